@@ -1,0 +1,162 @@
+// Walking a 100,000-row, 12-column result through the data layer, beside the
+// bare sqlite3 prepare/step loop over the same rows. Prints the ratio.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kQuery =
+    "SELECT ID, CODIGO, DESCRIPCION, RUBRO, PRECIO1, PRECIO2, COSTO, STOCK, ALTA, ACTIVO, UNIDAD, PESO "
+    "FROM BENCH_ARTICULOS with(nolock) ORDER BY ID";
+
+std::string DatabasePath() {
+    static std::string path = [] {
+        auto dir = std::filesystem::temp_directory_path() / "quendaril-bench";
+        std::filesystem::create_directories(dir);
+        auto file = dir / "recordset.db";
+        std::filesystem::remove(file);
+        ado::Connection c;
+        c.Open("Provider=SQLite;Data Source=" + file.string() + ";Create=1;");
+        c.Execute(
+            "CREATE TABLE BENCH_ARTICULOS (ID int NOT NULL CONSTRAINT PK_BENCH PRIMARY KEY, "
+            "CODIGO varchar(25) NOT NULL, DESCRIPCION varchar(60) NULL, RUBRO char(4) NULL, "
+            "PRECIO1 money NULL, PRECIO2 money NULL, COSTO decimal(18,4) NULL, STOCK int NULL, "
+            "ALTA datetime NULL, ACTIVO bit NULL, UNIDAD varchar(4) NULL, PESO float NULL)");
+        c.Close();
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        ado::sqlfuncs::Register(db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO BENCH_ARTICULOS VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+        char buf[64];
+        for (int i = 1; i <= kRows; ++i) {
+            sqlite3_bind_int(st, 1, i);
+            std::snprintf(buf, sizeof buf, "%25d", i);
+            sqlite3_bind_text(st, 2, buf, -1, SQLITE_TRANSIENT);
+            std::snprintf(buf, sizeof buf, "ARTICULO DE PRUEBA NUMERO %d", i);
+            sqlite3_bind_text(st, 3, buf, -1, SQLITE_TRANSIENT);
+            std::snprintf(buf, sizeof buf, "%4d", i % 50);
+            sqlite3_bind_text(st, 4, buf, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(st, 5, 100.25 + i % 1000);
+            sqlite3_bind_double(st, 6, 120.5 + i % 1000);
+            sqlite3_bind_double(st, 7, 80.1234);
+            sqlite3_bind_int(st, 8, i % 300);
+            std::snprintf(buf, sizeof buf, "2026-%02d-%02d 10:00:00.000", 1 + i % 12, 1 + i % 28);
+            sqlite3_bind_text(st, 9, buf, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 10, i % 2);
+            sqlite3_bind_text(st, 11, "UN", -1, SQLITE_STATIC);
+            sqlite3_bind_double(st, 12, 1.5);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return file.string();
+    }();
+    return path;
+}
+
+// The bare loop: prepare, step, read every column into a program value.
+void BM_BareSqliteLoop(benchmark::State& state) {
+    std::string path = DatabasePath();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    ado::sqlfuncs::Register(db);
+    const char* sql =
+        "SELECT ID, CODIGO, DESCRIPCION, RUBRO, PRECIO1, PRECIO2, COSTO, STOCK, ALTA, ACTIVO, UNIDAD, PESO "
+        "FROM BENCH_ARTICULOS ORDER BY ID";
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        int n = sqlite3_column_count(st);
+        long rows = 0;
+        double sum = 0;
+        size_t chars = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                    case SQLITE_INTEGER: sum += static_cast<double>(sqlite3_column_int64(st, i)); break;
+                    case SQLITE_FLOAT: sum += sqlite3_column_double(st, i); break;
+                    case SQLITE_TEXT: {
+                        std::string s(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                      static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                        chars += s.size();
+                        break;
+                    }
+                    default: break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+        if (rows != kRows) state.SkipWithError("wrong row count");
+    }
+    sqlite3_close(db);
+}
+
+// The data layer: open the recordset, walk it, read every field.
+void BM_DataLayerRecordset(benchmark::State& state) {
+    std::string path = DatabasePath();
+    ado::Connection c;
+    c.Open("Provider=SQLite;Data Source=" + path + ";");
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.SetCursorLocation(ado::adUseClient);
+        rs.Open(kQuery, c);
+        ado::Fields fields = rs.GetFields();
+        long n = fields.Count();
+        long rows = 0;
+        size_t seen = 0;
+        while (!rs.Eof()) {
+            for (long i = 0; i < n; ++i) seen += static_cast<size_t>(fields[i].GetValue().type());
+            rs.MoveNext();
+            ++rows;
+        }
+        benchmark::DoNotOptimize(seen);
+        if (rows != kRows) state.SkipWithError("wrong row count");
+    }
+}
+
+BENCHMARK(BM_BareSqliteLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DataLayerRecordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) {
+            std::string name = r.benchmark_name();
+            double t = r.GetAdjustedRealTime();
+            if (name.find("BM_BareSqliteLoop") == 0) bare_ = t;
+            if (name.find("BM_DataLayerRecordset") == 0) layer_ = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double bare_ = 0, layer_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.bare_ > 0 && reporter.layer_ > 0) {
+        double ratio = reporter.layer_ / reporter.bare_;
+        std::printf("data-layer/bare-loop ratio: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "OVER");
+        return ratio <= 2.0 ? 0 : 1;
+    }
+    return 0;
+}

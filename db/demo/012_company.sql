@@ -1,0 +1,19 @@
+-- Demo company: the head office as business unit 1, two cash registers, the
+-- currencies and a week of exchange rates (peso, dollar, euro).
+
+INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION, RAZON_SOCIAL, CUIT, PDV, usaefc)
+    VALUES ('   1', 'CASA CENTRAL ROSARIO', NULL, NULL, '0001', 1)
+
+INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   1', 'MOSTRADOR')
+INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES ('   2', 'EXPEDICION')
+
+-- In CODIGO order: 1 ARS, 2 DOL, 3 EUR.
+INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('ARS', 'PESOS')
+INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('DOL', 'DOLARES')
+INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('EUR', 'EUROS')
+
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261207', 1, 1452.50, 1689.30)
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261208', 1, 1455.00, 1691.75)
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261209', 1, 1461.25, 1696.10)
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261210', 1, 1458.75, 1694.40)
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261211', 1, 1463.00, 1699.85)

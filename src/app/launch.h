@@ -1,0 +1,22 @@
+// What the program takes from its launch parameter string to connect.
+#pragma once
+
+#include <string>
+
+namespace quendaril {
+
+struct LaunchSettings {
+    std::string server;
+    std::string dbName;
+    std::string usuario;
+    std::string password;  // never shown nor logged
+    std::string caja;
+};
+
+LaunchSettings ReadLaunchSettings(const std::string& commandLine);
+
+// The SQL Server connection string of a database of the suite, whose login and
+// password are the database name.
+std::string MainConnectionString(const LaunchSettings& launch);
+
+}  // namespace quendaril

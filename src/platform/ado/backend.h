@@ -1,0 +1,134 @@
+// What a database back end gives the data layer: it runs T-SQL text (rewriting
+// it for its own dialect where needed) and hands back fully fetched results.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ado/value.h"
+
+namespace ado {
+
+// ADO data type codes.
+enum DataType : int {
+    adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6,
+    adDate = 7, adBoolean = 11, adVariant = 12, adDecimal = 14, adTinyInt = 17, adBigInt = 20,
+    adGUID = 72, adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131,
+    adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201, adVarWChar = 202,
+    adLongVarWChar = 203, adVarBinary = 204, adLongVarBinary = 205,
+};
+
+// Field description, as SQL Server's provider would report it for the column's
+// declared type.
+struct ColumnInfo {
+    std::string name;
+    DataType type = adVarWChar;
+    long definedSize = 0;
+    int precision = 255;
+    int numericScale = 255;
+    bool nullable = true;
+    std::string baseTable;   // empty when the column is computed
+    std::string baseColumn;
+};
+
+// Maps a SQL Server type name ("varchar(25)", "money", "decimal(18,4)", "datetime"…)
+// to the ADO description. Unknown names give adVarWChar.
+ColumnInfo ColumnInfoFromTypeName(std::string_view declared);
+
+// Brings a value read from a back end (integer, real, text, bytes or Null) to
+// the kind the column's ADO type gives: datetime text to DateTime, money and
+// small-scale decimals to Currency, bit to Bool, numbers in text columns to text.
+// Throws BackendError (native 241 / 8114) when the stored value does not convert.
+Value ConvertToColumnType(const ColumnInfo& column, Value raw);
+
+struct ResultSet {
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows;
+};
+
+struct ExecResult {
+    std::vector<ResultSet> sets;  // one per statement that returned rows
+    long recordsAffected = -1;    // sum over the statements that changed rows; -1 when none did
+};
+
+// One provider error, as ADO's Error object shows it.
+struct ProviderError {
+    long number = 0;          // the HRESULT ADO gives (see ado::hr)
+    std::string description;
+    std::string source;
+    std::string sqlState;
+    long nativeError = 0;     // SQL Server's own number (2627, 515, 8152…)
+};
+
+// Thrown by a back end; carries every error of the failing call.
+class BackendError : public std::exception {
+public:
+    explicit BackendError(std::vector<ProviderError> errors) : errors_(std::move(errors)) {}
+    const std::vector<ProviderError>& errors() const { return errors_; }
+    const char* what() const noexcept override {
+        return errors_.empty() ? "database error" : errors_.front().description.c_str();
+    }
+    // Rows produced before the failure, for batches that go on after an error.
+    ExecResult partial;
+
+private:
+    std::vector<ProviderError> errors_;
+};
+
+// Parsed connection string: keys are upper-cased and trimmed ("DATABASE =" -> "DATABASE").
+struct ConnectionParams {
+    std::string raw;
+    std::vector<std::pair<std::string, std::string>> items;
+    std::string Get(std::string_view key, std::string_view def = {}) const;
+    bool Has(std::string_view key) const;
+    static ConnectionParams Parse(const std::string& connectionString);
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Runs a T-SQL statement or batch. Throws BackendError.
+    virtual ExecResult Execute(const std::string& tsql, bool wantRows) = 0;
+    virtual void BeginTrans() = 0;
+    virtual void CommitTrans() = 0;
+    virtual void RollbackTrans() = 0;
+    virtual bool InTransaction() const = 0;
+    // Key columns of a table, for writing back through an updatable recordset.
+    virtual std::vector<std::string> PrimaryKey(const std::string& table) = 0;
+    // Value of an identity column after an insert through a recordset.
+    virtual Value LastIdentity() = 0;
+    virtual void SetDefaultDatabase(const std::string& name) = 0;
+    virtual std::string DefaultDatabase() const = 0;
+    virtual void SetCommandTimeout(int seconds) = 0;
+    // "SQLite", "Microsoft SQL Server", "Oracle"…
+    virtual std::string Dbms() const = 0;
+    // False once the link is known to be broken.
+    virtual bool Alive() const = 0;
+};
+
+// Opens the back end a connection string names. Throws BackendError.
+//   Provider=SQLite;Data Source=<file>            embedded SQLite
+//   PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…   SQL Server through ODBC (FreeTDS)
+//   Provider=OraOLEDB.Oracle.1;Data Source=…;User Id=…;Password=…   Oracle through ODBC
+//   Driver=…;… or DSN=…;…                        any ODBC data source as given
+std::unique_ptr<Backend> OpenBackend(const ConnectionParams& params, int connectTimeoutSeconds);
+
+// HRESULTs and ADO error numbers the suite tests.
+namespace hr {
+constexpr long kErrorsInCommand = -2147217900;      // 0x80040E14
+constexpr long kIntegrityViolation = -2147217873;   // 0x80040E2F
+constexpr long kConversion = -2147217913;           // 0x80040E07
+constexpr long kDataOverflow = -2147217833;         // 0x80040E57 (string data truncated)
+constexpr long kUnspecified = -2147467259;          // 0x80004005 (link broken, login failed)
+constexpr long kNotSupported = -2147217837;         // 0x80040E53
+constexpr long kBofEof = 3021;
+constexpr long kItemNotFound = 3265;
+constexpr long kNotAllowed = 3219;
+constexpr long kObjectOpen = 3705;
+constexpr long kObjectClosed = 3704;
+constexpr long kConnectionUnusable = 3709;
+constexpr long kNoConnection = -2147221503;         // 0x80040001, application-defined
+}  // namespace hr
+
+}  // namespace ado

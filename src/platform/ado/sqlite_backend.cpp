@@ -1,0 +1,974 @@
+// The embedded SQLite back end. Statements arrive as T-SQL, are rewritten step
+// by step and run on one SQLite handle; failures come back as the errors SQL
+// Server's provider would raise for the same statement.
+#include "platform/ado/sqlite_backend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/ado/step_runner.h"
+#include "platform/ado/tsql_dialect.h"
+#include "platform/vb/error.h"
+
+namespace ado {
+namespace {
+
+constexpr const char* kSource = "Microsoft OLE DB Provider for SQL Server";
+
+ProviderError MakeError(long native, std::string message, std::string sqlState, long hresult) {
+    ProviderError e;
+    e.number = hresult;
+    e.description = std::move(message);
+    e.source = kSource;
+    e.sqlState = std::move(sqlState);
+    e.nativeError = native;
+    return e;
+}
+
+// SQL state and HRESULT SQL Server's provider gives with a native error number.
+ProviderError ErrorForNative(long native, std::string message) {
+    switch (native) {
+        case 2627: case 2601: case 515: case 547:
+            return MakeError(native, std::move(message), "23000", hr::kIntegrityViolation);
+        case 8152:
+            return MakeError(native, std::move(message), "22001", hr::kDataOverflow);
+        case 245: case 8114:
+            return MakeError(native, std::move(message), "22018", hr::kConversion);
+        case 8115:
+            return MakeError(native, std::move(message), "22003", hr::kConversion);
+        case 241:
+            return MakeError(native, std::move(message), "22007", hr::kConversion);
+        case 8134:
+            return MakeError(native, std::move(message), "22012", hr::kErrorsInCommand);
+        case 208:
+            return MakeError(native, std::move(message), "42S02", hr::kErrorsInCommand);
+        case 207:
+            return MakeError(native, std::move(message), "42S22", hr::kErrorsInCommand);
+        case 2714:
+            return MakeError(native, std::move(message), "42S01", hr::kErrorsInCommand);
+        case 1222:
+            return MakeError(native, std::move(message), "HYT00", hr::kErrorsInCommand);
+        case 11:
+            return MakeError(native, std::move(message), "08S01", hr::kUnspecified);
+        case 4060:
+            return MakeError(native, std::move(message), "42000", hr::kUnspecified);
+        case 3906:
+            return MakeError(native, std::move(message), "25000", hr::kErrorsInCommand);
+        default:
+            return MakeError(native, std::move(message), "42000", hr::kErrorsInCommand);
+    }
+}
+
+bool IEquals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// --- A small reader over statement text, enough to tell what a statement does
+// and to which table, for the wording of error messages.
+
+size_t SkipBlanks(std::string_view s, size_t i) {
+    for (;;) {
+        while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == ';')) ++i;
+        if (s.substr(i, 2) == "--") {
+            while (i < s.size() && s[i] != '\n') ++i;
+        } else if (s.substr(i, 2) == "/*") {
+            size_t e = s.find("*/", i + 2);
+            i = e == std::string_view::npos ? s.size() : e + 2;
+        } else {
+            return i;
+        }
+    }
+}
+
+std::string UpperWord(std::string_view s, size_t& i) {
+    i = SkipBlanks(s, i);
+    std::string w;
+    while (i < s.size() && IsWordChar(s[i])) {
+        w += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+        ++i;
+    }
+    return w;
+}
+
+// A name, quoted or not; "schema.name" gives the last part.
+std::string ReadName(std::string_view s, size_t& i) {
+    std::string name;
+    for (;;) {
+        i = SkipBlanks(s, i);
+        name.clear();
+        if (i >= s.size()) return name;
+        char open = s[i];
+        if (open == '"' || open == '[' || open == '`') {
+            char close = open == '[' ? ']' : open;
+            ++i;
+            while (i < s.size()) {
+                if (s[i] == close) {
+                    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
+                        name += close;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                name += s[i++];
+            }
+        } else {
+            while (i < s.size() && IsWordChar(s[i])) name += s[i++];
+        }
+        if (i < s.size() && s[i] == '.') {
+            ++i;
+            continue;
+        }
+        return name;
+    }
+}
+
+struct Shape {
+    std::string verb;    // INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, SELECT…
+    std::string object;  // TABLE, INDEX, VIEW after CREATE/DROP/ALTER
+    std::string table;   // the table the statement writes, when it names one
+};
+
+Shape ShapeOf(std::string_view sql) {
+    Shape sh;
+    size_t i = 0;
+    sh.verb = UpperWord(sql, i);
+    if (sh.verb == "REPLACE") sh.verb = "INSERT";
+    auto skipConflictClause = [&] {
+        size_t j = i;
+        if (UpperWord(sql, j) == "OR") {
+            UpperWord(sql, j);
+            i = j;
+        }
+    };
+    if (sh.verb == "INSERT") {
+        skipConflictClause();
+        size_t j = i;
+        if (UpperWord(sql, j) == "INTO") i = j;
+        sh.table = ReadName(sql, i);
+    } else if (sh.verb == "UPDATE") {
+        skipConflictClause();
+        sh.table = ReadName(sql, i);
+    } else if (sh.verb == "DELETE") {
+        size_t j = i;
+        if (UpperWord(sql, j) == "FROM") i = j;
+        sh.table = ReadName(sql, i);
+    } else if (sh.verb == "CREATE" || sh.verb == "DROP" || sh.verb == "ALTER") {
+        std::string w = UpperWord(sql, i);
+        while (w == "UNIQUE" || w == "TEMP" || w == "TEMPORARY" || w == "VIRTUAL") w = UpperWord(sql, i);
+        sh.object = w;
+        if (w == "TABLE") {
+            size_t j = i;
+            if (UpperWord(sql, j) == "IF") {
+                UpperWord(sql, j);  // [NOT]
+                if (UpperWord(sql, j) == "EXISTS") i = j;
+            }
+            sh.table = ReadName(sql, i);
+        } else if (w == "INDEX") {
+            ReadName(sql, i);  // the index
+            size_t j = i;
+            if (UpperWord(sql, j) == "ON") sh.table = ReadName(sql, j);
+        }
+    }
+    return sh;
+}
+
+// Text of a name given in a SQLite message, without a schema prefix.
+std::string WithoutSchema(std::string_view name) {
+    if (StartsWith(name, "main.")) name.remove_prefix(5);
+    else if (StartsWith(name, "temp.")) name.remove_prefix(5);
+    return std::string(name);
+}
+
+std::string AfterLastDot(std::string_view name) {
+    size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(dot + 1));
+}
+
+// The last token of a statement, for "Incorrect syntax near" on text that ends too soon.
+std::string LastToken(std::string_view sql) {
+    size_t e = sql.size();
+    while (e > 0 && (std::isspace(static_cast<unsigned char>(sql[e - 1])) || sql[e - 1] == ';')) --e;
+    size_t b = e;
+    while (b > 0 && !std::isspace(static_cast<unsigned char>(sql[b - 1]))) --b;
+    return std::string(sql.substr(b, e - b));
+}
+
+// "[245] Conversion failed…" from one of our functions: native number and text.
+bool SplitNativePrefix(std::string_view msg, long& native, std::string& rest) {
+    if (msg.size() < 4 || msg[0] != '[') return false;
+    size_t close = msg.find(']');
+    if (close == std::string_view::npos || close == 1 || close > 10) return false;
+    for (size_t k = 1; k < close; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(msg[k]))) return false;
+    if (close + 1 >= msg.size() || msg[close + 1] != ' ') return false;
+    native = std::strtol(std::string(msg.substr(1, close - 1)).c_str(), nullptr, 10);
+    rest = std::string(msg.substr(close + 2));
+    return true;
+}
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+std::string QuoteName(std::string_view name) {
+    std::string r = "\"";
+    for (char c : name) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+// "[dbo].[Tabla]", "dbo.Tabla", "base..Tabla", "\"Tabla\"" -> "Tabla".
+std::string PlainTableName(std::string_view table) {
+    std::string_view s = table;
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    size_t i = 0;
+    std::string name = ReadName(s, i);
+    return name.empty() ? std::string(s) : name;
+}
+
+// How a column's values are read: as stored (computed columns), converted to
+// the declared type, or as an amount.
+enum class Read : char { Raw, Convert, Amount };
+
+// Amounts stored as REAL are nearly always within a hair of a four-decimal
+// value. For those the result is the one Currency::FromDouble gives (six-decimal
+// text rounded half to even at the fourth), without the text round trip: below
+// 1e9 the product is off by less than 1e-3 of a unit of the fourth decimal.
+bool NearFourDecimals(double d, int64_t& raw) {
+    if (!(d > -1e9 && d < 1e9)) return false;
+    const double scaled = d * static_cast<double>(Currency::kScale);
+    const double k = std::nearbyint(scaled);
+    if (std::fabs(scaled - k) >= 0.01) return false;
+    raw = static_cast<int64_t>(k);
+    return true;
+}
+
+class SqliteBackend final : public Backend {
+public:
+    SqliteBackend(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {
+        std::filesystem::path p(file_);
+        dbName_ = p.stem().string();
+    }
+    ~SqliteBackend() override { sqlite3_close_v2(db_); }
+
+    ExecResult Execute(const std::string& tsqlText, bool wantRows) override {
+        RequireAlive();
+        std::vector<tsql::Step> steps;
+        try {
+            steps = tsql::TranslateBatch(tsqlText);
+        } catch (const tsql::DialectError& e) {
+            throw BackendError(DialectFailure(e.what(), tsqlText));
+        }
+        StepCallbacks cb;
+        cb.exec = [this](const std::string& sql, bool rows) { return Run(sql, rows); };
+        cb.transaction = [this](tsql::Step::Kind k) {
+            switch (k) {
+                case tsql::Step::Kind::Begin: BeginTrans(); break;
+                case tsql::Step::Kind::Commit: CommitTrans(); break;
+                case tsql::Step::Kind::Rollback: RollbackTrans(); break;
+                default: break;
+            }
+        };
+        return RunSteps(steps, cb, wantRows);
+    }
+
+    // Transactions nest as @@TRANCOUNT does: an inner BEGIN only counts, the
+    // outermost COMMIT commits, any ROLLBACK undoes everything.
+    void BeginTrans() override {
+        RequireAlive();
+        SyncTranCount();
+        if (tranCount_ == 0) Control("BEGIN IMMEDIATE");
+        ++tranCount_;
+    }
+
+    void CommitTrans() override {
+        RequireAlive();
+        SyncTranCount();
+        if (tranCount_ == 0)
+            throw BackendError({ErrorForNative(
+                3902, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.")});
+        if (tranCount_ > 1) {
+            --tranCount_;
+            return;
+        }
+        Control("COMMIT");
+        tranCount_ = 0;
+    }
+
+    void RollbackTrans() override {
+        RequireAlive();
+        SyncTranCount();
+        if (tranCount_ == 0)
+            throw BackendError({ErrorForNative(
+                3903, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.")});
+        tranCount_ = 0;
+        Control("ROLLBACK");
+    }
+
+    bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+
+    std::vector<std::string> PrimaryKey(const std::string& table) override {
+        RequireAlive();
+        std::string sql = "PRAGMA table_info(" + QuoteName(PlainTableName(table)) + ")";
+        std::vector<std::pair<int, std::string>> keys;
+        Stmt st = Prepare(sql);
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            int pk = sqlite3_column_int(st.get(), 5);
+            if (pk > 0) keys.emplace_back(pk, reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+        }
+        if (rc != SQLITE_DONE) throw Failure(sqlite3_extended_errcode(db_), sql);
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::string> names;
+        names.reserve(keys.size());
+        for (auto& k : keys) names.push_back(std::move(k.second));
+        return names;
+    }
+
+    Value LastIdentity() override {
+        return Value(static_cast<long long>(sqlite3_last_insert_rowid(db_)));
+    }
+
+    void SetDefaultDatabase(const std::string& name) override {
+        std::string plain = PlainTableName(name);
+        if (IEquals(plain, dbName_) || IEquals(plain, std::filesystem::path(file_).filename().string()))
+            return;
+        std::error_code ec1, ec2;
+        auto a = std::filesystem::weakly_canonical(plain, ec1);
+        auto b = std::filesystem::weakly_canonical(file_, ec2);
+        if (!plain.empty() && !ec1 && !ec2 && a == b) return;
+        throw BackendError({ErrorForNative(
+            911, "Database '" + name + "' does not exist. Make sure that the name is entered correctly.")});
+    }
+
+    std::string DefaultDatabase() const override { return dbName_; }
+
+    void SetCommandTimeout(int seconds) override {
+        // 0 means no limit, as for ADO's CommandTimeout.
+        long long ms = seconds <= 0 ? INT_MAX : static_cast<long long>(seconds) * 1000;
+        sqlite3_busy_timeout(db_, static_cast<int>(std::min<long long>(ms, INT_MAX)));
+    }
+
+    std::string Dbms() const override { return "SQLite"; }
+    bool Alive() const override { return alive_; }
+
+private:
+    void RequireAlive() const {
+        if (!alive_) throw BackendError({LinkBroken()});
+    }
+
+    static ProviderError LinkBroken() {
+        return ErrorForNative(11, "General network error. Check your network documentation.");
+    }
+
+    void SyncTranCount() {
+        if (sqlite3_get_autocommit(db_)) tranCount_ = 0;
+        else if (tranCount_ == 0) tranCount_ = 1;
+    }
+
+    void Control(const char* sql) {
+        char* msg = nullptr;
+        int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+        sqlite3_free(msg);
+        if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), sql);
+    }
+
+    Stmt Prepare(const std::string& sql) {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+        Stmt st(raw);
+        if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), sql);
+        return st;
+    }
+
+    // Runs the text of one step; it may hold several SQLite statements.
+    StatementResult Run(const std::string& sql, bool wantRows) {
+        RequireAlive();
+        StatementResult out;
+        const char* p = sql.c_str();
+        const char* end = p + sql.size();
+        while (p < end) {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = end;
+            int rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &raw, &tail);
+            Stmt st(raw);
+            if (rc != SQLITE_OK) throw Failure(sqlite3_extended_errcode(db_), std::string_view(p, end - p));
+            std::string_view text(p, static_cast<size_t>(tail - p));
+            if (tail <= p) break;
+            p = tail;
+            if (!st) continue;  // only blanks or a comment
+            RunStatement(st.get(), text, wantRows, out);
+        }
+        return out;
+    }
+
+    void RunStatement(sqlite3_stmt* st, std::string_view text, bool wantRows, StatementResult& out) {
+        const int ncol = sqlite3_column_count(st);
+        if (ncol == 0 || !wantRows) {
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE) throw Failure(rc, text);
+            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesRows(text))
+                out.changes = (out.changes < 0 ? 0 : out.changes) + sqlite3_changes(db_);
+            return;
+        }
+
+        ResultSet rs;
+        rs.columns.resize(static_cast<size_t>(ncol));
+        std::vector<Read> how(static_cast<size_t>(ncol), Read::Raw);
+        Describe(st, rs.columns, how);
+
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<Value> row;
+            row.reserve(static_cast<size_t>(ncol));
+            for (int i = 0; i < ncol; ++i) {
+                const size_t c = static_cast<size_t>(i);
+                switch (how[c]) {
+                    case Read::Raw:
+                        row.push_back(ReadValue(st, i));
+                        continue;
+                    case Read::Amount:
+                        if (sqlite3_column_type(st, i) == SQLITE_FLOAT) {
+                            int64_t raw;
+                            if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
+                                row.emplace_back(Currency::FromRaw(raw));
+                                continue;
+                            }
+                        }
+                        [[fallthrough]];
+                    case Read::Convert: {
+                        Value v = ReadValue(st, i);
+                        if (v.IsNull()) row.push_back(std::move(v));
+                        else row.push_back(Convert(rs.columns[c], std::move(v)));
+                        continue;
+                    }
+                }
+            }
+            rs.rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) throw Failure(rc, text);
+        DescribeComputed(rs, how);
+        if (!out.rows) out.rows = std::move(rs);
+    }
+
+    // A stored value brought to its column's type; an amount too large for the
+    // type fails as SQL Server's conversion does.
+    static Value Convert(const ColumnInfo& column, Value v) {
+        try {
+            return ConvertToColumnType(column, std::move(v));
+        } catch (const vb::Error& e) {
+            if (e.Number() == vb::err::kOverflow)
+                throw BackendError({ErrorForNative(
+                    8115, "Arithmetic overflow error converting expression to data type " +
+                              std::string(column.type == adCurrency ? "money" : "numeric") + ".")});
+            throw BackendError({ErrorForNative(245, "Conversion failed when converting the value of column '" +
+                                                        column.name + "'.")});
+        }
+    }
+
+    static Value ReadValue(sqlite3_stmt* st, int i) {
+        switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
+            case SQLITE_FLOAT:
+                return Value(sqlite3_column_double(st, i));
+            case SQLITE_TEXT: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                return Value(std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
+            }
+            case SQLITE_BLOB: {
+                const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, i));
+                return Value(Bytes(b, b + sqlite3_column_bytes(st, i)));
+            }
+            default:
+                return Value(Value::Null);
+        }
+    }
+
+    // Column descriptions from the declared types; columns with none (computed
+    // ones) are described after the rows are read, from their values.
+    void Describe(sqlite3_stmt* st, std::vector<ColumnInfo>& cols, std::vector<Read>& how) {
+        for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+            ColumnInfo& c = cols[static_cast<size_t>(i)];
+            const char* decl = sqlite3_column_decltype(st, i);
+            if (decl && *decl) {
+                c = ColumnInfoFromTypeName(decl);
+                const bool amount = c.type == adCurrency ||
+                                    ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
+                how[static_cast<size_t>(i)] = amount ? Read::Amount : Read::Convert;
+            }
+            const char* name = sqlite3_column_name(st, i);
+            c.name = name ? name : "";
+            c.nullable = true;
+            const char* table = sqlite3_column_table_name(st, i);
+            const char* origin = sqlite3_column_origin_name(st, i);
+            if (table && origin) {
+                c.baseTable = table;
+                c.baseColumn = origin;
+                int notNull = 0, primaryKey = 0, autoinc = 0;
+                if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(st, i), table, origin,
+                                                  nullptr, nullptr, &notNull, &primaryKey, &autoinc) == SQLITE_OK)
+                    c.nullable = !notNull && !primaryKey;
+            }
+        }
+    }
+
+    static void DescribeComputed(ResultSet& rs, const std::vector<Read>& how) {
+        for (size_t i = 0; i < rs.columns.size(); ++i) {
+            if (how[i] != Read::Raw) continue;
+            Value::Type kind = Value::Type::Null;
+            for (const auto& row : rs.rows) {
+                if (!row[i].IsNull()) {
+                    kind = row[i].type();
+                    break;
+                }
+            }
+            ColumnInfo& c = rs.columns[i];
+            ColumnInfo described;
+            switch (kind) {
+                case Value::Type::Int: {
+                    bool wide = false;
+                    for (const auto& row : rs.rows) {
+                        if (row[i].type() != Value::Type::Int) continue;
+                        int64_t v = row[i].ToInt();
+                        if (v < INT32_MIN || v > INT32_MAX) {
+                            wide = true;
+                            break;
+                        }
+                    }
+                    described = ColumnInfoFromTypeName(wide ? "bigint" : "int");
+                    break;
+                }
+                case Value::Type::Double:
+                    described = ColumnInfoFromTypeName("float");
+                    for (auto& row : rs.rows)
+                        if (row[i].type() == Value::Type::Int) row[i] = Value(row[i].ToDouble());
+                    break;
+                case Value::Type::String: {
+                    size_t longest = 1;
+                    for (const auto& row : rs.rows)
+                        if (const std::string* s = row[i].StringPtr()) longest = std::max(longest, s->size());
+                    described = ColumnInfoFromTypeName("nvarchar(4000)");
+                    described.type = adVarWChar;
+                    described.definedSize = static_cast<long>(longest);
+                    break;
+                }
+                case Value::Type::Bytes:
+                    described = ColumnInfoFromTypeName("varbinary(max)");
+                    described.type = adLongVarBinary;
+                    break;
+                default:
+                    continue;  // no value to go by: left as text
+            }
+            described.name = std::move(c.name);
+            described.baseTable = std::move(c.baseTable);
+            described.baseColumn = std::move(c.baseColumn);
+            described.nullable = c.nullable;
+            c = std::move(described);
+        }
+    }
+
+    static bool ChangesRows(std::string_view text) {
+        size_t i = 0;
+        std::string verb = UpperWord(text, i);
+        return verb == "INSERT" || verb == "UPDATE" || verb == "DELETE" || verb == "REPLACE" || verb == "WITH";
+    }
+
+    // The rewrite refused the text: word it as SQL Server's parser would,
+    // naming the token the rewrite points at.
+    // An unclosed quote gives two errors, 105 and then 102, as on SQL Server.
+    static std::vector<ProviderError> DialectFailure(std::string_view msg, std::string_view tsqlText) {
+        size_t offset = std::string_view::npos;
+        if (size_t at = msg.rfind(" at offset "); at != std::string_view::npos)
+            offset = std::strtoul(std::string(msg.substr(at + 11)).c_str(), nullptr, 10);
+        if (StartsWith(msg, "Unclosed quotation mark") && offset < tsqlText.size()) {
+            std::string rest(tsqlText.substr(offset + 1));
+            return {ErrorForNative(105, "Unclosed quotation mark after the character string '" + rest + "'."),
+                    ErrorForNative(102, "Incorrect syntax near '" + rest + "'.")};
+        }
+        std::string token;
+        if (size_t near = msg.find("near '"); near != std::string_view::npos) {
+            size_t close = msg.find('\'', near + 6);
+            token = std::string(msg.substr(near + 6, close == std::string_view::npos ? close : close - near - 6));
+        } else if (offset < tsqlText.size()) {
+            size_t e = offset;
+            while (e < tsqlText.size() && IsWordChar(tsqlText[e])) ++e;
+            token = std::string(tsqlText.substr(offset, std::max<size_t>(e - offset, 1)));
+        } else {
+            token = LastToken(tsqlText);
+        }
+        return {ErrorForNative(102, "Incorrect syntax near '" + token + "'.")};
+    }
+
+    BackendError Failure(int code, std::string_view sql) {
+        std::string msg = sqlite3_errmsg(db_);
+        return BackendError({Translate(code, msg, sql)});
+    }
+
+    // The error SQL Server would give for what SQLite reported.
+    ProviderError Translate(int code, const std::string& msg, std::string_view sql) {
+        long native = 0;
+        std::string rest;
+        if (SplitNativePrefix(msg, native, rest)) return ErrorForNative(native, std::move(rest));
+
+        const int primary = code & 0xff;
+        switch (primary) {
+            case SQLITE_CONSTRAINT:
+                return Constraint(code, msg, sql);
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return ErrorForNative(1222, "Lock request time out period exceeded.");
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN:
+            case SQLITE_NOTADB:
+            case SQLITE_CORRUPT:
+                alive_ = false;
+                return LinkBroken();
+            case SQLITE_MISMATCH:
+                return ErrorForNative(245, "Conversion failed when converting the varchar value to data type int.");
+            case SQLITE_READONLY:
+                return ErrorForNative(3906, "Failed to update database \"" + dbName_ +
+                                                "\" because the database is read-only.");
+            case SQLITE_ERROR:
+                return CompileError(msg, sql);
+            default:
+                return ErrorForNative(0, msg);
+        }
+    }
+
+    ProviderError CompileError(const std::string& msg, std::string_view sql) {
+        std::string_view m = msg;
+        auto between = [&](std::string_view prefix, std::string_view suffix, std::string& out) {
+            if (!StartsWith(m, prefix) || m.size() < prefix.size() + suffix.size()) return false;
+            if (m.substr(m.size() - suffix.size()) != suffix) return false;
+            out = std::string(m.substr(prefix.size(), m.size() - prefix.size() - suffix.size()));
+            return true;
+        };
+        std::string x;
+        if (between("near \"", "\": syntax error", x))
+            return ErrorForNative(102, "Incorrect syntax near '" + x + "'.");
+        if (m == "incomplete input")
+            return ErrorForNative(102, "Incorrect syntax near '" + LastToken(sql) + "'.");
+        if (between("unrecognized token: \"", "\"", x)) {
+            if (!x.empty() && x.front() == '\'')
+                return ErrorForNative(105, "Unclosed quotation mark after the character string '" + x.substr(1) + "'.");
+            return ErrorForNative(102, "Incorrect syntax near '" + x + "'.");
+        }
+        if (between("no such table: ", "", x)) {
+            x = WithoutSchema(x);
+            Shape sh = ShapeOf(sql);
+            if (sh.verb == "DROP" && sh.object == "TABLE")
+                return ErrorForNative(3701, "Cannot drop the table '" + x +
+                                                "', because it does not exist or you do not have permission.");
+            return ErrorForNative(208, "Invalid object name '" + x + "'.");
+        }
+        if (between("no such view: ", "", x))
+            return ErrorForNative(3701, "Cannot drop the view '" + WithoutSchema(x) +
+                                            "', because it does not exist or you do not have permission.");
+        if (between("no such index: ", "", x))
+            return ErrorForNative(3701, "Cannot drop the index '" + WithoutSchema(x) +
+                                            "', because it does not exist or you do not have permission.");
+        if (between("no such column: ", "", x))
+            return ErrorForNative(207, "Invalid column name '" + AfterLastDot(x) + "'.");
+        if (StartsWith(m, "table ")) {
+            size_t at = m.find(" has no column named ");
+            if (at != std::string_view::npos)
+                return ErrorForNative(207, "Invalid column name '" +
+                                               std::string(m.substr(at + std::strlen(" has no column named "))) + "'.");
+            if (m.find(" columns but ") != std::string_view::npos)
+                return ErrorForNative(213, "Column name or number of supplied values does not match table definition.");
+        }
+        if (between("ambiguous column name: ", "", x))
+            return ErrorForNative(209, "Ambiguous column name '" + AfterLastDot(x) + "'.");
+        if (between("no such function: ", "", x))
+            return ErrorForNative(195, "'" + x + "' is not a recognized built-in function name.");
+        for (std::string_view kind : {"table ", "view "}) {
+            if (between(kind, " already exists", x)) {
+                if (x.size() >= 2 && x.front() == '"' && x.back() == '"') x = x.substr(1, x.size() - 2);
+                return ErrorForNative(2714, "There is already an object named '" + WithoutSchema(x) +
+                                                "' in the database.");
+            }
+        }
+        if (between("index ", " already exists", x)) {
+            Shape sh = ShapeOf(sql);
+            return ErrorForNative(1913, "The operation failed because an index or statistics with name '" +
+                                            WithoutSchema(x) + "' already exists on table '" + sh.table + "'.");
+        }
+        if (between("duplicate column name: ", "", x)) {
+            Shape sh = ShapeOf(sql);
+            return ErrorForNative(2705, "Column names in each table must be unique. Column name '" + x +
+                                            "' in table '" + sh.table + "' is specified more than once.");
+        }
+        if (m.find(" values for ") != std::string_view::npos) {
+            long values = std::strtol(msg.c_str(), nullptr, 10);
+            long columns = std::strtol(msg.c_str() + msg.find(" values for ") + 12, nullptr, 10);
+            if (values < columns)
+                return ErrorForNative(109, "There are more columns in the INSERT statement than values specified in the "
+                                           "VALUES clause. The number of values in the VALUES clause must match the number "
+                                           "of columns specified in the INSERT statement.");
+            return ErrorForNative(110, "There are fewer columns in the INSERT statement than values specified in the "
+                                       "VALUES clause. The number of values in the VALUES clause must match the number "
+                                       "of columns specified in the INSERT statement.");
+        }
+        if (m == "cannot commit - no transaction is active")
+            return ErrorForNative(3902, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        if (m == "cannot rollback - no transaction is active")
+            return ErrorForNative(3903, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        return ErrorForNative(0, msg);
+    }
+
+    // "UNIQUE constraint failed: T.a, T.b" -> table T, columns a, b.
+    static void ConstraintColumns(std::string_view m, std::string& table, std::vector<std::string>& columns) {
+        size_t colon = m.find(": ");
+        if (colon == std::string_view::npos) return;
+        std::string_view list = m.substr(colon + 2);
+        while (!list.empty()) {
+            size_t comma = list.find(", ");
+            std::string_view item = list.substr(0, comma);
+            size_t dot = item.find('.');
+            if (dot != std::string_view::npos) {
+                if (table.empty()) table = std::string(item.substr(0, dot));
+                columns.emplace_back(item.substr(dot + 1));
+            } else {
+                columns.emplace_back(item);
+            }
+            if (comma == std::string_view::npos) break;
+            list.remove_prefix(comma + 2);
+        }
+    }
+
+    ProviderError Constraint(int code, const std::string& msg, std::string_view sql) {
+        std::string_view m = msg;
+        Shape sh = ShapeOf(sql);
+        const std::string verb = sh.verb.empty() ? std::string("INSERT") : sh.verb;
+        switch (code) {
+            case SQLITE_CONSTRAINT_PRIMARYKEY: {
+                std::string table;
+                std::vector<std::string> cols;
+                ConstraintColumns(m, table, cols);
+                if (table.empty()) table = sh.table;
+                return ErrorForNative(2627, "Violation of PRIMARY KEY constraint 'PK_" + table +
+                                                "'. Cannot insert duplicate key in object 'dbo." + table + "'.");
+            }
+            case SQLITE_CONSTRAINT_UNIQUE: {
+                std::string table, index;
+                std::vector<std::string> cols;
+                if (StartsWith(m, "UNIQUE constraint failed: index '")) {
+                    index = std::string(m.substr(std::strlen("UNIQUE constraint failed: index '")));
+                    if (!index.empty() && index.back() == '\'') index.pop_back();
+                    table = sh.table;
+                } else {
+                    ConstraintColumns(m, table, cols);
+                    index = UniqueIndexName(table, cols);
+                }
+                return ErrorForNative(2601, "Cannot insert duplicate key row in object 'dbo." + table +
+                                                "' with unique index '" + index + "'.");
+            }
+            case SQLITE_CONSTRAINT_NOTNULL: {
+                std::string table;
+                std::vector<std::string> cols;
+                ConstraintColumns(m, table, cols);
+                std::string column = cols.empty() ? std::string() : cols.front();
+                return ErrorForNative(515, "Cannot insert the value NULL into column '" + column + "', table '" +
+                                               (table.empty() ? sh.table : table) +
+                                               "'; column does not allow nulls. " +
+                                               (verb == "UPDATE" ? "UPDATE" : "INSERT") + " fails.");
+            }
+            case SQLITE_CONSTRAINT_CHECK: {
+                std::string name;
+                if (size_t colon = m.find(": "); colon != std::string_view::npos) name = m.substr(colon + 2);
+                return CheckFailure(name, sh);
+            }
+            case SQLITE_CONSTRAINT_FOREIGNKEY:
+                return ForeignKeyFailure(sh);
+            default:
+                // A trigger's RAISE or anything else the engine refuses.
+                return ErrorForNative(code == SQLITE_CONSTRAINT_TRIGGER ? 50000 : 547, msg);
+        }
+    }
+
+    ProviderError CheckFailure(const std::string& name, const Shape& sh) {
+        auto hasPrefix = [&](std::string_view p) {
+            return name.size() > p.size() && IEquals(std::string_view(name).substr(0, p.size()), p);
+        };
+        if (hasPrefix("len_")) return ErrorForNative(8152, "String or binary data would be truncated.");
+        if (hasPrefix("num_"))
+            return ErrorForNative(245, "Conversion failed when converting the varchar value to data type " +
+                                           ColumnTypeName(sh.table, name.substr(4), "int") + ".");
+        if (hasPrefix("dec_")) {
+            std::string type = ColumnTypeName(sh.table, name.substr(4), "numeric");
+            if (type == "decimal") type = "numeric";
+            if (type == "real") type = "float";
+            return ErrorForNative(8114, "Error converting data type varchar to " + type + ".");
+        }
+        if (hasPrefix("date_"))
+            return ErrorForNative(241, "Conversion failed when converting date and/or time from character string.");
+        std::string text = "The " + (sh.verb.empty() ? std::string("INSERT") : sh.verb) +
+                           " statement conflicted with the CHECK constraint \"" + name +
+                           "\". The conflict occurred in database \"" + dbName_ + "\"";
+        if (!sh.table.empty()) text += ", table \"dbo." + sh.table + "\"";
+        return ErrorForNative(547, text + ".");
+    }
+
+    ProviderError ForeignKeyFailure(const Shape& sh) {
+        // SQLite does not say which key failed; name the other table when only
+        // one is involved.
+        std::string verb = sh.verb.empty() ? std::string("INSERT") : sh.verb;
+        std::vector<std::string> parents;
+        if (!sh.table.empty()) parents = Strings("PRAGMA foreign_key_list(" + QuoteName(sh.table) + ")", 2);
+        bool reference = verb == "DELETE" || (verb == "UPDATE" && parents.empty());
+        std::vector<std::string> others;
+        if (reference) {
+            for (const auto& t : Strings("SELECT name FROM sqlite_schema WHERE type = 'table'", 0))
+                for (const auto& p : Strings("PRAGMA foreign_key_list(" + QuoteName(t) + ")", 2))
+                    if (IEquals(p, sh.table)) others.push_back(t);
+        } else {
+            others = parents;
+        }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end(), [](const auto& a, const auto& b) { return IEquals(a, b); }),
+                     others.end());
+        std::string text = "The " + verb + " statement conflicted with the " +
+                           (reference ? "REFERENCE" : "FOREIGN KEY") + " constraint. The conflict occurred in database \"" +
+                           dbName_ + "\"";
+        if (others.size() == 1) text += ", table \"dbo." + others.front() + "\"";
+        return ErrorForNative(547, text + ".");
+    }
+
+    // Declared type of a column, lower-case, without its size ("int", "money").
+    std::string ColumnTypeName(const std::string& table, const std::string& column, const char* fallback) {
+        const char* decl = nullptr;
+        if (table.empty() ||
+            sqlite3_table_column_metadata(db_, nullptr, table.c_str(), column.c_str(), &decl, nullptr, nullptr,
+                                          nullptr, nullptr) != SQLITE_OK ||
+            !decl)
+            return fallback;
+        std::string t;
+        for (const char* c = decl; *c && std::isalpha(static_cast<unsigned char>(*c)); ++c)
+            t += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        return t.empty() ? std::string(fallback) : t;
+    }
+
+    // Name of the unique index of a table over exactly these columns.
+    std::string UniqueIndexName(const std::string& table, const std::vector<std::string>& cols) {
+        if (table.empty()) return {};
+        Stmt list;
+        sqlite3_stmt* raw = nullptr;
+        std::string sql = "PRAGMA index_list(" + QuoteName(table) + ")";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return {};
+        list.reset(raw);
+        while (sqlite3_step(list.get()) == SQLITE_ROW) {
+            if (!sqlite3_column_int(list.get(), 2)) continue;
+            std::string index = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 1));
+            std::vector<std::string> icols = Strings("PRAGMA index_info(" + QuoteName(index) + ")", 2);
+            if (icols.size() == cols.size() &&
+                std::equal(icols.begin(), icols.end(), cols.begin(), [](const auto& a, const auto& b) { return IEquals(a, b); }))
+                return index;
+        }
+        return {};
+    }
+
+    // One text column of every row of a query; empty when it fails.
+    std::vector<std::string> Strings(const std::string& sql, int column) {
+        std::vector<std::string> out;
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return out;
+        Stmt st(raw);
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st.get(), column);
+            out.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+        return out;
+    }
+
+    sqlite3* db_;
+    std::string file_;
+    std::string dbName_;
+    bool alive_ = true;
+    int tranCount_ = 0;
+};
+
+// Named as SQL Server names a database: the file's name without its folder and extension.
+[[noreturn]] void CannotOpen(const std::string& file) {
+    const std::string name = std::filesystem::path(file).stem().string();
+    throw BackendError({ErrorForNative(
+        4060, "Cannot open database \"" + name + "\" requested by the login. The login failed.")});
+}
+
+bool IsTrue(const std::string& v) {
+    return v == "1" || IEquals(v, "true") || IEquals(v, "yes") || IEquals(v, "si");
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenSqliteBackend(const ConnectionParams& p, int connectTimeoutSeconds) {
+    std::string file = p.Get("DATA SOURCE");
+    if (file.empty()) file = p.Get("DATABASE");
+    const bool create = IsTrue(p.Get("CREATE"));
+    const bool memory = file == ":memory:";
+    if (file.empty()) CannotOpen(file);
+    if (!memory) {
+        std::error_code ec;
+        auto status = std::filesystem::status(file, ec);
+        if (std::filesystem::is_directory(status)) CannotOpen(file);
+        if (!create && !std::filesystem::exists(status)) CannotOpen(file);
+    }
+
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        CannotOpen(file);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // 0 waits without limit, as ADO's ConnectionTimeout does.
+    sqlite3_busy_timeout(db, connectTimeoutSeconds <= 0 || connectTimeoutSeconds > INT_MAX / 1000
+                                 ? INT_MAX
+                                 : connectTimeoutSeconds * 1000);
+    auto backend = std::make_unique<SqliteBackend>(db, file);  // owns the handle from here
+
+    if (sqlfuncs::Register(db) != SQLITE_OK) CannotOpen(file);
+    // Reading the schema here tells a file that is not a database at once.
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_schema;", nullptr, nullptr, &msg);
+    sqlite3_free(msg);
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            throw BackendError({MakeError(0, "Login timeout expired", "HYT00", hr::kUnspecified)});
+        CannotOpen(file);
+    }
+    backend->SetCommandTimeout(30);
+    return backend;
+}
+
+}  // namespace ado

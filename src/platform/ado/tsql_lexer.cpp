@@ -1,0 +1,286 @@
+#include "platform/ado/tsql_lexer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+#include "platform/ado/tsql_dialect.h"
+
+namespace ado::tsql::lex {
+
+namespace {
+
+struct KwEntry {
+    std::string_view name;
+    K kw;
+};
+
+constexpr std::string_view KwName(std::string_view n) {
+    return n.ends_with('_') ? n.substr(0, n.size() - 1) : n;  // NULL_ -> NULL
+}
+
+#define QUENDARIL_TSQL_KW_ENTRY(k) KwEntry{KwName(#k), K::k},
+constexpr KwEntry kUnsorted[] = {QUENDARIL_TSQL_KEYWORDS(QUENDARIL_TSQL_KW_ENTRY)};
+#undef QUENDARIL_TSQL_KW_ENTRY
+
+constexpr size_t kKeywordCount = sizeof(kUnsorted) / sizeof(kUnsorted[0]);
+
+const std::array<KwEntry, kKeywordCount>& SortedKeywords() {
+    static const std::array<KwEntry, kKeywordCount> sorted = [] {
+        std::array<KwEntry, kKeywordCount> a{};
+        std::copy(std::begin(kUnsorted), std::end(kUnsorted), a.begin());
+        std::sort(a.begin(), a.end(), [](const KwEntry& x, const KwEntry& y) { return x.name < y.name; });
+        return a;
+    }();
+    return sorted;
+}
+
+inline bool IsIdentStart(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#' || c >= 0x80;
+}
+inline bool IsIdentChar(unsigned char c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '@' || c == '$';
+}
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+[[noreturn]] void Fail(const char* what, size_t pos) {
+    throw DialectError(std::string(what) + " at offset " + std::to_string(pos));
+}
+
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+K Keyword(std::string_view word) {
+    char buf[24];
+    if (word.size() >= sizeof(buf) || word.empty()) return K::None;
+    for (size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    }
+    std::string_view up(buf, word.size());
+    const auto& kws = SortedKeywords();
+    auto it = std::lower_bound(kws.begin(), kws.end(), up,
+                               [](const KwEntry& e, std::string_view v) { return e.name < v; });
+    if (it != kws.end() && it->name == up) return it->kw;
+    return K::None;
+}
+
+bool IsReserved(K k) {
+    switch (k) {
+        case K::None:
+        case K::TIES: case K::TRY: case K::CATCH: case K::WORK: case K::INCLUDE: case K::GO:
+        case K::APPLY: case K::NULL_: case K::CASE: case K::CAST: case K::CONVERT:
+        case K::CURRENT_TIMESTAMP: case K::TEXTIMAGE_ON:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::vector<Token> Lex(std::string_view s) {
+    std::vector<Token> out;
+    out.reserve(s.size() / 4 + 8);
+    std::vector<int32_t> open;
+    bool space = false;
+    const size_t n = s.size();
+    size_t i = 0;
+    auto push = [&](T type, size_t start, size_t end) {
+        Token t{type};
+        t.space = space;
+        t.pos = static_cast<uint32_t>(start);
+        t.len = static_cast<uint32_t>(end - start);
+        out.push_back(t);
+        space = false;
+    };
+    while (i < n) {
+        const char c = s[i];
+        if (IsBlank(c)) {
+            space = true;
+            ++i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n') ++i;
+            space = true;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            // Block comments nest in T-SQL.
+            size_t start = i;
+            int depth = 0;
+            while (i < n) {
+                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') { ++depth; i += 2; continue; }
+                if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
+                    i += 2;
+                    if (--depth == 0) break;
+                    continue;
+                }
+                ++i;
+            }
+            if (depth != 0) Fail("Missing end comment mark '*/'", start);
+            space = true;
+            continue;
+        }
+        if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
+            size_t start = i;
+            T type = c == '\'' ? T::String : T::NString;
+            i += (c == '\'') ? 1 : 2;
+            for (;;) {
+                if (i >= n) Fail("Unclosed quotation mark", start);
+                if (s[i] == '\'') {
+                    if (i + 1 < n && s[i + 1] == '\'') { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            push(type, start, i);
+            continue;
+        }
+        if (c == '[' || c == '"') {
+            size_t start = i;
+            const char close = c == '[' ? ']' : '"';
+            ++i;
+            for (;;) {
+                if (i >= n) Fail("Unclosed quoted name", start);
+                if (s[i] == close) {
+                    if (i + 1 < n && s[i + 1] == close) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            push(T::Name, start, i);
+            continue;
+        }
+        if (c == '@') {
+            size_t start = i;
+            ++i;
+            if (i < n && s[i] == '@') ++i;
+            while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+            push(T::Var, start, i);
+            continue;
+        }
+        if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+            size_t start = i;
+            i += 2;
+            while (i < n && std::isxdigit(static_cast<unsigned char>(s[i]))) ++i;
+            push(T::Binary, start, i);
+            continue;
+        }
+        const bool dotNumber = c == '.' && i + 1 < n && IsDigit(s[i + 1]) &&
+                               (out.empty() || space ||
+                                (out.back().type != T::Word && out.back().type != T::Name &&
+                                 out.back().type != T::RParen));
+        if (IsDigit(c) || dotNumber) {
+            size_t start = i;
+            while (i < n && IsDigit(s[i])) ++i;
+            if (i < n && s[i] == '.') {
+                ++i;
+                while (i < n && IsDigit(s[i])) ++i;
+            }
+            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+                size_t j = i + 1;
+                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+                if (j < n && IsDigit(s[j])) {
+                    i = j;
+                    while (i < n && IsDigit(s[i])) ++i;
+                }
+            }
+            push(T::Number, start, i);
+            continue;
+        }
+        if (IsIdentStart(static_cast<unsigned char>(c))) {
+            size_t start = i;
+            ++i;
+            while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+            push(T::Word, start, i);
+            out.back().kw = Keyword(s.substr(start, i - start));
+            continue;
+        }
+        switch (c) {
+            case '(':
+                push(T::LParen, i, i + 1);
+                open.push_back(static_cast<int32_t>(out.size() - 1));
+                ++i;
+                continue;
+            case ')': {
+                if (open.empty()) Fail("Incorrect syntax near ')'", i);
+                push(T::RParen, i, i + 1);
+                int32_t o = open.back();
+                open.pop_back();
+                out[o].match = static_cast<int32_t>(out.size() - 1);
+                out.back().match = o;
+                ++i;
+                continue;
+            }
+            case ',': push(T::Comma, i, i + 1); ++i; continue;
+            case ';': push(T::Semi, i, i + 1); ++i; continue;
+            case '.': push(T::Dot, i, i + 1); ++i; continue;
+            default: break;
+        }
+        size_t start = i;
+        if (i + 1 < n) {
+            const char d = s[i + 1];
+            if ((c == '<' && (d == '>' || d == '=')) || (c == '>' && d == '=') ||
+                (c == '!' && (d == '=' || d == '<' || d == '>')) || (c == '|' && d == '|')) {
+                i += 2;
+                push(T::Op, start, i);
+                continue;
+            }
+        }
+        // One character, or one whole UTF-8 sequence for stray non-ASCII bytes.
+        ++i;
+        push(T::Op, start, i);
+    }
+    if (!open.empty()) Fail("Incorrect syntax: unclosed '('", out[open.back()].pos);
+    return out;
+}
+
+std::string NameText(std::string_view src, const Token& t) {
+    std::string_view text = src.substr(t.pos, t.len);
+    if (t.type != T::Name) return std::string(text);
+    const char close = text.front() == '[' ? ']' : '"';
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == close && i + 2 < text.size() && text[i + 1] == close) ++i;
+    }
+    return out;
+}
+
+std::string QuoteName(std::string_view name) {
+    bool plain = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
+    for (char ch : name) {
+        unsigned char u = static_cast<unsigned char>(ch);
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_')) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return std::string(name);
+    std::string out;
+    out.reserve(name.size() + 2);
+    out.push_back('"');
+    for (char ch : name) {
+        out.push_back(ch);
+        if (ch == '"') out.push_back('"');
+    }
+    out.push_back('"');
+    return out;
+}
+
+}  // namespace ado::tsql::lex

@@ -1,0 +1,472 @@
+#include "platform/ado/value.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/vb/error.h"
+
+namespace ado {
+namespace {
+
+[[noreturn]] void Overflow() { throw vb::Error(vb::err::kOverflow, "Overflow"); }
+[[noreturn]] void TypeMismatch() { throw vb::Error(vb::err::kTypeMismatch, "Type mismatch"); }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Rounds n / d to the nearest integer, ties to even.
+__int128 DivRoundEven(__int128 n, __int128 d) {
+    if (d < 0) { n = -n; d = -d; }
+    __int128 q = n / d, r = n % d;
+    if (r < 0) { q -= 1; r += d; }
+    __int128 twice = 2 * r;
+    if (twice > d || (twice == d && (q & 1) != 0)) q += 1;
+    return q;
+}
+
+int64_t CheckedRaw(__int128 v) {
+    if (v > INT64_MAX || v < INT64_MIN) Overflow();
+    return static_cast<int64_t>(v);
+}
+
+// Days from 1970-01-01 for a proleptic Gregorian date.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+constexpr int64_t kOleEpochFromUnix = -25569;  // 1899-12-30 in days from 1970-01-01
+
+bool ValidDate(int y, int m, int d) {
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+    static const int dim[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int max = dim[m - 1];
+    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) max = 29;
+    return d <= max;
+}
+
+// Reads exactly n digits at s[pos].
+bool Digits(std::string_view s, size_t pos, size_t n, int& out) {
+    if (pos + n > s.size()) return false;
+    int v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        char c = s[pos + i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+// "HH:MM[:SS[.fff]]" at the whole of s.
+bool ParseTime(std::string_view s, int& h, int& mi, int& sec, int& ms) {
+    sec = 0; ms = 0;
+    size_t p = 0;
+    int hh;
+    if (Digits(s, 0, 2, hh)) p = 2;
+    else if (Digits(s, 0, 1, hh)) p = 1;
+    else return false;
+    if (p >= s.size() || s[p] != ':') return false;
+    if (!Digits(s, p + 1, 2, mi)) return false;
+    p += 3;
+    if (p < s.size()) {
+        if (s[p] != ':' || !Digits(s, p + 1, 2, sec)) return false;
+        p += 3;
+        if (p < s.size()) {
+            if (s[p] != '.') return false;
+            ++p;
+            int scale = 100;
+            ms = 0;
+            size_t start = p;
+            while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
+                if (scale > 0) { ms += (s[p] - '0') * scale; scale /= 10; }
+                ++p;
+            }
+            if (p == start || p != s.size()) return false;
+        }
+    }
+    h = hh;
+    return h < 24 && mi < 60 && sec < 60;
+}
+
+std::string FormatDouble(double d) {
+    if (std::isnan(d) || std::isinf(d)) Overflow();
+    // Fifteen significant digits, exponent from 1E+15 on, '.' whatever the locale.
+    char buf[48];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (auto& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+// A whole text read as a number with '.' as decimal point; blanks around allowed.
+bool ParseNumber(std::string_view text, double& out) {
+    std::string_view t = Trim(text);
+    if (t.empty()) return false;
+    if (t.front() == '+') t.remove_prefix(1);
+    auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+}  // namespace
+
+// ---- Currency ----
+
+Currency Currency::FromDouble(double v) {
+    if (std::isnan(v)) TypeMismatch();
+    double scaled = v * static_cast<double>(kScale);
+    if (!(scaled < 9.2233720368547758e18 && scaled > -9.2233720368547758e18)) Overflow();
+    double nearest = std::nearbyint(scaled);
+    // Away from a half, the nearest step is the amount; at a half (2.67505) the
+    // binary value may sit on either side, so its decimal text decides.
+    if (std::fabs(std::fabs(scaled - std::trunc(scaled)) - 0.5) > 1e-6)
+        return FromRaw(static_cast<int64_t>(nearest));
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (auto c = Parse(std::string_view(buf, static_cast<size_t>(r.ptr - buf)))) return *c;
+    return FromRaw(static_cast<int64_t>(std::nearbyint(scaled)));
+}
+
+std::optional<Currency> Currency::Parse(std::string_view text, char decimalSeparator) {
+    std::string_view t = Trim(text);
+    if (t.empty()) return std::nullopt;
+    bool neg = false;
+    if (t.front() == '-' || t.front() == '+') { neg = t.front() == '-'; t.remove_prefix(1); }
+    __int128 whole = 0;
+    size_t i = 0;
+    bool any = false;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        whole = whole * 10 + (t[i] - '0');
+        if (whole > (__int128)INT64_MAX) return std::nullopt;
+        any = true;
+    }
+    __int128 frac = 0;
+    int fracDigits = 0;
+    if (i < t.size() && t[i] == decimalSeparator) {
+        ++i;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            if (fracDigits < 18) { frac = frac * 10 + (t[i] - '0'); ++fracDigits; }
+            any = true;
+        }
+    }
+    if (!any || i != t.size()) return std::nullopt;
+    __int128 pow = 1;
+    for (int k = 0; k < fracDigits; ++k) pow *= 10;
+    __int128 raw = whole * kScale + DivRoundEven(frac * kScale, pow);
+    if (neg) raw = -raw;
+    if (raw > INT64_MAX || raw < INT64_MIN) return std::nullopt;
+    return FromRaw(static_cast<int64_t>(raw));
+}
+
+std::string Currency::ToString(char decimalSeparator) const {
+    __int128 v = raw_;
+    bool neg = v < 0;
+    if (neg) v = -v;
+    int64_t whole = static_cast<int64_t>(v / kScale);
+    int frac = static_cast<int>(v % kScale);
+    std::string s = (neg ? "-" : "") + std::to_string(whole);
+    if (frac) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04d", frac);
+        std::string f = buf;
+        while (f.back() == '0') f.pop_back();
+        s += decimalSeparator;
+        s += f;
+    }
+    return s;
+}
+
+Currency Currency::Round(int decimals) const {
+    if (decimals >= 4) return *this;
+    if (decimals < 0) decimals = 0;
+    int64_t step = 1;
+    for (int k = decimals; k < 4; ++k) step *= 10;
+    int64_t q = raw_ / step, r = raw_ % step;
+    if (2 * (r < 0 ? -r : r) >= step) q += (raw_ < 0 ? -1 : 1);
+    return FromRaw(q * step);
+}
+
+Currency Currency::operator*(Currency o) const {
+    return FromRaw(CheckedRaw(DivRoundEven(static_cast<__int128>(raw_) * o.raw_, kScale)));
+}
+
+Currency Currency::operator/(Currency o) const {
+    if (o.raw_ == 0) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
+    return FromRaw(CheckedRaw(DivRoundEven(static_cast<__int128>(raw_) * kScale, o.raw_)));
+}
+
+// ---- DateTime ----
+
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
+    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                   kOleEpochFromUnix;
+    double frac = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / 86400000.0;
+    return DateTime(days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac);
+}
+
+DateTime DateTime::Now() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return FromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+}
+
+DateTime::Parts DateTime::ToParts() const {
+    double whole = std::trunc(ole_);
+    double frac = std::fabs(ole_ - whole);
+    int64_t ms = static_cast<int64_t>(std::llround(frac * 86400000.0));
+    int64_t days = static_cast<int64_t>(whole);
+    if (ms >= 86400000) { ms -= 86400000; days += (ole_ < 0 ? -1 : 1); }
+    Parts p{};
+    CivilFromDays(days + kOleEpochFromUnix, p.year, p.month, p.day);
+    p.hour = static_cast<int>(ms / 3600000);
+    p.minute = static_cast<int>(ms / 60000 % 60);
+    p.second = static_cast<int>(ms / 1000 % 60);
+    p.millisecond = static_cast<int>(ms % 1000);
+    return p;
+}
+
+DateTime DateTime::DatePart() const {
+    Parts p = ToParts();
+    return FromParts(p.year, p.month, p.day);
+}
+
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    std::string_view s = Trim(text);
+    int y, m, d, h = 0, mi = 0, sec = 0, ms = 0;
+    std::string_view rest;
+    if (s.size() >= 10 && s[4] == '-' && s[7] == '-') {
+        if (!Digits(s, 0, 4, y) || !Digits(s, 5, 2, m) || !Digits(s, 8, 2, d)) return std::nullopt;
+        rest = s.substr(10);
+    } else if (s.size() >= 8 && Digits(s, 0, 4, y) && Digits(s, 4, 2, m) && Digits(s, 6, 2, d) &&
+               (s.size() == 8 || s[8] == ' ' || s[8] == 'T')) {
+        rest = s.substr(8);
+    } else if (ParseTime(s, h, mi, sec, ms)) {
+        return DateTime(FromParts(1899, 12, 30, h, mi, sec, ms));
+    } else {
+        return std::nullopt;
+    }
+    if (!ValidDate(y, m, d)) return std::nullopt;
+    if (!rest.empty()) {
+        if (rest[0] != ' ' && rest[0] != 'T') return std::nullopt;
+        if (!ParseTime(Trim(rest.substr(1)), h, mi, sec, ms)) return std::nullopt;
+    }
+    return FromParts(y, m, d, h, mi, sec, ms);
+}
+
+std::string DateTime::ToSqlDate() const {
+    Parts p = ToParts();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", p.year, p.month, p.day);
+    return buf;
+}
+
+std::string DateTime::ToSqlDateTime() const {
+    Parts p = ToParts();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second);
+    return buf;
+}
+
+std::string DateTime::ToStorage() const {
+    Parts p = ToParts();
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", p.year, p.month, p.day,
+                  p.hour, p.minute, p.second, p.millisecond);
+    return buf;
+}
+
+std::string DateTime::ToDisplay() const {
+    Parts p = ToParts();
+    char buf[40];
+    bool hasTime = p.hour || p.minute || p.second;
+    bool hasDate = std::trunc(ole_) != 0;
+    if (!hasDate && hasTime) {
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
+    } else if (hasTime) {
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year,
+                      p.hour, p.minute, p.second);
+    } else {
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+    }
+    return buf;
+}
+
+// ---- Value ----
+
+bool Value::IsNumeric() const {
+    switch (type()) {
+        case Type::Empty: case Type::Bool: case Type::Int: case Type::Double: case Type::Currency:
+            return true;
+        case Type::String: {
+            double d;
+            return ParseNumber(std::get<std::string>(v_), d);
+        }
+        default:
+            return false;
+    }
+}
+
+std::string Value::ToString() const {
+    switch (type()) {
+        case Type::Empty: return {};
+        case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
+        case Type::Bool: return std::get<bool>(v_) ? "True" : "False";
+        case Type::Int: return std::to_string(std::get<int64_t>(v_));
+        case Type::Double: return FormatDouble(std::get<double>(v_));
+        case Type::Currency: return std::get<ado::Currency>(v_).ToString();
+        case Type::Date: return std::get<ado::DateTime>(v_).ToDisplay();
+        case Type::String: return std::get<std::string>(v_);
+        case Type::Bytes: TypeMismatch();
+    }
+    TypeMismatch();
+}
+
+std::string Value::AsText() const {
+    if (IsNull() || type() == Type::Bytes) return {};
+    return ToString();
+}
+
+double Value::ToDouble() const {
+    switch (type()) {
+        case Type::Empty: return 0;
+        case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
+        case Type::Bool: return std::get<bool>(v_) ? -1 : 0;
+        case Type::Int: return static_cast<double>(std::get<int64_t>(v_));
+        case Type::Double: return std::get<double>(v_);
+        case Type::Currency: return std::get<ado::Currency>(v_).ToDouble();
+        case Type::Date: return std::get<ado::DateTime>(v_).Ole();
+        case Type::String: {
+            double d;
+            if (!ParseNumber(std::get<std::string>(v_), d)) TypeMismatch();
+            return d;
+        }
+        case Type::Bytes: break;
+    }
+    TypeMismatch();
+}
+
+int64_t Value::ToInt() const {
+    switch (type()) {
+        case Type::Int: return std::get<int64_t>(v_);
+        case Type::Currency: {
+            int64_t raw = std::get<ado::Currency>(v_).Raw();
+            return static_cast<int64_t>(DivRoundEven(raw, ado::Currency::kScale));
+        }
+        case Type::String: {
+            std::string_view t = Trim(std::get<std::string>(v_));
+            int64_t i;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), i);
+            if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return i;
+            break;
+        }
+        default: break;
+    }
+    double d = ToDouble();
+    double r = std::nearbyint(d);
+    if (!(r < 9.2233720368547758e18 && r >= -9.2233720368547758e18)) Overflow();
+    return static_cast<int64_t>(r);
+}
+
+ado::Currency Value::ToCurrency() const {
+    switch (type()) {
+        case Type::Currency: return std::get<ado::Currency>(v_);
+        case Type::Int: {
+            __int128 raw = static_cast<__int128>(std::get<int64_t>(v_)) * ado::Currency::kScale;
+            return ado::Currency::FromRaw(CheckedRaw(raw));
+        }
+        case Type::String: {
+            if (auto c = ado::Currency::Parse(std::get<std::string>(v_))) return *c;
+            TypeMismatch();
+        }
+        default: return ado::Currency::FromDouble(ToDouble());
+    }
+}
+
+bool Value::ToBool() const {
+    if (type() == Type::Bool) return std::get<bool>(v_);
+    if (type() == Type::String) {
+        std::string_view t = Trim(std::get<std::string>(v_));
+        auto ieq = [](std::string_view a, std::string_view b) {
+            if (a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+            return true;
+        };
+        if (ieq(t, "true") || ieq(t, "verdadero")) return true;
+        if (ieq(t, "false") || ieq(t, "falso")) return false;
+    }
+    return ToDouble() != 0;
+}
+
+ado::DateTime Value::ToDate() const {
+    switch (type()) {
+        case Type::Date: return std::get<ado::DateTime>(v_);
+        case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
+        case Type::String: {
+            const std::string& s = std::get<std::string>(v_);
+            if (auto d = ado::DateTime::ParseIso(s)) return *d;
+            // dd/mm/yyyy [hh:mm[:ss]], the form shown to people
+            std::string_view t = Trim(s);
+            int d, m, y;
+            if (t.size() >= 10 && t[2] == '/' && t[5] == '/' && Digits(t, 0, 2, d) &&
+                Digits(t, 3, 2, m) && Digits(t, 6, 4, y) && ValidDate(y, m, d)) {
+                int h = 0, mi = 0, sec = 0, ms = 0;
+                std::string_view rest = Trim(t.substr(10));
+                if (rest.empty() || ParseTime(rest, h, mi, sec, ms))
+                    return ado::DateTime::FromParts(y, m, d, h, mi, sec, ms);
+            }
+            TypeMismatch();
+        }
+        case Type::Bytes: TypeMismatch();
+        default: return ado::DateTime(ToDouble());
+    }
+}
+
+const ado::Bytes& Value::ToBytes() const {
+    if (auto p = std::get_if<std::shared_ptr<const ado::Bytes>>(&v_)) return **p;
+    TypeMismatch();
+}
+
+bool Value::operator==(const Value& o) const {
+    auto numeric = [](Type t) { return t == Type::Int || t == Type::Double || t == Type::Currency; };
+    if (numeric(type()) && numeric(o.type())) {
+        if (type() == Type::Double || o.type() == Type::Double) return ToDouble() == o.ToDouble();
+        return ToCurrency() == o.ToCurrency();
+    }
+    if (type() != o.type()) return false;
+    if (type() == Type::Bytes) return ToBytes() == o.ToBytes();
+    return v_ == o.v_;
+}
+
+}  // namespace ado

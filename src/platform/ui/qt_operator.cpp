@@ -1,0 +1,174 @@
+#include "platform/ui/qt_operator.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace platform::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString TitleOrApplication(const std::string& title) {
+    return title.empty() ? QGuiApplication::applicationDisplayName() : Q(title);
+}
+
+void RequireScreen(const std::string& what) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        throw NoOperatorError("no application to show: " + what);
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        throw NoOperatorError("nobody to answer on the offscreen platform: " + what);
+    }
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
+    RequireScreen(request.title);
+    QFileDialog dialog(QApplication::activeWindow(), Q(request.title), Q(request.initialFolder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::string ButtonCaption(int answer) {
+    switch (answer) {
+        case vbOK: return "Aceptar";
+        case vbCancel: return "Cancelar";
+        case vbAbort: return "Anular";
+        case vbRetry: return "Reintentar";
+        case vbIgnore: return "Omitir";
+        case vbYes: return "Sí";
+        case vbNo: return "No";
+        default: return {};
+    }
+}
+
+QMessageBox::Icon IconOfStyle(int style) {
+    switch (style & 0x70) {
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int EscapeAnswerOfStyle(int style) {
+    const std::vector<int> buttons = ButtonsOfStyle(style);
+    if (buttons.size() == 1) return buttons.front();
+    for (int answer : buttons) {
+        if (answer == vbCancel) return vbCancel;
+    }
+    return 0;
+}
+
+QString BoxText(const std::string& text) {
+    QString s = Q(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QStringList QtNameFilters(const std::string& filter) {
+    const QStringList parts = Q(filter).split(QLatin1Char('|'));
+    QStringList result;
+    if (Q(filter).trimmed().isEmpty()) return result;
+    auto patternsOf = [](const QString& text) {
+        QStringList patterns;
+        for (const QString& p : text.split(QLatin1Char(';'))) {
+            if (!p.trimmed().isEmpty()) patterns << p.trimmed();
+        }
+        return patterns;
+    };
+    if (parts.size() == 1) {  // patterns alone, no description
+        const QStringList patterns = patternsOf(parts.front());
+        if (!patterns.isEmpty()) result << patterns.join(QLatin1Char(' '));
+        return result;
+    }
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QStringList patterns = i + 1 < parts.size() ? patternsOf(parts[i + 1]) : QStringList();
+        if (description.isEmpty() && patterns.isEmpty()) continue;  // a trailing "|"
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        const QString list = patterns.join(QLatin1Char(' '));
+        result << (description.isEmpty() ? list : description + QStringLiteral(" (") + list + QLatin1Char(')'));
+    }
+    return result;
+}
+
+std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
+                                          const std::string& title) {
+    box.setWindowTitle(TitleOrApplication(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(BoxText(text));
+    box.setIcon(IconOfStyle(style));
+    // One role for every button keeps them in the suite's order on every desktop;
+    // the escape button is then only the one set here.
+    std::vector<QPushButton*> buttons;
+    for (int answer : ButtonsOfStyle(style)) {
+        buttons.push_back(box.addButton(Q(ButtonCaption(answer)), QMessageBox::ActionRole));
+    }
+    box.setDefaultButton(buttons[DefaultButtonOfStyle(style)]);
+    const int escape = EscapeAnswerOfStyle(style);
+    const std::vector<int> answers = ButtonsOfStyle(style);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (answers[i] == escape) box.setEscapeButton(buttons[i]);
+    }
+    return buttons;
+}
+
+int AnswerOfClicked(const QMessageBox& box, const std::vector<QPushButton*>& buttons, int style) {
+    const std::vector<int> answers = ButtonsOfStyle(style);
+    for (std::size_t i = 0; i < buttons.size() && i < answers.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return answers[i];
+    }
+    const int escape = EscapeAnswerOfStyle(style);
+    return escape != 0 ? escape : answers[DefaultButtonOfStyle(style)];
+}
+
+int QtOperator::MsgBox(const std::string& text, int style, const std::string& title) {
+    RequireScreen(text);
+    QMessageBox box(QApplication::activeWindow());
+    const std::vector<QPushButton*> buttons = SetUpMessageBox(box, text, style, title);
+    box.exec();
+    return AnswerOfClicked(box, buttons, style);
+}
+
+std::optional<std::string> QtOperator::InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) {
+    RequireScreen(prompt);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(TitleOrApplication(title));
+    dialog.setLabelText(BoxText(prompt));
+    dialog.setTextValue(Q(defaultText));
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtOperator::OpenFile(const FileDialogRequest& request) {
+    return RunFileDialog(request, false);
+}
+
+std::optional<std::string> QtOperator::SaveFile(const FileDialogRequest& request) {
+    return RunFileDialog(request, true);
+}
+
+int QtOperator::ShowModal(QDialog& dialog, std::string_view name) {
+    RequireScreen(std::string(name));
+    return dialog.exec();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,54 @@
+// The operator at the screen: Qt's dialogs with the suite's Spanish captions.
+#pragma once
+
+#include <QMessageBox>
+#include <QStringList>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ui/operator.h"
+
+class QPushButton;
+
+namespace platform::ui {
+
+// Raised when a prompt would wait on a screen nobody looks at (no application
+// object, or the offscreen platform).
+class NoOperatorError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Caption of the button that gives an answer: "Aceptar", "Cancelar", "Anular",
+// "Reintentar", "Omitir", "Sí", "No".
+std::string ButtonCaption(int answer);
+QMessageBox::Icon IconOfStyle(int style);
+// Answer given by Esc or the window's close button; 0 when the box cannot be
+// left that way (Yes/No, Abort/Retry/Ignore).
+int EscapeAnswerOfStyle(int style);
+// Text of the box: the suite's CR LF and lone CR become line breaks.
+QString BoxText(const std::string& text);
+// The suite's file filter ("Descripcion|*.a;*.b|Todos|*.*") as Qt name filters
+// ("Descripcion (*.a *.b)", "Todos (*.*)").
+QStringList QtNameFilters(const std::string& filter);
+
+// Sets a message box up for a style; gives its buttons in the order of
+// ButtonsOfStyle(style).
+std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
+                                          const std::string& title);
+// The answer of the button the operator pressed on a box set up as above.
+int AnswerOfClicked(const QMessageBox& box, const std::vector<QPushButton*>& buttons, int style);
+
+class QtOperator : public Operator {
+public:
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    int ShowModal(QDialog& dialog, std::string_view name) override;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,139 @@
+#include "support/test_db.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "platform/dbsetup/db_setup.h"
+
+namespace testsupport {
+namespace fs = std::filesystem;
+
+namespace {
+
+void Fnv(uint64_t& h, const std::string& bytes) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    h ^= 0xff;  // separator
+    h *= 1099511628211ull;
+}
+
+// Names the template after what decides its content: the scripts, and the test
+// program itself (it holds the data layer that rewrites and runs them).
+std::string TemplateKey(const std::vector<std::string>& scripts) {
+    uint64_t h = 14695981039346656037ull;
+    for (const auto& s : scripts) {
+        std::ifstream in(s, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        Fnv(h, fs::path(s).filename().string());
+        Fnv(h, text.str());
+    }
+    struct stat st {};
+    if (::stat("/proc/self/exe", &st) == 0) {
+        Fnv(h, std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                   std::to_string(st.st_mtim.tv_nsec));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+// The name of this test program, which prefixes its templates.
+std::string ProgramName() {
+    std::error_code ec;
+    std::string name = fs::read_symlink("/proc/self/exe", ec).filename().string();
+    return name.empty() ? "tests" : name;
+}
+
+// This program's templates of earlier builds of it: no process still uses them,
+// since every running process of the program is the current build.
+void RemoveStaleTemplates(const fs::path& dir, const std::string& prefix, const fs::path& keep) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path p = it->path();
+        if (p == keep || p.extension() != ".db" || p.filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code e2;
+        fs::remove(p, e2);
+    }
+}
+
+std::string BuildTemplate() {
+    const std::string dbDir = QUENDARIL_DB_DIR;
+    const std::vector<std::string> scripts = platform::DatabaseScripts(dbDir);
+
+    // Shared between test processes of one build tree (ctest runs each test in a
+    // process of its own); a build is written under another name and renamed.
+    const fs::path cacheDir = fs::path(QUENDARIL_BUILD_DIR) / "test-db";
+    std::error_code ec;
+    fs::create_directories(cacheDir, ec);
+    if (!ec) {
+        const std::string prefix = ProgramName() + "-demo-";
+        const fs::path file = cacheDir / (prefix + TemplateKey(scripts) + ".db");
+        if (!fs::exists(file, ec)) {
+            platform::BuildDatabase(file.string(), dbDir, /*replace=*/true);
+            RemoveStaleTemplates(cacheDir, prefix, file);
+        }
+        return file.string();
+    }
+    static TestFolder fallback;
+    const std::string file = fallback.file("demo.db");
+    platform::BuildDatabase(file, dbDir);
+    return file;
+}
+
+}  // namespace
+
+TestFolder::TestFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quendaril-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) throw std::runtime_error("cannot create a folder from " + pattern);
+    path_ = std::string(buf.data()) + "/";
+}
+
+TestFolder::~TestFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+const std::string& TemplateDatabasePath() {
+    static std::once_flag once;
+    static std::string path;
+    static std::string error;
+    std::call_once(once, [] {
+        try {
+            path = BuildTemplate();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    if (!error.empty()) throw std::runtime_error("demo database: " + error);
+    return path;
+}
+
+TestDatabase::TestDatabase() : path_(folder_.file("test.db")) {
+    fs::copy_file(TemplateDatabasePath(), path_);
+}
+
+std::string TestDatabase::connectionString() const { return "Provider=SQLite;Data Source=" + path_ + ";"; }
+
+ado::Connection TestDatabase::Open() const {
+    ado::Connection conn;
+    conn.Open(connectionString());
+    return conn;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,51 @@
+// Test helpers: a temporary folder removed at destruction, and a fresh demo
+// database (built from db/) in a folder of its own.
+#pragma once
+
+#include <string>
+
+#include "platform/ado/ado.h"
+
+namespace testsupport {
+
+// A new, empty, uniquely named folder under the system's temporary folder;
+// removed with everything in it when the object goes.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    // The folder, with a trailing '/'.
+    const std::string& path() const { return path_; }
+    // path() + name.
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+// A database file holding the schema and demo rows of db/, private to one test.
+// The scripts run once per set of scripts and test program; each TestDatabase is
+// a copy of that template. Throws std::runtime_error when the build fails.
+class TestDatabase {
+public:
+    TestDatabase();
+
+    const std::string& path() const { return path_; }
+    // "Provider=SQLite;Data Source=<path>;"
+    std::string connectionString() const;
+    // A connection opened on the database.
+    ado::Connection Open() const;
+    const TestFolder& folder() const { return folder_; }
+
+private:
+    TestFolder folder_;
+    std::string path_;
+};
+
+// The template TestDatabase copies (built on first use).
+const std::string& TemplateDatabasePath();
+
+}  // namespace testsupport
