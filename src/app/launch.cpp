@@ -14,14 +14,4 @@ LaunchSettings ReadLaunchSettings(const std::string& commandLine) {
     return s;
 }
 
-std::string MainConnectionString(const LaunchSettings& launch) {
-    std::string s = "PROVIDER=SQLOLEDB;";
-    s += "Server=" + launch.server + ";";
-    s += "Database =" + launch.dbName + ";";
-    s += "UId=" + launch.dbName + ";";
-    s += "Pwd=" + launch.dbName + ";";
-    s += "Connect Timeout=5;";
-    return s;
-}
-
 }  // namespace quendaril

@@ -15,8 +15,4 @@ struct LaunchSettings {
 
 LaunchSettings ReadLaunchSettings(const std::string& commandLine);
 
-// The SQL Server connection string of a database of the suite, whose login and
-// password are the database name.
-std::string MainConnectionString(const LaunchSettings& launch);
-
 }  // namespace quendaril

@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/ado/schema_rowsets.h"
+
 namespace ado {
 namespace {
 
@@ -296,6 +298,16 @@ void Recordset::SetCursorLocation(long l) {
 }
 long Recordset::GetCursorType() const { RequireObject(impl_); return impl_->cursorType; }
 long Recordset::GetLockType() const { RequireObject(impl_); return impl_->lockType; }
+void Recordset::SetCursorType(long t) {
+    RequireObject(impl_);
+    if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
+    impl_->cursorType = t;
+}
+void Recordset::SetLockType(long t) {
+    RequireObject(impl_);
+    if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
+    impl_->lockType = t;
+}
 std::string Recordset::Source() const { RequireObject(impl_); return impl_->source; }
 Connection Recordset::ActiveConnection() const {
     RequireObject(impl_);
@@ -726,6 +738,37 @@ Recordset Connection::Execute(const std::string& sql, long* recordsAffected, lon
         rs.impl_->Load(std::move(r.sets.front()));
         for (size_t i = 1; i < r.sets.size(); ++i) rs.impl_->pending.push_back(std::move(r.sets[i]));
     }
+    return rs;
+}
+
+Recordset Connection::OpenSchema(long schema, const std::vector<Value>& restrictions) {
+    if (!impl_->backend) throw Error(hr::kConnectionUnusable, kUnusableText, "ADODB.Connection");
+    const std::size_t allowed = SchemaRestrictionCount(schema);
+    if (allowed == 0)
+        throw Error(3251, "Object or provider is not capable of performing requested operation.",
+                    "ADODB.Connection");
+    if (restrictions.size() > allowed)
+        throw Error(3001,
+                    "Arguments are of the wrong type, are out of acceptable range, or are in conflict with "
+                    "one another.",
+                    "ADODB.Connection");
+    std::vector<std::optional<std::string>> r;
+    r.reserve(restrictions.size());
+    for (const Value& v : restrictions) {
+        if (v.IsEmpty() || v.IsNull()) r.emplace_back();
+        else r.emplace_back(v.ToString());
+    }
+    ResultSet set;
+    try {
+        set = impl_->backend->Schema(schema, r);
+    } catch (const BackendError& e) {
+        Raise(e);
+    }
+    Recordset rs;
+    rs.impl_->connection = *this;
+    rs.impl_->cursorLocation = adUseClient;
+    rs.impl_->lockType = adLockReadOnly;
+    rs.impl_->Load(std::move(set));
     return rs;
 }
 

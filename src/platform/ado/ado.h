@@ -78,6 +78,11 @@ public:
     // "SQLite", "Microsoft SQL Server", "Oracle"; empty when closed.
     std::string Dbms() const;
 
+    // A schema rowset of the provider: adSchemaTables (20) or adSchemaColumns (4),
+    // with ADO's column names and restrictions (catalog, schema, table, then type
+    // or column); an Empty or Null restriction restricts nothing. Read-only, static.
+    Recordset OpenSchema(long schema, const std::vector<Value>& restrictions = {});
+
     bool SameAs(const Connection& o) const { return impl_ == o.impl_; }
     Backend* backend() const;  // null when closed
 
@@ -144,7 +149,9 @@ public:
     long GetCursorLocation() const;
     void SetCursorLocation(long location);
     long GetCursorType() const;
+    void SetCursorType(long cursorType);  // before Open
     long GetLockType() const;
+    void SetLockType(long lockType);      // before Open
     std::string Source() const;
     Connection ActiveConnection() const;
 

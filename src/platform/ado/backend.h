@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ public:
     virtual std::string Dbms() const = 0;
     // False once the link is known to be broken.
     virtual bool Alive() const = 0;
+    // A schema rowset (schema_rowsets.h: adSchemaTables 20, adSchemaColumns 4) with
+    // its restrictions in ADO's order; nullopt restricts nothing. Throws BackendError.
+    virtual ResultSet Schema(long schema, const std::vector<std::optional<std::string>>& restrictions) = 0;
 };
 
 // Opens the back end a connection string names. Throws BackendError.

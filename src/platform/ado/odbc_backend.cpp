@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/schema_rowsets.h"
 #include "platform/ado/step_runner.h"
 #include "platform/ado/tsql_dialect.h"
 
@@ -650,7 +651,124 @@ public:
 
     bool Alive() const override { return alive_; }
 
+    // SQLTables / SQLColumns brought to ADO's rowset. Names are passed as escaped
+    // patterns and matched again here, so "_" in a name stands only for itself.
+    // The SQLite driver knows neither catalogs nor schemas: its file is the
+    // catalog and every object is in "dbo", as on the embedded back end.
+    ResultSet Schema(long schema, const std::vector<std::optional<std::string>>& r) override {
+        if (SchemaRestrictionCount(schema) == 0) SchemaNotSupported();
+        auto at = [&](size_t i) -> std::optional<std::string> { return i < r.size() ? r[i] : std::nullopt; };
+        ResultSet out;
+        out.columns = SchemaRowsetColumns(schema);
+        if (sqlite_) {
+            if (auto cat = at(0); cat && !IsSqliteCatalog(*cat)) return out;
+            if (!SchemaNameMatches(at(1), "dbo")) return out;
+        }
+        // Names go to the driver as patterns without their trailing blanks; the
+        // SQLite driver is asked for everything and its rows are matched here.
+        const std::string escape = InfoString(SQL_SEARCH_PATTERN_ESCAPE);
+        auto pattern = [&](const std::optional<std::string>& v) -> std::optional<std::string> {
+            if (!v || sqlite_) return std::nullopt;
+            std::string name = *v;
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            std::string p;
+            for (char c : name) {
+                if (!escape.empty() && (c == '_' || c == '%' || escape.find(c) != std::string::npos)) p += escape;
+                p += c;
+            }
+            return p;
+        };
+        std::optional<std::string> catalog = sqlite_ ? std::nullopt : at(0);
+        std::optional<std::string> owner = sqlite_ ? std::nullopt : at(1);
+        std::optional<std::string> table = pattern(at(2));
+        std::optional<std::string> last = schema == kSchemaColumns ? pattern(at(3)) : (sqlite_ ? std::nullopt : at(3));
+        auto arg = [](std::optional<std::string>& v) {
+            return v ? reinterpret_cast<SQLCHAR*>(v->data()) : nullptr;
+        };
+        auto len = [](const std::optional<std::string>& v) -> SQLSMALLINT { return v ? SQL_NTS : 0; };
+
+        Statement st = NewStatement();
+        SQLRETURN rc = schema == kSchemaTables
+                           ? SQLTables(st.h, arg(catalog), len(catalog), arg(owner), len(owner), arg(table),
+                                       len(table), arg(last), len(last))
+                           : SQLColumns(st.h, arg(catalog), len(catalog), arg(owner), len(owner), arg(table),
+                                        len(table), arg(last), len(last));
+        if (!SQL_SUCCEEDED(rc)) ThrowDiag(SQL_HANDLE_STMT, st.h);
+
+        auto text = [&](SQLUSMALLINT col) {
+            Value v = ReadColumn(st.h, col, ReadAs::Text);
+            return v.IsNull() ? std::string() : v.ToString();
+        };
+        auto sameName = [](const std::optional<std::string>& want, const std::string& got) {
+            return !want || got.empty() || SchemaNameMatches(want, got);
+        };
+        while (SQL_SUCCEEDED(rc = SQLFetch(st.h))) {
+            std::string cat = sqlite_ ? defaultDb_ : text(1);
+            std::string own = sqlite_ ? std::string("dbo") : text(2);
+            std::string name = text(3);
+            if (!sqlite_ && (!sameName(at(0), cat) || !sameName(at(1), own))) continue;
+            if (!SchemaNameMatches(at(2), name)) continue;
+            if (schema == kSchemaTables) {
+                std::string type = text(4);
+                if (!SchemaNameMatches(at(3), type)) continue;
+                out.rows.push_back({Value(cat), Value(own), Value(name), Value(type)});
+                continue;
+            }
+            RawColumn c;
+            c.name = text(4);
+            if (!SchemaNameMatches(at(3), c.name)) continue;
+            Value sqlType = ReadColumn(st.h, 5, ReadAs::BigInt);
+            c.typeName = text(6);
+            Value size = ReadColumn(st.h, 7, ReadAs::BigInt);
+            Value digits = ReadColumn(st.h, 9, ReadAs::BigInt);
+            Value nullable = ReadColumn(st.h, 11, ReadAs::BigInt);
+            Value def = ReadColumn(st.h, 13, ReadAs::Text);
+            Value ordinal = ReadColumn(st.h, 17, ReadAs::BigInt);
+            c.sqlType = sqlType.IsNull() ? 0 : static_cast<SQLSMALLINT>(sqlType.ToInt());
+            c.length = size.IsNull() ? 0 : static_cast<SQLLEN>(size.ToInt());
+            c.precision = c.length;
+            c.scale = digits.IsNull() ? 0 : static_cast<SQLLEN>(digits.ToInt());
+            ColumnInfo info = ColumnInfoFromTypeName(TypeText(c, sqlite_));
+            const DataType t = info.type;
+            const bool isText = t == adChar || t == adWChar || t == adVarChar || t == adVarWChar ||
+                                t == adLongVarChar || t == adLongVarWChar;
+            const bool isNumber = t == adSmallInt || t == adInteger || t == adSingle || t == adDouble ||
+                                  t == adCurrency || t == adTinyInt || t == adBigInt || t == adNumeric ||
+                                  t == adDecimal;
+            // The SQLite driver writes a missing default as the text NULL.
+            const bool hasDefault = !def.IsNull() && !(sqlite_ && Upper(Trim(def.ToString())) == "NULL");
+            out.rows.push_back({
+                Value(cat),
+                Value(own),
+                Value(name),
+                Value(c.name),
+                ordinal.IsNull() ? Value(Value::Null) : ordinal,
+                Value(hasDefault),
+                hasDefault ? def : Value(Value::Null),
+                Value(nullable.IsNull() || nullable.ToInt() != SQL_NO_NULLS),
+                Value(static_cast<long long>(t)),
+                isText && info.definedSize > 0 ? Value(static_cast<long long>(info.definedSize)) : Value(Value::Null),
+                isNumber ? Value(static_cast<long long>(info.precision)) : Value(Value::Null),
+                isNumber && info.numericScale != 255 ? Value(static_cast<long long>(info.numericScale))
+                                                     : Value(Value::Null),
+            });
+        }
+        if (rc == SQL_ERROR) ThrowDiag(SQL_HANDLE_STMT, st.h);
+        if (sqlite_) SortSchemaRows(schema, out);
+        return out;
+    }
+
 private:
+    // A catalog name that stands for the SQLite file of this connection.
+    bool IsSqliteCatalog(const std::string& name) {
+        try {
+            SetDefaultDatabase(name);
+            return true;
+        } catch (const BackendError&) {
+            return false;
+        }
+    }
+
     std::string Source() const { return sqlServer_ ? kSqlServerSource : kOdbcSource; }
 
     std::string InfoString(SQLUSMALLINT what) const {

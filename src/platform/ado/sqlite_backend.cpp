@@ -15,7 +15,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/ado/sqlite_faults.h"
 #include "platform/ado/step_runner.h"
 #include "platform/ado/tsql_dialect.h"
 #include "platform/vb/error.h"
@@ -276,6 +278,7 @@ public:
     SqliteBackend(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {
         std::filesystem::path p(file_);
         dbName_ = p.stem().string();
+        if (sqlite_faults::Active()) breaksAtOpen_ = sqlite_faults::LinkBreaks(FaultKey());
     }
     ~SqliteBackend() override { sqlite3_close_v2(db_); }
 
@@ -378,11 +381,34 @@ public:
     }
 
     std::string Dbms() const override { return "SQLite"; }
-    bool Alive() const override { return alive_; }
+    bool Alive() const override { return alive_ && !BrokenByFault(); }
+
+    ResultSet Schema(long schema, const std::vector<std::optional<std::string>>& restrictions) override {
+        RequireAlive();
+        return SqliteSchemaRowset(db_, dbName_, schema, restrictions, [this](const std::string& catalog) {
+            try {
+                SetDefaultDatabase(catalog);  // accepts exactly the names of this database
+                return true;
+            } catch (const BackendError&) {
+                return false;
+            }
+        });
+    }
 
 private:
-    void RequireAlive() const {
+    void RequireAlive() {
+        if (alive_ && BrokenByFault()) alive_ = false;
         if (!alive_) throw BackendError({LinkBroken()});
+    }
+
+    // A link broken on purpose by a test (sqlite_faults.h).
+    bool BrokenByFault() const {
+        return sqlite_faults::Active() && sqlite_faults::LinkBreaks(FaultKey()) > breaksAtOpen_;
+    }
+
+    const std::string& FaultKey() const {
+        if (faultKey_.empty()) faultKey_ = sqlite_faults::Key(file_);
+        return faultKey_;
     }
 
     static ProviderError LinkBroken() {
@@ -916,6 +942,8 @@ private:
     std::string dbName_;
     bool alive_ = true;
     int tranCount_ = 0;
+    mutable std::string faultKey_;  // test faults only
+    uint64_t breaksAtOpen_ = 0;
 };
 
 // Named as SQL Server names a database: the file's name without its folder and extension.
@@ -937,6 +965,12 @@ std::unique_ptr<Backend> OpenSqliteBackend(const ConnectionParams& p, int connec
     const bool create = IsTrue(p.Get("CREATE"));
     const bool memory = file == ":memory:";
     if (file.empty()) CannotOpen(file);
+    // A server that does not answer, set by a test (sqlite_faults.h).
+    if (!memory && sqlite_faults::Active() && sqlite_faults::TakeFailedOpen(sqlite_faults::Key(file))) {
+        throw BackendError({MakeError(
+            17, "[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied.", "08001",
+            hr::kUnspecified)});
+    }
     if (!memory) {
         std::error_code ec;
         auto status = std::filesystem::status(file, ec);

@@ -271,7 +271,10 @@ std::string QuoteName(std::string_view name) {
             break;
         }
     }
-    if (plain) return std::string(name);
+    return plain ? std::string(name) : DoubleQuoted(name);
+}
+
+std::string DoubleQuoted(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 2);
     out.push_back('"');

@@ -73,6 +73,8 @@ std::string NameText(std::string_view src, const Token& t);
 
 // Identifier written for SQLite: plain words as they are, anything else in double quotes.
 std::string QuoteName(std::string_view name);
+// Always in double quotes, inner quotes doubled.
+std::string DoubleQuoted(std::string_view name);
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
 

@@ -6,6 +6,7 @@
 //   integer types   CONSTRAINT "num_<col>" CHECK (typeof("<col>") IN ('integer','real','null'))
 //   decimal types   CONSTRAINT "dec_<col>" CHECK (typeof("<col>") IN ('integer','real','null'))
 //   date types      <type> TEXT COLLATE TSQLDATE, CONSTRAINT "date_<col>" CHECK ("<col>" IS NULL OR tsql_isdate("<col>"))
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/ado/tsql_translator.h"
@@ -26,15 +27,7 @@ std::string Lower(std::string_view s) {
 }
 
 // Always double-quoted, for names we build text around.
-std::string DQ(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out.push_back(c);
-        if (c == '"') out.push_back('"');
-    }
-    out.push_back('"');
-    return out;
-}
+std::string DQ(std::string_view name) { return lex::DoubleQuoted(name); }
 
 std::string SqlText(std::string_view text) {
     std::string out = "'";
@@ -146,7 +139,6 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
 
     // Data type.
     if (j >= e || (t_[j].type != T::Word && t_[j].type != T::Name)) Fail(j, "Incorrect syntax: data type expected");
-    const int typeTok = j;
     std::string base = Lower(Name(j));
     std::string typeWritten = Name(j);
     ++j;
@@ -167,7 +159,6 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
     const Cat cat = Category(base);
     if (length < 0 && (base == "char" || base == "varchar" || base == "nchar" || base == "nvarchar")) length = 1;
     if (base == "sysname") length = 128;
-    (void)typeTok;
 
     // Constraints as written, in order.
     std::vector<std::string> cons;
@@ -295,7 +286,9 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
         }
         for (const auto& s : cons) c.sql += " " + s;
         if (seed != 1) {
-            c.extra.push_back(ExecStep("INSERT INTO sqlite_sequence (name, seq) VALUES (" + SqlText(table) + ", " +
+            const bool temp = !table.empty() && table[0] == '#';
+            c.extra.push_back(ExecStep(std::string("INSERT INTO ") + (temp ? "temp" : "main") +
+                                           ".sqlite_sequence (name, seq) VALUES (" + SqlText(table) + ", " +
                                            std::to_string(seed - 1) + ")",
                                        {}));
         }
@@ -306,6 +299,13 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
     // goes in quotes, which the declared type does not keep.
     c.sql = colOut + " " + (length == 0 ? DQ(typeWritten) : typeWritten);
     if (cat == Cat::Date) c.sql += " TEXT";
+    // Amounts keep REAL affinity so that a whole amount stored as 100 still
+    // divides as an amount (100 / 3 is 33.33…, not 33): "decimal REAL(18,4)".
+    if (cat == Cat::Decimal && length != 0) {
+        size_t open = c.sql.find('(', colOut.size());
+        if (open == std::string::npos) c.sql += " REAL";
+        else c.sql.insert(open, " REAL");
+    }
     if (cat == Cat::Text || cat == Cat::Guid) c.sql += " COLLATE TSQL";
     if (cat == Cat::Date) c.sql += " COLLATE TSQLDATE";
     // SQLite cannot add a NOT NULL column without a default; an identity column
@@ -320,7 +320,9 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
             }
             break;
         case Cat::Integer:
-            c.sql += " CONSTRAINT " + DQ("num_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null'))";
+            c.sql += " CONSTRAINT " + DQ("num_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null')";
+            if (base == "tinyint") c.sql += " AND (" + q + " IS NULL OR " + q + " BETWEEN 0 AND 255)";
+            c.sql += ")";
             break;
         case Cat::Decimal:
             c.sql += " CONSTRAINT " + DQ("dec_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null'))";
@@ -332,9 +334,10 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
             break;
     }
     // Dates are kept in one stored form ('YYYY-MM-DD HH:MM:SS.fff') whatever form
-    // they were written in, and char(n) is padded with blanks as the server pads it.
+    // they were written in, char(n) is padded with blanks and a bit is 0 or 1
+    // (True written as -1 is 1), as the server stores them.
     const bool fixedText = (base == "char" || base == "nchar") && length > 0;
-    if (cat == Cat::Date || fixedText) {
+    if (cat == Cat::Date || fixedText || base == "bit") {
         const std::string tq = DQ(table);
         const std::string convType = fixedText ? base + "(" + std::to_string(length) + ")" : base;
         const std::string conv = "tsql_convert('" + convType + "', NEW." + q + ")";
@@ -371,34 +374,31 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
 
 std::string Translator::TableConstraint(int b, int e) {
     Out o;
+    int chunk = b;  // tokens kept since the last one left out
+    auto leaveOut = [&](int from, int to) {
+        EmitSeq(chunk, from, o);
+        o.pending = true;
+        chunk = to;
+        return to;
+    };
     int j = b;
     while (j < e) {
         const K k = Kw(j, e);
         if (k == K::CLUSTERED || k == K::NONCLUSTERED) {
-            ++j;
-            o.pending = true;
-            continue;
+            j = leaveOut(j, j + 1);
+        } else if (k == K::WITH && j + 1 < e && t_[j + 1].type == T::LParen) {
+            j = leaveOut(j, t_[j + 1].match + 1);
+        } else if (k == K::ON && j + 1 < e && Kw(j + 1, e) != K::DELETE && Kw(j + 1, e) != K::UPDATE) {
+            int to = j + 2;  // ON [PRIMARY]
+            if (to < e && t_[to].type == T::LParen) to = t_[to].match + 1;
+            j = leaveOut(j, std::min(to, e));
+        } else if (k == K::NOT && Kw(j + 1, e) == K::FOR) {
+            j = leaveOut(j, std::min(j + 3, e));
+        } else {
+            j = Next(j);
         }
-        if (k == K::WITH && j + 1 < e && t_[j + 1].type == T::LParen) {
-            j = t_[j + 1].match + 1;
-            o.pending = true;
-            continue;
-        }
-        if (k == K::ON && j + 1 < e && Kw(j + 1, e) != K::DELETE && Kw(j + 1, e) != K::UPDATE) {
-            j += 2;  // ON [PRIMARY]
-            if (j < e && t_[j].type == T::LParen) j = t_[j].match + 1;
-            o.pending = true;
-            continue;
-        }
-        if (k == K::NOT && Kw(j + 1, e) == K::FOR) {
-            j += 3;
-            o.pending = true;
-            continue;
-        }
-        const int next = Next(j);
-        EmitSeq(j, next, o);
-        j = next;
     }
+    EmitSeq(chunk, e, o);
     return std::move(o.s);
 }
 
@@ -546,6 +546,12 @@ void Translator::AlterTable(int b, int e, std::vector<Step>& out) {
                 continue;
             }
             if (t_[x].type != T::Word && t_[x].type != T::Name) Fail(x, "Incorrect syntax");
+            // The triggers made for the column go first: SQLite keeps a used column.
+            const std::string col = Name(x);
+            for (const std::string& trigger : {"norm_" + table + "_" + col + "_ins", "norm_" + table + "_" + col + "_upd",
+                                               "identity_" + table + "_" + col}) {
+                out.push_back(ExecStep("DROP TRIGGER IF EXISTS " + DQ(trigger), original));
+            }
             out.push_back(ExecStep("ALTER TABLE " + tq + " DROP COLUMN " + NamePart(x), original));
             any = true;
         }

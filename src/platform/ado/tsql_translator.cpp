@@ -265,6 +265,19 @@ void Translator::Statements(int& i, int e, std::vector<Step>& out, bool block) {
     if (block) throw DialectError("Incorrect syntax: BEGIN without END");
 }
 
+// GO separates batches only on a line of its own (with an optional count).
+bool Translator::IsGoLine(int i, int e) const {
+    if (Kw(i, e) != K::GO) return false;
+    auto newlineBetween = [&](int a, int b) {
+        const size_t from = t_[a].pos + t_[a].len;
+        return src_.substr(from, t_[b].pos - from).find('\n') != std::string_view::npos;
+    };
+    if (i > 0 && !newlineBetween(i - 1, i)) return false;
+    int last = i;
+    if (i + 1 < e && t_[i + 1].type == T::Number && !newlineBetween(i, i + 1)) last = i + 1;
+    return last + 1 >= Size() || newlineBetween(last, last + 1);
+}
+
 int Translator::SkipTransactionName(int i, int e) const {
     if (i < e && (t_[i].type == T::Var ||
                   (t_[i].type == T::Word && !lex::IsReserved(t_[i].kw) && t_[i].kw != K::GO))) {
@@ -285,6 +298,7 @@ void Translator::OneStatement(int& i, int e, std::vector<Step>& out) {
     };
     switch (k) {
         case K::GO: {
+            if (!IsGoLine(i, e)) break;
             int end = i + 1;
             if (end < e && t_[end].type == T::Number) ++end;
             simpleStep(Step::Kind::Nothing, end);
@@ -405,7 +419,7 @@ int Translator::StatementEnd(int i, int e) const {
         if (k1 == K::PROC || k1 == K::PROCEDURE || k1 == K::FUNCTION || k1 == K::TRIGGER) {
             // The body runs to the end of the batch.
             for (int j = i + 1; j < e; j = Next(j)) {
-                if (Kw(j, e) == K::GO) return j;
+                if (IsGoLine(j, e)) return j;
             }
             return e;
         }
@@ -478,7 +492,7 @@ int Translator::StatementEnd(int i, int e) const {
                         starts = !(k0 == K::DROP || k0 == K::CREATE || k0 == K::ALTER);
                         break;
                     default:
-                        starts = StartsStatement(k);
+                        starts = k == K::GO ? IsGoLine(j, e) : StartsStatement(k);
                         break;
                 }
                 if (starts) return j;
@@ -638,7 +652,9 @@ void Translator::EmitSeq(int b, int e, Out& o) {
                         if (i + 1 < e && (t_[i + 1].type == T::Word || t_[i + 1].type == T::Name)) {
                             const std::string name = Lower(Name(i + 1));
                             o.Put(Text(i), tk.space);
-                            o.Put(name.find("_cs") != std::string::npos || name == "binary" ? "BINARY" : "TSQL", true);
+                            const bool exact = name.find("_cs") != std::string::npos || name.find("_bin") != std::string::npos ||
+                                               name == "binary";
+                            o.Put(exact ? "BINARY" : "TSQL", true);
                             i += 2;
                             continue;
                         }
@@ -851,14 +867,7 @@ Translator::Operand Translator::Primary(int& i, int e) {
 
 std::string Translator::NamePart(int i) const {
     if (t_[i].type == T::Name) {
-        std::string name = Name(i);
-        std::string out = "\"";
-        for (char c : name) {
-            out.push_back(c);
-            if (c == '"') out.push_back('"');
-        }
-        out.push_back('"');
-        return out;
+        return lex::DoubleQuoted(Name(i));
     }
     return lex::QuoteName(Text(i));
 }
@@ -904,7 +913,7 @@ Translator::Operand Translator::NameOrCall(int& i, int e) {
         i = t_[open].match + 1;
         std::string written = t_[parts[first]].type == T::Word ? std::string(Text(parts[first]))
                                                                 : NamePart(parts[first]);
-        return Call(Lower(Name(parts[first])), parts[first], open, std::move(written));
+        return Call(Lower(Name(parts[first])), open, std::move(written));
     }
     for (int p = first; p < count; ++p) {
         if (p > first) r.text += '.';
@@ -945,7 +954,7 @@ std::string Translator::TypeText(int b, int e) const {
     return out;
 }
 
-Translator::Operand Translator::Call(const std::string& lowerName, int nameTok, int open, std::string nameText) {
+Translator::Operand Translator::Call(const std::string& lowerName, int open, std::string nameText) {
     const bool bare = bareCall_;
     bareCall_ = false;
     const int close = t_[open].match;
@@ -1021,7 +1030,6 @@ Translator::Operand Translator::Call(const std::string& lowerName, int nameTok, 
             break;
         }
     }
-    (void)nameTok;
     if (!bare) r.text += CollateFor(coll);
     return r;
 }

@@ -55,6 +55,7 @@ private:
     void OneStatement(int& i, int e, std::vector<Step>& out);
     int StatementEnd(int i, int e) const;
     int SkipTransactionName(int i, int e) const;
+    bool IsGoLine(int i, int e) const;
     void Simple(int b, int e, std::vector<Step>& out);
     void If(int& i, int e, std::vector<Step>& out);
 
@@ -67,7 +68,7 @@ private:
     Operand Term(int& i, int e);
     Operand Primary(int& i, int e);
     Operand NameOrCall(int& i, int e);
-    Operand Call(const std::string& lowerName, int nameTok, int open, std::string nameText);
+    Operand Call(const std::string& lowerName, int open, std::string nameText);
     std::string TypeText(int b, int e) const;
     std::vector<std::pair<int, int>> Args(int open) const;
     bool IsHintGroup(int open) const;

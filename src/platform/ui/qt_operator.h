@@ -1,6 +1,8 @@
 // The operator at the screen: Qt's dialogs with the suite's Spanish captions.
 #pragma once
 
+#include "platform/vb/error.h"
+
 #include <QMessageBox>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ namespace platform::ui {
 
 // Raised when a prompt would wait on a screen nobody looks at (no application
 // object, or the offscreen platform).
-class NoOperatorError : public std::runtime_error {
+class NoOperatorError : public std::runtime_error, public vb::Unwind {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -170,17 +170,23 @@ ScriptedOperator::Expectation ScriptedOperator::Take(AskedPrompt& prompt) {
     return e;
 }
 
-int ScriptedOperator::MsgBox(const std::string& text, int style, const std::string& title) {
-    AskedPrompt prompt;
-    prompt.kind = PromptKind::MsgBox;
-    prompt.text = text;
-    prompt.title = title;
-    prompt.style = style;
+// Records a prompt, takes its scripted answer and records the answer given.
+ScriptedOperator::Expectation ScriptedOperator::Ask(AskedPrompt prompt) {
     const std::size_t index = asked_.size();
     asked_.push_back(prompt);
-    const Expectation e = Take(prompt);
+    Expectation e = Take(prompt);
     asked_[index].answer = e.answer_;
-    return e.answer_;
+    asked_[index].reply = e.reply_;
+    return e;
+}
+
+int ScriptedOperator::MsgBox(const std::string& text, int style, const std::string& title) {
+    AskedPrompt p;
+    p.kind = PromptKind::MsgBox;
+    p.text = text;
+    p.title = title;
+    p.style = style;
+    return Ask(std::move(p)).answer_;
 }
 
 std::optional<std::string> ScriptedOperator::InputBox(const std::string& prompt, const std::string& title,
@@ -190,35 +196,23 @@ std::optional<std::string> ScriptedOperator::InputBox(const std::string& prompt,
     p.text = prompt;
     p.title = title;
     p.defaultText = defaultText;
-    const std::size_t index = asked_.size();
-    asked_.push_back(p);
-    const Expectation e = Take(p);
-    asked_[index].reply = e.reply_;
-    return e.reply_;
+    return Ask(std::move(p)).reply_;
+}
+
+std::optional<std::string> ScriptedOperator::AskFile(PromptKind kind, const FileDialogRequest& request) {
+    AskedPrompt p;
+    p.kind = kind;
+    p.title = request.title;
+    p.file = request;
+    return Ask(std::move(p)).reply_;
 }
 
 std::optional<std::string> ScriptedOperator::OpenFile(const FileDialogRequest& request) {
-    AskedPrompt p;
-    p.kind = PromptKind::OpenFile;
-    p.title = request.title;
-    p.file = request;
-    const std::size_t index = asked_.size();
-    asked_.push_back(p);
-    const Expectation e = Take(p);
-    asked_[index].reply = e.reply_;
-    return e.reply_;
+    return AskFile(PromptKind::OpenFile, request);
 }
 
 std::optional<std::string> ScriptedOperator::SaveFile(const FileDialogRequest& request) {
-    AskedPrompt p;
-    p.kind = PromptKind::SaveFile;
-    p.title = request.title;
-    p.file = request;
-    const std::size_t index = asked_.size();
-    asked_.push_back(p);
-    const Expectation e = Take(p);
-    asked_[index].reply = e.reply_;
-    return e.reply_;
+    return AskFile(PromptKind::SaveFile, request);
 }
 
 int ScriptedOperator::ShowModal(QDialog& dialog, std::string_view name) {

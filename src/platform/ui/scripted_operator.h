@@ -17,6 +17,8 @@
 // so the run goes on as scripted. Asked() keeps every prompt with its answer.
 #pragma once
 
+#include "platform/vb/error.h"
+
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,7 +35,7 @@ enum class PromptKind { MsgBox, InputBox, OpenFile, SaveFile, Modal };
 std::string KindName(PromptKind kind);
 
 // Thrown at a prompt the script does not answer.
-class UnscriptedPrompt : public std::logic_error {
+class UnscriptedPrompt : public std::logic_error, public vb::Unwind {
 public:
     using std::logic_error::logic_error;
 };
@@ -107,6 +109,9 @@ public:
 
 private:
     Expectation& Push(PromptKind kind);
+    // Records the prompt in Asked() and answers it as Take does.
+    Expectation Ask(AskedPrompt prompt);
+    std::optional<std::string> AskFile(PromptKind kind, const FileDialogRequest& request);
     // Takes the next scripted answer for `prompt` (recorded in Asked()), checking
     // its expectations; throws UnscriptedPrompt when there is none for it.
     Expectation Take(AskedPrompt& prompt);

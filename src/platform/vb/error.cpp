@@ -38,4 +38,13 @@ ErrObject CurrentError(std::exception_ptr e) {
     }
 }
 
+void RethrowIfUnwind() {
+    try {
+        throw;
+    } catch (const Unwind&) {
+        throw;
+    } catch (...) {
+    }
+}
+
 }  // namespace vb

@@ -32,6 +32,18 @@ constexpr long kInvalidProcedureCall = 5;
 constexpr long kObjectNotSet = 91;
 }  // namespace err
 
+// Marks exceptions that end more than the routine they pass through: the
+// program's end, a prompt a test did not script. Routines that trap their own
+// errors let them go on to their caller.
+class Unwind {
+public:
+    virtual ~Unwind() = default;
+};
+
+// Call first in a catch (...) of a routine that traps every error: rethrows
+// the exception in flight when it is an Unwind.
+void RethrowIfUnwind();
+
 // The Err object as a routine's handler sees it, from whatever was thrown.
 struct ErrObject {
     long Number = 0;

@@ -12,6 +12,7 @@ RoutineResult RunSteps(const std::vector<Step>& steps, const ErrorHandler& handl
             ++i;
             continue;
         } catch (...) {
+            RethrowIfUnwind();
             result.lastError = CurrentError(std::current_exception());
         }
         const int answer = handler(result.lastError);
@@ -32,6 +33,7 @@ void RunStepsResumeNext(const std::vector<Step>& steps) {
         try {
             step();
         } catch (...) {
+            RethrowIfUnwind();
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -326,6 +328,30 @@ TEST_F(SqliteThroughOdbc, RowsAndTypes) {
     EXPECT_EQ(a2[9], Value(Bytes{0x00, 0xFF, 0x10}));
 
     EXPECT_EQ(rs.rows[2][3], Value(Currency::FromRaw(1234567891)));
+}
+
+// The station's locale writes decimals with a comma; what the driver hands
+// over must still read as the same amounts.
+TEST_F(SqliteThroughOdbc, AmountsReadAlikeInTheArgentineLocale) {
+    struct Locale {
+        std::string old;
+        Locale() : old(std::setlocale(LC_ALL, nullptr)) {}
+        ~Locale() { std::setlocale(LC_ALL, old.c_str()); }
+    } restore;
+    for (const char* name : {"C", "es_AR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name)) {
+            ADD_FAILURE() << "locale " << name << " is not installed";
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ResultSet rs = Query("SELECT PRECIO, COSTO, PESO FROM ART WHERE CODIGO IN ('A1', 'B7') ORDER BY CODIGO");
+        ASSERT_EQ(rs.rows.size(), 2u);
+        EXPECT_EQ(rs.rows[0][0], Value(Currency::FromRaw(105000)));
+        EXPECT_EQ(rs.rows[0][1], Value(Currency::FromRaw(71250)));
+        EXPECT_EQ(rs.rows[0][2], Value(0.25));
+        EXPECT_EQ(rs.rows[1][0], Value(Currency::FromRaw(1234567891)));
+        EXPECT_EQ(rs.rows[1][2], Value(0.001));
+    }
 }
 
 TEST_F(SqliteThroughOdbc, LongTextAndBytesComeWhole) {

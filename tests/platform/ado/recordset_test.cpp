@@ -29,6 +29,7 @@ const char* const kSchema =
     "INSERT INTO ART VALUES ('B1', 'Llave inglesa', '2', 1500, 3, NULL, 1)\n";
 
 enum class Kind { Embedded, Odbc };
+void PrintTo(Kind k, std::ostream* os) { *os << (k == Kind::Embedded ? "embedded" : "odbc"); }
 
 class RecordsetTest : public ::testing::TestWithParam<Kind> {
 protected:
@@ -195,6 +196,17 @@ TEST_P(RecordsetTest, UpdatableRecordsetWritesBackByKey) {
     Recordset ro;
     ro.Open("SELECT CODIGO FROM ART", conn_);
     EXPECT_THROW(ro("CODIGO") = Value("X"), Error);
+}
+
+TEST_P(RecordsetTest, CursorAndLockTypesSetBeforeOpening) {
+    Recordset rs;
+    rs.SetCursorType(adOpenKeyset);
+    rs.SetLockType(adLockOptimistic);
+    rs.Open("SELECT CODIGO, STOCK FROM ART WHERE CODIGO = 'A1'", conn_, rs.GetCursorType(), rs.GetLockType());
+    rs("STOCK") = Value(7);
+    rs.Update();
+    EXPECT_THROW(rs.SetLockType(adLockReadOnly), Error);
+    EXPECT_EQ(Count("STOCK = 7"), 1);
 }
 
 TEST_P(RecordsetTest, ApostrophesRoundTripThroughAnUpdate) {

@@ -21,6 +21,9 @@ struct Case {
     const char* result;  // rows as Run() writes them ("ERROR …" is a prefix); nullptr: not run
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 // Steps one per line; IF steps with their branches in braces.
 std::string Render(const std::vector<Step>& steps) {
     std::string out;
@@ -200,7 +203,7 @@ const Case kCases[] = {
     {"Isnull",
      "SELECT ISNULL(Precio, -1), isnull(Descripcion, '') FROM ART ORDER BY IdArticulo",
      "SELECT ifnull(Precio, -1) COLLATE TSQLDATE, ifnull(Descripcion, '') COLLATE TSQLDATE FROM ART ORDER BY IdArticulo",
-     "10.5|Café molido;20|Azúcar;-1|ñandú"},
+     "10.5|Café molido;20.0|Azúcar;-1|ñandú"},
     {"LenIgnoresTrailingBlanks",
      "SELECT LEN(IdArticulo), LEN(''), LEN(NULL), LEN(Descripcion) FROM ART WHERE IdArticulo = 'C3'",
      "SELECT tsql_len(IdArticulo), tsql_len(''), tsql_len(NULL), tsql_len(Descripcion) FROM ART WHERE IdArticulo = 'C3'",
@@ -338,6 +341,31 @@ const Case kCases[] = {
      "CREATE TEMP TABLE \"#tmp\" AS SELECT IdArticulo FROM ART WHERE Cantidad > 0\nSELECT * FROM \"#tmp\"",
      "A1"},
 
+    {"CaseInUpdateDoesNotSplit",
+     "UPDATE ART SET Cantidad = CASE WHEN Cantidad IS NULL THEN 0 ELSE Cantidad + 1 END WHERE 1 = 1 "
+     "SELECT SUM(Cantidad) FROM ART",
+     "UPDATE ART SET Cantidad = CASE WHEN Cantidad IS NULL THEN 0 ELSE tsql_add(Cantidad, 1) END WHERE 1 = 1\n"
+     "SELECT SUM(Cantidad) FROM ART",
+     "5"},
+    {"GoOnlyOnALineOfItsOwn",
+     "SELECT go FROM (SELECT 1 AS go) x\n  GO  \nSELECT 2",
+     "SELECT go FROM (SELECT 1 AS go) x\nNOTHING\nSELECT 2",
+     "1 / 2"},
+    {"TryBlockRunsCatchLeftOut",
+     "BEGIN TRY DELETE FROM MOV END TRY BEGIN CATCH SELECT 'error' END CATCH SELECT COUNT(*) FROM MOV",
+     "DELETE FROM MOV\nSELECT COUNT(*) FROM MOV",
+     "0"},
+    {"CommonTableExpressions",
+     "WITH c AS (SELECT TOP 1 IdArticulo FROM ART ORDER BY IdArticulo) SELECT * FROM c; "
+     "WITH d (x) AS (SELECT 1) SELECT x + 1 FROM d",
+     "WITH c AS (SELECT IdArticulo FROM ART ORDER BY IdArticulo LIMIT 1) SELECT * FROM c\n"
+     "WITH d (x) AS (SELECT 1) SELECT tsql_add(x, 1) FROM d",
+     "A1 / 2"},
+    {"CollationNamesMapped",
+     "SELECT 1 WHERE 'a' = 'A' COLLATE SQL_Latin1_General_CP1_CI_AS AND NOT ('a' = 'A' COLLATE Latin1_General_BIN)",
+     "SELECT 1 WHERE 'a' = 'A' COLLATE TSQL AND NOT ('a' = 'A' COLLATE BINARY)",
+     "1"},
+
     // --- IF ---
     {"IfNotExistsInsertElseUpdate",
      "IF NOT EXISTS(SELECT * FROM AUX WHERE Clave = 'z') INSERT INTO AUX (Clave) VALUES ('z') "
@@ -369,8 +397,9 @@ const Case kCases[] = {
      "G uniqueidentifier ROWGUIDCOL DEFAULT (newid()), CONSTRAINT PK_T PRIMARY KEY NONCLUSTERED (Cod))",
      "CREATE TABLE T (\"Cod\" varchar(10) COLLATE TSQL NOT NULL CONSTRAINT \"len_Cod\" CHECK (length(\"Cod\") <= 10), "
      "Nota \"nvarchar(max)\" COLLATE TSQL, "
-     "N tinyint CONSTRAINT \"num_N\" CHECK (typeof(\"N\") IN ('integer','real','null')), "
-     "Importe decimal(18,4) NOT NULL CONSTRAINT DF_T_Importe DEFAULT ((0)) "
+     "N tinyint CONSTRAINT \"num_N\" CHECK (typeof(\"N\") IN ('integer','real','null') AND (\"N\" IS NULL OR \"N\" "
+     "BETWEEN 0 AND 255)), "
+     "Importe decimal REAL(18,4) NOT NULL CONSTRAINT DF_T_Importe DEFAULT ((0)) "
      "CONSTRAINT \"dec_Importe\" CHECK (typeof(\"Importe\") IN ('integer','real','null')), "
      "G uniqueidentifier COLLATE TSQL DEFAULT (tsql_newid()), CONSTRAINT PK_T PRIMARY KEY (Cod))",
      nullptr},
@@ -397,6 +426,13 @@ const Case kCases[] = {
      "UPDATE T SET F = '2024-02-01T08:00:00', L = 'bb' WHERE L IS NULL\n"
      "SELECT F, tsql_add(tsql_add('[', L), ']') FROM T",
      "2024-01-05 10:21:00.000|[a  ];2024-02-01 08:00:00.000|[bb ]"},
+    {"ForeignKeyKeepsItsTable",
+     "CREATE TABLE [dbo].[H] (Id int NOT NULL, IdArt varchar(25) NULL, CONSTRAINT [FK_H_ART] FOREIGN KEY ([IdArt]) "
+     "REFERENCES [dbo].[ART] ([IdArticulo]) ON DELETE CASCADE NOT FOR REPLICATION)",
+     "CREATE TABLE H (Id int NOT NULL CONSTRAINT \"num_Id\" CHECK (typeof(\"Id\") IN ('integer','real','null')), "
+     "IdArt varchar(25) COLLATE TSQL CONSTRAINT \"len_IdArt\" CHECK (length(\"IdArt\") <= 25), "
+     "CONSTRAINT \"FK_H_ART\" FOREIGN KEY (\"IdArt\") REFERENCES \"ART\" (\"IdArticulo\") ON DELETE CASCADE)",
+     ""},
     {"ColumnChecksGiveTheNames",
      "INSERT INTO ART (IdArticulo) VALUES ('12345678901234567890123456')",
      nullptr,
@@ -410,15 +446,19 @@ const Case kCases[] = {
     {"DateCheck",
      "UPDATE ART SET Alta = '2024-02-30' WHERE IdArticulo = 'A1'", nullptr,
      "ERROR CHECK constraint failed: date_Alta"},
+    {"WholeAmountsDivideAsAmounts",
+     "INSERT INTO ART (IdArticulo, Precio) VALUES ('D5', 100) SELECT Precio / 8 FROM ART WHERE IdArticulo = 'D5'",
+     nullptr,
+     "12.5"},
     {"DefaultsApply",
      "INSERT INTO ART (IdArticulo) VALUES ('D4') SELECT Precio, Activo, Alta LIKE '2%' FROM ART WHERE IdArticulo = 'd4'",
      nullptr,
-     "0|1|1"},
+     "0.0|1|1"},
     {"IdentityKeyIsTheRowId",
      "CREATE TABLE T2 (id bigint IDENTITY(100,1) NOT NULL, n varchar(10), CONSTRAINT PK_T2 PRIMARY KEY CLUSTERED (id))"
      " INSERT INTO T2 (n) VALUES ('a') INSERT INTO T2 (n) VALUES ('b') SELECT id, n FROM T2",
      "CREATE TABLE T2 (id INTEGER PRIMARY KEY AUTOINCREMENT, n varchar(10) COLLATE TSQL CONSTRAINT \"len_n\" "
-     "CHECK (length(\"n\") <= 10))\nINSERT INTO sqlite_sequence (name, seq) VALUES ('T2', 99)\n"
+     "CHECK (length(\"n\") <= 10))\nINSERT INTO main.sqlite_sequence (name, seq) VALUES ('T2', 99)\n"
      "INSERT INTO T2 (n) VALUES ('a')\nINSERT INTO T2 (n) VALUES ('b')\nSELECT id, n FROM T2",
      "100|a;101|b"},
     {"IdentityBesideAnotherKey",
@@ -427,20 +467,35 @@ const Case kCases[] = {
      nullptr,
      "1|2;2|2"},
     {"AlterTableAdd",
-     "ALTER TABLE dbo.ART ADD Activo2 bit Not Null  CONSTRAINT DF_ART_Activo2 DEFAULT (0), Obs varchar(5) NULL "
-     "SELECT Activo2, Obs FROM ART WHERE IdArticulo = 'A1'",
-     "ALTER TABLE ART ADD COLUMN Activo2 bit NOT NULL CONSTRAINT DF_ART_Activo2 DEFAULT (0) "
-     "CONSTRAINT \"num_Activo2\" CHECK (typeof(\"Activo2\") IN ('integer','real','null'))\n"
+     "ALTER TABLE dbo.ART ADD Orden int Not Null  CONSTRAINT DF_ART_Orden DEFAULT (0), Obs varchar(5) NULL "
+     "SELECT Orden, Obs FROM ART WHERE IdArticulo = 'A1'",
+     "ALTER TABLE ART ADD COLUMN Orden int NOT NULL CONSTRAINT DF_ART_Orden DEFAULT (0) "
+     "CONSTRAINT \"num_Orden\" CHECK (typeof(\"Orden\") IN ('integer','real','null'))\n"
      "ALTER TABLE ART ADD COLUMN Obs varchar(5) COLLATE TSQL CONSTRAINT \"len_Obs\" CHECK (length(\"Obs\") <= 5)\n"
-     "SELECT Activo2, Obs FROM ART WHERE IdArticulo = 'A1'",
+     "SELECT Orden, Obs FROM ART WHERE IdArticulo = 'A1'",
      "0|NULL"},
+    {"AlterTableAddBitKeepsItsRules",
+     "ALTER TABLE ART ADD Baja bit NULL DEFAULT (0) UPDATE ART SET Baja = -1 WHERE IdArticulo = 'b2' "
+     "SELECT IdArticulo, Baja FROM ART ORDER BY IdArticulo",
+     nullptr,
+     "A1|0;b2|1;C3  |0"},
+    {"BitIsZeroOrOne",
+     "INSERT INTO ART (IdArticulo, Activo) VALUES ('E5', -1) SELECT Activo FROM ART WHERE IdArticulo = 'E5'",
+     nullptr,
+     "1"},
+    {"TinyintRange",
+     "CREATE TABLE TT (n tinyint) INSERT INTO TT VALUES (255) INSERT INTO TT VALUES (256)",
+     nullptr,
+     "ERROR CHECK constraint failed: num_n"},
     {"AlterTableOthers",
      "ALTER TABLE ART ADD CONSTRAINT UQ_ART_Desc UNIQUE NONCLUSTERED (Descripcion) "
-     "ALTER TABLE ART ADD CONSTRAINT DF_x DEFAULT (0) FOR Cantidad ALTER TABLE ART DROP COLUMN Notas, Activo "
-     "DROP TABLE dbo.AUX",
-     "CREATE UNIQUE INDEX UQ_ART_Desc ON ART (Descripcion)\nNOTHING\nALTER TABLE ART DROP COLUMN Notas\n"
-     "ALTER TABLE ART DROP COLUMN Activo\nDROP TABLE AUX",
-     ""},
+     "ALTER TABLE ART ADD CONSTRAINT DF_x DEFAULT (0) FOR Cantidad ALTER TABLE ART DROP COLUMN Alta "
+     "DROP TABLE dbo.AUX SELECT * FROM ART WHERE IdArticulo = 'A1'",
+     "CREATE UNIQUE INDEX UQ_ART_Desc ON ART (Descripcion)\nNOTHING\n"
+     "DROP TRIGGER IF EXISTS \"norm_ART_Alta_ins\"\nDROP TRIGGER IF EXISTS \"norm_ART_Alta_upd\"\n"
+     "DROP TRIGGER IF EXISTS \"identity_ART_Alta\"\nALTER TABLE ART DROP COLUMN Alta\nDROP TABLE AUX\n"
+     "SELECT * FROM ART WHERE IdArticulo = 'A1'",
+     "A1|Café molido|10.5|3|NULL|1"},
     {"CreateAndDropIndex",
      "CREATE UNIQUE NONCLUSTERED INDEX IX_MOV ON [dbo].[MOV] ([IdArticulo] ASC, Fecha) INCLUDE (Cantidad) "
      "WITH (FILLFACTOR = 90) ON [PRIMARY] "
@@ -463,7 +518,9 @@ class TsqlDialect : public ::testing::TestWithParam<Case> {};
 TEST_P(TsqlDialect, Rewrites) {
     const Case& c = GetParam();
     const std::vector<Step> steps = ado::tsql::TranslateBatch(c.tsql);
-    if (c.sqlite) EXPECT_EQ(Render(steps), c.sqlite);
+    if (c.sqlite) {
+        EXPECT_EQ(Render(steps), c.sqlite);
+    }
     if (c.result) {
         Db db;
         const std::string setup = db.Run(kSchema);

@@ -5,10 +5,13 @@
 // back end turns it into the provider error.
 #include "platform/ado/sqlext/sqlfuncs.h"
 
+#include "platform/ado/civil_date.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -414,9 +417,11 @@ bool ParseNumber(std::string_view t, double& out, bool exponent, bool emptyIsZer
         if (ed == 0) return false;
     }
     if (i != t.size()) return false;
-    std::string copy(t);
-    out = std::strtod(copy.c_str(), nullptr);
-    return true;
+    // from_chars reads '.' whatever the locale.
+    if (t.front() == '+') t.remove_prefix(1);
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+    if (r.ec == std::errc::result_out_of_range) return false;
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
 bool IsNumericValue(sqlite3_value* v) {
@@ -425,15 +430,17 @@ bool IsNumericValue(sqlite3_value* v) {
 }
 
 // Text of a real as the server writes a float in a plain conversion.
+// Fixed or general notation with '.', whatever the locale.
+std::string FormatReal(double d, std::chars_format format, int precision) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, format, precision);
+    if (r.ec != std::errc()) return "*";
+    return std::string(buf, r.ptr);
+}
+
 std::string RealText(double d) {
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", d);
-        return buf;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    return buf;
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return FormatReal(d, std::chars_format::fixed, 0);
+    return FormatReal(d, std::chars_format::general, 15);
 }
 
 // Round half away from zero at `digits` decimals (negative: to tens, hundreds…).
@@ -496,33 +503,10 @@ struct DT {
     int y = 1900, mo = 1, d = 1, h = 0, mi = 0, s = 0, ms = 0;
 };
 
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
+using civil::CivilFromDays;
+using civil::DaysFromCivil;
+using civil::DaysInMonth;
 
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2));
-}
-
-int DaysInMonth(int y, int m) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2) return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 29 : 28;
-    return kDays[m - 1];
-}
 
 bool Valid(const DT& t) {
     return t.y >= 1 && t.y <= 9999 && t.mo >= 1 && t.mo <= 12 && t.d >= 1 && t.d <= DaysInMonth(t.y, t.mo) &&
@@ -698,9 +682,20 @@ void DateError(sqlite3_context* ctx) {
     Error(ctx, 241, "Conversion failed when converting date and/or time from character string.");
 }
 
+// 'YYYY-MM-DD HH:MM:SS.fff' or 'YYYY-MM-DD': the stored forms, which sort as bytes.
+inline bool StoredForm(const unsigned char* p, int n) {
+    if (n != 23 && n != 10) return false;
+    if (p[4] != '-' || p[7] != '-') return false;
+    return n == 10 || (p[10] == ' ' && p[13] == ':' && p[16] == ':' && p[19] == '.');
+}
+
 int CollateDate(void*, int na, const void* a, int nb, const void* b) {
     auto pa = static_cast<const unsigned char*>(a);
     auto pb = static_cast<const unsigned char*>(b);
+    if (na == nb && StoredForm(pa, na) && StoredForm(pb, nb)) {
+        const int r = std::memcmp(pa, pb, static_cast<size_t>(na));
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
     DT da, db;
     if (ParseIso(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)), da) &&
         ParseIso(std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)), db)) {
@@ -1375,9 +1370,7 @@ void FnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (dec > 16) dec = 16;
     std::string out;
     for (;; --dec) {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(dec), RoundHalfAway(d, static_cast<int>(dec)));
-        out = buf;
+        out = FormatReal(RoundHalfAway(d, static_cast<int>(dec)), std::chars_format::fixed, static_cast<int>(dec));
         if (static_cast<int64_t>(out.size()) <= len || dec == 0) break;
     }
     if (static_cast<int64_t>(out.size()) > len) out.assign(static_cast<size_t>(len), '*');

@@ -1,0 +1,249 @@
+// DB_Dll: opening the connection (SQL Server or Oracle, and an Access file),
+// with the login dialog step and the connection-error question.
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/db_dll_comun.h"
+#include "platform/vb/resume.h"
+#include "platform/suite/numeros.h"
+#include "database/frm_acceso.h"
+#include "database/session_values.h"
+#include "platform/suite/briv_print.h"
+#include "platform/suite/error_log.h"
+#include "platform/ui/operator.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace database {
+
+using namespace comun;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr const char* kProveedorOracle = "OraOLEDB.Oracle.1";
+
+}  // namespace
+
+std::string DB_Dll::ArmaCadenaConexion() const {
+    if (gServidor.find('#') != std::string::npos) {
+        // Oracle: the data source is the database name; the server is not part of it.
+        return "Provider=OraOLEDB.Oracle.1;Data Source=" + gDBName + ";User Id=" + gUsuario +
+               ";Password=" + gUserPassWord + ";";
+    }
+    std::string s = "PROVIDER=" + pSQLOLEDB() + ";";
+    s += "Server=" + gServidor + ";";
+    s += "Database =" + gDBName + ";";
+    s += "UId=" + gUsuario + ";";
+    s += "Pwd=" + gUserPassWord + ";";
+    if (!ContieneCI(s, "Connect Timeout=")) s += "Connect Timeout=5;";
+    s += gExtended;
+    return s;
+}
+
+// Shows frmAcceso with the connection in use and takes the server, database
+// and platform the operator confirms. The database login is named like the
+// database and has its name as password; the dialog's user and password belong
+// to the application user.
+void DB_Dll::PasoDialogoAcceso() {
+    FrmAcceso dlg;
+    dlg.TxtDbName->setText(QString::fromStdString(gDBName));
+    dlg.TxtServidor->setText(QString::fromStdString(gServidor));
+    dlg.TxtUserId->setText(QString::fromStdString(gUsuarioSistema()));
+    dlg.TxtUserPassword->setText(QString::fromStdString(gClaveSistema()));
+    dlg.CboPlataformaDB->setCurrentIndex(0);
+
+    ui::ShowModal(dlg, "frmAcceso");
+
+    if (dlg.Aceptar) {
+        gOpenFlag = true;
+        gDBName = dlg.TxtDbName->text().toStdString();
+        gServidor = dlg.TxtServidor->text().toStdString();
+        gUsuario = dlg.TxtDbName->text().toStdString();
+        gUserPassWord = dlg.TxtDbName->text().toStdString();
+        if (dlg.CboPlataformaDB->currentIndex() > 0) {
+            gProveedor = kProveedorOracle;
+            if (gServidor.find('#') == std::string::npos) gServidor += "#";
+        } else {
+            gProveedor = gDBPrincipal().pSQLOLEDB();
+        }
+    } else {
+        gOpenFlag = false;
+    }
+}
+
+void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::string& ConnString, bool ValidaAdmin,
+                             bool MuestraError) {
+    bool terminar = false;
+    const std::vector<vb::Step> pasos = {
+        [&] {
+            gOpenFlag = true;
+            if (gProveedor.empty()) gProveedor = "SQLOLEDB";
+        },
+        [&] { gConnString = Recorta(ConnString).empty() ? ArmaCadenaConexion() : ConnString; },
+        [&] {
+            if (!PideParametrosSQL) return;
+            PasoDialogoAcceso();
+            if (!gOpenFlag) {
+                terminar = true;
+                return;
+            }
+            gConnString = ArmaCadenaConexion();
+        },
+        [&] {
+            gCnn.SetConnectionTimeout(3);
+            gCnn.SetCursorLocation(lCursor);
+            gCnn.Open(gConnString);
+        },
+        [&] {
+            if (!ValidaAdmin) {
+                gEsAdmin = true;
+                terminar = true;
+            }
+        },
+        [&] {
+            if (Recorta(gDBName).empty()) {
+                terminar = true;  // gEsAdmin keeps its value
+                return;
+            }
+            gCnn.SetDefaultDatabase(gDBName);
+        },
+        [&] {
+            if (!gDBPrincipal().ExisteTablaDB("TA_USUARIOS")) return;
+            if (!MuestraError) {
+                gEsAdmin = true;
+                return;
+            }
+            ado::Value tipo = 8;
+            ado::Value admin =
+                DatosTabla("ta_usuarios", gUsuarioSistema(), "Administrador", "nombre", &tipo, {}, true, false);
+            gEsAdmin = platform::suite::LecturaNumerica(admin.AsText()) == 1;
+        },
+    };
+
+    bool cerradoPor3705 = false;  // the first 3705 of the call closes and retries
+    for (size_t i = 0; i < pasos.size() && !terminar;) {
+        vb::ErrObject e;
+        try {
+            pasos[i]();
+            ++i;
+            continue;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            e = vb::CurrentError(std::current_exception());
+        }
+
+        if (!MuestraError) {
+            if (e.Number == ado::hr::kObjectOpen && !cerradoPor3705) {
+                cerradoPor3705 = true;
+                try {
+                    gCnn.Close();
+                } catch (...) {
+                    vb::RethrowIfUnwind();
+                }
+                continue;
+            }
+            gOpenFlag = false;
+            return;
+        }
+
+        ado::Errors& errores = gCnn.GetErrors();
+        if (errores.Count() >= 1) {
+            const ado::ProviderError& pe = errores[0];
+            DB_Dll& principal = gDBPrincipal();
+            const std::string texto =
+                " Estado de Sql: " + pe.sqlState + "\r" +
+                "Numero de Error: " + std::to_string(pe.number) + "\r" +
+                "Descripcion: " + pe.description + "\r" +
+                "Codigo Nativo: " + std::to_string(pe.nativeError) + "\r" + "\r\n" +
+                "Nombre de Proceso: " + NombreEjecutable() + "\r" + "\r\n" + "\r\n" +
+                "1. Verifique el Usuario, contrasena y base de datos" + "\r\n" +
+                "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, "
+                "por ejemplo : " + principal.gServidor + "\\KEMARED" + "\r\n" +
+                "3. Verifique si el inicio de sesion para el usuario " + principal.gUsuario + " existe" +
+                "\r\n\r\n\r\n" +
+                " - Desea Intentarlo Nuevamente??? ";
+            const int r = ui::MsgBox(platform::suite::OcultaSecretos(texto), ui::vbYesNo + ui::vbCritical,
+                                     " Error de Conexion a Base de Datos");
+            if (r == ui::vbYes) {
+                errores.Clear();
+                PasoDialogoAcceso();
+                if (!gOpenFlag) return;
+                gConnString = ArmaCadenaConexion();
+                continue;  // the failing step again
+            }
+            gOpenFlag = false;
+            return;
+        }
+
+        if (e.Number == ado::hr::kObjectOpen && !cerradoPor3705) {
+            cerradoPor3705 = true;
+            try {
+                gCnn.Close();
+            } catch (...) {
+                vb::RethrowIfUnwind();
+            }
+            continue;
+        }
+        ui::MsgBox(platform::suite::OcultaSecretos(e.Description), ui::vbOKOnly, {});
+        return;  // gOpenFlag stays as it was
+    }
+}
+
+void DB_Dll::OpenLocalADODB(const std::string& ConnString, const std::string& CadenaID,
+                            const std::string& CadenaPWD) {
+    // The file chooser of the first step; false when the operator cancelled.
+    auto eligeArchivo = [this] {
+        auto& dlg = CmdDlg();
+        dlg.TituloDialogo = "Buscar Base de Datos";
+        dlg.FiltroArchivos = "Base de Datos de Microsoft Access |*.MDB";
+        dlg.MostrarAbrir();
+        if (dlg.UsuarioCancelo) return false;
+        gDBName = dlg.NombreArchivo;
+        return true;
+    };
+
+    std::string parteClave;  // the database password added after a refusal
+    for (;;) {
+        vb::ErrObject e;
+        try {
+            if (Recorta(gDBName).empty() && !eligeArchivo()) return;
+            std::string cadena = ConnString.empty()
+                                     ? "PROVIDER=" + gProveedor + ";" + "Data Source =" + gDBName + ";" + CadenaID +
+                                           "=" + gUsuario + ";" + CadenaPWD + "=" + gUserPassWord + ";" + gExtended
+                                     : ConnString;
+            cadena += parteClave;
+            gCnn.Open(cadena);
+            gConnString = cadena;
+            return;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            e = vb::CurrentError(std::current_exception());
+        }
+
+        const ado::Errors& errores = gCnn.GetErrors();
+        if (errores.Count() > 0) {
+            const std::string estado = errores[0].sqlState;
+            if (estado == "3024" || estado == "3051" || estado == "3044") {
+                if (!eligeArchivo()) return;
+                continue;
+            }
+            if (estado == "3031") {
+                if (gIgnoraPassWord.IsNull()) {
+                    parteClave = "Jet OLEDB:Database Password=" + gUserPassWord + ";";
+                } else {
+                    const std::string clave = ui::InputBox("ingrese el password:", "Password Access");
+                    parteClave = " Jet OLEDB:Database Password=" + clave + ";";
+                }
+                continue;
+            }
+        }
+        ui::MsgBox(std::to_string(e.Number) + "  " + platform::suite::OcultaSecretos(e.Description), ui::vbCritical,
+                   {});
+        return;
+    }
+}
+
+}  // namespace database

@@ -1,0 +1,197 @@
+// DB_Dll: the error box with its log line, and keeping the connection alive:
+// silent reconnection, the lost-connection question and the reconnection
+// window.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "database/db_dll.h"
+#include "database/db_dll_comun.h"
+#include "platform/vb/resume.h"
+#include "database/frm_reconectar.h"
+#include "platform/suite/error_log.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/paths.h"
+#include "platform/util/program_end.h"
+
+namespace database {
+
+using namespace comun;
+namespace ui = platform::ui;
+
+namespace {
+
+// Runs a step whose errors are ignored (the program's end still passes).
+template <class F>
+void Ignorando(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+    }
+}
+
+}  // namespace
+
+std::string DB_Dll::ArchivoLog() const { return gLogErr.empty() ? platform::DataFolder() + "BVERR.LOG" : gLogErr; }
+
+int DB_Dll::DialogoErrorUtil(const vb::ErrObject& e, const std::string& rutina) {
+    auto& util = Util();
+    util.ArchivoLogErrores(gLogErr);  // empty: the library's default, the same BVERR.LOG
+    return util.DialogoError(e, {}, rutina);
+}
+
+int DB_Dll::TratamientoErrores(const vb::ErrObject& CodErr, const ado::Value& Botones, const ado::Value& Rutina) {
+    if (SinMensajes) return 0;
+
+    // From here on a failing step is skipped.
+    std::string archivo, mensaje, textoRutina, titulo;
+    int botones = ui::vbAbortRetryIgnore + ui::vbCritical;
+    int respuesta = 0;
+    Ignorando([&] { archivo = ArchivoLog(); });
+    Ignorando([&] {
+        mensaje = "Ha ocurrido el Siguiente Error (" + std::to_string(CodErr.Number) + ") " +
+                  Recorta(CodErr.Description);
+    });
+    Ignorando([&] { textoRutina = Rutina.IsEmpty() ? std::string() : " - " + Rutina.AsText(); });
+    Ignorando([&] { titulo = CodErr.Source + textoRutina + " Aviso al operador!!! - 5 "; });
+    Ignorando([&] {
+        if (!Botones.IsEmpty()) botones = static_cast<int>(Botones.ToInt());
+    });
+    if (CodErr.Number == 0) return 0;
+    Ignorando([&] { respuesta = ui::MsgBox(platform::suite::OcultaSecretos(mensaje), botones, titulo); });
+    Ignorando([&] { platform::suite::AppendErrorLogLine(archivo, textoRutina, mensaje, respuesta); });
+    return respuesta;
+}
+
+bool DB_Dll::AsegurarConexion() {
+    for (;;) {
+        vb::ErrObject e;
+        try {
+            if (gCnn.State() != ado::adStateOpen) gCnn.Open(gConnString);
+            gOpenFlag = gCnn.State() == ado::adStateOpen;
+            return gOpenFlag;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            e = vb::CurrentError(std::current_exception());
+        }
+        const long r = ConexionPerdida(e.Number, contadorAsegurarConexion_, "AsegurarConexion");
+        if (r == 1) continue;
+        if (r == 2) platform::EndProgram(0);
+        if (SinMensajes) return false;
+        if (DialogoErrorUtil(e, "AsegurarConexion") == vb::kAnswerRetry) continue;
+        return false;
+    }
+}
+
+bool DB_Dll::ReintentaConectar() {
+    gOpenFlag = false;
+    std::string cadena = gConnString;
+    Ignorando([&] {
+        if (gCnn.State() != ado::adStateClosed) gCnn.Close();
+    });
+    try {
+        if (cadena.empty()) cadena = gCnn.ConnectionString();
+        if (cadena.empty()) return false;
+        if (!ContieneCI(cadena, "Connect Timeout=")) cadena += ";Connect Timeout=5";
+        gCnn.SetConnectionTimeout(5);
+        gCnn.SetCommandTimeout(10);
+        gCnn.Open(cadena);
+        gOpenFlag = gCnn.State() == ado::adStateOpen;
+        return gOpenFlag;
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        gOpenFlag = false;
+        return false;
+    }
+}
+
+long DB_Dll::ConexionPerdida(long numeroError, int& contador, const std::string& rutina) {
+    if (numeroError != ado::hr::kUnspecified && numeroError != ado::hr::kConnectionUnusable &&
+        numeroError != ado::hr::kObjectClosed)
+        return 0;
+
+    // Silent attempts first, two in a row at most.
+    if (contador < 2) {
+        ++contador;
+        if (ReintentaConectar()) {
+            contador = 0;
+            return 1;
+        }
+    }
+    if (SinMensajes) return 0;
+    if (preguntaEnPantalla_) return 0;
+
+    preguntaEnPantalla_ = true;
+    int respuesta = ui::vbNo;
+    try {
+        respuesta = ui::MsgBox("SE PERDIO LA CONEXION CON EL SERVIDOR. (" + gDBPrincipal().gServidor + ") " +
+                                   "\r\n\r\n" + "Queres que intentemos reconectar (Si) " + "\r\n" +
+                                   "o cerrar la aplicacion (No)?",
+                               ui::vbYesNo + ui::vbCritical, "Conexion a la base de datos");
+    } catch (...) {
+        preguntaEnPantalla_ = false;
+        throw;
+    }
+    preguntaEnPantalla_ = false;
+
+    if (respuesta != ui::vbYes) return 2;
+    if (ReconectarConProgreso(10, rutina)) {
+        contador = 0;
+        return 1;
+    }
+    return 2;
+}
+
+bool DB_Dll::ReconectarConProgreso(int intentosPorCiclo, const std::string& rutina) {
+    std::unique_ptr<FrmReconectar> frm;
+    Ignorando([&] { frm = std::make_unique<FrmReconectar>(); });
+    if (!frm) return false;
+
+    auto eventos = [] { QCoreApplication::processEvents(); };
+    bool resultado = false;
+    int n = intentosPorCiclo;
+    for (;;) {
+        Ignorando([&] {
+            frm->Cancelar = false;
+            frm->Reintentar = false;
+            frm->lblMensaje->setText(QString::fromStdString("Intentando reconectar con el servidor...\n" + rutina));
+            frm->prgIntentos->setValue(0);
+            frm->repaint();
+            frm->show();
+        });
+        Ignorando(eventos);
+
+        for (int i = 1; i <= n; ++i) {
+            if (frm->Cancelar || frm->Reintentar) break;
+            Ignorando([&] { frm->prgIntentos->setValue(static_cast<int>(std::lround(i * 100.0 / n))); });
+            Ignorando([&] { frm->CmdReintentar->setEnabled(i == n); });
+            Ignorando(eventos);
+            if (ReintentaConectar()) {
+                resultado = true;
+                break;
+            }
+            Ignorando([&] { frm->Espera(500); });
+            Ignorando(eventos);
+        }
+
+        if (frm->Cancelar) {
+            Ignorando([&] { frm->hide(); });
+            return resultado;
+        }
+        if (gOpenFlag) {
+            Ignorando([&] { frm->hide(); });
+            return true;
+        }
+        n = 10;
+        Ignorando([&] { frm->prgIntentos->setValue(0); });
+    }
+}
+
+}  // namespace database

@@ -1,0 +1,48 @@
+// Statements of the single-row lookups and code searches of DB_Dll, built from
+// their arguments. Every value is written as a literal of its type: text
+// through SQLValue (apostrophes doubled), numbers as their leading number,
+// dates as 'YYYYMMDD' (or 'YYYY-MM-DDTHH:MM:SS' with a time); a value of any
+// other type must already be one SQL literal. Table and column names must be
+// plain identifiers (EsNombreSQL); a condition text is the caller's own SQL.
+// A name or value that cannot be used raises vb::Error 5 and nothing is built.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ado/value.h"
+
+namespace database {
+
+class DB_Dll;
+
+namespace lookups {
+
+// Letters, digits and "_" (with characters beyond ASCII), optionally within
+// [brackets] (which may also hold blanks), in up to three parts joined by "."
+// (owner "dbo." or base and owner); optionally "#" or "##" before a temporary
+// table and the prefix "@Admin_" (any case) in front of all.
+bool EsNombreSQL(std::string_view nombre);
+
+// The type code of a Tipodato / Tipo argument: its number (8 text, 7 date,
+// 3, 4, 5 numeric), -1 when it is no whole number.
+long CodigoTipo(const ado::Value& tipo);
+
+// The date of a text as a SQL literal: the text may be delimited by "'" or "#"
+// and be written dd/mm/yyyy (Argentine form, with an optional time) or in one of
+// the ISO forms.
+std::string LiteralFecha(const std::string& texto);
+
+// ExisteEnTabla (`st` false) and ExisteEnTablaST (`st` true).
+std::string SentenciaExiste(const DB_Dll& db, bool st, const std::string& Tabla, const std::string& ValorBuscado,
+                            const std::string& Campo, long tipo, const std::string& Condicion);
+std::string SentenciaDatosTabla(const DB_Dll& db, const std::string& Tabla, const std::string& ValorBuscado,
+                                const std::string& Campo, long tipo, const std::string& Condicion, bool UsaTrim);
+// `condicion` as the caller gave it; an Empty value stands for an absent one.
+std::string SentenciaMaximo(const std::string& QueTabla, const std::string& QueCampo, const ado::Value& condicion);
+std::string SentenciaMinimo(const std::string& QueTabla, const std::string& QueCampo, const ado::Value& condicion);
+std::string SentenciaUltimoCodigo(const std::string& QueTabla, const std::string& QueCampo,
+                                  const std::string& condicion);
+
+}  // namespace lookups
+}  // namespace database

@@ -1,0 +1,261 @@
+// DB_Dll: statements and queries. Every text passes the "@Admin_" removal and,
+// for users who are not administrators, the confidential-table synonyms before
+// it reaches the server; a lost link is restored here for statements and
+// through ConexionPerdida for queries.
+#include <QCoreApplication>
+
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/db_dll_comun.h"
+#include "platform/vb/resume.h"
+#include "database/session_values.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/program_end.h"
+
+namespace database {
+
+using namespace comun;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr const char* kPrefijoAdmin = "@Admin_";
+
+std::string SinPrefijoAdmin(std::string_view texto) { return ReemplazaCI(texto, kPrefijoAdmin, ""); }
+
+// Inserts "SS_" before a table name where it stands between the given
+// characters: ( before, after ) pairs.
+std::string Sinonimo(std::string texto, std::string_view tabla, std::string_view reemplazo,
+                     const std::vector<std::pair<char, char>>& patrones) {
+    for (auto [antes, despues] : patrones) {
+        std::string buscado = std::string(1, antes) + std::string(tabla) + std::string(1, despues);
+        std::string nuevo = std::string(1, antes) + std::string(reemplazo) + std::string(1, despues);
+        texto = ReemplazaCI(texto, buscado, nuevo);
+    }
+    return texto;
+}
+
+const std::vector<std::pair<char, char>>& PatronesEstandar() {
+    static const std::vector<std::pair<char, char>> p = {{' ', ' '}, {'(', ' '}, {' ', '.'}, {'(', '.'}, {',', '.'}};
+    return p;
+}
+
+// Stand-in for a caller's optional affected-rows argument.
+long& CuentaLocal(long* afectados, long& local) { return afectados ? *afectados : local; }
+
+}  // namespace
+
+std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
+    if (gEsAdmin) return SinPrefijoAdmin(sql);
+    if (ContieneCI(sql, "MV_ASIENTOS") && !gConfidencialidad()) return SinPrefijoAdmin(sql);
+
+    const auto& estandar = PatronesEstandar();
+    std::string t = sql;
+
+    auto cuentas = estandar;
+    cuentas.emplace_back('{', '.');
+    t = Sinonimo(t, "MA_CUENTAS", "SS_MA_CUENTAS", cuentas);
+    if (ContieneCI(t, "@admin_")) {
+        // A query on the administration database reads the accounts table itself.
+        t = ReemplazaCI(t, "@Admin_MA_CUENTAS", "MA_CUENTAS");
+        t = ReemplazaCI(t, "SS_MA_CUENTAS", "MA_CUENTAS");
+    }
+
+    const std::string& exe = NombreEjecutable();
+    if (!IgualCI(exe, "Tarnevo") && !IgualCI(exe, "Ivarsol"))
+        t = Sinonimo(t, "V_TA_DEPOSITO", "SS_V_TA_DEPOSITO", estandar);
+    t = Sinonimo(t, "MV_ASIENTOS", "SS_MV_ASIENTOS", estandar);
+    if (!IgualCI(exe, "Gorlindo") && !IgualCI(exe, "Wexilo"))
+        t = Sinonimo(t, "V_TA_FAMILIAS", "SS_V_TA_FAMILIAS", estandar);
+    t = Sinonimo(t, "V_TA_CAJAS", "SS_V_TA_CAJAS", estandar);
+    t = Sinonimo(t, "AC_CUENTASDIARIO", "SS_AC_CUENTASDIARIO", estandar);
+    t = Sinonimo(t, "AC_CUENTASDIARIO_CCOSTO", "SS_AC_CUENTAS_DIARIO_CCOSTO", estandar);
+
+    return SinPrefijoAdmin(t);
+}
+
+std::string DB_Dll::LimpiarSentencia(std::string& sentencia) const {
+    if (ContieneCI(sentencia, "SET NOCOUNT") || ContieneCI(sentencia, "IF NOT EXIST")) sentencia.clear();
+    return sentencia;
+}
+
+// Plain statements only lose the "@Admin_" prefix; create-and-drop scripts
+// without DELETE and without the prefix get the synonyms.
+std::string DB_Dll::PreparaSentencia(const std::string& s) const {
+    if (!(ContieneCI(s, "CREATE") && ContieneCI(s, "DROP"))) return SinPrefijoAdmin(s);
+    if (ContieneCI(s, "DELETE")) return ContieneCI(s, "@ADMIN_") ? SinPrefijoAdmin(s) : s;
+    if (ContieneCI(s, "@ADMIN_")) return SinPrefijoAdmin(s);
+    return SS_TSinonimos(s);
+}
+
+void DB_Dll::EjecutaSentencia(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS, bool remota) {
+    long local = 0;
+    long& afectados = CuentaLocal(RecordsAffected, local);
+    if (ContieneCI(gCnn.ConnectionString(), "ORACLE")) {
+        EjecutarLoteOracle(SentenciaSQL, afectados);
+    } else if (!LRCS) {
+        gCnn.Execute(SentenciaSQL, &afectados, -1);
+    } else {
+        *LRCS = gCnn.Execute(SentenciaSQL, &afectados, -1);
+    }
+    // A truncation warning left on the main (remote) connection is dropped.
+    ado::Errors& errores = (remota ? gDBRemota() : gDBPrincipal()).gCnn.GetErrors();
+    if ((errores.Count() == 1 || errores.Count() == 2) && !ContieneCI(SentenciaSQL, "TRANS") &&
+        errores[0].nativeError == 8152)
+        errores.Clear();
+}
+
+void DB_Dll::EjecutaConsultaSQL(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
+    SentenciaSQL = PreparaSentencia(SentenciaSQL);
+
+    int intentos = 0;  // reconnections of this call
+    for (;;) {
+        try {
+            EjecutaSentencia(SentenciaSQL, RecordsAffected, LRCS, false);
+            ultimaFallo_ = false;
+            return;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+        }
+        ultimaFallo_ = true;
+
+        ado::Errors& errores = gDBPrincipal().gCnn.GetErrors();
+        if (errores.Count() == 0 || ContieneCI(SentenciaSQL, "TRANS")) return;
+        const long nativo = errores[0].nativeError;
+
+        if (nativo == 11) {
+            // The link to the server broke: reconnect and run the statement again.
+            if (ReintentaConectar()) {
+                if (++intentos >= 3) return;
+                gCnn.GetErrors().Clear();  // the entries of the broken attempt
+                continue;
+            }
+            bool reconectado = false;
+            while (!reconectado) {
+                if (ReintentaConectar()) {
+                    reconectado = true;
+                    break;
+                }
+                if (++intentos < 3) continue;
+                if (SinMensajes) return;
+                DB_Dll& principal = gDBPrincipal();
+                const std::string texto = "\r\n\r\n\r\nSe perdio la conexion con la base de datos " +
+                                          principal.gDBName + "\r\n Servidor " + principal.gServidor +
+                                          "\r\n\r\nElija SI para reintentar conectarse\r\n"
+                                          "Elija NO para cerrar la aplicacion\r\n\r\n\r\n";
+                for (;;) {
+                    if (ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical, "AVISO AL OPERADOR") != ui::vbYes)
+                        platform::EndProgram(0);
+                    if (ReintentaConectar()) {
+                        reconectado = true;
+                        break;
+                    }
+                }
+            }
+            gCnn.GetErrors().Clear();
+            continue;
+        }
+
+        if (nativo == 8152) {
+            // Truncation: the entries go, the statement still counts as failed
+            // (UltimaSentenciaFallo).
+            errores.Clear();
+            return;
+        }
+        return;  // the entries stay for the caller
+    }
+}
+
+void DB_Dll::EjecutaConsultaSQL(const std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
+    std::string copia = SentenciaSQL;
+    EjecutaConsultaSQL(copia, RecordsAffected, LRCS);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
+    SentenciaSQL = PreparaSentencia(SentenciaSQL);
+    try {
+        if (!ContieneCI(gCnn.ConnectionString(), "ORACLE") && !AsegurarConexion()) {
+            ultimaFallo_ = true;
+            if (!SinMensajes)
+                ui::MsgBox("No hay conexion con el servidor. Intenta de nuevo en unos segundos.",
+                           ui::vbOKOnly + ui::vbExclamation, {});
+            return;
+        }
+        EjecutaSentencia(SentenciaSQL, RecordsAffected, LRCS, true);
+        ultimaFallo_ = false;
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        ultimaFallo_ = true;
+        ado::Errors& errores = gDBRemota().gCnn.GetErrors();
+        if (errores.Count() > 0 && !ContieneCI(SentenciaSQL, "TRANS") && errores[0].nativeError == 8152)
+            errores.Clear();
+    }
+}
+
+void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                            const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
+                            long Options, bool ConvOracle) {
+    if (LRCS.IsNothing()) LRCS = ado::Recordset();  // as a variable declared "As New"
+    const std::vector<vb::Step> pasos = {
+        [&] {
+            CierraRecordset(LRCS);
+            LRCS.SetCursorLocation(ado::adUseClient);
+        },
+        [&] { SentenciaSQL = SS_TSinonimos(SentenciaSQL); },
+        [&] {
+            if (!AsegurarConexion())
+                throw vb::Error(ado::hr::kNoConnection, "No hay conexion con la base de datos.",
+                                NombreEjecutable());
+        },
+        [&] {
+            const ado::Connection conexion = Conexionactiva ? *Conexionactiva : gCnn;
+            const std::string cadena = gCnn.ConnectionString();
+            const size_t oracle = BuscaCI(cadena, "ORACLE");
+            const bool traducir = ConvOracle && oracle != std::string::npos && oracle > 0;
+            LRCS.Open(traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, conexion, CursorType, LockType, Options);
+        },
+        [&] { QCoreApplication::processEvents(); },
+    };
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) -> int {
+        const long r = ConexionPerdida(e.Number, contadorAbrirRecordset_, "AbrirRecordset");
+        if (r == 1) return vb::kAnswerRetry;
+        if (r == 2) platform::EndProgram(0);
+        if (SinMensajes) return 0;
+        return DialogoErrorUtil(e, "AbrirRecordset");
+    });
+}
+
+void DB_Dll::AbrirRecordset(const std::string& SentenciaSQL, ado::Recordset& LRCS,
+                            const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
+                            long Options, bool ConvOracle) {
+    std::string copia = SentenciaSQL;
+    AbrirRecordset(copia, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+}
+
+void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
+    vb::RunSteps({[&] {
+                     if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
+                 }},
+                 [&](const vb::ErrObject& e) -> int {
+                     if (e.Number == ado::hr::kNotAllowed) {
+                         // A pending edit: drop it and close.
+                         try {
+                             LrcsTemp.CancelUpdate();
+                         } catch (...) {
+                             vb::RethrowIfUnwind();
+                         }
+                         try {
+                             if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
+                         } catch (...) {
+                             vb::RethrowIfUnwind();
+                         }
+                         return 0;
+                     }
+                     return TratamientoErrores(e, {}, ado::Value("CierraRecordset"));
+                 });
+}
+
+}  // namespace database

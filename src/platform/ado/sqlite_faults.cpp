@@ -1,0 +1,82 @@
+#include "platform/ado/sqlite_faults.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace ado::sqlite_faults {
+namespace {
+
+struct Fault {
+    uint64_t breaks = 0;
+    int failOpens = 0;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, Fault> faults;
+    std::atomic<bool> active{false};
+};
+
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+std::string Key(const std::string& file) {
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(file, ec);
+    return ec ? file : p.string();
+}
+
+void BreakLink(const std::string& file) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    ++r.faults[Key(file)].breaks;
+    r.active = true;
+}
+
+void FailOpens(const std::string& file, int count) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    r.faults[Key(file)].failOpens = count < 0 ? 0 : count;
+    r.active = true;
+}
+
+int PendingFailedOpens(const std::string& file) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(Key(file));
+    return it == r.faults.end() ? 0 : it->second.failOpens;
+}
+
+void Reset() {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    r.faults.clear();
+    r.active = false;
+}
+
+bool Active() { return Reg().active.load(std::memory_order_relaxed); }
+
+uint64_t LinkBreaks(const std::string& key) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(key);
+    return it == r.faults.end() ? 0 : it->second.breaks;
+}
+
+bool TakeFailedOpen(const std::string& key) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(key);
+    if (it == r.faults.end() || it->second.failOpens <= 0) return false;
+    --it->second.failOpens;
+    return true;
+}
+
+}  // namespace ado::sqlite_faults

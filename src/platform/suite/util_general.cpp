@@ -1,0 +1,275 @@
+#include "platform/suite/util_general.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/suite/error_log.h"
+#include "platform/ui/operator.h"
+#include "platform/util/paths.h"
+
+namespace platform::suite {
+namespace {
+
+// The characters of a UTF-8 text, one string each (a broken sequence counts
+// byte by byte).
+std::vector<std::string> Caracteres(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        for (size_t k = 1; k < n; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                n = 1;
+                break;
+            }
+        }
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+size_t Largo(const std::string& s) { return Caracteres(s).size(); }
+
+std::string Recorta(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+std::string Une(const std::vector<std::string>& cs, size_t desde, size_t hasta) {
+    std::string out;
+    for (size_t i = desde; i < hasta && i < cs.size(); ++i) out += cs[i];
+    return out;
+}
+
+bool SoloDigitos(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// ---- cipher ----
+
+constexpr const char* kPrefijoCifrado = "Q1-";
+constexpr int kLargoIv = 12;
+
+QByteArray ClaveCifrado() {
+    const char* env = std::getenv("QUENDARIL_CLAVE_CIFRADO");
+    const QByteArray clave = (env && *env) ? QByteArray(env) : QByteArray(kClaveCifradoPorDefecto);
+    return QCryptographicHash::hash(clave, QCryptographicHash::Sha256);
+}
+
+QByteArray Hmac(const QByteArray& clave, const QByteArray& mensaje) {
+    return QMessageAuthenticationCode::hash(mensaje, clave, QCryptographicHash::Sha256);
+}
+
+QByteArray Flujo(const QByteArray& clave, const QByteArray& iv, qsizetype largo) {
+    QByteArray flujo;
+    for (quint32 n = 0; flujo.size() < largo; ++n) {
+        QByteArray bloque = QByteArrayLiteral("ks") + iv;
+        bloque.append(static_cast<char>((n >> 24) & 0xFF));
+        bloque.append(static_cast<char>((n >> 16) & 0xFF));
+        bloque.append(static_cast<char>((n >> 8) & 0xFF));
+        bloque.append(static_cast<char>(n & 0xFF));
+        flujo += Hmac(clave, bloque);
+    }
+    flujo.truncate(largo);
+    return flujo;
+}
+
+QByteArray Xor(QByteArray datos, const QByteArray& flujo) {
+    for (qsizetype i = 0; i < datos.size(); ++i) datos[i] = static_cast<char>(datos[i] ^ flujo[i]);
+    return datos;
+}
+
+[[noreturn]] void CifradoInvalido() {
+    throw vb::Error(vb::err::kInvalidProcedureCall,
+                    "La clave guardada no es valida para esta instalacion; ingresela nuevamente.");
+}
+
+std::unique_ptr<UtilGeneral>& Instancia() {
+    static std::unique_ptr<UtilGeneral> u;
+    return u;
+}
+
+}  // namespace
+
+std::string UtilGeneral::AlineaDerecha(const std::string& texto, int ancho) const {
+    if (ancho > 25) ancho = 25;
+    if (ancho < 1) return {};
+    const auto cs = Caracteres(texto);
+    const size_t n = static_cast<size_t>(ancho);
+    if (cs.size() >= n) return Une(cs, cs.size() - n, cs.size());
+    return std::string(n - cs.size(), ' ') + texto;
+}
+
+std::string UtilGeneral::LargoFijo(const std::string& texto, int largo) const {
+    if (largo < 1) return {};
+    const auto cs = Caracteres(texto);
+    const size_t n = static_cast<size_t>(largo);
+    if (cs.size() >= n) return Une(cs, 0, n);
+    return texto + std::string(n - cs.size(), ' ');
+}
+
+ado::Currency UtilGeneral::ConvierteMoneda(std::string& texto) const {
+    std::string t;
+    for (char c : texto)
+        if (c != ' ' && c != '\t') t += c;
+    if (t.empty()) return {};
+    const auto comas = std::count(t.begin(), t.end(), ',');
+    const auto puntos = std::count(t.begin(), t.end(), '.');
+    char decimal = 0;
+    if (comas && puntos) decimal = t.find_last_of(",.") == t.rfind(',') ? ',' : '.';
+    else if (comas == 1) decimal = ',';
+    else if (puntos == 1) decimal = '.';
+    std::string limpio;
+    for (char c : t) {
+        if (c == ',' || c == '.') {
+            if (c == decimal) limpio += '.';
+            continue;
+        }
+        limpio += c;
+    }
+    // A thousands sign after the decimal point ("1,5.3" read with "," as thousands)
+    // is not a number; a text that is not a number gives 0.
+    if (decimal && t.find(decimal) != t.rfind(decimal)) return {};
+    if (auto c = ado::Currency::Parse(limpio)) return *c;
+    return {};
+}
+
+ado::Value UtilGeneral::ValorNoNulo(const ado::Value& v) const {
+    if (v.IsNull() || v.IsEmpty()) return ado::Value(std::string());
+    return v;
+}
+
+ado::Value UtilGeneral::ValorNoNulo(const ado::Field& f) const {
+    try {
+        return ValorNoNulo(f.GetValue());
+    } catch (...) {
+        return ado::Value(std::string());
+    }
+}
+
+void UtilGeneral::CuentaPalabras(const std::string& texto, long& cuenta) const {
+    cuenta = 0;
+    bool enPalabra = false;
+    for (char c : texto) {
+        const bool blanco = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!blanco && !enPalabra) ++cuenta;
+        enPalabra = !blanco;
+    }
+}
+
+std::string UtilGeneral::QuitaCaracteres(std::string& texto, const std::string& c1, const std::string& c2,
+                                         const std::string& c3) const {
+    std::string out = texto;
+    for (const std::string* c : {&c1, &c2, &c3}) {
+        if (c->empty()) continue;
+        std::string r;
+        for (size_t i = 0; i < out.size();) {
+            if (out.compare(i, c->size(), *c) == 0) {
+                i += c->size();
+            } else {
+                r += out[i++];
+            }
+        }
+        out = std::move(r);
+    }
+    return out;
+}
+
+std::string UtilGeneral::Reemplaza(const std::string& texto, const std::string& buscar,
+                                   const std::string& reemplazo) const {
+    if (buscar.empty()) return texto;
+    std::string out;
+    size_t i = 0;
+    for (size_t p; (p = texto.find(buscar, i)) != std::string::npos; i = p + buscar.size()) {
+        out.append(texto, i, p - i);
+        out += reemplazo;
+    }
+    out.append(texto, i, std::string::npos);
+    return out;
+}
+
+std::string UtilGeneral::AnchoFijo(const std::string& texto, int ancho) const {
+    const std::string codigo = Recorta(texto);
+    if (ancho < 1) return codigo;
+    const size_t n = static_cast<size_t>(ancho);
+    const size_t largo = Largo(codigo);
+    if (largo >= n) return codigo;
+    if (SoloDigitos(codigo)) return std::string(n - largo, ' ') + codigo;
+    return codigo + std::string(n - largo, ' ');
+}
+
+int UtilGeneral::DialogoError(const vb::ErrObject& err, const ado::Value& botones, const std::string& rutina) {
+    if (err.Number == 0) return 0;
+    const std::string mensaje = "Ha ocurrido el Siguiente Error (" + std::to_string(err.Number) + ") " +
+                                OcultaSecretos(Recorta(err.Description));
+    const std::string textoRutina = rutina.empty() ? std::string() : " - " + rutina;
+    const std::string titulo = err.Source + textoRutina + " Aviso al operador!!!";
+    int estilo = platform::ui::vbAbortRetryIgnore + platform::ui::vbCritical;
+    if (!botones.IsEmpty() && !botones.IsNull()) {
+        try {
+            estilo = static_cast<int>(botones.ToInt());
+        } catch (...) {
+        }
+    }
+    const int respuesta = platform::ui::MsgBox(mensaje, estilo, titulo);
+    const std::string ruta = logErrores_.empty() ? platform::DataFolder() + "BVERR.LOG" : logErrores_;
+    AppendErrorLogLine(ruta, textoRutina, mensaje, respuesta);
+    return respuesta;
+}
+
+std::string UtilGeneral::Encripta(const std::string& plano) const {
+    if (plano.empty()) return {};
+    const QByteArray clave = ClaveCifrado();
+    const QByteArray p(plano.data(), static_cast<qsizetype>(plano.size()));
+    const QByteArray iv = Hmac(clave, QByteArrayLiteral("iv") + p).left(kLargoIv);
+    const QByteArray cifrado = iv + Xor(p, Flujo(clave, iv, p.size()));
+    return kPrefijoCifrado + cifrado.toBase64().toStdString();
+}
+
+std::string UtilGeneral::Desencripta(const std::string& cifrado) const {
+    if (cifrado.empty()) return {};
+    const std::string prefijo = kPrefijoCifrado;
+    if (cifrado.compare(0, prefijo.size(), prefijo) != 0) CifradoInvalido();
+    const QByteArray b64 = QByteArray::fromStdString(cifrado.substr(prefijo.size()));
+    const auto decod = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decod || decod.decoded.size() <= kLargoIv) CifradoInvalido();
+    const QByteArray iv = decod.decoded.left(kLargoIv);
+    const QByteArray c = decod.decoded.mid(kLargoIv);
+    const QByteArray clave = ClaveCifrado();
+    const QByteArray p = Xor(c, Flujo(clave, iv, c.size()));
+    if (Hmac(clave, QByteArrayLiteral("iv") + p).left(kLargoIv) != iv) CifradoInvalido();
+    return p.toStdString();
+}
+
+std::string UtilGeneral::RutaConBarra(std::string& ruta) const {
+    std::string r = ruta;
+    if (!r.empty() && (r.back() == '/' || r.back() == '\\')) {
+        const char barra = r.back();
+        while (r.size() > 1 && r[r.size() - 2] == barra) r.pop_back();
+        return r;
+    }
+    const bool soloInvertidas = r.find('\\') != std::string::npos && r.find('/') == std::string::npos;
+    return r + (soloInvertidas ? '\\' : '/');
+}
+
+UtilGeneral& gUtilGeneral() {
+    auto& u = Instancia();
+    if (!u) u = std::make_unique<UtilGeneral>();
+    return *u;
+}
+
+void LiberaUtilGeneral() { Instancia().reset(); }
+
+}  // namespace platform::suite

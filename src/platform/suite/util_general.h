@@ -1,0 +1,103 @@
+// UtilGeneral: the suite's general utility library (conversions, fixed-width
+// text, splitting and replacing, stored-password cipher, the error dialog).
+//
+// Stored-password cipher (Encripta / Desencripta). Our own; passwords stored by
+// another implementation must be entered again. The key is the setting
+// QUENDARIL_CLAVE_CIFRADO (environment); when it is not set, the built-in key
+// kClaveCifradoPorDefecto is used. Every installation that shares a database,
+// a BASES.TXT or an INI file must use the same key.
+//   Encripta(p) = "Q1-" + Base64(iv || c), where
+//     iv = HMAC-SHA256(K, "iv" || p), first 12 bytes (the same text always gives
+//          the same enciphered text, and a changed text or key is detected);
+//     c  = p XOR the stream HMAC-SHA256(K, "ks" || iv || n) for n = 0, 1, …
+//          (n as 4 bytes, big-endian), K = SHA-256 of the key.
+//   The enciphered text holds only [A-Za-z0-9+/=-]: no comma, quote or line break.
+//   Encripta("") is "" and Desencripta("") is "". Desencripta of a text that is
+//   not such a cipher text, or was made with another key, raises vb::Error 5.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
+#include "platform/vb/error.h"
+
+class QObject;
+
+namespace platform::suite {
+
+inline constexpr const char* kClaveCifradoPorDefecto = "Quendaril/ZT471ko/clave-de-instalacion";
+
+class UtilGeneral {
+public:
+    // The text right-aligned in exactly `ancho` characters (1 to 25; a wider
+    // width is taken as 25): filled with blanks on the left, or cut to its
+    // last `ancho` characters when longer.
+    std::string AlineaDerecha(const std::string& texto, int ancho) const;
+    // The text cut or filled with blanks on the right to `largo` characters.
+    std::string LargoFijo(const std::string& texto, int largo) const;
+    // Amount from text; "" (or blanks) gives 0. With both "," and "." the last
+    // of them is the decimal point and the other separates thousands; a sign that
+    // appears once is the decimal point, one that appears several times separates
+    // thousands ("1.234,5", "1,234.5" and "1234,5" are all 1234.5). Four decimals,
+    // more round half to even. Not a number gives 0. `texto` is not changed.
+    ado::Currency ConvierteMoneda(std::string& texto) const;
+    // The value, a Null or Empty giving ""; never an error (a field that cannot
+    // be read, at BOF/EOF for instance, gives "" too).
+    ado::Value ValorNoNulo(const ado::Value& v) const;
+    ado::Value ValorNoNulo(const ado::Field& f) const;
+    // Sets `cuenta` to the number of words of the text (runs of characters
+    // other than blanks, tabs, carriage returns and line feeds).
+    void CuentaPalabras(const std::string& texto, long& cuenta) const;
+    // The text without every occurrence of the given one-character texts (a
+    // character may take several bytes); `texto` itself is not changed.
+    std::string QuitaCaracteres(std::string& texto, const std::string& c1, const std::string& c2 = {},
+                                const std::string& c3 = {}) const;
+    // Every occurrence of `buscar` replaced (letter case counts); an empty
+    // `buscar` leaves the text as it is.
+    std::string Reemplaza(const std::string& texto, const std::string& buscar, const std::string& reemplazo) const;
+    // The code in the fixed width of the suite's code columns, as the database
+    // stores it: a code of digits only is right-aligned ("1" -> "   1"), any
+    // other code is filled with blanks on the right; blanks around the code do
+    // not count, and a code longer than the width comes back trimmed but whole.
+    std::string AnchoFijo(const std::string& texto, int ancho = 4) const;
+    // Shows the error to the operator (Abort/Retry/Ignore with the critical icon
+    // unless `botones` says otherwise) and appends a line to the error log (the
+    // file of ArchivoLogErrores, else BVERR.LOG in the data folder). Answer 4
+    // retry, 5 ignore, other give up; 0 (nothing shown or written) for error 0.
+    int DialogoError(const vb::ErrObject& err, const ado::Value& botones = {}, const std::string& rutina = {});
+    void ArchivoLogErrores(const std::string& ruta) { logErrores_ = ruta; }
+    const std::string& ArchivoLogErrores() const { return logErrores_; }
+    // Stored-password cipher (see the top of this file).
+    std::string Encripta(const std::string& plano) const;
+    std::string Desencripta(const std::string& cifrado) const;
+    // The path ending in exactly one separator: one already there ("/" or "\")
+    // is kept, repeated ones are reduced to one; otherwise "/" is added ("\" for
+    // a path written with backslashes only). `ruta` is not changed.
+    std::string RutaConBarra(std::string& ruta) const;
+
+private:
+    std::string logErrores_;
+
+public:
+    // ---- Conversions and tests the session services call ----
+    // A number from text by the reading rules of ConvierteMoneda (a decimal
+    // comma accepted, thousands signs skipped) without rounding to four
+    // decimals; an empty text, or one that is not a number, gives 0.
+    double ConvierteDoble(const std::string& texto) const;
+    float ConvierteSimple(const std::string& texto) const;
+    // True when the control is a member of an indexed group of controls that
+    // share one name: its object name is that name followed by "(index)", as
+    // "txtFields(0)".
+    bool EsMatrizDeControles(const QObject& control) const;
+    // True when the value equals one of the values of the list (Value's own
+    // comparison: numbers by value, texts exactly).
+    bool EstaEnLista(const ado::Value& valor, const std::vector<ado::Value>& lista) const;
+};
+
+// The shared instances of the suite's libraries are created on first use and
+// released by the program's end (each Libera* may be called when none exists).
+UtilGeneral& gUtilGeneral();
+void LiberaUtilGeneral();
+
+}  // namespace platform::suite

@@ -1,0 +1,181 @@
+#include "session/file_helpers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/util/paths.h"
+#include "session/cfg_texto.h"
+#include "session/config_store.h"
+
+namespace session {
+
+using namespace cfgtexto;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EsRutaWindows(const std::string& r) {
+    return r.find('\\') != std::string::npos ||
+           (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
+}
+
+std::string Barras(std::string r) {
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return r;
+}
+
+std::string UneRuta(std::string carpeta, std::string resto) {
+    while (!carpeta.empty() && carpeta.back() == '/') carpeta.pop_back();
+    while (!resto.empty() && resto.front() == '/') resto.erase(0, 1);
+    return resto.empty() ? carpeta + "/" : carpeta + "/" + resto;
+}
+
+bool ArchivoLegible(const std::string& ruta) {
+    std::error_code ec;
+    if (ruta.empty() || !fs::exists(ruta, ec) || fs::is_directory(ruta, ec)) return false;
+    std::ifstream f(ruta, std::ios::binary);
+    return static_cast<bool>(f);
+}
+
+}  // namespace
+
+std::string MapeaRutaWindows(const std::string& Ruta, const std::string& Mapeo) {
+    if (!EsRutaWindows(Ruta)) return Ruta;
+
+    struct Entrada {
+        std::string prefijo, carpeta;
+    };
+    std::vector<Entrada> entradas;
+    size_t i = 0;
+    while (i <= Mapeo.size()) {
+        size_t fin = Mapeo.find(';', i);
+        if (fin == std::string::npos) fin = Mapeo.size();
+        const std::string item = Mapeo.substr(i, fin - i);
+        const size_t igual = item.find('=');
+        if (igual != std::string::npos) {
+            std::string prefijo = Trim(item.substr(0, igual));
+            std::replace(prefijo.begin(), prefijo.end(), '/', '\\');
+            const std::string carpeta = Trim(item.substr(igual + 1));
+            if (!prefijo.empty() && !carpeta.empty()) entradas.push_back({prefijo, carpeta});
+        }
+        i = fin + 1;
+    }
+    std::sort(entradas.begin(), entradas.end(),
+              [](const Entrada& a, const Entrada& b) { return a.prefijo.size() > b.prefijo.size(); });
+
+    const std::string mayus = UCase(Ruta);
+    for (const auto& e : entradas) {
+        const std::string p = UCase(e.prefijo);
+        if (mayus.compare(0, p.size(), p) != 0) continue;
+        // The prefix ends at a separator: "\\srv\share" does not take "\\srv\share2".
+        const bool cierra = p.back() == '\\' || p.back() == ':' || Ruta.size() == p.size() || Ruta[p.size()] == '\\';
+        if (!cierra) continue;
+        return UneRuta(e.carpeta, Barras(Ruta.substr(p.size())));
+    }
+    return Barras(Ruta);
+}
+
+std::string MapeaRutaWindows(const std::string& Ruta) {
+    if (!EsRutaWindows(Ruta)) return Ruta;
+    return MapeaRutaWindows(Ruta, Cfg("MapeoRutas"));
+}
+
+std::string RutaAbsoluta(const std::string& Ruta) {
+    if (Ruta.size() < 3) return {};
+    const bool absoluta = Ruta.rfind("\\\\", 0) == 0 || Ruta[1] == ':' || Ruta[0] == '/';
+    const size_t punto = Ruta.find('.');
+    const bool carpeta = punto == std::string::npos || punto == 0;
+    const std::string ruta = MapeaRutaWindows(Ruta);
+    if (carpeta) {
+        const std::string r = absoluta ? ruta : UneRuta(platform::DataFolder(), ruta);
+        return r.back() == '/' ? r : r + "/";
+    }
+    return absoluta ? ruta : UneRuta(platform::DataFolder(), ruta);
+}
+
+bool PuedeAbrirArchivo(const std::string& Ruta) {
+    try {
+        return ArchivoLegible(MapeaRutaWindows(Ruta));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ExisteArchivo(const std::string& Ruta) {
+    try {
+        std::string r = Ruta;
+        r.erase(std::remove(r.begin(), r.end(), '"'), r.end());
+        return ArchivoLegible(MapeaRutaWindows(r));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) {
+    if (!ExisteArchivo(Origen)) return false;
+    std::string temporal;  // set once the temporary file exists
+    int salida = -1;
+    try {
+        std::string origen = Origen;
+        origen.erase(std::remove(origen.begin(), origen.end(), '"'), origen.end());
+        origen = MapeaRutaWindows(origen);
+        const fs::path destino = MapeaRutaWindows(Destino);
+        if (destino.filename().empty()) return false;
+
+        // The copy grows under a hidden name beside the target and takes the
+        // target's name only when it is whole.
+        fs::path carpeta = destino.parent_path();
+        if (carpeta.empty()) carpeta = ".";
+        const std::string nombre = (carpeta / ("." + destino.filename().string() + ".copia-XXXXXX")).string();
+        std::vector<char> plantilla(nombre.begin(), nombre.end());
+        plantilla.push_back('\0');
+        salida = mkstemp(plantilla.data());
+        if (salida < 0) return false;
+        temporal = plantilla.data();
+
+        std::ifstream entrada(origen, std::ios::binary);
+        if (!entrada) throw std::runtime_error("origen");
+        std::vector<char> bloque(1 << 20);
+        while (entrada) {
+            entrada.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+            std::streamsize leidos = entrada.gcount();
+            const char* p = bloque.data();
+            while (leidos > 0) {
+                const ssize_t escritos = ::write(salida, p, static_cast<size_t>(leidos));
+                if (escritos < 0) {
+                    if (errno == EINTR) continue;
+                    throw std::runtime_error("escritura");
+                }
+                p += escritos;
+                leidos -= escritos;
+            }
+        }
+        if (entrada.bad()) throw std::runtime_error("lectura");
+        std::error_code ec;
+        const auto permisos = fs::status(origen, ec).permissions();
+        if (!ec) ::fchmod(salida, static_cast<mode_t>(permisos) & 0777);
+        if (::fsync(salida) != 0 || ::close(salida) != 0) {
+            salida = -1;
+            throw std::runtime_error("cierre");
+        }
+        salida = -1;
+        fs::rename(temporal, destino);
+        return true;
+    } catch (...) {
+        if (salida >= 0) ::close(salida);
+        if (!temporal.empty()) {
+            std::error_code ec;
+            fs::remove(temporal, ec);
+        }
+        return false;
+    }
+}
+
+}  // namespace session

@@ -1,0 +1,272 @@
+#include "session/statement_runner.h"
+
+#include <algorithm>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/program_end.h"
+#include "platform/vb/resume.h"
+#include "session/audit.h"
+#include "session/cfg_texto.h"
+#include "session/error_reporter.h"
+#include "session/formatting.h"
+#include "session/statement_builder.h"
+
+namespace session {
+
+using namespace cfgtexto;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr long kDuplicada = 2627;
+constexpr long kDuplicadaIndice = 2601;
+constexpr long kNulo = 515;
+constexpr long kReferencia = 547;
+constexpr long kConversionProveedor = 1010;
+
+// The batch runs inside the connection's own transaction. This comment heads
+// it so that EjecutaConsultaSQL treats it as a statement of a transaction: it
+// neither re-runs it after a reconnection (which would write outside the
+// transaction) nor clears its truncation errors.
+constexpr const char* kMarcaTransaccion = "/* TRANSACCION de GActualizarDatoScript */";
+
+bool EsDuplicada(long nativo) { return nativo == kDuplicada || nativo == kDuplicadaIndice; }
+
+std::string ConsejoConversion(const std::string& campo) {
+    return "Verifique las siguientes opciones: \r\n\r\n1) Ha ingresado letras donde debe ingresar numeros\r\n\r\n"
+           "2) Debe ingresar una fecha y el formato es incorrecto\r\n\r\nEn el campo: " +
+           campo;
+}
+
+// "Descripcion del Error: n - text" for the first error and one more line for
+// every other one.
+std::string DescripcionErrores(const std::vector<ado::ProviderError>& errores) {
+    std::string s = "Descripcion del Error: " + std::to_string(errores[0].nativeError) + " - " + errores[0].description;
+    for (size_t i = 1; i < errores.size(); ++i)
+        s += "\r\n" + std::to_string(errores[i].nativeError) + " - " + errores[i].description;
+    return s;
+}
+
+// The explanation box of a duplicate key, a refused NULL or a provider
+// conversion error; false (nothing shown) for any other first error.
+bool MuestraExplicacion(const std::vector<ado::ProviderError>& errores, const std::string& campo) {
+    if (errores.empty()) return false;
+    const long nativo = errores[0].nativeError;
+    const int estilo = ui::vbOKOnly + ui::vbCritical;
+    if (nativo == kConversionProveedor) {
+        ui::MsgBox(ConsejoConversion(campo), estilo, "Error en conversion de datos ");
+    } else if (nativo == kNulo) {
+        ui::MsgBox(DescripcionErrores(errores), estilo, "Error en conversion de datos - NULOS NO PERMITIDO");
+    } else if (EsDuplicada(nativo)) {
+        ui::MsgBox(DescripcionErrores(errores) +
+                       "\r\n\r\nLa grabacion se ha cancelado... Cambie el campo principal e intente grabar nuevamente",
+                   estilo, "Clave Duplicada");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::vector<ado::ProviderError> CopiaErrores(const ado::Errors& errs) {
+    std::vector<ado::ProviderError> v;
+    for (long i = 0; i < errs.Count(); ++i) v.push_back(errs[i]);
+    return v;
+}
+
+ado::ProviderError ErrorDelPrograma(const vb::ErrObject& e) {
+    ado::ProviderError p;
+    p.number = e.Number;
+    p.nativeError = e.Number;
+    p.description = e.Description;
+    p.source = e.Source;
+    return p;
+}
+
+bool ContieneSinMayusculas(const std::string& texto, const std::string& buscado) {
+    return UCase(texto).find(UCase(buscado)) != std::string::npos;
+}
+
+}  // namespace
+
+void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fallo, long& NumeroError,
+                           bool IgnoraDuplicado, bool IgnoraReferencia, std::string& LoteEjecutado,
+                           std::string& TextoError, bool MostrarMensaje) {
+    Fallo = false;
+
+    std::string cuerpo;
+    for (const auto& s : Sentencias)
+        if (!Trim(s).empty()) cuerpo += "\r" + s;
+    if (cuerpo.empty()) return;
+
+    const std::string kCabecera = "BEGIN TRANSACTION \r\r";
+    LoteEjecutado = kCabecera + cuerpo + "\r";
+    std::string loteRegistrado = LoteEjecutado;
+
+    database::DB_Dll& db = database::gDBPrincipal();
+    std::vector<ado::ProviderError> errores;
+    bool fallo = false;
+    bool mensajeMostrado = false;  // the operator already saw the error
+
+    // A list holding a condition that could not be built is not run at all.
+    const bool rechazada = std::any_of(Sentencias.begin(), Sentencias.end(), [](const std::string& s) {
+        return s.find(kCondicionNoValida) != std::string::npos;
+    });
+    if (rechazada) {
+        fallo = true;
+        errores.push_back(ErrorDelPrograma(
+            {vb::err::kInvalidProcedureCall,
+             "La grabacion se ha cancelado: una sentencia lleva una condicion que no se pudo armar", "GActualizarDatoScript"}));
+    }
+
+    // The transaction: without it nothing runs.
+    bool enTransaccion = false;
+    while (!fallo && !enTransaccion) {
+        try {
+            db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
+            db.gCnn.BeginTrans();
+            enTransaccion = true;
+        } catch (const platform::ProgramEnded&) {
+            throw;
+        } catch (...) {
+            const vb::ErrObject e = vb::CurrentError(std::current_exception());
+            const int respuesta = RegistraError(e, 18, std::string("GActualizarDatoScript"));
+            if (respuesta == vb::kAnswerRetry) continue;
+            fallo = true;
+            mensajeMostrado = true;
+            errores = CopiaErrores(db.gCnn.GetErrors());
+            if (errores.empty()) errores.push_back(ErrorDelPrograma(e));
+        }
+    }
+
+    if (!fallo) {
+        const bool oracle = ContieneSinMayusculas(db.gCnn.ConnectionString(), "ORACLE");
+        const std::string marca = oracle ? std::string() : std::string(kMarcaTransaccion);
+        std::string ejecutar = marca + cuerpo;
+        try {
+            db.EjecutaConsultaSQL(ejecutar);
+        } catch (const platform::ProgramEnded&) {
+            throw;
+        } catch (...) {
+            // EjecutaConsultaSQL reports nothing; what failed is read below.
+        }
+        if (!marca.empty() && ejecutar.rfind(marca, 0) == 0) ejecutar.erase(0, marca.size());
+        loteRegistrado = kCabecera + ejecutar + "\r";
+
+        errores = CopiaErrores(db.gCnn.GetErrors());
+        fallo = !errores.empty() || db.UltimaSentenciaFallo() || !db.gCnn.InTransaction();
+        if (fallo && errores.empty()) {
+            ado::ProviderError e;
+            e.description = db.gCnn.InTransaction()
+                                ? "La base de datos rechazo el lote sin informar el error"
+                                : "Se perdio la transaccion de la grabacion (conexion interrumpida)";
+            errores.push_back(e);
+        }
+        if (!fallo) {
+            try {
+                db.gCnn.CommitTrans();
+                enTransaccion = false;
+            } catch (const platform::ProgramEnded&) {
+                throw;
+            } catch (...) {
+                fallo = true;
+                errores = CopiaErrores(db.gCnn.GetErrors());
+                if (errores.empty()) errores.push_back(ErrorDelPrograma(vb::CurrentError(std::current_exception())));
+            }
+        }
+    }
+
+    if (!fallo) {
+        NumeroError = 0;
+        return;
+    }
+
+    // Failure: roll back, record, tell.
+    Fallo = true;
+    const long numero = errores[0].nativeError;
+    std::string mensaje;
+    for (const auto& e : errores) mensaje += std::to_string(e.nativeError) + " : " + e.description + "\r\n";
+    TextoError = mensaje;
+    const std::string lineas = mensaje;
+    if ((IgnoraDuplicado && EsDuplicada(numero)) || (IgnoraReferencia && numero == kReferencia)) {
+        TextoError = errores[0].description;
+        mensaje.clear();
+    }
+    db.gCnn.GetErrors().Clear();
+
+    try {
+        if (db.gCnn.InTransaction()) db.gCnn.RollbackTrans();
+    } catch (const platform::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        // Nothing more can be undone here; the connection drops the transaction when it closes.
+    }
+    db.gCnn.GetErrors().Clear();
+
+    std::string proceso = database::NombreEjecutable();
+    RegistraAuxErr(loteRegistrado, proceso, numero, lineas);
+
+    if (!Trim(mensaje).empty() && MostrarMensaje && !mensajeMostrado) {
+        if (!MuestraExplicacion(errores, {}))
+            ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
+    }
+    NumeroError = numero;
+}
+
+void ValorSQLSegunCampo(const ado::Recordset& Rs, std::string& Columna, const std::string& Valor, bool Nueva) {
+    Columna.erase(std::remove_if(Columna.begin(), Columna.end(), [](char c) { return c == '[' || c == ']'; }),
+                  Columna.end());
+    if (IEquals(database::NombreEjecutable(), "Halvorest") && IEquals(Columna, "RutaImagen")) Columna = "Fotografia";
+
+    const ado::Field campo = Rs.GetFields()[Columna];
+    const long tipo = campo.Type();
+    const database::DB_Dll& db = database::gDBPrincipal();
+
+    std::string texto = Valor;
+    std::string clase = kTexto;
+    if (!db.ADOText(tipo)) {
+        if (db.ADONumeric(tipo) || db.ADOCurrency(tipo)) {
+            clase = kImporte;
+        } else if (db.ADOBoolean(tipo)) {
+            texto = TextoABooleano(Valor, true) ? "1" : "0";
+        } else if (db.adodate(tipo)) {
+            if (Trim(Valor).empty()) {
+                texto = "Null";
+                clase = kLiteral;
+            } else if (const auto fecha = TextoAFecha(Valor)) {
+                const auto p = fecha->ToParts();
+                texto = (p.hour || p.minute || p.second) ? fecha->ToSqlDateTime() : fecha->ToSqlDate();
+            } else {
+                throw vb::Error(kErrorConversion,
+                                "La fecha '" + Valor + "' no es valida en el campo " + Columna +
+                                    " (se espera dd/mm/aaaa)",
+                                "ValorSQLSegunCampo");
+            }
+        }
+    } else if (Trim(Valor).empty()) {
+        texto = "Null";
+        clase = kLiteral;
+    } else if (campo.DefinedSize() < 30) {
+        texto = platform::suite::gUtilGeneral().AnchoFijo(Valor, static_cast<int>(campo.DefinedSize()));
+    } else {
+        texto = Trim(Valor);
+    }
+    AgregaCampoValor(Columna, texto, clase, Nueva);
+}
+
+int ExplicaErrorGrabacion(const vb::ErrObject& Err, const std::string& Campo) {
+    if (Err.Number == kErrorConversion) {
+        ui::MsgBox(ConsejoConversion(Campo), ui::vbOKOnly + ui::vbCritical, "Error en conversion de datos");
+        return 0;
+    }
+    ado::Errors& errs = database::gDBPrincipal().gCnn.GetErrors();
+    if (errs.Count() > 0 && MuestraExplicacion(CopiaErrores(errs), Campo)) {
+        errs.Clear();
+        return 0;
+    }
+    const int respuesta = RegistraError(Err, 18, std::string("Actualizar Datos"));
+    return respuesta == 3 || respuesta == 4 || respuesta == 5 ? respuesta : 0;
+}
+
+}  // namespace session
