@@ -1,0 +1,275 @@
+#include "controls/commandbar/mod_util_briv_bar.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "platform/suite/info_sistema.h"
+#include "platform/suite/lector_ini.h"
+#include "platform/util/paths.h"
+#include "platform/vb/error.h"
+
+namespace controls::ModUtilBrivBar {
+namespace {
+
+// The suite's Trim: blanks only.
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string UCase(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::optional<std::string>& LineaFijada() {
+    static std::optional<std::string> linea;
+    return linea;
+}
+
+std::function<std::string(const std::string&)>& Mapeo() {
+    static std::function<std::string(const std::string&)> mapeo;
+    return mapeo;
+}
+
+bool EndsWith(const std::string& s, const std::string& fin) {
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+}  // namespace
+
+double Val(const std::string& texto) {
+    std::string s;
+    for (char c : texto)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+    if (s.size() >= 2 && s[0] == '&') {
+        const char tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        const int base = tipo == 'H' ? 16 : tipo == 'O' ? 8 : 0;
+        if (base == 0) return 0;
+        size_t i = 2, n = 0;
+        uint32_t v = 0;
+        while (i < s.size() && n < 8) {
+            const int d = std::isxdigit(static_cast<unsigned char>(s[i]))
+                              ? (std::isdigit(static_cast<unsigned char>(s[i])) ? s[i] - '0'
+                                                                               : std::toupper(s[i]) - 'A' + 10)
+                              : 99;
+            if (d >= base) break;
+            v = v * base + d;
+            ++i, ++n;
+        }
+        // Up to four hex digits read as an Integer, more as a Long (two's complement).
+        if (base == 16 && n <= 4) return static_cast<int16_t>(v);
+        return static_cast<int32_t>(v);
+    }
+    size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) num += s[i++];
+    bool digitos = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num += s[i++], digitos = true;
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num += s[i++], digitos = true;
+    }
+    if (!digitos) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::string exp = "e";
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '-' || s[j] == '+')) exp += s[j++];
+        bool hay = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) exp += s[j++], hay = true;
+        if (hay) num += exp;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+int CInt(double valor) {
+    const double r = std::nearbyint(valor);
+    if (!(r >= -32768.0 && r <= 32767.0)) throw vb::Error(vb::err::kOverflow, "Overflow");
+    return static_cast<int>(r);
+}
+
+int MapearEstilo(int n) {
+    switch (n) {
+        case 0: return 1;
+        case 2: return 3;
+        case 3: return 4;
+        case 4: return 5;
+        default: return 2;
+    }
+}
+
+std::string UsuarioDeContexto() {
+    const std::string u = Trim(Env("USERNAME"));
+    return u.empty() ? "DEFAULT" : u;
+}
+
+std::string LineaDeComandos() {
+    if (LineaFijada()) return *LineaFijada();
+    if (!QCoreApplication::instance()) return {};
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty()) args.removeFirst();
+    return args.join(QLatin1Char(' ')).toStdString();
+}
+
+void FijarLineaDeComandos(std::optional<std::string> linea) { LineaFijada() = std::move(linea); }
+
+std::string ValorDeLineaDeComandos(const std::string& clave) {
+    const std::string linea = Trim(LineaDeComandos());
+    if (linea.empty()) return {};
+    const std::string k = UCase(Trim(clave));
+    if (k.empty()) return {};
+    const auto pos = UCase(linea).find(k);
+    if (pos == std::string::npos) return {};
+    const std::string resto = Trim(linea.substr(pos + k.size()));
+    if (resto.empty() || resto[0] != '=') return {};
+    std::string v = resto.substr(1);
+    if (const auto pc = v.find(';'); pc != std::string::npos) v = v.substr(0, pc);
+    v = Trim(v);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    return Trim(v);
+}
+
+std::string BaseDeContexto() {
+    if (std::string v = ValorDeLineaDeComandos("@dbname"); !v.empty()) return v;
+    for (const char* var : {"JVK_DBNAME", "GDBNAME", "DBNAME"}) {
+        if (std::string v = Trim(Env(var)); !v.empty()) return v;
+    }
+    return "DEFAULT";
+}
+
+std::string CarpetaDelPrograma() { return platform::DataFolder(); }
+
+std::string AgregarBarra(const std::string& ruta) {
+    const std::string r = Trim(ruta);
+    if (r.empty()) return {};
+    if (r.back() == '/' || r.back() == '\\') return r;
+    // A path written the Windows way gets a backslash.
+    const bool windows = r.find('\\') != std::string::npos && r.find('/') == std::string::npos;
+    return r + (windows ? "\\" : "/");
+}
+
+std::string RutaIni(const std::string& archivo) {
+    const std::string a = Trim(archivo);
+    if (a.empty()) return {};
+    if (a.find('/') != std::string::npos || a.find('\\') != std::string::npos) return a;
+    if (std::string encontrado = platform::suite::LectorIni::RutaArchivo(a); !encontrado.empty()) return encontrado;
+    return AgregarBarra(platform::ConfigFolder()) + a;
+}
+
+std::string LeerIni(const std::string& archivo, const std::string& seccion, const std::string& clave,
+                    const std::string& porDefecto) {
+    const std::string ruta = RutaIni(archivo);
+    if (ruta.empty()) return porDefecto;
+    std::string v;
+    try {
+        v = platform::suite::gLectorIni().LeeValor(MapeaRuta(ruta), seccion, clave, std::string());
+    } catch (...) {
+        return porDefecto;
+    }
+    if (v.size() > 1023) v.resize(1023);
+    return v.empty() ? porDefecto : v;
+}
+
+int NumeroDeEstilos(const std::string& archivo, const std::string& seccion) {
+    if (Trim(seccion).empty()) return -1;
+    const std::string v = Trim(LeerIni(archivo, seccion, "Styles", ""));
+    if (v.empty()) return -1;
+    const int n = CInt(Val(v));
+    return n >= 0 && n <= 99 ? n : -1;
+}
+
+std::string PrimeraSeccionDeEstilos(const std::string& archivo) {
+    const std::string ruta = RutaIni(archivo);
+    if (ruta.empty()) return {};
+    std::ifstream f(MapeaRuta(ruta), std::ios::binary);
+    if (!f) return {};
+    for (std::string linea; std::getline(f, linea);) {
+        // The whole line, carriage return included, is trimmed of blanks only.
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        const std::string l = Trim(linea);
+        if (l.size() < 3 || l.front() != '[' || l.back() != ']') continue;
+        const std::string nombre = l.substr(1, l.size() - 2);
+        if (EndsWith(UCase(nombre), "STYLES")) return nombre;
+    }
+    return {};
+}
+
+std::string SeccionDeEstilos(const std::string& archivo, const std::string& usuario, const std::string& base) {
+    const std::string u = UCase(Trim(usuario));
+    const std::string d = UCase(Trim(base));
+    const std::string c = UCase(Trim(Env("COMPUTERNAME")));
+    std::vector<std::string> candidatas;
+    if (!u.empty()) {
+        candidatas.push_back(u + "Styles");
+        if (!c.empty()) candidatas.push_back(c + "|" + u + "Styles");
+    }
+    if (!u.empty() && !d.empty()) {
+        candidatas.push_back(u + "_" + d + "Styles");
+        if (!c.empty()) candidatas.push_back(c + "|" + u + "_" + d + "Styles");
+    }
+    if (!d.empty()) candidatas.push_back(d + "_" + d + "Styles");
+    for (const auto& s : candidatas) {
+        if (NumeroDeEstilos(archivo, s) >= 0) return s;
+    }
+    return PrimeraSeccionDeEstilos(archivo);
+}
+
+int EstiloDeContexto(const std::string& usuario, const std::string& base) {
+    std::string u, d, s, v;
+    int n = 0;
+    // Each step that fails is skipped; the next one runs.
+    auto paso = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    paso([&] {
+        u = UCase(Trim(usuario));
+        if (u.empty()) u = UCase(UsuarioDeContexto());
+    });
+    paso([&] {
+        d = UCase(Trim(base));
+        if (d.empty()) d = UCase(BaseDeContexto());
+    });
+    paso([&] { s = SeccionDeEstilos(kArchivoIni, u, d); });
+    paso([&] {
+        if (!s.empty()) v = Trim(LeerIni(kArchivoIni, s, "Styles", ""));
+    });
+    paso([&] {
+        if (v.empty()) {
+            const std::string winUser = UCase(platform::suite::gInfoSistema().UsuarioWindows());
+            v = platform::suite::gLectorIni().LeeValor(kArchivoIni, winUser + "Styles", "Styles", "0");
+        }
+    });
+    paso([&] {
+        if (Trim(v).empty()) v = Trim(LeerIni(kArchivoIni, "UtilBrivBar_" + d, "Estilo", ""));
+    });
+    paso([&] {
+        if (Trim(v).empty()) v.assign(1, '4');
+    });
+    paso([&] { n = CInt(Val(v)); });
+    return MapearEstilo(n);
+}
+
+std::string MapeaRuta(const std::string& ruta) {
+    if (Mapeo()) return Mapeo()(ruta);
+    std::string r = ruta;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return r;
+}
+
+void FijarMapeoDeRutas(std::function<std::string(const std::string&)> mapeo) { Mapeo() = std::move(mapeo); }
+
+}  // namespace controls::ModUtilBrivBar
