@@ -11,14 +11,12 @@
 #include "session/session_config.h"
 #include "session/value_helpers.h"
 
+#include "session/cfg_texto.h"
+
 namespace session {
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using cfgtexto::Trim;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

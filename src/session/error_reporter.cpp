@@ -8,14 +8,12 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 
+#include "session/cfg_texto.h"
+
 namespace session {
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using cfgtexto::Trim;
 
 // The variable as written, else in capitals (Windows reads them either way).
 std::string Entorno(const char* nombre, const char* mayusculas) {

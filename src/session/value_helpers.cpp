@@ -20,14 +20,12 @@
 #include "session/config_store.h"
 #include "session/session_config.h"
 
+#include "session/cfg_texto.h"
+
 namespace session {
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using cfgtexto::Trim;
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 

@@ -1,5 +1,7 @@
 #include "platform/suite/numeros.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -49,6 +51,30 @@ double LecturaNumerica(std::string_view texto) {
     }
     if (std::isinf(d)) throw vb::Error(vb::err::kOverflow, "Overflow");
     return d;
+}
+
+std::string NumeroNormalizado(const std::string& texto) {
+    std::string t;
+    for (char c : texto)
+        if (c != ' ' && c != '\t') t += c;
+    if (t.empty()) return {};
+    const auto comas = std::count(t.begin(), t.end(), ',');
+    const auto puntos = std::count(t.begin(), t.end(), '.');
+    char decimal = 0;
+    if (comas && puntos) decimal = t.find_last_of(",.") == t.rfind(',') ? ',' : '.';
+    else if (comas == 1) decimal = ',';
+    else if (puntos == 1) decimal = '.';
+    // A thousands sign after the decimal point ("1,5.3") is not a number.
+    if (decimal && t.find(decimal) != t.rfind(decimal)) return {};
+    std::string limpio;
+    for (char c : t) {
+        if (c == ',' || c == '.') {
+            if (c == decimal) limpio += '.';
+            continue;
+        }
+        limpio += c;
+    }
+    return limpio;
 }
 
 std::string TextoRegional(const ado::Value& valor, char separadorDecimal) {

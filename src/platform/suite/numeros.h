@@ -15,6 +15,12 @@ namespace platform::suite {
 // point ("12,5" gives 12). Throws vb::Error 6 (overflow) beyond a double's range.
 double LecturaNumerica(std::string_view texto);
 
+// The text as a plain number with "." as decimal point: blanks dropped; a sign
+// that appears once ("," or ".") is the decimal point, one that appears several
+// times separates thousands, and when both appear the last one is the decimal
+// point. Empty when the text is empty or not so written.
+std::string NumeroNormalizado(const std::string& texto);
+
 // A value as the station writes it: numbers with `separadorDecimal` and no
 // thousands separators (an integral number as plain digits), dates dd/mm/yyyy
 // (with " hh:mm:ss" when there is a time), True/False; Null and Empty give "".

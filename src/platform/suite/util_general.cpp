@@ -1,5 +1,7 @@
 #include "platform/suite/util_general.h"
 
+#include "platform/suite/numeros.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -121,28 +123,8 @@ std::string UtilGeneral::LargoFijo(const std::string& texto, int largo) const {
 }
 
 ado::Currency UtilGeneral::ConvierteMoneda(std::string& texto) const {
-    std::string t;
-    for (char c : texto)
-        if (c != ' ' && c != '\t') t += c;
-    if (t.empty()) return {};
-    const auto comas = std::count(t.begin(), t.end(), ',');
-    const auto puntos = std::count(t.begin(), t.end(), '.');
-    char decimal = 0;
-    if (comas && puntos) decimal = t.find_last_of(",.") == t.rfind(',') ? ',' : '.';
-    else if (comas == 1) decimal = ',';
-    else if (puntos == 1) decimal = '.';
-    std::string limpio;
-    for (char c : t) {
-        if (c == ',' || c == '.') {
-            if (c == decimal) limpio += '.';
-            continue;
-        }
-        limpio += c;
-    }
-    // A thousands sign after the decimal point ("1,5.3" read with "," as thousands)
-    // is not a number; a text that is not a number gives 0.
-    if (decimal && t.find(decimal) != t.rfind(decimal)) return {};
-    if (auto c = ado::Currency::Parse(limpio)) return *c;
+    // A text that is not a number gives 0.
+    if (auto c = ado::Currency::Parse(NumeroNormalizado(texto))) return *c;
     return {};
 }
 

@@ -7,35 +7,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 
 namespace platform::suite {
 namespace {
 
-// The text as a plain number with "." as decimal point, by the separator rules
-// of ConvierteMoneda; empty when it is not a number.
-std::string NumeroNormalizado(const std::string& texto) {
-    std::string t;
-    for (char c : texto)
-        if (c != ' ' && c != '\t') t += c;
-    if (t.empty()) return {};
-    const auto comas = std::count(t.begin(), t.end(), ',');
-    const auto puntos = std::count(t.begin(), t.end(), '.');
-    char decimal = 0;
-    if (comas && puntos) decimal = t.find_last_of(",.") == t.rfind(',') ? ',' : '.';
-    else if (comas == 1) decimal = ',';
-    else if (puntos == 1) decimal = '.';
-    if (decimal && t.find(decimal) != t.rfind(decimal)) return {};
-    std::string limpio;
-    for (char c : t) {
-        if (c == ',' || c == '.') {
-            if (c == decimal) limpio += '.';
-            continue;
-        }
-        limpio += c;
-    }
-    return limpio;
-}
 
 double LeeDoble(const std::string& texto) {
     std::string n = NumeroNormalizado(texto);
