@@ -24,7 +24,7 @@ test: build
 
 run: build
 	@$(BUILD_DIR)/src/app/quendaril-dbinit --if-missing "$(QUENDARIL_HOME)demo.db" db
-	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Caja=1;"
+	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;"
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -1,16 +1,17 @@
 #include "app/launch.h"
 
-#include "platform/util/launch_keys.h"
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "session/startup_values.h"
 
 namespace quendaril {
 
-LaunchSettings ReadLaunchSettings(const std::string& commandLine) {
+LaunchSettings CurrentLaunchSettings() {
     LaunchSettings s;
-    s.server = platform::LaunchKey(commandLine, "@Server");
-    s.dbName = platform::LaunchKey(commandLine, "@DbName");
-    s.usuario = platform::LaunchKey(commandLine, "@Usuario");
-    s.password = platform::LaunchKey(commandLine, "@Password");
-    s.caja = platform::FindLaunchKey(commandLine, "@Caja").value_or("1");
+    s.server = database::gDBPrincipal().gServidor;
+    s.dbName = database::gDBPrincipal().gDBName;
+    s.usuario = database::gUsuarioSistema();
+    s.caja = session::gCaja;
     return s;
 }
 

@@ -1,4 +1,4 @@
-// What the program takes from its launch parameter string to connect.
+// What the program connected to, as the start-up sequence left it.
 #pragma once
 
 #include <string>
@@ -9,10 +9,10 @@ struct LaunchSettings {
     std::string server;
     std::string dbName;
     std::string usuario;
-    std::string password;  // never shown nor logged
     std::string caja;
 };
 
-LaunchSettings ReadLaunchSettings(const std::string& commandLine);
+// The main connection's server and database, the logged-in user and the cash register.
+LaunchSettings CurrentLaunchSettings();
 
 }  // namespace quendaril

@@ -1,5 +1,7 @@
-// quendaril: the item master. For now it connects as the launch parameter
-// string says (or through the login dialog) and shows what it connected to.
+// quendaril: the item master. The start-up connection sequence connects and
+// logs the user in (from the launch parameter string, or through the login
+// dialog); until the item windows exist a placeholder window shows what it
+// connected to, and closing it ends the session.
 #include <QApplication>
 
 #include <string>
@@ -7,37 +9,30 @@
 #include "app/launch.h"
 #include "app/placeholder_window.h"
 #include "database/db_dll.h"
-#include "database/session_values.h"
-#include "platform/ui/operator.h"
-#include "platform/ui/qt_operator.h"
 #include "platform/util/launch_keys.h"
+#include "session/startup.h"
+#include "session/theme.h"
+#include "session/user_check.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quendaril"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::string commandLine = platform::CommandLineText(argc, argv);
-    const quendaril::LaunchSettings launch = quendaril::ReadLaunchSettings(commandLine);
+    session::InstalaTema();  // windows shown from here on (reconnection, notices) take the theme
+    session::LineaComando() = platform::CommandLineText(argc, argv);
+    std::string connString;
+    // Ends the program itself when the connection or the login fails.
+    session::VerificaConexion(false, "", connString, 3);
 
-    // The database login is named like the database and has its name as password;
-    // the launch user belongs to the application.
-    database::DB_Dll& db = database::gDBPrincipal();
-    db.gServidor = launch.server;
-    db.gDBName = launch.dbName;
-    db.gUsuario = launch.dbName;
-    db.gUserPassWord = launch.dbName;
-    database::gUsuarioSistema() = launch.usuario;
-    database::gClaveSistema() = launch.password;
-    const bool askLogin = launch.server.empty() || launch.usuario.empty();
-    db.OpenServerADODB(askLogin, ado::adUseClient);
-    if (!db.gOpenFlag) {
-        database::LiberaInstancias();
-        return 1;
+    int code = 0;
+    {
+        quendaril::PlaceholderWindow window(quendaril::CurrentLaunchSettings(), database::gDBPrincipal().gCnn);
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+        window.show();
+        code = app.exec();
     }
-
-    quendaril::PlaceholderWindow window(launch, db.gCnn);
-    window.show();
-    const int code = app.exec();
-    database::LiberaInstancias();
+    session::FinalizaAplicacion();
     return code;
 }

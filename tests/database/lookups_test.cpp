@@ -25,8 +25,8 @@ namespace ui = platform::ui;
 
 std::string Codigo(const std::string& c) { return platform::suite::UtilGeneral().AnchoFijo(c, 25); }
 
-// A fresh demo database with a small article view and two code tables, opened
-// on the main instance.
+// A fresh demo database with a few articles of the test's own in the item view
+// and two code tables, opened on the main instance.
 class Busquedas : public testing::Test {
 protected:
     // A station with "." as decimal separator unless a test says otherwise.
@@ -38,8 +38,10 @@ protected:
         db.gCnn.Open(db.gConnString);
         db.gOpenFlag = true;
         for (const char* s : {
-                 "CREATE TABLE Quendaril (IDARTICULO varchar(25) NOT NULL PRIMARY KEY, DESCRIPCION varchar(60) NULL, "
-                 "Costo money NULL, Peso decimal(18,4) NULL, Alta datetime NULL, IdUnidad char(4) NULL)",
+                 // The item view of the schema, emptied, with two columns of the test's own.
+                 "DELETE FROM Quendaril",
+                 "ALTER TABLE Quendaril ADD Peso decimal(18,4) NULL",
+                 "ALTER TABLE Quendaril ADD Alta datetime NULL",
                  "CREATE TABLE TA_PRUEBA (Codigo varchar(10) NULL, Nombre varchar(30) NULL, Numero int NULL)",
                  "CREATE TABLE TA_VACIA (Codigo varchar(10) NULL, Numero int NULL)",
              })

@@ -101,7 +101,8 @@ TEST_P(Esquema, RowsetDeTablas) {
         {{"otra", ado::Value(), "Clientes"}, {}},
         {{ado::Value(), "sys", "Clientes"}, {}},
         {{ado::Value(), ado::Value(), "T_X"}, {"T_X"}},  // "_" is no wildcard
-        {{ado::Value(), ado::Value(), ado::Value(), "VIEW"}, {"V_Clientes"}},
+        {{ado::Value(), ado::Value(), "V_Clientes", "VIEW"}, {"V_Clientes"}},
+        {{ado::Value(), ado::Value(), "Clientes", "VIEW"}, {}},
         {{ado::Value(ado::Value::Null), ado::Value(), "v_clientes", "TABLE"}, {}},
     };
     for (const auto& c : casos) {

@@ -212,19 +212,20 @@ TEST_F(DbDllSentencias, SentenciaRemotaLimpiaTruncamientoDeLaInstanciaRemota) {
 
 TEST_F(DbDllSentencias, ConsultaLeeElSinonimoSoloSiNoEsAdministrador) {
     principal().EjecutaConsultaSQL(std::string(
-        "CREATE TABLE MA_CUENTAS (Cuenta varchar(10) NULL); INSERT INTO MA_CUENTAS VALUES ('REAL');"
-        "CREATE TABLE SS_MA_CUENTAS (Cuenta varchar(10) NULL); INSERT INTO SS_MA_CUENTAS VALUES ('SINONIMO')"));
+        "CREATE TABLE AC_CUENTASDIARIO (Cuenta varchar(10) NULL); INSERT INTO AC_CUENTASDIARIO VALUES ('REAL');"
+        "CREATE TABLE SS_AC_CUENTASDIARIO (Cuenta varchar(10) NULL); INSERT INTO SS_AC_CUENTASDIARIO VALUES ('SINONIMO')"));
     ASSERT_FALSE(principal().UltimaSentenciaFallo());
 
     for (bool admin : {false, true}) {
         principal().gEsAdmin = admin;
-        std::string sql = "SELECT Cuenta FROM MA_CUENTAS WHERE 1=1";
+        std::string sql = "SELECT Cuenta FROM AC_CUENTASDIARIO WHERE 1=1";
         ado::Recordset rs;
         principal().AbrirRecordset(sql, rs);
         ASSERT_EQ(rs.State(), ado::adStateOpen);
         EXPECT_EQ(rs.GetCursorLocation(), ado::adUseClient);
         EXPECT_EQ(rs("Cuenta").GetValue().ToString(), admin ? "REAL" : "SINONIMO");
-        EXPECT_EQ(sql, admin ? "SELECT Cuenta FROM MA_CUENTAS WHERE 1=1" : "SELECT Cuenta FROM SS_MA_CUENTAS WHERE 1=1");
+        EXPECT_EQ(sql, admin ? "SELECT Cuenta FROM AC_CUENTASDIARIO WHERE 1=1"
+                             : "SELECT Cuenta FROM SS_AC_CUENTASDIARIO WHERE 1=1");
         // Reopening closes the recordset first.
         principal().AbrirRecordset(std::string("SELECT 1 AS uno"), rs);
         EXPECT_EQ(rs("uno").GetValue().ToInt(), 1);

@@ -476,6 +476,22 @@ void Field::SetValue(const Value& v) {
     rs_->changed[static_cast<size_t>(index_)] = true;
 }
 
+void Field::AppendChunk(const Value& data) {
+    Bytes joined;
+    const auto addTo = [&joined](const Value& v) {
+        if (v.type() == Value::Type::Bytes) {
+            const Bytes& b = v.ToBytes();
+            joined.insert(joined.end(), b.begin(), b.end());
+        } else if (!v.IsNull() && !v.IsEmpty()) {
+            const std::string s = v.ToString();
+            joined.insert(joined.end(), s.begin(), s.end());
+        }
+    };
+    addTo(GetValue());
+    addTo(data);
+    SetValue(Value(std::move(joined)));
+}
+
 long Recordset::GetEditMode() const {
     RequireObject(impl_);
     impl_->RequireOpen();
@@ -531,10 +547,12 @@ std::string Literal(const Value& v, bool sqlite) {
             return r + "'";
         }
         case T::Bytes: {
+            // T-SQL's form on every back end: the SQLite back end's rewrite
+            // turns it into its own blob literal.
             static const char* hex = "0123456789ABCDEF";
-            std::string r = sqlite ? "X'" : "0x";
+            std::string r = "0x";
             for (uint8_t b : v.ToBytes()) { r += hex[b >> 4]; r += hex[b & 15]; }
-            return sqlite ? r + "'" : r;
+            return r;
         }
     }
     return "NULL";

@@ -99,6 +99,9 @@ public:
     const std::string& Name() const;
     const Value& GetValue() const;      // throws Error 3021 at BOF/EOF
     void SetValue(const Value& v);      // while editing; throws Error 3219 otherwise
+    // Adds the bytes (or the text) of `data` to the end of the field's value,
+    // as SetValue does: a Null or Empty value starts from nothing.
+    void AppendChunk(const Value& data);
     Value OriginalValue() const;
     DataType Type() const;
     long DefinedSize() const;

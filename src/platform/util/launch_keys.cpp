@@ -28,7 +28,8 @@ std::string CommandLineText(int argc, const char* const* argv) {
     return text;
 }
 
-std::optional<std::string> FindLaunchKey(const std::string& commandLine, const std::string& key) {
+std::optional<std::string> FindLaunchKey(const std::string& commandLine, const std::string& key,
+                                         EqualsInValue equals) {
     if (key.empty() || key.size() > commandLine.size()) return std::nullopt;
     for (std::size_t pos = 0; pos + key.size() <= commandLine.size(); ++pos) {
         bool same = true;
@@ -40,8 +41,15 @@ std::optional<std::string> FindLaunchKey(const std::string& commandLine, const s
         const std::size_t semicolon = commandLine.find(';', end);
         if (semicolon == std::string::npos) return std::string();
         std::string value;
-        for (std::size_t i = end; i < semicolon; ++i) {
-            if (commandLine[i] != '=') value += commandLine[i];
+        std::size_t start = end;
+        if (equals == EqualsInValue::Kept) {
+            while (start < semicolon && IsBlank(commandLine[start])) ++start;
+            if (start < semicolon && commandLine[start] == '=') ++start;
+            value = commandLine.substr(start, semicolon - start);
+        } else {
+            for (std::size_t i = start; i < semicolon; ++i) {
+                if (commandLine[i] != '=') value += commandLine[i];
+            }
         }
         std::size_t first = 0, last = value.size();
         while (first < last && IsBlank(value[first])) ++first;
@@ -51,8 +59,8 @@ std::optional<std::string> FindLaunchKey(const std::string& commandLine, const s
     return std::nullopt;
 }
 
-std::string LaunchKey(const std::string& commandLine, const std::string& key) {
-    return FindLaunchKey(commandLine, key).value_or(std::string());
+std::string LaunchKey(const std::string& commandLine, const std::string& key, EqualsInValue equals) {
+    return FindLaunchKey(commandLine, key, equals).value_or(std::string());
 }
 
 }  // namespace platform

@@ -1,0 +1,226 @@
+#include "items/services/article_lookup.h"
+
+#include <cctype>
+
+#include "database/db_dll.h"
+#include "items/services/scale_labels.h"
+#include "platform/suite/util_general.h"
+#include "session/cfg_texto.h"
+#include "platform/ui/operator.h"
+#include "session/session_config.h"
+
+namespace items {
+
+namespace {
+
+using session::cfgtexto::IEquals;
+using session::cfgtexto::Trim;
+
+bool EsMaestroDeArticulos() {
+    const std::string p = session::cfgtexto::UCase(database::NombreEjecutable());
+    return p == "QUENDARIL" || p == "QUENDARIL2";
+}
+
+bool EsProgramaConUnidadDeNegocio() {
+    const std::string p = session::cfgtexto::UCase(database::NombreEjecutable());
+    return p == "MORLESCA" || p == "FS_MORLESCA" || p == "FS_MORLESCAH" || p == "WENDORAL";
+}
+
+// A number as the suite's numeric test reads it: an optional sign, digits and
+// at most one decimal sign, blanks around allowed.
+bool EsNumerico(const std::string& s) {
+    const std::string t = Trim(s);
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    bool digito = false, decimal = false;
+    for (; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (std::isdigit(c)) digito = true;
+        else if ((c == '.' || c == ',') && !decimal) decimal = true;
+        else return false;
+    }
+    return digito;
+}
+
+// The text of a value as it goes between the apostrophes of a literal.
+std::string EntreComillas(const std::string& texto) {
+    const std::string q = database::gDBPrincipal().SQLValue(ado::Value(texto), "'").ToString();
+    return q.size() >= 2 ? q.substr(1, q.size() - 2) : q;
+}
+
+std::string Clave25(const std::string& codigo) {
+    return EntreComillas(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25));
+}
+
+struct Busqueda {
+    ado::Recordset& rs;
+    bool soloLectura;
+    std::string& unidad;
+
+    // Opens the statement; True when it returned a row (Unidad then holds its UdBase).
+    bool Abre(const std::string& sentencia) {
+        database::gDBPrincipal().AbrirRecordset(sentencia, rs, std::nullopt, soloLectura ? 0 : 2,
+                                                soloLectura ? 1 : 3, -1, true);
+        if (rs.Bof()) return false;
+        unidad = platform::suite::gUtilGeneral().ValorNoNulo(rs("UdBase")).ToString();
+        return true;
+    }
+
+    std::string IdArticulo() const { return platform::suite::gUtilGeneral().ValorNoNulo(rs("IdArticulo")).ToString(); }
+};
+
+std::string S1(const std::string& c) { return "SELECT *,IDUNIDAD AS UDBASE FROM Quendaril WHERE idarticulo =  '" + Clave25(c) + "'"; }
+std::string S2(const std::string& c) { return "SELECT *,IDUNIDAD AS UDBASE FROM Quendaril WHERE codigobarra =  '" + Clave25(c) + "'"; }
+std::string S3(const std::string& c) { return "SELECT *,IDUNIDAD AS UDBASE  FROM Quendaril WHERE IDARTICULO = '" + Clave25(c) + "'"; }
+std::string S4(const std::string& c) { return "SELECT *,IDUNIDAD AS UDBASE  FROM Quendaril WHERE codigobarra =  '" + Clave25(c) + "'"; }
+std::string SBarra(const std::string& unidadColumna, const std::string& barraColumna, const std::string& c) {
+    return "SELECT *,IDUNIDAD AS UDBASE , ISNULL(" + unidadColumna + ",IDUNIDAD) AS IDUNIDAD FROM Quendaril WHERE " +
+           barraColumna + " = '" + Clave25(c) + "'";
+}
+std::string S10(const std::string& c, const std::string& lista) {
+    return "SELECT IDARTICULO,IDARTICULOPROVEEDOR,idunidad as UdBase FROM Tormiral WHERE IDARTICULOPROVEEDOR = '" +
+           Clave25(c) + "' and IDLISTA = '" +
+           EntreComillas(platform::suite::gUtilGeneral().AnchoFijo(Trim(lista), 4)) + "' AND TIPOLISTA = 'C'";
+}
+std::string S11(const std::string& c) { return "SELECT *,IDUNIDAD AS UDBASE  FROM Quendaril WHERE idarticulo = '" + Clave25(c) + "'"; }
+std::string S12(const std::string& codigoEnSentencia, const std::string& cuenta) {
+    return "SELECT *,IDUNIDAD AS UDBASE  FROM Quendaril WHERE CodigoArtProveedor = '" + codigoEnSentencia +
+           "' and CuentaProveedor = '" + EntreComillas(Trim(cuenta)) + "'";
+}
+
+// Steps (a) to (h) of the lookup chain under `codigo`; on a row, `codigo`
+// becomes the article id.
+bool CadenaDeBusqueda(Busqueda& b, std::string& codigo, bool buscaDirecto) {
+    const std::string c = codigo;
+    const bool hallado = b.Abre(buscaDirecto ? S2(c) : S3(c)) || b.Abre(S4(c)) ||
+                         b.Abre(SBarra("UD_TTE", "CODIGOBARRADUN", c)) || b.Abre(SBarra("UMCB1", "CODIGOBARRA1", c)) ||
+                         b.Abre(SBarra("UMCB2", "CODIGOBARRA2", c)) || b.Abre(SBarra("UMCB3", "CODIGOBARRA3", c)) ||
+                         b.Abre(SBarra("UMCB4", "CODIGOBARRA4", c)) || b.Abre(S3(c));
+    if (hallado) codigo = b.IdArticulo();
+    return hallado;
+}
+
+}  // namespace
+
+bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, bool& BuscaDirecto,
+                    std::string& Descripcion, const std::string& CuentaProveedor, std::string& Unidad,
+                    const std::string& IdLista, double& Cantidad, ado::Currency& ImporteTotal, std::string& Lote,
+                    const std::string& TipoComprobante, int& Aviso) {
+    auto& util = platform::suite::gUtilGeneral();
+    if (Trim(Codigo).empty()) return false;
+
+    bool encontrado = false;
+    Unidad.clear();
+    bool etiqueta = true;
+    ado::Recordset rs = Rs.IsNothing() ? ado::Recordset() : Rs;
+    if (Codigo.size() <= 3) BuscaDirecto = false;
+
+    // Quantity prefix: "3*code".
+    const auto asterisco = Codigo.find('*');
+    if (asterisco != std::string::npos && Codigo.size() >= 3 && !EsMaestroDeArticulos()) {
+        std::string antes = Codigo.substr(0, asterisco);
+        Cantidad = util.ConvierteMoneda(antes).ToDouble();
+        if (Cantidad != 0) {
+            Codigo = Trim(Codigo.substr(asterisco + 1));
+            etiqueta = false;
+        }
+    }
+
+    // Batch prefix: "12A<code>" or "A<code>".
+    if (session::gLoteAutomaticoIngreso || session::gLoteAutomaticoIngresoOP) {
+        const auto a = Codigo.find_first_of("Aa");
+        if (Codigo.size() >= 3 && a != std::string::npos) {
+            const std::string antes = Codigo.substr(0, a);
+            const std::string despues = Codigo.substr(a + 1);
+            if (EsNumerico(antes)) {
+                if (EsNumerico(despues) && !EsMaestroDeArticulos()) {
+                    Lote = Trim(antes);
+                    Codigo = Trim(despues);
+                }
+            } else if (a == 0 && EsNumerico(despues) && !EsMaestroDeArticulos()) {
+                Lote.clear();
+                Codigo = Trim(despues);
+            }
+        }
+    }
+
+    int signo = 1;
+    Busqueda b{rs, SoloLectura, Unidad};
+
+    bool resuelto = false;
+    if (BuscaDirecto) {
+        const std::string c = Codigo;
+        if (b.Abre(S1(c)) || b.Abre(S2(c))) {
+            encontrado = true;
+            etiqueta = false;
+            Codigo = b.IdArticulo();
+            resuelto = true;
+        }
+    }
+
+    if (!resuelto) {
+        // A code that the configured mask would read as a label is first looked
+        // up as typed; the label is read only when that finds nothing.
+        std::string decodificado = Codigo;
+        double cantidadEtiqueta = Cantidad;
+        ado::Currency importeEtiqueta = ImporteTotal;
+        int signoEtiqueta = signo;
+        const bool esEtiqueta =
+            DecodificaEtiqueta(decodificado, cantidadEtiqueta, importeEtiqueta, etiqueta, signoEtiqueta);
+        if (esEtiqueta && CadenaDeBusqueda(b, Codigo, BuscaDirecto)) {
+            encontrado = true;
+            etiqueta = false;
+        } else {
+            if (esEtiqueta) {
+                Codigo = decodificado;
+                Cantidad = cantidadEtiqueta;
+                ImporteTotal = importeEtiqueta;
+                signo = signoEtiqueta;
+            }
+            encontrado = CadenaDeBusqueda(b, Codigo, BuscaDirecto);
+        }
+    }
+
+    if (!resuelto && !encontrado && !Trim(CuentaProveedor).empty()) {
+        bool fila;
+        if (!Trim(IdLista).empty()) {
+            if (b.Abre(S10(Codigo, IdLista))) {
+                Codigo = b.IdArticulo();
+                fila = b.Abre(S11(Codigo));
+            } else {
+                fila = b.Abre(S12(Clave25(Codigo), CuentaProveedor));
+            }
+        } else {
+            fila = b.Abre(S12(Clave25(Codigo), CuentaProveedor));
+        }
+        if (fila) {
+            encontrado = true;
+            Codigo = b.IdArticulo();
+        } else if (Codigo.find('.') != std::string::npos) {
+            if (b.Abre(S12(EntreComillas(Trim(Codigo)), CuentaProveedor))) {
+                encontrado = true;
+                Codigo = b.IdArticulo();
+            }
+        }
+    }
+
+    Rs = rs;
+    if (!rs.Bof()) Descripcion = util.ValorNoNulo(rs("Descripcion")).ToString();
+
+    if (EsProgramaConUnidadDeNegocio() && session::gRazonSocialPorUnidad && encontrado &&
+        TipoComprobante != "FP" && TipoComprobante != "NCFP" && TipoComprobante != "NP") {
+        if (util.ValorNoNulo(rs("idTipo")).ToString() != session::gUnidadNegocio) {
+            if (Aviso == 0) {
+                platform::ui::MsgBox("Este articulo pertenece a una unidad de negocio distinta a la seleccionada",
+                                     platform::ui::vbOKOnly);
+                encontrado = false;
+            } else if (Aviso == 1) {
+                Aviso = 2;
+            }
+        }
+    }
+
+    AjustaCantidadEtiqueta(etiqueta, signo, Unidad, Cantidad);
+    return encontrado;
+}
+
+}  // namespace items

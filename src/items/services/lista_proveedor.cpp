@@ -1,0 +1,165 @@
+#include "items/services/lista_proveedor.h"
+
+#include <QCoreApplication>
+
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "session/statement_builder.h"
+#include "session/value_helpers.h"
+#include "session/cfg_texto.h"
+
+namespace items {
+namespace {
+
+namespace cfgtexto = session::cfgtexto;
+
+std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
+
+std::string Texto(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
+
+std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
+
+void ProcesaEventos() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+std::string CodigoListaPorReloj(int minuto, int segundo) {
+    const int n = minuto + segundo;
+    char b[8];
+    if (n <= 99) std::snprintf(b, sizeof b, "LC%02d", n);
+    else std::snprintf(b, sizeof b, "L%03d", n % 1000);
+    return b;
+}
+
+std::string CodigoListaDeCuenta(const std::string& cuenta) {
+    const std::string u = Ultimos(cuenta, 4);
+    bool digitos = !u.empty();
+    for (unsigned char c : u) digitos = digitos && std::isdigit(c);
+    if (!digitos) return u;
+    return std::string(4 - u.size(), '0') + u;
+}
+
+bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, std::string& CuentaProveedor,
+                                  std::string& IdArticuloProveedor, std::string& IdMoneda, std::string& Mensaje,
+                                  bool SoloListaPropia) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+
+    // 1. The supplier's own list and name.
+    std::string lista;
+    std::string nombre;
+    ado::Recordset rs;
+    if (db.ExisteEnTabla("VT_PROVEEDORES", CuentaProveedor, "Codigo", &rs, 8, {}, true)) {
+        lista = cfgtexto::Trim(Texto(rs("idLista")));
+        nombre = cfgtexto::Trim(Texto(rs("razon_social")));
+    }
+    db.CierraRecordset(rs);
+
+    // 2.
+    if (SoloListaPropia && lista.empty()) return false;
+
+    // 3. The list of any purchase row of the supplier.
+    if (lista.empty()) {
+        ado::Recordset filas;
+        db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + Q(CuentaProveedor) +
+                              " and TipoLista = 'C'",
+                          filas);
+        if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = Texto(filas("idLista"));
+        db.CierraRecordset(filas);
+    }
+
+    // 4. Key forms.
+    lista = util.AnchoFijo(cfgtexto::Trim(lista), 4);
+    IdArticulo = util.AnchoFijo(cfgtexto::Trim(IdArticulo), 25);
+    IdArticuloProveedor = util.AnchoFijo(cfgtexto::Trim(IdArticuloProveedor), 25);
+    CuentaProveedor = cfgtexto::Trim(CuentaProveedor);
+
+    // 5. A new list.
+    std::string cabecera;
+    if (cfgtexto::Trim(lista).empty()) {
+        const std::string ultimos = Ultimos(CuentaProveedor, 4);
+        ado::Recordset existente;
+        db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + Q(ultimos), existente);
+        const bool ocupada = existente.State() == ado::adStateOpen && !existente.Eof();
+        db.CierraRecordset(existente);
+        std::string codigo;
+        if (!ocupada) {
+            codigo = CodigoListaDeCuenta(CuentaProveedor);
+        } else {
+            int intentos = 0;
+            for (;;) {
+                const int minuto = session::FechaServidor().ToParts().minute;
+                const int segundo = session::FechaServidor().ToParts().second;
+                codigo = CodigoListaPorReloj(minuto, segundo);
+                ProcesaEventos();
+                if (++intentos > 5) break;
+                if (!db.ExisteEnTabla("TormiralCAB", codigo, "IdLista", nullptr, 8,
+                                      " TipoLista='C' AND IDLISTA=" + Q(codigo), true))
+                    break;
+            }
+        }
+        lista = util.AnchoFijo(codigo, 4);
+        cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + Q(lista) + "," + Q(nombre) + ",'C')";
+    }
+
+    // 6-7. Already in the list.
+    if (db.ExisteEnTabla("Tormiral", IdArticulo, "IdArticulo", nullptr, 8,
+                         " IDLISTA=" + Q(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + Q(CuentaProveedor) +
+                             " and idarticulo=" + Q(IdArticulo),
+                         true)) {
+        Mensaje = "El articulo ya existe en la lista " + cfgtexto::Trim(lista) + " del proveedor " + CuentaProveedor;
+        return false;
+    }
+
+    // 8. The row.
+    std::string costo = Costo;
+    const std::string costoNumero = util.ConvierteMoneda(costo).ToString('.');
+    session::AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
+    session::AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
+    session::AgregaCampoValor("IDARTICULO", IdArticulo, session::kTexto, false);
+    session::AgregaCampoValor("CONIVA", "0", session::kImporte, false);
+    session::AgregaCampoValor("TIPOLISTA", "C", session::kTexto, false);
+    session::AgregaCampoValor("COSTO", costoNumero, session::kImporte, false);
+    session::AgregaCampoValor("IDMONEDA", util.AnchoFijo(IdMoneda, 4), session::kTexto, false);
+    session::AgregaCampoValor("CUENTAPROVEEDOR", CuentaProveedor, session::kTexto, false);
+    session::AgregaCampoValor("IDARTICULOPROVEEDOR", IdArticuloProveedor, session::kTexto, false);
+    std::vector<std::string> sentencias(1);
+    std::string sinCondicion;
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Tormiral", false, sinCondicion, false);
+    const std::string fila = sentencias.at(1);
+
+    // 9. Header and row, all or nothing.
+    const auto fallo = [&db]() -> std::string {
+        const auto& errores = db.gCnn.GetErrors();
+        if (errores.Count() > 0) return errores[0].description;
+        if (db.UltimaSentenciaFallo()) return "No se pudo grabar el articulo en la lista";
+        return {};
+    };
+    db.gCnn.GetErrors().Clear();
+    db.gCnn.BeginTrans();
+    std::string error;
+    if (!cabecera.empty()) {
+        db.EjecutaConsultaSQL(cabecera);
+        error = fallo();
+    }
+    if (error.empty()) {
+        db.EjecutaConsultaSQL(fila);
+        error = fallo();
+    }
+    if (!error.empty()) {
+        db.gCnn.RollbackTrans();
+        Mensaje = error;
+        return false;
+    }
+    db.gCnn.CommitTrans();
+    Mensaje = "OK";
+    return true;
+}
+
+}  // namespace items

@@ -1,0 +1,142 @@
+#include "platform/report/report_layout.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/vb/error.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::report {
+namespace {
+
+std::string Recorta(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+std::string Minusculas(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<std::string> Divide(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::string parte;
+    std::istringstream in(s);
+    while (std::getline(in, parte, sep)) out.push_back(Recorta(parte));
+    if (!s.empty() && s.back() == sep) out.emplace_back();
+    return out;
+}
+
+// A column name as the layout gives it: plain, or between brackets with blanks
+// and "-" inside.
+bool EsColumnaValida(const std::string& s) {
+    std::string n = s;
+    if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
+    if (n.empty() || !(std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_')) return false;
+    for (unsigned char c : n)
+        if (!(std::isalnum(c) || c == '_' || c == ' ' || c == '-')) return false;
+    return true;
+}
+
+[[noreturn]] void Falla(const std::string& nombre, int linea, const std::string& que) {
+    throw vb::Error(vb::err::kInvalidProcedureCall,
+                    "Formato de reporte no valido: " + nombre + ", linea " + std::to_string(linea) + ": " + que,
+                    "MotorReportes");
+}
+
+}  // namespace
+
+Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
+    Layout l;
+    l.nombre = nombre;
+    std::istringstream in(texto);
+    std::string linea;
+    int numero = 0;
+    while (std::getline(in, linea)) {
+        ++numero;
+        const std::string t = Recorta(linea);
+        if (t.empty() || t[0] == '#') continue;
+        const auto dos = t.find(':');
+        if (dos == std::string::npos) Falla(nombre, numero, "falta ':'");
+        const std::string clave = Minusculas(Recorta(t.substr(0, dos)));
+        const std::string valor = Recorta(t.substr(dos + 1));
+        if (clave == "titulo") {
+            l.titulo = valor;
+        } else if (clave == "origen") {
+            if (!EsColumnaValida(valor) || valor.find_first_of(" -[]") != std::string::npos)
+                Falla(nombre, numero, "tabla no valida");
+            l.origen = valor;
+        } else if (clave == "orden") {
+            for (const auto& c : Divide(valor, ',')) {
+                if (!EsColumnaValida(c)) Falla(nombre, numero, "columna de orden no valida");
+                l.orden.push_back(c);
+            }
+        } else if (clave == "cabecera") {
+            l.cabecera.push_back(valor);
+        } else if (clave == "pie") {
+            l.pie.push_back(valor);
+        } else if (clave == "totales") {
+            for (const auto& c : Divide(valor, ','))
+                if (!c.empty()) l.totales.push_back(c);
+        } else if (clave == "columna") {
+            const auto partes = Divide(valor, '|');
+            if (partes.size() < 3) Falla(nombre, numero, "una columna lleva titulo | campo | ancho");
+            ColumnaLayout c;
+            c.titulo = partes[0];
+            c.campo = partes[1];
+            if (!EsColumnaValida(c.campo)) Falla(nombre, numero, "campo no valido");
+            try {
+                c.ancho = std::stoi(partes[2]);
+            } catch (...) {
+                Falla(nombre, numero, "ancho no valido");
+            }
+            if (c.ancho <= 0) Falla(nombre, numero, "ancho no valido");
+            if (partes.size() > 3 && !partes[3].empty()) {
+                const std::string k = Minusculas(partes[3]);
+                if (k == "texto") c.tipo = TipoColumna::Texto;
+                else if (k == "importe") c.tipo = TipoColumna::Importe;
+                else if (k == "numero") c.tipo = TipoColumna::Numero;
+                else if (k == "fecha") c.tipo = TipoColumna::Fecha;
+                else Falla(nombre, numero, "tipo de columna desconocido " + partes[3]);
+            }
+            if (partes.size() > 4 && !partes[4].empty()) {
+                const auto igual = partes[4].find('=');
+                if (igual == std::string::npos) Falla(nombre, numero, "condicion sin '='");
+                c.campoCondicion = Recorta(partes[4].substr(0, igual));
+                c.valorCondicion = Recorta(partes[4].substr(igual + 1));
+            }
+            l.columnas.push_back(c);
+        } else {
+            Falla(nombre, numero, "clave desconocida " + clave);
+        }
+    }
+    if (l.origen.empty()) Falla(nombre, numero, "falta 'origen'");
+    if (l.columnas.empty()) Falla(nombre, numero, "no hay columnas");
+    return l;
+}
+
+Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
+    const std::string buscado = Minusculas(nombre + ".qrl");
+    fs::path ruta;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (Minusculas(it->path().filename().string()) == buscado) {
+            ruta = it->path();
+            break;
+        }
+    }
+    std::ifstream f(ruta);
+    if (ruta.empty() || !f)
+        throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
+    std::stringstream s;
+    s << f.rdbuf();
+    return InterpretaLayout(s.str(), nombre);
+}
+
+}  // namespace platform::report

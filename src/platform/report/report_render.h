@@ -1,0 +1,44 @@
+// The report engine's pages: a report made of finished texts, laid out on A4
+// pages and painted on a PDF file, a printer or images for the preview.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QImage;
+class QPagedPaintDevice;
+
+namespace platform::report {
+
+struct ColumnaDoc {
+    std::string titulo;
+    int ancho = 10;           // relative width
+    bool derecha = false;     // amounts and numbers are right-aligned
+};
+
+struct SeccionDoc {
+    std::string titulo;       // printed above the table when not empty
+    std::vector<ColumnaDoc> columnas;
+    std::vector<std::vector<std::string>> filas;
+    std::vector<std::string> totales;  // one text per column ("" none); empty: no totals line
+};
+
+struct DocumentoReporte {
+    std::string titulo;
+    std::vector<std::string> cabecera;
+    std::vector<SeccionDoc> secciones;
+    std::vector<std::string> pie;
+};
+
+// Paints the document on the device page by page (A4 portrait). Every page ends
+// with "Pagina n de m". Returns the number of pages.
+int PintaDocumento(const DocumentoReporte& doc, QPagedPaintDevice& dispositivo);
+
+// Writes the document as a PDF file. Throws vb::Error 75 when the file cannot
+// be written.
+void EscribePdf(const DocumentoReporte& doc, const std::string& archivo, const std::string& tituloPdf);
+
+// The pages as images for the preview, at `dpi`.
+std::vector<QImage> PaginasComoImagenes(const DocumentoReporte& doc, int dpi);
+
+}  // namespace platform::report

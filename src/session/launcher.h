@@ -1,0 +1,41 @@
+// Menu commands of the suite: sibling programs started from the program (data)
+// folder with the current session in their launch parameter string, programs
+// given by a full path, the central web service or Microsoft Edge, and the
+// local web application.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace session {
+
+// The launch parameter string of the current session for a sibling program:
+// " ; @server=…; @dbname=…; @usuario=…; @Password=…; @ParametroAdicional=…; "
+// platform::kMarcaLanzamiento " ; @UsuarioLogeado = …; @Caja=…;". It begins with a blank.
+std::string ArmaParametrosLanzamiento(const std::string& ParametroAdicional);
+
+// The name of the first value that would add keys to the launch parameter
+// string (it holds ";" or "@name="), or nullopt when every value is safe. The
+// additional parameter may begin with one "@name=" of its own (the caller's key,
+// as "@IDARTICULO=" + code); the rest of it is checked.
+std::optional<std::string> ValorInseguroLanzamiento(const std::string& ParametroAdicional);
+
+// Carries out a menu command (see the module comment). The additional
+// parameter keeps only the text after its first blank (in the caller's variable
+// too); for the local web application the command becomes the address opened.
+// Resultado: the process id of the started program, 1 when handed to the
+// browser, the URL opener or the central-service module, 0 when nothing was
+// started ("Opcion no Implementada!" is shown then). Errors go to RegistraError
+// with the routine name "MenuExes": retry, ignore (next step) or leave.
+void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado);
+
+// Opens Microsoft Edge: "msedge <arguments>" gives the arguments after the
+// program name. True when the browser started.
+bool AbrirMsEdge(const std::string& Comando);
+
+// The Edge executable: ProgramFiles, ProgramFiles(x86) or LocalAppData +
+// "/Microsoft/Edge/Application/msedge.exe", else the Linux installation
+// (/opt/microsoft/msedge/msedge); empty when none exists.
+std::string RutaMsEdge();
+
+}  // namespace session
