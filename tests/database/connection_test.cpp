@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/env_guard.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,22 +28,7 @@ using platform::ui::OperatorGuard;
 using testing::IsEmpty;
 namespace ui = platform::ui;
 
-// Sets an environment variable for a scope.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::EnvGuard;
 
 class DbDllConexion : public testing::Test {
 protected:

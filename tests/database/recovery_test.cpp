@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/env_guard.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,21 +61,7 @@ std::vector<std::string> LineasCRLF(const std::string& texto) {
 // "mm-dd-yyyy hh:mm:ss" at the start of a log line, now.
 const char* const kSello = R"(^\d{2}-\d{2}-\d{4} \d{2}:\d{2}:\d{2} )";
 
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::EnvGuard;
 
 class DbDllTratamientoErrores : public testing::Test {
 protected:

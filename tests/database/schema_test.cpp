@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/env_guard.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -25,21 +27,7 @@ namespace ui = platform::ui;
 constexpr long kTablas = 20;
 constexpr long kColumnas = 4;
 
-class Entorno {
-public:
-    Entorno(const char* nombre, const std::string& valor) : nombre_(nombre) {
-        if (const char* v = std::getenv(nombre)) previo_ = v;
-        setenv(nombre, valor.c_str(), 1);
-    }
-    ~Entorno() {
-        if (previo_) setenv(nombre_, previo_->c_str(), 1);
-        else unsetenv(nombre_);
-    }
-
-private:
-    const char* nombre_;
-    std::optional<std::string> previo_;
-};
+using Entorno = testsupport::EnvGuard;
 
 std::vector<std::vector<std::string>> Filas(ado::Recordset rs, const std::vector<std::string>& columnas) {
     std::vector<std::vector<std::string>> out;

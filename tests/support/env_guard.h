@@ -1,4 +1,5 @@
-// Sets an environment variable for a scope and puts the old value back.
+// Sets (or, with a null value, removes) an environment variable for a scope and
+// puts the old value back.
 #pragma once
 
 #include <cstdlib>
@@ -9,9 +10,11 @@ namespace testsupport {
 
 class EnvGuard {
 public:
-    EnvGuard(const char* name, const std::string& value) : name_(name) {
+    EnvGuard(const char* name, const std::string& value) : EnvGuard(name, value.c_str()) {}
+    EnvGuard(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~EnvGuard() {
         if (old_) setenv(name_, old_->c_str(), 1);

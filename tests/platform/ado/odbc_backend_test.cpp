@@ -3,6 +3,8 @@
 // embedded back end does.
 #include <gtest/gtest.h>
 
+#include "support/env_guard.h"
+
 #include <sqlite3.h>
 
 #include <clocale>
@@ -22,23 +24,7 @@ using namespace ado;
 
 namespace {
 
-// Sets an environment variable for the length of a scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = testsupport::EnvGuard;
 
 template <typename F>
 std::vector<ProviderError> ErrorsOf(F&& call) {

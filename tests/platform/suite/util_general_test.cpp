@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/env_guard.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -19,22 +21,7 @@ using platform::suite::UtilGeneral;
 using namespace platform::ui;
 using testing::IsEmpty;
 
-// Sets an environment variable for the scope and puts the old value back.
-class Entorno {
-public:
-    Entorno(const char* nombre, const std::string& valor) : nombre_(nombre) {
-        if (const char* v = std::getenv(nombre)) anterior_ = v;
-        setenv(nombre, valor.c_str(), 1);
-    }
-    ~Entorno() {
-        if (anterior_) setenv(nombre_, anterior_->c_str(), 1);
-        else unsetenv(nombre_);
-    }
-
-private:
-    const char* nombre_;
-    std::optional<std::string> anterior_;
-};
+using Entorno = testsupport::EnvGuard;
 
 std::string Lee(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
