@@ -2,6 +2,8 @@
 // (RecuperaUltimosValoresDB) through TA_CONFIG_FORM.
 #include "session/saved_values.h"
 
+#include "session/theme.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -423,14 +425,11 @@ std::string ClaseControl(const QObject& control) {
     const QVariant propia = control.property("ClaseVB");
     if (propia.isValid() && !propia.toString().isEmpty()) return Texto(propia.toString());
     if (EsGrilla(control)) return "BvDbGrid";
-    if (qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QTextEdit*>(&control) ||
-        qobject_cast<const QPlainTextEdit*>(&control))
-        return "TextBox";
-    if (qobject_cast<const QCheckBox*>(&control)) return "CheckBox";
-    if (qobject_cast<const QRadioButton*>(&control)) return "OptionButton";
-    if (qobject_cast<const QComboBox*>(&control)) return "ComboBox";
-    if (qobject_cast<const QListWidget*>(&control)) return "ListBox";
-    if (qobject_cast<const QTreeWidget*>(&control)) return "ListView";
+    // The kinds of the theme's one table of Qt classes.
+    if (const auto* w = qobject_cast<const QWidget*>(&control)) {
+        const TipoControl tipo = TipoDeControl(*w);
+        if (tipo != TipoControl::Otro) return NombreTipoControl(tipo);
+    }
     return control.metaObject()->className();
 }
 

@@ -377,9 +377,11 @@ TEST(SavedValuesKinds, QtWidgetsAreReportedUnderTheSuitesClassNames) {
     EXPECT_EQ(ClaseControl(QTreeWidget(&w)), "ListView");
     EXPECT_EQ(ClaseControl(GrillaDePrueba(&w, 1)), "BvDbGrid");
     QGroupBox marco(&w);
-    EXPECT_EQ(ClaseControl(marco), "QGroupBox");
-    marco.setProperty("ClaseVB", "Frame");
-    EXPECT_EQ(ClaseControl(marco), "Frame");
+    EXPECT_EQ(ClaseControl(marco), "Frame");  // the theme's table of kinds
+    QWidget otro(&w);
+    EXPECT_EQ(ClaseControl(otro), "QWidget");  // a kind the suite does not know keeps its class
+    otro.setProperty("ClaseVB", "PictureBox");
+    EXPECT_EQ(ClaseControl(otro), "PictureBox");
 }
 
 }  // namespace
