@@ -5,6 +5,7 @@
 
 #include "database/db_dll.h"
 #include "database/db_dll_comun.h"
+#include "database/db_logins.h"
 #include "platform/vb/resume.h"
 #include "platform/suite/numeros.h"
 #include "database/frm_acceso.h"
@@ -61,8 +62,9 @@ void DB_Dll::PasoDialogoAcceso() {
         gOpenFlag = true;
         gDBName = dlg.TxtDbName->text().toStdString();
         gServidor = dlg.TxtServidor->text().toStdString();
-        gUsuario = dlg.TxtDbName->text().toStdString();
-        gUserPassWord = dlg.TxtDbName->text().toStdString();
+        // The database login: a setting whose default is the database name.
+        gUsuario = LoginBaseDeDatos(dlg.TxtDbName->text().toStdString());
+        gUserPassWord = ClaveBaseDeDatos(dlg.TxtDbName->text().toStdString());
         if (dlg.CboPlataformaDB->currentIndex() > 0) {
             gProveedor = kProveedorOracle;
             if (gServidor.find('#') == std::string::npos) gServidor += "#";

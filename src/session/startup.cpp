@@ -55,16 +55,6 @@ std::string Ini(const std::string& seccion, const std::string& clave, const std:
     return suite::gLectorIni().LeeValor(kArchivoIniFamilia, seccion, clave, porDefecto);
 }
 
-// An enciphered password setting; one that is not a cipher text is taken as written.
-std::string ClaveIni(const std::string& clave, const std::string& porDefecto) {
-    const std::string guardada = Ini(kSeccionLogins, clave);
-    if (guardada.empty()) return porDefecto;
-    try {
-        return suite::gUtilGeneral().Desencripta(guardada);
-    } catch (const vb::Error&) {
-        return guardada;
-    }
-}
 
 std::string SinBarras(std::string texto) { return suite::gUtilGeneral().QuitaCaracteres(texto, "|"); }
 
@@ -126,10 +116,6 @@ std::optional<Reconexion> CicloDeIngreso() {
 
 }  // namespace
 
-std::string LoginBaseDeDatos(const std::string& base) { return Ini(kSeccionLogins, "LoginBaseDeDatos", base); }
-std::string ClaveBaseDeDatos(const std::string& base) { return ClaveIni("ClaveBaseDeDatos", base); }
-std::string LoginEstadisticas() { return Ini(kSeccionLogins, "LoginEstadisticas", kBaseEstadisticas); }
-std::string ClaveEstadisticas() { return ClaveIni("ClaveEstadisticas", kBaseEstadisticas); }
 
 bool LanzamientoConfiable() {
     try {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "database/db_logins.h"
+
 namespace session {
 
 // Session values set here (gParametroAdicional, gCaja, gCadenaODBC and
@@ -17,17 +19,14 @@ extern int gTimeOut;             // command time-out of the main connection, sec
 // The command line after the program name; `main` sets it.
 std::string& LineaComando();
 
-// Family INI file and its settings of the database logins. The SQL login of a
-// database and its password default to the database name, the statistics
-// login and password to "QR_MOVIMIENTOSX" (section kSeccionLogins; passwords
-// stored enciphered with the suite's cipher).
-inline constexpr const char* kArchivoIniFamilia = "ZT471ko.INI";
-inline constexpr const char* kSeccionLogins = "BaseDeDatos";
-inline constexpr const char* kBaseEstadisticas = "QR_MOVIMIENTOSX";
-std::string LoginBaseDeDatos(const std::string& base);
-std::string ClaveBaseDeDatos(const std::string& base);
-std::string LoginEstadisticas();
-std::string ClaveEstadisticas();
+// The database logins are settings of the family INI file (database/db_logins.h).
+using database::ClaveBaseDeDatos;
+using database::ClaveEstadisticas;
+using database::kArchivoIniFamilia;
+using database::kBaseEstadisticas;
+using database::kSeccionLogins;
+using database::LoginBaseDeDatos;
+using database::LoginEstadisticas;
 
 // "LanzamientoConfiable" is "SI": a user named like the database passes
 // without a password, and a launch password equal to the database name stands
