@@ -127,7 +127,7 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
             db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
             db.gCnn.BeginTrans();
             enTransaccion = true;
-        } catch (const platform::ProgramEnded&) {
+        } catch (const vb::Unwind&) {
             throw;
         } catch (...) {
             const vb::ErrObject e = vb::CurrentError(std::current_exception());
@@ -146,7 +146,7 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
         std::string ejecutar = marca + cuerpo;
         try {
             db.EjecutaConsultaSQL(ejecutar);
-        } catch (const platform::ProgramEnded&) {
+        } catch (const vb::Unwind&) {
             throw;
         } catch (...) {
             // EjecutaConsultaSQL reports nothing; what failed is read below.
@@ -167,7 +167,7 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
             try {
                 db.gCnn.CommitTrans();
                 enTransaccion = false;
-            } catch (const platform::ProgramEnded&) {
+            } catch (const vb::Unwind&) {
                 throw;
             } catch (...) {
                 fallo = true;
@@ -197,7 +197,7 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
 
     try {
         if (db.gCnn.InTransaction()) db.gCnn.RollbackTrans();
-    } catch (const platform::ProgramEnded&) {
+    } catch (const vb::Unwind&) {
         throw;
     } catch (...) {
         // Nothing more can be undone here; the connection drops the transaction when it closes.

@@ -151,7 +151,7 @@ ado::DateTime FechaSinServidor() {
         if (gUtilizarFechaDia) {
             if (auto f = LeeFecha(Cfg("FECHAOPERHASTA", "DATOS"))) return *f;
         }
-    } catch (const platform::ProgramEnded&) {
+    } catch (const vb::Unwind&) {
         throw;
     } catch (...) {
     }
@@ -166,14 +166,14 @@ ado::DateTime FechaServidor() {
         db = &database::gDBPrincipal();
         db->AbrirRecordset(std::string("select  getDate() as fecha"), rs);
         if (rs.State() == ado::adStateOpen && !rs.Bof() && !rs.Eof()) fecha = AlSegundo(rs("fecha").GetValue().ToDate());
-    } catch (const platform::ProgramEnded&) {
+    } catch (const vb::Unwind&) {
         throw;
     } catch (...) {
     }
     if (!fecha) fecha = FechaSinServidor();
     try {
         if (db) db->CierraRecordset(rs);
-    } catch (const platform::ProgramEnded&) {
+    } catch (const vb::Unwind&) {
         throw;
     } catch (...) {
     }
