@@ -10,6 +10,7 @@
 
 #include "controls/commandbar/mod_util_briv_bar.h"
 #include "controls/commandbar/util_briv.h"
+#include "platform/util/paths.h"
 #include "controls/commandbar/util_briv_internal.h"
 
 namespace controls {
@@ -47,21 +48,7 @@ bool UtilBriv::FolderExists(const QString& folder) {
 }
 
 QString UtilBriv::ShippedIconFolder() {
-    static const QString folder = [] {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (ec) return QString();
-        const fs::path exeDir = exe.parent_path();
-        for (fs::path d = exeDir;; d = d.parent_path()) {
-            if (fs::is_directory(d / "data" / "icons", ec)) return briv::Q((d / "data" / "icons").string() + "/");
-            if (d == d.parent_path()) break;
-        }
-        const fs::path share = (exeDir / ".." / "share" / "quendaril" / "icons").lexically_normal();
-        if (fs::is_directory(share, ec)) return briv::Q(share.string() + "/");
-        if (fs::is_directory("/usr/share/quendaril/icons", ec)) return QStringLiteral("/usr/share/quendaril/icons/");
-        return QString();
-    }();
+    static const QString folder = briv::Q(platform::ShippedFolder("data/icons"));
     return folder;
 }
 

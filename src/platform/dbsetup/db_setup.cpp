@@ -1,5 +1,7 @@
 #include "platform/dbsetup/db_setup.h"
 
+#include "platform/util/paths.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,25 +166,14 @@ void BuildDatabase(const std::string& file, const std::string& dbDir, bool repla
 
 std::string DefaultDbDir() {
     if (const char* env = std::getenv("QUENDARIL_DB_DIR"); env && *env) return env;
-
-    std::vector<fs::path> tried;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path exeDir = exe.parent_path();
-        for (fs::path d = exeDir;; d = d.parent_path()) {
-            tried.push_back(d / "db");
-            if (fs::is_directory(d / "db" / "schema")) return (d / "db").string();
-            if (d == d.parent_path()) break;
-        }
-        tried.push_back((exeDir / ".." / "share" / "quendaril" / "db").lexically_normal());
-        if (fs::is_directory(tried.back() / "schema")) return tried.back().string();
+    std::vector<std::string> tried;
+    std::string dir = ShippedFolder("db", "schema", &tried);
+    if (!dir.empty()) {
+        dir.pop_back();  // callers join names with their own separator
+        return dir;
     }
-    tried.emplace_back("/usr/share/quendaril/db");
-    if (fs::is_directory(tried.back() / "schema")) return tried.back().string();
-
     std::string where;
-    for (const auto& t : tried) where += (where.empty() ? "" : ", ") + t.string();
+    for (const auto& t : tried) where += (where.empty() ? "" : ", ") + t;
     throw std::runtime_error("no database scripts folder found (looked in " + where +
                              "); set QUENDARIL_DB_DIR");
 }

@@ -1,5 +1,7 @@
 #include "platform/report/report_layout.h"
 
+#include "platform/util/paths.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -124,12 +126,17 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
 Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
     const std::string buscado = Minusculas(nombre + ".qrl");
     fs::path ruta;
-    std::error_code ec;
-    for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (Minusculas(it->path().filename().string()) == buscado) {
-            ruta = it->path();
-            break;
+    // The report folder first, then the layouts shipped with the program.
+    for (const std::string& donde : {carpeta.empty() ? std::string(".") : carpeta, platform::ShippedFolder("data/reports")}) {
+        if (donde.empty()) continue;
+        std::error_code ec;
+        for (fs::directory_iterator it(donde, ec), fin; !ec && it != fin; it.increment(ec)) {
+            if (Minusculas(it->path().filename().string()) == buscado) {
+                ruta = it->path();
+                break;
+            }
         }
+        if (!ruta.empty()) break;
     }
     std::ifstream f(ruta);
     if (ruta.empty() || !f)

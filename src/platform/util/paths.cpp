@@ -37,4 +37,28 @@ std::string TempFolder() {
     return "/tmp/";
 }
 
+std::string ShippedFolder(const std::string& relativa, const std::string& marca,
+                          std::vector<std::string>* buscadas) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto existe = [&](const fs::path& d) {
+        if (buscadas) buscadas->push_back(d.string());
+        return fs::is_directory(marca.empty() ? d : d / marca, ec) || (!marca.empty() && fs::exists(d / marca, ec));
+    };
+    const std::string ultima = fs::path(relativa).filename().string();
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path exeDir = exe.parent_path();
+        for (fs::path d = exeDir;; d = d.parent_path()) {
+            if (existe(d / relativa)) return WithSlash((d / relativa).string());
+            if (d == d.parent_path()) break;
+        }
+        const fs::path share = (exeDir / ".." / "share" / "quendaril" / ultima).lexically_normal();
+        if (existe(share)) return WithSlash(share.string());
+    }
+    const fs::path usr = fs::path("/usr/share/quendaril") / ultima;
+    if (existe(usr)) return WithSlash(usr.string());
+    return {};
+}
+
 }  // namespace platform
