@@ -46,14 +46,24 @@ std::string_view TrimView(std::string_view s) {
 }
 
 // Server names that stand for a folder of SQLite files instead of a SQL Server:
-// "(embedded)" is the data folder; QUENDARIL_SQLITE_SERVERS adds "NAME=folder;…".
-std::optional<std::string> EmbeddedServerFolder(const std::string& server) {
+// "(embedded)" is the data folder; QUENDARIL_SQLITE_SERVERS adds "NAME=folder;…",
+// where NAME may carry a port as SQL Server writes it ("host,1433"): a server
+// with a port matches only a name with the same port.
+std::string ServerKey(std::string_view server) {
     std::string s = Upper(TrimView(server));
+    if (size_t comma = s.find(','); comma != std::string::npos)
+        s = std::string(TrimView(std::string_view(s).substr(0, comma))) + "," +
+            std::string(TrimView(std::string_view(s).substr(comma + 1)));
+    return s;
+}
+
+std::optional<std::string> EmbeddedServerFolder(const std::string& server) {
+    const std::string s = ServerKey(server);
     if (s == "(EMBEDDED)") return platform::DataFolder();
     if (const char* map = std::getenv("QUENDARIL_SQLITE_SERVERS"); map && *map) {
-        ConnectionParams m = ConnectionParams::Parse(map);
-        if (m.Has(s)) {
-            std::string folder = m.Get(s);
+        for (const auto& [name, value] : ConnectionParams::Parse(map).items) {
+            if (ServerKey(name) != s) continue;
+            std::string folder = value;
             if (!folder.empty() && folder.back() != '/') folder += '/';
             return folder;
         }

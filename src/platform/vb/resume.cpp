@@ -28,14 +28,16 @@ RoutineResult RunSteps(const std::vector<Step>& steps, const ErrorHandler& handl
     return result;
 }
 
-void RunStepsResumeNext(const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        try {
-            step();
-        } catch (...) {
-            RethrowIfUnwind();
-        }
+void ResumeNext(const Step& step) {
+    try {
+        step();
+    } catch (...) {
+        RethrowIfUnwind();
     }
+}
+
+void RunStepsResumeNext(const std::vector<Step>& steps) {
+    for (const Step& step : steps) ResumeNext(step);
 }
 
 }  // namespace vb

@@ -36,5 +36,7 @@ RoutineResult RunSteps(const std::vector<Step>& steps, const ErrorHandler& handl
 
 // Runs the steps in order; a failing step is skipped and the next one runs.
 void RunStepsResumeNext(const std::vector<Step>& steps);
+// One step whose failure is skipped.
+void ResumeNext(const Step& step);
 
 }  // namespace vb

@@ -1,0 +1,222 @@
+// ConexionBaseRemota and the point-of-sale status marks in V_TA_TPV.
+#include "database/remote_connection.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/db_dll_comun.h"
+#include "database/db_logins.h"
+#include "platform/suite/lector_ini.h"
+#include "platform/suite/util_general.h"
+#include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/error_reporter.h"
+#include "session/startup.h"
+#include "session/value_helpers.h"
+
+namespace database {
+
+using comun::IgualCI;
+using comun::Mayusculas;
+using comun::Recorta;
+namespace suite = platform::suite;
+
+namespace {
+
+// The dynamic-DNS names that stand for the default group server ("a;b").
+bool EsNombreDinamico(const std::string& servidor) {
+    const std::string lista = ServidoresDinamicosGrupo();
+    size_t i = 0;
+    while (i <= lista.size()) {
+        size_t fin = lista.find(';', i);
+        if (fin == std::string::npos) fin = lista.size();
+        const std::string nombre = Recorta(std::string_view(lista).substr(i, fin - i));
+        if (!nombre.empty() && IgualCI(nombre, servidor)) return true;
+        i = fin + 1;
+    }
+    return false;
+}
+
+std::string CodigoFormateado(const std::string& codigo) { return suite::gUtilGeneral().AnchoFijo(codigo); }
+
+std::string LiteralCodigo(const std::string& codigo) {
+    return gDBPrincipal().SQLValue(ado::Value(CodigoFormateado(codigo))).ToString();
+}
+
+// The pending-mark statement of the running program, up to "WHERE CODIGO = ".
+std::string SentenciaPendientes() {
+    const std::string prog = Mayusculas(NombreEjecutable());
+    if (prog == "OMBRISEL") return "UPDATE V_TA_TPV SET PEND_CLIENTES= 1, PEND_PROVEEDORES = 1 WHERE CODIGO = ";
+    if (prog == "QUORNESH" || prog == "MERQUINO") return "UPDATE V_TA_TPV SET PEND_TABLAS = 1 WHERE CODIGO = ";
+    if (prog == "QUENDARIL" || prog == "QUENDARIL2" || prog == "TESKALDO2" || prog == "TESKALDO")
+        return "UPDATE V_TA_TPV SET PEND_ARTICULOS = 1,PEND_PRECIOS = 1 WHERE CODIGO = ";
+    return {};
+}
+
+void CierraSiAbierta(DB_Dll& db) {
+    if (db.gOpenFlag) db.gCnn.Close();
+}
+
+void AbreRemota(DB_Dll& db) {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    db.OpenServerADODB(false, 3, {}, true, false);
+}
+
+// 3704 (closed object) goes on with the next step; other errors ask retry/cancel.
+int ManejadorErrores(const vb::ErrObject& e) {
+    if (e.Number == ado::hr::kObjectClosed) return vb::kAnswerIgnore;
+    return session::RegistraError(e, 5, std::string("Conexion Base Remota")) == vb::kAnswerRetry
+               ? vb::kAnswerRetry
+               : 0;
+}
+
+// One attempt on the group database with one set of keys.
+struct ClavesGrupo {
+    const char *servidor, *base, *usuario, *clave;
+    bool reemplazaDinamico;
+};
+
+}  // namespace
+
+
+std::string DireccionServidor(const std::string& Servidor) {
+    std::string s = Recorta(Servidor);
+    if (const size_t barra = s.find('/'); barra != std::string::npos) s = s.substr(barra + 1);
+    if (const size_t dosPuntos = s.find(':'); dosPuntos != std::string::npos) {
+        const std::string puerto = Recorta(std::string_view(s).substr(dosPuntos + 1));
+        s = Recorta(std::string_view(s).substr(0, dosPuntos));
+        if (!puerto.empty()) s += "," + puerto;
+    }
+    return Recorta(s);
+}
+
+void RegistraFallaPuntoDeVenta(const std::string& Codigo) {
+    DB_Dll& principal = gDBPrincipal();
+    const std::string literal = LiteralCodigo(Codigo);
+    const std::string fecha = principal.SQLValue(ado::Value(session::FechaServidor())).ToString();
+    principal.EjecutaConsultaSQL("UPDATE V_TA_TPV SET CONECTADO = 0, ULTIMA_DETECCION = " + fecha +
+                                 " WHERE CODIGO = " + literal);
+    if (const std::string pend = SentenciaPendientes(); !pend.empty()) principal.EjecutaConsultaSQL(pend + literal);
+}
+
+bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDatos, const std::string& Usuario,
+                        const std::string& Clave, const std::string& Codigo) {
+    DB_Dll& remota = gDBRemota();
+    DB_Dll& principal = gDBPrincipal();
+    bool resultado = false;
+    bool listo = false;  // the group database answered
+    struct {
+        std::string servidor, base, usuario, clave;
+    } estado;  // the set of keys being tried
+
+    std::vector<vb::Step> pasos = {[&] { CierraSiAbierta(remota); }};
+
+    if (!Servidor.empty()) {
+        pasos.insert(pasos.end(), {
+            [&] {
+                remota.gProveedor = principal.pSQLOLEDB();
+                remota.gServidor = DireccionServidor(Servidor);
+                remota.gDBName = Recorta(BaseDatos);
+                remota.gUsuario = Recorta(Usuario);
+                remota.gUserPassWord = Recorta(Clave);
+            },
+            [&] {
+                // A server of blanks only names no host: nothing is attempted.
+                if (remota.gServidor.empty()) {
+                    remota.gOpenFlag = false;
+                    return;
+                }
+                AbreRemota(remota);
+            },
+            [&] {
+                if (!remota.gOpenFlag) return;
+                remota.gCnn.SetDefaultDatabase(remota.gDBName);
+                remota.gCnn.SetCommandTimeout(360);
+            },
+            [&] {
+                if (!remota.gOpenFlag || Codigo.empty()) return;
+                principal.EjecutaConsultaSQL("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE CODIGO = " +
+                                             LiteralCodigo(Codigo));
+            },
+            [&] {
+                if (!remota.gOpenFlag && !Codigo.empty()) RegistraFallaPuntoDeVenta(Codigo);
+                resultado = remota.gOpenFlag;
+            },
+        });
+    } else {
+        // The group database: the primary keys, then the fallback keys.
+        const ClavesGrupo juegos[] = {{"grServer", "grdbname", "gruser", "grpass", true},
+                                      {"grServer1", "grdbname1", "gruser1", "grpass1", false}};
+        for (const ClavesGrupo& j : juegos) {
+            pasos.insert(pasos.end(), {
+                [&, j] {
+                    if (listo) return;
+                    estado = {};
+                    std::string aux;
+                    estado.servidor = session::CfgBV(j.servidor, aux);
+                    if (j.reemplazaDinamico && EsNombreDinamico(Recorta(estado.servidor))) {
+                        estado.servidor = ServidorGrupoPorDefecto();
+                        session::GrabaCfgBV(j.servidor, ado::Value(estado.servidor), {}, false, "DATOS", true);
+                    }
+                },
+                [&, j] {
+                    if (listo) return;
+                    std::string aux;
+                    estado.base = session::CfgBV(j.base, aux);
+                    estado.usuario = session::CfgBV(j.usuario, aux);
+                    estado.clave = session::CfgBV(j.clave, aux);
+                },
+                [&, j] {
+                    if (listo) return;
+                    auto porDefecto = [](const char* clave, std::string& valor, const std::string& defecto) {
+                        if (!Recorta(valor).empty()) return;
+                        valor = defecto;
+                        // A fallback host nobody configured is neither stored nor used.
+                        if (!defecto.empty())
+                            session::GrabaCfgBV(clave, ado::Value(defecto), {}, false, "DATOS", true);
+                    };
+                    porDefecto(j.servidor, estado.servidor,
+                               j.reemplazaDinamico ? ServidorGrupoPorDefecto() : ServidorGrupoRespaldoPorDefecto());
+                    porDefecto(j.base, estado.base, BaseGrupoPorDefecto());
+                    porDefecto(j.usuario, estado.usuario, LoginGrupoPorDefecto());
+                    porDefecto(j.clave, estado.clave, ClaveGrupoPorDefecto());
+                },
+                [&] {
+                    if (listo) return;
+                    remota.gCnn.SetCommandTimeout(session::gTimeOut);
+                },
+                [&] {
+                    if (listo) return;
+                    remota.gProveedor = principal.pSQLOLEDB();
+                    remota.gServidor = DireccionServidor(estado.servidor);
+                    remota.gDBName = Recorta(estado.base);
+                    remota.gUsuario = Recorta(estado.usuario);
+                    remota.gUserPassWord = Recorta(estado.clave);
+                },
+                [&] {
+                    if (listo) return;
+                    if (remota.gServidor.empty()) {
+                        remota.gOpenFlag = false;
+                        return;
+                    }
+                    AbreRemota(remota);
+                },
+                [&] {
+                    if (listo || !remota.gOpenFlag) return;
+                    remota.gCnn.SetDefaultDatabase(remota.gDBName);
+                    remota.gCnn.SetCommandTimeout(360);
+                    resultado = listo = true;
+                },
+            });
+        }
+    }
+
+    const vb::RoutineResult r = vb::RunSteps(pasos, ManejadorErrores);
+    if (!r.completed) return false;
+    return resultado && remota.gOpenFlag;
+}
+
+}  // namespace database
