@@ -193,8 +193,10 @@ TEST_F(CompanyTest, AbreRegistroPorCampoShowsErrorsAndAbortGivesWhatWasFound) {
 }
 
 TEST_F(CompanyTest, AbreRegistroPorCampoReadsConfidentialTablesThroughTheirSynonyms) {
-    // A user who is not an administrator reads V_TA_Cajas through SS_V_TA_CAJAS,
-    // which the demo database does not have.
+    // A user who is not an administrator reads V_TA_Cajas through SS_V_TA_CAJAS:
+    // without the synonym the read fails.
+    EXPECT_TRUE(AbreRegistroPorCampo("V_TA_Cajas", "1", "IDCAJAS", nullptr, 8, "", true));
+    database::gDBPrincipal().gCnn.Execute("DROP VIEW SS_V_TA_CAJAS");
     op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("SS_V_TA_CAJAS").Title("Aviso al Operador");
     EXPECT_FALSE(AbreRegistroPorCampo("V_TA_Cajas", "   1", "IDCAJAS", nullptr, 8, "", true));
     database::gDBPrincipal().gEsAdmin = true;
