@@ -354,6 +354,23 @@ void Cierra(ado::Recordset& rs) {
 
 }  // namespace
 
+namespace {
+
+// Opens the statement in the caller's recordset (closed first): forward-only and
+// read-only, or with the types the recordset already holds. True when a row was found.
+bool AbreEnRecordsetDelLlamador(ado::Recordset& rs, const std::string& sentencia, const ado::Connection& cnn,
+                                bool soloLectura) {
+    if (rs.IsNothing()) rs = ado::Recordset();
+    if (rs.State() != ado::adStateClosed) rs.Close();
+    if (soloLectura)
+        rs.Open(sentencia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    else
+        rs.Open(sentencia, cnn, rs.GetCursorType(), rs.GetLockType());
+    return !rs.Bof();
+}
+
+}  // namespace
+
 bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
                            ado::Recordset* LRCS, ado::Value Tipodato, const std::string& Condicion, bool SoloLectura) {
     bool resultado = false;
@@ -369,13 +386,7 @@ bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBus
             [&] {
                 if (sentencia.empty()) return;  // nothing was built
                 if (LRCS) {
-                    if (LRCS->IsNothing()) *LRCS = ado::Recordset();
-                    if (LRCS->State() != ado::adStateClosed) LRCS->Close();
-                    if (SoloLectura)
-                        LRCS->Open(sentencia, gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-                    else
-                        LRCS->Open(sentencia, gCnn, LRCS->GetCursorType(), LRCS->GetLockType());
-                    resultado = !LRCS->Bof();
+                    resultado = AbreEnRecordsetDelLlamador(*LRCS, sentencia, gCnn, SoloLectura);
                 } else {
                     propio = ado::Recordset();
                     propio.Open(ORACLE_Dicc(sentencia), gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
@@ -408,13 +419,7 @@ bool DB_Dll::ExisteEnTablaST(const std::string& Tabla, const std::string& ValorB
                 // Always the main database, whatever instance is asked.
                 const ado::Connection& cnn = gDBPrincipal().gCnn;
                 if (LRCS) {
-                    if (LRCS->IsNothing()) *LRCS = ado::Recordset();
-                    if (LRCS->State() != ado::adStateClosed) LRCS->Close();
-                    if (SoloLectura)
-                        LRCS->Open(sentencia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-                    else
-                        LRCS->Open(sentencia, cnn, LRCS->GetCursorType(), LRCS->GetLockType());
-                    resultado = !LRCS->Bof();
+                    resultado = AbreEnRecordsetDelLlamador(*LRCS, sentencia, cnn, SoloLectura);
                 } else {
                     propio = ado::Recordset();
                     propio.Open(sentencia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
