@@ -55,8 +55,8 @@ const std::string& Nombre(const std::string& nombre) {
     return nombre;
 }
 
-// A whole text that is one SQL literal: a number, NULL, or a quoted text whose
-// apostrophes inside are doubled.
+}  // namespace
+
 bool EsLiteralSQL(std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
@@ -93,6 +93,8 @@ bool EsLiteralSQL(std::string_view t) {
     }
     return i == t.size();
 }
+
+namespace {
 
 const std::string& LiteralCrudo(const std::string& valor, long tipo) {
     if (!EsLiteralSQL(valor))

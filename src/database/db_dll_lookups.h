@@ -24,6 +24,10 @@ namespace lookups {
 // table and the prefix "@Admin_" (any case) in front of all.
 bool EsNombreSQL(std::string_view nombre);
 
+// A whole text (blanks around allowed) that is one SQL literal: a number, NULL,
+// or a quoted text (optionally N'…') whose apostrophes inside are doubled.
+bool EsLiteralSQL(std::string_view t);
+
 // The type code of a Tipodato / Tipo argument: its number (8 text, 7 date,
 // 3, 4, 5 numeric), -1 when it is no whole number.
 long CodigoTipo(const ado::Value& tipo);

@@ -25,7 +25,8 @@ std::string VerificaCampos(const std::string& Tabla, DB_Dll& Conexion, const std
 
 // The selection of the changed rows: Condicion (prefixed with " WHERE " unless
 // it holds "WHERE ", any case) and then " AND "/" WHERE " key column i = Valor i
-// for each non-empty Valor i. Empty when nothing was given.
+// for each non-empty Valor i. Empty when nothing was given. A Valor that is not
+// exactly one SQL literal (lookups::EsLiteralSQL) raises vb::Error 5.
 std::string SeleccionReplicacion(const std::string& Tabla, const std::string Valores[6],
                                  const std::string& Condicion);
 

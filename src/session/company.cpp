@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "database/db_dll.h"
+#include "database/db_dll_lookups.h"
 #include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -62,6 +63,13 @@ void ExigeNombrePlano(const std::string& nombre) {
         throw vb::Error(vb::err::kInvalidProcedureCall, "Nombre de tabla o columna no valido: " + nombre);
 }
 
+// A value the caller writes as a literal of its own must be exactly one.
+void ExigeLiteral(const std::string& valor, long tipo) {
+    if (!database::lookups::EsLiteralSQL(valor))
+        throw vb::Error(vb::err::kInvalidProcedureCall, "El valor buscado no es un literal SQL para el tipo de dato " +
+                                                            std::to_string(tipo) + ": " + valor);
+}
+
 std::string Sentencia(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
                       const ado::Value& Tipodato, const std::string& Condicion) {
     auto& db = database::gDBPrincipal();
@@ -79,10 +87,12 @@ std::string Sentencia(const std::string& Tabla, const std::string& ValorBuscado,
             return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + db.SQLValue(ado::Value(ValorBuscado)).ToString();
         case 7:
             // The caller writes the date literal, delimiters included.
+            ExigeLiteral(ValorBuscado, tipo);
             return cabeza + Campo + " = " + Trim(ValorBuscado) + " ";
         case 3: case 4: case 5:
             return cabeza + Campo + " = " + Trim(platform::suite::NumeroSQL(platform::suite::LecturaNumerica(ValorBuscado)));
         default:
+            ExigeLiteral(ValorBuscado, tipo);
             return cabeza + Campo + " = " + ValorBuscado;
     }
 }

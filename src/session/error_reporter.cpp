@@ -56,7 +56,7 @@ int RegistraError(const vb::ErrObject& Err, int Botones, const std::optional<std
 
     int respuesta = 0;
     try {
-        respuesta = platform::ui::MsgBox(mensaje, Botones, titulo);
+        respuesta = platform::ui::MsgBox(platform::suite::OcultaSecretos(mensaje), Botones, titulo);
     } catch (...) {
     }
     try {

@@ -11,6 +11,7 @@
 #include "database/broadcast.h"
 #include "database/db_dll.h"
 #include "database/db_dll_comun.h"
+#include "database/db_dll_lookups.h"
 #include "database/db_logins.h"
 #include "database/remote_connection.h"
 #include "database/replication_keys.h"
@@ -518,6 +519,10 @@ std::string SeleccionReplicacion(const std::string& Tabla, const std::string Val
     if (!Condicion.empty()) seleccion = ContieneCI(Condicion, "WHERE ") ? Condicion : " WHERE " + Condicion;
     for (int i = 0; i < 6; ++i) {
         if (Valores[i].empty()) continue;
+        // The statement goes to every target: a key value must be exactly one literal.
+        if (!lookups::EsLiteralSQL(Valores[i]))
+            throw vb::Error(vb::err::kInvalidProcedureCall,
+                            "El valor de clave no es un literal SQL: " + Valores[i], kRutina);
         seleccion += (seleccion.empty() ? " WHERE " : " AND ") + claves[i] + " = " + Valores[i];
     }
     return seleccion;

@@ -1,6 +1,7 @@
 #include "session/value_helpers.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -189,16 +190,40 @@ void EjecutarComando(std::string Comando, bool Minimizado) {
     }
 }
 
+namespace {
+
+bool EsDireccionAbrible(const std::string& texto) {
+    for (const char* esquema : {"http://", "https://", "ftp://"})
+        if (FindNoCase(texto, esquema) == 0) return true;
+    return false;
+}
+
+bool EsDocumentoExistente(const std::string& ruta) {
+    const QFileInfo f(QString::fromStdString(ruta));
+    return f.isFile() && !f.isExecutable();
+}
+
+}  // namespace
+
 void AbrirURL(std::string Url) {
     Url = Trim(Url);
     if (Url.empty()) {
         platform::ui::MsgBox("URL vacia", platform::ui::vbExclamation);
         return;
     }
-    long resultado = 0;
-    try {
-        resultado = platform::suite::gInfoSistema().EjecutaShell(0, "open", Url, "", "", 1);
-    } catch (const std::exception&) {
+    // Only a web or ftp address, or an existing document, is opened: a text
+    // naming a program or a command line is refused as the shell's "not found".
+    long resultado = 2;
+    std::string destino = Url;  // the shell reads a line wholly in double quotes without them
+    if (destino.size() >= 2 && destino.front() == '"' && destino.back() == '"' &&
+        destino.find('"', 1) == destino.size() - 1)
+        destino = destino.substr(1, destino.size() - 2);
+    if (EsDireccionAbrible(Trim(destino)) || EsDocumentoExistente(Trim(destino))) {
+        try {
+            resultado = platform::suite::gInfoSistema().EjecutaShell(0, "open", Url, "", "", 1);
+        } catch (const std::exception&) {
+            resultado = 0;
+        }
     }
     if (resultado <= 32) {
         platform::ui::MsgBox("No se pudo abrir la URL: " + Url + "\r\n" + "Codigo: " + std::to_string(resultado),

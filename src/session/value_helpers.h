@@ -52,8 +52,10 @@ ado::DateTime FechaSinServidor();
 // Minimizado asks for a minimised window. Reports nothing.
 void EjecutarComando(std::string Comando, bool Minimizado = false);
 
-// Opens the address with the shell's "open" verb. An empty address shows
-// "URL vacia"; a refused or failed address shows "No se pudo abrir la URL: …".
+// Opens the address with the shell's "open" verb: only an http, https or ftp
+// address or an existing document that is not a program; anything else (a
+// command line, a program) is refused as not found (code 2). An empty address
+// shows "URL vacia"; a refused or failed address shows "No se pudo abrir la URL: …".
 void AbrirURL(std::string Url);
 
 }  // namespace session

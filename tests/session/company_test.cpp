@@ -174,6 +174,35 @@ TEST_F(CompanyTest, AbreRegistroPorCampoByConditionNumberAndRawValue) {
     EXPECT_TRUE(AbreRegistroPorCampo("TA_Usuarios", "'ADMIN'", "Nombre", nullptr, ado::Value(), "", true));
 }
 
+TEST_F(CompanyTest, AbreRegistroPorCampoTakesARawValueOnlyWhenItIsOneLiteral) {
+    // A date or untyped value goes in as written only when it is one SQL
+    // literal: text that would widen the condition is refused before any
+    // statement runs.
+    Ejecuta("INSERT INTO Control_Acceso (Maquina, Usuario) VALUES ('PC1', 'ADMIN')");
+    struct Caso {
+        const char *tabla, *campo, *valor;
+        ado::Value tipo;
+    };
+    const Caso casos[] = {
+        {"TA_Usuarios", "Nombre", "'NADIE' OR 1=1", ado::Value()},
+        {"Control_Acceso", "id", "0 OR 1=1", 2},
+        {"Control_Acceso", "id", "'20240101' OR 1=1", 7},
+        {"Control_Acceso", "id", "'x'; DELETE FROM TA_MENU", 2},
+    };
+    const long menu = Contar("TA_MENU");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("no es un literal SQL").Title("Aviso al Operador");
+        EXPECT_FALSE(AbreRegistroPorCampo(c.tabla, c.valor, c.campo, nullptr, c.tipo, "", true));
+    }
+    EXPECT_EQ(Contar("TA_MENU"), menu);
+    // Literals still go in unchanged.
+    EXPECT_TRUE(AbreRegistroPorCampo("Control_Acceso", " 1 ", "id", nullptr, 2, "", true));
+    EXPECT_TRUE(AbreRegistroPorCampo("TA_Usuarios", "N'ADMIN'", "Nombre", nullptr, ado::Value(), "", true));
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+}
+
 TEST_F(CompanyTest, AbreRegistroPorCampoShowsErrorsAndAbortGivesWhatWasFound) {
     // A table name that is not a plain name is refused before any statement runs.
     op_.AnswerMsgBox(platform::ui::vbAbort)

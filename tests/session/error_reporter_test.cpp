@@ -134,12 +134,16 @@ TEST_F(RegistraErrorTest, OkOnlyNoRoutineAndTrailingBlanks) {
 }
 
 TEST_F(RegistraErrorTest, TextOutsideTheCodePageAndSecretsInTheLog) {
-    op_.AnswerMsgBox(vbIgnore).Text("Ha ocurrido el Siguiente Error (3146) Conexión fallida Pwd=secreta;Server=x");
+    // The password is masked in the message as in the log.
+    op_.AnswerMsgBox(vbIgnore).Text("Ha ocurrido el Siguiente Error (3146) Conexión fallida Pwd=***;Server=x");
     session::RegistraError({3146, "Conexión fallida Pwd=secreta;Server=x", "ODBC"}, 18, "Año");
     const std::string c = Contenido(Log());
     EXPECT_NE(c.find("Rutina: - A\xF1o Mensaje"), std::string::npos) << c;  // Windows-1252
     EXPECT_NE(c.find("Conexi\xF3n fallida"), std::string::npos) << c;
     EXPECT_EQ(c.find("secreta"), std::string::npos) << c;
+    ASSERT_EQ(op_.Asked().size(), 1u);
+    EXPECT_EQ(op_.Asked()[0].text.find("secreta"), std::string::npos) << op_.Asked()[0].text;
+    EXPECT_THAT(op_.Unexpected(), IsEmpty());
 }
 
 TEST(CarpetaLogErrores, TempChoosesTheFolderOfTmpElseTheStationsTemporaryFolder) {

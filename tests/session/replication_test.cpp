@@ -256,6 +256,20 @@ TEST_F(ReplicacionTest, AnEmptySelectionIsRefusedAndNoTargetLosesItsRows) {
     EXPECT_EQ(Tpv("   2", "PEND_ARTICULOS"), "1");
 }
 
+TEST_F(ReplicacionTest, AKeyValueThatIsNotOneLiteralIsRefusedAndNoTargetLosesItsRows) {
+    const long antes = static_cast<long>(EnDestino("SUC2", "SELECT IDARTICULO FROM Quendaril").size());
+    ASSERT_GT(antes, 0);
+    // Abort at the first report: nothing is sent to any target.
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("no es un literal SQL");
+    ActualizaGEmpresas("Quendaril", 3, "'X' OR 1=1");
+    for (const char* base : {"SUC1", "SUC2", "CENTRAL"})
+        EXPECT_EQ(static_cast<long>(EnDestino(base, "SELECT IDARTICULO FROM Quendaril").size()), antes) << base;
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+
+    const std::string valores[6] = {"'A1'", "'UN'; DELETE FROM Quendaril"};
+    EXPECT_THROW(database::SeleccionReplicacion("S_TA_EQUIV", valores, ""), vb::Error);
+}
+
 TEST_F(ReplicacionTest, FamilyFlagsAndTheGroupMaskDecideWhatIsSent) {
     Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoArticulos = 1 WHERE CODIGO = '   2'");
     Ejecuta("UPDATE TA_CONFIGURACION SET VALOR = '010' WHERE CLAVE = 'GRP_TIPOS'");

@@ -314,4 +314,33 @@ TEST(AbrirURL, OpensWebAddressesAndRefusesTheRest) {
     EXPECT_THAT(op.Leftover(), IsEmpty());
 }
 
+// An address stored in the database is opened only as an http, https or ftp
+// address or an existing document: a command line or a program is never started.
+TEST(AbrirURL, NeverStartsAProgramNamedByTheAddress) {
+    AbridorFalso abridor;
+    ProgramaFalso programa("programa.sh");
+    ScriptedOperator op;
+    OperatorGuard guard(op);
+
+    const std::string linea = "\"" + programa.ruta() + "\" http://servidor:5055/modulo";
+    op.AnswerMsgBox(vbOK).Text("No se pudo abrir la URL: " + linea + "\r\nCodigo: 2").Style(vbCritical);
+    session::AbrirURL(linea);
+    op.AnswerMsgBox(vbOK).Text("No se pudo abrir la URL: " + programa.ruta() + "\r\nCodigo: 2").Style(vbCritical);
+    session::AbrirURL(programa.ruta());
+    op.AnswerMsgBox(vbOK).Text("No se pudo abrir la URL: sh -c http://servidor/\r\nCodigo: 2").Style(vbCritical);
+    session::AbrirURL("sh -c http://servidor/");
+    EXPECT_EQ(programa.Argumentos(), std::nullopt);
+    EXPECT_THAT(op.Unexpected(), IsEmpty());
+    EXPECT_THAT(op.Leftover(), IsEmpty());
+
+    // An existing document goes to the desktop's opener.
+    const size_t preguntas = op.Asked().size();
+    testsupport::TestFolder carpeta;
+    const std::string documento = carpeta.file("lista de precios.pdf");
+    std::ofstream(documento) << "%PDF-1.4\n";
+    session::AbrirURL(documento);
+    EXPECT_THAT(abridor.programa().Argumentos(), testing::Optional(ElementsAre(documento)));
+    EXPECT_EQ(op.Asked().size(), preguntas);
+}
+
 }  // namespace
