@@ -1,4 +1,5 @@
 #include "platform/ado/ado.h"
+#include "platform/ado/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,13 +25,7 @@ const char* const kUnusableText =
     "this context.";
 const char* const kSourceAdo = "ADODB.Recordset";
 
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+using text::IEquals;
 
 std::string Bracket(const std::string& name) {
     std::string r = "[";

@@ -1,4 +1,5 @@
 #include "platform/ado/odbc_backend.h"
+#include "platform/ado/text.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -28,11 +29,7 @@ constexpr const char* kOdbcSource = "Microsoft OLE DB Provider for ODBC Drivers"
 
 // ---- text helpers ----
 
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using text::Upper;
 
 std::string Lower(std::string_view s) {
     std::string r(s);

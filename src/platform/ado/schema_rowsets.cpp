@@ -1,4 +1,5 @@
 #include "platform/ado/schema_rowsets.h"
+#include "platform/ado/text.h"
 
 #include <sqlite3.h>
 
@@ -8,11 +9,7 @@
 namespace ado {
 namespace {
 
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using text::Upper;
 
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

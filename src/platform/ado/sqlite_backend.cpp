@@ -2,6 +2,7 @@
 // by step and run on one SQLite handle; failures come back as the errors SQL
 // Server's provider would raise for the same statement.
 #include "platform/ado/sqlite_backend.h"
+#include "platform/ado/text.h"
 
 #include <sqlite3.h>
 
@@ -71,12 +72,7 @@ ProviderError ErrorForNative(long native, std::string message) {
     }
 }
 
-bool IEquals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using text::IEquals;
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;

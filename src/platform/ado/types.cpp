@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/ado/backend.h"
+#include "platform/ado/text.h"
 #include "platform/ado/odbc_backend.h"
 #include "platform/ado/sqlite_backend.h"
 #include "platform/util/paths.h"
@@ -14,11 +15,7 @@
 namespace ado {
 namespace {
 
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+using text::Upper;
 
 std::string_view TrimView(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
