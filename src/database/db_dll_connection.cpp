@@ -126,6 +126,17 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
     };
 
     bool cerradoPor3705 = false;  // the first 3705 of the call closes and retries
+    // True when the error is that first 3705: the connection is closed for the retry.
+    auto cierraPor3705 = [&](const vb::ErrObject& e) {
+        if (e.Number != ado::hr::kObjectOpen || cerradoPor3705) return false;
+        cerradoPor3705 = true;
+        try {
+            gCnn.Close();
+        } catch (...) {
+            vb::RethrowIfUnwind();
+        }
+        return true;
+    };
     for (size_t i = 0; i < pasos.size() && !terminar;) {
         vb::ErrObject e;
         try {
@@ -138,15 +149,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
         }
 
         if (!MuestraError) {
-            if (e.Number == ado::hr::kObjectOpen && !cerradoPor3705) {
-                cerradoPor3705 = true;
-                try {
-                    gCnn.Close();
-                } catch (...) {
-                    vb::RethrowIfUnwind();
-                }
-                continue;
-            }
+            if (cierraPor3705(e)) continue;
             gOpenFlag = false;
             return;
         }
@@ -180,15 +183,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
             return;
         }
 
-        if (e.Number == ado::hr::kObjectOpen && !cerradoPor3705) {
-            cerradoPor3705 = true;
-            try {
-                gCnn.Close();
-            } catch (...) {
-                vb::RethrowIfUnwind();
-            }
-            continue;
-        }
+        if (cierraPor3705(e)) continue;
         ui::MsgBox(platform::suite::OcultaSecretos(e.Description), ui::vbOKOnly, {});
         return;  // gOpenFlag stays as it was
     }
