@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/src/app/quendaril-dbinit --if-missing --register "(embedded)" "$(QUENDARIL_HOME)demo.db" db
+	@$(BUILD_DIR)/src/app/quendaril-dbinit --if-missing --register "(embedded)" "$(patsubst %/,%,$(QUENDARIL_HOME))/demo.db" db
 	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;"
 
 bench: configure

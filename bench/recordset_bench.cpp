@@ -1,5 +1,6 @@
 // Walking a 100,000-row, 12-column result through the data layer, beside the
-// bare sqlite3 prepare/step loop over the same rows. Prints the ratio.
+// bare sqlite3 prepare/step loop over the same rows. Prints the ratio, then
+// the ExisteArticulo ratios (article_lookup_bench.cpp).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "article_lookup_bench.h"
+#include "paged_grid_bench.h"
+#include "cost_propagation_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -153,10 +157,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool ok = true;
     if (reporter.bare_ > 0 && reporter.layer_ > 0) {
         double ratio = reporter.layer_ / reporter.bare_;
         std::printf("data-layer/bare-loop ratio: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "OVER");
-        return ratio <= 2.0 ? 0 : 1;
+        ok = ratio <= 2.0;
     }
-    return 0;
+    if (!RunArticleLookupBench()) ok = false;
+    if (!RunPagedGridBench()) ok = false;
+    if (!RunCostPropagationBench()) ok = false;
+    return ok ? 0 : 1;
 }

@@ -33,12 +33,17 @@ GO
 -- Families form a tree encoded in the code: the levels have the widths of the
 -- configuration keys FLIA_NIVEL1 to FLIA_NIVEL6, so a parent's code is a prefix
 -- of its children's. MKBase is the family's base mark-up (percent).
-CREATE TABLE TA_FAMILIAS (
+CREATE TABLE V_TA_FAMILIAS (
     IDFAMILIA    varchar(20)  NOT NULL,
     DESCRIPCION  varchar(60)  NULL,
     MKBase       money        NULL DEFAULT (0),
-    CONSTRAINT PK_TA_FAMILIAS PRIMARY KEY CLUSTERED (IDFAMILIA)
+    CONSTRAINT PK_V_TA_FAMILIAS PRIMARY KEY CLUSTERED (IDFAMILIA)
 )
+GO
+
+-- What users who are not administrators read and write in place of the
+-- families (the data-access class puts this name into their statements).
+CREATE VIEW SS_V_TA_FAMILIAS AS SELECT * FROM V_TA_FAMILIAS
 GO
 
 -- Suppliers. idLista is the supplier's own purchase list, blank when none.
@@ -59,10 +64,14 @@ GO
 -- CODIGOBARRA1 to CODIGOBARRA4 four extra bar codes with their units UMCB1 to
 -- UMCB4 (NULL: the base unit). CodigoArtProveedor is the code that the usual
 -- supplier CuentaProveedor gives the article. IDTIPO is the article type.
+-- DescripAbrev is the short description, Moneda the currency number (1 the
+-- first currency) in the 4-character form, TasaIVA the article's VAT rate in
+-- percent (0: the configured default rate), Suspendido marks an article taken
+-- off ("De Baja / Bloqueado").
 CREATE TABLE Quendaril (
     IDARTICULO          char(25)      NOT NULL,
     DESCRIPCION         varchar(100)  NULL,
-    DESCRIPCIONCORTA    varchar(40)   NULL,
+    DescripAbrev        varchar(100)  NULL,
     IDUNIDAD            char(4)       NULL,
     IDRUBRO             char(4)       NULL,
     IDFAMILIA           varchar(20)   NULL,
@@ -81,11 +90,11 @@ CREATE TABLE Quendaril (
     CodigoArtProveedor  char(25)      NULL,
     CuentaProveedor     varchar(15)   NULL,
     COSTO               money         NULL DEFAULT (0),
-    IDMONEDA            char(4)       NULL,
-    PIVA                float         NULL,
+    Moneda              char(4)       NULL,
+    TasaIVA             decimal(18,4) NULL,
     USALOTE             bit           NULL DEFAULT (0),
     USASERIE            bit           NULL DEFAULT (0),
-    ACTIVO              bit           NULL DEFAULT (1),
+    Suspendido          bit           NULL DEFAULT (0),
     CONSTRAINT PK_Quendaril PRIMARY KEY CLUSTERED (IDARTICULO)
 )
 GO
@@ -93,6 +102,17 @@ GO
 CREATE INDEX IX_Quendaril_CODIGOBARRA ON Quendaril (CODIGOBARRA)
 GO
 CREATE INDEX IX_Quendaril_CodigoArtProveedor ON Quendaril (CodigoArtProveedor, CuentaProveedor)
+GO
+-- The case and extra bar codes are looked up as often as the main one.
+CREATE INDEX IX_Quendaril_CODIGOBARRADUN ON Quendaril (CODIGOBARRADUN)
+GO
+CREATE INDEX IX_Quendaril_CODIGOBARRA1 ON Quendaril (CODIGOBARRA1)
+GO
+CREATE INDEX IX_Quendaril_CODIGOBARRA2 ON Quendaril (CODIGOBARRA2)
+GO
+CREATE INDEX IX_Quendaril_CODIGOBARRA3 ON Quendaril (CODIGOBARRA3)
+GO
+CREATE INDEX IX_Quendaril_CODIGOBARRA4 ON Quendaril (CODIGOBARRA4)
 GO
 
 -- Equivalences: one IDUNIDAD of the article equals COEFICIENTE units
@@ -119,6 +139,8 @@ GO
 -- Price rows, one per list and article. Purchase rows carry the supplier
 -- (CUENTAPROVEEDOR), the supplier's own code for the article
 -- (IDARTICULOPROVEEDOR) and the unit in which the supplier sells it (IDUNIDAD).
+-- PRECIO1 to PRECIO8 are the prices of the eight price classes; sale rows also
+-- use PRECIO9 and PRECIO10.
 CREATE TABLE Tormiral (
     IDLISTA              char(4)       NOT NULL,
     NOMBRE               varchar(100)  NULL,
@@ -127,6 +149,16 @@ CREATE TABLE Tormiral (
     CONIVA               bit           NULL DEFAULT (0),
     COSTO                money         NULL,
     PRECIO               money         NULL,
+    PRECIO1              money         NULL,
+    PRECIO2              money         NULL,
+    PRECIO3              money         NULL,
+    PRECIO4              money         NULL,
+    PRECIO5              money         NULL,
+    PRECIO6              money         NULL,
+    PRECIO7              money         NULL,
+    PRECIO8              money         NULL,
+    PRECIO9              money         NULL,
+    PRECIO10             money         NULL,
     IDMONEDA             char(4)       NULL,
     CUENTAPROVEEDOR      varchar(15)   NULL,
     IDARTICULOPROVEEDOR  char(25)      NULL,

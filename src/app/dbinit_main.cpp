@@ -7,15 +7,29 @@
 // defaults to the db/ folder found by DefaultDbDir(). --register adds the
 // database (named by the file's stem) at <server> to the registered connections
 // of the login dialog (BASES.TXT of the data folder) unless it is there already.
+// Creating a database also writes a random cipher key for the stored passwords
+// into the family INI file when none is configured, and enciphers the users'
+// passwords of the new database with it.
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "database/bases_txt.h"
 #include "database/db_logins.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
+#include "platform/suite/clave_cifrado.h"
+#include "platform/suite/lector_ini.h"
+#include "platform/suite/util_general.h"
+#include "platform/vb/error.h"
 
 namespace {
 
@@ -31,6 +45,76 @@ void Registra(const std::string& servidor, const std::string& archivo) {
     database::AgregarConexionBases(ruta, nombre, base, database::LoginBaseDeDatos(base),
                                    database::ClaveBaseDeDatos(base), servidor);
     std::printf("quendaril-dbinit: registered %s in %s\n", nombre.c_str(), ruta.c_str());
+}
+
+// The users' stored passwords of a new database: row and plain text, read with
+// the cipher's built-in key, which the scripts use (texts it cannot read are
+// left out).
+std::vector<std::pair<sqlite3_int64, std::string>> ClavesDeUsuarios(sqlite3* db) {
+    const char* variable = "QUENDARIL_CLAVE_CIFRADO";
+    std::optional<std::string> guardada;
+    if (const char* v = std::getenv(variable)) guardada = v;
+    setenv(variable, platform::suite::kClaveCifradoPorDefecto, 1);
+    struct Restaura {
+        const char* variable;
+        const std::optional<std::string>& guardada;
+        ~Restaura() {
+            if (guardada) setenv(variable, guardada->c_str(), 1);
+            else unsetenv(variable);
+        }
+    } restaura{variable, guardada};
+
+    std::vector<std::pair<sqlite3_int64, std::string>> claves;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid, Password FROM TA_USUARIOS WHERE Password IS NOT NULL", -1, &st,
+                           nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot read TA_USUARIOS: ") + sqlite3_errmsg(db));
+    auto& util = platform::suite::gUtilGeneral();
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!texto || !*texto) continue;
+        try {
+            claves.emplace_back(sqlite3_column_int64(st, 0), util.Desencripta(texto));
+        } catch (const vb::Error&) {
+        }
+    }
+    sqlite3_finalize(st);
+    return claves;
+}
+
+// A new database: on a station without a cipher key a random one goes into the
+// family INI file; the users' passwords the scripts stored with the built-in key
+// are enciphered again with the station's key. Stations that share the
+// database must share the key.
+void ClaveCifradoDeLaBase(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + archivo);
+    }
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(db, sqlite3_close);
+    ado::sqlfuncs::Register(db);
+    const auto claves = ClavesDeUsuarios(db);
+    if (platform::suite::CreaClaveCifradoSiFalta())
+        std::printf("quendaril-dbinit: wrote a new cipher key into %s\n",
+                    platform::suite::LectorIni::RutaArchivo(platform::suite::kIniFamilia).c_str());
+    if (platform::suite::ClaveCifradoConfigurada() == platform::suite::kClaveCifradoPorDefecto) return;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "UPDATE TA_USUARIOS SET Password = ? WHERE rowid = ?", -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot update TA_USUARIOS: ") + sqlite3_errmsg(db));
+    auto& util = platform::suite::gUtilGeneral();
+    for (const auto& [fila, plano] : claves) {
+        const std::string cifrada = util.Encripta(plano);
+        sqlite3_bind_text(st, 1, cifrada.c_str(), static_cast<int>(cifrada.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, fila);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            sqlite3_finalize(st);
+            throw std::runtime_error(std::string("cannot update TA_USUARIOS: ") + sqlite3_errmsg(db));
+        }
+    }
+    sqlite3_finalize(st);
 }
 
 int Usage(const char* problem) {
@@ -77,6 +161,7 @@ int main(int argc, char** argv) {
             const std::string dbDir = positional.size() > 1 ? positional[1] : platform::DefaultDbDir();
             platform::BuildDatabase(file, dbDir, replace);
             std::printf("quendaril-dbinit: created %s from %s\n", file.c_str(), dbDir.c_str());
+            ClaveCifradoDeLaBase(file);
         }
         if (!registerServer.empty()) Registra(registerServer, file);
         return 0;

@@ -9,6 +9,7 @@
 #include "app/launch.h"
 #include "app/placeholder_window.h"
 #include "database/db_dll.h"
+#include "lookup/lookup_startup.h"
 #include "platform/util/launch_keys.h"
 #include "session/startup.h"
 #include "session/theme.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
 
     session::InstalaTema();  // windows shown from here on (reconnection, notices) take the theme
     session::LineaComando() = platform::CommandLineText(argc, argv);
+    lookup::InstalaPreparacionConsultas();  // start-up sets up the lookup engine through it
     std::string connString;
     // Ends the program itself when the connection or the login fails.
     session::VerificaConexion(false, "", connString, 3);

@@ -3,15 +3,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "database/db_dll_comun.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/paths.h"
+#include "platform/util/private_file.h"
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace database {
 
-using comun::Mayusculas;
-using comun::Recorta;
+using platform::text::UCase;
+using platform::text::Trim;
 
 std::string RutaBasesTxt() { return platform::DataFolder() + "BASES.TXT"; }
 
@@ -40,7 +41,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& texto) {
     bool entreComillas = false;
     bool hayAlgo = false;
     auto cierraCampo = [&] {
-        campos.push_back(Recorta(campo));
+        campos.push_back(Trim(campo));
         campo.clear();
     };
     auto cierraRegistro = [&] {
@@ -64,7 +65,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& texto) {
             }
             continue;
         }
-        if (c == '"' && Recorta(campo).empty()) {
+        if (c == '"' && Trim(campo).empty()) {
             campo.clear();
             entreComillas = true;
             hayAlgo = true;
@@ -83,6 +84,18 @@ std::vector<std::vector<std::string>> Registros(const std::string& texto) {
     return out;
 }
 
+// A field as the reader takes it back: enclosed in double quotes (a quote
+// inside doubled) when it holds a comma, a quote or a line break.
+std::string Campo(const std::string& valor) {
+    if (valor.find_first_of(",\"\r\n") == std::string::npos) return valor;
+    std::string out = "\"";
+    for (const char c : valor) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
 }  // namespace
 
 std::vector<ConexionRegistrada> LeeBasesTxt(const std::string& ruta) {
@@ -95,16 +108,16 @@ std::vector<ConexionRegistrada> LeeBasesTxt(const std::string& ruta) {
 }
 
 std::string NombreConexion(const std::string& base, const std::string& servidor) {
-    std::string srv = Mayusculas(Recorta(servidor));
+    std::string srv = UCase(Trim(servidor));
     if (const size_t dosPuntos = srv.find(':'); dosPuntos != std::string::npos) srv.resize(dosPuntos);
-    return Mayusculas(Recorta(base)) + " / " + srv;
+    return UCase(Trim(base)) + " / " + srv;
 }
 
 std::optional<ConexionRegistrada> BuscaConexion(const std::vector<ConexionRegistrada>& lista,
                                                 const std::string& nombre) {
-    const std::string buscado = Recorta(nombre);
+    const std::string buscado = Trim(nombre);
     for (const auto& c : lista) {
-        if (Recorta(c.Nombre) == buscado) return c;
+        if (Trim(c.Nombre) == buscado) return c;
     }
     return std::nullopt;
 }
@@ -112,7 +125,7 @@ std::optional<ConexionRegistrada> BuscaConexion(const std::vector<ConexionRegist
 void AgregarConexionBases(const std::string& ruta, const std::string& nombre, const std::string& base,
                           const std::string& usuario, const std::string& clave, const std::string& servidor) {
     const std::string texto = LeeTodo(ruta);
-    const std::string cifrada = platform::suite::gUtilGeneral().Encripta(Recorta(clave));
+    const std::string cifrada = platform::suite::gUtilGeneral().Encripta(Trim(clave));
 
     std::string linea;
     if (!texto.empty()) {
@@ -120,14 +133,12 @@ void AgregarConexionBases(const std::string& ruta, const std::string& nombre, co
         const std::string cola = fin == std::string::npos ? texto : texto.substr(fin + 2);
         if (cola.find_first_not_of(' ') != std::string::npos) linea += '\r';
     }
-    linea += Recorta(nombre) + "," + Recorta(base) + "," + Recorta(usuario) + "," + cifrada + "," +
-             Recorta(servidor) + "\r\n";
+    linea += Campo(Trim(nombre)) + "," + Campo(Trim(base)) + "," + Campo(Trim(usuario)) + "," +
+             Campo(cifrada) + "," + Campo(Trim(servidor)) + "\r\n";
 
-    std::ofstream f(ruta, std::ios::binary | std::ios::app);
-    if (!f) throw vb::Error(75, "Error de acceso a la ruta o el archivo: " + ruta);
-    f << linea;
-    f.close();
-    if (!f) throw vb::Error(75, "Error de acceso a la ruta o el archivo: " + ruta);
+    // The file holds enciphered passwords: owner-only.
+    if (!platform::WritePrivateFile(ruta, linea, platform::PrivateWrite::Append))
+        throw vb::Error(75, "Error de acceso a la ruta o el archivo: " + ruta);
 }
 
 }  // namespace database

@@ -37,9 +37,12 @@ std::optional<ConexionRegistrada> BuscaConexion(const std::vector<ConexionRegist
                                                 const std::string& nombre);
 
 // Appends one line: the five fields trimmed, the password enciphered with the
-// suite's cipher, ended by CR LF. When the file's text does not end with a
-// line break, a CR goes first so that the new line starts a record of its own.
-// A missing file is created. Throws vb::Error when the file cannot be written.
+// suite's cipher, ended by CR LF; a field holding a comma, a double quote or a
+// line break is enclosed in double quotes (a quote inside doubled), as the
+// reader takes it. When the file's text does not end with a line break, a CR
+// goes first so that the new line starts a record of its own. A missing file
+// is created owner-only (0600); an existing one with wider permissions is
+// narrowed. Throws vb::Error when the file cannot be written.
 void AgregarConexionBases(const std::string& ruta, const std::string& nombre, const std::string& base,
                           const std::string& usuario, const std::string& clave, const std::string& servidor);
 

@@ -77,6 +77,18 @@ public:
     // Errors, and a statement that could not run for want of a connection.
     // False when it ran, also when it ran again after a reconnection.
     bool UltimaSentenciaFallo() const { return ultimaFallo_; }
+    // A statement that fails on a broken link while gCnn is in a transaction is
+    // not run again: a fresh connection would commit it without the rest. The
+    // caller ends such a transaction with DeshaceTransaccion.
+    // Begins a transaction on gCnn; a link found broken is restored first, as
+    // for a statement outside a transaction. Raises the provider's error when
+    // the transaction cannot begin.
+    void IniciaTransaccion();
+    // Rolls gCnn's transaction back and never raises. When the link is broken
+    // the server has already dropped the transaction: the dead connection is
+    // closed and opened again so that later statements find a working one.
+    // gCnn's Errors keep the entries the caller is about to report.
+    void DeshaceTransaccion();
 
     // ---- Oracle dialect ----
     std::string ORACLE_Dicc(const std::string& Valor) const;
@@ -110,6 +122,9 @@ public:
     // decimal separator.
     ado::Value SQLValue(const ado::Value& Valor, const std::string& Tipo = "'") const;
     ado::Value SQLValue2(const ado::Value& Valor, const std::string& Tipo = "'") const { return SQLValue(Valor, Tipo); }
+    // The text as it stands between the apostrophes of SQLValue's literal (a
+    // LIKE pattern, a formula): apostrophes doubled.
+    static std::string DentroDeLiteral(const std::string& Texto);
     bool adodate(long Qtype) const;
     bool ADOText(long Qtype) const;
     bool ADONumeric(long Qtype) const;
@@ -157,6 +172,9 @@ private:
     bool ReconectarConProgreso(int intentosPorCiclo, const std::string& rutina);
     void PasoDialogoAcceso();
     void EjecutaSentencia(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS, bool remota);
+    // Restores a broken link before a failed step runs again; false when the
+    // step is given up. `intentos` counts the reconnections of the call.
+    bool ReconectaParaRepetir(int& intentos);
     // The instance's own utility library, created on first use.
     platform::suite::UtilGeneral& Util() const;
     // Statements and error treatment (db_dll_statements.cpp, db_dll_errors.cpp):

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/db_logins.h"
 #include "platform/vb/resume.h"
 #include "platform/suite/numeros.h"
@@ -13,13 +12,14 @@
 #include "platform/suite/briv_print.h"
 #include "platform/suite/error_log.h"
 #include "platform/ui/operator.h"
+#include "platform/util/text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace database {
 
-using namespace comun;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {
@@ -39,7 +39,7 @@ std::string DB_Dll::ArmaCadenaConexion() const {
     s += "Database =" + gDBName + ";";
     s += "UId=" + gUsuario + ";";
     s += "Pwd=" + gUserPassWord + ";";
-    if (!ContieneCI(s, "Connect Timeout=")) s += "Connect Timeout=5;";
+    if (!IContains(s, "Connect Timeout=")) s += "Connect Timeout=5;";
     s += gExtended;
     return s;
 }
@@ -78,20 +78,16 @@ void DB_Dll::PasoDialogoAcceso() {
 
 void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::string& ConnString, bool ValidaAdmin,
                              bool MuestraError) {
-    bool terminar = false;
     const std::vector<vb::Step> pasos = {
         [&] {
             gOpenFlag = true;
             if (gProveedor.empty()) gProveedor = "SQLOLEDB";
         },
-        [&] { gConnString = Recorta(ConnString).empty() ? ArmaCadenaConexion() : ConnString; },
+        [&] { gConnString = Trim(ConnString).empty() ? ArmaCadenaConexion() : ConnString; },
         [&] {
             if (!PideParametrosSQL) return;
             PasoDialogoAcceso();
-            if (!gOpenFlag) {
-                terminar = true;
-                return;
-            }
+            if (!gOpenFlag) throw vb::ExitRoutine();
             gConnString = ArmaCadenaConexion();
         },
         [&] {
@@ -102,14 +98,11 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
         [&] {
             if (!ValidaAdmin) {
                 gEsAdmin = true;
-                terminar = true;
+                throw vb::ExitRoutine();
             }
         },
         [&] {
-            if (Recorta(gDBName).empty()) {
-                terminar = true;  // gEsAdmin keeps its value
-                return;
-            }
+            if (Trim(gDBName).empty()) throw vb::ExitRoutine();  // gEsAdmin keeps its value
             gCnn.SetDefaultDatabase(gDBName);
         },
         [&] {
@@ -137,21 +130,11 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
         }
         return true;
     };
-    for (size_t i = 0; i < pasos.size() && !terminar;) {
-        vb::ErrObject e;
-        try {
-            pasos[i]();
-            ++i;
-            continue;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            e = vb::CurrentError(std::current_exception());
-        }
-
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) {
         if (!MuestraError) {
-            if (cierraPor3705(e)) continue;
+            if (cierraPor3705(e)) return vb::Resume::Retry();
             gOpenFlag = false;
-            return;
+            return vb::Resume::Leave();
         }
 
         ado::Errors& errores = gCnn.GetErrors();
@@ -175,18 +158,18 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const std::st
             if (r == ui::vbYes) {
                 errores.Clear();
                 PasoDialogoAcceso();
-                if (!gOpenFlag) return;
+                if (!gOpenFlag) return vb::Resume::Leave();
                 gConnString = ArmaCadenaConexion();
-                continue;  // the failing step again
+                return vb::Resume::Retry();  // the failing step again
             }
             gOpenFlag = false;
-            return;
+            return vb::Resume::Leave();
         }
 
-        if (cierraPor3705(e)) continue;
+        if (cierraPor3705(e)) return vb::Resume::Retry();
         ui::MsgBox(platform::suite::OcultaSecretos(e.Description), ui::vbOKOnly, {});
-        return;  // gOpenFlag stays as it was
-    }
+        return vb::Resume::Leave();  // gOpenFlag stays as it was
+    });
 }
 
 void DB_Dll::OpenLocalADODB(const std::string& ConnString, const std::string& CadenaID,
@@ -203,10 +186,9 @@ void DB_Dll::OpenLocalADODB(const std::string& ConnString, const std::string& Ca
     };
 
     std::string parteClave;  // the database password added after a refusal
-    for (;;) {
-        vb::ErrObject e;
-        try {
-            if (Recorta(gDBName).empty() && !eligeArchivo()) return;
+    vb::RunSteps(
+        {[&] {
+            if (Trim(gDBName).empty() && !eligeArchivo()) throw vb::ExitRoutine();
             std::string cadena = ConnString.empty()
                                      ? "PROVIDER=" + gProveedor + ";" + "Data Source =" + gDBName + ";" + CadenaID +
                                            "=" + gUsuario + ";" + CadenaPWD + "=" + gUserPassWord + ";" + gExtended
@@ -214,33 +196,27 @@ void DB_Dll::OpenLocalADODB(const std::string& ConnString, const std::string& Ca
             cadena += parteClave;
             gCnn.Open(cadena);
             gConnString = cadena;
-            return;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            e = vb::CurrentError(std::current_exception());
-        }
-
-        const ado::Errors& errores = gCnn.GetErrors();
-        if (errores.Count() > 0) {
-            const std::string estado = errores[0].sqlState;
-            if (estado == "3024" || estado == "3051" || estado == "3044") {
-                if (!eligeArchivo()) return;
-                continue;
-            }
-            if (estado == "3031") {
-                if (gIgnoraPassWord.IsNull()) {
-                    parteClave = "Jet OLEDB:Database Password=" + gUserPassWord + ";";
-                } else {
-                    const std::string clave = ui::InputBox("ingrese el password:", "Password Access");
-                    parteClave = " Jet OLEDB:Database Password=" + clave + ";";
+        }},
+        [&](const vb::ErrObject& e) -> vb::Resume {
+            const ado::Errors& errores = gCnn.GetErrors();
+            if (errores.Count() > 0) {
+                const std::string estado = errores[0].sqlState;
+                if (estado == "3024" || estado == "3051" || estado == "3044")
+                    return eligeArchivo() ? vb::Resume::Retry() : vb::Resume::Leave();
+                if (estado == "3031") {
+                    if (gIgnoraPassWord.IsNull()) {
+                        parteClave = "Jet OLEDB:Database Password=" + gUserPassWord + ";";
+                    } else {
+                        const std::string clave = ui::InputBox("ingrese el password:", "Password Access");
+                        parteClave = " Jet OLEDB:Database Password=" + clave + ";";
+                    }
+                    return vb::Resume::Retry();
                 }
-                continue;
             }
-        }
-        ui::MsgBox(std::to_string(e.Number) + "  " + platform::suite::OcultaSecretos(e.Description), ui::vbCritical,
-                   {});
-        return;
-    }
+            ui::MsgBox(std::to_string(e.Number) + "  " + platform::suite::OcultaSecretos(e.Description),
+                       ui::vbCritical, {});
+            return vb::Resume::Leave();
+        });
 }
 
 }  // namespace database

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "platform/vb/resume.h"
 #include "database/frm_reconectar.h"
 #include "platform/suite/error_log.h"
@@ -19,27 +18,14 @@
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
 #include "platform/util/program_end.h"
+#include "platform/util/text.h"
 
 namespace database {
 
-using namespace comun;
+using namespace platform::text;
 namespace ui = platform::ui;
 
-namespace {
-
-// Runs a step whose errors are ignored (the program's end still passes).
-template <class F>
-void Ignorando(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
-}  // namespace
-
-std::string DB_Dll::ArchivoLog() const { return gLogErr.empty() ? platform::DataFolder() + "BVERR.LOG" : gLogErr; }
+std::string DB_Dll::ArchivoLog() const { return gLogErr.empty() ? platform::suite::CarpetaLogErrores() + "BVERR.LOG" : gLogErr; }
 
 int DB_Dll::DialogoErrorUtil(const vb::ErrObject& e, const std::string& rutina) {
     auto& util = Util();
@@ -54,52 +40,49 @@ int DB_Dll::TratamientoErrores(const vb::ErrObject& CodErr, const ado::Value& Bo
     std::string archivo, mensaje, textoRutina, titulo;
     int botones = ui::vbAbortRetryIgnore + ui::vbCritical;
     int respuesta = 0;
-    Ignorando([&] { archivo = ArchivoLog(); });
-    Ignorando([&] {
+    vb::ResumeNext([&] { archivo = ArchivoLog(); });
+    vb::ResumeNext([&] {
         mensaje = "Ha ocurrido el Siguiente Error (" + std::to_string(CodErr.Number) + ") " +
-                  Recorta(CodErr.Description);
+                  Trim(CodErr.Description);
     });
-    Ignorando([&] { textoRutina = Rutina.IsEmpty() ? std::string() : " - " + Rutina.AsText(); });
-    Ignorando([&] { titulo = CodErr.Source + textoRutina + " Aviso al operador!!! - 5 "; });
-    Ignorando([&] {
+    vb::ResumeNext([&] { textoRutina = Rutina.IsEmpty() ? std::string() : " - " + Rutina.AsText(); });
+    vb::ResumeNext([&] { titulo = CodErr.Source + textoRutina + " Aviso al operador!!! - 5 "; });
+    vb::ResumeNext([&] {
         if (!Botones.IsEmpty()) botones = static_cast<int>(Botones.ToInt());
     });
     if (CodErr.Number == 0) return 0;
-    Ignorando([&] { respuesta = ui::MsgBox(platform::suite::OcultaSecretos(mensaje), botones, titulo); });
-    Ignorando([&] { platform::suite::AppendErrorLogLine(archivo, textoRutina, mensaje, respuesta); });
+    vb::ResumeNext([&] { respuesta = ui::MsgBox(platform::suite::OcultaSecretos(mensaje), botones, titulo); });
+    vb::ResumeNext([&] { platform::suite::AppendErrorLogLine(archivo, textoRutina, mensaje, respuesta); });
     return respuesta;
 }
 
 bool DB_Dll::AsegurarConexion() {
-    for (;;) {
-        vb::ErrObject e;
-        try {
+    const vb::RoutineResult r = vb::RunSteps(
+        {[&] {
             if (gCnn.State() != ado::adStateOpen) gCnn.Open(gConnString);
             gOpenFlag = gCnn.State() == ado::adStateOpen;
-            return gOpenFlag;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            e = vb::CurrentError(std::current_exception());
-        }
-        const long r = ConexionPerdida(e.Number, contadorAsegurarConexion_, "AsegurarConexion");
-        if (r == 1) continue;
-        if (r == 2) platform::EndProgram(0);
-        if (SinMensajes) return false;
-        if (DialogoErrorUtil(e, "AsegurarConexion") == vb::kAnswerRetry) continue;
-        return false;
-    }
+        }},
+        [&](const vb::ErrObject& e) -> vb::Resume {
+            const long perdida = ConexionPerdida(e.Number, contadorAsegurarConexion_, "AsegurarConexion");
+            if (perdida == 1) return vb::Resume::Retry();
+            if (perdida == 2) platform::EndProgram(0);
+            if (SinMensajes) return vb::Resume::Leave();
+            return DialogoErrorUtil(e, "AsegurarConexion") == vb::kAnswerRetry ? vb::Resume::Retry()
+                                                                                : vb::Resume::Leave();
+        });
+    return r.completed && gOpenFlag;
 }
 
 bool DB_Dll::ReintentaConectar() {
     gOpenFlag = false;
     std::string cadena = gConnString;
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         if (gCnn.State() != ado::adStateClosed) gCnn.Close();
     });
     try {
         if (cadena.empty()) cadena = gCnn.ConnectionString();
         if (cadena.empty()) return false;
-        if (!ContieneCI(cadena, "Connect Timeout=")) cadena += ";Connect Timeout=5";
+        if (!IContains(cadena, "Connect Timeout=")) cadena += ";Connect Timeout=5";
         gCnn.SetConnectionTimeout(5);
         gCnn.SetCommandTimeout(10);
         gCnn.Open(cadena);
@@ -151,14 +134,14 @@ long DB_Dll::ConexionPerdida(long numeroError, int& contador, const std::string&
 
 bool DB_Dll::ReconectarConProgreso(int intentosPorCiclo, const std::string& rutina) {
     std::unique_ptr<FrmReconectar> frm;
-    Ignorando([&] { frm = std::make_unique<FrmReconectar>(); });
+    vb::ResumeNext([&] { frm = std::make_unique<FrmReconectar>(); });
     if (!frm) return false;
 
     auto eventos = [] { QCoreApplication::processEvents(); };
     bool resultado = false;
     int n = intentosPorCiclo;
     for (;;) {
-        Ignorando([&] {
+        vb::ResumeNext([&] {
             frm->Cancelar = false;
             frm->Reintentar = false;
             frm->lblMensaje->setText(QString::fromStdString("Intentando reconectar con el servidor...\n" + rutina));
@@ -166,31 +149,31 @@ bool DB_Dll::ReconectarConProgreso(int intentosPorCiclo, const std::string& ruti
             frm->repaint();
             frm->show();
         });
-        Ignorando(eventos);
+        vb::ResumeNext(eventos);
 
         for (int i = 1; i <= n; ++i) {
             if (frm->Cancelar || frm->Reintentar) break;
-            Ignorando([&] { frm->prgIntentos->setValue(static_cast<int>(std::lround(i * 100.0 / n))); });
-            Ignorando([&] { frm->CmdReintentar->setEnabled(i == n); });
-            Ignorando(eventos);
+            vb::ResumeNext([&] { frm->prgIntentos->setValue(static_cast<int>(std::lround(i * 100.0 / n))); });
+            vb::ResumeNext([&] { frm->CmdReintentar->setEnabled(i == n); });
+            vb::ResumeNext(eventos);
             if (ReintentaConectar()) {
                 resultado = true;
                 break;
             }
-            Ignorando([&] { frm->Espera(500); });
-            Ignorando(eventos);
+            vb::ResumeNext([&] { frm->Espera(500); });
+            vb::ResumeNext(eventos);
         }
 
         if (frm->Cancelar) {
-            Ignorando([&] { frm->hide(); });
+            vb::ResumeNext([&] { frm->hide(); });
             return resultado;
         }
         if (gOpenFlag) {
-            Ignorando([&] { frm->hide(); });
+            vb::ResumeNext([&] { frm->hide(); });
             return true;
         }
         n = 10;
-        Ignorando([&] { frm->prgIntentos->setValue(0); });
+        vb::ResumeNext([&] { frm->prgIntentos->setValue(0); });
     }
 }
 

@@ -12,19 +12,10 @@
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
+#include "platform/ado/sql_text.h"
 
 namespace database {
 namespace {
-
-std::string DoblaApostrofes(const std::string& s) {
-    std::string r;
-    r.reserve(s.size() + 2);
-    for (char c : s) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r;
-}
 
 // The value as text in a statement: dates in the ISO form, fractions with the
 // station's decimal separator.
@@ -83,7 +74,7 @@ ado::Value DB_Dll::SQLValue(const ado::Value& Valor, const std::string& Tipo) co
 
     if (valor.IsNull()) return ado::Value("NULL");
     std::string cuerpo = TextoDelValor(valor);
-    if (marcaIzq == "'") cuerpo = DoblaApostrofes(cuerpo);
+    if (marcaIzq == "'") cuerpo = ado::DoubleApostrophes(cuerpo);
     return ado::Value(marcaIzq + cuerpo + marcaDer);
 }
 
@@ -100,6 +91,8 @@ bool DB_Dll::ADONumeric(long Qtype) const {
 bool DB_Dll::ADOCurrency(long Qtype) const { return Qtype == 6; }
 
 bool DB_Dll::ADOBoolean(long Qtype) const { return Qtype == 11; }
+
+std::string DB_Dll::DentroDeLiteral(const std::string& Texto) { return ado::DoubleApostrophes(Texto); }
 
 std::string DB_Dll::ADOComilla(long Qtype) const { return adodate(Qtype) || ADOText(Qtype) ? "'" : ""; }
 

@@ -8,38 +8,45 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "platform/vb/resume.h"
 #include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/program_end.h"
+#include "platform/util/text.h"
 
 namespace database {
 
-using namespace comun;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace lookups {
 namespace {
 
+// T-SQL's identifier letters: ASCII letters, "_" and any letter of UTF-8 text
+// begin a name; digits, "@", "$" and "#" may follow. A temporary table's name
+// begins with "#".
+bool EsLetraInicial(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#' || c >= 0x80;
+}
 bool EsLetraDeNombre(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+    return EsLetraInicial(c) || (c >= '0' && c <= '9') || c == '@' || c == '$';
 }
 
-// One part of a name: a plain word or a bracketed one.
+// One part of a name: a plain word, or a bracketed one (not blank, without
+// brackets or line ends inside).
 bool EsParteDeNombre(std::string_view p) {
     if (p.empty()) return false;
     if (p.front() == '[') {
         if (p.size() < 3 || p.back() != ']') return false;
         bool algo = false;
         for (unsigned char c : p.substr(1, p.size() - 2)) {
-            if (c == ' ') continue;
-            if (!EsLetraDeNombre(c)) return false;
-            algo = true;
+            if (c == '[' || c == ']' || c == '\r' || c == '\n') return false;
+            if (c != ' ') algo = true;
         }
         return algo;
     }
+    if (!EsLetraInicial(static_cast<unsigned char>(p.front()))) return false;
     for (unsigned char c : p)
         if (!EsLetraDeNombre(c)) return false;
     return true;
@@ -61,7 +68,7 @@ bool EsLiteralSQL(std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     if (t.empty()) return false;
-    if (IgualCI(t, "NULL")) return true;
+    if (IEquals(t, "NULL")) return true;
     if (t.front() == 'N' || t.front() == 'n') {
         if (t.size() > 1 && t[1] == '\'') t.remove_prefix(1);
     }
@@ -150,12 +157,7 @@ std::optional<ado::DateTime> FechaArgentina(std::string_view t) {
 }  // namespace
 
 bool EsNombreSQL(std::string_view nombre) {
-    if (BuscaCI(nombre, "@Admin_") == 0) nombre.remove_prefix(7);
-    if (!nombre.empty() && nombre.front() == '#') {
-        nombre.remove_prefix(1);
-        if (!nombre.empty() && nombre.front() == '#') nombre.remove_prefix(1);
-        return EsParteDeNombre(nombre) && nombre.front() != '[';
-    }
+    if (IStartsWith(nombre, "@Admin_")) nombre.remove_prefix(7);
     // Up to three parts; a "." inside brackets belongs to the part.
     std::vector<std::string_view> partes;
     size_t inicio = 0;
@@ -192,14 +194,15 @@ long CodigoTipo(const ado::Value& tipo) {
                 return -1;
         }
     } catch (...) {
+        vb::RethrowIfUnwind();
         return -1;
     }
 }
 
 std::string LiteralFecha(const std::string& texto) {
-    std::string t = Recorta(texto);
+    std::string t = Trim(texto);
     if (t.size() >= 2 && ((t.front() == '\'' && t.back() == '\'') || (t.front() == '#' && t.back() == '#')))
-        t = Recorta(t.substr(1, t.size() - 2));
+        t = Trim(t.substr(1, t.size() - 2));
     std::optional<ado::DateTime> f = ado::DateTime::ParseIso(t);
     if (!f) f = FechaArgentina(t);
     if (!f) throw vb::Error(vb::err::kInvalidProcedureCall, "El valor buscado no es una fecha: " + texto);
@@ -222,7 +225,7 @@ std::string SentenciaExiste(const DB_Dll& db, bool st, const std::string& Tabla,
                             const std::string& Campo, long tipo, const std::string& Condicion) {
     const std::string& tabla = Nombre(Tabla);
     if (!Condicion.empty()) {
-        const std::string enlace = ContieneCI(Condicion, " WHERE ") ? " " : " WHERE ";
+        const std::string enlace = IContains(Condicion, " WHERE ") ? " " : " WHERE ";
         return (st ? "SELECT * FROM " + tabla + " with(nolock)  " : "SELECT TOP 1 * FROM " + tabla + " with(nolock) ") +
                enlace + Condicion;
     }
@@ -233,7 +236,7 @@ std::string SentenciaExiste(const DB_Dll& db, bool st, const std::string& Tabla,
         case 8:
             if (st) return cabeza + campo + " =" + Texto(db, ValorBuscado);
             return "SELECT TOP 1  * FROM " + tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + campo + ")) =" +
-                   Texto(db, Recorta(ValorBuscado));
+                   Texto(db, Trim(ValorBuscado));
         case 7:
             return cabeza + campo + " = " + LiteralFecha(ValorBuscado) + " ";
         case 3:
@@ -249,10 +252,10 @@ std::string SentenciaDatosTabla(const DB_Dll& db, const std::string& Tabla, cons
                                 const std::string& Campo, long tipo, const std::string& Condicion, bool UsaTrim) {
     const std::string cabeza = "SELECT TOP 1 * FROM " + Nombre(Tabla) + " with(nolock)  WHERE ";
     const std::string& campo = Nombre(Campo);
-    const std::string cola = (Recorta(Condicion).empty() ? "" : " AND ") + Condicion;
+    const std::string cola = (Trim(Condicion).empty() ? "" : " AND ") + Condicion;
     switch (tipo) {
         case 8:
-            if (UsaTrim) return cabeza + "LTRIM(RTRIM(" + campo + ")) =" + Texto(db, Recorta(ValorBuscado)) + " " + cola;
+            if (UsaTrim) return cabeza + "LTRIM(RTRIM(" + campo + ")) =" + Texto(db, Trim(ValorBuscado)) + " " + cola;
             return cabeza + campo + " =" + Texto(db, ValorBuscado) + " " + cola;
         case 7:
             return cabeza + campo + " = " + LiteralFecha(ValorBuscado) + " " + cola;
@@ -266,12 +269,12 @@ std::string SentenciaDatosTabla(const DB_Dll& db, const std::string& Tabla, cons
 }
 
 std::string SentenciaMaximo(const std::string& QueTabla, const std::string& QueCampo, const ado::Value& condicion) {
-    const std::string c = Recorta(condicion.AsText());
+    const std::string c = Trim(condicion.AsText());
     return "SELECT MAX(" + Nombre(QueCampo) + ") AS MAYOR FROM " + Nombre(QueTabla) + (c.empty() ? "" : " WHERE " + c);
 }
 
 std::string SentenciaMinimo(const std::string& QueTabla, const std::string& QueCampo, const ado::Value& condicion) {
-    const std::string c = Recorta(condicion.AsText());
+    const std::string c = Trim(condicion.AsText());
     return "SELECT MIN(" + Nombre(QueCampo) + ") AS MENOR FROM " + Nombre(QueTabla) + "  with(nolock) " +
            (c.empty() ? "" : " WHERE " + c);
 }
@@ -279,7 +282,7 @@ std::string SentenciaMinimo(const std::string& QueTabla, const std::string& QueC
 std::string SentenciaUltimoCodigo(const std::string& QueTabla, const std::string& QueCampo,
                                   const std::string& condicion) {
     return "SELECT MAX(" + Nombre(QueCampo) + ") AS MAYOR FROM " + Nombre(QueTabla) +
-           (Recorta(condicion).empty() ? "" : " WHERE " + condicion);
+           (Trim(condicion).empty() ? "" : " WHERE " + condicion);
 }
 
 }  // namespace lookups
@@ -529,10 +532,10 @@ ado::Value DB_Dll::BuscaMaximo(const std::string& QueTabla, const std::string& Q
     for (bool reBuscado = false;; reBuscado = true) {
         const auto mayor = LeeAgregado(*this, Util(), lookups::SentenciaMaximo(QueTabla, QueCampo, condicion), "MAYOR");
         if (!mayor) return ado::Value();
-        const std::string texto = Recorta(platform::suite::TextoRegional(*mayor, SeparadorDecimalRegional()));
-        if (!reBuscado && IgualCI(QueTabla, "Quendaril") && !texto.empty() && texto.front() == '0') {
+        const std::string texto = Trim(platform::suite::TextoRegional(*mayor, SeparadorDecimalRegional()));
+        if (!reBuscado && IEquals(QueTabla, "Quendaril") && !texto.empty() && texto.front() == '0') {
             const std::string actual = condicion.AsText();
-            condicion = Recorta(actual).empty() ? std::string(" ") + kSinCodigosConCero
+            condicion = Trim(actual).empty() ? std::string(" ") + kSinCodigosConCero
                                                 : actual + " and " + kSinCodigosConCero;
             continue;
         }

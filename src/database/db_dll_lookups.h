@@ -18,10 +18,12 @@ class DB_Dll;
 
 namespace lookups {
 
-// Letters, digits and "_" (with characters beyond ASCII), optionally within
-// [brackets] (which may also hold blanks), in up to three parts joined by "."
-// (owner "dbo." or base and owner); optionally "#" or "##" before a temporary
-// table and the prefix "@Admin_" (any case) in front of all.
+// The program's one identifier check, for table and column names that come
+// from outside. A part is a plain name (a letter, "_" or "#" first — "#" and
+// "##" begin temporary tables —, then letters, digits, "_", "@", "$", "#";
+// letters beyond ASCII count) or a bracketed one (not blank, without brackets or
+// line ends inside); up to three parts joined by "." (owner "dbo." or base and
+// owner); the prefix "@Admin_" (any case) may stand in front of all.
 bool EsNombreSQL(std::string_view nombre);
 
 // A whole text (blanks around allowed) that is one SQL literal: a number, NULL,

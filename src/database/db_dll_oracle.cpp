@@ -9,16 +9,16 @@
 #include <string>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "platform/suite/util_general.h"
+#include "platform/util/text.h"
 
 namespace database {
 namespace {
 
-using comun::BuscaCI;
-using comun::ContieneCI;
-using comun::IgualCI;
-using comun::ReemplazaCI;
+using platform::text::IFind;
+using platform::text::IContains;
+using platform::text::IEquals;
+using platform::text::IReplace;
 constexpr size_t npos = std::string::npos;
 
 // Blanks, tabs and line ends at both ends removed: a batch keeps its line
@@ -78,21 +78,21 @@ std::string DiaMesAnio(const ado::DateTime& d) {
 
 // Step 1: TOP n becomes a ROWNUM condition ahead of the grouping or ordering tail.
 std::string LimiteDeFilas(const std::string& t) {
-    if (!ContieneCI(t, "top ")) return t;
-    const size_t p = BuscaCI(t, "top");
+    if (!IContains(t, "top ")) return t;
+    const size_t p = IFind(t, "top");
     const std::string cabeza = t.substr(0, p);
-    const std::string r = comun::Recorta(t.substr(p + 3));
+    const std::string r = platform::text::Trim(t.substr(p + 3));
     const size_t blanco = r.find(' ');
     const std::string n = blanco == npos ? r : r.substr(0, blanco);
     std::string cuerpo = blanco == npos ? std::string() : r.substr(blanco + 1);
 
     std::string grupo, orden;
-    if (const size_t g = BuscaCI(t, " GROUP BY "); g != npos) grupo = t.substr(g);
-    else if (const size_t o = BuscaCI(t, "ORDER BY "); o != npos) orden = t.substr(o);
-    const std::string limite = ContieneCI(t, " WHERE ") ? " AND ROWNUM <= " + n : " WHERE ROWNUM <= " + n;
+    if (const size_t g = IFind(t, " GROUP BY "); g != npos) grupo = t.substr(g);
+    else if (const size_t o = IFind(t, "ORDER BY "); o != npos) orden = t.substr(o);
+    const std::string limite = IContains(t, " WHERE ") ? " AND ROWNUM <= " + n : " WHERE ROWNUM <= " + n;
 
-    const std::string cola = comun::Recorta(grupo.empty() ? orden : grupo);
-    if (!cola.empty()) cuerpo = ReemplazaCI(cuerpo, cola, " ");
+    const std::string cola = platform::text::Trim(grupo.empty() ? orden : grupo);
+    if (!cola.empty()) cuerpo = IReplace(cuerpo, cola, " ");
     return cabeza + " " + cuerpo + " " + limite + " " + grupo + " " + orden;
 }
 
@@ -106,31 +106,31 @@ std::string LiteralesDeFecha(const std::string& t) {
         const size_t b = t.find('\'', a + 1);
         if (b == npos) break;
         if (auto fecha = FechaDeTexto(t.substr(a + 1, b - a - 1)))
-            copia = ReemplazaCI(copia, t.substr(a, b - a + 1), "TO_DATE('" + DiaMesAnio(*fecha) + "','DD/MM/YYYY')");
+            copia = IReplace(copia, t.substr(a, b - a + 1), "TO_DATE('" + DiaMesAnio(*fecha) + "','DD/MM/YYYY')");
         desde = b + 1;
     }
-    if (ContieneCI(copia, "TO_DATE(TO_DATE(")) {
-        copia = ReemplazaCI(copia, "TO_DATE(TO_DATE(", "TO_DATE(");
-        copia = ReemplazaCI(copia, "'DD/MM/YYYY'),'DD/MM/YYYY')", "'DD/MM/YYYY')");
+    if (IContains(copia, "TO_DATE(TO_DATE(")) {
+        copia = IReplace(copia, "TO_DATE(TO_DATE(", "TO_DATE(");
+        copia = IReplace(copia, "'DD/MM/YYYY'),'DD/MM/YYYY')", "'DD/MM/YYYY')");
     }
     return copia;
 }
 
 // Step 7: empty-text tests after WHERE become IS NULL.
 std::string PruebasDeVacio(std::string t) {
-    size_t w = BuscaCI(t, "WHERE ");
+    size_t w = IFind(t, "WHERE ");
     if (w == npos) return t;
-    t = t.substr(0, w) + ReemplazaCI(t.substr(w), "= ''", " IS NULL ");
-    w = BuscaCI(t, "WHERE ");
-    return t.substr(0, w) + ReemplazaCI(t.substr(w), "=''", " IS NULL ");
+    t = t.substr(0, w) + IReplace(t.substr(w), "= ''", " IS NULL ");
+    w = IFind(t, "WHERE ");
+    return t.substr(0, w) + IReplace(t.substr(w), "=''", " IS NULL ");
 }
 
 // Step 8: style 103 of a TO_CHAR( call becomes the format 'DD/MM/YYYY'.
 std::string EstiloDeFecha(std::string t) {
-    for (size_t pos = BuscaCI(t, "103"); pos != npos; pos = BuscaCI(t, "103", pos + 3)) {
+    for (size_t pos = IFind(t, "103"); pos != npos; pos = IFind(t, "103", pos + 3)) {
         const size_t par = pos == 0 ? npos : t.rfind('(', pos - 1);
         if (par == npos || par < 7) continue;
-        if (IgualCI(std::string_view(t).substr(par - 7, 8), "TO_CHAR(")) t = t.substr(0, pos) + "'DD/MM/YYYY'" + t.substr(pos + 3);
+        if (IEquals(std::string_view(t).substr(par - 7, 8), "TO_CHAR(")) t = t.substr(0, pos) + "'DD/MM/YYYY'" + t.substr(pos + 3);
     }
     return t;
 }
@@ -139,24 +139,24 @@ std::string EstiloDeFecha(std::string t) {
 
 std::string DB_Dll::ORACLE_Dicc(const std::string& Valor) const {
     std::string t = Valor;
-    if (!ContieneCI(gConnString, "ORACLE")) return t;
+    if (!IContains(gConnString, "ORACLE")) return t;
 
     long palabras = 0;  // counted by the instance's own utility library, created on first use
     Util().CuentaPalabras(Valor, palabras);
-    if (palabras <= 1) return comun::Mayusculas(Valor) == "LEN" ? "LENGTH" : t;
+    if (palabras <= 1) return platform::text::UCase(Valor) == "LEN" ? "LENGTH" : t;
 
     t = LimiteDeFilas(t);
-    for (const char* len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("}) t = ReemplazaCI(t, len, " LENGTH(");
+    for (const char* len : {" LEN(", " LEN (", " LEN  (", " LEN   (", " LEN    ("}) t = IReplace(t, len, " LENGTH(");
     std::replace(t.begin(), t.end(), '[', '"');
     std::replace(t.begin(), t.end(), ']', '"');
     t = LiteralesDeFecha(t);
-    t = ReemplazaCI(t, "Charindex", "InStr");
-    t = ReemplazaCI(t, "CONVERT(NVARCHAR,", "TO_CHAR(");
-    t = ReemplazaCI(t, "CONVERT(INT,", "TO_NUMBER(");
+    t = IReplace(t, "Charindex", "InStr");
+    t = IReplace(t, "CONVERT(NVARCHAR,", "TO_CHAR(");
+    t = IReplace(t, "CONVERT(INT,", "TO_NUMBER(");
     t = PruebasDeVacio(t);
     t = EstiloDeFecha(t);
-    t = ReemplazaCI(t, "SUBSTRING(", "SUBSTR(");
-    t = ReemplazaCI(t, "ISNULL(", "NVL(");
+    t = IReplace(t, "SUBSTRING(", "SUBSTR(");
+    t = IReplace(t, "ISNULL(", "NVL(");
     return t;
 }
 
@@ -166,33 +166,33 @@ void DB_Dll::EjecutarLoteOracle(std::string& sentencia, long& afectados) {
                                           "ROLLBACK",        "IF NOT EXIST", "IF EXIST", "GRANT "};
 
     std::string& s = sentencia;
-    s = ReemplazaCI(s, "SET NOCOUNT ON", "");
-    s = ReemplazaCI(s, "SET NOCOUNT OFF", "");
-    s = ReemplazaCI(s, " GO ", " ");
-    s = ReemplazaCI(s, "\r\nGO ", " ");
-    s = ReemplazaCI(s, "\r\nGO\r\n", " ");
-    s = ReemplazaCI(s, "\r", " ");
-    s = ReemplazaCI(s, "BEGIN TRANSACTION", "SET TRANSACTION");
-    s = ReemplazaCI(s, "BEGIN TRANS", "SET TRANSACTION");
-    s = ReemplazaCI(s, "COMMIT TRANSACTION", "COMMIT");
-    s = ReemplazaCI(s, "COMMIT TRANS", "COMMIT");
-    s = ReemplazaCI(s, "ROLLBACK TRANSACTION", "ROLLBACK");
-    s = ReemplazaCI(s, "ROLLBACK TRANS", "ROLLBACK");
+    s = IReplace(s, "SET NOCOUNT ON", "");
+    s = IReplace(s, "SET NOCOUNT OFF", "");
+    s = IReplace(s, " GO ", " ");
+    s = IReplace(s, "\r\nGO ", " ");
+    s = IReplace(s, "\r\nGO\r\n", " ");
+    s = IReplace(s, "\r", " ");
+    s = IReplace(s, "BEGIN TRANSACTION", "SET TRANSACTION");
+    s = IReplace(s, "BEGIN TRANS", "SET TRANSACTION");
+    s = IReplace(s, "COMMIT TRANSACTION", "COMMIT");
+    s = IReplace(s, "COMMIT TRANS", "COMMIT");
+    s = IReplace(s, "ROLLBACK TRANSACTION", "ROLLBACK");
+    s = IReplace(s, "ROLLBACK TRANS", "ROLLBACK");
 
     for (;;) {
         size_t inicio = npos;
-        for (const char* clave : kClaves) inicio = std::min(inicio, BuscaCI(s, clave));
+        for (const char* clave : kClaves) inicio = std::min(inicio, IFind(s, clave));
         if (inicio == npos) break;
         size_t fin = npos;
-        for (const char* clave : kClaves) fin = std::min(fin, BuscaCI(s, clave, inicio + 1));
+        for (const char* clave : kClaves) fin = std::min(fin, IFind(s, clave, inicio + 1));
         const size_t largo = (fin == npos ? s.size() : fin) - inicio;
         const std::string actual = SinBlancos(std::string_view(s).substr(inicio, largo));
 
-        if (IgualCI(actual, "SET TRANSACTION")) {
+        if (IEquals(actual, "SET TRANSACTION")) {
             gCnn.BeginTrans();
-        } else if (IgualCI(actual, "COMMIT")) {
+        } else if (IEquals(actual, "COMMIT")) {
             gCnn.CommitTrans();
-        } else if (IgualCI(actual, "ROLLBACK")) {
+        } else if (IEquals(actual, "ROLLBACK")) {
             gCnn.RollbackTrans();
         } else {
             std::string traducida = ORACLE_Dicc(actual);

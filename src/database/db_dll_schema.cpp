@@ -6,8 +6,8 @@
 #include <string>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "platform/vb/resume.h"
+#include "platform/util/text.h"
 
 namespace database {
 namespace {
@@ -20,22 +20,17 @@ enum class Salida { Hecho, Siguiente, Abandona };
 // One step of a trapped member.
 template <typename F>
 Salida Paso(F&& paso, const char* rutina) {
-    for (;;) {
-        vb::ErrObject error;
-        try {
-            paso();
-            return Salida::Hecho;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            error = vb::CurrentError(std::current_exception());
-        }
-        const int respuesta = gDBPrincipal().TratamientoErrores(error, ado::Value(), ado::Value(rutina));
-        if (respuesta == vb::kAnswerRetry) continue;
-        return respuesta == vb::kAnswerIgnore ? Salida::Siguiente : Salida::Abandona;
-    }
+    bool ignorado = false;
+    const vb::RoutineResult r = vb::RunSteps({vb::Step(std::forward<F>(paso))}, [&](const vb::ErrObject& e) -> vb::Resume {
+        const int respuesta = gDBPrincipal().TratamientoErrores(e, ado::Value(), ado::Value(rutina));
+        ignorado = respuesta == vb::kAnswerIgnore;
+        return respuesta;
+    });
+    if (!r.completed) return Salida::Abandona;
+    return ignorado ? Salida::Siguiente : Salida::Hecho;
 }
 
-std::string Clave(const std::string& nombre) { return comun::Recorta(comun::Mayusculas(nombre)); }
+std::string Clave(const std::string& nombre) { return platform::text::Trim(platform::text::UCase(nombre)); }
 
 // Scans a rowset for a row whose `columna` names `buscado`. A failed name
 // comparison that the operator passes over counts as a match, as the next
@@ -76,7 +71,7 @@ std::string CabezaAddField(const std::string& Tabla, const std::string& Campo, c
 
 std::string DefaultAddField(const std::string& Tabla, const std::string& Campo, const ado::Value& ValorDefault) {
     if (ValorDefault.IsEmpty()) return {};
-    return " CONSTRAINT DF_" + comun::Recorta(Tabla) + "_" + comun::Recorta(Campo) + " DEFAULT (" +
+    return " CONSTRAINT DF_" + platform::text::Trim(Tabla) + "_" + platform::text::Trim(Campo) + " DEFAULT (" +
            TextoDefault(ValorDefault) + ")";
 }
 
@@ -87,10 +82,10 @@ bool DB_Dll::ExisteTablaDB(const std::string& Tabla) {
 }
 
 bool DB_Dll::ExisteCampoDB(const std::string& Tabla, const std::string& Campo) {
-    if (comun::ContieneCI(gDBPrincipal().gProveedor, "ORACLE")) return true;
+    if (platform::text::IContains(gDBPrincipal().gProveedor, "ORACLE")) return true;
     return BuscaEnRowset(
         [&] {
-            const ado::Value catalogo = comun::Recorta(gDBName).empty() ? ado::Value() : ado::Value(gDBName);
+            const ado::Value catalogo = platform::text::Trim(gDBName).empty() ? ado::Value() : ado::Value(gDBName);
             return gCnn.OpenSchema(kSchemaColumnas, {catalogo, ado::Value(), ado::Value(Tabla), ado::Value()});
         },
         "COLUMN_NAME", Campo);
@@ -105,7 +100,7 @@ void DB_Dll::AddField(const std::string& Tabla, const std::string& Campo, const 
                       bool PermiteNulos, const ado::Value& ValorDefault) {
     const char* const rutina = "errAddField";
     // A column without a type is refused before anything reaches the server.
-    if (comun::Recorta(Tipo).empty()) {
+    if (platform::text::Trim(Tipo).empty()) {
         vb::ErrObject error;
         error.Number = vb::err::kInvalidProcedureCall;
         error.Description =

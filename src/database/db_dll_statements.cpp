@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "platform/vb/resume.h"
 #include "database/session_values.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/program_end.h"
+#include "platform/util/text.h"
 
 namespace database {
 
-using namespace comun;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {
 
 constexpr const char* kPrefijoAdmin = "@Admin_";
 
-std::string SinPrefijoAdmin(std::string_view texto) { return ReemplazaCI(texto, kPrefijoAdmin, ""); }
+std::string SinPrefijoAdmin(std::string_view texto) { return IReplace(texto, kPrefijoAdmin, ""); }
 
 // Inserts "SS_" before a table name where it stands between the given
 // characters: ( before, after ) pairs.
@@ -33,7 +33,7 @@ std::string Sinonimo(std::string texto, std::string_view tabla, std::string_view
     for (auto [antes, despues] : patrones) {
         std::string buscado = std::string(1, antes) + std::string(tabla) + std::string(1, despues);
         std::string nuevo = std::string(1, antes) + std::string(reemplazo) + std::string(1, despues);
-        texto = ReemplazaCI(texto, buscado, nuevo);
+        texto = IReplace(texto, buscado, nuevo);
     }
     return texto;
 }
@@ -50,7 +50,7 @@ long& CuentaLocal(long* afectados, long& local) { return afectados ? *afectados 
 
 std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
     if (gEsAdmin) return SinPrefijoAdmin(sql);
-    if (ContieneCI(sql, "MV_ASIENTOS") && !gConfidencialidad()) return SinPrefijoAdmin(sql);
+    if (IContains(sql, "MV_ASIENTOS") && !gConfidencialidad()) return SinPrefijoAdmin(sql);
 
     const auto& estandar = PatronesEstandar();
     std::string t = sql;
@@ -58,17 +58,17 @@ std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
     auto cuentas = estandar;
     cuentas.emplace_back('{', '.');
     t = Sinonimo(t, "MA_CUENTAS", "SS_MA_CUENTAS", cuentas);
-    if (ContieneCI(t, "@admin_")) {
+    if (IContains(t, "@admin_")) {
         // A query on the administration database reads the accounts table itself.
-        t = ReemplazaCI(t, "@Admin_MA_CUENTAS", "MA_CUENTAS");
-        t = ReemplazaCI(t, "SS_MA_CUENTAS", "MA_CUENTAS");
+        t = IReplace(t, "@Admin_MA_CUENTAS", "MA_CUENTAS");
+        t = IReplace(t, "SS_MA_CUENTAS", "MA_CUENTAS");
     }
 
     const std::string& exe = NombreEjecutable();
-    if (!IgualCI(exe, "Tarnevo") && !IgualCI(exe, "Ivarsol"))
+    if (!IEquals(exe, "Tarnevo") && !IEquals(exe, "Ivarsol"))
         t = Sinonimo(t, "V_TA_DEPOSITO", "SS_V_TA_DEPOSITO", estandar);
     t = Sinonimo(t, "MV_ASIENTOS", "SS_MV_ASIENTOS", estandar);
-    if (!IgualCI(exe, "Gorlindo") && !IgualCI(exe, "Wexilo"))
+    if (!IEquals(exe, "Gorlindo") && !IEquals(exe, "Wexilo"))
         t = Sinonimo(t, "V_TA_FAMILIAS", "SS_V_TA_FAMILIAS", estandar);
     t = Sinonimo(t, "V_TA_CAJAS", "SS_V_TA_CAJAS", estandar);
     t = Sinonimo(t, "AC_CUENTASDIARIO", "SS_AC_CUENTASDIARIO", estandar);
@@ -78,23 +78,23 @@ std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
 }
 
 std::string DB_Dll::LimpiarSentencia(std::string& sentencia) const {
-    if (ContieneCI(sentencia, "SET NOCOUNT") || ContieneCI(sentencia, "IF NOT EXIST")) sentencia.clear();
+    if (IContains(sentencia, "SET NOCOUNT") || IContains(sentencia, "IF NOT EXIST")) sentencia.clear();
     return sentencia;
 }
 
 // Plain statements only lose the "@Admin_" prefix; create-and-drop scripts
 // without DELETE and without the prefix get the synonyms.
 std::string DB_Dll::PreparaSentencia(const std::string& s) const {
-    if (!(ContieneCI(s, "CREATE") && ContieneCI(s, "DROP"))) return SinPrefijoAdmin(s);
-    if (ContieneCI(s, "DELETE")) return ContieneCI(s, "@ADMIN_") ? SinPrefijoAdmin(s) : s;
-    if (ContieneCI(s, "@ADMIN_")) return SinPrefijoAdmin(s);
+    if (!(IContains(s, "CREATE") && IContains(s, "DROP"))) return SinPrefijoAdmin(s);
+    if (IContains(s, "DELETE")) return IContains(s, "@ADMIN_") ? SinPrefijoAdmin(s) : s;
+    if (IContains(s, "@ADMIN_")) return SinPrefijoAdmin(s);
     return SS_TSinonimos(s);
 }
 
 void DB_Dll::EjecutaSentencia(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS, bool remota) {
     long local = 0;
     long& afectados = CuentaLocal(RecordsAffected, local);
-    if (ContieneCI(gCnn.ConnectionString(), "ORACLE")) {
+    if (IContains(gCnn.ConnectionString(), "ORACLE")) {
         EjecutarLoteOracle(SentenciaSQL, afectados);
     } else if (!LRCS) {
         gCnn.Execute(SentenciaSQL, &afectados, -1);
@@ -103,9 +103,48 @@ void DB_Dll::EjecutaSentencia(std::string& SentenciaSQL, long* RecordsAffected, 
     }
     // A truncation warning left on the main (remote) connection is dropped.
     ado::Errors& errores = (remota ? gDBRemota() : gDBPrincipal()).gCnn.GetErrors();
-    if ((errores.Count() == 1 || errores.Count() == 2) && !ContieneCI(SentenciaSQL, "TRANS") &&
+    if ((errores.Count() == 1 || errores.Count() == 2) && !IContains(SentenciaSQL, "TRANS") &&
         errores[0].nativeError == 8152)
         errores.Clear();
+}
+
+namespace {
+
+constexpr long kEnlacePerdido = 11;  // native error of a broken link to the server
+
+bool EnlacePerdido(const ado::Connection& cnn) {
+    const ado::Errors& errores = cnn.GetErrors();
+    if (errores.Count() > 0 && errores[0].nativeError == kEnlacePerdido) return true;
+    const ado::Backend* be = cnn.backend();
+    return be && !be->Alive();
+}
+
+}  // namespace
+
+bool DB_Dll::ReconectaParaRepetir(int& intentos) {
+    if (ReintentaConectar()) {
+        if (++intentos >= 3) return false;
+        gCnn.GetErrors().Clear();  // the entries of the broken attempt
+        return true;
+    }
+    for (;;) {
+        if (ReintentaConectar()) break;
+        if (++intentos < 3) continue;
+        if (SinMensajes) return false;
+        DB_Dll& principal = gDBPrincipal();
+        const std::string texto = "\r\n\r\n\r\nSe perdio la conexion con la base de datos " + principal.gDBName +
+                                  "\r\n Servidor " + principal.gServidor +
+                                  "\r\n\r\nElija SI para reintentar conectarse\r\n"
+                                  "Elija NO para cerrar la aplicacion\r\n\r\n\r\n";
+        for (;;) {
+            if (ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical, "AVISO AL OPERADOR") != ui::vbYes)
+                platform::EndProgram(0);
+            if (ReintentaConectar()) break;
+        }
+        break;
+    }
+    gCnn.GetErrors().Clear();
+    return true;
 }
 
 void DB_Dll::EjecutaConsultaSQL(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
@@ -113,6 +152,9 @@ void DB_Dll::EjecutaConsultaSQL(std::string& SentenciaSQL, long* RecordsAffected
 
     int intentos = 0;  // reconnections of this call
     for (;;) {
+        // Taken before the statement runs: inside a transaction a failed
+        // statement is never run again on a fresh connection.
+        const bool enTransaccion = gCnn.InTransaction();
         try {
             EjecutaSentencia(SentenciaSQL, RecordsAffected, LRCS, false);
             ultimaFallo_ = false;
@@ -123,50 +165,71 @@ void DB_Dll::EjecutaConsultaSQL(std::string& SentenciaSQL, long* RecordsAffected
         ultimaFallo_ = true;
 
         ado::Errors& errores = gDBPrincipal().gCnn.GetErrors();
-        if (errores.Count() == 0 || ContieneCI(SentenciaSQL, "TRANS")) return;
+        if (errores.Count() == 0) return;
         const long nativo = errores[0].nativeError;
 
-        if (nativo == 11) {
-            // The link to the server broke: reconnect and run the statement again.
-            if (ReintentaConectar()) {
-                if (++intentos >= 3) return;
-                gCnn.GetErrors().Clear();  // the entries of the broken attempt
-                continue;
+        if (nativo == kEnlacePerdido) {
+            // The caller's transaction went with the link: it rolls back.
+            if (enTransaccion) return;
+            if (gCnn.InTransaction()) {
+                // The statement opened a transaction of its own (an Oracle batch
+                // has consumed its text up to the failure): what ran of it is
+                // not run again. The dead connection, which still holds that
+                // transaction, is replaced; the entries stay for the caller.
+                const ado::Errors guardados = gCnn.GetErrors();
+                ReintentaConectar();
+                gCnn.GetErrors() = guardados;
+                return;
             }
-            bool reconectado = false;
-            while (!reconectado) {
-                if (ReintentaConectar()) {
-                    reconectado = true;
-                    break;
-                }
-                if (++intentos < 3) continue;
-                if (SinMensajes) return;
-                DB_Dll& principal = gDBPrincipal();
-                const std::string texto = "\r\n\r\n\r\nSe perdio la conexion con la base de datos " +
-                                          principal.gDBName + "\r\n Servidor " + principal.gServidor +
-                                          "\r\n\r\nElija SI para reintentar conectarse\r\n"
-                                          "Elija NO para cerrar la aplicacion\r\n\r\n\r\n";
-                for (;;) {
-                    if (ui::MsgBox(texto, ui::vbYesNo + ui::vbCritical, "AVISO AL OPERADOR") != ui::vbYes)
-                        platform::EndProgram(0);
-                    if (ReintentaConectar()) {
-                        reconectado = true;
-                        break;
-                    }
-                }
-            }
-            gCnn.GetErrors().Clear();
+            // The link broke outside a transaction: restore it and run the statement again.
+            if (!ReconectaParaRepetir(intentos)) return;
             continue;
         }
 
-        if (nativo == 8152) {
+        if (nativo == 8152 && !IContains(SentenciaSQL, "TRANS")) {
             // Truncation: the entries go, the statement still counts as failed
-            // (UltimaSentenciaFallo).
+            // (UltimaSentenciaFallo). A transaction's statement keeps them.
             errores.Clear();
             return;
         }
         return;  // the entries stay for the caller
     }
+}
+
+void DB_Dll::IniciaTransaccion() {
+    int intentos = 0;
+    for (;;) {
+        try {
+            gCnn.BeginTrans();
+            return;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            // No transaction is open yet: a broken link may be restored.
+            if (!EnlacePerdido(gCnn) || gCnn.InTransaction()) throw;
+            const ado::Errors guardados = gCnn.GetErrors();
+            if (!ReconectaParaRepetir(intentos)) {
+                gCnn.GetErrors() = guardados;
+                throw;
+            }
+        }
+    }
+}
+
+void DB_Dll::DeshaceTransaccion() {
+    const ado::Errors guardados = gCnn.GetErrors();
+    bool deshecha = true;
+    try {
+        if (gCnn.InTransaction()) gCnn.RollbackTrans();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        deshecha = false;
+    }
+    const ado::Backend* be = gCnn.backend();
+    if (!deshecha || (be && !be->Alive())) {
+        // Closing drops whatever the dead connection still held open.
+        ReintentaConectar();
+    }
+    gCnn.GetErrors() = guardados;
 }
 
 void DB_Dll::EjecutaConsultaSQL(const std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
@@ -177,7 +240,7 @@ void DB_Dll::EjecutaConsultaSQL(const std::string& SentenciaSQL, long* RecordsAf
 void DB_Dll::EjecutaConsultaRSQL(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS) {
     SentenciaSQL = PreparaSentencia(SentenciaSQL);
     try {
-        if (!ContieneCI(gCnn.ConnectionString(), "ORACLE") && !AsegurarConexion()) {
+        if (!IContains(gCnn.ConnectionString(), "ORACLE") && !AsegurarConexion()) {
             ultimaFallo_ = true;
             if (!SinMensajes)
                 ui::MsgBox("No hay conexion con el servidor. Intenta de nuevo en unos segundos.",
@@ -190,7 +253,7 @@ void DB_Dll::EjecutaConsultaRSQL(std::string& SentenciaSQL, long* RecordsAffecte
         vb::RethrowIfUnwind();
         ultimaFallo_ = true;
         ado::Errors& errores = gDBRemota().gCnn.GetErrors();
-        if (errores.Count() > 0 && !ContieneCI(SentenciaSQL, "TRANS") && errores[0].nativeError == 8152)
+        if (errores.Count() > 0 && !IContains(SentenciaSQL, "TRANS") && errores[0].nativeError == 8152)
             errores.Clear();
     }
 }
@@ -213,7 +276,7 @@ void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
         [&] {
             const ado::Connection conexion = Conexionactiva ? *Conexionactiva : gCnn;
             const std::string cadena = gCnn.ConnectionString();
-            const size_t oracle = BuscaCI(cadena, "ORACLE");
+            const size_t oracle = IFind(cadena, "ORACLE");
             const bool traducir = ConvOracle && oracle != std::string::npos && oracle > 0;
             LRCS.Open(traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, conexion, CursorType, LockType, Options);
         },

@@ -10,7 +10,7 @@ constexpr const char* kValorGrupoPorDefecto = "PLOMIRVANDEK";
 constexpr const char* kServidorGrupoPorDefecto = "192.168.0.250";
 
 std::string Ini(const std::string& clave, const std::string& porDefecto) {
-    const std::string v = platform::suite::gLectorIni().LeeValor(kArchivoIniFamilia, kSeccionLogins, clave, porDefecto);
+    const std::string v = platform::suite::gLectorIni().LeeValor(platform::suite::kIniFamilia, kSeccionLogins, clave, porDefecto);
     return v.find_first_not_of(' ') == std::string::npos ? porDefecto : v;
 }
 

@@ -10,7 +10,6 @@
 
 namespace database {
 
-inline constexpr const char* kArchivoIniFamilia = "ZT471ko.INI";
 inline constexpr const char* kSeccionLogins = "BaseDeDatos";
 inline constexpr const char* kBaseEstadisticas = "QR_MOVIMIENTOSX";
 

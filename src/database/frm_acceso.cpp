@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
+#include "database/db_logins.h"
 #include "database/session_values.h"
 #include "platform/suite/info_sistema.h"
 #include "platform/suite/lector_ini.h"
@@ -35,18 +35,19 @@
 #include "platform/ui/operator.h"
 #include "platform/util/launch_keys.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "platform/util/text.h"
 
 namespace database {
 
-using comun::Mayusculas;
-using comun::Recorta;
+using platform::text::UCase;
+using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
 
 constexpr const char* kNombreProducto = "Quendaril";
 constexpr const char* kSitioWeb = "https://quendaril.example.org/";
-constexpr const char* kArchivoIni = "ZT471ko.INI";
 
 std::string Texto(const QLineEdit* caja) { return caja->text().toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -220,13 +221,14 @@ void FrmAcceso::MensajeInicial(QLineEdit& Caja) {
     if (aplicandoHint_) return;
     const std::string hint = Hint(Caja);
     const std::string texto = Texto(&Caja);
-    if (!Recorta(texto).empty() && texto != hint) return;
+    if (!Trim(texto).empty()) return;
     aplicandoHint_ = true;
-    if (texto != hint) Caja.setText(Q(hint));
+    // The hint is placeholder text: never part of the box's value.
+    Caja.setPlaceholderText(Q(hint));
+    if (!texto.empty()) Caja.clear();
     QPalette p = Caja.palette();
     p.setColor(QPalette::Text, QColor(2, 0, 0));  // colour value 2
     Caja.setPalette(p);
-    Caja.setSelection(0, static_cast<int>(Q(Recorta(hint)).size()));
     aplicandoHint_ = false;
 }
 
@@ -273,26 +275,14 @@ void FrmAcceso::llenarlist() {
         [&] { lista = LeeBasesTxt(rutaBases_); },
         [&] {
             for (const auto& c : lista) {
-                if (!Recorta(c.Nombre).empty()) lstBases->addItem(Q(c.Nombre));
+                if (!Trim(c.Nombre).empty()) lstBases->addItem(Q(c.Nombre));
             }
         },
     };
-    for (size_t i = 0; i < pasos.size();) {
-        try {
-            pasos[i]();
-            ++i;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            const int r = platform::suite::gUtilGeneral().DialogoError(vb::CurrentError(std::current_exception()),
-                                                                       {}, "FormLoad");
-            if (r == ui::vbRetry) continue;
-            if (r == ui::vbIgnore) {
-                ++i;
-                continue;
-            }
-            return;
-        }
-    }
+    const vb::RoutineResult fin = vb::RunSteps(pasos, [](const vb::ErrObject& e) {
+        return platform::suite::gUtilGeneral().DialogoError(e, {}, "FormLoad");
+    });
+    if (!fin.completed) return;
     if (lstBases->count() > 0) {
         lstBases->setCurrentRow(0);
         AsignarDatosBase();
@@ -315,12 +305,12 @@ void FrmAcceso::AsignarDatosBase() {
     if (!elegido) return;
     ConexionRegistrada antes = datos_;
     datos_ = {};
-    DatosBase(Recorta(elegido->text().toStdString()));
+    DatosBase(Trim(elegido->text().toStdString()));
     if (datos_.Nombre.empty()) datos_ = antes;  // no such entry: the kept fields stay
     std::string servidor = datos_.Servidor;
     if (const size_t dosPuntos = servidor.find(':'); dosPuntos != std::string::npos) {
         puerto_ = Q(servidor.substr(dosPuntos + 1));
-        servidor = Mayusculas(Recorta(servidor)).substr(0, Recorta(servidor).find(':'));
+        servidor = UCase(Trim(servidor)).substr(0, Trim(servidor).find(':'));
     }
     TxtServidor->setText(Q(servidor));
     TxtUserId->setText("");
@@ -354,8 +344,9 @@ bool FrmAcceso::ExisteBaseDeDatos(const std::string& Servidor, const std::string
                                   const std::string& Clave, const std::string& Proveedor) {
     try {
         ado::Connection prueba;
-        prueba.Open("PROVIDER=" + Proveedor + ";" + "Server=" + Servidor + ";" + "Database =" + Base + ";" +
-                    "UId=" + Usuario + ";" + "Pwd=" + Clave + ";");
+        cadenaProbada_ = "PROVIDER=" + Proveedor + ";" + "Server=" + Servidor + ";" + "Database =" + Base + ";" +
+                         "UId=" + Usuario + ";" + "Pwd=" + Clave + ";";
+        prueba.Open(cadenaProbada_);
         prueba.Close();
         return true;
     } catch (...) {
@@ -367,16 +358,15 @@ bool FrmAcceso::ExisteBaseDeDatos(const std::string& Servidor, const std::string
 void FrmAcceso::Registrar() {
     std::string nombre;
     std::string servidor;
-    bool terminar = false;
     const std::vector<std::function<void()>> pasos = {
         [&] { nombre = NombreConexion(Texto(TxtDbName), Texto(TxtServidor)); },
         [&] {
             const auto lista = LeeBasesTxt(rutaBases_.empty() ? RutaBasesTxt() : rutaBases_);
             const auto existente = BuscaConexion(lista, nombre);
             if (existente) datos_ = *existente;
-            if (existente && !Recorta(existente->Servidor).empty()) {
+            if (existente && !Trim(existente->Servidor).empty()) {
                 ui::MsgBox("La conexion que intenta registrar ya existe ", ui::vbInformation, "Atencion");
-                terminar = true;
+                throw vb::ExitRoutine();
             }
         },
         [&] {
@@ -385,13 +375,17 @@ void FrmAcceso::Registrar() {
         },
         [&] {
             for (QLineEdit* caja : {TxtServidor, TxtUserId, TxtUserPassword, TxtDbName}) {
-                caja->setText(Q(Recorta(Texto(caja))));
+                caja->setText(Q(Trim(Texto(caja))));
             }
             servidor = Texto(TxtServidor);
         },
         [&] {
-            const std::string base = Mayusculas(Texto(TxtDbName));
-            if (ExisteBaseDeDatos(servidor, base, base, base, "SQLOLEDB")) return;
+            // The database login of the start-up connection: settings whose default is the database name.
+            const std::string base = Texto(TxtDbName);
+            if (ExisteBaseDeDatos(servidor, UCase(base), LoginBaseDeDatos(base), ClaveBaseDeDatos(base),
+                                  "SQLOLEDB")) {
+                return;
+            }
             // The typed login, on an instance of its own: the main connection stays as it is.
             DB_Dll prueba;
             prueba.gServidor = Texto(TxtServidor);
@@ -405,43 +399,36 @@ void FrmAcceso::Registrar() {
                 ui::MsgBox("NO SE PUDO CONECTAR AL SERVIDOR " + Texto(TxtServidor) +
                                " VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO",
                            ui::vbInformation, "AVISO AL OPERADOR");
-                terminar = true;
+                throw vb::ExitRoutine();
             }
         },
         [&] {
             const std::string base = Texto(TxtDbName);
-            AgregarConexionBases(RutaBasesTxt(), nombre, base, base, base, Texto(TxtServidor));
+            AgregarConexionBases(RutaBasesTxt(), nombre, base, LoginBaseDeDatos(base), ClaveBaseDeDatos(base),
+                                 Texto(TxtServidor));
         },
         [&] { RegistraOrigenOdbc(servidor, Texto(TxtDbName)); },
         [&] { llenarlist(); },
     };
     constexpr size_t kPasoOdbc = 6;
-    for (size_t i = 0; i < pasos.size() && !terminar;) {
-        try {
-            pasos[i]();
-            ++i;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            const vb::ErrObject e = vb::CurrentError(std::current_exception());
-            switch (e.Number) {
-                case 3704: case 440: case 1056: case -2147023840: case 20480:
-                    ++i;
-                    break;
-                default:
-                    ui::MsgBox("SQL Server start failed.  \rSQL-DMO error:  " + NumeroConSigno(e.Number) + " " +
-                                   e.Description,
-                               ui::vbOKOnly, "");
-                    // Goes on at the data-source step; a failure of that step itself goes past it.
-                    i = i < kPasoOdbc ? kPasoOdbc : i + 1;
-            }
+    vb::RunSteps(pasos, [](const vb::ErrObject& e, std::size_t paso) {
+        switch (e.Number) {
+            case 3704: case 440: case 1056: case -2147023840: case 20480:
+                return vb::Resume::Next();
+            default:
+                ui::MsgBox("SQL Server start failed.  \rSQL-DMO error:  " + NumeroConSigno(e.Number) + " " +
+                               e.Description,
+                           ui::vbOKOnly, "");
+                // Goes on at the data-source step; a failure of that step itself goes past it.
+                return paso < kPasoOdbc ? vb::Resume::At(kPasoOdbc) : vb::Resume::Next();
         }
-    }
+    });
 }
 
 void FrmAcceso::RegistraOrigenOdbc(const std::string& servidor, const std::string& base) {
     const auto& ini = platform::suite::gLectorIni();
-    if (Mayusculas(ini.LeeValor(kArchivoIni, kSeccionOdbc, "RegistrarOrigen")) != "SI") return;
-    const std::string controlador = ini.LeeValor(kArchivoIni, kSeccionOdbc, "Controlador", "ODBC Driver 18 for SQL Server");
+    if (UCase(ini.LeeValor(platform::suite::kIniFamilia, kSeccionOdbc, "RegistrarOrigen")) != "SI") return;
+    const std::string controlador = ini.LeeValor(platform::suite::kIniFamilia, kSeccionOdbc, "Controlador", "ODBC Driver 18 for SQL Server");
     QTemporaryFile plantilla(QDir::tempPath() + "/quendaril-odbc-XXXXXX.ini");
     if (!plantilla.open()) throw vb::Error(75, "Error de acceso a la ruta o el archivo");
     const std::string texto = "[" + base + "]\nDriver=" + controlador + "\nServer=" + servidor +
@@ -478,7 +465,6 @@ void FrmAcceso::CrearAccesoDirecto() {
     std::string carpeta;
     std::string archivo;
     std::string argumentos;
-    bool terminar = false;
     const std::vector<std::function<void()>> pasos = {
         [&] {
             carpeta = CarpetaEscritorio();
@@ -488,15 +474,26 @@ void FrmAcceso::CrearAccesoDirecto() {
             if (carpeta.empty()) throw vb::Error(76, "No se encontro la ruta de acceso");
         },
         [&] {
-            std::string titulo = Recorta(QGuiApplication::applicationDisplayName().toStdString());
+            std::string titulo = Trim(QGuiApplication::applicationDisplayName().toStdString());
             if (titulo.empty()) titulo = NombreEjecutable();
             archivo = carpeta + (carpeta.back() == '/' ? "" : "/") + titulo + ".desktop";
             if (QFile::exists(Q(archivo))) {
                 ui::MsgBox("El acceso directo ya existe.", ui::vbInformation, "Acceso Directo");
-                terminar = true;
+                throw vb::ExitRoutine();
             }
         },
         [&] {
+            // A box's value must not add keys or lines to the launcher.
+            const std::pair<const char*, std::string> valores[] = {
+                {"Servidor", Texto(TxtServidor)}, {"Base de Datos", Texto(TxtDbName)}, {"Usuario", Texto(TxtUserId)}};
+            for (const auto& [campo, valor] : valores) {
+                if (platform::AddsLaunchKeys(valor) || valor.find_first_of("\r\n") != std::string::npos) {
+                    ui::MsgBox(std::string("El valor de ") + campo +
+                                   " no puede contener \";\", saltos de linea ni claves de lanzamiento (\"@...\").",
+                               ui::vbExclamation, "Acceso Directo");
+                    throw vb::ExitRoutine();
+                }
+            }
             argumentos = " ; @server=" + Texto(TxtServidor) + "; @dbname=" + Texto(TxtDbName) +
                          "; @usuario=" + Texto(TxtUserId) + "; @Password=; @ParametroAdicional=; " +
                          platform::kMarcaLanzamiento + " ; @UsuarioLogeado = ; @Caja=;";
@@ -504,7 +501,7 @@ void FrmAcceso::CrearAccesoDirecto() {
         [&] {
             std::string programa = QCoreApplication::applicationFilePath().toStdString();
             if (programa.empty()) programa = NombreEjecutable();
-            std::string nombre = Recorta(QGuiApplication::applicationDisplayName().toStdString());
+            std::string nombre = Trim(QGuiApplication::applicationDisplayName().toStdString());
             if (nombre.empty()) nombre = NombreEjecutable();
             const std::string texto = "[Desktop Entry]\nType=Application\nName=" + nombre + " - " +
                                       Texto(TxtDbName) + "\nExec=" + ArgumentoDesktop(programa) + " " +
@@ -518,15 +515,10 @@ void FrmAcceso::CrearAccesoDirecto() {
         },
         [&] { ui::MsgBox("Acceso directo creado correctamente en el escritorio.", ui::vbInformation, "Acceso Directo"); },
     };
-    for (size_t i = 0; i < pasos.size() && !terminar; ++i) {
-        try {
-            pasos[i]();
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            ui::MsgBox("Se ha producido un error: " + vb::CurrentError(std::current_exception()).Description,
-                       ui::vbCritical, "Error");
-        }
-    }
+    vb::RunSteps(pasos, [](const vb::ErrObject& e) {
+        ui::MsgBox("Se ha producido un error: " + e.Description, ui::vbCritical, "Error");
+        return vb::Resume::Next();
+    });
 }
 
 }  // namespace database

@@ -59,8 +59,8 @@ public:
                            const std::string& Clave, const std::string& Proveedor);
     // Fills server, database and port from the chosen entry; empties user and password.
     void AsignarDatosBase();
-    // The hint rule: an empty or blank box, or one holding its hint, shows the
-    // hint selected so that the first keystroke replaces it.
+    // The hint rule: an empty or blank box is emptied and shows its hint as
+    // placeholder text, which is never part of its value.
     void MensajeInicial(QLineEdit& Caja);
 
     // The buttons' work.
@@ -71,6 +71,8 @@ public:
 
     // The last port value shown in TxtPuerto.
     QString Puerto() const { return puerto_; }
+    // The connection string of the last ExisteBaseDeDatos (it holds the password).
+    const std::string& CadenaProbada() const { return cadenaProbada_; }
     // The entry kept by the last DatosBase that found one.
     const ConexionRegistrada& DatosGuardados() const { return datos_; }
 
@@ -91,6 +93,7 @@ private:
     std::string rutaBases_;
     ConexionRegistrada datos_;
     QString puerto_;
+    std::string cadenaProbada_;
     bool aplicandoHint_ = false;
 };
 

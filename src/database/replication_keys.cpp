@@ -1,17 +1,17 @@
 #include "database/replication_keys.h"
+#include "platform/util/text.h"
 
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "database/db_dll_comun.h"
 
 namespace database {
 namespace {
 
-using comun::IgualCI;
-using comun::Mayusculas;
+using platform::text::IEquals;
+using platform::text::UCase;
 
 struct Entrada {
     std::vector<std::string_view> tablas;
@@ -134,14 +134,14 @@ const std::vector<Entrada>& ExactasCuartas() {
 
 bool EnLista(const std::string& tabla, std::initializer_list<std::string_view> lista) {
     for (std::string_view n : lista)
-        if (IgualCI(tabla, n)) return true;
+        if (IEquals(tabla, n)) return true;
     return false;
 }
 
 bool Busca(const std::vector<Entrada>& lista, const std::string& tabla, ColumnasClave& out) {
     for (const auto& e : lista) {
         for (std::string_view n : e.tablas) {
-            if (!IgualCI(tabla, n)) continue;
+            if (!IEquals(tabla, n)) continue;
             for (size_t i = 0; i < e.columnas.size() && i < out.size(); ++i) out[i] = std::string(e.columnas[i]);
             return true;
         }
@@ -160,13 +160,13 @@ std::string Derivada(std::string texto, bool quitaS) {
     return "ID" + texto;
 }
 
-std::string Prefijo(const std::string& tabla, size_t largo) { return Mayusculas(tabla.substr(0, largo)); }
+std::string Prefijo(const std::string& tabla, size_t largo) { return UCase(tabla.substr(0, largo)); }
 
 }  // namespace
 
 ColumnasClave ColumnasClaveTabla(const std::string& TablaDada) {
     ColumnasClave out{};
-    const std::string tabla = comun::ReemplazaCI(TablaDada, "@ADMIN_", "");
+    const std::string tabla = platform::text::IReplace(TablaDada, "@ADMIN_", "");
 
     if (Busca(ExactasPrimeras(), tabla, out)) return out;
 
@@ -174,13 +174,13 @@ ColumnasClave ColumnasClaveTabla(const std::string& TablaDada) {
     if (EnLista(tabla, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
                         "Halvorest", "V_TA_Tareas", "V_TA_Unidad", "V_TA_TipoArticulo", "V_TA_Rubros",
                         "V_TA_MotivoStock", "V_TA_CPRA_VTA", "V_TA_CATEGORIA", "V_TA_DESTINO", "V_TA_ORIGEN"})) {
-        if (IgualCI(tabla, "V_TA_CPRA_VTA"))
+        if (IEquals(tabla, "V_TA_CPRA_VTA"))
             out[0] = "IDCOND_CPRA_VTA";
-        else if (IgualCI(tabla, "V_TA_TipoArticulo"))
+        else if (IEquals(tabla, "V_TA_TipoArticulo"))
             out[0] = "IDTIPO";
-        else if (IgualCI(tabla, "V_TA_Cajas"))
+        else if (IEquals(tabla, "V_TA_Cajas"))
             out[0] = "IDCajas";
-        else if (IgualCI(tabla, "Halvorest"))
+        else if (IEquals(tabla, "Halvorest"))
             out[0] = "IDTecnico";
         else
             out[0] = Derivada(tabla.substr(5), true);
@@ -192,22 +192,22 @@ ColumnasClave ColumnasClaveTabla(const std::string& TablaDada) {
                         "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
                         "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_Areas", "P_TA_IDIOMAS",
                         "P_TA_TITULOs", "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})) {
-        out[0] = Derivada(tabla.substr(5), !IgualCI(tabla, "P_TA_Areas"));
+        out[0] = Derivada(tabla.substr(5), !IEquals(tabla, "P_TA_Areas"));
         return out;
     }
 
-    if (IgualCI(tabla, "P_SINDICATOS")) {
+    if (IEquals(tabla, "P_SINDICATOS")) {
         out[0] = "IdSindicato";
         return out;
     }
-    if (IgualCI(tabla, "P_TA_Funciones")) {
+    if (IEquals(tabla, "P_TA_Funciones")) {
         out[0] = Derivada(tabla.substr(5), false);
         return out;
     }
 
     // Group T: the key is derived from the text after "TA_".
     if (EnLista(tabla, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
-        out[0] = IgualCI(tabla, "TA_TipoArticulo") ? "IDTIPO" : Derivada(tabla.substr(3), true);
+        out[0] = IEquals(tabla, "TA_TipoArticulo") ? "IDTIPO" : Derivada(tabla.substr(3), true);
         return out;
     }
 
@@ -229,30 +229,30 @@ ColumnasClave ColumnasClaveTabla(const std::string& TablaDada) {
         } else if (seis == "MA_CON") {
             Fija(out, {"id"});
         } else if (seis == "MA_CUE") {
-            if (IgualCI(tabla, "MA_CUENTAS_USUARIOS"))
+            if (IEquals(tabla, "MA_CUENTAS_USUARIOS"))
                 Fija(out, {"GrupoUser", "Cuenta"});
-            else if (IgualCI(tabla, "MA_CUENTAS"))
+            else if (IEquals(tabla, "MA_CUENTAS"))
                 Fija(out, {"codigo"});
-            else if (IgualCI(tabla, "MA_CUENTASSUC"))
+            else if (IEquals(tabla, "MA_CUENTASSUC"))
                 Fija(out, {"CODIGO", "SUCURSAL"});
-            else if (IgualCI(tabla, "MA_CUENTAS_AUTOCPTES"))
+            else if (IEquals(tabla, "MA_CUENTAS_AUTOCPTES"))
                 Fija(out, {"CUENTA", "SUCURSALCUENTA"});
-            else if (IgualCI(tabla, "MA_CUENTAS_SALDOS"))
+            else if (IEquals(tabla, "MA_CUENTAS_SALDOS"))
                 Fija(out, {"CUENTA", "IDVENDEDOR"});
             else
                 Fija(out, {"CODIGO"});
         } else if (seis == "MA_EST") {
             Fija(out, {"ID"});
-        } else if (IgualCI(tabla, "MA_ClavePIN")) {
+        } else if (IEquals(tabla, "MA_ClavePIN")) {
             Fija(out, {"CUENTA", "MOTIVO", "FECHASOLICITUD"});
-        } else if (IgualCI(tabla, "MA_SUBDIARIOSCOMPROBANTES")) {
+        } else if (IEquals(tabla, "MA_SUBDIARIOSCOMPROBANTES")) {
             Fija(out, {"SUBDIARIO", "TC"});
-        } else if (IgualCI(tabla, "MA_CALENDARIO")) {
+        } else if (IEquals(tabla, "MA_CALENDARIO")) {
             Fija(out, {"FECHA"});
         } else if (EnLista(tabla, {"MA_CASH_CONTROL", "MA_CASH-DETALLE", "MA_CASH_PROYECTADO",
                                    "MA_CASH_CTAS_PRINCIPALES"})) {
             Fija(out, {"ID"});
-        } else if (IgualCI(tabla, "MA_CASH-GRUPO")) {
+        } else if (IEquals(tabla, "MA_CASH-GRUPO")) {
             Fija(out, {"CODIGO_CASH"});
         } else {
             Fija(out, {"Codigo"});

@@ -9,163 +9,26 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <regex>
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "platform/suite/info_sistema.h"
+#include "platform/suite/secretos.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
-#include "session/cfg_texto.h"
 #include "session/startup_values.h"
 #include "session/statement_builder.h"
 #include "session/value_helpers.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 namespace {
 
 std::string Literal(const std::string& texto) {
     return database::gDBPrincipal().SQLValue(ado::Value(texto), kTexto).ToString();
-}
-
-// ---- hiding passwords in statements ----
-
-bool EsColumnaSecreta(std::string nombre) {
-    nombre.erase(std::remove_if(nombre.begin(), nombre.end(), [](char c) { return c == '[' || c == ']'; }),
-                 nombre.end());
-    const size_t punto = nombre.rfind('.');
-    if (punto != std::string::npos) nombre.erase(0, punto + 1);
-    const std::string n = UCase(Trim(nombre));
-    if (n.find("PASS") != std::string::npos || n.find("PWD") != std::string::npos ||
-        n.find("CONTRASE") != std::string::npos)
-        return true;
-    // "CLAVE" alone is the key column of the configuration; ClaveAcceso,
-    // Clave_FTP and the like hold secrets.
-    return n.size() > 5 && n.rfind("CLAVE", 0) == 0;
-}
-
-// End of the literal or expression that starts at i: a quoted text (with ''
-// inside), or anything up to the next top-level "," or ")".
-size_t FinDeValor(const std::string& s, size_t i) {
-    int nivel = 0;
-    while (i < s.size()) {
-        const char c = s[i];
-        if (c == '\'') {
-            ++i;
-            while (i < s.size()) {
-                if (s[i] == '\'' && i + 1 < s.size() && s[i + 1] == '\'') {
-                    i += 2;
-                } else if (s[i] == '\'') {
-                    ++i;
-                    break;
-                } else {
-                    ++i;
-                }
-            }
-            continue;
-        }
-        if (c == '(') ++nivel;
-        if (c == ')') {
-            if (nivel == 0) return i;
-            --nivel;
-        }
-        if (c == ',' && nivel == 0) return i;
-        ++i;
-    }
-    return i;
-}
-
-// Splits "a,b,c)" from i up to its closing parenthesis; fin receives the
-// position of that parenthesis (npos when it is missing).
-std::vector<std::pair<size_t, size_t>> Lista(const std::string& s, size_t i, size_t& fin) {
-    std::vector<std::pair<size_t, size_t>> partes;
-    for (;;) {
-        const size_t f = FinDeValor(s, i);
-        partes.emplace_back(i, f);
-        if (f >= s.size()) {
-            fin = std::string::npos;
-            return partes;
-        }
-        if (s[f] == ')') {
-            fin = f;
-            return partes;
-        }
-        i = f + 1;
-    }
-}
-
-std::string OcultaInserciones(const std::string& texto) {
-    static const std::regex kInsert(R"(INSERT\s+INTO\s+[^\s(]+\s*\()", std::regex::icase);
-    std::string s = texto;
-    size_t desde = 0;
-    std::smatch m;
-    while (desde < s.size()) {
-        std::string resto = s.substr(desde);
-        if (!std::regex_search(resto, m, kInsert)) break;
-        const size_t inicioColumnas = desde + static_cast<size_t>(m.position(0) + m.length(0));
-        size_t finColumnas = 0;
-        const auto columnas = Lista(s, inicioColumnas, finColumnas);
-        if (finColumnas == std::string::npos) break;
-        size_t j = finColumnas + 1;
-        while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
-        if (UCase(s.substr(j, 6)) != "VALUES") {
-            desde = finColumnas + 1;
-            continue;
-        }
-        j += 6;
-        while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
-        if (j >= s.size() || s[j] != '(') {
-            desde = j;
-            continue;
-        }
-        size_t finValores = 0;
-        auto valores = Lista(s, j + 1, finValores);
-        if (finValores == std::string::npos) break;
-        // Replaced from the last value back, so that earlier positions hold.
-        for (size_t k = std::min(columnas.size(), valores.size()); k-- > 0;) {
-            const std::string columna = s.substr(columnas[k].first, columnas[k].second - columnas[k].first);
-            if (!EsColumnaSecreta(columna)) continue;
-            auto [a, b] = valores[k];
-            while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-            while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-            const std::string valor = s.substr(a, b - a);
-            if (UCase(valor) == "NULL" || valor.empty()) continue;
-            s.replace(a, b - a, "'***'");
-            finValores = finValores - (b - a) + 5;
-        }
-        desde = finValores + 1;
-    }
-    return s;
-}
-
-std::string OcultaAsignaciones(const std::string& texto) {
-    // column = 'text' (also N'text'), the column a name that speaks of a password.
-    static const std::regex kAsignacion(R"(([\[\]A-Za-z0-9_.]+)(\s*=\s*)N?'(?:[^']|'')*')");
-    std::string out;
-    auto inicio = texto.cbegin();
-    std::smatch m;
-    while (std::regex_search(inicio, texto.cend(), m, kAsignacion)) {
-        out.append(inicio, m[0].first);
-        if (EsColumnaSecreta(m[1].str()))
-            out += m[1].str() + m[2].str() + "'***'";
-        else
-            out += m[0].str();
-        inicio = m[0].second;
-    }
-    out.append(inicio, texto.cend());
-    return out;
-}
-
-// Values of connection-string and launch keys ("Pwd=x;", "@Password=x"), up to
-// the next ";", quote or line end. A value in quotes is an SQL literal, which
-// OcultaAsignaciones has dealt with.
-std::string OcultaClaves(const std::string& texto) {
-    static const std::regex kClave(R"(((?:^|[;@\s"'])(?:pwd|passwd|password)\s*=\s*)([^;'"\r\n\s][^;'"\r\n]*))",
-                                   std::regex::icase);
-    return std::regex_replace(texto, kClave, "$1***");
 }
 
 // The computer name as the audit rows write it: trimmed, in capitals.
@@ -176,9 +39,7 @@ std::string MomentoEstacion() { return ado::DateTime::Now().ToSqlDateTime(); }
 
 }  // namespace
 
-std::string OcultaSecretosSentencia(const std::string& Texto) {
-    return OcultaClaves(OcultaAsignaciones(OcultaInserciones(Texto)));
-}
+std::string OcultaSecretosSentencia(const std::string& Texto) { return platform::suite::OcultaSecretos(Texto); }
 
 void RegistraAccionComprobante(const std::string& TC, const std::string& IdComprobante, std::string& IdComplemento,
                                bool Alta, bool Modificacion, const std::string& Detalle, const std::string& Cuenta,

@@ -23,11 +23,11 @@ void RegistraAccionComprobante(const std::string& TC, const std::string& IdCompr
 void RegistraAuxErr(const std::string& Sentencia, std::string& Proceso, long NumeroError,
                     const std::string& Descripcion);
 
-// The text with every password it carries hidden as "***": values of
-// connection-string and launch keys (Pwd=, Password=, @Password=…, as the
-// error log hides them) and the literals a statement assigns to, or inserts
-// into, a column whose name speaks of a password (Password, Pwd, Passwd,
-// Contrasena, Clave… but not the configuration key column CLAVE itself).
+// The text with every password it carries hidden as "***", as the error log
+// hides them (platform::suite::OcultaSecretos): values of connection-string and
+// launch keys, and the literals a statement gives a column whose name speaks of
+// a password, whatever the statement's form (SET, WHERE, an INSERT's VALUES or
+// SELECT, an INSERT into TA_USUARIOS without a column list).
 std::string OcultaSecretosSentencia(const std::string& Texto);
 
 // The timing log of the start-up phases: switched off, it writes nothing.

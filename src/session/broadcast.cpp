@@ -1,13 +1,12 @@
 // The statement broadcast to the points of sale and the company-group server,
 // with the group connection and the group table filter.
-#include "database/broadcast.h"
+#include "session/broadcast.h"
 
 #include <functional>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/db_logins.h"
-#include "database/remote_connection.h"
+#include "session/remote_connection.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -15,14 +14,17 @@
 #include "session/config_store.h"
 #include "session/progress_notice.h"
 #include "session/startup_values.h"
+#include "platform/util/text.h"
 
-namespace database {
+namespace session {
 
-using comun::ContieneCI;
-using comun::IgualCI;
-using comun::Mayusculas;
-using comun::ReemplazaCI;
-using comun::Recorta;
+using namespace database;
+
+using platform::text::IContains;
+using platform::text::IEquals;
+using platform::text::UCase;
+using platform::text::IReplace;
+using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
@@ -42,7 +44,7 @@ std::string ColumnaExclusion(const std::string& tabla) {
     };
     for (const auto& f : familias)
         for (const char* t : f.tablas)
-            if (IgualCI(t, tabla)) return f.columna;
+            if (IEquals(t, tabla)) return f.columna;
     return {};
 }
 
@@ -78,7 +80,8 @@ void Replica(std::string servidor, std::string base, const std::string& script, 
         if (!codigo.empty()) Paso([&] { RegistraFallaPuntoDeVenta(codigo); });
         Paso([] { session::gCartel().CartelCerrar(); });
         Paso([&] {
-            ui::MsgBox(descripcion + "\r\n" + "No se pudo actualizar la base de datos " + grupo.gDBName,
+            ui::MsgBox(session::OcultaSecretosSentencia(descripcion) + "\r\n" + "No se pudo actualizar la base de datos " +
+                           grupo.gDBName,
                        ui::vbOKOnly + ui::vbCritical, "Atencion");
         });
     } else {
@@ -100,7 +103,7 @@ void ConectaServidorGrupo(std::string& Servidor, std::string& BaseDatos) {
     if (grupo.gOpenFlag) grupo.gCnn.Close();
     grupo.gOpenFlag = false;
     grupo.gServidor = DireccionServidor(Servidor);
-    const std::string base = Recorta(BaseDatos);
+    const std::string base = Trim(BaseDatos);
     grupo.gDBName = base;
     grupo.gUsuario = LoginBaseDeDatos(base);
     grupo.gUserPassWord = ClaveBaseDeDatos(base);
@@ -109,20 +112,20 @@ void ConectaServidorGrupo(std::string& Servidor, std::string& BaseDatos) {
 
 bool TablaHabilitadaGrupo(const std::string& Tabla) {
     const std::string deshabilitado = session::Cfg("GRP_Deshabilitado", "DATOS");
-    if (Recorta(deshabilitado).empty() || deshabilitado != "0") return false;
+    if (Trim(deshabilitado).empty() || deshabilitado != "0") return false;
 
     std::string lista;
     session::Cfg("GRP_Tablas", lista, "DATOS");
     bool resultado = false;
-    if (!Recorta(lista).empty()) {
+    if (!Trim(lista).empty()) {
         if (lista.front() != '|') lista = "|" + lista;
-        const std::string nombre = ReemplazaCI(Tabla, "@ADMIN_", "");
-        if (ContieneCI(lista, "|" + nombre + "|")) resultado = true;
-        if (ContieneCI(Tabla, "V_MV_STATUS") || ContieneCI(Tabla, "V_MV_CPTE")) resultado = true;
+        const std::string nombre = IReplace(Tabla, "@ADMIN_", "");
+        if (IContains(lista, "|" + nombre + "|")) resultado = true;
+        if (IContains(Tabla, "V_MV_STATUS") || IContains(Tabla, "V_MV_CPTE")) resultado = true;
     }
-    if (IgualCI(Tabla, "ma_contactos_cuentas") || IgualCI(Tabla, "ma_cuentas_servicios")) resultado = true;
-    if (IgualCI(Tabla, "MA_CUENTASADIC") || IgualCI(Tabla, "MA_CUENTAS")) {
-        const std::string checks = Recorta(session::Cfg("GRP_CHECKS", "DATOS"));
+    if (IEquals(Tabla, "ma_contactos_cuentas") || IEquals(Tabla, "ma_cuentas_servicios")) resultado = true;
+    if (IEquals(Tabla, "MA_CUENTASADIC") || IEquals(Tabla, "MA_CUENTAS")) {
+        const std::string checks = Trim(session::Cfg("GRP_CHECKS", "DATOS"));
         if (!checks.empty()) {
             if (session::gParametroAdicional == "1") {
                 if (checks[0] == '0') resultado = false;
@@ -164,19 +167,19 @@ void ActualizaPuntosDeVenta(const std::string& Tabla, const std::string& Script)
                     session::gCartel().CartelMostrar(cancelado, ado::Value("Servidor remoto:" + servidor),
                                                      ado::Value("Base:" + base), ado::Value(Tabla));
                 });
-                if (Recorta(servidor).empty()) {
+                if (Trim(servidor).empty()) {
                     // No server to reach: the change is not sent anywhere else.
                     Paso([&] {
                         std::string proceso = NombreEjecutable();
                         session::RegistraAuxErr(Script, proceso, 0,
-                                                "Punto de venta " + Recorta(codigo) + " sin servidor");
+                                                "Punto de venta " + Trim(codigo) + " sin servidor");
                     });
                     Paso([&] { RegistraFallaPuntoDeVenta(codigo); });
                     continue;
                 }
                 bool conectado = false;
                 Paso([&] {
-                    const std::string base = Recorta(rs("Dbname").GetValue().AsText());
+                    const std::string base = Trim(rs("Dbname").GetValue().AsText());
                     conectado = ConexionBaseRemota(servidor, base, LoginBaseDeDatos(base),
                                                    ClaveBaseDeDatos(base), codigo);
                 });
@@ -214,4 +217,4 @@ void ActualizaPuntosDeVenta(const std::string& Tabla, const std::string& Script)
     }
 }
 
-}  // namespace database
+}  // namespace session

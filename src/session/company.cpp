@@ -9,13 +9,13 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/resume.h"
-#include "session/cfg_texto.h"
 #include "session/config_store.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 namespace {
 
@@ -23,43 +23,14 @@ void CerrarSinErrores(ado::Recordset& rs) {
     try {
         if (!rs.IsNothing() && rs.State() != ado::adStateClosed) rs.Close();
     } catch (...) {
+        vb::RethrowIfUnwind();
     }
 }
 
 std::string NoNulo(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
 
-// A table or column name taken from a caller: plain identifiers, optionally
-// bracketed, joined by "." (owner.table); the "@Admin_" placeholder is allowed.
-bool EsNombrePlano(const std::string& nombre) {
-    if (nombre.empty()) return false;
-    size_t i = 0;
-    while (i < nombre.size()) {
-        if (nombre[i] == '[') {
-            size_t fin = nombre.find(']', i + 1);
-            if (fin == std::string::npos || fin == i + 1) return false;
-            for (size_t k = i + 1; k < fin; ++k)
-                if (nombre[k] == '\'' || nombre[k] == ';' || nombre[k] == '[') return false;
-            i = fin + 1;
-        } else {
-            size_t inicio = i;
-            while (i < nombre.size()) {
-                unsigned char c = static_cast<unsigned char>(nombre[i]);
-                bool valido = std::isalnum(c) || c == '_' || c == '@' || c == '#' || c == '$';
-                if (!valido) break;
-                ++i;
-            }
-            if (i == inicio || std::isdigit(static_cast<unsigned char>(nombre[inicio]))) return false;
-        }
-        if (i == nombre.size()) return true;
-        if (nombre[i] != '.') return false;
-        ++i;
-        if (i == nombre.size()) return false;
-    }
-    return true;
-}
-
 void ExigeNombrePlano(const std::string& nombre) {
-    if (!EsNombrePlano(nombre))
+    if (!database::lookups::EsNombreSQL(nombre))
         throw vb::Error(vb::err::kInvalidProcedureCall, "Nombre de tabla o columna no valido: " + nombre);
 }
 
@@ -189,6 +160,7 @@ bool AbreRegistroPorCampo(const std::string& Tabla, const std::string& ValorBusc
         try {
             if (propio.State() != ado::adStateClosed) propio.Close();
         } catch (...) {
+            vb::RethrowIfUnwind();
         }
     }
     return encontrado;

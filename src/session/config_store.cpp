@@ -5,12 +5,12 @@
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/audit.h"
-#include "session/cfg_texto.h"
 #include "session/error_reporter.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 std::string gTablaConfiguracion;
 std::unique_ptr<CacheConfiguracion> gCacheConfiguracion;
@@ -46,10 +46,9 @@ void ReglaFechas(const std::string& clave, std::string& sentencia) {
 }
 
 void CerrarSinErrores(ado::Recordset& rs) {
-    try {
+    vb::ResumeNext([&] {
         if (!rs.IsNothing() && rs.State() != ado::adStateClosed) rs.Close();
-    } catch (...) {
-    }
+    });
 }
 
 // The handler of Cfg and CfgAux: only Ignore goes on; any other answer,
@@ -304,6 +303,8 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
                        "Claves=" + std::to_string(gCacheConfiguracion->size()) +
                            " Excedidas=" + std::to_string(excedidas));
     } catch (...) {
+        // The program's end and an unscripted prompt still pass: they are no failed preload.
+        vb::RethrowIfUnwind();
         vb::ErrObject e = vb::CurrentError(std::current_exception());
         LogRendimiento("CfgCachePrecargarConfiguracion error", inicio,
                        "Err=" + std::to_string(e.Number) + " " + e.Description);

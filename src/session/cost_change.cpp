@@ -11,19 +11,15 @@
 #include "session/session_config.h"
 #include "session/value_helpers.h"
 
-#include "session/cfg_texto.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
 
-using cfgtexto::Trim;
+using platform::text::Trim;
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
-bool EsSi(const std::string& valor) { return Upper(valor) == "SI"; }
+bool EsSi(const std::string& valor) { return platform::text::UCase(valor) == "SI"; }
 
 // The percentage as a number (the leading number of the text, "." as the
 // decimal point); a text that does not read as one gives 0.
@@ -31,6 +27,7 @@ ado::Currency LeePorcentaje(const std::string& texto) {
     try {
         return ado::Currency::FromDouble(platform::suite::LecturaNumerica(texto));
     } catch (...) {
+        vb::RethrowIfUnwind();
         return {};
     }
 }
@@ -47,7 +44,7 @@ bool UnidadEntreFilas(const std::string& sql, const std::string& clave, bool& ha
     while (!rs.Eof()) {
         const std::string c = Trim(rs("CLAVE").GetValue().AsText());
         const std::string v = Trim(rs("VALOR").GetValue().AsText());
-        if (Upper(c) == Upper(clave) && EsSi(v)) {
+        if (platform::text::UCase(c) == platform::text::UCase(clave) && EsSi(v)) {
             encontrada = true;
             break;
         }

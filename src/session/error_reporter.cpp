@@ -8,33 +8,24 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 
-#include "session/cfg_texto.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
 
-using cfgtexto::Trim;
-
-// The variable as written, else in capitals (Windows reads them either way).
-std::string Entorno(const char* nombre, const char* mayusculas) {
-    if (const char* v = std::getenv(nombre)) return v;
-    if (const char* v = std::getenv(mayusculas)) return v;
-    return {};
-}
+using platform::text::Trim;
 
 }  // namespace
 
 std::string CarpetaLogErrores() {
-    std::string carpeta;
+    // Not the station's temporary folder: other users can read it.
     try {
-        if (!Entorno("temp", "TEMP").empty()) carpeta = Entorno("tmp", "TMP");
-        carpeta = Trim(carpeta);
-        if (carpeta.empty()) carpeta = platform::suite::gInfoSistema().DirectorioTemporal();
-        carpeta = platform::suite::gUtilGeneral().RutaConBarra(carpeta);
+        return platform::suite::CarpetaLogErrores();
     } catch (...) {
+        vb::RethrowIfUnwind();
     }
-    if (carpeta.empty() || (carpeta.back() != '/' && carpeta.back() != '\\')) carpeta += '/';
-    return carpeta;
+    return "./";
 }
 
 int RegistraError(const vb::ErrObject& Err, int Botones, const std::optional<std::string>& Rutina) {
@@ -43,8 +34,9 @@ int RegistraError(const vb::ErrObject& Err, int Botones, const std::optional<std
     try {
         archivo = CarpetaLogErrores() + "BVERR.LOG";
         // The log is opened (created when missing) before the operator is asked.
-        std::ofstream(archivo, std::ios::app | std::ios::binary);
+        platform::suite::CreaLogErrores(archivo);
     } catch (...) {
+        vb::RethrowIfUnwind();
     }
 
     const std::string mensaje =
@@ -58,10 +50,12 @@ int RegistraError(const vb::ErrObject& Err, int Botones, const std::optional<std
     try {
         respuesta = platform::ui::MsgBox(platform::suite::OcultaSecretos(mensaje), Botones, titulo);
     } catch (...) {
+        vb::RethrowIfUnwind();  // the box of a test that did not script it reaches the test
     }
     try {
         platform::suite::AppendErrorLogLine(archivo, parteRutina, mensaje, respuesta);
     } catch (...) {
+        vb::RethrowIfUnwind();
     }
     return respuesta;
 }

@@ -1,6 +1,6 @@
 // The general error reporter: routines that trap an error hand it here with
 // their own name; the operator is asked (retry, ignore, abort) and one line
-// goes to BVERR.LOG in the station's temporary folder.
+// goes to BVERR.LOG of the data folder (platform::suite::CarpetaLogErrores).
 #pragma once
 
 #include <optional>
@@ -17,10 +17,9 @@ namespace session {
 // Rutina: the calling routine's name; nullopt when none is given.
 int RegistraError(const vb::ErrObject& Err, int Botones = 18, const std::optional<std::string>& Rutina = std::nullopt);
 
-// The folder RegistraError writes its log into: the value of "tmp" when "temp"
-// is set and not empty, else the station's temporary folder; always with a
-// trailing separator. On this platform the variables are looked up as written
-// ("temp", "tmp") and then in capitals ("TEMP", "TMP"), as Windows ignores case.
+// The folder RegistraError writes its log into: QUENDARIL_LOGS when set, else
+// the data folder (never the station's temporary folder, which other users can
+// read); always with a trailing separator.
 std::string CarpetaLogErrores();
 
 // True when the text holds an apostrophe anywhere.

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "platform/util/paths.h"
-#include "session/cfg_texto.h"
 #include "session/config_store.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,6 +105,7 @@ bool PuedeAbrirArchivo(const std::string& Ruta) {
     try {
         return ArchivoLegible(MapeaRutaWindows(Ruta));
     } catch (...) {
+        vb::RethrowIfUnwind();
         return false;
     }
 }
@@ -114,6 +116,7 @@ bool ExisteArchivo(const std::string& Ruta) {
         r.erase(std::remove(r.begin(), r.end(), '"'), r.end());
         return ArchivoLegible(MapeaRutaWindows(r));
     } catch (...) {
+        vb::RethrowIfUnwind();
         return false;
     }
 }
@@ -174,6 +177,7 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) 
             std::error_code ec;
             fs::remove(temporal, ec);
         }
+        vb::RethrowIfUnwind();
         return false;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <regex>
 
 #include "database/db_dll.h"
 #include "platform/suite/numeros.h"
@@ -10,13 +9,13 @@
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
-#include "session/cfg_texto.h"
 #include "session/config_store.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 namespace {
 
@@ -109,7 +108,52 @@ bool FechaValida(int y, int m, int d) {
 
 bool HoraValida(int h, int mi, int s) { return h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60; }
 
-int Numero(const std::ssub_match& m) { return m.matched ? std::stoi(m.str()) : 0; }
+// Reads the run of digits at i (at most `maximo` of them) into valor; the
+// count read.
+size_t Digitos(std::string_view t, size_t& i, size_t maximo, int& valor) {
+    size_t n = 0;
+    valor = 0;
+    while (i < t.size() && n < maximo && t[i] >= '0' && t[i] <= '9') {
+        valor = valor * 10 + (t[i++] - '0');
+        ++n;
+    }
+    return n;
+}
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// "h:mm" or "hh:mm[:ss]" from i up to the end of t.
+bool LeeHora(std::string_view t, size_t i, int& h, int& mi, int& s) {
+    s = 0;
+    if (Digitos(t, i, 2, h) == 0 || i >= t.size() || t[i] != ':') return false;
+    ++i;
+    if (Digitos(t, i, 2, mi) != 2) return false;
+    if (i < t.size() && t[i] == ':') {
+        ++i;
+        if (Digitos(t, i, 2, s) != 2) return false;
+    }
+    return i == t.size();
+}
+
+// "d/m/yy" or "dd/mm/yyyy" (separator "/", "." or "-", the same twice),
+// optionally followed by blanks and a time.
+bool LeeFechaArgentina(std::string_view t, int& d, int& mes, int& y, int& h, int& mi, int& s) {
+    size_t i = 0;
+    h = mi = s = 0;
+    if (Digitos(t, i, 2, d) == 0 || i >= t.size()) return false;
+    const char separador = t[i];
+    if (separador != '/' && separador != '.' && separador != '-') return false;
+    ++i;
+    if (Digitos(t, i, 2, mes) == 0 || i >= t.size() || t[i] != separador) return false;
+    ++i;
+    const size_t cifras = Digitos(t, i, 4, y);
+    if (cifras != 2 && cifras != 4) return false;
+    if (cifras == 2) y += y < 30 ? 2000 : 1900;
+    if (i == t.size()) return true;
+    if (!EsBlanco(t[i])) return false;
+    while (i < t.size() && EsBlanco(t[i])) ++i;
+    return LeeHora(t, i, h, mi, s);
+}
 
 // "#####00": at least two digits, the sign in front.
 std::string DosDigitos(long n) {
@@ -204,20 +248,12 @@ std::string FormateaFechaHora(const ado::DateTime& Momento, std::string_view Pat
 std::optional<ado::DateTime> TextoAFecha(std::string_view Texto) {
     const std::string t = Trim(std::string(Texto));
     if (t.empty()) return std::nullopt;
-    static const std::regex kArgentina(
-        R"((\d{1,2})([/.-])(\d{1,2})\2(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?)");
-    static const std::regex kHora(R"((\d{1,2}):(\d{2})(?::(\d{2}))?)");
-    std::smatch m;
-    if (std::regex_match(t, m, kArgentina)) {
-        const int d = Numero(m[1]), mes = Numero(m[3]);
-        int y = Numero(m[4]);
-        if (m[4].length() == 2) y += y < 30 ? 2000 : 1900;
-        const int h = Numero(m[5]), mi = Numero(m[6]), s = Numero(m[7]);
+    int d = 0, mes = 0, y = 0, h = 0, mi = 0, s = 0;
+    if (LeeFechaArgentina(t, d, mes, y, h, mi, s)) {
         if (!FechaValida(y, mes, d) || !HoraValida(h, mi, s)) return std::nullopt;
         return ado::DateTime::FromParts(y, mes, d, h, mi, s);
     }
-    if (std::regex_match(t, m, kHora)) {
-        const int h = Numero(m[1]), mi = Numero(m[2]), s = Numero(m[3]);
+    if (LeeHora(t, 0, h, mi, s)) {
         if (!HoraValida(h, mi, s)) return std::nullopt;
         return ado::DateTime::FromParts(1899, 12, 30, h, mi, s);
     }

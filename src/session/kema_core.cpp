@@ -23,17 +23,17 @@
 #include "platform/suite/info_sistema.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/error.h"
-#include "session/cfg_texto.h"
 #include "session/config_store.h"
 #include "session/launcher.h"
+#include "platform/util/text.h"
 
 namespace session {
 
 namespace {
 
 namespace ui = platform::ui;
-using cfgtexto::Trim;
-using cfgtexto::UCase;
+using platform::text::Trim;
+using platform::text::UCase;
 
 const std::string kCrLf = "\r\n";
 const std::string kTitulo = "KemaCore";

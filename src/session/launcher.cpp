@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -24,13 +25,13 @@
 #include "session/kema_core.h"
 #include "session/startup_values.h"
 #include "session/value_helpers.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-std::string Recorta(const std::string& s) { return S(Q(s).trimmed()); }
 
 bool EmpiezaCon(const std::string& texto, const char* prefijo) {
     return Q(texto).startsWith(QLatin1String(prefijo), Qt::CaseInsensitive);
@@ -51,8 +52,15 @@ const QRegularExpression& PatronClave() {
     return patron;
 }
 
-bool AgregaClaves(const std::string& valor) {
-    return valor.find(';') != std::string::npos || PatronClave().match(Q(valor)).hasMatch();
+// The caller's own leading "@name=" of the additional parameter: its length, or
+// 0 when there is none or it names a key the suite's programs read.
+qsizetype LargoClavePropia(const std::string& ParametroAdicional) {
+    const QRegularExpressionMatch propia = PatronClave().match(Q(ParametroAdicional));
+    if (!propia.hasMatch() || propia.capturedStart() != 0) return 0;
+    const QString nombre = propia.captured(0).chopped(1).trimmed();
+    for (const std::string& clave : platform::SuiteLaunchKeys())
+        if (nombre.compare(Q(clave), Qt::CaseInsensitive) == 0) return 0;
+    return propia.capturedEnd();
 }
 
 // The file of the program folder a command names: the name as written, else
@@ -69,6 +77,28 @@ std::string ArchivoDePrograma(const std::string& carpeta, const std::string& nom
             if (f.fileName().compare(c, Qt::CaseInsensitive) == 0) return S(f.absoluteFilePath());
     }
     return carpeta + nombre;
+}
+
+bool EmpiezaConUnidad(const std::string& ruta) {
+    return ruta.size() >= 2 && std::isalpha(static_cast<unsigned char>(ruta[0])) && ruta[1] == ':';
+}
+
+// Why the program a command names may not be started; empty when it may. A
+// program of the program folder is named by its file name alone; a full path
+// (a command holding "\\", after mapping) is absolute and never steps up.
+std::string RutaNoPermitida(const std::string& nombre, bool rutaCompleta) {
+    if (!rutaCompleta) {
+        if (nombre.find_first_of("/\\") != std::string::npos || nombre == "." || nombre == ".." ||
+            EmpiezaConUnidad(nombre))
+            return "\"" + nombre + "\" no es un programa de la carpeta de programas (no puede llevar carpeta, "
+                   "unidad ni \"..\").";
+        return {};
+    }
+    if (nombre.empty() || !(nombre.front() == '/' || EmpiezaConUnidad(nombre)))
+        return "\"" + nombre + "\" no es una ruta completa.";
+    for (const QString& parte : Q(nombre).split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+        if (parte == QLatin1String("..")) return "\"" + nombre + "\" sube de carpeta con \"..\".";
+    return {};
 }
 
 // Starts the program with the launch parameter string as its argument (the
@@ -120,12 +150,10 @@ std::optional<std::string> ValorInseguroLanzamiento(const std::string& Parametro
         {"@Caja", &gCaja},
     };
     for (const auto& [nombre, valor] : valores)
-        if (AgregaClaves(*valor)) return std::string(nombre);
+        if (platform::AddsLaunchKeys(*valor)) return std::string(nombre);
 
-    std::string resto = ParametroAdicional;
-    const QRegularExpressionMatch propia = PatronClave().match(Q(resto));
-    if (propia.hasMatch() && propia.capturedStart() == 0) resto = S(Q(resto).mid(propia.capturedEnd()));
-    if (AgregaClaves(resto)) return std::string("@ParametroAdicional");
+    const std::string resto = S(Q(ParametroAdicional).mid(LargoClavePropia(ParametroAdicional)));
+    if (platform::AddsLaunchKeys(resto)) return std::string("@ParametroAdicional");
     return std::nullopt;
 }
 
@@ -145,7 +173,7 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
         [&] {
             if (const auto inseguro = ValorInseguroLanzamiento(Parametro)) {
                 MsgBox("No se inicia el programa: el valor de " + *inseguro +
-                           " contiene \";\" o una clave \"@...=\" y agregaria claves a la linea de parametros.",
+                           " contiene \";\" o una clave \"@...\" y agregaria claves a la linea de parametros.",
                        vbCritical, "Atencion");
                 termina = true;
                 return;
@@ -155,8 +183,8 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
         // 3. and 4. The working command; Edge and the central web service.
         [&] {
             if (termina) return;
-            trabajo = Recorta(Comando);
-            if (EmpiezaCon(trabajo, "shell:")) trabajo = Recorta(trabajo.substr(6));
+            trabajo = platform::text::TrimSpace(Comando);
+            if (EmpiezaCon(trabajo, "shell:")) trabajo = platform::text::TrimSpace(trabajo.substr(6));
             if (!(EmpiezaCon(trabajo, "msedge ") || Q(trabajo).compare(QLatin1String("msedge"), Qt::CaseInsensitive) == 0))
                 return;
             termina = true;
@@ -174,8 +202,13 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
         // sibling program of the program folder.
         [&] {
             if (termina) return;
+            auto noPermitido = [&](const std::string& por) {
+                MsgBox("No se inicia el programa: " + por, vbCritical, "Atencion");
+                termina = true;
+            };
             if (Comando.find('\\') != std::string::npos) {
-                const std::string ruta = MapeaRutaWindows(Recorta(SinPrefijoShell(Recorta(Comando))));
+                const std::string ruta = MapeaRutaWindows(platform::text::TrimSpace(SinPrefijoShell(platform::text::TrimSpace(Comando))));
+                if (const std::string por = RutaNoPermitida(ruta, true); !por.empty()) return noPermitido(por);
                 Resultado = IniciaPrograma(ruta, parametros);
                 return;
             }
@@ -193,7 +226,8 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
                 return;
             }
             const std::string nombre =
-                Contiene(Comando, "SHELL") ? Recorta(SinPrefijoShell(Recorta(Comando))) : Recorta(Comando);
+                Contiene(Comando, "SHELL") ? platform::text::TrimSpace(SinPrefijoShell(platform::text::TrimSpace(Comando))) : platform::text::TrimSpace(Comando);
+            if (const std::string por = RutaNoPermitida(nombre, false); !por.empty()) return noPermitido(por);
             Resultado = IniciaPrograma(ArchivoDePrograma(carpeta, nombre), parametros);
         },
         // 7.
@@ -207,8 +241,8 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
 }
 
 bool AbrirMsEdge(const std::string& Comando) {
-    const std::string comando = Recorta(Comando);
-    const std::string argumentos = EmpiezaCon(comando, "msedge ") ? Recorta(comando.substr(7)) : std::string();
+    const std::string comando = platform::text::TrimSpace(Comando);
+    const std::string argumentos = EmpiezaCon(comando, "msedge ") ? platform::text::TrimSpace(comando.substr(7)) : std::string();
     if (const std::string enPath = EdgeEnPath(); !enPath.empty() && IniciaNavegador(enPath, argumentos)) return true;
     const std::string ruta = RutaMsEdge();
     if (ruta.empty()) return false;

@@ -15,9 +15,11 @@ namespace session {
 std::string ArmaParametrosLanzamiento(const std::string& ParametroAdicional);
 
 // The name of the first value that would add keys to the launch parameter
-// string (it holds ";" or "@name="), or nullopt when every value is safe. The
-// additional parameter may begin with one "@name=" of its own (the caller's key,
-// as "@IDARTICULO=" + code); the rest of it is checked.
+// string (platform::AddsLaunchKeys: ";", "@name=", or "@" and a key the suite
+// reads, as "@Caja 9"), or nullopt when every value is safe. The additional
+// parameter may begin with one "@name=" of its own (the caller's key, as
+// "@IDARTICULO=" + code) that is not one of the suite's keys; the rest of it is
+// checked.
 std::optional<std::string> ValorInseguroLanzamiento(const std::string& ParametroAdicional);
 
 // Carries out a menu command (see the module comment). The additional
@@ -27,6 +29,9 @@ std::optional<std::string> ValorInseguroLanzamiento(const std::string& Parametro
 // browser, the URL opener or the central-service module, 0 when nothing was
 // started ("Opcion no Implementada!" is shown then). Errors go to RegistraError
 // with the routine name "MenuExes": retry, ignore (next step) or leave.
+// Refused with a message, nothing started: an unsafe launch value (above); a
+// program of the program folder named with a folder, a drive or ".."; a full
+// path (a command holding "\\") that is not absolute or holds "..".
 void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado);
 
 // Opens Microsoft Edge: "msedge <arguments>" gives the arguments after the

@@ -11,12 +11,12 @@
 
 #include "database/session_values.h"
 #include "platform/vb/resume.h"
+#include "platform/ui/twips.h"
 
 namespace session {
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
-constexpr int Px(int twips) { return twips / kTwipsPorPixel; }
+constexpr int Px(int twips) { return twips / platform::ui::kTwipsPorPixel; }
 constexpr int kCuadros = 12;
 
 // Frame `n` (0 to 11) of the animation: twelve dots on a ring, the lit one

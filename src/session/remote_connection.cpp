@@ -1,12 +1,11 @@
 // ConexionBaseRemota and the point-of-sale status marks in V_TA_TPV.
-#include "database/remote_connection.h"
+#include "session/remote_connection.h"
 
 #include <QCoreApplication>
 
 #include <vector>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/db_logins.h"
 #include "platform/suite/lector_ini.h"
 #include "platform/suite/util_general.h"
@@ -16,12 +15,15 @@
 #include "session/error_reporter.h"
 #include "session/startup.h"
 #include "session/value_helpers.h"
+#include "platform/util/text.h"
 
-namespace database {
+namespace session {
 
-using comun::IgualCI;
-using comun::Mayusculas;
-using comun::Recorta;
+using namespace database;
+
+using platform::text::IEquals;
+using platform::text::UCase;
+using platform::text::Trim;
 namespace suite = platform::suite;
 
 namespace {
@@ -33,8 +35,8 @@ bool EsNombreDinamico(const std::string& servidor) {
     while (i <= lista.size()) {
         size_t fin = lista.find(';', i);
         if (fin == std::string::npos) fin = lista.size();
-        const std::string nombre = Recorta(std::string_view(lista).substr(i, fin - i));
-        if (!nombre.empty() && IgualCI(nombre, servidor)) return true;
+        const std::string nombre = Trim(std::string_view(lista).substr(i, fin - i));
+        if (!nombre.empty() && IEquals(nombre, servidor)) return true;
         i = fin + 1;
     }
     return false;
@@ -48,7 +50,7 @@ std::string LiteralCodigo(const std::string& codigo) {
 
 // The pending-mark statement of the running program, up to "WHERE CODIGO = ".
 std::string SentenciaPendientes() {
-    const std::string prog = Mayusculas(NombreEjecutable());
+    const std::string prog = UCase(NombreEjecutable());
     if (prog == "OMBRISEL") return "UPDATE V_TA_TPV SET PEND_CLIENTES= 1, PEND_PROVEEDORES = 1 WHERE CODIGO = ";
     if (prog == "QUORNESH" || prog == "MERQUINO") return "UPDATE V_TA_TPV SET PEND_TABLAS = 1 WHERE CODIGO = ";
     if (prog == "QUENDARIL" || prog == "QUENDARIL2" || prog == "TESKALDO2" || prog == "TESKALDO")
@@ -83,14 +85,14 @@ struct ClavesGrupo {
 
 
 std::string DireccionServidor(const std::string& Servidor) {
-    std::string s = Recorta(Servidor);
+    std::string s = Trim(Servidor);
     if (const size_t barra = s.find('/'); barra != std::string::npos) s = s.substr(barra + 1);
     if (const size_t dosPuntos = s.find(':'); dosPuntos != std::string::npos) {
-        const std::string puerto = Recorta(std::string_view(s).substr(dosPuntos + 1));
-        s = Recorta(std::string_view(s).substr(0, dosPuntos));
+        const std::string puerto = Trim(std::string_view(s).substr(dosPuntos + 1));
+        s = Trim(std::string_view(s).substr(0, dosPuntos));
         if (!puerto.empty()) s += "," + puerto;
     }
-    return Recorta(s);
+    return Trim(s);
 }
 
 void RegistraFallaPuntoDeVenta(const std::string& Codigo) {
@@ -107,7 +109,6 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
     DB_Dll& remota = gDBRemota();
     DB_Dll& principal = gDBPrincipal();
     bool resultado = false;
-    bool listo = false;  // the group database answered
     struct {
         std::string servidor, base, usuario, clave;
     } estado;  // the set of keys being tried
@@ -119,9 +120,9 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
             [&] {
                 remota.gProveedor = principal.pSQLOLEDB();
                 remota.gServidor = DireccionServidor(Servidor);
-                remota.gDBName = Recorta(BaseDatos);
-                remota.gUsuario = Recorta(Usuario);
-                remota.gUserPassWord = Recorta(Clave);
+                remota.gDBName = Trim(BaseDatos);
+                remota.gUsuario = Trim(Usuario);
+                remota.gUserPassWord = Trim(Clave);
             },
             [&] {
                 // A server of blanks only names no host: nothing is attempted.
@@ -153,26 +154,23 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
         for (const ClavesGrupo& j : juegos) {
             pasos.insert(pasos.end(), {
                 [&, j] {
-                    if (listo) return;
                     estado = {};
                     std::string aux;
                     estado.servidor = session::CfgBV(j.servidor, aux);
-                    if (j.reemplazaDinamico && EsNombreDinamico(Recorta(estado.servidor))) {
+                    if (j.reemplazaDinamico && EsNombreDinamico(Trim(estado.servidor))) {
                         estado.servidor = ServidorGrupoPorDefecto();
                         session::GrabaCfgBV(j.servidor, ado::Value(estado.servidor), {}, false, "DATOS", true);
                     }
                 },
                 [&, j] {
-                    if (listo) return;
                     std::string aux;
                     estado.base = session::CfgBV(j.base, aux);
                     estado.usuario = session::CfgBV(j.usuario, aux);
                     estado.clave = session::CfgBV(j.clave, aux);
                 },
                 [&, j] {
-                    if (listo) return;
                     auto porDefecto = [](const char* clave, std::string& valor, const std::string& defecto) {
-                        if (!Recorta(valor).empty()) return;
+                        if (!Trim(valor).empty()) return;
                         valor = defecto;
                         // A fallback host nobody configured is neither stored nor used.
                         if (!defecto.empty())
@@ -185,19 +183,16 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
                     porDefecto(j.clave, estado.clave, ClaveGrupoPorDefecto());
                 },
                 [&] {
-                    if (listo) return;
                     remota.gCnn.SetCommandTimeout(session::gTimeOut);
                 },
                 [&] {
-                    if (listo) return;
                     remota.gProveedor = principal.pSQLOLEDB();
                     remota.gServidor = DireccionServidor(estado.servidor);
-                    remota.gDBName = Recorta(estado.base);
-                    remota.gUsuario = Recorta(estado.usuario);
-                    remota.gUserPassWord = Recorta(estado.clave);
+                    remota.gDBName = Trim(estado.base);
+                    remota.gUsuario = Trim(estado.usuario);
+                    remota.gUserPassWord = Trim(estado.clave);
                 },
                 [&] {
-                    if (listo) return;
                     if (remota.gServidor.empty()) {
                         remota.gOpenFlag = false;
                         return;
@@ -205,18 +200,20 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
                     AbreRemota(remota);
                 },
                 [&] {
-                    if (listo || !remota.gOpenFlag) return;
+                    if (!remota.gOpenFlag) return;
                     remota.gCnn.SetDefaultDatabase(remota.gDBName);
                     remota.gCnn.SetCommandTimeout(360);
-                    resultado = listo = true;
+                    // The group database answered: the fallback keys are not tried.
+                    resultado = true;
+                    throw vb::ExitRoutine();
                 },
             });
         }
     }
 
     const vb::RoutineResult r = vb::RunSteps(pasos, ManejadorErrores);
-    if (!r.completed) return false;
+    if (!r.completed && !r.exited) return false;
     return resultado && remota.gOpenFlag;
 }
 
-}  // namespace database
+}  // namespace session

@@ -1,6 +1,6 @@
 // Replication of a master-data change to the points of sale and the
 // company-group server, and the column list it inserts with.
-#include "database/replication.h"
+#include "session/replication.h"
 
 #include <charconv>
 #include <functional>
@@ -8,12 +8,11 @@
 
 #include <QCoreApplication>
 
-#include "database/broadcast.h"
+#include "session/broadcast.h"
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/db_dll_lookups.h"
 #include "database/db_logins.h"
-#include "database/remote_connection.h"
+#include "session/remote_connection.h"
 #include "database/replication_keys.h"
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ui/operator.h"
@@ -24,39 +23,26 @@
 #include "session/error_reporter.h"
 #include "session/formatting.h"
 #include "session/progress_notice.h"
+#include "platform/util/text.h"
 
-namespace database {
+namespace session {
 
-using comun::ContieneCI;
-using comun::IgualCI;
-using comun::ReemplazaCI;
-using comun::Recorta;
+using namespace database;
+
+using platform::text::IContains;
+using platform::text::IEquals;
+using platform::text::IReplace;
+using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
 
 constexpr const char* kRutina = "ActualizaGEmpresas";
 
-// The operator chose to leave the routine after an error.
-struct Abandono {};
-
 // Runs one step under the error reporter: 4 runs it again, 5 goes on with the
-// next step, any other answer leaves the routine (Abandono).
-void Paso(const std::function<void()>& paso, const char* rutina = kRutina) {
-    for (;;) {
-        try {
-            paso();
-            return;
-        } catch (const Abandono&) {
-            throw;
-        } catch (...) {
-            vb::RethrowIfUnwind();
-            const int r = session::RegistraError(vb::CurrentError(std::current_exception()), 18, std::string(rutina));
-            if (r == vb::kAnswerRetry) continue;
-            if (r == vb::kAnswerIgnore) return;
-            throw Abandono{};
-        }
-    }
+// next step, any other answer leaves the routine (vb::ExitRoutine).
+void Paso(const vb::Step& paso, const char* rutina = kRutina) {
+    vb::RunStep(paso, [rutina](const vb::ErrObject& e) { return session::RegistraError(e, 18, std::string(rutina)); });
 }
 
 // A failing step is skipped without asking anybody (the reports of a failure
@@ -82,17 +68,37 @@ std::optional<std::string> ColumnaExclusion(const std::string& tabla) {
           "V_TA_RUBROS",       "V_TA_STATUS",       "V_TA_TAREAS",        "Halvorest",         "V_TA_UNIDAD",
           "V_TA_UNIDADNEGOCIO", "Merquino"}},
     };
-    if (IgualCI(tabla, "TA_CONFIGURACION")) return std::string();
+    if (IEquals(tabla, "TA_CONFIGURACION")) return std::string();
     for (const auto& f : familias)
         for (const char* t : f.tablas)
-            if (IgualCI(t, tabla)) return std::string(f.columna);
+            if (IEquals(t, tabla)) return std::string(f.columna);
     return std::nullopt;
+}
+
+// The text with its control characters written out ("\0", "\x1F"), for a
+// message or a log row.
+std::string Visible(const std::string& texto) {
+    static const char* digitos = "0123456789ABCDEF";
+    std::string r;
+    for (char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0) {
+            r += "\\0";
+        } else if (u < 0x20) {
+            r += "\\x";
+            r += digitos[u >> 4];
+            r += digitos[u & 15];
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 // Tables whose existence check on a target reads the real table ("@admin_").
 bool LecturaAdministrativa(const std::string& tabla) {
     for (const char* t : {"MA_CUENTAS", "V_TA_DEPOSITO", "MV_ASIENTOS", "V_TA_FAMILIAS", "V_TA_CAJAS"})
-        if (IgualCI(t, tabla)) return true;
+        if (IEquals(t, tabla)) return true;
     return false;
 }
 
@@ -168,7 +174,7 @@ std::string SinColumnas(const std::string& lista, std::initializer_list<const ch
         const std::string nombre = lista.substr(desde, coma - desde);
         bool quitar = nombre.empty();
         for (const char* f : fuera)
-            if (IgualCI(nombre, f)) quitar = true;
+            if (IEquals(nombre, f)) quitar = true;
         if (!quitar) r += (r.empty() ? "" : ",") + nombre;
         desde = coma + 1;
     }
@@ -240,15 +246,15 @@ void Replicacion::PuntosDeVenta() {
         Paso([&] {
             d.codigo = rs("CODIGO").GetValue().AsText();
             servidor = rs("Server").GetValue().AsText();
-            d.base = Recorta(rs("Dbname").GetValue().AsText());
+            d.base = Trim(rs("Dbname").GetValue().AsText());
             descripcion = rs("Descripcion").GetValue().AsText();
         });
 
-        if (Recorta(servidor).empty()) {
+        if (Trim(servidor).empty()) {
             // Without a server the point of sale is not reached, and nothing
             // goes to any other server in its place.
             Registra(d, "ActualizaGEmpresas " + tabla_, 0,
-                     "Punto de venta " + Recorta(d.codigo) + " sin servidor");
+                     "Punto de venta " + Trim(d.codigo) + " sin servidor");
             continue;
         }
 
@@ -321,11 +327,23 @@ void Replicacion::Replica(const Destino& d) {
         // A picture column is not copied: the value list leaves it out as well.
         columnas = SinColumnas(columnas, {"IMAGE"});
     });
-    Paso([&] { seleccion = SeleccionReplicacion(tabla_, valores_, condicion_); });
+    std::string rechazo;  // why the key values cannot select the rows
+    Paso([&] {
+        try {
+            seleccion = SeleccionReplicacion(tabla_, valores_, condicion_);
+        } catch (const vb::Error& e) {
+            rechazo = e.Description();
+        }
+    });
 
     if (operacion_ < 1 || operacion_ > 3) return;
     const std::string verbo = operacion_ == 3 ? "DELETE " : "UPDATE ";
-    if (Recorta(seleccion).empty()) {
+    if (!rechazo.empty()) {
+        // Recorded like any refused statement: nothing is sent to this target.
+        Rechazo(d, verbo + tabla_, vb::err::kInvalidProcedureCall, rechazo);
+        return;
+    }
+    if (Trim(seleccion).empty()) {
         // Without a selection the statement would reach every row of the target.
         Rechazo(d, verbo + tabla_, vb::err::kInvalidProcedureCall,
                 "Sin seleccion de filas: no se replica " + tabla_ + " para no alcanzar todas sus filas");
@@ -337,7 +355,7 @@ void Replicacion::Replica(const Destino& d) {
         return;
     }
 
-    if (Recorta(columnas).empty()) {
+    if (Trim(columnas).empty()) {
         Rechazo(d, "SELECT * FROM " + tabla_ + seleccion, 208,
                 "La base de datos " + grupo.gDBName + " no tiene la tabla " + tabla_);
         return;
@@ -364,7 +382,7 @@ void Replicacion::Inserta(const Destino& d, const std::string& columnas, const s
     ado::Recordset origen;
     std::vector<std::string> filas;
     Paso([&] {
-        const std::string base = Recorta(principal.gDBName);
+        const std::string base = Trim(principal.gDBName);
         const std::string nombre = base.empty() ? tabla_ : "[" + base + "].DBO." + tabla_;
         principal.AbrirRecordset("SELECT " + columnas + " FROM " + nombre + seleccion, origen);
     });
@@ -392,7 +410,10 @@ void Replicacion::Inserta(const Destino& d, const std::string& columnas, const s
         if (Envia(sentencia, descripcion, nativo)) continue;
         Registra(d, sentencia, nativo, descripcion);
         Silencioso([] { session::gCartel().CartelCerrar(); });
-        Paso([&] { ui::MsgBox("Error en base de datos " + descripcion, ui::vbInformation, "Atencion"); });
+        Paso([&] {
+            ui::MsgBox("Error en base de datos " + session::OcultaSecretosSentencia(descripcion), ui::vbInformation,
+                       "Atencion");
+        });
     }
 }
 
@@ -409,8 +430,8 @@ void Replicacion::Actualiza(const Destino& d, ado::Recordset& destino, const std
         for (long i = 0; i < objetivo.Count(); ++i) {
             const ado::Field t = objetivo[i];
             const std::string nombre = t.Name();
-            if (IgualCI(nombre, "ID") || IgualCI(nombre, "IMAGE") || IgualCI(nombre, "OBSERVACIONES") ||
-                IgualCI(nombre, "DescripcionAdicional"))
+            if (IEquals(nombre, "ID") || IEquals(nombre, "IMAGE") || IEquals(nombre, "OBSERVACIONES") ||
+                IEquals(nombre, "DescripcionAdicional"))
                 continue;
             const ado::Field s = fuente[nombre];
             if (MismoValor(t.GetValue(), t.Type(), s.GetValue(), s.Type())) continue;
@@ -419,7 +440,7 @@ void Replicacion::Actualiza(const Destino& d, ado::Recordset& destino, const std
     });
     Paso([&] { principal.CierraRecordset(origen); });
 
-    lista = Recorta(lista);
+    lista = Trim(lista);
     if (lista.empty()) return;
     lista.pop_back();  // the final comma
     const std::string sentencia = "UPDATE " + tabla_ + " SET " + lista + seleccion;
@@ -469,8 +490,8 @@ void Replicacion::Rechazo(const Destino& d, const std::string& sentencia, long n
     Silencioso([] { session::gCartel().CartelCerrar(); });
     DB_Dll& grupo = gDBGrupo();
     Paso([&] {
-        ui::MsgBox(descripcion + "\r\n" + "No se pudo actualizar la base de datos " + grupo.gDBName +
-                       " Server: " + grupo.gServidor,
+        ui::MsgBox(session::OcultaSecretosSentencia(descripcion) + "\r\n" + "No se pudo actualizar la base de datos " +
+                       grupo.gDBName + " Server: " + grupo.gServidor,
                    ui::vbCritical, "Atencion");
     });
 }
@@ -481,48 +502,47 @@ std::string VerificaCampos(const std::string& Tabla, DB_Dll& Conexion, const std
                            const std::string& Excluido2, const std::string& Excluido3, const std::string& Excluido4,
                            bool Corchetes, std::string& Tipos, const std::string& Excluido5) {
     std::string lista;
-    try {
+    const bool completa = vb::Routine([&] {
         ado::Recordset rs = ado::Recordset::Nothing();
         Paso([&] { Tipos.clear(); }, "VerificaCampos");
         Paso(
             [&] {
-                const ado::Value catalogo = Recorta(Conexion.gDBName).empty() ? ado::Value() : ado::Value(Conexion.gDBName);
+                const ado::Value catalogo = Trim(Conexion.gDBName).empty() ? ado::Value() : ado::Value(Conexion.gDBName);
                 rs = Conexion.gCnn.OpenSchema(ado::kSchemaColumns,
                                               {catalogo, ado::Value(), ado::Value(Tabla), ado::Value()});
             },
             "VerificaCampos");
-        if (rs.IsNothing() || rs.Eof()) return lista;
+        if (rs.IsNothing() || rs.Eof()) return;
         Paso(
             [&] {
                 for (; !rs.Eof(); rs.MoveNext()) {
                     const std::string nombre = rs("COLUMN_NAME").GetValue().AsText();
-                    if (IgualCI(nombre, Excluido4) || IgualCI(nombre, Excluido3) || IgualCI(nombre, Excluido2) ||
-                        IgualCI(nombre, Excluido1) || IgualCI(nombre, Excluido5))
+                    if (IEquals(nombre, Excluido4) || IEquals(nombre, Excluido3) || IEquals(nombre, Excluido2) ||
+                        IEquals(nombre, Excluido1) || IEquals(nombre, Excluido5))
                         continue;
                     const std::string escrito = Corchetes ? "[" + nombre + "]" : nombre;
-                    lista += Recorta(lista).empty() ? escrito : "," + escrito;
+                    lista += Trim(lista).empty() ? escrito : "," + escrito;
                     const std::string tipo = rs("DATA_TYPE").GetValue().AsText();
                     Tipos += Tipos.empty() ? tipo : "," + tipo;
                 }
             },
             "VerificaCampos");
-    } catch (const Abandono&) {
-        return {};
-    }
-    return lista;
+    });
+    return completa ? lista : std::string();
 }
 
 std::string SeleccionReplicacion(const std::string& Tabla, const std::string Valores[6],
                                  const std::string& Condicion) {
     const ColumnasClave claves = ColumnasClaveTabla(Tabla);
     std::string seleccion;
-    if (!Condicion.empty()) seleccion = ContieneCI(Condicion, "WHERE ") ? Condicion : " WHERE " + Condicion;
+    if (!Condicion.empty()) seleccion = IContains(Condicion, "WHERE ") ? Condicion : " WHERE " + Condicion;
     for (int i = 0; i < 6; ++i) {
         if (Valores[i].empty()) continue;
-        // The statement goes to every target: a key value must be exactly one literal.
-        if (!lookups::EsLiteralSQL(Valores[i]))
+        // The statement goes to every target: a key value must be exactly one
+        // literal, and a NUL byte would cut it short on the way.
+        if (!lookups::EsLiteralSQL(Valores[i]) || Valores[i].find('\0') != std::string::npos)
             throw vb::Error(vb::err::kInvalidProcedureCall,
-                            "El valor de clave no es un literal SQL: " + Valores[i], kRutina);
+                            "El valor de clave no es un literal SQL: " + Visible(Valores[i]), kRutina);
         seleccion += (seleccion.empty() ? " WHERE " : " AND ") + claves[i] + " = " + Valores[i];
     }
     return seleccion;
@@ -533,13 +553,12 @@ void ActualizaGEmpresas(const std::string& Tabla, long Operacion, const std::str
                         const std::string& Valor5, const std::string& Valor6, const std::string& Condicion,
                         const std::string& /*Reservado*/, bool /*Marca*/) {
     const std::string valores[6] = {Valor1, Valor2, Valor3, Valor4, Valor5, Valor6};
-    Replicacion r(ReemplazaCI(Tabla, "@ADMIN_", ""), Operacion, valores, Condicion);
-    try {
+    Replicacion r(IReplace(Tabla, "@ADMIN_", ""), Operacion, valores, Condicion);
+    // The operator may leave the routine: the remaining targets are not served.
+    vb::Routine([&] {
         r.PuntosDeVenta();
         r.ServidorGrupo();
-    } catch (const Abandono&) {
-        // The operator left the routine: the remaining targets are not served.
-    }
+    });
 }
 
-}  // namespace database
+}  // namespace session

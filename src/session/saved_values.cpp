@@ -30,16 +30,16 @@
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
 #include "session/audit.h"
-#include "session/cfg_texto.h"
 #include "session/company.h"
+#include "platform/util/text.h"
 
 namespace session {
 
 namespace {
 
-using cfgtexto::IEquals;
-using cfgtexto::Trim;
-using cfgtexto::UCase;
+using platform::text::IEquals;
+using platform::text::Trim;
+using platform::text::UCase;
 
 constexpr int kAnchoFormulario = 100;
 constexpr int kAnchoClave = 50;
@@ -448,10 +448,12 @@ void GrabaUltimosValoresDB(QWidget& frm, const std::string& OtrosParametros, con
     Grabacion g(util.LargoFijo(ClaveFormulario(nombreForm, OtrosParametros), kAnchoFormulario),
                 util.LargoFijo(Usuario(OtrosParametros), kAnchoClave), OnlyObjectName);
 
-    ado::Connection& cnn = database::gDBPrincipal().gCnn;
+    // All or nothing: after a failure the earlier rows stay, and the failed
+    // statement's errors are left on the connection (UltimaSentenciaFallo).
+    auto& db = database::gDBPrincipal();
     bool enTransaccion = false;
     try {
-        cnn.BeginTrans();
+        db.IniciaTransaccion();
         enTransaccion = true;
         g.Borra();
         for (QWidget* w : ControlesDe(frm)) {
@@ -475,16 +477,10 @@ void GrabaUltimosValoresDB(QWidget& frm, const std::string& OtrosParametros, con
             g.Ofrece(nombreForm, nombreForm, {}, "Height", std::to_string(Twips(frm.height())));
         }
         g.Envia();
-        cnn.CommitTrans();
+        db.gCnn.CommitTrans();
     } catch (...) {
         vb::RethrowIfUnwind();
-        if (enTransaccion) {
-            try {
-                cnn.RollbackTrans();
-            } catch (...) {
-                vb::RethrowIfUnwind();
-            }
-        }
+        if (enTransaccion) db.DeshaceTransaccion();
     }
 }
 

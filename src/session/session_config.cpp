@@ -8,13 +8,13 @@
 #include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
-#include "session/cfg_texto.h"
 #include "session/company.h"
 #include "session/config_store.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 bool gMostrarStockEnConsultas = false;
 std::string gTituloClientes;
@@ -167,6 +167,7 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         try {
             if (!rs.IsNothing() && rs.State() != ado::adStateClosed) rs.Close();
         } catch (...) {
+            vb::RethrowIfUnwind();
         }
     }
 

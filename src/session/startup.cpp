@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/frm_acceso.h"
 #include "database/session_values.h"
 #include "platform/suite/briv_print.h"
+#include "platform/suite/error_log.h"
 #include "platform/suite/info_sistema.h"
 #include "platform/suite/lector_ini.h"
 #include "platform/suite/numeros.h"
@@ -22,19 +22,21 @@
 #include "platform/util/paths.h"
 #include "platform/util/program_end.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
 #include "session/audit.h"
 #include "session/config_store.h"
-#include "session/lookup_setup.h"
+#include "session/lookup_hook.h"
 #include "session/progress_notice.h"
 #include "session/session_config.h"
 #include "session/startup_values.h"
 #include "session/user_check.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using database::comun::IgualCI;
-using database::comun::Mayusculas;
-using database::comun::Recorta;
+using platform::text::IEquals;
+using platform::text::UCase;
+using platform::text::Trim;
 namespace ui = platform::ui;
 namespace suite = platform::suite;
 
@@ -52,7 +54,7 @@ namespace {
 constexpr const char* kMarcaClaveGuardada = "* *";
 
 std::string Ini(const std::string& seccion, const std::string& clave, const std::string& porDefecto = {}) {
-    return suite::gLectorIni().LeeValor(kArchivoIniFamilia, seccion, clave, porDefecto);
+    return suite::gLectorIni().LeeValor(suite::kIniFamilia, seccion, clave, porDefecto);
 }
 
 
@@ -61,14 +63,11 @@ std::string SinBarras(std::string texto) { return suite::gUtilGeneral().QuitaCar
 // Runs a step of the sequence. A run-time error closes the notice; error 5
 // goes on with the next step, any other ends the program.
 void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        const vb::ErrObject e = vb::CurrentError(std::current_exception());
+    vb::RunStep(paso, [](const vb::ErrObject& e) -> vb::Resume {
         gCartel().CartelCerrar();
         if (e.Number != vb::err::kInvalidProcedureCall) platform::EndProgram(1);
-    }
+        return vb::Resume::Next();
+    });
 }
 
 // The login loop: true and the dialog's database and server when they differ
@@ -106,7 +105,7 @@ std::optional<Reconexion> CicloDeIngreso() {
         }
         const std::string base = dlg.TxtDbName->text().toStdString();
         const std::string servidor = dlg.TxtServidor->text().toStdString();
-        if (IgualCI(base, db.gDBName) && IgualCI(servidor, db.gServidor)) return std::nullopt;
+        if (IEquals(base, db.gDBName) && IEquals(servidor, db.gServidor)) return std::nullopt;
         return Reconexion{base, servidor};
     }
     ui::MsgBox("Demasiados intentos para iniciar sesion!\r\nComuniquese con el administrador de sistemas",
@@ -119,7 +118,7 @@ std::optional<Reconexion> CicloDeIngreso() {
 
 bool LanzamientoConfiable() {
     try {
-        return Mayusculas(Recorta(Cfg("LanzamientoConfiable"))) == "SI";
+        return UCase(Trim(Cfg("LanzamientoConfiable"))) == "SI";
     } catch (...) {
         vb::RethrowIfUnwind();
         return false;
@@ -149,13 +148,13 @@ void AsignaValoresLanzamiento(const ParametrosLanzamiento& p) {
     gParametroAdicional = p.ParametroAdicional;
     gMenu = p.Menu;
     database::gUsuarioSistema() = p.UsuarioLogeado.empty() ? p.Usuario : p.UsuarioLogeado;
-    database::gClaveSistema() = IgualCI(p.Password, p.Base) ? kMarcaClaveGuardada : p.Password;
+    database::gClaveSistema() = IEquals(p.Password, p.Base) ? kMarcaClaveGuardada : p.Password;
     gCaja = p.Caja;
 }
 
 std::string CadenaDesdeIni() {
     auto& info = suite::gInfoSistema();
-    const std::string seccion = Mayusculas(info.NombreEquipo()) + "|" + Mayusculas(info.UsuarioWindows()) + "BaseDeDatos";
+    const std::string seccion = UCase(info.NombreEquipo()) + "|" + UCase(info.UsuarioWindows()) + "BaseDeDatos";
     auto& util = suite::gUtilGeneral();
     const std::string servidor = Ini(seccion, "Servidor");
     const std::string base = Ini(seccion, "DbName");
@@ -167,11 +166,8 @@ std::string CadenaDesdeIni() {
 
 void ConfiguraArchivoErrores() {
     try {
-        std::string ruta = platform::DataFolder() + "BVERR.LOG";
-        {
-            std::ofstream f(ruta, std::ios::app);
-            if (!f) ruta = platform::TempFolder() + "BVERR.LOG";
-        }
+        std::string ruta = suite::CarpetaLogErrores() + "BVERR.LOG";
+        if (!suite::CreaLogErrores(ruta)) ruta = platform::TempFolder() + "BVERR.LOG";
         suite::gUtilGeneral().ArchivoLogErrores(ruta);
     } catch (...) {
         vb::RethrowIfUnwind();
@@ -241,12 +237,12 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
     });
     Paso([&] { cadena = Parametros.empty() ? LineaComando() : Parametros; });
     Paso([&] {
-        if (Recorta(cadena).empty() && UltimoValor) cadena = CadenaDesdeIni();
+        if (Trim(cadena).empty() && UltimoValor) cadena = CadenaDesdeIni();
     });
     Paso([&] {
         auto& info = suite::gInfoSistema();
-        gSeccionIni = Mayusculas(info.NombreEquipo()) + "|" + Mayusculas(info.UsuarioWindows());
-        if (Recorta(gSeccionIni).size() > 50) gSeccionIni = gSeccionIni.substr(0, 50);
+        gSeccionIni = UCase(info.NombreEquipo()) + "|" + UCase(info.UsuarioWindows());
+        if (Trim(gSeccionIni).size() > 50) gSeccionIni = gSeccionIni.substr(0, 50);
         gEstiloBarras = static_cast<int16_t>(suite::LecturaNumerica(Ini(gSeccionIni, "FlatToolbars", "1")));
     });
 
@@ -264,7 +260,7 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
     for (;;) {
         if (conectar) {
             Paso([&] {
-                std::string s = Recorta(servidor);
+                std::string s = Trim(servidor);
                 if (!s.empty() && s[0] == '#') {
                     servidor = s.substr(1);
                     if (ConnString.empty()) {
@@ -281,23 +277,19 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
             });
             Paso([&] {
                 // After the login loop the dialog has named server and database.
-                const bool pide = Recorta(servidor).empty() || (!reconexion && Recorta(lanzamiento.Usuario).empty());
+                const bool pide = Trim(servidor).empty() || (!reconexion && Trim(lanzamiento.Usuario).empty());
                 db.OpenServerADODB(pide, lCursor, ConnString, true, true);
             });
             if (!db.gOpenFlag) platform::EndProgram(1);
             Paso([&] { VerificaConexionBV(); });
             Paso([&] { db.gCnn.SetCommandTimeout(gTimeOut); });
         }
-        if (!Recorta(db.gDBName).empty()) {
+        if (!Trim(db.gDBName).empty()) {
             Paso([&] { gCadenaODBC = "DSN=" + db.gDBName + "; UID=" + db.gUsuario + "; PWD=" + db.gUserPassWord; });
             Paso([&] { suite::gMotorReportes().RutaReportes = programa; });
             Paso([&] { db.gCnn.SetDefaultDatabase(db.gDBName); });
             Paso([&] {
-                gConsultas().gConnString = db.gConnString;
-                gConsultas().gUsarMascarasConsultas = true;
-                gConsultas().gRutaMascaraConsultas = programa + "consultas.bvo";
-                std::ifstream existente(gConsultas().gRutaMascaraConsultas);
-                if (!existente) CreaMascaraConsultas();
+                if (PreparaConsultas()) PreparaConsultas()(db.gConnString, programa);
             });
             Paso([&] { CfgMasUsadas(programa); });
         }

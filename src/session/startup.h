@@ -22,7 +22,6 @@ std::string& LineaComando();
 // The database logins are settings of the family INI file (database/db_logins.h).
 using database::ClaveBaseDeDatos;
 using database::ClaveEstadisticas;
-using database::kArchivoIniFamilia;
 using database::kBaseEstadisticas;
 using database::kSeccionLogins;
 using database::LoginBaseDeDatos;
@@ -50,7 +49,8 @@ std::string CadenaDesdeIni();
 // open, the login dialog is cancelled or three logins fail.
 void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::string& ConnString, long lCursor = 3);
 
-// BVERR.LOG of the data folder (else of the temporary folder) as the utility
+// BVERR.LOG of the error-log folder (QUENDARIL_LOGS, else the data folder;
+// the temporary folder when that cannot be written), owner-only, as the utility
 // library's error log.
 void ConfiguraArchivoErrores();
 // The host of a server text "login/host:port".

@@ -1,15 +1,14 @@
 #include "session/statement_builder.h"
 
-#include <regex>
-
 #include "database/db_dll.h"
+#include "database/db_dll_lookups.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
-#include "session/cfg_texto.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 
 namespace {
 
@@ -22,7 +21,7 @@ namespace {
 
 void ValidaPares(const std::vector<ParCampoValor>& pares) {
     for (const auto& p : pares)
-        if (!EsNombreSQLValido(p.Campo)) NombreNoValido(p.Campo);
+        if (!database::lookups::EsNombreSQL(p.Campo)) NombreNoValido(p.Campo);
 }
 
 std::string Columnas(const std::vector<ParCampoValor>& pares) {
@@ -47,11 +46,33 @@ bool ContieneSinMayusculas(const std::string& texto, const std::string& buscado)
     return UCase(texto).find(UCase(buscado)) != std::string::npos;
 }
 
-// A number as the caller may write it bare into a condition.
-bool EsNumeroSimple(const std::string& s) {
-    static const std::regex kNumero(R"(\s*[-+]?\d+(\.\d+)?\s*)");
-    return std::regex_match(s, kNumero);
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// Moves i past the digits at i; false when there is none.
+bool Digitos(const std::string& s, size_t& i) {
+    const size_t inicio = i;
+    while (i < s.size() && EsDigito(s[i])) ++i;
+    return i > inicio;
 }
+
+// A number as the caller may write it bare into a condition: blanks, an
+// optional sign, digits, optionally "." and digits, blanks.
+bool EsNumeroSimple(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && EsBlanco(s[i])) ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    if (!Digitos(s, i)) return false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!Digitos(s, i)) return false;
+    }
+    while (i < s.size() && EsBlanco(s[i])) ++i;
+    return i == s.size();
+}
+
+bool EsLetraInicial(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#'; }
+bool EsLetraNombre(char c) { return EsLetraInicial(c) || EsDigito(c) || c == '@' || c == '$'; }
 
 bool EsOperadorComparacion(const std::string& op) {
     static const char* const kOperadores[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "LIKE", "NOT LIKE"};
@@ -61,28 +82,11 @@ bool EsOperadorComparacion(const std::string& op) {
     return false;
 }
 
-std::string Duplica(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r;
-}
-
 }  // namespace
 
 std::vector<ParCampoValor>& gParesCampoValor() {
     static std::vector<ParCampoValor> pares;
     return pares;
-}
-
-bool EsNombreSQLValido(const std::string& Nombre) {
-    // [optional "@Admin_"] part ("." part)*, each part a plain name or a
-    // bracketed one without "]" inside.
-    static const std::regex kNombre(
-        R"((@[Aa][Dd][Mm][Ii][Nn]_)?([A-Za-z_#][A-Za-z0-9_#@$]*|\[[^\]\r\n]+\])(\.([A-Za-z_#][A-Za-z0-9_#@$]*|\[[^\]\r\n]+\]))*)");
-    return std::regex_match(Nombre, kNombre);
 }
 
 void AgregaCampoValor(const std::string& Campo, const std::string& Valor, const std::string& Tipo, bool Nueva) {
@@ -106,7 +110,7 @@ void AgregaCampoValor(const std::string& Campo, const std::string& Valor, const 
 
 void ArmaSentenciaSQL(std::vector<ParCampoValor>& Pares, std::vector<std::string>& Sentencias,
                       const std::string& Tabla, bool Actualizar, std::string& Condicion, bool MantenerPares) {
-    if (!EsNombreSQLValido(Tabla)) NombreNoValido(Tabla);
+    if (!database::lookups::EsNombreSQL(Tabla)) NombreNoValido(Tabla);
     ValidaPares(Pares);
     std::string sentencia;
     if (!Actualizar) {
@@ -134,7 +138,7 @@ void ArmaValores(std::string& Sentencia, std::vector<ParCampoValor>& Pares, bool
 std::string ArmaCondicionValores(const std::string& Columna, const std::string& Operador,
                                  const std::vector<std::string>& Valores, const std::string& Conector,
                                  const std::string& Comilla, bool IncluirNulos, bool OmitirVacios) {
-    if (Valores.empty() || !EsNombreSQLValido(Trim(Columna)) || !EsOperadorComparacion(Operador))
+    if (Valores.empty() || !database::lookups::EsNombreSQL(Trim(Columna)) || !EsOperadorComparacion(Operador))
         return kCondicionNoValida;
     const std::string conector = UCase(Trim(Conector));
     if (conector != "OR" && conector != "AND") return kCondicionNoValida;
@@ -145,7 +149,7 @@ std::string ArmaCondicionValores(const std::string& Columna, const std::string& 
             if (!EsNumeroSimple(valor)) return false;
             out += Columna + Operador + valor;
         } else {
-            out += Columna + Operador + Comilla + Duplica(valor) + Comilla;
+            out += Columna + Operador + Comilla + database::DB_Dll::DentroDeLiteral(valor) + Comilla;
         }
         return true;
     };

@@ -81,7 +81,4 @@ int BuscaEnArreglo(const std::vector<std::string>& Lista, const std::string& Tex
 // "top " without a following "*" fails with vb::Error 5.
 std::string AdaptaSentenciaOracle(const std::string& Sentencia);
 
-// True for a plain table or column name (see ArmaSentenciaSQL).
-bool EsNombreSQLValido(const std::string& Nombre);
-
 }  // namespace session

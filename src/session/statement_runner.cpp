@@ -8,14 +8,14 @@
 #include "platform/util/program_end.h"
 #include "platform/vb/resume.h"
 #include "session/audit.h"
-#include "session/cfg_texto.h"
 #include "session/error_reporter.h"
 #include "session/formatting.h"
 #include "session/statement_builder.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using namespace cfgtexto;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {
@@ -26,10 +26,9 @@ constexpr long kNulo = 515;
 constexpr long kReferencia = 547;
 constexpr long kConversionProveedor = 1010;
 
-// The batch runs inside the connection's own transaction. This comment heads
-// it so that EjecutaConsultaSQL treats it as a statement of a transaction: it
-// neither re-runs it after a reconnection (which would write outside the
-// transaction) nor clears its truncation errors.
+// The batch runs inside the connection's own transaction, so EjecutaConsultaSQL
+// never runs it again after a broken link. This comment heads it so that its
+// truncation errors are not cleared either: they fail the save.
 constexpr const char* kMarcaTransaccion = "/* TRANSACCION de GActualizarDatoScript */";
 
 bool EsDuplicada(long nativo) { return nativo == kDuplicada || nativo == kDuplicadaIndice; }
@@ -121,23 +120,26 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
     }
 
     // The transaction: without it nothing runs.
-    bool enTransaccion = false;
-    while (!fallo && !enTransaccion) {
-        try {
-            db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
-            db.gCnn.BeginTrans();
-            enTransaccion = true;
-        } catch (const vb::Unwind&) {
-            throw;
-        } catch (...) {
-            const vb::ErrObject e = vb::CurrentError(std::current_exception());
-            const int respuesta = RegistraError(e, 18, std::string("GActualizarDatoScript"));
-            if (respuesta == vb::kAnswerRetry) continue;
-            fallo = true;
-            mensajeMostrado = true;
-            errores = CopiaErrores(db.gCnn.GetErrors());
-            if (errores.empty()) errores.push_back(ErrorDelPrograma(e));
-        }
+    bool reintento = false;
+    if (!fallo) {
+        vb::RunSteps(
+            {[&] {
+                db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
+                // A retry the operator asks for restores a broken link first.
+                if (reintento) db.IniciaTransaccion();
+                else db.gCnn.BeginTrans();
+            }},
+            [&](const vb::ErrObject& e) -> vb::Resume {
+                if (RegistraError(e, 18, std::string("GActualizarDatoScript")) == vb::kAnswerRetry) {
+                    reintento = true;
+                    return vb::Resume::Retry();
+                }
+                fallo = true;
+                mensajeMostrado = true;
+                errores = CopiaErrores(db.gCnn.GetErrors());
+                if (errores.empty()) errores.push_back(ErrorDelPrograma(e));
+                return vb::Resume::Leave();
+            });
     }
 
     if (!fallo) {
@@ -166,7 +168,6 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
         if (!fallo) {
             try {
                 db.gCnn.CommitTrans();
-                enTransaccion = false;
             } catch (const vb::Unwind&) {
                 throw;
             } catch (...) {
@@ -195,13 +196,8 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
     }
     db.gCnn.GetErrors().Clear();
 
-    try {
-        if (db.gCnn.InTransaction()) db.gCnn.RollbackTrans();
-    } catch (const vb::Unwind&) {
-        throw;
-    } catch (...) {
-        // Nothing more can be undone here; the connection drops the transaction when it closes.
-    }
+    // On a broken link the transaction is already gone; the connection is restored for what follows.
+    db.DeshaceTransaccion();
     db.gCnn.GetErrors().Clear();
 
     std::string proceso = database::NombreEjecutable();

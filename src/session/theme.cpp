@@ -22,40 +22,37 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QMenuBar>
+#include <QMetaObject>
 
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 
-#include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "platform/suite/info_sistema.h"
 #include "platform/suite/lector_ini.h"
 #include "platform/suite/numeros.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
 #include "session/audit.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
 
 constexpr int32_t kBlanco = 16777215;
 constexpr int32_t kNegro = 0;
-constexpr const char* kArchivoIni = "zt471ko.ini";
 
 constexpr int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 // A step of a routine that skips what fails.
-void Intenta(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
+constexpr auto Intenta = vb::ResumeNext;
 
-std::string Mayusculas(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
+// The class name of the command bar.
+constexpr const char* kClaseBarra = "controls::UtilBriv";
+
 bool MismoTexto(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 struct TipoPorNombre {
@@ -85,7 +82,7 @@ struct TipoPorClase {
     TipoControl tipo;
 };
 constexpr std::array<TipoPorClase, 17> kClases{{
-    {"controls::UtilBriv", TipoControl::UtilBriv},
+    {kClaseBarra, TipoControl::UtilBriv},
     {"QCheckBox", TipoControl::CheckBox},
     {"QRadioButton", TipoControl::OptionButton},
     {"QPushButton", TipoControl::CommandButton},
@@ -345,11 +342,15 @@ void RecorreControles(QWidget& contenedor, const std::function<void(QWidget&, Ti
     }
 }
 
+// The command bars of the window, found by their class name: the bar lives in a
+// library above this one and offers SetTheme and ApplyColorStyle as invokable methods.
 void TemaBarrasLaterales(QWidget& ventana, int16_t estilo) {
-    const auto barras = ventana.findChildren<controls::UtilBriv*>();
-    for (controls::UtilBriv* barra : barras) {
-        Intenta([&] { barra->SetTheme(estilo); });
-        Intenta([&] { barra->ApplyColorStyle(estilo); });
+    const auto hijos = ventana.findChildren<QWidget*>();
+    for (QWidget* barra : hijos) {
+        if (!barra->inherits(kClaseBarra)) continue;
+        const int valor = estilo;
+        Intenta([&] { QMetaObject::invokeMethod(barra, "SetTheme", Qt::DirectConnection, Q_ARG(int, valor)); });
+        Intenta([&] { QMetaObject::invokeMethod(barra, "ApplyColorStyle", Qt::DirectConnection, Q_ARG(int, valor)); });
     }
 }
 
@@ -421,21 +422,21 @@ void AplicarSkin(QWidget& ventana, bool plano, int16_t tema) {
         // 1. The INI settings of the user and database.
         std::string seccion;
         Intenta([&] {
-            seccion = Mayusculas(platform::suite::gInfoSistema().UsuarioWindows()) + "_" +
-                      Mayusculas(database::gDBPrincipal().gDBName);
+            seccion = platform::text::UCase(platform::suite::gInfoSistema().UsuarioWindows()) + "_" +
+                      platform::text::UCase(database::gDBPrincipal().gDBName);
         });
         auto& ini = platform::suite::gLectorIni();
         std::string tamanoTexto;
-        Intenta([&] { a.fuente = QString::fromStdString(ini.LeeValor(kArchivoIni, seccion + "Font", "Font", "Segoe UI"))
+        Intenta([&] { a.fuente = QString::fromStdString(ini.LeeValor(platform::suite::kIniFamilia, seccion + "Font", "Font", "Segoe UI"))
                                      .trimmed().toStdString(); });
         Intenta([&] {
-            tamanoTexto = QString::fromStdString(ini.LeeValor(kArchivoIni, seccion + "FontSize", "FontSize", "9"))
+            tamanoTexto = QString::fromStdString(ini.LeeValor(platform::suite::kIniFamilia, seccion + "FontSize", "FontSize", "9"))
                               .trimmed().toStdString();
             a.tamano = platform::suite::LecturaNumerica(tamanoTexto);
         });
         Intenta([&] {
             const double n = std::nearbyint(
-                platform::suite::LecturaNumerica(ini.LeeValor(kArchivoIni, seccion + "Styles", "Styles", "4")));
+                platform::suite::LecturaNumerica(ini.LeeValor(platform::suite::kIniFamilia, seccion + "Styles", "Styles", "4")));
             if (!(n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max()))
                 throw vb::Error(vb::err::kOverflow, "Overflow");
             TemaActual() = static_cast<int16_t>(n);
@@ -444,7 +445,7 @@ void AplicarSkin(QWidget& ventana, bool plano, int16_t tema) {
         // 2. to 4. Theme, side-bar style and palette.
         if (tema >= 0) TemaActual() = tema;
         const int16_t estiloBarra = EstiloBarraSegunTema(TemaActual());
-        const bool principal = Mayusculas(ventana.objectName().toStdString()) == "FRMMDI";
+        const bool principal = platform::text::UCase(ventana.objectName().toStdString()) == "FRMMDI";
         a.paleta = PaletaDeTema(TemaActual(), principal);
         a.cambiaFuente = !MismoTexto(QString::fromStdString(database::NombreEjecutable()), "Pirundel");
 

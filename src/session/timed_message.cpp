@@ -15,12 +15,12 @@
 #include "database/session_values.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/resume.h"
+#include "platform/ui/twips.h"
 
 namespace session {
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
-constexpr int Px(int twips) { return twips / kTwipsPorPixel; }
+constexpr int Px(int twips) { return twips / platform::ui::kTwipsPorPixel; }
 
 // The general notice picture: a speech bubble with an exclamation mark.
 QPixmap Globo(QSize tam) {

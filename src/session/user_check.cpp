@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "database/db_dll.h"
-#include "database/db_dll_comun.h"
 #include "database/session_values.h"
 #include "platform/suite/briv_print.h"
 #include "platform/suite/info_sistema.h"
@@ -16,12 +15,13 @@
 #include "session/startup.h"
 #include "session/statement_builder.h"
 #include "session/statement_runner.h"
+#include "platform/util/text.h"
 
 namespace session {
 
-using database::comun::IgualCI;
-using database::comun::Mayusculas;
-using database::comun::Recorta;
+using platform::text::IEquals;
+using platform::text::UCase;
+using platform::text::Trim;
 namespace suite = platform::suite;
 
 long gCodigoAccesoControl = 0;
@@ -33,14 +33,7 @@ std::string Literal(const std::string& texto) {
 }
 
 // The text for inside a LIKE pattern between apostrophes.
-std::string DentroDeComillas(const std::string& texto) {
-    std::string out;
-    for (char c : texto) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
+std::string DentroDeComillas(const std::string& texto) { return database::DB_Dll::DentroDeLiteral(texto); }
 
 }  // namespace
 
@@ -48,15 +41,15 @@ std::string HoraEstacion() { return ado::DateTime::Now().ToSqlDateTime(); }
 
 bool UsuarioValido(const std::string& Usuario, const std::string& ClaveUsuario) {
     database::DB_Dll& db = database::gDBPrincipal();
-    if (IgualCI(Usuario, db.gDBName) && LanzamientoConfiable()) {
+    if (IEquals(Usuario, db.gDBName) && LanzamientoConfiable()) {
         database::gUsuarioSistema() = Usuario;
         return true;
     }
-    const std::string sistemas = IgualCI(database::NombreEjecutable(), "CARVONI")
+    const std::string sistemas = IEquals(database::NombreEjecutable(), "CARVONI")
                                      ? "SISTEMA = 'CARVONI'"
                                      : "(SISTEMA = 'zt471ko' OR SISTEMA = 'KEMA')";
     ado::Recordset rs;
-    db.AbrirRecordset("Select * from TA_USUARIOS  with(nolock)  where NOMBRE = " + Literal(Recorta(Usuario)) +
+    db.AbrirRecordset("Select * from TA_USUARIOS  with(nolock)  where NOMBRE = " + Literal(Trim(Usuario)) +
                           " AND " + sistemas,
                       rs, std::nullopt, 0, 1, -1, true);
     if (rs.Eof()) {
@@ -67,7 +60,7 @@ bool UsuarioValido(const std::string& Usuario, const std::string& ClaveUsuario) 
     database::gUsuarioSistema() = Usuario;
     bool iguales = false;
     try {
-        iguales = IgualCI(util.Desencripta(util.ValorNoNulo(rs("Password")).ToString()), ClaveUsuario);
+        iguales = IEquals(util.Desencripta(util.ValorNoNulo(rs("Password")).ToString()), ClaveUsuario);
     } catch (const vb::Error&) {
         iguales = false;  // not enciphered with this installation's key: it must be entered again
     }
@@ -99,7 +92,7 @@ ProgramaAcceso MapeaProgramaAcceso(const std::string& programa) {
     };
     for (const auto& fila : kTabla) {
         for (const char* n : fila.nombres) {
-            if (IgualCI(programa, n)) return {fila.nuevo ? fila.nuevo : programa, fila.sinFila, fila.sinTarea};
+            if (IEquals(programa, n)) return {fila.nuevo ? fila.nuevo : programa, fila.sinFila, fila.sinTarea};
         }
     }
     return {programa, false, false};
@@ -137,21 +130,21 @@ void RegistraIngresoTarea(const std::string& Formulario) {
                 rs, std::nullopt, 0, 1, -1, true);
             if (!rs.Eof()) {
                 tarea = suite::gUtilGeneral().ValorNoNulo(rs("Nombre")).ToString();
-            } else if (IgualCI(db.gUsuario, db.gDBName) || IgualCI(db.gUsuario, "SUPERVISOR BRIVOLA VK")) {
+            } else if (IEquals(db.gUsuario, db.gDBName) || IEquals(db.gUsuario, "SUPERVISOR BRIVOLA VK")) {
                 tarea = ejecutable;
             }
         });
         paso([&] { db.CierraRecordset(rs); });
     }
-    if (IgualCI(ejecutable, "ZT471KO")) return;
+    if (IEquals(ejecutable, "ZT471KO")) return;
 
     std::vector<std::string> sentencias;
     paso([&] {
         const std::string usuario = database::gUsuarioSistema();
-        AgregaCampoValor("Maquina", Mayusculas(Recorta(suite::gInfoSistema().NombreEquipo())), kTexto, true);
-        AgregaCampoValor("Usuario", Mayusculas(Recorta(usuario)), kTexto, false);
-        AgregaCampoValor("Formulario", Mayusculas(Recorta(programa.Nombre)), kTexto, false);
-        AgregaCampoValor("Tarea", Mayusculas(Recorta(tarea)), kTexto, false);
+        AgregaCampoValor("Maquina", UCase(Trim(suite::gInfoSistema().NombreEquipo())), kTexto, true);
+        AgregaCampoValor("Usuario", UCase(Trim(usuario)), kTexto, false);
+        AgregaCampoValor("Formulario", UCase(Trim(programa.Nombre)), kTexto, false);
+        AgregaCampoValor("Tarea", UCase(Trim(tarea)), kTexto, false);
         AgregaCampoValor("Ingreso", HoraEstacion(), kTexto, false);
         AgregaCampoValor("NombreUsuario", usuario, kTexto, false);
     });

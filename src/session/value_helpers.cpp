@@ -17,29 +17,18 @@
 #include "platform/suite/info_sistema.h"
 #include "platform/ui/operator.h"
 #include "platform/util/program_end.h"
+#include "platform/util/program_file.h"
 #include "platform/util/regional.h"
 #include "session/config_store.h"
 #include "session/session_config.h"
 
-#include "session/cfg_texto.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
 
-using cfgtexto::Trim;
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// Position of `what` in `text` from `from`, letters compared without regard to case.
-std::size_t FindNoCase(const std::string& text, const std::string& what, std::size_t from = 0) {
-    if (what.empty()) return from <= text.size() ? from : std::string::npos;
-    for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
-        std::size_t k = 0;
-        while (k < what.size() && Lower(text[i + k]) == Lower(what[k])) ++k;
-        if (k == what.size()) return i;
-    }
-    return std::string::npos;
-}
+using platform::text::Trim;
 
 int DigitValue(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 0; }
 
@@ -100,7 +89,7 @@ std::string SeparadorDecimal() {
 void DividirTexto(std::string& Texto, const std::string& Separador, std::vector<std::string>& Partes) {
     Partes.assign(1, std::string());
     while (!Texto.empty()) {
-        const std::size_t pos = Separador.empty() ? std::string::npos : FindNoCase(Texto, Separador);
+        const std::size_t pos = Separador.empty() ? std::string::npos : platform::text::IFind(Texto, Separador);
         const std::string parte = pos == std::string::npos ? Texto : Texto.substr(0, pos);
         Partes.back() = parte;
         const std::size_t siguiente = parte.size() + Separador.size();
@@ -187,6 +176,7 @@ void EjecutarComando(std::string Comando, bool Minimizado) {
     try {
         platform::suite::gInfoSistema().EjecutaShell(0, "", Comando, "", "", estilo);
     } catch (const std::exception&) {
+        vb::RethrowIfUnwind();
     }
 }
 
@@ -194,13 +184,13 @@ namespace {
 
 bool EsDireccionAbrible(const std::string& texto) {
     for (const char* esquema : {"http://", "https://", "ftp://"})
-        if (FindNoCase(texto, esquema) == 0) return true;
+        if (platform::text::IFind(texto, esquema) == 0) return true;
     return false;
 }
 
 bool EsDocumentoExistente(const std::string& ruta) {
     const QFileInfo f(QString::fromStdString(ruta));
-    return f.isFile() && !f.isExecutable();
+    return f.isFile() && !platform::IsProgramFile(ruta);
 }
 
 }  // namespace
@@ -222,6 +212,7 @@ void AbrirURL(std::string Url) {
         try {
             resultado = platform::suite::gInfoSistema().EjecutaShell(0, "open", Url, "", "", 1);
         } catch (const std::exception&) {
+            vb::RethrowIfUnwind();
             resultado = 0;
         }
     }

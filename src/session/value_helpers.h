@@ -53,7 +53,8 @@ ado::DateTime FechaSinServidor();
 void EjecutarComando(std::string Comando, bool Minimizado = false);
 
 // Opens the address with the shell's "open" verb: only an http, https or ftp
-// address or an existing document that is not a program; anything else (a
+// address or an existing document that is not a program (platform::IsProgramFile:
+// an executable, a ".desktop" launcher, a script…); anything else (a
 // command line, a program) is refused as not found (code 2). An empty address
 // shows "URL vacia"; a refused or failed address shows "No se pudo abrir la URL: …".
 void AbrirURL(std::string Url);

@@ -16,18 +16,12 @@
 #include "platform/ado/value.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
 #include "session/startup_values.h"
+#include "platform/util/text.h"
 
 namespace session {
 namespace {
-
-void Intenta(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -55,7 +49,6 @@ std::string DescripcionCaja(const std::string& tabla) {
     return v.IsNull() || v.IsEmpty() ? std::string() : v.ToString();
 }
 
-std::string Recorta(const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); }
 
 }  // namespace
 
@@ -106,12 +99,12 @@ std::string TextoVersionPrograma() {
 }
 
 void ConfiguraIconoFormulario(QWidget& Formulario) {
-    Intenta([&] {
+    vb::ResumeNext([&] {
         const QIcon recurso(QStringLiteral(":/ICONBRIVOLA"));
         if (recurso.isNull() || recurso.availableSizes().isEmpty()) throw vb::Error(326, "Resource not found");
         Formulario.setWindowIcon(recurso);
     });
-    Intenta([&] {
+    vb::ResumeNext([&] {
         if (!Formulario.windowIcon().isNull()) return;
         const QFileInfo archivo(QDir::current(), QStringLiteral("brivola.ico"));
         if (!archivo.isFile()) throw vb::Error(53, "File not found");
@@ -120,7 +113,7 @@ void ConfiguraIconoFormulario(QWidget& Formulario) {
         Formulario.setWindowIcon(icono);
     });
     for (const char* nombre : {"UtilBriv1", "TBarRep1", "Util0011"}) {
-        Intenta([&] {
+        vb::ResumeNext([&] {
             QWidget* control = Formulario.findChild<QWidget*>(QLatin1String(nombre));
             if (!control) return;
             // Only a declared member takes the value; a control without one is left unchanged.
@@ -129,30 +122,30 @@ void ConfiguraIconoFormulario(QWidget& Formulario) {
             control->setProperty("StyleBar", static_cast<int>(gEstiloBarras));
         });
     }
-    Intenta([] { QCoreApplication::processEvents(); });
+    vb::ResumeNext([] { QCoreApplication::processEvents(); });
 }
 
 void ConfiguraBarraEstado(BarraEstado& Barra, const std::string& Mensaje) {
     try {
         int ancho = 0;
-        Intenta([&] { ancho = Barra.width(); });
-        Intenta([&] { PonTexto(Barra, "MENSAJE", Mensaje); });
+        vb::ResumeNext([&] { ancho = Barra.width(); });
+        vb::ResumeNext([&] { PonTexto(Barra, "MENSAJE", Mensaje); });
 
         bool preparada = false;
-        Intenta([&] { preparada = !PanelExistente(Barra, QStringLiteral("SERVER")).text().isEmpty(); });
+        vb::ResumeNext([&] { preparada = !PanelExistente(Barra, QStringLiteral("SERVER")).text().isEmpty(); });
         if (preparada) return;
 
         auto& db = database::gDBPrincipal();
         const double partes[] = {0.05, 0.15, 0.15, 0.15, 0.1, 0.1, 0.3};
         for (int i = 0; i < 7; ++i)
-            Intenta([&] { PanelExistente(Barra, i + 1).setFixedWidth(static_cast<int>(partes[i] * ancho)); });
+            vb::ResumeNext([&] { PanelExistente(Barra, i + 1).setFixedWidth(static_cast<int>(partes[i] * ancho)); });
 
-        Intenta([&] { PonTexto(Barra, "SERVER", "Srv: " + db.gServidor); });
-        Intenta([&] {
+        vb::ResumeNext([&] { PonTexto(Barra, "SERVER", "Srv: " + db.gServidor); });
+        vb::ResumeNext([&] {
             const std::string& usuario = database::gUsuarioSistema();
             PonTexto(Barra, "USUARIO", "Uid: " + (usuario.empty() ? db.gUsuario : usuario));
         });
-        Intenta([&] {
+        vb::ResumeNext([&] {
             QLabel& p = PanelExistente(Barra, QStringLiteral("BASEDEDATOS"));
             p.setText(Q("Db: " + db.gDBName));
             p.setToolTip(p.text());
@@ -161,20 +154,20 @@ void ConfiguraBarraEstado(BarraEstado& Barra, const std::string& Mensaje) {
         // The cash register, inserted when the table does not know it.
         if (gCaja.empty()) gCaja = "1";
         std::string descripcion;
-        Intenta([&] { descripcion = DescripcionCaja("@Admin_V_TA_Cajas"); });
-        if (Recorta(descripcion).empty()) {
-            Intenta([&] {
-                const std::string id = platform::suite::gUtilGeneral().AnchoFijo(Recorta(gCaja), 4);
+        vb::ResumeNext([&] { descripcion = DescripcionCaja("@Admin_V_TA_Cajas"); });
+        if (platform::text::TrimSpace(descripcion).empty()) {
+            vb::ResumeNext([&] {
+                const std::string id = platform::suite::gUtilGeneral().AnchoFijo(platform::text::TrimSpace(gCaja), 4);
                 db.EjecutaConsultaSQL("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS,DESCRIPCION) VALUES(" +
                                       db.SQLValue(ado::Value(id)).ToString() + "," +
                                       db.SQLValue(ado::Value("CAJA " + gCaja)).ToString() + ")");
             });
         }
-        Intenta([&] { PonTexto(Barra, "CAJA", gCaja + " " + DescripcionCaja("V_TA_Cajas")); });
-        Intenta([&] { PonTexto(Barra, "VERSION", TextoVersionPrograma()); });
+        vb::ResumeNext([&] { PonTexto(Barra, "CAJA", gCaja + " " + DescripcionCaja("V_TA_Cajas")); });
+        vb::ResumeNext([&] { PonTexto(Barra, "VERSION", TextoVersionPrograma()); });
 
         for (const char* clave : {"SERVER", "USUARIO", "BASEDEDATOS", "CAJA"})
-            Intenta([&] {
+            vb::ResumeNext([&] {
                 QLabel& p = PanelExistente(Barra, QLatin1String(clave));
                 p.setToolTip(p.text());
             });

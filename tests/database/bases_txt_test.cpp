@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +127,49 @@ TEST_F(BasesTxt, AgregaLineasSegunComoTerminaElArchivo) {
     }
 }
 
+// A field holding a comma or a quote is written so that the reader takes it
+// back whole; the old unquoted lines are still read.
+TEST_F(BasesTxt, CamposConComaOComillasVuelvenIguales) {
+    Escribe(Ruta(), "VIEJA / SRV,vieja,u,Q1-x,srv\r\n");
+    AgregarConexionBases(Ruta(), "GESTION / DBHOST", "Gestion", "juan", "clave, con coma", "dbhost,1433");
+    AgregarConexionBases(Ruta(), "RARA / \"S\"", "base \"x\", y", "u\"", "c", "\"s\",1");
+    const std::string texto = Lee(Ruta());
+    EXPECT_NE(texto.find("GESTION / DBHOST,Gestion,juan,"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(",\"dbhost,1433\"\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\"RARA / \"\"S\"\"\",\"base \"\"x\"\", y\",\"u\"\"\","), std::string::npos) << texto;
+
+    const auto lista = LeeBasesTxt(Ruta());
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].Nombre, "VIEJA / SRV");
+    EXPECT_EQ(lista[0].Servidor, "srv");
+    EXPECT_EQ(lista[1].Nombre, "GESTION / DBHOST");
+    EXPECT_EQ(lista[1].Base, "Gestion");
+    EXPECT_EQ(lista[1].Usuario, "juan");
+    EXPECT_EQ(platform::suite::gUtilGeneral().Desencripta(lista[1].Clave), "clave, con coma");
+    EXPECT_EQ(lista[1].Servidor, "dbhost,1433");
+    EXPECT_EQ(lista[2].Nombre, "RARA / \"S\"");
+    EXPECT_EQ(lista[2].Base, "base \"x\", y");
+    EXPECT_EQ(lista[2].Usuario, "u\"");
+    EXPECT_EQ(lista[2].Servidor, "\"s\",1");
+}
+
+// The file holds enciphered passwords: owner-only when created, narrowed when
+// an older, wider file is written.
+TEST_F(BasesTxt, ArchivoSoloDelDueno) {
+    const mode_t antes = ::umask(0);
+    AgregarConexionBases(Ruta(), "A / B", "a", "u", "c", "b");
+    ::umask(antes);
+    struct stat st {};
+    ASSERT_EQ(::stat(Ruta().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_EQ(::chmod(Ruta().c_str(), 0644), 0);
+    AgregarConexionBases(Ruta(), "C / D", "c", "u", "c", "d");
+    ASSERT_EQ(::stat(Ruta().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(LeeBasesTxt(Ruta()).size(), 2u);
+}
+
 TEST_F(BasesTxt, DialogoListaYEligeConPuerto) {
     Escribe(Ruta(), "EMPRESA / SRV01,Empresa,Empresa,x,srv01:1434\r\n ,oculta,o,x,s\r\nDEMO / (EMBEDDED),demo,demo,x,(embedded)\r\n");
     FrmAcceso dlg;
@@ -158,19 +203,87 @@ TEST_F(BasesTxt, DobleClicConfirmaConLaEntrada) {
 
 TEST_F(BasesTxt, ReglaDelTextoDeAyuda) {
     FrmAcceso dlg;
-    EXPECT_EQ(dlg.TxtDbName->text(), "ingrese el nombre de la base de datos");
-    EXPECT_EQ(dlg.TxtServidor->text(), "ingrese el nombre del servidor e instancia");
-    EXPECT_EQ(dlg.TxtUserId->text(), "Ingrese el usuario");
+    // The hints are placeholder texts: the boxes themselves stay empty.
+    const std::pair<QLineEdit*, const char*> cajas[] = {
+        {dlg.TxtUserId, "Ingrese el usuario"},
+        {dlg.TxtUserPassword, ""},
+        {dlg.TxtDbName, "ingrese el nombre de la base de datos"},
+        {dlg.TxtServidor, "ingrese el nombre del servidor e instancia"},
+    };
+    for (const auto& [caja, hint] : cajas) {
+        SCOPED_TRACE(caja->objectName().toStdString());
+        EXPECT_EQ(caja->text(), "");
+        EXPECT_EQ(caja->placeholderText(), hint);
+    }
     dlg.TxtDbName->setText("demo");
     EXPECT_EQ(dlg.TxtDbName->text(), "demo");
+    // A blank box is emptied and shows its hint again.
     dlg.TxtDbName->setText("   ");
-    EXPECT_EQ(dlg.TxtDbName->text(), "ingrese el nombre de la base de datos");
-    EXPECT_EQ(dlg.TxtDbName->selectedText(), "ingrese el nombre de la base de datos");
-    // Confirming hands the hint over as it is (Oracle: no first registration).
+    EXPECT_EQ(dlg.TxtDbName->text(), "");
+    EXPECT_EQ(dlg.TxtDbName->placeholderText(), "ingrese el nombre de la base de datos");
+    // Confirming with empty boxes hands empty values over (Oracle: no first registration).
     dlg.CboPlataformaDB->setCurrentIndex(1);
     dlg.bcAceptar->click();
     EXPECT_TRUE(dlg.Aceptar);
-    EXPECT_EQ(dlg.TxtDbName->text().toStdString(), "ingrese el nombre de la base de datos");
+    EXPECT_EQ(dlg.TxtDbName->text().toStdString(), "");
+    EXPECT_EQ(dlg.TxtServidor->text().toStdString(), "");
+    EXPECT_EQ(gUsuarioSistema(), "");
+    EXPECT_EQ(gClaveSistema(), "");
+}
+
+TEST_F(BasesTxt, ConectarSinBaseNoRegistraNada) {
+    // No BASES.TXT and no database typed: the first registration tests an empty
+    // database name, which does not open, and nothing is written.
+    FrmAcceso dlg;
+    dlg.TxtServidor->setText("(embedded)");
+    dlg.TxtUserId->setText("ADMIN");
+    op.AnswerMsgBox(ui::vbNo).Title(" Error de Conexion a Base de Datos");
+    op.AnswerMsgBox(ui::vbOK)
+        .Text("NO SE PUDO CONECTAR AL SERVIDOR (embedded) VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO")
+        .Title("AVISO AL OPERADOR");
+    dlg.bcAceptar->click();
+    EXPECT_TRUE(dlg.Aceptar);
+    EXPECT_EQ(dlg.TxtDbName->text().toStdString(), "");
+    EXPECT_EQ(dlg.CadenaProbada(), "PROVIDER=SQLOLEDB;Server=(embedded);Database =;UId=;Pwd=;");
+    EXPECT_FALSE(std::filesystem::exists(Ruta()));
+}
+
+TEST_F(BasesTxt, RegistrarPruebaConElLoginDeLaBase) {
+    testsupport::TestDatabase db;
+    std::filesystem::copy_file(db.path(), home.file("EMPRESA.db"));
+    const std::string cifrada = platform::suite::gUtilGeneral().Encripta("secreta");
+    struct Caso {
+        const char* nombre;
+        std::string ini;  // the family INI file; empty: none
+        std::string login, clave;
+    };
+    const Caso casos[] = {
+        // Without settings: the database name as typed, as the start-up logs in.
+        {"sin ajustes", "", "Empresa", "Empresa"},
+        {"login y clave cifrada", "[BaseDeDatos]\r\nLoginBaseDeDatos=usuario_sql\r\nClaveBaseDeDatos=" + cifrada + "\r\n",
+         "usuario_sql", "secreta"},
+        {"en blanco", "[BaseDeDatos]\r\nLoginBaseDeDatos=   \r\nClaveBaseDeDatos=\r\n", "Empresa", "Empresa"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(Ruta());
+        std::filesystem::remove(ini.file("ZT471ko.INI"));
+        if (!c.ini.empty()) Escribe(ini.file("ZT471ko.INI"), c.ini);
+        FrmAcceso dlg;
+        dlg.TxtDbName->setText("Empresa");
+        dlg.TxtServidor->setText("(embedded)");
+        dlg.TxtUserId->setText("ADMIN");
+        dlg.TxtUserPassword->setText("admin");
+        dlg.CmdRegistrar->click();
+        EXPECT_EQ(dlg.CadenaProbada(), "PROVIDER=SQLOLEDB;Server=(embedded);Database =EMPRESA;UId=" + c.login +
+                                           ";Pwd=" + c.clave + ";");
+        // The test opened: the entry is written with that login.
+        const auto lista = LeeBasesTxt(Ruta());
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].Nombre, "EMPRESA / (EMBEDDED)");
+        EXPECT_EQ(lista[0].Usuario, c.login);
+        EXPECT_EQ(platform::suite::gUtilGeneral().Desencripta(lista[0].Clave), c.clave);
+    }
 }
 
 TEST_F(BasesTxt, ConectarSinArchivoRegistraLaConexion) {
@@ -244,6 +357,39 @@ TEST_F(BasesTxt, AccesoDirectoSinClave) {
     dlg.TxtDbName->setText("otra");
     dlg.CmdLineaComando->click();
     EXPECT_EQ(Lee(archivo), texto);
+    QGuiApplication::setApplicationDisplayName(tituloAntes);
+}
+
+TEST_F(BasesTxt, AccesoDirectoRechazaValoresQueAgreganClaves) {
+    testsupport::TestFolder escritorio;
+    FrmAcceso::CarpetaEscritorio() = escritorio.path();
+    const QString tituloAntes = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName("Quendaril");
+    struct Caso {
+        const char* servidor;
+        const char* base;
+        const char* usuario;
+        const char* campo;
+    } casos[] = {
+        {"(embedded)", "demo; @Caja=9", "ADMIN", "Base de Datos"},
+        {"(embedded) @Caja 9", "demo", "ADMIN", "Servidor"},
+        {"(embedded)", "demo\nExec=/bin/sh", "ADMIN", "Base de Datos"},
+        {"(embedded)", "demo", "ADMIN @Password=x", "Usuario"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        FrmAcceso dlg;
+        dlg.TxtServidor->setText(c.servidor);
+        dlg.TxtDbName->setText(c.base);
+        dlg.TxtUserId->setText(c.usuario);
+        op.AnswerMsgBox(ui::vbOK)
+            .Text(std::string("El valor de ") + c.campo +
+                  " no puede contener \";\", saltos de linea ni claves de lanzamiento (\"@...\").")
+            .Title("Acceso Directo")
+            .Style(ui::vbExclamation);
+        dlg.CmdLineaComando->click();
+        EXPECT_FALSE(std::filesystem::exists(escritorio.file("Quendaril.desktop")));
+    }
     QGuiApplication::setApplicationDisplayName(tituloAntes);
 }
 

@@ -261,13 +261,26 @@ TEST_F(DbDllRecuperacion, SentenciaSinMensajesSeRinde) {
 }
 
 TEST_F(DbDllRecuperacion, SentenciaEnTransaccionNoSeReintenta) {
+    principal().gCnn.BeginTrans();
     faults::BreakLink(archivo());
-    principal().EjecutaConsultaSQL(std::string("BEGIN TRANSACTION INSERT INTO TREC (n) VALUES (1) COMMIT TRANSACTION"));
+    principal().EjecutaConsultaSQL(std::string("INSERT INTO TREC (n) VALUES (1)"));
     EXPECT_TRUE(principal().UltimaSentenciaFallo());
     ASSERT_EQ(principal().gCnn.GetErrors().Count(), 1);
     EXPECT_EQ(principal().gCnn.GetErrors()[0].nativeError, 11);
     EXPECT_EQ(principal().gCnn.GetErrors()[0].sqlState, "08S01");
+    // The caller's rollback restores the connection; the statement never ran alone.
+    principal().DeshaceTransaccion();
+    EXPECT_EQ(principal().gCnn.GetErrors().Count(), 1);
+    EXPECT_FALSE(principal().gCnn.InTransaction());
     EXPECT_EQ(Filas(), 0);
+
+    // A text that opens and closes its own transaction, with no transaction
+    // open before it, runs again whole after the reconnection.
+    faults::BreakLink(archivo());
+    principal().EjecutaConsultaSQL(std::string("BEGIN TRANSACTION INSERT INTO TREC (n) VALUES (1) COMMIT TRANSACTION"));
+    EXPECT_FALSE(principal().UltimaSentenciaFallo());
+    EXPECT_FALSE(principal().gCnn.InTransaction());
+    EXPECT_EQ(Filas(), 1);
 }
 
 TEST_F(DbDllRecuperacion, AsegurarConexionAbreYReintenta) {

@@ -128,6 +128,40 @@ TEST_F(ExisteArticuloTest, TablaDeBusquedas) {
     }
 }
 
+// A label-shaped code: as typed it is tried only as an article code and a main
+// bar code; then the label is read; the case and extra bar codes come last.
+TEST_F(ExisteArticuloTest, EtiquetaAntesQueLosCodigosSecundarios) {
+    const std::string etiqueta = "2001230015009";   // article 00123, amount 1500
+    const std::string huerfana = "2999990015009";   // article 99999: none
+    struct Caso {
+        const char* que;
+        std::string tecleado;
+        std::string asignacion;  // stored on article 1003 first ("" nothing)
+        const char* codigo;
+        double cantidad, importe;
+    };
+    const Caso casos[] = {
+        {"main bar code wins over the label", etiqueta, "CODIGOBARRA = " + Lit(K(etiqueta)), "1003", 0, 0},
+        {"article code wins over the label", etiqueta, "IDARTICULO = " + Lit(K(etiqueta)), etiqueta.c_str(), 0, 0},
+        {"label wins over an extra bar code", etiqueta, "CODIGOBARRA2 = " + Lit(K(etiqueta)), "00123", 1, 1500},
+        {"label wins over a case bar code", etiqueta, "CODIGOBARRADUN = " + Lit(K(etiqueta)), "00123", 1, 1500},
+        {"extra bar code when the label finds nothing", huerfana, "CODIGOBARRA4 = " + Lit(K(huerfana)), "1003", 0, 0},
+        {"case bar code when the label finds nothing", huerfana, "CODIGOBARRADUN = " + Lit(K(huerfana)), "1003", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Ejecuta("UPDATE Quendaril SET " + c.asignacion + " WHERE IDARTICULO = " + Lit(K("1003")));
+        Salida s = Busca(c.tecleado);
+        EXPECT_TRUE(s.encontrado);
+        EXPECT_EQ(Recorta(s.codigo), c.codigo);
+        EXPECT_DOUBLE_EQ(s.cantidad, c.cantidad);
+        EXPECT_DOUBLE_EQ(s.importe, c.importe);
+        Ejecuta("UPDATE Quendaril SET IDARTICULO = " + Lit(K("1003")) + ", CODIGOBARRA = NULL, "
+                "CODIGOBARRADUN = NULL, CODIGOBARRA2 = NULL, CODIGOBARRA4 = NULL WHERE DESCRIPCION = "
+                "'MECHA ACERO RAPIDO 6MM'");
+    }
+}
+
 TEST_F(ExisteArticuloTest, CodigoEnBlancoNoTocaNada) {
     Salida s = Busca("   ");
     EXPECT_FALSE(s.encontrado);

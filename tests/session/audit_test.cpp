@@ -152,6 +152,93 @@ TEST(AuditSecrets, PasswordsAreHiddenWhereverAStatementCarriesThem) {
     for (const auto& c : casos) EXPECT_EQ(OcultaSecretosSentencia(c.texto), c.oculto) << c.texto;
 }
 
+TEST(AuditSecrets, PasswordsAreHiddenWhateverTheStatementsForm) {
+    struct Caso {
+        const char* texto;
+        const char* oculto;
+    } casos[] = {
+        // The users' table without a column list: its Password column is the fourth.
+        {"INSERT INTO TA_USUARIOS VALUES ('ana','KEMA','ADM','s3creta',1,'0001',0,'C',1,1,'V1','0001','A')",
+         "INSERT INTO TA_USUARIOS VALUES ('ana','KEMA','ADM','***',1,'0001',0,'C',1,1,'V1','0001','A')"},
+        {"insert dbo.[ta_usuarios] values ('a','K',NULL,N'p1',0,NULL,0,NULL,0,0,NULL,NULL,NULL),"
+         "('b','K','G',UPPER('p2'),0,NULL,0,NULL,0,0,NULL,NULL,NULL)",
+         "insert dbo.[ta_usuarios] values ('a','K',NULL,'***',0,NULL,0,NULL,0,0,NULL,NULL,NULL),"
+         "('b','K','G',UPPER('***'),0,NULL,0,NULL,0,0,NULL,NULL,NULL)"},
+        // A row that cannot be placed on the columns, or one cut short: all its literals.
+        {"INSERT INTO @admin_TA_USUARIOS VALUES ('ana','s3creta')", "INSERT INTO @admin_TA_USUARIOS VALUES ('***','***')"},
+        {"INSERT INTO TA_USUARIOS VALUES ('ana','KEMA','ADM','s3cr", "INSERT INTO TA_USUARIOS VALUES ('***','***','***','***'"},
+        // INSERT ... SELECT, with and without a column list.
+        {"INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Password) SELECT 'ana', 'KEMA', LTRIM(' pw') + 'x' "
+         "FROM TA_CONFIGURACION WHERE CLAVE = 'k'",
+         "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Password) SELECT 'ana', 'KEMA', LTRIM('***') + '***' "
+         "FROM TA_CONFIGURACION WHERE CLAVE = 'k'"},
+        {"INSERT INTO TA_USUARIOS SELECT TOP 1 NOMBRE,'KEMA',GRUPO,'pw',0,NULL,0,NULL,0,0,NULL,NULL,NULL FROM T "
+         "UNION ALL SELECT 'b','K','G','pw2',0,NULL,0,NULL,0,0,NULL,NULL,NULL",
+         "INSERT INTO TA_USUARIOS SELECT TOP 1 NOMBRE,'KEMA',GRUPO,'***',0,NULL,0,NULL,0,0,NULL,NULL,NULL FROM T "
+         "UNION ALL SELECT 'b','K','G','***',0,NULL,0,NULL,0,0,NULL,NULL,NULL"},
+        {"INSERT INTO Conexiones (Nombre, [Clave_FTP]) SELECT 'n', CHAR(65) + 'x' FROM X",
+         "INSERT INTO Conexiones (Nombre, [Clave_FTP]) SELECT 'n', CHAR(65) + '***' FROM X"},
+        // Expressions given to a password column, by SET, WHERE and comparisons.
+        {"UPDATE TA_USUARIOS SET Password = LTRIM('pw'), GRUPO = 'G' WHERE NOMBRE = 'ana'",
+         "UPDATE TA_USUARIOS SET Password = LTRIM('***'), GRUPO = 'G' WHERE NOMBRE = 'ana'"},
+        {"UPDATE u SET u.[Password]=N'a'+'b' FROM TA_USUARIOS u WHERE u.Password<>'old' AND Pwd IN ('c','d')",
+         "UPDATE u SET u.[Password]='***'+'***' FROM TA_USUARIOS u WHERE u.Password<>'***' AND Pwd IN ('***','***')"},
+        {"UPDATE TA_USUARIOS SET Password = CASE WHEN GRUPO = 'G' THEN 'x' ELSE 'y' END WHERE NOMBRE = 'ana'",
+         "UPDATE TA_USUARIOS SET Password = CASE WHEN GRUPO = '***' THEN '***' ELSE '***' END WHERE NOMBRE = 'ana'"},
+        {"SELECT * FROM TA_USUARIOS WHERE Password LIKE 'a%'", "SELECT * FROM TA_USUARIOS WHERE Password LIKE '***'"},
+        // Connection-string and launch keys, any case, blanks around "=", quoted values.
+        {"Driver={SQL Server};Server=s;UserPassword=abc;Database=d", "Driver={SQL Server};Server=s;UserPassword=***;Database=d"},
+        {"uid=u; pwd = abc ; server=s", "uid=u; pwd = *** ; server=s"},
+        {"DSN=x;PWD={a;b};UID=u", "DSN=x;PWD={***};UID=u"},
+        {"Password=\"x;y\";Server=s", "Password=\"***\";Server=s"},
+        {"@Usuario=ana; @Password= cl4ve; @Caja=1;", "@Usuario=ana; @Password= ***; @Caja=1;"},
+        {"UPDATE Conexiones SET Cadena = 'Server=s;PASSWD=x1' WHERE Id = 1",
+         "UPDATE Conexiones SET Cadena = 'Server=s;PASSWD=***' WHERE Id = 1"},
+        // What holds no password stays.
+        {"INSERT INTO TA_MENU VALUES ('M','C','Proceso')", "INSERT INTO TA_MENU VALUES ('M','C','Proceso')"},
+        {"UPDATE TA_USUARIOS SET Password = NULL WHERE NOMBRE = 'ana'",
+         "UPDATE TA_USUARIOS SET Password = NULL WHERE NOMBRE = 'ana'"},
+        {"Cannot insert duplicate key in object 'dbo.TA_USUARIOS'. The duplicate key value is (ana, KEMA).",
+         "Cannot insert duplicate key in object 'dbo.TA_USUARIOS'. The duplicate key value is (ana, KEMA)."},
+    };
+    for (const auto& c : casos) EXPECT_EQ(OcultaSecretosSentencia(c.texto), c.oculto) << c.texto;
+}
+
+TEST_F(AuditTest, TheUsersTableWithoutAColumnListIsHiddenByItsColumnOrder) {
+    // One distinct literal per column, in the order the database gives them.
+    ado::Recordset rs;
+    rs.Open("SELECT * FROM TA_USUARIOS WHERE 1 = 0", directa_);
+    const ado::Fields campos = rs.GetFields();
+    ASSERT_GT(campos.Count(), 0);
+    std::string valores, esperado;
+    for (long i = 0; i < campos.Count(); ++i) {
+        const std::string literal = "'v" + std::to_string(i) + "'";
+        valores += (i ? "," : "") + literal;
+        esperado += (i ? "," : "") + (campos[i].Name() == "Password" ? std::string("'***'") : literal);
+    }
+    ASSERT_NE(esperado.find("'***'"), std::string::npos);
+    EXPECT_EQ(OcultaSecretosSentencia("INSERT INTO TA_USUARIOS VALUES (" + valores + ")"),
+              "INSERT INTO TA_USUARIOS VALUES (" + esperado + ")");
+}
+
+TEST_F(AuditTest, AFailedSaveOfAMegabyteTextIsRecordedWithItsPasswordHidden) {
+    std::string proceso = "quendaril";
+    const std::string texto(1 << 20, 'x');
+    RegistraAuxErr("UPDATE TA_USUARIOS SET DESCRIPCION = '" + texto + "', Password = 'cl4ve' WHERE NOMBRE = 'ana'",
+                   proceso, 8152, "String or binary data would be truncated. Pwd=cl4ve");
+    EXPECT_EQ(Ultima("AUX_ERR", "sql"),
+              "UPDATE TA_USUARIOS SET DESCRIPCION = '" + texto + "', Password = '***' WHERE NOMBRE = 'ana'");
+    EXPECT_EQ(Ultima("AUX_ERR", "Descripcion"), "String or binary data would be truncated. Pwd=***");
+
+    // A megabyte that is all password, or all unclosed openings.
+    EXPECT_EQ(OcultaSecretosSentencia("INSERT INTO TA_USUARIOS (Password) VALUES ('" + texto + "')"),
+              "INSERT INTO TA_USUARIOS (Password) VALUES ('***')");
+    std::string aperturas;
+    while (aperturas.size() < (1u << 20)) aperturas += "Password = ( [{\"";
+    const std::string oculto = OcultaSecretosSentencia(aperturas + "'x'");
+    EXPECT_EQ(oculto.substr(oculto.size() - 5), "'***'");
+}
+
 TEST(AuditTiming, ElapsedSecondsAcrossMidnight) {
     EXPECT_FLOAT_EQ(SegundosTranscurridos(10.0f, 15.5f), 5.5f);
     EXPECT_FLOAT_EQ(SegundosTranscurridos(10.0f, 10.005f), 0.0f);

@@ -8,16 +8,16 @@
 #include <fstream>
 
 #include "config_fixture.h"
-#include "database/broadcast.h"
-#include "database/remote_connection.h"
+#include "session/broadcast.h"
+#include "session/remote_connection.h"
 #include "support/env_guard.h"
 #include "session/startup_values.h"
 #include "support/test_db.h"
 
 namespace {
 
-using database::ConexionBaseRemota;
-using database::DireccionServidor;
+using session::ConexionBaseRemota;
+using session::DireccionServidor;
 using testsupport::EnvGuard;
 using testsupport::TestFolder;
 
@@ -218,7 +218,7 @@ TEST_F(DifusionTest, MissingPointOfSaleIsMarkedAndTheOthersAndTheGroupAreServed)
     const std::string script = script_ + "'" + articulo_ + "'";
 
     const auto inicio = std::chrono::steady_clock::now();
-    database::ActualizaPuntosDeVenta("Quendaril", script);
+    session::ActualizaPuntosDeVenta("Quendaril", script);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
 
     EXPECT_EQ(Descripcion(pos1_.file("SUC1.db")), "Llave 5 o'clock");
@@ -247,10 +247,30 @@ TEST_F(DifusionTest, RefusedScriptIsRolledBackLoggedAndMarked) {
     const std::string antes = Descripcion(pos1_.file("SUC1.db"));
     op_.AnswerMsgBox(1).TextContains("No se pudo actualizar la base de datos SUC1").Title("Atencion").Style(16);
 
-    database::ActualizaPuntosDeVenta("quendaril", script);
+    session::ActualizaPuntosDeVenta("quendaril", script);
 
     EXPECT_EQ(Descripcion(pos1_.file("SUC1.db")), antes);
     EXPECT_EQ(Contar("AUX_ERR", "sql LIKE '%NOHAY%' AND Descripcion LIKE '%NOHAY%'"), 1);
+    EXPECT_EQ(Columna("   1", "PEND_ARTICULOS"), "1");
+}
+
+TEST_F(DifusionTest, ARefusedScriptOnTheUsersTableIsLoggedWithoutItsPassword) {
+    Ejecuta("DELETE FROM V_TA_TPV WHERE CODIGO <> '   1'");
+    Ejecuta("UPDATE TA_CONFIGURACION SET VALOR = '1' WHERE CLAVE = 'GRP_DESHABILITADO'");
+    const std::string script =
+        "BEGIN TRANSACTION INSERT INTO TA_USUARIOS VALUES ('ana','KEMA','ADM','s3creta',0,NULL,0,NULL,0,0,NULL,NULL,"
+        "NULL) UPDATE TA_USUARIOS SET NOHAY = 1, Password = UPPER('otra') WHERE NOMBRE = 'ana'";
+    op_.AnswerMsgBox(1).TextContains("No se pudo actualizar la base de datos SUC1").Title("Atencion").Style(16);
+
+    session::ActualizaPuntosDeVenta("Quendaril", script);
+
+    EXPECT_EQ(Contar("AUX_ERR", "sql = 'BEGIN TRANSACTION INSERT INTO TA_USUARIOS VALUES (''ana'',''KEMA'',''ADM'',"
+                                "''***'',0,NULL,0,NULL,0,0,NULL,NULL,NULL) UPDATE TA_USUARIOS SET NOHAY = 1, "
+                                "Password = UPPER(''***'') WHERE NOMBRE = ''ana'''"),
+              1);
+    EXPECT_EQ(Contar("AUX_ERR", "sql LIKE '%s3creta%' OR sql LIKE '%otra%' OR Descripcion LIKE '%s3creta%'"), 0);
+    ASSERT_FALSE(op_.Asked().empty());
+    EXPECT_THAT(op_.Asked().back().text, testing::Not(testing::HasSubstr("s3creta")));
     EXPECT_EQ(Columna("   1", "PEND_ARTICULOS"), "1");
 }
 
@@ -258,14 +278,14 @@ TEST_F(DifusionTest, FamilyFlagsAndTablesOutsideTheFamiliesKeepPointsOfSaleAway)
     articulo_ = Valor(pos1_.file("SUC1.db"), "SELECT IDARTICULO FROM Quendaril ORDER BY IDARTICULO");
     Ejecuta("UPDATE TA_CONFIGURACION SET VALOR = '1' WHERE CLAVE = 'GRP_DESHABILITADO'");
     Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoArticulos = 1 WHERE CODIGO IN ('   1', '   2')");
-    database::ActualizaPuntosDeVenta("Quendaril", script_ + "'" + articulo_ + "'");
+    session::ActualizaPuntosDeVenta("Quendaril", script_ + "'" + articulo_ + "'");
     // Row 3 (null flag) reaches SUC1 through its host and port; row 2 was never tried.
     EXPECT_EQ(Descripcion(pos1_.file("SUC1.db")), "Llave 5 o'clock");
     EXPECT_EQ(Columna("   2", "CONECTADO"), "1");
     EXPECT_NE(Descripcion(grp_.file("CENTRAL.db")), "Llave 5 o'clock");
 
     Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoArticulos = NULL");
-    database::ActualizaPuntosDeVenta("TA_MONEDAS", "BEGIN TRANSACTION DELETE FROM TA_MONEDAS");
+    session::ActualizaPuntosDeVenta("TA_MONEDAS", "BEGIN TRANSACTION DELETE FROM TA_MONEDAS");
     EXPECT_EQ(Columna("   2", "CONECTADO"), "1");  // not even tested
     EXPECT_NE(Valor(pos1_.file("SUC1.db"), "SELECT COUNT(*) FROM TA_MONEDAS"), "0");
 }
@@ -310,7 +330,7 @@ TEST_F(GrupoFiltroTest, TablaHabilitadaGrupoCases) {
         Clave("GRP_TABLAS", "", c.tablas);
         Clave("GRP_CHECKS", c.checks);
         session::gParametroAdicional = c.parametro;
-        EXPECT_EQ(database::TablaHabilitadaGrupo(c.tabla), c.esperado);
+        EXPECT_EQ(session::TablaHabilitadaGrupo(c.tabla), c.esperado);
     }
     session::gParametroAdicional.clear();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/scripted_operator.h"
+#include "support/env_guard.h"
 #include "support/test_db.h"
 
 namespace {
@@ -71,12 +72,14 @@ class RegistraErrorTest : public testing::Test {
 protected:
     RegistraErrorTest() {
         entorno_.Pon("temp", "/no/se/usa");
-        entorno_.Pon("tmp", carpeta_.path());
+        entorno_.Pon("tmp", "/no/se/usa");
     }
     std::string Log() const { return carpeta_.file("BVERR.LOG"); }
 
     EntornoTemporal entorno_;
     testsupport::TestFolder carpeta_;
+    testsupport::EnvGuard logs_{"QUENDARIL_LOGS", nullptr};
+    testsupport::EnvGuard home_{"QUENDARIL_HOME", carpeta_.path()};
     ScriptedOperator op_;
     OperatorGuard guard_{op_};
 };
@@ -106,6 +109,13 @@ TEST_F(RegistraErrorTest, AnswersRetryIgnoreAbortAndLogsOneLineEach) {
     EXPECT_TRUE(std::regex_match(
         lineas[2], std::regex(kFechaHora + R"( Rutina: - CargarRegistro Mensaje Ha ocurrido el Siguiente Error \(94\) Invalid use of Null Respondio : Abortar)")))
         << lineas[2];
+}
+
+// The box a test did not script is no failed box: it reaches the test instead
+// of an answer 0 that would read as "leave the routine".
+TEST_F(RegistraErrorTest, AnUnscriptedBoxReachesTheCaller) {
+    EXPECT_THROW(session::RegistraError({13, "Type mismatch", "Articulos"}, 18, "Cfg"), UnscriptedPrompt);
+    EXPECT_EQ(op_.Unexpected().size(), 1u);
 }
 
 TEST_F(RegistraErrorTest, ErrorZeroShowsAndWritesNothingButTheLogExists) {
@@ -146,24 +156,29 @@ TEST_F(RegistraErrorTest, TextOutsideTheCodePageAndSecretsInTheLog) {
     EXPECT_THAT(op_.Unexpected(), IsEmpty());
 }
 
-TEST(CarpetaLogErrores, TempChoosesTheFolderOfTmpElseTheStationsTemporaryFolder) {
+// Not the temporary folder, which other users of the station can read: the
+// data folder, or the folder of the setting QUENDARIL_LOGS.
+TEST(CarpetaLogErrores, DataFolderUnlessTheSettingNamesAnother) {
     EntornoTemporal entorno;
-    testsupport::TestFolder a, b;
-    // "temp" set: the log goes where "tmp" says.
-    entorno.Pon("temp", b.path());
-    entorno.Pon("tmp", a.path());
-    EXPECT_EQ(session::CarpetaLogErrores(), a.path());
-    // Blanks around "tmp" do not count; a folder without its separator gets one.
-    entorno.Pon("tmp", "  " + a.path().substr(0, a.path().size() - 1) + "  ");
-    EXPECT_EQ(session::CarpetaLogErrores(), a.path());
-    // "temp" empty: the station's temporary folder, even with "tmp" set.
-    entorno.Pon("temp", "");
-    entorno.Pon("TMPDIR", b.path());
-    EXPECT_EQ(session::CarpetaLogErrores(), b.path());
-    // "temp" set but "tmp" missing: the station's temporary folder as well.
-    entorno.Pon("temp", a.path());
-    unsetenv("tmp");
-    EXPECT_EQ(session::CarpetaLogErrores(), b.path());
+    testsupport::TestFolder datos, temporal, otra;
+    entorno.Pon("temp", temporal.path());
+    entorno.Pon("tmp", temporal.path());
+    entorno.Pon("TMPDIR", temporal.path());
+    testsupport::EnvGuard home("QUENDARIL_HOME", datos.path());
+    {
+        testsupport::EnvGuard logs("QUENDARIL_LOGS", nullptr);
+        EXPECT_EQ(session::CarpetaLogErrores(), datos.path());
+    }
+    testsupport::EnvGuard logs("QUENDARIL_LOGS", otra.path());
+    EXPECT_EQ(session::CarpetaLogErrores(), otra.path());
+}
+
+TEST_F(RegistraErrorTest, TheLogIsOwnerOnly) {
+    op_.AnswerMsgBox(vbIgnore);
+    session::RegistraError({5, "x", "Src"}, 18, "Rutina");
+    ASSERT_TRUE(std::filesystem::exists(Log()));
+    EXPECT_EQ(std::filesystem::status(Log()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(TieneApostrofo, FindsAnApostropheAnywhere) {

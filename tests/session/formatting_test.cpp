@@ -11,9 +11,9 @@
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
-#include "session/cfg_texto.h"
 #include "session/formatting.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 using namespace session;
 using sessiontest::ConBaseDeDatos;
@@ -188,6 +188,44 @@ TEST(FechasTest, PatternsAndTypedDates) {
     }
 }
 
+TEST(FechasTest, TypedDatesAtTheirEdgesAndOverAMegabyte) {
+    struct Caso {
+        std::string texto;
+        const char* iso;  // nullptr: not a date
+    } casos[] = {
+        {"1/2/2024 5:06", "2024-02-01T05:06:00"},
+        {"01-02-99\t23:00:01", "1999-02-01T23:00:01"},
+        {"31.12.29", "2029-12-31T00:00:00"},
+        {"5:06:07", "1899-12-30T05:06:07"},
+        {"15/03/2024 10:3", nullptr},
+        {"15/03/2024 10:30:5", nullptr},
+        {"15/03/2024 10:305", nullptr},
+        {"15/03/2024 10", nullptr},
+        {"15/03/202", nullptr},
+        {"15/03/20245", nullptr},
+        {"115/03/2024", nullptr},
+        {"15/003/2024", nullptr},
+        {"15/03/2024x", nullptr},
+        {"15/03/202410:30", nullptr},
+        {"5:6", nullptr},
+        {"105:06", nullptr},
+        // A megabyte of digits or of a time's tail is read once.
+        {std::string(1 << 20, '1'), nullptr},
+        {"15/03/2024 10:30" + std::string(1 << 20, '0'), nullptr},
+        {"15/03/2024" + std::string(1 << 20, ' ') + "10:30", "2024-03-15T10:30:00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.substr(0, 40));
+        const auto f = TextoAFecha(c.texto);
+        if (!c.iso) {
+            EXPECT_FALSE(f.has_value());
+        } else {
+            ASSERT_TRUE(f.has_value());
+            EXPECT_EQ(f->ToSqlDateTime(), c.iso);
+        }
+    }
+}
+
 namespace {
 
 class CotizacionTest : public ConBaseDeDatos {};
@@ -227,7 +265,7 @@ TEST_F(CotizacionTest, RatesAtADateComparedAsDatesOnBothBackEnds) {
             SCOPED_TRACE(std::string(c.moneda) + " @ " + c.fecha);
             std::string moneda = c.moneda, fecha = c.fecha;
             EXPECT_EQ(ObtieneCotizacion(moneda, fecha).ToString(), c.tasa);
-            EXPECT_EQ(moneda, cfgtexto::Trim(c.moneda));
+            EXPECT_EQ(moneda, platform::text::Trim(c.moneda));
             EXPECT_EQ(fecha, c.fecha);
         }
     }

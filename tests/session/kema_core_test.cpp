@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config_fixture.h"
+#include "support/local_http_server.h"
 #include "session/kema_core.h"
 
 using namespace session;
@@ -30,66 +31,8 @@ using testing::Not;
 
 namespace {
 
-struct Pedido {
-    std::string metodo, ruta, cuerpo;
-    std::map<std::string, std::string> cabeceras;  // names in lower case
-};
-
-// Answers each request with the next scripted (status, body) and keeps what
-// it received. Runs on the test's thread: the client's wait drives it.
-class ServidorLocal {
-public:
-    ServidorLocal() {
-        servidor_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(s, &QTcpSocket::readyRead, [this, s, buffer] {
-                    buffer->append(s->readAll());
-                    Atiende(*s, *buffer);
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(servidor_.serverPort()); }
-    void Responde(int status, std::string cuerpo) { respuestas_.push_back({status, std::move(cuerpo)}); }
-    std::vector<Pedido> pedidos;
-
-private:
-    void Atiende(QTcpSocket& s, QByteArray& buffer) {
-        const qsizetype fin = buffer.indexOf("\r\n\r\n");
-        if (fin < 0) return;
-        Pedido p;
-        const QList<QByteArray> lineas = buffer.left(fin).split('\n');
-        const QList<QByteArray> primera = lineas.front().trimmed().split(' ');
-        p.metodo = primera.value(0).toStdString();
-        p.ruta = primera.value(1).toStdString();
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const qsizetype dos = lineas[i].indexOf(':');
-            if (dos > 0)
-                p.cabeceras[lineas[i].left(dos).trimmed().toLower().toStdString()] =
-                    lineas[i].mid(dos + 1).trimmed().toStdString();
-        }
-        const qsizetype largo = QByteArray::fromStdString(p.cabeceras["content-length"]).toLongLong();
-        if (buffer.size() < fin + 4 + largo) return;
-        p.cuerpo = buffer.mid(fin + 4, largo).toStdString();
-        buffer.clear();
-        pedidos.push_back(p);
-
-        auto [status, cuerpo] = respuestas_.empty() ? std::pair<int, std::string>{500, "sin guion"}
-                                                    : respuestas_.front();
-        if (!respuestas_.empty()) respuestas_.pop_front();
-        const std::string r = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\n"
-                              "Content-Length: " + std::to_string(cuerpo.size()) +
-                              "\r\nConnection: close\r\n\r\n" + cuerpo;
-        s.write(r.data(), static_cast<qint64>(r.size()));
-        s.disconnectFromHost();
-    }
-
-    QTcpServer servidor_;
-    std::deque<std::pair<int, std::string>> respuestas_;
-};
+using testsupport::Pedido;
+using testsupport::ServidorLocal;
 
 class KemaCoreTest : public ConBaseDeDatos {
 protected:

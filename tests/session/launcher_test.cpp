@@ -20,6 +20,7 @@
 #include "platform/util/launch_keys.h"
 #include "session/kema_core.h"
 #include "session/startup_values.h"
+#include "session/value_helpers.h"
 
 namespace {
 
@@ -219,6 +220,13 @@ TEST_F(Lanzador, ValuesThatWouldAddKeysAreRefused) {
         {"@ParametroAdicional", "A001;@Menu=1", "3", "secreto"},
         {"@ParametroAdicional", "@IDARTICULO=A1@Server=X", "3", "secreto"},
         {"@Caja", "", "3;", "secreto"},
+        // A key the sibling reads, without "=": its reader finds "@Caja" first.
+        {"@ParametroAdicional", "@IDARTICULO=X @Caja 99", "3", "secreto"},
+        {"@ParametroAdicional", "@IDARTICULO=X @caja", "3", "secreto"},
+        {"@Password", "", "3", "abc @UsuarioLogeado pepe"},
+        // A leading key of the suite's own is no caller's key.
+        {"@ParametroAdicional", "@Caja=9", "3", "secreto"},
+        {"@ParametroAdicional", "@server=otro", "3", "secreto"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.parametro + " / " + c.valor);
@@ -239,6 +247,67 @@ TEST_F(Lanzador, ValuesThatWouldAddKeysAreRefused) {
     EXPECT_EQ(session::ValorInseguroLanzamiento("@IDARTICULO=A001"), std::nullopt);
     EXPECT_EQ(session::ValorInseguroLanzamiento("correo@ejemplo.com"), std::nullopt);
     EXPECT_EQ(session::ValorInseguroLanzamiento("@IDARTICULO = A@B"), std::nullopt);
+    EXPECT_EQ(session::ValorInseguroLanzamiento("@IDARTICULO=ventas@empresa.com"), std::nullopt);
+}
+
+// A program of the program folder is named by its file name alone: a folder,
+// a drive or ".." would start a program from elsewhere.
+TEST_F(Lanzador, ProgramNamesWithAPathPartAreRefused) {
+    Programa("x", "fuera.txt");  // <data>/x, reachable as "sub/../x"
+    Programa("sub/y", "sub.txt");
+    QDir().mkpath(QString::fromStdString(carpeta_ + "sub"));
+    const char* const comandos[] = {
+        "SHELL:../x", "shell:sub/../x", "SHELL:sub/y", "shell:/bin/sh", "SHELL:..", "shell:C:x",
+        "SHELL:..\\x", "shell:sub\\..\\x",  // a "\\" path that is not absolute or steps up
+    };
+    for (const char* c : comandos) {
+        SCOPED_TRACE(c);
+        op_.AnswerMsgBox(1).TextContains("No se inicia el programa: ").Style(vbCritical).Title("Atencion");
+        std::string comando = c, parametro;
+        long resultado = 7;
+        session::MenuExes(comando, parametro, resultado);
+        EXPECT_EQ(resultado, 0);
+    }
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(carpeta_ + "fuera.txt")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(carpeta_ + "sub.txt")));
+
+    // The accepted forms still start: a bare name, and a full path in Windows form.
+    Programa("Ostrelma", "ostrelma.txt");
+    std::string comando = "shell:Ostrelma", parametro;
+    long resultado = 0;
+    session::MenuExes(comando, parametro, resultado);
+    EXPECT_GT(resultado, 1);
+    EXPECT_TRUE(Recibido("ostrelma.txt"));
+}
+
+// A ".desktop" launcher or another program-like file is never handed to the
+// desktop's opener, executable or not.
+TEST_F(Lanzador, AbrirURLRefusesLaunchersAndScripts) {
+    platform::suite::InfoSistema::AbridorDocumentos() = Programa("abridor", "abierto.txt");
+    struct Archivo {
+        const char* nombre;
+        const char* texto;
+    };
+    const Archivo archivos[] = {
+        {"lanzador.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/sh -c id\n"},
+        {"Otro.Desktop", "[Desktop Entry]\nExec=id\n"},
+        {"script.sh", "id\n"},
+        {"programa.EXE", "MZ"},
+    };
+    for (const Archivo& a : archivos) {
+        SCOPED_TRACE(a.nombre);
+        const std::string ruta = carpeta_ + a.nombre;
+        QFile f(QString::fromStdString(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(a.texto);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        op_.AnswerMsgBox(1).Text("No se pudo abrir la URL: " + ruta + "\r\nCodigo: 2").Style(vbCritical);
+        session::AbrirURL(ruta);
+    }
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(carpeta_ + "abierto.txt")));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "config_fixture.h"
 #include "database/db_dll.h"
-#include "database/replication.h"
+#include "session/replication.h"
 #include "platform/ui/operator.h"
 #include "session/config_store.h"
 #include "support/env_guard.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using database::ActualizaGEmpresas;
+using session::ActualizaGEmpresas;
 using testsupport::EnvGuard;
 using testsupport::TestFolder;
 namespace ui = platform::ui;
@@ -107,17 +107,17 @@ protected:
 const std::string kSelArticulo = std::string("SELECT * FROM Quendaril WHERE IDARTICULO = ") + kArticulo;
 
 TEST_F(ReplicacionTest, InsertUpdateAndDeleteReachBothPointsOfSaleAndTheGroupServerExactly) {
-    Ejecuta(std::string("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DESCRIPCIONCORTA, IDUNIDAD, IDRUBRO, "
-                        "CODIGOBARRA, COSTO, PIVA, USALOTE, ACTIVO) VALUES (") +
-            kArticulo + ", 'Yerba 5 o''clock', NULL, 'UN  ', '   1', 'null', 12.3456, 10.5, 1, 0)");
+    Ejecuta(std::string("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO, "
+                        "CODIGOBARRA, COSTO, TasaIVA, USALOTE, Suspendido) VALUES (") +
+            kArticulo + ", 'Yerba 5 o''clock', NULL, 'UN  ', '   1', 'null', 12.3456, 10.5, 1, 1)");
     ActualizaGEmpresas("Quendaril", 1, kArticulo);
     DestinosIgualesAlPrincipal(kSelArticulo, 1);
     EXPECT_EQ(EnDestino("SUC2", kSelArticulo)[0]["DESCRIPCION"], "'Yerba 5 o'clock'");
-    EXPECT_EQ(EnDestino("SUC2", kSelArticulo)[0]["DESCRIPCIONCORTA"], "<null>");
+    EXPECT_EQ(EnDestino("SUC2", kSelArticulo)[0]["DescripAbrev"], "<null>");
     EXPECT_EQ(EnDestino("SUC2", kSelArticulo)[0]["CODIGOBARRA"].substr(0, 5), "'null");
 
     // An update: a value becomes NULL, another gets an apostrophe, a NULL gets a value.
-    Ejecuta(std::string("UPDATE Quendaril SET IDRUBRO = NULL, DESCRIPCIONCORTA = 'D''Angelo', COSTO = 7 "
+    Ejecuta(std::string("UPDATE Quendaril SET IDRUBRO = NULL, DescripAbrev = 'D''Angelo', COSTO = 7 "
                         "WHERE IDARTICULO = ") + kArticulo);
     ActualizaGEmpresas("Quendaril", 2, kArticulo);
     DestinosIgualesAlPrincipal(kSelArticulo, 1);
@@ -259,15 +259,57 @@ TEST_F(ReplicacionTest, AnEmptySelectionIsRefusedAndNoTargetLosesItsRows) {
 TEST_F(ReplicacionTest, AKeyValueThatIsNotOneLiteralIsRefusedAndNoTargetLosesItsRows) {
     const long antes = static_cast<long>(EnDestino("SUC2", "SELECT IDARTICULO FROM Quendaril").size());
     ASSERT_GT(antes, 0);
-    // Abort at the first report: nothing is sent to any target.
-    op_.AnswerMsgBox(ui::vbAbort).TextContains("no es un literal SQL");
+    // Each target refuses it: nothing is sent, the refusal is recorded.
+    for (int i = 0; i < 3; ++i)
+        op_.AnswerMsgBox(ui::vbOK).TextContains("no es un literal SQL").Style(ui::vbCritical).Title("Atencion");
     ActualizaGEmpresas("Quendaril", 3, "'X' OR 1=1");
     for (const char* base : {"SUC1", "SUC2", "CENTRAL"})
         EXPECT_EQ(static_cast<long>(EnDestino(base, "SELECT IDARTICULO FROM Quendaril").size()), antes) << base;
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(Contar("AUX_ERR", "sql = 'DELETE Quendaril'"), 3);
 
     const std::string valores[6] = {"'A1'", "'UN'; DELETE FROM Quendaril"};
-    EXPECT_THROW(database::SeleccionReplicacion("S_TA_EQUIV", valores, ""), vb::Error);
+    EXPECT_THROW(session::SeleccionReplicacion("S_TA_EQUIV", valores, ""), vb::Error);
+}
+
+TEST_F(ReplicacionTest, AKeyValueWithANulByteIsRefusedAndRecordedForEveryTarget) {
+    Ejecuta(std::string("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES (") + kArticulo + ", 'Uno')");
+    ActualizaGEmpresas("Quendaril", 1, kArticulo);
+    ASSERT_EQ(Contar("AUX_ERR"), 0);
+    Ejecuta(std::string("UPDATE Quendaril SET DESCRIPCION = 'Dos' WHERE IDARTICULO = ") + kArticulo);
+
+    // A key with a NUL byte reads as one literal up to the NUL, and a driver
+    // that stops there would select other rows; one that is not a literal at all.
+    const std::string claves[] = {std::string("'REPL-01") + '\0' + "'",
+                                  std::string("'REPL-01") + '\0' + "' OR 1=1 --'", "'X' OR 1=1"};
+    long filas = 0;
+    for (const std::string& clave : claves) {
+        SCOPED_TRACE(clave.size());
+        for (int i = 0; i < 3; ++i)
+            op_.AnswerMsgBox(ui::vbOK).TextContains("no es un literal SQL").Style(ui::vbCritical).Title("Atencion");
+        ActualizaGEmpresas("Quendaril", 2, clave);
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+        filas += 3;
+
+        // No target was changed; each refusal left its row, the points of sale their marks.
+        for (const char* base : {"SUC1", "SUC2", "CENTRAL"})
+            EXPECT_EQ(EnDestino(base, kSelArticulo)[0]["DESCRIPCION"], "'Uno'") << base;
+        EXPECT_EQ(Contar("AUX_ERR", "sql = 'UPDATE Quendaril' AND Descripcion LIKE '%no es un literal SQL%'"), filas);
+        EXPECT_EQ(Contar("AUX_ERR", "Proceso = 'quendaril/POS1'"), filas / 3);
+        EXPECT_EQ(Contar("AUX_ERR", "Proceso = 'quendaril/GRUPOSRV'"), filas / 3);
+        EXPECT_EQ(Tpv("   1", "PEND_ARTICULOS"), "1");
+        EXPECT_EQ(Tpv("   2", "PEND_ARTICULOS"), "1");
+        Ejecuta("UPDATE V_TA_TPV SET PEND_ARTICULOS = 0");
+    }
+    // The recorded description shows where the NUL was.
+    EXPECT_EQ(Contar("AUX_ERR", "Descripcion LIKE '%''REPL-01\\0''%'"), 6);
+
+    // Operation 0 sends nothing, so there is nothing to refuse.
+    ActualizaGEmpresas("Quendaril", 0, claves[0]);
+    EXPECT_EQ(Contar("AUX_ERR"), filas);
+
+    const std::string valores[6] = {std::string("'A") + '\0' + "'"};
+    EXPECT_THROW(session::SeleccionReplicacion("Quendaril", valores, ""), vb::Error);
 }
 
 TEST_F(ReplicacionTest, FamilyFlagsAndTheGroupMaskDecideWhatIsSent) {
@@ -308,14 +350,14 @@ TEST_F(ReplicacionTest, ColumnListOfATargetTable) {
     principal.gDBName.clear();  // the catalog of the connection itself
     std::string tipos = "previo";
     const std::string lista =
-        database::VerificaCampos("TormiralCAB", principal, "ID", "IMAGEN", "TRANSMISION", "RECEPCION", true, tipos,
+        session::VerificaCampos("TormiralCAB", principal, "ID", "IMAGEN", "TRANSMISION", "RECEPCION", true, tipos,
                                  "nombre");
     EXPECT_EQ(lista, "[IDLISTA],[TIPOLISTA]");
     EXPECT_EQ(tipos, "129,129");
-    EXPECT_EQ(database::VerificaCampos("V_TA_UNIDAD", principal, "", "", "", "", false, tipos, ""),
+    EXPECT_EQ(session::VerificaCampos("V_TA_UNIDAD", principal, "", "", "", "", false, tipos, ""),
               "IDUNIDAD,DESCRIPCION");
     EXPECT_EQ(tipos, "129,200");
-    EXPECT_EQ(database::VerificaCampos("NO_EXISTE", principal, "", "", "", "", false, tipos, ""), "");
+    EXPECT_EQ(session::VerificaCampos("NO_EXISTE", principal, "", "", "", "", false, tipos, ""), "");
     EXPECT_EQ(tipos, "");
 }
 
@@ -335,7 +377,7 @@ TEST(SeleccionReplicacion, BuildsTheSelectionFromConditionAndKeyValues) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tabla);
-        EXPECT_EQ(database::SeleccionReplicacion(c.tabla, c.valores.data(), c.condicion), c.esperado);
+        EXPECT_EQ(session::SeleccionReplicacion(c.tabla, c.valores.data(), c.condicion), c.esperado);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/program_end.h"
 #include "session/config_store.h"
-#include "session/lookup_setup.h"
+#include "session/lookup_hook.h"
 #include "session/progress_notice.h"
 #include "session/session_config.h"
 #include "session/startup.h"
@@ -135,6 +135,10 @@ protected:
 };
 
 TEST_F(Arranque, ConectaRegistraIngresoYEgreso) {
+    std::vector<std::string> preparadas;
+    PreparaConsultas() = [&](const std::string& cadena, const std::string& carpeta) {
+        preparadas = {cadena, carpeta};
+    };
     Arranca("@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;");
     auto& principal = database::gDBPrincipal();
     EXPECT_TRUE(principal.gOpenFlag);
@@ -144,8 +148,8 @@ TEST_F(Arranque, ConectaRegistraIngresoYEgreso) {
     EXPECT_EQ(database::gUsuarioSistema(), "ADMIN");
     EXPECT_EQ(gCadenaODBC, "DSN=demo; UID=demo; PWD=demo");
     EXPECT_EQ(gTimeOut, 45);  // no statistics database here
-    EXPECT_EQ(gConsultas().gRutaMascaraConsultas, home.file("consultas.bvo"));
-    EXPECT_EQ(std::filesystem::file_size(home.file("consultas.bvo")), 13222u);
+    // The lookup engine's set-up was called once the connection was open.
+    EXPECT_EQ(preparadas, (std::vector<std::string>{principal.gConnString, home.file("")}));
     EXPECT_EQ(gCartel().Ventana(), nullptr);
     EXPECT_NE(gUnidadNegocio, "");  // the session configuration was loaded
 
@@ -157,6 +161,7 @@ TEST_F(Arranque, ConectaRegistraIngresoYEgreso) {
               1);
     FinalizaAplicacion();
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NOT NULL"), 1);
+    PreparaConsultas() = nullptr;
 }
 
 TEST_F(Arranque, ClaveErroneaTresVecesTerminaElPrograma) {
@@ -231,16 +236,6 @@ TEST_F(Arranque, MapeoDelProgramaEnElRegistro) {
     EXPECT_TRUE(MapeaProgramaAcceso("Zandrel").SinTarea);
     EXPECT_EQ(MapeaProgramaAcceso("Nelvorin").Nombre, "Mirtabel");
     EXPECT_EQ(MapeaProgramaAcceso("otro").Nombre, "otro");
-}
-
-TEST(MascaraConsultas, CreaOnceRegistrosSobreLaColaIncompleta) {
-    testsupport::TestFolder carpeta;
-    gConsultas().gRutaMascaraConsultas = carpeta.file("consultas.bvo");
-    CreaMascaraConsultas();
-    ASSERT_EQ(std::filesystem::file_size(carpeta.file("consultas.bvo")), 13222u);
-    std::filesystem::resize_file(carpeta.file("consultas.bvo"), 1202 + 50);
-    CreaMascaraConsultas();
-    EXPECT_EQ(std::filesystem::file_size(carpeta.file("consultas.bvo")), 12u * 1202);
 }
 
 }  // namespace

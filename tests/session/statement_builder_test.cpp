@@ -11,6 +11,7 @@
 #include "database/db_dll.h"
 #include "platform/vb/error.h"
 #include "session/statement_builder.h"
+#include "database/db_dll_lookups.h"
 
 using namespace session;
 
@@ -147,9 +148,9 @@ TEST_F(StatementBuilderTest, PairListLifecycle) {
 TEST_F(StatementBuilderTest, TableAndColumnNamesMustBePlainIdentifiers) {
     for (const char* bueno : {"Articulos", "dbo.Articulos", "[Mi Tabla]", "@Admin_TA_USUARIOS", "V_MV_CPTE#",
                               "base.dbo.[Precio Lista]", "P_Talle1"})
-        EXPECT_TRUE(EsNombreSQLValido(bueno)) << bueno;
+        EXPECT_TRUE(database::lookups::EsNombreSQL(bueno)) << bueno;
     for (const char* malo : {"", "Mi Tabla", "T; DROP TABLE X", "T(A)", "1Tabla", "[A]]B]", "A--", "T.", "'x'"})
-        EXPECT_FALSE(EsNombreSQLValido(malo)) << malo;
+        EXPECT_FALSE(database::lookups::EsNombreSQL(malo)) << malo;
 
     std::vector<std::string> sentencias(1);
     std::string cond;
@@ -190,6 +191,36 @@ TEST_F(StatementBuilderTest, ConditionOverAListOfValues) {
     EXPECT_EQ(ArmaCondicionValores(" id; DROP TABLE T ", "=", {"X"}, " OR ", "'", false, false), kCondicionNoValida);
     EXPECT_EQ(ArmaCondicionValores(" id ", "= 1 OR 1 =", {"X"}, " OR ", "'", false, false), kCondicionNoValida);
     EXPECT_EQ(ArmaCondicionValores(" id ", "=", {"X"}, " ; ", "'", false, false), kCondicionNoValida);
+}
+
+TEST_F(StatementBuilderTest, NameAndNumberChecksAtTheirEdgesAndOverAMegabyte) {
+    for (const char* bueno : {"@ADMIN_[x y]", "a.[b c].d", "_a$1@#", "#tmp", "\xC3\xB1u"})
+        EXPECT_TRUE(database::lookups::EsNombreSQL(bueno)) << bueno;
+    for (const char* malo : {"@Admin_", "@Adminx_T", "@T", "[]", "[a\nb]", "[a", "a.", ".a", "a..b", "[a[b]", "a b",
+                             "$a", "a\t"})
+        EXPECT_FALSE(database::lookups::EsNombreSQL(malo)) << malo;
+
+    // A bare number: blanks, a sign, digits, optionally "." and digits.
+    struct Caso {
+        const char* valor;
+        bool numero;
+    } casos[] = {{" +1.5 ", true}, {"\t-7\n", true}, {"0012", true},  {"1.", false},  {".5", false},
+                 {"1e5", false},   {"--1", false},    {"1 2", false},  {"+", false},   {"", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ArmaCondicionValores(" id ", "=", {c.valor}, " OR ", "", false, false) != kCondicionNoValida, c.numero)
+            << c.valor;
+
+    // A megabyte is read once: these return at once.
+    const std::string mega(1 << 20, '9');
+    EXPECT_EQ(ArmaCondicionValores(" id ", "=", {mega}, " OR ", "", false, false), " id =" + mega);
+    EXPECT_EQ(ArmaCondicionValores(" id ", "=", {mega + "x"}, " OR ", "", false, false), kCondicionNoValida);
+    EXPECT_TRUE(database::lookups::EsNombreSQL("[" + std::string(1 << 20, 'x') + "]"));
+    EXPECT_FALSE(database::lookups::EsNombreSQL("[" + std::string(1 << 20, ' ') + "]"));
+    std::string partes;
+    while (partes.size() < (1u << 20)) partes += "a.";
+    EXPECT_FALSE(database::lookups::EsNombreSQL(partes));
+    EXPECT_FALSE(database::lookups::EsNombreSQL(partes + "b"));  // more than three parts
+    EXPECT_FALSE(database::lookups::EsNombreSQL(std::string(1 << 20, '[')));
 }
 
 TEST_F(StatementBuilderTest, SearchInAList) {

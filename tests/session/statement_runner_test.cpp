@@ -47,8 +47,8 @@ protected:
         Ejecuta("CREATE UNIQUE INDEX IX_UnicosPrueba_Nombre ON UnicosPrueba (Nombre)");
         Ejecuta("INSERT INTO UnicosPrueba (Id, Nombre) VALUES (1, 'uno')");
         gParesCampoValor().clear();
-        // RegistraError writes its log into the temporary folder: keep it in the test's.
-        for (const char* v : {"TEMP", "TMP", "temp", "tmp"}) {
+        // RegistraError writes its log into the folder of QUENDARIL_LOGS: keep it in the test's.
+        for (const char* v : {"QUENDARIL_LOGS", "TEMP", "TMP", "temp", "tmp"}) {
             const char* previo = std::getenv(v);
             entorno_.emplace_back(v, previo ? std::optional<std::string>(previo) : std::nullopt);
             setenv(v, carpeta_.path().c_str(), 1);

@@ -269,7 +269,7 @@ TEST_F(TemaVentana, WithoutIniEntriesSegoeUi9Theme4AndStyle5) {
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 9.0);
     }
     EXPECT_EQ(m.barra->Theme(), 5);
-    // Theme 4, flat: the buttons of the Part's example, all with black text.
+    // Theme 4, flat: save green, cancel red, any other button grey, all with black text.
     EXPECT_EQ(ColorSuite(m.grabar->palette().color(QPalette::Button)), Rgb(123, 187, 138));
     EXPECT_EQ(ColorSuite(m.cancelar->palette().color(QPalette::Button)), Rgb(206, 131, 132));
     EXPECT_EQ(ColorSuite(m.otro->palette().color(QPalette::Button)), Rgb(218, 221, 224));

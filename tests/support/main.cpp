@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // The station's own data and configuration folders (its cipher key, its
+    // BASES.TXT, its error log) are never read or written by a test.
+    QTemporaryDir carpetas;
+    setenv("QUENDARIL_HOME", (carpetas.path() + "/home/").toStdString().c_str(), 1);
+    setenv("QUENDARIL_INI", (carpetas.path() + "/ini/").toStdString().c_str(), 1);
+    unsetenv("QUENDARIL_CLAVE_CIFRADO");
+    unsetenv("QUENDARIL_LOGS");
     std::setlocale(LC_ALL, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

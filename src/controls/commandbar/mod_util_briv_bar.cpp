@@ -15,18 +15,15 @@
 #include "platform/suite/lector_ini.h"
 #include "platform/util/paths.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "platform/util/text.h"
 
 namespace controls::ModUtilBrivBar {
+
 namespace {
 
-// The suite's Trim: blanks only.
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string UCase(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
+using platform::text::Trim;
+using platform::text::UCase;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -175,6 +172,7 @@ std::string LeerIni(const std::string& archivo, const std::string& seccion, cons
     try {
         v = platform::suite::gLectorIni().LeeValor(MapeaRuta(ruta), seccion, clave, std::string());
     } catch (...) {
+        vb::RethrowIfUnwind();
         return porDefecto;
     }
     if (v.size() > 1023) v.resize(1023);
@@ -229,12 +227,7 @@ int EstiloDeContexto(const std::string& usuario, const std::string& base) {
     std::string u, d, s, v;
     int n = 0;
     // Each step that fails is skipped; the next one runs.
-    auto paso = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
+    constexpr auto paso = vb::ResumeNext;
     paso([&] {
         u = UCase(Trim(usuario));
         if (u.empty()) u = UCase(UsuarioDeContexto());
@@ -243,18 +236,18 @@ int EstiloDeContexto(const std::string& usuario, const std::string& base) {
         d = UCase(Trim(base));
         if (d.empty()) d = UCase(BaseDeContexto());
     });
-    paso([&] { s = SeccionDeEstilos(kArchivoIni, u, d); });
+    paso([&] { s = SeccionDeEstilos(platform::suite::kIniFamilia, u, d); });
     paso([&] {
-        if (!s.empty()) v = Trim(LeerIni(kArchivoIni, s, "Styles", ""));
+        if (!s.empty()) v = Trim(LeerIni(platform::suite::kIniFamilia, s, "Styles", ""));
     });
     paso([&] {
         if (v.empty()) {
             const std::string winUser = UCase(platform::suite::gInfoSistema().UsuarioWindows());
-            v = platform::suite::gLectorIni().LeeValor(kArchivoIni, winUser + "Styles", "Styles", "0");
+            v = platform::suite::gLectorIni().LeeValor(platform::suite::kIniFamilia, winUser + "Styles", "Styles", "0");
         }
     });
     paso([&] {
-        if (Trim(v).empty()) v = Trim(LeerIni(kArchivoIni, "UtilBrivBar_" + d, "Estilo", ""));
+        if (Trim(v).empty()) v = Trim(LeerIni(platform::suite::kIniFamilia, "UtilBrivBar_" + d, "Estilo", ""));
     });
     paso([&] {
         if (Trim(v).empty()) v.assign(1, '4');

@@ -14,7 +14,6 @@
 namespace controls::ModUtilBrivBar {
 
 // The family INI file as the bar names it.
-inline constexpr const char* kArchivoIni = "zt471ko.ini";
 
 // Colour style 1 .. 5 for the user and database (an empty one is taken from the
 // context: USERNAME, the command line's "@dbname", JVK_DBNAME/GDBNAME/DBNAME).

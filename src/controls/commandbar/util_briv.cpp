@@ -10,7 +10,10 @@
 
 #include "controls/commandbar/mod_util_briv_bar.h"
 #include "controls/commandbar/util_briv_internal.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
 #include "platform/vb/error.h"
+#include "platform/suite/lector_ini.h"
 
 namespace controls {
 namespace briv {
@@ -379,9 +382,10 @@ void UtilBriv::ApplyCaptionFont() {
     try {
         const std::string user = briv::S(briv::Q(ModUtilBrivBar::UsuarioDeContexto()).toUpper());
         const std::string db = briv::S(briv::Q(ModUtilBrivBar::BaseDeContexto()).toUpper());
-        name = Trim(briv::Q(ModUtilBrivBar::LeerIni(ModUtilBrivBar::kArchivoIni, user + "_" + db + "Font", "Font",
+        name = Trim(briv::Q(ModUtilBrivBar::LeerIni(platform::suite::kIniFamilia, user + "_" + db + "Font", "Font",
                                                    "Segoe UI")));
     } catch (...) {
+        vb::RethrowIfUnwind();
         name.clear();
     }
     if (name.isEmpty()) name = QStringLiteral("Segoe UI");
@@ -401,8 +405,7 @@ void UtilBriv::EndUpdate() {
 
 double UtilBriv::TwipsPerPixel() const {
     if (twipsPerPixel_ > 0) return twipsPerPixel_;
-    const int dpi = logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
+    return platform::ui::kTwipsPorPixel;
 }
 
 void UtilBriv::SetTwipsPerPixel(double twipsPerPixel) {
@@ -564,13 +567,7 @@ void UtilBriv::KeyAnalisis(int KeyCode) {
     if (!command.isEmpty()) emit click(command.toUpper());
 }
 
-int UtilBriv::KeyCodeFromQt(int qtKey) {
-    if (qtKey == Qt::Key_Escape) return 27;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return 13;
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-    return 0;
-}
+int UtilBriv::KeyCodeFromQt(int qtKey) { return platform::ui::KeyCodeFromQt(qtKey); }
 
 void UtilBriv::LoadVSCodeSample() {
     ClearItems();
@@ -611,7 +608,9 @@ void UtilBriv::ItemClicked(int index) {
         RepaintItem(index);
         emit click(key);
     } catch (...) {
-        // A failing handler of the host does not reach the mouse handling.
+        // A failing handler of the host does not reach the mouse handling; the
+        // program's end and a test's unscripted prompt do.
+        vb::RethrowIfUnwind();
     }
 }
 

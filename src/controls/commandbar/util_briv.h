@@ -54,7 +54,7 @@ public:
     void WriteProperties(PropertyBag& bag) const; // the host window is saved
 
     // ---- Styles ----------------------------------------------------------------
-    void ApplyColorStyle(int nStyle);
+    Q_INVOKABLE void ApplyColorStyle(int nStyle);  // also called by name from the window theme
     void AplicarEstiloVSCode(bool MostrarTitulos, int TamIconoPx);
 
     // ---- Item sets and operations --------------------------------------------
@@ -190,7 +190,7 @@ public:
     int Estilo() const { return mEstilo; }
     void SetEstilo(int value);
     int Theme() const { return mEstilo; }
-    void SetTheme(int value);  // the value is not used: the family INI decides
+    Q_INVOKABLE void SetTheme(int value);  // the value is not used: the family INI decides
     long NormalBackColor() const { return mNormalBackColor; }
     void SetNormalBackColor(long value);
     long ActiveBackColor() const { return mActiveBackColor; }
@@ -205,7 +205,7 @@ public:
     void LetMember(const QString& name, const ado::Value& value);
 
     // ---- Platform seams ----------------------------------------------------------
-    // Twips per screen pixel (0 = the screen's: 1440 / logical dpi).
+    // Twips per screen pixel (0 = the program's rule, platform/ui/twips.h).
     void SetTwipsPerPixel(double twipsPerPixel);
     double TwipsPerPixel() const;
     // Text measuring (Qt font metrics unless replaced).

@@ -12,6 +12,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "platform/util/paths.h"
 #include "controls/commandbar/util_briv_internal.h"
+#include "platform/vb/error.h"
 
 namespace controls {
 
@@ -200,6 +201,7 @@ void UtilBriv::LoadItemIcon(int i) {
         }
         PaintItemIcon(i);
     } catch (...) {
+        vb::RethrowIfUnwind();
         mIconMode[i] = false;
         ShowBaseIcon(i);
     }

@@ -8,6 +8,8 @@
 #include "controls/commandbar/util_briv.h"
 #include "controls/commandbar/util_briv_internal.h"
 #include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "platform/suite/lector_ini.h"
 
 namespace controls {
 
@@ -240,18 +242,11 @@ void UtilBriv::SetActiveBarColor(long value) {
 }
 
 void UtilBriv::ActualizarBotones() {
-    try {
-        ApplyCaptionFont();
-    } catch (...) {
-    }
-    try {
-        RefreshIcons();
-    } catch (...) {
-    }
-    try {
-        LayoutItems();
-    } catch (...) {
-    }
+    vb::RunStepsResumeNext({
+        [this] { ApplyCaptionFont(); },
+        [this] { RefreshIcons(); },
+        [this] { LayoutItems(); },
+    });
 }
 
 // ---- Stored form -------------------------------------------------------------------
@@ -343,7 +338,7 @@ void UtilBriv::ReadProperties(const PropertyBag& bag) {
 
         // Icon folder: "PathSistema" of the family INI (the program folder by default).
         const std::string program = ModUtilBrivBar::CarpetaDelPrograma();
-        std::string path = Trim(Q(ModUtilBrivBar::LeerIni(ModUtilBrivBar::kArchivoIni, "KemaGestion",
+        std::string path = Trim(Q(ModUtilBrivBar::LeerIni(platform::suite::kIniFamilia, "KemaGestion",
                                                           "PathSistema", program)))
                                .toStdString();
         if (path.empty()) path = program;

@@ -1,4 +1,5 @@
 #include "items/services/archivo_campo.h"
+#include "platform/vb/error.h"
 
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,7 @@ bool GrabaArchivoEnCampo(ado::Field& Campo, const std::string& Ruta) {
     try {
         Campo.SetValue(ado::Value(std::move(datos)));
     } catch (const std::exception&) {
+        vb::RethrowIfUnwind();
         return false;
     }
     return true;
@@ -46,6 +48,7 @@ bool GrabaArchivoEnCampoPorPartes(ado::Field& Campo, const std::string& Ruta) {
             desde += largo;
         }
     } catch (const std::exception&) {
+        vb::RethrowIfUnwind();
         return false;
     }
     return true;

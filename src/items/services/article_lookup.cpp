@@ -5,24 +5,24 @@
 #include "database/db_dll.h"
 #include "items/services/scale_labels.h"
 #include "platform/suite/util_general.h"
-#include "session/cfg_texto.h"
 #include "platform/ui/operator.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 namespace items {
 
 namespace {
 
-using session::cfgtexto::IEquals;
-using session::cfgtexto::Trim;
+using platform::text::IEquals;
+using platform::text::Trim;
 
 bool EsMaestroDeArticulos() {
-    const std::string p = session::cfgtexto::UCase(database::NombreEjecutable());
+    const std::string p = platform::text::UCase(database::NombreEjecutable());
     return p == "QUENDARIL" || p == "QUENDARIL2";
 }
 
 bool EsProgramaConUnidadDeNegocio() {
-    const std::string p = session::cfgtexto::UCase(database::NombreEjecutable());
+    const std::string p = platform::text::UCase(database::NombreEjecutable());
     return p == "MORLESCA" || p == "FS_MORLESCA" || p == "FS_MORLESCAH" || p == "WENDORAL";
 }
 
@@ -42,10 +42,7 @@ bool EsNumerico(const std::string& s) {
 }
 
 // The text of a value as it goes between the apostrophes of a literal.
-std::string EntreComillas(const std::string& texto) {
-    const std::string q = database::gDBPrincipal().SQLValue(ado::Value(texto), "'").ToString();
-    return q.size() >= 2 ? q.substr(1, q.size() - 2) : q;
-}
+std::string EntreComillas(const std::string& texto) { return database::DB_Dll::DentroDeLiteral(texto); }
 
 std::string Clave25(const std::string& codigo) {
     return EntreComillas(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25));
@@ -87,14 +84,37 @@ std::string S12(const std::string& codigoEnSentencia, const std::string& cuenta)
            "' and CuentaProveedor = '" + EntreComillas(Trim(cuenta)) + "'";
 }
 
+// The case bar code, the four extra bar codes and the article code once more:
+// the part of the lookup chain after the article code and the main bar code.
+// One indexed statement tells which of them holds the code first (in the
+// chain's order), so only that one is opened; a miss opens none of them.
+bool CodigosSecundarios(Busqueda& b, const std::string& c) {
+    const std::string v = "'" + Clave25(c) + "'";
+    const std::string sql =
+        "SELECT TOP 1 CASE WHEN CODIGOBARRADUN = " + v + " THEN 1 WHEN CODIGOBARRA1 = " + v +
+        " THEN 2 WHEN CODIGOBARRA2 = " + v + " THEN 3 WHEN CODIGOBARRA3 = " + v + " THEN 4 WHEN CODIGOBARRA4 = " + v +
+        " THEN 5 ELSE 6 END AS PASO FROM Quendaril WHERE CODIGOBARRADUN = " + v + " OR CODIGOBARRA1 = " + v +
+        " OR CODIGOBARRA2 = " + v + " OR CODIGOBARRA3 = " + v + " OR CODIGOBARRA4 = " + v + " OR IDARTICULO = " + v +
+        " ORDER BY PASO";
+    ado::Recordset paso;
+    std::string sentencia = sql;
+    database::gDBPrincipal().AbrirRecordset(sentencia, paso, std::nullopt, 0, 1, -1, true);
+    if (paso.Bof()) return false;
+    switch (platform::suite::gUtilGeneral().ValorNoNulo(paso("PASO")).ToInt()) {
+    case 1: return b.Abre(SBarra("UD_TTE", "CODIGOBARRADUN", c));
+    case 2: return b.Abre(SBarra("UMCB1", "CODIGOBARRA1", c));
+    case 3: return b.Abre(SBarra("UMCB2", "CODIGOBARRA2", c));
+    case 4: return b.Abre(SBarra("UMCB3", "CODIGOBARRA3", c));
+    case 5: return b.Abre(SBarra("UMCB4", "CODIGOBARRA4", c));
+    default: return b.Abre(S3(c));
+    }
+}
+
 // Steps (a) to (h) of the lookup chain under `codigo`; on a row, `codigo`
 // becomes the article id.
 bool CadenaDeBusqueda(Busqueda& b, std::string& codigo, bool buscaDirecto) {
     const std::string c = codigo;
-    const bool hallado = b.Abre(buscaDirecto ? S2(c) : S3(c)) || b.Abre(S4(c)) ||
-                         b.Abre(SBarra("UD_TTE", "CODIGOBARRADUN", c)) || b.Abre(SBarra("UMCB1", "CODIGOBARRA1", c)) ||
-                         b.Abre(SBarra("UMCB2", "CODIGOBARRA2", c)) || b.Abre(SBarra("UMCB3", "CODIGOBARRA3", c)) ||
-                         b.Abre(SBarra("UMCB4", "CODIGOBARRA4", c)) || b.Abre(S3(c));
+    const bool hallado = b.Abre(buscaDirecto ? S2(c) : S3(c)) || b.Abre(S4(c)) || CodigosSecundarios(b, c);
     if (hallado) codigo = b.IdArticulo();
     return hallado;
 }
@@ -159,24 +179,39 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
 
     if (!resuelto) {
         // A code that the configured mask would read as a label is first looked
-        // up as typed; the label is read only when that finds nothing.
+        // up as typed as an article code and a main bar code (BuscaDirecto has
+        // done both already); then the label is read and its code goes through
+        // the whole chain. The typed code reaches the case and extra bar codes
+        // only when the label finds nothing.
+        const std::string tecleado = Codigo;
         std::string decodificado = Codigo;
         double cantidadEtiqueta = Cantidad;
         ado::Currency importeEtiqueta = ImporteTotal;
         int signoEtiqueta = signo;
         const bool esEtiqueta =
             DecodificaEtiqueta(decodificado, cantidadEtiqueta, importeEtiqueta, etiqueta, signoEtiqueta);
-        if (esEtiqueta && CadenaDeBusqueda(b, Codigo, BuscaDirecto)) {
+        if (!esEtiqueta) {
+            encontrado = CadenaDeBusqueda(b, Codigo, BuscaDirecto);
+        } else if (!BuscaDirecto && (b.Abre(S3(tecleado)) || b.Abre(S4(tecleado)))) {
             encontrado = true;
             etiqueta = false;
+            Codigo = b.IdArticulo();
         } else {
-            if (esEtiqueta) {
-                Codigo = decodificado;
-                Cantidad = cantidadEtiqueta;
-                ImporteTotal = importeEtiqueta;
-                signo = signoEtiqueta;
-            }
+            const double cantidadTecleada = Cantidad;
+            const ado::Currency importeTecleado = ImporteTotal;
+            Codigo = decodificado;
+            Cantidad = cantidadEtiqueta;
+            ImporteTotal = importeEtiqueta;
+            signo = signoEtiqueta;
             encontrado = CadenaDeBusqueda(b, Codigo, BuscaDirecto);
+            if (!encontrado && CodigosSecundarios(b, tecleado)) {
+                encontrado = true;
+                etiqueta = false;
+                Codigo = b.IdArticulo();
+                Cantidad = cantidadTecleada;
+                ImporteTotal = importeTecleado;
+                signo = 1;
+            }
         }
     }
 

@@ -21,9 +21,11 @@ namespace items {
 // the business-unit check of the sales programs (0 message and not found, 1
 // answered with 2).
 //
-// The code is first looked up as typed: only when the lookup chain finds
-// nothing under it is a label-shaped code decoded with the configured mask, so
-// a 12-digit bar code or a 12-character article code finds its own article.
+// A label-shaped code is first looked up as typed as an article code and as a
+// main bar code, so a 12-digit bar code or a 12-character article code finds
+// its own article; otherwise it is decoded with the configured mask and the
+// decoded code goes through the lookup chain. Only when that finds nothing is
+// the typed code looked up as a case or extra bar code.
 // Errors are not trapped: they reach the caller.
 bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, bool& BuscaDirecto,
                     std::string& Descripcion, const std::string& CuentaProveedor, std::string& Unidad,

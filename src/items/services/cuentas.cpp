@@ -9,26 +9,25 @@
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
-#include "session/cfg_texto.h"
+#include "platform/util/text.h"
 
 namespace items {
 namespace {
 
-namespace cfgtexto = session::cfgtexto;
 
 // The trimmed, null-safe text of a column of the current row.
 std::string Columna(ado::Recordset& rs, const char* nombre) {
-    return cfgtexto::Trim(platform::suite::gUtilGeneral().ValorNoNulo(rs(nombre)).AsText());
+    return platform::text::Trim(platform::suite::gUtilGeneral().ValorNoNulo(rs(nombre)).AsText());
 }
 
 bool EsUnoDe(const std::string& valor, std::initializer_list<const char*> aceptados) {
-    const std::string v = cfgtexto::UCase(valor);
+    const std::string v = platform::text::UCase(valor);
     return std::any_of(aceptados.begin(), aceptados.end(), [&](const char* a) { return v == a; });
 }
 
 // The account whose `columna` equals the code, left open on its row.
 bool BuscaPor(const char* columna, const std::string& codigo, ado::Recordset& rs) {
-    return database::gDBPrincipal().ExisteEnTabla("ma_cuentas", cfgtexto::Trim(codigo), columna, &rs, 8, {}, true);
+    return database::gDBPrincipal().ExisteEnTabla("ma_cuentas", platform::text::Trim(codigo), columna, &rs, 8, {}, true);
 }
 
 // The first choice when filled, else the fallback.
@@ -42,7 +41,7 @@ bool PorExactoUOpcional(const std::string& opcional, std::string& descripcion, c
     ado::Recordset rs;
     bool encontrada;
     if (!exacto.empty()) encontrada = BuscaPor("Codigo", exacto, rs);
-    else if (cfgtexto::Trim(opcional).empty()) return false;
+    else if (platform::text::Trim(opcional).empty()) return false;
     else encontrada = BuscaPor("CodigoOpcional", opcional, rs);
     if (!encontrada) return false;
     descripcion = Columna(rs, "Descripcion");
@@ -57,7 +56,7 @@ bool PorOpcionalOCodigo(const std::string& opcional, std::string& codigo, std::s
     ado::Recordset rs;
     bool encontrada;
     if (!opcional.empty()) encontrada = BuscaPor("CodigoOpcional", opcional, rs);
-    else if (blancoEsFalso && cfgtexto::Trim(codigo).empty()) return false;
+    else if (blancoEsFalso && platform::text::Trim(codigo).empty()) return false;
     else encontrada = BuscaPor("Codigo", codigo, rs);
     if (!encontrada) return false;
     descripcion = Columna(rs, "Descripcion");
@@ -117,10 +116,10 @@ bool ValidaCuentaEfectivoRetencion(const std::string& Codigo, std::string& Descr
     bool encontrada;
     if (!CodigoExacto.empty()) {
         encontrada = BuscaPor("Codigo", CodigoExacto, rs);
-    } else if (cfgtexto::Trim(Codigo).empty()) {
+    } else if (platform::text::Trim(Codigo).empty()) {
         return false;
     } else {
-        std::string copia = cfgtexto::Trim(Codigo);
+        std::string copia = platform::text::Trim(Codigo);
         bool porOpcional = true;
         encontrada = ExisteCuenta(copia, rs, true, porOpcional);
     }

@@ -6,29 +6,23 @@
 #include "platform/suite/briv_print.h"
 #include "session/config_store.h"
 #include "session/startup_values.h"
-#include "session/cfg_texto.h"
+#include "platform/ado/sql_text.h"
+#include "platform/util/text.h"
 
 namespace items {
 namespace {
 
-namespace cfgtexto = session::cfgtexto;
 
 std::string Q(const ado::Value& v) { return database::gDBPrincipal().SQLValue(v, "'").AsText(); }
 
 bool PeriodoCero(const ado::Value& p) {
     if (p.IsEmpty() || p.IsNull()) return true;
     if (p.type() == ado::Value::Type::String) {
-        const std::string t = cfgtexto::Trim(p.ToString());
+        const std::string t = platform::text::Trim(p.ToString());
         if (t.empty()) return true;
         return ado::Value(t).IsNumeric() && ado::Value(t).ToDouble() == 0;
     }
     return p.IsNumeric() && p.ToDouble() == 0;
-}
-
-std::string DuplicaApostrofos(const std::string& s) {
-    std::string out;
-    for (char c : s) out += (c == '\'') ? std::string("''") : std::string(1, c);
-    return out;
 }
 
 }  // namespace
@@ -37,14 +31,14 @@ std::string FormulaSeleccionAsiento(const std::string& TipoComprobante, const st
                                     const std::string& Numero, const std::string& Letra,
                                     const std::string& MesOperativo, const std::string& NumeroAsiento,
                                     const ado::Value& Periodo) {
-    const std::string comprobante = "{MV_ASIENTOS.TC} = " + Q(cfgtexto::Trim(TipoComprobante)) +
-                                    " AND {MV_ASIENTOS.SUCURSAL} = " + Q(cfgtexto::Trim(Sucursal)) +
-                                    " AND {MV_ASIENTOS.NUMERO} = " + Q(cfgtexto::Trim(Numero)) +
-                                    " AND {MV_ASIENTOS.LETRA} = " + Q(cfgtexto::Trim(Letra));
+    const std::string comprobante = "{MV_ASIENTOS.TC} = " + Q(platform::text::Trim(TipoComprobante)) +
+                                    " AND {MV_ASIENTOS.SUCURSAL} = " + Q(platform::text::Trim(Sucursal)) +
+                                    " AND {MV_ASIENTOS.NUMERO} = " + Q(platform::text::Trim(Numero)) +
+                                    " AND {MV_ASIENTOS.LETRA} = " + Q(platform::text::Trim(Letra));
     if (PeriodoCero(Periodo)) return comprobante;
     return "{MV_ASIENTOS.PERIODO} = " + Q(Periodo) + " AND " + comprobante +
            " AND {MV_ASIENTOS.MES_OPERATIVO} = " + MesOperativo +
-           " AND {MV_ASIENTOS.NUMERO ASIENTO} = " + cfgtexto::Trim(NumeroAsiento);
+           " AND {MV_ASIENTOS.NUMERO ASIENTO} = " + platform::text::Trim(NumeroAsiento);
 }
 
 void ImprimeAsiento(const std::string& TipoComprobante, const std::string& Sucursal, const std::string& Numero,
@@ -68,7 +62,7 @@ void ImprimeAsiento(const std::string& TipoComprobante, const std::string& Sucur
 
     const std::string empresa = session::Cfg("NOMBRE", "DATOS");
     motor.ImprimirReporte(reporte, std::vector<std::string>{std::string()}, seleccion, session::gCadenaODBC,
-                          "EMPRESA = '" + DuplicaApostrofos(empresa) + "'", "ENQUEMONEDA = '1'", {}, {}, {},
+                          "EMPRESA = " + ado::TextLiteral(empresa), "ENQUEMONEDA = '1'", {}, {}, {},
                           subReporte, {}, {});
     motor.CodigoCierre = 10;
 }

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "platform/vb/error.h"
 #include "platform/suite/util_general.h"
 #include "session/statement_builder.h"
 #include "session/value_helpers.h"
-#include "session/cfg_texto.h"
+#include "platform/util/text.h"
 
 namespace items {
 namespace {
 
-namespace cfgtexto = session::cfgtexto;
 
 std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
@@ -56,8 +56,8 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     std::string nombre;
     ado::Recordset rs;
     if (db.ExisteEnTabla("VT_PROVEEDORES", CuentaProveedor, "Codigo", &rs, 8, {}, true)) {
-        lista = cfgtexto::Trim(Texto(rs("idLista")));
-        nombre = cfgtexto::Trim(Texto(rs("razon_social")));
+        lista = platform::text::Trim(Texto(rs("idLista")));
+        nombre = platform::text::Trim(Texto(rs("razon_social")));
     }
     db.CierraRecordset(rs);
 
@@ -75,14 +75,14 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     }
 
     // 4. Key forms.
-    lista = util.AnchoFijo(cfgtexto::Trim(lista), 4);
-    IdArticulo = util.AnchoFijo(cfgtexto::Trim(IdArticulo), 25);
-    IdArticuloProveedor = util.AnchoFijo(cfgtexto::Trim(IdArticuloProveedor), 25);
-    CuentaProveedor = cfgtexto::Trim(CuentaProveedor);
+    lista = util.AnchoFijo(platform::text::Trim(lista), 4);
+    IdArticulo = util.AnchoFijo(platform::text::Trim(IdArticulo), 25);
+    IdArticuloProveedor = util.AnchoFijo(platform::text::Trim(IdArticuloProveedor), 25);
+    CuentaProveedor = platform::text::Trim(CuentaProveedor);
 
     // 5. A new list.
     std::string cabecera;
-    if (cfgtexto::Trim(lista).empty()) {
+    if (platform::text::Trim(lista).empty()) {
         const std::string ultimos = Ultimos(CuentaProveedor, 4);
         ado::Recordset existente;
         db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + Q(ultimos), existente);
@@ -113,7 +113,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
                          " IDLISTA=" + Q(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + Q(CuentaProveedor) +
                              " and idarticulo=" + Q(IdArticulo),
                          true)) {
-        Mensaje = "El articulo ya existe en la lista " + cfgtexto::Trim(lista) + " del proveedor " + CuentaProveedor;
+        Mensaje = "El articulo ya existe en la lista " + platform::text::Trim(lista) + " del proveedor " + CuentaProveedor;
         return false;
     }
 
@@ -141,8 +141,20 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         if (db.UltimaSentenciaFallo()) return "No se pudo grabar el articulo en la lista";
         return {};
     };
+    // Header and row, all or nothing: a failure rolls back (a broken link has
+    // already dropped the transaction) and reports the database's error.
+    const auto falloDelProveedor = [&db](const std::string& otro) {
+        const auto& errores = db.gCnn.GetErrors();
+        return errores.Count() > 0 ? errores[0].description : otro;
+    };
     db.gCnn.GetErrors().Clear();
-    db.gCnn.BeginTrans();
+    try {
+        db.IniciaTransaccion();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        Mensaje = falloDelProveedor(vb::CurrentError(std::current_exception()).Description);
+        return false;
+    }
     std::string error;
     if (!cabecera.empty()) {
         db.EjecutaConsultaSQL(cabecera);
@@ -152,12 +164,19 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         db.EjecutaConsultaSQL(fila);
         error = fallo();
     }
+    if (error.empty()) {
+        try {
+            db.gCnn.CommitTrans();
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            error = falloDelProveedor(vb::CurrentError(std::current_exception()).Description);
+        }
+    }
     if (!error.empty()) {
-        db.gCnn.RollbackTrans();
+        db.DeshaceTransaccion();
         Mensaje = error;
         return false;
     }
-    db.gCnn.CommitTrans();
     Mensaje = "OK";
     return true;
 }

@@ -6,15 +6,16 @@
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "platform/suite/util_general.h"
-#include "session/cfg_texto.h"
 #include "session/config_store.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace items {
 
 namespace {
 
-using session::cfgtexto::IEquals;
-using session::cfgtexto::Trim;
+using platform::text::IEquals;
+using platform::text::Trim;
 
 bool EsSi(const std::string& s) {
     const std::string t = Trim(s);
@@ -74,6 +75,7 @@ std::string ProximoCodigoLibre() {
         }
         return {};
     } catch (...) {
+        vb::RethrowIfUnwind();
         return {};
     }
 }

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "platform/suite/util_general.h"
-#include "session/cfg_texto.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 namespace items {
 
@@ -13,8 +13,8 @@ std::string gTipoEAN;
 
 namespace {
 
-using session::cfgtexto::IEquals;
-using session::cfgtexto::Trim;
+using platform::text::IEquals;
+using platform::text::Trim;
 
 using D = MascaraEtiqueta::Destino;
 using S = MascaraEtiqueta::Signo;

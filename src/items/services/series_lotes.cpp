@@ -3,12 +3,11 @@
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
-#include "session/cfg_texto.h"
+#include "platform/util/text.h"
 
 namespace items {
 namespace {
 
-namespace cfgtexto = session::cfgtexto;
 
 // The character with code 255 of the suite's code page, in UTF-8.
 constexpr const char* kMarca255 = "\xC3\xBF";
@@ -21,23 +20,23 @@ void Cuenta_Series_Y_Lotes(std::string& Lista, std::vector<std::string>& Element
         {
             [&] {
                 Elementos.assign(1, std::string());
-                texto = cfgtexto::Trim(Lista);
+                texto = platform::text::Trim(Lista);
                 if (!texto.empty() && texto[0] == '|') texto.erase(0, 1);
             },
             [&] {
                 if (texto.find('|') == std::string::npos) {
                     if (!texto.empty()) {
-                        Elementos.back() = cfgtexto::Trim(texto);
+                        Elementos.back() = platform::text::Trim(texto);
                         Elementos.emplace_back();
                     }
                     return;
                 }
                 for (;;) {
                     const auto barra = texto.find('|');
-                    Elementos.back() = cfgtexto::Trim(texto.substr(0, barra));
+                    Elementos.back() = platform::text::Trim(texto.substr(0, barra));
                     Elementos.emplace_back();
                     texto = barra == std::string::npos ? std::string() : texto.substr(barra + 1);
-                    if (cfgtexto::Trim(texto).empty()) break;
+                    if (platform::text::Trim(texto).empty()) break;
                 }
             },
         },

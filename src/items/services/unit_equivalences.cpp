@@ -4,16 +4,16 @@
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
-#include "session/cfg_texto.h"
 #include "platform/vb/resume.h"
 #include "session/session_config.h"
+#include "platform/util/text.h"
 
 namespace items {
 
 namespace {
 
-using session::cfgtexto::IEquals;
-using session::cfgtexto::Trim;
+using platform::text::IEquals;
+using platform::text::Trim;
 
 std::string SinBlancosFinales(const std::string& s) {
     const auto e = s.find_last_not_of(' ');
@@ -23,8 +23,7 @@ std::string SinBlancosFinales(const std::string& s) {
 // The value between the apostrophes of a literal, in its fixed-width key form.
 std::string Clave(const std::string& texto, int ancho) {
     const std::string k = platform::suite::gUtilGeneral().AnchoFijo(Trim(texto), ancho);
-    const std::string q = database::gDBPrincipal().SQLValue(ado::Value(k), "'").ToString();
-    return q.substr(1, q.size() - 2);
+    return database::DB_Dll::DentroDeLiteral(k);
 }
 
 std::string SentenciaEquivalencia(const std::string& articulo, const std::string& unidad,

@@ -1,5 +1,4 @@
 #include "platform/ado/ado.h"
-#include "platform/ado/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,8 @@
 #endif
 
 #include "platform/ado/schema_rowsets.h"
+#include "platform/ado/sql_text.h"
+#include "platform/util/text.h"
 
 namespace ado {
 namespace {
@@ -25,7 +26,7 @@ const char* const kUnusableText =
     "this context.";
 const char* const kSourceAdo = "ADODB.Recordset";
 
-using text::IEquals;
+using platform::text::IEquals;
 
 std::string Bracket(const std::string& name) {
     std::string r = "[";
@@ -184,6 +185,7 @@ struct RecordsetImpl {
     long cursorLocation = adUseServer;
     long cursorType = adOpenForwardOnly;
     long lockType = adLockReadOnly;
+    long maxRecords = 0;
     std::string source;
     std::optional<Connection> connection;
     std::vector<ColumnInfo> columns;
@@ -257,6 +259,11 @@ void Recordset::Open(const std::string& source, const Connection& conn, long cur
     impl_->source = source;
     impl_->connection = c;
     ExecResult r;
+    struct Limit {
+        Backend* be;
+        ~Limit() { be->SetMaxRows(0); }
+    } limit{be};
+    be->SetMaxRows(impl_->maxRecords);
     try {
         r = be->Execute(source, true);
     } catch (const BackendError& e) {
@@ -290,6 +297,12 @@ void Recordset::SetCursorLocation(long l) {
     RequireObject(impl_);
     if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
     impl_->cursorLocation = l;
+}
+long Recordset::MaxRecords() const { RequireObject(impl_); return impl_->maxRecords; }
+void Recordset::SetMaxRecords(long n) {
+    RequireObject(impl_);
+    if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
+    impl_->maxRecords = n > 0 ? n : 0;
 }
 long Recordset::GetCursorType() const { RequireObject(impl_); return impl_->cursorType; }
 long Recordset::GetLockType() const { RequireObject(impl_); return impl_->lockType; }
@@ -534,12 +547,7 @@ std::string Literal(const Value& v, bool sqlite) {
             return buf;
         }
         case T::String: {
-            std::string r = sqlite ? "'" : "N'";
-            for (char c : *v.StringPtr()) {
-                r += c;
-                if (c == '\'') r += '\'';
-            }
-            return r + "'";
+            return TextLiteral(*v.StringPtr(), !sqlite);
         }
         case T::Bytes: {
             // T-SQL's form on every back end: the SQLite back end's rewrite

@@ -157,6 +157,9 @@ public:
     void SetLockType(long lockType);      // before Open
     std::string Source() const;
     Connection ActiveConnection() const;
+    // Rows an Open fetches at most (0: all); kept across Close, set while closed.
+    long MaxRecords() const;
+    void SetMaxRecords(long n);  // throws Error 3705 while open
 
     bool Eof() const;
     bool Bof() const;

@@ -106,9 +106,16 @@ public:
     virtual std::string Dbms() const = 0;
     // False once the link is known to be broken.
     virtual bool Alive() const = 0;
+    // Rows a query's result keeps at most (ADO's MaxRecords; 0: all). The
+    // recordset sets it around one Execute; the back end stops fetching there.
+    void SetMaxRows(long n) { maxRows_ = n > 0 ? n : 0; }
+    long MaxRows() const { return maxRows_; }
     // A schema rowset (schema_rowsets.h: adSchemaTables 20, adSchemaColumns 4) with
     // its restrictions in ADO's order; nullopt restricts nothing. Throws BackendError.
     virtual ResultSet Schema(long schema, const std::vector<std::optional<std::string>>& restrictions) = 0;
+
+protected:
+    long maxRows_ = 0;
 };
 
 // Opens the back end a connection string names. Throws BackendError.

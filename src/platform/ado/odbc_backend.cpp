@@ -1,5 +1,4 @@
 #include "platform/ado/odbc_backend.h"
-#include "platform/ado/text.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -17,8 +16,11 @@
 #include <vector>
 
 #include "platform/ado/schema_rowsets.h"
-#include "platform/ado/step_runner.h"
+#include "platform/ado/sqlite_faults.h"
+#include "platform/ado/batch_runner.h"
 #include "platform/ado/tsql_dialect.h"
+#include "platform/ado/sql_text.h"
+#include "platform/util/text.h"
 
 namespace ado {
 namespace {
@@ -29,26 +31,14 @@ constexpr const char* kOdbcSource = "Microsoft OLE DB Provider for ODBC Drivers"
 
 // ---- text helpers ----
 
-using text::Upper;
-
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
-std::string Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
-}
+using platform::text::UCase;
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
 bool ContainsNoCase(std::string_view hay, std::string_view needle) {
-    return Lower(hay).find(Lower(needle)) != std::string::npos;
+    return platform::text::LCase(hay).find(platform::text::LCase(needle)) != std::string::npos;
 }
 
 std::string EnvOr(const char* name, std::string_view def) {
@@ -82,7 +72,7 @@ bool HasAny(const ConnectionParams& p, std::initializer_list<std::string_view> k
 }
 
 bool IsTrueWord(std::string_view v) {
-    std::string u = Upper(Trim(v));
+    std::string u = UCase(platform::text::TrimSpace(v));
     return u == "SSPI" || u == "TRUE" || u == "YES" || u == "1";
 }
 
@@ -123,7 +113,7 @@ bool DriverInstalled(const std::string& driver) {
     SQLSMALLINT descLen = 0, attrLen = 0;
     SQLUSMALLINT dir = SQL_FETCH_FIRST;
     while (SQL_SUCCEEDED(SQLDrivers(env.h, dir, desc, sizeof desc, &descLen, attrs, sizeof attrs, &attrLen))) {
-        if (Upper(reinterpret_cast<char*>(desc)) == Upper(driver)) return true;
+        if (UCase(reinterpret_cast<char*>(desc)) == UCase(driver)) return true;
         dir = SQL_FETCH_NEXT;
     }
     return false;
@@ -137,7 +127,7 @@ std::string DsnDriver(const std::string& dsn) {
     SQLSMALLINT nameLen = 0, descLen = 0;
     SQLUSMALLINT dir = SQL_FETCH_FIRST;
     while (SQL_SUCCEEDED(SQLDataSources(env.h, dir, name, sizeof name, &nameLen, desc, sizeof desc, &descLen))) {
-        if (Upper(reinterpret_cast<char*>(name)) == Upper(dsn)) return reinterpret_cast<char*>(desc);
+        if (UCase(reinterpret_cast<char*>(name)) == UCase(dsn)) return reinterpret_cast<char*>(desc);
         dir = SQL_FETCH_NEXT;
     }
     return {};
@@ -152,27 +142,27 @@ struct ServerAddress {
 
 // "tcp:host,1433", "host\INSTANCE", "(local)"… as the SQL Server client reads them.
 ServerAddress SplitServer(std::string_view text) {
-    std::string s = Trim(text);
+    std::string s = platform::text::TrimSpace(text);
     for (std::string_view prefix : {"tcp:", "np:", "lpc:", "admin:"}) {
-        if (StartsWith(Lower(s), prefix)) {
-            s = Trim(std::string_view(s).substr(prefix.size()));
+        if (StartsWith(platform::text::LCase(s), prefix)) {
+            s = platform::text::TrimSpace(std::string_view(s).substr(prefix.size()));
             break;
         }
     }
     ServerAddress a;
     if (size_t comma = s.rfind(','); comma != std::string::npos) {
-        std::string port = Trim(std::string_view(s).substr(comma + 1));
+        std::string port = platform::text::TrimSpace(std::string_view(s).substr(comma + 1));
         if (!port.empty() && std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) {
             a.port = port;
-            s = Trim(std::string_view(s).substr(0, comma));
+            s = platform::text::TrimSpace(std::string_view(s).substr(0, comma));
         }
     }
     std::string host = s, instance;
     if (size_t slash = s.find('\\'); slash != std::string::npos) {
-        host = Trim(std::string_view(s).substr(0, slash));
-        instance = Trim(std::string_view(s).substr(slash + 1));
+        host = platform::text::TrimSpace(std::string_view(s).substr(0, slash));
+        instance = platform::text::TrimSpace(std::string_view(s).substr(slash + 1));
     }
-    std::string h = Lower(host);
+    std::string h = platform::text::LCase(host);
     if (h.empty() || h == "." || h == "(local)" || h == "(localhost)") host = "localhost";
     // A port reaches the server directly; the instance name only matters without one.
     a.host = instance.empty() || !a.port.empty() ? host : host + "\\" + instance;
@@ -231,23 +221,23 @@ std::vector<std::string> SplitPairs(std::string_view s) {
             braced = true;
             cur += c;
         } else if (c == ';') {
-            if (!Trim(cur).empty()) out.push_back(cur);
+            if (!platform::text::TrimSpace(cur).empty()) out.push_back(cur);
             cur.clear();
         } else {
             cur += c;
         }
     }
-    if (!Trim(cur).empty()) out.push_back(cur);
+    if (!platform::text::TrimSpace(cur).empty()) out.push_back(cur);
     return out;
 }
 
 std::string PairKey(std::string_view pair) {
     size_t eq = pair.find('=');
-    return Upper(Trim(pair.substr(0, eq == std::string_view::npos ? pair.size() : eq)));
+    return UCase(platform::text::TrimSpace(pair.substr(0, eq == std::string_view::npos ? pair.size() : eq)));
 }
 
 std::string Unbrace(std::string v) {
-    v = Trim(v);
+    v = platform::text::TrimSpace(v);
     if (v.size() >= 2 && v.front() == '{' && v.back() == '}') v = v.substr(1, v.size() - 2);
     return v;
 }
@@ -273,7 +263,7 @@ std::string GivenString(const ConnectionParams& p, bool sqlite) {
 enum class ProviderKind { SqlServer, Oracle, Given, Unknown };
 
 ProviderKind KindOf(const ConnectionParams& p) {
-    std::string provider = Upper(Trim(p.Get("PROVIDER")));
+    std::string provider = UCase(platform::text::TrimSpace(p.Get("PROVIDER")));
     if (provider == "SQLOLEDB" || StartsWith(provider, "SQLOLEDB.") || StartsWith(provider, "SQLNCLI") ||
         StartsWith(provider, "MSOLEDBSQL"))
         return ProviderKind::SqlServer;
@@ -398,10 +388,10 @@ std::string TypeFromSqlType(const RawColumn& c) {
 
 // The type text of a result column as SQL Server would declare it.
 std::string TypeText(const RawColumn& c, bool sqlite) {
-    std::string name = Trim(c.typeName);
+    std::string name = platform::text::TrimSpace(c.typeName);
     if (name.find('(') != std::string::npos) return name;
     size_t blank = name.find(' ');
-    std::string word = Lower(name.substr(0, blank));
+    std::string word = platform::text::LCase(name.substr(0, blank));
     std::string rest = blank == std::string::npos ? "" : name.substr(blank);
     if (sqlite ? word.empty() : !IsSqlServerTypeName(word)) return TypeFromSqlType(c);
     std::string size;
@@ -421,10 +411,10 @@ std::string TypeText(const RawColumn& c, bool sqlite) {
 }
 
 std::string FirstWord(std::string_view text) {
-    std::string t = Trim(text);
+    std::string t = platform::text::TrimSpace(text);
     if (!t.empty() && (t.front() == '"' || t.front() == '[')) t.erase(0, 1);
     size_t end = t.find_first_of(" (");
-    return Lower(t.substr(0, end));
+    return platform::text::LCase(t.substr(0, end));
 }
 
 // The number right after '(' in a declared type, or -1 when there is none.
@@ -475,7 +465,7 @@ std::string FirstKeyword(std::string_view sql) {
     }
     size_t start = i;
     while (i < sql.size() && (std::isalpha(static_cast<unsigned char>(sql[i])) || sql[i] == '_')) ++i;
-    return Upper(sql.substr(start, i - start));
+    return UCase(sql.substr(start, i - start));
 }
 
 // ---- handles ----
@@ -535,6 +525,8 @@ public:
         if (sqlite_) {
             sqliteFile_ = InfoString(SQL_DATABASE_NAME);
             defaultDb_ = std::filesystem::path(sqliteFile_).stem().string();
+            faultKey_ = sqlite_faults::Key(sqliteFile_);
+            if (sqlite_faults::Active()) breaksAtOpen_ = sqlite_faults::LinkBreaks(faultKey_);
             if (ourExtension) CheckExtension();
         }
     }
@@ -615,10 +607,10 @@ public:
     void SetDefaultDatabase(const std::string& name) override {
         if (sqlite_) {
             namespace fs = std::filesystem;
-            std::string n = Trim(name);
+            std::string n = platform::text::TrimSpace(name);
             if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
             fs::path file(sqliteFile_);
-            if (Upper(n) == Upper(file.filename().string()) || Upper(n) == Upper(file.stem().string())) return;
+            if (UCase(n) == UCase(file.filename().string()) || UCase(n) == UCase(file.stem().string())) return;
             std::error_code e1, e2;
             fs::path a = fs::weakly_canonical(n, e1), b = fs::weakly_canonical(file, e2);
             if (!n.empty() && !e1 && !e2 && a == b) return;
@@ -626,7 +618,7 @@ public:
                  "Database '" + name + "' does not exist. Make sure that the name is entered correctly.", "42000",
                  Source(), 911);
         }
-        std::string n = Trim(name);
+        std::string n = platform::text::TrimSpace(name);
         if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
         SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_CURRENT_CATALOG, reinterpret_cast<SQLCHAR*>(n.data()), SQL_NTS);
         if (!SQL_SUCCEEDED(rc)) ThrowDiag(SQL_HANDLE_DBC, dbc_);
@@ -733,7 +725,7 @@ public:
                                   t == adCurrency || t == adTinyInt || t == adBigInt || t == adNumeric ||
                                   t == adDecimal;
             // The SQLite driver writes a missing default as the text NULL.
-            const bool hasDefault = !def.IsNull() && !(sqlite_ && Upper(Trim(def.ToString())) == "NULL");
+            const bool hasDefault = !def.IsNull() && !(sqlite_ && UCase(platform::text::TrimSpace(def.ToString())) == "NULL");
             out.rows.push_back({
                 Value(cat),
                 Value(own),
@@ -825,7 +817,25 @@ private:
         throw BackendError(std::move(errors));
     }
 
+    // A link broken on purpose by a test (sqlite_faults.h) on a SQLite file
+    // fails as a dropped link to SQL Server does, from then on.
+    void RequireLink(bool statement = false) {
+        if (statement && sqlite_ && sqlite_faults::Active())
+            sqlite_faults::StatementStarting(faultKey_, InTransaction());
+        if (!BrokenByFault()) return;
+        alive_ = false;
+        Fail(hr::kUnspecified, "General network error. Check your network documentation.", "08S01", Source(), 11);
+    }
+
+    bool BrokenByFault() {
+        if (!brokenByFault_ && sqlite_ && sqlite_faults::Active() &&
+            sqlite_faults::LinkBreaks(faultKey_) > breaksAtOpen_)
+            brokenByFault_ = true;
+        return brokenByFault_;
+    }
+
     Statement NewStatement() {
+        RequireLink();
         Statement st;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st.h))) {
             st.h = SQL_NULL_HSTMT;
@@ -847,6 +857,7 @@ private:
     }
 
     void Begin() {
+        RequireLink();
         if (tranCount_ == 0) {
             SetAutocommit(false);
             odbcTransaction_ = true;
@@ -857,6 +868,13 @@ private:
     void EndTransaction(SQLSMALLINT how) {
         tranCount_ = 0;
         odbcTransaction_ = false;
+        if (BrokenByFault()) {
+            // The server dropped the transaction with the link.
+            SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+            SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
+                              reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_ON)), 0);
+            RequireLink();
+        }
         SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
         std::vector<ProviderError> errors;
         if (!SQL_SUCCEEDED(rc)) errors = DiagErrors(SQL_HANDLE_DBC, dbc_, true);
@@ -901,14 +919,15 @@ private:
         } catch (const tsql::DialectError& e) {
             Fail(hr::kErrorsInCommand, e.what(), "42000", Source(), 102);
         }
-        StepCallbacks cb;
+        BatchCallbacks cb;
         cb.exec = [this](const std::string& sql, bool rows) { return RunStatement(sql, rows); };
         cb.transaction = [this](tsql::Step::Kind kind) { BatchTransactionStep(kind); };
-        return RunSteps(steps, cb, wantRows);
+        return RunBatch(steps, cb, wantRows);
     }
 
     // One SQLite statement.
     StatementResult RunStatement(const std::string& sql, bool wantRows) {
+        RequireLink(true);
         Statement st = NewStatement();
         std::string text = sql;
         SQLRETURN rc = SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
@@ -936,7 +955,10 @@ private:
 
     // A batch sent whole; every result is gathered, errors of any of them included.
     ExecResult ExecuteBatch(const std::string& tsql, bool wantRows) {
+        RequireLink(true);
         Statement st = NewStatement();
+        if (maxRows_ > 0)  // the server sends no more than that (FetchSet stops there too)
+            SQLSetStmtAttr(st.h, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(maxRows_)), 0);
         std::string text = tsql;
         ExecResult result;
         std::vector<ProviderError> errors;
@@ -1026,12 +1048,7 @@ private:
 
     SqliteTable DescribeSqliteTable(const std::string& table) {
         SqliteTable out;
-        std::string literal;
-        for (char c : table) {
-            literal += c;
-            if (c == '\'') literal += '\'';
-        }
-        std::string sql = "SELECT name, type, pk FROM pragma_table_info('" + literal + "') ORDER BY pk, cid";
+        std::string sql = "SELECT name, type, pk FROM pragma_table_info(" + TextLiteral(table) + ") ORDER BY pk, cid";
         Statement st = NewStatement();
         if (!SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)))
             ThrowDiag(SQL_HANDLE_STMT, st.h);
@@ -1041,7 +1058,7 @@ private:
             Value type = ReadColumn(st.h, 2, ReadAs::Text);
             Value pk = ReadColumn(st.h, 3, ReadAs::BigInt);
             if (name.IsNull()) continue;
-            out.declared[Upper(name.ToString())] = type.IsNull() ? std::string() : type.ToString();
+            out.declared[UCase(name.ToString())] = type.IsNull() ? std::string() : type.ToString();
             if (!pk.IsNull() && pk.ToInt() > 0) out.keys.push_back(name.ToString());
         }
         if (rc == SQL_ERROR) ThrowDiag(SQL_HANDLE_STMT, st.h);
@@ -1136,7 +1153,7 @@ private:
                 // The SQLite driver cuts the size off the type name; the table's
                 // declaration has it whole. It is used only when it agrees with
                 // what the driver says of the column (an alias may name another one).
-                auto it = tables.find(Upper(c.baseTable));
+                auto it = tables.find(UCase(c.baseTable));
                 if (it == tables.end()) {
                     SqliteTable facts;
                     try {
@@ -1144,17 +1161,17 @@ private:
                     } catch (const BackendError&) {
                         // described from the driver alone
                     }
-                    it = tables.emplace(Upper(c.baseTable), std::move(facts)).first;
+                    it = tables.emplace(UCase(c.baseTable), std::move(facts)).first;
                 }
                 const SqliteTable& facts = it->second;
-                if (auto d = facts.declared.find(Upper(c.baseColumn)); d != facts.declared.end()) {
+                if (auto d = facts.declared.find(UCase(c.baseColumn)); d != facts.declared.end()) {
                     long declaredSize = DeclaredSize(d->second);
                     if (FirstWord(d->second) == FirstWord(c.typeName) &&
                         (declaredSize < 0 || c.length <= 0 || declaredSize == c.length))
                         text = d->second;
                 }
                 key = std::any_of(facts.keys.begin(), facts.keys.end(),
-                                  [&](const std::string& k) { return Upper(k) == Upper(c.baseColumn); });
+                                  [&](const std::string& k) { return UCase(k) == UCase(c.baseColumn); });
             }
             if (text.empty()) text = TypeText(c, sqlite_);
 
@@ -1217,8 +1234,9 @@ private:
         std::vector<ColumnPlan> plans = DescribeColumns(st, cols);
         ResultSet set;
         for (const auto& p : plans) set.columns.push_back(p.info);
-        SQLRETURN rc;
-        while (SQL_SUCCEEDED(rc = SQLFetch(st))) {
+        SQLRETURN rc = SQL_NO_DATA;
+        const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
+        while (set.rows.size() < limite && SQL_SUCCEEDED(rc = SQLFetch(st))) {
             std::vector<Value> row;
             row.reserve(plans.size());
             for (size_t i = 0; i < plans.size(); ++i) {
@@ -1314,12 +1332,15 @@ private:
     bool odbcTransaction_ = false;
     int serverTranCount_ = 0;   // levels a SQL Server batch opened by itself
     bool alive_ = true;
+    std::string faultKey_;       // sqlite_faults key of sqliteFile_
+    uint64_t breaksAtOpen_ = 0;
+    bool brokenByFault_ = false;
 };
 
 }  // namespace
 
 long HResultForSqlState(std::string_view sqlState) {
-    std::string s = Upper(sqlState);
+    std::string s = UCase(sqlState);
     if (StartsWith(s, "23")) return hr::kIntegrityViolation;
     if (s == "22001") return hr::kDataOverflow;
     if (s == "22018" || s == "22005" || s == "22007") return hr::kConversion;
@@ -1343,7 +1364,7 @@ std::string StripOdbcPrefixes(std::string_view message) {
 OdbcTarget MakeOdbcTarget(const ConnectionParams& p, int connectTimeoutSeconds) {
     OdbcTarget t;
     t.loginTimeout = connectTimeoutSeconds;
-    std::string timeout = Trim(FirstOf(p, {"CONNECT TIMEOUT", "CONNECTION TIMEOUT"}));
+    std::string timeout = platform::text::TrimSpace(FirstOf(p, {"CONNECT TIMEOUT", "CONNECTION TIMEOUT"}));
     if (!timeout.empty() && std::all_of(timeout.begin(), timeout.end(), [](unsigned char c) { return std::isdigit(c); }))
         t.loginTimeout = std::atoi(timeout.c_str());
     switch (KindOf(p)) {

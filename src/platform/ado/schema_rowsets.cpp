@@ -1,5 +1,5 @@
 #include "platform/ado/schema_rowsets.h"
-#include "platform/ado/text.h"
+#include "platform/util/text.h"
 
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 namespace ado {
 namespace {
 
-using text::Upper;
+using platform::text::UCase;
 
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -69,7 +69,7 @@ std::vector<Object> Objects(sqlite3* db) {
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         Object o;
         o.name = Text(s.st, 0);
-        const bool internal = Upper(o.name).rfind("SQLITE_", 0) == 0;
+        const bool internal = UCase(o.name).rfind("SQLITE_", 0) == 0;
         o.type = Text(s.st, 1) == "view" ? "VIEW" : internal ? "SYSTEM TABLE" : "TABLE";
         out.push_back(std::move(o));
     }
@@ -114,11 +114,11 @@ std::vector<ColumnInfo> SchemaRowsetColumns(long schema) {
 
 bool SchemaNameMatches(const std::optional<std::string>& restriction, std::string_view name) {
     if (!restriction) return true;
-    return Upper(TrimRight(*restriction)) == Upper(TrimRight(name));
+    return UCase(TrimRight(*restriction)) == UCase(TrimRight(name));
 }
 
 void SortSchemaRows(long schema, ResultSet& rowset) {
-    auto text = [](const Value& v) { return Upper(v.AsText()); };
+    auto text = [](const Value& v) { return UCase(v.AsText()); };
     if (schema == kSchemaTables) {
         std::stable_sort(rowset.rows.begin(), rowset.rows.end(), [&](const auto& a, const auto& b) {
             return std::make_pair(text(a[3]), text(a[2])) < std::make_pair(text(b[3]), text(b[2]));

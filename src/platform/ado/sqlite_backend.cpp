@@ -2,7 +2,6 @@
 // by step and run on one SQLite handle; failures come back as the errors SQL
 // Server's provider would raise for the same statement.
 #include "platform/ado/sqlite_backend.h"
-#include "platform/ado/text.h"
 
 #include <sqlite3.h>
 
@@ -19,9 +18,10 @@
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ado/sqlite_faults.h"
-#include "platform/ado/step_runner.h"
+#include "platform/ado/batch_runner.h"
 #include "platform/ado/tsql_dialect.h"
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace ado {
 namespace {
@@ -72,7 +72,7 @@ ProviderError ErrorForNative(long native, std::string message) {
     }
 }
 
-using text::IEquals;
+using platform::text::IEquals;
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
@@ -286,7 +286,7 @@ public:
         } catch (const tsql::DialectError& e) {
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
-        StepCallbacks cb;
+        BatchCallbacks cb;
         cb.exec = [this](const std::string& sql, bool rows) { return Run(sql, rows); };
         cb.transaction = [this](tsql::Step::Kind k) {
             switch (k) {
@@ -296,7 +296,7 @@ public:
                 default: break;
             }
         };
-        return RunSteps(steps, cb, wantRows);
+        return RunBatch(steps, cb, wantRows);
     }
 
     // Transactions nest as @@TRANCOUNT does: an inner BEGIN only counts, the
@@ -433,6 +433,7 @@ private:
 
     // Runs the text of one step; it may hold several SQLite statements.
     StatementResult Run(const std::string& sql, bool wantRows) {
+        if (sqlite_faults::Active()) sqlite_faults::StatementStarting(FaultKey(), InTransaction());
         RequireAlive();
         StatementResult out;
         const char* p = sql.c_str();
@@ -469,8 +470,9 @@ private:
         std::vector<Read> how(static_cast<size_t>(ncol), Read::Raw);
         Describe(st, rs.columns, how);
 
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        int rc = SQLITE_DONE;
+        const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
+        while (rs.rows.size() < limite && (rc = sqlite3_step(st)) == SQLITE_ROW) {
             std::vector<Value> row;
             row.reserve(static_cast<size_t>(ncol));
             for (int i = 0; i < ncol; ++i) {
@@ -498,7 +500,7 @@ private:
             }
             rs.rows.push_back(std::move(row));
         }
-        if (rc != SQLITE_DONE) throw Failure(rc, text);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure(rc, text);
         DescribeComputed(rs, how);
         if (!out.rows) out.rows = std::move(rs);
     }

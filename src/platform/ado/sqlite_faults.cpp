@@ -12,6 +12,7 @@ namespace {
 struct Fault {
     uint64_t breaks = 0;
     int failOpens = 0;
+    int statementsBeforeBreak = -1;  // -1: no break pending
 };
 
 struct Registry {
@@ -38,6 +39,22 @@ void BreakLink(const std::string& file) {
     std::lock_guard lock(r.mutex);
     ++r.faults[Key(file)].breaks;
     r.active = true;
+}
+
+void BreakLinkInTransaction(const std::string& file, int statements) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    r.faults[Key(file)].statementsBeforeBreak = statements < 0 ? 0 : statements;
+    r.active = true;
+}
+
+void StatementStarting(const std::string& key, bool inTransaction) {
+    if (!inTransaction) return;
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(key);
+    if (it == r.faults.end() || it->second.statementsBeforeBreak < 0) return;
+    if (it->second.statementsBeforeBreak-- == 0) ++it->second.breaks;
 }
 
 void FailOpens(const std::string& file, int count) {

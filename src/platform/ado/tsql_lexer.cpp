@@ -212,6 +212,7 @@ std::vector<Token> Lex(std::string_view s) {
         }
         switch (c) {
             case '(':
+                if (open.size() >= static_cast<size_t>(kMaxNesting)) Fail(kTooDeep, i);
                 push(T::LParen, i, i + 1);
                 open.push_back(static_cast<int32_t>(out.size() - 1));
                 ++i;

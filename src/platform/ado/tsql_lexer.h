@@ -10,6 +10,11 @@
 
 namespace ado::tsql::lex {
 
+// Nesting (parentheses, CASE, BEGIN, IF, signs) deeper than this, far beyond
+// any real statement, is refused with kTooDeep instead of recursing further.
+inline constexpr int kMaxNesting = 256;
+inline constexpr const char* kTooDeep = "The statement nests too deep (more than 256 levels)";
+
 enum class T : uint8_t {
     Word,     // identifier or keyword, possibly with # or @ inside (#tmp)
     Name,     // [bracketed] or "double-quoted" identifier

@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "platform/ado/tsql_translator.h"
+#include "platform/ado/sql_text.h"
+#include "platform/util/text.h"
 
 namespace ado::tsql {
 
@@ -18,26 +20,10 @@ namespace {
 using lex::K;
 using lex::T;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return out;
-}
-
 // Always double-quoted, for names we build text around.
 std::string DQ(std::string_view name) { return lex::DoubleQuoted(name); }
 
-std::string SqlText(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        out.push_back(c);
-        if (c == '\'') out.push_back('\'');
-    }
-    out.push_back('\'');
-    return out;
-}
+std::string SqlText(std::string_view text) { return ado::TextLiteral(text); }
 
 enum class Cat { Text, Integer, Decimal, Date, Guid, Other };
 
@@ -139,7 +125,7 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
 
     // Data type.
     if (j >= e || (t_[j].type != T::Word && t_[j].type != T::Name)) Fail(j, "Incorrect syntax: data type expected");
-    std::string base = Lower(Name(j));
+    std::string base = platform::text::LCase(Name(j));
     std::string typeWritten = Name(j);
     ++j;
     while (IsWord(j, e, "PRECISION") || IsWord(j, e, "VARYING")) {
@@ -424,7 +410,7 @@ void Translator::CreateTable(int b, int e, std::vector<Step>& out) {
             for (int x = d; x < de; x = Next(x)) {
                 if (t_[x].type == T::LParen) {
                     for (const auto& [cb, ce] : Args(x)) {
-                        if (cb < ce) pkCols.push_back(Lower(Name(cb)));
+                        if (cb < ce) pkCols.push_back(platform::text::LCase(Name(cb)));
                     }
                     break;
                 }
@@ -438,7 +424,7 @@ void Translator::CreateTable(int b, int e, std::vector<Step>& out) {
             if (Kw(x, de) == K::PRIMARY) pk = true;
         }
         if (identity && identityCol.empty()) {
-            identityCol = Lower(Name(db));
+            identityCol = platform::text::LCase(Name(db));
             identityInlinePk = pk;
         } else if (pk) {
             otherInlinePk = true;
@@ -464,7 +450,7 @@ void Translator::CreateTable(int b, int e, std::vector<Step>& out) {
         } else if (k == K::INDEX) {
             continue;  // inline index definitions: not kept
         } else {
-            ColumnOut c = Column(db, de, table, false, identityKey && Lower(Name(db)) == identityCol);
+            ColumnOut c = Column(db, de, table, false, identityKey && platform::text::LCase(Name(db)) == identityCol);
             piece = std::move(c.sql);
             for (auto& s : c.extra) extra.push_back(std::move(s));
         }

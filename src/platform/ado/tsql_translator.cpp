@@ -1,4 +1,5 @@
 #include "platform/ado/tsql_translator.h"
+#include "platform/util/text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,18 +12,26 @@ namespace {
 using lex::K;
 using lex::T;
 
+// One level of the rewrite's recursion; past lex::kMaxNesting the statement is
+// refused before the stack runs out.
+class Nested {
+public:
+    explicit Nested(int& depth) : depth_(depth) {
+        if (depth_ >= lex::kMaxNesting) throw DialectError(lex::kTooDeep);
+        ++depth_;
+    }
+    ~Nested() { --depth_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+private:
+    int& depth_;
+};
+
 bool IsWordChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' ||
            u >= 0x80 || c == '"' || c == '\'';
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return out;
 }
 
 // Keywords that begin a statement of their own.
@@ -287,6 +296,7 @@ int Translator::SkipTransactionName(int i, int e) const {
 }
 
 void Translator::OneStatement(int& i, int e, std::vector<Step>& out) {
+    const Nested nested(depth_);
     const int b = i;
     const K k = Kw(i, e);
     auto simpleStep = [&](Step::Kind kind, int end) {
@@ -591,6 +601,7 @@ void Translator::Simple(int b, int e, std::vector<Step>& out) {
 // Expressions
 
 std::string Translator::Emit(int b, int e) {
+    const Nested nested(depth_);
     Out o;
     EmitSeq(b, e, o);
     return std::move(o.s);
@@ -650,7 +661,7 @@ void Translator::EmitSeq(int b, int e, Out& o) {
                         break;
                     case K::COLLATE:
                         if (i + 1 < e && (t_[i + 1].type == T::Word || t_[i + 1].type == T::Name)) {
-                            const std::string name = Lower(Name(i + 1));
+                            const std::string name = platform::text::LCase(Name(i + 1));
                             o.Put(Text(i), tk.space);
                             const bool exact = name.find("_cs") != std::string::npos || name.find("_bin") != std::string::npos ||
                                                name == "binary";
@@ -796,6 +807,7 @@ Translator::Operand Translator::Primary(int& i, int e) {
     Operand r;
     switch (tk.type) {
         case T::Op: {
+            const Nested nested(depth_);
             const std::string_view op = Text(i);
             ++i;
             const bool space = t_[i].space;
@@ -913,7 +925,7 @@ Translator::Operand Translator::NameOrCall(int& i, int e) {
         i = t_[open].match + 1;
         std::string written = t_[parts[first]].type == T::Word ? std::string(Text(parts[first]))
                                                                 : NamePart(parts[first]);
-        return Call(Lower(Name(parts[first])), open, std::move(written));
+        return Call(platform::text::LCase(Name(parts[first])), open, std::move(written));
     }
     for (int p = first; p < count; ++p) {
         if (p > first) r.text += '.';
@@ -942,11 +954,11 @@ std::string Translator::TypeText(int b, int e) const {
     int j = b;
     for (; j < e && (t_[j].type == T::Word || t_[j].type == T::Name); ++j) {
         if (!out.empty()) out += ' ';
-        out += Lower(Name(j));
+        out += platform::text::LCase(Name(j));
     }
     if (j < e && t_[j].type == T::LParen) {
         out += '(';
-        for (int k = j + 1; k < t_[j].match; ++k) out += Lower(Text(k));
+        for (int k = j + 1; k < t_[j].match; ++k) out += platform::text::LCase(Text(k));
         out += ')';
         j = t_[j].match + 1;
     }
@@ -999,7 +1011,7 @@ Translator::Operand Translator::Call(const std::string& lowerName, int open, std
             r.text = std::string(fn->target) + "(";
             const auto [pb, pe] = args[0];
             if (pe == pb + 1 && (t_[pb].type == T::Word || t_[pb].type == T::Name)) {
-                r.text += "'" + Lower(Name(pb)) + "'";
+                r.text += "'" + platform::text::LCase(Name(pb)) + "'";
             } else {
                 r.text += argText(0);
             }

@@ -95,6 +95,7 @@ private:
     bool bareCall_ = false;  // the next call is a whole argument of a text function
     int skipB_ = -1;         // tokens [skipB_, skipE_) are left out of the output
     int skipE_ = -1;
+    int depth_ = 0;          // nesting of the rewrite's recursion, at most lex::kMaxNesting
 };
 
 }  // namespace ado::tsql

@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "platform/ado/backend.h"
-#include "platform/ado/text.h"
 #include "platform/ado/odbc_backend.h"
 #include "platform/ado/sqlite_backend.h"
 #include "platform/util/paths.h"
+#include "platform/util/text.h"
 
 namespace ado {
 namespace {
 
-using text::Upper;
+using platform::text::UCase;
 
 std::string_view TrimView(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -47,7 +47,7 @@ std::string_view TrimView(std::string_view s) {
 // where NAME may carry a port as SQL Server writes it ("host,1433"): a server
 // with a port matches only a name with the same port.
 std::string ServerKey(std::string_view server) {
-    std::string s = Upper(TrimView(server));
+    std::string s = UCase(TrimView(server));
     if (size_t comma = s.find(','); comma != std::string::npos)
         s = std::string(TrimView(std::string_view(s).substr(0, comma))) + "," +
             std::string(TrimView(std::string_view(s).substr(comma + 1)));
@@ -76,11 +76,11 @@ ColumnInfo ColumnInfoFromTypeName(std::string_view declared) {
     // Name: letters up to a blank or '('.
     size_t end = 0;
     while (end < d.size() && d[end] != '(' && d[end] != ' ') ++end;
-    std::string name = Upper(d.substr(0, end));
+    std::string name = UCase(d.substr(0, end));
     long a = -1, b = -1;
     if (size_t open = d.find('('); open != std::string_view::npos) {
         std::string inner(d.substr(open + 1, d.find(')', open) - open - 1));
-        if (Upper(TrimView(inner)) == "MAX") a = -2;
+        if (UCase(TrimView(inner)) == "MAX") a = -2;
         else {
             a = std::strtol(inner.c_str(), nullptr, 10);
             if (size_t comma = inner.find(','); comma != std::string::npos)
@@ -196,14 +196,14 @@ Value ConvertToColumnType(const ColumnInfo& col, Value raw) {
 }
 
 std::string ConnectionParams::Get(std::string_view key, std::string_view def) const {
-    std::string k = Upper(key);
+    std::string k = UCase(key);
     for (const auto& [name, value] : items)
         if (name == k) return value;
     return std::string(def);
 }
 
 bool ConnectionParams::Has(std::string_view key) const {
-    std::string k = Upper(key);
+    std::string k = UCase(key);
     return std::any_of(items.begin(), items.end(), [&](const auto& kv) { return kv.first == k; });
 }
 
@@ -219,7 +219,7 @@ ConnectionParams ConnectionParams::Parse(const std::string& s) {
             i = semi + 1;  // a piece without '=' is ignored
             continue;
         }
-        std::string key = Upper(TrimView(std::string_view(s).substr(i, eq - i)));
+        std::string key = UCase(TrimView(std::string_view(s).substr(i, eq - i)));
         size_t v = eq + 1;
         while (v < s.size() && s[v] == ' ') ++v;
         std::string value;
@@ -242,7 +242,7 @@ ConnectionParams ConnectionParams::Parse(const std::string& s) {
 }
 
 std::unique_ptr<Backend> OpenBackend(const ConnectionParams& p, int connectTimeoutSeconds) {
-    std::string provider = Upper(p.Get("PROVIDER"));
+    std::string provider = UCase(p.Get("PROVIDER"));
     if (provider == "SQLITE") return OpenSqliteBackend(p, connectTimeoutSeconds);
 
     if (provider == "SQLOLEDB" || provider.rfind("SQLNCLI", 0) == 0 || provider == "MSOLEDBSQL") {

@@ -12,7 +12,9 @@ namespace platform {
 // An existing file is an error unless `replace` is true. The database is built
 // under a temporary name and renamed at the end, so a failed build leaves no
 // file (and an existing one untouched). Throws std::runtime_error naming the
-// script and the provider's error text when a script fails.
+// script and the provider's error text when a script fails. Views of the form
+// SELECT * FROM <one table> [WHERE …] are then made writable, as SQL Server
+// keeps them: INSERT, UPDATE and DELETE through the view reach the table.
 void BuildDatabase(const std::string& file, const std::string& dbDir, bool replace = false);
 
 // The scripts BuildDatabase runs, in order: schema/*.sql then demo/*.sql, each

@@ -21,6 +21,7 @@
 #include "platform/util/paths.h"
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace platform::suite {
 namespace {
@@ -28,16 +29,6 @@ namespace {
 using report::ColumnaLayout;
 using report::Layout;
 using report::TipoColumna;
-
-std::string Mayusculas(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string RecortaDerecha(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    return s;
-}
 
 std::string SinCorchetes(const std::string& s) {
     if (s.size() >= 2 && s.front() == '[' && s.back() == ']') return s.substr(1, s.size() - 2);
@@ -80,7 +71,7 @@ std::string Texto(const ado::Value& v, TipoColumna tipo) {
             return b;
         }
         case TipoColumna::Numero:
-        case TipoColumna::Texto: return RecortaDerecha(v.AsText());
+        case TipoColumna::Texto: return text::TrimSpaceRight(v.AsText());
     }
     return v.AsText();
 }
@@ -94,7 +85,7 @@ bool CumpleCondicion(ado::Recordset& rs, const ColumnaLayout& c) {
     std::string v = Campo(rs, c.campoCondicion).AsText();
     const auto a = v.find_first_not_of(' ');
     v = a == std::string::npos ? std::string() : v.substr(a);
-    return Mayusculas(RecortaDerecha(v)) == Mayusculas(c.valorCondicion);
+    return text::UCase(text::TrimSpaceRight(v)) == text::UCase(c.valorCondicion);
 }
 
 // {NOMBRE} replaced by a named formula, else by the field of the first row.
@@ -110,7 +101,7 @@ std::string Sustituye(const std::string& linea, const std::map<std::string, std:
             break;
         }
         out += linea.substr(i, a - i);
-        const std::string nombre = Mayusculas(linea.substr(a + 1, b - a - 1));
+        const std::string nombre = text::UCase(linea.substr(a + 1, b - a - 1));
         if (auto f = formulas.find(nombre); f != formulas.end()) out += f->second;
         else if (auto c = primeraFila.find(nombre); c != primeraFila.end()) out += c->second;
         i = b + 1;
@@ -142,7 +133,7 @@ Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connectio
     std::vector<bool> suma(l.columnas.size(), false);
     for (size_t i = 0; i < l.columnas.size(); ++i)
         for (const auto& t : l.totales)
-            if (Mayusculas(t) == Mayusculas(l.columnas[i].titulo)) suma[i] = true;
+            if (text::UCase(t) == text::UCase(l.columnas[i].titulo)) suma[i] = true;
 
     while (!rs.Eof()) {
         if (s.filas == 0) {
@@ -150,8 +141,8 @@ Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connectio
             for (long i = 0; i < campos.Count(); ++i) {
                 const auto f = campos[i];
                 const ado::Value& v = f.GetValue();
-                s.primeraFila[Mayusculas(f.Name())] =
-                    v.type() == ado::Value::Type::Date ? Texto(v, TipoColumna::Fecha) : RecortaDerecha(v.AsText());
+                s.primeraFila[text::UCase(f.Name())] =
+                    v.type() == ado::Value::Type::Date ? Texto(v, TipoColumna::Fecha) : text::TrimSpaceRight(v.AsText());
             }
         }
         std::vector<std::string> fila;

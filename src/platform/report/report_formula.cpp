@@ -4,24 +4,14 @@
 #include <vector>
 
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
+#include "platform/ado/sql_text.h"
 
 namespace platform::report {
 namespace {
 
 [[noreturn]] void Falla(const std::string& que) {
     throw vb::Error(vb::err::kInvalidProcedureCall, "Formula de seleccion no valida: " + que, "MotorReportes");
-}
-
-std::string Mayusculas(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
 }
 
 enum class Tipo { Campo, Texto, Numero, Operador, Y, O, No, Abre, Cierra, Fin };
@@ -51,7 +41,7 @@ std::vector<Token> Tokeniza(const std::string& f) {
         if (c == '{') {
             const auto fin = f.find('}', i);
             if (fin == std::string::npos) Falla("falta '}'");
-            out.push_back({Tipo::Campo, Recorta(f.substr(i + 1, fin - i - 1))});
+            out.push_back({Tipo::Campo, text::TrimSpace(f.substr(i + 1, fin - i - 1))});
             i = fin + 1;
         } else if (c == '\'' || c == '"') {
             std::string valor;
@@ -87,7 +77,7 @@ std::vector<Token> Tokeniza(const std::string& f) {
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
             size_t j = i;
             while (j < f.size() && std::isalpha(static_cast<unsigned char>(f[j]))) ++j;
-            const std::string palabra = Mayusculas(f.substr(i, j - i));
+            const std::string palabra = text::UCase(f.substr(i, j - i));
             if (palabra == "AND") out.push_back({Tipo::Y, palabra});
             else if (palabra == "OR") out.push_back({Tipo::O, palabra});
             else if (palabra == "NOT") out.push_back({Tipo::No, palabra});
@@ -103,7 +93,7 @@ std::vector<Token> Tokeniza(const std::string& f) {
 
 class Traductor {
 public:
-    Traductor(std::vector<Token> t, std::string tabla) : t_(std::move(t)), tabla_(Mayusculas(std::move(tabla))) {}
+    Traductor(std::vector<Token> t, std::string tabla) : t_(std::move(t)), tabla_(text::UCase(std::move(tabla))) {}
 
     std::string Traduce() {
         std::string s = Expresion();
@@ -143,20 +133,16 @@ private:
         switch (t.tipo) {
             case Tipo::Campo: return Campo(t.texto);
             case Tipo::Numero: return t.texto;
-            case Tipo::Texto: {
-                std::string s = "'";
-                for (char c : t.texto) s += (c == '\'') ? std::string("''") : std::string(1, c);
-                return s + "'";
-            }
+            case Tipo::Texto: return ado::TextLiteral(t.texto);
             default: Falla("se esperaba un campo, un texto o un numero");
         }
     }
     std::string Campo(const std::string& nombre) {
         const auto punto = nombre.find('.');
         if (punto == std::string::npos) Falla("campo sin tabla {" + nombre + "}");
-        const std::string tabla = Recorta(nombre.substr(0, punto));
-        const std::string campo = Recorta(nombre.substr(punto + 1));
-        if (Mayusculas(tabla) != tabla_) Falla("campo de otra tabla {" + nombre + "}");
+        const std::string tabla = text::TrimSpace(nombre.substr(0, punto));
+        const std::string campo = text::TrimSpace(nombre.substr(punto + 1));
+        if (text::UCase(tabla) != tabla_) Falla("campo de otra tabla {" + nombre + "}");
         if (!EsNombrePlano(campo, true)) Falla("nombre de campo no valido {" + nombre + "}");
         return "[" + campo + "]";
     }
@@ -169,7 +155,7 @@ private:
 }  // namespace
 
 std::string SeleccionASql(const std::string& formula, const std::string& tabla) {
-    if (Recorta(formula).empty()) return {};
+    if (text::TrimSpace(formula).empty()) return {};
     if (!EsNombrePlano(tabla, false)) Falla("tabla no valida " + tabla);
     return Traductor(Tokeniza(formula), tabla).Traduce();
 }
@@ -177,8 +163,8 @@ std::string SeleccionASql(const std::string& formula, const std::string& tabla) 
 std::pair<std::string, std::string> LeeFormulaNombrada(const std::string& formula) {
     const auto igual = formula.find('=');
     if (igual == std::string::npos) return {};
-    const std::string nombre = Mayusculas(Recorta(formula.substr(0, igual)));
-    std::string valor = Recorta(formula.substr(igual + 1));
+    const std::string nombre = text::UCase(text::TrimSpace(formula.substr(0, igual)));
+    std::string valor = text::TrimSpace(formula.substr(igual + 1));
     if (valor.size() >= 2 && (valor.front() == '\'' || valor.front() == '"') && valor.back() == valor.front()) {
         const char q = valor.front();
         const std::string dentro = valor.substr(1, valor.size() - 2);

@@ -8,29 +8,18 @@
 #include <sstream>
 
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace fs = std::filesystem;
 
 namespace platform::report {
 namespace {
 
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
-std::string Minusculas(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::vector<std::string> Divide(const std::string& s, char sep) {
     std::vector<std::string> out;
     std::string parte;
     std::istringstream in(s);
-    while (std::getline(in, parte, sep)) out.push_back(Recorta(parte));
+    while (std::getline(in, parte, sep)) out.push_back(text::TrimSpace(parte));
     if (!s.empty() && s.back() == sep) out.emplace_back();
     return out;
 }
@@ -62,12 +51,12 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
     int numero = 0;
     while (std::getline(in, linea)) {
         ++numero;
-        const std::string t = Recorta(linea);
+        const std::string t = text::TrimSpace(linea);
         if (t.empty() || t[0] == '#') continue;
         const auto dos = t.find(':');
         if (dos == std::string::npos) Falla(nombre, numero, "falta ':'");
-        const std::string clave = Minusculas(Recorta(t.substr(0, dos)));
-        const std::string valor = Recorta(t.substr(dos + 1));
+        const std::string clave = text::LCase(text::TrimSpace(t.substr(0, dos)));
+        const std::string valor = text::TrimSpace(t.substr(dos + 1));
         if (clave == "titulo") {
             l.titulo = valor;
         } else if (clave == "origen") {
@@ -96,11 +85,12 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
             try {
                 c.ancho = std::stoi(partes[2]);
             } catch (...) {
+                vb::RethrowIfUnwind();
                 Falla(nombre, numero, "ancho no valido");
             }
             if (c.ancho <= 0) Falla(nombre, numero, "ancho no valido");
             if (partes.size() > 3 && !partes[3].empty()) {
-                const std::string k = Minusculas(partes[3]);
+                const std::string k = text::LCase(partes[3]);
                 if (k == "texto") c.tipo = TipoColumna::Texto;
                 else if (k == "importe") c.tipo = TipoColumna::Importe;
                 else if (k == "numero") c.tipo = TipoColumna::Numero;
@@ -110,8 +100,8 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
             if (partes.size() > 4 && !partes[4].empty()) {
                 const auto igual = partes[4].find('=');
                 if (igual == std::string::npos) Falla(nombre, numero, "condicion sin '='");
-                c.campoCondicion = Recorta(partes[4].substr(0, igual));
-                c.valorCondicion = Recorta(partes[4].substr(igual + 1));
+                c.campoCondicion = text::TrimSpace(partes[4].substr(0, igual));
+                c.valorCondicion = text::TrimSpace(partes[4].substr(igual + 1));
             }
             l.columnas.push_back(c);
         } else {
@@ -124,14 +114,14 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
 }
 
 Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
-    const std::string buscado = Minusculas(nombre + ".qrl");
+    const std::string buscado = text::LCase(nombre + ".qrl");
     fs::path ruta;
     // The report folder first, then the layouts shipped with the program.
     for (const std::string& donde : {carpeta.empty() ? std::string(".") : carpeta, platform::ShippedFolder("data/reports")}) {
         if (donde.empty()) continue;
         std::error_code ec;
         for (fs::directory_iterator it(donde, ec), fin; !ec && it != fin; it.increment(ec)) {
-            if (Minusculas(it->path().filename().string()) == buscado) {
+            if (text::LCase(it->path().filename().string()) == buscado) {
                 ruta = it->path();
                 break;
             }

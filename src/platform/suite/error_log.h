@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ado/value.h"
+#include "platform/suite/secretos.h"  // OcultaSecretos: no secret reaches the log
 
 namespace platform::suite {
 
@@ -17,19 +18,24 @@ namespace platform::suite {
 // 3 "Abortar", 2 "Cancelar", 6 "Si", 7 "No"; any other answer "".
 std::string NombreRespuesta(int respuesta);
 
-// The text with the values of password keys hidden ("Pwd=", "Password=",
-// "@Password=" of a connection or launch string, up to the next ";"), so that
-// no secret reaches the log.
-std::string OcultaSecretos(const std::string& texto);
-
 // One log line without its line end, stamped with `momento`. `rutina` and
 // `mensaje` are trimmed (a routine text " - X" shows as "- X"); secrets hidden.
 std::string LineaLogErrores(const ado::DateTime& momento, const std::string& rutina, const std::string& mensaje,
                             int respuesta);
 
-// Appends the line stamped with the station's clock to the file `ruta`
-// (created when missing). False when the file cannot be written; callers go on.
+// The folder of the error log: the setting QUENDARIL_LOGS (environment) when
+// set, else the data folder; with a trailing '/'.
+std::string CarpetaLogErrores();
+
+// Appends the line stamped with the station's clock to the file `ruta`. The
+// log may quote what the operator typed: it is created owner-only (0600), an
+// existing one with wider permissions narrowed; a symbolic link, a file of
+// another user or one that cannot be written gives false; callers go on.
 bool AppendErrorLogLine(const std::string& ruta, const std::string& rutina, const std::string& mensaje,
                         int respuesta);
+
+// The log file made to exist, owner-only, as AppendErrorLogLine leaves it. False
+// when it cannot be.
+bool CreaLogErrores(const std::string& ruta);
 
 }  // namespace platform::suite

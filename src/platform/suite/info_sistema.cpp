@@ -9,27 +9,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <cctype>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/util/paths.h"
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace platform::suite {
 namespace {
 
-std::string Recorta(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
-
 bool EsDireccion(const std::string& s) {
-    std::string inicio;
-    for (char c : s.substr(0, 8)) inicio += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return inicio.rfind("http://", 0) == 0 || inicio.rfind("https://", 0) == 0 || inicio.rfind("ftp://", 0) == 0;
+    return text::IStartsWith(s, "http://") || text::IStartsWith(s, "https://") || text::IStartsWith(s, "ftp://");
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -91,7 +82,7 @@ void InfoSistema::EjecutaPrograma(const std::string& programa, const std::vector
 }
 
 void InfoSistema::EjecutaShell(const std::string& lineaComando, int /*estiloVentana*/) const {
-    std::string linea = Recorta(lineaComando);
+    std::string linea = text::TrimSpace(lineaComando);
     if (linea.size() >= 2 && linea.front() == '"' && linea.back() == '"' &&
         linea.find('"', 1) == linea.size() - 1)
         linea = linea.substr(1, linea.size() - 2);

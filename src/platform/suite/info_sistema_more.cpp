@@ -8,20 +8,10 @@
 
 #include "platform/suite/info_sistema.h"
 #include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace platform::suite {
 namespace {
-
-std::string Recorta(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string SinComillas(const std::string& s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"' && s.find('"', 1) == s.size() - 1)
@@ -39,24 +29,24 @@ constexpr long kSinAsociacion = 31;    // SE_ERR_NOASSOC
 long InfoSistema::EjecutaShell(long /*ventana*/, const std::string& verbo, const std::string& archivo,
                                const std::string& parametros, const std::string& carpeta,
                                int estiloVentana) const {
-    const std::string v = Minusculas(Recorta(verbo));
+    const std::string v = text::LCase(text::TrimSpace(verbo));
     if (!v.empty() && v != "open") return kSinAsociacion;
 
-    std::string linea = Recorta(archivo);
+    std::string linea = text::TrimSpace(archivo);
     if (linea.empty()) return kNoEncontrado;
 
     // A relative file found in the folder given.
-    if (!Recorta(carpeta).empty()) {
+    if (!text::TrimSpace(carpeta).empty()) {
         const std::string nombre = SinComillas(linea);
         const QFileInfo relativo(QString::fromStdString(nombre));
         if (relativo.isRelative()) {
-            const QFileInfo enCarpeta(QDir(QString::fromStdString(Recorta(carpeta))), QString::fromStdString(nombre));
+            const QFileInfo enCarpeta(QDir(QString::fromStdString(text::TrimSpace(carpeta))), QString::fromStdString(nombre));
             if (enCarpeta.exists()) linea = "\"" + enCarpeta.absoluteFilePath().toStdString() + "\"";
         }
     }
-    if (!Recorta(parametros).empty()) {
+    if (!text::TrimSpace(parametros).empty()) {
         if (linea.find('"') == std::string::npos && linea.find(' ') != std::string::npos) linea = "\"" + linea + "\"";
-        linea += " " + Recorta(parametros);
+        linea += " " + text::TrimSpace(parametros);
     }
 
     try {

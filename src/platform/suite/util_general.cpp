@@ -11,9 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/suite/clave_cifrado.h"
 #include "platform/suite/error_log.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
+#include "platform/vb/error.h"
+#include "platform/util/text.h"
 
 namespace platform::suite {
 namespace {
@@ -39,13 +42,6 @@ std::vector<std::string> Caracteres(const std::string& s) {
 
 size_t Largo(const std::string& s) { return Caracteres(s).size(); }
 
-std::string Recorta(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 std::string Une(const std::vector<std::string>& cs, size_t desde, size_t hasta) {
     std::string out;
     for (size_t i = desde; i < hasta && i < cs.size(); ++i) out += cs[i];
@@ -65,8 +61,9 @@ constexpr const char* kPrefijoCifrado = "Q1-";
 constexpr int kLargoIv = 12;
 
 QByteArray ClaveCifrado() {
-    const char* env = std::getenv("QUENDARIL_CLAVE_CIFRADO");
-    const QByteArray clave = (env && *env) ? QByteArray(env) : QByteArray(kClaveCifradoPorDefecto);
+    const std::string configurada = ClaveCifradoConfigurada();
+    const QByteArray clave =
+        configurada.empty() ? QByteArray(kClaveCifradoPorDefecto) : QByteArray::fromStdString(configurada);
     return QCryptographicHash::hash(clave, QCryptographicHash::Sha256);
 }
 
@@ -137,6 +134,7 @@ ado::Value UtilGeneral::ValorNoNulo(const ado::Field& f) const {
     try {
         return ValorNoNulo(f.GetValue());
     } catch (...) {
+        vb::RethrowIfUnwind();
         return ado::Value(std::string());
     }
 }
@@ -183,7 +181,7 @@ std::string UtilGeneral::Reemplaza(const std::string& texto, const std::string& 
 }
 
 std::string UtilGeneral::AnchoFijo(const std::string& texto, int ancho) const {
-    const std::string codigo = Recorta(texto);
+    const std::string codigo = text::Trim(texto);
     if (ancho < 1) return codigo;
     const size_t n = static_cast<size_t>(ancho);
     const size_t largo = Largo(codigo);
@@ -195,7 +193,7 @@ std::string UtilGeneral::AnchoFijo(const std::string& texto, int ancho) const {
 int UtilGeneral::DialogoError(const vb::ErrObject& err, const ado::Value& botones, const std::string& rutina) {
     if (err.Number == 0) return 0;
     const std::string mensaje = "Ha ocurrido el Siguiente Error (" + std::to_string(err.Number) + ") " +
-                                OcultaSecretos(Recorta(err.Description));
+                                OcultaSecretos(text::Trim(err.Description));
     const std::string textoRutina = rutina.empty() ? std::string() : " - " + rutina;
     const std::string titulo = err.Source + textoRutina + " Aviso al operador!!!";
     int estilo = platform::ui::vbAbortRetryIgnore + platform::ui::vbCritical;
@@ -203,10 +201,11 @@ int UtilGeneral::DialogoError(const vb::ErrObject& err, const ado::Value& botone
         try {
             estilo = static_cast<int>(botones.ToInt());
         } catch (...) {
+            vb::RethrowIfUnwind();
         }
     }
     const int respuesta = platform::ui::MsgBox(mensaje, estilo, titulo);
-    const std::string ruta = logErrores_.empty() ? platform::DataFolder() + "BVERR.LOG" : logErrores_;
+    const std::string ruta = logErrores_.empty() ? CarpetaLogErrores() + "BVERR.LOG" : logErrores_;
     AppendErrorLogLine(ruta, textoRutina, mensaje, respuesta);
     return respuesta;
 }

@@ -3,9 +3,11 @@
 //
 // Stored-password cipher (Encripta / Desencripta). Our own; passwords stored by
 // another implementation must be entered again. The key is the setting
-// QUENDARIL_CLAVE_CIFRADO (environment); when it is not set, the built-in key
-// kClaveCifradoPorDefecto is used. Every installation that shares a database,
-// a BASES.TXT or an INI file must use the same key.
+// QUENDARIL_CLAVE_CIFRADO (environment), else [Cifrado] ClaveCifrado of the
+// family INI file (clave_cifrado.h; quendaril-dbinit writes a random one); when
+// neither is set, the built-in key kClaveCifradoPorDefecto is used. Every
+// installation that shares a database, a BASES.TXT or an INI file must use the
+// same key.
 //   Encripta(p) = "Q1-" + Base64(iv || c), where
 //     iv = HMAC-SHA256(K, "iv" || p), first 12 bytes (the same text always gives
 //          the same enciphered text, and a changed text or key is detected);

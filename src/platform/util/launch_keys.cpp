@@ -15,6 +15,12 @@ bool IsNameChar(char c) {
     return u >= 0x80 || std::isalnum(u) || c == '_';
 }
 
+// A letter continues a word: "@Cajas" is not "@Caja". Bytes of non-ASCII letters count too.
+bool IsLetter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || std::isalpha(u);
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -57,6 +63,38 @@ std::optional<std::string> FindLaunchKey(const std::string& commandLine, const s
         return value.substr(first, last - first);
     }
     return std::nullopt;
+}
+
+const std::vector<std::string>& SuiteLaunchKeys() {
+    static const std::vector<std::string> keys = {
+        "@LlamadaInterna", "@Borrador", "@LlamadaPrecios", "@Cod",  "@Server",          "@DbName",
+        "@Usuario",        "@Password", "@UsuarioLogeado", "@ParametroAdicional", "@Menu", "@Caja",
+    };
+    return keys;
+}
+
+bool AddsLaunchKeys(const std::string& value) {
+    if (value.find(';') != std::string::npos) return true;
+    for (std::size_t at = value.find('@'); at != std::string::npos; at = value.find('@', at + 1)) {
+        // "@name=": a key of any name.
+        std::size_t end = at + 1;
+        while (end < value.size() && IsNameChar(value[end])) ++end;
+        if (end > at + 1) {
+            std::size_t next = end;
+            while (next < value.size() && IsBlank(value[next])) ++next;
+            if (next < value.size() && value[next] == '=') return true;
+        }
+        // "@" and a key the suite reads, whatever follows it but a letter.
+        for (const std::string& key : SuiteLaunchKeys()) {
+            if (at + key.size() > value.size()) continue;
+            bool same = true;
+            for (std::size_t i = 1; i < key.size() && same; ++i) same = SameLetter(value[at + i], key[i]);
+            if (!same) continue;
+            const std::size_t after = at + key.size();
+            if (after == value.size() || !IsLetter(value[after])) return true;
+        }
+    }
+    return false;
 }
 
 std::string LaunchKey(const std::string& commandLine, const std::string& key, EqualsInValue equals) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -33,5 +34,16 @@ std::optional<std::string> FindLaunchKey(const std::string& commandLine, const s
 // The same, with an absent key giving the empty text.
 std::string LaunchKey(const std::string& commandLine, const std::string& key,
                       EqualsInValue equals = EqualsInValue::Removed);
+
+// The keys that the suite's programs read from a launch parameter string
+// ("@Server", "@Caja", "@LlamadaInterna", …), as they are written.
+const std::vector<std::string>& SuiteLaunchKeys();
+
+// True when the value, written into a launch parameter string, could add or
+// change a key there: it holds ";", an "@name=" (blanks allowed before the
+// "="), or "@" and one of SuiteLaunchKeys in any letter case followed by
+// anything but a letter (a blank, "=", a digit, the end of the text: "@Caja 9"
+// and "@CAJA" count, "@Cajas" and "ventas@empresa.com" do not).
+bool AddsLaunchKeys(const std::string& value);
 
 }  // namespace platform

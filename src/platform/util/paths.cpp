@@ -1,5 +1,6 @@
 #include "platform/util/paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -37,27 +38,41 @@ std::string TempFolder() {
     return "/tmp/";
 }
 
+std::vector<std::string> ShippedFolderPlaces(const std::string& relativa) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> lugares;
+    const std::string ultima = fs::path(relativa).filename().string();
+    std::error_code ec;
+    if (const fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec) {
+        const fs::path exeDir = exe.parent_path();
+        lugares.push_back((exeDir / relativa).lexically_normal().string());
+        lugares.push_back((exeDir / ".." / "share" / "quendaril" / ultima).lexically_normal().string());
+    }
+    // A program run from its build folder takes the tree it was built from
+    // before an older installed copy.
+#ifdef QUENDARIL_SOURCE_TREE
+    lugares.push_back((fs::path(QUENDARIL_SOURCE_TREE) / relativa).lexically_normal().string());
+#endif
+#ifdef QUENDARIL_INSTALL_PREFIX
+    lugares.push_back((fs::path(QUENDARIL_INSTALL_PREFIX) / "share" / "quendaril" / ultima).lexically_normal().string());
+#endif
+    return lugares;
+}
+
 std::string ShippedFolder(const std::string& relativa, const std::string& marca,
                           std::vector<std::string>* buscadas) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    auto existe = [&](const fs::path& d) {
-        if (buscadas) buscadas->push_back(d.string());
-        return fs::is_directory(marca.empty() ? d : d / marca, ec) || (!marca.empty() && fs::exists(d / marca, ec));
-    };
-    const std::string ultima = fs::path(relativa).filename().string();
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path exeDir = exe.parent_path();
-        for (fs::path d = exeDir;; d = d.parent_path()) {
-            if (existe(d / relativa)) return WithSlash((d / relativa).string());
-            if (d == d.parent_path()) break;
+    std::vector<std::string> vistos;
+    for (const std::string& lugar : ShippedFolderPlaces(relativa)) {
+        if (std::find(vistos.begin(), vistos.end(), lugar) != vistos.end()) continue;
+        vistos.push_back(lugar);
+        if (buscadas) buscadas->push_back(lugar);
+        const fs::path d(lugar);
+        if (marca.empty() ? fs::is_directory(d, ec) : (fs::is_directory(d, ec) && fs::exists(d / marca, ec))) {
+            return WithSlash(lugar);
         }
-        const fs::path share = (exeDir / ".." / "share" / "quendaril" / ultima).lexically_normal();
-        if (existe(share)) return WithSlash(share.string());
     }
-    const fs::path usr = fs::path("/usr/share/quendaril") / ultima;
-    if (existe(usr)) return WithSlash(usr.string());
     return {};
 }
 

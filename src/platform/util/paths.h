@@ -15,12 +15,14 @@ std::string ConfigFolder();
 // The temporary folder (TEMP, TMP, TMPDIR, else /tmp/), with a trailing '/'.
 std::string TempFolder();
 
-// A folder the program ships with its sources ("data/icons", "data/reports",
-// "db"): found walking up from the executable's folder (a build tree), else in
-// <prefix>/share/quendaril/<last part> and /usr/share/quendaril/<last part>.
-// `marca` names an entry the folder must hold (empty: the folder itself).
-// Returns the folder with a trailing '/', or "" when none exists; `buscadas`
-// receives the places looked at.
+// A folder the program ships with ("data/icons", "data/reports", "db"). The
+// places looked at, in order: <exe folder>/<relativa>; the installed copy
+// <exe folder>/../share/quendaril/<last part>; <source tree>/<relativa> (the
+// tree the program was built from); <install prefix>/share/quendaril/<last part>.
+std::vector<std::string> ShippedFolderPlaces(const std::string& relativa);
+// The first of those places that is a folder and holds `marca` (empty: any
+// folder), with a trailing '/'; "" when none does. `buscadas` receives the places
+// looked at.
 std::string ShippedFolder(const std::string& relativa, const std::string& marca = {},
                           std::vector<std::string>* buscadas = nullptr);
 

@@ -1,4 +1,5 @@
 #include "platform/util/regional.h"
+#include "platform/util/text.h"
 
 #include <clocale>
 #include <langinfo.h>
@@ -15,11 +16,6 @@ Regional& Actual() {
     return r;
 }
 
-std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 }  // namespace
 
 Regional Regional::EsAR() { return Regional{}; }
@@ -34,7 +30,7 @@ Regional Regional::C() {
 }
 
 Regional Regional::DeLocale(const std::string& nombreLocale) {
-    const std::string n = Minusculas(nombreLocale);
+    const std::string n = text::LCase(nombreLocale);
     if (n.empty() || n == "c" || n == "posix" || n.rfind("c.", 0) == 0) return C();
 
     locale_t loc = newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, nombreLocale.c_str(), static_cast<locale_t>(0));

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "controls/commandbar/bar_fixture.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/program_end.h"
 
 namespace bartest {
 namespace {
@@ -70,7 +73,8 @@ TEST_F(BarEvents, QtKeysMapToTheSuiteKeyCodes) {
     EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_F2), 113);
     EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_F10), 121);
     EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_Return), 13);
-    EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_Tab), 0);
+    EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_Tab), 9);
+    EXPECT_EQ(UtilBriv::KeyCodeFromQt(Qt::Key_Bar), 0);
 }
 
 TEST_F(BarEvents, AnErrorInTheHandlerReachesTheKeyCallerButNotTheMouse) {
@@ -80,6 +84,31 @@ TEST_F(BarEvents, AnErrorInTheHandlerReachesTheKeyCallerButNotTheMouse) {
     const int grabar = bar->FindItemIndex("GRABAR");
     EXPECT_NO_THROW(Click(*bar, CentreOf(*bar, grabar)));
     EXPECT_EQ(bar->ActiveIndex(), grabar);
+}
+
+// A command run from the click handler may end the program or, in a test, ask
+// an unscripted question: both leave the mouse handling and reach the caller.
+TEST_F(BarEvents, TheProgramsEndAndAnUnscriptedPromptPassTheMouseClick) {
+    auto bar = NewBar();
+    const int grabar = bar->FindItemIndex("GRABAR");
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    auto conexion = QObject::connect(bar.get(), &UtilBriv::click, [](const QString&) {
+        platform::ui::MsgBox("Desea grabar?", platform::ui::vbYesNo, "Articulos");
+    });
+    EXPECT_THROW(Click(*bar, CentreOf(*bar, grabar)), platform::ui::UnscriptedPrompt);
+    EXPECT_EQ(op.Unexpected().size(), 1u);
+    QObject::disconnect(conexion);
+
+    platform::EndProgramGuard fin;
+    QObject::connect(bar.get(), &UtilBriv::click, [](const QString&) { platform::EndProgram(3); });
+    try {
+        bar->ItemClicked(grabar);
+        ADD_FAILURE() << "the program's end stayed in the bar";
+    } catch (const platform::ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 3);
+    }
+    EXPECT_EQ(fin.calls(), 1);
 }
 
 TEST_F(BarEvents, AMouseClickOnAUsableItemMakesItActiveAndRaisesClick) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,12 @@ const Case kCases[] = {
      "SELECT IdArticulo FROM ART WHERE IdArticulo IN (SELECT TOP 1 IdArticulo FROM MOV ORDER BY Fecha DESC) ORDER BY 1",
      "SELECT IdArticulo FROM ART WHERE IdArticulo IN (SELECT IdArticulo FROM MOV ORDER BY Fecha DESC LIMIT 1) ORDER BY 1",
      "A1"},
+    {"TopPageOfDerivedTableSkipsKeysOfEarlierPages",
+     "SELECT  [IdArticulo]  FROM (SELECT TOP 2 *  FROM ART WHERE IdArticulo NOT IN (SELECT TOP 1 IdArticulo FROM ART   "
+     "ORDER BY IdArticulo)   ORDER BY IdArticulo) AS Paginacion   ",
+     "SELECT \"IdArticulo\" FROM (SELECT * FROM ART WHERE IdArticulo NOT IN (SELECT IdArticulo FROM ART ORDER BY "
+     "IdArticulo LIMIT 1) ORDER BY IdArticulo LIMIT 2) AS Paginacion",
+     "b2;C3  "},
     {"Top100PercentDropped",
      "SELECT TOP 100 PERCENT IdArticulo FROM ART ORDER BY IdArticulo",
      "SELECT IdArticulo FROM ART ORDER BY IdArticulo",
@@ -302,6 +309,11 @@ const Case kCases[] = {
      "SELECT IdArticulo FROM ART WHERE ltrim(rtrim(IdArticulo)) COLLATE TSQL NOT LIKE '%[^0-9a-b]%' OR Descripcion "
      "LIKE 'ÑAN%'",
      "A1;b2;C3  "},
+    {"LikeLetterClass",
+     "SELECT IdArticulo FROM ART WHERE IdArticulo LIKE '[a-zA-Z]1' OR ('4-555 1234' NOT LIKE '%[a-zA-Z]%' AND "
+     "'4-555 x234' LIKE '%[a-zA-Z]%' AND IdArticulo LIKE 'C%') ORDER BY IdArticulo",
+     nullptr,
+     "A1;C3  "},
     {"OtherOperators",
      "SELECT 1 WHERE 2 !< 1 AND 1 !> 2 AND 1 <> 2 AND 1 != 2 AND 0x1F = 0x1f",
      "SELECT 1 WHERE 2 >= 1 AND 1 <= 2 AND 1 <> 2 AND 1 != 2 AND X'1F' = X'1f'",
@@ -542,6 +554,39 @@ TEST(TsqlDialectErrors, UnbalancedTextIsRefused) {
     for (const char* bad : {"SELECT 'abc", "SELECT (1", "SELECT 1)", "SELECT [x", "SELECT 1 /* open",
                             "IF EXISTS (SELECT 1)", "BEGIN SELECT 1", "SELECT CASE WHEN 1 = 1 THEN 2 FROM t"}) {
         EXPECT_THROW(ado::tsql::TranslateBatch(bad), ado::tsql::DialectError) << bad;
+    }
+}
+
+// Nesting far beyond any real statement is refused with a clear error, never
+// by running out of stack; ordinary depths still translate and run.
+TEST(TsqlDialectErrors, DeepNestingIsRefusedCleanly) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += s;
+        return out;
+    };
+    const std::vector<std::pair<const char*, std::function<std::string(int)>>> shapes = {
+        {"parentheses", [&](int n) { return "SELECT " + repeat("(", n) + "1" + repeat(")", n); }},
+        {"function calls", [&](int n) { return "SELECT " + repeat("ABS(", n) + "1" + repeat(")", n); }},
+        {"signs", [&](int n) { return "SELECT " + repeat("- ", n) + "1"; }},
+        {"CASE", [&](int n) { return "SELECT " + repeat("CASE WHEN 1 = 1 THEN ", n) + "1" + repeat(" END", n); }},
+        {"BEGIN", [&](int n) { return repeat("BEGIN ", n) + "SELECT 1" + repeat(" END", n); }},
+        {"IF", [&](int n) { return repeat("IF 1 = 1 ", n) + "SELECT 1"; }},
+    };
+    for (const auto& [name, build] : shapes) {
+        SCOPED_TRACE(name);
+        try {
+            ado::tsql::TranslateBatch(build(10000));
+            ADD_FAILURE() << "10000 levels were translated";
+        } catch (const ado::tsql::DialectError& e) {
+            EXPECT_NE(std::string(e.what()).find("nests too deep"), std::string::npos) << e.what();
+        }
+        EXPECT_NO_THROW(ado::tsql::TranslateBatch(build(100)));
+        // SQLite's own parser takes fewer levels than the rewrite: run a smaller depth.
+        std::vector<Step> steps;
+        ASSERT_NO_THROW(steps = ado::tsql::TranslateBatch(build(10)));
+        Db db;
+        EXPECT_EQ(db.Run(steps), "1");
     }
 }
 

@@ -353,16 +353,87 @@ TEST(DbSetup, DefaultDbDirFollowsTheEnvironmentThenTheExecutable) {
     ::setenv("QUENDARIL_DB_DIR", "/srv/quendaril/db", 1);
     EXPECT_EQ(platform::DefaultDbDir(), "/srv/quendaril/db");
 
+    // Then the shipped folder, wherever the build tree is.
     ::unsetenv("QUENDARIL_DB_DIR");
-    const fs::path build = fs::weakly_canonical(QUENDARIL_BUILD_DIR);
-    const fs::path source = fs::weakly_canonical(QUENDARIL_SOURCE_DIR);
-    const bool buildInsideSource = build.string().rfind(source.string() + "/", 0) == 0;
-    if (buildInsideSource) {
-        EXPECT_TRUE(fs::equivalent(platform::DefaultDbDir(), QUENDARIL_DB_DIR));
-    }
+    EXPECT_TRUE(fs::equivalent(platform::DefaultDbDir(), QUENDARIL_DB_DIR));
 
     if (restore) ::setenv("QUENDARIL_DB_DIR", restore->c_str(), 1);
-    if (!buildInsideSource) GTEST_SKIP() << "build tree outside the source tree";
+}
+
+// The synonyms of the demo database are views; what is written through them
+// lands in their tables, key changes and defaults included.
+TEST(DbSetup, WritesThroughTheSynonymViewsReachTheirTables) {
+    TestDatabase db;
+    ado::Connection c = db.Open();
+    struct Case {
+        const char* view;
+        const char* table;
+        const char* insert;
+        const char* update;     // changes the key where the table has one of its own
+        const char* afterUpdate;  // counted in the table after the update
+        const char* remove;
+    };
+    const Case cases[] = {
+        {"SS_V_TA_CAJAS", "V_TA_Cajas", "INSERT INTO SS_V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('9', 'CAJA D''AUX')",
+         "UPDATE SS_V_TA_CAJAS SET IDCAJAS = '8', DESCRIPCION = 'CAJA 8' WHERE IDCAJAS = '9'",
+         "IDCAJAS = '8   ' AND DESCRIPCION = 'CAJA 8'", "DELETE FROM SS_V_TA_CAJAS WHERE IDCAJAS = '8'"},
+        {"SS_V_TA_FAMILIAS", "V_TA_FAMILIAS", "INSERT INTO SS_V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION) VALUES ('99', 'VARIOS')",
+         "UPDATE SS_V_TA_FAMILIAS SET IDFAMILIA = '98', MKBase = 12.5 WHERE IDFAMILIA = '99'",
+         "IDFAMILIA = '98' AND MKBase = 12.5 AND DESCRIPCION = 'VARIOS'",
+         "DELETE FROM SS_V_TA_FAMILIAS WHERE IDFAMILIA = '98'"},
+        {"SS_MA_CUENTAS", "MA_CUENTAS", "INSERT INTO SS_MA_CUENTAS (Codigo, Descripcion) VALUES ('9.9.9', 'PUENTE')",
+         "UPDATE SS_MA_CUENTAS SET Descripcion = 'PUENTE 2' WHERE Codigo = '9.9.9'",
+         "Codigo = '9.9.9' AND Descripcion = 'PUENTE 2' AND Imputable = 1",
+         "DELETE FROM SS_MA_CUENTAS WHERE Codigo = '9.9.9'"},
+        {"SS_MV_ASIENTOS", "MV_ASIENTOS",
+         "INSERT INTO SS_MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE) VALUES ('RC', '1', '77', 'X', '1.1', 10)",
+         "UPDATE SS_MV_ASIENTOS SET IMPORTE = 20 WHERE NUMERO = '77'",
+         "NUMERO = '77      ' AND IMPORTE = 20 AND ID IS NOT NULL AND RENGLON = 0",
+         "DELETE FROM SS_MV_ASIENTOS WHERE NUMERO = '77'"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.view);
+        const long before = CountOf(c, std::string("SELECT COUNT(*) FROM ") + k.table);
+        EXPECT_EQ(NativeErrorOf(c, k.insert), std::nullopt);
+        EXPECT_EQ(CountOf(c, std::string("SELECT COUNT(*) FROM ") + k.table), before + 1);
+        EXPECT_EQ(NativeErrorOf(c, k.update), std::nullopt);
+        EXPECT_EQ(CountOf(c, std::string("SELECT COUNT(*) FROM ") + k.table + " WHERE " + k.afterUpdate), 1);
+        EXPECT_EQ(CountOf(c, std::string("SELECT COUNT(*) FROM ") + k.view + " WHERE " + k.afterUpdate), 1);
+        EXPECT_EQ(NativeErrorOf(c, k.remove), std::nullopt);
+        EXPECT_EQ(CountOf(c, std::string("SELECT COUNT(*) FROM ") + k.table), before);
+    }
+    // A duplicate key through the view is the table's duplicate key.
+    EXPECT_EQ(NativeErrorOf(c, "INSERT INTO SS_V_TA_FAMILIAS (IDFAMILIA) VALUES ('01')"), 2627);
+}
+
+// Only views of the form SELECT * FROM <table> are made writable; the rows of
+// a table without a key are found by every column.
+TEST(DbSetup, OnlySingleTableViewsBecomeWritableAndKeylessRowsAreFoundByEveryColumn) {
+    TestFolder dir;
+    WriteFile(dir.file("db/schema/001.sql"),
+              "CREATE TABLE T (A varchar(10) NULL, B int NULL DEFAULT (7))\nGO\n"
+              "CREATE TABLE U (K int NOT NULL PRIMARY KEY, N varchar(10) NULL)\nGO\n"
+              "CREATE VIEW V_T AS SELECT * FROM T WHERE B > 0\nGO\n"
+              "CREATE VIEW V_TU AS SELECT T.A, U.N FROM T JOIN U ON T.B = U.K\nGO\n"
+              "CREATE VIEW V_U AS SELECT * FROM U\nGO\n");
+    const std::string file = dir.file("x.db");
+    platform::BuildDatabase(file, dir.file("db"));
+    ado::Connection c;
+    c.Open("Provider=SQLite;Data Source=" + file + ";");
+    // The table's default fills what the insert leaves out.
+    EXPECT_EQ(NativeErrorOf(c, "INSERT INTO V_T (A) VALUES ('uno')"), std::nullopt);
+    EXPECT_EQ(NativeErrorOf(c, "INSERT INTO V_T (A, B) VALUES ('dos', 2)"), std::nullopt);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM T WHERE A = 'UNO' AND B = 7"), 1);
+    EXPECT_EQ(NativeErrorOf(c, "UPDATE V_T SET B = 3 WHERE A = 'dos'"), std::nullopt);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM T WHERE B = 3"), 1);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM T WHERE B = 7"), 1);
+    EXPECT_EQ(NativeErrorOf(c, "DELETE FROM V_T WHERE A = 'uno'"), std::nullopt);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM T"), 1);
+    // A view over a join stays read-only.
+    EXPECT_NE(NativeErrorOf(c, "INSERT INTO V_TU (A, N) VALUES ('x', 'y')"), std::nullopt);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'V_TU'"), 0);
+    EXPECT_EQ(CountOf(c, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'V_U'"), 3);
+    c.Close();
 }
 
 }  // namespace

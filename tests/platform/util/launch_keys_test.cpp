@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,51 @@ TEST(LaunchKeys, CommandLineJoinsArgumentsAfterTheProgram) {
 
     const char* quoted[] = {"quendaril", "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;"};
     EXPECT_EQ(platform::CommandLineText(2, quoted), "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;");
+}
+
+// A value that, put into a launch parameter string, would let the program that
+// reads it find a key the suite reads there.
+TEST(LaunchKeys, ValuesThatAddKeysAreRecognised) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"A001", false},
+        {"ventas@empresa.com", false},
+        {"p@ss", false},
+        {"@", false},
+        {"Muñoz@", false},
+        {"x@Cajas", false},           // a longer word is not the key
+        {"@Usuarios del sistema", false},
+        {"@Codigo A1", false},
+        {"a;b", true},                // ";" ends a key and starts the next
+        {"@IDARTICULO=A1", true},     // any "@name="
+        {"@Otro = 1", true},
+        {"@Año=1", true},
+        {"X @Caja 99", true},         // a key the suite reads, without "="
+        {"X @caja", true},
+        {"X@CAJA", true},
+        {"@Caja9", true},
+        {"@Caja.com", true},
+        {"@Server\tx", true},
+        {"@dbname(x)", true},
+        {"@UsuarioLogeado", true},
+        {"@LLAMADAINTERNA 1", true},
+        {"@Borrador", true},
+        {"@LlamadaPrecios", true},
+        {"@Cod 5", true},
+        {"@Password", true},
+        {"@ParametroAdicional", true},
+        {"@Menu_1", true},
+        {"mail a@b.com y @Usuario pepe", true},
+    };
+    for (const auto& [value, adds] : cases) EXPECT_EQ(platform::AddsLaunchKeys(value), adds) << value;
+
+    // Every key the suite reads is caught after "@" whatever its case.
+    for (const std::string& key : platform::SuiteLaunchKeys()) {
+        std::string lower;
+        for (char c : key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(platform::AddsLaunchKeys("x " + lower + " 1")) << key;
+        EXPECT_TRUE(platform::AddsLaunchKeys(key)) << key;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+// ExisteArticulo on a database of 1,000,000 articles, beside the bare indexed
+// sqlite3 query that gives the same answer, for each kind of code it resolves.
+#include "article_lookup_bench.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "items/services/article_lookup.h"
+#include "items/services/scale_labels.h"
+#include "platform/ado/ado.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+
+namespace {
+
+constexpr int kArticles = 1000000;
+
+void Check(int rc, sqlite3* db, const char* what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+std::string Fmt(const char* format, int n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, n);
+    return buf;
+}
+
+// Article i: code i right-aligned in 25 characters, bar codes 7790…, DUN 17790…,
+// extra bar codes 7791… to 7794… and supplier code P<i> of supplier 2001.
+std::string Article(int i) { return Fmt("%25d", i); }
+std::string Bar(int i) { return Fmt("7790%09d", i); }
+std::string Extra(int n, int i) { return Fmt(("779" + std::to_string(n) + "%09d").c_str(), i); }
+std::string Supplier(int i) { return Fmt("P%07d", i); }
+std::string Key25(const std::string& s) { return std::string(25 - s.size(), ' ') + s; }
+std::string Left25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
+
+// Names the fixture after what decides its content: the schema scripts, the
+// number of articles and the program that rewrites the scripts.
+std::string FixtureKey(const std::vector<std::string>& scripts) {
+    uint64_t h = 14695981039346656037ull;
+    auto add = [&](const std::string& bytes) {
+        for (unsigned char c : bytes) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const auto& s : scripts) {
+        std::ifstream in(s, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        add(s);
+        add(text.str());
+    }
+    add(std::to_string(kArticles));
+    std::error_code ec;
+    add(std::to_string(std::filesystem::last_write_time("/proc/self/exe", ec).time_since_epoch().count()));
+    return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
+}
+
+// The schema of db/ (no demo rows) and the articles, inserted with one
+// prepared statement in one transaction. Kept between runs of one build while
+// the schema stays the same.
+std::string BuildDatabase(bool& reused) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench";
+    fs::create_directories(dir / "db");
+    std::error_code ec;
+    fs::remove(dir / "db" / "schema", ec);
+    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", dir / "db" / "schema");
+    const std::string key = FixtureKey(platform::DatabaseScripts((dir / "db").string()));
+    const std::string file = (dir / ("articles-" + key + ".db")).string();
+    reused = fs::exists(file, ec);
+    if (reused) return file;
+    for (const auto& old : fs::directory_iterator(dir, ec))
+        if (old.path().filename().string().rfind("articles", 0) == 0) fs::remove(old.path(), ec);
+    const std::string building = file + ".building";
+    platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
+
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(building.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN",
+                       nullptr, nullptr, nullptr),
+          db, "begin");
+    // The rows go in already in their stored form: the table's triggers and
+    // secondary indexes are set aside during the load and made again after it
+    // (an index built once over sorted keys instead of a million updates).
+    std::vector<std::string> later;
+    {
+        sqlite3_stmt* q = nullptr;
+        Check(sqlite3_prepare_v2(db,
+                                 "SELECT name, sql, type FROM sqlite_master WHERE tbl_name = 'Quendaril' AND "
+                                 "type IN ('trigger', 'index') AND sql IS NOT NULL",
+                                 -1, &q, nullptr),
+              db, "schema");
+        std::vector<std::pair<std::string, std::string>> drops;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            later.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
+            drops.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)), name);
+        }
+        sqlite3_finalize(q);
+        for (const auto& [type, name] : drops)
+            Check(sqlite3_exec(db, ("DROP " + type + " \"" + name + "\"").c_str(), nullptr, nullptr, nullptr), db,
+                  "drop");
+    }
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDTIPO, CODIGOBARRA, "
+                             "CODIGOBARRADUN, UD_TTE, CODIGOBARRA1, UMCB1, CODIGOBARRA2, CODIGOBARRA3, CODIGOBARRA4, "
+                             "CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA) "
+                             "VALUES (?, ?, 'UN  ', '   1', '   1', ?, ?, 'CJ  ', ?, 'PQ  ', ?, ?, ?, ?, '2001', ?, "
+                             "'   1', 21)",
+                             -1, &st, nullptr),
+          db, "prepare");
+    auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
+    auto insert = [&](const std::string& id, int i) {
+        text(1, id);
+        text(2, Fmt("ARTICULO DE PRUEBA %d", i));
+        text(3, Key25(Bar(i)));
+        text(4, Key25("1" + Bar(i)));
+        for (int n = 1; n <= 4; ++n) text(4 + n, Key25(Extra(n, i)));
+        text(9, Left25(Supplier(i)));
+        sqlite3_bind_double(st, 10, 100.0 + i % 1000);
+        Check(sqlite3_step(st), db, "insert");
+        sqlite3_reset(st);
+    };
+    for (int i = 1; i <= kArticles; ++i) insert(Article(i), i);
+    // The weighed article of the scale label: a five-digit code as the label carries it.
+    insert(Key25("00042"), kArticles + 1);
+    sqlite3_finalize(st);
+    for (const std::string& sql : later) Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "create");
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    sqlite3_close(db);
+    fs::rename(building, file);
+    return file;
+}
+
+double MicrosPerCall(const std::function<void()>& f) {
+    using clock = std::chrono::steady_clock;
+    f();  // warm
+    int n = 0;
+    const auto start = clock::now();
+    auto now = start;
+    while (n < 20 || now - start < std::chrono::milliseconds(600)) {
+        f();
+        ++n;
+        now = clock::now();
+    }
+    return std::chrono::duration<double, std::micro>(now - start).count() / n;
+}
+
+// The bare query: prepare, step every row reading every column, finalize.
+std::string Bare(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db, sql.c_str());
+    std::string id;
+    size_t chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            if (t) chars += static_cast<size_t>(sqlite3_column_bytes(st, c));
+        }
+        if (id.empty()) id = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    return id;
+}
+
+}  // namespace
+
+bool RunArticleLookupBench() {
+    const auto t0 = std::chrono::steady_clock::now();
+    bool reused = false;
+    const std::string file = BuildDatabase(reused);
+    const double buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (reused) std::printf("ExisteArticulo fixture: %d articles, kept from an earlier run\n", kArticles);
+    else std::printf("ExisteArticulo fixture: %d articles built in %.1f s\n", kArticles, buildSeconds);
+
+    database::NombreEjecutable() = "quendaril";
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
+    principal.gOpenFlag = true;
+    principal.gEsAdmin = true;
+    items::gTipoEAN = "2CCCCCTTTTTT0";
+
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    ado::sqlfuncs::Register(db);
+
+    const int i = 654321;
+    const std::string sel = "SELECT *, IDUNIDAD AS UDBASE FROM Quendaril WHERE ";
+    auto q = [](const std::string& v) { return "'" + v + "'"; };
+    struct Case {
+        const char* what;
+        std::string code;
+        std::string account;
+        std::string bare;
+        std::string expected;  // trimmed article code, "" not found
+    };
+    const std::string miss = "NOEXISTE-77";
+    const std::vector<Case> cases = {
+        {"by article code", std::to_string(i), "", sel + "IDARTICULO = " + q(Article(i)), std::to_string(i)},
+        {"by main bar code", Bar(i), "", sel + "CODIGOBARRA = " + q(Key25(Bar(i))), std::to_string(i)},
+        {"by an extra bar code", Extra(4, i), "", sel + "CODIGOBARRA4 = " + q(Key25(Extra(4, i))), std::to_string(i)},
+        {"by a supplier code", Supplier(i), "2001",
+         sel + "CodigoArtProveedor = " + q(Left25(Supplier(i))) + " AND CuentaProveedor = '2001'", std::to_string(i)},
+        {"a miss", miss, "",
+         sel + "IDARTICULO = " + q(Left25(miss)) + " OR CODIGOBARRA = " + q(Left25(miss)) +
+             " OR CODIGOBARRADUN = " + q(Left25(miss)) + " OR CODIGOBARRA1 = " + q(Left25(miss)) +
+             " OR CODIGOBARRA2 = " + q(Left25(miss)) + " OR CODIGOBARRA3 = " + q(Left25(miss)) +
+             " OR CODIGOBARRA4 = " + q(Left25(miss)),
+         ""},
+        {"a scale label", "2000420015000", "", sel + "IDARTICULO = " + q(Key25("00042")), "00042"},
+    };
+
+    bool ok = true;
+    for (const Case& c : cases) {
+        auto trim = [](std::string s) {
+            const auto a = s.find_first_not_of(' ');
+            return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+        };
+        bool found = false;
+        std::string got;
+        auto lookup = [&] {
+            std::string code = c.code, description, unit, batch;
+            ado::Recordset rs;
+            bool direct = false;
+            double quantity = 0;
+            ado::Currency amount;
+            int notice = 0;
+            found = items::ExisteArticulo(code, rs, true, direct, description, c.account, unit, "", quantity, amount,
+                                          batch, "", notice);
+            got = found ? trim(code) : "";
+        };
+        std::string bareGot;
+        auto bare = [&] { bareGot = trim(Bare(db, c.bare)); };
+        const double layer = MicrosPerCall(lookup);
+        const double plain = MicrosPerCall(bare);
+        if (got != c.expected || bareGot != c.expected) {
+            std::printf("%s: found '%s', bare query '%s', expected '%s'\n", c.what, got.c_str(), bareGot.c_str(),
+                        c.expected.c_str());
+            ok = false;
+            continue;
+        }
+        const double ratio = layer / plain;
+        std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, layer, plain);
+        std::printf("ExisteArticulo %s ratio: %.2f (limit 10.00) %s\n", c.what, ratio, ratio <= 10.0 ? "OK" : "OVER");
+        if (ratio > 10.0) ok = false;
+    }
+    sqlite3_close(db);
+    principal.gCnn.Close();
+    principal.gOpenFlag = false;
+    return ok;
+}

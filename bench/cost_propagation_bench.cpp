@@ -1,0 +1,198 @@
+// The components-mode authorisation of the cost-change dialog over a five-level
+// bill of materials of about 1,000 articles (three components, two tasks and
+// four sale rows each; neighbours share a component), with
+// "ActualizaNivelesInsumos", "RespetarMKUP" and "PreciosArticulosPorBorrador"
+// "SI", beside the same statements in their SQLite form (as the data layer ran
+// them, traced) replayed on bare sqlite3 in one transaction.
+#include "cost_propagation_bench.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <cstring>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/costconfirm/frm_confirmar.h"
+#include "items/window/item_window_iface.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string>* gTrazadas = nullptr;
+
+int Traza(unsigned tipo, void*, void* p, void*) {
+    if (tipo != SQLITE_TRACE_STMT || !gTrazadas) return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (sql) {
+        if (std::strncmp(sql, "--", 2) != 0) gTrazadas->push_back(sql);
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+int AlAbrir(sqlite3* db, const char**, const struct sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traza, nullptr);
+    return SQLITE_OK;
+}
+
+void Check(int rc, sqlite3* db, const std::string& what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
+std::string Nombre(int nivel, int i) {
+    char b[32];
+    if (nivel == 0) std::snprintf(b, sizeof b, "R%03d", i);
+    else std::snprintf(b, sizeof b, "N%d-%03d", nivel, i);
+    return b;
+}
+
+constexpr int kTamanios[5] = {400, 240, 160, 120, 80};
+
+std::string ArmaBase(const fs::path& dir) {
+    fs::create_directories(dir / "db");
+    std::error_code ec;
+    fs::remove(dir / "db" / "schema", ec);
+    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", dir / "db" / "schema");
+    const std::string file = (dir / "costos.db").string();
+    platform::BuildDatabase(file, (dir / "db").string(), /*replace=*/true);
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(file.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    std::string sql = "BEGIN;";
+    auto art = [&](const std::string& c, int actualiza) {
+        sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento, "
+               "ActualizaCosto) VALUES ('" + Clave(c) + "', 'ARTICULO " + c + "', 'UN  ', '   1', 10, '   1', 21, 0, " +
+               std::to_string(actualiza) + ");";
+    };
+    auto usa = [&](const std::string& p, int r, const std::string& c) {
+        sql += "INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
+               "VALUES ('" + Clave(p) + "', " + std::to_string(r) + ", '" + Clave(c) + "', 'UN  ', 2, 0);";
+    };
+    for (const char* k : {"ActualizaNivelesInsumos", "RespetarMKUP", "PreciosArticulosPorBorrador"})
+        sql += std::string("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '") + k + "', 'SI');";
+    sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CantidadDecimales', '2');";
+    sql += "INSERT INTO V_TA_Tareas (IdTarea, DESCRIPCION, ValorCosto) VALUES ('EMBO', 'EMBOLSADO', 3600);"
+           "INSERT INTO V_TA_Tareas (IdTarea, DESCRIPCION, ValorCosto) VALUES ('ARMA', 'ARMADO', 4800);";
+    for (int l = 1; l <= 4; ++l)
+        sql += "INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('   " + std::to_string(l) +
+               "', 'LISTA " + std::to_string(l) + "', 'V');";
+    art("BASE", 0);
+    for (int n = 0; n < 5; ++n)
+        for (int i = 0; i < kTamanios[n]; ++i) {
+            const std::string c = Nombre(n, i);
+            art(c, n == 0 ? 0 : 1);
+            if (n == 0) continue;
+            if (n == 1) {
+                usa(c, 1, "BASE");
+                usa(c, 2, Nombre(0, (2 * i) % kTamanios[0]));
+                usa(c, 3, Nombre(0, (2 * i + 1) % kTamanios[0]));
+            } else {
+                for (int r = 0; r < 3; ++r) usa(c, r + 1, Nombre(n - 1, (2 * i + r) % kTamanios[n - 1]));
+            }
+            for (const char* t : {"EMBO", "ARMA"})
+                sql += "INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO, IdTarea, Minutos, Segundos) VALUES ('" + Clave(c) +
+                       "', '" + t + "', 3, 30);";
+            for (int l = 1; l <= 4; ++l)
+                sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO4, Utilidad) "
+                       "VALUES ('   " + std::to_string(l) + "', 'LISTA', '" + Clave(c) + "', 'V', 1, 10, 10, 30);";
+        }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "load");
+    sqlite3_close(db);
+    return file;
+}
+
+class Ventana : public items::VentanaArticulos {
+public:
+    std::string NOM_PCLASE(int n) const override { return "Clase " + std::to_string(n); }
+    std::string TextoCampo(const std::string&) const override { return "BASE"; }
+    std::string TextoMoneda() const override { return "PESOS"; }
+    int CantidadMonedas() const override { return 1; }
+    std::string TextoEntradaMoneda(int) const override { return "PESOS"; }
+};
+
+}  // namespace
+
+bool RunCostPropagationBench() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char nombre[] = "benchmarks";
+    char* argv[] = {nombre, nullptr};
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-costos";
+    const std::string base = ArmaBase(dir);
+    const std::string capa = (dir / "capa.db").string();
+    const std::string cruda = (dir / "cruda.db").string();
+    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
+    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+
+    std::vector<std::string> trazadas;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(AlAbrir));
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+    session::gCantidadDecimales = "2";
+
+    Ventana ventana;
+    items::FrmConfirmar d(ventana);
+    d.Insumos = true;
+    d.Form_Load();
+    op.AnswerMsgBox(platform::ui::vbOK);
+    gTrazadas = &trazadas;
+    const auto t0 = std::chrono::steady_clock::now();
+    d.cmdAutorizar_Click();
+    const double tCapa = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    gTrazadas = nullptr;
+    sqlite3_reset_auto_extension();
+    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && !d.gCancelo;
+    const int listados = d.LvwActualizar->topLevelItemCount();
+    principal.gCnn.Close();
+
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    const auto t1 = std::chrono::steady_clock::now();
+    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    for (const std::string& s : trazadas) {
+        if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0 ||
+            s.rfind("SAVEPOINT", 0) == 0 || s.rfind("RELEASE", 0) == 0)
+            continue;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(st);
+    }
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    const double tCruda = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    sqlite3_close(db);
+
+    const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
+    std::printf("cost propagation (%d articles listed, %zu statements, %.2f s) ratio: %.2f (limit 3.00) %s\n",
+                listados, trazadas.size(), tCapa, ratio, limpio && ratio <= 3.0 ? "OK" : "OVER");
+    return limpio && ratio <= 3.0;
+}

@@ -1,0 +1,187 @@
+// The paged grid with the item window's settings on 10,000 and 1,000,000
+// articles: LoadBvDBGrid until page 1's 5000 rows are in the inner grid,
+// against bare sqlite3 reading the same rows (every column as text).
+#include "paged_grid_bench.h"
+
+#include <sqlite3.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "database/db_dll.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+
+namespace {
+
+using clock_t_ = std::chrono::steady_clock;
+
+void Check(int rc, sqlite3* db, const char* what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+std::string Build(int articulos) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench";
+    fs::create_directories(dir);
+    std::error_code ec;
+    // Kept between runs while the scripts and the program stay the same.
+    uint64_t h = 1469598103934665603ull;
+    for (const auto& s : platform::DatabaseScripts(QUENDARIL_DB_DIR)) {
+        for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        h ^= static_cast<uint64_t>(fs::file_size(s, ec));
+        h ^= static_cast<uint64_t>(fs::last_write_time(s, ec).time_since_epoch().count());
+    }
+    h ^= static_cast<uint64_t>(fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
+    char nombre[96];
+    std::snprintf(nombre, sizeof nombre, "pagedgrid-%d-%08x.db", articulos, static_cast<unsigned>(h & 0xffffffff));
+    const fs::path file = dir / nombre;
+    if (fs::exists(file, ec)) return file.string();
+    for (const auto& old : fs::directory_iterator(dir, ec)) {
+        const std::string n = old.path().filename().string();
+        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) == 0) fs::remove(old.path(), ec);
+    }
+    const std::string building = file.string() + ".building";
+    platform::BuildDatabase(building, QUENDARIL_DB_DIR, true);
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(building.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db,
+          "begin");
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, COSTO, "
+                             "FhAlta, FhUltimoCosto) VALUES (?, ?, 'UN  ', '   1', '010101', ?, ?, ?)",
+                             -1, &st, nullptr),
+          db, "prepare");
+    char buf[64];
+    for (int i = 1; i <= articulos; ++i) {
+        std::snprintf(buf, sizeof buf, "B%08d", i);
+        sqlite3_bind_text(st, 1, buf, -1, SQLITE_TRANSIENT);
+        std::snprintf(buf, sizeof buf, "ARTICULO DE PRUEBA %d", i);
+        sqlite3_bind_text(st, 2, buf, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 3, 100.25 + i % 1000);
+        std::snprintf(buf, sizeof buf, "2024-%02d-%02d 00:00:00.000", 1 + i % 12, 1 + i % 28);
+        sqlite3_bind_text(st, 4, buf, -1, SQLITE_TRANSIENT);
+        std::snprintf(buf, sizeof buf, "2026-%02d-%02d 00:00:00.000", 1 + i % 3, 1 + i % 28);
+        sqlite3_bind_text(st, 5, buf, -1, SQLITE_TRANSIENT);
+        Check(sqlite3_step(st), db, "insert");
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    sqlite3_close(db);
+    fs::rename(building, file);
+    return file.string();
+}
+
+double Bare(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    ado::sqlfuncs::Register(db);
+    double mejor = 1e18;
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        const auto t0 = clock_t_::now();
+        sqlite3_stmt* st = nullptr;
+        Check(sqlite3_prepare_v2(db, "SELECT * FROM vt_pl_articulos ORDER BY Articulo LIMIT 5000", -1, &st, nullptr),
+              db, "bare");
+        size_t chars = 0;
+        long filas = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                if (t) chars += std::string(reinterpret_cast<const char*>(t)).size();
+            }
+            ++filas;
+        }
+        sqlite3_finalize(st);
+        if (filas != 5000) throw std::runtime_error("bare query read " + std::to_string(filas) + " rows");
+        if (vuelta) mejor = std::min(mejor, std::chrono::duration<double, std::milli>(clock_t_::now() - t0).count());
+    }
+    sqlite3_close(db);
+    return mejor;
+}
+
+struct Carga {
+    double pagina1 = 0;  // ms until page 1 is in the grid
+    double total = 0;    // ms of the whole load, count included
+    long filas = 0;      // rows fetched by one load
+};
+
+Carga Grid(const std::string& file) {
+    auto& principal = database::gDBPrincipal();
+    if (principal.gCnn.State() == ado::adStateOpen) principal.gCnn.Close();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
+    principal.gOpenFlag = true;
+    principal.gEsAdmin = true;
+    Carga mejor{1e18, 1e18, 0};
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        controls::pagedgrid::BvDbGrid g;
+        g.resize(1000, 500);
+        clock_t_::time_point inicio, enGrilla;
+        QObject::connect(g.MsFlexGrid->model(), &QAbstractItemModel::modelReset, [&] {
+            if (g.MsFlexGrid->Rows() == 5001 && enGrilla == clock_t_::time_point()) enGrilla = clock_t_::now();
+        });
+        g.SetPrimaryKey("Articulo");
+        g.SetPageSize(5000L);
+        g.Setsql("SELECT * FROM vt_pl_articulos  with(nolock) ");
+        g.pColorIntercalado = true;
+        g.SetColumnas(true);
+        const long antes = g.FilasLeidas();
+        inicio = clock_t_::now();
+        g.LoadBvDBGrid();
+        const auto fin = clock_t_::now();
+        if (g.MsFlexGrid->Rows() != 5001 || enGrilla == clock_t_::time_point())
+            throw std::runtime_error("the grid did not show 5000 rows");
+        if (vuelta == 0) continue;
+        mejor.pagina1 = std::min(mejor.pagina1, std::chrono::duration<double, std::milli>(enGrilla - inicio).count());
+        mejor.total = std::min(mejor.total, std::chrono::duration<double, std::milli>(fin - inicio).count());
+        mejor.filas = g.FilasLeidas() - antes;
+    }
+    principal.gCnn.Close();
+    principal.gOpenFlag = false;
+    return mejor;
+}
+
+}  // namespace
+
+bool RunPagedGridBench() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nombre[] = "benchmarks";
+    char* argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+    database::NombreEjecutable() = "quendaril";
+    bool ok = true;
+    try {
+        const std::string chico = Build(10000);
+        const std::string grande = Build(1000000);
+        const double bareChico = Bare(chico), bareGrande = Bare(grande);
+        const Carga gridChico = Grid(chico), gridGrande = Grid(grande);
+        std::printf("paged grid 10k: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
+                    gridChico.pagina1, bareChico, gridChico.total, gridChico.filas);
+        std::printf("paged grid 1M: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
+                    gridGrande.pagina1, bareGrande, gridGrande.total, gridGrande.filas);
+        const double r1 = gridGrande.pagina1 / bareGrande;
+        const double r2 = gridGrande.pagina1 / gridChico.pagina1;
+        std::printf("paged grid page 1 at 1M / bare sqlite3 ratio: %.2f (limit 4.00) %s\n", r1, r1 <= 4.0 ? "OK" : "OVER");
+        std::printf("paged grid page 1 at 1M / at 10k ratio: %.2f (limit 1.50) %s\n", r2, r2 <= 1.5 ? "OK" : "OVER");
+        std::printf("paged grid rows fetched per load: %ld (limit 5003) %s\n", gridGrande.filas,
+                    gridGrande.filas <= 5003 ? "OK" : "OVER");
+        ok = r1 <= 4.0 && r2 <= 1.5 && gridGrande.filas <= 5003;
+    } catch (const std::exception& e) {
+        std::printf("paged grid bench failed: %s\n", e.what());
+        ok = false;
+    }
+    return ok;
+}

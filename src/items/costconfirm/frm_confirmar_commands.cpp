@@ -1,0 +1,183 @@
+// "&Autorizar" and "&Cancelar", the quotation re-costing of the current row,
+// and the save command's use of the dialog.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/costconfirm/frm_confirmar.h"
+#include "items/services/cost_propagation.h"
+#include "items/services/quotation_recost.h"
+#include "items/services/totales.h"
+#include "items/window/item_window_iface.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+#include "platform/util/text.h"
+
+namespace items {
+namespace {
+
+namespace ui = platform::ui;
+using ado::Currency;
+
+platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+database::DB_Dll& Db() { return database::gDBPrincipal(); }
+vb::Resume Dialogo(const vb::ErrObject& e) { return Util().DialogoError(e); }
+
+// The amount rounded to the configured decimals as an SQL number.
+std::string Redondeado(const Currency& c) {
+    std::string t = session::FmtMoneda(c, -1, false);
+    return Db().SQLValue(ado::Value(Util().ConvierteMoneda(t)), "@").AsText();
+}
+
+}  // namespace
+
+void FrmConfirmar::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Form_Activate();
+}
+
+std::string FrmConfirmar::MonedaVentana() const {
+    const std::string actual = ventana_.TextoMoneda();
+    const int n = ventana_.CantidadMonedas();
+    int indice = -1;
+    for (int i = 0; i < n; ++i)
+        if (ventana_.TextoEntradaMoneda(i) == actual) {
+            indice = i;
+            break;
+        }
+    return std::to_string(indice + 1);
+}
+
+void FrmConfirmar::Totaliza_Cotizar() {
+    if (!Totales) Totales = std::make_unique<clsTotales>();
+    const CotizacionRecosteada r = RecosteaCotizacion(rsLista, *Totales, pMonedaOriginal);
+    mCostoCotizacion = r.Costo;
+    mPrecioCotizacion = r.Precio;
+}
+
+bool FrmConfirmar::AutorizaCotizaciones() {
+    return vb::Routine([&] {
+        PBActualizando->setMinimum(1);
+        PBActualizando->setMaximum(100);
+        vb::RunStep([&] { rsLista.MoveFirst(); }, Dialogo);
+        const int n = LvwActualizar->topLevelItemCount();
+        for (int i = 1; i <= n; ++i) {
+            bool recosteada = false;
+            vb::RunStep(
+                [&] {
+                    Totaliza_Cotizar();
+                    recosteada = true;
+                },
+                Dialogo);
+            if (recosteada) {
+                vb::RunStep([&] { rsLista.Update(); }, Dialogo);
+                vb::RunStep(
+                    [&] {
+                        const std::string codigo = Util().AnchoFijo(
+                            platform::text::Trim(LvwActualizar->topLevelItem(i - 1)->text(1).toStdString()), 25);
+                        Db().EjecutaConsultaSQL(
+                            "UPDATE Quendaril SET costo = " + Redondeado(mCostoCotizacion) +
+                            " , precio1= " + Redondeado(mPrecioCotizacion) +
+                            ", usuario = " + Db().SQLValue(ado::Value(database::gUsuarioSistema()), "'").AsText() +
+                            "  WHERE idarticulo= " + Db().SQLValue(ado::Value(codigo), "'").AsText());
+                        if (Db().UltimaSentenciaFallo()) {
+                            const ado::Errors& e = Db().gCnn.GetErrors();
+                            if (e.Count() > 0) throw vb::Error(e[0].nativeError, e[0].description, e[0].source);
+                            throw vb::Error(vb::err::kInvalidProcedureCall, "No se pudo grabar el articulo.");
+                        }
+                    },
+                    Dialogo);
+            } else if (rsLista.GetEditMode() != ado::adEditNone) {
+                // Passed over: the figures of the row buffer are not written.
+                rsLista.CancelUpdate();
+            }
+            PBActualizando->setValue(i * 100 / n);
+            vb::RunStep([&] { rsLista.MoveNext(); }, Dialogo);
+        }
+    });
+}
+
+bool FrmConfirmar::AutorizaInsumos() {
+    std::string moneda = MonedaVentana();
+    if (!ActualizaCostosDependientes(PBActualizando, ventana_.TextoCampo("IdArticulo"), moneda, true)) return false;
+    if (!platform::text::IEquals(session::Cfg("ActualizaNivelesInsumos"), "SI")) return true;
+    for (int i = 0; i < LvwActualizar->topLevelItemCount(); ++i)
+        if (!ActualizaCostosDependientes(PBActualizando, LvwActualizar->topLevelItem(i)->text(1).toStdString(),
+                                         moneda, true))
+            return false;
+    return true;
+}
+
+void FrmConfirmar::cmdAutorizar_Click() {
+    auto& db = Db();
+    cmdAutorizar->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    bool hecho = false;
+    try {
+        db.IniciaTransaccion();
+        hecho = Insumos ? AutorizaInsumos() : AutorizaCotizaciones();
+        if (hecho) db.gCnn.CommitTrans();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        const vb::ErrObject e = vb::CurrentError(std::current_exception());
+        hecho = false;
+        db.DeshaceTransaccion();
+        Util().DialogoError(e, ui::vbOKOnly + ui::vbCritical);
+    }
+    if (!hecho) {
+        // Given up: nothing of this authorisation stays; the dialog stays open.
+        if (db.gCnn.InTransaction()) db.DeshaceTransaccion();
+        DescartaBorradoresPendientes();
+        if (!Insumos && rsLista.State() == ado::adStateOpen) {
+            if (rsLista.GetEditMode() != ado::adEditNone) rsLista.CancelUpdate();
+            Form_Activate();  // the quotations as the database holds them again
+        }
+        cmdAutorizar->setEnabled(true);
+        cmdCancelar->setEnabled(true);
+        return;
+    }
+    ReplicaBorradoresPendientes();
+    ui::MsgBox("Actualizanción Finalizada!!!", ui::vbInformation, "Aviso al Usuario");
+    gCancelo = false;
+    cerrando_ = true;
+    accept();
+}
+
+void FrmConfirmar::CmdCancelar_Click() {
+    if (ui::MsgBox("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?", ui::vbYesNo + ui::vbCritical,
+                   "Aviso al Operador") != ui::vbYes)
+        return;
+    gCancelo = true;
+    ui::MsgBox("Grabación Cancelada", ui::vbInformation, "Aviso al Operador");
+    cerrando_ = true;
+    reject();
+}
+
+bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo) {
+    FrmConfirmar d(ventana);
+    d.Insumos = Insumos;
+    d.Form_Load();
+    d.LblTitulo->setText(QString::fromStdString("El cambio en el Costo del Articulo " +
+                                                platform::text::Trim(ventana.TextoCampo("IdArticulo")) +
+                                                " afecta el costo de los siguientes articulos:"));
+    std::string moneda;
+    const std::string actual = ventana.TextoMoneda();
+    for (int i = 0; i < ventana.CantidadMonedas(); ++i)
+        if (ventana.TextoEntradaMoneda(i) == actual) moneda = std::to_string(i + 1);
+    d.pMonedaOriginal = moneda;
+    const bool hay = d.HayDatos;
+    if (hay) ui::ShowModal(d, "FrmConfirmar");
+    Cancelo = d.gCancelo;
+    return d.HayDatos;
+}
+
+}  // namespace items

@@ -1,0 +1,180 @@
+#include "items/services/redondeo.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "session/config_store.h"
+#include "platform/util/text.h"
+
+namespace items {
+
+float gRedondeo = 0;
+float gCantDecimalesArticulos = 0;
+
+namespace {
+
+using ado::Currency;
+
+// Half to even at a whole number.
+double RedondeaEntero(double v) { return std::nearbyint(v); }
+
+std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
+std::string N(const Currency& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "@").AsText(); }
+
+// The candidate code a series gives, or empty: L the series character.
+std::string CandidatoSerie(char L) {
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(std::string("SELECT MAX(Codigo) AS Maximo From v_ta_politicaprecios WHERE (SUBSTRING(Codigo, 1, 1) = '") +
+                          L + "') ",
+                      rs);
+    ado::Value maximo;
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) maximo = rs("Maximo").GetValue();
+    db.CierraRecordset(rs);
+
+    const bool hay = !maximo.IsNull() && !maximo.IsEmpty();
+    std::string candidato;
+    if (L == ' ') {
+        if (!hay) return {};
+        const std::string resto = maximo.ToString().substr(1);
+        candidato = " " + std::to_string(ado::Value(resto).ToInt() + 1);
+    } else if (L >= '1' && L <= '9') {
+        candidato = hay ? std::to_string(ado::Value(maximo.ToString()).ToInt() + 1) : std::string(1, L) + "000";
+    } else {
+        candidato = hay ? std::string(1, L) + std::to_string(ado::Value(maximo.ToString().substr(1)).ToInt() + 1)
+                        : std::string(1, L) + "1";
+    }
+    if (candidato.size() > 4) return {};
+    return candidato;
+}
+
+}  // namespace
+
+void LeeRedondeoArticulos() {
+    auto& util = platform::suite::gUtilGeneral();
+    gRedondeo = util.ConvierteSimple(session::Cfg("RedondeoDecimalesArticulos"));
+    gCantDecimalesArticulos = util.ConvierteSimple(session::Cfg("CantidadDecimalesArticulos"));
+}
+
+Currency RedondeoPar(const Currency& Importe, int Decimales) {
+    if (Decimales >= 4) return Importe;
+    if (Decimales < 0) Decimales = 0;
+    int64_t paso = 1;
+    for (int i = Decimales; i < 4; ++i) paso *= 10;
+    const int64_t raw = Importe.Raw();
+    int64_t q = raw / paso;
+    const int64_t r = raw % paso;
+    const int64_t doble = 2 * (r < 0 ? -r : r);
+    if (doble > paso || (doble == paso && (q % 2 != 0))) q += raw < 0 ? -1 : 1;
+    return Currency::FromRaw(q * paso);
+}
+
+Currency RedondeoAMultiplo(const Currency& Importe, float Paso) {
+    const double paso = static_cast<double>(Paso);
+    const double importe = Importe.ToDouble();
+    const Currency distancia = Importe - Currency::FromDouble(RedondeaEntero(importe));
+    if (distancia.ToDouble() == paso) return Importe;
+
+    const double f = std::trunc(importe / paso);
+    const Currency resto = Importe - Currency::FromDouble(f * paso);
+    double d = (Currency::FromDouble(paso) - resto).ToDouble();
+    if (static_cast<float>(d) == Paso) d = 0;
+    return Importe + Currency::FromDouble(d);
+}
+
+Currency RedondeoConDecimales(const Currency& Importe, int16_t Decimales, float Paso) {
+    Currency x = RedondeoAMultiplo(Importe, Paso);
+    if (Decimales > 0) x = RedondeoPar(x, Decimales);
+    return x;
+}
+
+Currency RedondeaPrecio(const Currency& Importe) {
+    const float paso = gRedondeo;
+    const auto decimales = static_cast<int16_t>(std::nearbyint(static_cast<double>(gCantDecimalesArticulos)));
+    if (paso > 0) return RedondeoConDecimales(Importe, decimales, paso);
+    return Importe;
+}
+
+std::string NuevoCodigoPolitica() {
+    std::string candidato = CandidatoSerie(' ');
+    char ultima = ' ';
+    bool listo = false;
+    for (char L = '1'; L <= '9' && !listo; ++L) {
+        if (candidato.empty()) {
+            candidato = CandidatoSerie(L);
+            ultima = L;
+        }
+        if (!candidato.empty()) {
+            if (candidato[0] == ultima) listo = true;
+            else candidato.clear();
+        }
+    }
+    if (!listo) {
+        std::string letras;
+        for (char L = 'A'; L <= 'Z'; ++L) letras += L;
+        for (char L = 'a'; L <= 'z'; ++L) letras += L;
+        for (char L : letras) {
+            if (!candidato.empty()) break;
+            candidato = CandidatoSerie(L);
+        }
+    }
+    if (candidato.empty()) return {};
+    char numero[32];
+    std::snprintf(numero, sizeof numero, "%03lld",
+                  static_cast<long long>(ado::Value(candidato.substr(1)).ToInt()));
+    return candidato.substr(0, 1) + numero;
+}
+
+std::string DescripcionPolitica(const Currency (&Valores)[8]) {
+    std::string d;
+    for (int i = 0; i < 8; ++i) {
+        if (i) d += "/";
+        d += Valores[i].ToString('.');
+    }
+    for (char& c : d)
+        if (c == ',') c = '.';
+    if (d.size() > 50) d.resize(50);
+    return d;
+}
+
+std::string BuscaPoliticaPrecios(const Currency& v1, const Currency& v2, const Currency& v3, const Currency& v4,
+                                 const Currency& v5, const Currency& v6, const Currency& v7, const Currency& v8) {
+    auto& db = database::gDBPrincipal();
+    const Currency valores[8] = {v1, v2, v3, v4, v5, v6, v7, v8};
+
+    std::string sql = "select * from v_ta_politicaprecios where clase1=" + N(valores[0]);
+    for (int i = 1; i < 8; ++i) sql += " and clase" + std::to_string(i + 1) + "= " + N(valores[i]);
+    ado::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) {
+        const std::string codigo = platform::suite::gUtilGeneral().ValorNoNulo(rs("codigo")).AsText();
+        db.CierraRecordset(rs);
+        return codigo;
+    }
+    db.CierraRecordset(rs);
+
+    const std::string nuevo = NuevoCodigoPolitica();
+    if (nuevo.empty()) return {};
+    const std::string codigo = platform::suite::gUtilGeneral().AnchoFijo(nuevo, 4);
+
+    std::string insert = "INSERT INTO v_ta_politicaprecios (CODIGO,DESCRIPCION, CLASE1,CLASE2,CLASE3,CLASE4,CLASE5,"
+                         "CLASE6,CLASE7,CLASE8) VALUES(" +
+                         Q(codigo) + "," + Q(DescripcionPolitica(valores));
+    for (const auto& v : valores) insert += "," + N(v);
+    insert += ")";
+    db.gCnn.GetErrors().Clear();
+    db.EjecutaConsultaSQL(insert);
+    const auto& errores = db.gCnn.GetErrors();
+    if (errores.Count() > 0 || db.UltimaSentenciaFallo()) {
+        const std::string texto = errores.Count() > 0 ? errores[0].description
+                                                       : std::string("No se pudo crear la politica de precios");
+        platform::ui::MsgBox(texto, platform::ui::vbOKOnly);
+        return {};
+    }
+    return codigo;
+}
+
+}  // namespace items

@@ -1,0 +1,62 @@
+#include "items/services/web_description.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "items/quickcreate/parse_json.h"
+#include "session/config_store.h"
+#include "platform/util/text.h"
+
+namespace items {
+namespace {
+
+constexpr int kEsperaMaxima = 30000;  // ms
+
+// The answer's body; empty when no answer came.
+std::string Pide(const QUrl& url) {
+    if (!url.isValid()) return {};
+    QNetworkAccessManager red;
+    QNetworkRequest pedido(url);
+    pedido.setTransferTimeout(kEsperaMaxima);
+    QNetworkReply* respuesta = red.get(pedido);
+    QEventLoop espera;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &espera, [respuesta] { respuesta->abort(); });
+    QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    limite.start(kEsperaMaxima);
+    if (!respuesta->isFinished()) espera.exec(QEventLoop::ExcludeUserInputEvents);
+    limite.stop();
+    const std::string texto = respuesta->readAll().toStdString();
+    respuesta->deleteLater();
+    return texto;
+}
+
+}  // namespace
+
+std::string DescripcionPorServicioWeb(const std::string& Codigo) {
+    if (session::Cfg("ArticulosPermitealtaAutomatica") != "SI") return {};
+    const std::string codigo = platform::text::Trim(Codigo);
+    if (codigo.size() < 8) return {};
+    const std::string base = platform::text::Trim(session::Cfg("WSArticulos"));
+    if (base.empty()) return {};
+
+    const QByteArray codificado = QUrl::toPercentEncoding(QString::fromStdString(codigo));
+    std::string texto =
+        Pide(QUrl(QString::fromStdString(base) + QString::fromLatin1(codificado), QUrl::TolerantMode));
+    if (platform::text::Trim(texto).empty()) return {};
+    const std::optional<QJsonValue> json = ParseJson(texto);
+    if (!json) return {};
+    QJsonValue objeto = *json;
+    if (objeto.isArray()) objeto = objeto.toArray().isEmpty() ? QJsonValue() : objeto.toArray().at(0);
+    const std::string descripcion = MiembroJson(objeto, "descripcion");
+    if (platform::text::Trim(descripcion).empty()) return {};
+    return descripcion;
+}
+
+}  // namespace items

@@ -1,0 +1,17 @@
+// The description of a new article from the item web service ("WSArticulos"),
+// when "ArticulosPermitealtaAutomatica" is "SI".
+#pragma once
+
+#include <string>
+
+namespace items {
+
+// GET of the configured address followed by the trimmed code (percent-encoded
+// outside the unreserved characters), waiting at most 30 seconds with user
+// input held off. The answer is read as JSON (an array gives its first
+// element) and its member "descripcion" returned as it stands when it is not
+// blank. Empty when the feature is off, the code has fewer than 8 characters,
+// no address is configured, or anything fails; the status is not looked at.
+std::string DescripcionPorServicioWeb(const std::string& Codigo);
+
+}  // namespace items

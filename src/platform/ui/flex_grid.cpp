@@ -1,0 +1,391 @@
+#include "platform/ui/flex_grid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTimer>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/ui/twips.h"
+#include "platform/vb/error.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr long kInvalidRow = 30009;
+constexpr long kInvalidCol = 30010;
+constexpr long kSubscript = 381;
+
+struct Atributos {
+    long back = -1;
+    bool bold = false;
+    int align = -1;
+};
+
+}  // namespace
+
+QColor ColorDeVB(long color) {
+    const auto c = static_cast<unsigned long>(color) & 0xFFFFFFFFul;
+    if (c & 0x80000000ul) {
+        const QPalette p = QApplication::palette();
+        switch (c & 0xFF) {
+            case 0x05: return p.color(QPalette::Base);
+            case 0x08: return p.color(QPalette::Text);
+            case 0x0D: return p.color(QPalette::Highlight);
+            case 0x0E: return p.color(QPalette::HighlightedText);
+            case 0x12: return p.color(QPalette::ButtonText);
+            default: return p.color(QPalette::Button);  // 0x0F, the button face
+        }
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(FlexGrid& g) : g_(g) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols; }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        const int r = i.row(), c = i.column();
+        switch (role) {
+            case Qt::DisplayRole: return QString::fromStdString(cells[Index(r, c)]);
+            case Qt::BackgroundRole: return ColorDeVB(g_.ColorDeCelda(r, c));
+            case Qt::ForegroundRole:
+                return ColorDeVB(r < 1 || c < 1 ? g_.foreColorFixed_ : g_.foreColor_);
+            case Qt::FontRole: {
+                if (!g_.NegritaDeCelda(r, c)) return {};
+                QFont f = g_.font();
+                f.setBold(true);
+                return f;
+            }
+            case Qt::TextAlignmentRole: {
+                auto a = attrs.find(Key(r, c));
+                if (a != attrs.end() && a->second.align == 4) return int(Qt::AlignCenter);
+                return int(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            default: return {};
+        }
+    }
+
+    size_t Index(int r, int c) const { return static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c); }
+    static uint64_t Key(int r, int c) { return (static_cast<uint64_t>(r) << 32) | static_cast<uint32_t>(c); }
+
+    void Resize(int nr, int nc) {
+        beginResetModel();
+        if (nc != cols) {
+            std::vector<std::string> nuevo(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+            for (int r = 0; r < std::min(rows, nr); ++r)
+                for (int c = 0; c < std::min(cols, nc); ++c)
+                    nuevo[static_cast<size_t>(r) * static_cast<size_t>(nc) + static_cast<size_t>(c)] =
+                        std::move(cells[Index(r, c)]);
+            cells = std::move(nuevo);
+        } else {
+            cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+        }
+        for (auto it = attrs.begin(); it != attrs.end();) {
+            const int r = static_cast<int>(it->first >> 32), c = static_cast<int>(it->first & 0xFFFFFFFFu);
+            it = (r >= nr || c >= nc) ? attrs.erase(it) : std::next(it);
+        }
+        rows = nr;
+        cols = nc;
+        endResetModel();
+    }
+
+    void Changed(int r, int c) {
+        if (!g_.redraw_) return;
+        const QModelIndex i = index(r, c);
+        emit dataChanged(i, i);
+    }
+    void AllChanged() {
+        if (rows > 0 && cols > 0) emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+    }
+    void Reset(std::vector<std::string> nuevas, int nr, int nc) {
+        beginResetModel();
+        cells = std::move(nuevas);
+        cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+        // The header row keeps its font and alignment; colours go with the old rows.
+        for (auto it = attrs.begin(); it != attrs.end();) {
+            const int r = static_cast<int>(it->first >> 32), c = static_cast<int>(it->first & 0xFFFFFFFFu);
+            if (r == 0 && c < nc) {
+                it->second.back = -1;
+                ++it;
+            } else {
+                it = attrs.erase(it);
+            }
+        }
+        rows = nr;
+        cols = nc;
+        endResetModel();
+    }
+
+    FlexGrid& g_;
+    int rows = 2, cols = 2;
+    std::vector<std::string> cells = std::vector<std::string>(4);
+    std::unordered_map<uint64_t, Atributos> attrs;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(std::make_unique<FlexGridModel>(*this)) {
+    setModel(model_.get());
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    colWidths_.assign(2, -1);
+}
+
+FlexGrid::~FlexGrid() {
+    setModel(nullptr);
+}
+
+int FlexGrid::Rows() const { return model_->rows; }
+int FlexGrid::Cols() const { return model_->cols; }
+
+void FlexGrid::SetRows(int n) {
+    n = std::max(n, 1);
+    if (n == model_->rows) return;
+    model_->Resize(n, model_->cols);
+    row_ = std::min(row_, n - 1);
+    rowSel_ = std::min(rowSel_, n - 1);
+    SyncCurrent();
+}
+
+void FlexGrid::SetCols(int n) {
+    n = std::max(n, 1);
+    if (n == model_->cols) return;
+    model_->Resize(model_->rows, n);
+    colWidths_.resize(static_cast<size_t>(n), -1);
+    for (int c = 0; c < n; ++c)
+        if (colWidths_[static_cast<size_t>(c)] >= 0) setColumnWidth(c, TwipsToPixels(colWidths_[static_cast<size_t>(c)]));
+    col_ = std::min(col_, n - 1);
+    colSel_ = std::min(colSel_, n - 1);
+    SyncCurrent();
+}
+
+void FlexGrid::Fill(int rows, int cols, std::vector<std::string> celdas) {
+    rows = std::max(rows, 1);
+    cols = std::max(cols, 1);
+    model_->Reset(std::move(celdas), rows, cols);
+    colWidths_.resize(static_cast<size_t>(cols), -1);
+    for (int c = 0; c < cols; ++c)
+        if (colWidths_[static_cast<size_t>(c)] >= 0) setColumnWidth(c, TwipsToPixels(colWidths_[static_cast<size_t>(c)]));
+    row_ = rowSel_ = std::min(1, rows - 1);
+    col_ = colSel_ = std::min(1, cols - 1);
+    SyncCurrent();
+}
+
+void FlexGrid::RequireCell(int r, int c) const {
+    if (r < 0 || c < 0 || r >= model_->rows || c >= model_->cols) throw vb::Error(kSubscript, "Subscript out of range");
+}
+
+void FlexGrid::SetRow(int r) {
+    if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
+    row_ = rowSel_ = r;
+    SyncCurrent();
+}
+
+void FlexGrid::SetCol(int c) {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kInvalidCol, "Invalid Column value");
+    col_ = colSel_ = c;
+    SyncCurrent();
+}
+
+void FlexGrid::SetRowSel(int r) {
+    if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
+    rowSel_ = r;
+}
+
+void FlexGrid::SetColSel(int c) {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kInvalidCol, "Invalid Column value");
+    colSel_ = c;
+}
+
+// The view's current index follows Row and Col once the caller is done moving
+// them (a page's painting moves them thousands of times).
+void FlexGrid::SyncCurrent() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncPending_ = false;
+        if (!redraw_ || row_ >= model_->rows || col_ >= model_->cols) return;
+        syncing_ = true;
+        setCurrentIndex(model_->index(row_, col_));
+        syncing_ = false;
+    });
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    row_ = rowSel_ = current.row();
+    col_ = colSel_ = current.column();
+    emit CeldaActualCambiada();
+}
+
+std::string FlexGrid::TextMatrix(int r, int c) const {
+    RequireCell(r, c);
+    return model_->cells[model_->Index(r, c)];
+}
+
+void FlexGrid::SetTextMatrix(int r, int c, const std::string& texto) {
+    RequireCell(r, c);
+    model_->cells[model_->Index(r, c)] = texto;
+    model_->Changed(r, c);
+}
+
+std::string FlexGrid::TextArray(int i) const {
+    if (i < 0 || model_->cols == 0) throw vb::Error(kSubscript, "Subscript out of range");
+    return TextMatrix(i / model_->cols, i % model_->cols);
+}
+
+void FlexGrid::SetTextArray(int i, const std::string& texto) {
+    if (i < 0 || model_->cols == 0) throw vb::Error(kSubscript, "Subscript out of range");
+    SetTextMatrix(i / model_->cols, i % model_->cols, texto);
+}
+
+long FlexGrid::ColWidth(int c) const {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kSubscript, "Subscript out of range");
+    const long w = colWidths_[static_cast<size_t>(c)];
+    return w >= 0 ? w : static_cast<long>(PixelsToTwips(columnWidth(c)));
+}
+
+void FlexGrid::SetColWidth(int c, long twips) {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kSubscript, "Subscript out of range");
+    if (twips < 0) twips = -1;
+    colWidths_[static_cast<size_t>(c)] = twips;
+    setColumnWidth(c, twips < 0 ? horizontalHeader()->defaultSectionSize() : TwipsToPixels(twips));
+}
+
+long FlexGrid::RowHeight(int r) const {
+    if (r < 0 || r >= model_->rows) throw vb::Error(kSubscript, "Subscript out of range");
+    return static_cast<long>(PixelsToTwips(rowHeight(r)));
+}
+
+long FlexGrid::CellBackColor() const {
+    auto a = model_->attrs.find(FlexGridModel::Key(row_, col_));
+    return a == model_->attrs.end() ? -1 : a->second.back;
+}
+
+void FlexGrid::SetCellBackColor(long color) {
+    model_->attrs[FlexGridModel::Key(row_, col_)].back = color;
+    model_->Changed(row_, col_);
+}
+
+bool FlexGrid::CellFontBold() const { return NegritaDeCelda(row_, col_); }
+
+void FlexGrid::SetCellFontBold(bool bold) {
+    model_->attrs[FlexGridModel::Key(row_, col_)].bold = bold;
+    model_->Changed(row_, col_);
+}
+
+int FlexGrid::CellAlignment() const {
+    auto a = model_->attrs.find(FlexGridModel::Key(row_, col_));
+    return a == model_->attrs.end() || a->second.align < 0 ? 9 : a->second.align;
+}
+
+void FlexGrid::SetCellAlignment(int alineacion) {
+    model_->attrs[FlexGridModel::Key(row_, col_)].align = alineacion;
+    model_->Changed(row_, col_);
+}
+
+long FlexGrid::ColorDeCelda(int r, int c) const {
+    auto a = model_->attrs.find(FlexGridModel::Key(r, c));
+    if (a != model_->attrs.end() && a->second.back != -1) return a->second.back;
+    return r < 1 || c < 1 ? backColorFixed_ : backColor_;
+}
+
+bool FlexGrid::NegritaDeCelda(int r, int c) const {
+    auto a = model_->attrs.find(FlexGridModel::Key(r, c));
+    return a != model_->attrs.end() && a->second.bold;
+}
+
+void FlexGrid::Clear() {
+    for (auto& s : model_->cells) s.clear();
+    model_->attrs.clear();
+    if (redraw_) model_->AllChanged();
+}
+
+void FlexGrid::SetRedraw(bool on) {
+    if (on == redraw_) return;
+    redraw_ = on;
+    setUpdatesEnabled(on);
+    if (on) {
+        model_->AllChanged();
+        SyncCurrent();
+    }
+}
+
+namespace {
+
+QString Css(long c) { return ColorDeVB(c).name(); }
+
+}  // namespace
+
+void FlexGrid::SetBackColor(long c) {
+    backColor_ = c;
+    model_->AllChanged();
+}
+void FlexGrid::SetBackColorFixed(long c) {
+    backColorFixed_ = c;
+    model_->AllChanged();
+}
+void FlexGrid::SetForeColorFixed(long c) {
+    foreColorFixed_ = c;
+    model_->AllChanged();
+}
+
+void FlexGrid::SetBackColorSel(long c) {
+    backColorSel_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, ColorDeVB(c));
+    setPalette(p);
+}
+
+void FlexGrid::SetForeColorSel(long c) {
+    foreColorSel_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::HighlightedText, ColorDeVB(c));
+    setPalette(p);
+}
+
+void FlexGrid::SetGridColor(long c) {
+    gridColor_ = c;
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Css(c)));
+}
+
+void FlexGrid::SetGridLines(int v) {
+    gridLines_ = v;
+    setShowGrid(v != 0);
+}
+
+void FlexGrid::SetBorderStyle(int v) {
+    borderStyle_ = v;
+    setFrameShape(v == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void FlexGrid::SetSelectionMode(int v) {
+    selectionMode_ = v;
+    setSelectionBehavior(v == 1 ? QAbstractItemView::SelectRows
+                                : v == 2 ? QAbstractItemView::SelectColumns : QAbstractItemView::SelectItems);
+}
+
+void FlexGrid::SetRowHeightMin(long twips) {
+    rowHeightMin_ = twips;
+    const int px = TwipsToPixels(twips);
+    verticalHeader()->setMinimumSectionSize(std::max(px, 1));
+    if (verticalHeader()->defaultSectionSize() < px) verticalHeader()->setDefaultSectionSize(px);
+}
+
+}  // namespace platform::ui

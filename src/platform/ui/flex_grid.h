@@ -1,0 +1,146 @@
+// FlexGrid: the suite's flex grid on a QTableView. The cells live in one flat
+// table of texts held by the grid's own model (no object per cell); colours,
+// bold and alignment are kept only for the cells that were given one.
+// Row 0 and column 0 are fixed: drawn in the fixed colours. Cell properties
+// (CellBackColor, CellFontBold, CellAlignment) act on the current cell (Row, Col),
+// as the suite's grid does. Widths and heights are in twips; colours are the
+// suite's colour numbers (&HBBGGRR, or a system colour &H800000nn).
+#pragma once
+
+#include <QColor>
+#include <QTableView>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+// The suite's colour number of red, green and blue.
+constexpr long ColorRGB(int r, int g, int b) { return static_cast<long>(r) + 256L * g + 65536L * b; }
+// System colours: the button face, the window background.
+constexpr long vbButtonFace = static_cast<long>(0x8000000F);
+constexpr long vbWindowBackground = static_cast<long>(0x80000005);
+constexpr long vbBlack = 0;
+constexpr long vbWhite = 0xFFFFFF;
+QColor ColorDeVB(long color);
+
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    int Rows() const;
+    void SetRows(int n);   // keeps the texts of the rows that stay; at least 1
+    int Cols() const;
+    void SetCols(int n);   // at least 1
+    int FixedRows() const { return 1; }
+    int FixedCols() const { return 1; }
+
+    // The current cell.
+    int Row() const { return row_; }
+    void SetRow(int r);    // out of range: vb error 30009 (invalid row)
+    int Col() const { return col_; }
+    void SetCol(int c);    // out of range: vb error 30010 (invalid column)
+    // The far corner of the selection (the current cell when nothing more is selected).
+    int RowSel() const { return rowSel_; }
+    void SetRowSel(int r);
+    int ColSel() const { return colSel_; }
+    void SetColSel(int c);
+
+    std::string TextMatrix(int r, int c) const;  // out of range: vb error 381
+    void SetTextMatrix(int r, int c, const std::string& texto);
+    // Cell by flat index r * Cols + c.
+    std::string TextArray(int i) const;
+    void SetTextArray(int i, const std::string& texto);
+    // The current cell's text.
+    std::string Text() const { return TextMatrix(row_, col_); }
+    void SetText(const std::string& texto) { SetTextMatrix(row_, col_, texto); }
+
+    // Replaces the whole table at once: `rows` x `cols` texts, row by row.
+    void Fill(int rows, int cols, std::vector<std::string> celdas);
+
+    long ColWidth(int c) const;
+    void SetColWidth(int c, long twips);
+    long RowHeight(int r) const;
+
+    // Of the current cell. CellBackColor -1: the grid's colour (none of its own).
+    long CellBackColor() const;
+    void SetCellBackColor(long color);
+    bool CellFontBold() const;
+    void SetCellFontBold(bool bold);
+    int CellAlignment() const;
+    void SetCellAlignment(int alineacion);  // 4: centre-centre; other values: left-centre
+    // The colour the cell is drawn in (its own, else the grid's fixed or normal colour).
+    long ColorDeCelda(int r, int c) const;
+    bool NegritaDeCelda(int r, int c) const;
+
+    // Empties every text (and the cells' colours); the counts stay.
+    void Clear();
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool on);
+
+    // Look.
+    long BackColor() const { return backColor_; }
+    void SetBackColor(long c);
+    long BackColorFixed() const { return backColorFixed_; }
+    void SetBackColorFixed(long c);
+    long ForeColorFixed() const { return foreColorFixed_; }
+    void SetForeColorFixed(long c);
+    long BackColorSel() const { return backColorSel_; }
+    void SetBackColorSel(long c);
+    long ForeColorSel() const { return foreColorSel_; }
+    void SetForeColorSel(long c);
+    long ForeColor() const { return foreColor_; }
+    long GridColor() const { return gridColor_; }
+    void SetGridColor(long c);
+    long GridColorFixed() const { return gridColorFixed_; }
+    void SetGridColorFixed(long c) { gridColorFixed_ = c; }
+    int GridLines() const { return gridLines_; }
+    void SetGridLines(int v);
+    int GridLinesFixed() const { return gridLinesFixed_; }
+    void SetGridLinesFixed(int v) { gridLinesFixed_ = v; }
+    int Appearance() const { return appearance_; }
+    void SetAppearance(int v) { appearance_ = v; }
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int v);
+    int FocusRect() const { return focusRect_; }
+    void SetFocusRect(int v) { focusRect_ = v; }
+    int HighLight() const { return highLight_; }
+    void SetHighLight(int v) { highLight_ = v; }
+    int SelectionMode() const { return selectionMode_; }
+    void SetSelectionMode(int v);
+    long RowHeightMin() const { return rowHeightMin_; }
+    void SetRowHeightMin(long twips);
+
+signals:
+    // The current cell changed by the user (click or keys).
+    void CeldaActualCambiada();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class FlexGridModel;
+    void RequireCell(int r, int c) const;
+    void SyncCurrent();
+
+    std::unique_ptr<FlexGridModel> model_;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    bool redraw_ = true;
+    bool syncing_ = false;
+    bool syncPending_ = false;
+    std::vector<long> colWidths_;
+    long backColor_ = vbWindowBackground, backColorFixed_ = vbButtonFace, foreColorFixed_ = vbBlack;
+    long backColorSel_ = ColorRGB(0, 120, 215), foreColorSel_ = vbWhite, foreColor_ = vbBlack;
+    long gridColor_ = ColorRGB(192, 192, 192), gridColorFixed_ = vbBlack;
+    int gridLines_ = 1, gridLinesFixed_ = 2, appearance_ = 1, borderStyle_ = 1, focusRect_ = 1, highLight_ = 1;
+    int selectionMode_ = 0;
+    long rowHeightMin_ = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,40 @@
+// Text helpers of the whole program: trimming, letter case and comparisons
+// that ignore it, as the suite's Trim, UCase and vbTextCompare behave.
+//
+// Case folding works on ASCII letters byte by byte (fast, and what codes, keys
+// and SQL words need); UCase and LCase also fold the accented letters of UTF-8
+// text ("ñandú" → "ÑANDÚ").
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform::text {
+
+// Without leading and trailing blanks (only the blank, as Trim does).
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+// Without leading and trailing blanks, tabs and line ends.
+std::string TrimSpace(std::string_view s);
+// Without trailing blanks, tabs and line ends.
+std::string TrimSpaceRight(std::string_view s);
+
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+
+// Equal ignoring letter case.
+bool IEquals(std::string_view a, std::string_view b);
+// Position of `buscado` in `texto` from `desde` ignoring case, npos when absent.
+std::size_t IFind(std::string_view texto, std::string_view buscado, std::size_t desde = 0);
+inline bool IContains(std::string_view texto, std::string_view buscado) {
+    return IFind(texto, buscado) != std::string_view::npos;
+}
+bool IStartsWith(std::string_view texto, std::string_view inicio);
+bool IEndsWith(std::string_view texto, std::string_view fin);
+// Every occurrence of `buscado` (ignoring case, left to right, without
+// overlapping) replaced by `reemplazo` as written.
+std::string IReplace(std::string_view texto, std::string_view buscado, std::string_view reemplazo);
+
+}  // namespace platform::text

@@ -1,0 +1,10 @@
+#include "session/lookup_hook.h"
+
+namespace session {
+
+PreparacionConsultas& PreparaConsultas() {
+    static PreparacionConsultas preparacion;
+    return preparacion;
+}
+
+}  // namespace session

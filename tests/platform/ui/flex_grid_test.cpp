@@ -1,0 +1,81 @@
+// FlexGrid: counts, cells by row and column or flat index, the current cell's
+// colour and font, widths in twips, Clear and Fill, and the errors of cells
+// out of range.
+#include <gtest/gtest.h>
+
+#include "platform/ui/flex_grid.h"
+#include "platform/vb/error.h"
+
+namespace {
+
+using platform::ui::FlexGrid;
+
+long Numero(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(FlexGrid, CeldasYCuentas) {
+    FlexGrid g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetTextMatrix(0, 1, "Codigo");
+    g.SetTextMatrix(3, 2, "fin");
+    EXPECT_EQ(g.TextArray(1), "Codigo");  // row 0 is indexes 0..Cols-1
+    EXPECT_EQ(g.TextArray(3 * 3 + 2), "fin");
+    g.SetTextArray(4, "medio");
+    EXPECT_EQ(g.TextMatrix(1, 1), "medio");
+    // changing the column count keeps the texts that stay
+    g.SetCols(4);
+    EXPECT_EQ(g.TextMatrix(3, 2), "fin");
+    EXPECT_EQ(g.TextMatrix(0, 1), "Codigo");
+    g.SetRows(2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "medio");
+    EXPECT_EQ(Numero([&] { g.TextMatrix(2, 0); }), 381);
+    EXPECT_EQ(Numero([&] { g.SetRow(2); }), 30009);
+    EXPECT_EQ(Numero([&] { g.SetCol(4); }), 30010);
+    g.Clear();
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 1), "");
+}
+
+TEST(FlexGrid, ColoresNegritaYAnchos) {
+    FlexGrid g;
+    g.Fill(3, 3, {"", "A", "B", "1", "x", "y", "2", "z", "w"});
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.CellBackColor(), -1);
+    EXPECT_EQ(g.ColorDeCelda(1, 1), g.BackColor());
+    EXPECT_EQ(g.ColorDeCelda(0, 1), g.BackColorFixed());
+    EXPECT_EQ(g.ColorDeCelda(1, 0), g.BackColorFixed());
+    g.SetRow(2);
+    g.SetCol(2);
+    g.SetCellBackColor(0x00FFFF);
+    EXPECT_EQ(g.ColorDeCelda(2, 2), 0x00FFFF);
+    EXPECT_EQ(g.ColorDeCelda(2, 1), g.BackColor());
+    g.SetRow(0);
+    g.SetCol(1);
+    g.SetCellFontBold(true);
+    EXPECT_TRUE(g.CellFontBold());
+    g.SetColWidth(1, 1500);
+    EXPECT_EQ(g.ColWidth(1), 1500);
+    EXPECT_EQ(g.columnWidth(1), 100);  // pixels
+    // a new table keeps the header's font, not the old colours
+    g.Fill(2, 3, {"", "A", "B", "1", "x", "y"});
+    EXPECT_TRUE(g.NegritaDeCelda(0, 1));
+    EXPECT_EQ(g.ColorDeCelda(1, 2), g.BackColor());
+    EXPECT_EQ(g.model()->data(g.model()->index(1, 1)).toString().toStdString(), "x");
+    g.SetRedraw(false);
+    g.SetTextMatrix(1, 1, "oculto");
+    g.SetRedraw(true);
+    EXPECT_EQ(g.model()->data(g.model()->index(1, 1)).toString().toStdString(), "oculto");
+}
+
+}  // namespace

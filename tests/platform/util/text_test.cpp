@@ -1,0 +1,63 @@
+#include "platform/util/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace text = platform::text;
+
+TEST(Text, TrimTakesOnlyBlanksTrimSpaceAlsoTabsAndLineEnds) {
+    struct Caso {
+        std::string entrada, trim, ltrim, rtrim, trimSpace, trimSpaceRight;
+    };
+    const Caso casos[] = {
+        {"", "", "", "", "", ""},
+        {"   ", "", "", "", "", ""},
+        {"  a b  ", "a b", "a b  ", "  a b", "a b", "  a b"},
+        {"\ta\r\n", "\ta\r\n", "\ta\r\n", "\ta\r\n", "a", "\ta"},
+        {" \t x \n ", "\t x \n", "\t x \n ", " \t x \n", "x", " \t x"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("[" + c.entrada + "]");
+        EXPECT_EQ(text::Trim(c.entrada), c.trim);
+        EXPECT_EQ(text::LTrim(c.entrada), c.ltrim);
+        EXPECT_EQ(text::RTrim(c.entrada), c.rtrim);
+        EXPECT_EQ(text::TrimSpace(c.entrada), c.trimSpace);
+        EXPECT_EQ(text::TrimSpaceRight(c.entrada), c.trimSpaceRight);
+    }
+}
+
+TEST(Text, CaseFoldsAsciiAndTheAccentedLettersOfUtf8) {
+    EXPECT_EQ(text::UCase("abc-xyz 09_"), "ABC-XYZ 09_");
+    EXPECT_EQ(text::LCase("ABC-XYZ 09_"), "abc-xyz 09_");
+    EXPECT_EQ(text::UCase("ñandú"), "ÑANDÚ");
+    EXPECT_EQ(text::LCase("AÑO ÉPOCA"), "año época");
+    // Bytes that are not UTF-8 come through unharmed by the ASCII letters' fold.
+    EXPECT_EQ(text::UCase(std::string("a\0b", 3)), std::string("A\0B", 3));
+}
+
+TEST(Text, ComparisonsIgnoreLetterCase) {
+    EXPECT_TRUE(text::IEquals("Quendaril", "QUENDARIL"));
+    EXPECT_FALSE(text::IEquals("Quendaril", "Quendaril "));
+    EXPECT_TRUE(text::IEquals("", ""));
+
+    EXPECT_EQ(text::IFind("select * FROM Tabla", "from"), 9u);
+    EXPECT_EQ(text::IFind("abcABC", "abc", 1), 3u);
+    EXPECT_EQ(text::IFind("abc", "abcd"), std::string_view::npos);
+    EXPECT_EQ(text::IFind("abc", "", 2), 2u);
+    EXPECT_EQ(text::IFind("abc", "", 4), std::string_view::npos);
+    EXPECT_TRUE(text::IContains("BEGIN TRANSACTION", "trans"));
+    EXPECT_FALSE(text::IContains("COMMIT", "trans"));
+
+    EXPECT_TRUE(text::IStartsWith("HTTPS://x", "https://"));
+    EXPECT_FALSE(text::IStartsWith("ht", "http"));
+    EXPECT_TRUE(text::IEndsWith("foto.JPG", ".jpg"));
+    EXPECT_FALSE(text::IEndsWith("g", ".jpg"));
+}
+
+TEST(Text, IReplaceReplacesEveryOccurrenceWithoutOverlap) {
+    EXPECT_EQ(text::IReplace("@Admin_T, @ADMIN_U", "@admin_", ""), "T, U");
+    EXPECT_EQ(text::IReplace("aaaa", "AA", "b"), "bb");
+    EXPECT_EQ(text::IReplace("abc", "", "x"), "abc");
+    EXPECT_EQ(text::IReplace("x", "x", "xx"), "xx");
+}
