@@ -22,8 +22,13 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
-	@$(BUILD_DIR)/src/app/quendaril-dbinit --if-missing --register "(embedded)" "$(patsubst %/,%,$(QUENDARIL_HOME))/demo.db" db
+# The demo database is built again whenever a file of db/ is newer than it.
+DEMO_DB := $(patsubst %/,%,$(QUENDARIL_HOME))/demo.db
+$(DEMO_DB): $(wildcard db/schema/*.sql db/demo/*.sql) | build
+	@mkdir -p "$(dir $@)"
+	$(BUILD_DIR)/src/app/quendaril-dbinit --replace --register "(embedded)" "$@" db
+
+run: build $(DEMO_DB)
 	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;"
 
 bench: configure

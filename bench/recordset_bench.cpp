@@ -12,6 +12,7 @@
 #include "article_lookup_bench.h"
 #include "paged_grid_bench.h"
 #include "cost_propagation_bench.h"
+#include "excel_export_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -166,5 +167,6 @@ int main(int argc, char** argv) {
     if (!RunArticleLookupBench()) ok = false;
     if (!RunPagedGridBench()) ok = false;
     if (!RunCostPropagationBench()) ok = false;
+    if (!RunExcelExportBench()) ok = false;
     return ok ? 0 : 1;
 }

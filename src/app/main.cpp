@@ -1,14 +1,13 @@
 // quendaril: the item master. The start-up connection sequence connects and
 // logs the user in (from the launch parameter string, or through the login
-// dialog); until the item windows exist a placeholder window shows what it
-// connected to, and closing it ends the session.
+// dialog); then the standard item window opens, and closing it ends the run.
 #include <QApplication>
 
 #include <string>
 
 #include "app/launch.h"
-#include "app/placeholder_window.h"
 #include "database/db_dll.h"
+#include "items/window/frm_ma_articulos.h"
 #include "lookup/lookup_startup.h"
 #include "platform/util/launch_keys.h"
 #include "session/startup.h"
@@ -28,13 +27,9 @@ int main(int argc, char* argv[]) {
     // Ends the program itself when the connection or the login fails.
     session::VerificaConexion(false, "", connString, 3);
 
-    int code = 0;
-    {
-        quendaril::PlaceholderWindow window(quendaril::CurrentLaunchSettings(), database::gDBPrincipal().gCnn);
-        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-        window.show();
-        code = app.exec();
-    }
-    session::FinalizaAplicacion();
-    return code;
+    // The window's unload ends the run (FinalizaAplicacion, then the program's end).
+    auto* ventana = new items::ventana::FrmMA_Articulos;
+    ventana->Form_Load();
+    ventana->show();
+    return app.exec();
 }

@@ -16,7 +16,6 @@
 namespace session {
 namespace {
 
-constexpr int Px(int twips) { return twips / platform::ui::kTwipsPorPixel; }
 constexpr int kCuadros = 12;
 
 // Frame `n` (0 to 11) of the animation: twelve dots on a ring, the lit one
@@ -52,14 +51,14 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFixedSize(Px(7845), Px(2790));
+    setFixedSize(platform::ui::TwipsToPixels(7845), platform::ui::TwipsToPixels(2790));
 
     const QFont fuente(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
     const int tops[3] = {120, 480, 840};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("LblCtrol(%1)").arg(i));
-        l->setGeometry(0, Px(tops[i]), Px(7815), Px(290));
+        l->setGeometry(0, platform::ui::TwipsToPixels(tops[i]), platform::ui::TwipsToPixels(7815), platform::ui::TwipsToPixels(290));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(fuente);
         l->setAutoFillBackground(true);
@@ -68,12 +67,12 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
     }
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Px(3480), Px(1320), Px(1095), Px(975));
+    Image1->setGeometry(platform::ui::TwipsToPixels(3480), platform::ui::TwipsToPixels(1320), platform::ui::TwipsToPixels(1095), platform::ui::TwipsToPixels(975));
     for (int i = 0; i < kCuadros; ++i) ImageList1.push_back(CuadroAnimacion(i, Image1->size()));
 
     CmdDisplayCancelar = new QPushButton(this);
     CmdDisplayCancelar->setObjectName(QStringLiteral("CmdDisplayCancelar"));
-    CmdDisplayCancelar->setGeometry(Px(3120), Px(2400), Px(1695), Px(375));
+    CmdDisplayCancelar->setGeometry(platform::ui::TwipsToPixels(3120), platform::ui::TwipsToPixels(2400), platform::ui::TwipsToPixels(1695), platform::ui::TwipsToPixels(375));
     CmdDisplayCancelar->setAutoFillBackground(true);
     CmdDisplayCancelar->setPalette(pal);
     connect(CmdDisplayCancelar, &QPushButton::clicked, this, [this] { CmdDisplayCancelar_Click(); });

@@ -32,6 +32,7 @@
 #include "session/audit.h"
 #include "session/company.h"
 #include "platform/util/text.h"
+#include "platform/ui/twips.h"
 
 namespace session {
 
@@ -72,8 +73,7 @@ Nombre NombreDe(const QObject& control) {
 
 std::string DataFieldDe(const QObject& control) { return Texto(control.property("DataField").toString()); }
 
-long Twips(int pixeles) { return static_cast<long>(pixeles) * kTwipsPorPixel; }
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
+long Twips(int pixeles) { return static_cast<long>(platform::ui::PixelsToTwips(pixeles)); }
 
 bool EsGrilla(const QObject& control) { return dynamic_cast<const GrillaPaginada*>(&control) != nullptr; }
 
@@ -399,7 +399,7 @@ void RestauraControl(Restauracion& r, QWidget& w) {
         if (!h || MuestraChecks(w)) return;
         for (int i = 0; i < h->count(); ++i)
             if (auto* v = r.Busca(nombreControl, clase, n.base, TextoColumna(w, i), "ColWidth"))
-                h->resizeSection(i, Pixeles(platform::suite::LecturaNumerica(v->front())));
+                h->resizeSection(i, platform::ui::TwipsToPixels(platform::suite::LecturaNumerica(v->front())));
         std::vector<std::pair<int, int>> posiciones;  // wanted visual position, column
         for (int i = 0; i < h->count(); ++i)
             if (auto* v = r.Busca(nombreControl, clase, n.base, TextoColumna(w, i), "ColPosition"))
@@ -557,9 +557,9 @@ void RecuperaUltimosValoresDB(QWidget& frm, const std::string& OtrosParametros, 
             if (ancho > pantalla.width()) ancho = pantalla.width();
             if (ancho < kMinimoTwips) ancho = kMinimoTwips;
             if (alto < kMinimoTwips) alto = kMinimoTwips;
-            frm.move(Pixeles(left), Pixeles(top));
-            if (BordeFijo(frm)) frm.setFixedSize(Pixeles(ancho), Pixeles(alto));
-            else frm.resize(Pixeles(ancho), Pixeles(alto));
+            frm.move(platform::ui::TwipsToPixels(left), platform::ui::TwipsToPixels(top));
+            if (BordeFijo(frm)) frm.setFixedSize(platform::ui::TwipsToPixels(ancho), platform::ui::TwipsToPixels(alto));
+            else frm.resize(platform::ui::TwipsToPixels(ancho), platform::ui::TwipsToPixels(alto));
         } catch (...) {
             vb::RethrowIfUnwind();
             const vb::ErrObject e = vb::CurrentError(std::current_exception());

@@ -47,7 +47,6 @@ public:
 std::string ClaseControl(const QObject& control);
 
 // Twips per pixel of the windows' geometry.
-inline constexpr int kTwipsPorPixel = platform::ui::kTwipsPorPixel;
 
 // Replaces the rows of the window and the user (OtrosParametros appended to the
 // window's name; a "@" in it makes the rows shared by all users and leaves the

@@ -71,9 +71,6 @@ bool EsNumeroSimple(const std::string& s) {
     return i == s.size();
 }
 
-bool EsLetraInicial(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#'; }
-bool EsLetraNombre(char c) { return EsLetraInicial(c) || EsDigito(c) || c == '@' || c == '$'; }
-
 bool EsOperadorComparacion(const std::string& op) {
     static const char* const kOperadores[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "LIKE", "NOT LIKE"};
     const std::string o = UCase(Trim(op));

@@ -20,7 +20,6 @@
 namespace session {
 namespace {
 
-constexpr int Px(int twips) { return twips / platform::ui::kTwipsPorPixel; }
 
 // The general notice picture: a speech bubble with an exclamation mark.
 QPixmap Globo(QSize tam) {
@@ -61,15 +60,15 @@ FrmMsgBox::FrmMsgBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Aviso al operador"));
     setWindowFlags((windowFlags() | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) &
                    ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
-    setFixedSize(Px(6720), Px(2010));
+    setFixedSize(platform::ui::TwipsToPixels(6720), platform::ui::TwipsToPixels(2010));
 
     const QStyle::StandardPixmap iconos[4] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxInformation,
                                               QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning};
-    const QSize tam(Px(1020), Px(900));
+    const QSize tam(platform::ui::TwipsToPixels(1020), platform::ui::TwipsToPixels(900));
     for (int i = 0; i < 5; ++i) {
         auto* img = new QLabel(this);
         img->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        img->setGeometry(Px(120), Px(240), tam.width(), tam.height());
+        img->setGeometry(platform::ui::TwipsToPixels(120), platform::ui::TwipsToPixels(240), tam.width(), tam.height());
         img->setScaledContents(true);
         img->setPixmap(i < 4 ? style()->standardIcon(iconos[i]).pixmap(tam) : Globo(tam));
         img->setVisible(i == 4);
@@ -78,7 +77,7 @@ FrmMsgBox::FrmMsgBox(QWidget* parent) : QDialog(parent) {
 
     LblMensaje = new QLabel(QStringLiteral("Atencion!"), this);
     LblMensaje->setObjectName(QStringLiteral("LblMensaje"));
-    LblMensaje->setGeometry(Px(1440), Px(120), Px(4935), Px(1095));
+    LblMensaje->setGeometry(platform::ui::TwipsToPixels(1440), platform::ui::TwipsToPixels(120), platform::ui::TwipsToPixels(4935), platform::ui::TwipsToPixels(1095));
     LblMensaje->setAlignment(Qt::AlignCenter);
     LblMensaje->setWordWrap(true);
 
@@ -86,11 +85,11 @@ FrmMsgBox::FrmMsgBox(QWidget* parent) : QDialog(parent) {
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(Px(1320), Px(1320) - 1, Px(6480) - Px(1320), 2);
+    Line1->setGeometry(platform::ui::TwipsToPixels(1320), platform::ui::TwipsToPixels(1320) - 1, platform::ui::TwipsToPixels(6480) - platform::ui::TwipsToPixels(1320), 2);
 
     CmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(Px(2040), Px(1440), Px(3375), Px(495));
+    CmdAceptar->setGeometry(platform::ui::TwipsToPixels(2040), platform::ui::TwipsToPixels(1440), platform::ui::TwipsToPixels(3375), platform::ui::TwipsToPixels(495));
     CmdAceptar->setDefault(true);
     CmdAceptar->setAutoDefault(true);
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { accept(); });

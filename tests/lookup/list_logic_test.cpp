@@ -2,7 +2,10 @@
 // levels, pre-ticked values and quantities.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "lookup/frm_cons3/list_logic.h"
+#include "lookup/widths_file.h"
 
 namespace {
 
@@ -32,14 +35,22 @@ TEST(ReglasLista, ValoresPorDefecto) {
     EXPECT_FALSE(lookup::EstaEnValoresDefault("0001", ""));
 }
 
-TEST(ReglasLista, Cantidades) {
-    EXPECT_EQ(lookup::LeeCantidad("0.5"), 0.5);
-    EXPECT_EQ(lookup::LeeCantidad(" 12.75 kg"), 12.75);
-    EXPECT_EQ(lookup::LeeCantidad("7,5"), 7);
-    EXPECT_EQ(lookup::LeeCantidad("abc"), 0);
-    EXPECT_EQ(lookup::FormatoCantidad(3, 1), "3.0");
-    EXPECT_EQ(lookup::FormatoCantidad(1234567.5, 2), "1234567.50");
-    EXPECT_EQ(lookup::FormatoCantidad(-0.001, 2), "0.00");
+// Quantities and widths read and write "." whatever the process locale says.
+TEST(ReglasLista, CantidadesYAnchosSinImportarElLocale) {
+    for (const char* loc : {"C", "es_AR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, loc)) continue;
+        SCOPED_TRACE(loc);
+        EXPECT_EQ(lookup::LeeCantidad("0.5"), 0.5);
+        EXPECT_EQ(lookup::LeeCantidad(" 12.75 kg"), 12.75);
+        EXPECT_EQ(lookup::LeeCantidad("7,5"), 7);
+        EXPECT_EQ(lookup::LeeCantidad("abc"), 0);
+        EXPECT_EQ(lookup::FormatoCantidad(3, 1), "3.0");
+        EXPECT_EQ(lookup::FormatoCantidad(1234567.5, 2), "1234567.50");
+        EXPECT_EQ(lookup::FormatoCantidad(-0.001, 2), "0.00");
+        EXPECT_EQ(lookup::TextoAncho(1529.188), "1529.188");
+        EXPECT_EQ(lookup::AnchosDeLinea("1529.188|419.8328|"), (std::vector<double>{1529.188, 419.8328}));
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "config_fixture.h"
 #include "session/saved_values.h"
+#include "platform/ui/twips.h"
 
 using namespace session;
 using sessiontest::ConBaseDeDatos;
@@ -332,7 +333,7 @@ TEST_F(SavedValuesTest, TheWindowIsKeptOnTheScreenAndAtLeast3500Twips) {
         bool fijo;
         QRect antes, esperado;  // pixels
     };
-    const std::string masAlla = std::to_string((pantalla.width() + 10) * kTwipsPorPixel);
+    const std::string masAlla = std::to_string((pantalla.width() + 10) * platform::ui::kTwipsPorPixel);
     const Caso casos[] = {
         {"nada guardado", {}, false, QRect(pantalla.width() + 5, 20, 200, 400), QRect(0, 20, 233, 400)},
         {"fuera de pantalla", {{"Top", "-300"}, {"Left", masAlla}, {"Width", "99999999"}, {"Height", "600"}},

@@ -71,6 +71,8 @@ BvDbGrid::BvDbGrid(QWidget* parent) : QWidget(parent) {
     setObjectName("BvDbGrid");
     resize(TwipsToPixels(13140), TwipsToPixels(5610));
     CrearControles();
+    ConectarBarras();
+    ConectarEventosGrilla();
     // Creation: each failing step is skipped.
     vb::RunStepsResumeNext({
         [&] { paginaActual_ = 1; },
@@ -441,6 +443,7 @@ void BvDbGrid::LoadBvDBGrid() {
     colOrden_ = 0;
     CargarCampos();
     cancelarCarga_ = false;
+    if (!cmdColumnas->isHidden()) LeerCampos();
     ConfigurarFlexGridModern();
     CargarPaginas();
 }

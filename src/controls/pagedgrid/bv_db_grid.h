@@ -7,7 +7,12 @@
 // LoadBvDBGrid), engine.cpp (page count, page load, page controls, sort
 // clause), columns.cpp (the result's columns), finishing.cpp (widths, bars,
 // ordinals and page totals), totals.cpp (the final totals row), look.cpp (the
-// grid's look), statements.* (the statement texts, plain functions).
+// grid's look), statements.* (the statement texts, plain functions), bar.cpp
+// (the bars' handlers and the search; their rules in bar_rules.*),
+// grid_events.cpp (the inner grid's and the edit box's events),
+// columns_saved.cpp (the "Columnas" button and the saved choice),
+// grid_excel_export.cpp (the control's own Excel export; the export module is
+// excel_export.*).
 //
 // Events are signals whose arguments are references; connect them directly so
 // that a handler's change reaches the control.
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "controls/commandbar/property_bag.h"
+#include "controls/pagedgrid/excel_export.h"
 #include "controls/pagedgrid/statements.h"
 #include "platform/ado/ado.h"
 #include "platform/ui/flex_grid.h"
@@ -73,6 +79,13 @@ public:
     void CargarPaginas();
     void CargarCampos();
     void ConfigurarFlexGridModern();
+    // The control's own statement export (grid_excel_export.cpp): as
+    // ExportarExcelPorRS with progress in PicMsg, cancelled by CmdCancel.
+    void ExportarExcelPorRsOSCX(const std::string& sql, bool Preview, const std::string& ElTitulo,
+                                const std::string& ElTitulo1, const std::string& ElNombre, QLabel* PicMsg,
+                                int cantHojas = 0, const std::string& CamposTotaliza = {});
+    // One progress frame in a picture box (DibujaPorcentaje's drawing).
+    void ProgressBar(QLabel* picture, double Percent, long Color, const std::string& mensaje);
 
     // ---- Properties ----
     std::string ConString() const { return pConnString; }
@@ -191,6 +204,34 @@ public:
     void cboPagSelect_Click();
     void CmdCancel_Click() { cancelarCarga_ = true; }
 
+    // Handlers of the filter and command bars (bar.cpp). Key codes and
+    // characters are the suite's (13 Enter, 33/34 page keys, 37-40 arrows).
+    void BuscarEnGrilla();
+    void CboRegistros_Click();
+    void CboRegistros_KeyDown(int& KeyCode, int Shift);
+    void CboRegistros_KeyPress(int& KeyAscii);
+    void Toolbar1_ButtonClick(const std::string& Clave);
+    // Entry 1 or 2 of the "BUSCAR" menu and of the "Orden" menu.
+    void Toolbar1_ButtonMenuClick(int Entrada);
+    void Toolbar2_ButtonMenuClick(int Entrada);
+    void ImgOrdenAsc_Click();
+    void ImgOrdenDesc_Click();
+    void ImgOrdenN_Click();
+
+    // The saved column choice (columns_saved.cpp).
+    void cmdColumnas_Click();
+    void GrabaCampos();
+    void LeerCampos();
+    const std::string& ListaCamposSel() const { return listaCamposSel_; }
+
+    // Keys reaching the inner grid (grid_events.cpp), after the host's
+    // MSFlexGridKeyDown: page keys, the Up/Down counters, narrow columns.
+    // True when the key was dealt with here (a page turned, an arrow moved
+    // past narrow columns): the grid then does not move on it.
+    bool TeclasDeGrilla(int KeyCode);
+    int ContArriba() const { return contArriba_; }
+    int ContAbajo() const { return contAbajo_; }
+
 signals:
     void PaginaCargada(long& PageNumber);
     void ColumnasAjustadas();
@@ -218,6 +259,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     friend struct BvDbGridPrueba;  // tests reach the private helpers through it
@@ -225,6 +267,18 @@ private:
     void Disposicion();
     void MarcaMenu(QMenu* menu, int valor);
     void Notifica(const char* nombre) { emit PropertyChanged(QString::fromLatin1(nombre)); }
+
+    // bar.cpp and grid_events.cpp: signal connections and event filters.
+    void ConectarBarras();
+    void ConectarEventosGrilla();
+    bool FiltroBarras(QObject* objeto, QEvent* evento);
+    bool FiltroGrillaEventos(QObject* objeto, QEvent* evento);
+    void MarcaEntrada(QMenu* menu, int entrada);
+    void PintaCelda(int fila, int columna, bool marcada);
+    void CeldaCambiada();
+    void EntraCelda();
+    // The "Excel" button: the current result to a workbook (excel_button.cpp).
+    void ExportarAExcel();
 
     // engine.cpp
     void CargarPaginasInterna();
@@ -277,6 +331,15 @@ private:
     std::string tablaOrigen_;
     std::vector<ParCampoValor> equivalencias_;
     bool equivalenciasArmadas_ = false;
+    EstadoExcel excel_;  // the control's own export state
+
+    // Inner grid: presses of Up on the first row and of Down on the last row;
+    // the current cell as the last enter-cell saw it.
+    int contArriba_ = 0;
+    int contAbajo_ = 0;
+    int filaAnterior_ = -1;
+    int columnaAnterior_ = -1;
+    bool moviendoCelda_ = false;
 
     bool cargando_ = false;      // a count or a page load is running
     bool paginaVacia_ = false;   // the last page load found no rows

@@ -5,6 +5,7 @@
 
 #include "items/window/item_window_iface.h"
 #include "session/saved_values.h"
+#include "platform/ui/twips.h"
 
 namespace items {
 
@@ -17,7 +18,7 @@ void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana) {
     Lvw.setRootIsDecorated(false);
     const int anchos[collista::kColumnas] = {400, 3500, 700, 1200, 1200, 1200, 1200, 1200,
                                              1200, 1200, 1200, 1200, 700, 0};
-    for (int c = 0; c < collista::kColumnas; ++c) Lvw.setColumnWidth(c, anchos[c] / session::kTwipsPorPixel);
+    for (int c = 0; c < collista::kColumnas; ++c) Lvw.setColumnWidth(c, platform::ui::TwipsToPixels(anchos[c]));
 }
 
 }  // namespace items

@@ -1,7 +1,11 @@
 #include "items/window/util_controles.h"
+#include "platform/util/regional.h"
 #include "platform/util/text.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVariant>
 
 
@@ -24,6 +28,71 @@ int IndiceDeControl(const QWidget& control) {
     bool ok = false;
     const int n = nombre.mid(abre + 1, nombre.size() - abre - 2).toInt(&ok);
     return ok ? n : -1;
+}
+
+std::string TextoControl(const QWidget* control) {
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text().toStdString();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->toPlainText().toStdString();
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text().toStdString();
+    return {};
+}
+
+void PonTextoControl(QWidget* control, const std::string& texto) {
+    const QString t = QString::fromStdString(texto);
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        if (e->text() != t) e->setText(t);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
+        if (p->toPlainText() != t) p->setPlainText(t);
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+        l->setText(t);
+    }
+}
+
+std::string DataFieldDe(const QWidget* control) {
+    return control ? control->property("DataField").toString().toStdString() : std::string();
+}
+
+bool DataFieldIgual(const QWidget* control, const std::string& columna) {
+    return platform::text::IEquals(DataFieldDe(control), columna);
+}
+
+void LimpiarVentana(QWidget& ventana, int opcion) {
+    for (QWidget* w : ventana.findChildren<QWidget*>()) {
+        const QString nombre = w->objectName();
+        if (nombre.startsWith("txtFields(")) {
+            if (opcion == 1 && nombre == "txtFields(0)") continue;
+            PonTextoControl(w, "");
+        } else if (nombre.startsWith("lblDesc(")) {
+            PonTextoControl(w, "");
+        }
+    }
+}
+
+void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs) {
+    if (rs.State() != ado::adStateOpen || rs.Eof() || rs.Bof()) return;
+    const ado::Fields f = rs.GetFields();
+    for (QWidget* campo : campos) {
+        if (!campo) continue;
+        const auto i = f.IndexOf(DataFieldDe(campo));
+        if (!i) continue;
+        PonTextoControl(campo, platform::text::Trim(f[*i].GetValue().AsText()));
+    }
+}
+
+bool EsTeclaNavegacion(int keyCode) { return keyCode == 13; }
+
+void AvanzarFoco(QWidget& desde) {
+    QWidget* siguiente = desde.nextInFocusChain();
+    while (siguiente && siguiente != &desde &&
+           (!(siguiente->focusPolicy() & Qt::TabFocus) || !siguiente->isEnabled() || !siguiente->isVisible()))
+        siguiente = siguiente->nextInFocusChain();
+    if (siguiente && siguiente != &desde) siguiente->setFocus(Qt::TabFocusReason);
+}
+
+void FiltroGeneralTeclas(const QWidget&, int&) {}
+
+std::string SeparadorDecimal() {
+    return std::string(1, platform::RegionalEstacion().separadorDecimal);
 }
 
 }  // namespace items

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
 
 class QLineEdit;
 class QWidget;
@@ -16,5 +19,40 @@ QLineEdit* CampoPorColumna(const QWidget& ventana, const std::string& arreglo, c
 // The index of a member of a control array ("txtFields(3)" gives 3); -1 when the
 // name is not of that form.
 int IndiceDeControl(const QWidget& control);
+
+// ---- The control library of the item windows ----
+// A text field is a QLineEdit or a QPlainTextEdit: one way to read and write it.
+std::string TextoControl(const QWidget* control);
+void PonTextoControl(QWidget* control, const std::string& texto);
+// The control's "DataField" property.
+std::string DataFieldDe(const QWidget* control);
+
+// Field lookup: the index in `arreglo` of the element whose DataField equals
+// `columna`, letter case ignored; -1 when none (null elements are skipped).
+bool DataFieldIgual(const QWidget* control, const std::string& columna);
+template <class T>
+int IndiceDeCampo(const std::vector<T*>& arreglo, const std::string& columna) {
+    for (size_t i = 0; i < arreglo.size(); ++i)
+        if (arreglo[i] && DataFieldIgual(arreglo[i], columna)) return static_cast<int>(i);
+    return -1;
+}
+
+// Window clearing: every text field of the window (members of "txtFields")
+// and every description label ("lblDesc") ends empty; with `opcion` 1 the
+// code field txtFields(0) keeps its text.
+void LimpiarVentana(QWidget& ventana, int opcion = 0);
+
+// Record fill: every element whose DataField names a column of the current
+// row gets the column's value as text (Null gives ""; texts trimmed).
+void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs);
+
+// Navigation-key test: Enter confirms a field.
+bool EsTeclaNavegacion(int keyCode);
+// Focus advance: the focus moves to the next control in tab order.
+void AvanzarFoco(QWidget& desde);
+// General key filter: ordinary text keys pass as typed.
+void FiltroGeneralTeclas(const QWidget& campo, int& keyAscii);
+// The station's decimal separator (the locale's).
+std::string SeparadorDecimal();
 
 }  // namespace items

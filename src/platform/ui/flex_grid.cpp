@@ -220,8 +220,12 @@ void FlexGrid::SyncCurrent() {
     QTimer::singleShot(0, this, [this] {
         syncPending_ = false;
         if (!redraw_ || row_ >= model_->rows || col_ >= model_->cols) return;
+        // Moving Row and Col from code does not scroll the grid (TopRow does).
         syncing_ = true;
+        const bool desplaza = hasAutoScroll();
+        setAutoScroll(false);
         setCurrentIndex(model_->index(row_, col_));
+        setAutoScroll(desplaza);
         syncing_ = false;
     });
 }

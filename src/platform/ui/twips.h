@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QRect>
+
 namespace platform::ui {
 
 inline constexpr int kTwipsPorPixel = 15;
@@ -12,5 +14,10 @@ inline constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPor
 
 // Nearest pixel, halves to the even one.
 inline int TwipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPorPixel)); }
+
+// A rectangle given in twips (left, top, width, height), in pixels.
+inline QRect RectTwips(double left, double top, double width, double height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
 
 }  // namespace platform::ui

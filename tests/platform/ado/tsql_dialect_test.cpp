@@ -147,6 +147,12 @@ INSERT INTO MOV (IdArticulo, Fecha, Cantidad) VALUES ('A1', '20240120', 2.5)
 )";
 
 const Case kCases[] = {
+    // A select list kept without blanks: the alias glued to the parenthesis and the bracket.
+    {"ConvertAliasWithoutBlanks",
+     "SELECT TOP 1 [IdArticulo],CONVERT(NVARCHAR,[Alta],103)AS[Alta] FROM ART WHERE IdArticulo = 'A1'",
+     "SELECT \"IdArticulo\",tsql_convert('nvarchar', \"Alta\", 103) COLLATE TSQL AS \"Alta\" FROM ART WHERE "
+     "IdArticulo = 'A1' LIMIT 1",
+     "A1|15/01/2024"},
     // --- TOP ---
     {"TopMovesToTheEnd",
      "SELECT TOP 2 IdArticulo FROM dbo.ART with(nolock) ORDER BY IdArticulo DESC",

@@ -1,0 +1,76 @@
+#include "controls/pagedgrid/bar_rules.h"
+
+#include "database/db_dll.h"
+#include "platform/util/text.h"
+
+namespace controls::pagedgrid {
+
+using platform::text::Trim;
+
+TamanoTecleado TamanoPaginaTecleado(const std::string& texto) {
+    const ado::Value v(Trim(texto));
+    // An empty text reads as 0; digits only can be typed.
+    long n = 0;
+    if (v.IsNumeric()) {
+        const double d = v.ToDouble();
+        n = d > 1e9 ? 1000000000L : static_cast<long>(v.ToInt());
+    }
+    if (n < 1) return {1, kAvisoMenorA1};
+    if (n > 2000) return {2000, kAvisoMayorA2000};
+    return {n, {}};
+}
+
+bool TeclaDeTamano(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
+
+std::optional<ado::DateTime> FechaBuscada(const std::string& texto) {
+    const std::string t = Trim(texto);
+    if (t.empty()) return std::nullopt;
+    try {
+        return ado::Value(t).ToDate().DatePart();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool EsColumnaFecha(const std::string& columnasFecha, int n) {
+    return columnasFecha.find("|" + std::to_string(n) + "|") != std::string::npos;
+}
+
+std::string CondicionDia(const std::string& expresion, const ado::DateTime& dia) {
+    const ado::DateTime d = dia.DatePart();
+    const ado::DateTime siguiente(d.Ole() + 1.0);
+    return " (" + expresion + " >= '" + d.ToSqlDate() + "' AND " + expresion + " < '" + siguiente.ToSqlDate() + "') ";
+}
+
+std::string CondicionTexto(const std::string& expresion, const std::string& texto) {
+    return " CONVERT(NVARCHAR," + expresion + ") LIKE '%" + database::DB_Dll::DentroDeLiteral(texto) + "%'";
+}
+
+std::optional<std::string> CondicionColumna(const ColumnaBusqueda& c, const std::string& texto) {
+    if (!c.fecha) return CondicionTexto(c.expresion, texto);
+    const auto dia = FechaBuscada(texto);
+    if (!dia) return std::nullopt;
+    return CondicionDia(c.expresion, *dia);
+}
+
+std::string CondicionTodas(const std::vector<ColumnaBusqueda>& columnas, const std::string& texto) {
+    const auto dia = FechaBuscada(texto);
+    std::string r;
+    for (const auto& c : columnas) {
+        std::string parte;
+        if (c.fecha) {
+            if (!dia) continue;
+            parte = CondicionDia(c.expresion, *dia);
+        } else {
+            parte = CondicionTexto(c.expresion, texto);
+        }
+        r += r.empty() ? parte : " or " + parte;
+    }
+    return " (" + r + ") ";
+}
+
+std::string AgregaFiltro(const std::string& filtro, const std::string& condicion) {
+    return Trim(filtro).empty() ? condicion : filtro + " and " + condicion;
+}
+
+}  // namespace controls::pagedgrid

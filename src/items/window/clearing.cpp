@@ -1,0 +1,214 @@
+// The new-item initialisation and the window's two working states: waiting
+// for a code, and editing an item.
+#include <QColor>
+#include <QPalette>
+
+#include "controls/commandbar/util_briv.h"
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "database/db_dll.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_logic.h"
+#include "platform/suite/lector_ini.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+#include "session/startup.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+using session::Cfg;
+
+namespace {
+bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
+}  // namespace
+
+void FrmMA_Articulos::Inicializa() {
+    // 1.
+    PasadasRecalculo = 0;
+    EsNuevo = EsBaja = EsModificacion = ImagenModificada = CodigoDuplicado = false;
+    // 2. The item recordset and the user's price right.
+    TablaActiva = "Quendaril";
+    AbrirRecordset(TablaActiva);
+    DatosUsuario();
+    // 3, 4.
+    ChkRespetaPorcentaje->setChecked(IEquals(Cfg("RespetaPorcentaje"), "SI"));
+    CostoConIva = EsSi(Cfg("MaestroArticuloCostoConIVA"));
+    // 5.
+    BvDbGrid1->setVisible(false);
+    // 6. Keep-values decision on the box as it stands now.
+    if (ChkLimpiar->checkState() == Qt::Unchecked) {
+        for (QCheckBox* c : ChkFields) c->setChecked(false);
+        LimpiarVentana(*this);
+        if (!CmbMoneda->isHidden() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
+    } else {
+        for (const char* c : {"CODIGOBARRA", "CodigoBarraDun", "CodigoArtProveedor"}) PonTextoControl(Campo(c), "");
+    }
+    // 7. Field preparation reads nothing back.
+    // 8.
+    CostoCargado = ado::Currency();
+    InicializaDetalle();
+    // 9. Check boxes shown by configuration.
+    Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
+    Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
+    Check("Exento")->setVisible(!IEquals(Cfg("UsaProductosExentos"), "NO"));
+    // 10.
+    ValidaFamilia = Trim(Cfg("ValidaFamilia"));
+    if (ValidaFamilia.empty()) ValidaFamilia = "SI";
+    // 11.
+    std::string nombre = Trim(Cfg("NombreArticulos"));
+    lblNombreArticulo->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Código" : nombre)));
+    // 12. Sale class and the margin field.
+    ClaseVenta = Cfg("ClasePrecioVenta");
+    QWidget* utilidad = Campo("UTILIDAD");
+    QLabel* lblUtilidad = lblLabels[static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD"))];
+    if (Trim(ClaseVenta).empty()) {
+        ClaseVenta.clear();
+        utilidad->setEnabled(false);
+        utilidad->setVisible(false);
+        lblUtilidad->setVisible(false);
+    } else {
+        utilidad->setEnabled(true);
+        utilidad->setVisible(true);
+        lblUtilidad->setVisible(true);
+    }
+    // 13. Class captions.
+    for (int n = 0; n < 8; ++n)
+        lblClase[static_cast<size_t>(n)]->setText(
+            QString::fromStdString(std::to_string(n + 1) + ": " + NOM_PCLASEn[static_cast<size_t>(n)]));
+    // 14.
+    TxtDiasCaducidad->clear();
+    ChkProduccion->setChecked(false);
+    // 15.
+    if (Clase2ConIVA) {
+        lblClase[0]->setText(QString::fromStdString(Trim(lblClase[0]->text().toStdString()) + " NETO"));
+        lblClase[1]->setText(QString::fromStdString(Trim(lblClase[1]->text().toStdString()) + " C/IVA"));
+    }
+    // 16.
+    nombre = Trim(Cfg("NombreAumentoGlobal"));
+    CmdAumentoGlobal->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Aumento Global" : nombre)));
+    nombre = Trim(Cfg("NombreRubro"));
+    lbRubro->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Rubro" : nombre)));
+    // 17. Only the code field open.
+    DetalleOn(false);
+    // 18. The stored keep-values choice (not a number: 0).
+    const std::string valor = platform::suite::gLectorIni().LeeValor(
+        platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
+    ChkLimpiar->setChecked(ValorEntero(valor) != 0);
+    // 19. Unit default.
+    if (QWidget* unidad = Campo("IdUnidad"); Trim(TextoControl(unidad)).empty())
+        PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
+    // 20.
+    Campo("TasaIVA")->setToolTip(
+        QString::fromStdString("Si no se informa una Alicuota, se tomará el " + Cfg("PIVA") + " %"));
+    // 21.
+    CostoAnterior = ado::Currency();
+    PoliticaAnterior.clear();
+    // 22.
+    if (Clase2ConIVA) {
+        QWidget* p1 = Campo("PRECIO1");
+        QPalette pal = p1->palette();
+        pal.setColor(QPalette::Base, QColor(0, 255, 255));
+        p1->setPalette(pal);
+    }
+    // 23.
+    SSTab1->setCurrentIndex(0);
+    SSTab2->setCurrentIndex(0);
+    // 24.
+    imglogo->clear();
+    PicLogo->clear();
+    MSFlexGrid1->Clear();
+    lblCosto->clear();
+    chkCosto->setChecked(false);
+    ChkInsumosPorPorcentaje->setChecked(false);
+    // 25.
+    CmdCotizar->setVisible(CotizaBolsas);
+    // 26.
+    for (QLineEdit* t : TxtCoeficiente) t->setText("0");
+    TxtCondicionMayor->clear();
+    TxtCondicionClase->clear();
+    txtCodigoBarra->clear();
+    // 27. Tasks.
+    if (!IEquals(Cfg("UsaTareasEnArticulos"), "SI")) {
+        lblTareas->setVisible(false);
+        MSFlexGrid4->setVisible(false);
+        MSFlexGrid2->setMinimumHeight(platform::ui::TwipsToPixels(7425 - 2800) / 2);
+    }
+    // 28. Inner tabs.
+    SSTab3->setTabEnabled(1, false);
+    SSTab3->setTabEnabled(2, false);
+    SSTab3->setCurrentIndex(0);
+    if (!session::gMaderera) {
+        SSTab3->setTabVisible(2, false);
+        Check("PIDEMEDIDAS")->setVisible(false);
+    }
+    // 29.
+    if (RellenarCodigo && AnchoCodigo > 0)
+        if (auto* codigo = qobject_cast<QLineEdit*>(txtFields[0])) codigo->setMaxLength(static_cast<int>(AnchoCodigo));
+    // 30.
+    DocumentosRelacionados.assign(1, DocumentoRelacionado{std::string(200, ' '), std::string(200, ' ')});
+    ListView1->clear();
+    // 31.
+    ChkIVA0->setChecked(false);
+    // 32.
+    const long clase = ValorEntero(ClasePrecioListaProv);
+    if (clase > 0 && clase <= 8)
+        if (QWidget* utl = Campo("Utl_P" + Trim(ClasePrecioListaProv)); utl && !utl->isHidden())
+            utl->setVisible(false);
+}
+
+void FrmMA_Articulos::DetalleOn(bool Off) {
+    const bool on = Off;
+    vb::RunStepsResumeNext({
+        [&] {
+            for (QWidget* c : txtFields) c->setEnabled(on);
+        },
+        [&] { cmdTalles->setEnabled(on); },
+        [&] {
+            for (QCheckBox* c : ChkFields) c->setEnabled(on);
+        },
+        [&] { MSFlexGrid2->setEnabled(on); },
+        [&] {
+            const EstadoBarra b = BarraSegunDetalle(on, ModificaPrecios);
+            txtFields[0]->setEnabled(!on);
+            UtilBriv1->SetNuevoEnabled(b.nuevo);
+            UtilBriv1->SetCancelarEnabled(b.cancelar);
+            UtilBriv1->SetBorrarEnabled(b.borrar);
+            UtilBriv1->SetGrabarEnabled(b.grabar);
+            UtilBriv1->SetCerrarEnabled(b.cerrar);
+        },
+        [&] { CmbMoneda->setEnabled(on); },
+        [&] { CmdUnidadesDeMedida->setEnabled(on && EsModificacion); },
+        [&] { CmdCotizar->setEnabled(on); },
+        [&] {
+            for (int t = 1; t <= 4; ++t)
+                // Tab "Datos" stays closed to a user without the price right.
+                SSTab1->setTabEnabled(t, t == 2 ? on && ModificaPrecios : on);
+            SSTab2->setTabEnabled(1, on);
+            SSTab2->setTabEnabled(2, on);
+        },
+        [&] {
+            if (IEquals(NoModPreciosDesdeMaestro, "SI")) FrmPrecios->setEnabled(false);
+        },
+        [&] {
+            for (const char* c : {"COSTOINSUMOS", "FhUltimoCosto", "FhAlta"}) Campo(c)->setEnabled(false);
+        },
+    });
+}
+
+void FrmMA_Articulos::InicializaDetalle() {
+    if (CodigoDuplicado) return;
+    if (ChkLimpiar->checkState() == Qt::Unchecked) {
+        LimpiarVentana(*this, 1);
+        return;
+    }
+    PonTextoControl(Campo("FhUltimoCosto"), "");
+    PonTextoControl(Campo("FhAlta"), "");
+}
+
+}  // namespace items::ventana

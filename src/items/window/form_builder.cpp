@@ -1,0 +1,468 @@
+// The standard item window's controls, built from the field map: each field
+// goes, with its caption and its description label, into the container of its
+// place, in the order of its index.
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/commandbar/util_briv.h"
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "items/window/field_map.h"
+#include "items/window/frm_ma_articulos.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "session/window_setup.h"
+
+namespace items::ventana {
+
+namespace {
+
+QString Indexado(const char* arreglo, int i) { return QString("%1(%2)").arg(arreglo).arg(i); }
+
+// The description column a lookup table's label shows.
+const char* ColumnaDescripcion(const std::string& tag) {
+    return platform::text::IEquals(tag, "vt_proveedores") ? "Razon_Social" : "descripcion";
+}
+
+// A container of fields laid out in `columnas` pairs of caption and field.
+struct Contenedor {
+    QGridLayout* grilla = nullptr;
+    int columnas = 2;
+    int n = 0;
+    void Agrega(QWidget* leyenda, QWidget* campo, QWidget* descripcion) {
+        const int fila = n / columnas, col = (n % columnas) * 3;
+        grilla->addWidget(leyenda, fila, col);
+        if (descripcion) {
+            auto* caja = new QWidget;
+            auto* h = new QHBoxLayout(caja);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(2);
+            h->addWidget(campo, 1);
+            h->addWidget(descripcion, 2);
+            grilla->addWidget(caja, fila, col + 1, 1, 2);
+        } else {
+            grilla->addWidget(campo, fila, col + 1, 1, 2);
+        }
+        ++n;
+    }
+};
+
+QWidget* Pagina(QTabWidget* tab, const QString& leyenda) {
+    auto* w = new QWidget;
+    tab->addTab(w, leyenda);
+    return w;
+}
+
+Contenedor Grilla(QWidget* padre, int columnas) {
+    auto* g = new QGridLayout(padre);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    return Contenedor{g, columnas, 0};
+}
+
+}  // namespace
+
+void FrmMA_Articulos::ConstruyeFormulario() {
+    using platform::ui::TwipsToPixels;
+    setObjectName("frmMA_Articulos");
+    setWindowTitle("Ferravonte");
+    setProperty("BorderStyle", 1);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsToPixels(12060), TwipsToPixels(7425));
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+
+    // Side command bar across the top.
+    UtilBriv1 = new controls::UtilBriv(this);
+    UtilBriv1->setObjectName("UtilBriv1");
+    UtilBriv1->ClearItems();
+    UtilBriv1->AddItem("NUEVO", "Nuevo", "Nuevo (F3)");
+    UtilBriv1->AddItem("BORRAR", "Borrar", "Borrar (F10)");
+    UtilBriv1->AddItem("REPORTE", "Reporte", "Reporte (F4)");
+    UtilBriv1->AddItem("CONSULTAR", "Consultar", "Consultar (F5)");
+    UtilBriv1->AddItem("PLANILLA", "Planilla", "Planilla (F6)");
+    UtilBriv1->SetItemVisible("PLANILLA", false);
+    UtilBriv1->AddItem("CANCELAR", "Cancelar", "Cancelar (Esc)");
+    UtilBriv1->AddItem("GRABAR", "Grabar", "Grabar (F2)");
+    UtilBriv1->AddItem("CERRAR", "Cerrar", "Cerrar");
+    UtilBriv1->setFixedHeight(TwipsToPixels(975));
+    raiz->addWidget(UtilBriv1);
+
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->setContentsMargins(2, 2, 2, 2);
+    raiz->addLayout(cuerpo, 1);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->setProperty("Tag", "Tormiral");
+    cuerpo->addWidget(SSTab1, 1);
+
+    // Picture panel.
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(TwipsToPixels(2700));
+    auto* vp = new QVBoxLayout(panel);
+    vp->setContentsMargins(2, 2, 2, 2);
+    lbltitulo = new QLabel("Actualizacion de articulos", panel);
+    lbltitulo->setObjectName("lbltitulo");
+    lbltitulo->setWordWrap(true);
+    LblMensaje = new QLabel("Imagen", panel);
+    LblMensaje->setObjectName("LblMensaje");
+    PicLogo = new QLabel(panel);
+    PicLogo->setObjectName("PicLogo");
+    PicLogo->setFrameShape(QFrame::Box);
+    PicLogo->setMinimumHeight(TwipsToPixels(2400));
+    imglogo = new QLabel(panel);
+    imglogo->setObjectName("imglogo");
+    imglogo->hide();
+    txtCodigoBarra = new QLineEdit(panel);
+    txtCodigoBarra->setObjectName("txtCodigoBarra");
+    txtCodigoBarra->setProperty("DataField", "CodigoBarra");
+    txtCodigoBarra->setMaxLength(25);
+    txtCodigoBarra->setToolTip("Para descargar una imagen debe tener el codigo de barra");
+    vp->addWidget(lbltitulo);
+    vp->addWidget(LblMensaje);
+    vp->addWidget(PicLogo);
+    vp->addWidget(txtCodigoBarra);
+    vp->addStretch(1);
+    cuerpo->addWidget(panel);
+
+    // Tab 0: general data.
+    auto* t0 = Pagina(SSTab1, " &Datos Generales");
+    auto* v0 = new QVBoxLayout(t0);
+    v0->setContentsMargins(2, 2, 2, 2);
+    auto* cabecera = new QHBoxLayout;
+    ChkLimpiar = new QCheckBox("&Mantener valores", t0);
+    ChkLimpiar->setObjectName("ChkLimpiar");
+    ChkLimpiar->setChecked(true);
+    LblUsuario = new QLabel(t0);
+    LblUsuario->setObjectName("LblUsuario");
+    CmdUnidadesDeMedida = new QPushButton("Unidades de &Medida", t0);
+    CmdUnidadesDeMedida->setObjectName("CmdUnidadesDeMedida");
+    CmdAumentoGlobal = new QPushButton("Aumento Global", t0);
+    CmdAumentoGlobal->setObjectName("CmdAumentoGlobal");
+    CmdArtSimilares = new QPushButton("Similares", t0);
+    CmdArtSimilares->setObjectName("CmdArtSimilares");
+    cabecera->addWidget(ChkLimpiar);
+    cabecera->addWidget(LblUsuario, 1);
+    cabecera->addWidget(CmdUnidadesDeMedida);
+    cabecera->addWidget(CmdAumentoGlobal);
+    cabecera->addWidget(CmdArtSimilares);
+    v0->addLayout(cabecera);
+
+    SSTab2 = new QTabWidget(t0);
+    SSTab2->setObjectName("SSTab2");
+    v0->addWidget(SSTab2, 1);
+    auto* pGeneral = Pagina(SSTab2, " Datos &Generales");
+    auto* pPrecios = Pagina(SSTab2, "Precios  (F12)");
+    auto* pMas = Pagina(SSTab2, "Mas Datos");
+
+    auto* vg = new QVBoxLayout(pGeneral);
+    vg->setContentsMargins(0, 0, 0, 0);
+    auto* marcoGeneral = new QWidget(pGeneral);
+    vg->addWidget(marcoGeneral);
+    auto* checksGeneral = new QWidget(pGeneral);
+    vg->addWidget(checksGeneral);
+    SSTab3 = new QTabWidget(pGeneral);
+    SSTab3->setObjectName("SSTab3");
+    vg->addWidget(SSTab3);
+    auto* pImputacion = Pagina(SSTab3, "&Imputación Contable");
+    auto* pTalle = Pagina(SSTab3, "Usa Talle");
+    auto* pMedidas = Pagina(SSTab3, "Pide Medidas");
+    {
+        auto* h = new QHBoxLayout(pTalle);
+        dpdTalle = new QComboBox(pTalle);
+        dpdTalle->setObjectName("dpdTalle");
+        dpdColor = new QComboBox(pTalle);
+        dpdColor->setObjectName("dpdColor");
+        dpdSexo = new QComboBox(pTalle);
+        dpdSexo->setObjectName("dpdSexo");
+        cmdTalles = new QPushButton("Talles / Colores", pTalle);
+        cmdTalles->setObjectName("cmdTalles");
+        h->addWidget(dpdTalle);
+        h->addWidget(dpdColor);
+        h->addWidget(dpdSexo);
+        h->addWidget(cmdTalles);
+    }
+
+    FrmPrecios = new QGroupBox(pPrecios);
+    FrmPrecios->setObjectName("FrmPrecios");
+    {
+        auto* v = new QVBoxLayout(pPrecios);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(FrmPrecios);
+    }
+    auto* marcoBarras = new QGroupBox("Códigos de Barra", pMas);
+    marcoBarras->setObjectName("FrmCodigoBarra");
+    auto* marcoUnidades = new QWidget(pMas);
+    {
+        auto* v = new QVBoxLayout(pMas);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(marcoUnidades);
+        v->addWidget(marcoBarras);
+        MSFlexGrid5 = new platform::ui::FlexGrid(pMas);
+        MSFlexGrid5->setObjectName("MSFlexGrid5");
+        v->addWidget(MSFlexGrid5, 1);
+    }
+
+    // Tab 1: notes; tab 2: history; tab 3: lists; tab 4: components; tab 5: browse.
+    auto* t1 = Pagina(SSTab1, "&Observaciones");
+    auto* t2 = Pagina(SSTab1, "Datos");
+    auto* t3 = Pagina(SSTab1, "Listas ");
+    auto* t4 = Pagina(SSTab1, "&Insumos");
+    auto* t5 = Pagina(SSTab1, "&Planilla");
+    {
+        auto* v = new QVBoxLayout(t2);
+        CmdPreciosHis = new QPushButton("Historial de Precios", t2);
+        CmdPreciosHis->setObjectName("CmdPreciosHis");
+        MSFlexGrid1 = new platform::ui::FlexGrid(t2);
+        MSFlexGrid1->setObjectName("MSFlexGrid1");
+        ListView1 = new QTreeWidget(t2);
+        ListView1->setObjectName("ListView1");
+        ListView1->setHeaderLabels({"Ruta", "Observaciones"});
+        v->addWidget(CmdPreciosHis);
+        v->addWidget(MSFlexGrid1, 2);
+        v->addWidget(ListView1, 1);
+    }
+    auto* marcoNLC = new QWidget;
+    {
+        auto* v = new QVBoxLayout(t3);
+        LvwCompras = new QTreeWidget(t3);
+        LvwCompras->setObjectName("LvwCompras");
+        LvwVentas = new QTreeWidget(t3);
+        LvwVentas->setObjectName("LvwVentas");
+        frmNLCFrame = new QGroupBox("Nueva Lista de Compras", t3);
+        frmNLCFrame->setObjectName("frmNLCFrame");
+        auto* vn = new QVBoxLayout(frmNLCFrame);
+        vn->addWidget(marcoNLC);
+        cmbNLCMoneda = new QComboBox(frmNLCFrame);
+        cmbNLCMoneda->setObjectName("cmbNLCMoneda");
+        vn->addWidget(cmbNLCMoneda);
+        frmNLCFrame->hide();
+        v->addWidget(LvwCompras);
+        v->addWidget(LvwVentas);
+        v->addWidget(frmNLCFrame);
+    }
+    auto* marcoInsumos = new QWidget;
+    {
+        auto* v = new QVBoxLayout(t4);
+        MSFlexGrid2 = new platform::ui::FlexGrid(t4);
+        MSFlexGrid2->setObjectName("MSFlexGrid2");
+        lblTareas = new QLabel("Tareas", t4);
+        lblTareas->setObjectName("lblTareas");
+        MSFlexGrid4 = new platform::ui::FlexGrid(t4);
+        MSFlexGrid4->setObjectName("MSFlexGrid4");
+        auto* h = new QHBoxLayout;
+        ChkInsumosPorPorcentaje = new QCheckBox("Por Porcentaje", t4);
+        ChkInsumosPorPorcentaje->setObjectName("ChkInsumosPorPorcentaje");
+        ChkProduccion = new QCheckBox("Estos insumos dscuentan Stock solo por produccion", t4);
+        ChkProduccion->setObjectName("ChkProduccion");
+        chkCosto = new QCheckBox("Calcular Costo Automáticamente.", t4);
+        chkCosto->setObjectName("chkCosto");
+        lblCosto = new QLabel(t4);
+        lblCosto->setObjectName("lblCosto");
+        lblAcumPorcentaje = new QLabel(t4);
+        lblAcumPorcentaje->setObjectName("lblAcumPorcentaje");
+        lblAcumPorcentaje->hide();
+        h->addWidget(ChkInsumosPorPorcentaje);
+        h->addWidget(ChkProduccion);
+        h->addWidget(chkCosto);
+        h->addWidget(lblCosto);
+        h->addWidget(lblAcumPorcentaje);
+        v->addWidget(MSFlexGrid2, 2);
+        v->addLayout(h);
+        v->addWidget(marcoInsumos);
+        v->addWidget(lblTareas);
+        v->addWidget(MSFlexGrid4, 1);
+    }
+    {
+        auto* v = new QVBoxLayout(t5);
+        BvDbGrid1 = new controls::pagedgrid::BvDbGrid(t5);
+        BvDbGrid1->setObjectName("BvDbGrid1");
+        BvDbGrid1->hide();
+        v->addWidget(BvDbGrid1);
+    }
+
+    // The containers of the field map's places.
+    std::map<Lugar, Contenedor> lugares;
+    lugares[Lugar::GeneralDatos] = Grilla(marcoGeneral, 3);
+    lugares[Lugar::Precios] = Grilla(FrmPrecios, 4);
+    lugares[Lugar::MasDatos] = Grilla(marcoUnidades, 4);
+    lugares[Lugar::CodigosBarra] = Grilla(marcoBarras, 3);
+    lugares[Lugar::Imputacion] = Grilla(pImputacion, 2);
+    lugares[Lugar::Medidas] = Grilla(pMedidas, 3);
+    lugares[Lugar::Observaciones] = Grilla(t1, 1);
+    lugares[Lugar::Insumos] = Grilla(marcoInsumos, 2);
+    lugares[Lugar::NuevaListaCompras] = Grilla(marcoNLC, 3);
+
+    const size_t n = 75;
+    txtFields.assign(n, nullptr);
+    lblDesc.assign(n, nullptr);
+    lblLabels.assign(n, nullptr);
+    std::vector<const CampoMapa*> porIndice(n, nullptr);
+    for (const auto& c : MapaCampos())
+        if (c.indice >= 0) porIndice[static_cast<size_t>(c.indice)] = &c;
+    for (size_t i = 0; i < n; ++i) {
+        const CampoMapa& c = *porIndice[i];
+        QWidget* campo = nullptr;
+        if (c.multilinea) {
+            auto* p = new QPlainTextEdit;
+            p->setTabChangesFocus(true);
+            p->setFixedHeight(TwipsToPixels(c.lugar == Lugar::Observaciones ? 1500 : 600));
+            campo = p;
+        } else {
+            auto* e = new QLineEdit;
+            if (c.maxLength > 0) e->setMaxLength(c.maxLength);
+            campo = e;
+        }
+        campo->setObjectName(Indexado("txtFields", static_cast<int>(i)));
+        campo->setProperty("DataField", c.dataField);
+        campo->setProperty("Tag", c.tag);
+        campo->setProperty("CausesValidation", true);
+        campo->installEventFilter(this);
+        txtFields[i] = campo;
+
+        auto* leyenda = new QLabel(c.leyenda);
+        leyenda->setObjectName(Indexado("lblLabels", static_cast<int>(i)));
+        leyenda->setProperty("DataField", c.dataField);
+        lblLabels[i] = leyenda;
+        if (platform::text::IStartsWith(c.dataField, "precio")) {
+            const int clase = c.dataField[6] - '1';
+            leyenda->setObjectName(Indexado("lblClase", clase));
+            lblClase[static_cast<size_t>(clase)] = leyenda;
+        }
+        QLabel* descripcion = nullptr;
+        if (*c.tag && i != 0 && !c.multilinea) {
+            descripcion = new QLabel;
+            descripcion->setObjectName(Indexado("lblDesc", static_cast<int>(i)));
+            descripcion->setProperty("DataField", c.dataField);
+            descripcion->setProperty("Tag", ColumnaDescripcion(c.tag));
+            lblDesc[i] = descripcion;
+        }
+        lugares[c.lugar].Agrega(leyenda, campo, descripcion);
+    }
+    lblNombreArticulo = lblLabels[0];
+    lblNombreArticulo->setObjectName("lblNombreArticulo");
+    lbRubro = lblLabels[3];
+    lbRubro->setObjectName("lbRubro");
+    Label7 = lblLabels[69];
+    Label7->setObjectName("Label7");
+    LblDescuentos = lblLabels[45];
+    LblDescuentos->setObjectName("LblDescuentos");
+    LblRecargos = lblLabels[50];
+    LblRecargos->setObjectName("LblRecargos");
+    txtFields[34]->hide();  // CodigoBarra4: UMCB4 is the sale unit here
+    lblLabels[34]->hide();
+    for (int i : {29, 70, 71}) txtFields[static_cast<size_t>(i)]->setEnabled(false);
+
+    // Check boxes.
+    ChkFields.assign(15, nullptr);
+    auto* gChecks = new QGridLayout(checksGeneral);
+    gChecks->setContentsMargins(4, 0, 4, 0);
+    int enGeneral = 0;
+    for (const auto& c : MapaChecks()) {
+        auto* chk = new QCheckBox(c.leyenda);
+        chk->setObjectName(Indexado("ChkFields", c.indice));
+        chk->setProperty("DataField", c.dataField);
+        ChkFields[static_cast<size_t>(c.indice)] = chk;
+        if (c.lugar == Lugar::GeneralDatos) {
+            gChecks->addWidget(chk, enGeneral / 5, enGeneral % 5);
+            ++enGeneral;
+        } else {
+            auto& dest = lugares[c.lugar];
+            dest.grilla->addWidget(chk, dest.grilla->rowCount(), 0, 1, 3);
+        }
+    }
+    ChkFields[8]->hide();   // UsaTalle
+    ChkFields[14]->hide();  // url1
+
+    // Prices frame extras: the IVA notice, the currency, the conditional prices.
+    {
+        auto& p = lugares[Lugar::Precios];
+        const int fila = p.grilla->rowCount();
+        lblPreciosIva = new QLabel(FrmPrecios);
+        lblPreciosIva->setObjectName("lblPreciosIva");
+        lblPreciosIva->hide();
+        CmbMoneda = new QComboBox(FrmPrecios);
+        CmbMoneda->setObjectName("CmbMoneda");
+        CmbMoneda->setToolTip("Imprime equivalencia en la moneda seleccionada");
+        ChkRespetaPorcentaje = new QCheckBox("Precios segun porcentajes sobre costo", FrmPrecios);
+        ChkRespetaPorcentaje->setObjectName("ChkRespetaPorcentaje");
+        ChkIVA0 = new QCheckBox("IVA 0 Consumidor Final", FrmPrecios);
+        ChkIVA0->setObjectName("ChkIVA0");
+        CmdCotizar = new QPushButton("&Cotizar", FrmPrecios);
+        CmdCotizar->setObjectName("CmdCotizar");
+        p.grilla->addWidget(CmbMoneda, fila, 0, 1, 3);
+        p.grilla->addWidget(ChkRespetaPorcentaje, fila, 3, 1, 3);
+        p.grilla->addWidget(ChkIVA0, fila, 6, 1, 3);
+        p.grilla->addWidget(CmdCotizar, fila, 9, 1, 3);
+        p.grilla->addWidget(lblPreciosIva, fila + 1, 0, 1, 12);
+        auto* h = new QHBoxLayout;
+        TxtCondicionMayor = new QLineEdit(FrmPrecios);
+        TxtCondicionMayor->setObjectName("TxtCondicionMayor");
+        TxtCondicionClase = new QLineEdit(FrmPrecios);
+        TxtCondicionClase->setObjectName("TxtCondicionClase");
+        TxtCondicionMayor1 = new QLineEdit(FrmPrecios);
+        TxtCondicionMayor1->setObjectName("TxtCondicionMayor1");
+        TxtCondicionClase1 = new QLineEdit(FrmPrecios);
+        TxtCondicionClase1->setObjectName("TxtCondicionClase1");
+        h->addWidget(new QLabel("Cantidad Mayor a", FrmPrecios));
+        h->addWidget(TxtCondicionMayor);
+        h->addWidget(new QLabel("Clase Precio", FrmPrecios));
+        h->addWidget(TxtCondicionClase);
+        h->addWidget(TxtCondicionMayor1);
+        h->addWidget(TxtCondicionClase1);
+        for (size_t i = 0; i < LBLMONEDAPESOS.size(); ++i) {
+            LBLMONEDAPESOS[i] = new QLabel(FrmPrecios);
+            LBLMONEDAPESOS[i]->setObjectName(Indexado("LBLMONEDAPESOS", static_cast<int>(i)));
+            LBLMONEDAPESOS[i]->hide();
+            h->addWidget(LBLMONEDAPESOS[i]);
+        }
+        p.grilla->addLayout(h, fila + 2, 0, 1, 12);
+    }
+    // Units of "Mas Datos": their coefficients; bar-code units: theirs.
+    {
+        auto& m = lugares[Lugar::MasDatos];
+        const int fila = m.grilla->rowCount();
+        const char* const columnas[3] = {"CoefCpra", "CoefStk", "CoefTTe"};
+        for (int i = 0; i < 3; ++i) {
+            TxtCoeficiente[static_cast<size_t>(i)] = new QLineEdit("0.00", marcoUnidades);
+            TxtCoeficiente[static_cast<size_t>(i)]->setObjectName(Indexado("TxtCoeficiente", i));
+            TxtCoeficiente[static_cast<size_t>(i)]->setProperty("DataField", columnas[i]);
+            m.grilla->addWidget(TxtCoeficiente[static_cast<size_t>(i)], fila, i * 2, 1, 2);
+        }
+        auto& b = lugares[Lugar::CodigosBarra];
+        const int filaB = b.grilla->rowCount();
+        for (int i = 0; i < 4; ++i) {
+            auto* e = new QLineEdit("0.00", marcoBarras);
+            e->setObjectName(Indexado("txtCoefEAN", i));
+            e->setProperty("DataField", QString::fromStdString(ColumnaCoefEAN(i)));
+            e->setMaxLength(4);
+            txtCoefEAN[static_cast<size_t>(i)] = e;
+            b.grilla->addWidget(e, filaB, i * 2, 1, 2);
+        }
+        TxtDiasCaducidad = new QLineEdit(marcoGeneral);
+        TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
+        TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");
+        auto& g = lugares[Lugar::GeneralDatos];
+        g.grilla->addWidget(TxtDiasCaducidad, g.grilla->rowCount(), 0);
+    }
+
+    // The code-search box floats over the window; status bar at the bottom.
+    BusquedaCodigo1 = new controls::codesearch::BusquedaCodigo(this);
+    BusquedaCodigo1->setObjectName("BusquedaCodigo1");
+    BusquedaCodigo1->hide();
+    sbStatusBar = session::BarraEstado::Estandar(this);
+    sbStatusBar->setObjectName("sbStatusBar");
+    raiz->addWidget(sbStatusBar);
+}
+
+}  // namespace items::ventana

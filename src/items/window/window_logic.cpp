@@ -1,0 +1,91 @@
+#include "items/window/window_logic.h"
+
+#include <cctype>
+
+#include "platform/util/launch_keys.h"
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+int DigitosCodigoBalanza(const std::string& mascara) {
+    int n = 0;
+    for (char c : mascara)
+        if (c == 'C' || c == 'c') ++n;
+    return n == 0 ? 5 : n;
+}
+
+std::string NombreClase(const std::string& valor, int n) {
+    if (platform::text::Trim(valor).empty()) return "Clase " + std::to_string(n);
+    return valor;
+}
+
+std::string CodigoDeLineaComando(const std::string& linea) {
+    return platform::text::Trim(platform::LaunchKey(linea, "@IdArticulo"));
+}
+
+std::string CodigoDeParametroAdicional(const std::string& parametro) {
+    if (parametro.size() < 3 || !platform::text::IEquals(parametro.substr(0, 3), "PEA")) return {};
+    return parametro.substr(3);
+}
+
+std::string NombrePropio(const std::string& texto) {
+    std::string r = texto;
+    bool inicio = true;
+    for (char& c : r) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u)) {
+            c = static_cast<char>(inicio ? std::toupper(u) : std::tolower(u));
+            inicio = false;
+        } else if (u < 0x80) {
+            inicio = std::isspace(u) != 0;
+        }
+    }
+    return r;
+}
+
+long ValorEntero(const std::string& texto) {
+    size_t i = 0;
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) negativo = texto[i++] == '-';
+    long v = 0;
+    while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])) && v < 100000000L)
+        v = v * 10 + (texto[i++] - '0');
+    return negativo ? -v : v;
+}
+
+int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separadorDecimal) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        if (textoCampo.find(separadorDecimal) != std::string::npos) return 0;
+        return static_cast<unsigned char>(separadorDecimal);
+    }
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '%' || keyAscii == 8) return keyAscii;
+    return 0;
+}
+
+std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho) {
+    const std::string t = platform::text::Trim(codigo);
+    if (!rellenar || ancho <= 0 || t.empty() || static_cast<long>(t.size()) >= ancho) return codigo;
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return codigo;
+    return std::string(static_cast<size_t>(ancho) - t.size(), '0') + t;
+}
+
+EstadoBarra BarraSegunDetalle(bool detalle, bool modificaPrecios) {
+    EstadoBarra e{};
+    if (detalle) {
+        e = {false, true, true, true, false};
+    } else {
+        e = {true, false, false, false, true};
+    }
+    if (!modificaPrecios) e.borrar = false;
+    return e;
+}
+
+std::string LeyendaPreciosIva(bool clase2ConIvaAuto, bool maestroConIva) {
+    if (maestroConIva) return "Todos los precios de venta informados incluyen IVA";
+    if (clase2ConIvaAuto) return "Clase 2 con Iva - Clase 1 Neto según Clase 2 (Cálculo Automático)";
+    return {};
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,48 @@
+// The item window's rules that need no widget: configuration values read at
+// start-up, the item code asked for at launch, the key filter of the price
+// fields, the code width of a new item and the side bar of each working state.
+#pragma once
+
+#include <string>
+
+namespace items::ventana {
+
+// Characters "C" (either case) of the scale-label mask; 5 when there is none.
+int DigitosCodigoBalanza(const std::string& mascara);
+
+// The name of price class n as the standard window keeps it: the value as
+// read, or "Clase n" when it is blank.
+std::string NombreClase(const std::string& valor, int n);
+
+// The item code of the launch parameter string's "@IdArticulo" key (empty when
+// absent).
+std::string CodigoDeLineaComando(const std::string& linea);
+// The item code of an additional launch parameter that begins with "PEA" (any
+// case): the text after it; empty otherwise.
+std::string CodigoDeParametroAdicional(const std::string& parametro);
+
+// First letter of every word upper case, the rest lower case.
+std::string NombrePropio(const std::string& texto);
+
+// The leading number of a text, as a whole number: "1" 1, " 2x" 2, "abc" 0.
+long ValorEntero(const std::string& texto);
+
+// Key filter of the price fields of classes 1 to 7: "." and "," become the
+// decimal separator (refused when the text already holds it); digits, "-",
+// "%" and Backspace pass; anything else is refused (0).
+int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separadorDecimal);
+
+// The code of a new item at the configured width: a code of digits is
+// zero-filled to `ancho` when `rellenar` and `ancho` > 0; otherwise as typed.
+std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho);
+
+// The side-bar items of a working state: DetalleOn's flag and the price right.
+struct EstadoBarra {
+    bool nuevo, borrar, grabar, cancelar, cerrar;
+};
+EstadoBarra BarraSegunDetalle(bool detalle, bool modificaPrecios);
+
+// The caption of the IVA notice from the two settings; empty when hidden.
+std::string LeyendaPreciosIva(bool clase2ConIvaAuto, bool maestroConIva);
+
+}  // namespace items::ventana

@@ -1,0 +1,490 @@
+// The standard item window on the demo database: start-up by configuration,
+// the item asked for at launch, the keep-values choice, the two working
+// states, and the window shown offscreen and driven with keys in the C and
+// es_AR locales; a picture of it waiting for a code.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/commandbar/util_briv.h"
+#include "items/services/scale_labels.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/util/program_end.h"
+#include "platform/util/regional.h"
+#include "session/config_fixture.h"
+#include "session/startup.h"
+#include "session/startup_values.h"
+#include "support/env_guard.h"
+
+namespace {
+
+using items::ventana::FrmMA_Articulos;
+using platform::ui::vbInformation;
+
+class VentanaArticulos : public sessiontest::ConBaseDeDatos {
+protected:
+    void SetUp() override {
+        ConBaseDeDatos::SetUp();
+        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
+        mascara_ = items::gTipoEAN;
+        seccion_ = session::gSeccionIni;
+        session::gSeccionIni = "PC|PRUEBA";
+        session::LineaComando().clear();
+        session::gParametroAdicional.clear();
+    }
+    void TearDown() override {
+        w_.reset();
+        items::gTipoEAN = mascara_;
+        session::gSeccionIni = seccion_;
+        session::LineaComando().clear();
+        session::gParametroAdicional.clear();
+        ConBaseDeDatos::TearDown();
+    }
+
+    void Configura(const std::string& clave, const std::string& valor) {
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor +
+                "')");
+        session::ReiniciaConfiguracion();
+    }
+    void Quita(const std::string& clave) {
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        session::ReiniciaConfiguracion();
+    }
+    // The stored keep-values choice of the station.
+    void Mantener(const std::string& valor) {
+        std::ofstream f(carpeta_.file("ZT471ko.INI"));
+        f << "[PC|PRUEBALimpiarPantallaDeArticulos]\r\nValor=" << valor << "\r\n";
+    }
+
+    FrmMA_Articulos& Abre() {
+        w_ = std::make_unique<FrmMA_Articulos>();
+        w_->Form_Load();
+        return *w_;
+    }
+    std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
+    QLineEdit* E(const std::string& columna) const { return qobject_cast<QLineEdit*>(w_->Campo(columna)); }
+    bool Visible(const QWidget* c) const { return !c->isHidden(); }
+    bool Item(const char* clave) const { return w_->UtilBriv1->ItemEnabled(clave); }
+
+    // Enter on the code field with the code typed in.
+    void EnterCodigo(const std::string& codigo) {
+        items::PonTextoControl(w_->txtFields[0], codigo);
+        int key = 13;
+        w_->txtFields_KeyDown(0, key, 0);
+    }
+
+    testsupport::TestFolder carpeta_;
+    std::unique_ptr<testsupport::EnvGuard> ini_;
+    std::unique_ptr<FrmMA_Articulos> w_;
+    platform::EndProgramGuard fin_;
+    std::string mascara_, seccion_;
+};
+
+TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
+    Configura("TIPOEAN", "2cccccccTTT0");
+    Quita("NOM_PCLASE3");
+    Configura("NOM_PCLASE2", " Mayorista ");
+    Quita("RutaImagenes");
+    Configura("MultiplesDescuentosArticulos", "SI");
+    Quita("ClasePrecioListaProv");
+    Quita("ImputacionPorArticulo");
+    Configura("UsaComodato", " si ");
+    Configura("PROCEDENCIACOMOID", "SI");
+    Configura("Clase2ConIva", "SI");
+    auto& w = Abre();
+    EXPECT_EQ(w.DigitosCodigoBalanza, 7);
+    EXPECT_EQ(items::gTipoEAN, "2cccccccTTT0");
+    EXPECT_EQ(w.NOM_PCLASE(3), "Clase 3");
+    EXPECT_EQ(w.NOM_PCLASE(2), " Mayorista ");
+    // "Clase2ConIVA" is the same key: the class captions say NETO and C/IVA.
+    EXPECT_EQ(w.lblClase[1]->text().toStdString(), "2:  Mayorista C/IVA");
+    EXPECT_EQ(w.lblClase[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1) + " NETO");
+    // The picture folder is written with its default.
+    EXPECT_EQ(w.RutaImagenes, "Imagenes\\ImagenesWeb\\");
+    EXPECT_EQ(Guardado("RUTAIMAGENES"), "Imagenes\\ImagenesWeb\\");
+    // No supplier-list class: the discounts are hidden although several are allowed.
+    EXPECT_FALSE(Visible(w.Campo("Dto1")));
+    EXPECT_FALSE(Visible(w.Campo("Rec3")));
+    EXPECT_FALSE(Visible(w.LblDescuentos));
+    // No accounts per item.
+    EXPECT_FALSE(Visible(w.Campo("CuentaContable")));
+    EXPECT_FALSE(w.lblLabels[21]->isEnabled());
+    EXPECT_TRUE(Visible(w.Check("EnComodato")));
+    // Origin as id: the web-shop box instead of the address field.
+    EXPECT_TRUE(w.UsaProcedenciaComoId);
+    EXPECT_TRUE(Visible(w.ChkFields[14]));
+    EXPECT_FALSE(Visible(w.Campo("URL1")));
+    EXPECT_FALSE(Visible(w.Label7));
+    EXPECT_TRUE(Visible(w.lblPreciosIva));
+    EXPECT_EQ(w.lblPreciosIva->text().toStdString(),
+              "Clase 2 con Iva - Clase 1 Neto según Clase 2 (Cálculo Automático)");
+    EXPECT_TRUE(w.UtilBriv1->ItemVisible("CARGARAPIDA"));
+}
+
+TEST_F(VentanaArticulos, ArranqueConLaDemo) {
+    Configura("MaestroArticuloConIva", "SI");
+    Configura("Clase2ConIva", "SI");
+    auto& w = Abre();
+    EXPECT_EQ(w.DigitosCodigoBalanza, 5);
+    EXPECT_TRUE(Visible(w.Campo("Dto1")));
+    EXPECT_TRUE(Visible(w.Campo("CuentaContable")));
+    EXPECT_FALSE(Visible(w.Check("EnComodato")));
+    EXPECT_FALSE(Visible(w.ChkFields[14]));
+    EXPECT_TRUE(Visible(w.Campo("URL1")));
+    EXPECT_EQ(w.lblPreciosIva->text().toStdString(), "Todos los precios de venta informados incluyen IVA");
+    EXPECT_EQ(w.CantidadMonedas(), 3);
+    EXPECT_EQ(w.TextoMoneda(), "PESOS");
+    EXPECT_TRUE(Visible(w.CmbMoneda));
+    EXPECT_EQ(w.dpdTalle->count(), 4);
+    EXPECT_EQ(w.dpdSexo->itemText(1).toStdString(), "M - MUJER");
+    EXPECT_EQ(w.lblNombreArticulo->text().toStdString(), "Codigo Articulo");
+    EXPECT_EQ(w.LblUsuario->text().toStdString(), "ADMIN");
+    EXPECT_EQ(w.Categorias.size(), 1u);
+    // Waiting for a code: only the code field open.
+    EXPECT_TRUE(w.txtFields[0]->isEnabled());
+    EXPECT_FALSE(w.Campo("descripcion")->isEnabled());
+    EXPECT_TRUE(Item("NUEVO"));
+    EXPECT_TRUE(Item("CERRAR"));
+    EXPECT_FALSE(Item("GRABAR"));
+    EXPECT_FALSE(w.SSTab1->isTabEnabled(1));
+}
+
+TEST_F(VentanaArticulos, ElArticuloPedidoAlAbrirSeCarga) {
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(caso);
+        if (caso == 0) {
+            session::LineaComando() = "@Server=(embedded);@idarticulo= 101 ;@Caja=1;";
+        } else {
+            session::LineaComando().clear();
+            session::gParametroAdicional = "pea116";
+        }
+        auto& w = Abre();
+        EXPECT_EQ(T("descripcion"), caso == 0 ? "DESTORNILLADOR PHILLIPS 6X100 AISLADO" : "LAMPARA LED 9W LUZ FRIA E27");
+        EXPECT_TRUE(w.EsModificacion);
+        EXPECT_FALSE(w.txtFields[0]->isEnabled());
+        EXPECT_EQ(w.CodigoActual, std::string(caso == 0 ? 22 : 22, ' ') + (caso == 0 ? "101" : "116"));
+    }
+}
+
+TEST_F(VentanaArticulos, EstadosDeTrabajo) {
+    Mantener("0");
+    auto& w = Abre();
+    // Found: the fields filled, the code field closed, Save, Delete and Cancel.
+    EnterCodigo("7792001001010");  // the main bar code of 101
+    EXPECT_EQ(T("IdArticulo"), "101");
+    EXPECT_EQ(T("CuentaProveedor"), "2001");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_FALSE(w.EsNuevo);
+    EXPECT_FALSE(w.txtFields[0]->isEnabled());
+    EXPECT_TRUE(w.Campo("descripcion")->isEnabled());
+    EXPECT_FALSE(w.Campo("FhAlta")->isEnabled());
+    EXPECT_FALSE(w.Campo("CostoInsumos")->isEnabled());
+    EXPECT_TRUE(Item("GRABAR") && Item("BORRAR") && Item("CANCELAR"));
+    EXPECT_FALSE(Item("NUEVO") || Item("CERRAR"));
+    EXPECT_TRUE(w.CmdUnidadesDeMedida->isEnabled());
+    EXPECT_TRUE(w.SSTab1->isTabEnabled(2));
+    EXPECT_TRUE(w.SSTab2->isTabEnabled(1));
+    EXPECT_TRUE(w.FrmPrecios->isEnabled());
+
+    // A new code: the detail emptied, the code kept, no units button.
+    w.Inicializa();
+    EnterCodigo("900");
+    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_FALSE(w.EsModificacion);
+    EXPECT_EQ(T("IdArticulo"), "900");
+    EXPECT_EQ(T("descripcion"), "");
+    EXPECT_TRUE(Item("BORRAR"));
+    EXPECT_FALSE(w.CmdUnidadesDeMedida->isEnabled());
+
+    // An empty code ends the check silently.
+    w.Inicializa();
+    EnterCodigo("   ");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_TRUE(w.txtFields[0]->isEnabled());
+}
+
+TEST_F(VentanaArticulos, SinDerechoDePrecios) {
+    Configura("NoModPreciosDesdeMaestro", "si");
+    for (const std::string usuario : {"VENDEDOR", "NADIE"}) {
+        SCOPED_TRACE(usuario);
+        database::gUsuarioSistema() = usuario;
+        auto& w = Abre();
+        EXPECT_FALSE(w.ModificaPrecios);
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
+        EXPECT_EQ(w.LblUsuario->text().toStdString(), usuario);
+        EnterCodigo("101");
+        EXPECT_TRUE(w.EsModificacion);
+        EXPECT_FALSE(Item("BORRAR"));
+        EXPECT_TRUE(Item("GRABAR"));
+        EXPECT_FALSE(w.SSTab1->isTabEnabled(2));  // "Datos" stays closed
+        EXPECT_TRUE(w.SSTab1->isTabEnabled(3));
+        EXPECT_FALSE(w.FrmPrecios->isEnabled());
+        w.Inicializa();
+        EXPECT_EQ(w.LblUsuario->text().toStdString(),
+                  usuario == "VENDEDOR" ? "(No autorizado para modificar precios) " : "");
+    }
+}
+
+TEST_F(VentanaArticulos, MantenerValores) {
+    struct Caso {
+        const char* ini;  // nullptr: no entry
+        bool tildado;
+    };
+    for (const Caso& c : {Caso{nullptr, false}, Caso{"1", true}, Caso{"0", false}, Caso{"abc", false}}) {
+        SCOPED_TRACE(c.ini ? c.ini : "(sin entrada)");
+        if (c.ini) Mantener(c.ini);
+        else std::remove(carpeta_.file("ZT471ko.INI").c_str());
+        auto& w = Abre();
+        // The first clearing keeps (the box is ticked by design); the stored choice comes after.
+        EXPECT_EQ(w.ChkLimpiar->isChecked(), c.tildado);
+        EXPECT_EQ(w.lblClase[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1));
+        EXPECT_EQ(T("IdUnidad"), "UN");
+    }
+}
+
+TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
+    for (const bool tildado : {true, false}) {
+        SCOPED_TRACE(tildado);
+        Mantener(tildado ? "1" : "0");
+        auto& w = Abre();
+        EnterCodigo("101");
+        ASSERT_TRUE(w.EsModificacion);
+        w.Check("Pesable")->setChecked(true);
+        w.CmbMoneda->setCurrentIndex(2);
+        items::PonTextoControl(w.Campo("IdUnidad"), "KG");
+        w.Inicializa();
+        EXPECT_FALSE(w.EsModificacion);
+        EXPECT_EQ(T("CodigoBarra"), "");
+        EXPECT_EQ(T("CodigoBarraDun"), "");
+        EXPECT_EQ(T("CodigoArtProveedor"), "");
+        EXPECT_EQ(T("IdArticulo"), tildado ? "101" : "");
+        EXPECT_EQ(T("descripcion"), tildado ? "DESTORNILLADOR PHILLIPS 6X100 AISLADO" : "");
+        EXPECT_EQ(T("CuentaProveedor"), tildado ? "2001" : "");
+        EXPECT_EQ(T("FhAlta"), tildado ? T("FhAlta") : "");
+        EXPECT_EQ(w.Check("Pesable")->isChecked(), tildado);
+        EXPECT_EQ(w.CmbMoneda->currentIndex(), tildado ? 2 : 0);
+        EXPECT_EQ(T("IdUnidad"), tildado ? "KG" : "UN");
+        EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "0");
+        // A new code after a kept article: only the dates emptied (with a notice).
+        if (tildado) {
+            op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
+            w.txtFields[0]->setEnabled(true);
+            EnterCodigo("900");
+            EXPECT_EQ(T("descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+            EXPECT_EQ(T("FhUltimoCosto"), "");
+            EXPECT_EQ(T("FhAlta"), "");
+            EXPECT_TRUE(w.EsNuevo);
+        }
+    }
+}
+
+TEST_F(VentanaArticulos, CodigoElegidoEnLaBusqueda) {
+    Mantener("0");
+    auto& w = Abre();
+    w.IndiceCampo = 0;
+    w.BusquedaCodigo1->codigo = "  103 ";
+    w.BusquedaCodigo1->setVisible(true);
+    w.BusquedaCodigo1_CodigoSeleccionado();
+    EXPECT_EQ(T("descripcion"), "JUEGO DESTORNILLADORES 6 PIEZAS");
+    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
+}
+
+TEST_F(VentanaArticulos, CodigoDuplicadoAlGrabar) {
+    Mantener("0");
+    auto& w = Abre();
+    EnterCodigo("900");
+    ASSERT_TRUE(w.EsNuevo);
+    items::PonTextoControl(w.Campo("descripcion"), "TENAZA 8 PULG");
+    w.Grabando = true;
+    items::PonTextoControl(w.txtFields[0], "101");
+    w.CampoValida(w.txtFields[0]);
+    EXPECT_TRUE(w.CodigoDuplicado);
+    w.Grabando = false;
+    // While the duplicate stands, a new code empties nothing.
+    w.InicializaDetalle();
+    EXPECT_EQ(T("descripcion"), "TENAZA 8 PULG");
+}
+
+// ---- The window shown and driven with keys ----
+
+class VentanaMostrada : public VentanaArticulos, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        VentanaArticulos::SetUp();
+        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
+        Mantener("1");
+        Abre();
+        w_->show();
+        w_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    }
+    void TearDown() override {
+        if (w_) w_->hide();
+        regional_.reset();
+        VentanaArticulos::TearDown();
+    }
+    void Escribe(QWidget* campo, const QString& texto) {
+        campo->setFocus();
+        QTest::keyClicks(campo, texto);
+    }
+    void Enter(QWidget* campo) { QTest::keyClick(campo, Qt::Key_Return); }
+    char Separador() const { return platform::RegionalEstacion().separadorDecimal; }
+
+    std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+TEST_P(VentanaMostrada, EnterEnElCodigo) {
+    // New code with keep-values ticked: the notice, then the detail opens.
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
+    Escribe(w_->txtFields[0], "950");
+    Enter(w_->txtFields[0]);
+    EXPECT_TRUE(w_->EsNuevo);
+    EXPECT_FALSE(w_->txtFields[0]->isEnabled());
+    EXPECT_TRUE(Item("GRABAR"));
+
+    // Found: filled, code field closed, Save/Delete/Cancel on.
+    w_->Inicializa();
+    w_->ChkLimpiar->setChecked(false);
+    w_->Inicializa();
+    Escribe(w_->txtFields[0], "104");
+    Enter(w_->txtFields[0]);
+    EXPECT_EQ(T("descripcion"), "MARTILLO BOLITA 500G MANGO FIBRA");
+    EXPECT_FALSE(w_->txtFields[0]->isEnabled());
+    EXPECT_TRUE(Item("GRABAR") && Item("BORRAR") && Item("CANCELAR"));
+    // The title follows the description: code, " ¦ ", description.
+    EXPECT_EQ(w_->lbltitulo->text(), QString::fromUtf8("104 \u00A6 MARTILLO BOLITA 500G MANGO FIBRA"));
+}
+
+TEST_P(VentanaMostrada, TeclasDePrecio) {
+    EnterCodigo("104");
+    const char sep = Separador();
+    struct Caso {
+        const char* columna;
+        const char* teclas;
+        std::string esperado;
+    };
+    const std::string s(1, sep);
+    for (const Caso& c : {Caso{"PRECIO3", "12,5", "12" + s + "5"}, Caso{"PRECIO3", "1.2.3", "1" + s + "23"},
+                          Caso{"PRECIO3", "A-5%", "-5%"}, Caso{"PRECIO1", "7,,5", "7" + s + "5"},
+                          Caso{"PRECIO8", "A1", "A1"}}) {
+        SCOPED_TRACE(std::string(c.columna) + " " + c.teclas);
+        QLineEdit* e = E(c.columna);
+        e->clear();
+        Escribe(e, c.teclas);
+        EXPECT_EQ(e->text().toStdString(), c.esperado);
+    }
+    // Backspace passes the filter.
+    QLineEdit* e = E("PRECIO3");
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(e->text().toStdString(), "-5");
+}
+
+TEST_P(VentanaMostrada, EnterEnNotasYEnOtrosCampos) {
+    EnterCodigo("104");
+    w_->SSTab1->setCurrentIndex(1);
+    auto* notas = qobject_cast<QPlainTextEdit*>(w_->Campo("Notas"));
+    notas->setPlainText("");
+    Escribe(notas, "linea 1");
+    Enter(notas);
+    QTest::keyClicks(notas, "linea 2");
+    EXPECT_EQ(notas->toPlainText().toStdString(), "linea 1\nlinea 2");
+    EXPECT_TRUE(notas->hasFocus());
+
+    // Enter validates an ordinary field and moves on; the field counts as validated.
+    w_->SSTab1->setCurrentIndex(0);
+    w_->SSTab2->setCurrentIndex(0);
+    QWidget* desc = w_->Campo("descripcion");
+    Escribe(desc, "X");
+    Enter(desc);
+    EXPECT_FALSE(desc->hasFocus());
+    EXPECT_FALSE(desc->property("CausesValidation").toBool());
+    // The next field in tab order that can take the focus: the bar code of
+    // "Mas Datos" is on a hidden page, so the rubro.
+    EXPECT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "IdRubro"));
+}
+
+TEST_P(VentanaMostrada, ValidacionAlSalir) {
+    EnterCodigo("104");
+    QWidget* desc = w_->Campo("descripcion");
+    QWidget* abrev = w_->Campo("DescripAbrev");
+    Escribe(desc, "Y");
+    EXPECT_TRUE(desc->property("CausesValidation").toBool());
+    // Towards a control that does not cause validation: still pending.
+    w_->ChkLimpiar->setProperty("CausesValidation", false);
+    w_->ChkLimpiar->setFocus();
+    EXPECT_TRUE(desc->property("CausesValidation").toBool());
+    // Back and on to a field: validated once on leaving.
+    desc->setFocus();
+    abrev->setFocus();
+    EXPECT_FALSE(desc->property("CausesValidation").toBool());
+    EXPECT_TRUE(abrev->hasFocus());
+    EXPECT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "DescripAbrev"));
+}
+
+TEST_P(VentanaMostrada, F12MuestraLosPrecios) {
+    EnterCodigo("104");
+    w_->SSTab1->setCurrentIndex(1);
+    QWidget* notas = w_->Campo("Notas");
+    notas->setFocus();
+    QTest::keyClick(notas, Qt::Key_F12);
+    EXPECT_EQ(w_->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w_->SSTab2->currentIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, VentanaMostrada, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "es_AR"); });
+
+TEST_F(VentanaArticulos, LlamadaDesdeOtroPrograma) {
+    auto& w = Abre();
+    w.pLlamadaInterna = true;
+    w.pLlamadaPrecios = true;
+    items::PonTextoControl(w.txtFields[0], "101");
+    w.Form_Activate();
+    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_EQ(w.SSTab2->currentIndex(), 1);
+    // A later activation keeps the user's edits.
+    items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
+    w.Form_Activate();
+    EXPECT_EQ(T("descripcion"), "EDITADO");
+    // Closing a called window only hides it.
+    int cancel = 0;
+    w.Form_Unload(cancel);
+    EXPECT_EQ(fin_.calls(), 0);
+}
+
+TEST_F(VentanaArticulos, CerrarTerminaElPrograma) {
+    auto& w = Abre();
+    int cancel = 0;
+    EXPECT_THROW(w.Form_Unload(cancel), platform::ProgramEnded);
+    EXPECT_EQ(fin_.calls(), 1);
+    // The shared objects went with the end of the run: open the main connection again for the fixture.
+    AbrirPrincipal(db_.connectionString());
+}
+
+TEST_F(VentanaArticulos, ImagenEsperandoCodigo) {
+    auto& w = Abre();
+    w.show();
+    QApplication::processEvents();
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    const QImage imagen = w.grab().toImage();
+    EXPECT_FALSE(imagen.isNull());
+    EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos.png", "PNG"));
+    w.hide();
+}
+
+}  // namespace
