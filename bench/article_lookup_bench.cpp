@@ -181,6 +181,8 @@ std::string Bare(sqlite3* db, const std::string& sql) {
 
 }  // namespace
 
+std::string ArticleBenchDatabase(bool& reused) { return BuildDatabase(reused); }
+
 bool RunArticleLookupBench() {
     const auto t0 = std::chrono::steady_clock::now();
     bool reused = false;

@@ -4,3 +4,8 @@
 #pragma once
 
 bool RunArticleLookupBench();
+
+// The fixture database of 1,000,000 articles (built once per schema and build);
+// reused tells whether it was kept from an earlier run.
+#include <string>
+std::string ArticleBenchDatabase(bool& reused);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "article_lookup_bench.h"
+#include "like_search_bench.h"
 #include "paged_grid_bench.h"
 #include "cost_propagation_bench.h"
 #include "excel_export_bench.h"
@@ -168,5 +169,6 @@ int main(int argc, char** argv) {
     if (!RunPagedGridBench()) ok = false;
     if (!RunCostPropagationBench()) ok = false;
     if (!RunExcelExportBench()) ok = false;
+    if (!RunLikeSearchBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -8,12 +8,14 @@
 #include "database/db_dll_lookups.h"
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "lookup/frm_cons3_tree/lib_frm_cons3_tree.h"
 #include "platform/suite/numeros.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
 #include "session/file_helpers.h"
+#include "platform/vb/resume.h"
 
 namespace lookup {
 
@@ -26,14 +28,6 @@ namespace ui = platform::ui;
 namespace {
 
 // A step whose failure is skipped.
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
 ado::Value NivelStock(const std::string& clave) {
     const std::string v = session::Cfg(clave);
     if (v.empty()) return ado::Value(0);
@@ -61,18 +55,18 @@ Lib_ClsCons3& gConsultas() {
 
 long LimiteFilasConsulta() {
     double n = 0;
-    Paso([&] { n = platform::suite::LecturaNumerica(session::Cfg("TopConsArt")); });
+    vb::ResumeNext([&] { n = platform::suite::LecturaNumerica(session::Cfg("TopConsArt")); });
     const long r = static_cast<long>(std::nearbyint(n));
     return r == 0 ? 1000 : r;
 }
 
 Lib_ClsCons3::Lib_ClsCons3() {
-    Paso([&] { MuestraStock = session::Cfg("MostrarStockenConsultas"); });
-    Paso([&] { StkNivel1 = NivelStock("Stk_Nivel1"); });
-    Paso([&] { StkNivel2 = NivelStock("Stk_Nivel2"); });
-    Paso([&] { StkNivel3 = NivelStock("Stk_Nivel3"); });
-    Paso([&] { StkNivel4 = NivelStock("Stk_Nivel4"); });
-    Paso([&] { gUsaConsultaLike = IEquals(Trim(session::Cfg("UsaConsultaLike")), "SI"); });
+    vb::ResumeNext([&] { MuestraStock = session::Cfg("MostrarStockenConsultas"); });
+    vb::ResumeNext([&] { StkNivel1 = NivelStock("Stk_Nivel1"); });
+    vb::ResumeNext([&] { StkNivel2 = NivelStock("Stk_Nivel2"); });
+    vb::ResumeNext([&] { StkNivel3 = NivelStock("Stk_Nivel3"); });
+    vb::ResumeNext([&] { StkNivel4 = NivelStock("Stk_Nivel4"); });
+    vb::ResumeNext([&] { gUsaConsultaLike = IEquals(Trim(session::Cfg("UsaConsultaLike")), "SI"); });
 }
 
 std::optional<std::string> Lib_ClsCons3::ArmaSentencia(const std::string& sql, std::string& CampoBusqueda,
@@ -101,7 +95,7 @@ std::optional<std::string> Lib_ClsCons3::ArmaSentencia(const std::string& sql, s
         return Fallback(nombre, CampoBusqueda, Where, SentenciaOpcional, n);
 
     std::optional<RegMascaraConsulta> registro;
-    Paso([&] { registro = BuscaMascara(gRutaMascaraConsultas, nombre); });
+    vb::ResumeNext([&] { registro = BuscaMascara(gRutaMascaraConsultas, nombre); });
     if (!registro) return Fallback(nombre, CampoBusqueda, Where, SentenciaOpcional, n);
 
     std::string tabla = LimpiaCampoMascara(registro->Tabla);
@@ -172,7 +166,7 @@ std::string Lib_ClsCons3::Fallback(const std::string& nombre, std::string& Campo
         }
     }
     if (!fija) {
-        Paso([&] {
+        vb::ResumeNext([&] {
             auto& db = database::gDBPrincipal();
             ado::Recordset rs;
             db.AbrirRecordset("select top 1 * from " + nombre, rs, std::nullopt, 0, 1);
@@ -227,7 +221,22 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
         if (lista) lista->clear();
         return;
     }
-    (void)TreeView;  // the list dialog serves tree lookups too
+    if (TreeView) {
+        auto arbol = std::make_unique<Lib_FrmCons3Tree>();
+        arbol->sql = *sentencia;
+        arbol->CampoDevuelto = CampoDevuelto;
+        arbol->CheckBoxes = Checks;
+        arbol->CmpsDevueltos = lista;
+        vb::ResumeNext([&] { arbol->Form_Load(); });
+        ui::ShowModal(*arbol, "Lib_FrmCons3Tree");
+        Checks = false;
+        Valores = arbol->Valores;
+        ValorDevuelto = arbol->ValorDevuelto;
+        CampoDevuelto.clear();
+        if (lista) lista->clear();
+        vb::ResumeNext([&] { arbol->Form_Unload(); });
+        return;
+    }
 
     auto frm = std::make_unique<Lib_FrmCons3>();
     frm->StkNivel1 = StkNivel1;
@@ -251,7 +260,7 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
     frm->CmpsDevueltos = lista;
     frm->Valores = nullptr;
     frm->Cantidades = nullptr;
-    Paso([&] { frm->Form_Load(); });
+    vb::ResumeNext([&] { frm->Form_Load(); });
     ui::ShowModal(*frm, "Lib_FrmCons3");
     Checks = false;
     Valores = frm->Valores;
@@ -261,7 +270,7 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
 
     CampoDevuelto.clear();
     if (lista) lista->clear();
-    Paso([&] { frm->Form_Unload(); });
+    vb::ResumeNext([&] { frm->Form_Unload(); });
 }
 
 }  // namespace lookup

@@ -16,6 +16,7 @@
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
 #include "session/file_helpers.h"
+#include "platform/vb/resume.h"
 
 namespace lookup {
 
@@ -23,23 +24,15 @@ namespace ui = platform::ui;
 
 namespace {
 
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
 // Loads the dialog for `Titulo`, adds the rows `filas` gives (text, ticked),
 // sizes it and shows it modally. `largo` starts as the longest text counted.
 void Elegir(Lib_FrmCons3& frm, const std::string& Titulo, bool marcas,
             const std::vector<std::pair<std::string, bool>>& filas, size_t largo) {
-    Paso([&] {
+    vb::ResumeNext([&] {
         frm.sql.clear();
         frm.Form_Load();
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         frm.setWindowTitle(QString::fromStdString(Titulo));
         frm.CmdNueva->hide();
         frm.OrdenarPorLwv = true;
@@ -48,7 +41,7 @@ void Elegir(Lib_FrmCons3& frm, const std::string& Titulo, bool marcas,
         frm.CampoDevuelto = Titulo;
         frm.CheckBoxes = marcas;
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         const int ancho = frm.ListView1->width();
         frm.CmbSearch[0]->resize(ancho, frm.CmbSearch[0]->height());
         frm.ListView1->clear();
@@ -57,7 +50,7 @@ void Elegir(Lib_FrmCons3& frm, const std::string& Titulo, bool marcas,
         frm.ListView1->header()->resizeSection(0, ancho);
     });
     for (const auto& [texto, marcada] : filas) {
-        Paso([&] {
+        vb::ResumeNext([&] {
             auto* fila = new QTreeWidgetItem(frm.ListView1, {QString::fromStdString(texto)});
             if (marcas) {
                 fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);
@@ -65,8 +58,8 @@ void Elegir(Lib_FrmCons3& frm, const std::string& Titulo, bool marcas,
             }
         });
     }
-    Paso([&] { frm.AplicaOrden(); });
-    Paso([&] {
+    vb::ResumeNext([&] { frm.AplicaOrden(); });
+    vb::ResumeNext([&] {
         const double pantalla = ui::PixelsToTwips(QGuiApplication::primaryScreen()->geometry().width());
         const double ancho = static_cast<double>(largo) * 120;
         frm.AnchoVentana(ancho < pantalla ? ancho : pantalla);
@@ -88,7 +81,7 @@ std::string Lib_ClsCons3::MenuOpciones(const std::string& Titulo, const std::vec
     }
     Elegir(frm, Titulo, false, filas, largo);
     std::string r = frm.ValorDevuelto;
-    Paso([&] { frm.Form_Unload(); });
+    vb::ResumeNext([&] { frm.Form_Unload(); });
     return r;
 }
 
@@ -103,7 +96,7 @@ std::string Lib_ClsCons3::CheckOpciones(const std::string& Titulo, const RefCole
     }
     Elegir(frm, Titulo, true, filas, largo);
     Valores = frm.Valores;
-    Paso([&] { frm.Form_Unload(); });
+    vb::ResumeNext([&] { frm.Form_Unload(); });
     return {};
 }
 
@@ -116,7 +109,7 @@ std::string Lib_ClsCons3::ConsultaDesdeArchivo(const std::string& Titulo, const 
     Lib_FrmCons3 frm;
     std::vector<std::pair<std::string, bool>> filas;
     size_t largo = Largo(Titulo);
-    Paso([&] {
+    vb::ResumeNext([&] {
         std::ifstream f(QueArchivo, std::ios::binary);
         std::string linea;
         while (std::getline(f, linea)) {
@@ -128,7 +121,7 @@ std::string Lib_ClsCons3::ConsultaDesdeArchivo(const std::string& Titulo, const 
     });
     Elegir(frm, Titulo, false, filas, largo);
     std::string r = frm.ValorDevuelto;
-    Paso([&] { frm.Form_Unload(); });
+    vb::ResumeNext([&] { frm.Form_Unload(); });
     return r;
 }
 

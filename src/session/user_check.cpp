@@ -8,6 +8,7 @@
 #include "platform/suite/info_sistema.h"
 #include "platform/suite/lector_ini.h"
 #include "platform/suite/numeros.h"
+#include "platform/suite/spreadsheet_editor.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/error.h"
@@ -193,6 +194,7 @@ void FinalizaAplicacion() {
     database::LiberaInstancias();
     suite::LiberaInfoSistema();
     suite::LiberaMotorReportes();
+    suite::LiberaEditorPlanilla();
 }
 
 }  // namespace session

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "items/services/cuentas.h"
-#include "items/services/existe_cuenta.h"
+#include "lookup/existe_cuenta.h"
 #include "session/config_fixture.h"
 
 namespace {
@@ -139,19 +139,19 @@ TEST_F(Cuentas, ExisteCuentaProbandoLaOtraColumna) {
     ado::Recordset rs;
     std::string codigo = "101";
     bool porOpcional = false;
-    ASSERT_TRUE(items::ExisteCuenta(codigo, rs, true, porOpcional));
+    ASSERT_TRUE(lookup::ExisteCuenta(codigo, rs, true, porOpcional));
     EXPECT_EQ(codigo, "1.1.1.01");
     EXPECT_TRUE(porOpcional) << "found by CodigoOpcional on the second try";
     EXPECT_EQ(rs("Descripcion").GetValue().ToString(), "CAJA PESOS");
 
     codigo = "1.1.1.01";
     porOpcional = true;
-    ASSERT_TRUE(items::ExisteCuenta(codigo, rs, true, porOpcional));
+    ASSERT_TRUE(lookup::ExisteCuenta(codigo, rs, true, porOpcional));
     EXPECT_TRUE(porOpcional);
 
     codigo = "O'Brien";
     porOpcional = true;
-    EXPECT_FALSE(items::ExisteCuenta(codigo, rs, true, porOpcional));
+    EXPECT_FALSE(lookup::ExisteCuenta(codigo, rs, true, porOpcional));
     EXPECT_EQ(codigo, "O'Brien");
 }
 

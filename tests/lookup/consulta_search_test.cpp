@@ -103,7 +103,8 @@ TEST_F(BusquedaConsulta, SentenciasSegunLaLlamada) {
          "SELECT TOP 1000 Descripcion,Unidad,IdDeposito FROM V_TA_DEPOSITO WHERE  1 ORDER BY IdDeposito", "IdDeposito",
          "1"},
         {"VT_CLIENTES", "", "", "", false,
-         "SELECT TOP 1000 IDVENDEDOR,Dada_De_Baja,TELEFONO,Razon_Social,Codigo FROM VT_CLIENTES  ORDER BY Codigo",
+         "SELECT TOP 1000 CODIGOOPCIONAL,NUMERO_DOCUMENTO,CONTACTO,IDVENDEDOR,Dada_De_Baja,TELEFONO,Razon_Social,Codigo "
+         "FROM VT_CLIENTES  ORDER BY Codigo",
          "Codigo", ""},
         {"T_ESCANEO1", "previo", "", "", true, "SELECT TOP 1000 OBS,DESCRIPCION,CODIGO FROM T_ESCANEO1  ORDER BY DESCRIPCION",
          "DESCRIPCION", ""},

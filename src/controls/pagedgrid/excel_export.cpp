@@ -343,6 +343,17 @@ private:
     Reloj::time_point ultima_{};
 };
 
+// The names of CamposTotaliza: split at every ",", not trimmed.
+std::vector<std::string> NombresTotaliza(const std::string& campos) {
+    std::vector<std::string> nombres;
+    if (campos.empty()) return nombres;
+    std::size_t i = 0;
+    for (std::size_t p; (p = campos.find(',', i)) != std::string::npos; i = p + 1)
+        nombres.push_back(campos.substr(i, p - i));
+    nombres.push_back(campos.substr(i));
+    return nombres;
+}
+
 bool MismoNombre(const std::string& a, const std::string& b, bool ignorar) {
     return ignorar ? text::IEquals(a, b) : a == b;
 }
@@ -467,15 +478,7 @@ void ExportarConsulta(EstadoExcel& estado, const OpcionesExportacion& opciones, 
         }
     }
     if (!cancelado) {
-        for (const std::string& nombre : [&] {
-                 std::vector<std::string> nombres;
-                 if (CamposTotaliza.empty()) return nombres;
-                 std::size_t i = 0;
-                 for (std::size_t p; (p = CamposTotaliza.find(',', i)) != std::string::npos; i = p + 1)
-                     nombres.push_back(CamposTotaliza.substr(i, p - i));
-                 nombres.push_back(CamposTotaliza.substr(i));
-                 return nombres;
-             }()) {
+        for (const std::string& nombre : NombresTotaliza(CamposTotaliza)) {
             for (int c = 1; c <= n; ++c) {
                 const ColumnaExportada& col = columnas[static_cast<std::size_t>(c - 1)];
                 if (!MismoNombre(col.nombre, nombre, opciones.ignorarMayusculas)) continue;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "database/db_dll.h"
-#include "items/services/existe_cuenta.h"
+#include "lookup/existe_cuenta.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -121,7 +121,7 @@ bool ValidaCuentaEfectivoRetencion(const std::string& Codigo, std::string& Descr
     } else {
         std::string copia = platform::text::Trim(Codigo);
         bool porOpcional = true;
-        encontrada = ExisteCuenta(copia, rs, true, porOpcional);
+        encontrada = lookup::ExisteCuenta(copia, rs, true, porOpcional);
     }
     if (!encontrada) return false;
     Descripcion = Columna(rs, "Descripcion");

@@ -170,7 +170,11 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
                     CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
                     EsNuevo = false;
                     EsModificacion = true;
-                    if (!Grabando) LlenarCampos(txtFields, rcsArticulo);
+                    if (!Grabando) {
+                        CargarRegistro();
+                        // What the load's own checks found is not the code's.
+                        HayError = false;
+                    }
                 }
             } else if (!Grabando) {
                 PonTextoControl(control, CodigoAlAncho(texto, RellenarCodigo, AnchoCodigo));
@@ -184,6 +188,7 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             DetalleOn(true);
         }
         // Columns without a check of their own pass.
+        if (!HayError && !Trim(TagDe(control)).empty() && !Grabando) VerRelacion();
     } catch (...) {
         vb::RethrowIfUnwind();
         rechaza(vb::CurrentError(std::current_exception()).Description);

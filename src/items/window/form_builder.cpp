@@ -449,6 +449,11 @@ void FrmMA_Articulos::ConstruyeFormulario() {
             txtCoefEAN[static_cast<size_t>(i)] = e;
             b.grilla->addWidget(e, filaB, i * 2, 1, 2);
         }
+        // Check digit of the main bar code; clicking it validates nothing.
+        cmdDV = new QPushButton("DV", marcoBarras);
+        cmdDV->setObjectName("cmdDV");
+        cmdDV->setProperty("CausesValidation", false);
+        b.grilla->addWidget(cmdDV, filaB, 8);
         TxtDiasCaducidad = new QLineEdit(marcoGeneral);
         TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
         TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");

@@ -69,6 +69,25 @@ public:
     void CargaCombosTalleColor();
     void EnfocaProveedor();
 
+    // Record load (record_load.cpp): the window from the current row of
+    // rcsArticulo, and the unit coefficients.
+    void CargarRegistro();
+    void CargaCoeficientesUnidades();
+    void AsignarFoto(const std::string& ruta);
+
+    // Check boxes, currency combo and buttons (buttons.cpp).
+    void ChkFields_Click(int Index);
+    void ChkLimpiar_Click();
+    void VerSiProduccion();
+    void ChkInsumosPorPorcentaje_Click();
+    void CargaMonedaCotizacion();
+    void CmbMoneda_Click();
+    void ValorEnPesos();
+    void cmdDV_Click();
+
+    // Relation check of the code fields (relation.cpp).
+    void VerRelacion();
+
     // Field events (the element's index first).
     void txtFields_GotFocus(int Index);
     void txtFields_KeyDown(int Index, int& KeyCode, int Shift);
@@ -129,6 +148,7 @@ public:
     QPushButton* CmdArtSimilares = nullptr;
     QPushButton* CmdCotizar = nullptr;
     QPushButton* CmdPreciosHis = nullptr;
+    QPushButton* cmdDV = nullptr;
     QComboBox* CmbMoneda = nullptr;
     QComboBox* cmbNLCMoneda = nullptr;
     QComboBox* dpdTalle = nullptr;
@@ -185,6 +205,10 @@ public:
     bool CostoConIva = false;
     std::string PrecioVentaAnterior;
     bool YaActivada = false;
+    // Values as loaded, compared by the save.
+    std::string UnidadOriginal, RubroOriginal, CodigoBarraOriginal, DescripcionOriginal;
+    // Loads run since the window opened (a nested one counts too).
+    long CargasDeRegistro = 0;
 
     // Configuration cached at start-up.
     std::string RutaImagenes;
@@ -215,6 +239,8 @@ private:
     void ConstruyeFormulario();  // form_builder.cpp
     int IndiceDe(const QObject* obj) const;
     void EnterEnCodigo();        // txtFields_KeyDown(0, 13, 0)
+    void ConectaReacciones();    // buttons.cpp
+    void CargaImagenArticulo();  // record_load.cpp
     bool validandoAlSalir_ = false;
     bool cerrando_ = false;
 };

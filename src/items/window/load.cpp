@@ -40,6 +40,7 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FormularioBase(parent) {
     connect(BusquedaCodigo1, &controls::codesearch::BusquedaCodigo::CodigoSeleccionado, this,
             [this] { BusquedaCodigo1_CodigoSeleccionado(); });
     BusquedaCodigo1->installEventFilter(this);
+    ConectaReacciones();
     for (size_t i = 0; i < txtFields.size(); ++i) {
         const int indice = static_cast<int>(i);
         if (auto* e = qobject_cast<QLineEdit*>(txtFields[i]))

@@ -4,6 +4,7 @@
 
 #include "platform/util/launch_keys.h"
 #include "platform/util/text.h"
+#include "session/value_helpers.h"
 
 namespace items::ventana {
 
@@ -86,6 +87,19 @@ std::string LeyendaPreciosIva(bool clase2ConIvaAuto, bool maestroConIva) {
     if (maestroConIva) return "Todos los precios de venta informados incluyen IVA";
     if (clase2ConIvaAuto) return "Clase 2 con Iva - Clase 1 Neto según Clase 2 (Cálculo Automático)";
     return {};
+}
+
+}  // namespace items::ventana
+
+namespace items::ventana {
+
+std::optional<std::string> CodigoBarraConDigito(const std::string& codigo) {
+    const std::string t = platform::text::Trim(codigo);
+    if (t.empty() || t.size() > 11) return std::nullopt;
+    for (char c : t)
+        if (c < '0' || c > '9') return std::nullopt;
+    const std::string cuerpo = ("7" + std::string(11 - t.size(), '0') + t).substr(0, 12);
+    return cuerpo + session::CalculaDigitoVerificadorEAN(cuerpo);
 }
 
 }  // namespace items::ventana

@@ -3,6 +3,7 @@
 // fields, the code width of a new item and the side bar of each working state.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace items::ventana {
@@ -44,5 +45,16 @@ EstadoBarra BarraSegunDetalle(bool detalle, bool modificaPrecios);
 
 // The caption of the IVA notice from the two settings; empty when hidden.
 std::string LeyendaPreciosIva(bool clase2ConIvaAuto, bool maestroConIva);
+
+}  // namespace items::ventana
+
+namespace items::ventana {
+
+// The bar code that the check-digit button writes: "7", the number with at
+// least 11 digits (zeros on the left), its first 12 characters and their EAN-13
+// check digit ("123" gives "7000000001239"). Only 1 to 11 digits are accepted:
+// a longer text (an EAN-13 already complete) or one that is not all digits
+// gives nullopt and the field keeps its text.
+std::optional<std::string> CodigoBarraConDigito(const std::string& codigo);
 
 }  // namespace items::ventana

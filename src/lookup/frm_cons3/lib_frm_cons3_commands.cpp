@@ -25,14 +25,6 @@ namespace {
 
 constexpr int kF12 = 123;
 
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
 void Lanza(const std::string& destino, const std::string& parametro) {
     std::string d = destino, p = parametro;
     long tarea = 0;
@@ -78,21 +70,21 @@ void Lib_FrmCons3::CmdAceptar_Click() {
 }
 
 void Lib_FrmCons3::CmdCancelar_Click() {
-    Paso([&] { ValorDevuelto.clear(); });
-    Paso([&] {
+    vb::ResumeNext([&] { ValorDevuelto.clear(); });
+    vb::ResumeNext([&] {
         CmpsDevueltos = nullptr;
         Valores = nullptr;
     });
-    Paso([&] { Cierra(QDialog::Rejected); });
+    vb::ResumeNext([&] { Cierra(QDialog::Rejected); });
 }
 
 void Lib_FrmCons3::CmdNueva_Click() {
-    Paso([&] {
+    vb::ResumeNext([&] {
         sql = SentenciaOriginal;
         ordenFecha_.clear();
     });
-    Paso([&] { Form_Load(); });
-    Paso([&] {
+    vb::ResumeNext([&] { Form_Load(); });
+    vb::ResumeNext([&] {
         if (!CmbSearch.empty() && CmbSearch[0]) CmbSearch[0]->setFocus();
     });
 }

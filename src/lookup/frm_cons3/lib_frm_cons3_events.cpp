@@ -29,14 +29,6 @@ namespace {
 
 constexpr int kF5 = 116;
 
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
 std::string Texto(const QComboBox* c) { return c ? c->currentText().toStdString() : std::string(); }
 
 int Mayusculas(const QKeyEvent& e) {
@@ -86,7 +78,7 @@ void Lib_FrmCons3::CmbSearch_LostFocus(int Index) {
 }
 
 void Lib_FrmCons3::CmbSearch_Change(int Index) {
-    Paso([&] {
+    vb::ResumeNext([&] {
         const long fila = Busqueda(Index, Texto(CmbSearch.at(static_cast<size_t>(Index))));
         if (fila > 0) {
             QTreeWidgetItem* item = ListView1->topLevelItem(static_cast<int>(fila - 1));
@@ -103,7 +95,7 @@ void Lib_FrmCons3::CmbSearch_KeyDown(int Index, int KeyCode, int /*Shift*/) {
         EstadoBusqueda e{sql, SentenciaBase, ClausulaFinal, ordenFecha_};
         std::string texto = Texto(caja);
         bool armada = false;
-        Paso([&] {
+        vb::ResumeNext([&] {
             ArmaBusquedaF5(e, caja->property("DataField").toString().toStdString(), texto, CfgUsaConsultaLIKE);
             armada = true;
         });
@@ -116,7 +108,7 @@ void Lib_FrmCons3::CmbSearch_KeyDown(int Index, int KeyCode, int /*Shift*/) {
         SentenciaBase = e.SentenciaBase;
         ClausulaFinal = e.ClausulaFinal;
         ordenFecha_ = e.OrdenAparte;
-        Paso([&] { caja->setEditText(QString()); });
+        vb::ResumeNext([&] { caja->setEditText(QString()); });
         Form_Load();
         return;
     }
@@ -196,13 +188,13 @@ void Lib_FrmCons3::ListView1_KeyDown(int KeyCode, int Shift) {
 }
 
 void Lib_FrmCons3::ListView1_ColumnClick(int columna) {
-    Paso([&] {
+    vb::ResumeNext([&] {
         ordenada_ = true;
         claveOrden_ = columna - 1;
         descendente_ = !descendente_;
         AplicaOrden();
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         const std::string titulo = ListView1->headerItem()->text(columna - 1).toStdString();
         if (IContains(titulo, "fecha") || IContains(titulo, "VENCIMIENTO")) OrdenarPorFecha(titulo);
     });

@@ -21,6 +21,7 @@
 #include "session/config_store.h"
 #include "database/session_values.h"
 #include "database/db_dll.h"
+#include "platform/vb/resume.h"
 
 namespace lookup {
 
@@ -32,14 +33,6 @@ namespace {
 
 int Px(double twips) { return ui::TwipsToPixels(twips); }
 double Tw(int pixels) { return ui::PixelsToTwips(pixels); }
-
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
 
 void Coloca(QWidget* w, double x, double y, double ancho, double alto) { w->setGeometry(Px(x), Px(y), Px(ancho), Px(alto)); }
 
@@ -149,7 +142,7 @@ void Lib_FrmCons3::AnchoVentana(double twips) {
 
 void Lib_FrmCons3::CalcularAncho() {
     double suma = 0;
-    Paso([&] {
+    vb::ResumeNext([&] {
         for (int i = 1; i <= ListView1->columnCount(); ++i) {
             const size_t caja = static_cast<size_t>(i - 1);
             if (caja < CmbSearch.size() && CmbSearch[caja]) {
@@ -160,16 +153,16 @@ void Lib_FrmCons3::CalcularAncho() {
         }
     });
     double anchoLista = suma + 360;
-    Paso([&] {
+    vb::ResumeNext([&] {
         ListView1->resize(Px(anchoLista), ListView1->height());
         picFields->resize(Px(360 + std::round(suma)), picFields->height());
         HScroll1->resize(Px(suma), HScroll1->height());
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         const double panel = Tw(picFields->width());
         HScroll1->setMaximum(Px(panel > 32700 ? 32700 : static_cast<int16_t>((panel + 480) * 0.6)));
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         const double pantalla = AnchoPantalla();
         AnchoVentana(anchoLista + 360 >= pantalla ? pantalla - 480 : anchoLista + 280);
     });
@@ -177,7 +170,7 @@ void Lib_FrmCons3::CalcularAncho() {
 }
 
 void Lib_FrmCons3::Form_Resize() {
-    Paso([&] {
+    vb::ResumeNext([&] {
         Qt::WindowState estado = Qt::WindowNoState;
         if (ConsultaDeArticulos && ConsultaConImagen && IEquals(Trim(session::Cfg("ConsultaArtPCompleta")), "SI"))
             estado = Qt::WindowMaximized;
@@ -188,14 +181,14 @@ void Lib_FrmCons3::Form_Resize() {
     });
     const double H = Tw(height()), W = Tw(width());
     const double frame = Tw(Frame1->height());
-    Paso([&] {
+    vb::ResumeNext([&] {
         const double panelAlto = H - frame - 480;
         picFields->resize(Px(W - 120), Px(panelAlto));
         ListView1->resize(Px(W - 120 - 20), Px(panelAlto - frame - 600));
         Frame1->setGeometry(0, Px(H - frame - 520), Px(W), Frame1->height());
         HScroll1->setGeometry(0, Px(panelAlto - Tw(HScroll1->height()) - 120), Px(W - 120), HScroll1->height());
     });
-    Paso([&] {
+    vb::ResumeNext([&] {
         const double fw = Tw(Frame1->width());
         CmdAceptar->move(Px(100), CmdAceptar->y());
         CmdCancelar->move(Px((fw - Tw(CmdCancelar->width())) / 2), CmdCancelar->y());
@@ -214,7 +207,7 @@ void Lib_FrmCons3::Form_Resize() {
             }
         }
     });
-    Paso([&] { Label1->resize(Px(Tw(ListView1->width()) - Tw(CmdNuevo->width())), Label1->height()); });
+    vb::ResumeNext([&] { Label1->resize(Px(Tw(ListView1->width()) - Tw(CmdNuevo->width())), Label1->height()); });
 }
 
 void Lib_FrmCons3::resizeEvent(QResizeEvent* evento) {

@@ -36,14 +36,6 @@ bool SobreVistasArticulos(const std::string& sql) {
     return IContains(sql, "Quendaril") || IContains(sql, "STK_MA_ARTICULOS");
 }
 
-void Paso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
-}
-
 database::DB_Dll& Base(bool udbc) { return udbc ? database::gDBConsultas() : database::gDBPrincipal(); }
 
 }  // namespace
@@ -116,7 +108,7 @@ void Lib_FrmCons3::Form_Load() {
         [&](const vb::ErrObject& e) -> vb::Resume {
             const int r = session::RegistraError(e, 18, "FORM_LOAD");
             if (r == vb::kAnswerRetry || r == vb::kAnswerIgnore) return r;
-            Paso([&] { session::AplicarSkin(*this); });
+            vb::ResumeNext([&] { session::AplicarSkin(*this); });
             return vb::Resume::Leave();
         });
     (void)fin;

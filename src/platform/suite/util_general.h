@@ -25,6 +25,7 @@
 #include "platform/vb/error.h"
 
 class QObject;
+class QWidget;
 
 namespace platform::suite {
 
@@ -77,6 +78,17 @@ public:
     // is kept, repeated ones are reduced to one; otherwise "/" is added ("\" for
     // a path written with backslashes only). `ruta` is not changed.
     std::string RutaConBarra(std::string& ruta) const;
+    // Lets the operator choose a day on a calendar (the operator seam's DateBox),
+    // opened on the date the text holds (dd/mm/yyyy or 'YYYYMMDD'; today when it
+    // holds none), and leaves the chosen day in `fecha` as dd/mm/yyyy; the empty
+    // text when the operator chose none.
+    void SeleccionarFecha(std::string& fecha) const;
+    // The windows' set-up calls of their start-up (the window and 0; then 0, the
+    // retail window adding a value). The windows depend on no effect of them and
+    // the theme, icon and saved values are applied by the form base, so both
+    // leave the window and the program as they are.
+    void PreparaVentana(QWidget& ventana, int opcion) const;
+    void InicioAplicacion(int opcion, const ado::Value& adicional = {}) const;
 
 private:
     std::string logErrores_;

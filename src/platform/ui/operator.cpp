@@ -43,6 +43,10 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     return CurrentOperator().InputBox(prompt, title, defaultText).value_or(std::string());
 }
 
+std::optional<CalendarDate> DateBox(const std::string& title, const std::optional<CalendarDate>& initial) {
+    return CurrentOperator().DateBox(title, initial);
+}
+
 std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& filter,
                                           const std::string& initialFolder) {
     return CurrentOperator().OpenFile({title, filter, initialFolder, {}});

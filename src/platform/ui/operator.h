@@ -45,6 +45,14 @@ std::vector<int> ButtonsOfStyle(int style);
 // style names a button the set does not have.
 std::size_t DefaultButtonOfStyle(int style);
 
+// A day of the calendar (year 1 to 9999, month 1 to 12).
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CalendarDate&) const = default;
+};
+
 struct FileDialogRequest {
     std::string title;
     std::string filter;         // "Descripcion|*.ext|Otra|*.a;*.b"
@@ -60,6 +68,10 @@ public:
     // The text typed, or nullopt when the operator cancelled.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // The day chosen on a calendar that opens on `initial` (today when none), or
+    // nullopt when the operator cancelled.
+    virtual std::optional<CalendarDate> DateBox(const std::string& title,
+                                                const std::optional<CalendarDate>& initial) = 0;
     // The chosen path, or nullopt when the operator cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
@@ -89,6 +101,8 @@ int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& tit
 // As the suite's InputBox: the empty text when the operator cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = {},
                      const std::string& defaultText = {});
+std::optional<CalendarDate> DateBox(const std::string& title = {},
+                                    const std::optional<CalendarDate>& initial = std::nullopt);
 std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& filter,
                                           const std::string& initialFolder = {});
 std::optional<std::string> SaveFileDialog(const std::string& title, const std::string& filter,

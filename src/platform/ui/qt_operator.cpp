@@ -1,6 +1,10 @@
 #include "platform/ui/qt_operator.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -156,6 +160,40 @@ std::optional<std::string> QtOperator::InputBox(const std::string& prompt, const
     dialog.setCancelButtonText(QStringLiteral("Cancelar"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+DateDialog::DateDialog(const std::string& title, const std::optional<CalendarDate>& initial, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(TitleOrApplication(title));
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setObjectName(QStringLiteral("calendario"));
+    calendar_->setGridVisible(true);
+    calendar_->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
+    calendar_->setFirstDayOfWeek(Qt::Monday);
+    const QDate start = initial ? QDate(initial->year, initial->month, initial->day) : QDate();
+    calendar_->setSelectedDate(start.isValid() ? start : QDate::currentDate());
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(calendar_);
+    layout->addWidget(buttons);
+}
+
+CalendarDate DateDialog::Selected() const {
+    const QDate d = calendar_->selectedDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+std::optional<CalendarDate> QtOperator::DateBox(const std::string& title,
+                                                const std::optional<CalendarDate>& initial) {
+    RequireScreen(title.empty() ? std::string("calendario") : title);
+    DateDialog dialog(title, initial, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Selected();
 }
 
 std::optional<std::string> QtOperator::OpenFile(const FileDialogRequest& request) {

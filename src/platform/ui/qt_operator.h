@@ -3,6 +3,7 @@
 
 #include "platform/vb/error.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 
 #include "platform/ui/operator.h"
 
+class QCalendarWidget;
 class QPushButton;
 
 namespace platform::ui {
@@ -43,11 +45,27 @@ std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& t
 // The answer of the button the operator pressed on a box set up as above.
 int AnswerOfClicked(const QMessageBox& box, const std::vector<QPushButton*>& buttons, int style);
 
+// The calendar of DateBox: a month calendar opened on `initial` (today when
+// none or not a day of the calendar) with "Aceptar" and "Cancelar"; a double
+// click or Enter on a day accepts it.
+class DateDialog : public QDialog {
+    Q_OBJECT
+public:
+    DateDialog(const std::string& title, const std::optional<CalendarDate>& initial, QWidget* parent = nullptr);
+    QCalendarWidget* Calendar() const { return calendar_; }
+    CalendarDate Selected() const;
+
+private:
+    QCalendarWidget* calendar_ = nullptr;
+};
+
 class QtOperator : public Operator {
 public:
     int MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<CalendarDate> DateBox(const std::string& title,
+                                        const std::optional<CalendarDate>& initial) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     int ShowModal(QDialog& dialog, std::string_view name) override;

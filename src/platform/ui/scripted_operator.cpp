@@ -1,5 +1,6 @@
 #include "platform/ui/scripted_operator.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <algorithm>
@@ -10,6 +11,16 @@ namespace {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+std::string DateText(const std::optional<CalendarDate>& d) {
+    if (!d) return "none";
+    return std::to_string(d->day) + "/" + std::to_string(d->month) + "/" + std::to_string(d->year);
+}
+
+bool IsCalendarDay(const CalendarDate& d) {
+    return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+           d.day <= QDate(d.year, d.month, 1).daysInMonth();
+}
+
 std::string Describe(const AskedPrompt& p) {
     std::string d = KindName(p.kind);
     switch (p.kind) {
@@ -18,6 +29,9 @@ std::string Describe(const AskedPrompt& p) {
             break;
         case PromptKind::InputBox:
             d += " " + Quoted(p.text) + " title " + Quoted(p.title) + " default " + Quoted(p.defaultText);
+            break;
+        case PromptKind::DateBox:
+            d += " title " + Quoted(p.title) + " initial " + DateText(p.initialDate);
             break;
         case PromptKind::OpenFile:
         case PromptKind::SaveFile:
@@ -37,6 +51,7 @@ std::string KindName(PromptKind kind) {
     switch (kind) {
         case PromptKind::MsgBox: return "MsgBox";
         case PromptKind::InputBox: return "InputBox";
+        case PromptKind::DateBox: return "DateBox";
         case PromptKind::OpenFile: return "OpenFile";
         case PromptKind::SaveFile: return "SaveFile";
         case PromptKind::Modal: return "Modal";
@@ -92,6 +107,14 @@ ScriptedOperator::Expectation& ScriptedOperator::AnswerInputBox(std::string text
 
 ScriptedOperator::Expectation& ScriptedOperator::CancelInputBox() { return Push(PromptKind::InputBox); }
 
+ScriptedOperator::Expectation& ScriptedOperator::AnswerDateBox(CalendarDate date) {
+    Expectation& e = Push(PromptKind::DateBox);
+    e.date_ = date;
+    return e;
+}
+
+ScriptedOperator::Expectation& ScriptedOperator::CancelDateBox() { return Push(PromptKind::DateBox); }
+
 ScriptedOperator::Expectation& ScriptedOperator::ChooseOpenFile(std::string path) {
     Expectation& e = Push(PromptKind::OpenFile);
     e.reply_ = std::move(path);
@@ -128,6 +151,7 @@ std::vector<std::string> ScriptedOperator::Leftover() const {
         if (e.text_) line += " text " + Quoted(*e.text_);
         if (e.textPart_) line += " text containing " + Quoted(*e.textPart_);
         if (e.kind_ == PromptKind::MsgBox) line += " answer " + std::to_string(e.answer_);
+        if (e.kind_ == PromptKind::DateBox) line += " date " + DateText(e.date_);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -167,6 +191,9 @@ ScriptedOperator::Expectation ScriptedOperator::Take(AskedPrompt& prompt) {
             Fail(where + ": scripted answer " + std::to_string(e.answer_) + " is not a button of the box");
         }
     }
+    if (prompt.kind == PromptKind::DateBox && e.date_ && !IsCalendarDay(*e.date_)) {
+        Fail(where + ": scripted date " + DateText(e.date_) + " is not a day of the calendar");
+    }
     return e;
 }
 
@@ -177,6 +204,7 @@ ScriptedOperator::Expectation ScriptedOperator::Ask(AskedPrompt prompt) {
     Expectation e = Take(prompt);
     asked_[index].answer = e.answer_;
     asked_[index].reply = e.reply_;
+    asked_[index].date = e.date_;
     return e;
 }
 
@@ -197,6 +225,15 @@ std::optional<std::string> ScriptedOperator::InputBox(const std::string& prompt,
     p.title = title;
     p.defaultText = defaultText;
     return Ask(std::move(p)).reply_;
+}
+
+std::optional<CalendarDate> ScriptedOperator::DateBox(const std::string& title,
+                                                     const std::optional<CalendarDate>& initial) {
+    AskedPrompt p;
+    p.kind = PromptKind::DateBox;
+    p.title = title;
+    p.initialDate = initial;
+    return Ask(std::move(p)).date_;
 }
 
 std::optional<std::string> ScriptedOperator::AskFile(PromptKind kind, const FileDialogRequest& request) {

@@ -4,6 +4,7 @@
 //   OperatorGuard guard(op);                       // op answers every prompt in this scope
 //   op.AnswerMsgBox(vbYes).Text("¿Desea grabar?").Style(vbYesNo + vbQuestion);
 //   op.AnswerInputBox("12");
+//   op.AnswerDateBox({2026, 3, 9});                // or CancelDateBox()
 //   op.OnModal("frmAcceso", [](QDialog& d) { ...fill fields, click a button...; return d.result(); });
 //   RunTheCodeUnderTest();
 //   EXPECT_THAT(op.Unexpected(), testing::IsEmpty());   // nothing unscripted or mismatched
@@ -31,7 +32,7 @@
 
 namespace platform::ui {
 
-enum class PromptKind { MsgBox, InputBox, OpenFile, SaveFile, Modal };
+enum class PromptKind { MsgBox, InputBox, DateBox, OpenFile, SaveFile, Modal };
 std::string KindName(PromptKind kind);
 
 // Thrown at a prompt the script does not answer.
@@ -51,6 +52,8 @@ struct AskedPrompt {
     std::string name;         // modal window's name
     int answer = 0;           // message box answer, modal result; 0 when unanswered
     std::optional<std::string> reply;  // input text or chosen path; nullopt: cancelled or unanswered
+    std::optional<CalendarDate> initialDate;  // date box: the day the calendar opened on
+    std::optional<CalendarDate> date;         // date box: the day chosen; nullopt: cancelled or unanswered
 };
 
 class ScriptedOperator : public Operator {
@@ -73,6 +76,7 @@ public:
         std::optional<int> style_;
         int answer_ = 0;
         std::optional<std::string> reply_;
+        std::optional<CalendarDate> date_;
         ModalScript modal_;
     };
 
@@ -85,6 +89,9 @@ public:
     Expectation& AnswerMsgBox(int answer);
     Expectation& AnswerInputBox(std::string text);
     Expectation& CancelInputBox();
+    // A date box: the day chosen (it must be a day of the calendar), or cancelled.
+    Expectation& AnswerDateBox(CalendarDate date);
+    Expectation& CancelDateBox();
     Expectation& ChooseOpenFile(std::string path);
     Expectation& CancelOpenFile();
     Expectation& ChooseSaveFile(std::string path);
@@ -103,6 +110,8 @@ public:
     int MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<CalendarDate> DateBox(const std::string& title,
+                                        const std::optional<CalendarDate>& initial) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     int ShowModal(QDialog& dialog, std::string_view name) override;

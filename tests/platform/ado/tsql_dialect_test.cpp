@@ -193,6 +193,19 @@ const Case kCases[] = {
      "LEFT JOIN AUX x ON 1 = 0 JOIN AUX y ON 1 = 0",
      ""},
 
+    {"NoexpandHintOnJoinedViewAndFilterInOn",
+     "SELECT TOP 5 A.IdArticulo FROM ART A WITH(NOLOCK)  LEFT JOIN MOV S WITH(NOEXPAND) ON A.IdArticulo = "
+     "S.IdArticulo AND (S.IdArticulo = 'A1') WHERE A.IdArticulo LIKE '%1%' AND A.IdArticulo <> ''",
+     "SELECT A.IdArticulo FROM ART A LEFT JOIN MOV S ON A.IdArticulo = S.IdArticulo AND (S.IdArticulo = 'A1') WHERE "
+     "A.IdArticulo LIKE '%1%' AND A.IdArticulo <> '' LIMIT 5",
+     nullptr},
+    {"RightOuterJoinWithOwnerAndAccentCollation",
+     "SELECT m.IdArticulo FROM dbo.MOV RIGHT OUTER JOIN dbo.ART AS m ON dbo.MOV.IdArticulo  COLLATE "
+     "Latin1_General_CI_AI = m.IdArticulo  COLLATE Latin1_General_CI_AI WHERE m.IdArticulo = 'A1'",
+     "SELECT m.IdArticulo FROM MOV RIGHT OUTER JOIN ART AS m ON MOV.IdArticulo COLLATE TSQL = m.IdArticulo COLLATE "
+     "TSQL WHERE m.IdArticulo = 'A1'",
+     nullptr},
+
     // --- names ---
     {"BracketsOwnersAndDatabases",
      "SELECT [a\"b], [Order Details].[x] FROM [dbo].[T1], db..T2, db.dbo.T3, dbo.T4 t4",

@@ -12,6 +12,7 @@
 
 #include "platform/ui/qt_operator.h"
 #include "platform/ui/scripted_operator.h"
+#include "support/app.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "quendaril";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+using testsupport::App;
 
 // A small window of the program: a name field and an "Aceptar" button.
 class NameDialog : public QDialog {

@@ -1,0 +1,82 @@
+// Class margins, class prices with and without VAT, the general margin and
+// the price rounding of the item window's price block, over the field texts.
+// Every amount written goes through the article decimals (TextoArticulo),
+// except the rounding, which writes plain amounts.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "items/window/price_fields.h"
+#include "platform/ado/value.h"
+
+namespace items::ventana {
+
+// The leading number of a margin text: [-]digits[sign digits], the sign "."
+// or the station's decimal sign; reading stops at the first character that
+// cannot continue it; no leading number gives 0.
+double NumeroInicial(const std::string& texto);
+
+// One class's margin from its price (desdeMargen false; columna "Precio1" ..
+// "Precio8", valor the price text) or its price from its margin (true;
+// columna "Utl_P1" .. "Utl_P8", valor the margin text). The margin is written
+// only when the article has no price policy. Ends with RedondeaPrecios.
+// Returns the class's price without VAT for lblPrecioSinIVA(n); nullopt when
+// nothing was computed (a margin reading 0, a column with no class digit).
+// A step that cannot be computed (cost 0) is skipped; no message.
+std::optional<std::string> CalculaUtilidadClase(CamposPrecios& campos, const AjustesPrecios& ajustes,
+                                                const std::string& columna, const std::string& valor,
+                                                bool desdeMargen);
+
+// CalculaUtilidadClase from the price of every class 1 to 8; element n is the
+// label text of class n (element 0 unused).
+std::array<std::optional<std::string>, 9> RecalculaUtilidades(CamposPrecios& campos, const AjustesPrecios& ajustes);
+
+// Classes 1 to 8 but the supplier-list class: the price rounded by the
+// configured step (RedondeaPrecio), written as its plain text; blank gives 0.
+void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes);
+
+// Price from cost and margin (pCalUtilidad false) or margin from cost and
+// price (true); VentaCIVA: the price includes VAT (unless exempt).
+ado::Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajustes, const ado::Currency& pBase,
+                              const ado::Currency& pUtilidad, const ado::Currency& pFinal, bool pCalUtilidad,
+                              bool VentaCIVA);
+
+// Class 1 (net) from class 2 (with VAT) when `columna` is "PRECIO2", class 2
+// from class 1 when it is "PRECIO1"; any other column changes nothing.
+void ClasesConIva(CamposPrecios& campos, const AjustesPrecios& ajustes, const std::string& columna);
+
+// Keeps the sale class price and the general margin "UTILIDAD" in step after
+// `columna` was validated: the cost or the VAT rate move the sale price
+// (article without policy); a changed sale price moves the margin. The
+// window then focuses the field and refreshes the peso label.
+void CalculaUtilidades(CamposPrecios& campos, const AjustesPrecios& ajustes, const std::string& columna,
+                       const std::string& precioVentaAnterior);
+
+// The general margin typed: the sale class price follows it, only outside a
+// save, with a sale class, the box "Precios segun porcentajes sobre costo"
+// unchecked and no policy.
+void UtilidadGeneral(CamposPrecios& campos, const AjustesPrecios& ajustes, bool grabando, bool respetaPorcentaje);
+
+// A class price typed as a percentage over cost ("25%").
+struct EntradaPorcentaje {
+    bool esPorcentaje = false;   // the text holds a "%"
+    std::string texto;           // the price for the field, when accepted
+    std::string mensaje;         // the refusal; the field keeps its text
+};
+EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const ado::Currency& costo);
+
+// The cigarette class price less the internal taxes into the supplier-list
+// class; nothing without either class or with the cigarette price not above 0.
+void ReglaCigarrillo(CamposPrecios& campos, const AjustesPrecios& ajustes);
+
+// The VAT rate typed: the refusal's message, empty when accepted (blank or 0
+// is accepted; otherwise 0 to 100 and one of the configured rates).
+std::string ValidaTasaIVA(const std::string& texto);
+
+// UtilidadEnabled: "UTILIDAD" is visible with a sale class and the box
+// "Precios segun porcentajes sobre costo" unchecked.
+bool UtilidadVisible(const AjustesPrecios& ajustes, bool respetaPorcentaje);
+
+}  // namespace items::ventana

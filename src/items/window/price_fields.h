@@ -1,0 +1,78 @@
+// The price block of the item window as plain values: the field texts by the
+// column they are bound to, the exempt box, and the price settings of group
+// DATOS. The window hands its fields over through CamposPrecios; MapaCampos
+// keeps them in memory.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/ado/value.h"
+
+namespace items::ventana {
+
+class CamposPrecios {
+public:
+    virtual ~CamposPrecios() = default;
+    // The text of the field bound to `columna` (letter case ignored); empty
+    // when no field is bound to it.
+    virtual std::string Texto(const std::string& columna) const = 0;
+    // Writes the text of that field; a column no field is bound to is ignored.
+    virtual void FijaTexto(const std::string& columna, const std::string& texto) = 0;
+    // The "Es Exento de IVA" box is checked (or grey).
+    virtual bool Exento() const = 0;
+};
+
+// Fields held in memory, keyed by column without regard to letter case.
+class MapaCampos : public CamposPrecios {
+public:
+    MapaCampos() = default;
+    MapaCampos(std::initializer_list<std::pair<const std::string, std::string>> textos);
+    std::string Texto(const std::string& columna) const override;
+    void FijaTexto(const std::string& columna, const std::string& texto) override;
+    bool Exento() const override { return exento; }
+
+    bool exento = false;
+
+private:
+    std::map<std::string, std::string> textos_;  // upper-case column
+};
+
+// The price settings the window reads from group DATOS when it opens or is
+// cleared ("PIVA" at each use).
+struct AjustesPrecios {
+    std::string clasePrecioVenta;      // "ClasePrecioVenta", trimmed; empty: none
+    std::string clasePrecioListaProv;  // "ClasePrecioListaProv", trimmed; empty: none
+    int16_t clasePrecioCigarrillo = 0; // "CLASEPRECIOCIGARRILLO"; 0 turns its rule off
+    bool clase2ConIva = false;         // "Clase2ConIVA" is SI
+    bool maestroArticuloConIva = false;       // "MaestroArticuloConIva" is SI
+    bool maestroArticuloCostoConIva = false;  // "MaestroArticuloCostoConIVA" is SI
+    float cantidadDecimalesArticulos = 0;     // "CantidadDecimalesArticulos"
+    ado::Currency piva;                       // "PIVA"
+
+    // Reads every value from the configuration.
+    static AjustesPrecios Lee();
+
+    // The class number (1 to 8) of a class setting; 0 when it names none.
+    static int NumeroClase(const std::string& clase);
+};
+
+// Text helpers of the price block, all in the station's number format.
+// The amount value of a text (the utility library's reading; blank gives 0).
+ado::Currency Importe(const std::string& texto);
+// The amount of a field.
+ado::Currency ImporteCampo(const CamposPrecios& campos, const std::string& columna);
+// The plain text of an amount: the station's decimal sign, no grouping, no
+// trailing zeros.
+std::string TextoPlano(const ado::Currency& importe);
+// The amount as the window writes derived prices: the article decimals, no
+// thousands separators.
+std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
+// A double brought to a four-decimal amount, halves to even.
+ado::Currency AImporte(double valor);
+// The VAT rate of the article: "TasaIVA" when above 0, else "PIVA"; 0 when
+// exempt and `respetaExento`.
+ado::Currency TasaArticulo(const CamposPrecios& campos, const AjustesPrecios& ajustes, bool respetaExento);
+
+}  // namespace items::ventana

@@ -1,0 +1,199 @@
+// Price-policy application over the price fields.
+#include "items/window/price_policy.h"
+
+#include "database/db_dll.h"
+#include "items/window/formula.h"
+#include "items/window/margins.h"
+#include "platform/util/text.h"
+#include "platform/vb/error.h"
+
+namespace items::ventana {
+
+using ado::Currency;
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+const Currency kCero;
+
+std::string Num(int n) { return std::to_string(n); }
+
+std::optional<std::string> TextoONulo(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return std::nullopt;
+    return v.AsText();
+}
+
+std::optional<Currency> ImporteONulo(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return std::nullopt;
+    try {
+        return v.ToCurrency();
+    } catch (const vb::Error&) {
+        return Currency();
+    }
+}
+
+// Cost and class prices as they stood before the step.
+struct Copia {
+    std::array<std::string, 9> textos;  // 0: Costo
+    void Toma(const CamposPrecios& c) {
+        textos[0] = c.Texto("Costo");
+        for (int n = 1; n <= 8; ++n) textos[n] = c.Texto("precio" + Num(n));
+    }
+    void Repone(CamposPrecios& c) const {
+        c.FijaTexto("Costo", textos[0]);
+        for (int n = 1; n <= 8; ++n) c.FijaTexto("precio" + Num(n), textos[n]);
+    }
+};
+
+}  // namespace
+
+std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo) {
+    const std::string cod = Trim(codigo);
+    if (cod.empty()) return std::nullopt;
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT TOP 1 * FROM v_ta_politicaprecios with(nolock) WHERE LTRIM(RTRIM(Codigo)) = " +
+                          db.SQLValue(ado::Value(cod), "'").AsText(),
+                      rs);
+    if (rs.State() != ado::adStateOpen) return std::nullopt;
+    std::optional<PoliticaPrecios> p;
+    if (!rs.Eof()) {
+        p.emplace();
+        p->codigo = Trim(rs("CODIGO").GetValue().AsText());
+        p->fcosto = TextoONulo(rs("FCOSTO").GetValue());
+        for (int n = 1; n <= 8; ++n) {
+            p->clase[n] = ImporteONulo(rs("CLASE" + Num(n)).GetValue());
+            p->fclase[n] = TextoONulo(rs("FCLASE" + Num(n)).GetValue());
+        }
+    }
+    db.CierraRecordset(rs);
+    return p;
+}
+
+std::string FormulaDescuentos(const CamposPrecios& campos, int clase) {
+    std::string f = "<CLASE" + Num(clase) + ">";
+    for (int n = 1; n <= 5; ++n) {
+        const Currency d = ImporteCampo(campos, "Dto" + Num(n));
+        if (d > kCero) f += "%-" + TextoPlano(d) + " ";
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const Currency r = ImporteCampo(campos, "Rec" + Num(n));
+        if (r > kCero) f += "%+" + TextoPlano(r) + " ";
+    }
+    return f;
+}
+
+ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& ajustes, EstadoPolitica& estado,
+                                 const LectorPolitica& lector, const std::function<bool()>& revalidaCosto) {
+    ResultadoPolitica r;
+    Copia antes;
+    antes.Toma(campos);
+    const std::string codigo = Trim(campos.Texto("PoliticaPrecios"));
+    std::string columna = "Dto/Rec";
+    auto rechaza = [&](const std::string& mensaje) {
+        antes.Repone(campos);
+        r.hayError = true;
+        r.mensaje = mensaje;
+        return r;
+    };
+    try {
+        const Currency impuestos = ImporteCampo(campos, "Impuestos");
+        const Currency tasa = TasaArticulo(campos, ajustes, true);
+        Currency descuentoLista;
+
+        const int c = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
+        if (c > 0) {
+            const Currency neto = EvaluaFormula(FormulaDescuentos(campos, c), campos, ajustes);
+            const Currency precio = ImporteCampo(campos, "precio" + Num(c));
+            descuentoLista = precio - neto;
+            if (estado.pasadasPolitica < 3)
+                campos.FijaTexto("Costo", TextoArticulo(precio - descuentoLista + impuestos, ajustes));
+        }
+
+        std::optional<PoliticaPrecios> politica;
+        if (!codigo.empty()) politica = lector(codigo);
+        if (politica) {
+            std::array<Currency, 9> pct{};
+            Currency suma;
+            for (int n = 1; n <= 8; ++n) {
+                pct[n] = politica->clase[n].value_or(Currency());
+                suma += pct[n];
+            }
+            if (suma != kCero) {
+                for (int n = 1; n <= 8; ++n) {
+                    if (!(pct[n] > kCero)) continue;
+                    const Currency C = ImporteCampo(campos, "Costo");
+                    campos.FijaTexto("precio" + Num(n), TextoArticulo(C + AImporte((C * pct[n]).ToDouble() / 100), ajustes));
+                }
+                if (!campos.Exento() && ajustes.maestroArticuloConIva && !ajustes.maestroArticuloCostoConIva) {
+                    for (int n = 1; n <= 8; ++n) {
+                        if (!(pct[n] > kCero)) continue;
+                        const Currency P = ImporteCampo(campos, "precio" + Num(n));
+                        if (!(P > impuestos)) continue;  // no VAT on a price not above the internal taxes
+                        campos.FijaTexto("precio" + Num(n),
+                                         TextoArticulo(P + AImporte(((P - impuestos) * tasa).ToDouble() / 100), ajustes));
+                    }
+                }
+                for (int n = 1; n <= 8; ++n) campos.FijaTexto("Utl_P" + Num(n), TextoArticulo(pct[n], ajustes));
+            } else if (estado.pasadasPolitica < 3) {
+                // One cost for the three passes: <COSTO> of the cost formula is the
+                // cost the phase began with, so the list discount comes off once.
+                columna = "FCOSTO";
+                const Currency costoInicial = ValorVariable("COSTO", campos, ajustes);
+                for (int pasada = 0; pasada < 3; ++pasada) {
+                    ++estado.pasadasPolitica;
+                    columna = "FCOSTO";
+                    const Currency costo =
+                        EvaluaFormula(politica->fcosto.value_or(""), campos, ajustes, costoInicial);
+                    campos.FijaTexto("Costo", TextoArticulo(costo - descuentoLista, ajustes));
+                    for (int n = 1; n <= 8; ++n) {
+                        columna = "FCLASE" + Num(n);
+                        const Currency v = EvaluaFormula(politica->fclase[n].value_or(""), campos, ajustes);
+                        campos.FijaTexto("precio" + Num(n), TextoArticulo(v, ajustes));
+                    }
+                }
+                r.formulas = true;
+                estado.costoDesdeFormula = true;
+                if (revalidaCosto && revalidaCosto()) {
+                    r.hayError = true;  // the nested validation has told the operator already
+                    return r;
+                }
+            }
+        }
+        RedondeaPrecios(campos, ajustes);
+    } catch (const ErrorFormula& e) {
+        return rechaza(MensajeErrorFormula(codigo.empty() ? "(ninguna)" : codigo, columna, e));
+    } catch (const vb::Error& e) {
+        return rechaza("No se pudo aplicar la Politica de Precios " + codigo + ": " + e.Description());
+    }
+    return r;
+}
+
+HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes) {
+    HabilitacionPrecios h;
+    for (int n = 1; n <= 8; ++n) {
+        bool bloqueado = false;
+        if (politica) {
+            const auto& f = politica->fclase[n];
+            const auto& k = politica->clase[n];
+            bloqueado = (f && !IEquals(*f, "<CLASE" + Num(n) + ">")) || (k && *k > kCero);
+        }
+        h.precio[n] = h.utilidad[n] = !bloqueado;
+    }
+    if (politica && politica->fcosto) h.costo = IEquals(*politica->fcosto, "<COSTO>");
+    if (ajustes.clasePrecioCigarrillo > 0 && ajustes.clasePrecioCigarrillo <= 8) h.sinIva[ajustes.clasePrecioCigarrillo] = false;
+    if (!ajustes.clasePrecioListaProv.empty()) {
+        h.costo = false;
+        h.tipPrecioProv = true;
+        const int c = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
+        if (c > 0) h.sinIva[c] = false;
+    } else {
+        h.costo = true;
+        h.tipPrecioProv = false;
+        for (int n = 1; n <= 8; ++n) h.sinIva[n] = true;
+    }
+    return h;
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,67 @@
+// The price policy of an article applied to its price fields (AplicaPolitica):
+// the cost from the supplier's list price less discounts and surcharges, then
+// either the policy's class coefficients or its formulas, and the closing
+// rounding. PoliticaEnabled's lock table of the price fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "items/window/price_fields.h"
+#include "platform/ado/value.h"
+
+namespace items::ventana {
+
+// A row of v_ta_politicaprecios; a NULL column is nullopt.
+struct PoliticaPrecios {
+    std::string codigo;
+    std::array<std::optional<ado::Currency>, 9> clase;  // CLASE1..CLASE8 at 1..8
+    std::optional<std::string> fcosto;                   // FCOSTO
+    std::array<std::optional<std::string>, 9> fclase;    // FCLASE1..FCLASE8 at 1..8
+};
+
+// The policy whose trimmed code equals the trimmed `codigo`; nullopt when
+// there is none (or the code is blank).
+std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo);
+using LectorPolitica = std::function<std::optional<PoliticaPrecios>(const std::string&)>;
+
+// Window state of the policy: formula passes since the last reset, and the
+// cost field being validated again by the formula phase.
+struct EstadoPolitica {
+    int32_t pasadasPolitica = 0;
+    bool costoDesdeFormula = false;
+};
+
+struct ResultadoPolitica {
+    bool hayError = false;   // a formula was refused; cost and prices are back as they were
+    std::string mensaje;     // the refusal, for the operator
+    bool formulas = false;   // the formula phase ran (and validated the cost again)
+};
+
+// Applies the article's policy to Costo, precio1..8 and Utl_P1..8.
+// `revalidaCosto`, run after the formula phase (CostoDesdeFormula already
+// set) and before the rounding, validates the cost field again; it returns
+// true when that validation failed, which stops the step quietly.
+ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& ajustes, EstadoPolitica& estado,
+                                 const LectorPolitica& lector = LeePoliticaPrecios,
+                                 const std::function<bool()>& revalidaCosto = {});
+
+// The discount and surcharge chain of the supplier-list class c:
+// "<CLASEc>" then "%-" and each Dto1..Dto5 above 0, "%+" and each Rec1..Rec3
+// above 0, each followed by a blank.
+std::string FormulaDescuentos(const CamposPrecios& campos, int clase);
+
+// Which price fields a policy leaves open (PoliticaEnabled).
+struct HabilitacionPrecios {
+    bool costo = true;                                // the cost field is enabled
+    std::array<bool, 9> precio{};                     // Precio1..8 at 1..8 enabled
+    std::array<bool, 9> utilidad{};                   // UTL_P1..8 at 1..8 enabled
+    std::array<std::optional<bool>, 9> sinIva{};      // lblPrecioSinIVA(n) shown / hidden; nullopt: untouched
+    bool tipPrecioProv = false;                       // lblTipPrecioProv shown
+};
+HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes);
+
+}  // namespace items::ventana

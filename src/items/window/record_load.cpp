@@ -1,0 +1,345 @@
+// The record load of the standard item window: fills every field, check box,
+// combo and picture from the current row of rcsArticulo, step by step in
+// skip-on-error mode (a failing step is abandoned, the load goes on), and the
+// unit-equivalence coefficients.
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "database/db_dll.h"
+#include "items/services/storage_positions.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/record_load_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/file_helpers.h"
+#include "session/formatting.h"
+#include "session/statement_builder.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+// The column's value (Null and Empty as they are); fails when the column is
+// missing or there is no current row, which abandons the step.
+ado::Value Columna(const ado::Recordset& rs, const std::string& nombre) { return rs(nombre).GetValue(); }
+
+// The null-safe value as text.
+std::string TextoNZ(const ado::Recordset& rs, const std::string& nombre) {
+    const ado::Value v = Columna(rs, nombre);
+    return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
+}
+
+ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
+    const ado::Value v = Columna(rs, nombre);
+    return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
+}
+
+// A set bit: True only for a value that is not Null and reads as true.
+bool BitEncendido(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return false;
+    return v.ToBool();
+}
+
+void PonTexto(QWidget* campo, const std::string& texto) {
+    if (!campo) throw std::runtime_error("campo inexistente");
+    PonTextoControl(campo, texto);
+}
+
+std::string FechaComoTexto(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return {};
+    if (v.type() == ado::Value::Type::Date) return v.ToDate().ToDisplay();
+    if (auto d = ado::DateTime::ParseIso(v.AsText())) return d->ToDisplay();
+    return v.AsText();
+}
+
+}  // namespace
+
+void FrmMA_Articulos::CargarRegistro() {
+    ++CargasDeRegistro;
+    const ado::Recordset& rs = rcsArticulo;
+    auto& ug = platform::suite::gUtilGeneral();
+
+    vb::RunStepsResumeNext({
+        // 1. Modification flag.
+        [&] { EsModificacion = true; },
+        // 2. General fields.
+        [&] { LlenarCampos(txtFields, rs); },
+        // 3. VAT-0 indicator.
+        [&] { ChkIVA0->setChecked(EsExentoLey(TextoNZ(rs, "Procedencia"))); },
+        // 4. Cost and the eight class prices.
+        [&] {
+            std::vector<std::string> columnas{"Costo"};
+            for (int n = 1; n <= 8; ++n) columnas.push_back("precio" + std::to_string(n));
+            for (const auto& c : columnas) {
+                vb::RunStepsResumeNext({[&] {
+                    QWidget* campo = Campo(c);
+                    if (!campo) return;
+                    // The column's amount, not the text: the record fill writes
+                    // "." whatever the station's separator.
+                    PonTexto(campo, session::FmtMoneda(MonedaNZ(rs, c), static_cast<int>(CantidadDecimales), false));
+                }});
+            }
+        },
+        // 5. Dates of the last cost change and of creation.
+        [&] {
+            for (const char* c : {"FhUltimoCosto", "FhAlta"}) {
+                vb::RunStepsResumeNext({[&] {
+                    auto* e = qobject_cast<QLineEdit*>(Campo(c));
+                    if (!e) return;
+                    e->setMaxLength(20);
+                    e->setText(QString::fromStdString(FechaComoTexto(Columna(rs, c))));
+                }});
+            }
+        },
+        // 6. The two conditional quantity prices.
+        [&] { TxtCondicionMayor->setText(QString::fromStdString(TextoNZ(rs, "Ancho"))); },
+        [&] { TxtCondicionClase->setText(QString::fromStdString(TextoNZ(rs, "Espesor"))); },
+        [&] { TxtCondicionMayor1->setText(QString::fromStdString(TextoNZ(rs, "ColorDefault"))); },
+        [&] { TxtCondicionClase1->setText(QString::fromStdString(TextoNZ(rs, "SexoDefault"))); },
+        // 7. Shelf life.
+        [&] { TxtDiasCaducidad->setText(QString::fromStdString(TextoNZ(rs, "Largo"))); },
+        // 8. Production flag and the origin field.
+        [&] {
+            const std::string procedencia = TextoNZ(rs, "Procedencia");
+            if (EsProduccion(procedencia)) {
+                ChkProduccion->setChecked(true);
+                if (QWidget* c = Campo("Procedencia")) c->setEnabled(false);
+            } else {
+                ChkProduccion->setChecked(false);
+                PonTexto(Campo("Procedencia"), procedencia);
+            }
+        },
+        // 9. Margins: computed by the pricing services when they are present.
+        // 10. Currency.
+        [&] {
+            if (CmbMoneda->isHidden() || CambiandoMoneda) return;
+            const ado::Value m = Columna(rs, "Moneda");
+            if (m.IsNull()) return;
+            const long n = std::atol(Trim(m.AsText()).c_str());
+            vb::RunStepsResumeNext({[&] {
+                const int entrada = static_cast<int>(n - 1);
+                if (entrada < 0 || entrada >= CmbMoneda->count()) throw std::out_of_range("Moneda");
+                if (entrada != CmbMoneda->currentIndex()) {
+                    CmbMoneda->setCurrentIndex(entrada);
+                    CmbMoneda_Click();
+                }
+            }});
+            if (n > 1) ValorEnPesos();
+        },
+        // 11. Size, colour and sex or side.
+        [&] {
+            if (!BitEncendido(Columna(rs, "UsaTalle"))) return;
+            vb::RunStepsResumeNext({
+                [&] { dpdTalle->setCurrentIndex(0); },
+                [&] { dpdColor->setCurrentIndex(0); },
+                [&] { dpdSexo->setCurrentIndex(0); },
+                [&] {
+                    const ado::Value t = Columna(rs, "TalleDefault");
+                    int k = 0;
+                    if (ListaTalles.size() > 1 && !t.IsNull()) k = session::BuscaEnArreglo(ListaTalles, t.AsText(), 0);
+                    if (k >= 0 && k < dpdTalle->count()) dpdTalle->setCurrentIndex(k);
+                    else dpdTalle->setCurrentIndex(0);
+                },
+                [&] {
+                    const ado::Value c = Columna(rs, "ColorDefault");
+                    int k = 0;
+                    if (ListaColores.size() > 1 && !c.IsNull())
+                        k = session::BuscaEnArreglo(ListaColores, c.AsText(), 0);
+                    if (k >= 0 && k < dpdColor->count()) dpdColor->setCurrentIndex(k);
+                    else dpdColor->setCurrentIndex(0);
+                },
+                [&] {
+                    const ado::Value s = Columna(rs, "SexoDefault");
+                    const int k = s.IsNull() ? 0 : IndiceSexo(s.AsText());
+                    if (k < dpdSexo->count()) dpdSexo->setCurrentIndex(k);
+                },
+            });
+        },
+        // 12. The check boxes, each change running its reaction.
+        [&] {
+            for (QCheckBox* chk : ChkFields) {
+                vb::RunStepsResumeNext({[&] {
+                    if (!chk) return;
+                    chk->setChecked(BitEncendido(Columna(rs, DataFieldDe(chk))));
+                }});
+            }
+        },
+        // 13. Cost kept for the save.
+        [&] { CostoCargado = MonedaNZ(rs, "Costo"); },
+        // 14. Picture.
+        [&] { CargaImagenArticulo(); },
+        // 15. Cost and price policy as loaded.
+        [&] { CostoAnterior = MonedaNZ(rs, "Costo"); },
+        [&] { CostoOriginal = MonedaNZ(rs, "Costo"); },
+        [&] { PoliticaAnterior = TextoNZ(rs, "PoliticaPrecios"); },
+        // 16. Base unit, the units and the extra bar codes.
+        [&] {
+            const ado::Value u = Columna(rs, "IdUnidad");
+            if (u.IsNull()) throw std::runtime_error("IdUnidad");
+            UnidadOriginal = u.AsText();
+        },
+        [&] {
+            for (int n = 1; n <= 4; ++n) {
+                vb::RunStepsResumeNext({[&] {
+                    const std::string c = "UMCB" + std::to_string(n);
+                    const ado::Value v = Columna(rs, c);
+                    if (v.IsNull()) throw std::runtime_error(c);
+                    PonTexto(Campo(c), ug.AnchoFijo(v.AsText(), 4));
+                }});
+            }
+            for (int n = 1; n <= 4; ++n) {
+                vb::RunStepsResumeNext({[&] {
+                    const std::string c = "CODIGOBARRA" + std::to_string(n);
+                    PonTexto(Campo(c), TextoNZ(rs, c));
+                }});
+            }
+        },
+        // 17. Header bar code and the percentage-components flag.
+        [&] { txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
+        [&] {
+            const ado::Value v = Columna(rs, "InsumosPorPorcentaje");
+            bool marcado = false;
+            if (!v.IsNull()) marcado = session::TextoABooleano(v.IsEmpty() ? std::string() : v.AsText(), ado::Value(true));
+            ChkInsumosPorPorcentaje->setChecked(marcado);
+        },
+        // 18. Rubro, main bar code and description as loaded.
+        [&] { RubroOriginal = TextoNZ(rs, "idRubro"); },
+        [&] { CodigoBarraOriginal = TextoNZ(rs, "codigobarra"); },
+        [&] { DescripcionOriginal = TextoNZ(rs, "Descripcion"); },
+        // 24. Automatic-cost flag.
+        [&] {
+            const std::string t = TextoNZ(rs, "ActualizaCosto");
+            chkCosto->setChecked(!t.empty() && session::TextoABooleano(t, ado::Value(true)));
+        },
+        // 25. Prices closed to a user without the price right.
+        [&] {
+            const bool abierto = !(EsModificacion && !ModificaPrecios);
+            FrmPrecios->setEnabled(abierto);
+            CmdAumentoGlobal->setEnabled(abierto);
+        },
+        // 28. Unit-equivalence coefficients.
+        [&] { CargaCoeficientesUnidades(); },
+        // 29. Minimum and maximum stock: the sums over the deposits.
+        [&] {
+            auto& db = database::gDBPrincipal();
+            const std::string codigo = TextoControl(txtFields[0]);
+            const std::string articulo = ug.AnchoFijo(codigo, 25);
+            if (!db.ExisteEnTabla("V_TA_DEPOSITO_MM", articulo, "IdArticulo", nullptr, 8, {}, true)) return;
+            ado::Recordset mm;
+            db.AbrirRecordset("select isnull(sum (minimo),0) as Minimo, isnull(sum (Maximo),0) as Maximo from "
+                              "V_TA_DEPOSITO_MM where idarticulo=" +
+                                  db.SQLValue(ado::Value(articulo)).AsText(),
+                              mm);
+            if (mm.State() == ado::adStateOpen && !mm.Eof()) {
+                PonTexto(Campo("PuntoPedido"), mm("Minimo").GetValue().AsText());
+                PonTexto(Campo("PuntoMaximo"), mm("Maximo").GetValue().AsText());
+            } else {
+                PonTexto(Campo("PuntoPedido"), "0");
+                PonTexto(Campo("PuntoMaximo"), "0");
+            }
+            if (mm.State() == ado::adStateOpen) mm.Close();
+        },
+        // 31. Margin fields of the cigarette and supplier-list classes hidden.
+        [&] {
+            if (ClasePrecioCigarrillo > 0)
+                if (QWidget* c = Campo("Utl_P" + std::to_string(ClasePrecioCigarrillo))) c->setVisible(false);
+        },
+        [&] {
+            const long clase = std::atol(Trim(ClasePrecioListaProv).c_str());
+            if (clase > 0 && clase <= 8)
+                if (QWidget* c = Campo("Utl_P" + Trim(ClasePrecioListaProv)); c && !c->isHidden()) c->setVisible(false);
+        },
+        // 32. Usual storage position, when none is stored.
+        [&] {
+            if (!Trim(TextoCampo("Ubicacion_Habitual")).empty()) return;
+            std::string deposito;
+            std::vector<std::string> posiciones;
+            items::BuscaPosicionArticulo(TextoControl(txtFields[0]), deposito, posiciones, "");
+            if (!posiciones.empty() && !posiciones.front().empty())
+                PonTexto(Campo("Ubicacion_Habitual"), posiciones.front());
+        },
+    });
+}
+
+void FrmMA_Articulos::CargaImagenArticulo() {
+    const ado::Recordset& rs = rcsArticulo;
+    const std::string codigo = Trim(TextoNZ(rs, "IdArticulo"));
+    const bool tieneRuta = !TextoNZ(rs, "RutaImagen").empty();
+    const std::string carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(RutaImagenes));
+    if (!tieneRuta) imglogo->clear();
+    for (const CandidatoImagen& c : CandidatosImagen(carpeta, codigo, tieneRuta)) {
+        const auto barra = c.ruta.find_last_of('/');
+        const std::string ruta =
+            BuscaArchivoSinMayusculas(c.ruta.substr(0, barra + 1), c.ruta.substr(barra + 1));
+        if (!session::ExisteArchivo(ruta)) continue;
+        AsignarFoto(ruta);
+        if (!c.miniatura) PonTexto(Campo("RutaImagen"), ruta);
+        return;
+    }
+}
+
+void FrmMA_Articulos::AsignarFoto(const std::string& ruta) {
+    const QImage imagen(QString::fromStdString(ruta));
+    if (imagen.isNull()) {
+        imglogo->setToolTip("No existe el archivo...");
+        imglogo->clear();
+        return;
+    }
+    imglogo->setPixmap(QPixmap::fromImage(imagen));
+    imglogo->setToolTip(QString::fromStdString(ruta));
+    // Fitted into the visible box, proportions kept, centred.
+    const QSize caja = PicLogo->size().isEmpty() ? QSize(120, 120) : PicLogo->size();
+    PicLogo->setAlignment(Qt::AlignCenter);
+    PicLogo->setPixmap(QPixmap::fromImage(imagen.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void FrmMA_Articulos::CargaCoeficientesUnidades() {
+    auto& ug = platform::suite::gUtilGeneral();
+    auto& db = database::gDBPrincipal();
+    const std::string articulo = ug.AnchoFijo(TextoControl(txtFields[0]), 25);
+    const std::string base = ug.AnchoFijo(TextoCampo("IdUnidad"), 4);
+    auto unidad = [&](const char* c) { return ug.AnchoFijo(TextoCampo(c), 4); };
+    auto q = [&](const std::string& t) { return db.SQLValue(ado::Value(t)).AsText(); };
+    auto busca = [&](const std::string& condicion) {
+        ado::Value tipo(8);
+        const ado::Value v = db.DatosTabla("S_TA_EQUIV", articulo, "COEFICIENTE", "IDARTICULO", &tipo, condicion, true);
+        return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsText());
+    };
+    auto directa = [&](const std::string& u) {
+        return busca(" IDARTICULO = " + q(articulo) + " AND IDUNIDAD_EQUIV = " + q(base) +
+                     " AND IDUNIDAD = " + q(u));
+    };
+    const std::string compra = unidad("UD_CPRA");
+    vb::RunStepsResumeNext({
+        [&] { TxtCoeficiente[0]->setText(QString::fromStdString(directa(compra))); },
+        [&] {
+            if (!TxtCoeficiente[0]->text().isEmpty()) return;
+            const std::string inversa = busca(" IDARTICULO = " + q(articulo) + " AND IDUNIDAD = " +
+                                              q(base) + " AND IDUNIDAD_EQUIV = " + q(compra));
+            TxtCoeficiente[0]->setText(QString::fromStdString(CoeficienteInverso(inversa, SeparadorDecimal()[0])));
+        },
+        [&] { TxtCoeficiente[1]->setText(QString::fromStdString(directa(unidad("UD_STOCK")))); },
+        [&] { TxtCoeficiente[2]->setText(QString::fromStdString(directa(unidad("UD_TTE")))); },
+        [&] {
+            for (int k = 1; k <= 4; ++k) {
+                vb::RunStepsResumeNext({[&] {
+                    const std::string col = "CoefEAN" + std::to_string(k);
+                    const int i = IndiceDeCampo(std::vector<QLineEdit*>(txtCoefEAN.begin(), txtCoefEAN.end()), col);
+                    if (i < 0) return;
+                    txtCoefEAN[static_cast<size_t>(i)]->setText(
+                        QString::fromStdString(directa(unidad(("UMCB" + std::to_string(k)).c_str()))));
+                }});
+            }
+        },
+    });
+}
+
+}  // namespace items::ventana

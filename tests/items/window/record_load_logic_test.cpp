@@ -1,0 +1,81 @@
+// Rules of the record load and the check-digit button that need no window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "items/window/record_load_logic.h"
+#include "items/window/window_logic.h"
+#include "support/test_db.h"
+
+namespace {
+
+using namespace items::ventana;
+
+TEST(CargaRegistroReglas, ProcedenciaMarcaExentoYProduccion) {
+    EXPECT_TRUE(EsExentoLey("exento ley"));
+    EXPECT_TRUE(EsExentoLey("EXENTO LEY"));
+    EXPECT_FALSE(EsExentoLey("EXENTO LEY "));  // blanks count
+    EXPECT_FALSE(EsExentoLey(""));
+    EXPECT_TRUE(EsProduccion("Produccion"));
+    EXPECT_FALSE(EsProduccion(" PRODUCCION"));
+}
+
+TEST(CargaRegistroReglas, SexoOLado) {
+    const std::pair<const char*, int> casos[] = {{"H", 0}, {"D", 0}, {"m", 1}, {"I", 1}, {"U", 2},
+                                                 {"J", 3}, {"o", 4}, {"x", 0}, {"", 0}, {"MM", 0}};
+    for (const auto& [clave, indice] : casos) EXPECT_EQ(IndiceSexo(clave), indice) << clave;
+}
+
+TEST(CargaRegistroReglas, ArchivosDeImagenEnOrden) {
+    auto c = CandidatosImagen("/img", "101", true);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].ruta, "/img/thumbs4/101.bmp");
+    EXPECT_TRUE(c[0].miniatura);
+    EXPECT_EQ(c[1].ruta, "/img/thumbs4/101.jpg");
+    EXPECT_EQ(c[2].ruta, "/img/101.bmp");
+    EXPECT_FALSE(c[2].miniatura);
+    EXPECT_EQ(c[3].ruta, "/img/101.jpg");
+    // Without a stored picture path only the full pictures are looked for.
+    c = CandidatosImagen("/img/", "101", false);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].ruta, "/img/101.bmp");
+    // A code that would leave the folder finds nothing.
+    for (const char* malo : {"../x", "a/b", "a\\b", ".."}) EXPECT_TRUE(CandidatosImagen("/img", malo, true).empty());
+}
+
+TEST(CargaRegistroReglas, NombreDeArchivoSinMayusculas) {
+    testsupport::TestFolder carpeta;
+    std::ofstream(carpeta.file("Abc.JPG")) << "x";
+    EXPECT_EQ(BuscaArchivoSinMayusculas(carpeta.path(), "abc.jpg"), carpeta.path() + "Abc.JPG");
+    EXPECT_EQ(BuscaArchivoSinMayusculas(carpeta.path(), "otro.jpg"), carpeta.path() + "otro.jpg");
+}
+
+TEST(CargaRegistroReglas, CoeficienteDelParInverso) {
+    EXPECT_EQ(CoeficienteInverso("12", '.'), "0.0833");
+    EXPECT_EQ(CoeficienteInverso("12", ','), "0,0833");
+    EXPECT_EQ(CoeficienteInverso("4", '.'), "0.25");
+    EXPECT_EQ(CoeficienteInverso("0,5", '.'), "2");
+    EXPECT_EQ(CoeficienteInverso("0", '.'), "");
+    EXPECT_EQ(CoeficienteInverso("-3", '.'), "");
+    EXPECT_EQ(CoeficienteInverso("", '.'), "");
+}
+
+TEST(BotonDigitoVerificador, Casos) {
+    const std::pair<const char*, const char*> buenos[] = {
+        {"123", "7000000001239"},
+        {" 123 ", "7000000001239"},
+        {"1", "7000000000010"},
+        {"12345678901", "7123456789015"},
+    };
+    for (const auto& [entrada, salida] : buenos) {
+        const auto r = CodigoBarraConDigito(entrada);
+        ASSERT_TRUE(r.has_value()) << entrada;
+        EXPECT_EQ(*r, salida) << entrada;
+    }
+    // An EAN-13 (or anything longer than 11 digits) and texts that are not a
+    // number are refused: the field keeps what it holds.
+    for (const char* malo : {"7791234567890", "123456789012", "", "12a", "-12", "1.5"})
+        EXPECT_FALSE(CodigoBarraConDigito(malo).has_value()) << malo;
+}
+
+}  // namespace

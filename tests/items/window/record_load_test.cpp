@@ -1,0 +1,437 @@
+// The standard item window's record load on the demo database: an item found
+// by its code fills fields, flags, combos, the picture and the unit
+// coefficients, in the C and es_AR locales; the check boxes' exclusions; the
+// currency combo's reload; pictures of a loaded item.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/util/program_end.h"
+#include "platform/util/regional.h"
+#include "session/config_fixture.h"
+#include "session/startup.h"
+#include "session/startup_values.h"
+#include "support/env_guard.h"
+
+namespace {
+
+using items::ventana::FrmMA_Articulos;
+
+const char* const k101 = "                      101";
+
+class CargaRegistro : public sessiontest::ConBaseDeDatos, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConBaseDeDatos::SetUp();
+        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
+        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
+        seccion_ = session::gSeccionIni;
+        session::gSeccionIni = "PC|PRUEBA";
+        session::LineaComando().clear();
+        session::gParametroAdicional.clear();
+        std::ofstream f(carpeta_.file("ZT471ko.INI"));
+        f << "[PC|PRUEBALimpiarPantallaDeArticulos]\r\nValor=1\r\n";
+    }
+    void TearDown() override {
+        w_.reset();
+        session::gSeccionIni = seccion_;
+        regional_.reset();
+        ConBaseDeDatos::TearDown();
+    }
+    void Configura(const std::string& clave, const std::string& valor) {
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor +
+                "')");
+        session::ReiniciaConfiguracion();
+    }
+    void Articulo(const std::string& asignaciones, const char* codigo = k101) {
+        Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = '" + codigo + "'");
+    }
+    FrmMA_Articulos& Abre() {
+        w_ = std::make_unique<FrmMA_Articulos>();
+        w_->Form_Load();
+        return *w_;
+    }
+    void EnterCodigo(const std::string& codigo) {
+        items::PonTextoControl(w_->txtFields[0], codigo);
+        int key = 13;
+        w_->txtFields_KeyDown(0, key, 0);
+    }
+    std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
+    std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
+    bool Marcado(const char* columna) const { return w_->Check(columna)->isChecked(); }
+
+    testsupport::TestFolder carpeta_;
+    std::unique_ptr<testsupport::EnvGuard> ini_;
+    std::unique_ptr<platform::RegionalGuard> regional_;
+    std::unique_ptr<FrmMA_Articulos> w_;
+    platform::EndProgramGuard fin_;
+    std::string seccion_;
+};
+
+TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
+    Configura("CantidadDecimalesArticulos", "2");
+    Articulo("COSTO = 1234.5678, PRECIO1 = 1000, Procedencia = 'exento ley', FhAlta = NULL, Ancho = '10', "
+             "Espesor = '2', ColorDefault = '24', SexoDefault = '3', Largo = '30', UsaLote = 1, Perecedero = 1");
+    auto& w = Abre();
+    EnterCodigo("101");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_EQ(T("Costo"), "1234" + S() + "57");
+    EXPECT_EQ(T("precio1"), "1000" + S() + "00");
+    EXPECT_EQ(T("precio2"), "5336" + S() + "10");
+    EXPECT_EQ(w.CostoCargado, ado::Currency::FromRaw(12345678));
+    EXPECT_EQ(w.CostoOriginal, w.CostoCargado);
+    EXPECT_TRUE(w.ChkIVA0->isChecked());
+    EXPECT_FALSE(w.ChkProduccion->isChecked());
+    EXPECT_EQ(T("Procedencia"), "exento ley");
+    EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
+    // Dates: Null empty, a date in the Argentine form; both at most 20 characters.
+    EXPECT_EQ(T("FhAlta"), "");
+    EXPECT_EQ(T("FhUltimoCosto"), "01/01/2026");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.Campo("FhAlta"))->maxLength(), 20);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.Campo("FhUltimoCosto"))->maxLength(), 20);
+    EXPECT_EQ(w.TxtCondicionMayor->text(), "10");
+    EXPECT_EQ(w.TxtCondicionClase->text(), "2");
+    EXPECT_EQ(w.TxtCondicionMayor1->text(), "24");
+    EXPECT_EQ(w.TxtCondicionClase1->text(), "3");
+    EXPECT_EQ(w.TxtDiasCaducidad->text(), "30");
+    // UsaLote and Perecedero both stored: the later box's reaction clears the earlier.
+    EXPECT_TRUE(Marcado("Perecedero"));
+    EXPECT_FALSE(Marcado("UsaLote"));
+    // Remembered values and the header bar code.
+    EXPECT_EQ(w.UnidadOriginal, "UN  ");
+    EXPECT_EQ(w.DescripcionOriginal, "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
+    EXPECT_EQ(T("UMCB1"), "UN  ");
+}
+
+TEST_P(CargaRegistro, CeroDecimalesUsaLosDeLaMoneda) {
+    Configura("CantidadDecimalesArticulos", "0");
+    Articulo("COSTO = 1234.5678");
+    Abre();
+    EnterCodigo("101");
+    // The station's currency digits (two in both locales).
+    EXPECT_EQ(T("Costo"), "1234" + S() + "57");
+}
+
+TEST_P(CargaRegistro, ProduccionYLuegoOtroOrigen) {
+    Articulo("Procedencia = 'Produccion'");
+    Articulo("Procedencia = 'NACIONAL'", "                      102");
+    auto& w = Abre();
+    EnterCodigo("101");
+    EXPECT_TRUE(w.ChkProduccion->isChecked());
+    EXPECT_EQ(T("Procedencia"), "PRODUCCION");
+    EXPECT_FALSE(w.ChkIVA0->isChecked());
+    // The load locks the origin field (opening the detail afterwards enables
+    // every field again).
+    w.CargarRegistro();
+    EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
+    EnterCodigo("102");
+    EXPECT_FALSE(w.ChkProduccion->isChecked());
+    EXPECT_EQ(T("Procedencia"), "NACIONAL");
+    EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
+}
+
+TEST_P(CargaRegistro, MonedaDelArticulo) {
+    Configura("UsaMultilesMonedas", "SI");
+    Articulo("Moneda = '   3'");
+    auto& w = Abre();
+    EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
+    w.LBLMONEDAPESOS[0]->setVisible(false);
+    w.LBLMONEDAPESOS[1]->setVisible(false);
+    const long antes = w.CargasDeRegistro;
+    EnterCodigo("101");
+    // The selection changed: one nested load inside the outer one.
+    EXPECT_EQ(w.CargasDeRegistro - antes, 2);
+    EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
+    EXPECT_EQ(w.NumeroMoneda, "3");
+    EXPECT_FALSE(w.LBLMONEDAPESOS[1]->isHidden());
+    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().left(7).toStdString(), "Cotiz: ");
+    // The same currency already selected: one load.
+    EnterCodigo("101");
+    EXPECT_EQ(w.CargasDeRegistro - antes, 3);
+    // An item in currency 1 selects the first entry and leaves the labels.
+    w.LBLMONEDAPESOS[1]->setText("sin cambio");
+    EnterCodigo("102");
+    EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
+    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().toStdString(), "sin cambio");
+}
+
+TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
+    Configura("UsaMultilesMonedas", "SI");
+    auto& w = Abre();
+    op_.AnswerMsgBox(platform::ui::vbOK).Title("Altas");
+    EnterCodigo("99999");
+    ASSERT_TRUE(w.EsNuevo);
+    const long antes = w.CargasDeRegistro;
+    w.CmbMoneda->setCurrentIndex(1);
+    w.CmbMoneda_Click();
+    EXPECT_EQ(w.CargasDeRegistro, antes);
+    EXPECT_EQ(w.NumeroMoneda, "2");
+    EXPECT_EQ(T("Descripcion"), "");
+}
+
+TEST_P(CargaRegistro, TalleColorYSexo) {
+    Configura("TallesHabilitados", "S,M,L,");
+    Configura("ColoresHabilitados", "ROJO,AZUL,");
+    Articulo("UsaTalle = 1, TalleDefault = 'M', ColorDefault = 'AZUL', SexoDefault = 'm', UsaLote = 1, "
+             "Perecedero = 1");
+    Articulo("UsaTalle = 1, TalleDefault = 'XL', ColorDefault = NULL, SexoDefault = 'x'", "                      102");
+    Articulo("UsaTalle = 0", "                      103");
+    auto& w = Abre();
+    EnterCodigo("101");
+    EXPECT_EQ(w.dpdTalle->currentIndex(), 1);
+    EXPECT_EQ(w.dpdColor->currentIndex(), 1);
+    EXPECT_EQ(w.dpdSexo->currentIndex(), 1);
+    // With UsaTalle also set only UsaTalle stays ticked.
+    EXPECT_TRUE(Marcado("UsaTalle"));
+    EXPECT_FALSE(Marcado("UsaLote"));
+    EXPECT_FALSE(Marcado("Perecedero"));
+    EnterCodigo("102");
+    EXPECT_EQ(w.dpdTalle->currentIndex(), 0);
+    EXPECT_EQ(w.dpdColor->currentIndex(), 0);
+    EXPECT_EQ(w.dpdSexo->currentIndex(), 0);
+    w.dpdTalle->setCurrentIndex(2);
+    EnterCodigo("103");  // does not use sizes: the combos keep their selection
+    EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
+}
+
+TEST_P(CargaRegistro, Imagen) {
+    testsupport::TestFolder imagenes;
+    QDir().mkpath(QString::fromStdString(imagenes.file("thumbs4")));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(QString::fromStdString(imagenes.file("thumbs4/101.JPG")), "JPG"));
+    ASSERT_TRUE(img.save(QString::fromStdString(imagenes.file("101.bmp")), "BMP"));
+    ASSERT_TRUE(img.save(QString::fromStdString(imagenes.file("101.jpg")), "JPG"));
+    ASSERT_TRUE(img.save(QString::fromStdString(imagenes.file("102.jpg")), "JPG"));
+    Configura("RutaImagenes", imagenes.path());
+    Articulo("RutaImagen = 'C:\\Fotos\\otra.jpg'");
+    Articulo("RutaImagen = NULL", "                      102");
+    Articulo("RutaImagen = NULL", "                      103");
+    auto& w = Abre();
+    // A stored path: the thumbnail (its name matched without regard to case);
+    // the stored path is not replaced.
+    EnterCodigo("101");
+    EXPECT_EQ(w.imglogo->toolTip().toStdString(), imagenes.file("thumbs4/101.JPG"));
+    EXPECT_EQ(T("RutaImagen"), "C:\\Fotos\\otra.jpg");
+    EXPECT_FALSE(w.PicLogo->pixmap().isNull());
+    // No stored path: the full picture, whose path goes into the field.
+    EnterCodigo("102");
+    EXPECT_EQ(w.imglogo->toolTip().toStdString(), imagenes.file("102.jpg"));
+    EXPECT_EQ(T("RutaImagen"), imagenes.file("102.jpg"));
+    // Nothing found and no stored path: the hidden image is cleared.
+    EnterCodigo("103");
+    EXPECT_TRUE(w.imglogo->pixmap().isNull());
+    EXPECT_EQ(T("RutaImagen"), "");
+    // Both full pictures: the ".bmp" wins.
+    Articulo("RutaImagen = NULL");
+    EnterCodigo("101");
+    EXPECT_EQ(T("RutaImagen"), imagenes.file("101.bmp"));
+}
+
+TEST_P(CargaRegistro, CoeficientesDeUnidades) {
+    // 101: base UN, purchase CJ, stock UN, bar-code unit 1 UN.
+    Ejecuta("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '" + std::string(k101) + "'");
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + std::string(k101) +
+            "', 'UN', 'CJ', 12)");
+    Articulo("UMCB2 = 'PQ'");
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + std::string(k101) +
+            "', 'PQ', 'UN', 6)");
+    auto& w = Abre();
+    w.TxtCoeficiente[1]->setText("0.00");
+    EnterCodigo("101");
+    // Only the reversed pair of the purchase unit: 1/12.
+    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "0" + S() + "0833");
+    EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "");
+    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "");
+    // UMCB2 fills the box bound to CoefEAN2 (element 1), not element 0.
+    EXPECT_EQ(w.txtCoefEAN[1]->text().toStdString(), "6");
+    EXPECT_EQ(w.txtCoefEAN[0]->text().toStdString(), "");
+    // The direct pair wins.
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + std::string(k101) +
+            "', 'CJ', 'UN', 10)");
+    EnterCodigo("101");
+    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "10");
+}
+
+TEST_P(CargaRegistro, CasillasExcluyentesYSolapas) {
+    auto& w = Abre();
+    EnterCodigo("101");
+    w.Check("UsaLote")->setChecked(true);
+    w.Check("UsaTalle")->setChecked(true);
+    EXPECT_FALSE(Marcado("UsaLote"));
+    EXPECT_TRUE(w.SSTab3->isTabEnabled(1));
+    EXPECT_EQ(w.SSTab3->currentIndex(), 1);
+    w.Check("Perecedero")->setChecked(true);
+    EXPECT_FALSE(Marcado("UsaTalle"));
+    EXPECT_FALSE(w.SSTab3->isTabEnabled(1));
+    EXPECT_EQ(w.SSTab3->currentIndex(), 0);
+    // Pide Medidas: its tab, and the shelf life hidden while it is ticked.
+    w.Check("PideMedidas")->setChecked(true);
+    EXPECT_TRUE(w.SSTab3->isTabEnabled(2));
+    EXPECT_EQ(w.SSTab3->currentIndex(), 2);
+    EXPECT_TRUE(w.Check("Perecedero")->isHidden());
+    EXPECT_TRUE(w.TxtDiasCaducidad->isHidden());
+    EXPECT_TRUE(Marcado("Perecedero"));
+    w.Check("PideMedidas")->setChecked(false);
+    EXPECT_FALSE(w.TxtDiasCaducidad->isHidden());
+    EXPECT_EQ(w.SSTab3->currentIndex(), 0);
+    // Other boxes change nothing else.
+    w.Check("Exento")->setChecked(true);
+    EXPECT_TRUE(Marcado("Perecedero"));
+}
+
+TEST_P(CargaRegistro, RelacionDeLosCodigos) {
+    Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion) VALUES ('2001', 'HERRAMIENTAS DEL SUR SA')");
+    auto& w = Abre();
+    EnterCodigo("101");
+    auto etiqueta = [&](const char* columna) {
+        return w.lblDesc[static_cast<size_t>(items::IndiceDeCampo(w.lblDesc, columna))]->text().toStdString();
+    };
+    // The code check refreshes every label: the supplier's name from the accounts.
+    EXPECT_EQ(etiqueta("CuentaProveedor"), "HERRAMIENTAS DEL SUR SA");
+    EXPECT_EQ(etiqueta("IdFamilia"), "DESTORNILLADORES");
+    QWidget* rubro = w.Campo("IdRubro");
+    const int indiceRubro = items::IndiceDeCampo(w.txtFields, "IdRubro");
+    auto valida = [&](QWidget* campo, const std::string& texto) {
+        items::PonTextoControl(campo, texto);
+        w.IndiceCampo = items::IndiceDeCampo(w.txtFields, items::DataFieldDe(campo));
+        w.CampoValida(campo);
+    };
+    // ValidaFamilia SI: an unknown rubro only empties its label.
+    valida(rubro, "999");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(etiqueta("IdRubro"), "");
+    // An empty code shows "...".
+    valida(rubro, "");
+    EXPECT_EQ(etiqueta("IdRubro"), "...");
+    // A code holding an apostrophe is looked up as text.
+    valida(rubro, "O'X");
+    EXPECT_FALSE(w.HayError);
+    // ValidaFamilia NO: the unknown rubro is reported; an unknown family is not.
+    // (the other code fields emptied: every label is checked on each call)
+    for (QWidget* c : w.txtFields) {
+        const std::string df = items::DataFieldDe(c);
+        if (!c->property("Tag").toString().isEmpty() && df != "IdRubro" && df != "IdFamilia" && df != "IdArticulo")
+            items::PonTextoControl(c, "");
+    }
+    w.ValidaFamilia = "NO";
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla v_ta_rubros").Title("Aviso al operador...");
+    valida(rubro, "999");
+    EXPECT_TRUE(w.HayError);
+    // The focused field's text is selected.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.txtFields[static_cast<size_t>(indiceRubro)])->selectedText(), "999");
+    valida(rubro, "1");
+    EXPECT_FALSE(w.HayError);
+    valida(w.Campo("IdFamilia"), "999999");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(etiqueta("IdFamilia"), "");
+}
+
+TEST_P(CargaRegistro, MantenerValoresSeGuarda) {
+    auto& w = Abre();
+    w.ChkLimpiar->click();  // unticks it
+    EXPECT_FALSE(w.ChkLimpiar->isChecked());
+    std::ifstream f(carpeta_.file("ZT471ko.INI"));
+    const std::string contenido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(contenido.find("Valor=0"), std::string::npos) << contenido;
+}
+
+TEST_P(CargaRegistro, UltimosPasos) {
+    Configura("CLASEPRECIOCIGARRILLO", "3");
+    Configura("ClasePrecioListaProv", "5");
+    Articulo("ActualizaCosto = 1, Ubicacion_Habitual = NULL");
+    Articulo("ActualizaCosto = NULL", "                      102");
+    Ejecuta("INSERT INTO ma_posiciones (IdDeposito, IdPosicion, IdArticulo, TITULO, ordeningreso) VALUES "
+            "('   1', 'C-02-03', '" + std::string(k101) + "', 0, 1)");
+    auto& w = Abre();
+    EnterCodigo("101");
+    EXPECT_TRUE(w.chkCosto->isChecked());
+    // No limits per deposit: the item's own columns stay.
+    EXPECT_EQ(T("PuntoPedido"), "20");
+    EXPECT_EQ(T("PuntoMaximo"), "200");
+    // The margins of the cigarette class and the supplier-list class are hidden.
+    EXPECT_TRUE(w.Campo("Utl_P3")->isHidden());
+    EXPECT_TRUE(w.Campo("Utl_P5")->isHidden());
+    EXPECT_FALSE(w.Campo("Utl_P4")->isHidden());
+    // No stored position: the first one on file for the item.
+    EXPECT_EQ(T("Ubicacion_Habitual"), "C-02-03");
+    // 102: limits in two deposits are summed; a stored position stays.
+    EnterCodigo("102");
+    EXPECT_FALSE(w.chkCosto->isChecked());
+    EXPECT_EQ(T("PuntoPedido"), "15");
+    EXPECT_EQ(T("PuntoMaximo"), "50");
+    EXPECT_EQ(T("Ubicacion_Habitual"), "P1-E2");
+    // Prices stay open to a user with the price right.
+    EXPECT_TRUE(w.FrmPrecios->isEnabled());
+}
+
+TEST_P(CargaRegistro, BotonDigitoVerificador) {
+    auto& w = Abre();
+    EnterCodigo("101");
+    items::PonTextoControl(w.Campo("codigobarra"), "123");
+    w.cmdDV->click();
+    EXPECT_EQ(T("codigobarra"), "7000000001239");
+    // An EAN-13 stays as it is, with a message.
+    op_.AnswerMsgBox(platform::ui::vbOK).TextContains("1 a 11").Title("Aviso al operador...");
+    items::PonTextoControl(w.Campo("codigobarra"), "7792001001010");
+    w.cmdDV_Click();
+    EXPECT_EQ(T("codigobarra"), "7792001001010");
+}
+
+TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
+    if (std::string(GetParam()) != "C") GTEST_SKIP() << "one set of pictures";
+    testsupport::TestFolder imagenes;
+    QDir().mkpath(QString::fromStdString(imagenes.file("thumbs4")));
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(QColor(230, 230, 240));
+    for (int x = 20; x < 140; ++x)
+        for (int y = 50; y < 70; ++y) img.setPixelColor(x, y, QColor(200, 40, 40));
+    ASSERT_TRUE(img.save(QString::fromStdString(imagenes.file("thumbs4/101.jpg")), "JPG"));
+    Configura("RutaImagenes", imagenes.path());
+    Articulo("RutaImagen = 'C:\\Imagenes\\101.jpg'");
+    auto& w = Abre();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* codigo = w.txtFields[0];
+    codigo->setFocus();
+    QTest::keyClicks(codigo, "101");
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+    w.BusquedaCodigo1->setVisible(false);  // the search list that typing opened
+    EXPECT_FALSE(w.PicLogo->pixmap().isNull());
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    auto guarda = [&](const char* nombre) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().toImage().save(carpeta + nombre, "PNG"));
+    };
+    w.SSTab1->setCurrentIndex(0);
+    w.SSTab2->setCurrentIndex(0);
+    guarda("frmMA_Articulos_cargado_general.png");
+    w.SSTab2->setCurrentIndex(1);
+    guarda("frmMA_Articulos_cargado_precios.png");
+    for (int i = 0; i < w.SSTab1->count(); ++i)
+        if (w.SSTab1->tabText(i) == "&Insumos") w.SSTab1->setCurrentIndex(i);
+    guarda("frmMA_Articulos_cargado_insumos.png");
+    w.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CargaRegistro, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "es_AR"); });
+
+}  // namespace
