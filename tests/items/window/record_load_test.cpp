@@ -393,7 +393,6 @@ TEST_P(CargaRegistro, BotonDigitoVerificador) {
 }
 
 TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
-    if (std::string(GetParam()) != "C") GTEST_SKIP() << "one set of pictures";
     testsupport::TestFolder imagenes;
     QDir().mkpath(QString::fromStdString(imagenes.file("thumbs4")));
     QImage img(160, 120, QImage::Format_RGB32);
@@ -416,9 +415,13 @@ TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
     EXPECT_FALSE(w.PicLogo->pixmap().isNull());
     const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
     QDir().mkpath(carpeta);
+    // One set of pictures per locale: "…_general.png" in C, "…_general_es_AR.png" in es_AR.
+    const QString sufijo = std::string(GetParam()) == "C" ? QString() : QStringLiteral("_es_AR");
     auto guarda = [&](const char* nombre) {
         QApplication::processEvents();
-        EXPECT_TRUE(w.grab().toImage().save(carpeta + nombre, "PNG"));
+        QString archivo = QString::fromUtf8(nombre);
+        archivo.insert(archivo.size() - 4, sufijo);
+        EXPECT_TRUE(w.grab().toImage().save(carpeta + archivo, "PNG"));
     };
     w.SSTab1->setCurrentIndex(0);
     w.SSTab2->setCurrentIndex(0);
