@@ -2,6 +2,7 @@
 
 #include "database/db_dll.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 
 namespace controls::pagedgrid {
 
@@ -28,6 +29,7 @@ std::optional<ado::DateTime> FechaBuscada(const std::string& texto) {
     try {
         return ado::Value(t).ToDate().DatePart();
     } catch (...) {
+        vb::RethrowIfUnwind();
         return std::nullopt;
     }
 }

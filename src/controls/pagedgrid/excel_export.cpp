@@ -25,6 +25,7 @@
 #include "session/formatting.h"
 #include "session/progress_notice.h"
 #include "session/value_helpers.h"
+#include "platform/vb/resume.h"
 
 namespace controls::pagedgrid {
 
@@ -59,11 +60,7 @@ std::optional<std::string> RutaDeTrabajo(const std::string& destino) {
 }
 
 void Informa(const std::string& mensaje) {
-    try {
-        platform::ui::MsgBox(mensaje, platform::ui::vbExclamation, kTituloMensaje);
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
+    vb::ResumeNext([&] { platform::ui::MsgBox(mensaje, platform::ui::vbExclamation, kTituloMensaje); });
 }
 
 void Borra(const std::string& ruta) {

@@ -9,6 +9,7 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "platform/vb/error.h"
 #include "session/value_helpers.h"
+#include "platform/vb/resume.h"
 
 namespace controls::pagedgrid {
 
@@ -63,14 +64,12 @@ void BvDbGrid::ExportarExcelPorRsOSCX(const std::string& sql, bool Preview, cons
 
 void BvDbGrid::ProgressBar(QLabel* picture, double Percent, long Color, const std::string& mensaje) {
     if (!picture) return;
-    try {
+    vb::ResumeNext([&] {
         std::string leyenda = mensaje;
         session::DibujaPorcentaje(*picture, ado::Value(Percent), Color, leyenda);
         // The frame is a picture: its text stays readable for assistive tools.
         picture->setAccessibleName(QString::fromStdString(mensaje));
-    } catch (...) {
-        vb::RethrowIfUnwind();
-    }
+    });
 }
 
 }  // namespace controls::pagedgrid

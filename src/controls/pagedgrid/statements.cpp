@@ -5,6 +5,7 @@
 
 #include "platform/ado/tsql_lexer.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 
 namespace controls::pagedgrid {
 
@@ -24,6 +25,7 @@ bool Lee(const std::string& sql, std::vector<lex::Token>& tokens) {
         tokens = lex::Lex(sql);
         return true;
     } catch (...) {
+        vb::RethrowIfUnwind();
         return false;
     }
 }
