@@ -13,6 +13,7 @@
 #include "like_search_bench.h"
 #include "paged_grid_bench.h"
 #include "cost_propagation_bench.h"
+#include "save_bench.h"
 #include "excel_export_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -170,5 +171,6 @@ int main(int argc, char** argv) {
     if (!RunCostPropagationBench()) ok = false;
     if (!RunExcelExportBench()) ok = false;
     if (!RunLikeSearchBench()) ok = false;
+    if (!RunSaveBench()) ok = false;
     return ok ? 0 : 1;
 }

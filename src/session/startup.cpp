@@ -287,6 +287,7 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
         if (!Trim(db.gDBName).empty()) {
             Paso([&] { gCadenaODBC = "DSN=" + db.gDBName + "; UID=" + db.gUsuario + "; PWD=" + db.gUserPassWord; });
             Paso([&] { suite::gMotorReportes().RutaReportes = programa; });
+            Paso([&] { suite::gMotorReportes().ConexionPrincipal = db.gConnString; });
             Paso([&] { db.gCnn.SetDefaultDatabase(db.gDBName); });
             Paso([&] {
                 if (PreparaConsultas()) PreparaConsultas()(db.gConnString, programa);

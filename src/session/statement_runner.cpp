@@ -119,9 +119,12 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
              "La grabacion se ha cancelado: una sentencia lleva una condicion que no se pudo armar", "GActualizarDatoScript"}));
     }
 
-    // The transaction: without it nothing runs.
+    // The transaction: without it nothing runs. Inside a transaction the
+    // caller opened, the batch joins it and the caller commits.
+    const bool unida = db.gCnn.InTransaction();
     bool reintento = false;
-    if (!fallo) {
+    if (!fallo && unida) db.gCnn.GetErrors().Clear();
+    if (!fallo && !unida) {
         vb::RunSteps(
             {[&] {
                 db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
@@ -165,7 +168,7 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
                                 : "Se perdio la transaccion de la grabacion (conexion interrumpida)";
             errores.push_back(e);
         }
-        if (!fallo) {
+        if (!fallo && !unida) {
             try {
                 db.gCnn.CommitTrans();
             } catch (const vb::Unwind&) {
@@ -207,6 +210,9 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
         if (!MuestraExplicacion(errores, {}))
             ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
     }
+    // A caller that joined and tells the failure itself finds the errors on
+    // the connection, as after any other statement.
+    if (unida && !MostrarMensaje) db.gCnn.GetErrors().Replace(errores);
     NumeroError = numero;
 }
 

@@ -14,6 +14,11 @@ namespace session {
 // of the main connection (gDBPrincipal().gCnn.BeginTrans; the batch through
 // EjecutaConsultaSQL; CommitTrans, or RollbackTrans on any failure).
 //
+// - Inside a transaction the caller already opened on that connection, the
+//   batch joins it: no begin and no commit of its own (the caller commits);
+//   a failure rolls the caller's whole transaction back, as below; without
+//   MostrarMensaje the provider errors are left on the connection afterwards
+//   for the caller's own explanation.
 // - Nothing to run: returns with Fallo false and the other outputs untouched.
 // - LoteEjecutado receives "BEGIN TRANSACTION " + CR CR + (CR + statement)… + CR,
 //   the text the points of sale replay (it opens its own transaction there).

@@ -196,6 +196,13 @@ protected:
         Propagacion::SetUp();
         servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + carpeta_.path());
         std::filesystem::copy_file(testsupport::TemplateDatabasePath(), carpeta_.file("SUC1.db"));
+        {
+            // The point of sale starts without the demo's draft rows, as the main database does.
+            ado::Connection c;
+            c.Open("Provider=SQLite;Data Source=" + carpeta_.file("SUC1.db") + ";");
+            c.Execute("DELETE FROM Tormiral_BORRADOR");
+            c.Close();
+        }
         Ejecuta("DELETE FROM V_TA_TPV");
         Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
                 "VALUES ('   1', 'Sucursal Uno', 'POS1', 'SUC1', 0, 0)");

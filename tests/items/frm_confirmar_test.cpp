@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "database/db_dll.h"
 #include "items/costconfirm/frm_confirmar.h"
 #include "items/costs_fixture.h"
 #include "platform/util/regional.h"
@@ -193,6 +195,87 @@ TEST_F(Confirmar, CancelarNoYSi) {
     op_.AnswerMsgBox(vbOK).Text("Grabación Cancelada").Style(vbInformation);
     d.CmdCancelar_Click();
     EXPECT_TRUE(d.gCancelo);
+    EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "0");
+}
+
+// Recorded work: "&Autorizar" writes nothing; the work runs later inside the
+// caller's transaction and stays or goes with it; a failing quotation raises
+// its error instead of a box.
+TEST_F(Confirmar, TrabajoDiferidoDentroDeLaTransaccionDelLlamador) {
+    platform::RegionalGuard regional(platform::Regional::DeLocale("C"));
+    Cotizacion(1, "BOLSA");
+    Cotizacion(2, "BOLSA2");
+    ventana_.codigo = "MAT";
+    auto& db = database::gDBPrincipal();
+    const auto autoriza = [&] {
+        op_.OnModal("FrmConfirmar", [&](QDialog& dialogo) {
+            auto& d = static_cast<FrmConfirmar&>(dialogo);
+            d.cmdAutorizar->click();
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        std::function<bool()> trabajo;
+        bool cancelo = true;
+        EXPECT_TRUE(items::ConfirmaCambioCosto(ventana_, false, cancelo, &trabajo));
+        EXPECT_FALSE(cancelo);
+        EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "0");  // only recorded
+        return trabajo;
+    };
+    const auto sinCajas = [&](bool valor) { db.SinMensajes = valor; };
+
+    // Rolled back by the caller: nothing of it stays.
+    std::function<bool()> trabajo = autoriza();
+    ASSERT_TRUE(trabajo);
+    db.IniciaTransaccion();
+    EXPECT_TRUE(trabajo());
+    db.DeshaceTransaccion();
+    EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "0");
+    EXPECT_EQ(Leer("v_mv_cotizar", "cot_costoimpresion", "IdCotizacion = 1"), "<null>");
+    // Run again (a retried save) and committed: both quotations re-costed.
+    db.IniciaTransaccion();
+    EXPECT_TRUE(trabajo());
+    EXPECT_TRUE(db.gCnn.InTransaction());  // it joined, it did not commit
+    db.gCnn.CommitTrans();
+    EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "66.33");
+    EXPECT_EQ(DeArticulo("BOLSA2", "COSTO"), "66.33");
+    EXPECT_NE(Leer("v_mv_cotizar", "cot_costoimpresion", "IdCotizacion = 1"), "<null>");
+    trabajo = nullptr;
+
+    // A refused article row: the error reaches the caller, no box is shown.
+    Ejecuta("UPDATE Quendaril SET COSTO = 0 WHERE IDARTICULO IN (" + Lit(K("BOLSA")) + ", " + Lit(K("BOLSA2")) + ")");
+    RechazaCosto("BOLSA2");
+    trabajo = autoriza();
+    ASSERT_TRUE(trabajo);
+    sinCajas(true);
+    db.IniciaTransaccion();
+    try {
+        trabajo();
+        ADD_FAILURE() << "the refusal was passed over";
+    } catch (const vb::Error& e) {
+        EXPECT_THAT(e.Description(), testing::HasSubstr("costo rechazado"));
+    }
+    db.DeshaceTransaccion();
+    sinCajas(false);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "0");
+}
+
+// "&Cancelar" with a caller that records: nothing to run.
+TEST_F(Confirmar, CancelarNoDejaTrabajo) {
+    Cotizacion(1, "BOLSA");
+    ventana_.codigo = "MAT";
+    op_.OnModal("FrmConfirmar", [&](QDialog& dialogo) {
+        auto& d = static_cast<FrmConfirmar&>(dialogo);
+        d.cmdCancelar->click();
+        return d.result();
+    });
+    op_.AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
+    op_.AnswerMsgBox(vbOK).Text("Grabación Cancelada");
+    std::function<bool()> trabajo = [] { return true; };
+    bool cancelo = false;
+    EXPECT_TRUE(items::ConfirmaCambioCosto(ventana_, false, cancelo, &trabajo));
+    EXPECT_TRUE(cancelo);
+    EXPECT_FALSE(trabajo);
     EXPECT_EQ(DeArticulo("BOLSA", "COSTO"), "0");
 }
 

@@ -132,3 +132,21 @@ TEST_F(ListaProveedor, FilaRechazadaDevuelveElErrorYNoDejaLaCabecera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside a transaction its caller opened, header and row join it: the
+// caller's rollback takes them away, and a refused row leaves the
+// transaction to its caller.
+TEST_F(ListaProveedor, DentroDeUnaTransaccionAjenaSeUneAElla) {
+    auto& db = database::gDBPrincipal();
+    db.IniciaTransaccion();
+    const auto r = Agrega("CEM-40", "10", "2004", "CP-40");
+    EXPECT_TRUE(r.ok) << r.mensaje;
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    db.gCnn.RollbackTrans();
+    EXPECT_EQ(Contar("TormiralCAB", "IDLISTA = '2004'"), 0);
+    EXPECT_EQ(Contar("Tormiral", "IDLISTA = '2004'"), 0);
+}
+
+}  // namespace

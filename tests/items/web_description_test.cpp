@@ -52,7 +52,7 @@ TEST_F(ServicioWeb, Respuestas) {
         {200, R"({"Descripcion":"CON MAYUSCULA"})", ""},
         {200, R"({"codigo":"1"})", ""},
         {200, "<html>error</html>", ""},
-        {500, R"({"descripcion":"AUN CON ERROR"})", "AUN CON ERROR"},
+        {500, R"({"descripcion":"AUN CON ERROR"})", ""},
         {404, "no encontrado", ""},
     };
     for (const auto& c : casos) {

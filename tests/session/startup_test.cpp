@@ -13,6 +13,7 @@
 #include "database/db_dll.h"
 #include "database/frm_acceso.h"
 #include "database/session_values.h"
+#include "platform/suite/briv_print.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/program_end.h"
 #include "session/config_store.h"
@@ -147,6 +148,8 @@ TEST_F(Arranque, ConectaRegistraIngresoYEgreso) {
     EXPECT_TRUE(principal.gEsAdmin);
     EXPECT_EQ(database::gUsuarioSistema(), "ADMIN");
     EXPECT_EQ(gCadenaODBC, "DSN=demo; UID=demo; PWD=demo");
+    // Reports whose data source the station lacks read the main connection.
+    EXPECT_EQ(platform::suite::gMotorReportes().ConexionPrincipal, principal.gConnString);
     EXPECT_EQ(gTimeOut, 45);  // no statistics database here
     // The lookup engine's set-up was called once the connection was open.
     EXPECT_EQ(preparadas, (std::vector<std::string>{principal.gConnString, home.file("")}));

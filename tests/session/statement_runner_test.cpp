@@ -500,3 +500,35 @@ TEST_F(StatementRunnerTest, NoStatementRunsWithoutItsTransaction) {
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0].error, 11);
 }
+
+// Inside a transaction its caller opened, the runner joins it: nothing is
+// committed until the caller commits; a failure rolls back the caller's own
+// statements too, and without its box leaves the errors for the caller.
+TEST_F(StatementRunnerTest, ARunInsideTheCallersTransactionJoinsIt) {
+    auto& db = database::gDBPrincipal();
+    std::vector<std::string> lista(1);
+    Alta(lista, "J", "junto", "7");
+
+    db.IniciaTransaccion();
+    db.EjecutaConsultaSQL("INSERT INTO ArticulosPrueba (Codigo, Descripcion, Precio) VALUES ('P', 'propio', 1)");
+    Resultado r = Ejecutar(lista);
+    EXPECT_FALSE(r.fallo);
+    EXPECT_TRUE(db.gCnn.InTransaction());  // the caller's, still open
+    db.gCnn.RollbackTrans();
+    EXPECT_EQ(Articulos(), "B=borrar@1|");  // the joined run went with it
+
+    db.IniciaTransaccion();
+    db.EjecutaConsultaSQL("INSERT INTO ArticulosPrueba (Codigo, Descripcion, Precio) VALUES ('P', 'propio', 1)");
+    std::vector<std::string> repetida(1);
+    Alta(repetida, "K", "kilo", "8");
+    Alta(repetida, "B", "repetido", "9");
+    r = Ejecutar(repetida, false, false, /*mostrar=*/false);
+    EXPECT_TRUE(r.fallo);
+    EXPECT_EQ(r.numero, 2627);
+    EXPECT_FALSE(db.gCnn.InTransaction());
+    EXPECT_EQ(Articulos(), "B=borrar@1|");  // the caller's own row too
+    ASSERT_GT(db.gCnn.GetErrors().Count(), 0);
+    EXPECT_EQ(db.gCnn.GetErrors()[0].nativeError, 2627);
+    EXPECT_EQ(AuxErr().size(), 1u);  // written after the rollback, so it stays
+    EXPECT_TRUE(op_.Asked().empty());
+}

@@ -37,14 +37,6 @@ void ColorTexto(QLineEdit* t, long fondo, long letra) {
     t->setPalette(p);
 }
 
-int ShiftDe(const QKeyEvent& e) {
-    int s = 0;
-    if (e.modifiers() & Qt::ShiftModifier) s |= 1;
-    if (e.modifiers() & Qt::ControlModifier) s |= 2;
-    if (e.modifiers() & Qt::AltModifier) s |= 4;
-    return s;
-}
-
 }  // namespace
 
 void BvDbGrid::ConectarBarras() {
@@ -82,7 +74,7 @@ bool BvDbGrid::FiltroBarras(QObject* objeto, QEvent* evento) {
         auto& k = static_cast<QKeyEvent&>(*evento);
         int codigo = ui::KeyCodeOf(k);
         if (codigo == ui::vbKey::Return) {
-            CboRegistros_KeyDown(codigo, ShiftDe(k));
+            CboRegistros_KeyDown(codigo, ui::ShiftOf(k));
             return true;  // the combo does not add the text to its list
         }
         if (objeto == CboRegistros) return false;

@@ -3,15 +3,18 @@
 // authorised, re-costs them and rewrites their articles' cost and first class
 // price; in components mode (Insumos) it lists the articles that depend on the
 // edited one and, authorised, runs the cost propagation. One authorisation is
-// one transaction on the main connection.
+// one transaction on the main connection, or, when the dialog only records
+// its work (DiferirTrabajo), part of the caller's open transaction.
 #pragma once
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/ado/ado.h"
+#include "platform/vb/resume.h"
 
 class QLabel;
 class QProgressBar;
@@ -33,6 +36,12 @@ public:
     bool HayDatos = false;
     bool Insumos = false;
     bool gCancelo = false;
+    // Set before showing: "&Autorizar" does not run the work but leaves it in
+    // TrabajoAutorizado, for a caller that runs it in its own transaction.
+    bool DiferirTrabajo = false;
+    // The recorded work: runs inside the caller's open transaction, raises the
+    // first error of a step without a box, false when it was given up.
+    std::function<bool()> TrabajoAutorizado;
 
     // ---- Controls ----
     QLabel* LblTitulo;
@@ -70,6 +79,10 @@ private:
     bool AutorizaInsumos();
     std::string SentenciaInsumos(const std::string& codigo) const;
     std::string MonedaVentana() const;
+    // A failed step: the error dialog, or, for recorded work, no box: the
+    // error is kept and the work ends.
+    vb::Resume FalloDePaso(const vb::ErrObject& e);
+    bool EjecutaDiferido();
 
     VentanaArticulos& ventana_;
     std::string CodigoArticulo;
@@ -78,12 +91,17 @@ private:
     ado::Currency mPrecioCotizacion;
     std::unique_ptr<clsTotales> Totales;
     bool cerrando_ = false;
+    bool ejecutandoDiferido_ = false;
+    vb::ErrObject errorDiferido_;
 };
 
 // The save command's use of the dialog: a fresh dialog (Insumos as given), its
 // title for the article, the currency, and, when there is something to
 // confirm, shown modally as "FrmConfirmar". Gives HayDatos; Cancelo receives
-// gCancelo.
-bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo);
+// gCancelo. With Trabajo, an authorisation runs nothing: Trabajo receives its
+// work (it keeps the dialog alive until it is released), nullptr when nothing
+// was authorised.
+bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo,
+                         std::function<bool()>* Trabajo = nullptr);
 
 }  // namespace items

@@ -62,11 +62,42 @@ void FrmConfirmar::Totaliza_Cotizar() {
     mPrecioCotizacion = r.Precio;
 }
 
+vb::Resume FrmConfirmar::FalloDePaso(const vb::ErrObject& e) {
+    if (!ejecutandoDiferido_) return Dialogo(e);
+    errorDiferido_ = e;
+    return vb::Resume::Leave();
+}
+
+bool FrmConfirmar::EjecutaDiferido() {
+    errorDiferido_ = {};
+    ejecutandoDiferido_ = true;
+    bool hecho = false;
+    try {
+        if (Insumos) {
+            // Drafts of an earlier, rolled back attempt are not replicated.
+            DescartaBorradoresPendientes();
+            hecho = AutorizaInsumos();
+        } else {
+            if (rsLista.State() == ado::adStateOpen && rsLista.GetEditMode() != ado::adEditNone)
+                rsLista.CancelUpdate();
+            hecho = AutorizaCotizaciones();
+        }
+    } catch (...) {
+        ejecutandoDiferido_ = false;
+        throw;
+    }
+    ejecutandoDiferido_ = false;
+    if (errorDiferido_.Number != 0)
+        throw vb::Error(errorDiferido_.Number, errorDiferido_.Description, errorDiferido_.Source);
+    return hecho;
+}
+
 bool FrmConfirmar::AutorizaCotizaciones() {
+    const vb::ErrorHandler Falla = [this](const vb::ErrObject& e) { return FalloDePaso(e); };
     return vb::Routine([&] {
         PBActualizando->setMinimum(1);
         PBActualizando->setMaximum(100);
-        vb::RunStep([&] { rsLista.MoveFirst(); }, Dialogo);
+        vb::RunStep([&] { rsLista.MoveFirst(); }, Falla);
         const int n = LvwActualizar->topLevelItemCount();
         for (int i = 1; i <= n; ++i) {
             bool recosteada = false;
@@ -75,9 +106,9 @@ bool FrmConfirmar::AutorizaCotizaciones() {
                     Totaliza_Cotizar();
                     recosteada = true;
                 },
-                Dialogo);
+                Falla);
             if (recosteada) {
-                vb::RunStep([&] { rsLista.Update(); }, Dialogo);
+                vb::RunStep([&] { rsLista.Update(); }, Falla);
                 vb::RunStep(
                     [&] {
                         const std::string codigo = Util().AnchoFijo(
@@ -93,13 +124,13 @@ bool FrmConfirmar::AutorizaCotizaciones() {
                             throw vb::Error(vb::err::kInvalidProcedureCall, "No se pudo grabar el articulo.");
                         }
                     },
-                    Dialogo);
+                    Falla);
             } else if (rsLista.GetEditMode() != ado::adEditNone) {
                 // Passed over: the figures of the row buffer are not written.
                 rsLista.CancelUpdate();
             }
             PBActualizando->setValue(i * 100 / n);
-            vb::RunStep([&] { rsLista.MoveNext(); }, Dialogo);
+            vb::RunStep([&] { rsLista.MoveNext(); }, Falla);
         }
     });
 }
@@ -116,6 +147,14 @@ bool FrmConfirmar::AutorizaInsumos() {
 }
 
 void FrmConfirmar::cmdAutorizar_Click() {
+    if (DiferirTrabajo) {
+        // Only recorded: the caller runs it inside its transaction.
+        TrabajoAutorizado = [this] { return EjecutaDiferido(); };
+        gCancelo = false;
+        cerrando_ = true;
+        accept();
+        return;
+    }
     auto& db = Db();
     cmdAutorizar->setEnabled(false);
     cmdCancelar->setEnabled(false);
@@ -162,9 +201,12 @@ void FrmConfirmar::CmdCancelar_Click() {
     reject();
 }
 
-bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo) {
-    FrmConfirmar d(ventana);
+bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo, std::function<bool()>* Trabajo) {
+    // Recorded work runs after this returns: the dialog lives as long as it.
+    auto dialogo = std::make_shared<FrmConfirmar>(ventana);
+    FrmConfirmar& d = *dialogo;
     d.Insumos = Insumos;
+    d.DiferirTrabajo = Trabajo != nullptr;
     d.Form_Load();
     d.LblTitulo->setText(QString::fromStdString("El cambio en el Costo del Articulo " +
                                                 platform::text::Trim(ventana.TextoCampo("IdArticulo")) +
@@ -177,6 +219,10 @@ bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo)
     const bool hay = d.HayDatos;
     if (hay) ui::ShowModal(d, "FrmConfirmar");
     Cancelo = d.gCancelo;
+    if (Trabajo) {
+        *Trabajo = nullptr;
+        if (hay && d.TrabajoAutorizado) *Trabajo = [dialogo] { return dialogo->TrabajoAutorizado(); };
+    }
     return d.HayDatos;
 }
 

@@ -148,8 +148,11 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         return errores.Count() > 0 ? errores[0].description : otro;
     };
     db.gCnn.GetErrors().Clear();
+    // Inside the caller's transaction the two statements join it: the caller
+    // commits, or rolls back on the failure reported here.
+    const bool propia = !db.gCnn.InTransaction();
     try {
-        db.IniciaTransaccion();
+        if (propia) db.IniciaTransaccion();
     } catch (...) {
         vb::RethrowIfUnwind();
         Mensaje = falloDelProveedor(vb::CurrentError(std::current_exception()).Description);
@@ -164,7 +167,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         db.EjecutaConsultaSQL(fila);
         error = fallo();
     }
-    if (error.empty()) {
+    if (error.empty() && propia) {
         try {
             db.gCnn.CommitTrans();
         } catch (...) {
@@ -173,7 +176,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         }
     }
     if (!error.empty()) {
-        db.DeshaceTransaccion();
+        if (propia) db.DeshaceTransaccion();
         Mensaje = error;
         return false;
     }

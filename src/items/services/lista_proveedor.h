@@ -16,7 +16,8 @@ namespace items {
 // without a list of its own: False at once, Mensaje untouched, nothing written.
 //
 // Header and row are written in one transaction: a failing row leaves no
-// header behind. A new list code always fits the 4-character key: the last
+// header behind. Inside a transaction the caller opened they join it (no
+// commit or rollback here; a database error gives False and its text). A new list code always fits the 4-character key: the last
 // four characters of the account ("0000" form), or "LC" and two digits of the
 // server clock's minute + second, or "L" and three digits when that sum
 // passes 99. Errors of the data layer are not caught here.

@@ -1,14 +1,10 @@
 #include "items/services/web_description.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 #include "items/quickcreate/parse_json.h"
+#include "items/services/http_get.h"
 #include "session/config_store.h"
 #include "platform/util/text.h"
 
@@ -17,24 +13,10 @@ namespace {
 
 constexpr int kEsperaMaxima = 30000;  // ms
 
-// The answer's body; empty when no answer came.
+// The body of a successful answer; empty when none came.
 std::string Pide(const QUrl& url) {
-    if (!url.isValid()) return {};
-    QNetworkAccessManager red;
-    QNetworkRequest pedido(url);
-    pedido.setTransferTimeout(kEsperaMaxima);
-    QNetworkReply* respuesta = red.get(pedido);
-    QEventLoop espera;
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &espera, [respuesta] { respuesta->abort(); });
-    QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    limite.start(kEsperaMaxima);
-    if (!respuesta->isFinished()) espera.exec(QEventLoop::ExcludeUserInputEvents);
-    limite.stop();
-    const std::string texto = respuesta->readAll().toStdString();
-    respuesta->deleteLater();
-    return texto;
+    const std::optional<QByteArray> cuerpo = DescargaHttp(url, kEsperaMaxima);
+    return cuerpo ? cuerpo->toStdString() : std::string();
 }
 
 }  // namespace

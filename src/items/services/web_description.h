@@ -11,7 +11,8 @@ namespace items {
 // input held off. The answer is read as JSON (an array gives its first
 // element) and its member "descripcion" returned as it stands when it is not
 // blank. Empty when the feature is off, the code has fewer than 8 characters,
-// no address is configured, or anything fails; the status is not looked at.
+// no address is configured, the answer is not a success (2xx), or anything
+// fails.
 std::string DescripcionPorServicioWeb(const std::string& Codigo);
 
 }  // namespace items

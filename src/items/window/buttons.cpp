@@ -1,8 +1,24 @@
 // Check boxes and small buttons of the standard window: the item's check
 // boxes, the production and percentage boxes, the keep-values choice, the
 // currency combo's reload, the bar-code check digit and the shelf-life field.
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
+#include <QToolBar>
+
+#include <functional>
+
+#include "controls/commandbar/mod_util_briv_bar.h"
+#include "controls/commandbar/util_briv.h"
+#include "items/components/frm_similares.h"
+#include "items/quickcreate/frm_art_alta.h"
+#include "platform/ui/keys.h"
+#include "session/launcher.h"
+#include "session/session_config.h"
+#include "session/theme.h"
 
 #include "database/db_dll.h"
 #include "items/window/frm_ma_articulos.h"
@@ -22,7 +38,128 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
+namespace {
+
+// Forwards the events of controls outside the field arrays to a handler.
+class FiltroEventos : public QObject {
+public:
+    using Manejador = std::function<bool(QObject*, QEvent*)>;
+    FiltroEventos(QObject* padre, Manejador m) : QObject(padre), m_(std::move(m)) {}
+    bool eventFilter(QObject* obj, QEvent* e) override { return m_(obj, e); }
+
+private:
+    Manejador m_;
+};
+
+int ShiftDeTecla(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+void ColorFondo(QWidget* campo, const QColor& color) {
+    QPalette pal = campo->palette();
+    pal.setColor(QPalette::Base, color);
+    campo->setPalette(pal);
+}
+
+void ColorTexto(QWidget* campo, const QColor& color) {
+    QPalette pal = campo->palette();
+    pal.setColor(QPalette::Text, color);
+    campo->setPalette(pal);
+}
+
+// The text's leading number is 0: "Dias Vencim.", "", "0".
+bool SinDias(const QLineEdit* e) { return controls::ModUtilBrivBar::Val(e->text().toStdString()) == 0; }
+
+// The buttons of the code toolbar and the quick-creation button, and the
+// shelf-life field's look.
+void ConstruyeBotones(FrmMA_Articulos& w) {
+    auto* barra = new QToolBar(&w);
+    barra->setObjectName("ToolbarCodigo");
+    barra->setIconSize(QSize(16, 16));
+    QAction* huecos = barra->addAction("Hueco");
+    huecos->setToolTip("Buscar hueco en numeración");
+    huecos->setObjectName("ToolbarCodigo_Boton1");
+    QAction* separador = barra->addSeparator();
+    separador->setObjectName("ToolbarCodigo_Boton2");
+    QAction* ficha = barra->addAction("Ficha");
+    ficha->setToolTip("Consulta de Ficha de Stock del Articulo");
+    ficha->setObjectName("ToolbarCodigo_Boton3");
+    // Its buttons always shown, never folded into an overflow menu.
+    barra->setMinimumWidth(barra->sizeHint().width());
+    QObject::connect(huecos, &QAction::triggered, &w, [&w] { w.ToolbarCodigo_ButtonClick(1); });
+    QObject::connect(ficha, &QAction::triggered, &w, [&w] { w.ToolbarCodigo_ButtonClick(3); });
+    w.ToolbarCodigo = barra;
+
+    w.CmdBaseMaestra = new QPushButton("CARGA RAPIDA", w.CmdArtSimilares->parentWidget());
+    w.CmdBaseMaestra->setObjectName("CmdBaseMaestra");
+    w.CmdBaseMaestra->setToolTip(
+        "Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
+    w.CmdBaseMaestra->hide();
+    // Both go into the header row of the general tab, beside the other buttons.
+    if (QWidget* pagina = w.CmdArtSimilares->parentWidget(); pagina && pagina->layout()) {
+        for (QObject* hijo : pagina->layout()->children()) {
+            auto* fila = qobject_cast<QBoxLayout*>(hijo);
+            if (!fila || fila->indexOf(w.CmdArtSimilares) < 0) continue;
+            fila->insertWidget(0, barra);
+            fila->addWidget(w.CmdBaseMaestra);
+            break;
+        }
+    }
+
+    // "Dias Vencim." stands as the field's placeholder (clearing the window
+    // empties its text), in dark grey.
+    w.TxtDiasCaducidad->setToolTip("Cantidad de Dias para su vencimiento.");
+    ColorTexto(w.TxtDiasCaducidad, QColor(0x40, 0x40, 0x40));
+}
+
+}  // namespace
+
 void FrmMA_Articulos::ConectaReacciones() {
+    ConstruyeBotones(*this);
+    ConectaGrillasInsumos();
+    connect(CmdArtSimilares, &QPushButton::clicked, this, [this] { CmdArtSimilares_Click(); });
+    connect(CmdBaseMaestra, &QPushButton::clicked, this, [this] { CmdBaseMaestra_Click(); });
+    connect(CmdUnidadesDeMedida, &QPushButton::clicked, this, [this] { CmdUnidadesDeMedida_Click(); });
+    // Coefficient and shelf-life fields: focus and Enter.
+    auto* filtro = new FiltroEventos(this, [this](QObject* obj, QEvent* e) {
+        int i = -1;
+        bool ean = false;
+        for (size_t k = 0; k < TxtCoeficiente.size(); ++k)
+            if (obj == TxtCoeficiente[k]) i = static_cast<int>(k);
+        for (size_t k = 0; k < txtCoefEAN.size(); ++k)
+            if (obj == txtCoefEAN[k]) i = static_cast<int>(k), ean = true;
+        const bool dias = obj == TxtDiasCaducidad;
+        if (i < 0 && !dias) return false;
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                if (dias) TxtDiasCaducidad_GotFocus();
+                else if (ean) txtCoefEAN_GotFocus(i);
+                else TxtCoeficiente_GotFocus(i);
+                return false;
+            case QEvent::FocusOut:
+                if (dias) TxtDiasCaducidad_LostFocus();
+                else if (ean) txtCoefEAN_LostFocus(i);
+                else TxtCoeficiente_LostFocus(i);
+                return false;
+            case QEvent::KeyPress: {
+                if (dias) return false;
+                auto* k = static_cast<QKeyEvent*>(e);
+                int keyCode = platform::ui::KeyCodeOf(*k);
+                if (keyCode == 0) return false;
+                const int shift = ShiftDeTecla(k->modifiers());
+                Form_KeyDown(keyCode, shift);  // key preview
+                if (keyCode == 0) return true;
+                if (ean) txtCoefEAN_KeyDown(i, keyCode, shift);
+                else TxtCoeficiente_KeyDown(i, keyCode, shift);
+                return keyCode == 0;
+            }
+            default:
+                return false;
+        }
+    });
+    for (QLineEdit* e : TxtCoeficiente) e->installEventFilter(filtro);
+    for (QLineEdit* e : txtCoefEAN) e->installEventFilter(filtro);
+    TxtDiasCaducidad->installEventFilter(filtro);
     // A change of value, by the user or by code, runs the box's reaction.
     for (size_t i = 0; i < ChkFields.size(); ++i) {
         if (!ChkFields[i]) continue;
@@ -83,68 +220,9 @@ void FrmMA_Articulos::ChkLimpiar_Click() {
                                                ChkLimpiar->isChecked() ? "1" : "0");
 }
 
-void FrmMA_Articulos::VerSiProduccion() {
-    QWidget* campo = Campo("Procedencia");
-    if (!campo) return;
-    if (ChkProduccion->isChecked()) {
-        PonTextoControl(campo, "PRODUCCION");
-        campo->setEnabled(false);
-    } else {
-        PonTextoControl(campo, "");
-        campo->setEnabled(true);
-    }
-}
+// The production and percentage boxes are in components.cpp.
 
-void FrmMA_Articulos::ChkInsumosPorPorcentaje_Click() {
-    const bool porPorcentaje = ChkInsumosPorPorcentaje->isChecked();
-    lblAcumPorcentaje->setVisible(porPorcentaje);
-    if (porPorcentaje) {
-        // The sum of the percentages of the components grid.
-        auto& ug = platform::suite::gUtilGeneral();
-        ado::Currency suma;
-        for (int f = 1; f < MSFlexGrid2->Rows(); ++f) {
-            std::string t = MSFlexGrid2->TextMatrix(f, 3);
-            suma += ug.ConvierteMoneda(t);
-        }
-        lblAcumPorcentaje->setText(QString::fromStdString(suma.ToString(SeparadorDecimal()[0]) + " %"));
-    }
-}
-
-void FrmMA_Articulos::CargaMonedaCotizacion() {
-    CmbMoneda->setToolTip("Los Precios están expresados en la Moneda seleccionada");
-    NumeroMoneda = std::to_string(CmbMoneda->currentIndex() + 1);
-}
-
-void FrmMA_Articulos::CmbMoneda_Click() {
-    CargaMonedaCotizacion();
-    // Only a loaded item is shown again; a new item keeps the currency chosen.
-    if (!EsModificacion || EsNuevo || rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen ||
-        rcsArticulo.Eof() || rcsArticulo.Bof())
-        return;
-    CambiandoMoneda = true;
-    CargarRegistro();
-    CambiandoMoneda = false;
-}
-
-void FrmMA_Articulos::ValorEnPesos() {
-    const int indice = CmbMoneda->currentIndex();
-    if (indice < 1) {
-        LBLMONEDAPESOS[0]->setVisible(false);
-        LBLMONEDAPESOS[1]->setVisible(false);
-        return;
-    }
-    std::string moneda = std::to_string(indice + 1), fecha;
-    const ado::Currency cotizacion = session::ObtieneCotizacion(moneda, fecha);
-    const int dec = static_cast<int>(CantidadDecimales);
-    LBLMONEDAPESOS[1]->setText(QString::fromStdString("Cotiz: " + session::FmtMoneda(cotizacion, dec, true)));
-    LBLMONEDAPESOS[0]->setVisible(true);
-    LBLMONEDAPESOS[1]->setVisible(true);
-    if (std::atol(Trim(ClaseVenta).c_str()) > 0) {
-        std::string precio = TextoCampo("PRECIO" + Trim(ClaseVenta));
-        const ado::Currency p = platform::suite::gUtilGeneral().ConvierteMoneda(precio);
-        LBLMONEDAPESOS[0]->setText(QString::fromStdString(session::FmtMoneda(p * cotizacion, dec, true)));
-    }
-}
+// The currency combo's handlers are in currency.cpp.
 
 void FrmMA_Articulos::cmdDV_Click() {
     QWidget* campo = Campo("codigobarra");
@@ -156,6 +234,108 @@ void FrmMA_Articulos::cmdDV_Click() {
         return;
     }
     PonTextoControl(campo, *codigo);
+}
+
+// ---- Coefficient and shelf-life fields ----
+
+void FrmMA_Articulos::TxtCoeficiente_GotFocus(int Index) {
+    QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
+    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
+    ColorFondo(e, session::ColorQt(session::gColorFondo));
+}
+
+void FrmMA_Articulos::TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift) {
+    (void)Shift;
+    QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
+    if (EsTeclaNavegacion(KeyCode)) {
+        CampoValida(e);
+        if (!HayError) AvanzarFoco(*e);
+    }
+    UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
+}
+
+void FrmMA_Articulos::TxtCoeficiente_LostFocus(int Index) {
+    ColorFondo(TxtCoeficiente.at(static_cast<size_t>(Index)), Qt::white);
+}
+
+void FrmMA_Articulos::txtCoefEAN_GotFocus(int Index) {
+    QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
+    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
+    ColorFondo(e, session::ColorQt(session::gColorFondo));
+    UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
+}
+
+void FrmMA_Articulos::txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift) {
+    (void)Shift;
+    QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
+    if (EsTeclaNavegacion(KeyCode)) {
+        CampoValida(e);
+        if (!HayError) AvanzarFoco(*e);
+    }
+}
+
+void FrmMA_Articulos::txtCoefEAN_LostFocus(int Index) {
+    ColorFondo(txtCoefEAN.at(static_cast<size_t>(Index)), Qt::white);
+}
+
+void FrmMA_Articulos::TxtDiasCaducidad_GotFocus() {
+    if (!SinDias(TxtDiasCaducidad)) return;
+    TxtDiasCaducidad->clear();
+    ColorTexto(TxtDiasCaducidad, Qt::black);
+}
+
+void FrmMA_Articulos::TxtDiasCaducidad_LostFocus() {
+    if (!SinDias(TxtDiasCaducidad)) return;
+    TxtDiasCaducidad->clear();
+    ColorTexto(TxtDiasCaducidad, QColor(0x40, 0x40, 0x40));
+}
+
+// ---- Dialog and launch buttons ----
+
+void FrmMA_Articulos::CmdArtSimilares_Click() {
+    // Shown beside the window, without waiting for it.
+    items::MostrarSimilares(Trim(TextoCampo("Idarticulo")));
+}
+
+void FrmMA_Articulos::CmdBaseMaestra_Click() {
+    items::quickcreate::FrmArtAlta alta(this);
+    QWidget* codigo = txtFields[0];
+    vb::RunStepsResumeNext({
+        [&] {
+            alta.DesdeConsulta = true;
+            platform::ui::ShowModal(alta, "FrmArtAlta");
+        },
+        [&] {
+            if (!alta.pAceptar || alta.CodArtNuevo.empty()) return;
+            QWidget* campo = Campo("Idarticulo");
+            PonTextoControl(campo, alta.CodArtNuevo);
+            CampoValida(campo);
+        },
+        // A cancelled creation leaves the code field as it was.
+        [&] {
+            if (alta.pAceptar) PonTextoControl(codigo, Trim(alta.CodArtNuevo));
+        },
+        [&] { codigo->setFocus(); },
+    });
+}
+
+void FrmMA_Articulos::ToolbarCodigo_ButtonClick(int Button) {
+    if (Button == 1) cmdBuscaHuecos();
+    else if (Button == 3) FichaStock();
+}
+
+void FrmMA_Articulos::FichaStock() {
+    std::string comando = "SHELL:Tarnevo.EXE";
+    std::string parametro = "@IDARTICULO=" + Trim(TextoControl(txtFields[0]));
+    long resultado = 0;
+    session::MenuExes(comando, parametro, resultado);
+}
+
+void FrmMA_Articulos::CmdUnidadesDeMedida_Click() {
+    std::string comando = "SHELL:Dravensk";
+    std::string parametro = TextoCampo("IDARTICULO");
+    long resultado = 0;
+    session::MenuExes(comando, parametro, resultado);
 }
 
 }  // namespace items::ventana

@@ -30,15 +30,15 @@ bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 
 void FrmMA_Articulos::Inicializa() {
     // 1.
-    PasadasRecalculo = 0;
-    EsNuevo = EsBaja = EsModificacion = ImagenModificada = CodigoDuplicado = false;
+    PasadasPolitica = 0;
+    EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
     // 2. The item recordset and the user's price right.
     TablaActiva = "Quendaril";
     AbrirRecordset(TablaActiva);
     DatosUsuario();
     // 3, 4.
     ChkRespetaPorcentaje->setChecked(IEquals(Cfg("RespetaPorcentaje"), "SI"));
-    CostoConIva = EsSi(Cfg("MaestroArticuloCostoConIVA"));
+    MaestroArticuloCostoConIVA = EsSi(Cfg("MaestroArticuloCostoConIVA"));
     // 5.
     BvDbGrid1->setVisible(false);
     // 6. Keep-values decision on the box as it stands now.
@@ -64,11 +64,10 @@ void FrmMA_Articulos::Inicializa() {
     std::string nombre = Trim(Cfg("NombreArticulos"));
     lblNombreArticulo->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Código" : nombre)));
     // 12. Sale class and the margin field.
-    ClaseVenta = Cfg("ClasePrecioVenta");
+    ClasePrecioVenta = Trim(Cfg("ClasePrecioVenta"));
     QWidget* utilidad = Campo("UTILIDAD");
     QLabel* lblUtilidad = lblLabels[static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD"))];
-    if (Trim(ClaseVenta).empty()) {
-        ClaseVenta.clear();
+    if (ClasePrecioVenta.empty()) {
         utilidad->setEnabled(false);
         utilidad->setVisible(false);
         lblUtilidad->setVisible(false);
@@ -94,8 +93,9 @@ void FrmMA_Articulos::Inicializa() {
     CmdAumentoGlobal->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Aumento Global" : nombre)));
     nombre = Trim(Cfg("NombreRubro"));
     lbRubro->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Rubro" : nombre)));
-    // 17. Only the code field open.
+    // 17. Only the code field open; both grids empty.
     DetalleOn(false);
+    InicializaGrids();
     // 18. The stored keep-values choice (not a number: 0).
     const std::string valor = platform::suite::gLectorIni().LeeValor(
         platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
@@ -167,6 +167,9 @@ void FrmMA_Articulos::DetalleOn(bool Off) {
     vb::RunStepsResumeNext({
         [&] {
             for (QWidget* c : txtFields) c->setEnabled(on);
+            // A production item's origin stays locked ("PRODUCCION", set by its box).
+            if (on && ChkProduccion->isChecked())
+                if (QWidget* p = Campo("Procedencia")) p->setEnabled(false);
         },
         [&] { cmdTalles->setEnabled(on); },
         [&] {
@@ -183,7 +186,7 @@ void FrmMA_Articulos::DetalleOn(bool Off) {
             UtilBriv1->SetCerrarEnabled(b.cerrar);
         },
         [&] { CmbMoneda->setEnabled(on); },
-        [&] { CmdUnidadesDeMedida->setEnabled(on && EsModificacion); },
+        [&] { CmdUnidadesDeMedida->setEnabled(on && ArticuloCargado); },
         [&] { CmdCotizar->setEnabled(on); },
         [&] {
             for (int t = 1; t <= 4; ++t)

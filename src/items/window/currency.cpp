@@ -1,8 +1,15 @@
-// The currency combo and the size, colour and sex combos, filled when the
-// window opens.
-#include "database/db_dll.h"
+// The currency combo (list, chosen currency, reload on a change of currency,
+// the peso equivalent of the sale class price) and the size, colour and sex
+// combos, filled when the window opens.
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "items/window/currency_rules.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/price_fields_window.h"
+#include "platform/ui/keys.h"
 #include "platform/util/text.h"
+#include "platform/vb/resume.h"
 #include "session/config_store.h"
 
 namespace items::ventana {
@@ -10,17 +17,116 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-void FrmMA_Articulos::CargaMoneda() {
-    CmbMoneda->clear();
-    ado::Recordset rs;
-    database::gDBPrincipal().AbrirRecordset("SELECT DESCRIPCION FROM TA_MONEDAS ORDER BY CODIGO", rs);
-    if (rs.State() == ado::adStateOpen) {
-        for (; !rs.Eof(); rs.MoveNext())
-            CmbMoneda->addItem(QString::fromStdString(platform::text::UCase(Trim(rs("DESCRIPCION").GetValue().AsText()))));
-        rs.Close();
+namespace {
+
+// Keys of the currency combo: every key runs the key-down handler; a typed
+// character is dropped, so the list cannot be searched by letter.
+class TeclasMoneda : public QObject {
+public:
+    explicit TeclasMoneda(FrmMA_Articulos& ventana) : QObject(ventana.CmbMoneda), ventana_(ventana) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(obj, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        int keyCode = platform::ui::KeyCodeOf(*k);
+        const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) | (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                          (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        ventana_.CmbMoneda_KeyDown(keyCode, shift);
+        const QString texto = k->text();
+        if (!texto.isEmpty() && texto[0].isPrint()) {
+            int keyAscii = texto[0].unicode();
+            ventana_.CmbMoneda_KeyPress(keyAscii);
+            if (keyAscii == 0) return true;
+        }
+        return false;
     }
-    if (CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
-    CmbMoneda->setVisible(IEquals(Trim(session::Cfg("UsaMultilesMonedas")), "SI"));
+
+private:
+    FrmMA_Articulos& ventana_;
+};
+
+}  // namespace
+
+void FrmMA_Articulos::CargaMoneda() {
+    const bool multiples = UsaMultiplesMonedas();
+    vb::RunStepsResumeNext({
+        [&] {
+            CmbMoneda->setVisible(multiples);
+            CmbMoneda->clear();
+        },
+        [&] {
+            if (!multiples) return;
+            for (const std::string& m : ListaMonedas()) CmbMoneda->addItem(QString::fromStdString(m));
+            if (CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
+        },
+        [&] { CmbMoneda->setVisible(multiples); },
+        [&] {
+            if (!CmbMoneda->property("TeclasMoneda").toBool()) {
+                CmbMoneda->installEventFilter(new TeclasMoneda(*this));
+                CmbMoneda->setProperty("TeclasMoneda", true);
+            }
+        },
+    });
+    posicionMonedaMostrada_ = CmbMoneda->currentIndex();
+}
+
+void FrmMA_Articulos::CargaMonedaCotizacion() {
+    vb::RunStepsResumeNext({
+        [&] { CmbMoneda->setToolTip("Los Precios están expresados en la Moneda seleccionada"); },
+        [&] { NumeroMoneda = MonedaSeleccionada(CmbMoneda->currentIndex()); },
+    });
+}
+
+void FrmMA_Articulos::CmbMoneda_Click() {
+    CargaMonedaCotizacion();
+    const int posicion = CmbMoneda->currentIndex();
+    // Only a change of currency shows the article again: a key or a click on
+    // the same currency keeps what was typed.
+    if (!RecargaPorMoneda(posicionMonedaMostrada_, posicion)) return;
+    posicionMonedaMostrada_ = posicion;
+    // Only a stored article is shown again; a new one keeps the currency chosen.
+    if (!ArticuloCargado || EsNuevo || rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen ||
+        rcsArticulo.Eof() || rcsArticulo.Bof()) {
+        ValorEnPesos();
+        return;
+    }
+    CambiandoMoneda = true;
+    vb::ResumeNext([&] { CargarRegistro(); });
+    CambiandoMoneda = false;
+    ValorEnPesos();
+}
+
+void FrmMA_Articulos::CmbMoneda_KeyDown(int& KeyCode, int Shift) {
+    (void)KeyCode;
+    (void)Shift;
+    CmbMoneda_Click();
+}
+
+void FrmMA_Articulos::CmbMoneda_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+
+void FrmMA_Articulos::ValorEnPesos() {
+    const int posicion = CmbMoneda->currentIndex();
+    CamposVentana campos(*this);
+    const EquivalenciaPesos e = items::ventana::ValorEnPesos(posicion, campos, AjustesVentana(*this));
+    posicionMonedaMostrada_ = posicion;
+    vb::RunStepsResumeNext({
+        [&] {
+            if (!e.visibles) {
+                LBLMONEDAPESOS[0]->setVisible(false);
+                LBLMONEDAPESOS[1]->setVisible(false);
+                throw vb::ExitRoutine();
+            }
+        },
+        [&] { LBLMONEDAPESOS[1]->setText(QString::fromStdString(e.cotizacion)); },
+        [&] {
+            LBLMONEDAPESOS[0]->setVisible(true);
+            LBLMONEDAPESOS[1]->setVisible(true);
+        },
+        [&] {
+            if (e.importe) LBLMONEDAPESOS[0]->setText(QString::fromStdString(*e.importe));
+        },
+    });
 }
 
 namespace {

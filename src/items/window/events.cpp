@@ -55,7 +55,7 @@ void FrmMA_Articulos::txtFields_GotFocus(int Index) {
             if (e->isReadOnly()) e->setToolTip("El Costo se Calcula Automáticamente!!!");
         }
     }
-    if (!Trim(ClaseVenta).empty() && IEquals(dataField, "PRECIO" + Trim(ClaseVenta)))
+    if (!ClasePrecioVenta.empty() && IEquals(dataField, "PRECIO" + ClasePrecioVenta))
         PrecioVentaAnterior = TextoControl(campo);
 }
 
@@ -138,61 +138,6 @@ void FrmMA_Articulos::EnfocaProveedor() {
     }});
 }
 
-// ---- The field check ----
-
-void FrmMA_Articulos::CampoValida(QWidget* control) {
-    HayError = false;
-    const std::string texto = Trim(TextoControl(control));
-    const std::string campo = platform::text::LCase(DataFieldDe(control));
-
-    // A refused value: the message, the focus back (not when the field is being
-    // left: the focus goes on), the error flag.
-    auto rechaza = [&](const std::string& mensaje) {
-        platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
-        if (!validandoAlSalir_) vb::RunStepsResumeNext({[&] { control->setFocus(); }});
-        HayError = true;
-    };
-
-    try {
-        if (campo == "idarticulo") {
-            if (texto.empty()) return;
-            std::string codigo = texto, descripcion, unidad, lote;
-            bool directo = true;
-            double cantidad = 0;
-            ado::Currency importe;
-            int aviso = 0;
-            const bool existe = items::ExisteArticulo(codigo, rcsArticulo, false, directo, descripcion, "", unidad, "",
-                                                      cantidad, importe, lote, "", aviso);
-            if (existe) {
-                if (Grabando && EsNuevo) {
-                    CodigoDuplicado = true;
-                } else {
-                    CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
-                    EsNuevo = false;
-                    EsModificacion = true;
-                    if (!Grabando) {
-                        CargarRegistro();
-                        // What the load's own checks found is not the code's.
-                        HayError = false;
-                    }
-                }
-            } else if (!Grabando) {
-                PonTextoControl(control, CodigoAlAncho(texto, RellenarCodigo, AnchoCodigo));
-                if (ChkLimpiar->isChecked())
-                    platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbInformation, "Altas");
-                InicializaDetalle();
-                CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
-                EsNuevo = true;
-                EsModificacion = false;
-            }
-            DetalleOn(true);
-        }
-        // Columns without a check of their own pass.
-        if (!HayError && !Trim(TagDe(control)).empty() && !Grabando) VerRelacion();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        rechaza(vb::CurrentError(std::current_exception()).Description);
-    }
-}
+// The field check itself is in validation.cpp.
 
 }  // namespace items::ventana

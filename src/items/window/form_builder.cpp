@@ -468,6 +468,9 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     sbStatusBar = session::BarraEstado::Estandar(this);
     sbStatusBar->setObjectName("sbStatusBar");
     raiz->addWidget(sbStatusBar);
+    ConstruyeEditoresGrilla();
+    ConstruyePanelPrecios();
+    ConstruyePestanaListas();
 }
 
 }  // namespace items::ventana

@@ -1,8 +1,10 @@
 // frmMA_Articulos, the standard item window. Its code is split by concern:
 // form_builder.cpp builds the controls from the field map, load.cpp holds the
 // start-up, activation, window keys and closing, clearing.cpp the new-item
-// initialisation and the two working states, events.cpp the field events and
-// the field check, currency.cpp the currency and size/colour combos.
+// initialisation and the two working states, events.cpp the field events,
+// record_load.cpp the load of an article, validation.cpp and field_checks*.cpp
+// the field checks, commands.cpp the side-bar commands, save*.cpp the save and
+// deletion, and the sections below name the files of each other concern.
 #pragma once
 
 #include <QCheckBox>
@@ -15,6 +17,8 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,9 @@ class BvDbGrid;
 }
 namespace platform::ui {
 class FlexGrid;
+}
+namespace items {
+class clsTotales;
 }
 namespace session {
 class BarraEstado;
@@ -98,6 +105,246 @@ public:
     void txtFields_LostFocus(int Index);
     void BusquedaCodigo1_LostFocus();
     void BusquedaCodigo1_CodigoSeleccionado();
+
+    // ---- In-place grid editing and the custom-fields grid (grid_edit.cpp, custom_fields.cpp). ----
+    // The components and tasks grids laid out empty; the editor over a grid's
+    // cell opened, bound to its column, closed by the navigation keys; row keys.
+    void InicializaGrids();
+    void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
+    void TextPropiedades(QLineEdit* Editor, int Columna);
+    void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
+    void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
+    // The custom fields ("P_" columns of the item view) as rows of the grid.
+    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    // Handlers of the custom-fields grid and its editor.
+    void MSFlexGrid5_Click();
+    void MSFlexGrid5_DblClick();
+    void MSFlexGrid5_EnterCell();
+    void MSFlexGrid5_GotFocus();
+    void MSFlexGrid5_KeyDown(int& KeyCode, int Shift);
+    void MSFlexGrid5_KeyPress(int& KeyAscii);
+    void MSFlexGrid5_LeaveCell();
+    void txtEdit_GotFocus();
+    void txtEdit_KeyDown(int& KeyCode, int Shift);
+    void txtEdit_KeyPress(int& KeyAscii);
+    // The in-place editors: borderless, hidden, in their grid's container.
+    QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2
+    QLineEdit* txtEdit3 = nullptr;  // tasks grid MSFlexGrid4
+    QLineEdit* txtEdit = nullptr;   // custom-fields grid MSFlexGrid5
+    void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
+    void ConectaPersonalizados();     // the custom-fields grid's and editor's events
+
+    // ---- Components, tasks, categories, related documents and the remaining load steps (components.cpp, record_load.cpp, buttons.cpp). ----
+    // Cost and percentage totals of the components and tasks grids (components.cpp).
+    void CalculaCostoConInsumos();
+    void SumaPorcentajeInsumos();
+    // The grids' own handlers; the editors' KeyDown validates the cell first.
+    void ConectaGrillasInsumos();
+    void TxtEdit2_KeyDown(int& KeyCode, int Shift);
+    void txtEdit3_KeyDown(int& KeyCode, int Shift);
+    // The item's related documents into ListView1 (related_documents.cpp).
+    void CargarComprobantesRelacionados();
+    // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
+    void TxtCoeficiente_GotFocus(int Index);
+    void TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift);
+    void TxtCoeficiente_LostFocus(int Index);
+    void txtCoefEAN_GotFocus(int Index);
+    void txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtCoefEAN_LostFocus(int Index);
+    void TxtDiasCaducidad_GotFocus();
+    void TxtDiasCaducidad_LostFocus();
+    void CmdArtSimilares_Click();
+    void CmdBaseMaestra_Click();
+    void ToolbarCodigo_ButtonClick(int Button);  // buttons counted from 1
+    void FichaStock();
+    void CmdUnidadesDeMedida_Click();
+    QPushButton* CmdBaseMaestra = nullptr;  // "CARGA RAPIDA", hidden
+    QWidget* ToolbarCodigo = nullptr;       // a QToolBar beside the code field
+    // True except while the load hands a task's minutes to the field check.
+    bool ActualizaGrillaTareas = false;
+
+    // ---- The field-check frame, price fields, margins and currency (validation.cpp, price_fields_window.cpp, currency.cpp). ----
+    // One field check under way: what the frame took at entry and what a
+    // branch leaves for it. A branch refuses with `HayError = true` (and a
+    // message, unless the operator was told already) and returns; it ends the
+    // call without the common tail by setting `termina`.
+    struct ValidacionCampo {
+        QWidget* control = nullptr;  // the field or cell editor checked
+        std::string valor;           // its text, trimmed, taken at entry; a branch may replace it
+        std::string columna;         // its DataField, taken at entry
+        std::string mensaje;         // pending message for the operator
+        bool termina = false;        // the branch ended the call: no common tail
+    };
+    using RamaCampoValida = void (FrmMA_Articulos::*)(ValidacionCampo&);
+    struct FilaRamaCampoValida {
+        std::vector<std::string> columnas;  // compared without regard to case
+        RamaCampoValida rama;
+    };
+    // The branches in dispatch order (validation.cpp): the first row naming
+    // the column runs; a column no row names passes unchecked.
+    static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
+    // Price-block branches (price_fields_window.cpp).
+    void CampoValida_Costo(ValidacionCampo& v);
+    void CampoValida_Precio(ValidacionCampo& v);   // PRECIO1..PRECIO8, IMPUESTOS
+    void CampoValida_UtlP(ValidacionCampo& v);     // UTL_P1..UTL_P8
+    void CampoValida_TasaIVA(ValidacionCampo& v);
+    void CampoValida_Utilidad(ValidacionCampo& v);
+    // Price services of the window over its fields (price_fields_window.cpp).
+    // AplicaPolitica: a refused formula sets HayError and v.mensaje and leaves
+    // cost and class prices as they were.
+    void AplicaPolitica(ValidacionCampo& v);
+    void CalculaUtilidades(const std::string& columna);
+    void CalculaUtilidadClase(const std::string& columna, const std::string& valor, bool desdeMargen);
+    void RecalculaUtilidades();
+    void RedondeaPrecios();
+    void PoliticaEnabled();
+    void UtilidadEnabled();
+    void ChkRespetaPorcentaje_Click();
+    // Currency combo keys (currency.cpp).
+    void CmbMoneda_KeyDown(int& KeyCode, int Shift);
+    void CmbMoneda_KeyPress(int& KeyAscii);
+    // Labels "Precio s/iva" of classes 1..8 (element 0 unused) and the tip of
+    // a cost taken from the supplier's list; built with the price panel.
+    std::array<QLabel*, 9> lblPrecioSinIVA{};
+    QLabel* lblTipPrecioProv = nullptr;
+    void ConstruyePanelPrecios();
+    // The cost field is being validated again by the policy's formula phase.
+    bool CostoDesdeFormula = false;
+    // Currency position whose prices the window shows; a click elsewhere reloads.
+    int posicionMonedaMostrada_ = -1;
+
+    // ---- Field checks: code, accounts, family, component and task cells, units, bar codes, discounts; the whole-record check (field_checks*.cpp). ----
+    // Article code (field_checks_code.cpp): variant codes refused, the article
+    // loaded or a new one begun, a used code refused when a new one is saved.
+    void CampoValida_IDArticulo(ValidacionCampo& v);
+    // The picture panel's "Descargar": the picture of the bar code from the
+    // service at setting "URLImagenesCodigoBarra" (none configured: not found).
+    void cmdDescargar_Click();
+    // Accounts, family, supplier's code, rubro, discounts (field_checks_accounts.cpp).
+    void CampoValida_CuentaProveedor(ValidacionCampo& v);
+    void CampoValida_CuentaContable(ValidacionCampo& v);
+    void CampoValida_NLCCuentaProveedor(ValidacionCampo& v);
+    void CampoValida_IDFamilia(ValidacionCampo& v);
+    void CampoValida_CodigoArtProveedor(ValidacionCampo& v);
+    void CampoValida_IdRubro(ValidacionCampo& v);
+    void CampoValida_Descuentos(ValidacionCampo& v);
+    // Components and tasks grids' cells, their row costs; description, unit,
+    // price policy (field_checks_components.cpp). The rows are the grids'
+    // current rows; each row cost ends with CalculaCostoConInsumos.
+    void CampoValida_InsumoIDArticulo(ValidacionCampo& v);
+    void CampoValida_InsumoDescripcion(ValidacionCampo& v);
+    void CampoValida_InsumoIDUnidad(ValidacionCampo& v);
+    void CampoValida_InsumoClasePr(ValidacionCampo& v);
+    void CampoValida_InsumoCantidad(ValidacionCampo& v);
+    void CostoInsumo(ValidacionCampo& v);
+    void CampoValida_TareaIDArticulo(ValidacionCampo& v);
+    void CampoValida_TareaMinutos(ValidacionCampo& v);
+    void CampoValida_TareaSegundos(ValidacionCampo& v);
+    void CostoTarea();
+    void CampoValida_Descripcion(ValidacionCampo& v);
+    void CampoValida_IdUnidad(ValidacionCampo& v);
+    void CampoValida_PoliticaPrecios(ValidacionCampo& v);
+    // The window's own price services, created on first use.
+    items::clsTotales& TotalesVentana();
+    std::shared_ptr<items::clsTotales> totalesVentana_;
+    // Working units and coefficients, bar codes (field_checks_units.cpp).
+    // ControlDigitoEAN and ControlCodigosBarra answer False when they refused.
+    void ActualizaCoeficientes();
+    void CampoValida_Unidades(ValidacionCampo& v);
+    void CampoValida_Coeficientes(ValidacionCampo& v);
+    void CampoValida_CoefEAN(ValidacionCampo& v);
+    void CampoValida_CodigosBarra(ValidacionCampo& v);
+    bool ControlDigitoEAN(ValidacionCampo& v);
+    bool ControlCodigosBarra(ValidacionCampo& v);
+    // The whole-record check before a save (field_checks_record.cpp): every
+    // txtFields element through CampoValida (stops at the first refusal), then
+    // the conditional prices and the component percentages. The caller holds
+    // Grabando set.
+    bool DatosValidos();
+
+    // ---- Side-bar commands, browse tab, F-key lookups, free-code search (commands.cpp, browse.cpp, fkey_lookup.cpp, free_code.cpp). ----
+    // The side bar's click: the window's commands by item key (any case).
+    void UtilBriv1_click(const std::string& BTag);
+    // Tab changes of SSTab1 and SSTab2 (also those made in code).
+    void SSTab1_Click();
+    void SSTab2_Click();
+    // The browse grid: loaded once; the item of its current row opened.
+    void CargaTabArti();
+    void EDITAR();
+    void BvDbGrid1_MsFlexGridDblClick();
+    void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
+    // The lookup of the field last focused (CampoActual), written back and validated.
+    void ConsultaCampo();
+    // The first free number of a gap in the numeric codes, into the code field.
+    void cmdBuscaHuecos();
+    void BuscaNumeroDisponible();
+    std::string FechaElegida;
+    // Connects the side bar, the tabs and the browse grid to the handlers above.
+    void ConectaComandos();
+
+    // ---- Save and delete (save*.cpp). ----
+    // Writes the article on screen (new or changed) with its related rows, or
+    // deletes it when EsBaja is set, in one transaction of the main connection,
+    // then replays what committed on the points of sale. Shows no box while the
+    // transaction is open. A failure leaves nothing written and sets HayError
+    // (CodigoDuplicado and MantenerValores too on a duplicate key); a failed
+    // deletion also clears EsBaja. A successful save clears MantenerValores.
+    void GrabarRegistro();
+    // Called by the save with the 25-character code when a changed article's
+    // rubro, main bar code or description differ from the loaded ones. Empty.
+    void NovedadPreciosHis(const std::string& Codigo);
+    // Keep the typed values when the window is next cleared.
+    bool MantenerValores = false;
+    // The statements of the last save, and the script its last run sent.
+    std::vector<std::string> Sentencias;
+    std::string ScriptEjecutado;
+    // Work that a confirmation authorised before the save (the cost cascade of
+    // the dependent articles, the quotations' re-costing): the save runs it in
+    // its transaction after the statement list; false fails the whole save.
+    // The save clears it when it ends.
+    std::function<bool()> TrabajoAutorizado;
+
+    // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
+    // The views' columns; a view filled from the database ("LvwCompras" or
+    // "LvwVentas"); a row found by list name; every row checked or unchecked.
+    void ColumnasListas(QTreeWidget* Lvw);
+    void CargarListasPrecios(QTreeWidget* Lvw);
+    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
+    void MarcarLista(QTreeWidget* Lvw, bool Marca);
+    // A row's check changed: a user's tick opens FrmPreciosLP.
+    void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
+    void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
+    // One view's rows into Tormiral, inside the save's open transaction on the
+    // main connection: opens none, shows nothing; false (HayError set) on a failure.
+    bool GrabarListasPrecios(QTreeWidget* Lvw);
+    // New purchase-list entry.
+    void cmdNuevaListaCompras_Click();
+    void cmdAltaNLC_Click();
+    void cmdNLCCancelar_Click();
+    // Price history and the global increase.
+    void CmdPreciosHis_Click();
+    void VaciaHistorialPrecios();
+    void CmdAumentoGlobal_Click();
+    // Draft mode: do the window's prices differ from the stored article; the
+    // draft base row written inside the save's transaction (false on a
+    // failure), and replicated after the commit.
+    bool HuboCambiosPrecios(ado::Recordset& rs);
+    bool GrabarBorradorPrecios();
+    void ReplicaBorradorPrecios();
+    std::string CondicionBorradorGrabado;  // the row the last draft step wrote; empty when none
+    QPushButton* cmdMarcarC = nullptr;
+    QPushButton* cmdDesMarcarC = nullptr;
+    QPushButton* cmdMarcarV = nullptr;
+    QPushButton* cmdDesMarcarV = nullptr;
+    QPushButton* cmdNuevaListaCompras = nullptr;
+    QPushButton* cmdAltaNLC = nullptr;
+    QPushButton* cmdNLCCancelar = nullptr;
+    QLabel* lblMensajeError = nullptr;
+    QLabel* lblListasCompras = nullptr;
+    QLabel* lblListasVentas = nullptr;
+    QLabel* lblHistorial = nullptr;
+    bool MarcandoListas = false;   // checks set by the program: no dialog
+    void ConstruyePestanaListas();  // form_builder.cpp calls it once the tab exists
 
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
@@ -179,7 +426,7 @@ public:
     std::string TablaActiva;
     bool EsNuevo = false;
     bool EsBaja = false;
-    bool EsModificacion = false;
+    bool ArticuloCargado = false;
     bool Grabando = false;
     bool HayError = false;
     bool ModificaPrecios = false;
@@ -192,8 +439,8 @@ public:
     bool ImagenModificada = false;
     bool CodigoDuplicado = false;
     std::string NumeroMoneda;
-    std::string ClaseVenta;
-    long PasadasRecalculo = 0;
+    std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
+    int32_t PasadasPolitica = 0;   // formula passes of the price policy since the last reset
     std::string ValidaFamilia;
     bool CambiandoMoneda = false;
     std::string CodigoActual;
@@ -202,7 +449,7 @@ public:
         std::string ruta, observaciones;
     };
     std::vector<DocumentoRelacionado> DocumentosRelacionados;
-    bool CostoConIva = false;
+    bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     bool YaActivada = false;
     // Values as loaded, compared by the save.

@@ -41,6 +41,7 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FormularioBase(parent) {
             [this] { BusquedaCodigo1_CodigoSeleccionado(); });
     BusquedaCodigo1->installEventFilter(this);
     ConectaReacciones();
+    ConectaComandos();
     for (size_t i = 0; i < txtFields.size(); ++i) {
         const int indice = static_cast<int>(i);
         if (auto* e = qobject_cast<QLineEdit*>(txtFields[i]))
@@ -59,6 +60,7 @@ void FrmMA_Articulos::Form_Load() {
     // 1. Window set-up, icon and bars, grids, status bar.
     ConfiguraIcono();
     ConfiguraBarra(*sbStatusBar, "");
+    InicializaGrids();
     // Rounding of item prices, read once for the run.
     LeeRedondeoArticulos();
 
@@ -125,6 +127,8 @@ void FrmMA_Articulos::Form_Load() {
     // 12.
     CargaMoneda();
     AbrirRecordset(TablaActiva);
+    // The custom fields' names, without values, once the recordset has its columns.
+    AsignarPersonalizados(MSFlexGrid5, rcsArticulo, false);
 
     // 13.
     UsaConsultaPorCodigo = EsSi(Cfg("ConsultaPorCodigo"));
@@ -345,7 +349,9 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
             // Validation on leaving: only towards a control that causes it; the
             // focus moves on whatever the check says.
             QWidget* nuevo = QApplication::focusWidget();
-            if (nuevo && nuevo != txtFields[static_cast<size_t>(i)] && CausaValidacion(nuevo) &&
+            // A field that loses the focus because code disabled it is not left by the user.
+            if (nuevo && nuevo != txtFields[static_cast<size_t>(i)] && txtFields[static_cast<size_t>(i)]->isEnabled() &&
+                CausaValidacion(nuevo) &&
                 !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
@@ -363,6 +369,12 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
 void FrmMA_Articulos::keyPressEvent(QKeyEvent* e) {
     // Keys of controls without handlers of their own reach the window; Esc and
     // Enter do not close it.
+    // A field's keys had their preview in the event filter already: a key the
+    // field leaves (Esc, F2...) must not reach the side bar a second time.
+    if (IndiceDe(QApplication::focusWidget()) >= 0) {
+        e->accept();
+        return;
+    }
     int keyCode = platform::ui::KeyCodeOf(*e);
     Form_KeyDown(keyCode, ShiftDe(e->modifiers()));
     e->accept();

@@ -4,10 +4,52 @@
 #include <QTreeWidget>
 
 #include "items/window/item_window_iface.h"
-#include "session/saved_values.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "session/saved_values.h"
 
 namespace items {
+
+namespace {
+
+// Item data roles of column 0.
+constexpr int kRolCargados = Qt::UserRole + 1;  // the values as loaded
+constexpr int kRolEditada = Qt::UserRole + 2;   // accepted in the row dialog
+constexpr int kRolMarca = Qt::UserRole + 3;     // the check state last seen
+
+QString ValoresDeFila(const QTreeWidgetItem& fila) {
+    QStringList v;
+    for (int c = collista::kCosto; c <= collista::kMoneda; ++c) v << fila.text(c);
+    return v.join(QChar(0x1f));
+}
+
+// A text that reads as a number: blanks give 0; digits with an optional sign
+// and one decimal point or comma. Anything else (a letter code) is no number.
+std::optional<ado::Currency> LeeNumero(const std::string& texto) {
+    const std::string t = platform::text::Trim(texto);
+    if (t.empty()) return ado::Currency();
+    if (auto c = ado::Currency::Parse(t, '.')) return c;
+    if (auto c = ado::Currency::Parse(t, ',')) return c;
+    return std::nullopt;
+}
+
+std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
+    if (const std::string* s = v.StringPtr()) return LeeNumero(*s);
+    if (v.IsEmpty()) return ado::Currency();
+    try {
+        return v.ToCurrency();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+ado::Currency ImporteDeTexto(const std::string& texto) {
+    std::string t = texto;
+    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
+}
+
+}  // namespace
 
 void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana) {
     QStringList titulos = {"", "Lista de Precios", "Codigo", "COSTO"};
@@ -19,6 +61,98 @@ void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana) {
     const int anchos[collista::kColumnas] = {400, 3500, 700, 1200, 1200, 1200, 1200, 1200,
                                              1200, 1200, 1200, 1200, 700, 0};
     for (int c = 0; c < collista::kColumnas; ++c) Lvw.setColumnWidth(c, platform::ui::TwipsToPixels(anchos[c]));
+}
+
+int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre) {
+    for (int i = 0; i < Lvw.topLevelItemCount(); ++i)
+        if (Lvw.topLevelItem(i)->text(collista::kNombre).compare(nombre, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre) {
+    const qsizetype p = nombre.indexOf(QChar(0x00A6));
+    if (p < 0) return std::nullopt;
+    return platform::text::Trim(nombre.mid(p + 1).toStdString());
+}
+
+void RecuerdaValoresCargados(QTreeWidgetItem& fila) { fila.setData(0, kRolCargados, ValoresDeFila(fila)); }
+
+bool FilaSinCambios(const QTreeWidgetItem& fila) {
+    const QVariant cargados = fila.data(0, kRolCargados);
+    return cargados.isValid() && cargados.toString() == ValoresDeFila(fila);
+}
+
+void MarcaEditadaEnDialogo(QTreeWidgetItem& fila, bool editada) { fila.setData(0, kRolEditada, editada); }
+bool EditadaEnDialogo(const QTreeWidgetItem& fila) { return fila.data(0, kRolEditada).toBool(); }
+
+bool MarcaConocida(const QTreeWidgetItem& fila) { return fila.data(0, kRolMarca).toBool(); }
+void RecuerdaMarca(QTreeWidgetItem& fila) { fila.setData(0, kRolMarca, fila.checkState(0) == Qt::Checked); }
+
+void OrdenaPorColumna(QTreeWidget& Lvw, int columna) {
+    const int actual = Lvw.property("SortOrder").isValid() ? Lvw.property("SortOrder").toInt() : 0;
+    const int nuevo = actual == 0 ? 1 : 0;
+    Lvw.setProperty("SortOrder", nuevo);
+    Lvw.setProperty("SortKey", columna);
+    const Qt::SortOrder orden = nuevo == 0 ? Qt::AscendingOrder : Qt::DescendingOrder;
+    Lvw.header()->setSortIndicatorShown(true);
+    Lvw.header()->setSortIndicator(columna, orden);
+    Lvw.sortItems(columna, orden);
+}
+
+const std::vector<LineaComparacion>& ComparacionPrecios() {
+    using M = ModoComparacion;
+    static const std::vector<LineaComparacion> lineas = {
+        {"costo", "Costo", M::Importe},
+        {"precio1", "precio1", M::Importe},
+        {"precio2", "precio2", M::Importe},
+        {"precio3", "precio3", M::Importe},
+        {"precio4", "precio4", M::Importe},
+        {"precio5", "precio5", M::Importe},
+        {"precio6", "precio6", M::Importe},
+        {"precio7", "precio7", M::Importe},
+        {"precio8", "precio8", M::Importe},
+        {"politicaprecios", "PoliticaPrecios", M::Texto},
+        {"utilidad", "Utilidad", M::Importe},
+        {"dto1", "Dto1", M::Importe},
+        {"dto2", "Dto2", M::Importe},
+        {"dto3", "Dto3", M::Importe},
+        {"dto4", "Dto4", M::Importe},
+        {"dto5", "Dto5", M::Importe},
+        {"rec1", "Rec1", M::Importe},
+        {"rec2", "Rec2", M::Importe},
+        {"rec3", "Rec3", M::Importe},
+        {"PoliticaPrecios", "PoliticaPrecios", M::ImporteSiNumeros},
+        {"Impuestos", "Impuestos", M::Importe},
+        {"TasaIva", "TasaIVA", M::Importe},
+    };
+    return lineas;
+}
+
+bool DifiereLinea(const LineaComparacion& linea, const std::string& textoVentana, const ado::Value& guardado) {
+    if (guardado.IsNull()) return false;
+    switch (linea.modo) {
+        case ModoComparacion::Importe:
+            return ImporteDeTexto(textoVentana) != guardado.ToCurrency();
+        case ModoComparacion::Texto:
+            return !platform::text::IEquals(platform::text::RTrim(textoVentana),
+                                            platform::text::RTrim(guardado.AsText()));
+        case ModoComparacion::ImporteSiNumeros: {
+            const auto ventana = LeeNumero(textoVentana);
+            const auto almacenado = LeeNumero(guardado);
+            if (!ventana || !almacenado) return true;  // cannot be compared: counts as a change
+            return *ventana != *almacenado;
+        }
+    }
+    return true;
+}
+
+int PrimeraDiferenciaPrecios(const std::function<std::string(const std::string&)>& textoVentana,
+                             const std::function<ado::Value(const std::string&)>& valorGuardado) {
+    const auto& lineas = ComparacionPrecios();
+    for (size_t i = 0; i < lineas.size(); ++i)
+        if (DifiereLinea(lineas[i], textoVentana(lineas[i].campo), valorGuardado(lineas[i].columna)))
+            return static_cast<int>(i) + 1;
+    return 0;
 }
 
 }  // namespace items

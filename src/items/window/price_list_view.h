@@ -1,8 +1,19 @@
 // The purchase and sale price-list views of the standard item window
-// (LvwCompras, LvwVentas): one checkable row per price list.
+// (LvwCompras, LvwVentas): one checkable row per price list; and the
+// window-free rules of the price-lists tab and of the draft prices.
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/value.h"
+
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace items {
 
@@ -22,5 +33,54 @@ constexpr int kColumnas = 14;
 // Precios", "Codigo", "COSTO", the eight class names of the window, "Moneda"
 // and a last column of width 0 (widths in twips at 15 per pixel).
 void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana);
+
+// The separator of list name and supplier code in a purchase row: blank, broken bar, blank.
+inline const QString kSeparadorProveedor = QStringLiteral(" \u00A6 ");
+
+// The index (from 0) of the first row whose list name equals `nombre`, letter
+// case ignored; -1 when none.
+int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre);
+
+// The supplier's code of a purchase row's name: the text after the first
+// broken bar, trimmed; nullopt when the name holds none.
+std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre);
+
+// The values a row was loaded with (cost, eight prices, currency) are kept in
+// the row; a row whose values are still those is unchanged. A row never
+// loaded from the database is always changed.
+void RecuerdaValoresCargados(QTreeWidgetItem& fila);
+bool FilaSinCambios(const QTreeWidgetItem& fila);
+// A row whose values the user accepted in the row dialog.
+void MarcaEditadaEnDialogo(QTreeWidgetItem& fila, bool editada);
+bool EditadaEnDialogo(const QTreeWidgetItem& fila);
+// The check state the program last saw for the row: tells a change of the
+// check box from a change of another value of the row.
+bool MarcaConocida(const QTreeWidgetItem& fila);
+void RecuerdaMarca(QTreeWidgetItem& fila);
+
+// A click on a column heading: the rows sorted by that column's text, the
+// order flipping each time (ascending first unless the view was ascending).
+// The order is kept in the view ("SortOrder": 0 ascending, 1 descending).
+void OrdenaPorColumna(QTreeWidget& Lvw, int columna);
+
+// ---- Price-change detection of the draft prices ----
+enum class ModoComparacion {
+    Importe,           // window text as an amount against the stored amount
+    Texto,             // as texts, letter case ignored
+    ImporteSiNumeros,  // as amounts when both read as numbers; otherwise a change
+};
+struct LineaComparacion {
+    const char* campo;    // the window field's column
+    const char* columna;  // the stored column
+    ModoComparacion modo;
+};
+// The 22 lines, in the order they are compared.
+const std::vector<LineaComparacion>& ComparacionPrecios();
+// Whether a line finds a difference. A stored NULL is never a difference.
+// Amounts of the window are read by the suite's currency conversion.
+bool DifiereLinea(const LineaComparacion& linea, const std::string& textoVentana, const ado::Value& guardado);
+// The position (from 1) of the first line that differs; 0 when none does.
+int PrimeraDiferenciaPrecios(const std::function<std::string(const std::string&)>& textoVentana,
+                             const std::function<ado::Value(const std::string&)>& valorGuardado);
 
 }  // namespace items

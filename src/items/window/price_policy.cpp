@@ -137,10 +137,12 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
                 }
                 for (int n = 1; n <= 8; ++n) campos.FijaTexto("Utl_P" + Num(n), TextoArticulo(pct[n], ajustes));
             } else if (estado.pasadasPolitica < 3) {
-                // One cost for the three passes: <COSTO> of the cost formula is the
-                // cost the phase began with, so the list discount comes off once.
+                // One cost for the three passes. The cost formula's result has the
+                // list discount taken off, so its <COSTO> is the cost before that
+                // discount: the cost the phase began with (already net of it) plus
+                // the discount. "<COSTO>" keeps the cost; the discount comes off once.
                 columna = "FCOSTO";
-                const Currency costoInicial = ValorVariable("COSTO", campos, ajustes);
+                const Currency costoInicial = ValorVariable("COSTO", campos, ajustes) + descuentoLista;
                 for (int pasada = 0; pasada < 3; ++pasada) {
                     ++estado.pasadasPolitica;
                     columna = "FCOSTO";

@@ -9,9 +9,11 @@
 #include "database/db_dll.h"
 #include "items/services/storage_positions.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/price_fields.h"
 #include "items/window/record_load_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -37,6 +39,18 @@ std::string TextoNZ(const ado::Recordset& rs, const std::string& nombre) {
     return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
 }
 
+// The grid row the next loaded record fills: the first row below the titles
+// for the first record, a row added at the end for each one after it.
+void PasaAFilaSiguiente(platform::ui::FlexGrid& g, bool& primera) {
+    if (primera) {
+        g.SetRow(1);
+    } else {
+        g.SetRows(g.Rows() + 1);
+        g.SetRow(g.Rows() - 1);
+    }
+    primera = false;
+}
+
 ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
     const ado::Value v = Columna(rs, nombre);
     return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
@@ -60,6 +74,141 @@ std::string FechaComoTexto(const ado::Value& v) {
     return v.AsText();
 }
 
+// The item's code as the queries of the load use it: the code field's text
+// trimmed and fitted to 25 characters.
+std::string CodigoDelArticulo(const FrmMA_Articulos& w) {
+    return platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(w.txtFields[0])), 25);
+}
+
+// A value shown in a grid cell: numbers in the station's form, texts trimmed.
+std::string TextoCelda(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return {};
+    if (v.type() == ado::Value::Type::Double || v.type() == ado::Value::Type::Currency)
+        return TextoPlano(v.ToCurrency());
+    return Trim(v.AsText());
+}
+
+// Components grid: one row per stored component, each quantity handed to the
+// field check as if the user had confirmed it. The automatic-cost box is
+// cleared first, so that the setting of the item shown before never rewrites
+// the cost loaded here (the item's own setting is read afterwards).
+void CargaGrillaInsumos(FrmMA_Articulos& w) {
+    using platform::ui::FlexGrid;
+    FlexGrid& g = *w.MSFlexGrid2;
+    w.InicializaGrids();
+    w.chkCosto->setChecked(false);
+    auto& db = database::gDBPrincipal();
+    const std::string codigo = CodigoDelArticulo(w);
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
+                      "FROM V_MA_INSUMOS left JOIN Quendaril ON V_MA_INSUMOS.IdArticuloInsumo = Quendaril.IDARTICULO "
+                      "WHERE V_MA_INSUMOS.idarticulo = " +
+                          db.SQLValue(ado::Value(codigo)).AsText(),
+                      rs);
+    // A result that could not be opened is left like an empty one.
+    if (rs.State() != ado::adStateOpen) return;
+    bool primera = true;
+    while (!rs.Eof()) {
+        vb::RunStepsResumeNext({
+            [&] { PasaAFilaSiguiente(g, primera); },
+            [&] {
+                const int r = g.Rows() - 1;
+                const std::string guardado = TextoNZ(rs, "IdArticuloInsumo");
+                const std::string recortado = Trim(guardado);
+                if (!guardado.empty() && guardado[0] == '*') {
+                    g.SetTextMatrix(r, 0, recortado.substr(0, 1));
+                    g.SetTextMatrix(r, 1, recortado.substr(1));
+                } else {
+                    g.SetTextMatrix(r, 0, recortado);
+                    g.SetTextMatrix(r, 1, Trim(TextoNZ(rs, "Descripcion")));
+                }
+            },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(TextoNZ(rs, "IdUnidadInsumo"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Cantidad"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 4, TextoCelda(Columna(rs, "ClasePR"))); },
+            [&] { g.SetCol(3); },
+            [&] {
+                w.TxtEdit2->setText(QString::fromStdString(TextoCelda(Columna(rs, "Cantidad"))));
+                w.TxtEdit2->setProperty("DataField", "INSUMO_Cantidad");
+            },
+            [&] { w.CampoValida(w.TxtEdit2); },
+        });
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+// Categories: the codes into Categorias (empty entries at both ends, as the
+// save reads them) and their descriptions, each followed by ", ", into the
+// field IdCategoria. An item without categories leaves one empty entry.
+void CargaCategorias(FrmMA_Articulos& w) {
+    auto& db = database::gDBPrincipal();
+    const std::string codigo = CodigoDelArticulo(w);
+    QWidget* campo = w.Campo("IdCategoria");
+    ado::Recordset rs;
+    vb::RunStepsResumeNext({[&] {
+        db.AbrirRecordset("SELECT * FROM V_MA_ARTCATREL WHERE IDArticulo = " + db.SQLValue(ado::Value(codigo)).AsText(),
+                          rs);
+    }});
+    PonTexto(campo, "");
+    std::vector<std::string> codigos;
+    if (rs.State() == ado::adStateOpen) {
+        while (!rs.Eof()) {
+            codigos.push_back(TextoNZ(rs, "idcategoria"));
+            rs.MoveNext();
+        }
+        rs.Close();
+    }
+    if (codigos.empty()) {
+        w.Categorias.assign(1, std::string());
+        return;
+    }
+    w.Categorias.assign(codigos.size() + 2, std::string());
+    std::string descripciones;
+    for (size_t i = 0; i < codigos.size(); ++i) {
+        w.Categorias[i + 1] = codigos[i];
+        ado::Value tipo(8);
+        const ado::Value d =
+            db.DatosTabla("v_ta_categoriaarticulo", codigos[i], "descripcion", "idcategoria", &tipo, {}, true);
+        descripciones += (d.IsNull() || d.IsEmpty() ? std::string() : d.AsText()) + ", ";
+    }
+    PonTexto(campo, descripciones);
+}
+
+// Tasks grid: one row per task; each row's minutes go through the field check,
+// which writes the task's cost.
+void CargaGrillaTareas(FrmMA_Articulos& w) {
+    using platform::ui::FlexGrid;
+    FlexGrid& g = *w.MSFlexGrid4;
+    auto& db = database::gDBPrincipal();
+    const std::string codigo = CodigoDelArticulo(w);
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM V_MA_INSUMOSTAREAS WHERE V_MA_INSUMOSTAREAS.idarticulo = " +
+                          db.SQLValue(ado::Value(codigo)).AsText(),
+                      rs);
+    if (rs.State() != ado::adStateOpen) return;
+    bool primera = true;
+    while (!rs.Eof()) {
+        vb::RunStepsResumeNext({
+            [&] { PasaAFilaSiguiente(g, primera); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(TextoNZ(rs, "IDTAREA"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(TextoNZ(rs, "Descripcion"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 2, TextoCelda(Columna(rs, "Minutos"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Segundos"))); },
+            [&] {
+                w.ActualizaGrillaTareas = false;
+                w.txtEdit3->setText(QString::fromStdString(TextoCelda(Columna(rs, "Minutos"))));
+                w.txtEdit3->setProperty("DataField", "TAREA_MINUTOS");
+                w.CampoActual = w.txtEdit3;
+                vb::RunStepsResumeNext({[&] { w.CampoValida(w.txtEdit3); }});
+                w.ActualizaGrillaTareas = true;
+            },
+        });
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
 }  // namespace
 
 void FrmMA_Articulos::CargarRegistro() {
@@ -69,7 +218,7 @@ void FrmMA_Articulos::CargarRegistro() {
 
     vb::RunStepsResumeNext({
         // 1. Modification flag.
-        [&] { EsModificacion = true; },
+        [&] { ArticuloCargado = true; },
         // 2. General fields.
         [&] { LlenarCampos(txtFields, rs); },
         // 3. VAT-0 indicator.
@@ -117,7 +266,8 @@ void FrmMA_Articulos::CargarRegistro() {
                 PonTexto(Campo("Procedencia"), procedencia);
             }
         },
-        // 9. Margins: computed by the pricing services when they are present.
+        // 9. Margins of the eight classes.
+        [&] { RecalculaUtilidades(); },
         // 10. Currency.
         [&] {
             if (CmbMoneda->isHidden() || CambiandoMoneda) return;
@@ -132,7 +282,7 @@ void FrmMA_Articulos::CargarRegistro() {
                     CmbMoneda_Click();
                 }
             }});
-            if (n > 1) ValorEnPesos();
+            ValorEnPesos();  // every currency: no labels left from another article
         },
         // 11. Size, colour and sex or side.
         [&] {
@@ -214,6 +364,16 @@ void FrmMA_Articulos::CargarRegistro() {
         [&] { RubroOriginal = TextoNZ(rs, "idRubro"); },
         [&] { CodigoBarraOriginal = TextoNZ(rs, "codigobarra"); },
         [&] { DescripcionOriginal = TextoNZ(rs, "Descripcion"); },
+        // 19. Grid headers and the components grid.
+        [&] { CargaGrillaInsumos(*this); },
+        // 20. Categories.
+        [&] { CargaCategorias(*this); },
+        // 21. Tasks grid.
+        [&] { CargaGrillaTareas(*this); },
+        // 22. Sum of the component percentages.
+        [&] { SumaPorcentajeInsumos(); },
+        // 23. Custom fields.
+        [&] { AsignarPersonalizados(MSFlexGrid5, rcsArticulo, true); },
         // 24. Automatic-cost flag.
         [&] {
             const std::string t = TextoNZ(rs, "ActualizaCosto");
@@ -221,10 +381,18 @@ void FrmMA_Articulos::CargarRegistro() {
         },
         // 25. Prices closed to a user without the price right.
         [&] {
-            const bool abierto = !(EsModificacion && !ModificaPrecios);
+            const bool abierto = !(ArticuloCargado && !ModificaPrecios);
             FrmPrecios->setEnabled(abierto);
             CmdAumentoGlobal->setEnabled(abierto);
         },
+        // 26. Price history, when the prices are open.
+        [&] {
+            // The frame's own state (its tab may still be closed while loading).
+            if (FrmPrecios->isEnabledTo(FrmPrecios->parentWidget())) CmdPreciosHis_Click();
+            else VaciaHistorialPrecios();  // no rows of the article shown before
+        },
+        // 27. Cost from components and tasks.
+        [&] { CalculaCostoConInsumos(); },
         // 28. Unit-equivalence coefficients.
         [&] { CargaCoeficientesUnidades(); },
         // 29. Minimum and maximum stock: the sums over the deposits.
@@ -247,6 +415,8 @@ void FrmMA_Articulos::CargarRegistro() {
             }
             if (mm.State() == ado::adStateOpen) mm.Close();
         },
+        // 30. Related documents.
+        [&] { CargarComprobantesRelacionados(); },
         // 31. Margin fields of the cigarette and supplier-list classes hidden.
         [&] {
             if (ClasePrecioCigarrillo > 0)

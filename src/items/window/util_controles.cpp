@@ -79,7 +79,9 @@ void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs)
     }
 }
 
-bool EsTeclaNavegacion(int keyCode) { return keyCode == 13; }
+bool EsTeclaNavegacion(int keyCode, bool enEditor) {
+    return keyCode == 13 || (enEditor && (keyCode == 27 || keyCode == 38 || keyCode == 40));
+}
 
 void AvanzarFoco(QWidget& desde) {
     QWidget* siguiente = desde.nextInFocusChain();

@@ -46,8 +46,9 @@ void LimpiarVentana(QWidget& ventana, int opcion = 0);
 // row gets the column's value as text (Null gives ""; texts trimmed).
 void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs);
 
-// Navigation-key test: Enter confirms a field.
-bool EsTeclaNavegacion(int keyCode);
+// Navigation-key test: Enter confirms a field; in an in-place grid editor
+// (`enEditor`) Escape, Up and Down leave it as well.
+bool EsTeclaNavegacion(int keyCode, bool enEditor = false);
 // Focus advance: the focus moves to the next control in tab order.
 void AvanzarFoco(QWidget& desde);
 // General key filter: ordinary text keys pass as typed.

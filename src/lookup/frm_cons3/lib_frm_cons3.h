@@ -22,6 +22,10 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace platform::ui {
+class FlexGrid;
+}
+
 namespace lookup {
 
 class Lib_FrmCons3 : public QDialog {
@@ -62,6 +66,7 @@ public:
     QPushButton* CmdAceptar;
     QPushButton* CmdCancelar;
     QPushButton* CmdNueva;
+    platform::ui::FlexGrid* MSFlexGrid1;  // similar articles of the clicked article row; hidden at start
 
     // ---- Internal state (read by the engine and by tests) ----
     bool ConsultaDeArticulos = false;
@@ -99,6 +104,17 @@ public:
     double AnchoVentana() const;
     void AnchoVentana(double twips);
 
+    // ---- Similar articles ----
+    // The related articles of the code (either direction), with stock,
+    // abbreviated description, brand and supplier code, then the hint row.
+    // An empty code leaves the grid as it is.
+    void CargaArticulosSimilares(std::string& Codigo);
+    // Empty grid: 2 rows, 7 columns, headers and widths.
+    void InicializaGridSimilares();
+    // For the selected row: hides the grid when the article has no relation,
+    // else places it near the row (above it in the lower half) and fills it.
+    void TieneSimilares();
+
     // ---- Events ----
     void CmbSearch_GotFocus(int Index);
     void CmbSearch_LostFocus(int Index);
@@ -107,6 +123,11 @@ public:
     void ListView1_KeyDown(int KeyCode, int Shift);
     void ListView1_ColumnClick(int columna);  // 1-based
     void ListView1_DblClick();
+    void ListView1_ItemClick();  // a row clicked: similar articles of an article lookup
+    // Double click or Enter in the similar grid: its row's code becomes the
+    // result; a row without a code empties it and keeps the dialog open.
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid1_KeyPress(int KeyAscii);
     // Keys the window sees before its controls; true when consumed.
     bool Form_KeyDown(int KeyCode, int Shift);
     void Form_Resize();

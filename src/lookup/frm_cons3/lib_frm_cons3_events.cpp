@@ -31,14 +31,6 @@ constexpr int kF5 = 116;
 
 std::string Texto(const QComboBox* c) { return c ? c->currentText().toStdString() : std::string(); }
 
-int Mayusculas(const QKeyEvent& e) {
-    int s = 0;
-    if (e.modifiers() & Qt::ShiftModifier) s |= 1;
-    if (e.modifiers() & Qt::ControlModifier) s |= 2;
-    if (e.modifiers() & Qt::AltModifier) s |= 4;
-    return s;
-}
-
 }  // namespace
 
 std::string Lib_FrmCons3::TextoColumna(QTreeWidgetItem& fila, int columna) const {
@@ -225,17 +217,17 @@ bool Lib_FrmCons3::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = ui::KeyCodeOf(*tecla);
-        if (Form_KeyDown(codigo, Mayusculas(*tecla))) return true;
+        if (Form_KeyDown(codigo, ui::ShiftOf(*tecla))) return true;
         if (objeto == ListView1) {
             const bool propia = codigo == ui::vbKey::Up || codigo == ui::vbKey::Down || codigo == ui::vbKey::PageUp ||
                                 codigo == ui::vbKey::PageDown || codigo == ui::vbKey::Home || codigo == ui::vbKey::End;
             if (propia) return false;
-            ListView1_KeyDown(codigo, Mayusculas(*tecla));
+            ListView1_KeyDown(codigo, ui::ShiftOf(*tecla));
             return true;
         }
         for (size_t i = 0; i < CmbSearch.size(); ++i) {
             if (CmbSearch[i] && (objeto == CmbSearch[i] || objeto == CmbSearch[i]->lineEdit())) {
-                CmbSearch_KeyDown(static_cast<int>(i), codigo, Mayusculas(*tecla));
+                CmbSearch_KeyDown(static_cast<int>(i), codigo, ui::ShiftOf(*tecla));
                 return codigo == kF5;
             }
         }
@@ -251,7 +243,7 @@ bool Lib_FrmCons3::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Lib_FrmCons3::keyPressEvent(QKeyEvent* evento) {
-    if (Form_KeyDown(ui::KeyCodeOf(*evento), Mayusculas(*evento))) return;
+    if (Form_KeyDown(ui::KeyCodeOf(*evento), ui::ShiftOf(*evento))) return;
     QDialog::keyPressEvent(evento);
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -94,6 +95,15 @@ void Lib_FrmCons3::Disposicion() {
     ListView1->installEventFilter(this);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int i) { ListView1_ColumnClick(i + 1); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
+
+    MSFlexGrid1 = new ui::FlexGrid(picFields);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Coloca(MSFlexGrid1, 0, 3000, 7575, 1695);
+    MSFlexGrid1->hide();
+    MSFlexGrid1->installEventFilter(this);  // the window's own keys first
+    connect(MSFlexGrid1, &ui::FlexGrid::DblClick, this, [this] { MSFlexGrid1_DblClick(); });
+    connect(MSFlexGrid1, &ui::FlexGrid::KeyPress, this, [this](int& KeyAscii) { MSFlexGrid1_KeyPress(KeyAscii); });
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     Coloca(HScroll1, 0, 5160, 7215, 255);

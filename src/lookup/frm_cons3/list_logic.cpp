@@ -122,4 +122,33 @@ std::optional<long> ColorWindows(const ado::Value& color) {
     return std::strtol(t.c_str(), nullptr, 10);
 }
 
+std::string SentenciaTieneSimilares(const std::string& codigo25) {
+    const std::string c = database::DB_Dll::DentroDeLiteral(codigo25);
+    return "select idarticulo1 from b_articulos_equivalencias where idarticulo1 = '" + c + "' OR  idArticulo2 = '" + c +
+           "'";
+}
+
+std::string SentenciaArticulosSimilares(const std::string& codigo25) {
+    const std::string c = database::DB_Dll::DentroDeLiteral(codigo25);
+    // Every relation naming the article, joined to both of its articles; the
+    // outer query drops the article itself.
+    return std::string("SELECT IDARTICULO,DESCRIPCION,DescripAbrev,DescrTipo as Marca,isnull(CANTIDADUD,0) AS "
+                       "CANTIDADUD,CodigoArtProveedor,") +
+           "Precio1" + " AS PRECIO FROM(" +
+           " SELECT TOP 50 m.IDARTICULO, m.DESCRIPCION, m.DescripAbrev, s.CantidadUD, DescrTipo,m.CodigoArtProveedor, "
+           "dbo.VT_RubroTipoArtDesc." +
+           "Precio1" + " FROM dbo.VT_RubroTipoArtDesc RIGHT OUTER JOIN" +
+           " dbo.Quendaril AS m ON dbo.VT_RubroTipoArtDesc.IDARTICULO  COLLATE Latin1_General_CI_AI = m.IDARTICULO  "
+           "COLLATE Latin1_General_CI_AI  RIGHT OUTER JOIN" +
+           " dbo.b_articulos_equivalencias AS e ON " +
+           " e.IdArticulo1  COLLATE Latin1_General_CI_AI = m.IDARTICULO  COLLATE Latin1_General_CI_AI OR e.IdArticulo2  "
+           "COLLATE Latin1_General_CI_AI = m.IDARTICULO  COLLATE Latin1_General_CI_AI OR" +
+           " e.IdArticulo2  COLLATE Latin1_General_CI_AI = m.IDARTICULO  COLLATE Latin1_General_CI_AI OR e.IdArticulo1  "
+           "COLLATE Latin1_General_CI_AI = m.IDARTICULO  COLLATE Latin1_General_CI_AI LEFT OUTER JOIN" +
+           " dbo.Stk_Stock_UDKG AS s ON m.IDARTICULO  COLLATE Latin1_General_CI_AI = s.IDArticulo COLLATE "
+           "Latin1_General_CI_AI " +
+           " WHERE (e.IdArticulo1 = '" + c + "' OR e.IdArticulo2 = '" + c + "') " + " " + " ) AS A WHERE IDARTICULO <> '" +
+           c + "'";
+}
+
 }  // namespace lookup

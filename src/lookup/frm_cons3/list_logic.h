@@ -46,4 +46,11 @@ std::string FormatoCantidad(double valor, int decimales);
 // is blank or no number.
 std::optional<long> ColorWindows(const ado::Value& color);
 
+// Similar articles of the article whose code, padded to 25, is `codigo25`:
+// the test whether it has any relation (either side) and the statement of its
+// partners with stock, brand and supplier code (the article itself left out).
+// The code goes in as the inside of a literal.
+std::string SentenciaTieneSimilares(const std::string& codigo25);
+std::string SentenciaArticulosSimilares(const std::string& codigo25);
+
 }  // namespace lookup

@@ -820,8 +820,15 @@ private:
     // A link broken on purpose by a test (sqlite_faults.h) on a SQLite file
     // fails as a dropped link to SQL Server does, from then on.
     void RequireLink(bool statement = false) {
-        if (statement && sqlite_ && sqlite_faults::Active())
+        if (statement && sqlite_ && sqlite_faults::Active()) {
             sqlite_faults::StatementStarting(faultKey_, InTransaction());
+            if (long native = 0; sqlite_faults::TakeStatementFault(faultKey_, InTransaction(), native)) {
+                const bool integridad = native == 2627 || native == 2601 || native == 515 || native == 547;
+                Fail(integridad ? hr::kIntegrityViolation : hr::kErrorsInCommand,
+                     "Statement refused (simulated fault " + std::to_string(native) + ").",
+                     integridad ? "23000" : "42000", Source(), native);
+            }
+        }
         if (!BrokenByFault()) return;
         alive_ = false;
         Fail(hr::kUnspecified, "General network error. Check your network documentation.", "08S01", Source(), 11);

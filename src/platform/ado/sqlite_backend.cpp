@@ -454,6 +454,9 @@ private:
     }
 
     void RunStatement(sqlite3_stmt* st, std::string_view text, bool wantRows, StatementResult& out) {
+        if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
+            throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
+                                                           std::to_string(native) + ").")});
         const int ncol = sqlite3_column_count(st);
         if (ncol == 0 || !wantRows) {
             int rc;

@@ -13,6 +13,8 @@ struct Fault {
     uint64_t breaks = 0;
     int failOpens = 0;
     int statementsBeforeBreak = -1;  // -1: no break pending
+    int statementsBeforeFault = -1;  // -1: no statement fault pending
+    long faultNative = 0;
 };
 
 struct Registry {
@@ -69,6 +71,33 @@ int PendingFailedOpens(const std::string& file) {
     std::lock_guard lock(r.mutex);
     auto it = r.faults.find(Key(file));
     return it == r.faults.end() ? 0 : it->second.failOpens;
+}
+
+void FailStatement(const std::string& file, int n, long nativeError) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    Fault& f = r.faults[Key(file)];
+    f.statementsBeforeFault = n < 0 ? 0 : n;
+    f.faultNative = nativeError;
+    r.active = true;
+}
+
+bool StatementFaultPending(const std::string& file) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(Key(file));
+    return it != r.faults.end() && it->second.statementsBeforeFault >= 0;
+}
+
+bool TakeStatementFault(const std::string& key, bool inTransaction, long& nativeError) {
+    if (!inTransaction) return false;
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    auto it = r.faults.find(key);
+    if (it == r.faults.end() || it->second.statementsBeforeFault < 0) return false;
+    if (it->second.statementsBeforeFault-- != 0) return false;
+    nativeError = it->second.faultNative;
+    return true;
 }
 
 void Reset() {

@@ -29,6 +29,18 @@ void FailOpens(const std::string& file, int count);
 // Openings of `file` still to fail.
 int PendingFailedOpens(const std::string& file);
 
+// The statement `n` statements from now (0: the next one) run inside a
+// transaction on a connection of `file` fails as SQL Server reports the
+// native error number `nativeError` (2627 a duplicate key, 547 a refused
+// reference...); the ones before it run. Every statement counts, reads
+// included; on the SQLite back end each statement of a batch on its own,
+// through the ODBC back end each batch sent. Statements outside transactions
+// neither count nor fail. One such fault per file; it is used up when it fires.
+void FailStatement(const std::string& file, int n, long nativeError);
+
+// True while the file's FailStatement has not fired yet.
+bool StatementFaultPending(const std::string& file);
+
 // Clears every fault.
 void Reset();
 
@@ -46,5 +58,8 @@ uint64_t LinkBreaks(const std::string& key);
 void StatementStarting(const std::string& key, bool inTransaction);
 // Consumes one pending failed opening of the key; false when none is pending.
 bool TakeFailedOpen(const std::string& key);
+// Counts one statement about to run on the key's file (when inTransaction);
+// true when it is the one FailStatement named, with its native number.
+bool TakeStatementFault(const std::string& key, bool inTransaction, long& nativeError);
 
 }  // namespace ado::sqlite_faults

@@ -117,7 +117,7 @@ struct Seccion {
 
 Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connection& cnn) {
     std::string sql = "SELECT * FROM " + l.origen;
-    const std::string donde = report::SeleccionASql(seleccion, l.origen);
+    const std::string donde = report::SeleccionASql(seleccion, l.seleccion.empty() ? l.origen : l.seleccion);
     if (!donde.empty()) sql += " WHERE " + donde;
     if (!l.orden.empty()) {
         sql += " ORDER BY ";
@@ -168,6 +168,21 @@ Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connectio
     return s;
 }
 
+// The report's connection. A data source that this station's ODBC set-up does
+// not define (SQLSTATE IM002; the embedded demo database has none) is read
+// through the main connection's own text instead, when there is one.
+void AbreConexion(ado::Connection& cnn, const std::string& conexion, const std::string& principal) {
+    try {
+        cnn.Open(conexion);
+        return;
+    } catch (const vb::Error&) {
+        const ado::Errors& e = cnn.GetErrors();
+        if (principal.empty() || e.Count() == 0 || e[0].sqlState != "IM002") throw;
+    }
+    cnn.GetErrors().Clear();
+    cnn.Open(principal);
+}
+
 std::string ArchivoTemporal(const std::string& reporte) {
     static std::atomic<int> n{0};
     return platform::TempFolder() + "quendaril-" + reporte + "-" + std::to_string(::getpid()) + "-" +
@@ -198,7 +213,7 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
     if (Conexion.empty())
         throw vb::Error(vb::err::kInvalidProcedureCall, "Falta la conexion del reporte " + reporte, "MotorReportes");
     ado::Connection cnn;
-    cnn.Open(Conexion);
+    AbreConexion(cnn, Conexion, ConexionPrincipal);
 
     Seccion primera = LeeSeccion(principal, Seleccion, cnn);
     report::DocumentoReporte doc;

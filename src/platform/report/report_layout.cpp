@@ -63,6 +63,10 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
             if (!EsColumnaValida(valor) || valor.find_first_of(" -[]") != std::string::npos)
                 Falla(nombre, numero, "tabla no valida");
             l.origen = valor;
+        } else if (clave == "seleccion") {
+            if (!EsColumnaValida(valor) || valor.find_first_of(" -[]") != std::string::npos)
+                Falla(nombre, numero, "tabla no valida");
+            l.seleccion = valor;
         } else if (clave == "orden") {
             for (const auto& c : Divide(valor, ',')) {
                 if (!EsColumnaValida(c)) Falla(nombre, numero, "columna de orden no valida");

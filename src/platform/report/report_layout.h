@@ -4,6 +4,9 @@
 //
 //   titulo:   Asiento contable                 the title of the first page
 //   origen:   MV_ASIENTOS                      the table the rows come from
+//   seleccion: Quendaril                      the table the print's selection formula
+//                                              names, when not the origin (a sub-report
+//                                              read with its main report's selection)
 //   orden:    [NUMERO ASIENTO], RENGLON        ORDER BY, plain column names
 //   cabecera: Asiento {NUMERO ASIENTO}         one header line (repeatable)
 //   columna:  Debe | IMPORTE | 16 | importe | DEBE-HABER=D
@@ -39,6 +42,7 @@ struct Layout {
     std::string nombre;
     std::string titulo;
     std::string origen;
+    std::string seleccion;  // empty: the origin
     std::vector<std::string> orden;
     std::vector<std::string> cabecera;
     std::vector<ColumnaLayout> columnas;

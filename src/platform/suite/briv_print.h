@@ -14,6 +14,9 @@ namespace platform::suite {
 class MotorReportes {
 public:
     std::string RutaReportes;  // folder of the report files
+    // The connection text of the program's open main database: reports whose
+    // ODBC data source the station does not define are read through it.
+    std::string ConexionPrincipal;
 
     // Destination values, given to DestinoReporte.
     int DestinoPantalla() const { return 0; }

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/error.h"
 
@@ -20,9 +24,12 @@ namespace {
 constexpr long kInvalidRow = 30009;
 constexpr long kInvalidCol = 30010;
 constexpr long kSubscript = 381;
+constexpr long kInvalidValue = 380;
+constexpr long kLastNonFixedRow = 30015;
 
 struct Atributos {
     long back = -1;
+    long fore = -1;
     bool bold = false;
     int align = -1;
 };
@@ -58,8 +65,7 @@ public:
         switch (role) {
             case Qt::DisplayRole: return QString::fromStdString(cells[Index(r, c)]);
             case Qt::BackgroundRole: return ColorDeVB(g_.ColorDeCelda(r, c));
-            case Qt::ForegroundRole:
-                return ColorDeVB(r < 1 || c < 1 ? g_.foreColorFixed_ : g_.foreColor_);
+            case Qt::ForegroundRole: return ColorDeVB(g_.ColorTextoDeCelda(r, c));
             case Qt::FontRole: {
                 if (!g_.NegritaDeCelda(r, c)) return {};
                 QFont f = g_.font();
@@ -116,6 +122,7 @@ public:
             const int r = static_cast<int>(it->first >> 32), c = static_cast<int>(it->first & 0xFFFFFFFFu);
             if (r == 0 && c < nc) {
                 it->second.back = -1;
+                it->second.fore = -1;
                 ++it;
             } else {
                 it = attrs.erase(it);
@@ -124,6 +131,35 @@ public:
         rows = nr;
         cols = nc;
         endResetModel();
+    }
+
+    // A row added at `at` (cells empty) or removed; the cells' own colours,
+    // fonts and alignments go with their rows.
+    void InsertRow(int at) {
+        beginInsertRows({}, at, at);
+        cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(Index(at, 0)), static_cast<size_t>(cols),
+                     std::string());
+        ShiftAttrs(at, +1);
+        ++rows;
+        endInsertRows();
+    }
+    void RemoveRow(int at) {
+        beginRemoveRows({}, at, at);
+        const auto first = cells.begin() + static_cast<std::ptrdiff_t>(Index(at, 0));
+        cells.erase(first, first + cols);
+        ShiftAttrs(at, -1);
+        --rows;
+        endRemoveRows();
+    }
+    void ShiftAttrs(int at, int delta) {
+        std::unordered_map<uint64_t, Atributos> nuevos;
+        for (auto& [k, a] : attrs) {
+            const int r = static_cast<int>(k >> 32), c = static_cast<int>(k & 0xFFFFFFFFu);
+            if (r < at) nuevos.emplace(k, a);
+            else if (delta > 0) nuevos.emplace(Key(r + 1, c), a);
+            else if (r > at) nuevos.emplace(Key(r - 1, c), a);
+        }
+        attrs = std::move(nuevos);
     }
 
     FlexGrid& g_;
@@ -143,6 +179,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(std::make_uniqu
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     colWidths_.assign(2, -1);
 }
 
@@ -192,15 +230,90 @@ void FlexGrid::RequireCell(int r, int c) const {
 
 void FlexGrid::SetRow(int r) {
     if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
-    row_ = rowSel_ = r;
-    SyncCurrent();
+    MueveCelda(r, col_);
 }
 
 void FlexGrid::SetCol(int c) {
     if (c < 0 || c >= model_->cols) throw vb::Error(kInvalidCol, "Invalid Column value");
+    MueveCelda(row_, c);
+}
+
+void FlexGrid::MueveCelda(int r, int c) {
+    const bool otra = r != row_ || c != col_;
+    if (otra) emit LeaveCell();
+    row_ = rowSel_ = r;
     col_ = colSel_ = c;
     SyncCurrent();
+    if (otra) emit EnterCell();
 }
+
+void FlexGrid::SetFixedRows(int n) {
+    if (n < 0 || n > model_->rows) throw vb::Error(kInvalidValue, "Invalid property value");
+    fixedRows_ = n;
+    if (row_ < n && n < model_->rows) {
+        row_ = rowSel_ = n;
+        SyncCurrent();
+    }
+    model_->AllChanged();
+}
+
+void FlexGrid::SetFixedCols(int n) {
+    if (n < 0 || n > model_->cols) throw vb::Error(kInvalidValue, "Invalid property value");
+    fixedCols_ = n;
+    if (col_ < n && n < model_->cols) {
+        col_ = colSel_ = n;
+        SyncCurrent();
+    }
+    model_->AllChanged();
+}
+
+void FlexGrid::AddItem(const std::string& texto, int index) {
+    if (index < 0) index = model_->rows;
+    if (index > model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
+    model_->InsertRow(index);
+    size_t desde = 0;
+    for (int c = 0; c < model_->cols && desde <= texto.size(); ++c) {
+        const size_t tab = texto.find('\t', desde);
+        model_->cells[model_->Index(index, c)] = texto.substr(desde, tab == std::string::npos ? tab : tab - desde);
+        if (tab == std::string::npos) break;
+        desde = tab + 1;
+    }
+    SyncCurrent();
+}
+
+void FlexGrid::RemoveItem(int index) {
+    if (index < 0 || index >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
+    if (index >= fixedRows_ && model_->rows - 1 <= fixedRows_)
+        throw vb::Error(kLastNonFixedRow, "Cannot remove last non-fixed row");
+    model_->RemoveRow(index);
+    row_ = std::min(row_, model_->rows - 1);
+    rowSel_ = std::min(rowSel_, model_->rows - 1);
+    SyncCurrent();
+}
+
+void FlexGrid::Refresh() { viewport()->update(); }
+
+int FlexGrid::TopRow() const {
+    return std::clamp(verticalScrollBar()->value(), std::min(fixedRows_, model_->rows - 1), model_->rows - 1);
+}
+
+void FlexGrid::SetTopRow(int r) {
+    if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
+    updateGeometries();  // the scroll range knows rows added a moment ago
+    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : r);
+}
+
+QRect FlexGrid::RectCelda() const {
+    const QRect r = visualRect(model_->index(row_, col_));
+    return r.translated(viewport()->geometry().topLeft());
+}
+
+long FlexGrid::CellLeft() const { return static_cast<long>(PixelsToTwips(RectCelda().left())); }
+long FlexGrid::CellTop() const { return static_cast<long>(PixelsToTwips(RectCelda().top())); }
+long FlexGrid::CellWidth() const { return static_cast<long>(PixelsToTwips(RectCelda().width())); }
+long FlexGrid::CellHeight() const { return static_cast<long>(PixelsToTwips(RectCelda().height())); }
+long FlexGrid::Height() const { return static_cast<long>(PixelsToTwips(height())); }
+long FlexGrid::Width() const { return static_cast<long>(PixelsToTwips(width())); }
 
 void FlexGrid::SetRowSel(int r) {
     if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
@@ -217,25 +330,95 @@ void FlexGrid::SetColSel(int c) {
 void FlexGrid::SyncCurrent() {
     if (syncPending_) return;
     syncPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        syncPending_ = false;
-        if (!redraw_ || row_ >= model_->rows || col_ >= model_->cols) return;
-        // Moving Row and Col from code does not scroll the grid (TopRow does).
-        syncing_ = true;
-        const bool desplaza = hasAutoScroll();
-        setAutoScroll(false);
-        setCurrentIndex(model_->index(row_, col_));
-        setAutoScroll(desplaza);
-        syncing_ = false;
-    });
+    QTimer::singleShot(0, this, [this] { AplicaActual(); });
+}
+
+void FlexGrid::AplicaActual() {
+    syncPending_ = false;
+    if (!redraw_ || row_ >= model_->rows || col_ >= model_->cols) return;
+    // Moving Row and Col from code does not scroll the grid (TopRow does).
+    syncing_ = true;
+    const bool desplaza = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(model_->index(row_, col_));
+    setAutoScroll(desplaza);
+    syncing_ = false;
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (syncing_ || !current.isValid()) return;
-    row_ = rowSel_ = current.row();
-    col_ = colSel_ = current.column();
+    int r = current.row(), c = current.column();
+    if (r < fixedRows_ || c < fixedCols_) {
+        // A fixed cell: the nearest scrollable one, else the cell stays.
+        const int fr = std::max(r, fixedRows_), fc = std::max(c, fixedCols_);
+        if (fr < model_->rows && fc < model_->cols) {
+            r = fr;
+            c = fc;
+        } else {
+            r = row_;
+            c = col_;
+        }
+        syncing_ = true;
+        setCurrentIndex(model_->index(r, c));
+        syncing_ = false;
+    }
+    if (r == row_ && c == col_) {
+        rowSel_ = r;
+        colSel_ = c;
+        return;
+    }
+    emit LeaveCell();
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+    emit EnterCell();
     emit CeldaActualCambiada();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+    int codigo = KeyCodeOf(*e);
+    if (codigo != 0) {
+        emit KeyDown(codigo, ShiftOf(*e));
+        if (codigo == 0) {
+            e->accept();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    int ascii = KeyAsciiOf(*e);
+    if (ascii != 0) emit KeyPress(ascii);
+    // A typed character is the handlers' alone: no keyboard search.
+    if (ascii != 0 || (!e->text().isEmpty() && e->text().at(0).isPrint())) {
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit Click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit DblClick();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* e) {
+    // A move made by code just before must stand: the view would otherwise
+    // take its first cell for a current index it has not been given yet.
+    if (syncPending_) AplicaActual();
+    QTableView::focusInEvent(e);
+    emit GotFocus();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    emit LostFocus();
 }
 
 std::string FlexGrid::TextMatrix(int r, int c) const {
@@ -287,6 +470,22 @@ void FlexGrid::SetCellBackColor(long color) {
     model_->Changed(row_, col_);
 }
 
+long FlexGrid::CellForeColor() const {
+    auto a = model_->attrs.find(FlexGridModel::Key(row_, col_));
+    return a == model_->attrs.end() ? -1 : a->second.fore;
+}
+
+void FlexGrid::SetCellForeColor(long color) {
+    model_->attrs[FlexGridModel::Key(row_, col_)].fore = color;
+    model_->Changed(row_, col_);
+}
+
+long FlexGrid::ColorTextoDeCelda(int r, int c) const {
+    auto a = model_->attrs.find(FlexGridModel::Key(r, c));
+    if (a != model_->attrs.end() && a->second.fore != -1) return a->second.fore;
+    return r < fixedRows_ || c < fixedCols_ ? foreColorFixed_ : foreColor_;
+}
+
 bool FlexGrid::CellFontBold() const { return NegritaDeCelda(row_, col_); }
 
 void FlexGrid::SetCellFontBold(bool bold) {
@@ -307,7 +506,7 @@ void FlexGrid::SetCellAlignment(int alineacion) {
 long FlexGrid::ColorDeCelda(int r, int c) const {
     auto a = model_->attrs.find(FlexGridModel::Key(r, c));
     if (a != model_->attrs.end() && a->second.back != -1) return a->second.back;
-    return r < 1 || c < 1 ? backColorFixed_ : backColor_;
+    return r < fixedRows_ || c < fixedCols_ ? backColorFixed_ : backColor_;
 }
 
 bool FlexGrid::NegritaDeCelda(int r, int c) const {

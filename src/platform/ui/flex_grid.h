@@ -1,7 +1,9 @@
 // FlexGrid: the suite's flex grid on a QTableView. The cells live in one flat
 // table of texts held by the grid's own model (no object per cell); colours,
 // bold and alignment are kept only for the cells that were given one.
-// Row 0 and column 0 are fixed: drawn in the fixed colours. Cell properties
+// The first FixedRows rows and FixedCols columns (1 and 1 unless set) are fixed:
+// drawn in the fixed colours, and the user's clicks and keys never make one of
+// their cells current. Cell properties
 // (CellBackColor, CellFontBold, CellAlignment) act on the current cell (Row, Col),
 // as the suite's grid does. Widths and heights are in twips; colours are the
 // suite's colour numbers (&HBBGGRR, or a system colour &H800000nn).
@@ -38,8 +40,10 @@ public:
     void SetRows(int n);   // keeps the texts of the rows that stay; at least 1
     int Cols() const;
     void SetCols(int n);   // at least 1
-    int FixedRows() const { return 1; }
-    int FixedCols() const { return 1; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int n);  // 0 to Rows
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int n);  // 0 to Cols
 
     // The current cell.
     int Row() const { return row_; }
@@ -61,6 +65,27 @@ public:
     std::string Text() const { return TextMatrix(row_, col_); }
     void SetText(const std::string& texto) { SetTextMatrix(row_, col_, texto); }
 
+    // Adds a row at `index` (-1: at the end); `texto` fills its cells from
+    // column 0, one tab-separated piece per cell. The current cell keeps its
+    // row number. Out of range: vb error 30009.
+    void AddItem(const std::string& texto, int index = -1);
+    // Removes the row; the last row that is not fixed cannot go (vb error 30015).
+    void RemoveItem(int index);
+    void Refresh();
+
+    // The first scrollable row shown at the top (never a fixed row); setting it
+    // scrolls the grid.
+    int TopRow() const;
+    void SetTopRow(int r);
+    // The current cell's place and size in twips, in the grid's own coordinates.
+    long CellLeft() const;
+    long CellTop() const;
+    long CellWidth() const;
+    long CellHeight() const;
+    // The grid's own height and width in twips.
+    long Height() const;
+    long Width() const;
+
     // Replaces the whole table at once: `rows` x `cols` texts, row by row.
     void Fill(int rows, int cols, std::vector<std::string> celdas);
 
@@ -71,6 +96,8 @@ public:
     // Of the current cell. CellBackColor -1: the grid's colour (none of its own).
     long CellBackColor() const;
     void SetCellBackColor(long color);
+    long CellForeColor() const;  // -1: the grid's text colour
+    void SetCellForeColor(long color);
     bool CellFontBold() const;
     void SetCellFontBold(bool bold);
     int CellAlignment() const;
@@ -78,6 +105,8 @@ public:
     // The colour the cell is drawn in (its own, else the grid's fixed or normal colour).
     long ColorDeCelda(int r, int c) const;
     bool NegritaDeCelda(int r, int c) const;
+    // The colour the cell's text is drawn in.
+    long ColorTextoDeCelda(int r, int c) const;
 
     // Empties every text (and the cells' colours); the counts stay.
     void Clear();
@@ -120,17 +149,40 @@ public:
 signals:
     // The current cell changed by the user (click or keys).
     void CeldaActualCambiada();
+    // The suite grid's events. LeaveCell comes while Row and Col still give the
+    // cell being left, EnterCell once they give the new one; both come for a
+    // change made by code (Row, Col) as well as for the user's.
+    void EnterCell();
+    void LeaveCell();
+    void Click();
+    void DblClick();
+    void GotFocus();
+    void LostFocus();
+    // A handler that sets the code to 0 swallows the key. Typed characters
+    // never move the current cell (no keyboard search); the arrows, page keys,
+    // Home and End move it after KeyDown.
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     friend class FlexGridModel;
     void RequireCell(int r, int c) const;
     void SyncCurrent();
+    void AplicaActual();            // the view's current cell made Row, Col now
+    void MueveCelda(int r, int c);  // Row/Col by code, with LeaveCell and EnterCell
+    QRect RectCelda() const;        // the current cell, pixels, grid coordinates
 
     std::unique_ptr<FlexGridModel> model_;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    int fixedRows_ = 1, fixedCols_ = 1;
     bool redraw_ = true;
     bool syncing_ = false;
     bool syncPending_ = false;

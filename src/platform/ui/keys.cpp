@@ -47,6 +47,14 @@ int KeyCodeOf(const QKeyEvent& e) {
     return KeyCodeFromQt(e.key(), e.modifiers().testFlag(Qt::KeypadModifier));
 }
 
+int ShiftOf(const QKeyEvent& e) {
+    int s = 0;
+    if (e.modifiers() & Qt::ShiftModifier) s |= 1;
+    if (e.modifiers() & Qt::ControlModifier) s |= 2;
+    if (e.modifiers() & Qt::AltModifier) s |= 4;
+    return s;
+}
+
 int KeyAsciiOf(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Return: case Qt::Key_Enter: return 13;

@@ -19,6 +19,9 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
 int KeyCodeFromQt(int qtKey, bool keypad = false);
 int KeyCodeOf(const QKeyEvent& event);
 
+// The shift state of a key event as key handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftOf(const QKeyEvent& event);
+
 // The key character of a key press: Enter 13, Esc 27, Backspace 8, else the
 // first character of the text typed (0 when it is none or not ASCII).
 int KeyAsciiOf(const QKeyEvent& event);

@@ -135,6 +135,8 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
 
 TEST_F(VentanaArticulos, ArranqueConLaDemo) {
     Configura("MaestroArticuloConIva", "SI");
+    // Discounts show with a supplier-list class only.
+    Configura("ClasePrecioListaProv", "8");
     Configura("Clase2ConIva", "SI");
     auto& w = Abre();
     EXPECT_EQ(w.DigitosCodigoBalanza, 5);
@@ -172,7 +174,7 @@ TEST_F(VentanaArticulos, ElArticuloPedidoAlAbrirSeCarga) {
         }
         auto& w = Abre();
         EXPECT_EQ(T("descripcion"), caso == 0 ? "DESTORNILLADOR PHILLIPS 6X100 AISLADO" : "LAMPARA LED 9W LUZ FRIA E27");
-        EXPECT_TRUE(w.EsModificacion);
+        EXPECT_TRUE(w.ArticuloCargado);
         EXPECT_FALSE(w.txtFields[0]->isEnabled());
         EXPECT_EQ(w.CodigoActual, std::string(caso == 0 ? 22 : 22, ' ') + (caso == 0 ? "101" : "116"));
     }
@@ -186,7 +188,7 @@ TEST_F(VentanaArticulos, EstadosDeTrabajo) {
     EXPECT_EQ(T("IdArticulo"), "101");
     EXPECT_EQ(T("CuentaProveedor"), "2001");
     EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_TRUE(w.ArticuloCargado);
     EXPECT_FALSE(w.EsNuevo);
     EXPECT_FALSE(w.txtFields[0]->isEnabled());
     EXPECT_TRUE(w.Campo("descripcion")->isEnabled());
@@ -203,7 +205,7 @@ TEST_F(VentanaArticulos, EstadosDeTrabajo) {
     w.Inicializa();
     EnterCodigo("900");
     EXPECT_TRUE(w.EsNuevo);
-    EXPECT_FALSE(w.EsModificacion);
+    EXPECT_FALSE(w.ArticuloCargado);
     EXPECT_EQ(T("IdArticulo"), "900");
     EXPECT_EQ(T("descripcion"), "");
     EXPECT_TRUE(Item("BORRAR"));
@@ -226,7 +228,7 @@ TEST_F(VentanaArticulos, SinDerechoDePrecios) {
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
         EXPECT_EQ(w.LblUsuario->text().toStdString(), usuario);
         EnterCodigo("101");
-        EXPECT_TRUE(w.EsModificacion);
+        EXPECT_TRUE(w.ArticuloCargado);
         EXPECT_FALSE(Item("BORRAR"));
         EXPECT_TRUE(Item("GRABAR"));
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));  // "Datos" stays closed
@@ -261,12 +263,12 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
         Mantener(tildado ? "1" : "0");
         auto& w = Abre();
         EnterCodigo("101");
-        ASSERT_TRUE(w.EsModificacion);
+        ASSERT_TRUE(w.ArticuloCargado);
         w.Check("Pesable")->setChecked(true);
         w.CmbMoneda->setCurrentIndex(2);
         items::PonTextoControl(w.Campo("IdUnidad"), "KG");
         w.Inicializa();
-        EXPECT_FALSE(w.EsModificacion);
+        EXPECT_FALSE(w.ArticuloCargado);
         EXPECT_EQ(T("CodigoBarra"), "");
         EXPECT_EQ(T("CodigoBarraDun"), "");
         EXPECT_EQ(T("CodigoArtProveedor"), "");
@@ -283,7 +285,9 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
             op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
             w.txtFields[0]->setEnabled(true);
             EnterCodigo("900");
-            EXPECT_EQ(T("descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+            // The description is the item web service's, here none.
+            EXPECT_EQ(T("descripcion"), "");
+            EXPECT_EQ(T("CuentaProveedor"), "2001");
             EXPECT_EQ(T("FhUltimoCosto"), "");
             EXPECT_EQ(T("FhAlta"), "");
             EXPECT_TRUE(w.EsNuevo);
@@ -299,7 +303,7 @@ TEST_F(VentanaArticulos, CodigoElegidoEnLaBusqueda) {
     w.BusquedaCodigo1->setVisible(true);
     w.BusquedaCodigo1_CodigoSeleccionado();
     EXPECT_EQ(T("descripcion"), "JUEGO DESTORNILLADORES 6 PIEZAS");
-    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_TRUE(w.ArticuloCargado);
     EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
 }
 
@@ -311,8 +315,12 @@ TEST_F(VentanaArticulos, CodigoDuplicadoAlGrabar) {
     items::PonTextoControl(w.Campo("descripcion"), "TENAZA 8 PULG");
     w.Grabando = true;
     items::PonTextoControl(w.txtFields[0], "101");
+    op_.AnswerMsgBox(platform::ui::vbOK)
+        .Text(" El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!")
+        .Title("Aviso al operador...");
     w.CampoValida(w.txtFields[0]);
     EXPECT_TRUE(w.CodigoDuplicado);
+    EXPECT_TRUE(w.HayError);
     w.Grabando = false;
     // While the duplicate stands, a new code empties nothing.
     w.InicializaDetalle();
@@ -387,8 +395,10 @@ TEST_P(VentanaMostrada, TeclasDePrecio) {
         Escribe(e, c.teclas);
         EXPECT_EQ(e->text().toStdString(), c.esperado);
     }
-    // Backspace passes the filter.
+    // Backspace passes the filter. (Leaving PRECIO3 above checked its "-5%"
+    // as a price over cost, so the text is put back first.)
     QLineEdit* e = E("PRECIO3");
+    e->setText("-5%");
     QTest::keyClick(e, Qt::Key_Backspace);
     EXPECT_EQ(e->text().toStdString(), "-5");
 }
@@ -454,7 +464,7 @@ TEST_F(VentanaArticulos, LlamadaDesdeOtroPrograma) {
     w.pLlamadaPrecios = true;
     items::PonTextoControl(w.txtFields[0], "101");
     w.Form_Activate();
-    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_TRUE(w.ArticuloCargado);
     EXPECT_EQ(w.SSTab2->currentIndex(), 1);
     // A later activation keeps the user's edits.
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");

@@ -203,6 +203,7 @@ TEST_P(Bloque, PoliticaRotaNoDejaPasar) {
 }
 
 TEST_P(Bloque, MargenDeClaseYAjustesLeidos) {
+    Configura("ClasePrecioListaProv", " 8 ");
     const AjustesPrecios leidos = AjustesPrecios::Lee();
     EXPECT_EQ(leidos.clasePrecioVenta, "1");
     EXPECT_EQ(leidos.clasePrecioListaProv, "8");

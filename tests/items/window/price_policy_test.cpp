@@ -181,14 +181,31 @@ TEST_P(Politica, FaseDeFormulas) {
 }
 
 TEST_P(Politica, ListaDelProveedorConFcostoCosto) {
-    // The cost formula reads the cost the phase began with: the list discount
-    // comes off once, not once per pass.
+    // The list discount comes off once in the whole run: the supplier-list cost
+    // (1000 less 10 % = 900) is kept by a cost formula "<COSTO>", not taken
+    // down again by the formula phase nor once per pass.
     ajustes_.clasePrecioListaProv = "3";
-    MapaCampos campos{{"PoliticaPrecios", "F1"}, {"precio3", "1000"}, {"Dto1", "10"}};
-    AplicaPolitica(campos, ajustes_, estado_, Lector(Formulas("<COSTO>", {{1, "<COSTO>%+50"}})));
-    EXPECT_EQ(campos.Texto("Costo"), L("800.00"));  // 900 from the list, less 100 once
-    EXPECT_EQ(campos.Texto("precio1"), "1200");
-    EXPECT_EQ(campos.Texto("precio3"), L("1000.00"));  // its own formula, not rounded
+    struct Caso {
+        const char* fcosto;
+        const char* costo;
+        const char* precio1;
+    };
+    for (const Caso& c : {Caso{"<COSTO>", "900.00", "1350"}, Caso{"<CLASE3>", "900.00", "1350"},
+                          Caso{"<COSTO>+50", "950.00", "1425"}}) {
+        SCOPED_TRACE(c.fcosto);
+        EstadoPolitica estado;
+        MapaCampos campos{{"PoliticaPrecios", "F1"}, {"precio3", "1000"}, {"Dto1", "10"}, {"Impuestos", ""}};
+        AplicaPolitica(campos, ajustes_, estado, Lector(Formulas(c.fcosto, {{1, "<COSTO>%+50"}})));
+        EXPECT_EQ(campos.Texto("Costo"), L(c.costo));
+        EXPECT_EQ(campos.Texto("precio1"), c.precio1);
+        EXPECT_EQ(campos.Texto("precio3"), L("1000.00"));  // its own formula, not rounded
+    }
+    // With internal taxes the cost the first phase leaves carries them, and
+    // "<COSTO>" keeps it: net list price plus taxes.
+    EstadoPolitica estado;
+    MapaCampos campos{{"PoliticaPrecios", "F1"}, {"precio3", "1000"}, {"Dto1", "10"}, {"Impuestos", "25"}};
+    AplicaPolitica(campos, ajustes_, estado, Lector(Formulas("<COSTO>", {})));
+    EXPECT_EQ(campos.Texto("Costo"), L("925.00"));
 }
 
 TEST_P(Politica, FormulaRotaDejaLosCamposComoEstaban) {

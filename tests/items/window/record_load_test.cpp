@@ -17,6 +17,7 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
@@ -30,67 +31,27 @@ using items::ventana::FrmMA_Articulos;
 
 const char* const k101 = "                      101";
 
-class CargaRegistro : public sessiontest::ConBaseDeDatos, public testing::WithParamInterface<const char*> {
+class CargaRegistro : public itemstest::VentanaArticulosEnLocale<> {
 protected:
-    void SetUp() override {
-        ConBaseDeDatos::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
-        seccion_ = session::gSeccionIni;
-        session::gSeccionIni = "PC|PRUEBA";
-        session::LineaComando().clear();
-        session::gParametroAdicional.clear();
-        std::ofstream f(carpeta_.file("ZT471ko.INI"));
-        f << "[PC|PRUEBALimpiarPantallaDeArticulos]\r\nValor=1\r\n";
-    }
-    void TearDown() override {
-        w_.reset();
-        session::gSeccionIni = seccion_;
-        regional_.reset();
-        ConBaseDeDatos::TearDown();
-    }
-    void Configura(const std::string& clave, const std::string& valor) {
-        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
-        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor +
-                "')");
-        session::ReiniciaConfiguracion();
-    }
-    void Articulo(const std::string& asignaciones, const char* codigo = k101) {
-        Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = '" + codigo + "'");
-    }
-    FrmMA_Articulos& Abre() {
-        w_ = std::make_unique<FrmMA_Articulos>();
-        w_->Form_Load();
-        return *w_;
-    }
-    void EnterCodigo(const std::string& codigo) {
-        items::PonTextoControl(w_->txtFields[0], codigo);
-        int key = 13;
-        w_->txtFields_KeyDown(0, key, 0);
-    }
-    std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
-    std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
     bool Marcado(const char* columna) const { return w_->Check(columna)->isChecked(); }
-
-    testsupport::TestFolder carpeta_;
-    std::unique_ptr<testsupport::EnvGuard> ini_;
-    std::unique_ptr<platform::RegionalGuard> regional_;
-    std::unique_ptr<FrmMA_Articulos> w_;
-    platform::EndProgramGuard fin_;
-    std::string seccion_;
 };
 
 TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     Configura("CantidadDecimalesArticulos", "2");
+    // No supplier-list class: the code check then keeps the loaded cost (with
+    // one it derives the cost from that class's price less the discounts).
+    Configura("ClasePrecioListaProv", "");
     Articulo("COSTO = 1234.5678, PRECIO1 = 1000, Procedencia = 'exento ley', FhAlta = NULL, Ancho = '10', "
              "Espesor = '2', ColorDefault = '24', SexoDefault = '3', Largo = '30', UsaLote = 1, Perecedero = 1");
     auto& w = Abre();
     EnterCodigo("101");
     EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.EsModificacion);
+    EXPECT_TRUE(w.ArticuloCargado);
     EXPECT_EQ(T("Costo"), "1234" + S() + "57");
-    EXPECT_EQ(T("precio1"), "1000" + S() + "00");
-    EXPECT_EQ(T("precio2"), "5336" + S() + "10");
+    // The margins step ends by rounding the class prices, which leaves them
+    // as plain amounts; the cost keeps its two decimals.
+    EXPECT_EQ(T("precio1"), "1000");
+    EXPECT_EQ(T("precio2"), "5336" + S() + "1");
     EXPECT_EQ(w.CostoCargado, ado::Currency::FromRaw(12345678));
     EXPECT_EQ(w.CostoOriginal, w.CostoCargado);
     EXPECT_TRUE(w.ChkIVA0->isChecked());
@@ -119,6 +80,7 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
 
 TEST_P(CargaRegistro, CeroDecimalesUsaLosDeLaMoneda) {
     Configura("CantidadDecimalesArticulos", "0");
+    Configura("ClasePrecioListaProv", "");
     Articulo("COSTO = 1234.5678");
     Abre();
     EnterCodigo("101");
@@ -134,9 +96,7 @@ TEST_P(CargaRegistro, ProduccionYLuegoOtroOrigen) {
     EXPECT_TRUE(w.ChkProduccion->isChecked());
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
     EXPECT_FALSE(w.ChkIVA0->isChecked());
-    // The load locks the origin field (opening the detail afterwards enables
-    // every field again).
-    w.CargarRegistro();
+    // The load locks the origin field, and opening the detail keeps it locked.
     EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
     EnterCodigo("102");
     EXPECT_FALSE(w.ChkProduccion->isChecked());
@@ -156,17 +116,18 @@ TEST_P(CargaRegistro, MonedaDelArticulo) {
     // The selection changed: one nested load inside the outer one.
     EXPECT_EQ(w.CargasDeRegistro - antes, 2);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
-    EXPECT_EQ(w.NumeroMoneda, "3");
+    EXPECT_EQ(w.NumeroMoneda, " 3");  // a blank, then the number
     EXPECT_FALSE(w.LBLMONEDAPESOS[1]->isHidden());
     EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().left(7).toStdString(), "Cotiz: ");
     // The same currency already selected: one load.
     EnterCodigo("101");
     EXPECT_EQ(w.CargasDeRegistro - antes, 3);
-    // An item in currency 1 selects the first entry and leaves the labels.
-    w.LBLMONEDAPESOS[1]->setText("sin cambio");
+    // An item in currency 1 selects the first entry and hides the labels:
+    // nothing is left from the article before.
     EnterCodigo("102");
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
-    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().toStdString(), "sin cambio");
+    EXPECT_TRUE(w.LBLMONEDAPESOS[0]->isHidden());
+    EXPECT_TRUE(w.LBLMONEDAPESOS[1]->isHidden());
 }
 
 TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
@@ -179,7 +140,7 @@ TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
     w.CmbMoneda->setCurrentIndex(1);
     w.CmbMoneda_Click();
     EXPECT_EQ(w.CargasDeRegistro, antes);
-    EXPECT_EQ(w.NumeroMoneda, "2");
+    EXPECT_EQ(w.NumeroMoneda, " 2");
     EXPECT_EQ(T("Descripcion"), "");
 }
 
@@ -295,6 +256,7 @@ TEST_P(CargaRegistro, CasillasExcluyentesYSolapas) {
 }
 
 TEST_P(CargaRegistro, RelacionDeLosCodigos) {
+    Ejecuta("DELETE FROM MA_CUENTAS WHERE Codigo = '2001'");
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion) VALUES ('2001', 'HERRAMIENTAS DEL SUR SA')");
     auto& w = Abre();
     EnterCodigo("101");

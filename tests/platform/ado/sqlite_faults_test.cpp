@@ -61,4 +61,38 @@ TEST_F(SqliteFaults, FailOpensCountsDown) {
 }
 
 }  // namespace
+// The n-th statement inside a transaction fails with the native number given;
+// statements outside transactions neither count nor fail; the fault is used
+// once; each statement of a batch counts on its own.
+TEST_F(SqliteFaults, FailStatementFailsTheNthStatementOfATransaction) {
+    Connection c = db.Open();
+    c.Execute("CREATE TABLE FALLA (N int)");
+    const struct {
+        long native;
+        const char* sqlState;
+    } casos[] = {{2627, "23000"}, {547, "23000"}, {8152, "22001"}};
+    for (const auto& caso : casos) {
+        c.Execute("DELETE FROM FALLA");
+        sqlite_faults::FailStatement(db.path(), 2, caso.native);
+        EXPECT_TRUE(sqlite_faults::StatementFaultPending(db.path()));
+        c.Execute("INSERT INTO FALLA VALUES (100)");  // outside a transaction: not counted
+        c.BeginTrans();
+        c.Execute("INSERT INTO FALLA VALUES (1) INSERT INTO FALLA VALUES (2)");  // statements 0 and 1
+        try {
+            c.Execute("SELECT COUNT(*) FROM FALLA");  // statement 2
+            ADD_FAILURE() << "statement 2 ran";
+        } catch (const Error&) {
+            ASSERT_EQ(c.GetErrors().Count(), 1);
+            EXPECT_EQ(c.GetErrors()[0].nativeError, caso.native);
+            EXPECT_EQ(c.GetErrors()[0].sqlState, caso.sqlState);
+        }
+        EXPECT_FALSE(sqlite_faults::StatementFaultPending(db.path()));
+        EXPECT_NO_THROW(c.Execute("INSERT INTO FALLA VALUES (3)"));  // used up
+        c.RollbackTrans();
+        Recordset rs = c.Execute("SELECT COUNT(*), MAX(N) FROM FALLA");
+        EXPECT_EQ(rs(0L).GetValue().ToInt(), 1);
+        EXPECT_EQ(rs(1L).GetValue().ToInt(), 100);
+    }
+}
+
 }  // namespace ado

@@ -505,6 +505,12 @@ const Case kCases[] = {
      "ALTER TABLE ART ADD COLUMN Obs varchar(5) COLLATE TSQL CONSTRAINT \"len_Obs\" CHECK (length(\"Obs\") <= 5)\n"
      "SELECT Orden, Obs FROM ART WHERE IdArticulo = 'A1'",
      "0|NULL"},
+    {"AlterTableAddIdentityNumbersTheRows",
+     "ALTER TABLE ART ADD Nro int IDENTITY(1,1) NOT NULL INSERT INTO ART (IdArticulo) VALUES ('Z9') "
+     "INSERT INTO ART (IdArticulo, Nro) VALUES ('Z8', 50) SELECT COUNT(DISTINCT Nro), MAX(Nro), COUNT(*) FROM ART "
+     "WHERE Nro IS NOT NULL",
+     nullptr,
+     "5|50|5"},
     {"AlterTableAddBitKeepsItsRules",
      "ALTER TABLE ART ADD Baja bit NULL DEFAULT (0) UPDATE ART SET Baja = -1 WHERE IdArticulo = 'b2' "
      "SELECT IdArticulo, Baja FROM ART ORDER BY IdArticulo",

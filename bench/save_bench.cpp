@@ -1,0 +1,208 @@
+// Saving new articles through the standard item window (eight sale lists, ten
+// components, two tasks, three working units and four bar-code units each,
+// with two categories), beside the same rows inserted by bare sqlite3, one
+// transaction per article, on a copy of the same demo database.
+#include "save_bench.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kArticulos = 40;
+const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
+const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"KG", "2,5"}, {"M", "0,5"}};
+
+void Check(int rc, sqlite3* db, const std::string& what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+std::string Clave(const std::string& c, size_t n = 25) { return c + std::string(n - c.size(), ' '); }
+std::string Codigo(int i) { return "GB-" + std::to_string(1000 + i); }
+std::string Componente(int j) {
+    const std::string n = std::to_string(j + 1);
+    return std::string(25 - n.size(), ' ') + n;
+}
+
+// The same rows as one save, for bare sqlite3.
+std::string FilasCrudas(int i, const std::vector<std::string>& listas) {
+    const std::string c = "'" + Clave(Codigo(i)) + "'";
+    std::string sql = "BEGIN;";
+    sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, PRECIO1, PRECIO2, UD_CPRA, UD_STOCK, "
+           "UD_TTE, UMCB1, UMCB2, UMCB3, UMCB4, usuario, desdetrigger) VALUES (" + c +
+           ", 'ARTICULO DE PRUEBA', 'UN  ', 1000, 1500, 1450, 'CJ  ', 'PQ  ', 'BU  ', 'DOC ', 'ROL ', 'KG  ', 'M   ', "
+           "'BENCH', 0);";
+    for (const char* cat : {"   1", "   2"})
+        sql += "INSERT INTO V_MA_ARTCATREL (IDARTICULO, IDCATEGORIA) VALUES (" + c + ", '" + cat + "');";
+    auto equiv = [&](const std::string& u, const std::string& coef, int todos) {
+        sql += "INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD_EQUIV, IDUNIDAD, COEFICIENTE, PARATODOS) VALUES (" + c +
+               ", 'UN  ', '" + Clave(u, 4) + "', " + coef + ", " + std::to_string(todos) + ");";
+    };
+    for (const auto& u : kUnidades) equiv(u[0], u[1], 0);
+    equiv("ROL", "50", 0);
+    equiv("KG", "2.5", 0);
+    equiv("M", "0.5", 0);
+    equiv("UN", "1", 0);
+    sql += "INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD_EQUIV, IDUNIDAD, COEFICIENTE, PARATODOS) VALUES (" + c +
+           ", 'UN  ', 'DOC ', 12, 1);";
+    for (int j = 0; j < 10; ++j)
+        sql += "INSERT INTO V_MA_INSUMOS (IdArticulo, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES (" +
+               c + ", '" + Componente(j) + "', 'UN  ', 2, 1);";
+    for (const char* t : {"ETIQ", "CORT"})
+        sql += "INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO, IdTarea, Descripcion, Minutos, Segundos) VALUES (" + c +
+               ", '" + t + "', 'TAREA', 5, 30);";
+    for (const auto& l : listas)
+        sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, MODIFICAPRECIOS, COSTO, PRECIO1, PRECIO2, "
+               "descripcionarticulo, DESDETRIGGER) VALUES ('" + l + "', 'LISTA', " + c +
+               ", 'V', '0123', 1000, 1500, 1450, 'ARTICULO DE PRUEBA', 0);";
+    sql += "COMMIT;";
+    return sql;
+}
+
+void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
+    auto pon = [&](const char* col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
+    w.EsNuevo = true;
+    w.ArticuloCargado = false;
+    w.EsBaja = false;
+    w.HayError = false;
+    pon("IdArticulo", Codigo(i));
+    pon("descripcion", "ARTICULO DE PRUEBA");
+    pon("IdUnidad", "UN");
+    pon("Costo", "1000");
+    pon("precio1", "1500");
+    pon("precio2", "1450");
+    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
+    for (int k = 0; k < 3; ++k) {
+        pon(campos[k], kUnidades[k][0]);
+        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(kUnidades[k][1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        pon(("UMCB" + std::to_string(k + 1)).c_str(), kBarras[k][0]);
+        w.txtCoefEAN[static_cast<size_t>(k)]->setText(kBarras[k][1]);
+    }
+    w.Categorias = {"", "1", "2"};
+    w.MSFlexGrid2->SetRows(11);
+    for (int j = 0; j < 10; ++j) {
+        const std::string fila[5] = {std::to_string(j + 1), "COMPONENTE", "UN", "2", "1"};
+        for (int c = 0; c < 5; ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
+    }
+    w.MSFlexGrid4->SetRows(3);
+    const char* tareas[2] = {"ETIQ", "CORT"};
+    for (int t = 0; t < 2; ++t) {
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
+    }
+}
+
+}  // namespace
+
+bool RunSaveBench() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char nombre[] = "benchmarks";
+    char* argv[] = {nombre, nullptr};
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-grabacion";
+    fs::create_directories(dir);
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    const std::string base = (dir / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    std::vector<std::string> listas;
+    {
+        sqlite3* db = nullptr;
+        Check(sqlite3_open(base.c_str(), &db), db, "open");
+        ado::sqlfuncs::Register(db);
+        Check(sqlite3_exec(db, "DELETE FROM V_TA_TPV", nullptr, nullptr, nullptr), db, "tpv");
+        sqlite3_stmt* st = nullptr;
+        Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V'", -1, &st, nullptr), db,
+              "lists");
+        while (sqlite3_step(st) == SQLITE_ROW) listas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    const std::string capa = (dir / "capa.db").string();
+    const std::string cruda = (dir / "cruda.db").string();
+    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
+    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+
+    // Through the window.
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();  // whatever an earlier bench left open
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+    bool limpio = true;
+    double tCapa = 0;
+    {
+        items::ventana::FrmMA_Articulos w;
+        w.Form_Load();
+        for (int i = 0; i < kArticulos; ++i) {
+            PreparaVentana(w, i);
+            op.AnswerMsgBox(platform::ui::vbYes);
+            const auto t0 = std::chrono::steady_clock::now();
+            w.GrabarRegistro();
+            tCapa += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (w.HayError) limpio = false;
+        }
+    }
+    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    // Every row reached the database.
+    ado::Recordset rs;
+    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
+    const long filasListas = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
+    rs.Open("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
+    const long filasInsumos = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
+    limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) && filasInsumos == kArticulos * 10;
+    principal.gCnn.Close();
+
+    // Bare sqlite3: the same rows, one transaction per article.
+    std::vector<std::string> lotes;
+    for (int i = 0; i < kArticulos; ++i) lotes.push_back(FilasCrudas(i, listas));
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    const auto t1 = std::chrono::steady_clock::now();
+    for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
+    const double tCruda = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    sqlite3_close(db);
+
+    const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
+    const bool ok = limpio && ratio <= 5.0;
+    std::printf("article save (%d new articles, %zu sale lists, 10 components, 2 tasks, 3+4 units; %.3f s) ratio: %.2f "
+                "(limit 5.00) %s\n",
+                kArticulos, listas.size(), tCapa, ratio, ok ? "OK" : "OVER");
+    return ok;
+}

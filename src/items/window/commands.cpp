@@ -1,0 +1,261 @@
+// The side bar's commands (UtilBriv1_click): new item, delete, save, sheet,
+// lookup, report, close, cancel and quick creation, with the order of a save
+// and what the window does after it.
+#include <QLineEdit>
+
+#include "controls/commandbar/util_briv.h"
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "database/db_dll.h"
+#include "items/costconfirm/frm_confirmar.h"
+#include "items/services/cost_propagation.h"
+#include "items/services/next_code.h"
+#include "items/window/commands_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/briv_print.h"
+#include "platform/suite/spreadsheet_editor.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/startup_values.h"
+
+namespace items::ventana {
+
+using platform::text::Trim;
+
+namespace {
+
+vb::Resume DialogoComandos(const vb::ErrObject& e) {
+    return platform::suite::gUtilGeneral().DialogoError(e, {}, "UtilBriv1_Click");
+}
+
+// A grid editor left open: its text into the current cell, the editor hidden.
+void GuardaEditor(QLineEdit* editor, platform::ui::FlexGrid* grilla) {
+    if (!editor || !grilla || editor->isHidden()) return;
+    grilla->SetTextMatrix(grilla->Row(), grilla->Col(), editor->text().toStdString());
+    editor->hide();
+}
+
+}  // namespace
+
+void FrmMA_Articulos::ConectaComandos() {
+    connect(UtilBriv1, &controls::UtilBriv::click, this,
+            [this](const QString& tag) { UtilBriv1_click(tag.toStdString()); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int) { SSTab2_Click(); });
+    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MsFlexGridDblClick, this,
+            [this] { BvDbGrid1_MsFlexGridDblClick(); });
+    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MSFlexGridKeyPress, this,
+            [this](int& KeyAscii) { BvDbGrid1_MSFlexGridKeyPress(KeyAscii); });
+}
+
+void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
+    using namespace platform::ui;
+    pCancelar = false;
+    pAceptar = false;
+
+    // The code field focused, its caret at 0 and its whole text selected.
+    auto seleccionaCodigo = [this] {
+        txtFields[0]->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(txtFields[0])) {
+            e->setCursorPosition(0);
+            e->selectAll();
+        }
+    };
+
+    switch (ComandoDeClave(BTag)) {
+        case Comando::CargaRapida:
+            vb::RunSteps({[&] { CmdBaseMaestra_Click(); }}, DialogoComandos);
+            break;
+
+        case Comando::Nuevo:
+            vb::RunSteps(
+                {
+                    [&] { Inicializa(); },
+                    [&] {
+                        EsNuevo = true;
+                        EsBaja = false;
+                        ArticuloCargado = false;
+                    },
+                    [&] { PonTextoControl(txtFields[0], items::ProximoCodigoLibre()); },
+                    seleccionaCodigo,
+                },
+                DialogoComandos);
+            break;
+
+        case Comando::Borrar:
+            vb::RunSteps(
+                {
+                    [&] {
+                        if (MsgBox("Confirma la baja de este registro?", vbYesNo + vbExclamation + vbDefaultButton2,
+                                   "Atención!") != vbYes)
+                            throw vb::ExitRoutine();
+                    },
+                    [&] {
+                        EsNuevo = false;
+                        EsBaja = true;
+                        ArticuloCargado = false;
+                        HayError = false;
+                    },
+                    [&] { GrabarRegistro(); },
+                    [&] {
+                        if (HayError) {
+                            // The item stays on screen as an existing item: a
+                            // later save must not delete it.
+                            EsBaja = false;
+                            ArticuloCargado = true;
+                            throw vb::ExitRoutine();
+                        }
+                    },
+                    [&] { Inicializa(); },
+                    seleccionaCodigo,
+                },
+                DialogoComandos);
+            break;
+
+        case Comando::Grabar: {
+            bool autorizado = false;
+            vb::RunSteps(
+                {
+                    [&] {
+                        GuardaEditor(TxtEdit2, MSFlexGrid2);
+                        GuardaEditor(txtEdit3, MSFlexGrid4);
+                        GuardaEditor(txtEdit, MSFlexGrid5);
+                    },
+                    [&] { Grabando = true; },
+                    [&] {
+                        if (!DatosValidos()) throw vb::ExitRoutine();
+                    },
+                    [&] {
+                        CodigoActual =
+                            platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+                    },
+                    [&] {
+                        if (HayError) throw vb::ExitRoutine();
+                    },
+                    [&] {
+                        // Both confirmations come before the save; what they
+                        // authorise runs inside its transaction.
+                        autorizado = false;
+                        TrabajoAutorizado = nullptr;
+                        if (pBorrador) return;
+                        std::string costo = TextoCampo("Costo");
+                        if (platform::suite::gUtilGeneral().ConvierteMoneda(costo) == CostoOriginal) return;
+                        std::function<bool()> cotizaciones;
+                        std::function<bool()> dependientes;
+                        bool cancelo = false;
+                        items::ConfirmaCambioCosto(*this, false, cancelo, &cotizaciones);
+                        items::ConfirmaCambioCosto(*this, true, cancelo, &dependientes);
+                        if (!cotizaciones && !dependientes) return;
+                        autorizado = true;
+                        TrabajoAutorizado = [cotizaciones, dependientes] {
+                            if (cotizaciones && !cotizaciones()) return false;
+                            return !dependientes || dependientes();
+                        };
+                    },
+                    [&] {
+                        HayError = false;
+                        GrabarRegistro();
+                    },
+                    [&] {
+                        if (autorizado) {
+                            autorizado = false;
+                            if (HayError) {
+                                items::DescartaBorradoresPendientes();
+                            } else {
+                                items::ReplicaBorradoresPendientes();
+                                MsgBox("Actualizanción Finalizada!!!", vbInformation, "Aviso al Usuario");
+                            }
+                        }
+                        // A failed save keeps the item on screen as typed.
+                        if (HayError) throw vb::ExitRoutine();
+                    },
+                    [&] {
+                        if (pLlamadaInterna) {
+                            UtilBriv1_click("CERRAR");
+                            pAceptar = true;
+                            pCancelar = false;
+                            throw vb::ExitRoutine();
+                        }
+                    },
+                    [&] { Inicializa(); },
+                    seleccionaCodigo,
+                    [&] { pAceptar = true; },
+                },
+                DialogoComandos);
+            // Whatever ended the save, also an abort in the error dialog:
+            // nothing authorised waits for a later save.
+            TrabajoAutorizado = nullptr;
+            if (autorizado) items::DescartaBorradoresPendientes();
+            Grabando = false;
+            vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
+            break;
+        }
+
+        case Comando::Planilla:
+            vb::RunSteps({[&] {
+                             platform::suite::gEditorPlanilla().Abrir("SELECT * FROM vt_pl_articulos",
+                                                                      database::gDBPrincipal().gConnString,
+                                                                      "Artículos", "ARTICULO");
+                         }},
+                         DialogoComandos);
+            break;
+
+        case Comando::Consultar:
+            vb::RunSteps({[&] { ConsultaCampo(); }}, DialogoComandos);
+            break;
+
+        case Comando::Reporte:
+            vb::RunSteps({[&] {
+                             const std::string codigo =
+                                 platform::suite::gUtilGeneral().AnchoFijo(TextoControl(txtFields[0]), 25);
+                             platform::suite::gMotorReportes().ImprimirReporte(
+                                 "MA_ART5", {"", ""}, SeleccionReporteArticulo(codigo), session::gCadenaODBC, {}, {},
+                                 {}, {}, {}, "PreciosHistoricos", "Saldos", "Lista de Precios");
+                         }},
+                         DialogoComandos);
+            break;
+
+        case Comando::Cerrar:
+            vb::RunSteps(
+                {
+                    [&] {
+                        int cancel = 0;
+                        Form_Unload(cancel);
+                    },
+                    [&] {
+                        if (pLlamadaInterna) pCancelar = true;
+                    },
+                },
+                DialogoComandos);
+            break;
+
+        case Comando::Cancelar:
+            vb::RunSteps(
+                {
+                    [&] {
+                        if (MsgBox("¿Realmente desea abandonar la carga de datos?",
+                                   vbYesNo + vbQuestion + vbDefaultButton2, "Aviso al Operador") != vbYes)
+                            throw vb::ExitRoutine();
+                    },
+                    [&] {
+                        if (pLlamadaInterna) {
+                            UtilBriv1_click("CERRAR");
+                            throw vb::ExitRoutine();
+                        }
+                    },
+                    [&] { Inicializa(); },
+                    seleccionaCodigo,
+                    [&] { Grabando = false; },
+                },
+                DialogoComandos);
+            break;
+
+        case Comando::Ninguno:
+            break;
+    }
+}
+
+}  // namespace items::ventana

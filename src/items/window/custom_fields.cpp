@@ -1,0 +1,142 @@
+// The custom-fields grid of the tab "Mas Datos": one row per "P_" column of
+// the item view, its name and the shown item's value, edited in place. The
+// save reads the rows back; a value is not checked until the database stores it.
+#include "controls/commandbar/util_briv.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/grid_edit_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+
+namespace items::ventana {
+
+namespace ui = platform::ui;
+using platform::text::Trim;
+
+void FrmMA_Articulos::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores) {
+    auto& g = *MSFlexGrid1;
+    auto manejador = [](const vb::ErrObject& e) -> vb::Resume {
+        return platform::suite::gUtilGeneral().DialogoError(e, {}, "UltimoNumero$");
+    };
+    vb::Routine([&] {
+        vb::RunStep([&] { g.SetRows(1); }, manejador);
+        vb::RunStep([&] { g.SetTextMatrix(0, 0, "Campo"); }, manejador);
+        vb::RunStep([&] { g.SetTextMatrix(0, 1, "Valor"); }, manejador);
+        const ado::Fields campos = LRCS.GetFields();
+        for (long i = 0; i < campos.Count(); ++i) {
+            std::string nombre;
+            vb::RunStep([&] { nombre = campos[i].Name(); }, manejador);
+            if (!EsCampoPersonalizado(nombre)) continue;
+            vb::RunStep([&] { g.SetRows(g.Rows() + 1); }, manejador);
+            vb::RunStep([&] { g.SetTextMatrix(g.Rows() - 1, 0, NombrePersonalizado(nombre)); }, manejador);
+            vb::RunStep(
+                [&] {
+                    if (ConValores && !LRCS.Bof() && !LRCS.Eof())
+                        g.SetTextMatrix(g.Rows() - 1, 1, TextoPersonalizado(campos[i].GetValue()));
+                },
+                manejador);
+        }
+        vb::RunStep([&] { g.SetColWidth(0, 2000); }, manejador);
+        vb::RunStep([&] { g.SetColWidth(1, 4000); }, manejador);
+        vb::RunStep([&] {
+            if (g.Rows() > 1) g.SetFixedRows(1);
+        }, manejador);
+    });
+}
+
+// ---- Handlers of the grid and its editor ----
+
+void FrmMA_Articulos::MSFlexGrid5_Click() {
+    CampoActual = txtEdit;
+    vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
+}
+
+void FrmMA_Articulos::MSFlexGrid5_DblClick() { MsflexGridEdt(MSFlexGrid5, txtEdit, 32); }
+
+void FrmMA_Articulos::MSFlexGrid5_EnterCell() {
+    CampoActual = txtEdit;
+    if (txtEdit->isHidden()) txtEdit->clear();
+    vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
+}
+
+void FrmMA_Articulos::MSFlexGrid5_GotFocus() {
+    vb::RunStepsResumeNext({
+        [&] { CampoActual = txtEdit; },
+        [&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); },
+        [&] {
+            if (txtEdit->isHidden()) return;
+            MSFlexGrid5->SetText(txtEdit->text().toStdString());
+            txtEdit->hide();
+        },
+    });
+}
+
+void FrmMA_Articulos::MSFlexGrid5_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    MsflexKey(MSFlexGrid5, KeyCode);
+    CampoActual = txtEdit;
+    vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
+}
+
+void FrmMA_Articulos::MSFlexGrid5_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid5, txtEdit, KeyAscii); }
+
+void FrmMA_Articulos::MSFlexGrid5_LeaveCell() {
+    vb::RunStepsResumeNext({
+        [&] { UtilBriv1->SetConsultaEnabled(true); },
+        [&] {
+            if (txtEdit->isHidden()) return;
+            MSFlexGrid5->SetText(txtEdit->text().toStdString());
+            txtEdit->hide();
+        },
+    });
+}
+
+void FrmMA_Articulos::txtEdit_GotFocus() {
+    CampoActual = txtEdit;
+    vb::RunStepsResumeNext({
+        [&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); },
+        // The editor has no lookup: the side bar's lookup is off while it is open.
+        [&] { UtilBriv1->SetConsultaEnabled(!Trim(txtEdit->property("Tag").toString().toStdString()).empty()); },
+    });
+}
+
+void FrmMA_Articulos::txtEdit_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    if (EsTeclaNavegacion(KeyCode, true) && !HayError) EditKeyCode(MSFlexGrid5, txtEdit, KeyCode, 0);
+}
+
+void FrmMA_Articulos::txtEdit_KeyPress(int& KeyAscii) {
+    if (MSFlexGrid5->Col() == 0) return;
+    const std::string sep = SeparadorDecimal();
+    KeyAscii = TeclaEnValorPersonalizado(KeyAscii, txtEdit->text().toStdString(), sep.empty() ? '.' : sep[0]);
+}
+
+void FrmMA_Articulos::ConectaPersonalizados() {
+    auto* g = MSFlexGrid5;
+    // Every key reaches the window's key handler first (key preview).
+    connect(g, &ui::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
+        Form_KeyDown(KeyCode, Shift);
+        if (KeyCode != 0) MSFlexGrid5_KeyDown(KeyCode, Shift);
+    });
+    connect(g, &ui::FlexGrid::KeyPress, this, [this](int& KeyAscii) { MSFlexGrid5_KeyPress(KeyAscii); });
+    connect(g, &ui::FlexGrid::Click, this, [this] { MSFlexGrid5_Click(); });
+    connect(g, &ui::FlexGrid::DblClick, this, [this] { MSFlexGrid5_DblClick(); });
+    connect(g, &ui::FlexGrid::EnterCell, this, [this] { MSFlexGrid5_EnterCell(); });
+    connect(g, &ui::FlexGrid::LeaveCell, this, [this] { MSFlexGrid5_LeaveCell(); });
+    connect(g, &ui::FlexGrid::GotFocus, this, [this] { MSFlexGrid5_GotFocus(); });
+    auto* e = ui::EventosDe(txtEdit);
+    connect(e, &ui::EventosEditor::KeyDown, this, [this](int& KeyCode, int Shift) {
+        Form_KeyDown(KeyCode, Shift);
+        if (KeyCode == 0) return;
+        txtEdit_KeyDown(KeyCode, Shift);
+        // A key that closed the editor goes no further.
+        if (EsTeclaNavegacion(KeyCode, true)) KeyCode = 0;
+    });
+    connect(e, &ui::EventosEditor::KeyPress, this, [this](int& KeyAscii) { txtEdit_KeyPress(KeyAscii); });
+    connect(e, &ui::EventosEditor::GotFocus, this, [this] { txtEdit_GotFocus(); });
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,156 @@
+// Field checks of the codes that point into the chart of accounts and the
+// master tables: the supplier, the accounting accounts, the new purchase
+// list's supplier, the family (its price policy), the supplier's own code of
+// the article, the rubro (weighed articles), and the discounts and surcharges
+// that feed the price policy.
+#include <QCheckBox>
+#include <QLabel>
+
+#include "database/db_dll.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "lookup/existe_cuenta.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+#include "session/formatting.h"
+
+namespace items::ventana {
+
+using platform::text::Trim;
+
+namespace {
+
+std::string NoNulo(const ado::Recordset& rs, const char* columna) {
+    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
+}
+
+std::string Literal(const std::string& texto) {
+    return database::gDBPrincipal().SQLValue(ado::Value(texto), "'").AsText();
+}
+
+// The field's account looked up (read-only, an optional code accepted) into
+// `rs`; a missing one refused.
+bool CuentaExistente(FrmMA_Articulos::ValidacionCampo& v, ado::Recordset& rs, bool& hayError) {
+    bool opcional = false;
+    if (lookup::ExisteCuenta(v.valor, rs, true, opcional)) return true;
+    v.mensaje = "El Codigo Ingresado es inexistente!!!";
+    hayError = true;
+    return false;
+}
+
+}  // namespace
+
+void FrmMA_Articulos::CampoValida_CuentaProveedor(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    ado::Recordset rs = ado::Recordset::Nothing();
+    if (!CuentaExistente(v, rs, HayError)) return;
+    PonTextoControl(v.control, v.valor);
+    if (!EsCuentaDeProveedor(NoNulo(rs, "TipoVista"))) {
+        v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
+        HayError = true;
+        return;
+    }
+    PonTextoControl(v.control, v.valor);
+    EnfocaProveedor();
+}
+
+void FrmMA_Articulos::CampoValida_CuentaContable(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    ado::Recordset rs = ado::Recordset::Nothing();
+    if (!CuentaExistente(v, rs, HayError)) return;
+    if (EsCuentaTitulo(platform::suite::gUtilGeneral().ValorNoNulo(rs("Titulo")))) {
+        v.mensaje = "El Codigo Ingresado no es imputable";
+        HayError = true;
+        return;
+    }
+    PonTextoControl(v.control, v.valor);
+}
+
+void FrmMA_Articulos::CampoValida_NLCCuentaProveedor(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    const int i = IndiceDeCampo(txtFields, "NLCCuentaProveedor");
+    QLabel* leyenda = i >= 0 && static_cast<size_t>(i) < lblDesc.size() ? lblDesc[static_cast<size_t>(i)] : nullptr;
+    auto leyendaTexto = [&](const std::string& t) {
+        if (leyenda) leyenda->setText(QString::fromStdString(t));
+    };
+    ado::Recordset rs = ado::Recordset::Nothing();
+    bool opcional = false;
+    if (!lookup::ExisteCuenta(v.valor, rs, true, opcional)) {
+        leyendaTexto("...");
+        v.mensaje = "El Codigo Ingresado es inexistente!!!";
+        HayError = true;
+        return;
+    }
+    PonTextoControl(v.control, NoNulo(rs, "codigo"));
+    leyendaTexto(NoNulo(rs, "Descripcion"));
+    if (!EsCuentaDeProveedor(NoNulo(rs, "TipoVista"))) {
+        leyendaTexto("...");
+        v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
+        HayError = true;
+    }
+}
+
+// The family's policy goes into the policy field, which checks and applies it;
+// the article row receives it with the save. A family without a policy, or an
+// unknown family, changes nothing.
+void FrmMA_Articulos::CampoValida_IDFamilia(ValidacionCampo& v) {
+    if (v.valor.empty() || Grabando) return;
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs = ado::Recordset::Nothing();
+    db.AbrirRecordset("SELECT * FROM @admin_V_TA_FAMILIAS WHERE IDFAMILIA=" + Literal(v.valor), rs);
+    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
+    const std::string politica = Trim(NoNulo(rs, "idpolitica"));
+    db.CierraRecordset(rs);
+    if (politica.empty()) return;
+    QWidget* campoPolitica = Campo("PoliticaPrecios");
+    if (!campoPolitica) return;
+    PonTextoControl(campoPolitica, politica);
+    CampoValida(campoPolitica);
+}
+
+// Refused when another article holds the code for the same supplier.
+void FrmMA_Articulos::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    auto& db = database::gDBPrincipal();
+    const std::string propio = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
+    ado::Recordset rs = ado::Recordset::Nothing();
+    db.AbrirRecordset("select idarticulo from Quendaril where cuentaproveedor= " + Literal(TextoCampo("CuentaProveedor")) +
+                          " and codigoartproveedor=" + Literal(v.valor) + " and idarticulo <> " + Literal(propio),
+                      rs);
+    const bool otro = !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof();
+    db.CierraRecordset(rs);
+    if (otro) {
+        PonTextoControl(v.control, "");
+        v.mensaje = "El Codigo Ingresado para ese proveedor ya existe!!!";
+        HayError = true;
+    }
+}
+
+// A new article's rubro says whether it is weighed.
+void FrmMA_Articulos::CampoValida_IdRubro(ValidacionCampo& v) {
+    if (v.valor.empty() || !EsNuevo) return;
+    auto& db = database::gDBPrincipal();
+    const std::string rubro = platform::suite::gUtilGeneral().AnchoFijo(v.valor, 4);
+    ado::Recordset rs = ado::Recordset::Nothing();
+    db.AbrirRecordset("select * from v_ta_rubros where idrubro = " + Literal(rubro), rs);
+    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
+    const bool pesable = session::TextoABooleano(NoNulo(rs, "pesable"), ado::Value(false));
+    db.CierraRecordset(rs);
+    if (QCheckBox* c = Check("Pesable")) c->setChecked(pesable);
+}
+
+void FrmMA_Articulos::CampoValida_Descuentos(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    if (!EsNumeroTexto(v.valor)) {
+        v.mensaje = "Debe ingresar un valor numérico.";
+        HayError = true;
+        return;
+    }
+    AplicaPolitica(v);
+    if (HayError) return;
+    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
+    CalculaUtilidades(v.columna);
+}
+
+}  // namespace items::ventana

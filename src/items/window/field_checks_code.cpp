@@ -1,0 +1,171 @@
+// The article code field's check: variant codes refused, the code looked up
+// by any of its forms, the article loaded or a new one begun (zero-filled
+// code, description from the item web service, quick creation for long
+// codes), and a used code refused when a new article is saved. Also the
+// picture panel's download of a picture by bar code.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <optional>
+
+#include "database/db_dll.h"
+#include "items/quickcreate/frm_art_alta.h"
+#include "items/services/article_lookup.h"
+#include "items/services/http_get.h"
+#include "items/services/web_description.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_logic.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+
+namespace items::ventana {
+
+using platform::text::Trim;
+
+namespace {
+
+constexpr int kEsperaImagen = 15000;  // ms
+
+std::string Ancho25(const std::string& texto) { return platform::suite::gUtilGeneral().AnchoFijo(texto, 25); }
+
+}  // namespace
+
+void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
+    CostoDesdeFormula = false;
+    if (v.valor.empty()) {
+        if (Grabando) {
+            v.mensaje = " Debe informar el Codigo!";
+            HayError = true;
+        } else {
+            v.termina = true;
+        }
+        return;
+    }
+    std::string primera;
+    if (EsCodigoVariante(v.valor, primera)) {
+        v.mensaje = MensajeCodigoVariante(v.valor, primera);
+        HayError = true;
+        return;
+    }
+
+    auto busca = [&](std::string& codigo) {
+        std::string descripcion, unidad, lote;
+        bool directo = true;
+        double cantidad = 0;
+        ado::Currency importe;
+        int aviso = 0;
+        return items::ExisteArticulo(codigo, rcsArticulo, false, directo, descripcion, "", unidad, "", cantidad,
+                                     importe, lote, "", aviso);
+    };
+
+    if (EsNuevo && Grabando) {
+        std::string codigo = v.valor;
+        if (busca(codigo)) {
+            CodigoDuplicado = true;
+            v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
+            HayError = true;
+            return;
+        }
+    }
+
+    if (busca(v.valor)) {
+        v.valor = Trim(v.valor);
+        EsNuevo = false;
+        ArticuloCargado = true;
+        if (!Grabando) {
+            CargarRegistro();
+            // The rows the load checked showed their own messages; the error
+            // flag after the code check is the code's own.
+            HayError = false;
+        }
+    } else {
+        if (!Grabando) {
+            if (RellenarCodigo && AnchoCodigo > 0) {
+                v.valor = CodigoAlAncho(Trim(TextoControl(txtFields[0])), RellenarCodigo, AnchoCodigo);
+                PonTextoControl(txtFields[0], v.valor);
+            }
+            if (ChkLimpiar->isChecked())
+                platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbQuestion + platform::ui::vbOKOnly,
+                                     "Altas");
+            InicializaDetalle();
+        }
+        EsNuevo = true;
+        ArticuloCargado = false;
+        if (EsNuevo && !Grabando) PonTextoControl(txtFields[1], items::DescripcionPorServicioWeb(v.valor));
+    }
+
+    DetalleOn(true);
+
+    // Minimum and maximum kept per warehouse: the article's own limits are not edited.
+    auto& db = database::gDBPrincipal();
+    if (db.ExisteEnTabla("V_TA_DEPOSITO_MM", Ancho25(Trim(TextoControl(txtFields[0]))), "IdArticulo")) {
+        for (const char* c : {"PuntoPedido", "PuntoMaximo"})
+            if (QWidget* campo = Campo(c)) campo->setEnabled(false);
+    }
+
+    if (!Grabando) {
+        CodigoActual = Ancho25(TextoControl(txtFields[0]));
+        ColumnasListas(LvwCompras);
+        CargarListasPrecios(LvwCompras);
+        ColumnasListas(LvwVentas);
+        CargarListasPrecios(LvwVentas);
+    }
+
+    PoliticaEnabled();
+    AplicaPolitica(v);
+    if (HayError) return;
+
+    // Quick creation of a long new code.
+    if (AbreAltaRapida(UrlWSArticulos, v.valor, EsNuevo, Grabando)) {
+        items::quickcreate::FrmArtAlta alta(this);
+        alta.txtCodigo->setText(QString::fromStdString(v.valor));
+        alta.DesdeConsulta = false;
+        platform::ui::ShowModal(alta, "FrmArtAlta");
+        if (alta.pAceptar && !Trim(alta.CodArtNuevo).empty()) {
+            PonTextoControl(txtFields[0], alta.CodArtNuevo);
+            vb::ResumeNext([&] { txtFields[1]->setFocus(); });
+            CampoValida(txtFields[0]);
+        }
+    }
+}
+
+void FrmMA_Articulos::cmdDescargar_Click() {
+    if (Grabando) return;
+    std::string codigo = Trim(TextoCampo("CodigoBarra"));
+    if (codigo.empty()) codigo = Trim(platform::ui::InputBox("Ingrese el codigo de barras"));
+    if (codigo.empty()) {
+        LblMensaje->setText("para descargar la imagen debe informar el codigo de barras...");
+        return;
+    }
+    LblMensaje->setText("Descargando imagen...");
+    // The service's address is a setting with no default: none configured
+    // finds no picture.
+    const std::string base = Trim(session::Cfg("URLImagenesCodigoBarra"));
+    std::optional<QByteArray> imagen;
+    if (!base.empty()) {
+        const QString ruta = QString::fromStdString(base).remove(QRegularExpression("/+$")) + "/UPC/" +
+                             QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(codigo))) + ".png";
+        imagen = DescargaHttp(QUrl(ruta, QUrl::StrictMode), kEsperaImagen);
+    }
+    QImage leida;
+    if (imagen && leida.loadFromData(*imagen)) {
+        const QString archivo = QDir::temp().filePath("quendaril_upc_" + QString::number(QCoreApplication::applicationPid()) + ".png");
+        if (leida.save(archivo, "PNG")) {
+            AsignarFoto(archivo.toStdString());
+            LblMensaje->setText("Imagen descargada con exito...");
+            return;
+        }
+    }
+    LblMensaje->setText(QString::fromStdString("No se encontro la imagen para el Codigo " + codigo));
+}
+
+}  // namespace items::ventana

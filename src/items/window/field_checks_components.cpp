@@ -1,0 +1,296 @@
+// Field checks of the components grid (code, description, unit, price class,
+// quantity or percentage, and the line cost of a row), of the tasks grid
+// (code, minutes, seconds, and the cost of a row by time), and of the
+// description, unit and price-policy fields.
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "database/db_dll.h"
+#include "items/services/article_lookup.h"
+#include "items/services/totales.h"
+#include "items/services/unit_equivalences.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
+#include "session/formatting.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+std::string NoNulo(const ado::Recordset& rs, const char* columna) {
+    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
+}
+
+bool HayFila(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof(); }
+
+std::vector<std::string> Columna(const platform::ui::FlexGrid& g, int c) {
+    std::vector<std::string> celdas;
+    for (int r = 0; r < g.Rows(); ++r) celdas.push_back(g.TextMatrix(r, c));
+    return celdas;
+}
+
+}  // namespace
+
+items::clsTotales& FrmMA_Articulos::TotalesVentana() {
+    if (!totalesVentana_) totalesVentana_ = std::make_shared<items::clsTotales>();
+    return *totalesVentana_;
+}
+
+// ---- Components grid ----
+
+void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
+    if (v.valor.empty()) {
+        v.mensaje = " Debe informar el Codigo!";
+        HayError = true;
+        return;
+    }
+    std::string codigo = v.valor, descripcion, unidad, lote;
+    bool directo = false;
+    double cantidad = 0;
+    ado::Currency importe;
+    int aviso = 0;
+    ado::Recordset rs = ado::Recordset::Nothing();
+    if (!items::ExisteArticulo(codigo, rs, true, directo, descripcion, "", unidad, "", cantidad, importe, lote, "",
+                               aviso)) {
+        v.mensaje = "Codigo Inexistente! ";
+        HayError = true;
+        return;
+    }
+    codigo = Trim(codigo);
+    if (IEquals(codigo, Trim(TextoControl(txtFields[0])))) {
+        v.mensaje = "El codigo de Insumo no puede ser el mismo que lo contiene! ";
+        HayError = true;
+        return;
+    }
+    const int fila = MSFlexGrid2->Row();
+    if (codigo != "*" && FilaConValor(Columna(*MSFlexGrid2, 0), fila, codigo) > 0) {
+        v.mensaje = "El insumo ya ha sido informado!";
+        HayError = true;
+        return;
+    }
+    // The row keeps the code the lookup settled on (a bar code typed becomes
+    // the component's own code), so it is costed and stored under it.
+    v.valor = codigo;
+    PonTextoControl(v.control, codigo);
+    MSFlexGrid2->SetTextMatrix(fila, 0, codigo);
+    MSFlexGrid2->SetTextMatrix(fila, 1, NoNulo(rs, "Descripcion"));
+    MSFlexGrid2->SetTextMatrix(fila, 2, NoNulo(rs, "IdUnidad"));
+}
+
+void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
+    const int fila = MSFlexGrid2->Row();
+    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) {
+        if (r == fila || Trim(MSFlexGrid2->TextMatrix(r, 0)) != "*") continue;
+        if (IEquals(Trim(MSFlexGrid2->TextMatrix(r, 1)), v.valor)) {
+            v.mensaje = "El insumo (la descripcion) ya ha sido informado!";
+            HayError = true;
+            return;
+        }
+    }
+}
+
+void FrmMA_Articulos::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
+    if (v.valor.empty()) {
+        v.mensaje = " Debe informar el Codigo!";
+        HayError = true;
+        return;
+    }
+    if (!database::gDBPrincipal().ExisteEnTabla("V_TA_UNIDAD", v.valor, "IdUnidad")) {
+        v.mensaje = "Codigo de Unidad Inexistente! ";
+        HayError = true;
+        return;
+    }
+    MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 2, v.valor);
+    CostoInsumo(v);
+}
+
+void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
+    if (!ClaseInsumoValida(v.valor)) {
+        v.mensaje = "La Clase de precio informada es incorrecta\r\nDebe ser un número entre 0 y 8";
+        HayError = true;
+        return;
+    }
+    MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 4, v.valor);
+    CostoInsumo(v);
+}
+
+void FrmMA_Articulos::CampoValida_InsumoCantidad(ValidacionCampo& v) {
+    const int fila = MSFlexGrid2->Row();
+    if (Trim(MSFlexGrid2->TextMatrix(fila, 0)).empty()) return;
+    if (v.valor.empty()) {
+        v.mensaje = " Debe informar la Cantidad!";
+        HayError = true;
+        return;
+    }
+    if (!EsNumeroTexto(v.valor)) {
+        v.mensaje = " Campo Cantidad: Ingrese un dato numerico!";
+        HayError = true;
+        return;
+    }
+    if (ChkInsumosPorPorcentaje->isChecked()) {
+        ado::Currency suma = ImporteTexto(v.valor);
+        for (int r = 1; r < MSFlexGrid2->Rows(); ++r)
+            if (r != fila) suma += ImporteTexto(MSFlexGrid2->TextMatrix(r, 3));
+        switch (EvaluaPorcentajes(suma, Grabando)) {
+            case SumaPorcentaje::Mayor:
+                v.mensaje = " La Suma de los porcentajes es Mayor a 100 %";
+                HayError = true;
+                return;
+            case SumaPorcentaje::Menor:
+                v.mensaje = " La Suma de los porcentajes es Menor a 100 %";
+                HayError = true;
+                return;
+            case SumaPorcentaje::Correcta:
+                return;
+        }
+        return;
+    }
+    MSFlexGrid2->SetTextMatrix(fila, 3, v.valor);
+    CostoInsumo(v);
+}
+
+// The line cost of the current row: the component's class price (its cost for
+// class 0) in the row's unit, times the quantity; then the article's total.
+void FrmMA_Articulos::CostoInsumo(ValidacionCampo& v) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const int fila = MSFlexGrid2->Row();
+    const int clase = ClaseDeCelda(MSFlexGrid2->TextMatrix(fila, 4));
+    const ado::Currency cantidad = ImporteTexto(MSFlexGrid2->TextMatrix(fila, 3));
+    const std::string codigo = Trim(MSFlexGrid2->TextMatrix(fila, 0));
+    const std::string unidadFila = MSFlexGrid2->TextMatrix(fila, 2);
+
+    ado::Recordset rs = ado::Recordset::Nothing();
+    db.AbrirRecordset("Select * from Quendaril where idarticulo = " +
+                          db.SQLValue(ado::Value(util.AnchoFijo(codigo, 25)), "'").AsText(),
+                      rs);
+    if (!HayFila(rs)) {
+        db.CierraRecordset(rs);
+        return;
+    }
+    const bool otraUnidad = !IEquals(Trim(NoNulo(rs, "IdUnidad")), Trim(unidadFila));
+    std::string operador, origen;
+    double coeficiente = 0;
+    if (otraUnidad) {
+        bool sinUnidad = false;
+        if (!items::IdArticuloTieneEquivalencias(codigo, Trim(unidadFila), operador, origen, coeficiente, sinUnidad)) {
+            db.CierraRecordset(rs);
+            v.mensaje = "No tiene equivalencia informada";
+            HayError = true;
+            return;
+        }
+    }
+    items::ArgsImporteLista a;
+    a.ClasePR = static_cast<int16_t>(clase);
+    a.CodArticulo = codigo;
+    a.TipoLista = "V";
+    a.FechaCPte = session::FormateaFechaHora(ado::DateTime::Now(), "dd/mm/yyyy");
+    a.MonedaCpte = std::to_string(CmbMoneda ? CmbMoneda->currentIndex() + 1 : 1);
+    ado::Currency precio = TotalesVentana().ImporteLista(a);
+    if (otraUnidad) precio = items::AplicaCoeficienteUnidad(precio, operador, coeficiente);
+    const ado::Currency linea = CostoLineaInsumo(precio, cantidad);
+    if (!ChkInsumosPorPorcentaje->isChecked())
+        MSFlexGrid2->SetTextMatrix(fila, 5, session::FmtMoneda(linea, static_cast<int>(CantidadDecimales), false));
+    db.CierraRecordset(rs);
+    CalculaCostoConInsumos();
+}
+
+// ---- Tasks grid ----
+
+void FrmMA_Articulos::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
+    if (v.valor.empty()) {
+        v.mensaje = " Debe informar el Codigo!";
+        HayError = true;
+        return;
+    }
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs = ado::Recordset::Nothing();
+    if (!db.ExisteEnTabla("V_TA_TAREAS", v.valor, "IdTAREA", &rs)) {
+        v.mensaje = "Codigo Inexistente! ";
+        HayError = true;
+        return;
+    }
+    if (!Grabando) MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 1, NoNulo(rs, "Descripcion"));
+    db.CierraRecordset(rs);
+}
+
+void FrmMA_Articulos::CampoValida_TareaMinutos(ValidacionCampo& v) {
+    if (!MinutosTarea(v.valor)) {
+        v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 2, v.valor);
+    CostoTarea();
+}
+
+void FrmMA_Articulos::CampoValida_TareaSegundos(ValidacionCampo& v) {
+    if (!SegundosTarea(v.valor)) {
+        v.mensaje = "Debe ingresar un valor entre 0 y 60 !!!";
+        HayError = true;
+        return;
+    }
+    MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 3, v.valor);
+    CostoTarea();
+}
+
+// The cost of the current task row: its time in hours times the task's
+// hourly cost; then the article's total.
+void FrmMA_Articulos::CostoTarea() {
+    auto& db = database::gDBPrincipal();
+    const int fila = MSFlexGrid4->Row();
+    const std::string tarea = platform::suite::gUtilGeneral().AnchoFijo(Trim(MSFlexGrid4->TextMatrix(fila, 0)), 4);
+    ado::Recordset rs = ado::Recordset::Nothing();
+    db.AbrirRecordset("Select * from v_ta_tareas where IdTarea = " + db.SQLValue(ado::Value(tarea), "'").AsText(), rs);
+    if (HayFila(rs)) {
+        const auto minutos = MinutosTarea(MSFlexGrid4->TextMatrix(fila, 2));
+        const auto segundos = SegundosTarea(MSFlexGrid4->TextMatrix(fila, 3));
+        if (minutos && segundos) {
+            const ado::Currency valor = ImporteTexto(NoNulo(rs, "VALORCOSTO"));
+            MSFlexGrid4->SetTextMatrix(fila, 4,
+                                       session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor), -1, false));
+        }
+    }
+    db.CierraRecordset(rs);
+    CalculaCostoConInsumos();
+}
+
+// ---- Description, unit and price policy ----
+
+void FrmMA_Articulos::CampoValida_Descripcion(ValidacionCampo& v) {
+    if (v.valor.empty()) {
+        v.mensaje = " Debe informar la Descripción! ";
+        HayError = true;
+    }
+}
+
+void FrmMA_Articulos::CampoValida_IdUnidad(ValidacionCampo& v) {
+    if (v.valor.empty()) {
+        v.mensaje = "Debe Informar la Unidad!!!";
+        HayError = true;
+    }
+}
+
+void FrmMA_Articulos::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
+    CostoDesdeFormula = false;
+    if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
+        if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
+            v.mensaje = "La Politica informada no existe";
+            HayError = true;
+            return;
+        }
+        if (!Grabando) PasadasPolitica = 0;
+        AplicaPolitica(v);
+        if (HayError) return;
+    }
+    PoliticaEnabled();
+}
+
+}  // namespace items::ventana

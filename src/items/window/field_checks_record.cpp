@@ -1,0 +1,40 @@
+// The whole-record check before a save: every field through the field check,
+// then the conditional quantity prices and the component percentages.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "items/window/field_checks_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+
+namespace items::ventana {
+
+bool FrmMA_Articulos::DatosValidos() {
+    HayError = false;
+    for (QWidget* campo : txtFields) {
+        if (!campo) continue;
+        CampoValida(campo);
+        if (HayError) break;
+    }
+    const bool camposValidos = !HayError;
+
+    auto falla = [&](const std::string& mensaje) {
+        HayError = true;
+        platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
+        return false;
+    };
+    const std::string condicional =
+        ReglaPreciosCondicionales(TxtCondicionMayor->text().toStdString(), TxtCondicionClase->text().toStdString(),
+                                  TxtCondicionMayor1->text().toStdString(), TxtCondicionClase1->text().toStdString());
+    if (!condicional.empty()) return falla(condicional);
+
+    std::vector<std::string> porcentajes;
+    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) porcentajes.push_back(MSFlexGrid2->TextMatrix(r, 3));
+    const std::string porcentaje = ReglaPorcentajesInsumos(ChkInsumosPorPorcentaje->isChecked(), porcentajes);
+    if (!porcentaje.empty()) return falla(porcentaje);
+
+    return camposValidos && !HayError;
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,127 @@
+// Field checks of the working units and their coefficients, and of the six
+// bar codes (check digit, repeats within the article and, while saving, in
+// other articles; the main code's picture).
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "database/db_dll.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "session/session_config.h"
+#include "session/value_helpers.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+const char* const kCodigosBarra[] = {"CodigoBarra",  "CodigoBarraDun", "CodigoBarra1",
+                                     "CodigoBarra2", "CodigoBarra3",   "CodigoBarra4"};
+
+std::string TextoDe(const QLineEdit* e) { return e ? e->text().toStdString() : std::string(); }
+
+}  // namespace
+
+// ---- Units and coefficients ----
+
+void FrmMA_Articulos::ActualizaCoeficientes() {
+    UnidadesArticulo u{TextoCampo("IdUnidad"), TextoCampo("UD_CPRA"), TextoCampo("UD_STOCK"), TextoCampo("UD_TTE")};
+    const Coeficientes c = ActualizaCoeficientesTexto(
+        u, {TextoDe(TxtCoeficiente[0]), TextoDe(TxtCoeficiente[1]), TextoDe(TxtCoeficiente[2])});
+    const std::string* nuevos[] = {&c.compra, &c.stock, &c.transporte};
+    for (size_t i = 0; i < 3; ++i)
+        if (TxtCoeficiente[i] && TextoDe(TxtCoeficiente[i]) != *nuevos[i])
+            TxtCoeficiente[i]->setText(QString::fromStdString(*nuevos[i]));
+}
+
+void FrmMA_Articulos::CampoValida_Unidades(ValidacionCampo&) { ActualizaCoeficientes(); }
+
+void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
+    if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
+        v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    ActualizaCoeficientes();
+}
+
+void FrmMA_Articulos::CampoValida_CoefEAN(ValidacionCampo& v) {
+    if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
+        v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+    }
+}
+
+// ---- Bar codes ----
+
+void FrmMA_Articulos::CampoValida_CodigosBarra(ValidacionCampo& v) {
+    if (v.valor.empty()) return;
+    QCheckBox* pesable = Check("Pesable");
+    if (!pesable || pesable->checkState() == Qt::Unchecked) {
+        if (!ControlDigitoEAN(v)) return;
+    }
+    if (!IEquals(v.columna, "CodigoBarra")) return;
+    if (txtCodigoBarra) txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
+    if (imglogo && imglogo->pixmap().isNull()) cmdDescargar_Click();
+}
+
+// The check digit; a wrong one is refused, or asked about when the setting
+// "VALIDACODIGOBARRA" is off. Goes on into ControlCodigosBarra. False when the
+// check ended with a refusal.
+bool FrmMA_Articulos::ControlDigitoEAN(ValidacionCampo& v) {
+    if (!session::DigitoVerificadorEAN(v.valor)) {
+        if (session::gValidaCodigoBarra) {
+            v.mensaje = "El Código de barra ingresado no es válido.";
+            HayError = true;
+            return false;
+        }
+        const int r = platform::ui::MsgBox("El Código de barra ingresado no es válido.\r\n¿Desea continuar igualmente?",
+                                           platform::ui::vbYesNo + platform::ui::vbQuestion, "ATENCIÓN");
+        if (r != platform::ui::vbYes) {
+            v.mensaje = "Modifique el código de barra y vuelva a intentarlo.";
+            HayError = true;
+            return false;
+        }
+    }
+    return ControlCodigosBarra(v);
+}
+
+// The code not repeated within the article and, while saving, not used by
+// another article in any of its six bar codes.
+bool FrmMA_Articulos::ControlCodigosBarra(ValidacionCampo& v) {
+    std::vector<std::string> otros;
+    for (const char* c : kCodigosBarra)
+        if (!IEquals(c, v.columna)) otros.push_back(TextoCampo(c));
+    if (CodigoBarraRepetido(v.valor, otros)) {
+        v.mensaje = "No puede haber dos código de barra iguales.";
+        HayError = true;
+        return false;
+    }
+    if (!Grabando) return true;
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const std::string codigo = db.SQLValue(ado::Value(util.AnchoFijo(Trim(TextoControl(txtFields[0])), 25)), "'").AsText();
+    const std::string valor = db.SQLValue(ado::Value(util.AnchoFijo(v.valor, 25)), "'").AsText();
+    ado::Recordset rs = ado::Recordset::Nothing();
+    for (const char* c : kCodigosBarra) {
+        const std::string condicion =
+            " IDARTICULO <> " + codigo + " AND (" + platform::text::UCase(c) + " = " + valor + ")";
+        if (db.ExisteEnTabla("Quendaril", v.valor, "Codigo", &rs, 8, condicion, true)) {
+            v.mensaje = MensajeCodigoBarraDeOtro(util.ValorNoNulo(rs("IdArticulo")).AsText(),
+                                                 util.ValorNoNulo(rs("Descripcion")).AsText());
+            HayError = true;
+            db.CierraRecordset(rs);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace items::ventana

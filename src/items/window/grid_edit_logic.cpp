@@ -1,0 +1,110 @@
+#include "items/window/grid_edit_logic.h"
+
+#include <cmath>
+
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+GrillaEditable GrillaPorNombre(const std::string& nombre) {
+    const std::string n = Trim(nombre);
+    if (IEquals(n, "MSFlexGrid2")) return GrillaEditable::Componentes;
+    if (IEquals(n, "MSFlexGrid4")) return GrillaEditable::Tareas;
+    if (IEquals(n, "MSFlexGrid5")) return GrillaEditable::Personalizados;
+    return GrillaEditable::Otra;
+}
+
+std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col) {
+    const std::string n = Trim(editor);
+    if (IEquals(n, "TxtEdit2")) {
+        switch (col) {
+            case 0: return Vinculo{"INSUMO_IdArticulo", "Quendaril", 0};
+            case 1: return Vinculo{"INSUMO_Descripcion", "", 24};
+            case 2: return Vinculo{"INSUMO_IdUnidad", "v_ta_unidad", 0};
+            case 3: return Vinculo{"INSUMO_Cantidad", "", 0};
+            case 4: return Vinculo{"INSUMO_ClasePr", "CLASES_PRECIOS", 0};
+            case 5: return Vinculo{"INSUMO_Costo", "", 0};
+            default: return std::nullopt;
+        }
+    }
+    if (IEquals(n, "txtEdit3")) {
+        switch (col) {
+            case 0: return Vinculo{"TAREA_IDArticulo", "V_TA_TAREAS", 0};
+            case 1: return Vinculo{"TAREA_Descripcion", "", 0};
+            case 2: return Vinculo{"TAREA_Minutos", "", 0};
+            case 3: return Vinculo{"TAREA_Segundos", "", 0};
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila) {
+    const std::string codigo = Trim(codigoFila);
+    switch (col) {
+        case 1: return codigo == "*" ? Apertura::Editar : Apertura::MoverDerecha;
+        case 2:
+        case 5: return porcentaje ? Apertura::MoverDerecha : Apertura::Editar;
+        case 3: return !porcentaje || !codigo.empty() ? Apertura::Editar : Apertura::Nada;
+        default: return Apertura::Editar;
+    }
+}
+
+int ColumnaFinDeFila(GrillaEditable grilla, int cols) {
+    switch (grilla) {
+        case GrillaEditable::Componentes:
+        case GrillaEditable::Tareas: return 3;
+        case GrillaEditable::Personalizados: return 1;
+        default: return cols - 1;
+    }
+}
+
+DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std::string& codigoFila) {
+    using T = DestinoEnter::Tipo;
+    const DestinoEnter siguiente{T::FilaSiguiente, 0};
+    if (col == ColumnaFinDeFila(grilla, cols))
+        return grilla == GrillaEditable::Personalizados ? DestinoEnter{T::FilaSiguiente, 1} : siguiente;
+    switch (grilla) {
+        case GrillaEditable::Componentes:
+            if (col == 0) return {T::Columna, Trim(codigoFila) == "*" ? 1 : 3};
+            if (col == 5) return siguiente;
+            return {T::Columna, col + 1};
+        case GrillaEditable::Tareas:
+            if (col == 0 || col == 1) return {T::Columna, 2};
+            if (col == 2) return {T::Columna, 3};
+            if (col == 4) return siguiente;
+            return {};
+        case GrillaEditable::Personalizados: return {};
+        default: return {T::Columna, col + 1};
+    }
+}
+
+long AnchoAngosto(double W, int C) { return static_cast<long>(std::nearbyint(W / C - 500)); }
+long AnchoAncho(double W, int C) { return static_cast<long>(std::nearbyint(W / C + 1500)); }
+
+bool EsCampoPersonalizado(const std::string& columna) { return IEquals(columna.substr(0, 2), "P_"); }
+
+std::string NombrePersonalizado(const std::string& columna) {
+    const std::string t = Trim(columna);
+    return t.size() > 2 ? t.substr(2) : std::string();
+}
+
+std::string TextoPersonalizado(const ado::Value& valor) {
+    if (valor.IsNull() || valor.IsEmpty()) return {};
+    if (valor.type() == ado::Value::Type::Bool) return valor.ToBool() ? "1" : "0";
+    const std::string t = Trim(valor.AsText());
+    if (IEquals(t, "Verdadero")) return "1";
+    if (IEquals(t, "Falso")) return "0";
+    return t;
+}
+
+int TeclaEnValorPersonalizado(int keyAscii, const std::string& texto, char sep) {
+    if (keyAscii != ',' && keyAscii != '.') return keyAscii;
+    if (Trim(texto).find(sep) != std::string::npos) return 0;
+    return static_cast<unsigned char>(sep);
+}
+
+}  // namespace items::ventana

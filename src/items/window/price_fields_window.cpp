@@ -1,0 +1,227 @@
+// The price block inside the window: its fields as CamposPrecios, the
+// price-block branches of the field check, the margins, the policy locks and
+// the general-margin box, over the window-free price routines.
+#include "items/window/price_fields_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "items/window/margins.h"
+#include "items/window/price_policy.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+
+namespace items::ventana {
+
+using platform::text::Trim;
+
+std::string CamposVentana::Texto(const std::string& columna) const { return TextoControl(ventana_.Campo(columna)); }
+
+void CamposVentana::FijaTexto(const std::string& columna, const std::string& texto) {
+    if (QWidget* c = ventana_.Campo(columna)) PonTextoControl(c, texto);
+}
+
+bool CamposVentana::Exento() const {
+    QCheckBox* c = ventana_.Check("Exento");
+    return c && c->checkState() != Qt::Unchecked;
+}
+
+AjustesPrecios AjustesVentana(const FrmMA_Articulos& w) {
+    AjustesPrecios a;
+    a.clasePrecioVenta = Trim(w.ClasePrecioVenta);
+    a.clasePrecioListaProv = Trim(w.ClasePrecioListaProv);
+    a.clasePrecioCigarrillo = static_cast<int16_t>(w.ClasePrecioCigarrillo);
+    a.clase2ConIva = w.Clase2ConIVA;
+    a.maestroArticuloConIva = w.MaestroConIva;
+    a.maestroArticuloCostoConIva = w.MaestroArticuloCostoConIVA;
+    a.cantidadDecimalesArticulos = static_cast<float>(w.CantidadDecimales);
+    std::string piva = session::Cfg("PIVA");
+    a.piva = platform::suite::gUtilGeneral().ConvierteMoneda(piva);
+    return a;
+}
+
+namespace {
+
+// The window's state the price checks share, taken before a check and given
+// back after it.
+class EstadoVentana {
+public:
+    explicit EstadoVentana(FrmMA_Articulos& w) : w_(w) {
+        e.costoAnterior = w.CostoAnterior;
+        e.politica.pasadasPolitica = w.PasadasPolitica;
+        e.politica.costoDesdeFormula = w.CostoDesdeFormula;
+        e.grabando = w.Grabando;
+        e.respetaPorcentaje = w.ChkRespetaPorcentaje->isChecked();
+        e.precioVentaAnterior = w.PrecioVentaAnterior;
+    }
+    ~EstadoVentana() {
+        w_.CostoAnterior = e.costoAnterior;
+        w_.PasadasPolitica = e.politica.pasadasPolitica;
+        w_.CostoDesdeFormula = e.politica.costoDesdeFormula;
+    }
+    EstadoVentana(const EstadoVentana&) = delete;
+    EstadoVentana& operator=(const EstadoVentana&) = delete;
+
+    EstadoBloquePrecios e;
+
+private:
+    FrmMA_Articulos& w_;
+};
+
+void PonEtiqueta(QLabel* l, const std::string& texto) {
+    if (l) l->setText(QString::fromStdString(texto));
+}
+
+}  // namespace
+
+// One price check run over the window, its result shown.
+template <typename Paso>
+static void ChequeoPrecios(FrmMA_Articulos& w, FrmMA_Articulos::ValidacionCampo* v, bool alSalir, Paso paso) {
+    CamposVentana campos(w);
+    const AjustesPrecios ajustes = AjustesVentana(w);
+    ResultadoBloque r;
+    {
+        EstadoVentana estado(w);
+        BloquePrecios bloque(campos, ajustes, estado.e);
+        r = paso(bloque);
+    }
+    for (int n = 1; n <= 8; ++n)
+        if (r.sinIva[static_cast<size_t>(n)]) PonEtiqueta(w.lblPrecioSinIVA[static_cast<size_t>(n)], *r.sinIva[static_cast<size_t>(n)]);
+    if (r.hayError) {
+        w.HayError = true;
+        if (v && !r.mensaje.empty()) v->mensaje = r.mensaje;
+        return;
+    }
+    if (r.enfocaCampo && v && !alSalir)
+        vb::ResumeNext([&] {
+            if (v->control->isEnabled() && v->control->isVisible()) v->control->setFocus();
+        });
+    if (r.refrescaPesos) vb::ResumeNext([&] { w.ValorEnPesos(); });
+}
+
+void FrmMA_Articulos::CampoValida_Costo(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Costo(v.valor); });
+}
+
+void FrmMA_Articulos::CampoValida_Precio(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Precio(v.columna, v.valor); });
+}
+
+void FrmMA_Articulos::CampoValida_UtlP(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.UtilidadClase(v.columna, v.valor); });
+}
+
+void FrmMA_Articulos::CampoValida_TasaIVA(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.TasaIVA(v.valor); });
+}
+
+void FrmMA_Articulos::CampoValida_Utilidad(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Utilidad(); });
+}
+
+void FrmMA_Articulos::AplicaPolitica(ValidacionCampo& v) {
+    ChequeoPrecios(*this, &v, true, [&](BloquePrecios& b) { return b.Politica(); });
+}
+
+void FrmMA_Articulos::CalculaUtilidades(const std::string& columna) {
+    CamposVentana campos(*this);
+    items::ventana::CalculaUtilidades(campos, AjustesVentana(*this), columna, PrecioVentaAnterior);
+    if (!validandoAlSalir_)
+        vb::ResumeNext([&] {
+            QWidget* c = Campo(columna);
+            if (c && c->isEnabled() && c->isVisible()) c->setFocus();
+        });
+    vb::ResumeNext([&] { ValorEnPesos(); });
+}
+
+void FrmMA_Articulos::CalculaUtilidadClase(const std::string& columna, const std::string& valor, bool desdeMargen) {
+    CamposVentana campos(*this);
+    const std::optional<std::string> s =
+        items::ventana::CalculaUtilidadClase(campos, AjustesVentana(*this), columna, valor, desdeMargen);
+    const size_t lugar = desdeMargen ? 5 : 6;
+    if (s && columna.size() > lugar && columna[lugar] >= '1' && columna[lugar] <= '8')
+        PonEtiqueta(lblPrecioSinIVA[static_cast<size_t>(columna[lugar] - '0')], *s);
+}
+
+void FrmMA_Articulos::RecalculaUtilidades() {
+    CamposVentana campos(*this);
+    const auto etiquetas = items::ventana::RecalculaUtilidades(campos, AjustesVentana(*this));
+    for (size_t n = 1; n <= 8; ++n)
+        if (etiquetas[n]) PonEtiqueta(lblPrecioSinIVA[n], *etiquetas[n]);
+}
+
+void FrmMA_Articulos::RedondeaPrecios() {
+    CamposVentana campos(*this);
+    items::ventana::RedondeaPrecios(campos, AjustesVentana(*this));
+}
+
+void FrmMA_Articulos::PoliticaEnabled() {
+    const std::optional<PoliticaPrecios> politica = LeePoliticaPrecios(TextoCampo("PoliticaPrecios"));
+    const HabilitacionPrecios h = items::ventana::PoliticaEnabled(politica, AjustesVentana(*this));
+    auto habilita = [&](const std::string& columna, bool si) {
+        if (QWidget* c = Campo(columna)) c->setEnabled(si);
+    };
+    for (int n = 1; n <= 8; ++n) {
+        habilita("Precio" + std::to_string(n), h.precio[static_cast<size_t>(n)]);
+        habilita("UTL_P" + std::to_string(n), h.utilidad[static_cast<size_t>(n)]);
+        const auto& s = h.sinIva[static_cast<size_t>(n)];
+        if (s && lblPrecioSinIVA[static_cast<size_t>(n)]) lblPrecioSinIVA[static_cast<size_t>(n)]->setVisible(*s);
+    }
+    habilita("Costo", h.costo);
+    if (lblTipPrecioProv) lblTipPrecioProv->setVisible(h.tipPrecioProv);
+}
+
+void FrmMA_Articulos::UtilidadEnabled() {
+    const bool visible = UtilidadVisible(AjustesVentana(*this), ChkRespetaPorcentaje->isChecked());
+    vb::RunStepsResumeNext({
+        [&] { Campo("UTILIDAD")->setVisible(visible); },
+        [&] { lblLabels.at(static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD")))->setVisible(visible); },
+    });
+}
+
+void FrmMA_Articulos::ChkRespetaPorcentaje_Click() {
+    if (ChkRespetaPorcentaje->isChecked()) {
+        vb::RunStepsResumeNext({
+            [&] { Campo("UTILIDAD")->setVisible(false); },
+            [&] { lblLabels.at(static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD")))->setVisible(false); },
+        });
+        return;
+    }
+    vb::RunStepsResumeNext({
+        [&] { UtilidadEnabled(); },
+        [&] { PonTextoControl(Campo("PoliticaPrecios"), ""); },
+        [&] { CampoValida(Campo("PoliticaPrecios")); },
+    });
+}
+
+void FrmMA_Articulos::ConstruyePanelPrecios() {
+    auto* grilla = qobject_cast<QGridLayout*>(FrmPrecios->layout());
+    auto* fila = new QHBoxLayout;
+    auto* leyenda = new QLabel("Precio s/iva", FrmPrecios);
+    leyenda->setObjectName("lblPrecioSinIVALeyenda");
+    fila->addWidget(leyenda);
+    for (size_t n = 1; n <= 8; ++n) {
+        auto* l = new QLabel(FrmPrecios);
+        l->setObjectName(QString("lblPrecioSinIVA(%1)").arg(n));
+        l->setMinimumWidth(50);
+        lblPrecioSinIVA[n] = l;
+        fila->addWidget(l);
+    }
+    lblTipPrecioProv =
+        new QLabel("Costo en Base al Precio Proveedor, para modificar el Costo cargar el Precio Prov.", FrmPrecios);
+    lblTipPrecioProv->setObjectName("lblTipPrecioProv");
+    lblTipPrecioProv->hide();
+    if (grilla) {
+        const int r = grilla->rowCount();
+        grilla->addLayout(fila, r, 0, 1, 12);
+        grilla->addWidget(lblTipPrecioProv, r + 1, 0, 1, 12);
+    }
+    // A change of the box, by the user or when the window is cleared, runs its reaction.
+    connect(ChkRespetaPorcentaje, &QCheckBox::toggled, this, [this] { ChkRespetaPorcentaje_Click(); });
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,27 @@
+// The window's price block seen as CamposPrecios, and the price settings the
+// window holds, for the window-free price routines.
+#pragma once
+
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/price_block.h"
+#include "items/window/price_fields.h"
+
+namespace items::ventana {
+
+// The fields of the window by the column they are bound to.
+class CamposVentana : public CamposPrecios {
+public:
+    explicit CamposVentana(FrmMA_Articulos& ventana) : ventana_(ventana) {}
+    std::string Texto(const std::string& columna) const override;
+    void FijaTexto(const std::string& columna, const std::string& texto) override;
+    bool Exento() const override;
+
+private:
+    FrmMA_Articulos& ventana_;
+};
+
+// The price settings as the window read them when it opened or was cleared;
+// "PIVA" read now.
+AjustesPrecios AjustesVentana(const FrmMA_Articulos& ventana);
+
+}  // namespace items::ventana

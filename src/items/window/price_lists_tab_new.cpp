@@ -1,0 +1,88 @@
+// The new purchase-list entry: the frame over the price-lists tab that puts
+// the article on screen into a supplier's purchase list at once.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "database/db_dll.h"
+#include "items/services/lista_proveedor.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+namespace {
+
+using platform::text::Trim;
+namespace ui = platform::ui;
+
+platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+
+// A cost the entry accepts: digits, an optional leading sign, and points or
+// commas as the currency conversion reads them ("1.234,50", "1234.5").
+bool EsNumero(const std::string& texto) {
+    bool digito = false;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') digito = true;
+        else if (!(c == '.' || c == ',' || (i == 0 && (c == '-' || c == '+')))) return false;
+    }
+    return digito;
+}
+
+}  // namespace
+
+void FrmMA_Articulos::cmdNuevaListaCompras_Click() {
+    PonTextoControl(Campo("NLCCuentaProveedor"), TextoCampo("CUENTAPROVEEDOR"));
+    PonTextoControl(Campo("NLCCodigoArt"), TextoCampo("CodigoArtProveedor"));
+    PonTextoControl(Campo("NLCCosto"), TextoCampo("COSTO"));
+    lblMensajeError->setText("...");
+    cmbNLCMoneda->clear();
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM TA_MONEDAS", rs, std::nullopt, 0, 1, -1, true);
+    if (rs.State() == ado::adStateOpen) {
+        for (; !rs.Eof(); rs.MoveNext())
+            cmbNLCMoneda->addItem(QString::fromStdString(Trim(Util().ValorNoNulo(rs("Descripcion")).AsText()) +
+                                                         std::string(100, ' ') +
+                                                         Trim(Util().ValorNoNulo(rs("codigo")).AsText())));
+        db.CierraRecordset(rs);
+    }
+    cmbNLCMoneda->setCurrentIndex(-1);
+    frmNLCFrame->show();
+}
+
+void FrmMA_Articulos::cmdAltaNLC_Click() {
+    std::string articulo = Util().AnchoFijo(TextoCampo("IdArticulo"), 25);
+    std::string cuenta = Trim(TextoCampo("NLCCuentaProveedor"));
+    std::string codigoProveedor = Trim(TextoCampo("NLCCodigoArt"));
+    std::string costo = Trim(TextoCampo("NLCCosto"));
+    const std::string moneda = Trim(cmbNLCMoneda->currentText().toStdString());
+
+    const char* falta = cuenta.empty()            ? "Debe informar la cuenta del proveedor!"
+                        : codigoProveedor.empty() ? "Debe informar el código de articulo del proveedor!"
+                        : !EsNumero(costo)        ? "Debe informar el costo del producto!"
+                                                  : nullptr;
+    if (falta) {
+        ui::MsgBox(falta, ui::vbInformation, "Aviso");
+        return;
+    }
+    std::string codigoMoneda = moneda.empty() ? std::string() : Trim(moneda.size() > 5 ? moneda.substr(moneda.size() - 5) : moneda);
+    std::string mensaje;
+    if (!AgregaArticuloListaProveedor(articulo, costo, cuenta, codigoProveedor, codigoMoneda, mensaje, false)) {
+        lblMensajeError->setText(QString::fromStdString(mensaje));
+        return;
+    }
+    lblMensajeError->setText({});
+    ui::MsgBox("Articulo agregado correctamente!", ui::vbInformation, "Aviso");
+    ColumnasListas(LvwCompras);
+    CargarListasPrecios(LvwCompras);
+    frmNLCFrame->hide();
+}
+
+void FrmMA_Articulos::cmdNLCCancelar_Click() { frmNLCFrame->hide(); }
+
+}  // namespace items::ventana

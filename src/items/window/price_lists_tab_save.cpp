@@ -1,0 +1,148 @@
+// Saving the checked price lists: each row of a view becomes an insert, an
+// update or a removal of the article's row of Tormiral. Runs inside the
+// save's transaction on the main connection: it opens no transaction of its
+// own and shows nothing; a failure ends the pass and is handed back.
+#include <QTreeWidget>
+
+#include "database/db_dll.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/price_list_view.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+#include "platform/vb/error.h"
+
+namespace items::ventana {
+
+namespace {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+
+std::string Literal(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
+
+ado::Currency Importe(const QTreeWidgetItem& fila, int columna) {
+    std::string t = fila.text(columna).toStdString();
+    return Util().ConvierteMoneda(t);
+}
+
+std::string Numero(const ado::Currency& c) {
+    return database::gDBPrincipal().SQLValue(ado::Value(c), "@").AsText();
+}
+
+// The code of the currency whose trimmed description equals the text; empty when none.
+std::string CodigoMoneda(const std::string& descripcion) {
+    ado::Recordset rs;
+    rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " + Literal(Trim(descripcion)),
+            database::gDBPrincipal().gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    std::string codigo = rs.Eof() ? std::string() : Trim(Util().ValorNoNulo(rs("CODIGO")).AsText());
+    rs.Close();
+    return codigo;
+}
+
+// A recordset of Tormiral on the main connection, updatable unless `lectura`.
+ado::Recordset Abre(const std::string& sql, bool lectura = false) {
+    ado::Recordset rs;
+    rs.Open(sql, database::gDBPrincipal().gCnn, lectura ? ado::adOpenForwardOnly : ado::adOpenDynamic,
+            lectura ? ado::adLockReadOnly : ado::adLockOptimistic);
+    return rs;
+}
+
+// The first row of the query removed, when there is one.
+void BorraPrimera(const std::string& sql) {
+    ado::Recordset rs = Abre(sql);
+    if (!rs.Eof()) rs.Delete();
+    rs.Close();
+}
+
+}  // namespace
+
+bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
+    const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
+    const std::string tipo = compras ? "C" : "V";
+    auto& db = database::gDBPrincipal();
+
+    // The changed row's update: the cost, the eight prices and the currency.
+    auto actualiza = [&](const QTreeWidgetItem& fila, const std::string& lista) {
+        std::string sql = "update @admin_Tormiral set ";
+        for (int n = 1; n <= 8; ++n)
+            sql += "Precio" + std::to_string(n) + " = " + Numero(Importe(fila, collista::kClase1 + n - 1)) + ", ";
+        sql += "Costo = " + Numero(Importe(fila, collista::kCosto)) +
+               ", IdMoneda = " + Literal(CodigoMoneda(fila.text(collista::kMoneda).toStdString())) +
+               " where idarticulo = " + Literal(Util().AnchoFijo(CodigoActual, 25)) + " and TipoLista= " +
+               Literal(tipo) + " and idlista= " + Literal(lista);
+        db.EjecutaConsultaSQL(sql);
+        if (db.UltimaSentenciaFallo())
+            throw vb::Error(db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].number : 5,
+                            db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].description
+                                                            : "No se pudo actualizar la lista " + lista,
+                            "GrabarListasPrecios");
+    };
+
+    try {
+        const int filas = Lvw->topLevelItemCount();
+        for (int i = 0; i < filas; ++i) {
+            const QTreeWidgetItem& fila = *Lvw->topLevelItem(i);
+            const bool marcada = fila.checkState(0) == Qt::Checked;
+            const std::string lista = fila.text(collista::kCodigo).toStdString();
+
+            if (compras) {
+                if (marcada) {
+                    // Only what the user accepted in the row dialog reaches the supplier's list.
+                    if (EditadaEnDialogo(fila)) actualiza(fila, lista);
+                    continue;
+                }
+                const auto proveedor = CodigoProveedorDeNombre(fila.text(collista::kNombre));
+                if (!proveedor) continue;
+                BorraPrimera("select TOP 1 * from Tormiral where idarticuloPROVEEDOR = " +
+                             Literal(Util().AnchoFijo(*proveedor, 25)) + " and tipolista = " + Literal(tipo) +
+                             " and IdLista = " + Literal(lista) + " and IDARTICULO = " + Literal(CodigoActual));
+                continue;
+            }
+
+            if (!marcada) {
+                BorraPrimera("select TOP 1 * from Tormiral where idarticulo = " + Literal(CodigoActual) +
+                             " and tipolista = " + Literal(tipo) + " and IdLista = " + Literal(lista));
+                continue;
+            }
+            CodigoActual = Util().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+            if (FilaSinCambios(fila)) continue;  // as loaded: nothing to write
+            ado::Recordset rs = Abre("Select TOP 1 * from Tormiral where idarticulo= " + Literal(CodigoActual) +
+                                     " and IdLista= " + Literal(lista) + " and tipolista= " + Literal(tipo));
+            if (!rs.Eof()) {
+                rs.Close();
+                actualiza(fila, lista);
+                continue;
+            }
+            rs.AddNew();
+            rs("idLista") = ado::Value(lista);
+            rs("Nombre") = ado::Value(fila.text(collista::kNombre).toStdString());
+            rs("IdArticulo") = ado::Value(CodigoActual);
+            ado::Recordset otra = Abre("select top 1 *  from Tormiral where IdLista= " + Literal(lista) +
+                                       " and tipolista= " + Literal(tipo), true);
+            if (otra.Eof()) {
+                rs("ConIva") = ado::Value(false);
+                rs("IdMoneda") = ado::Value(CodigoMoneda(fila.text(collista::kMoneda).toStdString()));
+            } else {
+                rs("ConIva") = otra("ConIva").GetValue();
+                rs("IdMoneda") = otra("IdMoneda").GetValue();
+            }
+            otra.Close();
+            rs("Costo") = ado::Value(Importe(fila, collista::kCosto));
+            for (int n = 1; n <= 8; ++n)
+                rs("precio" + std::to_string(n)) = ado::Value(Importe(fila, collista::kClase1 + n - 1));
+            rs("TipoLista") = ado::Value(tipo);
+            rs("desdetrigger") = ado::Value(0);
+            rs.Update();
+            rs.Close();
+        }
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        HayError = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace items::ventana

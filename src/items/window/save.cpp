@@ -1,0 +1,592 @@
+// The save of the standard item window: a new, changed or draft article, or
+// a deletion, all in one transaction of the main connection. Everything that
+// asks the operator (the sale-lists question) or only reads comes before the
+// transaction; failures are explained after the rollback. Replication to the
+// points of sale and group companies follows the commit, of what committed.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/pictures/article_pictures.h"
+#include "items/services/lista_proveedor.h"
+#include "items/services/redondeo.h"
+#include "items/variants/variant_removal.h"
+#include "items/window/field_map.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/save_statements.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/broadcast.h"
+#include "session/config_store.h"
+#include "session/file_helpers.h"
+#include "session/replication.h"
+#include "session/statement_runner.h"
+#include "session/value_helpers.h"
+
+namespace items::ventana {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+database::DB_Dll& Db() { return database::gDBPrincipal(); }
+
+ado::Currency Importe(const std::string& t) {
+    std::string copia = t;
+    return Util().ConvierteMoneda(copia);
+}
+
+// A step inside the transaction that failed; the error stays in the main
+// connection's error list when the database reported it.
+struct PasoFallido {
+    vb::ErrObject error;
+    std::string campo;
+};
+
+// The runner failed and rolled back; its errors stay on the connection.
+struct ListaFallida {
+    long numero = 0;
+};
+
+enum class Resultado { Hecho, Fallo, Reintentar };
+
+// Picture files of one save: made under temporary names inside the
+// transaction, put in place after the commit, removed after a rollback.
+struct Imagenes {
+    std::string carpeta;
+    std::vector<std::pair<std::string, std::string>> mover;  // temporary file, final file
+    bool borrar = false;                                      // remove the article's pictures after the commit
+    void Descarta() {
+        std::error_code ec;
+        for (const auto& [tmp, fin] : mover) fs::remove(tmp, ec);
+        mover.clear();
+        borrar = false;
+    }
+    void Aplica(const std::string& codigo) {
+        std::error_code ec;
+        for (const auto& [tmp, fin] : mover) {
+            fs::rename(tmp, fin, ec);
+            if (ec) {
+                fs::copy_file(tmp, fin, fs::copy_options::overwrite_existing, ec);
+                fs::remove(tmp, ec);
+            }
+        }
+        mover.clear();
+        if (borrar) imagenes::BorrarImagenesArticulo(carpeta, codigo, 0);
+        borrar = false;
+    }
+};
+
+// The first provider error of the main connection as a program error (the
+// statement failed without one: a plain description).
+vb::ErrObject ErrorDeLaConexion(const std::string& sentencia) {
+    const ado::Errors& errs = Db().gCnn.GetErrors();
+    if (errs.Count() > 0) return {errs[0].nativeError, errs[0].description, errs[0].source};
+    return {vb::err::kInvalidProcedureCall, "La base de datos rechazo la sentencia: " + sentencia, "GrabarRegistro"};
+}
+
+// An error that an earlier step left on the connection (a step that passes
+// its errors over) fails the save.
+void VerificaConexion(const std::string& paso) {
+    if (Db().gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion(paso), {}};
+}
+
+// Runs one statement of the save inside its transaction; a refusal fails the save.
+void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
+    auto& db = Db();
+    VerificaConexion(sentencia);
+    db.EjecutaConsultaSQL(sentencia);
+    if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0)
+        throw PasoFallido{ErrorDeLaConexion(sentencia), campo};
+}
+
+std::string CondicionArticulo(const std::string& codigo) {
+    return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
+}
+
+class Grabacion {
+public:
+    explicit Grabacion(FrmMA_Articulos& w) : w_(w) {}
+
+    Resultado Ejecutar();
+
+private:
+    std::string T(const std::string& col) const { return w_.TextoCampo(col); }
+    void Pon(const std::string& col, const std::string& texto) { PonTextoControl(w_.Campo(col), texto); }
+    bool Marcado(const std::string& col) const {
+        QCheckBox* c = w_.Check(col);
+        return c && c->checkState() != Qt::Unchecked;
+    }
+
+    void PreparaAntes();
+    void Inicio(bool borrado);
+    void Borrador();
+    void AltaOModificacion();
+    void Baja();
+    void PasosPosteriores();
+    void ActualizacionesFinales();
+    void ReglasDeLaFila();
+    EntradaFilaArticulo EntradaFila();
+    Resultado FalloEnPaso(const PasoFallido& f);
+
+    FrmMA_Articulos& w_;
+    std::string codigo_;
+    bool alta_ = false, modificacion_ = false, baja_ = false, borrador_ = false;
+    std::vector<ListaVenta> listas_;
+    std::vector<EquivalenciaCompartida> compartidas_;
+    std::string script1_, script2_;
+    bool replicaImagen_ = false;
+    Imagenes imagenes_;
+};
+
+// ---- Before the transaction: the code, the question, the reads ----
+
+void Grabacion::PreparaAntes() {
+    borrador_ = w_.pBorrador;
+    alta_ = w_.EsNuevo;
+    modificacion_ = w_.ArticuloCargado;
+    baja_ = w_.EsBaja;
+    const bool deLista = !borrador_ && (alta_ || modificacion_ || !baja_);
+
+    // A new article's zero-filled code is the code of the whole save.
+    if (!borrador_ && alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
+        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+    codigo_ = CodigoDeGrabacion(T("IdArticulo"));
+    w_.Sentencias.assign(1, std::string());
+
+    auto& db = Db();
+    if (deLista && alta_) {
+        ado::Recordset rs;
+        db.AbrirRecordset(kConsultaListasVenta, rs, std::nullopt, 0, 1, -1, true);
+        if (rs.State() == ado::adStateOpen) {
+            for (; !rs.Eof(); rs.MoveNext()) listas_.push_back({rs("idLista").GetValue(), rs("Nombre").GetValue()});
+        }
+        db.CierraRecordset(rs);
+        if (!listas_.empty() &&
+            ui::MsgBox("¿Desea agregar el artículo a todas las listas de precios de ventas?",
+                       ui::vbYesNo + ui::vbQuestion, "ATENCIÓN") != ui::vbYes)
+            listas_.clear();
+    }
+    if (deLista && PideEquivalenciasCompartidas(alta_, modificacion_, T("IdUnidad"), w_.UnidadOriginal)) {
+        ado::Recordset rs;
+        db.AbrirRecordset(ConsultaEquivalenciasCompartidas(T("IdArticulo"), T("IdUnidad")), rs);
+        if (rs.State() == ado::adStateOpen) {
+            for (; !rs.Eof(); rs.MoveNext())
+                compartidas_.push_back(
+                    {rs("IDUNIDAD").GetValue(), rs("IDUNIDAD_EQUIV").GetValue(), rs("COEFICIENTE").GetValue()});
+        }
+        db.CierraRecordset(rs);
+    }
+    imagenes_.carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(w_.RutaImagenes));
+}
+
+// ---- Inside the transaction ----
+
+void Grabacion::Inicio(bool borrado) {
+    const bool respeta = w_.ChkRespetaPorcentaje && w_.ChkRespetaPorcentaje->isChecked();
+    session::GrabaDfg("RespetaPorcentaje", ado::Value(respeta ? "SI" : "NO"), "", false, "DATOS", true, false);
+    VerificaConexion("GrabaDfg");
+    // A deletion looks no policy up.
+    if (!respeta || borrado) return;
+    ado::Currency m[8];
+    for (int i = 0; i < 8; ++i) m[i] = Importe(T("Utl_P" + std::to_string(i + 1)));
+    const std::string politica = BuscaPoliticaPrecios(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]);
+    VerificaConexion("BuscaPoliticaPrecios");
+    if (Trim(T("POLITICAPRECIOS")).empty()) Pon("POLITICAPRECIOS", politica);
+}
+
+void Grabacion::Borrador() {
+    if (!w_.GrabarBorradorPrecios()) throw PasoFallido{{vb::err::kInvalidProcedureCall,
+                                                        "No se pudo grabar el precio borrador", "GrabarRegistro"},
+                                                       {}};
+    ActualizacionesFinales();
+}
+
+// Window rules that change fields before the row is read.
+void Grabacion::ReglasDeLaFila() {
+    if (!Marcado("UsaTalle") && !Marcado("PideMedidas")) {
+        Pon("Ancho", Trim(TextoControl(w_.TxtCondicionMayor)));
+        Pon("Espesor", Trim(TextoControl(w_.TxtCondicionClase)));
+    }
+    if (Marcado("Pesable") && Trim(T("CodigoBarra")).empty()) {
+        const std::string c = T("IdArticulo");
+        const bool numero = !c.empty() && c.find_first_not_of("0123456789") == std::string::npos;
+        if (numero && static_cast<int>(c.size()) < w_.DigitosCodigoBalanza)
+            Pon("CodigoBarra", std::string(static_cast<size_t>(w_.DigitosCodigoBalanza) - c.size(), '0') + c);
+        else if (numero)
+            Pon("CodigoBarra", c);
+    }
+    if (w_.ChkProduccion && w_.ChkProduccion->isChecked()) Pon("Procedencia", "PRODUCCION");
+    else if (IEquals(Trim(T("Procedencia")), "PRODUCCION")) Pon("Procedencia", "");
+}
+
+EntradaFilaArticulo Grabacion::EntradaFila() {
+    EntradaFilaArticulo e;
+    e.tabla = w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva;
+    e.codigo = codigo_;
+    e.alta = alta_;
+    e.modificacion = modificacion_;
+    for (QWidget* c : w_.txtFields)
+        if (c) e.campos.push_back({DataFieldDe(c), TextoControl(c)});
+    for (QCheckBox* c : w_.ChkFields)
+        if (c) e.checks.push_back({DataFieldDe(c), !c->isHidden(), c->checkState() != Qt::Unchecked});
+    if (w_.MSFlexGrid5)
+        for (int r = 1; r < w_.MSFlexGrid5->Rows(); ++r)
+            e.personalizados.push_back({w_.MSFlexGrid5->TextMatrix(r, 0), w_.MSFlexGrid5->TextMatrix(r, 1)});
+    e.cuentaVentasDefecto = w_.CuentaContableDefecto;
+    e.cuentaComprasDefecto = w_.CuentaContableCDefecto;
+    e.usaProcedenciaComoId = w_.UsaProcedenciaComoId;
+    e.perecedero = Marcado("Perecedero");
+    e.diasCaducidad = TextoControl(w_.TxtDiasCaducidad);
+    e.usuario = database::gUsuarioSistema();
+    e.actualizaCosto = w_.chkCosto && w_.chkCosto->isChecked();
+    e.insumosPorPorcentaje = w_.ChkInsumosPorPorcentaje && w_.ChkInsumosPorPorcentaje->isChecked();
+    e.usaTalle = Marcado("UsaTalle");
+    if (e.usaTalle) {
+        e.talle = w_.dpdTalle ? w_.dpdTalle->currentText().toStdString() : std::string();
+        e.color = w_.dpdColor ? w_.dpdColor->currentText().toStdString() : std::string();
+        const std::string sexo = w_.dpdSexo ? Trim(w_.dpdSexo->currentText().toStdString()) : std::string();
+        e.sexo = sexo.empty() ? std::string() : sexo.substr(sexo.size() - 1);
+    } else {
+        e.color = TextoControl(w_.TxtCondicionMayor1);
+        e.sexo = TextoControl(w_.TxtCondicionClase1);
+    }
+    e.monedaVisible = w_.CmbMoneda && !w_.CmbMoneda->isHidden();
+    if (e.monedaVisible) e.moneda = w_.CmbMoneda->currentIndex() + 1;
+    e.costoNuevo = Importe(T("costo"));
+    e.costoAnterior = modificacion_ ? w_.CostoCargado : ado::Currency();
+    e.fechaServidor = session::FechaServidor();
+    return e;
+}
+
+void Grabacion::AltaOModificacion() {
+    auto& s = w_.Sentencias;
+    // The item row, its literals by the types of the item table.
+    ReglasDeLaFila();
+    EntradaFilaArticulo entrada = EntradaFila();
+    {
+        ado::Recordset tipos;
+        Db().AbrirRecordset("SELECT * FROM " + entrada.tabla + " WHERE 1=0", tipos);
+        VerificaConexion("SELECT " + entrada.tabla);
+        std::string columna;
+        try {
+            AgregaFilaArticulo(s, tipos, entrada, columna);
+        } catch (const vb::Error& e) {
+            Db().CierraRecordset(tipos);
+            throw PasoFallido{{e.Number(), e.Description(), e.Source()}, columna};
+        }
+        Db().CierraRecordset(tipos);
+    }
+    if (modificacion_ && (!IEquals(Trim(T("IdRubro")), Trim(w_.RubroOriginal)) ||
+                          !IEquals(Trim(T("CodigoBarra")), Trim(w_.CodigoBarraOriginal)) ||
+                          !IEquals(Trim(T("descripcion")), Trim(w_.DescripcionOriginal))))
+        w_.NovedadPreciosHis(codigo_);
+
+    AgregaCategorias(s, codigo_, w_.Categorias);
+    auto coef = [](QLineEdit* e) { return e ? e->text().toStdString() : std::string(); };
+    AgregaEquivalenciasUnidades(s, codigo_, T("IdUnidad"),
+                                {UnidadCoeficiente{T("UD_CPRA"), coef(w_.TxtCoeficiente[0])},
+                                 UnidadCoeficiente{T("UD_STOCK"), coef(w_.TxtCoeficiente[1])},
+                                 UnidadCoeficiente{T("UD_Tte"), coef(w_.TxtCoeficiente[2])}});
+    std::array<UnidadCoeficiente, 4> barras;
+    for (int n = 0; n < 4; ++n) {
+        const int i = IndiceCoefEAN("COEFEAN" + std::to_string(n + 1));
+        barras[static_cast<size_t>(n)] = {T("UMCB" + std::to_string(n + 1)),
+                                          i >= 0 && i < 4 ? coef(w_.txtCoefEAN[static_cast<size_t>(i)]) : std::string()};
+    }
+    AgregaEquivalenciasCodigosBarra(s, codigo_, T("IdUnidad"), barras);
+
+    std::vector<LineaInsumo> insumos;
+    if (w_.MSFlexGrid2)
+        for (int r = 1; r < w_.MSFlexGrid2->Rows(); ++r) {
+            const auto& g = *w_.MSFlexGrid2;
+            insumos.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
+                               g.TextMatrix(r, 4)});
+        }
+    std::vector<LineaTarea> tareas;
+    if (w_.MSFlexGrid4)
+        for (int r = 1; r < w_.MSFlexGrid4->Rows(); ++r) {
+            const auto& g = *w_.MSFlexGrid4;
+            tareas.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3)});
+        }
+    AgregaInsumosYTareas(s, codigo_, insumos, tareas, modificacion_, w_.CostoCargado, entrada.costoNuevo);
+    AgregaEquivalenciasCompartidas(s, codigo_, compartidas_);
+    if (alta_ && !listas_.empty()) {
+        ArticuloEnListas a;
+        a.codigo = T("IDARTICULO");
+        a.costo = T("COSTO");
+        for (int i = 0; i < 8; ++i) a.precios[static_cast<size_t>(i)] = T("PRECIO" + std::to_string(i + 1));
+        a.politica = T("POLITICAPRECIOS");
+        a.cuentaProveedor = T("CUENTAPROVEEDOR");
+        a.descripcion = T("DESCRIPCION");
+        a.rubro = T("IDRUBRO");
+        a.tipo = T("IDTIPO");
+        a.unidad = T("IDUNIDAD");
+        a.utilidad = T("UTILIDAD");
+        for (int i = 0; i < 5; ++i) a.dto[static_cast<size_t>(i)] = T("DTO" + std::to_string(i + 1));
+        for (int i = 0; i < 3; ++i) a.rec[static_cast<size_t>(i)] = T("REC" + std::to_string(i + 1));
+        AgregaArticuloEnListasVenta(s, listas_, a);
+    }
+
+    // First run: the list, inside this transaction.
+    VerificaConexion("GrabarRegistro");
+    bool fallo = false;
+    long numero = 0;
+    std::string texto;
+    session::GActualizarDatoScript(s, fallo, numero, false, false, w_.ScriptEjecutado, texto, false);
+    if (fallo) throw ListaFallida{numero};
+    script1_ = w_.ScriptEjecutado;
+
+    // Work authorised before the save (the dependents' costs), on the new row.
+    if (w_.TrabajoAutorizado && !w_.TrabajoAutorizado())
+        throw PasoFallido{{vb::err::kInvalidProcedureCall,
+                           "No se pudo actualizar el costo de los articulos dependientes", "GrabarRegistro"},
+                          {}};
+    VerificaConexion("TrabajoAutorizado");
+
+    // Second run: the trigger marker.
+    s.assign(1, SentenciaMarcaTrigger(codigo_, database::gUsuarioSistema()));
+    session::GActualizarDatoScript(s, fallo, numero, false, false, w_.ScriptEjecutado, texto, false);
+    if (fallo) throw ListaFallida{numero};
+    script2_ = w_.ScriptEjecutado;
+
+    PasosPosteriores();
+    ActualizacionesFinales();
+}
+
+// Pictures, automatic bar code and the supplier's list (or, with EsBaja still
+// set, the suspension of the article).
+void Grabacion::PasosPosteriores() {
+    auto& db = Db();
+    if (baja_) {
+        Ejecuta("update Quendaril set suspendido = 1, usuario = " +
+                db.SQLValue(ado::Value(database::gUsuarioSistema()), "'").AsText() + " where idarticulo = '" +
+                database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+        imagenes_.borrar = true;
+        return;
+    }
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + (w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva) +
+                          " WHERE IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo_) + "'",
+                      rs, std::nullopt, 2, 3, -1);
+    VerificaConexion("SELECT Quendaril");
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) {
+        rs.MoveFirst();
+        bool cambio = false;
+        std::string ruta = Trim(T("RutaImagen"));
+        ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
+        const std::string codigo = Trim(codigo_);
+        if (!ruta.empty()) {
+            const std::string temporal = codigo + ".guardando";
+            std::string destino;
+            if (imagenes::CodigoApto(codigo) &&
+                imagenes::GenerarMiniaturas(imagenes_.carpeta, session::MapeaRutaWindows(ruta), temporal, 0, destino,
+                                            true)) {
+                const auto tmp = imagenes::ArchivosImagen(imagenes_.carpeta, temporal, 0);
+                const auto fin = imagenes::ArchivosImagen(imagenes_.carpeta, codigo, 0);
+                for (size_t i = 0; i < tmp.size(); ++i) imagenes_.mover.emplace_back(tmp[i], fin[i]);
+                rs("Imagen") = ado::Value(1);
+                rs("RutaImagen") = ado::Value(fin[0]);
+                cambio = true;
+            }
+        } else {
+            imagenes_.borrar = true;
+        }
+        if (w_.CodigoBarraAutomatico) {
+            rs("codigobarra") = ado::Value(Util().AnchoFijo(rs("id").GetValue().AsText(), 25));
+            cambio = true;
+        }
+        if (cambio) {
+            rs("desdetrigger") = ado::Value(1);
+            rs.Update();
+            replicaImagen_ = true;
+        }
+    }
+    db.CierraRecordset(rs);
+    VerificaConexion("Imagen");
+
+    std::string articulo = codigo_;
+    std::string costo = Importe(T("costo")).ToString();
+    std::string cuenta = Trim(T("CuentaProveedor"));
+    std::string codigoProveedor = Util().AnchoFijo(Trim(T("CodigoArtProveedor")), 25);
+    std::string moneda = "1";
+    std::string mensaje;
+    const bool agregado = AgregaArticuloListaProveedor(articulo, costo, cuenta, codigoProveedor, moneda, mensaje, true);
+    if (!agregado && (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0))
+        throw PasoFallido{ErrorDeLaConexion("AgregaArticuloListaProveedor"), "CuentaProveedor"};
+}
+
+// Missing family, cost of the sale-list rows, related documents, picture marker.
+void Grabacion::ActualizacionesFinales() {
+    auto& db = Db();
+    if (IEquals(w_.ValidaFamilia, "NO")) {
+        const std::string familia = Trim(T("idfamilia"));
+        const bool existe = familia.empty() || db.ExisteEnTabla("v_ta_familiaS", familia, "idfamilia", nullptr, 8);
+        VerificaConexion("v_ta_familiaS");
+        if (!existe) Ejecuta(SentenciaFamiliaNueva(familia), "IdFamilia");
+    }
+    if (!baja_ && !borrador_) Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
+    Ejecuta(SentenciaBorraDocumentos(codigo_));
+    for (const auto& d : w_.DocumentosRelacionados)
+        if (!Trim(d.ruta).empty()) Ejecuta(SentenciaDocumento(codigo_, d.ruta, d.observaciones));
+    if (w_.ImagenModificada) Ejecuta(SentenciaImagenModificada(codigo_, database::gUsuarioSistema()), "RutaImagen");
+}
+
+// Equivalences, price rows, draft price rows, the article row, its variants.
+void Grabacion::Baja() {
+    for (const std::string& s : SentenciasBaja(codigo_)) Ejecuta(s);
+    if (!variantes::BorraVariantesArticulo(codigo_)) throw PasoFallido{ErrorDeLaConexion("variantes"), {}};
+}
+
+Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
+    auto& db = Db();
+    // The connection keeps the errors for the explanation.
+    const ado::Errors errores = db.gCnn.GetErrors();
+    db.DeshaceTransaccion();
+    db.gCnn.GetErrors() = errores;
+    imagenes_.Descarta();
+    w_.HayError = true;
+    if (baja_ && !alta_ && !modificacion_ && !borrador_) {
+        // A deletion tells the database's first error in a plain box.
+        w_.EsBaja = false;
+        const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
+        db.gCnn.GetErrors().Clear();
+        ui::MsgBox(texto, ui::vbOKOnly);
+        return Resultado::Fallo;
+    }
+    const int respuesta = session::ExplicaErrorGrabacion(f.error, f.campo);
+    db.gCnn.GetErrors().Clear();
+    if (respuesta == 4) return Resultado::Reintentar;
+    if (respuesta != 3 && respuesta != 5 && !f.campo.empty()) {
+        if (QWidget* c = w_.Campo(f.campo); c && c->isEnabled() && !c->isHidden()) c->setFocus();
+    }
+    return Resultado::Fallo;
+}
+
+Resultado Grabacion::Ejecutar() {
+    auto& db = Db();
+    w_.HayError = false;
+    try {
+        PreparaAntes();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        w_.HayError = true;
+        const vb::ErrObject e = vb::CurrentError(std::current_exception());
+        return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
+    }
+    const bool borrado = baja_ && !borrador_ && !alta_ && !modificacion_;
+
+    try {
+        db.gCnn.GetErrors().Clear();
+        db.IniciaTransaccion();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        w_.HayError = true;
+        if (borrado) w_.EsBaja = false;
+        const vb::ErrObject e = vb::CurrentError(std::current_exception());
+        return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
+    }
+
+    // No box while the transaction is open: the data layer's own error boxes
+    // are held back and every failure is told after the rollback.
+    struct SinCajas {
+        database::DB_Dll& db;
+        bool antes;
+        explicit SinCajas(database::DB_Dll& d) : db(d), antes(d.SinMensajes) { db.SinMensajes = true; }
+        ~SinCajas() { db.SinMensajes = antes; }
+    };
+    std::optional<SinCajas> sinCajas(std::in_place, db);
+    try {
+        Inicio(borrado);
+        if (borrado) {
+            Baja();
+        } else {
+            if (!w_.GrabarListasPrecios(w_.LvwCompras))
+                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
+            w_.CodigoActual = codigo_;
+            if (!w_.GrabarListasPrecios(w_.LvwVentas))
+                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
+            if (borrador_) Borrador();
+            else AltaOModificacion();
+        }
+        // An error some step passed over still fails the save.
+        if (db.gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion("GrabarRegistro"), {}};
+        db.gCnn.CommitTrans();
+        sinCajas.reset();
+    } catch (const ListaFallida& f) {
+        // The runner rolled back; its errors stay on the connection.
+        sinCajas.reset();
+        if (f.numero == 2627 || f.numero == 2601) {
+            w_.CodigoDuplicado = true;
+            w_.MantenerValores = true;
+        }
+        return FalloEnPaso({ErrorDeLaConexion("GActualizarDatoScript"), {}});
+    } catch (const PasoFallido& f) {
+        sinCajas.reset();
+        return FalloEnPaso(f);
+    } catch (...) {
+        sinCajas.reset();
+        try {
+            vb::RethrowIfUnwind();
+        } catch (...) {
+            // The program ends (or a test stops): nothing stays half written.
+            Db().DeshaceTransaccion();
+            imagenes_.Descarta();
+            throw;
+        }
+        return FalloEnPaso({vb::CurrentError(std::current_exception()), {}});
+    }
+
+    // Committed: the files, then the replication of what committed.
+    imagenes_.Aplica(Trim(codigo_));
+    if (borrado) {
+        const std::string condicion = CondicionArticulo(codigo_);
+        session::ActualizaGEmpresas("S_TA_EQUIV", 3, "", "", "", "", "", "", condicion);
+        session::ActualizaGEmpresas("Tormiral", 3, "", "", "", "", "", "", condicion);
+        session::ActualizaGEmpresas("Tormiral_BORRADOR", 3, "", "", "", "", "", "", condicion);
+        session::ActualizaGEmpresas("Quendaril", 3, "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+        w_.MantenerValores = false;
+        w_.Inicializa();
+        return Resultado::Hecho;
+    }
+    if (borrador_) {
+        w_.ReplicaBorradorPrecios();
+    } else {
+        session::ActualizaPuntosDeVenta("Quendaril", script1_);
+        session::ActualizaPuntosDeVenta("Quendaril", script2_);
+        if (replicaImagen_)
+            session::ActualizaGEmpresas("Quendaril", 1, "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+    }
+    w_.ImagenModificada = false;
+    w_.MantenerValores = false;
+    return Resultado::Hecho;
+}
+
+}  // namespace
+
+void FrmMA_Articulos::GrabarRegistro() {
+    for (;;) {
+        Grabacion g(*this);
+        const Resultado r = g.Ejecutar();
+        if (r != Resultado::Reintentar) break;
+    }
+    TrabajoAutorizado = nullptr;
+}
+
+void FrmMA_Articulos::NovedadPreciosHis(const std::string&) {}
+
+}  // namespace items::ventana

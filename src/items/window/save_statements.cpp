@@ -1,0 +1,306 @@
+#include "items/window/save_statements.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+#include "session/statement_builder.h"
+#include "session/statement_runner.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+using platform::text::UCase;
+using session::AgregaCampoValor;
+using session::kImporte;
+using session::kLiteral;
+using session::kTexto;
+
+namespace {
+
+const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+std::string Ancho(const std::string& t, int n) { return Util().AnchoFijo(t, n); }
+// The text as it stands between two apostrophes.
+std::string L(const std::string& t) { return database::DB_Dll::DentroDeLiteral(t); }
+std::string Numero(const std::string& t) { return database::gDBPrincipal().SQLValue(ado::Value(t), "@").AsText(); }
+std::string Texto(const std::string& t) { return database::gDBPrincipal().SQLValue(ado::Value(t), "'").AsText(); }
+ado::Currency Importe(const std::string& t) {
+    std::string copia = t;
+    return Util().ConvierteMoneda(copia);
+}
+
+// "Trimmed or Null".
+void RecortadoONulo(const std::string& columna, const std::string& texto) {
+    if (Trim(texto).empty()) AgregaCampoValor(columna, "Null", kLiteral, false);
+    else AgregaCampoValor(columna, Trim(texto), kTexto, false);
+}
+
+bool EsUnaDe(const std::string& columna, std::initializer_list<const char*> nombres) {
+    return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return IEquals(columna, n); });
+}
+
+}  // namespace
+
+std::string CodigoDeGrabacion(const std::string& texto) { return Ancho(Trim(texto), 25); }
+
+std::string CodigoRellenado(const std::string& texto, long ancho) {
+    std::string t = Trim(texto);
+    const bool digitos = !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!digitos || ancho <= 0 || static_cast<long>(t.size()) >= ancho) return t;
+    return std::string(static_cast<size_t>(ancho) - t.size(), '0') + t;
+}
+
+// ---- Item row ----
+
+void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, const EntradaFilaArticulo& e,
+                        std::string& enCurso) {
+    // The text fields, element by element.
+    for (const CampoFila& c : e.campos) {
+        std::string col = c.columna;
+        enCurso = col;
+        const std::string& t = c.texto;
+        if (IEquals(col, "IdArticulo")) {
+            AgregaCampoValor(col, e.codigo, kTexto, true);
+        } else if (EsUnaDe(col, {"CuentaProveedor", "IdFamilia"})) {
+            RecortadoONulo(col, t);
+        } else if (IEquals(col, "TasaIVA")) {
+            AgregaCampoValor(col, t, kImporte, false);
+        } else if (EsUnaDe(col, {"UMCB1", "UMCB2", "UMCB3", "UMCB4"})) {
+            AgregaCampoValor(col, Ancho(t, 4), kTexto, false);
+        } else if (EsUnaDe(col, {"CODIGOBARRA1", "CODIGOBARRA2", "CODIGOBARRA3", "CODIGOBARRA4"})) {
+            AgregaCampoValor(col, Ancho(t, 25), kTexto, false);
+        } else if (IEquals(col, "CuentaContable")) {
+            AgregaCampoValor(col, Trim(t).empty() ? e.cuentaVentasDefecto : t, kTexto, false);
+        } else if (IEquals(col, "CuentaContableC")) {
+            AgregaCampoValor(col, Trim(t).empty() ? e.cuentaComprasDefecto : t, kTexto, false);
+        } else if (IEquals(col, "Procedencia")) {
+            AgregaCampoValor(col, t, kTexto, false);
+        } else if (EsUnaDe(col, {"IDCategoria", "Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
+                                 "Utl_P8", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
+                                 "NLCCosto"})) {
+            continue;
+        } else if (IEquals(col, "Largo")) {
+            // The days box's placeholder ("Dias Vencim.") reads as 0 days.
+            AgregaCampoValor(col, e.perecedero ? Numero(Importe(e.diasCaducidad).ToString()) : t, kTexto, false);
+        } else if (IEquals(col, "URL1")) {
+            if (!e.usaProcedenciaComoId) session::ValorSQLSegunCampo(rs, col, t, false);
+        } else {
+            session::ValorSQLSegunCampo(rs, col, t, false);
+        }
+    }
+    enCurso.clear();
+    // The check boxes.
+    for (const CheckFila& c : e.checks) {
+        const std::string col = Trim(c.columna);
+        if (col.empty() || IEquals(col, "URL1")) continue;
+        AgregaCampoValor(col, c.visible && c.marcado ? "1" : "0", kTexto, false);
+    }
+    // The custom fields.
+    for (const CampoFila& p : e.personalizados) AgregaCampoValor("P_" + p.columna, p.texto, kTexto, false);
+    // The closing columns.
+    AgregaCampoValor("Usuario", Trim(e.usuario), kTexto, false);
+    AgregaCampoValor("ActualizaCosto", e.actualizaCosto ? "1" : "0", kTexto, false);
+    AgregaCampoValor("InsumosPorPorcentaje", e.insumosPorPorcentaje ? "1" : "0", kTexto, false);
+    if (e.usaTalle) AgregaCampoValor("TalleDefault", Trim(e.talle), kTexto, false);
+    AgregaCampoValor("ColorDefault", Trim(e.color), kTexto, false);
+    AgregaCampoValor("SexoDefault", Trim(e.sexo), kTexto, false);
+    if (e.monedaVisible) AgregaCampoValor("Moneda", Ancho(std::to_string(e.moneda), 4), kTexto, false);
+    const std::string fecha = e.fechaServidor.ToSqlDateTime();
+    if (e.costoNuevo != e.costoAnterior) AgregaCampoValor("FhUltimoCosto", fecha, kTexto, false);
+    if (e.alta) AgregaCampoValor("FhAlta", fecha, kTexto, false);
+    if (!e.alta && !e.modificacion) return;
+    AgregaCampoValor("DESDETRIGGER", "0", kTexto, false);
+    std::string condicion = " Where IdArticulo = '" + L(e.codigo) + "'";
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), s, e.tabla, e.modificacion, condicion, false);
+}
+
+// ---- Categories ----
+
+void AgregaCategorias(std::vector<std::string>& s, const std::string& codigo,
+                      const std::vector<std::string>& categorias) {
+    s.push_back("DELETE V_MA_ARTCATREL WHERE IDARTICULO = '" + L(codigo) + "'");
+    std::vector<std::string> escritas;
+    for (size_t i = 1; i < categorias.size(); ++i) {
+        if (Trim(categorias[i]).empty()) continue;
+        const std::string cat = Ancho(categorias[i], 4);
+        if (std::any_of(escritas.begin(), escritas.end(), [&](const std::string& x) { return IEquals(x, cat); }))
+            continue;
+        escritas.push_back(cat);
+        s.push_back("INSERT INTO V_MA_ARTCATREL (IDARTICULO,IDCATEGORIA) VALUES ('" + L(codigo) + "', '" + L(cat) +
+                    "')");
+    }
+}
+
+// ---- Unit equivalences ----
+
+std::string LiteralCoeficiente(const std::string& texto) {
+    if (Importe(texto) == ado::Currency()) return "1";
+    return Numero(texto);
+}
+
+namespace {
+
+// The delete and insert of one unit against the base unit; nothing when the
+// unit is empty or is the base unit.
+void AgregaPar(std::vector<std::string>& s, const std::string& codigo, const std::string& baseTexto,
+               const UnidadCoeficiente& u, const char* columnas) {
+    if (IEquals(u.unidad, baseTexto) || Trim(u.unidad).empty()) return;
+    const std::string base = L(Ancho(baseTexto, 4));
+    const std::string unidad = L(Ancho(u.unidad, 4));
+    s.push_back("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '" + L(codigo) + "' AND IDUNIDAD_EQUIV = '" + base +
+                "' AND IDUNIDAD = '" + unidad + "'");
+    s.push_back(std::string("INSERT INTO S_TA_EQUIV ") + columnas + " VALUES ('" + L(codigo) + "','" + base + "','" +
+                unidad + "'," + LiteralCoeficiente(u.coeficiente) + ")");
+}
+
+}  // namespace
+
+void AgregaEquivalenciasUnidades(std::vector<std::string>& s, const std::string& codigo, const std::string& base,
+                                 const std::array<UnidadCoeficiente, 3>& unidades) {
+    for (const auto& u : unidades) AgregaPar(s, codigo, base, u, "(IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE)");
+}
+
+void AgregaEquivalenciasCodigosBarra(std::vector<std::string>& s, const std::string& codigo, const std::string& base,
+                                     const std::array<UnidadCoeficiente, 4>& unidades) {
+    for (const auto& u : unidades)
+        AgregaPar(s, codigo, base, u, "(IDARTICULO, IDUNIDAD_EQUIV, IDUNIDAD, COEFICIENTE)");
+    const std::string c = L(codigo);
+    const std::string b = L(Ancho(base, 4));
+    s.push_back("IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = '" + c + "' AND IDUNIDAD = '" + b +
+                "' AND IDUNIDAD_EQUIV = '" + b +
+                "' ) INSERT INTO S_TA_EQUIV (IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE) VALUES ('" + c + "','" +
+                b + "','" + b + "',1)");
+}
+
+// ---- Shared equivalences ----
+
+bool PideEquivalenciasCompartidas(bool alta, bool modificacion, const std::string& unidadBase,
+                                  const std::string& unidadCargada) {
+    if (alta) return true;
+    return modificacion && !IEquals(Ancho(unidadBase, 4), Ancho(unidadCargada, 4));
+}
+
+std::string ConsultaEquivalenciasCompartidas(const std::string& codigo, const std::string& unidadBase) {
+    const std::string c = L(Ancho(codigo, 25));
+    const std::string b = L(Ancho(unidadBase, 4));
+    return "SELECT IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE FROM S_TA_EQUIV WHERE (IDARTICULO <> '" + c +
+           "' AND IDUNIDAD='" + b + "' AND PARATODOS=1) OR (IDARTICULO <> '" + c + "' AND IDUNIDAD_EQUIV='" + b +
+           "' AND PARATODOS=1) GROUP BY IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE";
+}
+
+void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::string& codigo,
+                                    const std::vector<EquivalenciaCompartida>& filas) {
+    const auto& db = database::gDBPrincipal();
+    for (const auto& f : filas) {
+        s.push_back("delete s_ta_equiv where idarticulo = '" + L(codigo) +
+                    "' and idunidad = " + db.SQLValue(f.unidad, "'").AsText() +
+                    " and IDUNIDAD_EQUIV = " + db.SQLValue(f.equivalente, "'").AsText());
+        AgregaCampoValor("IdArticulo", codigo, kTexto, true);
+        AgregaCampoValor("IdUnidad", f.unidad.AsText(), kTexto, false);
+        AgregaCampoValor("IDUNIDAD_EQUIV", f.equivalente.AsText(), kTexto, false);
+        AgregaCampoValor("Coeficiente", db.SQLValue(f.coeficiente, "@").AsText(), kImporte, false);
+        AgregaCampoValor("PARATODOS", "1", kTexto, false);
+        std::string sinCondicion;
+        session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "S_TA_EQUIV", false, sinCondicion, false);
+    }
+}
+
+// ---- Components and tasks ----
+
+void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo,
+                          const std::vector<LineaInsumo>& insumos, const std::vector<LineaTarea>& tareas,
+                          bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo) {
+    const std::string c = L(codigo);
+    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = '" + c + "'");
+    for (const LineaInsumo& i : insumos) {
+        if (i.codigo.empty() || Importe(i.cantidad) <= ado::Currency()) continue;
+        const std::string unidad = Ancho(Trim(i.unidad), 4);
+        const std::string componente =
+            i.codigo == "*" ? Ancho(Trim(i.codigo) + Trim(i.descripcion), 25) : Ancho(Trim(i.codigo), 25);
+        s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD,CLASEPR) VALUES ('" +
+                    c + "','" + L(unidad) + "','" + L(componente) + "'," + Numero(Trim(i.cantidad)) + "," +
+                    Numero(Trim(i.clase)) + ")");
+    }
+    s.push_back("DELETE FROM v_mA_insumostareas WHERE IDARTICULO = '" + c + "'");
+    for (const LineaTarea& t : tareas) {
+        if (t.codigo.empty()) continue;
+        s.push_back("INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO,IDTAREA,DESCRIPCION,MINUTOS,SEGUNDOS) VALUES ('" + c +
+                    "','" + L(Ancho(Trim(t.codigo), 4)) + "','" + L(Trim(t.descripcion)) + "'," +
+                    Numero(Trim(t.minutos)) + "," + Numero(Trim(t.segundos)) + ")");
+    }
+    if (modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
+        s.push_back("update Drelkamor set Costo = " + Numero(costoNuevo.ToString()) + " where idarticulo = '" + c +
+                    "' and Costo = 0");
+}
+
+// ---- New article in every sale list ----
+
+void AgregaArticuloEnListasVenta(std::vector<std::string>& s, const std::vector<ListaVenta>& listas,
+                                 const ArticuloEnListas& a) {
+    for (const ListaVenta& l : listas) {
+        AgregaCampoValor("IDLISTA", l.idLista.AsText(), kTexto, true);
+        AgregaCampoValor("NOMBRE", l.nombre.AsText(), kTexto, false);
+        AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
+        AgregaCampoValor("MODIFICAPRECIOS", "0123", kTexto, false);
+        AgregaCampoValor("COSTO", a.costo, kImporte, false);
+        for (int i = 0; i < 8; ++i)
+            AgregaCampoValor("PRECIO" + std::to_string(i + 1), a.precios[static_cast<size_t>(i)], kImporte, false);
+        AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
+        AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
+        AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
+        AgregaCampoValor("RUBRO", Ancho(a.rubro, 4), kTexto, false);
+        AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
+        AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
+        AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
+        AgregaCampoValor("UTILIDAD", a.utilidad, kImporte, false);
+        for (int i = 0; i < 5; ++i)
+            AgregaCampoValor("DTO" + std::to_string(i + 1), a.dto[static_cast<size_t>(i)], kImporte, false);
+        for (int i = 0; i < 3; ++i)
+            AgregaCampoValor("REC" + std::to_string(i + 1), a.rec[static_cast<size_t>(i)], kImporte, false);
+        AgregaCampoValor("TIPOLISTA", "V", kTexto, false);
+        std::string sinCondicion;
+        session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
+    }
+}
+
+// ---- Statements of their own ----
+
+std::string SentenciaMarcaTrigger(const std::string& codigo, const std::string& usuario) {
+    return "UPDATE Quendaril SET DESDETRIGGER=0, usuario = " + Texto(usuario) + " WHERE IDARTICULO = '" + L(codigo) +
+           "'";
+}
+
+std::array<std::string, 4> SentenciasBaja(const std::string& codigo) {
+    const std::string c = L(codigo);
+    return {"Delete S_TA_EQUIV  WHERE IDARTICULO = '" + c + "'", "Delete Tormiral  WHERE IDARTICULO = '" + c + "'",
+            "Delete Tormiral_BORRADOR WHERE IDARTICULO = '" + c + "'", "Delete Quendaril WHERE IDARTICULO = '" + c + "'"};
+}
+
+std::string SentenciaFamiliaNueva(const std::string& familia) {
+    const std::string f = Texto(Trim(familia));
+    return "INSERT INTO V_TA_FAMILIAS (IDFAMILIA,DESCRIPCION) VALUES (" + f + "," + f + ")";
+}
+
+std::string SentenciaCostoListasVenta(const std::string& codigo, const std::string& costo) {
+    return "UPDATE Tormiral SET DESDETRIGGER = 1, COSTO = " + Numero(costo) + " WHERE IDARTICULO = '" + L(codigo) +
+           "' AND TIPOLISTA = 'V'";
+}
+
+std::string SentenciaBorraDocumentos(const std::string& codigo) {
+    return "DELETE Quendaril_REL WHERE IDARTICULO = '" + L(codigo) + "'";
+}
+
+std::string SentenciaDocumento(const std::string& codigo, const std::string& ruta, const std::string& observaciones) {
+    return "INSERT INTO Quendaril_REL (IDARTICULO,RUTA_ARCHIVO,OBSERVACIONES) VALUES ('" + L(codigo) + "','" +
+           L(Trim(ruta)) + "','" + L(Trim(observaciones)) + "')";
+}
+
+std::string SentenciaImagenModificada(const std::string& codigo, const std::string& usuario) {
+    return "UPDATE Quendaril SET ModificoImagen='1',desdetrigger=1, usuario = " + Texto(usuario) +
+           " WHERE IDARTICULO='" + L(codigo) + "'";
+}
+
+}  // namespace items::ventana

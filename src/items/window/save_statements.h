@@ -1,0 +1,165 @@
+// The statements of an article's save, built from plain values (the window
+// reads its controls into these and appends the results to its list). Each
+// Agrega… appends, in order, to the statement list of one save; a list element
+// per statement. Texts placed between apostrophes by hand have theirs doubled;
+// numbers go through SQLValue "@" (a decimal point, at most four decimals).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
+
+namespace items::ventana {
+
+// The article code of one save: the text trimmed and brought to 25 characters
+// by the suite's fixed-width routine.
+std::string CodigoDeGrabacion(const std::string& texto);
+
+// A new article's code zero-filled to Ancho digits: a trimmed text of digits
+// only, shorter than Ancho, gets leading zeros; any other text comes back
+// trimmed and unchanged.
+std::string CodigoRellenado(const std::string& texto, long Ancho);
+
+// ---- Item row ----
+
+struct CampoFila {
+    std::string columna;  // the field's DataField
+    std::string texto;    // the field's text as shown
+};
+struct CheckFila {
+    std::string columna;
+    bool visible = true;
+    bool marcado = false;  // ticked or greyed
+};
+
+struct EntradaFilaArticulo {
+    std::string tabla = "Quendaril";
+    std::string codigo;                    // the save's code (25 characters)
+    bool alta = false, modificacion = false;
+    std::vector<CampoFila> campos;         // the text fields, in element order
+    std::vector<CheckFila> checks;         // the check boxes, in element order
+    std::vector<CampoFila> personalizados; // the custom-field grid: name without "P_", value
+    std::string cuentaVentasDefecto, cuentaComprasDefecto;
+    bool usaProcedenciaComoId = false;
+    bool perecedero = false;
+    std::string diasCaducidad;
+    std::string usuario;
+    bool actualizaCosto = false, insumosPorPorcentaje = false;
+    bool usaTalle = false;
+    std::string talle, color, sexo;        // closing values already chosen by the window
+    bool monedaVisible = false;
+    int moneda = 0;                        // position of the chosen currency from 1; 0 none
+    ado::Currency costoNuevo, costoAnterior;
+    ado::DateTime fechaServidor;
+};
+
+// Appends the INSERT (new article) or UPDATE (changed article) of the item
+// row; nothing when neither flag is set. Rs gives each column's type (the
+// literal "by column type"). ColumnaEnCurso names the column being written,
+// for the failure report of a value its column refuses (a date that is none).
+void AgregaFilaArticulo(std::vector<std::string>& Sentencias, const ado::Recordset& Rs,
+                        const EntradaFilaArticulo& e, std::string& ColumnaEnCurso);
+
+// ---- Categories ----
+
+// The delete of the article's category rows and one insert per non-blank
+// element from 1 on (element 0 is never used); a code listed twice is written once.
+void AgregaCategorias(std::vector<std::string>& Sentencias, const std::string& Codigo,
+                      const std::vector<std::string>& Categorias);
+
+// ---- Unit equivalences ----
+
+struct UnidadCoeficiente {
+    std::string unidad;       // the unit field's text, untrimmed
+    std::string coeficiente;  // the coefficient field's text
+};
+
+// The literal of a coefficient text: "1" when it reads as zero (empty, not a
+// number), else the amount with a decimal point.
+std::string LiteralCoeficiente(const std::string& texto);
+
+// Purchase, stock and transport units against the base unit: delete and insert
+// per unit that is filled and differs from the base unit (letter case ignored).
+void AgregaEquivalenciasUnidades(std::vector<std::string>& Sentencias, const std::string& Codigo,
+                                 const std::string& UnidadBase, const std::array<UnidadCoeficiente, 3>& Unidades);
+
+// The four bar-code units likewise (their insert names the columns with a blank
+// after each comma), then the identity row of the base unit when missing.
+void AgregaEquivalenciasCodigosBarra(std::vector<std::string>& Sentencias, const std::string& Codigo,
+                                     const std::string& UnidadBase, const std::array<UnidadCoeficiente, 4>& Unidades);
+
+// ---- Shared equivalences ----
+
+// True when the base unit must fetch the shared equivalences: a new article,
+// or a changed one whose unit (padded to 4) differs from the loaded one.
+bool PideEquivalenciasCompartidas(bool Alta, bool Modificacion, const std::string& UnidadBase,
+                                  const std::string& UnidadCargada);
+
+// The query of the other articles' shared equivalences of the base unit. The
+// code is the code field's text brought to 25 characters untrimmed.
+std::string ConsultaEquivalenciasCompartidas(const std::string& Codigo, const std::string& UnidadBase);
+
+struct EquivalenciaCompartida {
+    ado::Value unidad, equivalente, coeficiente;
+};
+
+// A delete and an insert (PARATODOS 1) per row found.
+void AgregaEquivalenciasCompartidas(std::vector<std::string>& Sentencias, const std::string& Codigo,
+                                    const std::vector<EquivalenciaCompartida>& Filas);
+
+// ---- Components and tasks ----
+
+struct LineaInsumo {
+    std::string codigo, descripcion, unidad, cantidad, clase;  // grid columns 0 to 4 as shown
+};
+struct LineaTarea {
+    std::string codigo, descripcion, minutos, segundos;  // grid columns 0 to 3 as shown
+};
+
+// The component delete and inserts, the task delete and inserts, and the first
+// cost of the stock movements of a changed article loaded with cost 0.
+void AgregaInsumosYTareas(std::vector<std::string>& Sentencias, const std::string& Codigo,
+                          const std::vector<LineaInsumo>& Insumos, const std::vector<LineaTarea>& Tareas,
+                          bool Modificacion, const ado::Currency& CostoCargado, const ado::Currency& CostoNuevo);
+
+// ---- New article in every sale list ----
+
+struct ListaVenta {
+    ado::Value idLista, nombre;
+};
+// The window's values as shown (texts); amounts are converted here.
+struct ArticuloEnListas {
+    std::string codigo;  // the code field's text as shown
+    std::string costo;
+    std::array<std::string, 8> precios;
+    std::string politica, cuentaProveedor, descripcion, rubro, tipo, unidad, utilidad;
+    std::array<std::string, 5> dto;
+    std::array<std::string, 3> rec;
+};
+
+// The query of the sale-list headers.
+inline constexpr const char* kConsultaListasVenta = "SELECT * FROM TormiralCAB WHERE TIPOLISTA = 'V'";
+
+// One INSERT into Tormiral per list, of kind 'V'.
+void AgregaArticuloEnListasVenta(std::vector<std::string>& Sentencias, const std::vector<ListaVenta>& Listas,
+                                 const ArticuloEnListas& a);
+
+// ---- Statements of their own ----
+
+// The reset of the trigger marker after the list ran.
+std::string SentenciaMarcaTrigger(const std::string& Codigo, const std::string& Usuario);
+
+// The four deletions of an article, in order: equivalences, price rows, draft
+// price rows, the article row.
+std::array<std::string, 4> SentenciasBaja(const std::string& Codigo);
+
+// After-save updates.
+std::string SentenciaFamiliaNueva(const std::string& Familia);
+std::string SentenciaCostoListasVenta(const std::string& Codigo, const std::string& Costo);
+std::string SentenciaBorraDocumentos(const std::string& Codigo);
+std::string SentenciaDocumento(const std::string& Codigo, const std::string& Ruta, const std::string& Observaciones);
+std::string SentenciaImagenModificada(const std::string& Codigo, const std::string& Usuario);
+
+}  // namespace items::ventana

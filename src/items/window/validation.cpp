@@ -1,0 +1,137 @@
+// The field check of the standard item window: entry, dispatch by the column
+// the control is bound to, the common tail, the message step and the error
+// step. Branches are members named CampoValida_<column>; the table below
+// decides which one a column runs.
+#include "items/window/validation.h"
+
+#include "items/services/article_lookup.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_logic.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+vb::ErrorHandler ManejadorCampoValida() {
+    return [](const vb::ErrObject& e) -> vb::Resume { return platform::suite::gUtilGeneral().DialogoError(e); };
+}
+
+const std::vector<FrmMA_Articulos::FilaRamaCampoValida>& FrmMA_Articulos::RamasCampoValida() {
+    using F = FrmMA_Articulos;
+    static const std::vector<FilaRamaCampoValida> tabla = {
+        {{"IDArticulo"}, &F::CampoValida_IDArticulo},
+        {{"CuentaProveedor"}, &F::CampoValida_CuentaProveedor},
+        {{"CuentaContable", "CuentaContableC"}, &F::CampoValida_CuentaContable},
+        {{"Costo"}, &F::CampoValida_Costo},
+        {{"PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "IMPUESTOS"},
+         &F::CampoValida_Precio},
+        {{"UTL_P1", "UTL_P2", "UTL_P3", "UTL_P4", "UTL_P5", "UTL_P6", "UTL_P7", "UTL_P8"}, &F::CampoValida_UtlP},
+        {{"TasaIVA"}, &F::CampoValida_TasaIVA},
+        {{"descripcion"}, &F::CampoValida_Descripcion},
+        {{"INSUMO_Descripcion"}, &F::CampoValida_InsumoDescripcion},
+        {{"INSUMO_IDArticulo"}, &F::CampoValida_InsumoIDArticulo},
+        {{"INSUMO_IDUnidad"}, &F::CampoValida_InsumoIDUnidad},
+        {{"INSUMO_ClasePr"}, &F::CampoValida_InsumoClasePr},
+        {{"INSUMO_Cantidad"}, &F::CampoValida_InsumoCantidad},
+        {{"IdUnidad"}, &F::CampoValida_IdUnidad},
+        {{"PoliticaPrecios"}, &F::CampoValida_PoliticaPrecios},
+        {{"TAREA_IDArticulo"}, &F::CampoValida_TareaIDArticulo},
+        {{"TAREA_MINUTOS"}, &F::CampoValida_TareaMinutos},
+        {{"TAREA_SEGUNDOS"}, &F::CampoValida_TareaSegundos},
+        {{"IDFAMILIA"}, &F::CampoValida_IDFamilia},
+        {{"UTILIDAD"}, &F::CampoValida_Utilidad},
+        {{"UD_CPRA", "UD_STOCK", "UD_TTE"}, &F::CampoValida_Unidades},
+        {{"CoefCpra", "CoefStk", "CoefTTe"}, &F::CampoValida_Coeficientes},
+        {{"CoefEAN1", "CoefEAN2", "CoefEAN3", "CoefEAN4"}, &F::CampoValida_CoefEAN},
+        {{"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3", "CodigoBarra4"},
+         &F::CampoValida_CodigosBarra},
+        {{"DTO1", "DTO2", "DTO3", "DTO4", "DTO5", "REC1", "REC2", "REC3"}, &F::CampoValida_Descuentos},
+        {{"CodigoArtProveedor"}, &F::CampoValida_CodigoArtProveedor},
+        {{"IdRubro"}, &F::CampoValida_IdRubro},
+        {{"NLCCuentaProveedor"}, &F::CampoValida_NLCCuentaProveedor},
+    };
+    return tabla;
+}
+
+namespace {
+
+FrmMA_Articulos::RamaCampoValida RamaDe(const std::string& columna) {
+    for (const auto& fila : FrmMA_Articulos::RamasCampoValida())
+        for (const std::string& nombre : fila.columnas)
+            if (IEquals(nombre, columna)) return fila.rama;
+    return nullptr;
+}
+
+std::string TagDe(const QWidget* control) { return control->property("Tag").toString().toStdString(); }
+
+}  // namespace
+
+void FrmMA_Articulos::CampoValida(QWidget* control) {
+    if (!control) return;
+    HayError = false;
+    ValidacionCampo v;
+    v.control = control;
+    v.valor = Trim(TextoControl(control));
+    v.columna = DataFieldDe(control);
+
+    // Message step: the pending message, then the focus back on the control
+    // (not while the field is being left: the focus goes on). A flag left by a
+    // nested check with no message of this call's own ends it quietly.
+    auto pasoMensaje = [&] {
+        if (!v.mensaje.empty()) {
+            const std::string mensaje = v.mensaje;
+            v.mensaje.clear();
+            platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
+        }
+        if (!validandoAlSalir_) vb::ResumeNext([&] { control->setFocus(); });
+    };
+
+    // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
+    // common tail, any other answer fails the check.
+    if (RamaCampoValida rama = RamaDe(v.columna)) {
+        for (;;) {
+            try {
+                (this->*rama)(v);
+                break;
+            } catch (...) {
+                vb::RethrowIfUnwind();
+                const vb::ErrObject e = vb::CurrentError(std::current_exception());
+                if (!v.mensaje.empty()) {
+                    HayError = true;
+                    pasoMensaje();
+                    return;
+                }
+                const int respuesta = platform::suite::gUtilGeneral().DialogoError(e);
+                if (respuesta == vb::kAnswerRetry) continue;
+                if (respuesta == vb::kAnswerIgnore) break;
+                HayError = true;
+                return;
+            }
+        }
+    }
+    if (v.termina) return;
+
+    // Common tail.
+    if (HayError) {
+        pasoMensaje();
+        return;
+    }
+    if (!Trim(TagDe(control)).empty() && !Grabando) {
+        try {
+            VerRelacion();
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            if (platform::suite::gUtilGeneral().DialogoError(vb::CurrentError(std::current_exception())) !=
+                vb::kAnswerIgnore)
+                HayError = true;
+        }
+    }
+}
+
+
+}  // namespace items::ventana

@@ -1,0 +1,222 @@
+// The start-up routine: the four start-up keys of a launch string, the
+// ordinary start and the start by another program on the demo database, with
+// the window shown modally through the operator seam and the draft prices
+// marked.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/articulos.h"
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/program_end.h"
+#include "session/config_store.h"
+#include "session/progress_notice.h"
+#include "session/session_config.h"
+#include "session/startup.h"
+#include "session/startup_routine.h"
+#include "session/user_check.h"
+#include "support/env_guard.h"
+#include "support/test_db.h"
+
+namespace {
+
+using items::ventana::FrmMA_Articulos;
+using platform::ui::OperatorGuard;
+using platform::ui::ScriptedOperator;
+using session::LeeClavesArranque;
+
+TEST(ClavesDeArranque, CadenasDeLanzamiento) {
+    struct Caso {
+        const char* linea;
+        bool interna, borrador, precios;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"", false, false, false, ""},
+        {"@llamadainterna=1;", true, false, false, ""},
+        {"@LlamadaInterna=1", false, false, false, ""},            // no ";" after it: no value
+        {"@LlamadaInterna= 1 ;@Cod=  7 ;", true, false, false, "7"},  // blanks around the value
+        {"@LlamadaInterna=2;", false, false, false, ""},
+        {"@LlamadaInterna=True;", false, false, false, ""},
+        {"@Cod=;@LlamadaInterna=1;", true, false, false, ""},
+        {"@Cod=A=B;", false, false, false, "AB"},                     // every "=" removed
+        {"@Borrador=1;@LlamadaPrecios=1;", false, true, true, ""},
+        {"@Server=s;@DbName=demo;@LLAMADAINTERNA=1;@BORRADOR=1;@COD=104;@Usuario=u;", true, true, false, "104"},
+        {"@Codigo=5;", false, false, false, ""},                      // keys match whole
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        session::AsignaClavesArranque(c.linea);
+        EXPECT_EQ(session::gLlamadaInterna, c.interna);
+        EXPECT_EQ(session::gBorrador, c.borrador);
+        EXPECT_EQ(session::gLlamadaPrecios, c.precios);
+        EXPECT_EQ(session::gCodigoInicial, c.codigo);
+        EXPECT_EQ(LeeClavesArranque(c.linea).CodigoInicial, c.codigo);
+    }
+    session::AsignaClavesArranque("");
+}
+
+TEST(ClavesDeArranque, TituloDelBorrador) {
+    EXPECT_EQ(session::TituloBorrador(" 104 ", "MARTILLO  "), "Borrador de Cambios de Precios (104 - MARTILLO)");
+    EXPECT_EQ(session::ColumnasBorrador().size(), 21u);
+    EXPECT_EQ(session::ColumnasBorrador().front(), "UTILIDAD");
+    EXPECT_EQ(session::ColumnasBorrador().back(), "TASAIVA");
+}
+
+class Arranque : public testing::Test {
+protected:
+    void SetUp() override {
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        std::filesystem::copy_file(db.path(), home.file("demo.db"));
+        session::gCodigoAccesoControl = 0;
+        database::NombreEjecutable() = "quendaril";
+    }
+    void TearDown() override {
+        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        ventana.reset();
+        session::LiberaCartel();
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        session::ReiniciaValoresSesion();
+        database::gUsuarioSistema().clear();
+        database::gClaveSistema().clear();
+        session::gCodigoAccesoControl = 0;
+        session::LineaComando().clear();
+        session::AsignaClavesArranque("");
+    }
+    ado::Connection Directa() {
+        ado::Connection c;
+        c.Open("Provider=SQLite;Data Source=" + home.file("demo.db") + ";");
+        return c;
+    }
+    std::string Lee(const std::string& sql) {
+        ado::Connection c = Directa();
+        ado::Recordset rs;
+        rs.Open(sql, c);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        return v.IsNull() ? "<null>" : v.ToString();
+    }
+    void Arranca(const std::string& claves) {
+        session::LineaComando() = kConexion + claves;
+        ventana.reset(quendaril::Main());
+    }
+    static constexpr const char* kConexion = "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;";
+
+    testsupport::TestDatabase db;
+    testsupport::TestFolder home;
+    testsupport::EnvGuard homeEnv{"QUENDARIL_HOME", home.path()};
+    testsupport::TestFolder ini;
+    testsupport::EnvGuard iniEnv{"QUENDARIL_INI", ini.path()};
+    ScriptedOperator op;
+    OperatorGuard guard{op};
+    platform::EndProgramGuard fin;
+    std::unique_ptr<FrmMA_Articulos> ventana;
+};
+
+TEST_F(Arranque, ArranqueComun) {
+    Arranca("");
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(ventana->isModal());
+    EXPECT_FALSE(ventana->pLlamadaInterna);
+    EXPECT_TRUE(database::gDBPrincipal().gOpenFlag);
+    EXPECT_EQ(Lee("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NULL"), "1");
+    // "retail" asks for the retail window; the standard one opens.
+    ventana.reset();
+    database::LiberaInstancias();
+    ado::Connection c = Directa();
+    c.Execute("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'retail'");
+    c.Execute("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'retail', 'si')");
+    c.Close();
+    session::ReiniciaConfiguracion();
+    Arranca("");
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->objectName().toStdString(), "frmMA_Articulos");
+}
+
+TEST_F(Arranque, LlamadaInternaCargaElCodigoYCierraLaSesion) {
+    bool visto = false;
+    op.OnModal("frmMA_Articulos", [&](QDialog& d) {
+        auto& w = static_cast<FrmMA_Articulos&>(d);
+        visto = true;
+        EXPECT_TRUE(w.pLlamadaInterna);
+        EXPECT_TRUE(w.pLlamadaPrecios);
+        EXPECT_FALSE(w.pBorrador);
+        // The window's activation loads the code as Enter in the code field would.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.TextoCampo("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
+        EXPECT_EQ(w.SSTab2->currentIndex(), 1);  // on its prices
+        EXPECT_TRUE(w.ChkLimpiar->isVisibleTo(&w));
+        EXPECT_TRUE(w.SSTab1->isTabVisible(1));
+        return 0;
+    });
+    Arranca("@LlamadaInterna=1;@LlamadaPrecios=1;@Cod= 2 ;");
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(ventana, nullptr);
+    // The session's access-log row got its exit time.
+    EXPECT_EQ(Lee("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NOT NULL"), "1");
+    EXPECT_EQ(Lee("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NULL"), "0");
+}
+
+TEST_F(Arranque, BorradorMarcaLosPreciosQueDifieren) {
+    // The draft: a new cost, the same first price, the code with an apostrophe
+    // elsewhere does not disturb the statement.
+    const std::string k2 = std::string(24, ' ') + "2";
+    const std::string precio1 = Lee("SELECT PRECIO1 FROM Quendaril WHERE IDARTICULO = '" + k2 + "'");
+    {
+        ado::Connection c = Directa();
+        c.Execute("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, COSTO, PRECIO1) VALUES ('" + k2 +
+                  "', 'B', '', 13500, " + (precio1 == "<null>" ? std::string("NULL") : precio1) + ")");
+    }
+    bool visto = false;
+    op.OnModal("frmMA_Articulos", [&](QDialog& d) {
+        auto& w = static_cast<FrmMA_Articulos&>(d);
+        visto = true;
+        EXPECT_TRUE(w.pBorrador);
+        EXPECT_EQ(w.windowTitle().toStdString(), "Borrador de Cambios de Precios (2 - MAZA DE ACERO 1KG MANGO FIBRA)");
+        for (int t = 1; t <= 4; ++t) EXPECT_FALSE(w.SSTab1->isTabVisible(t)) << t;
+        EXPECT_TRUE(w.SSTab1->isTabVisible(0));
+        EXPECT_FALSE(w.SSTab2->isTabVisible(0));
+        EXPECT_TRUE(w.SSTab2->isTabVisible(1));
+        EXPECT_FALSE(w.SSTab2->isTabVisible(2));
+        EXPECT_FALSE(w.ChkLimpiar->isVisibleTo(&w));
+        EXPECT_EQ(w.TextoCampo("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
+        QWidget* costo = w.Campo("COSTO");
+        EXPECT_TRUE(costo->font().bold());
+        EXPECT_EQ(costo->palette().color(QPalette::Text), QColor(192, 0, 0));
+        EXPECT_EQ(costo->toolTip().toStdString().substr(0, 5), "13500");
+        QWidget* p1 = w.Campo("PRECIO1");
+        EXPECT_FALSE(p1->font().bold());
+        EXPECT_TRUE(p1->toolTip().isEmpty());
+        return 0;
+    });
+    Arranca("@LlamadaInterna=1;@Borrador=1;@Cod=2;");
+    EXPECT_TRUE(visto);
+}
+
+TEST_F(Arranque, BorradorSinFilaNoMarcaNada) {
+    op.OnModal("frmMA_Articulos", [&](QDialog& d) {
+        auto& w = static_cast<FrmMA_Articulos&>(d);
+        for (const auto& c : session::ColumnasBorrador())
+            if (QWidget* campo = w.Campo(c)) EXPECT_FALSE(campo->font().bold()) << c;
+        return 0;
+    });
+    Arranca("@LlamadaInterna=1;@Borrador=1;@Cod=O'2;");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The browse tab over the demo's items: loaded on its first visit, reloaded
+// only while it holds at most one item, Enter and a double click open the
+// chosen item; the sheet and the item report of the side bar; a picture of
+// the tab.
+#include <QDir>
+#include <QProcess>
+
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "items/window/window_fixture.h"
+#include "platform/suite/briv_print.h"
+#include "platform/suite/spreadsheet_editor.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
+#include "session/startup_values.h"
+
+namespace {
+
+class Planilla : public itemstest::VentanaFixture {};
+
+TEST_F(Planilla, PestanaDeArticulos) {
+    auto& w = Abre();
+    w.show();
+    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    w.SSTab1->setCurrentIndex(5);
+    EXPECT_FALSE(w.BvDbGrid1->isHidden());
+    auto& g = *w.BvDbGrid1->MsFlexGrid;
+    const int filas = g.Rows();
+    ASSERT_GT(filas, 2);
+    EXPECT_EQ(w.BvDbGrid1->PrimaryKey(), "Articulo");
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    EXPECT_TRUE(w.grab().save(QUENDARIL_BUILD_DIR "/window_pictures/frmMA_Articulos_planilla.png", "PNG"));
+
+    // Other tabs hide it; a later visit does not reload it.
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-NUEVO', 'ARTICULO NUEVO')");
+    w.SSTab1->setCurrentIndex(5);
+    EXPECT_EQ(g.Rows(), filas);
+
+    // Keys other than Enter open nothing.
+    int tecla = 65;
+    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    EXPECT_EQ(w.SSTab1->currentIndex(), 5);
+    EXPECT_EQ(T("IdArticulo"), "");
+
+    // Enter opens the item of the current row: tab 0, the grid hidden, loaded.
+    g.SetRow(1);
+    const std::string codigo = platform::text::Trim(g.TextMatrix(1, 1));
+    ASSERT_FALSE(codigo.empty());
+    tecla = 13;
+    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    EXPECT_EQ(T("IdArticulo"), codigo);
+    EXPECT_TRUE(w.ArticuloCargado);
+
+    // A double click opens the row's item too.
+    w.Inicializa();
+    w.SSTab1->setCurrentIndex(5);
+    g.SetRow(2);
+    const std::string otro = platform::text::Trim(g.TextMatrix(2, 1));
+    emit w.BvDbGrid1->MsFlexGridDblClick();
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(T("IdArticulo"), otro);
+}
+
+TEST_F(Planilla, ConUnSoloArticuloSeVuelveACargar) {
+    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO <> '" + K("2") + "'");
+    auto& w = Abre();
+    w.SSTab1->setCurrentIndex(5);
+    auto& g = *w.BvDbGrid1->MsFlexGrid;
+    EXPECT_LE(g.Rows(), 2);
+    w.SSTab1->setCurrentIndex(0);
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-NUEVO', 'ARTICULO NUEVO')");
+    w.SSTab1->setCurrentIndex(5);
+    EXPECT_EQ(g.Rows(), 3);  // loaded again: the header and two items
+}
+
+TEST_F(Planilla, HojaYReporteDelArticulo) {
+    auto& w = Abre();
+    // The sheet: the browse view, read-only, keyed by ARTICULO, over the main
+    // connection's connection string.
+    database::gDBPrincipal().gConnString = db_.connectionString();
+    w.UtilBriv1_click("PLANILLA");
+    auto& hoja = platform::suite::gEditorPlanilla();
+    EXPECT_TRUE(hoja.isVisible());
+    EXPECT_EQ(hoja.windowTitle().toStdString(), "Artículos");
+    EXPECT_GT(hoja.Grilla().Rows(), 2);
+    platform::suite::LiberaEditorPlanilla();  // as the program's end does
+
+    // The item report to a file, with its three sub-reports.
+    EnterCodigo("1");
+    auto& motor = platform::suite::gMotorReportes();
+    motor.RutaReportes = std::string(QUENDARIL_SOURCE_DIR) + "/data/reports/";
+    motor.DestinoReporte = motor.DestinoArchivo();
+    motor.ArchivoDestino = carpeta_.file("ma_art5.pdf");
+    session::gCadenaODBC = db_.connectionString();
+    w.UtilBriv1_click("REPORTE");
+    motor.DestinoReporte = motor.DestinoPantalla();
+    session::gCadenaODBC.clear();
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(motor.ArchivoDestino), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const std::string texto = p.readAllStandardOutput().toStdString();
+    EXPECT_THAT(texto, testing::HasSubstr("MARTILLO CARPINTERO 25MM MANGO MADERA"));
+    EXPECT_THAT(texto, testing::HasSubstr("Historial de Precios"));
+    EXPECT_THAT(texto, testing::HasSubstr("Saldos por Deposito"));
+    EXPECT_THAT(texto, testing::HasSubstr("42"));  // its stock in deposit 1
+    EXPECT_THAT(texto, testing::HasSubstr("Listas de Precios"));
+    EXPECT_THAT(texto, testing::Not(testing::HasSubstr("MAZA DE ACERO")));  // only the chosen item
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+// The side bar's commands through the window, offscreen, with the operator
+// scripted: the flags each command leaves, whether the window is cleared,
+// kept or closed, the cost-change dialog's passes and what reaches the
+// database; then the window driven by its keys.
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+
+#include "controls/commandbar/util_briv.h"
+#include "database/db_dll.h"
+#include "items/costconfirm/frm_confirmar.h"
+#include "items/services/cost_propagation.h"
+#include "items/window/commands_logic.h"
+#include "platform/ado/sqlite_faults.h"
+#include "platform/suite/briv_print.h"
+#include "session/startup_values.h"
+#include "platform/ui/operator.h"
+#include "items/window/window_fixture.h"
+#include "platform/util/text.h"
+
+namespace {
+
+using items::ventana::Comando;
+using items::ventana::ComandoDeClave;
+using platform::ui::vbNo;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+namespace faults = ado::sqlite_faults;
+
+TEST(ClavesDeComando, TodasLasClavesSinDistinguirMayusculas) {
+    const std::pair<const char*, Comando> casos[] = {
+        {"NUEVO", Comando::Nuevo},         {"nuevo", Comando::Nuevo},           {"Borrar", Comando::Borrar},
+        {"grabar", Comando::Grabar},       {"PLANILLA", Comando::Planilla},     {"consultar", Comando::Consultar},
+        {"REPORTE", Comando::Reporte},     {"Cerrar", Comando::Cerrar},         {"CANCELAR", Comando::Cancelar},
+        {"CARGARAPIDA", Comando::CargaRapida}, {"Carga Rapida", Comando::CargaRapida},
+        {"CARGA RAPIDA", Comando::CargaRapida}, {"CLIENTE", Comando::Ninguno},  {"GRABAR ", Comando::Ninguno},
+        {"", Comando::Ninguno},            {"NUEVOS", Comando::Ninguno},
+    };
+    for (const auto& [clave, comando] : casos) {
+        SCOPED_TRACE(clave);
+        EXPECT_EQ(ComandoDeClave(clave), comando);
+    }
+    // The report's selection keeps an apostrophe of the code inside its text.
+    EXPECT_EQ(items::ventana::SeleccionReporteArticulo("  O'HARA"), "{Quendaril.IdArticulo}='  O''HARA'");
+}
+
+class Comandos : public itemstest::VentanaFixture {
+protected:
+    void TearDown() override {
+        faults::Reset();
+        VentanaFixture::TearDown();
+    }
+    int PasesConfirmar() const {
+        int n = 0;
+        for (const auto& p : op_.Asked())
+            if (p.kind == platform::ui::PromptKind::Modal && p.name == "FrmConfirmar") ++n;
+        return n;
+    }
+};
+
+enum class Ventana { Limpia, Conserva, Cerrada, Nueva };
+
+struct Caso {
+    const char* nombre;
+    bool llamada;
+    std::function<void(Comandos&)> prepara;  // loads an item, edits it, scripts the prompts
+    const char* clave;
+    bool aceptar, cancelar, esNuevo, esBaja, cargado;
+    int pasesConfirmar;
+    Ventana ventana;
+    std::function<void(Comandos&)> comprueba;  // what reached the database
+};
+
+// Item 2 loaded and its description changed.
+void Cargado(Comandos& t) {
+    t.EnterCodigo("2");
+    t.Pon("descripcion", "MAZA DE ACERO 1KG (REVISADA)");
+}
+
+const std::string k2 = std::string(24, ' ') + "2";
+void SinCambio(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG MANGO FIBRA"); }
+void Grabado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG (REVISADA)"); }
+void Borrado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "<sin fila>"); }
+void SiBorra(Comandos& t) {
+    t.Op().AnswerMsgBox(vbYes).Text("Confirma la baja de este registro?").Title("Atención!").Style(
+        platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2);
+}
+void SiCancela(Comandos& t) {
+    t.Op().AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?").Title("Aviso al Operador");
+}
+void Falla(Comandos& t) { faults::FailStatement(t.Archivo(), 0, 547); }
+
+const Caso kCasos[] = {
+    {"Nuevo", false, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, SinCambio},
+    {"NuevoLlamada", true, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, nullptr},
+    {"BorrarSi", false, [](Comandos& t) { Cargado(t); SiBorra(t); }, "BORRAR", false, false, false, false, false, 0,
+     Ventana::Limpia, Borrado},
+    {"BorrarNo", false,
+     [](Comandos& t) {
+         Cargado(t);
+         t.Op().AnswerMsgBox(vbNo).Text("Confirma la baja de este registro?");
+     },
+     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"BorrarQueFalla", false,
+     [](Comandos& t) {
+         Cargado(t);
+         SiBorra(t);
+         Falla(t);
+         t.Op().AnswerMsgBox(vbOK);  // the database's refusal, told by the save
+     },
+     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"Grabar", false, Cargado, "GRABAR", true, false, false, false, false, 0, Ventana::Limpia, Grabado},
+    {"GrabarEnMinusculas", false, Cargado, "grabar", true, false, false, false, false, 0, Ventana::Limpia, Grabado},
+    {"GrabarLlamada", true, Cargado, "GRABAR", true, false, false, false, true, 0, Ventana::Cerrada, Grabado},
+    {"GrabarRechazado", false,
+     [](Comandos& t) {
+         Cargado(t);
+         t.Win().TxtCondicionMayor->setText("10");  // a quantity without its price class
+         t.Op().AnswerMsgBox(vbOK).Title("Aviso al operador...");
+     },
+     "GRABAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"GrabarQueFalla", false,
+     [](Comandos& t) {
+         Cargado(t);
+         Falla(t);
+         t.Op().AnswerMsgBox(platform::ui::vbAbort).TextContains("(547)");  // the refusal explained
+     },
+     "GRABAR", false, false, false, false, true, 0, Ventana::Conserva,
+     [](Comandos& t) {
+         SinCambio(t);
+         EXPECT_EQ(t.T("descripcion"), "MAZA DE ACERO 1KG (REVISADA)");
+     }},
+    {"CancelarSi", false, [](Comandos& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, false, false, false, false,
+     0, Ventana::Limpia, SinCambio},
+    {"CancelarSiLlamada", true, [](Comandos& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, true, false, false,
+     true, 0, Ventana::Cerrada, SinCambio},
+    {"CancelarNo", false,
+     [](Comandos& t) {
+         Cargado(t);
+         t.Op().AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
+     },
+     "CANCELAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"CerrarLlamada", true, Cargado, "CERRAR", false, true, false, false, true, 0, Ventana::Cerrada, SinCambio},
+    // Item 3 is a component of other items: a new cost asks, after the save,
+    // to carry it to them (the second pass; no quotation uses it).
+    {"GrabarConCambioDeCosto", false,
+     [](Comandos& t) {
+         t.EnterCodigo("3");
+         t.Pon("Costo", "3500");
+         t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
+             auto& f = static_cast<items::FrmConfirmar&>(d);
+             EXPECT_TRUE(f.Insumos);
+             f.cmdCancelar->click();
+             return d.result();
+         });
+         t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
+         t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
+     },
+     "GRABAR", true, false, false, false, false, 1, Ventana::Limpia,
+     // The save went on after the dialog: the old cost is gone; the dependent
+     // keeps the demo's cost.
+     [](Comandos& t) {
+         EXPECT_NE(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
+         EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9370");
+         EXPECT_FALSE(t.Win().TrabajoAutorizado);
+     }},
+    // Draft mode: no confirmation at either pass, the live cost untouched.
+    {"GrabarBorrador", false,
+     [](Comandos& t) {
+         t.EnterCodigo("3");
+         t.Win().pBorrador = true;
+         t.Pon("Costo", "3500");
+     },
+     "GRABAR", true, false, false, false, false, 0, Ventana::Limpia,
+     [](Comandos& t) { EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150"); }},
+    {"CargaRapida", false,
+     [](Comandos& t) {
+         Cargado(t);
+         t.Op().OnModal("FrmArtAlta", [](QDialog& d) {
+             d.reject();
+             return d.result();
+         });
+     },
+     "CARGARAPIDA", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"Cliente", false, Cargado, "CLIENTE", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+    {"ClienteLlamada", true, Cargado, "CLIENTE", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
+};
+
+class TablaComandos : public Comandos, public testing::WithParamInterface<Caso> {};
+
+TEST_P(TablaComandos, BanderasYVentana) {
+    const Caso& c = GetParam();
+    auto& w = Abre();
+    w.pLlamadaInterna = c.llamada;
+    w.show();
+    if (c.prepara) c.prepara(*this);
+    w.SSTab1->setCurrentIndex(3);
+    w.Grabando = true;  // a save or a carried-out cancel clears it; other commands leave it
+    w.UtilBriv1_click(c.clave);
+    EXPECT_EQ(w.pAceptar, c.aceptar);
+    EXPECT_EQ(w.pCancelar, c.cancelar);
+    EXPECT_EQ(w.EsNuevo, c.esNuevo);
+    EXPECT_EQ(w.EsBaja, c.esBaja);
+    EXPECT_EQ(w.ArticuloCargado, c.cargado);
+    EXPECT_EQ(PasesConfirmar(), c.pasesConfirmar);
+    const std::string clave = platform::text::UCase(c.clave);
+    if (clave == "GRABAR" || (clave == "CANCELAR" && !c.llamada && c.ventana != Ventana::Conserva)) {
+        EXPECT_FALSE(w.Grabando);
+    } else if (clave != "NUEVO") {
+        EXPECT_TRUE(w.Grabando);
+    }
+    if (clave == "GRABAR") EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    switch (c.ventana) {
+        case Ventana::Limpia:
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(T("IdArticulo"), "");
+            EXPECT_EQ(T("descripcion"), "");
+            EXPECT_TRUE(w.txtFields[0]->isEnabled());
+            break;
+        case Ventana::Nueva:
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(T("IdArticulo"), "15");  // the demo's first gap
+            EXPECT_EQ(qobject_cast<QLineEdit*>(w.txtFields[0])->selectedText().toStdString(), "15");
+            EXPECT_EQ(T("descripcion"), "");
+            break;
+        case Ventana::Conserva:
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(T("IdArticulo"), "2");
+            EXPECT_FALSE(w.txtFields[0]->isEnabled());
+            break;
+        case Ventana::Cerrada:
+            EXPECT_FALSE(w.isVisible());
+            break;
+    }
+    if (c.comprueba) c.comprueba(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, TablaComandos, testing::ValuesIn(kCasos),
+                         [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// A new cost of item 3, a component of KIT-FIJ: both confirmations are asked
+// before the save and what they authorise runs inside its transaction.
+class CambioDeCosto : public Comandos {
+protected:
+    const std::string k3 = std::string(24, ' ') + "3";
+    std::string kit_;  // KIT-FIJ's cost before the save
+
+    // KIT-FIJ's cost as the propagation makes it from a cost of 3500 for item
+    // 3, worked out in a transaction that is then rolled back.
+    std::string KitConCosto3500() {
+        auto& db = database::gDBPrincipal();
+        db.IniciaTransaccion();
+        db.EjecutaConsultaSQL("UPDATE Quendaril SET COSTO = 3500 WHERE IDARTICULO = '" + k3 + "'");
+        EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, k3, "1", true));
+        ado::Recordset rs;
+        db.AbrirRecordset("SELECT COSTO FROM Quendaril WHERE IDARTICULO = 'KIT-FIJ'", rs);
+        const std::string costo = rs.Eof() ? "<sin fila>" : rs("COSTO").GetValue().ToString();
+        db.CierraRecordset(rs);
+        db.DeshaceTransaccion();
+        items::DescartaBorradoresPendientes();
+        return costo;
+    }
+
+    auto& Prepara() {
+        auto& w = Abre();
+        w.show();
+        EnterCodigo("3");
+        kit_ = DeArticulo("KIT-FIJ", "COSTO");
+        Pon("Costo", "3500");
+        w.SSTab1->setCurrentIndex(3);
+        op_.OnModal("FrmConfirmar", [this](QDialog& d) {
+            auto& f = static_cast<items::FrmConfirmar&>(d);
+            EXPECT_TRUE(f.Insumos);
+            f.cmdAutorizar->click();
+            // Authorised, not yet done: the save has not run.
+            EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
+            EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
+            return d.result();
+        });
+        return w;
+    }
+};
+
+TEST_F(CambioDeCosto, LoAutorizadoSeGrabaConElArticulo) {
+    const std::string esperado = KitConCosto3500();
+    auto& w = Prepara();
+    ASSERT_NE(esperado, kit_);
+    op_.AnswerMsgBox(vbOK).Text("Actualizanción Finalizada!!!").Title("Aviso al Usuario");
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(PasesConfirmar(), 1);
+    EXPECT_FALSE(w.HayError);
+    EXPECT_TRUE(w.pAceptar);
+    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    EXPECT_EQ(DeArticulo(k3, "COSTO"), "3500");
+    // The dependent carries the new component cost, as the propagation on
+    // the committed cost makes it.
+    EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), esperado);
+    EXPECT_TRUE(items::BorradoresPendientes().empty());
+}
+
+TEST_F(CambioDeCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
+    auto& w = Prepara();
+    // The save's last statement on the item is refused once KIT-FIJ's cost
+    // has changed, that is, after the authorised work ran.
+    Ejecuta("CREATE TRIGGER rechaza_marca BEFORE UPDATE ON Quendaril WHEN NEW.IDARTICULO = '" + k3 +
+            "' AND (SELECT COSTO FROM Quendaril WHERE IDARTICULO = 'KIT-FIJ') <> " + kit_ +
+            " BEGIN SELECT RAISE(ABORT, 'marca rechazada'); END");
+    op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("marca rechazada");  // told after the rollback
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(PasesConfirmar(), 1);  // no second pass
+    EXPECT_TRUE(w.HayError);
+    EXPECT_FALSE(w.pAceptar);
+    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
+    EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
+    EXPECT_TRUE(items::BorradoresPendientes().empty());
+    // The item stays on screen as typed.
+    EXPECT_EQ(T("IdArticulo"), "3");
+    EXPECT_EQ(T("Costo"), "3500");
+}
+
+}  // namespace
+
+namespace {
+
+// The report's connection text names an ODBC data source, as the start-up
+// writes it; the embedded demo database has none: the report reads the main
+// connection. Without one to fall back on the error is told, password left out.
+TEST_F(Comandos, ReporteSinOrigenDeDatosOdbcLeeLaConexionPrincipal) {
+    auto& w = Abre();
+    w.show();
+    EnterCodigo("1");
+    auto& motor = platform::suite::gMotorReportes();
+    motor.RutaReportes = std::string(QUENDARIL_SOURCE_DIR) + "/data/reports/";
+    motor.DestinoReporte = motor.DestinoArchivo();
+    motor.ArchivoDestino = carpeta_.file("ma_art5.pdf");
+    motor.UltimasFilas = 0;
+    session::gCadenaODBC = "DSN=quendaril_sin_origen; UID=demo; PWD=clave_secreta";
+    motor.ConexionPrincipal = db_.connectionString();
+    w.UtilBriv1_click("REPORTE");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_EQ(motor.UltimasFilas, 1);
+    EXPECT_EQ(motor.UltimoArchivo, motor.ArchivoDestino);
+    EXPECT_TRUE(std::filesystem::exists(motor.ArchivoDestino));
+
+    motor.ConexionPrincipal.clear();
+    motor.UltimasFilas = 0;
+    op_.AnswerMsgBox(platform::ui::vbAbort);  // the command's error dialog
+    w.UtilBriv1_click("REPORTE");
+    motor.DestinoReporte = motor.DestinoPantalla();
+    session::gCadenaODBC.clear();
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_EQ(motor.UltimasFilas, 0);
+    ASSERT_FALSE(op_.Asked().empty());
+    EXPECT_THAT(op_.Asked().back().text, testing::HasSubstr("Data source name not found"));
+    for (const auto& p : op_.Asked()) EXPECT_THAT(p.text, testing::Not(testing::HasSubstr("clave_secreta")));
+}
+
+}  // namespace
+
+namespace {
+
+class ConTeclas : public Comandos {};
+
+TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
+    auto& w = Abre();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* codigo = qobject_cast<QLineEdit*>(w.txtFields[0]);
+    codigo->setFocus();
+
+    // F3: the next free code, selected so that typing replaces it.
+    QTest::keyPress(codigo, Qt::Key_F3);
+    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_EQ(codigo->text().toStdString(), "15");
+    EXPECT_EQ(codigo->selectedText().toStdString(), "15");
+
+    // Enter opens the new item; a description, then F2 saves it.
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_FALSE(codigo->isEnabled());
+    QWidget* desc = w.Campo("descripcion");
+    desc->setFocus();
+    QTest::keyClicks(desc, "PINZA DE PUNTA 6 PULG");
+    Pon("IdUnidad", "UN");
+    op_.AnswerMsgBox(vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    QTest::keyClick(desc, Qt::Key_F2);
+    EXPECT_EQ(DeArticulo(K("15"), "DESCRIPCION"), "PINZA DE PUNTA 6 PULG");
+    EXPECT_TRUE(w.pAceptar);
+    EXPECT_TRUE(codigo->isEnabled());
+
+    // Esc while an item is edited asks; No keeps it.
+    EnterCodigo("2");
+    op_.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
+    w.Campo("descripcion")->setFocus();
+    QTest::keyClick(w.Campo("descripcion"), Qt::Key_Escape);
+    EXPECT_EQ(T("IdArticulo"), "2");
+    EXPECT_TRUE(w.ArticuloCargado);
+
+    // Esc while waiting for a code closes through the program's end.
+    op_.AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?");
+    QTest::keyClick(w.Campo("descripcion"), Qt::Key_Escape);
+    EXPECT_EQ(T("IdArticulo"), "");
+    codigo->setFocus();
+    EXPECT_THROW(QTest::keyClick(codigo, Qt::Key_Escape), platform::ProgramEnded);
+    EXPECT_EQ(fin_.calls(), 1);
+}
+
+TEST_F(ConTeclas, CerrarSinLlamadaTerminaAntesDeLasBanderas) {
+    auto& w = Abre();
+    w.pAceptar = true;
+    EXPECT_THROW(w.UtilBriv1_click("CERRAR"), platform::ProgramEnded);
+    EXPECT_FALSE(w.pAceptar);  // reset at the command's start
+    EXPECT_FALSE(w.pCancelar);
+}
+
+}  // namespace

@@ -1,0 +1,486 @@
+// The price-lists tab of the standard item window on the demo database, driven
+// headless through the operator seam: the views loaded, ticks by the user and
+// by the program, check-all, sorting; the lists written inside a transaction
+// the test opens and commits or rolls back, read back from the database, in
+// the C and es_AR locales; the new purchase-list entry; and a picture of the tab.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "items/pricelistrow/frm_precios_lp.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/price_list_view.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/regional.h"
+#include "platform/util/text.h"
+#include "session/config_fixture.h"
+#include "session/startup.h"
+#include "support/env_guard.h"
+
+namespace {
+
+using items::ventana::FrmMA_Articulos;
+using platform::ui::vbInformation;
+namespace col = items::collista;
+
+const std::string k101 = "                      101";
+
+class PestanaListas : public itemstest::VentanaArticulos {
+protected:
+    void SetUp() override {
+        VentanaArticulos::SetUp();
+        // Five sale lists: the demo's first five.
+        Ejecuta("DELETE FROM TormiralCAB WHERE TIPOLISTA = 'V' AND IDLISTA NOT IN ('   1', '   2', '   3', '   4', '   5')");
+    }
+    bool LimpiaPantalla() const override { return false; }
+
+    // The article on screen and both views loaded from the database.
+    void Carga(const std::string& codigo) {
+        EnterCodigo(codigo);
+        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        w_->CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
+        for (QTreeWidget* lvw : {w_->LvwCompras, w_->LvwVentas}) {
+            w_->ColumnasListas(lvw);
+            w_->CargarListasPrecios(lvw);
+        }
+    }
+    QTreeWidgetItem* Fila(QTreeWidget* lvw, const std::string& nombre) const {
+        const int i = items::FilaPorNombre(*lvw, QString::fromStdString(nombre));
+        return i < 0 ? nullptr : lvw->topLevelItem(i);
+    }
+    static std::string T(const QTreeWidgetItem* f, int c) { return f->text(c).toStdString(); }
+    static bool Marcada(const QTreeWidgetItem* f) { return f->checkState(0) == Qt::Checked; }
+
+    // One value of the database, "<sin fila>" or "<null>" otherwise.
+    std::string Valor(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        if (v.IsNull()) return "<null>";
+        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
+        return v.AsText();
+    }
+    std::string Precio(const std::string& lista, const std::string& tipo, const std::string& columna,
+                       const std::string& articulo = k101) {
+        return Valor("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" +
+                     lista + "' AND TIPOLISTA = '" + tipo + "'");
+    }
+
+    // The row dialog answered by the seam: its cost, eight prices and currency accepted.
+    void AceptaDialogo(std::vector<std::string> valores, std::string moneda) {
+        op_.OnModal("FrmPreciosLP", [valores, moneda](QDialog& d) {
+            auto& f = dynamic_cast<items::FrmPreciosLP&>(d);
+            f.Caja("COSTO")->setText(QString::fromStdString(valores.at(0)));
+            for (int n = 1; n <= 8; ++n)
+                f.Caja("Precio" + std::to_string(n))->setText(QString::fromStdString(valores.at(static_cast<size_t>(n))));
+            f.cboMoneda->setEditText(QString::fromStdString(moneda));
+            f.CmdAceptar_Click();
+            return static_cast<int>(QDialog::Accepted);
+        });
+    }
+    // A tick as the user gives it: the check box changes, the view reacts.
+    static void TildaUsuario(QTreeWidgetItem* f, bool marca) { f->setCheckState(0, marca ? Qt::Checked : Qt::Unchecked); }
+};
+
+TEST_F(PestanaListas, CargaDeCompraYVenta) {
+    Ejecuta("UPDATE Tormiral SET PRECIO6 = NULL, IDMONEDA = NULL WHERE IDLISTA = '   3' AND IDARTICULO = '" + k101 + "'");
+    auto& w = Abre();
+    Carga("101");
+    const char s = platform::RegionalEstacion().separadorDecimal;
+    auto importe = [s](const std::string& entero, const std::string& dec) { return entero + s + dec; };
+
+    // Five sale lists, two checked and filled, three unchecked and empty.
+    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 5);
+    const QTreeWidgetItem* mayorista = Fila(w.LvwVentas, "LISTA MAYORISTA");
+    ASSERT_TRUE(mayorista);
+    EXPECT_TRUE(Marcada(mayorista));
+    EXPECT_EQ(T(mayorista, col::kCodigo), "   1");
+    EXPECT_EQ(T(mayorista, col::kCosto), importe("3150", "00"));
+    EXPECT_EQ(T(mayorista, col::kClase1 + 1), importe("5336", "10"));
+    EXPECT_EQ(T(mayorista, col::kMoneda), "PESOS");
+    const QTreeWidgetItem* distrib = Fila(w.LvwVentas, "LISTA DISTRIBUIDORES");
+    EXPECT_TRUE(Marcada(distrib));
+    EXPECT_EQ(T(distrib, col::kClase1 + 3), importe("3740", "63"));
+    // NULLs show as empty text, without an error box.
+    EXPECT_EQ(T(distrib, col::kClase1 + 5), "");
+    EXPECT_EQ(T(distrib, col::kMoneda), "");
+    for (const char* nombre : {"LISTA MINORISTA", "LISTA CONTADO EFECTIVO", "LISTA GREMIO CONSTRUCCION"}) {
+        SCOPED_TRACE(nombre);
+        const QTreeWidgetItem* f = Fila(w.LvwVentas, nombre);
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(Marcada(f));
+        for (int c = col::kCosto; c <= col::kMoneda; ++c) EXPECT_EQ(T(f, c), "");
+    }
+
+    // Two purchase rows, each with its supplier's code after " ¦ ", checked,
+    // the window's prices of classes 1 to 7 copied in, the row's cost kept.
+    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
+    const QTreeWidgetItem* litoral = Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101");
+    const QTreeWidgetItem* plata = Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
+    ASSERT_TRUE(litoral && plata);
+    EXPECT_TRUE(Marcada(litoral) && Marcada(plata));
+    EXPECT_EQ(T(plata, col::kCodigo), "0006");
+    EXPECT_EQ(T(plata, col::kCosto), importe("3080", "00"));
+    EXPECT_EQ(T(plata, col::kClase1), w.TextoCampo("Precio1"));
+    EXPECT_EQ(T(plata, col::kClase1 + 6), w.TextoCampo("Precio7"));
+    EXPECT_EQ(T(plata, col::kMoneda), w.CmbMoneda->currentText().toStdString());
+
+    // The column headings carry the class names.
+    EXPECT_EQ(w.LvwVentas->headerItem()->text(col::kClase1).toStdString(), w.NOM_PCLASE(1));
+
+    // One purchase row; then an article without any: the purchase view empty, no sale list checked.
+    Carga("104");
+    EXPECT_EQ(w.LvwCompras->topLevelItemCount(), 1);
+    Carga("102");
+    EXPECT_EQ(w.LvwCompras->topLevelItemCount(), 0);
+    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
+}
+
+TEST_F(PestanaListas, NombresDeVentaIguales) {
+    Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('   9', 'Lista Mayorista', 'V')");
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, PRECIO3, "
+            "PRECIO4, PRECIO5, IDMONEDA) VALUES ('   9', 'Lista Mayorista', '" + k101 + "', 'V', 1, 3000, 1, 2, 3, 4, 5, 'DOL')");
+    auto& w = Abre();
+    Carga("101");
+    // One row for both headers, with the first header's code and a price of either list.
+    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 5);
+    const QTreeWidgetItem* f = Fila(w.LvwVentas, "LISTA MAYORISTA");
+    EXPECT_EQ(T(f, col::kCodigo), "   1");
+    EXPECT_TRUE(Marcada(f));
+    EXPECT_THAT(T(f, col::kMoneda), testing::AnyOf("PESOS", "DOLARES"));
+}
+
+TEST_F(PestanaListas, OrdenPorColumnaSeInvierte) {
+    auto& w = Abre();
+    Carga("101");
+    auto codigos = [&] {
+        std::string r;
+        for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i)
+            r += platform::text::Trim(T(w.LvwVentas->topLevelItem(i), col::kCodigo));
+        return r;
+    };
+    EXPECT_EQ(codigos(), "12345");
+    emit w.LvwVentas->header()->sectionClicked(col::kCodigo);
+    EXPECT_EQ(codigos(), "54321");
+    emit w.LvwVentas->header()->sectionClicked(col::kCodigo);
+    EXPECT_EQ(codigos(), "12345");
+    emit w.LvwVentas->header()->sectionClicked(col::kNombre);  // descending by name
+    EXPECT_EQ(T(w.LvwVentas->topLevelItem(0), col::kNombre), "LISTA MINORISTA");
+}
+
+TEST_F(PestanaListas, MarcarTodoEnAmbasVistas) {
+    auto& w = Abre();
+    Carga("101");
+    // Check-all opens no dialog: nothing is scripted, an unscripted prompt would fail the test.
+    w.cmdMarcarV->click();
+    for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* f = w.LvwVentas->topLevelItem(i);
+        SCOPED_TRACE(T(f, col::kNombre));
+        EXPECT_TRUE(Marcada(f));
+        EXPECT_EQ(T(f, col::kClase1), w.TextoCampo("Precio1"));
+        EXPECT_EQ(T(f, col::kClase1 + 6), w.TextoCampo("Precio7"));
+        EXPECT_EQ(T(f, col::kMoneda), w.CmbMoneda->currentText().toStdString());
+    }
+    // A list that had a price keeps its cost and class 8; one without takes the window's.
+    const char s = platform::RegionalEstacion().separadorDecimal;
+    EXPECT_EQ(T(Fila(w.LvwVentas, "LISTA DISTRIBUIDORES"), col::kClase1 + 7), std::string("2992") + s + "50");
+    const QTreeWidgetItem* contado = Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO");
+    EXPECT_EQ(T(contado, col::kCosto), w.TextoCampo("Costo"));
+    EXPECT_EQ(T(contado, col::kClase1 + 7), w.TextoCampo("Precio8"));
+
+    w.cmdDesMarcarV->click();
+    for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
+
+    // The purchase view's buttons: "Macar Todo" on the general page, its "DesMarcar Todo" hidden.
+    EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(w.cmdMarcarC));
+    EXPECT_TRUE(w.cmdDesMarcarC->isHidden());
+    w.cmdDesMarcarC->click();
+    EXPECT_FALSE(Marcada(w.LvwCompras->topLevelItem(0)));
+    w.cmdMarcarC->click();
+    EXPECT_TRUE(Marcada(w.LvwCompras->topLevelItem(0)) && Marcada(w.LvwCompras->topLevelItem(1)));
+}
+
+TEST_F(PestanaListas, TildeDelUsuarioAbreElDialogo) {
+    auto& w = Abre();
+    Carga("101");
+    QTreeWidgetItem* minorista = Fila(w.LvwVentas, "LISTA MINORISTA");
+    // A program check opens nothing.
+    int posicion = 0;
+    EXPECT_TRUE(w.ExisteEnList(w.LvwVentas, "lista minorista", "101", posicion));
+    EXPECT_EQ(posicion, 2);
+    EXPECT_TRUE(Marcada(minorista));
+    EXPECT_FALSE(items::EditadaEnDialogo(*minorista));
+    // Another article's code: found, neither checked nor positioned.
+    TildaUsuario(minorista, false);
+    posicion = 0;
+    EXPECT_TRUE(w.ExisteEnList(w.LvwVentas, "LISTA MINORISTA", "102", posicion));
+    EXPECT_EQ(posicion, 0);
+    EXPECT_FALSE(Marcada(minorista));
+    EXPECT_FALSE(w.ExisteEnList(w.LvwVentas, "LISTA INEXISTENTE", "101", posicion));
+
+    // The user's tick: the dialog, answered with the row's values.
+    AceptaDialogo({"3150", "10", "11", "12", "13", "14", "15", "16", "17"}, "DOLARES");
+    TildaUsuario(minorista, true);
+    EXPECT_TRUE(Marcada(minorista));
+    EXPECT_EQ(T(minorista, col::kClase1), "10");
+    EXPECT_EQ(T(minorista, col::kClase1 + 7), "17");
+    EXPECT_EQ(T(minorista, col::kMoneda), "DOLARES");
+    EXPECT_TRUE(items::EditadaEnDialogo(*minorista));
+    ASSERT_EQ(op_.Asked().size(), 1u);
+    EXPECT_EQ(op_.Asked()[0].name, "FrmPreciosLP");
+
+    // Cancelled: the row ends unchecked; unchecking opens nothing.
+    QTreeWidgetItem* contado = Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO");
+    op_.OnModal("FrmPreciosLP", [](QDialog& d) {
+        dynamic_cast<items::FrmPreciosLP&>(d).CmdCancelar_Click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    TildaUsuario(contado, true);
+    EXPECT_FALSE(Marcada(contado));
+    EXPECT_FALSE(items::EditadaEnDialogo(*contado));
+    TildaUsuario(minorista, false);
+    EXPECT_EQ(op_.Asked().size(), 2u);
+    // A text change of a row is no tick.
+    minorista->setText(col::kCosto, "1");
+    EXPECT_EQ(op_.Asked().size(), 2u);
+}
+
+// ---- Saving the lists, in both locales ----
+
+class GrabarListas : public PestanaListas, public testing::WithParamInterface<const char*> {
+protected:
+    const char* Locale() const override { return GetParam(); }
+    void TearDown() override {
+        auto& db = database::gDBPrincipal();
+        if (db.gCnn.InTransaction()) db.DeshaceTransaccion();
+        PestanaListas::TearDown();
+    }
+    // Both passes inside a transaction, as the save runs them.
+    bool Graba() {
+        auto& db = database::gDBPrincipal();
+        db.IniciaTransaccion();
+        const bool compras = w_->GrabarListasPrecios(w_->LvwCompras);
+        w_->CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(w_->TextoCampo("IdArticulo"), 25);
+        const bool ventas = compras && w_->GrabarListasPrecios(w_->LvwVentas);
+        return compras && ventas;
+    }
+    void Confirma() { database::gDBPrincipal().gCnn.CommitTrans(); }
+    long Filas101() { return Contar("Tormiral", "IDARTICULO = '" + k101 + "'"); }
+};
+
+TEST_P(GrabarListas, PestanaSinTocarNoEscribe) {
+    Ejecuta("UPDATE Tormiral SET PRECIO3 = 10.1234 WHERE IDLISTA = '   1' AND TIPOLISTA = 'V' AND IDARTICULO = '" + k101 + "'");
+    auto& w = Abre();
+    Carga("101");
+    const long antes = Filas101();
+    ASSERT_TRUE(Graba());
+    Confirma();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(Filas101(), antes);
+    EXPECT_EQ(Precio("   1", "V", "PRECIO3"), "10.1234");
+    EXPECT_EQ(Precio("   3", "V", "PRECIO4"), "3740.63");
+    // The window's prices copied into the purchase rows at load never reach the supplier's list.
+    EXPECT_EQ(Precio("0001", "C", "PRECIO1"), "<null>");
+    EXPECT_EQ(Precio("0006", "C", "COSTO"), "3080");
+}
+
+TEST_P(GrabarListas, AltasCambiosYBajas) {
+    // Every row of the retail list in dollars with IVA: a new row copies them.
+    Ejecuta("UPDATE Tormiral SET CONIVA = 1, IDMONEDA = 'DOL' WHERE IDLISTA = '   2' AND TIPOLISTA = 'V'");
+    // Another article carrying the same supplier code in the same supplier list.
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, IDMONEDA, CUENTAPROVEEDOR, "
+            "IDARTICULOPROVEEDOR) VALUES ('0001', 'FERRETERA DEL LITORAL S.A.', '                      109', 'C', 0, 1, "
+            "'ARS', '2001', 'P2001-101')");
+    auto& w = Abre();
+    Carga("101");
+    const char s = platform::RegionalEstacion().separadorDecimal;
+    const std::string coma(1, s);
+
+    // New row in a list with rows of other articles.
+    AceptaDialogo({"3150", "4500" + coma + "5", "5445", "4200", "4000", "4300", "3800", "3700", "3200"}, "PESOS");
+    TildaUsuario(Fila(w.LvwVentas, "LISTA MINORISTA"), true);
+    // First row of a list without rows: the dialog's currency.
+    AceptaDialogo({"3150", "1", "2", "3", "4", "5", "6", "7", "8"}, "EUROS");
+    TildaUsuario(Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO"), true);
+    // A changed row.
+    QTreeWidgetItem* distrib = Fila(w.LvwVentas, "LISTA DISTRIBUIDORES");
+    distrib->setText(col::kClase1, QString::fromStdString("4300" + coma + "1234"));
+    distrib->setText(col::kMoneda, "DOLARES");
+    // Unchecked rows: one priced (removed), one never priced (nothing).
+    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
+    // A purchase row edited in the dialog and one unticked.
+    QTreeWidgetItem* plata = Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
+    TildaUsuario(plata, false);
+    AceptaDialogo({"3300" + coma + "5", "0", "0", "0", "0", "0", "0", "0", "0"}, "PESOS");
+    TildaUsuario(plata, true);
+    TildaUsuario(Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"), false);
+
+    ASSERT_TRUE(Graba());
+    Confirma();
+    EXPECT_FALSE(w.HayError);
+
+    // The new row of the retail list: the dialog's prices, the list's ConIva and currency.
+    EXPECT_EQ(Precio("   2", "V", "PRECIO1"), "4500.5");
+    EXPECT_EQ(Precio("   2", "V", "COSTO"), "3150");
+    EXPECT_EQ(Precio("   2", "V", "CONIVA"), "1");
+    EXPECT_EQ(platform::text::Trim(Precio("   2", "V", "IDMONEDA")), "DOL");
+    EXPECT_EQ(Precio("   2", "V", "NOMBRE"), "LISTA MINORISTA");
+    EXPECT_EQ(Precio("   2", "V", "DESDETRIGGER"), "0");
+    // The first row of a list: no IVA, the currency chosen.
+    EXPECT_EQ(Precio("   4", "V", "PRECIO8"), "8");
+    EXPECT_EQ(Precio("   4", "V", "CONIVA"), "0");
+    EXPECT_EQ(platform::text::Trim(Precio("   4", "V", "IDMONEDA")), "EUR");
+    // The changed row, its four decimals kept; its other columns as they were.
+    EXPECT_EQ(Precio("   3", "V", "PRECIO1"), "4300.1234");
+    EXPECT_EQ(platform::text::Trim(Precio("   3", "V", "IDMONEDA")), "DOL");
+    EXPECT_EQ(Precio("   3", "V", "Utilidad"), "33");
+    // The unchecked sale row removed; nothing for the never-priced list.
+    EXPECT_EQ(Precio("   1", "V", "COSTO"), "<sin fila>");
+    EXPECT_EQ(Precio("   5", "V", "COSTO"), "<sin fila>");
+    // The purchase row edited in the dialog is written; the unticked one is removed,
+    // the other article's row with the same supplier code is spared.
+    EXPECT_EQ(Precio("0006", "C", "COSTO"), "3300.5");
+    EXPECT_EQ(Precio("0001", "C", "COSTO"), "<sin fila>");
+    EXPECT_EQ(Precio("0001", "C", "COSTO", "                      109"), "1");
+    EXPECT_TRUE(op_.Asked().size() == 3u);
+}
+
+TEST_P(GrabarListas, FalloDelArticuloDeshaceLasListas) {
+    auto& w = Abre();
+    Carga("101");
+    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
+    AceptaDialogo({"3150", "1", "2", "3", "4", "5", "6", "7", "8"}, "PESOS");
+    TildaUsuario(Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO"), true);
+    const long antes = Filas101();
+    ASSERT_TRUE(Graba());
+    // The article row's statement fails in the same transaction: everything goes back.
+    auto& db = database::gDBPrincipal();
+    db.EjecutaConsultaSQL("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('" + k101 + "', 'DUPLICADO')");
+    ASSERT_TRUE(db.UltimaSentenciaFallo());
+    db.DeshaceTransaccion();
+    EXPECT_EQ(Filas101(), antes);
+    EXPECT_EQ(Precio("   1", "V", "COSTO"), "3150");
+    EXPECT_EQ(Precio("   4", "V", "COSTO"), "<sin fila>");
+    // A retried save runs both passes again, and then commits.
+    ASSERT_TRUE(Graba());
+    Confirma();
+    EXPECT_EQ(Precio("   1", "V", "COSTO"), "<sin fila>");
+    EXPECT_EQ(Precio("   4", "V", "PRECIO8"), "8");
+}
+
+TEST_P(GrabarListas, FalloDeUnaFilaSeDevuelveSinMensaje) {
+    auto& w = Abre();
+    Carga("101");
+    Fila(w.LvwVentas, "LISTA MAYORISTA")->setText(col::kClase1, "1");
+    Ejecuta("DROP TABLE TA_MONEDAS");  // the currency of the changed row cannot be read
+    EXPECT_FALSE(Graba());
+    EXPECT_TRUE(w.HayError);
+    database::gDBPrincipal().DeshaceTransaccion();
+    EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, GrabarListas, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "es_AR"); });
+
+// ---- New purchase-list entry ----
+
+TEST_F(PestanaListas, NuevaListaDeCompras) {
+    auto& w = Abre();
+    Carga("101");
+    w.cmdNuevaListaCompras->click();
+    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    EXPECT_EQ(w.TextoCampo("NLCCuentaProveedor"), "2001");
+    EXPECT_EQ(w.TextoCampo("NLCCodigoArt"), "P2001-101");
+    EXPECT_EQ(w.TextoCampo("NLCCosto"), w.TextoCampo("COSTO"));
+    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "...");
+    ASSERT_EQ(w.cmbNLCMoneda->count(), 3);
+    EXPECT_EQ(w.cmbNLCMoneda->currentIndex(), -1);
+    EXPECT_EQ(w.cmbNLCMoneda->itemText(1).toStdString(), "DOLARES" + std::string(100, ' ') + "DOL");
+
+    // The same supplier and list again: refused in the label, nothing written.
+    const long filas = Contar("Tormiral");
+    w.cmdAltaNLC->click();
+    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "El articulo ya existe en la lista 0001 del proveedor 2001");
+    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    EXPECT_EQ(Contar("Tormiral"), filas);
+
+    // The three missing entries, in order.
+    struct Caso {
+        const char* cuenta;
+        const char* codigo;
+        const char* costo;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{"", "X1", "10", "Debe informar la cuenta del proveedor!"},
+                          Caso{"2005", " ", "10", "Debe informar el código de articulo del proveedor!"},
+                          Caso{"2005", "X1", "", "Debe informar el costo del producto!"},
+                          Caso{"2005", "X1", "diez", "Debe informar el costo del producto!"},
+                          Caso{"2005", "X1", "12a", "Debe informar el costo del producto!"},
+                          Caso{"2005", "X1", ",", "Debe informar el costo del producto!"}}) {
+        SCOPED_TRACE(c.mensaje);
+        items::PonTextoControl(w.Campo("NLCCuentaProveedor"), c.cuenta);
+        items::PonTextoControl(w.Campo("NLCCodigoArt"), c.codigo);
+        items::PonTextoControl(w.Campo("NLCCosto"), c.costo);
+        op_.AnswerMsgBox(platform::ui::vbOK).Text(c.mensaje).Title("Aviso").Style(vbInformation);
+        w.cmdAltaNLC->click();
+        EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    }
+    EXPECT_EQ(Contar("Tormiral"), filas);
+
+    // A supplier without a purchase list, no currency: header and row, the view reloaded.
+    items::PonTextoControl(w.Campo("NLCCuentaProveedor"), "2005");
+    items::PonTextoControl(w.Campo("NLCCodigoArt"), "LDA-101");
+    items::PonTextoControl(w.Campo("NLCCosto"), "2.990,5");  // read as the currency conversion does
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Articulo agregado correctamente!").Title("Aviso").Style(vbInformation);
+    w.cmdAltaNLC->click();
+    EXPECT_TRUE(w.frmNLCFrame->isHidden());
+    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "");
+    EXPECT_EQ(Contar("TormiralCAB", "IDLISTA = '2005' AND TIPOLISTA = 'C'"), 1);
+    EXPECT_EQ(Precio("2005", "C", "COSTO"), "2990.5");
+    EXPECT_EQ(platform::text::Trim(Precio("2005", "C", "IDMONEDA")), "");
+    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 3);
+    const QTreeWidgetItem* nueva = Fila(w.LvwCompras, "LACTEOS D'ALESSANDRO HNOS. \u00A6 LDA-101");
+    ASSERT_TRUE(nueva);
+    EXPECT_TRUE(Marcada(nueva));
+
+    // "Cancelar" only hides the frame; the entries stay.
+    w.cmdNuevaListaCompras->click();
+    items::PonTextoControl(w.Campo("NLCCodigoArt"), "QUEDA");
+    w.cmdNLCCancelar->click();
+    EXPECT_TRUE(w.frmNLCFrame->isHidden());
+    EXPECT_EQ(w.TextoCampo("NLCCodigoArt"), "QUEDA");
+}
+
+TEST_F(PestanaListas, ImagenDeLaPestana) {
+    auto& w = Abre();
+    Carga("101");
+    w.SSTab1->setCurrentIndex(3);
+    w.show();
+    QApplication::processEvents();
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    const QImage imagen = w.grab().toImage();
+    EXPECT_FALSE(imagen.isNull());
+    EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_listas.png", "PNG"));
+    w.hide();
+}
+
+}  // namespace

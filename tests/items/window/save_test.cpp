@@ -1,0 +1,563 @@
+// The standard item window's save on the demo database: a changed, a new and
+// a deleted article read back; a failure at any statement leaves every table
+// as it was; a retried save runs whole; what committed reaches a point of
+// sale, and a point of sale that refuses leaves the local save.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "items/pictures/article_pictures.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "platform/ado/sqlite_faults.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/program_end.h"
+#include "platform/util/regional.h"
+#include "session/config_fixture.h"
+#include "session/startup.h"
+#include "session/startup_values.h"
+#include "support/env_guard.h"
+
+namespace {
+
+using items::ventana::FrmMA_Articulos;
+using platform::ui::ScriptedOperator;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+std::string K(const std::string& c, int n = 25) { return platform::suite::gUtilGeneral().AnchoFijo(c, n); }
+const std::string k8 = K("8");
+
+// Every table a save or a deletion writes, with the rows of the articles.
+const char* const kTablas[] = {"Quendaril",  "S_TA_EQUIV",         "V_MA_ARTCATREL", "V_MA_INSUMOS",
+                               "V_MA_INSUMOSTAREAS", "Drelkamor", "Tormiral",       "TormiralCAB",
+                               "Tormiral_BORRADOR",  "Quendaril_REL", "TA_CONFIGURACION", "V_TA_FAMILIAS",
+                               "v_ta_politicaprecios"};
+
+// The station's locale, and the main connection through the SQLite ODBC driver.
+struct Caso {
+    const char* locale;
+    bool odbc;
+};
+
+class Grabacion : public itemstest::VentanaArticulosEnLocale<Caso> {
+protected:
+    void BaseAbierta() override {
+        if (GetParam().odbc) {
+            database::LiberaInstancias();
+            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
+        }
+    }
+    void SetUp() override {
+        VentanaArticulosEnLocale::SetUp();
+        Ejecuta("DELETE FROM V_TA_TPV");
+        Configura("RutaImagenes", imagenes_.path());
+        ado::sqlite_faults::Reset();
+    }
+    void TearDown() override {
+        ado::sqlite_faults::Reset();
+        VentanaArticulosEnLocale::TearDown();
+    }
+
+    // One value of a query on the test's own connection; "<sin fila>" or "<null>".
+    std::string V(const std::string& sql) { return V(directa_, sql); }
+    static std::string V(ado::Connection& c, const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, c);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        return v.IsNull() ? "<null>" : v.AsText();
+    }
+    // Every row of the tables a save writes, as text.
+    std::string Estado() {
+        std::string s;
+        for (const char* t : kTablas) {
+            ado::Recordset rs;
+            rs.Open(std::string("SELECT * FROM ") + t, directa_);
+            std::vector<std::string> filas;
+            for (; !rs.Eof(); rs.MoveNext()) {
+                std::string f;
+                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
+                filas.push_back(f);
+            }
+            std::sort(filas.begin(), filas.end());
+            s += std::string(t) + ":\n";
+            for (const auto& f : filas) s += "  " + f + "\n";
+        }
+        return s;
+    }
+
+    // The changed article of the tests: article 8 with a new description,
+    // cost, categories, components, a task, a unit and a document.
+    void CambiaArticulo8() {
+        EnterCodigo("8");
+        ASSERT_TRUE(w_->ArticuloCargado);
+        ASSERT_FALSE(w_->HayError);
+        Pon("descripcion", "LAMPARA LED 9W D'ANGELO");
+        Pon("Costo", "1900,5");
+        Pon("UD_CPRA", "DOC");
+        w_->TxtCoeficiente[0]->setText("12");
+        w_->Categorias = {"", "1", "10"};
+        w_->MSFlexGrid2->SetRows(3);
+        const char* comp[][5] = {{"3", "TORNILLO", "UN", "2", "1"}, {"*", "ZOCALO E27", "UN", "1", "0"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c) w_->MSFlexGrid2->SetTextMatrix(r + 1, c, comp[r][c]);
+        w_->MSFlexGrid4->SetRows(2);
+        w_->MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
+        w_->MSFlexGrid4->SetTextMatrix(1, 1, "ETIQUETADO");
+        w_->MSFlexGrid4->SetTextMatrix(1, 2, "12");
+        w_->MSFlexGrid4->SetTextMatrix(1, 3, "30");
+        w_->DocumentosRelacionados = {{"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
+    }
+
+    testsupport::TestFolder imagenes_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, Grabacion,
+                         testing::Values(Caso{"C", false}, Caso{"es_AR.UTF-8", false}, Caso{"es_AR.UTF-8", true}),
+                         [](const testing::TestParamInfo<Caso>& i) {
+                             return std::string(i.param.locale[0] == 'C' ? "C" : "esAR") + (i.param.odbc ? "_odbc" : "");
+                         });
+
+TEST_P(Grabacion, ChangedArticleIsWrittenWithItsRelatedRows) {
+    Abre();
+    CambiaArticulo8();
+    const std::string alta = V("SELECT FhAlta FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
+    EXPECT_EQ(V("SELECT COSTO FROM Quendaril" + c), ado::Value(ado::Currency::FromRaw(19005000)).AsText());
+    EXPECT_NE(V("SELECT FhUltimoCosto FROM Quendaril" + c), "<null>");
+    EXPECT_EQ(V("SELECT FhAlta FROM Quendaril" + c), alta);  // never written by a change
+    EXPECT_EQ(V("SELECT DESDETRIGGER FROM Quendaril" + c), "0");
+    EXPECT_EQ(V("SELECT usuario FROM Quendaril" + c), "ADMIN");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c + " AND IDCATEGORIA = '  10'"), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");
+    EXPECT_EQ(V("SELECT CANTIDAD FROM V_MA_INSUMOS" + c + " AND IDARTICULOINSUMO = '" + K("*ZOCALO E27") + "'"), "1");
+    EXPECT_EQ(V("SELECT MINUTOS FROM V_MA_INSUMOSTAREAS" + c + " AND IDTAREA = 'ETIQ'"), "12");
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'DOC' AND IDUNIDAD_EQUIV = 'UN'"), "12");
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'UN' AND IDUNIDAD_EQUIV = 'UN'"), "1");
+    // The sale rows take the new cost, the purchase rows keep theirs.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND COSTO <> 1900.5"), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril_REL" + c), "1");
+    EXPECT_EQ(V("SELECT OBSERVACIONES FROM Quendaril_REL" + c), "Ficha tecnica");
+    EXPECT_EQ(V("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'RESPETAPORCENTAJE'"),
+              w_->ChkRespetaPorcentaje->isChecked() ? "SI" : "NO");
+    // Movements without a cost stay so: the article had a cost when loaded.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor" + c + " AND Costo = 0"), "2");
+    // The statement list left holds the trigger reset, the script its run.
+    EXPECT_THAT(w_->Sentencias, testing::ElementsAre(testing::StartsWith("UPDATE Quendaril SET DESDETRIGGER=0")));
+    EXPECT_EQ(w_->ScriptEjecutado.rfind("BEGIN TRANSACTION \r\r\rUPDATE Quendaril SET DESDETRIGGER=0", 0), 0u);
+}
+
+TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
+    Ejecuta("UPDATE Quendaril SET COSTO = 0 WHERE IDARTICULO = '" + k8 + "'");
+    Abre();
+    EnterCodigo("8");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    Pon("Costo", "12,5");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE IDARTICULO = '" + k8 + "' AND Costo = 12.5"), "2");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE Costo = 1830.5"), "1");
+}
+
+TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
+    Abre();
+    auto preparaNuevo = [&] {
+        w_->EsNuevo = true;
+        w_->ArticuloCargado = false;
+        Pon("IdArticulo", "90001");
+        Pon("descripcion", "YERBA MATE D'ALESSIO 1KG");
+        Pon("IdUnidad", "UN");
+        Pon("Costo", "1000,5");
+        Pon("precio1", "1500");
+        w_->Categorias = {"", "3"};
+    };
+    preparaNuevo();
+    op_.AnswerMsgBox(vbYes)
+        .Text("¿Desea agregar el artículo a todas las listas de precios de ventas?")
+        .Title("ATENCIÓN");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    const std::string k = K("90001");
+    const std::string c = " WHERE IDARTICULO = '" + k + "'";
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "YERBA MATE D'ALESSIO 1KG");
+    EXPECT_NE(V("SELECT FhAlta FROM Quendaril" + c), "<null>");
+    const std::string listas = V("SELECT COUNT(*) FROM TormiralCAB WHERE TIPOLISTA = 'V'");
+    EXPECT_EQ(listas, "8");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND MODIFICAPRECIOS = '0123'"), listas);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND COSTO = 1000.5 AND PRECIO1 = 1500"), listas);
+    EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND IDLISTA = '   6'"), "YERBA MATE D'ALESSIO 1KG");
+    EXPECT_EQ(V("SELECT NOMBRE FROM Tormiral" + c + " AND IDLISTA = '   6'"), "LISTA SUPERMERCADOS");
+    // The shared box of twelve units, and the identity row.
+    EXPECT_EQ(V("SELECT PARATODOS FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'DOC' AND IDUNIDAD_EQUIV = 'UN'"),
+              ado::Value(true).AsText());
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'UN' AND IDUNIDAD_EQUIV = 'UN'"), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
+
+    // The same code again: the database refuses the row, nothing is written,
+    // the typed values stay.
+    const std::string antes = Estado();
+    w_->HayError = false;
+    preparaNuevo();
+    Pon("descripcion", "OTRA YERBA");
+    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
+    // Through ODBC the SQLite driver reports its own constraint number (19),
+    // not SQL Server's 2627: the save fails all the same, with the general box.
+    const bool odbc = GetParam().odbc;
+    if (odbc) op_.AnswerMsgBox(3).TextContains("UNIQUE constraint failed");
+    else op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(w_->CodigoDuplicado, !odbc);
+    EXPECT_EQ(w_->MantenerValores, !odbc);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "OTRA YERBA");
+}
+
+TEST_P(Grabacion, ZeroFilledCodeServesEveryStep) {
+    Configura("ART_RellenarCodigo", "SI");
+    Configura("ART_AnchoCodigo", "6");
+    Abre();
+    w_->EsNuevo = true;
+    Pon("IdArticulo", "4711");
+    Pon("descripcion", "PINZA UNIVERSAL 8 PULGADAS");
+    Pon("IdUnidad", "UN");
+    w_->Categorias = {"", "1"};
+    op_.AnswerMsgBox(platform::ui::vbNo).Title("ATENCIÓN");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(T("IdArticulo"), "004711");
+    const std::string c = " WHERE IDARTICULO = '" + K("004711") + "'";
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril" + c), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c), "2");  // identity and the shared box
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), "0");    // answered No
+}
+
+TEST_P(Grabacion, DeletionRemovesTheArticleItsRowsAndItsVariants) {
+    const std::string variante = "8|M|42|ROJO";
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, TalleDefault) VALUES ('" + variante +
+            "', 'LAMPARA VARIANTE', 'UN', '42')");
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + variante +
+            "', 'CJ', 'UN', 10)");
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, TalleDefault) VALUES ('8X|M|42|ROJO', "
+            "'OTRO ARTICULO', 'UN', '42')");
+    Ejecuta("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, COSTO) VALUES ('" + k8 + "', 'B', '', 1)");
+    Abre();
+    EnterCodigo("8");
+    ASSERT_GT(std::stol(V("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + k8 + "'")), 0);
+    w_->EsNuevo = false;
+    w_->ArticuloCargado = false;
+    w_->EsBaja = true;
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "Tormiral_BORRADOR"})
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + " WHERE IDARTICULO = '" + k8 + "'"), "0") << t;
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + variante + "'"), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV WHERE IDARTICULO = '" + variante + "'"), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '8X|M|42|ROJO'"), "1");
+    // The window was cleared for the next article.
+    EXPECT_FALSE(w_->EsBaja);
+}
+
+// Draft mode keeps the changed prices as the draft base row and leaves the
+// article, its price rows and their costs alone.
+TEST_P(Grabacion, DraftSaveWritesOnlyTheDraftBaseRow) {
+    Abre();
+    w_->pBorrador = true;
+    EnterCodigo("8");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
+    const std::string precio = V("SELECT PRECIO1 FROM Quendaril" + c);
+    const std::string costos = V("SELECT SUM(COSTO) FROM Tormiral" + c + " AND TIPOLISTA = 'V'");
+    Pon("precio1", "9999");
+    Pon("Costo", "1999");
+    Pon("descripcion", "NO SE GRABA");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(V("SELECT PRECIO1 FROM Tormiral_BORRADOR" + c + " AND TIPOLISTA = 'B'"),
+              ado::Value(ado::Currency::FromInt(9999)).AsText());
+    EXPECT_EQ(V("SELECT PRECIO1 FROM Quendaril" + c), precio);
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W LUZ FRIA E27");
+    EXPECT_EQ(V("SELECT SUM(COSTO) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), costos);
+}
+
+// A failure at each statement of the transaction in turn: every table as it
+// was, one box after the rollback, HayError set, the typed values kept. The
+// last run, whose fault no longer fires, commits.
+TEST_P(Grabacion, ChangedArticleFailingAtAnyStatementWritesNothing) {
+    Abre();
+    CambiaArticulo8();
+    const std::string antes = Estado();
+    int fallidas = 0;
+    for (int n = 0; n < 400; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n));
+        ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
+        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        w_->HayError = false;
+        w_->GrabarRegistro();
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+            // Fewer statements than n: the save ran whole.
+            EXPECT_FALSE(w_->HayError);
+            EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
+            EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
+            break;
+        }
+        ++fallidas;
+        EXPECT_TRUE(w_->HayError);
+        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        ASSERT_EQ(Estado(), antes);
+        EXPECT_EQ(T("descripcion"), "LAMPARA LED 9W D'ANGELO");
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    }
+    EXPECT_GT(fallidas, 20);
+    ado::sqlite_faults::Reset();
+}
+
+TEST_P(Grabacion, RetryRunsTheWholeSaveAgain) {
+    Abre();
+    CambiaArticulo8();
+    // A document row is refused while the marker row exists; the authorised
+    // work (run once per save, in its transaction) removes the marker on the
+    // second run only.
+    Ejecuta("CREATE TRIGGER rechaza_doc BEFORE INSERT ON Quendaril_REL WHEN "
+            "(SELECT COUNT(*) FROM TA_CONFIGURACION WHERE CLAVE = 'RECHAZA_DOC') > 0 "
+            "BEGIN SELECT RAISE(ABORT, 'documento rechazado'); END");
+    Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'RECHAZA_DOC', 'SI')");
+    int corridas = 0;
+    w_->TrabajoAutorizado = [&] {
+        if (++corridas == 2) database::gDBPrincipal().EjecutaConsultaSQL("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'RECHAZA_DOC'");
+        return true;
+    };
+    op_.AnswerMsgBox(4);  // retry, in the error reporter's box
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(corridas, 2);
+    EXPECT_FALSE(w_->TrabajoAutorizado);
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril_REL WHERE IDARTICULO = '" + k8 + "'"), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO = '" + k8 + "'"), "2");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM TA_CONFIGURACION WHERE CLAVE = 'RECHAZA_DOC'"), "0");
+}
+
+// The authorised work fails: the whole save with it.
+TEST_P(Grabacion, AuthorisedWorkThatFailsFailsTheSave) {
+    Abre();
+    CambiaArticulo8();
+    const std::string antes = Estado();
+    w_->TrabajoAutorizado = [] {
+        database::gDBPrincipal().EjecutaConsultaSQL("UPDATE Quendaril SET COSTO = 1 WHERE IDARTICULO = '" + K("3") + "'");
+        return false;
+    };
+    op_.AnswerMsgBox(3);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_FALSE(w_->TrabajoAutorizado);
+}
+
+TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
+    const std::string origen = carpeta_.file("foto.png");
+    QImage img(800, 400, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(origen)));
+    Abre();
+    EnterCodigo("8");
+    Pon("RutaImagen", "\"" + origen + "\"");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    const auto archivos = items::imagenes::ArchivosImagen(imagenes_.path(), "8", 0);
+    for (const auto& a : archivos) EXPECT_TRUE(std::filesystem::exists(a)) << a;
+    EXPECT_EQ(QImage(QString::fromStdString(archivos[1])).width(), items::imagenes::kLadosMiniaturas[0]);
+    EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), archivos[0]);
+    EXPECT_EQ(V("SELECT Imagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), ado::Value(true).AsText());
+    // No temporary file is left.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(imagenes_.path()))
+        EXPECT_EQ(e.path().string().find(".guardando"), std::string::npos) << e.path();
+
+    // An empty path removes them.
+    Pon("RutaImagen", "");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    for (const auto& a : archivos) EXPECT_FALSE(std::filesystem::exists(a)) << a;
+}
+
+TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
+    Abre();
+    EnterCodigo("8");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    const std::string antes = Estado();
+    int fallidas = 0;
+    for (int n = 0; n < 200; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n));
+        ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error, after the rollback
+        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        w_->EsNuevo = false;
+        w_->ArticuloCargado = false;
+        w_->EsBaja = true;
+        w_->HayError = false;
+        w_->GrabarRegistro();
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+            EXPECT_FALSE(w_->HayError);
+            EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "0");
+            break;
+        }
+        ++fallidas;
+        EXPECT_TRUE(w_->HayError);
+        EXPECT_FALSE(w_->EsBaja);
+        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        ASSERT_EQ(Estado(), antes);
+    }
+    EXPECT_GE(fallidas, 4);
+}
+
+// A point of sale standing for its server in a SQLite file of its own.
+class PuntoDeVenta : public Grabacion {
+protected:
+    void SetUp() override {
+        Grabacion::SetUp();
+        std::filesystem::copy_file(testsupport::TemplateDatabasePath(), pos_.file("SUC1.db"));
+        servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + pos_.path());
+        Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
+                "VALUES ('   1', 'Sucursal Centro', 'POS1', 'SUC1', 0, 0)");
+        remota_.Open("Provider=SQLite;Data Source=" + pos_.file("SUC1.db") + ";");
+    }
+    void TearDown() override {
+        remota_.Close();
+        Grabacion::TearDown();
+        servidores_.reset();
+    }
+    std::string R(const std::string& sql) { return V(remota_, sql); }
+
+    testsupport::TestFolder pos_;
+    std::unique_ptr<testsupport::EnvGuard> servidores_;
+    ado::Connection remota_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, PuntoDeVenta, testing::Values(Caso{"es_AR.UTF-8", false}),
+                         [](const testing::TestParamInfo<Caso>&) { return std::string("esAR"); });
+
+TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
+    Abre();
+    w_->EsNuevo = true;
+    Pon("IdArticulo", "90002");
+    Pon("descripcion", "MATE DE CALABAZA D'ORO");
+    Pon("IdUnidad", "UN");
+    Pon("Costo", "2500,75");
+    Pon("UD_CPRA", "CJ");
+    w_->TxtCoeficiente[0]->setText("6");
+    w_->Categorias = {"", "10", "11"};
+    w_->MSFlexGrid2->SetRows(2);
+    const char* comp[5] = {"3", "TORNILLO", "UN", "2", "1"};
+    for (int c = 0; c < 5; ++c) w_->MSFlexGrid2->SetTextMatrix(1, c, comp[c]);
+    w_->MSFlexGrid4->SetRows(2);
+    w_->MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
+    w_->MSFlexGrid4->SetTextMatrix(1, 2, "3");
+    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    const std::string c = " WHERE IDARTICULO = '" + K("90002") + "'";
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
+    EXPECT_EQ(R("SELECT DESDETRIGGER FROM Quendaril" + c), "0");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "1");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
+    EXPECT_EQ(R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
+    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "8");
+
+    w_->EsNuevo = false;
+    w_->ArticuloCargado = false;
+    w_->EsBaja = true;
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral"}) {
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
+        EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
+    }
+}
+
+TEST_P(PuntoDeVenta, RefusingPointOfSaleLeavesTheLocalSave) {
+    remota_.Execute("CREATE TRIGGER rechaza BEFORE UPDATE ON Quendaril BEGIN SELECT RAISE(ABORT, 'sucursal cerrada'); END");
+    Abre();
+    CambiaArticulo8();
+    op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
+    op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W LUZ FRIA E27");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO = '" + k8 + "'"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A failed save sends nothing to the point of sale: neither at any statement
+// of a changed article nor with a duplicate key on a new article's row.
+TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
+    Abre();
+    CambiaArticulo8();
+    const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
+    const std::string remotoAntes = R("SELECT DESCRIPCION FROM Quendaril" + c) + "|" +
+                                    R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c) + "|" +
+                                    R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c);
+    int fallidas = 0;
+    for (int n = 0; n < 400; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n));
+        ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(3);
+        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        w_->HayError = false;
+        w_->GrabarRegistro();
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
+        ++fallidas;
+        EXPECT_TRUE(w_->HayError);
+        ASSERT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c) + "|" + R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c) + "|" +
+                      R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c),
+                  remotoAntes);
+    }
+    EXPECT_GT(fallidas, 20);
+    ado::sqlite_faults::Reset();
+    // The save that ran whole reached it.
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");
+
+    // A new article whose code exists.
+    w_->EsNuevo = true;
+    w_->ArticuloCargado = false;
+    w_->HayError = false;
+    Pon("IdArticulo", "8");
+    Pon("descripcion", "DUPLICADO");
+    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
+    op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_TRUE(w_->CodigoDuplicado);
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND MODIFICAPRECIOS = '0123'"), "0");
+}
+
+}  // namespace
