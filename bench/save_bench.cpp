@@ -204,5 +204,7 @@ bool RunSaveBench() {
     std::printf("article save (%d new articles, %zu sale lists, 10 components, 2 tasks, 3+4 units; %.3f s) ratio: %.2f "
                 "(limit 5.00) %s\n",
                 kArticulos, listas.size(), tCapa, ratio, ok ? "OK" : "OVER");
+    // Flushed now: a process started later must not inherit the line unwritten.
+    std::fflush(stdout);
     return ok;
 }
