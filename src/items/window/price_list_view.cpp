@@ -7,6 +7,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
+#include "platform/vb/resume.h"
 #include "session/saved_values.h"
 
 namespace items {
@@ -40,6 +41,7 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
     try {
         return v.ToCurrency();
     } catch (...) {
+        vb::RethrowIfUnwind();
         return std::nullopt;
     }
 }
