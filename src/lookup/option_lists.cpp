@@ -49,8 +49,9 @@ void Elegir(Lib_FrmCons3& frm, const std::string& Titulo, bool marcas,
         frm.ListView1->setHeaderLabels({QString::fromStdString(Titulo)});
         frm.ListView1->header()->resizeSection(0, ancho);
     });
-    for (const auto& [texto, marcada] : filas) {
+    for (const auto& opcion : filas) {
         vb::ResumeNext([&] {
+            const auto& [texto, marcada] = opcion;
             auto* fila = new QTreeWidgetItem(frm.ListView1, {QString::fromStdString(texto)});
             if (marcas) {
                 fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);

@@ -42,7 +42,8 @@ bool Busca(const std::string& tabla, const std::string& campo, const std::string
 void Lib_FrmCons3Tree::CmbSearch_Change() {
     vb::ResumeNext([&] {
         const std::string t = CmbSearch->currentText().toStdString();
-        for (const auto& [clave, nodo] : nodos_) {
+        for (const auto& entrada : nodos_) {
+            auto* const nodo = entrada.second;
             std::pair<std::string, std::string> partes;
             vb::ResumeNext([&] { partes = PartesNodo(nodo->text(0).toStdString()); });
             if (IStartsWith(partes.first, t) || IStartsWith(partes.second, t)) {

@@ -132,9 +132,10 @@ void Lib_FrmCons3Tree::ArmarTreeVAutomatico() {
             h);
         rs.Close();
         marcando_ = true;
-        for (const auto& [codigo, descripcion] : filas)
+        for (const auto& fila : filas)
             vb::RunStep(
                 [&] {
+                    const auto& [codigo, descripcion] = fila;
                     const std::string clave = "A" + codigo;
                     AgregaNodo(PadrePorPrefijo(Claves(), clave), clave, codigo + " - " + descripcion);
                 },
