@@ -1,18 +1,38 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
-BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 export QUENDARIL_HOME ?= $(HOME)/.local/share/quendaril/
 export QUENDARIL_INI ?= $(HOME)/.config/quendaril/
 
-.PHONY: deps configure build test run bench clean
+# The compiler: clang when it is installed (with its precompiled headers it
+# builds this tree in about half of GCC's time), else GCC. A compiler named on
+# the command line (`make test CXX=g++`) builds in a folder of its own.
+ifneq ($(filter command line environment,$(origin CXX)),)
+  BUILD_DIR ?= build-$(notdir $(CXX))
+  COMPILERS = -DCMAKE_CXX_COMPILER=$(CXX) \
+	$(if $(filter command line environment,$(origin CC)),-DCMAKE_C_COMPILER=$(CC))
+else
+  BUILD_DIR ?= build
+  # Looked up when the folder is configured, after deps has installed clang.
+  COMPILERS = $(if $(shell command -v clang++),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
+endif
+
+# The compiler cache: paths inside the tree are hashed relative to it and the
+# working folder is left out, so a clone in another folder reuses what an
+# earlier clone compiled (debug information then names the earlier folder).
+# Precompiled headers need the sloppiness.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: deps configure build test run programs bench sanitize build-time clean
 
 deps:
 	@./scripts/install-deps
 
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(COMPILERS)
 
 configure: deps $(BUILD_DIR)/build.ninja
 
@@ -22,18 +42,43 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The two programs only, without tests and benchmarks.
+programs: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quendaril quendaril-dbinit
+
 # The demo database is built again whenever a file of db/ is newer than it.
 DEMO_DB := $(patsubst %/,%,$(QUENDARIL_HOME))/demo.db
-$(DEMO_DB): $(wildcard db/schema/*.sql db/demo/*.sql) | build
+$(DEMO_DB): $(wildcard db/schema/*.sql db/demo/*.sql) | programs
 	@mkdir -p "$(dir $@)"
 	$(BUILD_DIR)/src/app/quendaril-dbinit --replace --register "(embedded)" "$@" db
 
-run: build $(DEMO_DB)
+run: programs $(DEMO_DB)
 	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;"
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	$(BUILD_DIR)/bench/benchmarks
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built
+# in a folder of its own. The first report ends its process with an error, so
+# the test fails; leaks are reported at each process's exit. The suppressions
+# cover only third-party libraries' own leaks.
+SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(COMPILERS) -DQUENDARIL_SANITIZE=ON
+
+sanitize: deps $(SANITIZE_DIR)/build.ninja
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A clean build and test run of the committed tree, as a fresh clone on two
+# cores with an empty compiler cache; prints its minutes.
+build-time:
+	./scripts/build-time
 
 clean:
 	rm -rf $(BUILD_DIR)

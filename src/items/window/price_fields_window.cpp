@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "items/window/frm_ma_articulos.h"
 #include "items/window/margins.h"
 #include "items/window/price_policy.h"
 #include "items/window/util_controles.h"

@@ -2,11 +2,12 @@
 // window holds, for the window-free price routines.
 #pragma once
 
-#include "items/window/frm_ma_articulos.h"
 #include "items/window/price_block.h"
 #include "items/window/price_fields.h"
 
 namespace items::ventana {
+
+class FrmMA_Articulos;
 
 // The fields of the window by the column they are bound to.
 class CamposVentana : public CamposPrecios {
