@@ -1,7 +1,14 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
+
+# The compiler cache, set in the build folder's compile commands: paths inside
+# the tree are hashed relative to it and the working folder is left out, so a
+# clone in another folder reuses what an earlier clone compiled (debug
+# information then names the earlier folder). Precompiled headers need the
+# sloppiness.
+CCACHE := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+	'-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE)' '-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)'
 export QUENDARIL_HOME ?= $(HOME)/.local/share/quendaril/
 export QUENDARIL_INI ?= $(HOME)/.config/quendaril/
 
@@ -17,14 +24,6 @@ else
   # Looked up when the folder is configured, after deps has installed clang.
   COMPILERS = $(if $(shell command -v clang++),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
 endif
-
-# The compiler cache: paths inside the tree are hashed relative to it and the
-# working folder is left out, so a clone in another folder reuses what an
-# earlier clone compiled (debug information then names the earlier folder).
-# Precompiled headers need the sloppiness.
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := 1
-export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: deps configure build test run programs bench sanitize build-time clean
 
