@@ -6,8 +6,15 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv) {
+    // The program's own folder, where ctest runs it too: the tree's folders
+    // (QUENDARIL_SOURCE_DIR and the others) are named relative to it.
+    std::error_code ec;
+    const auto carpeta = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (!ec) std::filesystem::current_path(carpeta, ec);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     // The station's own data and configuration folders (its cipher key, its

@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,7 +94,9 @@ TEST(OdbcConnectionString, DriverAndTdsVersionComeFromTheEnvironment) {
 }
 
 TEST(OdbcConnectionString, GivenStringsPassThrough) {
-    const std::string ext = std::string("LoadExt=") + QUENDARIL_BUILD_DIR + "/src/quendaril_sqlext.so;";
+    const std::string ext =
+        "LoadExt=" +
+        std::filesystem::absolute(QUENDARIL_BUILD_DIR "/src/quendaril_sqlext.so").lexically_normal().string() + ";";
     struct Case {
         const char* ado;
         std::string odbc;

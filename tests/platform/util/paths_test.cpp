@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 fs::path ExeDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-std::string Normal(const fs::path& p) { return p.lexically_normal().string(); }
+std::string Normal(const fs::path& p) { return fs::absolute(p).lexically_normal().string(); }
 
 TEST(DataFolders, GivenWithOrWithoutTheSeparatorEndInOne) {
     testsupport::TestFolder raiz;
