@@ -1,6 +1,7 @@
-// A local FTP server with a read-write user "u" and a read-only user "ro", a
-// local folder for the files sent and received, and a scripted operator that
-// must see no unscripted prompt.
+// The demo database as the main connection, a local FTP server with a
+// read-write user "u" and a read-only user "ro", a local folder for the files
+// sent and received, and a scripted operator that must see no unscripted
+// prompt.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 
 #include "items/pictures/ftp/cftp.h"
 #include "platform/ui/scripted_operator.h"
+#include "session/config_fixture.h"
 #include "support/local_ftp_server.h"
 #include "support/test_db.h"
 
@@ -43,17 +45,22 @@ inline std::string Lee(const std::string& ruta) {
 
 inline bool Existe(const std::string& ruta) { return QFileInfo::exists(QString::fromStdString(ruta)); }
 
-class ConServidorFtp : public ::testing::Test {
+class ConServidorFtp : public sessiontest::ConBaseDeDatos {
 protected:
     void SetUp() override {
-        guardia_ = std::make_unique<platform::ui::OperatorGuard>(op_);
+        ConBaseDeDatos::SetUp();
         servidor_ = std::make_unique<testsupport::ServidorFtpLocal>(Usuarios(), "127.0.0.1", 0, SinMlsd());
     }
     void TearDown() override {
         servidor_.reset();
-        EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        guardia_.reset();
+        ConBaseDeDatos::TearDown();
+    }
+    // A setting of group DATOS (blank: no row).
+    void Configura(const std::string& clave, const std::string& valor) {
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        if (!valor.empty())
+            Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "')");
+        session::ReiniciaConfiguracion();
     }
     virtual bool SinMlsd() const { return false; }
     std::vector<testsupport::UsuarioFtp> Usuarios() const {
@@ -72,11 +79,7 @@ protected:
     std::string Local(const std::string& nombre) const { return local_.file(nombre); }
 
     testsupport::TestFolder raiz_, local_;
-    platform::ui::ScriptedOperator op_;
     std::unique_ptr<testsupport::ServidorFtpLocal> servidor_;
-
-private:
-    std::unique_ptr<platform::ui::OperatorGuard> guardia_;
 };
 
 // The progress events a client raises.
