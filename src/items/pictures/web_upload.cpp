@@ -143,8 +143,15 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
         Pump();
         return;
     }
-    const std::string comando = "DOWNLOAD=NO;SERVER=" + servidor + ";USUARIO=" + usuario + ";PASSWORD=" + clave +
-                                ";ARCHIVO=" + kArchivoListaWeb + ";DIRWEB=" + remota + ";DIRDESTINO=" + carpeta + ";";
+    // "host:port" names a port other than FTP's own.
+    std::string host = servidor, puerto;
+    if (const auto dos = servidor.find(':'); dos != std::string::npos && servidor.find(':', dos + 1) == std::string::npos) {
+        host = TrimSpace(servidor.substr(0, dos));
+        puerto = TrimSpace(servidor.substr(dos + 1));
+    }
+    const std::string comando = "DOWNLOAD=NO;SERVER=" + host + ";USUARIO=" + usuario + ";PASSWORD=" + clave +
+                                ";ARCHIVO=" + kArchivoListaWeb + ";DIRWEB=" + remota + ";DIRDESTINO=" + carpeta + ";" +
+                                (puerto.empty() ? std::string() : "PUERTO=" + puerto + ";");
     std::string carpetaLista;
     vb::ResumeNext([&] { ftp::EjecutarFTP(comando, Fallo, carpetaLista); });
     vb::ResumeNext([&] { cartel.CartelCerrar(); });

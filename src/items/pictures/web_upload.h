@@ -5,7 +5,8 @@
 //
 // Settings (group DATOS): "RutaImagenes" (the local picture folder; blank:
 // "Imagenes\ImagenesWeb\" is stored and used), "FTP_CODIGOCTA" (the account),
-// "FTP_SERVIDORWEB" (the shop's FTP host, no default), "FTP_USUARIOWEB"
+// "FTP_SERVIDORWEB" (the shop's FTP host, "host" or "host:port", no default),
+// "FTP_USUARIOWEB"
 // (default "akemared") and "FTP_CLAVEWEB" (enciphered; default the account's
 // original password; a value that is no cipher text is taken as written).
 #pragma once
