@@ -54,8 +54,9 @@ public:
     QPushButton* cmdCreateDir;
     QProgressBar* pb;
 
-    // The window's client.
+    // The window's client, and the port Connect uses (FTP's own).
     cFTP& Cliente() { return *mFTP; }
+    long PuertoConexion = 21;
 
     // ---- Events and commands ----
     void cmdConnect_Click();

@@ -30,7 +30,7 @@ std::string Segundos(const QElapsedTimer& reloj) {
 
 void frmMainFTP::cmdConnect_Click() {
     const std::string servidor = S(txtServer->text()), usuario = S(txtUser->text()), clave = S(txtPassword->text());
-    if (!mFTP->OpenConnection(servidor, usuario, clave, 21L)) {
+    if (!mFTP->OpenConnection(servidor, usuario, clave, PuertoConexion)) {
         MsgBox("No se pudo conectar", vbCritical, "Aviso al Operador");
         return;
     }

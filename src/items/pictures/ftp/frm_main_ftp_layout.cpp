@@ -1,8 +1,9 @@
 // The FTP window's controls, placed as designed (twips, 15 to a pixel; places
-// inside a frame are relative to it). The two option frames are wider and a
-// little lower than designed, and the proxy boxes further right, so that the
-// option captions fit at the window's font; the window is tall enough to show
-// the progress bar.
+// inside a frame are relative to it). So that every caption fits at the
+// window's font, the option frames are wider and a little lower than designed,
+// the labels of the user, password and proxy boxes wider (their boxes further
+// right), and the two left buttons of each row wider (the middle ones further
+// right); the window is tall enough to show the progress bar.
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -62,10 +63,10 @@ void frmMainFTP::Disposicion() {
     FraC->setTitle(QStringLiteral("Propiedades de Conexion"));
     Etiqueta(FraC, "lblServer", "Server:", 120, 360, 975);
     txtServer = Control<QLineEdit>(FraC, "txtServer", 1200, 360, 2295, 285);
-    Etiqueta(FraC, "lblUser", "Usuario:", 3720, 360, 840);
-    txtUser = Control<QLineEdit>(FraC, "txtUser", 4560, 360, 1935, 285);
-    Etiqueta(FraC, "lblPassword", "Password:", 3720, 720, 840);
-    txtPassword = Control<QLineEdit>(FraC, "txtPassword", 4560, 720, 1935, 285);
+    Etiqueta(FraC, "lblUser", "Usuario:", 3720, 360, 945);
+    txtUser = Control<QLineEdit>(FraC, "txtUser", 4680, 360, 1815, 285);
+    Etiqueta(FraC, "lblPassword", "Password:", 3720, 720, 945);
+    txtPassword = Control<QLineEdit>(FraC, "txtPassword", 4680, 720, 1815, 285);
     txtPassword->setEchoMode(QLineEdit::Password);
 
     FraModo = Control<QGroupBox>(FraC, "FraModo", 120, 1060, 3975, 760);
@@ -79,11 +80,11 @@ void frmMainFTP::Disposicion() {
     optActive = Opcion(FraConexion, "optActive", "Conexion Activa", 220, 3675);
     optPassive = Opcion(FraConexion, "optPassive", "Conexion Pasiva", 470, 3675);
 
-    Etiqueta(FraC, "lblProxy", "Proxy:", 4320, 1680, 855);
-    TxtProxy = Control<QLineEdit>(FraC, "TxtProxy", 5160, 1680, 1815, 285);
+    Etiqueta(FraC, "lblProxy", "Proxy:", 4320, 1680, 945);
+    TxtProxy = Control<QLineEdit>(FraC, "TxtProxy", 5280, 1680, 1695, 285);
     TxtProxy->setEchoMode(QLineEdit::Password);
-    Etiqueta(FraC, "lblProxyPass", "Password:", 4320, 2040, 855);
-    TxtProxyPass = Control<QLineEdit>(FraC, "TxtProxyPass", 5160, 2040, 1815, 285);
+    Etiqueta(FraC, "lblProxyPass", "Password:", 4320, 2040, 945);
+    TxtProxyPass = Control<QLineEdit>(FraC, "TxtProxyPass", 5280, 2040, 1695, 285);
     TxtProxyPass->setEchoMode(QLineEdit::Password);
 
     cmdConnect = Boton(FraC, "cmdConnect", "&Conectar", 7080, 960, 1455);
@@ -96,15 +97,15 @@ void frmMainFTP::Disposicion() {
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Last Accessed"),
                          QStringLiteral("Attributes")});
-    lv->setColumnWidth(0, platform::ui::TwipsToPixels(3000));
-    lv->setColumnWidth(1, platform::ui::TwipsToPixels(1500));
+    lv->setColumnWidth(0, platform::ui::TwipsToPixels(2850));
+    lv->setColumnWidth(1, platform::ui::TwipsToPixels(1650));
     lv->setColumnWidth(2, platform::ui::TwipsToPixels(2100));
 
-    cmdDownload = Boton(this, "cmdDownload", "Bajar Archivo del Servidor", 120, 5880, 2175);
-    cmdDelete = Boton(this, "cmdDelete", "Eliminar Item", 2400, 5880, 1935);
+    cmdDownload = Boton(this, "cmdDownload", "Bajar Archivo del Servidor", 120, 5880, 2655);
+    cmdDelete = Boton(this, "cmdDelete", "Eliminar Item", 2880, 5880, 1935);
     cmdRefresh = Boton(this, "cmdRefresh", "Refrescar Lista", 6600, 5880, 2175);
-    cmdUpload = Boton(this, "cmdUpload", "Subir Archivo al Server", 120, 6360, 2175);
-    cmdRename = Boton(this, "cmdRename", "Renombrar Archivo", 2400, 6360, 1935);
+    cmdUpload = Boton(this, "cmdUpload", "Subir Archivo al Server", 120, 6360, 2655);
+    cmdRename = Boton(this, "cmdRename", "Renombrar Archivo", 2880, 6360, 1935);
     cmdCreateDir = Boton(this, "cmdCreateDir", "Crear un Directorio", 6600, 6360, 2175);
 
     pb = Control<QProgressBar>(this, "pb", 120, 6840, 8655, 375);
