@@ -213,8 +213,13 @@ void UbicarNotificacionEn(QWidget& Form, long Cerrar, uint8_t Opacidad, int Paso
     if (!(Form.windowFlags() & Qt::WindowStaysOnTopHint)) Form.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const bool nueva = !Form.isVisible();
     Form.show();
-    // Once shown, the window's frame is known: the outer rectangle again.
-    if (nueva) m.Fija(left, top, ancho, alto);
+    // Once shown (and the window manager has framed it) the frame is known:
+    // the outer rectangle again.
+    if (nueva) {
+        Pump();
+        if (!form) return;
+        m.Fija(left, top, ancho, alto);
+    }
     for (int i = 0; i <= 1000 && form; ++i) {
         if (alto > 1515) break;
         Pump();
