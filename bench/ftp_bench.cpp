@@ -23,17 +23,24 @@ namespace {
 
 constexpr qint64 kTamano = 20 * 1024 * 1024;
 constexpr int kArchivos = 5000;
-constexpr int kVueltas = 3;
+constexpr int kVueltas = 7;
 
-double Segundos(const std::function<bool()>& f, bool& ok) {
-    double mejor = 1e9;
+double Una(const std::function<bool()>& f, bool& ok) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!f()) ok = false;
+    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+    return d.count();
+}
+
+// The best time of each side, the two taking turns so that both meet the
+// same load of the machine.
+std::pair<double, double> Turnos(const std::function<bool()>& cliente, const std::function<bool()>& bare, bool& ok) {
+    double a = 1e9, b = 1e9;
     for (int i = 0; i < kVueltas; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!f()) ok = false;
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        mejor = std::min(mejor, d.count());
+        a = std::min(a, Una(cliente, ok));
+        b = std::min(b, Una(bare, ok));
     }
-    return mejor;
+    return {a, b};
 }
 
 size_t AMemoria(char* d, size_t t, size_t n, void* u) {
@@ -143,27 +150,28 @@ bool RunFtpBench() {
     Desnudo bare(servidor->Puerto());
 
     bool ok = true;
-    const double subeCliente = Segundos([&] {
-        std::string l = local.file("grande.bin"), r = "/grande.bin";
-        return cliente.FTPUploadFile(l, r);
-    }, ok);
-    const double subeBare = Segundos([&] { return bare.Sube(local.file("grande.bin"), "grande2.bin"); }, ok);
-    const double bajaCliente = Segundos([&] {
-        std::string l = local.file("bajado.bin"), r = "/grande.bin";
-        return cliente.FTPDownloadFile(l, r);
-    }, ok);
-    const double bajaBare = Segundos([&] { return bare.Baja(local.file("bajado2.bin"), "grande.bin"); }, ok);
+    const auto [subeCliente, subeBare] = Turnos(
+        [&] {
+            std::string l = local.file("grande.bin"), r = "/grande.bin";
+            return cliente.FTPUploadFile(l, r);
+        },
+        [&] { return bare.Sube(local.file("grande.bin"), "grande2.bin"); }, ok);
+    const auto [bajaCliente, bajaBare] = Turnos(
+        [&] {
+            std::string l = local.file("bajado.bin"), r = "/grande.bin";
+            return cliente.FTPDownloadFile(l, r);
+        },
+        [&] { return bare.Baja(local.file("bajado2.bin"), "grande.bin"); }, ok);
     cliente.SetFTPDirectory("/muchos");
-    long entradas = 0;
-    const double listaCliente = Segundos([&] {
-        const items::ftp::cDirList* l = cliente.GetDirectoryListing("*.*");
-        entradas = l ? l->Count() : 0;
-        return entradas == kArchivos;
-    }, ok);
-    const double listaBare = Segundos([&] {
-        QByteArray datos;
-        return bare.Lista("muchos", datos) && datos.count('\n') >= kArchivos;
-    }, ok);
+    const auto [listaCliente, listaBare] = Turnos(
+        [&] {
+            const items::ftp::cDirList* l = cliente.GetDirectoryListing("*.*");
+            return l && l->Count() == kArchivos;
+        },
+        [&] {
+            QByteArray datos;
+            return bare.Lista("muchos", datos) && datos.count('\n') >= kArchivos;
+        }, ok);
     if (!ok || eventos < kTamano / 255) {
         std::printf("ftp bench: a transfer failed (%s), %lld events\n", cliente.GetLastErrorMessage().c_str(),
                     static_cast<long long>(eventos));

@@ -10,13 +10,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -43,6 +45,16 @@ void Pump() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+// Milliseconds of a steady clock.
+int64_t AhoraMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+// During a block transfer pending window events are let through at most every
+// few milliseconds (a pass costs far more than moving a block), and always
+// after the last event.
+constexpr int64_t kIntervaloBombaMs = 10;
+
 // The reply code of a server line ("550 ..."), 0 when it holds none.
 int CodigoRespuesta(const std::string& linea) {
     if (linea.size() < 4 || linea[3] != ' ') return 0;
@@ -50,6 +62,41 @@ int CodigoRespuesta(const std::string& linea) {
         if (linea[i] < '0' || linea[i] > '9') return 0;
     return std::stoi(linea.substr(0, 3));
 }
+
+// A local file written under a temporary name beside its target and put in
+// the target's place, whole, by Commit; an existing target keeps its
+// permissions, a new one is readable by all and written by its owner.
+class ArchivoNuevo {
+public:
+    explicit ArchivoNuevo(const QString& destino) : destino_(destino) {
+        const QFileInfo info(destino);
+        temporal_.setFileTemplate(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+        temporal_.setAutoRemove(true);
+    }
+    bool open() { return !QFileInfo(destino_).isDir() && temporal_.open(); }
+    qint64 write(const char* datos, qint64 n) { return temporal_.write(datos, n); }
+    QString errorString() const { return temporal_.errorString(); }
+    void cancelWriting() { temporal_.close(); }
+    bool commit() {
+        if (!temporal_.flush()) return false;
+        const QFileInfo previo(destino_);
+        const QFileDevice::Permissions permisos =
+            previo.exists() ? QFile::permissions(destino_)
+                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther;
+        temporal_.setPermissions(permisos);
+        std::error_code error;
+        std::filesystem::rename(temporal_.fileName().toStdString(), destino_.toStdString(), error);
+        if (error) return false;
+        temporal_.setAutoRemove(false);
+        temporal_.close();
+        return true;
+    }
+
+private:
+    QString destino_;
+    QTemporaryFile temporal_;
+};
 
 struct InitGlobal {
     InitGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -101,7 +148,7 @@ size_t AMemoria(char* datos, size_t tam, size_t n, void* usuario) {
 struct Flujo {
     std::function<void(int64_t)> avance;  // bytes moved so far
     QFile* origen = nullptr;              // upload
-    QSaveFile* destino = nullptr;         // download
+    ArchivoNuevo* destino = nullptr;      // download
     int64_t movido = 0;
     bool llamado = false;
     bool errorLocal = false;
@@ -420,7 +467,7 @@ const cDirList* cFTP::GetDirectoryListing(const std::string& sFilter) {
     if (!Listado(carpeta_.empty() ? "/" : carpeta_, entradas, "FtpFindFirstFile")) return nullptr;
     for (const EntradaListado& e : entradas) {
         if (!CoincidePatron(e.nombre, sFilter)) continue;
-        if (directorio_.Busca(e.nombre) && directorio_.Busca(e.nombre)->Filename == e.nombre) continue;
+        if (const cDirItem* ya = directorio_.Busca(e.nombre); ya && ya->Filename == e.nombre) continue;
         const ado::DateTime fecha = e.fileTime != 0 ? FechaLocalArchivo(e.fileTime) : ado::DateTime();
         directorio_.Add(e.carpeta ? kAtributoCarpeta : kAtributoNormal, fecha, fecha, fecha, e.tamano, e.nombre);
     }
@@ -477,7 +524,11 @@ void cFTP::Progreso(int64_t hecho, int64_t total) {
         Notificacion().AvanzaProgreso(hecho);
     }
     emit FileTransferProgress(hecho, total);
-    Pump();
+    const int64_t ahora = AhoraMs();
+    if (hecho == total || ahora - ultimaBomba_ >= kIntervaloBombaMs) {
+        Pump();
+        ultimaBomba_ = AhoraMs();
+    }
 }
 
 std::string cFTP::MuestraMB(int64_t lBytes, int64_t lTotal) const {
@@ -552,7 +603,7 @@ bool cFTP::FTPUploadFile(std::string& sLocal, std::string& sRemote) {
 bool cFTP::FTPDownloadFile(std::string& sLocal, std::string& sRemote) {
     bool resultado = false;
     int64_t tamano = 0;
-    std::unique_ptr<QSaveFile> destino;
+    std::unique_ptr<ArchivoNuevo> destino;
     Resultado r;
     Flujo flujo;
     bool transferido = false;
@@ -572,8 +623,8 @@ bool cFTP::FTPDownloadFile(std::string& sLocal, std::string& sRemote) {
         }, manejador);
         // 3. The local file, received beside the target under another name.
         vb::RunStep([&] {
-            destino = std::make_unique<QSaveFile>(Q(sLocal));
-            if (QFileInfo(Q(sLocal)).isDir() || !destino->open(QIODevice::WriteOnly)) {
+            destino = std::make_unique<ArchivoNuevo>(Q(sLocal));
+            if (!destino->open()) {
                 const std::string motivo = destino->errorString().toStdString();
                 destino.reset();
                 throw vb::Error(75, "Path/File access error: " + sLocal + " (" + motivo + ")");
@@ -667,8 +718,8 @@ bool cFTP::SimpleFTPPutFile(const std::string& sLocal, const std::string& sRemot
 bool cFTP::SimpleFTPGetFile(const std::string& sLocal, const std::string& sRemote) {
     const char* rutina = "SimpleFtpGetFile";
     if (!Conectado(rutina)) return false;
-    QSaveFile destino(Q(sLocal));
-    if (QFileInfo(Q(sLocal)).isDir() || !destino.open(QIODevice::WriteOnly)) {
+    ArchivoNuevo destino(Q(sLocal));
+    if (!destino.open()) {
         Resultado r;
         RegistraFallo(rutina, CURLE_WRITE_ERROR, r);
         return false;

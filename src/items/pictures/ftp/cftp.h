@@ -10,7 +10,8 @@
 // carries the password.
 //
 // Block transfers raise FileTransferProgress once per 255 bytes and once at
-// the end with two equal counts, pumping pending window events after each.
+// the end with two equal counts; pending window events are let through after
+// an event when 10 ms have passed since they last were, and after the last.
 // An operation started from such an event while the transfer runs fails at
 // once with code 93.
 //
@@ -129,8 +130,9 @@ private:
     bool pasivo_ = false;
     bool ocupado_ = false;
     bool callado_ = false;  // a failure that is only a test: not shown
-    // Progress of the running block transfer.
+    // Progress of the running block transfer, and when events were last let through.
     int64_t avisado_ = 0;
+    int64_t ultimaBomba_ = 0;
 };
 
 }  // namespace items::ftp

@@ -39,9 +39,8 @@ int Mes(const QString& nombre) {
 
 void cDirList::Add(uint32_t lAttrib, ado::DateTime dtCreationTime, ado::DateTime dtLastAccessTime,
                    ado::DateTime dtLastWriteTime, int64_t lFileSize, const std::string& sFilename) {
-    for (const cDirItem& e : items_)
-        if (e.Filename == sFilename)
-            throw vb::Error(457, "This key is already associated with an element of this collection");
+    if (exacto_.count(sFilename))
+        throw vb::Error(457, "This key is already associated with an element of this collection");
     cDirItem e;
     e.ReadOnly = lAttrib & kAtributoSoloLectura;
     e.Hidden = lAttrib & kAtributoOculto;
@@ -57,10 +56,16 @@ void cDirList::Add(uint32_t lAttrib, ado::DateTime dtCreationTime, ado::DateTime
     e.LastWriteTime = dtLastWriteTime;
     e.FileSize = lFileSize;
     e.Filename = sFilename;
+    exacto_.emplace(sFilename, items_.size());
+    plegado_.emplace(Q(sFilename).toCaseFolded().toStdString(), items_.size());
     items_.push_back(std::move(e));
 }
 
-void cDirList::Clear() { items_.clear(); }
+void cDirList::Clear() {
+    items_.clear();
+    exacto_.clear();
+    plegado_.clear();
+}
 
 const cDirItem& cDirList::Item(long index) const {
     if (index < 1 || index > Count()) throw vb::Error(9, "Subscript out of range");
@@ -73,11 +78,9 @@ const cDirItem& cDirList::Item(const std::string& nombre) const {
 }
 
 const cDirItem* cDirList::Busca(const std::string& nombre) const {
-    for (const cDirItem& e : items_)
-        if (e.Filename == nombre) return &e;
-    const QString buscado = Q(nombre);
-    for (const cDirItem& e : items_)
-        if (Q(e.Filename).compare(buscado, Qt::CaseInsensitive) == 0) return &e;
+    if (const auto it = exacto_.find(nombre); it != exacto_.end()) return &items_[it->second];
+    if (const auto it = plegado_.find(Q(nombre).toCaseFolded().toStdString()); it != plegado_.end())
+        return &items_[it->second];
     return nullptr;
 }
 

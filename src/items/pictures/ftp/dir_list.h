@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/value.h"
@@ -64,6 +65,8 @@ public:
 
 private:
     std::vector<cDirItem> items_;
+    // Position by exact name, and of the first entry by case-folded name.
+    std::unordered_map<std::string, size_t> exacto_, plegado_;
 };
 
 // A file time (100-nanosecond units since 1 January 1601, UTC) as a local
