@@ -14,6 +14,8 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/pictures/picture_panel.h"
+#include "items/window/picture_panel_host.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -114,25 +116,9 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     lbltitulo = new QLabel("Actualizacion de articulos", panel);
     lbltitulo->setObjectName("lbltitulo");
     lbltitulo->setWordWrap(true);
-    LblMensaje = new QLabel("Imagen", panel);
-    LblMensaje->setObjectName("LblMensaje");
-    PicLogo = new QLabel(panel);
-    PicLogo->setObjectName("PicLogo");
-    PicLogo->setFrameShape(QFrame::Box);
-    PicLogo->setMinimumHeight(TwipsToPixels(2400));
-    imglogo = new QLabel(panel);
-    imglogo->setObjectName("imglogo");
-    imglogo->hide();
-    txtCodigoBarra = new QLineEdit(panel);
-    txtCodigoBarra->setObjectName("txtCodigoBarra");
-    txtCodigoBarra->setProperty("DataField", "CodigoBarra");
-    txtCodigoBarra->setMaxLength(25);
-    txtCodigoBarra->setToolTip("Para descargar una imagen debe tener el codigo de barra");
+    PanelImagen1 = CreaPanelImagen(*this, panel);
     vp->addWidget(lbltitulo);
-    vp->addWidget(LblMensaje);
-    vp->addWidget(PicLogo);
-    vp->addWidget(txtCodigoBarra);
-    vp->addStretch(1);
+    vp->addWidget(PanelImagen1, 1);
     cuerpo->addWidget(panel);
 
     // Tab 0: general data.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
@@ -701,16 +702,16 @@ TEST_P(ChequeoCampos, CodigosDeBarra) {
 
 TEST_P(ChequeoCampos, CodigoPrincipalAlPanelDeImagen) {
     auto& w = AbreCon("102");
-    w.imglogo->clear();
+    w.PanelImagen1->LimpiaImagen();
     w.Check("Pesable")->setChecked(false);
     // No picture service configured: the not-found path.
     Valida("CodigoBarra", "7790387000122");
     EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), "7790387000122");
-    EXPECT_EQ(w.LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
+    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(w.PanelImagen1->LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
     // Emptied: nothing changes.
     Valida("CodigoBarra", "");
-    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
 }
 
 // ---- The whole-record check ----

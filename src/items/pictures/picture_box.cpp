@@ -1,0 +1,72 @@
+#include "items/pictures/picture_box.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "items/pictures/picture_fit.h"
+#include "platform/ui/twips.h"
+
+namespace items::imagenes {
+
+namespace {
+constexpr float kTwips = static_cast<float>(platform::ui::kTwipsPorPixel);
+}
+
+CajaImagen::CajaImagen(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    superficie_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    superficie_.fill(palette().color(backgroundRole()));
+}
+
+void CajaImagen::Cls() {
+    superficie_.fill(palette().color(backgroundRole()));
+    pintada_ = false;
+    update();
+}
+
+void CajaImagen::PaintPicture(const QImage& imagen, float x, float y, float ancho, float alto) {
+    {
+        QPainter p(&superficie_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(x / kTwips, y / kTwips, ancho / kTwips, alto / kTwips), imagen);
+    }
+    pintada_ = true;
+    update();
+}
+
+void CajaImagen::paintEvent(QPaintEvent* e) {
+    {
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), superficie_);
+    }
+    QFrame::paintEvent(e);
+}
+
+void CajaImagen::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    QImage nueva(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    nueva.fill(palette().color(backgroundRole()));
+    {
+        QPainter p(&nueva);
+        p.drawImage(QPoint(0, 0), superficie_);
+    }
+    superficie_ = nueva;
+    emit Redimensionada();
+}
+
+void CajaImagen::mouseDoubleClickEvent(QMouseEvent* e) {
+    QFrame::mouseDoubleClickEvent(e);
+    emit DobleClic();
+}
+
+void Escalar_Imagen(const QImage& Imagen, CajaImagen& Destino) {
+    if (Imagen.isNull()) return;
+    Destino.Cls();
+    const float ancho = static_cast<float>(Imagen.width()) * kTwips;
+    const float alto = static_cast<float>(Imagen.height()) * kTwips;
+    const Encuadre e = EncuadreEnCaja(ancho, alto, static_cast<float>(Destino.width()) * kTwips,
+                                      static_cast<float>(Destino.height()) * kTwips);
+    Destino.PaintPicture(Imagen, e.x, e.y, e.ancho, e.alto);
+}
+
+}  // namespace items::imagenes
