@@ -205,6 +205,17 @@ std::string CarpetaEnDisco(const std::string& Carpeta) {
     return platform::suite::gUtilGeneral().RutaConBarra(r);
 }
 
+bool AseguraCarpeta(const std::string& Carpeta) {
+    const std::string raiz = CarpetaEnDisco(Carpeta);
+    std::error_code ec;
+    if (fs::is_directory(raiz, ec)) return true;
+    if (EsAbsoluta(Carpeta) || Trim(Carpeta).empty())
+        fs::create_directory(raiz, ec);
+    else
+        fs::create_directories(raiz, ec);
+    return fs::is_directory(raiz, ec);
+}
+
 std::string CarpetaConBarra(const std::string& Carpeta) {
     if (Trim(Carpeta).empty()) return {};
     std::string c = Carpeta;
@@ -374,16 +385,8 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
     const std::string origen = RutaEnDisco(Origen);
     const bool mismo = r.Destino == Origen || MismoArchivo(origen, destino);
 
-    // The folders: only their last level is made, so a folder on a share or
-    // disk that is not there is not made up; a folder relative to the program
-    // folder is made whole (a new station has none of it yet).
+    AseguraCarpeta(Carpeta);
     std::error_code ec;
-    if (!fs::is_directory(raiz, ec)) {
-        if (EsAbsoluta(Carpeta) || Trim(Carpeta).empty())
-            fs::create_directory(raiz, ec);
-        else
-            fs::create_directories(raiz, ec);
-    }
     for (const TamanoMiniatura& t : kMiniaturas) {
         const std::string sub = raiz + t.carpeta;
         if (!fs::is_directory(sub, ec)) fs::create_directory(sub, ec);

@@ -47,6 +47,12 @@ std::string RutaEnDisco(const std::string& Ruta);
 // is the program folder.
 std::string CarpetaEnDisco(const std::string& Carpeta);
 
+// Makes the picture folder when it is missing: a folder given absolute (a
+// share, another disk) only when its parent exists, so a path that is not
+// there is not made up; one relative to the program folder whole, as a new
+// station has none of it. True when the folder is there.
+bool AseguraCarpeta(const std::string& Carpeta);
+
 // The folder with exactly one separator at its end, in the folder's own form
 // ("Imagenes\ImagenesWeb" -> "Imagenes\ImagenesWeb\"); a blank folder stays
 // blank (the program folder itself).
@@ -136,9 +142,8 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
 // the name belongs to another article (an index picture "8_1" while an article
 // "8_1" exists) or when the source is no picture; False after the message "No
 // se pudo cargar la imagen <source>" / "en <destination>" when the source cannot
-// be read or the copy cannot be written (a folder given absolute is made only
-// when its parent exists; one relative to the program folder is made whole). A
-// source that is the stored file itself (the same file on disk) is not copied;
+// be read or the copy cannot be written (the folder is made as AseguraCarpeta
+// makes it). A source that is the stored file itself (the same file on disk) is not copied;
 // its thumbnails are rebuilt.
 bool GenerarMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
                        std::string& Destino, bool ForzarJpg = false);

@@ -18,13 +18,27 @@ CajaImagen::CajaImagen(QWidget* parent) : QFrame(parent) {
     superficie_.fill(palette().color(backgroundRole()));
 }
 
+void CajaImagen::AjustaSuperficie() {
+    const QSize tamano = size().expandedTo(QSize(1, 1));
+    if (superficie_.size() == tamano) return;
+    QImage nueva(tamano, QImage::Format_RGB32);
+    nueva.fill(palette().color(backgroundRole()));
+    {
+        QPainter p(&nueva);
+        p.drawImage(QPoint(0, 0), superficie_);
+    }
+    superficie_ = nueva;
+}
+
 void CajaImagen::Cls() {
+    AjustaSuperficie();
     superficie_.fill(palette().color(backgroundRole()));
     pintada_ = false;
     update();
 }
 
 void CajaImagen::PaintPicture(const QImage& imagen, float x, float y, float ancho, float alto) {
+    AjustaSuperficie();
     {
         QPainter p(&superficie_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -44,13 +58,7 @@ void CajaImagen::paintEvent(QPaintEvent* e) {
 
 void CajaImagen::resizeEvent(QResizeEvent* e) {
     QFrame::resizeEvent(e);
-    QImage nueva(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    nueva.fill(palette().color(backgroundRole()));
-    {
-        QPainter p(&nueva);
-        p.drawImage(QPoint(0, 0), superficie_);
-    }
-    superficie_ = nueva;
+    AjustaSuperficie();
     emit Redimensionada();
 }
 

@@ -34,6 +34,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The surface follows the box's size (a hidden box gets its resize event
+    // only when shown); what was painted stays at its place.
+    void AjustaSuperficie();
     QImage superficie_;
     bool pintada_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -23,7 +24,6 @@
 #include "platform/suite/briv_print.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
-#include "platform/util/paths.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -85,8 +85,7 @@ void PanelImagen::Construye() {
     CmdSubirWeb = Boton(this, "CmdSubirWeb", "Subir Carrito");
     CmdImagenes = Boton(this, "CmdImagenes", "Ver Imagenes");
     CmdImagenes->setToolTip("Consultar imagenes");
-    const std::string iconos = platform::ShippedFolder("data/icons", "CONSULTAR.png");
-    if (!iconos.empty()) CmdImagenes->setIcon(QIcon(QString::fromStdString(iconos + "CONSULTAR.png")));
+    CmdImagenes->setIcon(CmdImagenes->style()->standardIcon(QStyle::SP_FileDialogContentsView));
 
     lblCodigoBarra = new QLabel("Para descargar una imagen debe tener el codigo de barra", this);
     lblCodigoBarra->setObjectName("lblCodigoBarra");
@@ -129,6 +128,9 @@ void PanelImagen::Construye() {
     }
     par(cmdDescargar, CmdSubirWeb);
     solo(CmdImagenes);
+    // The right-hand column holds the longer captions (Subir Carrito).
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 2);
     v->addLayout(g);
     v->addWidget(lblCodigoBarra);
     v->addWidget(txtCodigoBarra);
@@ -229,9 +231,7 @@ void PanelImagen::CmdPegar_Click() {
             [&] { archivo = CarpetaPanel() + "TMP_" + NormalizaNombreImagen(Codigo()) + ".jpg"; },
             [&] {
                 if (imagen_.isNull()) throw vb::Error(380, "No hay una imagen en el portapapeles");
-                std::error_code ec;
-                const std::string carpeta = CarpetaPanel();
-                if (!std::filesystem::is_directory(carpeta, ec)) std::filesystem::create_directory(carpeta, ec);
+                AseguraCarpeta(anfitrion_.CarpetaImagenes());
                 if (!GuardaBmp(imagen_, archivo))
                     throw vb::Error(75, "Error de acceso a la ruta o el archivo: " + archivo);
             },

@@ -85,8 +85,7 @@ void PanelImagen::cmdDescargar_Click() {
         if (direccion.isValid()) {
             const RespuestaHttp r = PedidoHttp(direccion, kEsperaDescarga);
             if (r.estado >= 200 && r.estado < 300) {
-                std::error_code ec;
-                if (!std::filesystem::is_directory(carpeta, ec)) std::filesystem::create_directory(carpeta, ec);
+                AseguraCarpeta(anfitrion_.CarpetaImagenes());
                 std::string error;
                 GuardaArchivoCompleto(temporal, r.cuerpo, error);
             }
