@@ -1,7 +1,7 @@
 -- Demo data for the item window's record load: pictures (the files are drawn
 -- by quendaril-dbinit), origins, a perishable item with its shelf life, an
 -- item priced in dollars and unit equivalences of the purchase unit.
-UPDATE Quendaril SET RutaImagen = 'C:\Imagenes\ImagenesWeb\101.jpg', Procedencia = 'CHINA' WHERE IDARTICULO = '                      101'
+UPDATE Quendaril SET RutaImagen = 'Imagenes\ImagenesWeb\101.jpg', Procedencia = 'CHINA' WHERE IDARTICULO = '                      101'
 UPDATE Quendaril SET Procedencia = 'EXENTO LEY' WHERE IDARTICULO = '                      142'
 UPDATE Quendaril SET Procedencia = 'PRODUCCION' WHERE IDARTICULO = '                      143'
 UPDATE Quendaril SET Perecedero = 1, Largo = '180' WHERE IDARTICULO = '                      144'

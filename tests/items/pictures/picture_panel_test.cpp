@@ -560,15 +560,24 @@ TEST_F(PanelMinorista, TextosQueEntran) {
     LosTextosEntran(*v.panel);
 }
 
-// A clerk tabs through the loaded article's panel and saves: the article's row
-// is what it was.
+// A clerk tabs through the loaded article's panel and saves: the columns the
+// panel reaches (bar code, picture path and marks) are what they were.
 TEST_F(PanelEstandar, UnEmpleadoRecorreElPanelSinCambiarNada) {
     Ejecuta("UPDATE Quendaril SET RutaImagen = NULL WHERE IDARTICULO = " + Lit("103"));
+    const auto fila = [&] {
+        ado::Recordset rs;
+        rs.Open("SELECT * FROM Quendaril WHERE IDARTICULO = " + Lit("103"), directa_);
+        std::map<std::string, std::string> v;
+        for (long i = 0; i < rs.GetFields().Count(); ++i) {
+            const ado::Value& x = rs(i).GetValue();
+            v[rs(i).Name()] = x.IsNull() ? "<null>" : x.ToString();
+        }
+        return v;
+    };
+    const auto antes = fila();
     auto& p = Abierta("103");
     w_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-    const std::string antes = DeArticulo(K("103"), "CODIGOBARRA") + "|" + DeArticulo(K("103"), "RutaImagen") + "|" +
-                              DeArticulo(K("103"), "Imagen") + "|" + DeArticulo(K("103"), "ModificoImagen");
     p.CmdPegar->setFocus(Qt::TabFocusReason);
     std::vector<std::string> recorridos;
     for (int i = 0; i < 14; ++i) {
@@ -584,9 +593,9 @@ TEST_F(PanelEstandar, UnEmpleadoRecorreElPanelSinCambiarNada) {
     EXPECT_FALSE(w_->ImagenModificada);
     w_->UtilBriv1_click("GRABAR");
     EXPECT_FALSE(w_->HayError);
-    EXPECT_EQ(DeArticulo(K("103"), "CODIGOBARRA") + "|" + DeArticulo(K("103"), "RutaImagen") + "|" +
-                  DeArticulo(K("103"), "Imagen") + "|" + DeArticulo(K("103"), "ModificoImagen"),
-              antes);
+    auto despues = fila();
+    for (const char* columna : {"CODIGOBARRA", "RutaImagen", "Imagen", "ModificoImagen", "desdetrigger"})
+        EXPECT_EQ(despues[columna], antes.at(columna)) << columna;
 }
 
 }  // namespace
