@@ -14,8 +14,7 @@ constexpr float kTwips = static_cast<float>(platform::ui::kTwipsPorPixel);
 
 CajaImagen::CajaImagen(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
-    superficie_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    superficie_.fill(palette().color(backgroundRole()));
+    AjustaSuperficie();
 }
 
 void CajaImagen::AjustaSuperficie() {
@@ -23,7 +22,7 @@ void CajaImagen::AjustaSuperficie() {
     if (superficie_.size() == tamano) return;
     QImage nueva(tamano, QImage::Format_RGB32);
     nueva.fill(palette().color(backgroundRole()));
-    {
+    if (pintada_) {
         QPainter p(&nueva);
         p.drawImage(QPoint(0, 0), superficie_);
     }
@@ -50,8 +49,13 @@ void CajaImagen::PaintPicture(const QImage& imagen, float x, float y, float anch
 
 void CajaImagen::paintEvent(QPaintEvent* e) {
     {
+        // Nothing painted yet: the ground in the box's colour of now (the
+        // theme may have changed it since).
         QPainter p(this);
-        p.drawImage(QPoint(0, 0), superficie_);
+        if (pintada_)
+            p.drawImage(QPoint(0, 0), superficie_);
+        else
+            p.fillRect(rect(), palette().color(backgroundRole()));
     }
     QFrame::paintEvent(e);
 }
