@@ -24,6 +24,16 @@ std::string MapaCampos::Texto(const std::string& columna) const {
 
 void MapaCampos::FijaTexto(const std::string& columna, const std::string& texto) { textos_[UCase(columna)] = texto; }
 
+std::optional<ado::Currency> MapaCampos::ImporteGuardado(const std::string& columna) const {
+    auto it = guardados_.find(UCase(columna));
+    if (it == guardados_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MapaCampos::FijaGuardado(const std::string& columna, const ado::Currency& importe) {
+    guardados_[UCase(columna)] = importe;
+}
+
 AjustesPrecios AjustesPrecios::Lee() {
     AjustesPrecios a;
     auto& util = platform::suite::gUtilGeneral();
@@ -61,6 +71,11 @@ std::string TextoPlano(const ado::Currency& importe) {
 
 std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes) {
     return session::FmtMoneda(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos), false);
+}
+
+std::string TextoArticuloExacto(const ado::Currency& importe, int decimales) {
+    const std::string t = session::FmtMoneda(importe, decimales, false);
+    return Importe(t) == importe ? t : TextoPlano(importe);
 }
 
 ado::Currency AImporte(double valor) { return ado::Currency::FromDouble(valor); }
