@@ -58,6 +58,10 @@ std::string FrmMA_Articulos::NombreCampo(const std::string& columna) const {
     if (int n = numero("Utl_P"); n >= 1 && n <= 8) return "Utilidad " + NOM_PCLASE(n);
     if (int n = numero("Dto")) return "Descuento " + std::to_string(n);
     if (int n = numero("Rec")) return "Recargo " + std::to_string(n);
+    if (IEquals(columna, "CoefCpra")) return "Coeficiente de la unidad de compra";
+    if (IEquals(columna, "CoefStk")) return "Coeficiente de la unidad de stock";
+    if (IEquals(columna, "CoefTTe")) return "Coeficiente de la unidad de pedido";
+    if (int n = numero("CoefEAN")) return "Coeficiente del código " + std::to_string(n);
     if (const CampoMapa* c = CampoDeColumna(columna); c && !SinFinal(c->leyenda).empty()) return SinFinal(c->leyenda);
     return columna;
 }

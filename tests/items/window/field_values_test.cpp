@@ -155,6 +155,27 @@ TEST_P(ValoresDeCampos, NumerosQueLaColumnaNoGuarda) {
     }
 }
 
+// A unit coefficient the equivalence row cannot store is refused naming it.
+TEST_P(ValoresDeCampos, CoeficienteQueNoSeGuarda) {
+    Carga();
+    w_->SSTab1->setCurrentIndex(0);
+    w_->SSTab2->setCurrentIndex(2);
+    QApplication::processEvents();
+    QLineEdit* e = w_->TxtCoeficiente[0];
+    const QString antes = e->text();
+    for (const char* texto : {"999999999999999999999", "1.00001"}) {
+        SCOPED_TRACE(texto);
+        op_.AnswerMsgBox(vbOK).TextContains("Coeficiente de la unidad de compra: ").Title(kAviso);
+        e->setFocus();
+        e->selectAll();
+        e->insert(texto);
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_TRUE(w_->HayError);
+        EXPECT_EQ(e->text().toStdString(), texto);
+    }
+    e->setText(antes);
+}
+
 struct Mostrado {
     const char* columna;
     const char* texto;   // typed; "." the station's sign unless `literal`
