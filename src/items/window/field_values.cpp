@@ -49,6 +49,16 @@ int DecimalesEscritos(const std::string& normalizado) {
 
 std::string TextoMaximo(const Currency& maximo) { return maximo.ToString(platform::RegionalEstacion().separadorDecimal); }
 
+// A typed text as a message quotes it: its first 40 characters.
+std::string Recortado(const std::string& t) {
+    std::size_t i = 0;
+    for (int n = 0; i < t.size() && n < 40; ++n) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i < t.size() ? t.substr(0, i) + "…" : t;
+}
+
 // The number of characters of a UTF-8 text.
 long Caracteres(const std::string& t) {
     return static_cast<long>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -122,7 +132,7 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
         return r;
     }
     if (n.empty() || !EsNumeroNormalizado(n)) {
-        r.mensaje = campo + ": \"" + texto + "\" no es un número.";
+        r.mensaje = campo + ": \"" + Recortado(texto) + "\" no es un número.";
         return r;
     }
     const std::string rango = campo + ": el valor está fuera de lo que admite el campo (hasta " +

@@ -9,6 +9,7 @@
 #include "items/window/field_map.h"
 #include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/price_fields.h"
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
 
@@ -21,16 +22,6 @@ using platform::text::Trim;
 namespace {
 
 const char* const kAceptado = "TextoAceptado";
-
-// The columns of the price block.
-std::vector<std::string> ColumnasPrecios() {
-    std::vector<std::string> c{"Costo", "Impuestos", "TasaIVA", "UTILIDAD"};
-    for (int n = 1; n <= 8; ++n) {
-        c.push_back("precio" + std::to_string(n));
-        c.push_back("Utl_P" + std::to_string(n));
-    }
-    return c;
-}
 
 // A class price or the internal taxes: "25%" is a price by percentage over cost.
 bool AdmitePorcentaje(const std::string& columna) {
@@ -127,12 +118,12 @@ void FrmMA_Articulos::AceptaCampo(QWidget* campo) {
 }
 
 void FrmMA_Articulos::AceptaCamposPrecios() {
-    for (const std::string& c : ColumnasPrecios()) AceptaCampo(Campo(c));
+    for (const std::string& c : ColumnasBloquePrecios()) AceptaCampo(Campo(c));
 }
 
 std::vector<QVariant> FrmMA_Articulos::MarcasCamposPrecios() const {
     std::vector<QVariant> marcas;
-    for (const std::string& c : ColumnasPrecios()) {
+    for (const std::string& c : ColumnasBloquePrecios()) {
         const QWidget* w = Campo(c);
         marcas.push_back(w ? w->property(kAceptado) : QVariant());
     }
@@ -140,13 +131,13 @@ std::vector<QVariant> FrmMA_Articulos::MarcasCamposPrecios() const {
 }
 
 void FrmMA_Articulos::RestauraMarcasCamposPrecios(const std::vector<QVariant>& marcas) {
-    const std::vector<std::string> columnas = ColumnasPrecios();
+    const std::vector<std::string> columnas = ColumnasBloquePrecios();
     for (size_t i = 0; i < columnas.size() && i < marcas.size(); ++i)
         if (QWidget* w = Campo(columnas[i])) w->setProperty(kAceptado, marcas[i]);
 }
 
 void FrmMA_Articulos::OlvidaCamposPrecios() {
-    for (const std::string& c : ColumnasPrecios())
+    for (const std::string& c : ColumnasBloquePrecios())
         if (QWidget* w = Campo(c)) w->setProperty(kAceptado, QVariant());
 }
 

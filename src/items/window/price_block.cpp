@@ -15,22 +15,9 @@ using ado::Currency;
 using platform::text::IEquals;
 using platform::text::Trim;
 
-namespace {
-
-std::vector<std::string> ColumnasBloque() {
-    std::vector<std::string> c{"Costo", "Impuestos", "TasaIVA", "UTILIDAD"};
-    for (int n = 1; n <= 8; ++n) {
-        c.push_back("precio" + std::to_string(n));
-        c.push_back("Utl_P" + std::to_string(n));
-    }
-    return c;
-}
-
-}  // namespace
-
 ResultadoBloque BloquePrecios::Protegido(const std::function<ResultadoBloque()>& rama) {
     std::vector<std::pair<std::string, std::string>> textos;
-    for (const std::string& c : ColumnasBloque()) textos.emplace_back(c, campos_.Texto(c));
+    for (const std::string& c : ColumnasBloquePrecios()) textos.emplace_back(c, campos_.Texto(c));
     const EstadoBloquePrecios antes = estado_;
     try {
         return rama();

@@ -56,6 +56,18 @@ int AjustesPrecios::NumeroClase(const std::string& clase) {
     return t[0] - '0';
 }
 
+const std::vector<std::string>& ColumnasBloquePrecios() {
+    static const std::vector<std::string> columnas = [] {
+        std::vector<std::string> c{"Costo", "Impuestos", "TasaIVA", "UTILIDAD"};
+        for (int n = 1; n <= 8; ++n) {
+            c.push_back("precio" + std::to_string(n));
+            c.push_back("Utl_P" + std::to_string(n));
+        }
+        return c;
+    }();
+    return columnas;
+}
+
 ado::Currency Importe(const std::string& texto) {
     std::string t = texto;
     return platform::suite::gUtilGeneral().ConvierteMoneda(t);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/value.h"
 
@@ -70,6 +71,10 @@ struct AjustesPrecios {
     // The class number (1 to 8) of a class setting; 0 when it names none.
     static int NumeroClase(const std::string& clase);
 };
+
+// The columns of the price block: cost, internal taxes, VAT rate, general
+// margin, and the price and margin of each class.
+const std::vector<std::string>& ColumnasBloquePrecios();
 
 // Text helpers of the price block, all in the station's number format.
 // The amount value of a text (the utility library's reading; blank gives 0).
