@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
 #include <QPlainTextEdit>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -294,6 +296,12 @@ int ShiftDe(Qt::KeyboardModifiers m) {
     if (m & Qt::AltModifier) s |= 4;
     return s;
 }
+bool EsAtajoDeEdicion(const QKeyEvent& k) {
+    for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
+                       QKeySequence::Undo, QKeySequence::Redo})
+        if (k.matches(atajo)) return true;
+    return false;
+}
 bool CausaValidacion(const QWidget* w) {
     const QVariant v = w->property("CausesValidation");
     return !v.isValid() || v.toBool();
@@ -314,6 +322,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            const QPointer<QWidget> campo(txtFields[static_cast<size_t>(i)]);
             int keyCode = platform::ui::KeyCodeOf(*k);
             const int shift = ShiftDe(k->modifiers());
             // A key without a code (0) reaches the field as it is; a handler
@@ -324,17 +333,24 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
                 txtFields_KeyDown(i, keyCode, shift);
                 if (keyCode == 0) return true;
             }
-            int keyAscii = platform::ui::KeyAsciiOf(*k);
-            if (keyAscii == 0) return false;
-            const int tecleado = keyAscii;
-            txtFields_KeyPress(i, keyAscii);
-            if (keyAscii == 0) return true;
-            if (keyAscii != tecleado) {
-                if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]))
-                    le->insert(QString(QChar(keyAscii)));
-                return true;
+            // Editing shortcuts (select all, copy, paste, cut, undo) are no
+            // typed characters: they reach the field as they are.
+            int keyAscii = EsAtajoDeEdicion(*k) ? 0 : platform::ui::KeyAsciiOf(*k);
+            if (keyAscii != 0) {
+                const int tecleado = keyAscii;
+                txtFields_KeyPress(i, keyAscii);
+                if (keyAscii == 0) return true;
+                if (keyAscii != tecleado) {
+                    if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]))
+                        le->insert(QString(QChar(keyAscii)));
+                    return true;
+                }
             }
-            return false;
+            // The field handles the key itself; a key it leaves must not reach
+            // the window, whose key preview ran already (a command would run twice).
+            if (campo) static_cast<QObject*>(campo.data())->event(e);
+            e->accept();
+            return true;
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
