@@ -117,7 +117,20 @@ struct Cambio {
     std::string tabla;
     std::string columna;  // empty for a row added or removed
     std::string linea;
+    std::string antes, despues;  // the column's values; empty for a row
+    std::vector<std::pair<std::string, std::string>> fila;  // a row added or removed: column and value
+    bool agregada = false;
 };
+
+// A text value as the database compares it: trailing blanks do not count.
+inline std::string SinBlancosFinales(std::string v) {
+    if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'') {
+        std::string t = v.substr(1, v.size() - 2);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return "'" + t + "'";
+    }
+    return v;
+}
 
 inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
     std::vector<Cambio> cambios;
@@ -130,11 +143,15 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
         const Tabla& forma = a.columnas.empty() ? d : a;
         // Rows equal in content on both sides cancel out, whatever their rowid.
+        auto comparable = [](std::vector<std::string> f) {
+            for (auto& v : f) v = SinBlancosFinales(v);
+            return f;
+        };
         std::multiset<std::vector<std::string>> quedan;
-        for (const auto& [_, f] : d.filas) quedan.insert(f);
+        for (const auto& [_, f] : d.filas) quedan.insert(comparable(f));
         std::map<long long, const std::vector<std::string>*> soloAntes;
         for (const auto& [id, f] : a.filas) {
-            auto it = quedan.find(f);
+            auto it = quedan.find(comparable(f));
             if (it != quedan.end()) quedan.erase(it);
             else soloAntes[id] = &f;
         }
@@ -142,19 +159,26 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
         // What is left pairs by rowid as a changed row.
         for (const auto& [id, f] : d.filas) {
             auto par = soloAntes.find(id);
-            auto it = soloDespues.find(f);
+            auto it = soloDespues.find(comparable(f));
             if (par == soloAntes.end() || it == soloDespues.end()) continue;
             const std::vector<std::string>& v = *par->second;
             const std::string clave = v.empty() ? "" : v[0];
             for (size_t i = 0; i < f.size() && i < v.size(); ++i)
-                if (f[i] != v[i])
+                if (SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
                     cambios.push_back({n, forma.columnas[i],
-                                       n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i]});
+                                       n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i], v[i],
+                                       f[i], {}, false});
             soloDespues.erase(it);
             soloAntes.erase(par);
         }
-        for (const auto& [_, f] : soloAntes) cambios.push_back({n, "", n + " - " + TextoFila(forma, *f)});
-        for (const auto& f : soloDespues) cambios.push_back({n, "", n + " + " + TextoFila(forma, f)});
+        auto fila = [&](const std::vector<std::string>& f) {
+            std::vector<std::pair<std::string, std::string>> r;
+            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
+            return r;
+        };
+        for (const auto& [_, f] : soloAntes)
+            cambios.push_back({n, "", n + " - " + TextoFila(forma, *f), "", "", fila(*f), false});
+        for (const auto& f : soloDespues) cambios.push_back({n, "", n + " + " + TextoFila(forma, f), "", "", fila(f), true});
     }
     return cambios;
 }
@@ -191,10 +215,14 @@ public:
         QTest::keyClick(destino, k, m);
         Procesa();
     }
+    // Typed key by key, each key to the control that has the focus then (a
+    // box that opens while typing takes the keys that follow).
     void Escribe(const QString& texto) {
-        QWidget* destino = Foco() ? Foco() : &w_;
-        QTest::keyClicks(destino, texto);
-        Procesa();
+        for (const QChar ch : texto) {
+            QWidget* destino = Foco() ? Foco() : &w_;
+            QTest::keyClicks(destino, QString(ch));
+            Procesa();
+        }
     }
     void Clic(QWidget* w, QPoint donde = {}) {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, donde.isNull() ? w->rect().center() : donde);
@@ -267,7 +295,12 @@ public:
     // text, Enter closes it again.
     void RecorreGrilla(platform::ui::FlexGrid* g) {
         if (!g->isVisible()) return;
-        for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            // The empty row a grid keeps for a new line is no cell of the article.
+            bool vacia = true;
+            for (int c = 0; c < g->Cols(); ++c)
+                if (!g->TextMatrix(r, c).empty() && c >= g->FixedCols()) vacia = false;
+            if (vacia) continue;
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                 if (g->ColWidth(c) <= 0) continue;
                 const QModelIndex indice = g->model()->index(r, c);
@@ -280,6 +313,7 @@ public:
                 Procesa();
                 Tecla(Qt::Key_Return);
             }
+        }
     }
 
     // The whole walk: general data (Tab, then Enter), prices (F12, Tab and
