@@ -49,3 +49,7 @@ UPDATE Quendaril SET Ubicacion_Habitual = 'C-01-01' WHERE IDARTICULO = '        
 UPDATE Quendaril SET Ubicacion_Habitual = 'B-01-01'
     WHERE Ubicacion_Habitual IS NULL AND IDARTICULO IN ('                       10', '                       11', '                       12',
         '                       13', 'CEM-40', 'TAL-IMP13', 'PINT-LAT20', 'PEBD-FILM', 'EXTRUSION', 'IMP-1COLOR')
+UPDATE Quendaril SET Ubicacion_Habitual = 'B-01-01'
+    WHERE Ubicacion_Habitual IS NULL AND IDARTICULO IN ('BOLSA-50X60', '*', 'MIX-RALLADO')
+-- The cost of the components of the articles whose cost is computed from them.
+UPDATE Quendaril SET CostoInsumos = 7860 WHERE IDARTICULO = 'KIT-CANASTA'

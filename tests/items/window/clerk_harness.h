@@ -143,8 +143,15 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
         const Tabla& forma = a.columnas.empty() ? d : a;
         // Rows equal in content on both sides cancel out, whatever their rowid.
-        auto comparable = [](std::vector<std::string> f) {
-            for (auto& v : f) v = SinBlancosFinales(v);
+        // The number the database gives a row (an identity or line number) is
+        // no value of the article's: rows replaced as a whole get new ones.
+        std::vector<bool> numeroDeFila;
+        for (const std::string& c : forma.columnas) {
+            QString n = QString::fromStdString(c).toUpper();
+            numeroDeFila.push_back(n == "RENGLON" || n == "ID");
+        }
+        auto comparable = [&](std::vector<std::string> f) {
+            for (size_t i = 0; i < f.size(); ++i) f[i] = i < numeroDeFila.size() && numeroDeFila[i] ? "" : SinBlancosFinales(f[i]);
             return f;
         };
         std::multiset<std::vector<std::string>> quedan;
@@ -164,7 +171,7 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
             const std::vector<std::string>& v = *par->second;
             const std::string clave = v.empty() ? "" : v[0];
             for (size_t i = 0; i < f.size() && i < v.size(); ++i)
-                if (SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
+                if (!(i < numeroDeFila.size() && numeroDeFila[i]) && SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
                     cambios.push_back({n, forma.columnas[i],
                                        n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i], v[i],
                                        f[i], {}, false});
@@ -293,7 +300,10 @@ public:
 
     // Every cell of a grid: double click opens its editor with the cell's
     // text, Enter closes it again.
-    void RecorreGrilla(platform::ui::FlexGrid* g) {
+    // Only the columns up to `ultima` (-1: all): the cost columns of the
+    // components and tasks show a value that is not stored, and Enter never
+    // leads into them.
+    void RecorreGrilla(platform::ui::FlexGrid* g, int ultima = -1) {
         if (!g->isVisible()) return;
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             // The empty row a grid keeps for a new line is no cell of the article.
@@ -301,7 +311,7 @@ public:
             for (int c = 0; c < g->Cols(); ++c)
                 if (!g->TextMatrix(r, c).empty() && c >= g->FixedCols()) vacia = false;
             if (vacia) continue;
-            for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+            for (int c = g->FixedCols(); c < g->Cols() && (ultima < 0 || c <= ultima); ++c) {
                 if (g->ColWidth(c) <= 0) continue;
                 const QModelIndex indice = g->model()->index(r, c);
                 g->scrollTo(indice);
@@ -354,8 +364,8 @@ public:
         pagina(w_.SSTab1->widget(1));
         if (w_.SSTab1->isTabEnabled(4)) {
             Pestana(w_.SSTab1, 4);
-            RecorreGrilla(w_.MSFlexGrid2);
-            RecorreGrilla(w_.MSFlexGrid4);
+            RecorreGrilla(w_.MSFlexGrid2, 4);
+            RecorreGrilla(w_.MSFlexGrid4, 3);
         }
         Pestana(w_.SSTab1, 0);
         Pestana(w_.SSTab2, 0);
