@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPointer>
 #include <QPlainTextEdit>
 
@@ -61,6 +62,9 @@ void FrmMA_Articulos::Form_Load() {
     using session::Cfg;
     // 1. Window set-up, icon and bars, grids, status bar.
     ConfiguraIcono();
+    // The panels of the status bar take shares of its width: lay the window
+    // out first, so that the bar has the width it will show with.
+    if (layout()) layout()->activate();
     ConfiguraBarra(*sbStatusBar, "");
     InicializaGrids();
     // Rounding of item prices, read once for the run.
