@@ -489,6 +489,7 @@ private:
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
     bool validandoAlSalir_ = false;
+    bool enfocandoRechazo_ = false;  // the field check puts the focus on a refused field
     bool cerrando_ = false;
 };
 

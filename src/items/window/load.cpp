@@ -372,7 +372,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
             // A field that loses the focus because code disabled it is not left by the user.
             if (nuevo && nuevo != txtFields[static_cast<size_t>(i)] && txtFields[static_cast<size_t>(i)]->isEnabled() &&
                 CausaValidacion(nuevo) &&
-                !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_) {
+                !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
                 txtFields_Validate(i, cancel);

@@ -88,7 +88,16 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             v.mensaje.clear();
             platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         }
-        if (!validandoAlSalir_) vb::ResumeNext([&] { control->setFocus(); });
+        // The field the focus leaves for the refused one is not checked on
+        // the way: that check would clear the refusal, and a save would go on.
+        if (!validandoAlSalir_) {
+            enfocandoRechazo_ = true;
+            vb::ResumeNext([&] {
+                MuestraPaginasDe(*control);
+                control->setFocus();
+            });
+            enfocandoRechazo_ = false;
+        }
     };
 
     // Dispatch; the error step: 4 runs the branch again, 5 goes on to the

@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <QApplication>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 #include <regex>
@@ -179,5 +182,68 @@ void PrintTo(const CasoArticulo& c, std::ostream* os) { *os << c.codigo << " in 
 INSTANTIATE_TEST_SUITE_P(Demo, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo()), [](const auto& info) {
     return NombreCaso(info.param.codigo) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
 });
+
+}  // namespace
+
+namespace {
+
+// ---- Every refusal stops the save ----
+
+struct Rechazo {
+    const char* nombre;
+    const char* codigo;   // article loaded; "" for a new one (F3)
+    const char* columna;  // field prepared and expected to hold the focus; "" for none
+    const char* texto;    // its text
+    std::function<void(items::ventana::FrmMA_Articulos&)> prepara;  // other controls
+    const char* mensaje;
+};
+
+class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
+
+TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
+    const Rechazo& r = GetParam();
+    AbreYMuestra();
+    if (*r.codigo) {
+        Carga(r.codigo);
+    } else {
+        // F3: the first free code; Enter opens the detail of a new article.
+        e_->Tecla(Qt::Key_F3);
+        op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+        e_->Entra(w_->txtFields[0]);
+        e_->Tecla(Qt::Key_Return);
+        ASSERT_TRUE(w_->EsNuevo);
+        e_->Entra(w_->Campo("descripcion"));
+        e_->Escribe("ARTICULO SIN UNIDAD");
+    }
+    QWidget* campo = *r.columna ? w_->Campo(r.columna) : w_->Campo("descripcion");
+    if (*r.columna) items::PonTextoControl(campo, r.texto);
+    if (r.prepara) r.prepara(*w_);
+    const Foto antes = Fotografia(db_.path());
+    const size_t preguntas = op_.Asked().size();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text(r.mensaje);
+    e_->Entra(w_->Campo("descripcion"));
+    e_->Tecla(Qt::Key_F2);
+    // The message once, and no other prompt.
+    EXPECT_EQ(op_.Asked().size(), preguntas + 1);
+    EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_FALSE(w_->pAceptar);
+    if (*r.columna) EXPECT_EQ(QApplication::focusWidget(), campo) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "");
+}
+
+const Rechazo kRechazos[] = {
+    {"SinDescripcion", "101", "descripcion", "", nullptr, " Debe informar la Descripción! "},
+    {"SinUnidad", "101", "IdUnidad", "", nullptr, "Debe Informar la Unidad!!!"},
+    {"NuevoSinUnidad", "", "IdUnidad", "", nullptr, "Debe Informar la Unidad!!!"},
+    {"PoliticaInexistente", "101", "PoliticaPrecios", "ZZ9", nullptr, "La Politica informada no existe"},
+    // The main bar code made equal to bar code 1: refused at the main one, the first checked.
+    {"CodigoDeBarraRepetido", "101", "CodigoBarra", "7792001501015", nullptr,
+     "No puede haber dos código de barra iguales."},
+    {"CondicionalSinClase", "101", "", "",
+     [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
+     " La cantidad condicional   debe tener una clase de precios asociada"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
