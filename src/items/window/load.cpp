@@ -364,6 +364,16 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
         }
         case QEvent::FocusIn:
             txtFields_GotFocus(i);
+            // A click gives the focus before it places the caret: the text is
+            // selected again when the button is released, as on the keyboard.
+            seleccionPorClic_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason ? obj : nullptr;
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (obj == seleccionPorClic_) {
+                seleccionPorClic_ = nullptr;
+                if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]); le && !le->hasSelectedText())
+                    le->setSelection(0, static_cast<int>(Trim(le->text().toStdString()).size()));
+            }
             return false;
         case QEvent::FocusOut: {
             // Validation on leaving: only towards a control that causes it; the

@@ -196,6 +196,7 @@ struct Rechazo {
     const char* texto;    // its text
     std::function<void(items::ventana::FrmMA_Articulos&)> prepara;  // other controls
     const char* mensaje;
+    const char* enfoque = "";  // the field the focus goes to, when not `columna`
 };
 
 class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
@@ -227,7 +228,10 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
     EXPECT_EQ(op_.Asked().size(), preguntas + 1);
     EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
     EXPECT_FALSE(w_->pAceptar);
-    if (*r.columna) EXPECT_EQ(QApplication::focusWidget(), campo) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "");
+    QWidget* enfocado = *r.enfoque ? w_->Campo(r.enfoque) : campo;
+    if (*r.columna)
+        EXPECT_EQ(QApplication::focusWidget(), enfocado)
+            << (e_->Foco() ? e_->Foco()->property("DataField").toString().toStdString() : "");
 }
 
 const Rechazo kRechazos[] = {
@@ -235,9 +239,9 @@ const Rechazo kRechazos[] = {
     {"SinUnidad", "101", "IdUnidad", "", nullptr, "Debe Informar la Unidad!!!"},
     {"NuevoSinUnidad", "", "IdUnidad", "", nullptr, "Debe Informar la Unidad!!!"},
     {"PoliticaInexistente", "101", "PoliticaPrecios", "ZZ9", nullptr, "La Politica informada no existe"},
-    // The main bar code made equal to bar code 1: refused at the main one, the first checked.
-    {"CodigoDeBarraRepetido", "101", "CodigoBarra", "7792001501015", nullptr,
-     "No puede haber dos código de barra iguales."},
+    // Bar code 1 made equal to the main one: refused at the main one, the first checked.
+    {"CodigoDeBarraRepetido", "101", "CodigoBarra1", "7792001001010", nullptr,
+     "No puede haber dos código de barra iguales.", "CodigoBarra"},
     {"CondicionalSinClase", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
      " La cantidad condicional   debe tener una clase de precios asociada"},
@@ -245,5 +249,97 @@ const Rechazo kRechazos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// ---- A click selects, editing shortcuts reach the field ----
+
+class ClicEnCampo : public Empleo {};
+
+TEST_F(ClicEnCampo, UnClicSeleccionaYLoTecleadoReemplaza) {
+    AbreYMuestra();
+    Carga("101");
+    // The prices page by its tab: F12 would put the focus in the cost, and
+    // leaving the cost recomputes the prices.
+    e_->Pestana(w_->SSTab2, 1);
+    auto* precio = qobject_cast<QLineEdit*>(w_->Campo("PRECIO3"));
+    ASSERT_NE(precio, nullptr);
+    const QString antes = precio->text();
+    e_->Clic(precio, QPoint(3, precio->height() / 2));
+    EXPECT_EQ(precio->selectedText(), antes.trimmed());
+    e_->Escribe("4500");
+    EXPECT_EQ(precio->text(), QString("4500"));
+    // Ctrl+A and a key: the field's whole text replaced.
+    e_->Tecla(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(precio->selectedText(), QString("4500"));
+    e_->Escribe("12");
+    EXPECT_EQ(precio->text(), QString("12"));
+    // Copy and paste reach the field too.
+    e_->Tecla(Qt::Key_A, Qt::ControlModifier);
+    e_->Tecla(Qt::Key_C, Qt::ControlModifier);
+    e_->Tecla(Qt::Key_End);
+    e_->Tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(precio->text(), QString("1212"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- A table of price configurations, both locales ----
+
+struct ConfiguracionPrecios {
+    const char* nombre;
+    std::function<void(itemstest::VentanaArticulos&)> prepara;
+};
+
+const ConfiguracionPrecios kConfiguraciones[] = {
+    {"MaestroConIva", [](auto& t) { t.Configura("MaestroArticuloConIva", "SI"); }},
+    {"Clase2ConIva", [](auto& t) { t.Configura("Clase2ConIva", "SI"); }},
+    {"ImpuestosInternos", [](auto& t) { t.Articulo("Impuestos = 150"); }},
+    {"Iva21", [](auto& t) { t.Articulo("TasaIVA = 21"); }},
+    {"Iva10_5", [](auto& t) { t.Articulo("TasaIVA = 10.5"); }},
+    {"Iva0", [](auto& t) { t.Articulo("TasaIVA = 0"); }},
+    {"Exento", [](auto& t) { t.Articulo("Exento = 1"); }},
+    {"Politica", [](auto& t) { t.Articulo("PoliticaPrecios = 'F001'"); }},
+    {"ClaseListaProveedor", [](auto& t) { t.Configura("CLASEPRECIOLISTAPROV", "3"); }},
+    {"DosDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "2"); }},
+    {"CuatroDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "4"); }},
+};
+
+struct CasoConfiguracion {
+    const ConfiguracionPrecios* c;
+    const char* locale;
+};
+
+class NadaCambiaPorConfiguracion : public Empleo, public testing::WithParamInterface<CasoConfiguracion> {
+protected:
+    const char* Locale() const override { return GetParam().locale; }
+};
+
+TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
+    GetParam().c->prepara(*this);
+    const Foto antes = Fotografia(db_.path());
+    AbreYMuestra();
+    Carga("101");
+    Clerk().RecorreTodo();
+    Graba();
+    EXPECT_FALSE(w_->HayError);
+    NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
+}
+
+std::vector<CasoConfiguracion> CasosConfiguracion() {
+    std::vector<CasoConfiguracion> casos;
+    for (const char* l : {"C", "es_AR.UTF-8"})
+        for (const auto& c : kConfiguraciones) casos.push_back({&c, l});
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion()),
+                         [](const auto& info) {
+                             return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
+                         });
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
+#include "platform/report/report_preview.h"
 #include "platform/ui/fonts.h"
 #include "support/display_operator.h"
 
@@ -154,6 +155,27 @@ TEST_F(EnPantalla, PestanasCaptionsYCampos) {
     std::sort(cortados.begin(), cortados.end());
     cortados.erase(std::unique(cortados.begin(), cortados.end()), cortados.end());
     EXPECT_THAT(cortados, testing::IsEmpty());
+}
+
+// The report's preview fits the screen's free area, its "Cerrar" in reach,
+// however tall its pages are.
+TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
+    QImage pagina(850, 1200, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    platform::report::VistaPrevia vista({pagina}, "MA_ART5", "/tmp/MA_ART5.pdf", w_.get());
+    QRect ventana, cerrar, libre;
+    op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
+        testsupport::Espera(200);
+        ventana = d.frameGeometry();
+        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        libre = d.screen()->availableGeometry();
+        return 1;
+    });
+    platform::ui::ShowModal(vista, "frmVistaPrevia");
+    ASSERT_FALSE(ventana.isNull());
+    EXPECT_TRUE(libre.contains(ventana)) << ventana.x() << "," << ventana.y() << " " << ventana.width() << "x"
+                                         << ventana.height();
+    EXPECT_TRUE(libre.contains(cerrar));
 }
 
 }  // namespace
