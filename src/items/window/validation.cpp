@@ -98,7 +98,16 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             });
             enfocandoRechazo_ = false;
         }
+        // This check's refusal stands, whatever ran while the focus moved.
+        HayError = true;
     };
+
+    // A value the field's column cannot store goes no further.
+    if (!ValorAdmitido(v)) {
+        HayError = true;
+        pasoMensaje();
+        return;
+    }
 
     // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
     // common tail, any other answer fails the check.
