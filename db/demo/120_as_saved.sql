@@ -30,15 +30,6 @@ UPDATE Quendaril SET PUNTOPEDIDO = (SELECT SUM(Minimo) FROM V_TA_DEPOSITO_MM m W
                      PuntoMaximo = (SELECT SUM(Maximo) FROM V_TA_DEPOSITO_MM m WHERE m.IdArticulo = Quendaril.IDARTICULO)
     WHERE EXISTS (SELECT * FROM V_TA_DEPOSITO_MM m WHERE m.IdArticulo = Quendaril.IDARTICULO)
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'RESPETAPORCENTAJE', 'NO', NULL, 0)
--- Each article of a supplier with a purchase list of its own stands in that list.
-INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, IDMONEDA, CUENTAPROVEEDOR, IDARTICULOPROVEEDOR,
-                      Utilidad, DESDETRIGGER, DTO1, DTO2, DTO3, DTO4, DTO5, REC1, REC2, REC3)
-    SELECT c.IDLISTA, c.NOMBRE, q.IDARTICULO, 'C', 0, q.COSTO, '   1', q.CuentaProveedor, q.CodigoArtProveedor,
-           0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-    FROM Quendaril q
-    INNER JOIN TormiralCAB c ON c.TIPOLISTA = 'C'
-                            AND c.IDLISTA = CASE LTRIM(RTRIM(q.CuentaProveedor)) WHEN '2001' THEN '0001' WHEN '2002' THEN '0002' END
-    WHERE NOT EXISTS (SELECT * FROM Tormiral t WHERE t.IDLISTA = c.IDLISTA AND t.TIPOLISTA = 'C' AND t.IDARTICULO = q.IDARTICULO)
 -- The usual storage place of the articles that have a position in the deposit.
 UPDATE Quendaril SET Ubicacion_Habitual = 'A-01-01' WHERE IDARTICULO = '                        1'
 UPDATE Quendaril SET Ubicacion_Habitual = 'A-01-02' WHERE IDARTICULO IN ('                        4', '                        5')

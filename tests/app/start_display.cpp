@@ -78,10 +78,13 @@ protected:
 // A box opened by a click on the side bar is drawn, not left black.
 TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
     Arranca();
+    ventana->activateWindow();
+    QTest::qWaitForWindowActive(ventana.get());
     QWidget* codigo = ventana->txtFields[0];
     QTest::mouseClick(codigo, Qt::LeftButton);
-    QTest::keyClicks(codigo, "102");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const char* tecla : {"1", "0", "2"})
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, tecla);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
     testsupport::Espera(300);
     ASSERT_TRUE(ventana->ArticuloCargado);
     op.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");

@@ -80,10 +80,7 @@ void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     v.valor = codigo;
     PonTextoControl(v.control, codigo);
     MSFlexGrid2->SetTextMatrix(fila, 0, codigo);
-    // A free-text line keeps the description typed for it: confirming its "*"
-    // again must not replace that text with the "*" article's own.
-    if (codigo != "*" || Trim(MSFlexGrid2->TextMatrix(fila, 1)).empty())
-        MSFlexGrid2->SetTextMatrix(fila, 1, NoNulo(rs, "Descripcion"));
+    MSFlexGrid2->SetTextMatrix(fila, 1, NoNulo(rs, "Descripcion"));
     MSFlexGrid2->SetTextMatrix(fila, 2, NoNulo(rs, "IdUnidad"));
 }
 

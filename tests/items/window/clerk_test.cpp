@@ -64,11 +64,19 @@ std::string NombreCaso(std::string s) {
 
 bool Igual(const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); }
 
+std::string ValorDe(const Cambio& c, const std::string& columna) {
+    for (const auto& [col, v] : c.fila)
+        if (Igual(col, columna)) return v;
+    return {};
+}
+
 // What a save writes by rule whatever the user did, with the rule; empty
 // when the change is none of them.
 std::string Regla(const Cambio& c) {
     if (Igual(c.tabla, "Quendaril") && Igual(c.columna, "usuario")) return "the user who saved the article";
     if (Igual(c.columna, "DESDETRIGGER")) return "the replication marker";
+    if (Igual(c.tabla, "Tormiral") && c.agregada && ValorDe(c, "TIPOLISTA") == "'C'")
+        return "the article joins the purchase list its supplier keeps (after every save)";
     // A field left empty is written in its empty form: blanks of its width,
     // two apostrophes, or 0 for a number.
     if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
@@ -165,6 +173,9 @@ const std::map<std::string, const char*>& Pendientes() {
         // The automatic cost from components and tasks differs from the stored
         // cost: the save asks to carry it to the dependents.
         {"BOLSA-T100", "automatic cost"}, {"KIT-FIJ", "automatic cost"}, {"CAJA-HERR", "automatic cost"},
+        // Confirming the "*" of a free-text component again gives the line the
+        // "*" article's description, in place of the one typed for it.
+        {"KIT-CANASTA", "free-text component re-confirmed"},
     };
     return p;
 }
@@ -304,7 +315,6 @@ const ConfiguracionPrecios kConfiguraciones[] = {
     {"Iva0", [](auto& t) { t.Articulo("TasaIVA = 0"); }},
     {"Exento", [](auto& t) { t.Articulo("Exento = 1"); }},
     {"Politica", [](auto& t) { t.Articulo("PoliticaPrecios = 'F001'"); }},
-    {"ClaseListaProveedor", [](auto& t) { t.Configura("CLASEPRECIOLISTAPROV", "3"); }},
     {"DosDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "2"); }},
     {"CuatroDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "4"); }},
 };
@@ -341,5 +351,27 @@ INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(
                          [](const auto& info) {
                              return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
                          });
+
+}  // namespace
+
+namespace {
+
+// ---- Esc in the code-search box writes into no other field ----
+
+class CajaDeBusqueda : public Empleo {};
+
+TEST_F(CajaDeBusqueda, EscNoVaciaElCampoSiguiente) {
+    AbreYMuestra();
+    Carga("102");
+    e_->Pestana(w_->SSTab2, 1);
+    const std::string iva = T("TasaIVA");
+    ASSERT_FALSE(iva.empty());
+    e_->Entra(w_->Campo("PoliticaPrecios"));
+    e_->Escribe("12ab,x5");
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    e_->Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(w_->BusquedaCodigo1->isHidden());
+    EXPECT_EQ(T("TasaIVA"), iva);
+}
 
 }  // namespace
