@@ -521,6 +521,8 @@ private:
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
     bool validandoAlSalir_ = false;
+    bool enfocandoRechazo_ = false;
+    const QObject* seleccionPorClic_ = nullptr;  // a field that a click just focused  // the field check puts the focus on a refused field
     bool cerrando_ = false;
 };
 
