@@ -121,6 +121,9 @@ class Empleo : public itemstest::VentanaArticulos {
 protected:
     Empleado& Clerk() { return *e_; }
     void AbreYMuestra() {
+        // Leaving the bar-code field of an article without picture asks for a
+        // code to download one; the clerk cancels it.
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         Abre();
         e_ = std::make_unique<Empleado>(*w_);
         e_->Muestra();
@@ -314,7 +317,8 @@ const ConfiguracionPrecios kConfiguraciones[] = {
     {"Iva10_5", [](auto& t) { t.Articulo("TasaIVA = 10.5"); }},
     {"Iva0", [](auto& t) { t.Articulo("TasaIVA = 0"); }},
     {"Exento", [](auto& t) { t.Articulo("Exento = 1"); }},
-    {"Politica", [](auto& t) { t.Articulo("PoliticaPrecios = 'F001'"); }},
+    // Prices as the policy gives them: the load applies it.
+    {"Politica", [](auto& t) { t.Articulo("PoliticaPrecios = 'F001', PRECIO1 = 4725, PRECIO2 = 5197.5"); }},
     {"DosDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "2"); }},
     {"CuatroDecimales", [](auto& t) { t.Configura("CantidadDecimalesArticulos", "4"); }},
 };
