@@ -184,10 +184,11 @@ std::string ArmarFromPaginado(const PaginaPedida& p) {
     // The search condition limits the rows the derived table takes, whatever
     // the search scope: otherwise pages come out short.
     if (!p.filtroGrilla.empty()) X += " and " + p.filtroGrilla;
-    // The host's own condition, without its keyword and the search condition.
+    // The host's own condition, without its keyword (and the blank after it)
+    // and the search condition.
     std::string C = W;
     const PalabrasExternas pw = BuscaPalabrasExternas(C);
-    if (pw.where != npos) C.erase(pw.where, 5);
+    if (pw.where != npos) C.erase(pw.where, pw.where + 5 < C.size() && C[pw.where + 5] == ' ' ? 6 : 5);
     if (!Trim(p.filtroGrilla).empty()) {
         C = IReplace(C, " and " + p.filtroGrilla, "");
         C = IReplace(C, p.filtroGrilla, "");
