@@ -1,7 +1,7 @@
 // Cost propagation over a small bill of materials: a table of cases (chain,
 // cycle, task cost, cost class, sale rows direct and as drafts, VAT, no unit
-// equivalence), the two helpers, and all or nothing when the database refuses
-// a write half-way.
+// equivalence, units in another case), the two helpers, and all or nothing
+// when the database refuses a write half-way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -162,6 +162,15 @@ TEST_F(Propagacion, SinEquivalenciaElDependienteConservaSuCosto) {
     Equivalencia("G", "CJ", "UN", 12);
     EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, "G", "1", true));
     EXPECT_EQ(DeArticulo("F", "COSTO"), "240");
+}
+
+TEST_F(Propagacion, LaUnidadDelRenglonSeComparaSinMayusculas) {
+    // H is kept in "UN", J uses it in "un": the same unit, no equivalence asked.
+    Art("H", 10, false, "UN");
+    Art("J", 4);
+    Usa("J", "H", 2, "un");
+    EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, "H", "1", true));
+    EXPECT_EQ(DeArticulo("J", "COSTO"), "20");
 }
 
 TEST_F(Propagacion, ProgresoPorDependienteDelPrimerNivel) {

@@ -122,7 +122,8 @@ bool CostoComponente(const ado::Recordset& fila, const std::string& moneda, Curr
                         "No se obtuvo el precio del insumo " + platform::text::Trim(componente) + ".");
 
     const std::string unidadFila = platform::text::Trim(CampoTexto(fila, "IdUnidadInsumo"));
-    if (platform::text::Trim(CampoTexto(art, "IdUnidad")) != unidadFila) {
+    // Units compare as the database compares codes (any case), as the window's line cost does.
+    if (!platform::text::IEquals(platform::text::Trim(CampoTexto(art, "IdUnidad")), unidadFila)) {
         std::string operador, origen;
         double coeficiente = 0;
         bool sinUnidad = false;
