@@ -308,8 +308,7 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     if (e.usaTalle) {
         e.talle = w_.dpdTalle ? w_.dpdTalle->currentText().toStdString() : std::string();
         e.color = w_.dpdColor ? w_.dpdColor->currentText().toStdString() : std::string();
-        const std::string sexo = w_.dpdSexo ? Trim(w_.dpdSexo->currentText().toStdString()) : std::string();
-        e.sexo = sexo.empty() ? std::string() : sexo.substr(sexo.size() - 1);
+        e.sexo = ClaveSexo(w_.dpdSexo ? w_.dpdSexo->currentText().toStdString() : std::string());
     } else {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);

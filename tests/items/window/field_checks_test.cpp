@@ -321,8 +321,10 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
     Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'WSArticulos'");
     session::ReiniciaConfiguracion();
     auto& w = Abre();
-    // Twelve characters: no dialog.
+    // Twelve characters: no dialog, also when one takes two bytes.
     Valida("IdArticulo", "779000000001");
+    EXPECT_TRUE(w.EsNuevo);
+    Valida("IdArticulo", "CA\xC3\x91O-12-3456");
     EXPECT_TRUE(w.EsNuevo);
     // Thirteen: the dialog, whose accepted code is then looked up and loaded.
     std::string recibido;

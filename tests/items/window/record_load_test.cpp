@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "items/pictures/picture_box.h"
@@ -174,6 +176,27 @@ TEST_P(CargaRegistro, TalleColorYSexo) {
     w.dpdTalle->setCurrentIndex(2);
     EnterCodigo("103");  // does not use sizes: the combos keep their selection
     EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
+}
+
+TEST_P(CargaRegistro, TallesYColoresSinComaFinal) {
+    auto entradas = [](const QComboBox* c) {
+        std::vector<std::string> r;
+        for (int i = 0; i < c->count(); ++i) r.push_back(c->itemText(i).toStdString());
+        return r;
+    };
+    for (const char* talles : {"S,M,L", "S,M,L,"}) {
+        SCOPED_TRACE(talles);
+        Configura("TallesHabilitados", talles);
+        Configura("ColoresHabilitados", "ROJO,,AZUL");
+        Articulo("UsaTalle = 1, TalleDefault = 'L', ColorDefault = 'AZUL', SexoDefault = 'U'");
+        auto& w = Abre();
+        EXPECT_EQ(entradas(w.dpdTalle), (std::vector<std::string>{"S", "M", "L"}));
+        EXPECT_EQ(entradas(w.dpdColor), (std::vector<std::string>{"ROJO", "", "AZUL"}));
+        EnterCodigo("101");
+        EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
+        EXPECT_EQ(w.dpdColor->currentIndex(), 2);
+        EXPECT_EQ(w.dpdSexo->currentIndex(), 2);
+    }
 }
 
 TEST_P(CargaRegistro, Imagen) {

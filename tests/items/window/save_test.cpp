@@ -481,6 +481,30 @@ TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
 }
 
 // A point of sale standing for its server in a SQLite file of its own.
+TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
+    // The key is the letter before " - " in either list of entries.
+    struct Caso {
+        const char* lados;  // "SincronizaPrecios": sides instead of sexes
+        int indice;
+        const char* clave;
+    };
+    for (const Caso& c : {Caso{"NO", 0, "H"}, Caso{"NO", 1, "M"}, Caso{"NO", 4, "O"}, Caso{"SI", 0, "D"},
+                          Caso{"SI", 1, "I"}}) {
+        SCOPED_TRACE(std::string(c.lados) + " " + c.clave);
+        Configura("SincronizaPrecios", c.lados);
+        Abre();
+        EnterCodigo("8");
+        ASSERT_TRUE(w_->ArticuloCargado);
+        w_->Check("UsaTalle")->setChecked(true);
+        w_->dpdSexo->setCurrentIndex(c.indice);
+        w_->GrabarRegistro();
+        EXPECT_FALSE(w_->HayError);
+        EXPECT_EQ(V("SELECT SexoDefault FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), c.clave);
+        EnterCodigo("8");
+        EXPECT_EQ(w_->dpdSexo->currentIndex(), c.indice);
+    }
+}
+
 class PuntoDeVenta : public Grabacion {
 protected:
     void SetUp() override {
