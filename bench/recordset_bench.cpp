@@ -15,6 +15,9 @@
 #include "cost_propagation_bench.h"
 #include "save_bench.h"
 #include "excel_export_bench.h"
+#include "json_parse_bench.h"
+#include "ftp_bench.h"
+#include "pictures_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -172,5 +175,8 @@ int main(int argc, char** argv) {
     if (!RunExcelExportBench()) ok = false;
     if (!RunLikeSearchBench()) ok = false;
     if (!RunSaveBench()) ok = false;
+    if (!RunJsonParseBench()) ok = false;
+    if (!RunFtpBench()) ok = false;
+    if (!RunPicturesBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // The description of a new article from the item web service, against a
-// local HTTP server started by the test; and the JSON reader it uses.
+// local HTTP server started by the test.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "items/items_fixture.h"
-#include "items/quickcreate/parse_json.h"
 #include "items/services/web_description.h"
 #include "support/local_http_server.h"
 
@@ -51,6 +50,9 @@ TEST_F(ServicioWeb, Respuestas) {
         {200, R"({"descripcion":"   "})", ""},
         {200, R"({"Descripcion":"CON MAYUSCULA"})", ""},
         {200, R"({"codigo":"1"})", ""},
+        // The program's lenient reader: single quotes, bare keys, a comment.
+        {200, "/* ws */ {descripcion:'CLAVOS 2\"'}", "CLAVOS 2\""},
+        {200, R"([])", ""},
         {200, "<html>error</html>", ""},
         {500, R"({"descripcion":"AUN CON ERROR"})", ""},
         {404, "no encontrado", ""},
@@ -75,24 +77,6 @@ TEST_F(ServicioWeb, ApagadoOSinServidor) {
     EXPECT_EQ(DescripcionPorServicioWeb("12345678"), "");
     Configura("WSArticulos", " ");
     EXPECT_EQ(DescripcionPorServicioWeb("12345678"), "");
-}
-
-TEST(ParseJson, PrimerValorYClavesConSuCaso) {
-    std::string t = "  {\"Clave\":\"v\",\"n\":2} resto";
-    auto v = items::ParseJson(t);
-    ASSERT_TRUE(v);
-    EXPECT_EQ(items::MiembroJson(*v, "Clave"), "v");
-    EXPECT_EQ(items::MiembroJson(*v, "clave"), "");
-    EXPECT_EQ(items::MiembroJson(*v, "n"), "2");
-    std::string a = "[1,2]{";
-    auto arr = items::ParseJson(a);
-    ASSERT_TRUE(arr);
-    EXPECT_TRUE(arr->isArray());
-    std::string malo = "hola";
-    EXPECT_FALSE(items::ParseJson(malo));
-    EXPECT_EQ(items::UltimoErrorJson(), "Invalid JSON");
-    std::string roto = "{\"a\":";
-    EXPECT_FALSE(items::ParseJson(roto));
 }
 
 }  // namespace

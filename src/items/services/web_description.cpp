@@ -1,9 +1,8 @@
 #include "items/services/web_description.h"
 
-#include <QJsonArray>
 #include <QUrl>
 
-#include "items/quickcreate/parse_json.h"
+#include "items/quickcreate/json/json_parser.h"
 #include "items/services/http_get.h"
 #include "session/config_store.h"
 #include "platform/util/text.h"
@@ -32,11 +31,19 @@ std::string DescripcionPorServicioWeb(const std::string& Codigo) {
     std::string texto =
         Pide(QUrl(QString::fromStdString(base) + QString::fromLatin1(codificado), QUrl::TolerantMode));
     if (platform::text::Trim(texto).empty()) return {};
-    const std::optional<QJsonValue> json = ParseJson(texto);
-    if (!json) return {};
-    QJsonValue objeto = *json;
-    if (objeto.isArray()) objeto = objeto.toArray().isEmpty() ? QJsonValue() : objeto.toArray().at(0);
-    const std::string descripcion = MiembroJson(objeto, "descripcion");
+    using quickcreate::JsonValue;
+    const JsonValue json = quickcreate::ParseJson(std::string_view(texto));
+    // An array stands for its first element; brackets inside texts stay.
+    const JsonValue* objeto = &json;
+    if (json.EsColeccion()) {
+        static const JsonValue kNada;
+        objeto = json.Coleccion().Count() > 0 ? &json.Coleccion().Item(1) : &kNada;
+    }
+    if (!objeto->EsDiccionario()) return {};
+    const JsonValue& miembro = objeto->Diccionario().Item(u"descripcion");
+    std::string descripcion;
+    if (miembro.tipo() == JsonValue::Tipo::Texto || miembro.tipo() == JsonValue::Tipo::Numero)
+        descripcion = miembro.ComoTextoUtf8();
     if (platform::text::Trim(descripcion).empty()) return {};
     return descripcion;
 }

@@ -6,6 +6,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
@@ -32,6 +33,8 @@ void FrmMA_Articulos::Inicializa() {
     // 1.
     PasadasPolitica = 0;
     EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
+    FilaCargada.clear();
+    OlvidaCamposPrecios();
     // 2. The item recordset and the user's price right.
     TablaActiva = "Quendaril";
     AbrirRecordset(TablaActiva);
@@ -120,8 +123,7 @@ void FrmMA_Articulos::Inicializa() {
     SSTab1->setCurrentIndex(0);
     SSTab2->setCurrentIndex(0);
     // 24.
-    imglogo->clear();
-    PicLogo->clear();
+    PanelImagen1->LimpiaImagen();
     MSFlexGrid1->Clear();
     lblCosto->clear();
     chkCosto->setChecked(false);
@@ -132,7 +134,7 @@ void FrmMA_Articulos::Inicializa() {
     for (QLineEdit* t : TxtCoeficiente) t->setText("0");
     TxtCondicionMayor->clear();
     TxtCondicionClase->clear();
-    txtCodigoBarra->clear();
+    PanelImagen1->txtCodigoBarra->clear();
     // 27. Tasks.
     if (!IEquals(Cfg("UsaTareasEnArticulos"), "SI")) {
         lblTareas->setVisible(false);
@@ -208,6 +210,7 @@ void FrmMA_Articulos::InicializaDetalle() {
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         LimpiarVentana(*this, 1);
+        OlvidaCamposPrecios();
         return;
     }
     PonTextoControl(Campo("FhUltimoCosto"), "");

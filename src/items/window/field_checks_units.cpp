@@ -7,6 +7,8 @@
 
 #include "database/db_dll.h"
 #include "items/window/field_checks_logic.h"
+#include "items/pictures/picture_panel.h"
+#include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
@@ -43,9 +45,27 @@ void FrmMA_Articulos::ActualizaCoeficientes() {
 
 void FrmMA_Articulos::CampoValida_Unidades(ValidacionCampo&) { ActualizaCoeficientes(); }
 
+namespace {
+
+// A coefficient the equivalence row cannot store (beyond the range of
+// amounts, more than four decimals, signs that read as no number): the
+// message naming the field; empty when it can.
+std::string CoeficienteNoGuardable(const std::string& texto, const std::string& campo) {
+    ColumnaNumerica columna;
+    columna.maximo = ado::Currency::FromRaw(INT64_MAX);
+    return LeeNumeroDeCampo(texto, campo, columna).mensaje;
+}
+
+}  // namespace
+
 void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+        v.mensaje = m;
         HayError = true;
         return;
     }
@@ -55,6 +75,11 @@ void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
 void FrmMA_Articulos::CampoValida_CoefEAN(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+        v.mensaje = m;
         HayError = true;
     }
 }
@@ -68,8 +93,8 @@ void FrmMA_Articulos::CampoValida_CodigosBarra(ValidacionCampo& v) {
         if (!ControlDigitoEAN(v)) return;
     }
     if (!IEquals(v.columna, "CodigoBarra")) return;
-    if (txtCodigoBarra) txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
-    if (imglogo && imglogo->pixmap().isNull()) cmdDescargar_Click();
+    PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
+    if (!PanelImagen1->HayImagen()) PanelImagen1->cmdDescargar_Click();
 }
 
 // The check digit; a wrong one is refused, or asked about when the setting

@@ -62,32 +62,41 @@ struct ListaFallida {
     long numero = 0;
 };
 
+// The stored row no longer holds what the window loaded: another station
+// changed the article (or deleted it) since.
+struct FilaCambiada {
+    bool existe = true;
+};
+
 enum class Resultado { Hecho, Fallo, Reintentar };
 
-// Picture files of one save: made under temporary names inside the
-// transaction, put in place after the commit, removed after a rollback.
+bool MismoValor(const ado::Value& a, const ado::Value& b) {
+    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
+    if (nuloA || nuloB) return nuloA == nuloB;
+    return a == b;
+}
+
+// Picture files of one save: prepared under temporary names inside the
+// transaction, put in place after the commit, removed after a rollback. The
+// copy's failure is told once no transaction is open.
 struct Imagenes {
-    std::string carpeta;
-    std::vector<std::pair<std::string, std::string>> mover;  // temporary file, final file
-    bool borrar = false;                                      // remove the article's pictures after the commit
+    std::string carpeta;  // the picture folder as configured
+    imagenes::MiniaturasPreparadas preparadas;
+    std::string mensaje;
+    bool borrar = false;  // remove the article's pictures after the commit
     void Descarta() {
-        std::error_code ec;
-        for (const auto& [tmp, fin] : mover) fs::remove(tmp, ec);
-        mover.clear();
+        preparadas.Descarta();
+        mensaje.clear();
         borrar = false;
     }
     void Aplica(const std::string& codigo) {
-        std::error_code ec;
-        for (const auto& [tmp, fin] : mover) {
-            fs::rename(tmp, fin, ec);
-            if (ec) {
-                fs::copy_file(tmp, fin, fs::copy_options::overwrite_existing, ec);
-                fs::remove(tmp, ec);
-            }
-        }
-        mover.clear();
+        preparadas.Aplica();
         if (borrar) imagenes::BorrarImagenesArticulo(carpeta, codigo, 0);
         borrar = false;
+    }
+    void Informa() {
+        if (!mensaje.empty()) ui::MsgBox(mensaje, ui::vbOKOnly);
+        mensaje.clear();
     }
 };
 
@@ -133,6 +142,9 @@ private:
     }
 
     void PreparaAntes();
+    std::string Tabla() const { return w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva; }
+    void VerificaFilaCargada();
+    void LeeFilaGrabada();
     void Inicio(bool borrado);
     void Borrador();
     void AltaOModificacion();
@@ -150,6 +162,7 @@ private:
     std::vector<EquivalenciaCompartida> compartidas_;
     std::string script1_, script2_;
     bool replicaImagen_ = false;
+    std::optional<ado::Recordset> filaGrabada_;  // the article's row as this save leaves it
     Imagenes imagenes_;
 };
 
@@ -191,10 +204,46 @@ void Grabacion::PreparaAntes() {
         }
         db.CierraRecordset(rs);
     }
-    imagenes_.carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(w_.RutaImagenes));
+    imagenes_.carpeta = w_.RutaImagenes;
 }
 
 // ---- Inside the transaction ----
+
+// Before anything is written: the stored row still holds every column the
+// window loaded. The row is read with an update lock, so that no other
+// station changes it before this transaction ends; other articles are not
+// held (on SQLite the writer holds the file from the transaction's start).
+void Grabacion::VerificaFilaCargada() {
+    auto& db = Db();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + Tabla() + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo_), rs);
+    VerificaConexion("SELECT " + Tabla());
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + Tabla()), {}};
+    if (rs.Eof()) {
+        db.CierraRecordset(rs);
+        throw FilaCambiada{false};
+    }
+    const ado::Fields campos = rs.GetFields();
+    bool igual = true;
+    for (const auto& [columna, valor] : w_.FilaCargada) {
+        const std::optional<long> i = campos.IndexOf(columna);
+        if (i && !MismoValor(valor, campos[*i].GetValue())) {
+            igual = false;
+            break;
+        }
+    }
+    db.CierraRecordset(rs);
+    if (!igual) throw FilaCambiada{true};
+}
+
+// The row as this save leaves it: what the window holds as loaded once the
+// transaction commits.
+void Grabacion::LeeFilaGrabada() {
+    ado::Recordset rs;
+    Db().AbrirRecordset("SELECT * FROM " + Tabla() + " WHERE " + CondicionArticulo(codigo_), rs);
+    VerificaConexion("SELECT " + Tabla());
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) filaGrabada_ = std::move(rs);
+}
 
 void Grabacion::Inicio(bool borrado) {
     const bool respeta = w_.ChkRespetaPorcentaje && w_.ChkRespetaPorcentaje->isChecked();
@@ -259,8 +308,7 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     if (e.usaTalle) {
         e.talle = w_.dpdTalle ? w_.dpdTalle->currentText().toStdString() : std::string();
         e.color = w_.dpdColor ? w_.dpdColor->currentText().toStdString() : std::string();
-        const std::string sexo = w_.dpdSexo ? Trim(w_.dpdSexo->currentText().toStdString()) : std::string();
-        e.sexo = sexo.empty() ? std::string() : sexo.substr(sexo.size() - 1);
+        e.sexo = ClaveSexo(w_.dpdSexo ? w_.dpdSexo->currentText().toStdString() : std::string());
     } else {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);
@@ -391,16 +439,13 @@ void Grabacion::PasosPosteriores() {
         ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
         const std::string codigo = Trim(codigo_);
         if (!ruta.empty()) {
-            const std::string temporal = codigo + ".guardando";
-            std::string destino;
-            if (imagenes::CodigoApto(codigo) &&
-                imagenes::GenerarMiniaturas(imagenes_.carpeta, session::MapeaRutaWindows(ruta), temporal, 0, destino,
-                                            true)) {
-                const auto tmp = imagenes::ArchivosImagen(imagenes_.carpeta, temporal, 0);
-                const auto fin = imagenes::ArchivosImagen(imagenes_.carpeta, codigo, 0);
-                for (size_t i = 0; i < tmp.size(); ++i) imagenes_.mover.emplace_back(tmp[i], fin[i]);
+            // The stored path keeps the configured folder's form, so every
+            // station sharing the database finds the picture.
+            imagenes_.preparadas = imagenes::PreparaMiniaturas(imagenes_.carpeta, ruta, codigo, 0, true);
+            imagenes_.mensaje = imagenes_.preparadas.MensajeCopia;
+            if (imagenes_.preparadas.Listo) {
                 rs("Imagen") = ado::Value(1);
-                rs("RutaImagen") = ado::Value(fin[0]);
+                rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
                 cambio = true;
             }
         } else {
@@ -511,6 +556,7 @@ Resultado Grabacion::Ejecutar() {
     };
     std::optional<SinCajas> sinCajas(std::in_place, db);
     try {
+        if ((modificacion_ && !alta_ && !borrador_) || borrado) VerificaFilaCargada();
         Inicio(borrado);
         if (borrado) {
             Baja();
@@ -523,10 +569,33 @@ Resultado Grabacion::Ejecutar() {
             if (borrador_) Borrador();
             else AltaOModificacion();
         }
+        if (!borrado && !borrador_) LeeFilaGrabada();
         // An error some step passed over still fails the save.
         if (db.gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion("GrabarRegistro"), {}};
         db.gCnn.CommitTrans();
         sinCajas.reset();
+    } catch (const FilaCambiada& f) {
+        // Nothing written: the rollback, then the operator's choice.
+        sinCajas.reset();
+        db.DeshaceTransaccion();
+        imagenes_.Descarta();
+        w_.HayError = true;
+        if (borrado) w_.EsBaja = false;
+        const std::string codigo = Trim(codigo_);
+        if (!f.existe) {
+            ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
+                           "esta ventana. No se grabó nada.",
+                       ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
+            return Resultado::Fallo;
+        }
+        const std::string accion = borrado ? "No se borró" : "No se grabó";
+        if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se cargó en esta ventana. " +
+                           accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
+                       ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
+            w_.RecargaArticulo();
+            w_.HayError = true;
+        }
+        return Resultado::Fallo;
     } catch (const ListaFallida& f) {
         // The runner rolled back; its errors stay on the connection.
         sinCajas.reset();
@@ -553,6 +622,7 @@ Resultado Grabacion::Ejecutar() {
 
     // Committed: the files, then the replication of what committed.
     imagenes_.Aplica(Trim(codigo_));
+    imagenes_.Informa();
     if (borrado) {
         const std::string condicion = CondicionArticulo(codigo_);
         session::ActualizaGEmpresas("S_TA_EQUIV", 3, "", "", "", "", "", "", condicion);
@@ -573,6 +643,7 @@ Resultado Grabacion::Ejecutar() {
     }
     w_.ImagenModificada = false;
     w_.MantenerValores = false;
+    if (filaGrabada_) w_.TomaFilaCargada(*filaGrabada_);
     return Resultado::Hecho;
 }
 

@@ -88,8 +88,26 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             v.mensaje.clear();
             platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         }
-        if (!validandoAlSalir_) vb::ResumeNext([&] { control->setFocus(); });
+        // The field the focus leaves for the refused one is not checked on
+        // the way: that check would clear the refusal, and a save would go on.
+        if (!validandoAlSalir_) {
+            enfocandoRechazo_ = true;
+            vb::ResumeNext([&] {
+                MuestraPaginasDe(*control);
+                control->setFocus();
+            });
+            enfocandoRechazo_ = false;
+        }
+        // This check's refusal stands, whatever ran while the focus moved.
+        HayError = true;
     };
+
+    // A value the field's column cannot store goes no further.
+    if (!ValorAdmitido(v)) {
+        HayError = true;
+        pasoMensaje();
+        return;
+    }
 
     // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
     // common tail, any other answer fails the check.
