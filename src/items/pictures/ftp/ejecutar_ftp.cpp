@@ -145,7 +145,7 @@ void Motor::LeeClaves() {
         {"PUERTO", &puerto_},     {"ARCHIVO", &archivo_}, {"DIRWEB", &dirWeb_},         {"DIRDESTINO", &dirDestino_},
         {"PROXY", &proxy_},       {"PROXYPASS", &proxyPass_},
     };
-    for (const auto& [clave, valor] : claves) Paso([&] { *valor = c.Valor(clave); });
+    for (const auto& par : claves) Paso([&] { *par.second = c.Valor(par.first); });
 }
 
 void Motor::Conecta() {
