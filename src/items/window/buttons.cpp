@@ -159,6 +159,8 @@ void FrmMA_Articulos::ConectaReacciones() {
                 return false;
         }
     });
+    // The window's destructor removes it by this name before the fields go.
+    filtro->setObjectName("FiltroReacciones");
     for (QLineEdit* e : TxtCoeficiente) e->installEventFilter(filtro);
     for (QLineEdit* e : txtCoefEAN) e->installEventFilter(filtro);
     TxtDiasCaducidad->installEventFilter(filtro);

@@ -55,6 +55,14 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FormularioBase(parent) {
 }
 
 FrmMA_Articulos::~FrmMA_Articulos() {
+    // The controls are destroyed after this class is gone: the events and
+    // signals of their destruction (a focused field's focus-out, a text
+    // cleared) must reach none of its handlers.
+    delete findChild<QObject*>("FiltroReacciones", Qt::FindDirectChildrenOnly);
+    for (QObject* hijo : findChildren<QObject*>()) {
+        hijo->removeEventFilter(this);
+        QObject::disconnect(hijo, nullptr, this, nullptr);
+    }
     if (!rcsArticulo.IsNothing() && rcsArticulo.State() == ado::adStateOpen) rcsArticulo.Close();
 }
 
