@@ -3,7 +3,10 @@
 // that the user did not change. Every demo article, a table of price
 // configurations, both locales; then one edit per field, which may change only
 // that field's column and what derives from it.
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -17,6 +20,7 @@
 #include <sstream>
 
 #include "controls/codesearch/busqueda_codigo.h"
+#include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
@@ -166,15 +170,10 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
 // finding of its own, left out of the table until it is mended.
 const std::map<std::string, const char*>& Pendientes() {
     static const std::map<std::string, const char*> p = {
-        // The prices-by-percentage box comes ticked for them: the save looks up
-        // (or creates) the policy of their margins and fills the policy field.
-        {"4", "policy of the margins"}, {"106", "policy of the margins"},
-        {"107", "policy of the margins"}, {"108", "policy of the margins"},
-        // Scale codes of weighed goods are checked as EAN-13 while tabbing.
-        {"16", "scale code checked as EAN-13"}, {"17", "scale code checked as EAN-13"},
-        {"18", "scale code checked as EAN-13"},
         // The automatic cost from components and tasks differs from the stored
-        // cost: the save asks to carry it to the dependents.
+        // cost (KIT-FIJ: 2 x 2910 + 3150 + 2.5 minutes at 4800 an hour = 9170,
+        // stored 9370; CAJA-HERR is given 18140.16, stored 18660): the save
+        // asks to carry the new cost to the dependents.
         {"BOLSA-T100", "automatic cost"}, {"KIT-FIJ", "automatic cost"}, {"CAJA-HERR", "automatic cost"},
         // Confirming the "*" of a free-text component again gives the line the
         // "*" article's description, in place of the one typed for it.
@@ -211,6 +210,8 @@ struct Rechazo {
     std::function<void(items::ventana::FrmMA_Articulos&)> prepara;  // other controls
     const char* mensaje;
     const char* enfoque = "";  // the field the focus goes to, when not `columna`
+    // A box that is no field of the record (a unit coefficient), expected to hold the focus.
+    std::function<QWidget*(items::ventana::FrmMA_Articulos&)> otroFoco = nullptr;
 };
 
 class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
@@ -243,6 +244,7 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
     EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
     EXPECT_FALSE(w_->pAceptar);
     QWidget* enfocado = *r.enfoque ? w_->Campo(r.enfoque) : campo;
+    if (r.otroFoco) EXPECT_EQ(QApplication::focusWidget(), r.otroFoco(*w_));
     if (*r.columna)
         EXPECT_EQ(QApplication::focusWidget(), enfocado)
             << (e_->Foco() ? e_->Foco()->property("DataField").toString().toStdString() : "");
@@ -259,6 +261,15 @@ const Rechazo kRechazos[] = {
     {"CondicionalSinClase", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
      " La cantidad condicional   debe tener una clase de precios asociada"},
+    // A unit coefficient refused by its check is not stored as some other value.
+    {"CoeficienteNoNumerico", "101", "", "",
+     [](items::ventana::FrmMA_Articulos& w) { w.TxtCoeficiente[0]->setText("abc"); },
+     "Debe ingresar un valor numérico!!!", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.TxtCoeficiente[0]; }},
+    {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
+     [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); },
+     "Debe ingresar un valor numérico!!!", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
@@ -377,5 +388,141 @@ TEST_F(CajaDeBusqueda, EscNoVaciaElCampoSiguiente) {
     EXPECT_TRUE(w_->BusquedaCodigo1->isHidden());
     EXPECT_EQ(T("TasaIVA"), iva);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Keys typed faster than the code-search box opens ----
+
+// Keys as the window system hands them over: each to the window, which gives
+// it to the control that has the focus then. "YERBA" typed fast: the "E" is
+// pressed while the program opens the box on the release of "Y" (it arrives
+// when the opening lets pending events through); the rest follows. Answers
+// whether the "E" did arrive during the opening.
+bool TecleaYerbaDeCorrido(QWidget& ventana) {
+    QWindow* w = ventana.window()->windowHandle();
+    if (!w) return false;
+    auto envia = [w](QEvent::Type tipo, char ch) {
+        QKeyEvent e(tipo, Qt::Key_A + (ch - 'A'), Qt::NoModifier, QString(QChar(ch)));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    bool llego = false;
+    bool abriendo = true;
+    bool durante = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        llego = true;
+        durante = abriendo;
+        envia(QEvent::KeyPress, 'E');
+    });
+    envia(QEvent::KeyPress, 'Y');
+    t.start(0);
+    envia(QEvent::KeyRelease, 'Y');
+    abriendo = false;
+    if (!llego) {
+        t.stop();
+        envia(QEvent::KeyPress, 'E');
+    }
+    envia(QEvent::KeyRelease, 'E');
+    for (char ch : {'R', 'B', 'A'}) {
+        envia(QEvent::KeyPress, ch);
+        envia(QEvent::KeyRelease, ch);
+    }
+    return durante;
+}
+
+// The field typed into: "" the code field of a window just opened (the
+// box's first opening, which connects), else a field of a loaded article.
+class TecleoRapido : public Empleo, public testing::WithParamInterface<const char*> {
+protected:
+    QWidget* Prepara() {
+        // The box connects on its first opening with the main connection's string.
+        auto& db = database::gDBPrincipal();
+        conexion_ = db.gConnString;
+        db.gConnString = db.gCnn.ConnectionString();
+        AbreYMuestra();
+        QWidget* campo = w_->txtFields[0];
+        if (*GetParam()) {
+            Carga("101");
+            campo = w_->Campo(GetParam());
+            e_->Pestana(w_->SSTab2, 0);
+        }
+        if (!campo) return nullptr;
+        e_->Entra(campo);
+        items::PonTextoControl(campo, "");
+        return campo;
+    }
+    void TearDown() override {
+        Empleo::TearDown();
+        database::gDBPrincipal().gConnString = conexion_;
+    }
+    std::string conexion_;
+};
+
+TEST_P(TecleoRapido, NingunaTeclaSePierdeMientrasSeAbreLaCaja) {
+    ASSERT_NE(Prepara(), nullptr);
+    ASSERT_TRUE(w_->BusquedaCodigo1->isHidden());
+    const bool durante = TecleaYerbaDeCorrido(*w_);
+    // The box's first opening lets events through: the "E" came meanwhile.
+    if (!*GetParam()) EXPECT_TRUE(durante);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    // Every key is in the box, in its order: the first one, typed in the
+    // field, opened it with the field's text.
+    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    e_->Tecla(Qt::Key_Escape);
+}
+
+// The same keys typed one at a time give the same text.
+TEST_P(TecleoRapido, LentoComoReferencia) {
+    ASSERT_NE(Prepara(), nullptr);
+    e_->Escribe("YERBA");
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    e_->Tecla(Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, TecleoRapido, testing::Values("", "IdFamilia", "CuentaProveedor"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "Codigo"); });
+
+// ---- The code field after a save ----
+
+class CodigoTrasGrabar : public Empleo, public testing::WithParamInterface<bool> {
+protected:
+    bool LimpiaPantalla() const override { return GetParam(); }
+};
+
+// After a save the next code is typed over the field's text, wherever the
+// clerk clicks into it; the article typed loads, no quick creation opens.
+TEST_P(CodigoTrasGrabar, UnClicYLoTecleadoReemplazanElCodigo) {
+    AbreYMuestra();
+    Carga("KIT-CANASTA");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(w_->ArticuloCargado);
+    auto* codigo = qobject_cast<QLineEdit*>(w_->txtFields[0]);
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    // "Mantener valores" keeps the code on screen, selected; otherwise the field is empty.
+    EXPECT_EQ(codigo->text().trimmed().toStdString(), GetParam() ? "KIT-CANASTA" : "");
+    const QFontMetrics fm(codigo->font());
+    e_->Clic(codigo, QPoint(4 + fm.horizontalAdvance("KIT-CAN"), codigo->height() / 2));
+    e_->Escribe("101");
+    // The code-search box opens over the field with its first key and takes the others.
+    const auto* caja = w_->BusquedaCodigo1;
+    EXPECT_EQ((caja->isVisible() ? caja->TxtBusqueda->text() : codigo->text()).toStdString(), "101");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_EQ(platform::text::Trim(T("IdArticulo")), "101");
+    EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(22, ' ') + "101' AND DESCRIPCION = '" +
+                                       T("descripcion") + "'"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantalla, CodigoTrasGrabar, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MantieneValores" : "Limpia");
+});
 
 }  // namespace
