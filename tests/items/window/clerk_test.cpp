@@ -17,11 +17,13 @@
 #include <map>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/field_map.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
 
@@ -524,5 +526,123 @@ TEST_P(CodigoTrasGrabar, UnClicYLoTecleadoReemplazanElCodigo) {
 INSTANTIATE_TEST_SUITE_P(Pantalla, CodigoTrasGrabar, testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "MantieneValores" : "Limpia");
 });
+
+}  // namespace
+
+namespace {
+
+// ---- One edit per field ----
+
+// What the window derives, by rule, from an edit of a column and stores with
+// it: the columns ("TABLE.COLUMN") besides the edited one that may change.
+const std::map<std::string, std::set<std::string>>& Derivados() {
+    static const std::map<std::string, std::set<std::string>> d = [] {
+        std::map<std::string, std::set<std::string>> m = {
+            // A new cost: the date of the last cost, the sale class's price
+            // from the general margin, and the cost of the article's rows in
+            // its suppliers' purchase lists.
+            {"COSTO", {"QUENDARIL.FHULTIMOCOSTO", "QUENDARIL.PRECIO1", "TORMIRAL.COSTO"}},
+            // The general margin gives the sale class's price, and that price
+            // gives the general margin back.
+            {"UTILIDAD", {"QUENDARIL.PRECIO1"}},
+            {"PRECIO1", {"QUENDARIL.UTILIDAD"}},
+        };
+        // A class's margin gives its price.
+        for (int n = 1; n <= 8; ++n)
+            m["UTL_P" + std::to_string(n)].insert("QUENDARIL.PRECIO" + std::to_string(n));
+        return m;
+    }();
+    return d;
+}
+
+// The column whose change shows that an edit reached the row: the field's
+// own, but for a class's margin, which the row keeps as the class's price.
+std::string ColumnaGuardada(const std::string& columna) {
+    if (platform::text::IStartsWith(columna, "Utl_P")) return "PRECIO" + columna.substr(5);
+    return columna;
+}
+
+// Values typed where any other would be refused by the field's own rule.
+const std::map<std::string, std::string>& ValoresPropios() {
+    static const std::map<std::string, std::string> v = {{"TASAIVA", "10.5"}};
+    return v;
+}
+
+std::string Mayusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The fields of the standard window that a clerk can type into, by column.
+std::vector<std::string> CamposEditables() {
+    std::vector<std::string> r;
+    for (const auto& c : items::ventana::MapaCampos())
+        if (c.indice >= 0 && !*c.tag && !c.multilinea) r.push_back(c.dataField);
+    return r;
+}
+
+class UnaEdicionPorCampo : public Empleo, public testing::WithParamInterface<std::string> {};
+
+// One field of article 101 given another value by typing, Enter, F2: only
+// its column and what derives from it change.
+TEST_P(UnaEdicionPorCampo, SoloCambiaSuColumnaYLoDerivado) {
+    const std::string columna = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    auto* campo = qobject_cast<QLineEdit*>(w_->Campo(columna));
+    if (campo) {
+        items::MuestraPaginasDe(*campo);
+        Empleado::Procesa();
+    }
+    if (!campo || !campo->isEnabled() || campo->isReadOnly() || !campo->isVisible())
+        GTEST_SKIP() << "not editable after a load";
+    // The column's kind decides the new value.
+    std::string tipo;
+    {
+        ado::Recordset rs;
+        rs.Open("SELECT type FROM pragma_table_info('Quendaril') WHERE name = '" + columna + "' COLLATE NOCASE",
+                directa_);
+        if (rs.Eof()) GTEST_SKIP() << "no column of the item row";
+        tipo = Mayusculas(rs("type").GetValue().AsText());
+    }
+    if (tipo.find("DATE") != std::string::npos) GTEST_SKIP() << "a date the window sets";
+    const std::string antes = platform::text::Trim(campo->text().toStdString());
+    const bool texto = tipo.find("CHAR") != std::string::npos || tipo.find("TEXT") != std::string::npos;
+    if (texto && platform::text::IStartsWith(columna, "CodigoBarra")) GTEST_SKIP() << "bar codes have tests of their own";
+    if (Igual(columna, "RutaImagen")) GTEST_SKIP() << "a picture's file: the picture tests";
+    std::string nuevo;
+    if (ValoresPropios().count(Mayusculas(columna))) {
+        nuevo = ValoresPropios().at(Mayusculas(columna));
+    } else if (texto) {
+        nuevo = antes == "ZQ" ? "QZ" : "ZQ";
+    } else {
+        const double v = antes.empty() ? 0 : QString::fromStdString(antes).replace(',', '.').toDouble();
+        nuevo = std::to_string(static_cast<long long>(v) + 3);
+    }
+    const Foto foto = Fotografia(db_.path());
+    Clerk().Reemplaza(columna, QString::fromStdString(nuevo));
+    Clerk().Tecla(Qt::Key_Return);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    const std::string guardada = ColumnaGuardada(columna);
+    std::set<std::string> permitidas = {"QUENDARIL." + Mayusculas(guardada)};
+    if (Derivados().count(Mayusculas(columna)))
+        for (const auto& d : Derivados().at(Mayusculas(columna))) permitidas.insert(d);
+    bool cambio = false;
+    std::vector<std::string> otras;
+    for (const Cambio& c : Cambios(foto, Fotografia(db_.path()))) {
+        if (!Regla(c).empty()) continue;
+        if (!c.columna.empty() && permitidas.count(Mayusculas(c.tabla) + "." + Mayusculas(c.columna))) {
+            cambio = cambio || (Igual(c.tabla, "Quendaril") && Igual(c.columna, guardada));
+            continue;
+        }
+        otras.push_back(c.linea);
+    }
+    EXPECT_TRUE(cambio) << guardada << " was not stored after typing " << nuevo;
+    EXPECT_THAT(otras, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Articulo101, UnaEdicionPorCampo, testing::ValuesIn(CamposEditables()),
+                         [](const auto& info) { return NombreCaso(info.param); });
 
 }  // namespace
