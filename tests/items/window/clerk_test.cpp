@@ -177,8 +177,11 @@ const std::map<std::string, const char*>& Pendientes() {
         // stored 9370; CAJA-HERR is given 18140.16, stored 18660): the save
         // asks to carry the new cost to the dependents.
         {"BOLSA-T100", "automatic cost"}, {"KIT-FIJ", "automatic cost"}, {"CAJA-HERR", "automatic cost"},
-        // Confirming the "*" of a free-text component again gives the line the
-        // "*" article's description, in place of the one typed for it.
+        // The walk confirms every grid cell (double click, Enter); Enter in the
+        // components editor runs the cell's check whether or not the text
+        // changed, and the check of a "*" code gives the line the "*"
+        // article's description in place of the one typed for it. Both are
+        // the grid's and the component check's own rules.
         {"KIT-CANASTA", "free-text component re-confirmed"},
     };
     return p;
