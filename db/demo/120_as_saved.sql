@@ -41,6 +41,25 @@ UPDATE Quendaril SET Ubicacion_Habitual = 'B-01-01'
     WHERE Ubicacion_Habitual IS NULL AND IDARTICULO IN ('                       10', '                       11', '                       12',
         '                       13', 'CEM-40', 'TAL-IMP13', 'PINT-LAT20', 'PEBD-FILM', 'EXTRUSION', 'IMP-1COLOR')
 UPDATE Quendaril SET Ubicacion_Habitual = 'B-01-01'
-    WHERE Ubicacion_Habitual IS NULL AND IDARTICULO IN ('BOLSA-50X60', '*', 'MIX-RALLADO')
+    WHERE Ubicacion_Habitual IS NULL AND IDARTICULO IN ('BOLSA-50X60', '*', 'MIX-RALLADO', '                       16',
+        '                       17', '                       18', 'CAJA-HERR')
 -- The cost of the components of the articles whose cost is computed from them.
 UPDATE Quendaril SET CostoInsumos = 7860 WHERE IDARTICULO = 'KIT-CANASTA'
+-- Articles of a family with a price policy hold that policy and the prices it
+-- gives (confirming the family applies it).
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 38.5, PRECIO2 = 46.55, PRECIO3 = 42.75, PRECIO5 = 36.8
+    WHERE IDARTICULO = '                        4'
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 5670, PRECIO2 = 6860.7, PRECIO3 = 6300, PRECIO5 = 5418
+    WHERE IDARTICULO = '                      106'
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 4927.5, PRECIO2 = 5962.3, PRECIO3 = 5475, PRECIO5 = 4708.5
+    WHERE IDARTICULO = '                      107'
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 2835, PRECIO2 = 3430.35, PRECIO3 = 3150, PRECIO5 = 2709
+    WHERE IDARTICULO = '                      108'
+-- The general margin of the sale class (price 1) as its price gives it from
+-- the cost: a new cost then keeps the article's margin.
+UPDATE Quendaril SET UTILIDAD = ROUND((PRECIO1 / COSTO - 1) * 100, 2)
+    WHERE COSTO > 0 AND PRECIO1 > 0 AND (UTILIDAD IS NULL OR UTILIDAD = 0)
+-- Articles of a rubro sold by the scale are weighed: the scale code in their
+-- bar code is the form the save gives a weighed article, not an EAN-13.
+UPDATE Quendaril SET Pesable = 1
+    WHERE IDRUBRO IN (SELECT IDRUBRO FROM V_TA_RUBROS WHERE pesable = 'SI') AND (Pesable IS NULL OR Pesable = 0)

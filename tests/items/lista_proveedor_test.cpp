@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 
 #include "items/services/lista_proveedor.h"
@@ -93,6 +94,29 @@ TEST_F(ListaProveedor, CodigoOcupadoPasaALaFormaLCYNuncaExcedeCuatroCaracteres) 
     EXPECT_EQ(items::CodigoListaPorReloj(40, 59), "LC99");
     EXPECT_EQ(items::CodigoListaPorReloj(59, 59), "L118");
     EXPECT_EQ(items::CodigoListaPorReloj(50, 50), "L100");
+}
+
+TEST_F(ListaProveedor, CodigosDelRelojOcupadosTomanElSiguienteLibre) {
+    // Every code the clock can give is in use (the demo already holds "LC17"):
+    // the list takes the first free code after them, never a taken one.
+    Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('2004', 'OTRA', 'C')");
+    for (int n = 0; n <= 118; ++n) {
+        const std::string c = items::CodigoListaPorReloj(n, 0);
+        if (Valor("SELECT COUNT(*) FROM TormiralCAB WHERE IDLISTA = '" + c + "' AND TIPOLISTA = 'C'") == "0")
+            Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('" + c + "', 'RELOJ', 'C')");
+    }
+    const auto r = Agrega("CEM-40", "10", "2004", "CP-40");
+    ASSERT_TRUE(r.ok) << r.mensaje;
+    EXPECT_EQ(Valor("SELECT IDLISTA FROM Tormiral WHERE CUENTAPROVEEDOR = '2004'"), "L119");
+    EXPECT_EQ(Valor("SELECT NOMBRE FROM TormiralCAB WHERE IDLISTA = 'L119' AND TIPOLISTA = 'C'"),
+              "CONDUCTORES PAMPA SUR S.A.");
+
+    std::set<std::string> ocupados = {"LC17", "LC18", "L999", "LC00"};
+    auto ocupado = [&](const std::string& c) { return ocupados.count(c) > 0; };
+    EXPECT_EQ(items::CodigoListaLibreDesde(17, ocupado), "LC19");
+    EXPECT_EQ(items::CodigoListaLibreDesde(999, ocupado), "LC01");  // past "L999" from "LC00"
+    EXPECT_EQ(items::CodigoListaLibreDesde(5, ocupado), "LC05");
+    EXPECT_EQ(items::CodigoListaLibreDesde(17, [](const std::string&) { return true; }), "LC17");
 }
 
 TEST_F(ListaProveedor, CodigoDeCuenta) {

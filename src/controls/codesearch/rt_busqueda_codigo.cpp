@@ -1,7 +1,13 @@
 #include "controls/codesearch/rt_busqueda_codigo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWindow>
+
+#include <deque>
+#include <memory>
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/codesearch/tag.h"
@@ -21,6 +27,43 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 constexpr double kMargen = 20;
+
+// Keys typed while the box opens. Its first opening connects and reads the
+// configuration, which lets pending events through: a key that arrived then
+// went into the field and a second opening, and the first opening then gave
+// the box the field's text of before that key, which was lost ("YERBA" became
+// "YRBA"). Held here, the keys are given, in their order, to the control that
+// has the focus once the box is open (or to the field when it does not open).
+// Keys for a modal box that opens meanwhile pass as they come.
+class TeclasRetenidas : public QObject {
+public:
+    TeclasRetenidas() { qApp->installEventFilter(this); }
+    ~TeclasRetenidas() override { qApp->removeEventFilter(this); }
+
+    void Suelta(QWidget& ventana) {
+        QWindow* destino = ventana.window()->windowHandle();
+        while (!retenidas_.empty()) {
+            std::unique_ptr<QEvent> e = std::move(retenidas_.front());
+            retenidas_.pop_front();
+            if (!destino) continue;
+            actual_ = e.get();
+            QCoreApplication::sendEvent(destino, e.get());
+            actual_ = nullptr;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        if (e == actual_ || !objeto->isWindowType() || QApplication::activeModalWidget()) return false;
+        retenidas_.emplace_back(static_cast<QKeyEvent*>(e)->clone());
+        return true;
+    }
+
+private:
+    std::deque<std::unique_ptr<QEvent>> retenidas_;
+    const QEvent* actual_ = nullptr;
+};
 
 void Abrir(BusquedaCodigo& b, QLineEdit& campo, const std::string& tag, const std::string& modo) {
     double left = 0, top = 0;
@@ -91,6 +134,7 @@ double AnchoBusqueda(double anchoCampo, const std::string& tag) {
 void ConfigurarBusquedaCodigo(BusquedaCodigo& b, QLineEdit& campo, int& keyCode, const std::string& modo) {
     const std::string original = TagDe(campo);
     if (TagSinBusqueda(original)) return;
+    TeclasRetenidas teclas;
     vb::RunStepsResumeNext({
         [&] {
             if (IEquals(original, "Vt_TA_Cpte")) PonTag(campo, "V_TA_Cpte");
@@ -108,6 +152,7 @@ void ConfigurarBusquedaCodigo(BusquedaCodigo& b, QLineEdit& campo, int& keyCode,
         },
     });
     PonTag(campo, original);
+    teclas.Suelta(campo);
 }
 
 std::string sp_Cfg(const std::string& Campo, std::string& ValorAux) {

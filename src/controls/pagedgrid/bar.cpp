@@ -185,13 +185,24 @@ void BvDbGrid::BuscarEnGrilla() {
                 condicion = *cond;
             }
             filtroGrilla_ = AgregaFiltro(filtroGrilla_, condicion);
+            filtrosLeidos_.push_back((todos ? std::string("todas las columnas") : campo) + " contiene \"" + texto + "\"");
         }
         totalRegistros_ = 0;
         cancelarCarga_ = false;
         CargarPaginas();
+        MuestraFiltro();
     }
     txtBuscar->setText(QString::fromUtf8(kTextoBuscar));
     ColorTexto(txtBuscar, -1, 2);
+}
+
+void BvDbGrid::MuestraFiltro() {
+    // The engine drops a search that matched nothing.
+    if (Trim(filtroGrilla_).empty()) filtrosLeidos_.clear();
+    std::string t;
+    for (const std::string& f : filtrosLeidos_) t += (t.empty() ? " Filtro: " : " y ") + f;
+    LblFiltro->setText(QString::fromStdString(t));
+    LblFiltro->setToolTip(QString::fromStdString(t));
 }
 
 // ---- Toolbars ----
@@ -204,6 +215,7 @@ void BvDbGrid::Toolbar1_ButtonClick(const std::string& Clave) {
         totalRegistros_ = 0;
         cancelarCarga_ = false;
         CargarPaginas();
+        MuestraFiltro();
     } else if (IEquals(Clave, "AJUSTACOL")) {
         AjustarColumnas();
         emit ColumnasAjustadas();

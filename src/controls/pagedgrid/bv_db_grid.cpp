@@ -2,6 +2,7 @@
 // Inicializa.
 #include "controls/pagedgrid/bv_db_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -13,8 +14,13 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QLayout>
+#include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
+#include "controls/commandbar/icon_art.h"
 #include "database/db_dll.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -47,13 +53,38 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QRect r)
     return l;
 }
 
-QToolButton* BotonBarra(QToolBar* barra, const char* clave, const char* ayuda) {
+// A toolbar button shows its icon only, its caption as the tool tip: the bar
+// has room for its buttons' icons, not for their captions.
+QToolButton* BotonBarra(QToolBar* barra, const char* clave, const char* ayuda, const QIcon& icono) {
     auto* b = new QToolButton(barra);
     b->setObjectName(clave);
     b->setText(QString::fromUtf8(ayuda));
     b->setToolTip(QString::fromUtf8(ayuda));
+    b->setIcon(icono);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
     barra->addWidget(b);
     return b;
+}
+
+// The side bar's pictogram of a key, or the style's standard icon.
+QIcon IconoBarra(const char* clave, QStyle::StandardPixmap otro, int px) {
+    const QImage img = controls::DrawSideBarIcon(QString::fromLatin1(clave), controls::IconState::Normal, px);
+    if (!img.isNull()) return QIcon(QPixmap::fromImage(img));
+    return QApplication::style()->standardIcon(otro);
+}
+
+QToolBar* BarraDeIconos(QWidget* padre, const char* nombre) {
+    auto* t = new QToolBar(padre);
+    t->setObjectName(nombre);
+    t->setIconSize(QSize(16, 16));
+    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    t->setContentsMargins(0, 0, 0, 0);
+    if (t->layout()) {
+        t->layout()->setContentsMargins(0, 0, 0, 0);
+        t->layout()->setSpacing(0);
+    }
+    return t;
 }
 
 QMenu* MenuDeDos(QToolButton* boton, const char* primero, const char* segundo) {
@@ -108,6 +139,9 @@ void BvDbGrid::CrearControles() {
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(Twips(0, 5355, 13140, 255));
+    LblFiltro = new QLabel(StatusBar1);
+    LblFiltro->setObjectName("LblFiltro");
+    StatusBar1->addPermanentWidget(LblFiltro);
 
     FrmFiltros = new QFrame(this);
     FrmFiltros->setObjectName("FrmFiltros");
@@ -127,14 +161,18 @@ void BvDbGrid::CrearControles() {
     CboFiltroCampo = new QComboBox(FrmFiltros);
     CboFiltroCampo->setObjectName("CboFiltroCampo");
     CboFiltroCampo->setGeometry(Twips(5085, 165, 1530, 315));
-    Toolbar1 = new QToolBar(FrmFiltros);
-    Toolbar1->setObjectName("Toolbar1");
-    Toolbar1->setGeometry(Twips(7200, 120, 1605, 330));
-    BtnBuscar = BotonBarra(Toolbar1, "BUSCAR", "Buscar");
+    Toolbar1 = BarraDeIconos(FrmFiltros, "Toolbar1");
+    BtnBuscar = BotonBarra(Toolbar1, "BUSCAR", "Buscar", IconoBarra("CONSULTAR", QStyle::SP_FileDialogContentsView, 16));
     MenuBuscar = MenuDeDos(BtnBuscar, "  Buscar en Página Actual", "  Buscar en todas las Páginas");
-    BtnActualizar = BotonBarra(Toolbar1, "ACTUALIZAR", "Actualizar");
-    BtnAjustaCol = BotonBarra(Toolbar1, "AJUSTACOL", "Ajustar Columnas");
-    BtnExcel = BotonBarra(Toolbar1, "Excel", "Exportar a Excel");
+    BtnActualizar = BotonBarra(Toolbar1, "ACTUALIZAR", "Actualizar", IconoBarra("", QStyle::SP_BrowserReload, 16));
+    BtnAjustaCol = BotonBarra(Toolbar1, "AJUSTACOL", "Ajustar Columnas",
+                              IconoBarra("", QStyle::SP_FileDialogDetailedView, 16));
+    BtnExcel = BotonBarra(Toolbar1, "Excel", "Exportar a Excel", IconoBarra("PLANILLA", QStyle::SP_DialogSaveButton, 16));
+    // The bar's place; its width at least what its buttons need, or the last
+    // of them would go into an overflow menu out of reach.
+    Toolbar1->setGeometry(Twips(7200, 120, 1605, 330));
+    Toolbar1->resize(std::max(Toolbar1->width(), Toolbar1->sizeHint().width()),
+                     std::max(Toolbar1->height(), Toolbar1->sizeHint().height()));
     CmdCancel = Boton(FrmFiltros, "CmdCancel", "Cancelar carga...", nullptr, Twips(9120, 240, 1395, 225));
     CmdCancel->hide();
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
@@ -164,10 +202,10 @@ void BvDbGrid::CrearControles() {
     cboPagSelect = new QComboBox(FrmComandos);
     cboPagSelect->setObjectName("cboPagSelect");
     cboPagSelect->setGeometry(Twips(4620, 180, 960, 345));
-    Toolbar2 = new QToolBar(FrmComandos);
-    Toolbar2->setObjectName("Toolbar2");
+    Toolbar2 = BarraDeIconos(FrmComandos, "Toolbar2");
+    BtnOrden = BotonBarra(Toolbar2, "Orden", "Opciones de Ordenamiento", IconoBarra("", QStyle::SP_FileDialogListView, 16));
     Toolbar2->setGeometry(Twips(5655, 180, 555, 660));
-    BtnOrden = BotonBarra(Toolbar2, "Orden", "Opciones de Ordenamiento");
+    Toolbar2->resize(std::max(Toolbar2->width(), Toolbar2->sizeHint().width()), Toolbar2->height());
     MenuOrden = MenuDeDos(BtnOrden, "  Ordemaniento Individual", "  Ordenamiento Múltiple");
     ImgOrdenAsc = Etiqueta(FrmComandos, "ImgOrdenAsc", "▲", Twips(6285, 150, 180, 180));
     ImgOrdenAsc->setToolTip(QString::fromUtf8("Orden Ascendente"));
@@ -446,6 +484,7 @@ void BvDbGrid::LoadBvDBGrid() {
     if (!cmdColumnas->isHidden()) LeerCampos();
     ConfigurarFlexGridModern();
     CargarPaginas();
+    MuestraFiltro();
 }
 
 void BvDbGrid::Inicializa() {

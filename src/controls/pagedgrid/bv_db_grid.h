@@ -195,6 +195,7 @@ public:
     QLabel* ImgOrdenN = nullptr;
     QPushButton* cmdColumnas = nullptr;
     QLabel* LblTotalReg = nullptr;
+    QLabel* LblFiltro = nullptr;  // in the status bar: the all-pages searches in force
 
     // Handlers of the page controls.
     void cmdPrimero_Click();
@@ -207,6 +208,9 @@ public:
     // Handlers of the filter and command bars (bar.cpp). Key codes and
     // characters are the suite's (13 Enter, 33/34 page keys, 37-40 arrows).
     void BuscarEnGrilla();
+    // Shows in the status bar what the all-pages searches in force ask for
+    // (the search box shows its prompt again after each search).
+    void MuestraFiltro();
     void CboRegistros_Click();
     void CboRegistros_KeyDown(int& KeyCode, int Shift);
     void CboRegistros_KeyPress(int& KeyAscii);
@@ -320,6 +324,7 @@ private:
     long ultimaPagina_ = 0;
     long totalRegistros_ = 0;
     std::string filtroGrilla_;
+    std::vector<std::string> filtrosLeidos_;  // each search of filtroGrilla_, as the user asked it
     std::string condicionWhere_;
     std::string sqlCompleto_;
     bool cancelarCarga_ = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "database/db_dll.h"
 #include "platform/util/text.h"
 
 namespace controls::pagedgrid {
@@ -102,7 +103,7 @@ RespuestaCampos AplicarCampos(const std::vector<FilaCampo>& filas, const std::st
     r.gCamposOrden = ordenPrevio;
     auto agrega = [](std::string& lista, const std::string& nombre) {
         if (!lista.empty()) lista += ", ";
-        lista += "[" + nombre + "]";
+        lista += database::DB_Dll::NombreEntreCorchetes(nombre);
     };
     for (size_t i = 0; i < filas.size(); ++i) {
         if (filas[i].marcada) {

@@ -173,13 +173,14 @@ void BvDbGrid::cmdColumnas_Click() {
             for (long i = 0; i < n; ++i) {
                 const std::string N = f[i].Name();
                 if (todas && IEquals(N, clave)) tieneClave = true;
+                const std::string nombre = database::DB_Dll::NombreEntreCorchetes(N);
                 if (f[i].Type() == ado::adDBTimeStamp) {
-                    lista += (lista.empty() ? "[" : ",[") + N + "]";
-                    campos += (campos.empty() ? " CONVERT(NVARCHAR,[" : ", CONVERT(NVARCHAR,[") + N + "]," + formato +
-                              ") AS [" + N + "]";
+                    lista += (lista.empty() ? "" : ",") + nombre;
+                    campos += (campos.empty() ? " CONVERT(NVARCHAR," : ", CONVERT(NVARCHAR,") + nombre + "," + formato +
+                              ") AS " + nombre;
                 } else {
-                    lista += (lista.empty() ? "[" : ", [") + N + "]";
-                    campos += (campos.empty() ? "[" : ", [") + N + "]";
+                    lista += (lista.empty() ? "" : ", ") + nombre;
+                    campos += (campos.empty() ? "" : ", ") + nombre;
                 }
             }
             if (!tieneClave) {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -35,6 +36,15 @@ std::string CodigoListaPorReloj(int minuto, int segundo) {
     if (n <= 99) std::snprintf(b, sizeof b, "LC%02d", n);
     else std::snprintf(b, sizeof b, "L%03d", n % 1000);
     return b;
+}
+
+std::string CodigoListaLibreDesde(int numero, const std::function<bool(const std::string&)>& ocupado) {
+    for (int i = 0; i < 1000; ++i) {
+        const int n = (numero + i) % 1000;
+        const std::string codigo = CodigoListaPorReloj(n, 0);
+        if (!ocupado(codigo)) return codigo;
+    }
+    return CodigoListaPorReloj(numero, 0);
 }
 
 std::string CodigoListaDeCuenta(const std::string& cuenta) {
@@ -92,17 +102,24 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         if (!ocupada) {
             codigo = CodigoListaDeCuenta(CuentaProveedor);
         } else {
+            auto ocupado = [&](const std::string& c) {
+                return db.ExisteEnTabla("TormiralCAB", c, "IdLista", nullptr, 8, " TipoLista='C' AND IDLISTA=" + Q(c),
+                                        true);
+            };
             int intentos = 0;
+            int numero = 0;
             for (;;) {
                 const int minuto = session::FechaServidor().ToParts().minute;
                 const int segundo = session::FechaServidor().ToParts().second;
+                numero = minuto + segundo;
                 codigo = CodigoListaPorReloj(minuto, segundo);
                 ProcesaEventos();
                 if (++intentos > 5) break;
-                if (!db.ExisteEnTabla("TormiralCAB", codigo, "IdLista", nullptr, 8,
-                                      " TipoLista='C' AND IDLISTA=" + Q(codigo), true))
-                    break;
+                if (!ocupado(codigo)) break;
             }
+            // Five clock codes in use: the next free one after the last, not
+            // one already taken (its header would break the key).
+            if (intentos > 5) codigo = CodigoListaLibreDesde(numero, ocupado);
         }
         lista = util.AnchoFijo(codigo, 4);
         cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + Q(lista) + "," + Q(nombre) + ",'C')";

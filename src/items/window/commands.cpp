@@ -63,6 +63,10 @@ void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
             e->setCursorPosition(0);
             e->selectAll();
         }
+        // The code is selected for the next one: a first click into the field
+        // keeps it whole, as a click that gives a field its focus does, so
+        // that what is typed replaces it instead of going into its middle.
+        seleccionPorClic_ = txtFields[0];
     };
 
     switch (ComandoDeClave(BTag)) {

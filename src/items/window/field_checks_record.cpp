@@ -17,6 +17,14 @@ bool FrmMA_Articulos::DatosValidos() {
         CampoValida(campo);
         if (HayError) break;
     }
+    // The unit coefficients are stored with the article too: a value their
+    // check refuses stops the save as a refused field does.
+    std::vector<QLineEdit*> coeficientes(TxtCoeficiente.begin(), TxtCoeficiente.end());
+    coeficientes.insert(coeficientes.end(), txtCoefEAN.begin(), txtCoefEAN.end());
+    for (QLineEdit* c : coeficientes) {
+        if (HayError) break;
+        if (c) CampoValida(c);
+    }
     const bool camposValidos = !HayError;
 
     auto falla = [&](const std::string& mensaje) {

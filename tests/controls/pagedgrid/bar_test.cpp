@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <chrono>
@@ -221,6 +222,58 @@ TEST_F(Barras, BusquedaEnTodasLasPaginas) {
     Busca("Articulo", pg::kTextoBuscar);
     EXPECT_EQ(g->TotalRegistros(), 1);
     EXPECT_THAT(g->FiltroGrilla(), testing::HasSubstr("'%P0011%'"));
+}
+
+// The box shows its prompt after each search; the searches in force stay in
+// sight in the status bar until the filter goes.
+TEST_F(Barras, ElFiltroEnVigorSeVe) {
+    Articulos(12);
+    Carga(kPrueba, 5);
+    EXPECT_EQ(g->LblFiltro->text().toStdString(), "");
+    Busca("Descripcion", "PRUEBA 999");
+    EXPECT_EQ(g->txtBuscar->text().toStdString(), "");  // focused again: the prompt went
+    EXPECT_EQ(g->LblFiltro->text().toStdString(), " Filtro: Descripcion contiene \"PRUEBA 999\"");
+    Busca("Todos", "5");
+    EXPECT_EQ(g->LblFiltro->text().toStdString(),
+              " Filtro: Descripcion contiene \"PRUEBA 999\" y todas las columnas contiene \"5\"");
+    EXPECT_TRUE(g->LblFiltro->isVisible());
+    // A search that finds nothing is dropped by the load, and so is its line.
+    QTest::mouseClick(g->BtnActualizar, Qt::LeftButton);
+    EXPECT_EQ(g->LblFiltro->text().toStdString(), "");
+    Busca("Descripcion", "NO EXISTE");
+    EXPECT_EQ(g->FiltroGrilla(), "");
+    EXPECT_EQ(g->LblFiltro->text().toStdString(), "");
+    // A new load starts without filter.
+    Busca("Descripcion", "PRUEBA 999");
+    ASSERT_NE(g->LblFiltro->text().toStdString(), "");
+    Carga(kPrueba, 5);
+    EXPECT_EQ(g->LblFiltro->text().toStdString(), "");
+}
+
+// Every toolbar button is on its bar and in reach: none is sent to the bar's
+// overflow menu, whatever the grid's width.
+TEST_F(Barras, LosBotonesDeLasBarrasEstanAlAlcance) {
+    Articulos(3);
+    for (int ancho : {1000, 640, 1600}) {
+        g->resize(ancho, 420);
+        Carga(kPrueba, 5);
+        QApplication::processEvents();
+        for (QToolButton* b : {g->BtnBuscar, g->BtnActualizar, g->BtnAjustaCol, g->BtnExcel, g->BtnOrden}) {
+            SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(ancho));
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_FALSE(b->icon().isNull());
+            EXPECT_FALSE(b->toolTip().isEmpty());
+            QWidget* barra = b->parentWidget();
+            EXPECT_TRUE(barra->rect().contains(b->geometry())) << b->geometry().right() << " > " << barra->width();
+            // The bar lies inside its frame.
+            QWidget* marco = barra->parentWidget();
+            EXPECT_LE(barra->geometry().right(), marco->width());
+        }
+        for (QToolBar* t : g->findChildren<QToolBar*>()) {
+            auto* ext = t->findChild<QToolButton*>("qt_toolbar_ext_button");
+            EXPECT_TRUE(!ext || !ext->isVisible()) << t->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Barras, BusquedaEnLaPaginaActualYMenus) {

@@ -61,6 +61,11 @@ TEST(ListaDeCampos, SeleccionesConYSinPosicionesYMarcas) {
     l = ArmarListaCampos("", "", "", "");
     EXPECT_TRUE(l.filas.empty());
     EXPECT_EQ(AplicarCampos(l.filas, l.ultimoCampo).gCamposOrden, "[]");
+
+    // A name holding "]" stays one bracketed identifier in what the chooser hands back.
+    const auto r = AplicarCampos({{"A", false}, {"Cod]igo", true}}, "ID");
+    EXPECT_EQ(r.gCamposSel, "[Cod]]igo], [ID]");
+    EXPECT_EQ(r.gCamposOrden, "[A], [Cod]]igo], [ID]");
 }
 
 TEST(ListaDeCampos, LasFlechasMuevenLaFilaConSuMarca) {

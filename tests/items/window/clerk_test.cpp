@@ -3,7 +3,10 @@
 // that the user did not change. Every demo article, a table of price
 // configurations, both locales; then one edit per field, which may change only
 // that field's column and what derives from it.
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -14,10 +17,13 @@
 #include <map>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "controls/codesearch/busqueda_codigo.h"
+#include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/field_map.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
 
@@ -166,18 +172,16 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
 // finding of its own, left out of the table until it is mended.
 const std::map<std::string, const char*>& Pendientes() {
     static const std::map<std::string, const char*> p = {
-        // The prices-by-percentage box comes ticked for them: the save looks up
-        // (or creates) the policy of their margins and fills the policy field.
-        {"4", "policy of the margins"}, {"106", "policy of the margins"},
-        {"107", "policy of the margins"}, {"108", "policy of the margins"},
-        // Scale codes of weighed goods are checked as EAN-13 while tabbing.
-        {"16", "scale code checked as EAN-13"}, {"17", "scale code checked as EAN-13"},
-        {"18", "scale code checked as EAN-13"},
         // The automatic cost from components and tasks differs from the stored
-        // cost: the save asks to carry it to the dependents.
+        // cost (KIT-FIJ: 2 x 2910 + 3150 + 2.5 minutes at 4800 an hour = 9170,
+        // stored 9370; CAJA-HERR is given 18140.16, stored 18660): the save
+        // asks to carry the new cost to the dependents.
         {"BOLSA-T100", "automatic cost"}, {"KIT-FIJ", "automatic cost"}, {"CAJA-HERR", "automatic cost"},
-        // Confirming the "*" of a free-text component again gives the line the
-        // "*" article's description, in place of the one typed for it.
+        // The walk confirms every grid cell (double click, Enter); Enter in the
+        // components editor runs the cell's check whether or not the text
+        // changed, and the check of a "*" code gives the line the "*"
+        // article's description in place of the one typed for it. Both are
+        // the grid's and the component check's own rules.
         {"KIT-CANASTA", "free-text component re-confirmed"},
     };
     return p;
@@ -211,6 +215,8 @@ struct Rechazo {
     std::function<void(items::ventana::FrmMA_Articulos&)> prepara;  // other controls
     const char* mensaje;
     const char* enfoque = "";  // the field the focus goes to, when not `columna`
+    // A box that is no field of the record (a unit coefficient), expected to hold the focus.
+    std::function<QWidget*(items::ventana::FrmMA_Articulos&)> otroFoco = nullptr;
 };
 
 class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
@@ -243,6 +249,7 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
     EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
     EXPECT_FALSE(w_->pAceptar);
     QWidget* enfocado = *r.enfoque ? w_->Campo(r.enfoque) : campo;
+    if (r.otroFoco) EXPECT_EQ(QApplication::focusWidget(), r.otroFoco(*w_));
     if (*r.columna)
         EXPECT_EQ(QApplication::focusWidget(), enfocado)
             << (e_->Foco() ? e_->Foco()->property("DataField").toString().toStdString() : "");
@@ -259,6 +266,15 @@ const Rechazo kRechazos[] = {
     {"CondicionalSinClase", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
      " La cantidad condicional   debe tener una clase de precios asociada"},
+    // A unit coefficient refused by its check is not stored as some other value.
+    {"CoeficienteNoNumerico", "101", "", "",
+     [](items::ventana::FrmMA_Articulos& w) { w.TxtCoeficiente[0]->setText("abc"); },
+     "Debe ingresar un valor numérico!!!", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.TxtCoeficiente[0]; }},
+    {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
+     [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); },
+     "Debe ingresar un valor numérico!!!", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
@@ -377,5 +393,259 @@ TEST_F(CajaDeBusqueda, EscNoVaciaElCampoSiguiente) {
     EXPECT_TRUE(w_->BusquedaCodigo1->isHidden());
     EXPECT_EQ(T("TasaIVA"), iva);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Keys typed faster than the code-search box opens ----
+
+// Keys as the window system hands them over: each to the window, which gives
+// it to the control that has the focus then. "YERBA" typed fast: the "E" is
+// pressed while the program opens the box on the release of "Y" (it arrives
+// when the opening lets pending events through); the rest follows. Answers
+// whether the "E" did arrive during the opening.
+bool TecleaYerbaDeCorrido(QWidget& ventana) {
+    QWindow* w = ventana.window()->windowHandle();
+    if (!w) return false;
+    auto envia = [w](QEvent::Type tipo, char ch) {
+        QKeyEvent e(tipo, Qt::Key_A + (ch - 'A'), Qt::NoModifier, QString(QChar(ch)));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    bool llego = false;
+    bool abriendo = true;
+    bool durante = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        llego = true;
+        durante = abriendo;
+        envia(QEvent::KeyPress, 'E');
+    });
+    envia(QEvent::KeyPress, 'Y');
+    t.start(0);
+    envia(QEvent::KeyRelease, 'Y');
+    abriendo = false;
+    if (!llego) {
+        t.stop();
+        envia(QEvent::KeyPress, 'E');
+    }
+    envia(QEvent::KeyRelease, 'E');
+    for (char ch : {'R', 'B', 'A'}) {
+        envia(QEvent::KeyPress, ch);
+        envia(QEvent::KeyRelease, ch);
+    }
+    return durante;
+}
+
+// The field typed into: "" the code field of a window just opened (the
+// box's first opening, which connects), else a field of a loaded article.
+class TecleoRapido : public Empleo, public testing::WithParamInterface<const char*> {
+protected:
+    QWidget* Prepara() {
+        // The box connects on its first opening with the main connection's string.
+        auto& db = database::gDBPrincipal();
+        conexion_ = db.gConnString;
+        db.gConnString = db.gCnn.ConnectionString();
+        AbreYMuestra();
+        QWidget* campo = w_->txtFields[0];
+        if (*GetParam()) {
+            Carga("101");
+            campo = w_->Campo(GetParam());
+            e_->Pestana(w_->SSTab2, 0);
+        }
+        if (!campo) return nullptr;
+        e_->Entra(campo);
+        items::PonTextoControl(campo, "");
+        return campo;
+    }
+    void TearDown() override {
+        Empleo::TearDown();
+        database::gDBPrincipal().gConnString = conexion_;
+    }
+    std::string conexion_;
+};
+
+TEST_P(TecleoRapido, NingunaTeclaSePierdeMientrasSeAbreLaCaja) {
+    ASSERT_NE(Prepara(), nullptr);
+    ASSERT_TRUE(w_->BusquedaCodigo1->isHidden());
+    const bool durante = TecleaYerbaDeCorrido(*w_);
+    // The box's first opening lets events through: the "E" came meanwhile.
+    if (!*GetParam()) EXPECT_TRUE(durante);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    // Every key is in the box, in its order: the first one, typed in the
+    // field, opened it with the field's text.
+    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    e_->Tecla(Qt::Key_Escape);
+}
+
+// The same keys typed one at a time give the same text.
+TEST_P(TecleoRapido, LentoComoReferencia) {
+    ASSERT_NE(Prepara(), nullptr);
+    e_->Escribe("YERBA");
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    e_->Tecla(Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, TecleoRapido, testing::Values("", "IdFamilia", "CuentaProveedor"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "Codigo"); });
+
+// ---- The code field after a save ----
+
+class CodigoTrasGrabar : public Empleo, public testing::WithParamInterface<bool> {
+protected:
+    bool LimpiaPantalla() const override { return GetParam(); }
+};
+
+// After a save the next code is typed over the field's text, wherever the
+// clerk clicks into it; the article typed loads, no quick creation opens.
+TEST_P(CodigoTrasGrabar, UnClicYLoTecleadoReemplazanElCodigo) {
+    AbreYMuestra();
+    Carga("KIT-CANASTA");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(w_->ArticuloCargado);
+    auto* codigo = qobject_cast<QLineEdit*>(w_->txtFields[0]);
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+    // "Mantener valores" keeps the code on screen, selected; otherwise the field is empty.
+    EXPECT_EQ(codigo->text().trimmed().toStdString(), GetParam() ? "KIT-CANASTA" : "");
+    const QFontMetrics fm(codigo->font());
+    e_->Clic(codigo, QPoint(4 + fm.horizontalAdvance("KIT-CAN"), codigo->height() / 2));
+    e_->Escribe("101");
+    // The code-search box opens over the field with its first key and takes the others.
+    const auto* caja = w_->BusquedaCodigo1;
+    EXPECT_EQ((caja->isVisible() ? caja->TxtBusqueda->text() : codigo->text()).toStdString(), "101");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_EQ(platform::text::Trim(T("IdArticulo")), "101");
+    EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(22, ' ') + "101' AND DESCRIPCION = '" +
+                                       T("descripcion") + "'"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantalla, CodigoTrasGrabar, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MantieneValores" : "Limpia");
+});
+
+}  // namespace
+
+namespace {
+
+// ---- One edit per field ----
+
+// What the window derives, by rule, from an edit of a column and stores with
+// it: the columns ("TABLE.COLUMN") besides the edited one that may change.
+const std::map<std::string, std::set<std::string>>& Derivados() {
+    static const std::map<std::string, std::set<std::string>> d = [] {
+        std::map<std::string, std::set<std::string>> m = {
+            // A new cost: the date of the last cost, the sale class's price
+            // from the general margin, and the cost of the article's rows in
+            // its suppliers' purchase lists.
+            {"COSTO", {"QUENDARIL.FHULTIMOCOSTO", "QUENDARIL.PRECIO1", "TORMIRAL.COSTO"}},
+            // The general margin gives the sale class's price, and that price
+            // gives the general margin back.
+            {"UTILIDAD", {"QUENDARIL.PRECIO1"}},
+            {"PRECIO1", {"QUENDARIL.UTILIDAD"}},
+        };
+        // A class's margin gives its price.
+        for (int n = 1; n <= 8; ++n)
+            m["UTL_P" + std::to_string(n)].insert("QUENDARIL.PRECIO" + std::to_string(n));
+        return m;
+    }();
+    return d;
+}
+
+// The column whose change shows that an edit reached the row: the field's
+// own, but for a class's margin, which the row keeps as the class's price.
+std::string ColumnaGuardada(const std::string& columna) {
+    if (platform::text::IStartsWith(columna, "Utl_P")) return "PRECIO" + columna.substr(5);
+    return columna;
+}
+
+// Values typed where any other would be refused by the field's own rule.
+const std::map<std::string, std::string>& ValoresPropios() {
+    static const std::map<std::string, std::string> v = {{"TASAIVA", "10.5"}};
+    return v;
+}
+
+std::string Mayusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The fields of the standard window that a clerk can type into, by column.
+std::vector<std::string> CamposEditables() {
+    std::vector<std::string> r;
+    for (const auto& c : items::ventana::MapaCampos())
+        if (c.indice >= 0 && !*c.tag && !c.multilinea) r.push_back(c.dataField);
+    return r;
+}
+
+class UnaEdicionPorCampo : public Empleo, public testing::WithParamInterface<std::string> {};
+
+// One field of article 101 given another value by typing, Enter, F2: only
+// its column and what derives from it change.
+TEST_P(UnaEdicionPorCampo, SoloCambiaSuColumnaYLoDerivado) {
+    const std::string columna = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    auto* campo = qobject_cast<QLineEdit*>(w_->Campo(columna));
+    if (campo) {
+        items::MuestraPaginasDe(*campo);
+        Empleado::Procesa();
+    }
+    if (!campo || !campo->isEnabled() || campo->isReadOnly() || !campo->isVisible())
+        GTEST_SKIP() << "not editable after a load";
+    // The column's kind decides the new value.
+    std::string tipo;
+    {
+        ado::Recordset rs;
+        rs.Open("SELECT type FROM pragma_table_info('Quendaril') WHERE name = '" + columna + "' COLLATE NOCASE",
+                directa_);
+        if (rs.Eof()) GTEST_SKIP() << "no column of the item row";
+        tipo = Mayusculas(rs("type").GetValue().AsText());
+    }
+    if (tipo.find("DATE") != std::string::npos) GTEST_SKIP() << "a date the window sets";
+    const std::string antes = platform::text::Trim(campo->text().toStdString());
+    const bool texto = tipo.find("CHAR") != std::string::npos || tipo.find("TEXT") != std::string::npos;
+    if (texto && platform::text::IStartsWith(columna, "CodigoBarra")) GTEST_SKIP() << "bar codes have tests of their own";
+    if (Igual(columna, "RutaImagen")) GTEST_SKIP() << "a picture's file: the picture tests";
+    std::string nuevo;
+    if (ValoresPropios().count(Mayusculas(columna))) {
+        nuevo = ValoresPropios().at(Mayusculas(columna));
+    } else if (texto) {
+        nuevo = antes == "ZQ" ? "QZ" : "ZQ";
+    } else {
+        const double v = antes.empty() ? 0 : QString::fromStdString(antes).replace(',', '.').toDouble();
+        nuevo = std::to_string(static_cast<long long>(v) + 3);
+    }
+    const Foto foto = Fotografia(db_.path());
+    Clerk().Reemplaza(columna, QString::fromStdString(nuevo));
+    Clerk().Tecla(Qt::Key_Return);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    const std::string guardada = ColumnaGuardada(columna);
+    std::set<std::string> permitidas = {"QUENDARIL." + Mayusculas(guardada)};
+    if (Derivados().count(Mayusculas(columna)))
+        for (const auto& d : Derivados().at(Mayusculas(columna))) permitidas.insert(d);
+    bool cambio = false;
+    std::vector<std::string> otras;
+    for (const Cambio& c : Cambios(foto, Fotografia(db_.path()))) {
+        if (!Regla(c).empty()) continue;
+        if (!c.columna.empty() && permitidas.count(Mayusculas(c.tabla) + "." + Mayusculas(c.columna))) {
+            cambio = cambio || (Igual(c.tabla, "Quendaril") && Igual(c.columna, guardada));
+            continue;
+        }
+        otras.push_back(c.linea);
+    }
+    EXPECT_TRUE(cambio) << guardada << " was not stored after typing " << nuevo;
+    EXPECT_THAT(otras, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Articulo101, UnaEdicionPorCampo, testing::ValuesIn(CamposEditables()),
+                         [](const auto& info) { return NombreCaso(info.param); });
 
 }  // namespace

@@ -223,7 +223,9 @@ TEST_P(ValoresDeCampos, LoMostradoEsLoGuardado) {
 // field as it was.
 TEST_P(ValoresDeCampos, DesbordeEnElBloqueDePrecios) {
     Carga();
-    Pega("Costo", "900000000000000");
+    // A cost whose sale price at the article's general margin (40 %) still
+    // fits, and at 50 % no longer does.
+    Pega("Costo", "640000000000000");
     ASSERT_FALSE(w_->HayError);
     std::map<std::string, std::string> antes;
     const std::vector<std::string> columnas{"Costo", "precio1", "precio2", "precio3", "Utl_P1", "Utl_P3", "UTILIDAD"};

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -13,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "controls/codesearch/busqueda_codigo.h"
+#include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "platform/report/report_preview.h"
@@ -180,3 +184,50 @@ TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
 
 }  // namespace
 
+
+namespace {
+
+// Keys typed from outside the program, as fast as xdotool sends them, while
+// the code-search box opens over the field: every key arrives.
+// The first round types into the code field of the window just opened (the
+// box's first opening connects), the others into a field of an article.
+TEST_F(EnPantalla, TecleoRapidoDesdeAfueraLlegaEntero) {
+    auto& db = database::gDBPrincipal();
+    const std::string conexion = db.gConnString;
+    db.gConnString = db.gCnn.ConnectionString();
+    struct Restaura {
+        std::string& destino;
+        std::string valor;
+        ~Restaura() { destino = valor; }
+    } restaura{db.gConnString, conexion};
+    QWidget* campo = w_->txtFields[0];
+    for (int vez = 0; vez < 3; ++vez) {
+        if (vez == 1) {
+            Carga("101");
+            campo = w_->Campo("IdFamilia");
+            ASSERT_NE(campo, nullptr);
+            e_->Pestana(w_->SSTab2, 0);
+        }
+        SCOPED_TRACE(vez);
+        e_->Entra(campo);
+        items::PonTextoControl(campo, "");
+        testsupport::Espera(100);
+        ASSERT_TRUE(w_->BusquedaCodigo1->isHidden());
+        QProcess xdotool;
+        xdotool.start("xdotool", {"type", "--delay", "1", "YERBA"});
+        // The program keeps handling its events while the keys come.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (xdotool.state() != QProcess::NotRunning && reloj.elapsed() < 10000) {
+            xdotool.waitForFinished(10);
+            QCoreApplication::processEvents();
+        }
+        testsupport::Espera(500);
+        ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+        EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+        e_->Tecla(Qt::Key_Escape);
+        testsupport::Espera(100);
+    }
+}
+
+}  // namespace
