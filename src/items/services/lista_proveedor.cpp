@@ -16,12 +16,11 @@
 namespace items {
 namespace {
 
+using database::gDBPrincipal;
 
 std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
 std::string Texto(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
-
-std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
 
 void ProcesaEventos() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -67,7 +66,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     // 3. The list of any purchase row of the supplier.
     if (lista.empty()) {
         ado::Recordset filas;
-        db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + Q(CuentaProveedor) +
+        db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + gDBPrincipal().SQLTexto(CuentaProveedor) +
                               " and TipoLista = 'C'",
                           filas);
         if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = Texto(filas("idLista"));
@@ -85,7 +84,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     if (platform::text::Trim(lista).empty()) {
         const std::string ultimos = Ultimos(CuentaProveedor, 4);
         ado::Recordset existente;
-        db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + Q(ultimos), existente);
+        db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + gDBPrincipal().SQLTexto(ultimos), existente);
         const bool ocupada = existente.State() == ado::adStateOpen && !existente.Eof();
         db.CierraRecordset(existente);
         std::string codigo;
@@ -100,26 +99,25 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
                 ProcesaEventos();
                 if (++intentos > 5) break;
                 if (!db.ExisteEnTabla("TormiralCAB", codigo, "IdLista", nullptr, 8,
-                                      " TipoLista='C' AND IDLISTA=" + Q(codigo), true))
+                                      " TipoLista='C' AND IDLISTA=" + gDBPrincipal().SQLTexto(codigo), true))
                     break;
             }
         }
         lista = util.AnchoFijo(codigo, 4);
-        cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + Q(lista) + "," + Q(nombre) + ",'C')";
+        cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + gDBPrincipal().SQLTexto(lista) + "," + gDBPrincipal().SQLTexto(nombre) + ",'C')";
     }
 
     // 6-7. Already in the list.
     if (db.ExisteEnTabla("Tormiral", IdArticulo, "IdArticulo", nullptr, 8,
-                         " IDLISTA=" + Q(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + Q(CuentaProveedor) +
-                             " and idarticulo=" + Q(IdArticulo),
+                         " IDLISTA=" + gDBPrincipal().SQLTexto(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + gDBPrincipal().SQLTexto(CuentaProveedor) +
+                             " and idarticulo=" + gDBPrincipal().SQLTexto(IdArticulo),
                          true)) {
         Mensaje = "El articulo ya existe en la lista " + platform::text::Trim(lista) + " del proveedor " + CuentaProveedor;
         return false;
     }
 
     // 8. The row.
-    std::string costo = Costo;
-    const std::string costoNumero = util.ConvierteMoneda(costo).ToString('.');
+    const std::string costoNumero = util.ConvierteMoneda(Costo).ToString('.');
     session::AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
     session::AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
     session::AgregaCampoValor("IDARTICULO", IdArticulo, session::kTexto, false);
