@@ -20,8 +20,6 @@ using database::gDBPrincipal;
 
 std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
-std::string Texto(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
-
 void ProcesaEventos() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
@@ -55,8 +53,8 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     std::string nombre;
     ado::Recordset rs;
     if (db.ExisteEnTabla("VT_PROVEEDORES", CuentaProveedor, "Codigo", &rs, 8, {}, true)) {
-        lista = platform::text::Trim(Texto(rs("idLista")));
-        nombre = platform::text::Trim(Texto(rs("razon_social")));
+        lista = platform::text::Trim(database::TextoNoNulo(rs("idLista")));
+        nombre = platform::text::Trim(database::TextoNoNulo(rs("razon_social")));
     }
     db.CierraRecordset(rs);
 
@@ -69,7 +67,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + gDBPrincipal().SQLTexto(CuentaProveedor) +
                               " and TipoLista = 'C'",
                           filas);
-        if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = Texto(filas("idLista"));
+        if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = database::TextoNoNulo(filas("idLista"));
         db.CierraRecordset(filas);
     }
 
