@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/ado/ado.h"
@@ -122,6 +123,10 @@ public:
     // decimal separator.
     ado::Value SQLValue(const ado::Value& Valor, const std::string& Tipo = "'") const;
     ado::Value SQLValue2(const ado::Value& Valor, const std::string& Tipo = "'") const { return SQLValue(Valor, Tipo); }
+    // SQLValue's two literals as statement text: a text between apostrophes
+    // (apostrophes inside doubled; Null gives NULL) and an amount ("@").
+    std::string SQLTexto(const ado::Value& Valor) const { return SQLValue(Valor, "'").AsText(); }
+    std::string SQLImporte(const ado::Value& Valor) const { return SQLValue(Valor, "@").AsText(); }
     // The text as it stands between the apostrophes of SQLValue's literal (a
     // LIKE pattern, a formula): apostrophes doubled.
     static std::string DentroDeLiteral(const std::string& Texto);
@@ -205,6 +210,12 @@ DB_Dll& gDBRemota();
 DB_Dll& gDBAuxiliar();
 DB_Dll& gDBGrupo();
 void LiberaInstancias();
+
+// A field's value as text, Null and Empty giving "". A field that cannot be
+// read (no current row) gives "" too, unless `Estricto`: then the read fails
+// as the recordset does. A column the recordset does not have is an error.
+std::string TextoNoNulo(const ado::Field& Campo);
+std::string TextoNoNulo(const ado::Recordset& rs, std::string_view Columna, bool Estricto = false);
 
 // The name of the running program (the suite keys behaviour to it); "quendaril"
 // unless set at start-up or by a test.

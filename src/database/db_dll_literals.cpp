@@ -148,4 +148,13 @@ std::string DB_Dll::StripFileName(const std::string& rsFileName) const {
     return rsFileName.substr(0, p);
 }
 
+std::string TextoNoNulo(const ado::Field& Campo) {
+    return platform::suite::gUtilGeneral().ValorNoNulo(Campo).AsText();
+}
+
+std::string TextoNoNulo(const ado::Recordset& rs, std::string_view Columna, bool Estricto) {
+    if (Estricto) return rs(Columna).GetValue().AsText();
+    return TextoNoNulo(rs(Columna));
+}
+
 }  // namespace database

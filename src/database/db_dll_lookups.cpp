@@ -213,8 +213,6 @@ std::string LiteralFecha(const std::string& texto) {
 
 namespace {
 
-std::string Texto(const DB_Dll& db, const std::string& valor) { return db.SQLValue(ado::Value(valor)).ToString(); }
-
 std::string Numero(const std::string& valor) {
     return platform::suite::NumeroSQL(platform::suite::LecturaNumerica(valor));
 }
@@ -234,9 +232,9 @@ std::string SentenciaExiste(const DB_Dll& db, bool st, const std::string& Tabla,
         st ? "SELECT * FROM " + tabla + " with(nolock)   WHERE " : "SELECT TOP 1 * FROM " + tabla + " with(nolock)  WHERE ";
     switch (tipo) {
         case 8:
-            if (st) return cabeza + campo + " =" + Texto(db, ValorBuscado);
+            if (st) return cabeza + campo + " =" + db.SQLTexto(ValorBuscado);
             return "SELECT TOP 1  * FROM " + tabla + " with(nolock)  WHERE LTRIM(RTRIM(" + campo + ")) =" +
-                   Texto(db, Trim(ValorBuscado));
+                   db.SQLTexto(Trim(ValorBuscado));
         case 7:
             return cabeza + campo + " = " + LiteralFecha(ValorBuscado) + " ";
         case 3:
@@ -255,8 +253,8 @@ std::string SentenciaDatosTabla(const DB_Dll& db, const std::string& Tabla, cons
     const std::string cola = (Trim(Condicion).empty() ? "" : " AND ") + Condicion;
     switch (tipo) {
         case 8:
-            if (UsaTrim) return cabeza + "LTRIM(RTRIM(" + campo + ")) =" + Texto(db, Trim(ValorBuscado)) + " " + cola;
-            return cabeza + campo + " =" + Texto(db, ValorBuscado) + " " + cola;
+            if (UsaTrim) return cabeza + "LTRIM(RTRIM(" + campo + ")) =" + db.SQLTexto(Trim(ValorBuscado)) + " " + cola;
+            return cabeza + campo + " =" + db.SQLTexto(ValorBuscado) + " " + cola;
         case 7:
             return cabeza + campo + " = " + LiteralFecha(ValorBuscado) + " " + cola;
         case 3:

@@ -11,10 +11,10 @@
 namespace lookup {
 namespace {
 
+using database::gDBPrincipal;
+
 using platform::text::IEquals;
 using platform::text::Trim;
-
-std::string Lit(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
 
 bool Abre(const std::string& sql, ado::Recordset& rs, bool soloLectura) {
     auto& db = database::gDBPrincipal();
@@ -31,9 +31,9 @@ std::string CodigoDe(ado::Recordset& rs) { return platform::suite::gUtilGeneral(
 bool ExisteCuenta(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, bool& PorCodigoOpcional) {
     bool encontrada = false;
     ado::Recordset rs;
-    const auto porCodigo = [&] { return "SELECT * FROM MA_CUENTAS  with(nolock)  WHERE Codigo =  " + Lit(Codigo); };
+    const auto porCodigo = [&] { return "SELECT * FROM MA_CUENTAS  with(nolock)  WHERE Codigo =  " + gDBPrincipal().SQLTexto(Codigo); };
     const auto porOpcional = [&] {
-        return "SELECT * FROM MA_CUENTAS  with(nolock)  WHERE CodigoOpcional =  " + Lit(Codigo);
+        return "SELECT * FROM MA_CUENTAS  with(nolock)  WHERE CodigoOpcional =  " + gDBPrincipal().SQLTexto(Codigo);
     };
     vb::RunSteps(
         {
@@ -81,7 +81,7 @@ bool ExisteCliPro(const std::string& TablaCuentas, std::string& CodigoCuenta, ad
             [&] {
                 if (Sucursal <= 0) return;
                 listo = true;
-                encontrada = Abre("SELECT * FROM ma_cuentassuc  with(nolock)  WHERE CODIGO = " + Lit(codigo) +
+                encontrada = Abre("SELECT * FROM ma_cuentassuc  with(nolock)  WHERE CODIGO = " + gDBPrincipal().SQLTexto(codigo) +
                                       " and SUCURSAL = " + std::to_string(Sucursal),
                                   rs, SoloLectura);
             },
@@ -89,26 +89,26 @@ bool ExisteCliPro(const std::string& TablaCuentas, std::string& CodigoCuenta, ad
                 if (listo) return;
                 if (IEquals(tabla, "MA_CUENTASSUC")) tabla = "MA_CUENTAS";
                 encontrada =
-                    Abre("SELECT * FROM " + tabla + "  with (nolock)  WHERE CODIGO = " + Lit(codigo), rs, SoloLectura);
+                    Abre("SELECT * FROM " + tabla + "  with (nolock)  WHERE CODIGO = " + gDBPrincipal().SQLTexto(codigo), rs, SoloLectura);
             },
             [&] {
                 if (listo || encontrada) return;
                 if (codigo.size() <= 3 || !IEquals(tabla, "vt_clientes")) return;
                 if (!IEquals(codigo.substr(0, 3), session::gTituloClientes.substr(0, 3))) return;
-                if (!Abre("SELECT * FROM MA_CUENTAS with(nolock)   WHERE CODIGO = " + Lit(codigo), rs, SoloLectura))
+                if (!Abre("SELECT * FROM MA_CUENTAS with(nolock)   WHERE CODIGO = " + gDBPrincipal().SQLTexto(codigo), rs, SoloLectura))
                     return;
                 // The view type goes to the account just found, by the code searched.
-                db.EjecutaConsultaSQL("UPDATE MA_CUENTAS SET TIPOVISTA = 'CL' WHERE CODIGO = " + Lit(codigo) + " ");
+                db.EjecutaConsultaSQL("UPDATE MA_CUENTAS SET TIPOVISTA = 'CL' WHERE CODIGO = " + gDBPrincipal().SQLTexto(codigo) + " ");
                 if (db.UltimaSentenciaFallo() || !db.gCnn.GetErrors().empty()) {
                     rs = ado::Recordset();
                     return;
                 }
                 encontrada =
-                    Abre("SELECT * FROM " + tabla + " with(nolock)   WHERE CODIGO = " + Lit(codigo), rs, SoloLectura);
+                    Abre("SELECT * FROM " + tabla + " with(nolock)   WHERE CODIGO = " + gDBPrincipal().SQLTexto(codigo), rs, SoloLectura);
             },
             [&] {
                 if (listo || encontrada) return;
-                if (Abre("SELECT * FROM " + tabla + " with(nolock)   WHERE CODIGOOPCIONAL = " + Lit(codigo), rs,
+                if (Abre("SELECT * FROM " + tabla + " with(nolock)   WHERE CODIGOOPCIONAL = " + gDBPrincipal().SQLTexto(codigo), rs,
                          SoloLectura)) {
                     encontrada = true;
                     CodigoCuenta = CodigoDe(rs);

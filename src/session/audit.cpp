@@ -27,10 +27,6 @@ using namespace platform::text;
 
 namespace {
 
-std::string Literal(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto), kTexto).ToString();
-}
-
 // The computer name as the audit rows write it: trimmed, in capitals.
 std::string NombreEquipo() { return UCase(Trim(platform::suite::gInfoSistema().NombreEquipo())); }
 
@@ -49,21 +45,21 @@ void RegistraAccionComprobante(const std::string& TC, const std::string& IdCompr
     if (IdComplemento.empty()) IdComplemento = "0";
     vb::RunStepsResumeNext({
         [&] { pares.assign(11, ParCampoValor{}); },
-        [&] { pares.at(0) = {"TC", Literal(util.AnchoFijo(Trim(TC), 4))}; },
-        [&] { pares.at(1) = {"IdComprobante", Literal(IdComprobante)}; },
+        [&] { pares.at(0) = {"TC", database::gDBPrincipal().SQLTexto(util.AnchoFijo(Trim(TC), 4))}; },
+        [&] { pares.at(1) = {"IdComprobante", database::gDBPrincipal().SQLTexto(IdComprobante)}; },
         // A number: written as an amount literal, so no text reaches the statement.
         [&] { pares.at(2) = {"IdComplemento", database::gDBPrincipal().SQLValue(ado::Value(IdComplemento), kImporte).ToString()}; },
         [&] { pares.at(3) = {"Tipo_accion", EsError ? "'ER'" : Alta ? "'A'" : Modificacion ? "'M'" : "'B'"}; },
         [&] { pares.at(4) = {"FECHAHORA", "'" + FechaServidor().ToSqlDateTime() + "'"}; },
-        [&] { pares.at(5) = {"Usuario", Literal(database::gUsuarioSistema())}; },
-        [&] { pares.at(6) = {"PC", Literal(NombreEquipo())}; },
-        [&] { pares.at(7) = {"SYSTEMUSER", Literal(Trim(util.LargoFijo(Detalle, 255)))}; },
+        [&] { pares.at(5) = {"Usuario", database::gDBPrincipal().SQLTexto(database::gUsuarioSistema())}; },
+        [&] { pares.at(6) = {"PC", database::gDBPrincipal().SQLTexto(NombreEquipo())}; },
+        [&] { pares.at(7) = {"SYSTEMUSER", database::gDBPrincipal().SQLTexto(Trim(util.LargoFijo(Detalle, 255)))}; },
         [&] {
             pares.at(8) = {"Proceso",
-                           Literal(util.LargoFijo(Trim(database::NombreEjecutable()) + " " + gParametroAdicional, 255))};
+                           database::gDBPrincipal().SQLTexto(util.LargoFijo(Trim(database::NombreEjecutable()) + " " + gParametroAdicional, 255))};
         },
         [&] { pares.at(9) = {"ProcesoLote", "''"}; },
-        [&] { pares.at(10) = {"Cuenta", Literal(Trim(util.LargoFijo(Trim(Cuenta), 15)))}; },
+        [&] { pares.at(10) = {"Cuenta", database::gDBPrincipal().SQLTexto(Trim(util.LargoFijo(Trim(Cuenta), 15)))}; },
         [&] {
             std::string sentencia = " INSERT INTO V_MV_CPTEACCIONES ";
             ArmaValores(sentencia, pares, true);

@@ -105,8 +105,8 @@ void ConectaServidorGrupo(std::string& Servidor, std::string& BaseDatos) {
     grupo.gServidor = DireccionServidor(Servidor);
     const std::string base = Trim(BaseDatos);
     grupo.gDBName = base;
-    grupo.gUsuario = LoginBaseDeDatos(base);
-    grupo.gUserPassWord = ClaveBaseDeDatos(base);
+    grupo.gUsuario = database::LoginBaseDeDatos(base);
+    grupo.gUserPassWord = database::ClaveBaseDeDatos(base);
     grupo.OpenServerADODB(false, 3, {}, true, true);
 }
 
@@ -180,8 +180,8 @@ void ActualizaPuntosDeVenta(const std::string& Tabla, const std::string& Script)
                 bool conectado = false;
                 Paso([&] {
                     const std::string base = Trim(rs("Dbname").GetValue().AsText());
-                    conectado = ConexionBaseRemota(servidor, base, LoginBaseDeDatos(base),
-                                                   ClaveBaseDeDatos(base), codigo);
+                    conectado = ConexionBaseRemota(servidor, base, database::LoginBaseDeDatos(base),
+                                                   database::ClaveBaseDeDatos(base), codigo);
                 });
                 if (!conectado) {
                     // The test has marked the row; the missed script is kept for a later run.

@@ -27,8 +27,6 @@ void CerrarSinErrores(ado::Recordset& rs) {
     }
 }
 
-std::string NoNulo(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
-
 void ExigeNombrePlano(const std::string& nombre) {
     if (!database::lookups::EsNombreSQL(nombre))
         throw vb::Error(vb::err::kInvalidProcedureCall, "Nombre de tabla o columna no valido: " + nombre);
@@ -55,7 +53,7 @@ std::string Sentencia(const std::string& Tabla, const std::string& ValorBuscado,
     switch (tipo) {
         case 8:
             // The column is trimmed, the value sought is not.
-            return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + db.SQLValue(ado::Value(ValorBuscado)).ToString();
+            return cabeza + "LTRIM(RTRIM(" + Campo + ")) =" + db.SQLTexto(ValorBuscado);
         case 7:
             // The caller writes the date literal, delimiters included.
             ExigeLiteral(ValorBuscado, tipo);
@@ -82,8 +80,8 @@ void DatosEmpresaUnidad(const std::string& UnidadNegocio, std::string& RazonSoci
         std::string codigo = util.AnchoFijo(UnidadNegocio, 4);
         try {
             if (db.ExisteEnTabla("v_ta_unidadNegocio", codigo, "codigo", &rs, 8, "", true)) {
-                RazonSocial = NoNulo(rs("razon_social"));
-                Cuit = NoNulo(rs("Cuit"));
+                RazonSocial = database::TextoNoNulo(rs("razon_social"));
+                Cuit = database::TextoNoNulo(rs("Cuit"));
                 if (!Cuit.empty()) {
                     const std::string unidad = Trim(UnidadNegocio);
                     InicioActividades = Trim(Cfg("INICIO_ACTIVIDADES_UN_" + unidad, "DATOS"));
@@ -97,7 +95,7 @@ void DatosEmpresaUnidad(const std::string& UnidadNegocio, std::string& RazonSoci
                     CondicionIVA.clear();
                     Domicilio.clear();
                 }
-                PuntoDeVenta = Trim(NoNulo(rs("PDV")));
+                PuntoDeVenta = Trim(database::TextoNoNulo(rs("PDV")));
             }
         } catch (...) {
             CerrarSinErrores(rs);

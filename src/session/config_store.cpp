@@ -26,17 +26,10 @@ void DefaultTabla() {
 
 bool EsGrupoDatos(const std::string& grupo) { return UCase(grupo) == "DATOS"; }
 
-// A text between apostrophes, apostrophes inside doubled.
-std::string Literal(const database::DB_Dll& db, const std::string& texto) {
-    return db.SQLValue(ado::Value(texto)).ToString();
-}
-
-std::string NoNulo(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
-
 // The read statement of Cfg, CfgAux and CfgBV on `tabla`; callers append their
 // group or value condition.
 std::string SentenciaLectura(const database::DB_Dll& db, const std::string& tabla, const std::string& clave) {
-    return "SELECT VALOR, valoraux FROM " + tabla + " with(nolock)  WHERE CLAVE = " + Literal(db, Trim(clave));
+    return "SELECT VALOR, valoraux FROM " + tabla + " with(nolock)  WHERE CLAVE = " + db.SQLTexto(Trim(clave));
 }
 
 // Keys of dates run their statement in upper case.
@@ -82,12 +75,12 @@ Lectura LeerClave(database::DB_Dll& db, std::string sentencia, const std::string
                 r.valor = " ";
                 if (valorAux) valorAux->clear();
             } else if (leerValor) {
-                r.valor = NoNulo(rs("Valor"));
+                r.valor = database::TextoNoNulo(rs("Valor"));
             }
         },
         [&] {
             if (sinFila) return;
-            std::string aux = NoNulo(rs(campoAux));
+            std::string aux = database::TextoNoNulo(rs(campoAux));
             if (leerValor) {
                 if (valorAux) *valorAux = aux;
             } else {
@@ -158,7 +151,7 @@ std::string Cfg(const std::string& Clave, std::string& ValorAux, const std::stri
     if (conCache && CfgCacheLeer(Clave, resultado, ValorAux, Grupo)) return resultado;
 
     std::string sentencia = SentenciaLectura(db, gTablaConfiguracion, Clave);
-    if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO =" + Literal(db, Grupo);
+    if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO =" + db.SQLTexto(Grupo);
 
     Lectura l = LeerClave(db, sentencia, Clave, "ValorAux", &ValorAux, true, SoloIgnorar("Cfg"));
     if (l.dejada) return {};
@@ -178,7 +171,7 @@ std::string CfgAux(const std::string& Clave, const std::string& Valor) {
     auto& db = database::gDBPrincipal();
     DefaultTabla();
     std::string sentencia = SentenciaLectura(db, gTablaConfiguracion, Clave);
-    if (!Valor.empty()) sentencia += " AND VALOR = " + Literal(db, Valor);
+    if (!Valor.empty()) sentencia += " AND VALOR = " + db.SQLTexto(Valor);
     Lectura l = LeerClave(db, sentencia, Clave, "Valoraux", nullptr, false, SoloIgnorar("CfgAux"));
     return l.valor;
 }
@@ -188,8 +181,8 @@ void GrabaDfg(const std::string& Clave, const ado::Value& Valor, const std::stri
     auto& db = database::gDBPrincipal();
     // The table name is used as it stands: CfgMasUsadas (or a Cfg) has set it.
     std::string sentencia =
-        "SELECT * FROM " + gTablaConfiguracion + " with(nolock)  WHERE CLAVE = " + Literal(db, Clave);
-    if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO = " + Literal(db, Grupo);
+        "SELECT * FROM " + gTablaConfiguracion + " with(nolock)  WHERE CLAVE = " + db.SQLTexto(Clave);
+    if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO = " + db.SQLTexto(Grupo);
     EscribirClave(db, sentencia, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recortar, Recortar, Borrar);
     CfgCacheQuitar(Clave, Grupo);
 }
@@ -212,7 +205,7 @@ void GrabaCfgBV(const std::string& Clave, const ado::Value& Valor, const std::st
     auto& db = database::gDBAuxiliar();
     // The key alone selects the row; the group is only written into it.
     std::string sentencia =
-        std::string("SELECT * FROM ") + kTablaPorDefecto + " with(nolock)  WHERE CLAVE = " + Literal(db, Clave);
+        std::string("SELECT * FROM ") + kTablaPorDefecto + " with(nolock)  WHERE CLAVE = " + db.SQLTexto(Clave);
     EscribirClave(db, sentencia, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recortar, true, false);
 }
 
@@ -284,16 +277,16 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
     try {
         db.AbrirRecordset(sentencia, rs, std::nullopt, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
         while (!rs.Eof()) {
-            std::string clave = NoNulo(rs("Clave"));
-            std::string grupo = Trim(NoNulo(rs("Grupo")));
+            std::string clave = database::TextoNoNulo(rs("Clave"));
+            std::string grupo = Trim(database::TextoNoNulo(rs("Grupo")));
             if (grupo.empty()) grupo = "DATOS";
-            if (platform::suite::LecturaNumerica(NoNulo(rs("Excedido"))) != 1) {
-                CfgCacheGuardar(clave, NoNulo(rs("Valor")), NoNulo(rs("ValorAux")), grupo);
+            if (platform::suite::LecturaNumerica(database::TextoNoNulo(rs("Excedido"))) != 1) {
+                CfgCacheGuardar(clave, database::TextoNoNulo(rs("Valor")), database::TextoNoNulo(rs("ValorAux")), grupo);
             } else {
                 ++excedidas;
                 LogRendimiento("CfgCachePrecargarConfiguracion clave excedida, no se cachea", inicio,
-                               "Clave=" + clave + " Grupo=" + grupo + " BytesValor=" + NoNulo(rs("BytesValor")) +
-                                   " BytesValorAux=" + NoNulo(rs("BytesValorAux")));
+                               "Clave=" + clave + " Grupo=" + grupo + " BytesValor=" + database::TextoNoNulo(rs("BytesValor")) +
+                                   " BytesValorAux=" + database::TextoNoNulo(rs("BytesValorAux")));
             }
             rs.MoveNext();
         }

@@ -64,8 +64,7 @@ void VerificaCambioCosto(ado::Currency& CostoActual, std::string& CostoNuevo, bo
     const ado::Currency tolerancia = CostoActual * porcentaje / ado::Currency::FromInt(100);
     const ado::Currency superior = CostoActual + tolerancia;
     const ado::Currency inferior = CostoActual - tolerancia;
-    std::string copia = CostoNuevo;
-    const ado::Currency nuevo = platform::suite::gUtilGeneral().ConvierteMoneda(copia);
+    const ado::Currency nuevo = platform::suite::gUtilGeneral().ConvierteMoneda(CostoNuevo);
 
     const char sep = SeparadorDecimal()[0];
     const std::string texto = "El costo a actualizar difiere mas de " + configurado + "% del costo anterior." + "\r\n" +

@@ -168,8 +168,7 @@ std::string FmtMoneda(const std::string& Valor, int Decimales, bool Miles, int& 
     if (Decimales == -3) return Valor;
     const int cuenta = ResuelveDecimales(Decimales);
     if (!EsImporte(Valor)) throw vb::Error(vb::err::kTypeMismatch, "Type mismatch", "FmtMoneda");
-    std::string texto = Valor;
-    const ado::Currency importe = platform::suite::gUtilGeneral().ConvierteMoneda(texto);
+    const ado::Currency importe = platform::suite::gUtilGeneral().ConvierteMoneda(Valor);
     return Alinea(Formatea(importe, cuenta, Miles), Ancho);
 }
 

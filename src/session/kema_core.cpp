@@ -371,7 +371,7 @@ bool PedirIdBase(std::string& IdBase) {
     const std::string id = std::to_string(static_cast<long>(redondeado));
 
     auto& db = database::gDBPrincipal();
-    const std::string valor = db.SQLValue(ado::Value(id)).ToString();
+    const std::string valor = db.SQLTexto(id);
     std::string detalle;
     for (const std::string& sql :
          {"IF NOT EXISTS(SELECT 1 FROM TA_CONFIGURACION WHERE CLAVE = 'KEMACORE_IDBASE') "

@@ -45,7 +45,7 @@ bool EsNombreDinamico(const std::string& servidor) {
 std::string CodigoFormateado(const std::string& codigo) { return suite::gUtilGeneral().AnchoFijo(codigo); }
 
 std::string LiteralCodigo(const std::string& codigo) {
-    return gDBPrincipal().SQLValue(ado::Value(CodigoFormateado(codigo))).ToString();
+    return gDBPrincipal().SQLTexto(CodigoFormateado(codigo));
 }
 
 // The pending-mark statement of the running program, up to "WHERE CODIGO = ".
@@ -98,7 +98,7 @@ std::string DireccionServidor(const std::string& Servidor) {
 void RegistraFallaPuntoDeVenta(const std::string& Codigo) {
     DB_Dll& principal = gDBPrincipal();
     const std::string literal = LiteralCodigo(Codigo);
-    const std::string fecha = principal.SQLValue(ado::Value(session::FechaServidor())).ToString();
+    const std::string fecha = principal.SQLTexto(session::FechaServidor());
     principal.EjecutaConsultaSQL("UPDATE V_TA_TPV SET CONECTADO = 0, ULTIMA_DETECCION = " + fecha +
                                  " WHERE CODIGO = " + literal);
     if (const std::string pend = SentenciaPendientes(); !pend.empty()) principal.EjecutaConsultaSQL(pend + literal);

@@ -151,7 +151,7 @@ std::string Literal(const ado::Value& v, long tipo) {
         case T::Double: return TextoDoble(v.ToDouble());
         case T::Currency: return v.ToCurrency().ToString();
         case T::Bytes: return Hexadecimal(v.ToBytes());
-        default: return gDBPrincipal().SQLValue(v, "'").ToString();
+        default: return gDBPrincipal().SQLTexto(v);
     }
 }
 
@@ -260,7 +260,7 @@ void Replicacion::PuntosDeVenta() {
 
         bool conectado = false;
         Paso([&] {
-            conectado = ConexionBaseRemota(servidor, d.base, LoginBaseDeDatos(d.base), ClaveBaseDeDatos(d.base),
+            conectado = ConexionBaseRemota(servidor, d.base, database::LoginBaseDeDatos(d.base), database::ClaveBaseDeDatos(d.base),
                                            d.codigo);
         });
         if (!conectado) {

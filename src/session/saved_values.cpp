@@ -165,10 +165,6 @@ std::string Usuario(const std::string& OtrosParametros) {
     return Contiene(OtrosParametros, "@") ? std::string() : database::gUsuarioSistema();
 }
 
-std::string Literal(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
-}
-
 // A statement of the save failed: the transaction is given up.
 struct SentenciaFallida {};
 
@@ -188,9 +184,9 @@ public:
     }
 
     void Borra() {
-        std::string sql = "DELETE TA_CONFIG_FORM WHERE FORMULARIO = " + Literal(formulario_) +
-                          " AND USUARIO= " + Literal(usuario_);
-        if (!solo_.empty()) sql += " and Nombre = " + Literal(solo_);
+        std::string sql = "DELETE TA_CONFIG_FORM WHERE FORMULARIO = " + database::gDBPrincipal().SQLTexto(formulario_) +
+                          " AND USUARIO= " + database::gDBPrincipal().SQLTexto(usuario_);
+        if (!solo_.empty()) sql += " and Nombre = " + database::gDBPrincipal().SQLTexto(solo_);
         Ejecuta(sql);
     }
 
@@ -200,10 +196,10 @@ public:
         if (!solo_.empty() && !IEquals(solo_, tipo) && !IEquals(solo_, nombre)) return;
         const auto& util = platform::suite::gUtilGeneral();
         if (cuenta_ > 0) pendientes_ += ",";
-        pendientes_ += "(" + Literal(formulario_) + "," + Literal(usuario_) + "," +
-                       Literal(util.LargoFijo(tipo, kAnchoClave)) + "," + Literal(util.LargoFijo(nombre, kAnchoClave)) +
-                       "," + Literal(util.LargoFijo(propiedad, kAnchoClave)) + "," +
-                       Literal(util.LargoFijo(datafield, kAnchoClave)) + "," + Literal(valor) + ")";
+        pendientes_ += "(" + database::gDBPrincipal().SQLTexto(formulario_) + "," + database::gDBPrincipal().SQLTexto(usuario_) + "," +
+                       database::gDBPrincipal().SQLTexto(util.LargoFijo(tipo, kAnchoClave)) + "," + database::gDBPrincipal().SQLTexto(util.LargoFijo(nombre, kAnchoClave)) +
+                       "," + database::gDBPrincipal().SQLTexto(util.LargoFijo(propiedad, kAnchoClave)) + "," +
+                       database::gDBPrincipal().SQLTexto(util.LargoFijo(datafield, kAnchoClave)) + "," + database::gDBPrincipal().SQLTexto(valor) + ")";
         if (++cuenta_ == kFilasPorLote) Envia();
     }
 
@@ -509,7 +505,7 @@ void RecuperaUltimosValoresDB(QWidget& frm, const std::string& OtrosParametros, 
         auto& db = database::gDBPrincipal();
         ado::Recordset rs;
         db.AbrirRecordset("SELECT TIPOOBJETO, NOMBRE, DATAFIELD, PROPIEDAD, VALOR FROM TA_CONFIG_FORM with(nolock) "
-                          "WHERE FORMULARIO = " + Literal(formulario) + " AND USUARIO = " + Literal(usuario) +
+                          "WHERE FORMULARIO = " + database::gDBPrincipal().SQLTexto(formulario) + " AND USUARIO = " + database::gDBPrincipal().SQLTexto(usuario) +
                               " ORDER BY ID",
                           rs, std::nullopt, 0, 1);
         if (rs.State() == ado::adStateOpen) {

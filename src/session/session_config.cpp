@@ -94,11 +94,9 @@ int16_t EnteroCorto(double v) {
 // "number": the leading number of the text, rounded to a whole number.
 int16_t Numero(const std::string& clave) { return EnteroCorto(platform::suite::LecturaNumerica(Leer(clave))); }
 
-ado::Currency Moneda(std::string texto) { return platform::suite::gUtilGeneral().ConvierteMoneda(texto); }
-
 // A colour: the currency of the value, as a whole 32-bit number.
 int32_t Color(const std::string& clave) {
-    ado::Value v(Moneda(Leer(clave)));
+    ado::Value v(platform::suite::gUtilGeneral().ConvierteMoneda(Leer(clave)));
     int64_t n = v.ToInt();
     if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
         throw vb::Error(vb::err::kOverflow, "Overflow");
@@ -150,7 +148,7 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
     {
         ado::Recordset rs;
         std::string sentencia = "Select * from ta_usuarios  with(nolock)  where Nombre = " +
-                                db.SQLValue(ado::Value(database::gUsuarioSistema())).ToString();
+                                db.SQLTexto(database::gUsuarioSistema());
         bool hayFila = false;
         vb::RunStepsResumeNext({
             [&] { db.AbrirRecordset(sentencia, rs, std::nullopt, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true); },
@@ -217,8 +215,8 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         [&] { gMadM2P2 = Trim(Leer("MAD_M2_P2")); },
         [&] { gMadMLM2 = Trim(Leer("MAD_ML_M2")); },
         [&] { gCuentaCtroDist = Trim(Leer("CuentaCtroDist")); },
-        [&] { gMaxDto = Moneda(Trim(Leer("MaxDto"))); },
-        [&] { gMaxDtoProforma = Moneda(Trim(Leer("MaxDtoProforma"))); },
+        [&] { gMaxDto = platform::suite::gUtilGeneral().ConvierteMoneda(Trim(Leer("MaxDto"))); },
+        [&] { gMaxDtoProforma = platform::suite::gUtilGeneral().ConvierteMoneda(Trim(Leer("MaxDtoProforma"))); },
         [&] { gPideClaveStockNeg = NoBlancoNoNo("PideClave_StockNeg"); },
         [&] { gPideClaveMarkUpBase = NoBlancoNoNo("PideClave_MarkUpBase"); },
         [&] { gPideClaveLimiteCredito = NoBlancoNoNo("PideClave_LimiteCredito"); },
@@ -252,7 +250,7 @@ bool EsAlicuotaIVA(float Tasa) {
     // Compared as amounts of four decimals, so a rate stored as "10.5" equals 10.5f.
     const ado::Currency tasa = ado::Currency::FromDouble(static_cast<double>(Tasa));
     for (const char* clave : {"PIVA", "PIVAREC", "PIVADIF", "PIVADIF1", "PIVADIF2"}) {
-        if (Moneda(Cfg(clave, "DATOS")) == tasa) return true;
+        if (platform::suite::gUtilGeneral().ConvierteMoneda(Cfg(clave, "DATOS")) == tasa) return true;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "database/db_dll.h"
+#include "database/db_logins.h"
 #include "database/frm_acceso.h"
 #include "database/session_values.h"
 #include "platform/suite/briv_print.h"
@@ -191,14 +192,14 @@ void VerificaConexionBV() {
         [&] {
             bv.gProveedor = database::gDBPrincipal().pSQLOLEDB();
             bv.gServidor = database::gDBPrincipal().gServidor;
-            bv.gDBName = kBaseEstadisticas;
-            bv.gUsuario = LoginEstadisticas();
-            bv.gUserPassWord = ClaveEstadisticas();
+            bv.gDBName = database::kBaseEstadisticas;
+            bv.gUsuario = database::LoginEstadisticas();
+            bv.gUserPassWord = database::ClaveEstadisticas();
         },
         [&] { bv.OpenServerADODB(false, 3, "", true, false); },
         [&] {
             if (!bv.gOpenFlag) return;
-            bv.gCnn.SetDefaultDatabase(kBaseEstadisticas);
+            bv.gCnn.SetDefaultDatabase(database::kBaseEstadisticas);
             std::string aux;
             const double leido = suite::LecturaNumerica(CfgBV("TimeOut", aux));
             gTimeOut = static_cast<int>(std::nearbyint(leido));  // halves to even
@@ -271,8 +272,8 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
             });
             Paso([&] {
                 db.gDBName = base;
-                db.gUsuario = LoginBaseDeDatos(base);
-                db.gUserPassWord = ClaveBaseDeDatos(base);
+                db.gUsuario = database::LoginBaseDeDatos(base);
+                db.gUserPassWord = database::ClaveBaseDeDatos(base);
                 db.gServidor = ObtieneIP(servidor);
             });
             Paso([&] {
@@ -304,7 +305,7 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
             }
             ado::Recordset rs;
             db.AbrirRecordset("Select * from ta_usuarios  with(nolock)  where Nombre = " +
-                                  db.SQLValue(ado::Value(database::gUsuarioSistema())).ToString(),
+                                  db.SQLTexto(database::gUsuarioSistema()),
                               rs, std::nullopt, 0, 1, -1, true);
             if (!rs.Eof()) {
                 auto& util = suite::gUtilGeneral();

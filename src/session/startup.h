@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "database/db_logins.h"
-
 namespace session {
 
 // Session values set here (gParametroAdicional, gCaja, gCadenaODBC and
@@ -18,14 +16,6 @@ extern int gTimeOut;             // command time-out of the main connection, sec
 
 // The command line after the program name; `main` sets it.
 std::string& LineaComando();
-
-// The database logins are settings of the family INI file (database/db_logins.h).
-using database::ClaveBaseDeDatos;
-using database::ClaveEstadisticas;
-using database::kBaseEstadisticas;
-using database::kSeccionLogins;
-using database::LoginBaseDeDatos;
-using database::LoginEstadisticas;
 
 // "LanzamientoConfiable" is "SI": a user named like the database passes
 // without a password, and a launch password equal to the database name stands

@@ -49,7 +49,7 @@ std::string SentenciaBorrador(const std::string& codigo) {
     std::string lista;
     for (const auto& c : ColumnasBorrador()) lista += (lista.empty() ? "" : ",") + c;
     return "SELECT " + lista + " FROM Tormiral_BORRADOR WHERE IDARTICULO = " +
-           database::gDBPrincipal().SQLValue(ado::Value(codigo)).ToString() + " AND TIPOLISTA = 'B'";
+           database::gDBPrincipal().SQLTexto(codigo) + " AND TIPOLISTA = 'B'";
 }
 
 std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::string& textoCampo) {
@@ -61,8 +61,7 @@ std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::
             delBorrador = FmtMoneda(platform::text::Trim(borrador.AsText()), -1, false);
         else
             delBorrador = FmtMoneda(borrador.ToCurrency(), -1, false);
-        std::string texto = textoCampo;
-        const std::string delCampo = FmtMoneda(platform::suite::gUtilGeneral().ConvierteMoneda(texto), -1, false);
+        const std::string delCampo = FmtMoneda(platform::suite::gUtilGeneral().ConvierteMoneda(textoCampo), -1, false);
         if (platform::text::IEquals(delBorrador, delCampo)) return std::nullopt;
         return delBorrador;
     } catch (...) {

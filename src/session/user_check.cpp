@@ -29,10 +29,6 @@ long gCodigoAccesoControl = 0;
 
 namespace {
 
-std::string Literal(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
-}
-
 // The text for inside a LIKE pattern between apostrophes.
 std::string DentroDeComillas(const std::string& texto) { return database::DB_Dll::DentroDeLiteral(texto); }
 
@@ -50,7 +46,7 @@ bool UsuarioValido(const std::string& Usuario, const std::string& ClaveUsuario) 
                                      ? "SISTEMA = 'CARVONI'"
                                      : "(SISTEMA = 'zt471ko' OR SISTEMA = 'KEMA')";
     ado::Recordset rs;
-    db.AbrirRecordset("Select * from TA_USUARIOS  with(nolock)  where NOMBRE = " + Literal(Trim(Usuario)) +
+    db.AbrirRecordset("Select * from TA_USUARIOS  with(nolock)  where NOMBRE = " + database::gDBPrincipal().SQLTexto(Trim(Usuario)) +
                           " AND " + sistemas,
                       rs, std::nullopt, 0, 1, -1, true);
     if (rs.Eof()) {
@@ -126,7 +122,7 @@ void RegistraIngresoTarea(const std::string& Formulario) {
             db.AbrirRecordset(
                 std::string("SELECT TA_TAREAS.USUARIO, TA_MENU.Proceso, TA_MENU.Clave , TA_MENU.Nombre ") +
                     " FROM TA_TAREAS  with(nolock) INNER JOIN TA_MENU ON TA_TAREAS.TAREA = TA_MENU.Clave " +
-                    " WHERE (TA_TAREAS.USUARIO = " + Literal(database::gUsuarioSistema() + " ") +
+                    " WHERE (TA_TAREAS.USUARIO = " + database::gDBPrincipal().SQLTexto(database::gUsuarioSistema() + " ") +
                     ") AND (TA_MENU.Proceso LIKE '%" + DentroDeComillas(programa.Nombre) + "%')",
                 rs, std::nullopt, 0, 1, -1, true);
             if (!rs.Eof()) {

@@ -159,8 +159,8 @@ void ConfiguraBarraEstado(BarraEstado& Barra, const std::string& Mensaje) {
             vb::ResumeNext([&] {
                 const std::string id = platform::suite::gUtilGeneral().AnchoFijo(platform::text::TrimSpace(gCaja), 4);
                 db.EjecutaConsultaSQL("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS,DESCRIPCION) VALUES(" +
-                                      db.SQLValue(ado::Value(id)).ToString() + "," +
-                                      db.SQLValue(ado::Value("CAJA " + gCaja)).ToString() + ")");
+                                      db.SQLTexto(id) + "," +
+                                      db.SQLTexto("CAJA " + gCaja) + ")");
             });
         }
         vb::ResumeNext([&] { PonTexto(Barra, "CAJA", gCaja + " " + DescripcionCaja("V_TA_Cajas")); });

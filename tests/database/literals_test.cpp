@@ -125,6 +125,37 @@ TEST(SQLValue, LosLiteralesVuelvenIgualesDeLaBase) {
     EXPECT_EQ(rs("n").GetValue().ToInt(), 1);
 }
 
+TEST(SQLValue, TextAndAmountLiteralsAsText) {
+    DB_Dll db;
+    for (const char* locale : {"C", "es_AR.UTF-8"}) {
+        Estacion e(locale, std::string(locale) == "C" ? '.' : ',');
+        EXPECT_EQ(db.SQLTexto("O'Higgins"), "'O''Higgins'");
+        EXPECT_EQ(db.SQLTexto(""), "''");
+        EXPECT_EQ(db.SQLTexto(ado::Value(ado::Value::Null)), "NULL");
+        EXPECT_EQ(db.SQLTexto(ado::DateTime::FromParts(2024, 2, 29)), "'20240229'");
+        EXPECT_EQ(db.SQLImporte(ado::Currency::FromRaw(12345678)), "1234.5678");
+        EXPECT_EQ(db.SQLImporte("1.234,5"), "1234.5");
+        EXPECT_EQ(db.SQLImporte(ado::Value(ado::Value::Null)), "0");
+    }
+}
+
+// Null-safe text of a field: Null gives "", and so does a field that cannot
+// be read at the current position unless the read is strict.
+TEST(TextoNoNulo, NullAndUnreadableFields) {
+    testsupport::TestDatabase base;
+    ado::Connection cn = base.Open();
+    ado::Recordset rs;
+    rs.Open("SELECT CAST(NULL AS varchar(10)) AS Nada, 'x' AS Algo, 12 AS Numero", cn);
+    EXPECT_EQ(database::TextoNoNulo(rs("Nada")), "");
+    EXPECT_EQ(database::TextoNoNulo(rs, "Algo"), "x");
+    EXPECT_EQ(database::TextoNoNulo(rs, "Numero", true), "12");
+    EXPECT_EQ(database::TextoNoNulo(rs, "Nada", true), "");
+    EXPECT_ANY_THROW(database::TextoNoNulo(rs, "NoEsta"));  // a column that is not there is the caller's error
+    rs.MoveNext();  // past the last row
+    EXPECT_EQ(database::TextoNoNulo(rs, "Algo"), "");
+    EXPECT_ANY_THROW(database::TextoNoNulo(rs, "Algo", true));
+}
+
 // ---- field-type tests ----
 
 TEST(TiposADO, CadaPruebaAceptaSoloSusCodigos) {

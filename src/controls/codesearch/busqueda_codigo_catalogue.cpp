@@ -3,6 +3,7 @@
 #include "controls/codesearch/catalogue.h"
 #include "controls/codesearch/statements.h"
 #include "controls/codesearch/tag.h"
+#include "database/db_dll.h"
 #include "database/session_values.h"
 #include "platform/ado/command.h"
 #include "platform/util/text.h"
@@ -38,7 +39,7 @@ bool BusquedaCodigo::BusquedaDisponible(const std::string& NombreTabla) {
             c.resultado = true;
         },
         [&] {
-            const auto accion = PrimeraPasada(NombreTabla, DeshabilitarBCArticulos, Lit(Trim(Cuenta)), c);
+            const auto accion = PrimeraPasada(NombreTabla, DeshabilitarBCArticulos, database::gDBPrincipal().SQLTexto(Trim(Cuenta)), c);
             tabla_ = c.tabla;
             campoDescripcion_ = c.campoDescripcion;
             campoCodigo_ = c.campoCodigo;
@@ -65,11 +66,11 @@ bool BusquedaCodigo::BusquedaDisponible(const std::string& NombreTabla) {
             if (!conexionAbierta_) AbrirConexion();
             ado::Command cmd;
             cmd.SetActiveConnection(conexion_);
-            cmd.SetCommandText("SELECT * FROM ta_USUARIOS where LTRIM(RTRIM(NOMBRE)) = " + Lit(Usuario));
+            cmd.SetCommandText("SELECT * FROM ta_USUARIOS where LTRIM(RTRIM(NOMBRE)) = " + database::gDBPrincipal().SQLTexto(Usuario));
             ado::Recordset rs = cmd.Execute();
             if (rs.State() == ado::adStateOpen && !rs.Eof()) {
                 const std::string v = FieldVal(rs("IdVendedor"));
-                if (!v.empty()) filtroBusqueda_ += FiltroVendedor(Lit(v));
+                if (!v.empty()) filtroBusqueda_ += FiltroVendedor(database::gDBPrincipal().SQLTexto(v));
             }
         },
         [&] {
@@ -95,8 +96,8 @@ bool BusquedaCodigo::AltaDisponible() {
     try {
         ado::Command cmd;
         cmd.SetActiveConnection(conexion_);
-        cmd.SetCommandText("SELECT tarea FROM ta_tareas where tarea = " + Lit(alta->tarea) +
-                           " and usuario = " + Lit(Trim(Usuario).empty() ? usuario : Usuario));
+        cmd.SetCommandText("SELECT tarea FROM ta_tareas where tarea = " + database::gDBPrincipal().SQLTexto(alta->tarea) +
+                           " and usuario = " + database::gDBPrincipal().SQLTexto(Trim(Usuario).empty() ? usuario : Usuario));
         ado::Recordset rs = cmd.Execute();
         return rs.State() == ado::adStateOpen && !rs.Eof();
     } catch (...) {

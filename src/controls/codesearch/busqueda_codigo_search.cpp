@@ -5,6 +5,7 @@
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/codesearch/date_filter.h"
+#include "controls/codesearch/rt_busqueda_codigo.h"
 #include "controls/codesearch/statements.h"
 #include "controls/codesearch/tag.h"
 #include "platform/ado/command.h"
@@ -94,39 +95,10 @@ void BusquedaCodigo::AbrirConexion() {
 }
 
 std::string BusquedaCodigo::sp_Cfg(const std::string& Campo, std::string& ValorAux) {
-    std::string resultado;
-    ado::Command cmd;
-    ado::Recordset rs;
-    const auto fin = vb::RunSteps(
-        {
-            [&] {
-                cmd.SetActiveConnection(conexion_);
-                cmd.SetCommandType(ado::adCmdStoredProc);
-                cmd.SetCommandText("sp1_getCfg");
-                cmd.Parameters().push_back(ado::Command::CreateParameter("@Campo", ado::adChar, ado::adParamInput, 50, Campo));
-            },
-            [&] { QCoreApplication::processEvents(); },
-            [&] { rs = cmd.Execute(); },
-            [&] {
-                if (rs.State() != ado::adStateOpen || rs.Eof()) {
-                    resultado = " ";
-                    ValorAux.clear();
-                } else {
-                    resultado = FieldVal(rs("Valor"));
-                    ValorAux = FieldVal(rs("ValorAux"));
-                }
-            },
-            [&] {
-                for (const char* k : {"Mensaje_Respuesta", "Mensaje_Recibido", "Mensaje_Bienvenida",
-                                      "Mensaje_FueraHorario", "Mensaje_ContactosIgnorados"})
-                    if (IEquals(Campo, k) && resultado.empty() && !ValorAux.empty()) resultado = ValorAux;
-            },
-        },
-        [&](const vb::ErrObject& e) {
-            return TratamientoErrores(e, std::nullopt, "sp_Cfg") == vb::kAnswerIgnore ? vb::Resume::Next()
-                                                                                       : vb::Resume::Leave();
-        });
-    return fin.completed ? resultado : std::string();
+    return codesearch::sp_Cfg(conexion_, Campo, ValorAux,
+                              {"Mensaje_Respuesta", "Mensaje_Recibido", "Mensaje_Bienvenida", "Mensaje_FueraHorario",
+                               "Mensaje_ContactosIgnorados"},
+                              [this](const vb::ErrObject& e) { return TratamientoErrores(e, std::nullopt, "sp_Cfg"); });
 }
 
 void BusquedaCodigo::AgregarLinea(const std::string& descripcion, const std::string& codigo) {

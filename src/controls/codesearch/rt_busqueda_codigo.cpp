@@ -155,15 +155,15 @@ void ConfigurarBusquedaCodigo(BusquedaCodigo& b, QLineEdit& campo, int& keyCode,
     teclas.Suelta(campo);
 }
 
-std::string sp_Cfg(const std::string& Campo, std::string& ValorAux) {
+std::string sp_Cfg(ado::Connection& conexion, const std::string& Campo, std::string& ValorAux,
+                   std::initializer_list<const char*> Respaldos, const std::function<int(const vb::ErrObject&)>& Error) {
     std::string resultado;
     ado::Command cmd;
     ado::Recordset rs;
-    auto& util = platform::suite::gUtilGeneral();
     const auto fin = vb::RunSteps(
         {
             [&] {
-                cmd.SetActiveConnection(database::gDBPrincipal().gCnn);
+                cmd.SetActiveConnection(conexion);
                 cmd.SetCommandType(ado::adCmdStoredProc);
                 cmd.SetCommandText("sp1_getCfg");
                 cmd.Parameters().push_back(ado::Command::CreateParameter("@Campo", ado::adChar, ado::adParamInput, 50, Campo));
@@ -175,21 +175,24 @@ std::string sp_Cfg(const std::string& Campo, std::string& ValorAux) {
                     resultado = " ";
                     ValorAux.clear();
                 } else {
-                    resultado = util.ValorNoNulo(rs("Valor")).AsText();
-                    ValorAux = util.ValorNoNulo(rs("ValorAux")).AsText();
+                    resultado = database::TextoNoNulo(rs("Valor"));
+                    ValorAux = database::TextoNoNulo(rs("ValorAux"));
                 }
             },
             [&] {
-                for (const char* k : {"Mensaje_Respuesta", "Mensaje_Recibido", "Mensaje_Bienvenida", "Mensaje_FueraHorario",
-                                      "Mensaje_ContactosIgnorados", "TEXTOCONEXION_DEFAULT", "TEXTOCONEXION_DEFAULT2"})
+                for (const char* k : Respaldos)
                     if (IEquals(Campo, k) && resultado.empty() && !ValorAux.empty()) resultado = ValorAux;
             },
         },
-        [&](const vb::ErrObject& e) {
-            return session::RegistraError(e, 18, std::string("sp_Cfg")) == vb::kAnswerIgnore ? vb::Resume::Next()
-                                                                                             : vb::Resume::Leave();
-        });
+        [&](const vb::ErrObject& e) { return Error(e) == vb::kAnswerIgnore ? vb::Resume::Next() : vb::Resume::Leave(); });
     return fin.completed ? resultado : std::string();
+}
+
+std::string sp_Cfg(const std::string& Campo, std::string& ValorAux) {
+    return sp_Cfg(database::gDBPrincipal().gCnn, Campo, ValorAux,
+                  {"Mensaje_Respuesta", "Mensaje_Recibido", "Mensaje_Bienvenida", "Mensaje_FueraHorario",
+                   "Mensaje_ContactosIgnorados", "TEXTOCONEXION_DEFAULT", "TEXTOCONEXION_DEFAULT2"},
+                  [](const vb::ErrObject& e) { return session::RegistraError(e, 18, std::string("sp_Cfg")); });
 }
 
 }  // namespace controls::codesearch

@@ -12,6 +12,8 @@
 namespace controls::codesearch {
 namespace {
 
+using database::gDBPrincipal;
+
 using platform::text::IEquals;
 
 std::vector<std::string> Columnas(const std::string& lista) {
@@ -30,12 +32,10 @@ std::string Patron(const std::string& buscar) {
     std::string b = buscar;
     for (char& c : b)
         if (c == ' ') c = '%';
-    return Lit("%" + b + "%");
+    return gDBPrincipal().SQLTexto("%" + b + "%");
 }
 
 }  // namespace
-
-std::string Lit(const std::string& texto) { return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString(); }
 
 std::string FmtLeerCodigo(const std::string& codigo, int largo) {
     const int n = largo > 0 ? largo : static_cast<int>(codigo.size());
@@ -59,7 +59,7 @@ std::string SentenciaBusqueda(const Busca& b) {
     if (!platform::text::Trim(b.idLista).empty()) {
         return "select top 100 DESCRIPCION, Quendaril.IDarticulo from Quendaril inner join Tormiral on "
                "Quendaril.idarticulo = Tormiral.idarticulo and idlista = " +
-               Lit(FmtLeerCodigo(b.idLista, 4)) +
+               gDBPrincipal().SQLTexto(FmtLeerCodigo(b.idLista, 4)) +
                "   where (Quendaril.idarticulo like " + p + " or Descripcion like " + p + ")  " + b.filtro +
                " order by DESCRIPCION ";
     }
@@ -88,7 +88,7 @@ std::string SentenciaBusqueda(const Busca& b) {
 std::string SentenciaDuplicado(const std::string& tabla, const std::string& campoDescripcion,
                                const std::string& texto) {
     return "SELECT " + campoDescripcion + " FROM " + tabla + " where ltrim(rtrim(" + campoDescripcion +
-           ")) = " + Lit(texto) + " ";
+           ")) = " + gDBPrincipal().SQLTexto(texto) + " ";
 }
 
 std::string SentenciaMaximo(const std::string& tabla, const std::string& campoCodigo) {
@@ -136,12 +136,12 @@ std::string SentenciaAlta(const std::string& tabla, const std::string& campoCodi
                           const std::string& descripcion, const std::string& cuenta, const std::string& hoy) {
     const std::string inicio = "INSERT INTO " + tabla + "(" + campoCodigo + "," + campoDescripcion;
     if (IEquals(tabla, "V_TA_Cpra_Vta"))
-        return inicio + ",CantidadDias,HabilitadoPara,DtoMaximo,FechaHora_Grabacion) VALUES (" + Lit(codigo) + "," +
-               Lit(descripcion) + ",1,'VC',100," + Lit(hoy) + ")";
+        return inicio + ",CantidadDias,HabilitadoPara,DtoMaximo,FechaHora_Grabacion) VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," +
+               gDBPrincipal().SQLTexto(descripcion) + ",1,'VC',100," + gDBPrincipal().SQLTexto(hoy) + ")";
     if (IEquals(tabla, "V_MA_MANTENIMIENTOS"))
-        return inicio + ", CUENTA) VALUES (" + Lit(codigo) + "," + Lit(descripcion) + "," +
-               Lit(platform::text::Trim(cuenta)) + ")";
-    return inicio + ") VALUES (" + Lit(codigo) + "," + Lit(descripcion) + ")";
+        return inicio + ", CUENTA) VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," + gDBPrincipal().SQLTexto(descripcion) + "," +
+               gDBPrincipal().SQLTexto(platform::text::Trim(cuenta)) + ")";
+    return inicio + ") VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," + gDBPrincipal().SQLTexto(descripcion) + ")";
 }
 
 std::string SentenciasMotivo(bool venta, const std::string& codigo, const std::vector<ValorPlantilla>& plantilla) {
@@ -159,7 +159,7 @@ std::string SentenciasMotivo(bool venta, const std::string& codigo, const std::v
 
     auto valor = [&](const std::string& col) {
         for (const auto& v : plantilla)
-            if (IEquals(v.columna, col)) return Lit(v.valor.AsText());
+            if (IEquals(v.columna, col)) return gDBPrincipal().SQLTexto(v.valor.AsText());
         throw vb::Error(3265, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
     };
     // Column list with the table's own spelling of "Otros".
@@ -169,18 +169,18 @@ std::string SentenciasMotivo(bool venta, const std::string& codigo, const std::v
 
     std::string lote;
     for (int cond = 1; cond <= 8; ++cond) {
-        const std::string condIva = Lit("   " + std::to_string(cond));
+        const std::string condIva = gDBPrincipal().SQLTexto("   " + std::to_string(cond));
         std::string s;
         if (venta) {
             s = "INSERT INTO [dbo].[V_TA_Input_Ventas] ( [IdMotivoVta] , [CondIva]";
             for (size_t i = 0; i < cols.size(); ++i) s += (i < 8 ? " , [" : " ,[") + nombre(cols[i]) + "]";
-            s += ") Values  ( " + Lit(codigo) + " ," + condIva;
+            s += ") Values  ( " + gDBPrincipal().SQLTexto(codigo) + " ," + condIva;
             for (const auto& v : valores) s += " ," + v;
             s += ")";
         } else {
             s = "INSERT INTO V_TA_Input_Compras                   ([IdMotivoCpra]  ,[CondIva]";
             for (const auto& c : cols) s += "  ,[" + nombre(c) + "]";
-            s += ") vALUES           (  " + Lit(codigo) + "  ," + condIva;
+            s += ") vALUES           (  " + gDBPrincipal().SQLTexto(codigo) + "  ," + condIva;
             for (const auto& v : valores) s += "  ," + v;
             s += "  )";
         }

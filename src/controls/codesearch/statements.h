@@ -13,9 +13,6 @@
 
 namespace controls::codesearch {
 
-// A text as an SQL literal (apostrophes doubled).
-std::string Lit(const std::string& texto);
-
 // A code in a width: a code that reads as a number is trimmed and right-aligned
 // in `largo` characters (its first `largo` when longer); other codes trimmed.
 // `largo` 0: the code's own length.

@@ -71,6 +71,8 @@ std::optional<std::string> CamposSelGuardados(const std::string& valor) {
 
 namespace {
 
+using database::gDBPrincipal;
+
 struct ClaveFila {
     std::string formulario, usuario, nombre;
 };
@@ -85,11 +87,9 @@ ClaveFila Clave(const std::string& onlyObjectName) {
             util.LargoFijo(onlyObjectName.empty() ? std::string("@BVDBGRID") : onlyObjectName, 50)};
 }
 
-std::string Literal(const std::string& s) { return database::gDBPrincipal().SQLValue(ado::Value(s)).ToString(); }
-
 std::string CondicionClave(const ClaveFila& k) {
-    return " WHERE FORMULARIO = " + Literal(k.formulario) + " AND USUARIO= " + Literal(k.usuario) +
-           " and Nombre = " + Literal(k.nombre);
+    return " WHERE FORMULARIO = " + gDBPrincipal().SQLTexto(k.formulario) + " AND USUARIO= " + gDBPrincipal().SQLTexto(k.usuario) +
+           " and Nombre = " + gDBPrincipal().SQLTexto(k.nombre);
 }
 
 }  // namespace
@@ -101,9 +101,9 @@ void BvDbGrid::GrabaCampos() {
     const std::string borra = "DELETE TA_CONFIG_FORM" + CondicionClave(k);
     const std::string inserta =
         "INSERT INTO TA_CONFIG_FORM (FORMULARIO,USUARIO,TIPOOBJETO,NOMBRE,PROPIEDAD,DATAFIELD,VALOR) VALUES (" +
-        Literal(k.formulario) + "," + Literal(k.usuario) + "," + Literal(util.LargoFijo("@BvDbGrid", 50)) + "," +
-        Literal(k.nombre) + "," + Literal(util.LargoFijo("CamposSel", 50)) + "," +
-        Literal(util.LargoFijo("@BvDbGrid", 50)) + "," + Literal(ValorCamposGuardado(camposSel_)) + ")";
+        gDBPrincipal().SQLTexto(k.formulario) + "," + gDBPrincipal().SQLTexto(k.usuario) + "," + gDBPrincipal().SQLTexto(util.LargoFijo("@BvDbGrid", 50)) + "," +
+        gDBPrincipal().SQLTexto(k.nombre) + "," + gDBPrincipal().SQLTexto(util.LargoFijo("CamposSel", 50)) + "," +
+        gDBPrincipal().SQLTexto(util.LargoFijo("@BvDbGrid", 50)) + "," + gDBPrincipal().SQLTexto(ValorCamposGuardado(camposSel_)) + ")";
     // The old row and the new one change together or not at all.
     bool enTransaccion = false;
     try {

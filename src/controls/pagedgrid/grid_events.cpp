@@ -21,14 +21,6 @@ namespace {
 constexpr long kCeldaMarcada = 0xFFFF00;  // cyan
 constexpr long kAnchoAngosto = 20;        // twips: a column this narrow is skipped
 
-int ShiftDe(Qt::KeyboardModifiers m) {
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
-    return s;
-}
-
 int BotonDe(Qt::MouseButtons b) {
     int r = 0;
     if (b & Qt::LeftButton) r |= 1;
@@ -162,7 +154,7 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
             case QEvent::KeyPress: {
                 auto& k = static_cast<QKeyEvent&>(*evento);
                 int codigo = ui::KeyCodeOf(k);
-                int shift = ShiftDe(k.modifiers());
+                int shift = ui::ShiftOf(k.modifiers());
                 emit MSFlexGridKeyDown(codigo, shift);
                 // A host that clears the key code keeps the grid where it is.
                 if (codigo == 0) return true;
@@ -174,7 +166,7 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
             case QEvent::KeyRelease: {
                 auto& k = static_cast<QKeyEvent&>(*evento);
                 int codigo = ui::KeyCodeOf(k);
-                int shift = ShiftDe(k.modifiers());
+                int shift = ui::ShiftOf(k.modifiers());
                 emit MSFlexGridKeyUp(codigo, shift);
                 return false;
             }
@@ -186,7 +178,7 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
     if (objeto == MSFlexGrid1->viewport() && t == QEvent::MouseButtonPress) {
         auto& m = static_cast<QMouseEvent&>(*evento);
         int boton = BotonDe(m.buttons());
-        int shift = ShiftDe(m.modifiers());
+        int shift = ui::ShiftOf(m.modifiers());
         float x = static_cast<float>(ui::PixelsToTwips(m.position().x()));
         float y = static_cast<float>(ui::PixelsToTwips(m.position().y()));
         emit MSFlexGridMouseDown(boton, shift, x, y);
@@ -208,7 +200,7 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
             case QEvent::KeyPress: {
                 auto& k = static_cast<QKeyEvent&>(*evento);
                 int codigo = ui::KeyCodeOf(k);
-                int shift = ShiftDe(k.modifiers());
+                int shift = ui::ShiftOf(k.modifiers());
                 emit txtEditKeyDown(codigo, shift);
                 int ascii = ui::KeyAsciiOf(k);
                 if (ascii == 0) return false;
@@ -218,7 +210,7 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
             case QEvent::MouseMove: {
                 auto& m = static_cast<QMouseEvent&>(*evento);
                 int boton = BotonDe(m.buttons());
-                int shift = ShiftDe(m.modifiers());
+                int shift = ui::ShiftOf(m.modifiers());
                 float x = static_cast<float>(ui::PixelsToTwips(m.position().x()));
                 float y = static_cast<float>(ui::PixelsToTwips(m.position().y()));
                 emit txtEditMouseDown(boton, shift, x, y);

@@ -31,7 +31,7 @@ const char* const kNoSeGrabo = "No se pudieron grabar los articulos similares.";
 std::string SentenciaGrabarSimilares(const std::string& Codigo, const std::vector<std::string>& Similares) {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
-    auto literal = [&](const std::string& c) { return db.SQLValue(ado::Value(util.AnchoFijo(c, 25))).ToString(); };
+    auto literal = [&](const std::string& c) { return db.SQLTexto(util.AnchoFijo(c, 25)); };
     const std::string propio = literal(Codigo);
     std::string sentencia = "DELETE FROM b_articulos_equivalencias WHERE IDARTICULO1=" + propio;
     for (const std::string& s : Similares)

@@ -29,7 +29,7 @@ void Llena(ui::FlexGrid& grid, const std::string& columna, const std::string& ot
     auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM b_articulos_equivalencias WHERE " + columna + "=" +
-                          db.SQLValue(ado::Value(util.AnchoFijo(codigo, 25))).ToString(),
+                          db.SQLTexto(util.AnchoFijo(codigo, 25)),
                       rs);
     if (rs.State() != ado::adStateOpen) return;
     int n = 1;

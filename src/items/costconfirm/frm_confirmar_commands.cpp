@@ -23,17 +23,17 @@
 namespace items {
 namespace {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 namespace ui = platform::ui;
 using ado::Currency;
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-vb::Resume Dialogo(const vb::ErrObject& e) { return Util().DialogoError(e); }
+vb::Resume Dialogo(const vb::ErrObject& e) { return gUtilGeneral().DialogoError(e); }
 
 // The amount rounded to the configured decimals as an SQL number.
 std::string Redondeado(const Currency& c) {
-    std::string t = session::FmtMoneda(c, -1, false);
-    return Db().SQLValue(ado::Value(Util().ConvierteMoneda(t)), "@").AsText();
+    return gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(session::FmtMoneda(c, -1, false)));
 }
 
 }  // namespace
@@ -111,15 +111,15 @@ bool FrmConfirmar::AutorizaCotizaciones() {
                 vb::RunStep([&] { rsLista.Update(); }, Falla);
                 vb::RunStep(
                     [&] {
-                        const std::string codigo = Util().AnchoFijo(
+                        const std::string codigo = gUtilGeneral().AnchoFijo(
                             platform::text::Trim(LvwActualizar->topLevelItem(i - 1)->text(1).toStdString()), 25);
-                        Db().EjecutaConsultaSQL(
+                        gDBPrincipal().EjecutaConsultaSQL(
                             "UPDATE Quendaril SET costo = " + Redondeado(mCostoCotizacion) +
                             " , precio1= " + Redondeado(mPrecioCotizacion) +
-                            ", usuario = " + Db().SQLValue(ado::Value(database::gUsuarioSistema()), "'").AsText() +
-                            "  WHERE idarticulo= " + Db().SQLValue(ado::Value(codigo), "'").AsText());
-                        if (Db().UltimaSentenciaFallo()) {
-                            const ado::Errors& e = Db().gCnn.GetErrors();
+                            ", usuario = " + gDBPrincipal().SQLTexto(database::gUsuarioSistema()) +
+                            "  WHERE idarticulo= " + gDBPrincipal().SQLTexto(codigo));
+                        if (gDBPrincipal().UltimaSentenciaFallo()) {
+                            const ado::Errors& e = gDBPrincipal().gCnn.GetErrors();
                             if (e.Count() > 0) throw vb::Error(e[0].nativeError, e[0].description, e[0].source);
                             throw vb::Error(vb::err::kInvalidProcedureCall, "No se pudo grabar el articulo.");
                         }
@@ -157,7 +157,7 @@ void FrmConfirmar::cmdAutorizar_Click() {
         accept();
         return;
     }
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     cmdAutorizar->setEnabled(false);
     cmdCancelar->setEnabled(false);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -172,7 +172,7 @@ void FrmConfirmar::cmdAutorizar_Click() {
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         hecho = false;
         db.DeshaceTransaccion();
-        Util().DialogoError(e, ui::vbOKOnly + ui::vbCritical);
+        gUtilGeneral().DialogoError(e, ui::vbOKOnly + ui::vbCritical);
     }
     if (!hecho) {
         // Given up: nothing of this authorisation stays; the dialog stays open.

@@ -19,12 +19,11 @@
 namespace items {
 namespace {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-std::string Texto(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
 bool HayFilas(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Eof(); }
-vb::Resume Dialogo(const vb::ErrObject& e) { return Util().DialogoError(e); }
+vb::Resume Dialogo(const vb::ErrObject& e) { return gUtilGeneral().DialogoError(e); }
 
 std::vector<std::string> Separa(const std::string& texto) {
     std::vector<std::string> r;
@@ -47,7 +46,7 @@ std::string FrmConfirmar::SentenciaInsumos(const std::string& codigo) const {
     return "SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
            "FROM V_MA_INSUMOS INNER JOIN Quendaril ON V_MA_INSUMOS.IdArticulo = Quendaril.IDARTICULO"
            " where V_MA_INSUMOS.idarticuloINSUMO = " +
-           Texto(codigo) + " and Quendaril.ActualizaCosto = 1";
+           gDBPrincipal().SQLTexto(codigo) + " and Quendaril.ActualizaCosto = 1";
 }
 
 void FrmConfirmar::Form_Load() {
@@ -60,13 +59,13 @@ void FrmConfirmar::Form_Activate() {
     std::string finales;
     // The steps of the list building, each under the error dialog.
     vb::Routine([&] {
-        vb::RunStep([&] { CodigoArticulo = Util().AnchoFijo(platform::text::Trim(ventana_.TextoCampo("IdArticulo")), 25); },
+        vb::RunStep([&] { CodigoArticulo = gUtilGeneral().AnchoFijo(platform::text::Trim(ventana_.TextoCampo("IdArticulo")), 25); },
                     Dialogo);
         if (!Insumos) {
-            const std::string c = Texto(CodigoArticulo);
+            const std::string c = gDBPrincipal().SQLTexto(CodigoArticulo);
             vb::RunStep(
                 [&] {
-                    Db().AbrirRecordset("Select * from v_mv_cotizar where Cot_Material= " + c +
+                    gDBPrincipal().AbrirRecordset("Select * from v_mv_cotizar where Cot_Material= " + c +
                                             " or Cot_CodImpresion= " + c + " or Cot_Extrusion= " + c +
                                             " or Cot_Otros1= " + c + " or Cot_Otros2= " + c + " or Cot_Otros3= " + c +
                                             " or Cot_Otros4= " + c + " or Cot_Otros5= " + c + " or Cot_Otros6= " + c +
@@ -75,7 +74,7 @@ void FrmConfirmar::Form_Activate() {
                 },
                 Dialogo);
         } else {
-            vb::RunStep([&] { Db().AbrirRecordset(SentenciaInsumos(CodigoArticulo), rsLista); }, Dialogo);
+            vb::RunStep([&] { gDBPrincipal().AbrirRecordset(SentenciaInsumos(CodigoArticulo), rsLista); }, Dialogo);
         }
         if (!HayFilas(rsLista)) {
             HayDatos = false;
@@ -95,9 +94,9 @@ void FrmConfirmar::BuscaInsumos(const std::string& Sentencia, std::string& Final
     auto dependientes = [](const std::string& sentencia) {
         std::vector<std::string> r;
         ado::Recordset rs;
-        Db().AbrirRecordset(sentencia, rs);
-        for (; HayFilas(rs); rs.MoveNext()) r.push_back(platform::text::Trim(Util().ValorNoNulo(rs("IdArticulo")).AsText()));
-        Db().CierraRecordset(rs);
+        gDBPrincipal().AbrirRecordset(sentencia, rs);
+        for (; HayFilas(rs); rs.MoveNext()) r.push_back(platform::text::Trim(gUtilGeneral().ValorNoNulo(rs("IdArticulo")).AsText()));
+        gDBPrincipal().CierraRecordset(rs);
         return r;
     };
 
@@ -118,7 +117,7 @@ void FrmConfirmar::BuscaInsumos(const std::string& Sentencia, std::string& Final
         std::set<std::string> expandidos;
         for (const std::string& c : nivel) {
             if (!expandidos.insert(platform::text::UCase(c)).second) continue;
-            for (std::string& d : dependientes(SentenciaInsumos(Util().AnchoFijo(c, 25)))) siguiente.push_back(d);
+            for (std::string& d : dependientes(SentenciaInsumos(gUtilGeneral().AnchoFijo(c, 25)))) siguiente.push_back(d);
         }
         nivel = std::move(siguiente);
     }
@@ -137,7 +136,7 @@ void FrmConfirmar::BuscaInsumos(const std::string& Sentencia, std::string& Final
 void FrmConfirmar::AgregaArticulosLista(const std::string& Codigos) {
     ado::Value tipo(8);
     auto descripcion = [&](const std::string& codigo) {
-        return QString::fromStdString(Db().DatosTabla("Quendaril", codigo, "Descripcion", "IdArticulo", &tipo, {},
+        return QString::fromStdString(gDBPrincipal().DatosTabla("Quendaril", codigo, "Descripcion", "IdArticulo", &tipo, {},
                                                       true, false)
                                           .AsText());
     };
@@ -147,12 +146,12 @@ void FrmConfirmar::AgregaArticulosLista(const std::string& Codigos) {
         item->setText(2, desc);
     };
     if (!Codigos.empty()) {
-        for (const std::string& c : Separa(Codigos)) agrega(c, descripcion(Util().AnchoFijo(c, 25)));
+        for (const std::string& c : Separa(Codigos)) agrega(c, descripcion(gUtilGeneral().AnchoFijo(c, 25)));
         return;
     }
     if (!HayFilas(rsLista)) return;
     for (rsLista.MoveFirst(); !rsLista.Eof(); rsLista.MoveNext()) {
-        const std::string codigo = Util().ValorNoNulo(rsLista("IdArticulo")).AsText();
+        const std::string codigo = gUtilGeneral().ValorNoNulo(rsLista("IdArticulo")).AsText();
         agrega(codigo, descripcion(codigo));
     }
 }

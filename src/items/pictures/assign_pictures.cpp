@@ -29,7 +29,7 @@ void DaImagen(std::string& carpeta, const std::string& ruta, const std::string& 
         ado::Recordset& rs;
         ~Cierre() { db.CierraRecordset(rs); }
     } cierre{db, rs};
-    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE IDARTICULO = " + db.SQLValue(ado::Value(clave)).AsText(), rs,
+    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE IDARTICULO = " + db.SQLTexto(clave), rs,
                       std::nullopt, 2, 3, -1, true);
     if (rs.State() != ado::adStateOpen || rs.Eof()) return;
 

@@ -24,24 +24,12 @@
 namespace items {
 namespace {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 using ado::Currency;
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-Currency Moneda(const QString& texto) {
-    std::string t = texto.toStdString();
-    return Util().ConvierteMoneda(t);
-}
-Currency Moneda(const std::string& texto) {
-    std::string t = texto;
-    return Util().ConvierteMoneda(t);
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string Literal(const std::string& v) {
-    return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText();
-}
 
 }  // namespace
 
@@ -50,7 +38,7 @@ QLineEdit* FrmPreciosLP::Caja(const std::string& columna) const { return CampoPo
 void FrmPreciosLP::Form_Load() {
     for (int n = 1; n <= 8; ++n) lblPrecio[n - 1]->setText(Q(frmMA_Articulos->NOM_PCLASE(n)));
     mDecimales = static_cast<int16_t>(
-        std::nearbyint(Moneda(session::Cfg("CantidadDecimalesArticulos")).ToDouble()));
+        std::nearbyint(gUtilGeneral().ConvierteMoneda(session::Cfg("CantidadDecimalesArticulos")).ToDouble()));
     MuestraDatosLista();
     LlenaMonedas();
     BloqueaPreciosLista();
@@ -77,13 +65,13 @@ void FrmPreciosLP::LlenaMonedas() {
 void FrmPreciosLP::BloqueaPreciosLista() {
     const bool compras = Lvw->objectName() == "LvwCompras";
     const std::string tipo = compras ? "C" : "V";
-    const std::string articulo = Util().AnchoFijo(frmMA_Articulos->TextoCampo("IDARTICULO"), 25);
-    const std::string lista = Util().AnchoFijo(Item->text(collista::kCodigo).toStdString(), 4);
+    const std::string articulo = gUtilGeneral().AnchoFijo(frmMA_Articulos->TextoCampo("IDARTICULO"), 25);
+    const std::string lista = gUtilGeneral().AnchoFijo(Item->text(collista::kCodigo).toStdString(), 4);
 
     ado::Value texto = 8;
     const ado::Value valor = database::gDBPrincipal().DatosTabla(
         "Tormiral", lista, "ModificaPrecios", "IDLISTA", &texto,
-        " IDLISTA = " + Literal(lista) + " AND IDARTICULO = " + Literal(articulo) + " AND TIPOLISTA = " + Literal(tipo),
+        " IDLISTA = " + gDBPrincipal().SQLTexto(lista) + " AND IDARTICULO = " + gDBPrincipal().SQLTexto(articulo) + " AND TIPOLISTA = " + gDBPrincipal().SQLTexto(tipo),
         true, false);
     const std::string bloqueadas = valor.AsText();
 
@@ -108,9 +96,9 @@ void FrmPreciosLP::CampoValida(QLineEdit& campo) {
     const std::string columna = platform::text::UCase(campo.property("DataField").toString().toStdString());
     if (columna != "PRECIO1" && columna != "PRECIO2") return;
 
-    double tasa = Moneda(session::Cfg("PIVA")).ToDouble();
+    double tasa = gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA")).ToDouble();
     if (TasaIVAArt > Currency()) tasa = TasaIVAArt.ToDouble();
-    const Currency p = Moneda(campo.text());
+    const Currency p = gUtilGeneral().ConvierteMoneda(campo.text().toStdString());
     if (tasa == 0 || p == Currency()) return;
 
     const Currency factor = Currency::FromDouble(tasa / 100 + 1);
@@ -138,7 +126,7 @@ void FrmPreciosLP::cmdDatosAct_Click() {
     std::vector<std::string> columnas = {"Costo"};
     for (int n = 1; n <= 8; ++n) columnas.push_back("Precio" + std::to_string(n));
     for (const std::string& c : columnas)
-        Caja(c)->setText(Q(Moneda(frmMA_Articulos->TextoCampo(c)).ToString(separador)));
+        Caja(c)->setText(Q(gUtilGeneral().ConvierteMoneda(frmMA_Articulos->TextoCampo(c)).ToString(separador)));
     cboMoneda->setEditText(Q(frmMA_Articulos->TextoMoneda()));
     ControlaAceptar();
 }
@@ -146,7 +134,7 @@ void FrmPreciosLP::cmdDatosAct_Click() {
 void MostrarPreciosLP(VentanaArticulos& ventana, QTreeWidget& Lvw, QTreeWidgetItem& Item) {
     if (Item.checkState(0) != Qt::Checked) return;
     FrmPreciosLP dialogo;
-    dialogo.TasaIVAArt = Moneda(ventana.TextoCampo("tasaiva"));
+    dialogo.TasaIVAArt = gUtilGeneral().ConvierteMoneda(ventana.TextoCampo("tasaiva"));
     dialogo.frmMA_Articulos = &ventana;
     dialogo.Lvw = &Lvw;
     dialogo.Item = &Item;

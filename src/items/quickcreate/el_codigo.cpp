@@ -13,16 +13,14 @@
 namespace items::quickcreate {
 namespace {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 using platform::text::IEquals;
 using platform::text::Trim;
 
 constexpr std::size_t kLargoBanda = 4;
 const char* const kSeparadorFamilias = "\xC3\xBF";  // "ÿ", the character 255
-
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-std::string Texto(const std::string& t) { return Db().SQLValue(t).ToString(); }
 
 // The whole number a code part holds: blanks around are ignored and nothing
 // counts 0; any other text raises a type mismatch.
@@ -46,17 +44,17 @@ std::string ConCeros(long long v, int ancho) {
 // The first column of the first row of a query; nullopt when no row came back.
 std::optional<ado::Value> Maximo(const std::string& sql) {
     ado::Recordset rs;
-    Db().AbrirRecordset(sql, rs);
+    gDBPrincipal().AbrirRecordset(sql, rs);
     std::optional<ado::Value> r;
     if (rs.State() == ado::adStateOpen && !rs.Eof()) r = rs("Maximo").GetValue();
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     return r;
 }
 
 // Runs the insert; when the database refused it, its first error goes to the
 // operator (or to the caller) and the result is false.
 bool Inserta(const std::string& sql, std::string* errorNoMostrado) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     db.EjecutaConsultaSQL(sql);
     if (!db.UltimaSentenciaFallo()) return true;
     const ado::Errors& errores = db.gCnn.GetErrors();
@@ -88,7 +86,7 @@ std::string CandidatoBanda(const std::string& tabla, const std::string& columna,
     } else {
         std::string m = maximo->ToString();
         if (p == ' ')
-            candidato = " " + (Util().ConvierteMoneda(m) + ado::Currency::FromInt(1)).ToString();
+            candidato = " " + (gUtilGeneral().ConvierteMoneda(m) + ado::Currency::FromInt(1)).ToString();
         else if (digito)
             candidato = std::to_string(Entero(m) + 1);
         else
@@ -140,16 +138,16 @@ const Clase kClases[] = {
 std::string CodigoDeTabla(const std::string& tabla, const Clase& clase, const std::string& valor,
                           std::string* errorNoMostrado) {
     ado::Recordset rs;
-    if (Db().ExisteEnTabla(tabla, valor, "descripcion", &rs, 8, {}, true)) {
+    if (gDBPrincipal().ExisteEnTabla(tabla, valor, "descripcion", &rs, 8, {}, true)) {
         const std::string codigo = rs(clase.columna).GetValue().AsText();
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return codigo;
     }
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     std::string codigo = CodigoPorBandas(tabla, clase.columna);
     if (codigo.empty()) return {};  // every band is full
-    if (clase.rellena) codigo = Util().AnchoFijo(codigo, 4);
-    if (!Inserta("insert into " + tabla + clase.insercion + Texto(codigo) + "," + Texto(valor) + ")",
+    if (clase.rellena) codigo = gUtilGeneral().AnchoFijo(codigo, 4);
+    if (!Inserta("insert into " + tabla + clase.insercion + gDBPrincipal().SQLTexto(codigo) + "," + gDBPrincipal().SQLTexto(valor) + ")",
                  errorNoMostrado))
         return {};
     return codigo;
@@ -178,20 +176,20 @@ std::string CodigoDeFamilia(const std::string& tabla, std::string& valor, std::s
         const int ancho = static_cast<int>(2 * (i + 1));
         const std::string largo = " and len(ltrim(rtrim(idfamilia))) = " + std::to_string(ancho);
         ado::Recordset rs;
-        if (Db().ExisteEnTabla(tabla, texto, "descripcion", &rs, 8, " where Descripcion = " + Texto(texto) + largo,
+        if (gDBPrincipal().ExisteEnTabla(tabla, texto, "descripcion", &rs, 8, " where Descripcion = " + gDBPrincipal().SQLTexto(texto) + largo,
                                true)) {
             resultado = rs("IdFamilia").GetValue().AsText();
-            Db().CierraRecordset(rs);
+            gDBPrincipal().CierraRecordset(rs);
             padre = resultado;
             continue;
         }
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         std::string codigo;
         const std::string cola = " LEN(LTRIM(RTRIM(Idfamilia))) = " + std::to_string(ancho) + " ";
         if (!padre.empty()) {
             const std::optional<ado::Value> m =
                 Maximo("SELECT MAX(Idfamilia) AS Maximo From " + tabla + " WHERE substring(idfamilia,1," +
-                       std::to_string(padre.size()) + ") = " + Texto(padre) + " and" + cola);
+                       std::to_string(padre.size()) + ") = " + gDBPrincipal().SQLTexto(padre) + " and" + cola);
             if (!m || m->IsNull() || m->IsEmpty())
                 codigo = padre + "01";
             else
@@ -204,7 +202,7 @@ std::string CodigoDeFamilia(const std::string& tabla, std::string& valor, std::s
             if (codigo.size() != static_cast<std::size_t>(ancho)) return {};
         }
         codigo = Trim(codigo);
-        if (!Inserta("insert into " + tabla + "(idfamilia,descripcion) values(" + Texto(codigo) + "," + Texto(texto) +
+        if (!Inserta("insert into " + tabla + "(idfamilia,descripcion) values(" + gDBPrincipal().SQLTexto(codigo) + "," + gDBPrincipal().SQLTexto(texto) +
                          ")",
                      errorNoMostrado))
             return {};
@@ -220,15 +218,15 @@ std::string CodigoDeCatalogo(const std::string& prefijo, const std::string& inse
     const std::string nombre = Trim(valor);
     if (nombre.empty()) return {};
     ado::Recordset rs;
-    Db().AbrirRecordset("SELECT * FROM TA_CONFIGURACION WHERE VALOR = " + Texto(nombre) + " AND CLAVE LIKE '" +
+    gDBPrincipal().AbrirRecordset("SELECT * FROM TA_CONFIGURACION WHERE VALOR = " + gDBPrincipal().SQLTexto(nombre) + " AND CLAVE LIKE '" +
                             prefijo + "_ART_%'",
                         rs);
     if (rs.State() == ado::adStateOpen && !rs.Eof()) {
         const std::string codigo = rs("Descripcion").GetValue().AsText();
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return codigo;
     }
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     const std::optional<ado::Value> m =
         Maximo("SELECT MAX(DESCRIPCION) AS Maximo From TA_CONFIGURACION WHERE CLAVE LIKE '" + prefijo + "_ART_%' ");
     long long numero = 1;
@@ -236,8 +234,8 @@ std::string CodigoDeCatalogo(const std::string& prefijo, const std::string& inse
         const std::string maximo = m->ToString();
         numero = Entero(maximo.empty() ? maximo : maximo.substr(1)) + 1;
     }
-    const std::string codigo = Util().AnchoFijo(std::to_string(numero), 25);
-    if (!Inserta(insercion + Texto(prefijo + "_ART_" + nombre) + "," + Texto(nombre) + "," + Texto(codigo) + ")",
+    const std::string codigo = gUtilGeneral().AnchoFijo(std::to_string(numero), 25);
+    if (!Inserta(insercion + gDBPrincipal().SQLTexto(prefijo + "_ART_" + nombre) + "," + gDBPrincipal().SQLTexto(nombre) + "," + gDBPrincipal().SQLTexto(codigo) + ")",
                  errorNoMostrado))
         return {};
     return codigo;
@@ -265,7 +263,7 @@ std::string LetraDeSexo(const std::string& palabra) {
 }  // namespace
 
 std::string ElCodigo(const std::string& tabla, std::string& valor, std::string* errorNoMostrado) {
-    valor = Util().QuitaCaracteres(valor, "'", "\"", ",");
+    valor = gUtilGeneral().QuitaCaracteres(valor, "'", "\"", ",");
     for (const Clase& c : kClases)
         if (IEquals(tabla, c.tipo)) return CodigoDeTabla(tabla, c, valor, errorNoMostrado);
     if (IEquals(tabla, "v_ta_familias")) return CodigoDeFamilia(tabla, valor, errorNoMostrado);

@@ -26,21 +26,6 @@ bool EsProgramaConUnidadDeNegocio() {
     return p == "MORLESCA" || p == "FS_MORLESCA" || p == "FS_MORLESCAH" || p == "WENDORAL";
 }
 
-// A number as the suite's numeric test reads it: an optional sign, digits and
-// at most one decimal sign, blanks around allowed.
-bool EsNumerico(const std::string& s) {
-    const std::string t = Trim(s);
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    bool digito = false, decimal = false;
-    for (; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (std::isdigit(c)) digito = true;
-        else if ((c == '.' || c == ',') && !decimal) decimal = true;
-        else return false;
-    }
-    return digito;
-}
-
 // The text of a value as it goes between the apostrophes of a literal.
 std::string EntreComillas(const std::string& texto) { return database::DB_Dll::DentroDeLiteral(texto); }
 
@@ -151,12 +136,12 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
         if (Codigo.size() >= 3 && a != std::string::npos) {
             const std::string antes = Codigo.substr(0, a);
             const std::string despues = Codigo.substr(a + 1);
-            if (EsNumerico(antes)) {
-                if (EsNumerico(despues) && !EsMaestroDeArticulos()) {
+            if (platform::suite::UtilGeneral::EsNumero(antes, true)) {
+                if (platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
                     Lote = Trim(antes);
                     Codigo = Trim(despues);
                 }
-            } else if (a == 0 && EsNumerico(despues) && !EsMaestroDeArticulos()) {
+            } else if (a == 0 && platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
                 Lote.clear();
                 Codigo = Trim(despues);
             }

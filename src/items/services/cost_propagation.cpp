@@ -36,12 +36,14 @@
 namespace items {
 namespace {
 
+using database::TextoNoNulo;
+
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 using ado::Currency;
 namespace ui = platform::ui;
 namespace text = platform::text;
-
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
 
 std::unique_ptr<clsTotales>& TotalesModulo() {
     static std::unique_ptr<clsTotales> t;
@@ -52,24 +54,20 @@ std::vector<std::string>& Pendientes() {
     return p;
 }
 
-std::string Texto(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
-std::string Numero(const Currency& c) { return Db().SQLValue(ado::Value(c), "@").AsText(); }
-std::string Ancho(const std::string& codigo, int ancho) { return Util().AnchoFijo(text::Trim(codigo), ancho); }
+std::string Ancho(const std::string& codigo, int ancho) { return gUtilGeneral().AnchoFijo(text::Trim(codigo), ancho); }
 
-ado::Value Campo(const ado::Recordset& rs, const char* columna) { return Util().ValorNoNulo(rs(columna)); }
-std::string CampoTexto(const ado::Recordset& rs, const char* columna) { return Campo(rs, columna).AsText(); }
+ado::Value Campo(const ado::Recordset& rs, const char* columna) { return gUtilGeneral().ValorNoNulo(rs(columna)); }
 Currency CampoImporte(const ado::Recordset& rs, const char* columna) {
-    std::string t = CampoTexto(rs, columna);
+    std::string t = TextoNoNulo(rs, columna);
     const ado::Value v = Campo(rs, columna);
     if (v.type() != ado::Value::Type::String && !v.IsEmpty()) return v.ToCurrency();
-    return Util().ConvierteMoneda(t);
+    return gUtilGeneral().ConvierteMoneda(t);
 }
 bool CampoBooleano(const ado::Recordset& rs, const char* columna) {
     const ado::Value v = Campo(rs, columna);
     if (v.IsEmpty() || text::Trim(v.AsText()).empty()) return false;
     return v.ToBool();
 }
-Currency Moneda(std::string texto) { return Util().ConvierteMoneda(texto); }
 
 bool HayFilas(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Eof(); }
 bool Abierto(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen; }
@@ -81,20 +79,20 @@ std::string LlaveLista(const std::string& lista) { return text::UCase(text::RTri
 
 // A write the database refused: its first error, as the error dialog shows it.
 void VerificaEscritura() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     if (!db.UltimaSentenciaFallo()) return;
     const ado::Errors& errores = db.gCnn.GetErrors();
     if (errores.Count() > 0) throw vb::Error(errores[0].nativeError, errores[0].description, errores[0].source);
     throw vb::Error(vb::err::kInvalidProcedureCall, "No se pudo grabar en la base de datos.");
 }
 void Ejecuta(const std::string& sql) {
-    Db().EjecutaConsultaSQL(sql);
+    gDBPrincipal().EjecutaConsultaSQL(sql);
     VerificaEscritura();
 }
 
 // The error dialog of the utility library; any answer but retry or ignore
 // abandons the whole propagation (ExitRoutine).
-vb::Resume Dialogo(const vb::ErrObject& e) { return Util().DialogoError(e); }
+vb::Resume Dialogo(const vb::ErrObject& e) { return gUtilGeneral().DialogoError(e); }
 void Paso(const vb::Step& paso) { vb::RunStep(paso, Dialogo); }
 
 // The sale price for a cost and a margin; `piva` gives the configured rate.
@@ -126,9 +124,8 @@ std::string SentenciaDependientes(const std::string& codigo) {
     return "SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
            "FROM V_MA_INSUMOS INNER JOIN Quendaril ON V_MA_INSUMOS.IdArticulo = Quendaril.IDARTICULO"
            " where V_MA_INSUMOS.idarticuloINSUMO = " +
-           Texto(Ancho(codigo, 25)) + " and Quendaril.ActualizaCosto = 1";
+           gDBPrincipal().SQLTexto(Ancho(codigo, 25)) + " and Quendaril.ActualizaCosto = 1";
 }
-
 
 std::string SentenciaTareas(const std::string& articulos) {
     return "SELECT V_MA_INSUMOSTAREAS.*, V_TA_Tareas.ValorCosto AS ValorCosto "
@@ -148,8 +145,8 @@ struct Componente {
 Componente ComponenteDe(const ado::Recordset& rs) {
     Componente c;
     c.cantidad = Campo(rs, "Cantidad").IsEmpty() ? 0.0 : Campo(rs, "Cantidad").ToDouble();
-    c.codigo = CampoTexto(rs, "IdArticuloInsumo");
-    c.unidad = text::Trim(CampoTexto(rs, "IdUnidadInsumo"));
+    c.codigo = TextoNoNulo(rs, "IdArticuloInsumo");
+    c.unidad = text::Trim(TextoNoNulo(rs, "IdUnidadInsumo"));
     return c;
 }
 
@@ -160,7 +157,7 @@ struct Venta {
     bool conIva = false;
 };
 Venta VentaDe(const ado::Recordset& rs) {
-    return Venta{CampoTexto(rs, "idLista"), CampoImporte(rs, "Utilidad"), CampoBooleano(rs, "ConIva")};
+    return Venta{TextoNoNulo(rs, "idLista"), CampoImporte(rs, "Utilidad"), CampoBooleano(rs, "ConIva")};
 }
 
 Currency CostoTarea(const ado::Recordset& rs) {
@@ -200,7 +197,7 @@ std::vector<Lote> Lotes(const std::vector<std::string>& codigos) {
         if (!vistos.insert(k).second) continue;
         if (r.empty() || r.back().llaves.size() == kPorLote) r.emplace_back();
         Lote& l = r.back();
-        l.literales += (l.llaves.empty() ? "" : ", ") + Texto(Ancho(c, 25));
+        l.literales += (l.llaves.empty() ? "" : ", ") + gDBPrincipal().SQLTexto(Ancho(c, 25));
         l.llaves.push_back(k);
     }
     return r;
@@ -223,13 +220,13 @@ public:
         const std::string k = Llave(codigo);
         if (auto i = dependientes_.find(k); i != dependientes_.end()) return i->second;
         ado::Recordset rs;
-        Db().AbrirRecordset(SentenciaDependientes(codigo), rs);
+        gDBPrincipal().AbrirRecordset(SentenciaDependientes(codigo), rs);
         if (!Abierto(rs))
             throw vb::Error(vb::err::kObjectNotSet,
                             "No se pudieron leer los articulos que usan " + text::Trim(codigo) + ".");
         std::vector<std::string> r;
-        for (; HayFilas(rs); rs.MoveNext()) r.push_back(CampoTexto(rs, "IdArticulo"));
-        Db().CierraRecordset(rs);
+        for (; HayFilas(rs); rs.MoveNext()) r.push_back(TextoNoNulo(rs, "IdArticulo"));
+        gDBPrincipal().CierraRecordset(rs);
         return dependientes_[k] = std::move(r);
     }
 
@@ -243,11 +240,11 @@ public:
         for (const Lote& l : Lotes(Faltan(deps, tareas_)))
             Paso([&] {
                 ado::Recordset rs;
-                Db().AbrirRecordset(SentenciaTareas("IN (" + l.literales + ")"), rs);
+                gDBPrincipal().AbrirRecordset(SentenciaTareas("IN (" + l.literales + ")"), rs);
                 if (!Abierto(rs)) return;
                 std::unordered_map<std::string, Currency> sumas;
-                for (; HayFilas(rs); rs.MoveNext()) sumas[Llave(CampoTexto(rs, "IDARTICULO"))] += CostoTarea(rs);
-                Db().CierraRecordset(rs);
+                for (; HayFilas(rs); rs.MoveNext()) sumas[Llave(TextoNoNulo(rs, "IDARTICULO"))] += CostoTarea(rs);
+                gDBPrincipal().CierraRecordset(rs);
                 for (const std::string& k : l.llaves) tareas_[k] = sumas[k];
             });
         if (ajustes.respetarMarkup) {
@@ -281,11 +278,11 @@ public:
         for (const Lote& l : Lotes(articulos))
             Paso([&] {
                 ado::Recordset rs;
-                Db().AbrirRecordset("Select * from Quendaril where idarticulo IN (" + l.literales + ")", rs);
+                gDBPrincipal().AbrirRecordset("Select * from Quendaril where idarticulo IN (" + l.literales + ")", rs);
                 if (!Abierto(rs)) return;
                 std::unordered_set<std::string> hallados;
                 for (; HayFilas(rs); rs.MoveNext()) {
-                    const std::string k = Llave(CampoTexto(rs, "IDARTICULO"));
+                    const std::string k = Llave(TextoNoNulo(rs, "IDARTICULO"));
                     // The first row of a code, as a read of that code alone gives.
                     if (hallados.insert(k).second) articulos_[k] = Fila{rs, rs.AbsolutePosition(), escrituras_};
                 }
@@ -299,11 +296,11 @@ public:
         const std::string k = Llave(dep);
         if (auto i = componentes_.find(k); i != componentes_.end()) return i->second;
         ado::Recordset rs;
-        Db().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " + Texto(Ancho(dep, 25)), rs);
+        gDBPrincipal().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " + gDBPrincipal().SQLTexto(Ancho(dep, 25)), rs);
         if (!Abierto(rs)) return ninguno_;
         std::vector<Componente> r;
         for (; HayFilas(rs); rs.MoveNext()) r.push_back(ComponenteDe(rs));
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return componentes_[k] = std::move(r);
     }
 
@@ -312,11 +309,11 @@ public:
         const std::string k = Llave(dep);
         if (auto i = tareas_.find(k); i != tareas_.end()) return i->second;
         ado::Recordset rs;
-        Db().AbrirRecordset(SentenciaTareas("= " + Texto(Ancho(dep, 25))), rs);
+        gDBPrincipal().AbrirRecordset(SentenciaTareas("= " + gDBPrincipal().SQLTexto(Ancho(dep, 25))), rs);
         Currency total;
         for (; HayFilas(rs); rs.MoveNext()) total += CostoTarea(rs);
         if (!Abierto(rs)) return total;
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return tareas_[k] = total;
     }
 
@@ -325,12 +322,12 @@ public:
         const std::string k = Llave(dep);
         if (auto i = ventas_.find(k); i != ventas_.end()) return i->second;
         ado::Recordset rs;
-        Db().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + Texto(Ancho(dep, 25)) + " AND TIPOLISTA='V'",
+        gDBPrincipal().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(Ancho(dep, 25)) + " AND TIPOLISTA='V'",
                             rs);
         if (!Abierto(rs)) return ningunaVenta_;
         std::vector<Venta> r;
         for (; HayFilas(rs); rs.MoveNext()) r.push_back(VentaDe(rs));
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return ventas_[k] = std::move(r);
     }
 
@@ -343,7 +340,7 @@ public:
     bool HayBorrador(const std::string& dep, const std::string& lista) {
         const std::string k = Llave(dep);
         if (!borradoresLeidos_.count(k)) {
-            if (!LeeBorradores("= " + Texto(Ancho(dep, 25)), {k}))
+            if (!LeeBorradores("= " + gDBPrincipal().SQLTexto(Ancho(dep, 25)), {k}))
                 throw vb::Error(vb::err::kObjectNotSet, "No se pudo abrir el borrador.");
         }
         return borradores_.count(k + "|" + LlaveLista(lista)) > 0;
@@ -358,14 +355,14 @@ public:
         if (auto i = nombres_.find(k); i != nombres_.end()) return i->second;
         ado::Value tipo(8);
         const std::string nombre =
-            text::Trim(Db().DatosTabla("TormiralCAB", lista, "NOMBRE", "IDLISTA", &tipo,
-                                       "IDLISTA=" + Texto(lista) + " AND TIPOLISTA='V'", true, false)
+            text::Trim(gDBPrincipal().DatosTabla("TormiralCAB", lista, "NOMBRE", "IDLISTA", &tipo,
+                                       "IDLISTA=" + gDBPrincipal().SQLTexto(lista) + " AND TIPOLISTA='V'", true, false)
                            .AsText());
         return nombres_[k] = nombre;
     }
 
     Currency Piva() {
-        if (!piva_) piva_ = Moneda(session::Cfg("piva"));
+        if (!piva_) piva_ = gUtilGeneral().ConvierteMoneda(session::Cfg("piva"));
         return *piva_;
     }
 
@@ -398,23 +395,23 @@ private:
     static void LeeAgrupado(const std::string& sql, const char* columna, const Lote& l,
                             std::unordered_map<std::string, std::vector<T>>& en, F fila) {
         ado::Recordset rs;
-        Db().AbrirRecordset(sql, rs);
+        gDBPrincipal().AbrirRecordset(sql, rs);
         if (!Abierto(rs)) return;
         std::unordered_map<std::string, std::vector<T>> leidas;
-        for (; HayFilas(rs); rs.MoveNext()) leidas[Llave(CampoTexto(rs, columna))].push_back(fila(rs));
-        Db().CierraRecordset(rs);
+        for (; HayFilas(rs); rs.MoveNext()) leidas[Llave(TextoNoNulo(rs, columna))].push_back(fila(rs));
+        gDBPrincipal().CierraRecordset(rs);
         for (const std::string& k : l.llaves) en[k] = std::move(leidas[k]);
     }
 
     bool LeeBorradores(const std::string& articulos, const std::vector<std::string>& llaves) {
         ado::Recordset rs;
-        Db().AbrirRecordset("SELECT IDARTICULO, IDLISTA FROM Tormiral_BORRADOR WHERE IDARTICULO " + articulos +
+        gDBPrincipal().AbrirRecordset("SELECT IDARTICULO, IDLISTA FROM Tormiral_BORRADOR WHERE IDARTICULO " + articulos +
                                 " AND TIPOLISTA = 'V'",
                             rs);
         if (!Abierto(rs)) return false;
         for (; HayFilas(rs); rs.MoveNext())
-            borradores_.insert(Llave(CampoTexto(rs, "IDARTICULO")) + "|" + LlaveLista(CampoTexto(rs, "IDLISTA")));
-        Db().CierraRecordset(rs);
+            borradores_.insert(Llave(TextoNoNulo(rs, "IDARTICULO")) + "|" + LlaveLista(TextoNoNulo(rs, "IDLISTA")));
+        gDBPrincipal().CierraRecordset(rs);
         borradoresLeidos_.insert(llaves.begin(), llaves.end());
         return true;
     }
@@ -425,7 +422,7 @@ private:
         auto i = articulos_.find(k);
         if (i != articulos_.end() && (!alDia || Escrito(k) <= i->second.leida)) return &i->second;
         ado::Recordset rs;
-        Db().AbrirRecordset("Select * from Quendaril where idarticulo = " + Texto(Ancho(codigo, 25)), rs);
+        gDBPrincipal().AbrirRecordset("Select * from Quendaril where idarticulo = " + gDBPrincipal().SQLTexto(Ancho(codigo, 25)), rs);
         if (!HayFilas(rs)) {
             if (Abierto(rs)) faltaArticulo_.insert(k);
             return nullptr;
@@ -491,7 +488,7 @@ bool CostoComponente(Sesion& s, const Componente& fila, const std::string& moned
                         "No se obtuvo el precio del insumo " + text::Trim(fila.codigo) + ".");
 
     // Units compare as the database compares codes (any case), as the window's line cost does.
-    if (!text::IEquals(text::Trim(CampoTexto(art->En(), "IdUnidad")), fila.unidad)) {
+    if (!text::IEquals(text::Trim(TextoNoNulo(art->En(), "IdUnidad")), fila.unidad)) {
         const Equivalencia& e = s.Equivale(fila.codigo, fila.unidad);
         if (!e.hay) {
             ui::MsgBox("No tiene equivalencia informada", ui::vbInformation, "ATENCION");
@@ -500,21 +497,21 @@ bool CostoComponente(Sesion& s, const Componente& fila, const std::string& moned
         unitario = AplicaCoeficienteUnidad(unitario, e.operador, e.coeficiente);
     }
     costo = Currency::FromDouble(unitario.ToDouble() * fila.cantidad);
-    costo = Moneda(session::FmtMoneda(costo, -1, false));
+    costo = gUtilGeneral().ConvierteMoneda(session::FmtMoneda(costo, -1, false));
     return true;
 }
 
 void EscribeArticulo(const Ajustes& aj, const std::string& cambiado, const std::string& dependiente,
                      const Currency& costo) {
-    const std::string usuario = Texto(database::gUsuarioSistema());
-    const std::string clave = Texto(Ancho(dependiente, 25));
+    const std::string usuario = gDBPrincipal().SQLTexto(database::gUsuarioSistema());
+    const std::string clave = gDBPrincipal().SQLTexto(Ancho(dependiente, 25));
     if (aj.clase.empty()) {
-        Ejecuta("update Quendaril set desdetrigger = 0, usuario = " + usuario + ",Costo = " + Numero(costo) +
+        Ejecuta("update Quendaril set desdetrigger = 0, usuario = " + usuario + ",Costo = " + gDBPrincipal().SQLImporte(costo) +
                 " where idarticulo = " + clave);
     } else {
         Ejecuta("update Quendaril set desdetrigger = 0,usuario = " + usuario +
-                ", OBSERVACIONES = " + Texto("CAMBIA COSTO " + text::Trim(cambiado)) + ",Precio" + aj.clase +
-                " = " + Numero(costo) + ",Costo = " + Numero(costo) + " where idarticulo = " + clave);
+                ", OBSERVACIONES = " + gDBPrincipal().SQLTexto("CAMBIA COSTO " + text::Trim(cambiado)) + ",Precio" + aj.clase +
+                " = " + gDBPrincipal().SQLImporte(costo) + ",Costo = " + gDBPrincipal().SQLImporte(costo) + " where idarticulo = " + clave);
     }
 }
 
@@ -545,41 +542,41 @@ void EscribeVentas(const std::string& dependiente, const Currency& costo, const 
     std::vector<std::pair<std::string, std::string>> precios;
     std::string en;
     for (const ListaPrecio& l : listas) {
-        precios.push_back({Texto(l.lista), Numero(l.precio)});
-        en += (en.empty() ? "" : ", ") + Texto(l.lista);
+        precios.push_back({gDBPrincipal().SQLTexto(l.lista), gDBPrincipal().SQLImporte(l.precio)});
+        en += (en.empty() ? "" : ", ") + gDBPrincipal().SQLTexto(l.lista);
     }
-    Ejecuta("UPDATE Tormiral SET DESDETRIGGER = 0,usuario = " + Texto(database::gUsuarioSistema()) +
-            ", COSTO = " + Numero(costo) + ", PRECIO4 = " + PorLista("IDLISTA", precios) + " WHERE IDARTICULO =  " +
-            Texto(Ancho(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA IN (" + en + ")");
+    Ejecuta("UPDATE Tormiral SET DESDETRIGGER = 0,usuario = " + gDBPrincipal().SQLTexto(database::gUsuarioSistema()) +
+            ", COSTO = " + gDBPrincipal().SQLImporte(costo) + ", PRECIO4 = " + PorLista("IDLISTA", precios) + " WHERE IDARTICULO =  " +
+            gDBPrincipal().SQLTexto(Ancho(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA IN (" + en + ")");
 }
 
 // The draft rows of the dependent, one per list: those that exist updated in
 // one statement, the others inserted in one.
 void EscribeBorradores(Sesion& s, const std::string& dependiente, const Currency& costo,
                        const std::vector<ListaPrecio>& listas) {
-    const std::string usuario = Texto(database::gUsuarioSistema());
+    const std::string usuario = gDBPrincipal().SQLTexto(database::gUsuarioSistema());
     std::vector<std::pair<std::string, std::string>> idListas, nombres, precios;
     std::string existentes, nuevas;
     for (const ListaPrecio& l : listas) {
-        const std::string lista = Texto(l.lista);
-        const std::string nombre = Texto(s.NombreLista(l.lista));
+        const std::string lista = gDBPrincipal().SQLTexto(l.lista);
+        const std::string nombre = gDBPrincipal().SQLTexto(s.NombreLista(l.lista));
         if (s.HayBorrador(dependiente, l.lista)) {
             idListas.push_back({lista, lista});
             nombres.push_back({lista, nombre});
-            precios.push_back({lista, Numero(l.precio)});
+            precios.push_back({lista, gDBPrincipal().SQLImporte(l.precio)});
             existentes += (existentes.empty() ? "" : ", ") + lista;
         } else {
             nuevas += std::string(nuevas.empty() ? "" : ", ") + "(" + lista + ", " + nombre + ", " +
-                      Texto(dependiente) + ", " + Numero(costo) + ", " + Numero(l.precio) + ", 0, 'V', " + usuario +
+                      gDBPrincipal().SQLTexto(dependiente) + ", " + gDBPrincipal().SQLImporte(costo) + ", " + gDBPrincipal().SQLImporte(l.precio) + ", 0, 'V', " + usuario +
                       ")";
         }
     }
     if (!existentes.empty())
         Ejecuta("UPDATE Tormiral_BORRADOR SET idLista = " + PorLista("IDLISTA", idListas) +
-                ", Nombre = " + PorLista("IDLISTA", nombres) + ", IdArticulo = " + Texto(dependiente) +
-                ", Costo = " + Numero(costo) + ", precio4 = " + PorLista("IDLISTA", precios) +
+                ", Nombre = " + PorLista("IDLISTA", nombres) + ", IdArticulo = " + gDBPrincipal().SQLTexto(dependiente) +
+                ", Costo = " + gDBPrincipal().SQLImporte(costo) + ", precio4 = " + PorLista("IDLISTA", precios) +
                 ", desdetrigger = 0, TipoLista = 'V', Usuario = " + usuario +
-                " WHERE IDARTICULO = " + Texto(Ancho(dependiente, 25)) + " AND TIPOLISTA = 'V' and idlista IN (" +
+                " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(Ancho(dependiente, 25)) + " AND TIPOLISTA = 'V' and idlista IN (" +
                 existentes + ")");
     if (!nuevas.empty()) {
         Ejecuta("INSERT INTO Tormiral_BORRADOR (idLista, Nombre, IdArticulo, Costo, precio4, desdetrigger, TipoLista, "
@@ -597,7 +594,7 @@ void PreciaVentas(Sesion& s, const std::string& dependiente, const Currency& cos
     Currency tasa;
     bool exento = false;
     if (Fila* art = s.ArticuloFijo(dependiente)) {
-        tasa = Moneda(CampoTexto(art->En(), "TasaIVA"));
+        tasa = gUtilGeneral().ConvierteMoneda(TextoNoNulo(art->En(), "TasaIVA"));
         exento = CampoBooleano(art->En(), "Exento");
     }
     std::vector<ListaPrecio> listas;
@@ -605,10 +602,10 @@ void PreciaVentas(Sesion& s, const std::string& dependiente, const Currency& cos
     for (const Venta& v : filas) {
         const Currency precio = PrecioDeVenta(costo, v.utilidad, v.conIva, tasa, exento, [&] { return s.Piva(); });
         if (s.ajustes.porBorrador) {
-            const std::string lista = Util().AnchoFijo(text::Trim(v.idLista), 4);
+            const std::string lista = gUtilGeneral().AnchoFijo(text::Trim(v.idLista), 4);
             AgregaLista(listas, lista, precio);
-            condiciones.push_back(" IDARTICULO = " + Texto(dependiente) + " AND TIPOLISTA = 'V' and idlista =" +
-                                  Texto(lista));
+            condiciones.push_back(" IDARTICULO = " + gDBPrincipal().SQLTexto(dependiente) + " AND TIPOLISTA = 'V' and idlista =" +
+                                  gDBPrincipal().SQLTexto(lista));
         } else {
             AgregaLista(listas, v.idLista, precio);
         }
@@ -695,30 +692,30 @@ ado::Currency MinutosAHoras(Currency& Minutos, const int16_t& Segundos) {
 }
 
 ado::Currency ObtienePrecioVentaArticulo(std::string& Codigo, Currency Costo, Currency Utilidad, bool PrecioConIVA) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     Codigo = Ancho(Codigo, 25);
     Currency tasa;
     bool exento = false;
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO=" + Texto(Codigo), rs);
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(Codigo), rs);
     if (HayFilas(rs)) {
-        tasa = Moneda(CampoTexto(rs, "TasaIVA"));
+        tasa = gUtilGeneral().ConvierteMoneda(TextoNoNulo(rs, "TasaIVA"));
         exento = CampoBooleano(rs, "Exento");
     }
     db.CierraRecordset(rs);
-    return PrecioDeVenta(Costo, Utilidad, PrecioConIVA, tasa, exento, [] { return Moneda(session::Cfg("piva")); });
+    return PrecioDeVenta(Costo, Utilidad, PrecioConIVA, tasa, exento, [] { return gUtilGeneral().ConvierteMoneda(session::Cfg("piva")); });
 }
 
 bool ActualizaCostosDependientes(QProgressBar* PBActualizando, const std::string& Codigo, const std::string& Moneda,
                                  bool NivelSuperior) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     const bool propia = !db.gCnn.InTransaction();
     if (propia) {
         try {
             db.IniciaTransaccion();
         } catch (...) {
             vb::RethrowIfUnwind();
-            Util().DialogoError(vb::CurrentError(std::current_exception()), ui::vbOKOnly + ui::vbCritical);
+            gUtilGeneral().DialogoError(vb::CurrentError(std::current_exception()), ui::vbOKOnly + ui::vbCritical);
             return false;
         }
     }
@@ -740,7 +737,7 @@ bool ActualizaCostosDependientes(QProgressBar* PBActualizando, const std::string
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         db.DeshaceTransaccion();
         DescartaBorradoresPendientes();
-        Util().DialogoError(e, ui::vbOKOnly + ui::vbCritical);
+        gUtilGeneral().DialogoError(e, ui::vbOKOnly + ui::vbCritical);
         return false;
     }
     ReplicaBorradoresPendientes();

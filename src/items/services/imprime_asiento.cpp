@@ -12,8 +12,7 @@
 namespace items {
 namespace {
 
-
-std::string Q(const ado::Value& v) { return database::gDBPrincipal().SQLValue(v, "'").AsText(); }
+using database::gDBPrincipal;
 
 bool PeriodoCero(const ado::Value& p) {
     if (p.IsEmpty() || p.IsNull()) return true;
@@ -31,12 +30,12 @@ std::string FormulaSeleccionAsiento(const std::string& TipoComprobante, const st
                                     const std::string& Numero, const std::string& Letra,
                                     const std::string& MesOperativo, const std::string& NumeroAsiento,
                                     const ado::Value& Periodo) {
-    const std::string comprobante = "{MV_ASIENTOS.TC} = " + Q(platform::text::Trim(TipoComprobante)) +
-                                    " AND {MV_ASIENTOS.SUCURSAL} = " + Q(platform::text::Trim(Sucursal)) +
-                                    " AND {MV_ASIENTOS.NUMERO} = " + Q(platform::text::Trim(Numero)) +
-                                    " AND {MV_ASIENTOS.LETRA} = " + Q(platform::text::Trim(Letra));
+    const std::string comprobante = "{MV_ASIENTOS.TC} = " + gDBPrincipal().SQLTexto(platform::text::Trim(TipoComprobante)) +
+                                    " AND {MV_ASIENTOS.SUCURSAL} = " + gDBPrincipal().SQLTexto(platform::text::Trim(Sucursal)) +
+                                    " AND {MV_ASIENTOS.NUMERO} = " + gDBPrincipal().SQLTexto(platform::text::Trim(Numero)) +
+                                    " AND {MV_ASIENTOS.LETRA} = " + gDBPrincipal().SQLTexto(platform::text::Trim(Letra));
     if (PeriodoCero(Periodo)) return comprobante;
-    return "{MV_ASIENTOS.PERIODO} = " + Q(Periodo) + " AND " + comprobante +
+    return "{MV_ASIENTOS.PERIODO} = " + gDBPrincipal().SQLTexto(Periodo) + " AND " + comprobante +
            " AND {MV_ASIENTOS.MES_OPERATIVO} = " + MesOperativo +
            " AND {MV_ASIENTOS.NUMERO ASIENTO} = " + platform::text::Trim(NumeroAsiento);
 }

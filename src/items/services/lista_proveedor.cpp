@@ -17,12 +17,9 @@
 namespace items {
 namespace {
 
+using database::gDBPrincipal;
 
 std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
-
-std::string Texto(const ado::Field& f) { return platform::suite::gUtilGeneral().ValorNoNulo(f).AsText(); }
-
-std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
 
 void ProcesaEventos() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -66,8 +63,8 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     std::string nombre;
     ado::Recordset rs;
     if (db.ExisteEnTabla("VT_PROVEEDORES", CuentaProveedor, "Codigo", &rs, 8, {}, true)) {
-        lista = platform::text::Trim(Texto(rs("idLista")));
-        nombre = platform::text::Trim(Texto(rs("razon_social")));
+        lista = platform::text::Trim(database::TextoNoNulo(rs("idLista")));
+        nombre = platform::text::Trim(database::TextoNoNulo(rs("razon_social")));
     }
     db.CierraRecordset(rs);
 
@@ -77,10 +74,10 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     // 3. The list of any purchase row of the supplier.
     if (lista.empty()) {
         ado::Recordset filas;
-        db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + Q(CuentaProveedor) +
+        db.AbrirRecordset("select top 1 * from Tormiral where cuentaproveedor = " + gDBPrincipal().SQLTexto(CuentaProveedor) +
                               " and TipoLista = 'C'",
                           filas);
-        if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = Texto(filas("idLista"));
+        if (filas.State() == ado::adStateOpen && !filas.Eof()) lista = database::TextoNoNulo(filas("idLista"));
         db.CierraRecordset(filas);
     }
 
@@ -95,7 +92,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
     if (platform::text::Trim(lista).empty()) {
         const std::string ultimos = Ultimos(CuentaProveedor, 4);
         ado::Recordset existente;
-        db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + Q(ultimos), existente);
+        db.AbrirRecordset("SELECT * FROM TormiralCAB WHERE TipoLista='C' AND IdLista=" + gDBPrincipal().SQLTexto(ultimos), existente);
         const bool ocupada = existente.State() == ado::adStateOpen && !existente.Eof();
         db.CierraRecordset(existente);
         std::string codigo;
@@ -103,7 +100,7 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
             codigo = CodigoListaDeCuenta(CuentaProveedor);
         } else {
             auto ocupado = [&](const std::string& c) {
-                return db.ExisteEnTabla("TormiralCAB", c, "IdLista", nullptr, 8, " TipoLista='C' AND IDLISTA=" + Q(c),
+                return db.ExisteEnTabla("TormiralCAB", c, "IdLista", nullptr, 8, " TipoLista='C' AND IDLISTA=" + gDBPrincipal().SQLTexto(c),
                                         true);
             };
             int intentos = 0;
@@ -122,21 +119,20 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
             if (intentos > 5) codigo = CodigoListaLibreDesde(numero, ocupado);
         }
         lista = util.AnchoFijo(codigo, 4);
-        cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + Q(lista) + "," + Q(nombre) + ",'C')";
+        cabecera = "INSERT INTO TormiralCAB (IDLISTA,NOMBRE,TIPOLISTA) VALUES (" + gDBPrincipal().SQLTexto(lista) + "," + gDBPrincipal().SQLTexto(nombre) + ",'C')";
     }
 
     // 6-7. Already in the list.
     if (db.ExisteEnTabla("Tormiral", IdArticulo, "IdArticulo", nullptr, 8,
-                         " IDLISTA=" + Q(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + Q(CuentaProveedor) +
-                             " and idarticulo=" + Q(IdArticulo),
+                         " IDLISTA=" + gDBPrincipal().SQLTexto(lista) + " AND TipoLista='C' AND CUENTAPROVEEDOR=" + gDBPrincipal().SQLTexto(CuentaProveedor) +
+                             " and idarticulo=" + gDBPrincipal().SQLTexto(IdArticulo),
                          true)) {
         Mensaje = "El articulo ya existe en la lista " + platform::text::Trim(lista) + " del proveedor " + CuentaProveedor;
         return false;
     }
 
     // 8. The row.
-    std::string costo = Costo;
-    const std::string costoNumero = util.ConvierteMoneda(costo).ToString('.');
+    const std::string costoNumero = util.ConvierteMoneda(Costo).ToString('.');
     session::AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
     session::AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
     session::AgregaCampoValor("IDARTICULO", IdArticulo, session::kTexto, false);

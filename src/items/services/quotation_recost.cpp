@@ -13,9 +13,9 @@
 namespace items {
 namespace {
 
-using ado::Currency;
+using platform::suite::gUtilGeneral;
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+using ado::Currency;
 
 // The column's value; a Null fails as the arithmetic on it would.
 ado::Value Requerido(const ado::Recordset& rs, const char* columna) {
@@ -35,8 +35,7 @@ double Val(const ado::Recordset& rs, const char* columna) { return Val(Requerido
 // The column as an amount, text read by the utility library.
 Currency Cy(const ado::Value& v) {
     if (v.type() == ado::Value::Type::String) {
-        std::string t = v.ToString();
-        return Util().ConvierteMoneda(t);
+        return gUtilGeneral().ConvierteMoneda(v.ToString());
     }
     return v.ToCurrency();
 }
@@ -44,8 +43,7 @@ Currency Cy(const ado::Recordset& rs, const char* columna) { return Cy(Requerido
 
 // Rounded to the configured decimals, as FmtMoneda writes it.
 Currency R(const Currency& c) {
-    std::string t = session::FmtMoneda(c, -1, false);
-    return Util().ConvierteMoneda(t);
+    return gUtilGeneral().ConvierteMoneda(session::FmtMoneda(c, -1, false));
 }
 Currency Porcentaje(const Currency& c, double p) { return Currency::FromDouble(c.ToDouble() * p / 100); }
 
@@ -68,7 +66,7 @@ CotizacionRecosteada RecosteaCotizacion(ado::Recordset& fila, clsTotales& Totale
         ArgsImporteLista a;
         a.idLista = lista;
         a.ClasePR = 0;
-        a.CodArticulo = Util().ValorNoNulo(fila(columna)).AsText();
+        a.CodArticulo = gUtilGeneral().ValorNoNulo(fila(columna)).AsText();
         a.TipoLista = "V";
         a.FechaCPte = TextoDe(Requerido(fila, "Cot_fecha"));
         a.MonedaCpte = MonedaOriginal;

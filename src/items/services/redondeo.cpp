@@ -19,10 +19,9 @@ float gCantDecimalesArticulos = 0;
 
 namespace {
 
-using ado::Currency;
+using database::gDBPrincipal;
 
-std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
-std::string N(const Currency& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "@").AsText(); }
+using ado::Currency;
 
 // The candidate code a series gives, or empty: L the series character.
 std::string CandidatoSerie(char L) {
@@ -181,8 +180,8 @@ std::string BuscaPoliticaPrecios(const Currency& v1, const Currency& v2, const C
     auto& db = database::gDBPrincipal();
     const Currency valores[8] = {v1, v2, v3, v4, v5, v6, v7, v8};
 
-    std::string sql = "select * from v_ta_politicaprecios where clase1=" + N(valores[0]);
-    for (int i = 1; i < 8; ++i) sql += " and clase" + std::to_string(i + 1) + "= " + N(valores[i]);
+    std::string sql = "select * from v_ta_politicaprecios where clase1=" + gDBPrincipal().SQLImporte(valores[0]);
+    for (int i = 1; i < 8; ++i) sql += " and clase" + std::to_string(i + 1) + "= " + gDBPrincipal().SQLImporte(valores[i]);
     ado::Recordset rs;
     db.AbrirRecordset(sql, rs);
     if (rs.State() == ado::adStateOpen && !rs.Eof()) {
@@ -198,8 +197,8 @@ std::string BuscaPoliticaPrecios(const Currency& v1, const Currency& v2, const C
 
     std::string insert = "INSERT INTO v_ta_politicaprecios (CODIGO,DESCRIPCION, CLASE1,CLASE2,CLASE3,CLASE4,CLASE5,"
                          "CLASE6,CLASE7,CLASE8) VALUES(" +
-                         Q(codigo) + "," + Q(DescripcionPolitica(valores));
-    for (const auto& v : valores) insert += "," + N(v);
+                         gDBPrincipal().SQLTexto(codigo) + "," + gDBPrincipal().SQLTexto(DescripcionPolitica(valores));
+    for (const auto& v : valores) insert += "," + gDBPrincipal().SQLImporte(v);
     insert += ")";
     db.gCnn.GetErrors().Clear();
     db.EjecutaConsultaSQL(insert);

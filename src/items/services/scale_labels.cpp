@@ -13,6 +13,8 @@ std::string gTipoEAN;
 
 namespace {
 
+using platform::suite::gUtilGeneral;
+
 using platform::text::IEquals;
 using platform::text::Trim;
 
@@ -66,8 +68,6 @@ bool EsNumeroEntero(const std::string& s) {
         if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
     return true;
 }
-
-ado::Currency ValorCampo(std::string texto) { return platform::suite::gUtilGeneral().ConvierteMoneda(texto); }
 
 const Fila* FilaDeMascara(const std::string& mascara) {
     for (const Fila& f : kFilas)
@@ -138,13 +138,13 @@ bool DecodificaEtiqueta(std::string& Codigo, double& Cantidad, ado::Currency& Im
     ado::Currency valor;
     if (m.destino != D::Ninguno) {
         if (!fila->soloLargo12o13) {
-            valor = ValorCampo(Medio(codigo, p + m.desplazamientoValor, m.largoValor));
+            valor = gUtilGeneral().ConvierteMoneda(Medio(codigo, p + m.desplazamientoValor, m.largoValor));
             leido = true;
         } else if (codigo.size() == 12) {
-            valor = ValorCampo(Medio(codigo, p + m.desplazamientoValor, m.largoValor));
+            valor = gUtilGeneral().ConvierteMoneda(Medio(codigo, p + m.desplazamientoValor, m.largoValor));
             leido = true;
         } else if (codigo.size() == 13) {
-            valor = ValorCampo(Medio(codigo, p + fila->desplazamientoValor13, fila->largoValor13));
+            valor = gUtilGeneral().ConvierteMoneda(Medio(codigo, p + fila->desplazamientoValor13, fila->largoValor13));
             leido = true;
         }
     }

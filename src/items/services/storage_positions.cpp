@@ -11,19 +11,17 @@
 namespace items {
 namespace {
 
-
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-std::string Texto(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
 
 }  // namespace
 
 void BuscaPosicionArticulo(const std::string& Articulo, std::string& Deposito, std::vector<std::string>& Posiciones,
                            const std::string& PosicionExcluida) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     Posiciones.assign(1, std::string());
     const vb::ErrorHandler dialogo = [](const vb::ErrObject& e) {
-        return vb::Resume(Util().DialogoError(e, {}, "Abrir Recordset"));
+        return vb::Resume(gUtilGeneral().DialogoError(e, {}, "Abrir Recordset"));
     };
     auto paso = [&](const vb::Step& s) { vb::RunStep(s, dialogo); };
 
@@ -38,13 +36,13 @@ void BuscaPosicionArticulo(const std::string& Articulo, std::string& Deposito, s
         ado::Recordset rs;
         paso([&] {
             db.AbrirRecordset("SELECT ma_posiciones.idposicion FROM ma_posiciones where " + condicion +
-                                  "  AND ma_posiciones.idDeposito = " + Texto(Deposito) +
+                                  "  AND ma_posiciones.idDeposito = " + gDBPrincipal().SQLTexto(Deposito) +
                                   " order by ma_posiciones.ordeningreso, ma_posiciones.idposicion",
                               rs);
         });
         paso([&] {
             for (; !rs.Eof(); rs.MoveNext())
-                if (agrega(Util().ValorNoNulo(rs("IdPosicion")).AsText())) encontrado = true;
+                if (agrega(gUtilGeneral().ValorNoNulo(rs("IdPosicion")).AsText())) encontrado = true;
         });
         db.CierraRecordset(rs);
     };
@@ -54,11 +52,11 @@ void BuscaPosicionArticulo(const std::string& Articulo, std::string& Deposito, s
             paso([&] {
                 ado::Recordset rs;
                 db.AbrirRecordset("select top 1 * from ma_posiciones ", rs);
-                if (!rs.Eof()) Deposito = Util().ValorNoNulo(rs("IdDeposito")).AsText();
+                if (!rs.Eof()) Deposito = gUtilGeneral().ValorNoNulo(rs("IdDeposito")).AsText();
                 db.CierraRecordset(rs);
             });
         }
-        Deposito = Util().AnchoFijo(Deposito, 4);
+        Deposito = gUtilGeneral().AnchoFijo(Deposito, 4);
 
         ado::Recordset art;
         bool existe = false;
@@ -66,17 +64,17 @@ void BuscaPosicionArticulo(const std::string& Articulo, std::string& Deposito, s
             existe = db.ExisteEnTabla("Quendaril", platform::text::Trim(Articulo), "IdArticulo", &art, 8, {}, true);
         });
         if (!existe) return;
-        auto campo = [&](const char* c) { return platform::text::Trim(Util().ValorNoNulo(art(c)).AsText()); };
+        auto campo = [&](const char* c) { return platform::text::Trim(gUtilGeneral().ValorNoNulo(art(c)).AsText()); };
         std::string codigo, familia, tipo, rubro;
         paso([&] {
-            codigo = Util().AnchoFijo(Util().ValorNoNulo(art("IdArticulo")).AsText(), 25);
+            codigo = gUtilGeneral().AnchoFijo(gUtilGeneral().ValorNoNulo(art("IdArticulo")).AsText(), 25);
             familia = campo("IdFamilia");
             tipo = campo("IdTipo");
             rubro = campo("IdRubro");
         });
 
-        criterio("ma_posiciones.IdArticulo = " + Texto(codigo));
-        criterio(" ltrim(rtrim(ma_posiciones.IdFamilia)) = " + Texto(familia));
+        criterio("ma_posiciones.IdArticulo = " + gDBPrincipal().SQLTexto(codigo));
+        criterio(" ltrim(rtrim(ma_posiciones.IdFamilia)) = " + gDBPrincipal().SQLTexto(familia));
         paso([&] {
             LeeNivelesFamilia();
             AcumulaNivelesFamilia();
@@ -84,25 +82,25 @@ void BuscaPosicionArticulo(const std::string& Articulo, std::string& Deposito, s
         std::string padre = FamiliaPadre(familia);
         // A parent is always shorter than its code; the climb ends.
         while (!padre.empty() && padre.size() < familia.size()) {
-            criterio("  ltrim(rtrim(ma_posiciones.IdFamilia)) = " + Texto(padre));
+            criterio("  ltrim(rtrim(ma_posiciones.IdFamilia)) = " + gDBPrincipal().SQLTexto(padre));
             familia = padre;
             padre = FamiliaPadre(padre);
         }
-        criterio(" ltrim(rtrim(ma_posiciones.IdTipo)) = " + Texto(tipo));
-        criterio(" ltrim(rtrim(ma_posiciones.IdRubro))= " + Texto(rubro));
+        criterio(" ltrim(rtrim(ma_posiciones.IdTipo)) = " + gDBPrincipal().SQLTexto(tipo));
+        criterio(" ltrim(rtrim(ma_posiciones.IdRubro))= " + gDBPrincipal().SQLTexto(rubro));
 
         if (!encontrado) {
             ado::Recordset rs;
             paso([&] {
                 db.AbrirRecordset(" SELECT iddeposito,idposicion, idunidad ,capacidad  FROM  ma_posiciones where "
                                   " idDeposito = " +
-                                      Texto(Deposito) +
+                                      gDBPrincipal().SQLTexto(Deposito) +
                                       " and idarticulo is null and idtipo is null and idrubro is null and idfamilia "
                                       "is null AND MA_POSICIONES.TITULO=0 order by ordeningreso, idposicion ",
                                   rs);
             });
             paso([&] {
-                for (; !rs.Eof(); rs.MoveNext()) agrega(Util().ValorNoNulo(rs("IdPosicion")).AsText());
+                for (; !rs.Eof(); rs.MoveNext()) agrega(gUtilGeneral().ValorNoNulo(rs("IdPosicion")).AsText());
             });
             db.CierraRecordset(rs);
         }

@@ -19,8 +19,7 @@ bool SiNo(const std::string& clave) { return platform::text::IEquals(session::Cf
 bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
 
 double Tasa(const std::string& clave) {
-    std::string valor = session::Cfg(clave);
-    return platform::suite::gUtilGeneral().ConvierteMoneda(valor).ToDouble();
+    return platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg(clave)).ToDouble();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/ado.h"
 #include "platform/ado/value.h"
@@ -204,6 +206,16 @@ private:
     bool mCompraImporteListaBruto = false;
 
     bool abandonada_ = false;
+
+    // ImporteLista's steps, by path (precio_lista.cpp); each group's steps
+    // share the lookup's state and run in one list, in this order.
+    struct EstadoImporte;
+    static std::function<void()> Paso(EstadoImporte& e, std::function<void()> f);
+    std::vector<std::function<void()>> PasosPreparacion(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosFila(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosOfertas(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosImporte(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosCadenaCompra(EstadoImporte& e);
 };
 
 }  // namespace items

@@ -52,10 +52,6 @@ private:
     Manejador m_;
 };
 
-int ShiftDeTecla(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 void ColorFondo(QWidget* campo, const QColor& color) {
     QPalette pal = campo->palette();
     pal.setColor(QPalette::Base, color);
@@ -148,7 +144,7 @@ void FrmMA_Articulos::ConectaReacciones() {
                 auto* k = static_cast<QKeyEvent*>(e);
                 int keyCode = platform::ui::KeyCodeOf(*k);
                 if (keyCode == 0) return false;
-                const int shift = ShiftDeTecla(k->modifiers());
+                const int shift = platform::ui::ShiftOf(k->modifiers());
                 Form_KeyDown(keyCode, shift);  // key preview
                 if (keyCode == 0) return true;
                 if (ean) txtCoefEAN_KeyDown(i, keyCode, shift);

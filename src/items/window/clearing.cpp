@@ -56,6 +56,49 @@ void FrmMA_Articulos::Inicializa() {
     // 8.
     CostoCargado = ado::Currency();
     InicializaDetalle();
+    // 9.-13. Check boxes, family check, captions, sale class and margin field.
+    MuestraCamposSegunConfiguracion();
+    // 14.
+    TxtDiasCaducidad->clear();
+    ChkProduccion->setChecked(false);
+    // 15.-16. Captions of the classes with IVA, of the global rise and of the rubro.
+    RotulosSegunConfiguracion();
+    // 17. Only the code field open; both grids empty.
+    DetalleOn(false);
+    InicializaGrids();
+    // 18. The stored keep-values choice (not a number: 0).
+    const std::string valor = platform::suite::gLectorIni().LeeValor(
+        platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
+    ChkLimpiar->setChecked(ValorEntero(valor) != 0);
+    // 19. Unit default.
+    if (QWidget* unidad = Campo("IdUnidad"); Trim(TextoControl(unidad)).empty())
+        PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
+    // 20.
+    Campo("TasaIVA")->setToolTip(
+        QString::fromStdString("Si no se informa una Alicuota, se tomará el " + Cfg("PIVA") + " %"));
+    // 21.
+    CostoAnterior = ado::Currency();
+    PoliticaAnterior.clear();
+    // 22.-28. Price colour, tabs, picture, grids, coefficients, tasks and inner tabs.
+    LimpiaPestanas();
+    // 29.
+    if (RellenarCodigo && AnchoCodigo > 0)
+        if (auto* codigo = qobject_cast<QLineEdit*>(txtFields[0])) codigo->setMaxLength(static_cast<int>(AnchoCodigo));
+    // 30.
+    DocumentosRelacionados.assign(1, DocumentoRelacionado{std::string(200, ' '), std::string(200, ' ')});
+    ListView1->clear();
+    // 31.
+    ChkIVA0->setChecked(false);
+    // 32.
+    const long clase = ValorEntero(ClasePrecioListaProv);
+    if (clase > 0 && clase <= 8)
+        if (QWidget* utl = Campo("Utl_P" + Trim(ClasePrecioListaProv)); utl && !utl->isHidden())
+            utl->setVisible(false);
+}
+
+// The check boxes the settings show, the family check, the code's caption, the
+// sale class with its margin field and the class captions.
+void FrmMA_Articulos::MuestraCamposSegunConfiguracion() {
     // 9. Check boxes shown by configuration.
     Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
     Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
@@ -83,35 +126,26 @@ void FrmMA_Articulos::Inicializa() {
     for (int n = 0; n < 8; ++n)
         lblClase[static_cast<size_t>(n)]->setText(
             QString::fromStdString(std::to_string(n + 1) + ": " + NOM_PCLASEn[static_cast<size_t>(n)]));
-    // 14.
-    TxtDiasCaducidad->clear();
-    ChkProduccion->setChecked(false);
+}
+
+// The classes' captions with IVA, and the captions the settings name.
+void FrmMA_Articulos::RotulosSegunConfiguracion() {
     // 15.
     if (Clase2ConIVA) {
         lblClase[0]->setText(QString::fromStdString(Trim(lblClase[0]->text().toStdString()) + " NETO"));
         lblClase[1]->setText(QString::fromStdString(Trim(lblClase[1]->text().toStdString()) + " C/IVA"));
     }
     // 16.
-    nombre = Trim(Cfg("NombreAumentoGlobal"));
+    std::string nombre = Trim(Cfg("NombreAumentoGlobal"));
     CmdAumentoGlobal->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Aumento Global" : nombre)));
     nombre = Trim(Cfg("NombreRubro"));
     lbRubro->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Rubro" : nombre)));
-    // 17. Only the code field open; both grids empty.
-    DetalleOn(false);
-    InicializaGrids();
-    // 18. The stored keep-values choice (not a number: 0).
-    const std::string valor = platform::suite::gLectorIni().LeeValor(
-        platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
-    ChkLimpiar->setChecked(ValorEntero(valor) != 0);
-    // 19. Unit default.
-    if (QWidget* unidad = Campo("IdUnidad"); Trim(TextoControl(unidad)).empty())
-        PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
-    // 20.
-    Campo("TasaIVA")->setToolTip(
-        QString::fromStdString("Si no se informa una Alicuota, se tomará el " + Cfg("PIVA") + " %"));
-    // 21.
-    CostoAnterior = ado::Currency();
-    PoliticaAnterior.clear();
+}
+
+// The tabs as a blank page shows them: the price colour, the first tabs, no
+// picture, empty grids and boxes, the tasks grid and the inner tabs by the
+// settings.
+void FrmMA_Articulos::LimpiaPestanas() {
     // 22.
     if (Clase2ConIVA) {
         QWidget* p1 = Campo("PRECIO1");
@@ -149,19 +183,6 @@ void FrmMA_Articulos::Inicializa() {
         SSTab3->setTabVisible(2, false);
         Check("PIDEMEDIDAS")->setVisible(false);
     }
-    // 29.
-    if (RellenarCodigo && AnchoCodigo > 0)
-        if (auto* codigo = qobject_cast<QLineEdit*>(txtFields[0])) codigo->setMaxLength(static_cast<int>(AnchoCodigo));
-    // 30.
-    DocumentosRelacionados.assign(1, DocumentoRelacionado{std::string(200, ' '), std::string(200, ' ')});
-    ListView1->clear();
-    // 31.
-    ChkIVA0->setChecked(false);
-    // 32.
-    const long clase = ValorEntero(ClasePrecioListaProv);
-    if (clase > 0 && clase <= 8)
-        if (QWidget* utl = Campo("Utl_P" + Trim(ClasePrecioListaProv)); utl && !utl->isHidden())
-            utl->setVisible(false);
 }
 
 void FrmMA_Articulos::DetalleOn(bool Off) {

@@ -23,6 +23,7 @@
 
 namespace items::ventana {
 
+using namespace platform::ui;
 using platform::text::Trim;
 
 namespace {
@@ -52,218 +53,219 @@ void FrmMA_Articulos::ConectaComandos() {
 }
 
 void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
-    using namespace platform::ui;
     pCancelar = false;
     pAceptar = false;
-
-    // The code field focused, its caret at 0 and its whole text selected.
-    auto seleccionaCodigo = [this] {
-        txtFields[0]->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(txtFields[0])) {
-            e->setCursorPosition(0);
-            e->selectAll();
-        }
-        // The code is selected for the next one: a first click into the field
-        // keeps it whole, as a click that gives a field its focus does, so
-        // that what is typed replaces it instead of going into its middle.
-        seleccionPorClic_ = txtFields[0];
-    };
-
     switch (ComandoDeClave(BTag)) {
-        case Comando::CargaRapida:
-            vb::RunSteps({[&] { CmdBaseMaestra_Click(); }}, DialogoComandos);
-            break;
-
-        case Comando::Nuevo:
-            vb::RunSteps(
-                {
-                    [&] { Inicializa(); },
-                    [&] {
-                        EsNuevo = true;
-                        EsBaja = false;
-                        ArticuloCargado = false;
-                    },
-                    [&] { PonTextoControl(txtFields[0], items::ProximoCodigoLibre()); },
-                    seleccionaCodigo,
-                },
-                DialogoComandos);
-            break;
-
-        case Comando::Borrar:
-            vb::RunSteps(
-                {
-                    [&] {
-                        if (MsgBox("Confirma la baja de este registro?", vbYesNo + vbExclamation + vbDefaultButton2,
-                                   "Atención!") != vbYes)
-                            throw vb::ExitRoutine();
-                    },
-                    [&] {
-                        EsNuevo = false;
-                        EsBaja = true;
-                        ArticuloCargado = false;
-                        HayError = false;
-                    },
-                    [&] { GrabarRegistro(); },
-                    [&] {
-                        if (HayError) {
-                            // The item stays on screen as an existing item: a
-                            // later save must not delete it.
-                            EsBaja = false;
-                            ArticuloCargado = true;
-                            throw vb::ExitRoutine();
-                        }
-                    },
-                    [&] { Inicializa(); },
-                    seleccionaCodigo,
-                },
-                DialogoComandos);
-            break;
-
-        case Comando::Grabar: {
-            bool autorizado = false;
-            vb::RunSteps(
-                {
-                    [&] {
-                        GuardaEditor(TxtEdit2, MSFlexGrid2);
-                        GuardaEditor(txtEdit3, MSFlexGrid4);
-                        GuardaEditor(txtEdit, MSFlexGrid5);
-                    },
-                    [&] { Grabando = true; },
-                    [&] {
-                        if (!DatosValidos()) throw vb::ExitRoutine();
-                    },
-                    [&] {
-                        CodigoActual =
-                            platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
-                    },
-                    [&] {
-                        if (HayError) throw vb::ExitRoutine();
-                    },
-                    [&] {
-                        // Both confirmations come before the save; what they
-                        // authorise runs inside its transaction.
-                        autorizado = false;
-                        TrabajoAutorizado = nullptr;
-                        if (pBorrador) return;
-                        std::string costo = TextoCampo("Costo");
-                        if (platform::suite::gUtilGeneral().ConvierteMoneda(costo) == CostoOriginal) return;
-                        std::function<bool()> cotizaciones;
-                        std::function<bool()> dependientes;
-                        // "&Cancelar" in either pass stops the save: nothing is
-                        // written and the window keeps what was typed.
-                        bool cancelo = false;
-                        items::ConfirmaCambioCosto(*this, false, cancelo, &cotizaciones);
-                        if (cancelo) throw vb::ExitRoutine();
-                        items::ConfirmaCambioCosto(*this, true, cancelo, &dependientes);
-                        if (cancelo) throw vb::ExitRoutine();
-                        if (!cotizaciones && !dependientes) return;
-                        autorizado = true;
-                        TrabajoAutorizado = [cotizaciones, dependientes] {
-                            if (cotizaciones && !cotizaciones()) return false;
-                            return !dependientes || dependientes();
-                        };
-                    },
-                    [&] {
-                        HayError = false;
-                        GrabarRegistro();
-                    },
-                    [&] {
-                        if (autorizado) {
-                            autorizado = false;
-                            if (HayError) {
-                                items::DescartaBorradoresPendientes();
-                            } else {
-                                items::ReplicaBorradoresPendientes();
-                                MsgBox("Actualizanción Finalizada!!!", vbInformation, "Aviso al Usuario");
-                            }
-                        }
-                        // A failed save keeps the item on screen as typed.
-                        if (HayError) throw vb::ExitRoutine();
-                    },
-                    [&] {
-                        if (pLlamadaInterna) {
-                            UtilBriv1_click("CERRAR");
-                            pAceptar = true;
-                            pCancelar = false;
-                            throw vb::ExitRoutine();
-                        }
-                    },
-                    [&] { Inicializa(); },
-                    seleccionaCodigo,
-                    [&] { pAceptar = true; },
-                },
-                DialogoComandos);
-            // Whatever ended the save, also an abort in the error dialog:
-            // nothing authorised waits for a later save.
-            TrabajoAutorizado = nullptr;
-            if (autorizado) items::DescartaBorradoresPendientes();
-            Grabando = false;
-            vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
-            break;
-        }
-
-        case Comando::Planilla:
-            vb::RunSteps({[&] {
-                             platform::suite::gEditorPlanilla().Abrir("SELECT * FROM vt_pl_articulos",
-                                                                      database::gDBPrincipal().gConnString,
-                                                                      "Artículos", "ARTICULO");
-                         }},
-                         DialogoComandos);
-            break;
-
-        case Comando::Consultar:
-            vb::RunSteps({[&] { ConsultaCampo(); }}, DialogoComandos);
-            break;
-
-        case Comando::Reporte:
-            vb::RunSteps({[&] {
-                             const std::string codigo =
-                                 platform::suite::gUtilGeneral().AnchoFijo(TextoControl(txtFields[0]), 25);
-                             platform::suite::gMotorReportes().ImprimirReporte(
-                                 "MA_ART5", {"", ""}, SeleccionReporteArticulo(codigo), session::gCadenaODBC, {}, {},
-                                 {}, {}, {}, "PreciosHistoricos", "Saldos", "Lista de Precios");
-                         }},
-                         DialogoComandos);
-            break;
-
-        case Comando::Cerrar:
-            vb::RunSteps(
-                {
-                    [&] {
-                        int cancel = 0;
-                        Form_Unload(cancel);
-                    },
-                    [&] {
-                        if (pLlamadaInterna) pCancelar = true;
-                    },
-                },
-                DialogoComandos);
-            break;
-
-        case Comando::Cancelar:
-            vb::RunSteps(
-                {
-                    [&] {
-                        if (MsgBox("¿Realmente desea abandonar la carga de datos?",
-                                   vbYesNo + vbQuestion + vbDefaultButton2, "Aviso al Operador") != vbYes)
-                            throw vb::ExitRoutine();
-                    },
-                    [&] {
-                        if (pLlamadaInterna) {
-                            UtilBriv1_click("CERRAR");
-                            throw vb::ExitRoutine();
-                        }
-                    },
-                    [&] { Inicializa(); },
-                    seleccionaCodigo,
-                    [&] { Grabando = false; },
-                },
-                DialogoComandos);
-            break;
-
-        case Comando::Ninguno:
-            break;
+        case Comando::CargaRapida: vb::RunSteps({[&] { CmdBaseMaestra_Click(); }}, DialogoComandos); break;
+        case Comando::Nuevo: ComandoNuevo(); break;
+        case Comando::Borrar: ComandoBorrar(); break;
+        case Comando::Grabar: ComandoGrabar(); break;
+        case Comando::Planilla: ComandoPlanilla(); break;
+        case Comando::Consultar: vb::RunSteps({[&] { ConsultaCampo(); }}, DialogoComandos); break;
+        case Comando::Reporte: ComandoReporte(); break;
+        case Comando::Cerrar: ComandoCerrar(); break;
+        case Comando::Cancelar: ComandoCancelar(); break;
+        case Comando::Ninguno: break;
     }
+}
+
+// The code field focused, its caret at 0 and its whole text selected.
+void FrmMA_Articulos::SeleccionaCodigo() {
+    txtFields[0]->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(txtFields[0])) {
+        e->setCursorPosition(0);
+        e->selectAll();
+    }
+    // The code is selected for the next one: a first click into the field
+    // keeps it whole, as a click that gives a field its focus does, so
+    // that what is typed replaces it instead of going into its middle.
+    seleccionPorClic_ = txtFields[0];
+}
+
+FrmMA_Articulos::ConfirmacionCosto FrmMA_Articulos::ConfirmaCostoParaGrabar() {
+    ConfirmacionCosto r;
+    if (pBorrador) return r;
+    if (platform::suite::gUtilGeneral().ConvierteMoneda(TextoCampo("Costo")) == CostoOriginal) return r;
+    std::function<bool()> cotizaciones;
+    std::function<bool()> dependientes;
+    // "&Cancelar" in either pass stops the save: nothing is written and the
+    // window keeps what was typed.
+    items::ConfirmaCambioCosto(*this, false, r.cancelado, &cotizaciones);
+    if (r.cancelado) return r;
+    items::ConfirmaCambioCosto(*this, true, r.cancelado, &dependientes);
+    if (r.cancelado || (!cotizaciones && !dependientes)) return r;
+    r.trabajo = [cotizaciones, dependientes] {
+        if (cotizaciones && !cotizaciones()) return false;
+        return !dependientes || dependientes();
+    };
+    return r;
+}
+
+void FrmMA_Articulos::ComandoNuevo() {
+    vb::RunSteps(
+        {
+            [&] { Inicializa(); },
+            [&] {
+                EsNuevo = true;
+                EsBaja = false;
+                ArticuloCargado = false;
+            },
+            [&] { PonTextoControl(txtFields[0], items::ProximoCodigoLibre()); },
+            [&] { SeleccionaCodigo(); },
+        },
+        DialogoComandos);
+}
+
+void FrmMA_Articulos::ComandoBorrar() {
+    vb::RunSteps(
+        {
+            [&] {
+                if (MsgBox("Confirma la baja de este registro?", vbYesNo + vbExclamation + vbDefaultButton2,
+                           "Atención!") != vbYes)
+                    throw vb::ExitRoutine();
+            },
+            [&] {
+                EsNuevo = false;
+                EsBaja = true;
+                ArticuloCargado = false;
+                HayError = false;
+            },
+            [&] { GrabarRegistro(); },
+            [&] {
+                if (HayError) {
+                    // The item stays on screen as an existing item: a
+                    // later save must not delete it.
+                    EsBaja = false;
+                    ArticuloCargado = true;
+                    throw vb::ExitRoutine();
+                }
+            },
+            [&] { Inicializa(); },
+            [&] { SeleccionaCodigo(); },
+        },
+        DialogoComandos);
+}
+
+void FrmMA_Articulos::ComandoGrabar() {
+    bool autorizado = false;
+    vb::RunSteps(
+        {
+            [&] {
+                GuardaEditor(TxtEdit2, MSFlexGrid2);
+                GuardaEditor(txtEdit3, MSFlexGrid4);
+                GuardaEditor(txtEdit, MSFlexGrid5);
+            },
+            [&] { Grabando = true; },
+            [&] {
+                if (!DatosValidos()) throw vb::ExitRoutine();
+            },
+            [&] {
+                CodigoActual =
+                    platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+            },
+            [&] {
+                if (HayError) throw vb::ExitRoutine();
+            },
+            [&] {
+                // Both confirmations come before the save; what they
+                // authorise runs inside its transaction.
+                TrabajoAutorizado = nullptr;
+                const ConfirmacionCosto c = ConfirmaCostoParaGrabar();
+                if (c.cancelado) throw vb::ExitRoutine();
+                autorizado = static_cast<bool>(c.trabajo);
+                TrabajoAutorizado = c.trabajo;
+            },
+            [&] {
+                HayError = false;
+                GrabarRegistro();
+            },
+            [&] {
+                if (autorizado) {
+                    autorizado = false;
+                    if (HayError) {
+                        items::DescartaBorradoresPendientes();
+                    } else {
+                        items::ReplicaBorradoresPendientes();
+                        MsgBox("Actualizanción Finalizada!!!", vbInformation, "Aviso al Usuario");
+                    }
+                }
+                // A failed save keeps the item on screen as typed.
+                if (HayError) throw vb::ExitRoutine();
+            },
+            [&] {
+                if (pLlamadaInterna) {
+                    UtilBriv1_click("CERRAR");
+                    pAceptar = true;
+                    pCancelar = false;
+                    throw vb::ExitRoutine();
+                }
+            },
+            [&] { Inicializa(); },
+            [&] { SeleccionaCodigo(); },
+            [&] { pAceptar = true; },
+        },
+        DialogoComandos);
+    // Whatever ended the save, also an abort in the error dialog:
+    // nothing authorised waits for a later save.
+    TrabajoAutorizado = nullptr;
+    if (autorizado) items::DescartaBorradoresPendientes();
+    Grabando = false;
+    vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
+}
+
+void FrmMA_Articulos::ComandoPlanilla() {
+    vb::RunSteps({[&] {
+                     platform::suite::gEditorPlanilla().Abrir("SELECT * FROM vt_pl_articulos",
+                                                              database::gDBPrincipal().gConnString,
+                                                              "Artículos", "ARTICULO");
+                 }},
+                 DialogoComandos);
+}
+
+void FrmMA_Articulos::ComandoReporte() {
+    vb::RunSteps({[&] {
+                     const std::string codigo =
+                         platform::suite::gUtilGeneral().AnchoFijo(TextoControl(txtFields[0]), 25);
+                     platform::suite::gMotorReportes().ImprimirReporte(
+                         "MA_ART5", {"", ""}, SeleccionReporteArticulo(codigo), session::gCadenaODBC, {}, {},
+                         {}, {}, {}, "PreciosHistoricos", "Saldos", "Lista de Precios");
+                 }},
+                 DialogoComandos);
+}
+
+void FrmMA_Articulos::ComandoCerrar() {
+    vb::RunSteps(
+        {
+            [&] {
+                int cancel = 0;
+                Form_Unload(cancel);
+            },
+            [&] {
+                if (pLlamadaInterna) pCancelar = true;
+            },
+        },
+        DialogoComandos);
+}
+
+void FrmMA_Articulos::ComandoCancelar() {
+    vb::RunSteps(
+        {
+            [&] {
+                if (MsgBox("¿Realmente desea abandonar la carga de datos?",
+                           vbYesNo + vbQuestion + vbDefaultButton2, "Aviso al Operador") != vbYes)
+                    throw vb::ExitRoutine();
+            },
+            [&] {
+                if (pLlamadaInterna) {
+                    UtilBriv1_click("CERRAR");
+                    throw vb::ExitRoutine();
+                }
+            },
+            [&] { Inicializa(); },
+            [&] { SeleccionaCodigo(); },
+            [&] { Grabando = false; },
+        },
+        DialogoComandos);
 }
 
 }  // namespace items::ventana

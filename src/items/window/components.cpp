@@ -28,8 +28,7 @@ ado::Currency SumaColumna(const FlexGrid& grilla, int columna) {
     ado::Currency suma;
     if (columna >= grilla.Cols()) return suma;
     for (int f = 1; f < grilla.Rows(); ++f) {
-        std::string t = grilla.TextMatrix(f, columna);
-        suma += ug.ConvierteMoneda(t);
+        suma += ug.ConvierteMoneda(grilla.TextMatrix(f, columna));
     }
     return suma;
 }

@@ -30,8 +30,7 @@ protected:
         if (e->type() != QEvent::KeyPress) return QObject::eventFilter(obj, e);
         auto* k = static_cast<QKeyEvent*>(e);
         int keyCode = platform::ui::KeyCodeOf(*k);
-        const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) | (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
-                          (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        const int shift = platform::ui::ShiftOf(*k);
         ventana_.CmbMoneda_KeyDown(keyCode, shift);
         const QString texto = k->text();
         if (!texto.isEmpty() && texto[0].isPrint()) {

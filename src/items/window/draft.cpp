@@ -14,9 +14,8 @@ namespace items::ventana {
 
 namespace {
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-std::string Literal(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
 
 }  // namespace
 
@@ -29,13 +28,12 @@ bool FrmMA_Articulos::GrabarBorradorPrecios() {
     CondicionBorradorGrabado.clear();
     try {
         if (!HuboCambiosPrecios(rcsArticulo)) return true;
-        const std::string codigo = Util().AnchoFijo(platform::text::Trim(TextoCampo("IDARTICULO")), 25);
+        const std::string codigo = gUtilGeneral().AnchoFijo(platform::text::Trim(TextoCampo("IDARTICULO")), 25);
         auto importe = [this](const std::string& campo) {
-            std::string t = TextoCampo(campo);
-            return ado::Value(Util().ConvierteMoneda(t));
+            return ado::Value(gUtilGeneral().ConvierteMoneda(TextoCampo(campo)));
         };
         ado::Recordset rs;
-        rs.Open("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + Literal(codigo) + " AND TIPOLISTA = 'B'",
+        rs.Open("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) + " AND TIPOLISTA = 'B'",
                 database::gDBPrincipal().gCnn, ado::adOpenDynamic, ado::adLockOptimistic);
         if (rs.Eof()) rs.AddNew();
         rs("IDLISTA") = ado::Value(std::string());
@@ -54,9 +52,9 @@ bool FrmMA_Articulos::GrabarBorradorPrecios() {
         rs("TIPOLISTA") = ado::Value("B");
         rs.Update();
         // The row as stored names it for the replication.
-        const std::string condicion = " IDARTICULO = " + Literal(rs("IDARTICULO").GetValue().AsText()) +
-                                      " AND TIPOLISTA = " + Literal(rs("TIPOLISTA").GetValue().AsText()) +
-                                      " and idlista =" + Literal(rs("IDLISTA").GetValue().AsText());
+        const std::string condicion = " IDARTICULO = " + gDBPrincipal().SQLTexto(rs("IDARTICULO").GetValue().AsText()) +
+                                      " AND TIPOLISTA = " + gDBPrincipal().SQLTexto(rs("TIPOLISTA").GetValue().AsText()) +
+                                      " and idlista =" + gDBPrincipal().SQLTexto(rs("IDLISTA").GetValue().AsText());
         rs.Close();
         CondicionBorradorGrabado = condicion;
     } catch (...) {

@@ -21,13 +21,9 @@ using platform::text::Trim;
 
 namespace {
 
-std::string NoNulo(const ado::Recordset& rs, const char* columna) {
-    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
-}
+using database::TextoNoNulo;
 
-std::string Literal(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto), "'").AsText();
-}
+using database::gDBPrincipal;
 
 // The field's account looked up (read-only, an optional code accepted) into
 // `rs`; a missing one refused.
@@ -46,7 +42,7 @@ void FrmMA_Articulos::CampoValida_CuentaProveedor(ValidacionCampo& v) {
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!CuentaExistente(v, rs, HayError)) return;
     PonTextoControl(v.control, v.valor);
-    if (!EsCuentaDeProveedor(NoNulo(rs, "TipoVista"))) {
+    if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"))) {
         v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
         HayError = true;
         return;
@@ -82,9 +78,9 @@ void FrmMA_Articulos::CampoValida_NLCCuentaProveedor(ValidacionCampo& v) {
         HayError = true;
         return;
     }
-    PonTextoControl(v.control, NoNulo(rs, "codigo"));
-    leyendaTexto(NoNulo(rs, "Descripcion"));
-    if (!EsCuentaDeProveedor(NoNulo(rs, "TipoVista"))) {
+    PonTextoControl(v.control, TextoNoNulo(rs, "codigo"));
+    leyendaTexto(TextoNoNulo(rs, "Descripcion"));
+    if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"))) {
         leyendaTexto("...");
         v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
         HayError = true;
@@ -98,9 +94,9 @@ void FrmMA_Articulos::CampoValida_IDFamilia(ValidacionCampo& v) {
     if (v.valor.empty() || Grabando) return;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("SELECT * FROM @admin_V_TA_FAMILIAS WHERE IDFAMILIA=" + Literal(v.valor), rs);
+    db.AbrirRecordset("SELECT * FROM @admin_V_TA_FAMILIAS WHERE IDFAMILIA=" + gDBPrincipal().SQLTexto(v.valor), rs);
     if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
-    const std::string politica = Trim(NoNulo(rs, "idpolitica"));
+    const std::string politica = Trim(TextoNoNulo(rs, "idpolitica"));
     db.CierraRecordset(rs);
     if (politica.empty()) return;
     QWidget* campoPolitica = Campo("PoliticaPrecios");
@@ -115,8 +111,8 @@ void FrmMA_Articulos::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
     auto& db = database::gDBPrincipal();
     const std::string propio = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
     ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("select idarticulo from Quendaril where cuentaproveedor= " + Literal(TextoCampo("CuentaProveedor")) +
-                          " and codigoartproveedor=" + Literal(v.valor) + " and idarticulo <> " + Literal(propio),
+    db.AbrirRecordset("select idarticulo from Quendaril where cuentaproveedor= " + gDBPrincipal().SQLTexto(TextoCampo("CuentaProveedor")) +
+                          " and codigoartproveedor=" + gDBPrincipal().SQLTexto(v.valor) + " and idarticulo <> " + gDBPrincipal().SQLTexto(propio),
                       rs);
     const bool otro = !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof();
     db.CierraRecordset(rs);
@@ -133,9 +129,9 @@ void FrmMA_Articulos::CampoValida_IdRubro(ValidacionCampo& v) {
     auto& db = database::gDBPrincipal();
     const std::string rubro = platform::suite::gUtilGeneral().AnchoFijo(v.valor, 4);
     ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("select * from v_ta_rubros where idrubro = " + Literal(rubro), rs);
+    db.AbrirRecordset("select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(rubro), rs);
     if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
-    const bool pesable = session::TextoABooleano(NoNulo(rs, "pesable"), ado::Value(false));
+    const bool pesable = session::TextoABooleano(TextoNoNulo(rs, "pesable"), ado::Value(false));
     db.CierraRecordset(rs);
     if (QCheckBox* c = Check("Pesable")) c->setChecked(pesable);
 }

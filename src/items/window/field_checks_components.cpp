@@ -24,9 +24,7 @@ using platform::text::Trim;
 
 namespace {
 
-std::string NoNulo(const ado::Recordset& rs, const char* columna) {
-    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
-}
+using database::TextoNoNulo;
 
 bool HayFila(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof(); }
 
@@ -80,8 +78,8 @@ void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     v.valor = codigo;
     PonTextoControl(v.control, codigo);
     MSFlexGrid2->SetTextMatrix(fila, 0, codigo);
-    MSFlexGrid2->SetTextMatrix(fila, 1, NoNulo(rs, "Descripcion"));
-    MSFlexGrid2->SetTextMatrix(fila, 2, NoNulo(rs, "IdUnidad"));
+    MSFlexGrid2->SetTextMatrix(fila, 1, TextoNoNulo(rs, "Descripcion"));
+    MSFlexGrid2->SetTextMatrix(fila, 2, TextoNoNulo(rs, "IdUnidad"));
 }
 
 void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
@@ -169,13 +167,13 @@ void FrmMA_Articulos::CostoInsumo(ValidacionCampo& v) {
 
     ado::Recordset rs = ado::Recordset::Nothing();
     db.AbrirRecordset("Select * from Quendaril where idarticulo = " +
-                          db.SQLValue(ado::Value(util.AnchoFijo(codigo, 25)), "'").AsText(),
+                          db.SQLTexto(util.AnchoFijo(codigo, 25)),
                       rs);
     if (!HayFila(rs)) {
         db.CierraRecordset(rs);
         return;
     }
-    const bool otraUnidad = !IEquals(Trim(NoNulo(rs, "IdUnidad")), Trim(unidadFila));
+    const bool otraUnidad = !IEquals(Trim(TextoNoNulo(rs, "IdUnidad")), Trim(unidadFila));
     std::string operador, origen;
     double coeficiente = 0;
     if (otraUnidad) {
@@ -217,7 +215,7 @@ void FrmMA_Articulos::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
         HayError = true;
         return;
     }
-    if (!Grabando) MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 1, NoNulo(rs, "Descripcion"));
+    if (!Grabando) MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 1, TextoNoNulo(rs, "Descripcion"));
     db.CierraRecordset(rs);
 }
 
@@ -248,12 +246,12 @@ void FrmMA_Articulos::CostoTarea() {
     const int fila = MSFlexGrid4->Row();
     const std::string tarea = platform::suite::gUtilGeneral().AnchoFijo(Trim(MSFlexGrid4->TextMatrix(fila, 0)), 4);
     ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("Select * from v_ta_tareas where IdTarea = " + db.SQLValue(ado::Value(tarea), "'").AsText(), rs);
+    db.AbrirRecordset("Select * from v_ta_tareas where IdTarea = " + db.SQLTexto(tarea), rs);
     if (HayFila(rs)) {
         const auto minutos = MinutosTarea(MSFlexGrid4->TextMatrix(fila, 2));
         const auto segundos = SegundosTarea(MSFlexGrid4->TextMatrix(fila, 3));
         if (minutos && segundos) {
-            const ado::Currency valor = ImporteTexto(NoNulo(rs, "VALORCOSTO"));
+            const ado::Currency valor = ImporteTexto(TextoNoNulo(rs, "VALORCOSTO"));
             MSFlexGrid4->SetTextMatrix(fila, 4,
                                        session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor), -1, false));
         }

@@ -12,20 +12,7 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-bool EsNumeroTexto(const std::string& texto) {
-    const std::string t = Trim(texto);
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    bool digito = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9')
-            digito = true;
-        else if (c != '.' && c != ',')
-            return false;
-    }
-    return digito;
-}
+bool EsNumeroTexto(const std::string& texto) { return platform::suite::UtilGeneral::EsNumero(texto, false); }
 
 double ValorInicial(const std::string& texto) {
     std::string t = platform::text::LTrim(texto);
@@ -48,8 +35,7 @@ double ValorInicial(const std::string& texto) {
 }
 
 ado::Currency ImporteTexto(const std::string& texto) {
-    std::string t = texto;
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
+    return platform::suite::gUtilGeneral().ConvierteMoneda(texto);
 }
 
 bool EsCodigoVariante(const std::string& valor, std::string& primera) {

@@ -132,8 +132,8 @@ bool FrmMA_Articulos::ControlCodigosBarra(ValidacionCampo& v) {
     if (!Grabando) return true;
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
-    const std::string codigo = db.SQLValue(ado::Value(util.AnchoFijo(Trim(TextoControl(txtFields[0])), 25)), "'").AsText();
-    const std::string valor = db.SQLValue(ado::Value(util.AnchoFijo(v.valor, 25)), "'").AsText();
+    const std::string codigo = db.SQLTexto(util.AnchoFijo(Trim(TextoControl(txtFields[0])), 25));
+    const std::string valor = db.SQLTexto(util.AnchoFijo(v.valor, 25));
     ado::Recordset rs = ado::Recordset::Nothing();
     for (const char* c : kCodigosBarra) {
         const std::string condicion =

@@ -73,6 +73,20 @@ Contenedor Grilla(QWidget* padre, int columnas) {
 
 }  // namespace
 
+// What the construction of one tab leaves to the next: the containers of the
+// field map's places and the frames built around them.
+struct FrmMA_Articulos::ArmadoFormulario {
+    QWidget* marcoGeneral = nullptr;
+    QWidget* checksGeneral = nullptr;
+    QWidget* pImputacion = nullptr;
+    QWidget* pMedidas = nullptr;
+    QWidget* marcoUnidades = nullptr;
+    QGroupBox* marcoBarras = nullptr;
+    QWidget* marcoNLC = nullptr;
+    QWidget* marcoInsumos = nullptr;
+    std::map<Lugar, Contenedor> lugares;
+};
+
 void FrmMA_Articulos::ConstruyeFormulario() {
     using platform::ui::TwipsToPixels;
     setObjectName("frmMA_Articulos");
@@ -85,6 +99,61 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
 
+    ConstruyeBarraLateral(*raiz);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->setContentsMargins(2, 2, 2, 2);
+    raiz->addLayout(cuerpo, 1);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->setProperty("Tag", "Tormiral");
+    cuerpo->addWidget(SSTab1, 1);
+
+    ConstruyePanelImagen(*cuerpo);
+
+    ArmadoFormulario a;
+    ConstruyePestanaGeneral(a);
+    // Tab 1: notes; tab 2: history; tab 3: lists; tab 4: components; tab 5: browse.
+    auto* t1 = Pagina(SSTab1, "&Observaciones");
+    auto* t2 = Pagina(SSTab1, "Datos");
+    auto* t3 = Pagina(SSTab1, "Listas ");
+    auto* t4 = Pagina(SSTab1, "&Insumos");
+    auto* t5 = Pagina(SSTab1, "&Planilla");
+    ConstruyePestanaDatos(t2);
+    ConstruyePestanaListasDeArticulo(a, t3);
+    ConstruyePestanaInsumos(a, t4);
+    ConstruyePestanaPlanilla(t5);
+
+    // The containers of the field map's places.
+    a.lugares[Lugar::GeneralDatos] = Grilla(a.marcoGeneral, 3);
+    a.lugares[Lugar::Precios] = Grilla(FrmPrecios, 3);
+    a.lugares[Lugar::MasDatos] = Grilla(a.marcoUnidades, 4);
+    a.lugares[Lugar::CodigosBarra] = Grilla(a.marcoBarras, 3);
+    a.lugares[Lugar::Imputacion] = Grilla(a.pImputacion, 2);
+    a.lugares[Lugar::Medidas] = Grilla(a.pMedidas, 3);
+    a.lugares[Lugar::Observaciones] = Grilla(t1, 1);
+    a.lugares[Lugar::Insumos] = Grilla(a.marcoInsumos, 2);
+    a.lugares[Lugar::NuevaListaCompras] = Grilla(a.marcoNLC, 3);
+
+    ConstruyeCampos(a);
+    ConstruyeCasillas(a);
+    ConstruyeExtrasPrecios(a);
+    ConstruyeCoeficientes(a);
+
+    // The code-search box floats over the window; status bar at the bottom.
+    BusquedaCodigo1 = new controls::codesearch::BusquedaCodigo(this);
+    BusquedaCodigo1->setObjectName("BusquedaCodigo1");
+    BusquedaCodigo1->hide();
+    sbStatusBar = session::BarraEstado::Estandar(this);
+    sbStatusBar->setObjectName("sbStatusBar");
+    raiz->addWidget(sbStatusBar);
+    ConstruyeEditoresGrilla();
+    ConstruyePanelPrecios();
+    ConstruyePestanaListas();
+}
+
+void FrmMA_Articulos::ConstruyeBarraLateral(QVBoxLayout& raiz) {
+    using platform::ui::TwipsToPixels;
     // Side command bar across the top.
     UtilBriv1 = new controls::UtilBriv(this);
     UtilBriv1->setObjectName("UtilBriv1");
@@ -99,17 +168,11 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     UtilBriv1->AddItem("GRABAR", "Grabar", "Grabar (F2)");
     UtilBriv1->AddItem("CERRAR", "Cerrar", "Cerrar");
     UtilBriv1->setFixedHeight(TwipsToPixels(975));
-    raiz->addWidget(UtilBriv1);
+    raiz.addWidget(UtilBriv1);
+}
 
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->setContentsMargins(2, 2, 2, 2);
-    raiz->addLayout(cuerpo, 1);
-
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    SSTab1->setProperty("Tag", "Tormiral");
-    cuerpo->addWidget(SSTab1, 1);
-
+void FrmMA_Articulos::ConstruyePanelImagen(QHBoxLayout& cuerpo) {
+    using platform::ui::TwipsToPixels;
     // Picture panel.
     auto* panel = new QWidget(this);
     panel->setFixedWidth(TwipsToPixels(2700));
@@ -121,8 +184,10 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     PanelImagen1 = CreaPanelImagen(*this, panel);
     vp->addWidget(lbltitulo);
     vp->addWidget(PanelImagen1, 1);
-    cuerpo->addWidget(panel);
+    cuerpo.addWidget(panel);
+}
 
+void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     // Tab 0: general data.
     auto* t0 = Pagina(SSTab1, " &Datos Generales");
     auto* v0 = new QVBoxLayout(t0);
@@ -160,16 +225,16 @@ void FrmMA_Articulos::ConstruyeFormulario() {
 
     auto* vg = new QVBoxLayout(pGeneral);
     vg->setContentsMargins(0, 0, 0, 0);
-    auto* marcoGeneral = new QWidget(pGeneral);
-    vg->addWidget(marcoGeneral);
-    auto* checksGeneral = new QWidget(pGeneral);
-    vg->addWidget(checksGeneral);
+    a.marcoGeneral = new QWidget(pGeneral);
+    vg->addWidget(a.marcoGeneral);
+    a.checksGeneral = new QWidget(pGeneral);
+    vg->addWidget(a.checksGeneral);
     SSTab3 = new QTabWidget(pGeneral);
     SSTab3->setObjectName("SSTab3");
     vg->addWidget(SSTab3);
-    auto* pImputacion = Pagina(SSTab3, "&Imputación Contable");
+    a.pImputacion = Pagina(SSTab3, "&Imputación Contable");
     auto* pTalle = Pagina(SSTab3, "Usa Talle");
-    auto* pMedidas = Pagina(SSTab3, "Pide Medidas");
+    a.pMedidas = Pagina(SSTab3, "Pide Medidas");
     {
         auto* h = new QHBoxLayout(pTalle);
         dpdTalle = new QComboBox(pTalle);
@@ -193,25 +258,21 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(FrmPrecios);
     }
-    auto* marcoBarras = new QGroupBox("Códigos de Barra", pMas);
-    marcoBarras->setObjectName("FrmCodigoBarra");
-    auto* marcoUnidades = new QWidget(pMas);
+    a.marcoBarras = new QGroupBox("Códigos de Barra", pMas);
+    a.marcoBarras->setObjectName("FrmCodigoBarra");
+    a.marcoUnidades = new QWidget(pMas);
     {
         auto* v = new QVBoxLayout(pMas);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(marcoUnidades);
-        v->addWidget(marcoBarras);
+        v->addWidget(a.marcoUnidades);
+        v->addWidget(a.marcoBarras);
         MSFlexGrid5 = new platform::ui::FlexGrid(pMas);
         MSFlexGrid5->setObjectName("MSFlexGrid5");
         v->addWidget(MSFlexGrid5, 1);
     }
+}
 
-    // Tab 1: notes; tab 2: history; tab 3: lists; tab 4: components; tab 5: browse.
-    auto* t1 = Pagina(SSTab1, "&Observaciones");
-    auto* t2 = Pagina(SSTab1, "Datos");
-    auto* t3 = Pagina(SSTab1, "Listas ");
-    auto* t4 = Pagina(SSTab1, "&Insumos");
-    auto* t5 = Pagina(SSTab1, "&Planilla");
+void FrmMA_Articulos::ConstruyePestanaDatos(QWidget* t2) {
     {
         auto* v = new QVBoxLayout(t2);
         CmdPreciosHis = new QPushButton("Historial de Precios", t2);
@@ -225,7 +286,10 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         v->addWidget(MSFlexGrid1, 2);
         v->addWidget(ListView1, 1);
     }
-    auto* marcoNLC = new QWidget;
+}
+
+void FrmMA_Articulos::ConstruyePestanaListasDeArticulo(ArmadoFormulario& a, QWidget* t3) {
+    a.marcoNLC = new QWidget;
     {
         auto* v = new QVBoxLayout(t3);
         LvwCompras = new QTreeWidget(t3);
@@ -235,7 +299,7 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         frmNLCFrame = new QGroupBox("Nueva Lista de Compras", t3);
         frmNLCFrame->setObjectName("frmNLCFrame");
         auto* vn = new QVBoxLayout(frmNLCFrame);
-        vn->addWidget(marcoNLC);
+        vn->addWidget(a.marcoNLC);
         cmbNLCMoneda = new QComboBox(frmNLCFrame);
         cmbNLCMoneda->setObjectName("cmbNLCMoneda");
         vn->addWidget(cmbNLCMoneda);
@@ -244,7 +308,10 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         v->addWidget(LvwVentas);
         v->addWidget(frmNLCFrame);
     }
-    auto* marcoInsumos = new QWidget;
+}
+
+void FrmMA_Articulos::ConstruyePestanaInsumos(ArmadoFormulario& a, QWidget* t4) {
+    a.marcoInsumos = new QWidget;
     {
         auto* v = new QVBoxLayout(t4);
         MSFlexGrid2 = new platform::ui::FlexGrid(t4);
@@ -272,10 +339,13 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         h->addWidget(lblAcumPorcentaje);
         v->addWidget(MSFlexGrid2, 2);
         v->addLayout(h);
-        v->addWidget(marcoInsumos);
+        v->addWidget(a.marcoInsumos);
         v->addWidget(lblTareas);
         v->addWidget(MSFlexGrid4, 1);
     }
+}
+
+void FrmMA_Articulos::ConstruyePestanaPlanilla(QWidget* t5) {
     {
         auto* v = new QVBoxLayout(t5);
         BvDbGrid1 = new controls::pagedgrid::BvDbGrid(t5);
@@ -283,19 +353,10 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         BvDbGrid1->hide();
         v->addWidget(BvDbGrid1);
     }
+}
 
-    // The containers of the field map's places.
-    std::map<Lugar, Contenedor> lugares;
-    lugares[Lugar::GeneralDatos] = Grilla(marcoGeneral, 3);
-    lugares[Lugar::Precios] = Grilla(FrmPrecios, 3);
-    lugares[Lugar::MasDatos] = Grilla(marcoUnidades, 4);
-    lugares[Lugar::CodigosBarra] = Grilla(marcoBarras, 3);
-    lugares[Lugar::Imputacion] = Grilla(pImputacion, 2);
-    lugares[Lugar::Medidas] = Grilla(pMedidas, 3);
-    lugares[Lugar::Observaciones] = Grilla(t1, 1);
-    lugares[Lugar::Insumos] = Grilla(marcoInsumos, 2);
-    lugares[Lugar::NuevaListaCompras] = Grilla(marcoNLC, 3);
-
+void FrmMA_Articulos::ConstruyeCampos(ArmadoFormulario& a) {
+    using platform::ui::TwipsToPixels;
     const size_t n = 75;
     txtFields.assign(n, nullptr);
     lblDesc.assign(n, nullptr);
@@ -343,7 +404,7 @@ void FrmMA_Articulos::ConstruyeFormulario() {
             descripcion->setProperty("Tag", ColumnaDescripcion(c.tag));
             lblDesc[i] = descripcion;
         }
-        lugares[c.lugar].Agrega(leyenda, campo, descripcion);
+        a.lugares[c.lugar].Agrega(leyenda, campo, descripcion);
     }
     lblNombreArticulo = lblLabels[0];
     lblNombreArticulo->setObjectName("lblNombreArticulo");
@@ -358,10 +419,12 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     txtFields[34]->hide();  // CodigoBarra4: UMCB4 is the sale unit here
     lblLabels[34]->hide();
     for (int i : {29, 70, 71}) txtFields[static_cast<size_t>(i)]->setEnabled(false);
+}
 
+void FrmMA_Articulos::ConstruyeCasillas(ArmadoFormulario& a) {
     // Check boxes.
     ChkFields.assign(15, nullptr);
-    auto* gChecks = new QGridLayout(checksGeneral);
+    auto* gChecks = new QGridLayout(a.checksGeneral);
     gChecks->setContentsMargins(4, 0, 4, 0);
     int enGeneral = 0;
     for (const auto& c : MapaChecks()) {
@@ -373,16 +436,18 @@ void FrmMA_Articulos::ConstruyeFormulario() {
             gChecks->addWidget(chk, enGeneral / 5, enGeneral % 5);
             ++enGeneral;
         } else {
-            auto& dest = lugares[c.lugar];
+            auto& dest = a.lugares[c.lugar];
             dest.grilla->addWidget(chk, dest.grilla->rowCount(), 0, 1, 3);
         }
     }
     ChkFields[8]->hide();   // UsaTalle
     ChkFields[14]->hide();  // url1
+}
 
+void FrmMA_Articulos::ConstruyeExtrasPrecios(ArmadoFormulario& a) {
     // Prices frame extras: the IVA notice, the currency, the conditional prices.
     {
-        auto& p = lugares[Lugar::Precios];
+        auto& p = a.lugares[Lugar::Precios];
         const int fila = p.grilla->rowCount();
         lblPreciosIva = new QLabel(FrmPrecios);
         lblPreciosIva->setObjectName("lblPreciosIva");
@@ -424,21 +489,24 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         }
         p.grilla->addLayout(h, fila + 2, 0, 1, 12);
     }
+}
+
+void FrmMA_Articulos::ConstruyeCoeficientes(ArmadoFormulario& a) {
     // Units of "Mas Datos": their coefficients; bar-code units: theirs.
     {
-        auto& m = lugares[Lugar::MasDatos];
+        auto& m = a.lugares[Lugar::MasDatos];
         const int fila = m.grilla->rowCount();
         const char* const columnas[3] = {"CoefCpra", "CoefStk", "CoefTTe"};
         for (int i = 0; i < 3; ++i) {
-            TxtCoeficiente[static_cast<size_t>(i)] = new QLineEdit("0.00", marcoUnidades);
+            TxtCoeficiente[static_cast<size_t>(i)] = new QLineEdit("0.00", a.marcoUnidades);
             TxtCoeficiente[static_cast<size_t>(i)]->setObjectName(Indexado("TxtCoeficiente", i));
             TxtCoeficiente[static_cast<size_t>(i)]->setProperty("DataField", columnas[i]);
             m.grilla->addWidget(TxtCoeficiente[static_cast<size_t>(i)], fila, i * 2, 1, 2);
         }
-        auto& b = lugares[Lugar::CodigosBarra];
+        auto& b = a.lugares[Lugar::CodigosBarra];
         const int filaB = b.grilla->rowCount();
         for (int i = 0; i < 4; ++i) {
-            auto* e = new QLineEdit("0.00", marcoBarras);
+            auto* e = new QLineEdit("0.00", a.marcoBarras);
             e->setObjectName(Indexado("txtCoefEAN", i));
             e->setProperty("DataField", QString::fromStdString(ColumnaCoefEAN(i)));
             e->setMaxLength(4);
@@ -446,27 +514,16 @@ void FrmMA_Articulos::ConstruyeFormulario() {
             b.grilla->addWidget(e, filaB, i * 2, 1, 2);
         }
         // Check digit of the main bar code; clicking it validates nothing.
-        cmdDV = new QPushButton("DV", marcoBarras);
+        cmdDV = new QPushButton("DV", a.marcoBarras);
         cmdDV->setObjectName("cmdDV");
         cmdDV->setProperty("CausesValidation", false);
         b.grilla->addWidget(cmdDV, filaB, 8);
-        TxtDiasCaducidad = new QLineEdit(marcoGeneral);
+        TxtDiasCaducidad = new QLineEdit(a.marcoGeneral);
         TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
         TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");
-        auto& g = lugares[Lugar::GeneralDatos];
+        auto& g = a.lugares[Lugar::GeneralDatos];
         g.grilla->addWidget(TxtDiasCaducidad, g.grilla->rowCount(), 0);
     }
-
-    // The code-search box floats over the window; status bar at the bottom.
-    BusquedaCodigo1 = new controls::codesearch::BusquedaCodigo(this);
-    BusquedaCodigo1->setObjectName("BusquedaCodigo1");
-    BusquedaCodigo1->hide();
-    sbStatusBar = session::BarraEstado::Estandar(this);
-    sbStatusBar->setObjectName("sbStatusBar");
-    raiz->addWidget(sbStatusBar);
-    ConstruyeEditoresGrilla();
-    ConstruyePanelPrecios();
-    ConstruyePestanaListas();
 }
 
 }  // namespace items::ventana

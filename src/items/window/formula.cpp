@@ -223,8 +223,7 @@ private:
 Currency ValorVariable(const std::string& nombre, const CamposPrecios& campos, const AjustesPrecios& ajustes,
                        const std::optional<Currency>& costo) {
     if (IEquals(nombre, "IVA")) {
-        std::string tasa = campos.Texto("TasaIVA");
-        Currency t = platform::suite::gUtilGeneral().ConvierteMoneda(tasa);
+        Currency t = platform::suite::gUtilGeneral().ConvierteMoneda(campos.Texto("TasaIVA"));
         if (t == Currency()) t = ajustes.piva;
         if (campos.Exento()) t = Currency();
         return t;

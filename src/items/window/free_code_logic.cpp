@@ -10,25 +10,8 @@ namespace items::ventana {
 
 namespace {
 
-// A code that reads as a number: digits, optionally with a sign or a decimal
-// point, blanks around it allowed.
-bool EsNumero(const std::string& codigo) {
-    const std::string t = platform::text::Trim(codigo);
-    if (t.empty()) return false;
-    size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    bool digito = false, punto = false;
-    for (; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (std::isdigit(c)) digito = true;
-        else if ((c == '.' || c == ',') && !punto) punto = true;
-        else return false;
-    }
-    return digito;
-}
-
 ado::Currency Monto(const std::string& codigo) {
-    std::string t = platform::text::Trim(codigo);
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
+    return platform::suite::gUtilGeneral().ConvierteMoneda(platform::text::Trim(codigo));
 }
 
 std::string TextoMonto(const ado::Currency& c) {
@@ -45,7 +28,7 @@ std::string TextoMonto(const ado::Currency& c) {
 bool EscaneoHuecos::Fila(const std::string& codigo) {
     escribio_ = false;
     bool para = false;
-    if (EsNumero(codigo)) {
+    if (platform::suite::UtilGeneral::EsNumero(codigo, true)) {
         const ado::Currency siguiente = Monto(anterior_) + ado::Currency::FromDouble(1);
         if (escribeSiempre_) {
             candidato_ = TextoMonto(siguiente);
@@ -72,8 +55,7 @@ std::string SentenciaHuecos(const std::string& cota) {
     if (cota.empty())
         return std::string("SELECT IDARTICULO FROM Quendaril where ") + kCodigosNumericos + " ORDER BY IDARTICULO ASC";
     const std::string literal = database::gDBPrincipal()
-                                    .SQLValue(ado::Value(platform::suite::gUtilGeneral().AnchoFijo(cota, 25)))
-                                    .ToString();
+                                    .SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(cota, 25));
     return "SELECT IDARTICULO FROM Quendaril where idarticulo > " + literal + " and " + kCodigosNumericos +
            " ORDER BY IDARTICULO ASC";
 }

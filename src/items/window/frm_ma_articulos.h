@@ -28,6 +28,9 @@
 #include "items/window/item_window_iface.h"
 #include "platform/ado/ado.h"
 
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace controls {
 class UtilBriv;
 }
@@ -515,11 +518,64 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void ConstruyeFormulario();  // form_builder.cpp
+    // ---- The side bar's commands (commands.cpp). ----
+    void ComandoNuevo();
+    void ComandoBorrar();
+    void ComandoGrabar();
+    void ComandoPlanilla();
+    void ComandoReporte();
+    void ComandoCerrar();
+    void ComandoCancelar();
+    void SeleccionaCodigo();
+    // The save's cost confirmation: when the cost on screen differs from the
+    // loaded one (and this is no draft), the quotations' pass and the
+    // components' pass of FrmConfirmar. `cancelado`: "&Cancelar" in either
+    // pass; `trabajo`: what they authorised, empty when nothing.
+    struct ConfirmacionCosto {
+        bool cancelado = false;
+        std::function<bool()> trabajo;
+    };
+    ConfirmacionCosto ConfirmaCostoParaGrabar();
+
+    void ConstruyeFormulario();  // form_builder.cpp, tab by tab:
+    struct ArmadoFormulario;
+    void ConstruyeBarraLateral(QVBoxLayout& raiz);
+    void ConstruyePanelImagen(QHBoxLayout& cuerpo);
+    void ConstruyePestanaGeneral(ArmadoFormulario& a);
+    void ConstruyePestanaDatos(QWidget* pestana);
+    void ConstruyePestanaListasDeArticulo(ArmadoFormulario& a, QWidget* pestana);
+    void ConstruyePestanaInsumos(ArmadoFormulario& a, QWidget* pestana);
+    void ConstruyePestanaPlanilla(QWidget* pestana);
+    void ConstruyeCampos(ArmadoFormulario& a);
+    void ConstruyeCasillas(ArmadoFormulario& a);
+    void ConstruyeExtrasPrecios(ArmadoFormulario& a);
+    void ConstruyeCoeficientes(ArmadoFormulario& a);
     int IndiceDe(const QObject* obj) const;
     void EnterEnCodigo();        // txtFields_KeyDown(0, 13, 0)
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
+    // CargarListasPrecios's rows (price_lists_tab.cpp).
+    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
+    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
+    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
+    // Inicializa's groups of steps (clearing.cpp).
+    void MuestraCamposSegunConfiguracion();
+    void RotulosSegunConfiguracion();
+    void LimpiaPestanas();
+    // Form_Load's groups of steps (load.cpp).
+    void PreparaBusquedaCodigo();
+    void LeeConfiguracionVentana();
+    void AplicaDerechosYCuentas();
+    void AjustaControlesSegunConfiguracion();
+    // CargarRegistro's groups of steps (record_load.cpp).
+    void CargaPreciosYFechas();
+    void CargaMonedaDelArticulo();
+    void CargaTalleColorSexo();
+    void CargaUnidadesYCodigosBarra();
+    void CargaInsumosCategoriasYTareas();
+    void CargaStockMinimoMaximo();
+    void OcultaUtilidadesDeClases();
+    void CargaUbicacionHabitual();
     bool validandoAlSalir_ = false;
     bool enfocandoRechazo_ = false;
     const QObject* seleccionPorClic_ = nullptr;  // a field that a click just focused  // the field check puts the focus on a refused field

@@ -79,11 +79,67 @@ void FrmMA_Articulos::Form_Load() {
     LeeRedondeoArticulos();
 
     // 2. Code-search box.
+    PreparaBusquedaCodigo();
+
+    // 3.-8. Settings of the window, class names, IVA notice.
+    LeeConfiguracionVentana();
+
+    // 9. Blank page, size and colour combos.
+    Inicializa();
+    CargaCombosTalleColor();
+
+    // 10. The item recordset (custom fields come with their grid).
+    if (rcsArticulo.IsNothing()) rcsArticulo = ado::Recordset();
+
+    // 11. Item on the command line.
+    const std::string codigo = CodigoDeLineaComando(session::LineaComando());
+    if (!codigo.empty()) {
+        PonTextoControl(txtFields[0], codigo);
+        EnterEnCodigo();
+    }
+
+    // 12.
+    CargaMoneda();
+    AbrirRecordset(TablaActiva);
+    // The custom fields' names, without values, once the recordset has its columns.
+    AsignarPersonalizados(MSFlexGrid5, rcsArticulo, false);
+
+    // 13.
+    UsaConsultaPorCodigo = EsSi(Cfg("ConsultaPorCodigo"));
+
+    // 14.-17. Price right, user label, discounts and surcharges, accounts.
+    AplicaDerechosYCuentas();
+
+    // 18.
+    Categorias.assign(1, std::string());
+
+    // 19. Item of the additional launch parameter.
+    const std::string pea = CodigoDeParametroAdicional(session::gParametroAdicional);
+    if (!pea.empty()) {
+        PonTextoControl(txtFields[0], pea);
+        EnterEnCodigo();
+    }
+
+    // 20.-24. Loan, side-bar theme, sizes button, origin as id, side bar.
+    AjustaControlesSegunConfiguracion();
+
+    // 25. Theme.
+    AplicaTema(true);
+}
+
+// The code-search box: its two switches, hidden.
+void FrmMA_Articulos::PreparaBusquedaCodigo() {
+    using session::Cfg;
     std::string aux;
     BusquedaCodigo1->DeshabilitarBCArticulos = EsSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigoArt", aux));
     BusquedaCodigo1->DeshabilitarBCTodos = EsSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigo", aux));
     BusquedaCodigo1->setVisible(false);
+}
 
+// The window's settings, the picture folder, the scale-label mask, the class
+// names and the IVA notice.
+void FrmMA_Articulos::LeeConfiguracionVentana() {
+    using session::Cfg;
     // 3.
     UrlWSArticulos = Cfg("WSArticulos");
     Clase2ConIVA = EsSi(Cfg("Clase2ConIVA"));
@@ -123,30 +179,12 @@ void FrmMA_Articulos::Form_Load() {
         lblPreciosIva->setText(QString::fromStdString(leyenda));
         lblPreciosIva->setVisible(true);
     }
+}
 
-    // 9. Blank page, size and colour combos.
-    Inicializa();
-    CargaCombosTalleColor();
-
-    // 10. The item recordset (custom fields come with their grid).
-    if (rcsArticulo.IsNothing()) rcsArticulo = ado::Recordset();
-
-    // 11. Item on the command line.
-    const std::string codigo = CodigoDeLineaComando(session::LineaComando());
-    if (!codigo.empty()) {
-        PonTextoControl(txtFields[0], codigo);
-        EnterEnCodigo();
-    }
-
-    // 12.
-    CargaMoneda();
-    AbrirRecordset(TablaActiva);
-    // The custom fields' names, without values, once the recordset has its columns.
-    AsignarPersonalizados(MSFlexGrid5, rcsArticulo, false);
-
-    // 13.
-    UsaConsultaPorCodigo = EsSi(Cfg("ConsultaPorCodigo"));
-
+// The price right, the user label, the discount and surcharge fields and the
+// account fields, as the settings say.
+void FrmMA_Articulos::AplicaDerechosYCuentas() {
+    using session::Cfg;
     // 14. Price right.
     DatosUsuario();
     if (!ModificaPrecios) SSTab1->setTabEnabled(2, false);
@@ -175,17 +213,12 @@ void FrmMA_Articulos::Form_Load() {
         lblLabels[static_cast<size_t>(i)]->setEnabled(imputacion);
         lblLabels[static_cast<size_t>(i)]->setVisible(imputacion);
     }
+}
 
-    // 18.
-    Categorias.assign(1, std::string());
-
-    // 19. Item of the additional launch parameter.
-    const std::string pea = CodigoDeParametroAdicional(session::gParametroAdicional);
-    if (!pea.empty()) {
-        PonTextoControl(txtFields[0], pea);
-        EnterEnCodigo();
-    }
-
+// The loan box, the side bar's theme and items, the sizes button and the origin
+// field standing for the id.
+void FrmMA_Articulos::AjustaControlesSegunConfiguracion() {
+    using session::Cfg;
     // 20.
     UsaComodato = EsSi(Cfg("UsaComodato"));
     if (QCheckBox* c = Check("EnComodato")) c->setVisible(UsaComodato);
@@ -211,9 +244,6 @@ void FrmMA_Articulos::Form_Load() {
     UtilBriv1->SetGroupBreakAfterTag("CERRAR");
     UtilBriv1->SetGroupGap(460);
     UtilBriv1->AddItem("CARGARAPIDA", "Carga Rapida", "CARGA RAPIDA");
-
-    // 25. Theme.
-    AplicaTema(true);
 }
 
 void FrmMA_Articulos::Form_Activate() {
@@ -302,13 +332,6 @@ int FrmMA_Articulos::IndiceDe(const QObject* obj) const {
 }
 
 namespace {
-int ShiftDe(Qt::KeyboardModifiers m) {
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
-    return s;
-}
 bool EsAtajoDeEdicion(const QKeyEvent& k) {
     for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
                        QKeySequence::Undo, QKeySequence::Redo})
@@ -337,7 +360,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             const QPointer<QWidget> campo(txtFields[static_cast<size_t>(i)]);
             int keyCode = platform::ui::KeyCodeOf(*k);
-            const int shift = ShiftDe(k->modifiers());
+            const int shift = platform::ui::ShiftOf(k->modifiers());
             // A key without a code (0) reaches the field as it is; a handler
             // that sets the code to 0 swallows the key.
             if (keyCode != 0) {
@@ -368,7 +391,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
             int keyCode = platform::ui::KeyCodeOf(*k);
-            txtFields_KeyUp(i, keyCode, ShiftDe(k->modifiers()));
+            txtFields_KeyUp(i, keyCode, platform::ui::ShiftOf(k->modifiers()));
             return false;
         }
         case QEvent::FocusIn:
@@ -415,7 +438,7 @@ void FrmMA_Articulos::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int keyCode = platform::ui::KeyCodeOf(*e);
-    Form_KeyDown(keyCode, ShiftDe(e->modifiers()));
+    Form_KeyDown(keyCode, platform::ui::ShiftOf(e->modifiers()));
     e->accept();
 }
 

@@ -43,10 +43,8 @@ AjustesPrecios AjustesPrecios::Lee() {
     a.clase2ConIva = IEquals(Trim(session::Cfg("Clase2ConIVA")), "SI");
     a.maestroArticuloConIva = IEquals(session::Cfg("MaestroArticuloConIva"), "SI");
     a.maestroArticuloCostoConIva = IEquals(Trim(session::Cfg("MaestroArticuloCostoConIVA")), "SI");
-    std::string dec = session::Cfg("CantidadDecimalesArticulos");
-    a.cantidadDecimalesArticulos = static_cast<float>(util.ConvierteMoneda(dec).ToDouble());
-    std::string piva = session::Cfg("PIVA");
-    a.piva = util.ConvierteMoneda(piva);
+    a.cantidadDecimalesArticulos = static_cast<float>(util.ConvierteMoneda(session::Cfg("CantidadDecimalesArticulos")).ToDouble());
+    a.piva = util.ConvierteMoneda(session::Cfg("PIVA"));
     return a;
 }
 
@@ -69,8 +67,7 @@ const std::vector<std::string>& ColumnasBloquePrecios() {
 }
 
 ado::Currency Importe(const std::string& texto) {
-    std::string t = texto;
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
+    return platform::suite::gUtilGeneral().ConvierteMoneda(texto);
 }
 
 ado::Currency ImporteCampo(const CamposPrecios& campos, const std::string& columna) {

@@ -51,8 +51,7 @@ AjustesPrecios AjustesVentana(const FrmMA_Articulos& w) {
     a.maestroArticuloConIva = w.MaestroConIva;
     a.maestroArticuloCostoConIva = w.MaestroArticuloCostoConIVA;
     a.cantidadDecimalesArticulos = static_cast<float>(w.CantidadDecimales);
-    std::string piva = session::Cfg("PIVA");
-    a.piva = platform::suite::gUtilGeneral().ConvierteMoneda(piva);
+    a.piva = platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA"));
     return a;
 }
 

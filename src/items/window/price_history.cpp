@@ -59,7 +59,7 @@ void FrmMA_Articulos::CmdPreciosHis_Click() {
             const bool sinMensajes = db.SinMensajes;
             db.SinMensajes = true;
             db.AbrirRecordset("SELECT * FROM V_MV_PRECIOSHIS WHERE IDARTICULO = " +
-                                  db.SQLValue(ado::Value(codigo), "'").AsText() + " ORDER BY FECHAHORA DESC",
+                                  db.SQLTexto(codigo) + " ORDER BY FECHAHORA DESC",
                               rs, std::nullopt, 0, 1, -1, true);
             db.SinMensajes = sinMensajes;
             hayFilas = rs.State() == ado::adStateOpen && !rs.Eof();

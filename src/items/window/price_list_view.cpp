@@ -14,6 +14,8 @@ namespace items {
 
 namespace {
 
+using platform::suite::gUtilGeneral;
+
 // Item data roles of column 0.
 constexpr int kRolCargados = Qt::UserRole + 1;  // the values as loaded
 constexpr int kRolEditada = Qt::UserRole + 2;   // accepted in the row dialog
@@ -44,11 +46,6 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
         vb::RethrowIfUnwind();
         return std::nullopt;
     }
-}
-
-ado::Currency ImporteDeTexto(const std::string& texto) {
-    std::string t = texto;
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ bool DifiereLinea(const LineaComparacion& linea, const std::string& textoVentana
     if (guardado.IsNull()) return false;
     switch (linea.modo) {
         case ModoComparacion::Importe:
-            return ImporteDeTexto(textoVentana) != guardado.ToCurrency();
+            return gUtilGeneral().ConvierteMoneda(textoVentana) != guardado.ToCurrency();
         case ModoComparacion::Texto:
             return !platform::text::IEquals(platform::text::RTrim(textoVentana),
                                             platform::text::RTrim(guardado.AsText()));

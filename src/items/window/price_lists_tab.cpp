@@ -19,18 +19,25 @@ namespace items::ventana {
 
 namespace {
 
+using database::TextoNoNulo;
+
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 using platform::text::IEquals;
 using platform::text::Trim;
 
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-std::string Literal(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A field's value as text; a NULL gives the empty text.
-std::string TextoNoNulo(const ado::Recordset& rs, const char* columna) {
-    return Util().ValorNoNulo(rs(columna)).AsText();
+// A row's list values emptied.
+void VaciaFilaLista(QTreeWidgetItem* fila) {
+    for (int c = collista::kCosto; c <= collista::kMoneda; ++c) fila->setText(c, {});
+}
+
+// A row ticked or not, as loaded.
+void MarcaFilaLista(QTreeWidgetItem* fila, bool m) {
+    fila->setCheckState(0, m ? Qt::Checked : Qt::Unchecked);
+    RecuerdaMarca(*fila);
 }
 
 }  // namespace
@@ -77,84 +84,86 @@ void FrmMA_Articulos::MarcarLista(QTreeWidget* Lvw, bool Marca) {
     MarcandoListas = marcando;
 }
 
+// A list row's amount shown with the article's decimals; empty for Null.
+QString FrmMA_Articulos::ImporteDeLista(const ado::Recordset& rs, const char* columna) const {
+    const ado::Value& v = rs(columna).GetValue();
+    if (v.IsNull() || v.IsEmpty()) return {};
+    return Q(session::FmtMoneda(v.ToCurrency(), static_cast<int>(CantidadDecimales), false));
+}
+
+// A row filled from its list record: the cost, the eight prices and the
+// currency's description, the values remembered as loaded.
+void FrmMA_Articulos::LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs) {
+    auto& db = database::gDBPrincipal();
+    fila->setText(collista::kCosto, ImporteDeLista(rs, "Costo"));
+    for (int n = 1; n <= 8; ++n)
+        fila->setText(collista::kClase1 + n - 1, ImporteDeLista(rs, ("precio" + std::to_string(n)).c_str()));
+    ado::Value texto = 8;
+    const ado::Value moneda =
+        db.DatosTabla("ta_monedas", TextoNoNulo(rs, "IdMoneda"), "Descripcion", "Codigo", &texto, {}, true, false);
+    fila->setText(collista::kMoneda, Q(Trim(moneda.AsText())));
+    RecuerdaValoresCargados(*fila);
+}
+
+// The rows of one query's records: a list already in the view gets its values
+// (or loses them) and its tick; another is added.
+void FrmMA_Articulos::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios) {
+    const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
+    auto& db = database::gDBPrincipal();
+    const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
+    if (rs.State() != ado::adStateOpen) return;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        vb::RunStep(
+            [&] {
+                const std::string nombre = TextoNoNulo(rs, "Nombre");
+                const std::string idLista = TextoNoNulo(rs, "idLista");
+                const std::string articulo = TextoControl(Campo("idarticulo"));
+                int posicion = 0;
+                if (ExisteEnList(Lvw, nombre, articulo, posicion)) {
+                    QTreeWidgetItem* fila = posicion > 0 ? Lvw->topLevelItem(posicion - 1) : nullptr;
+                    if (!fila) fila = Lvw->topLevelItem(FilaPorNombre(*Lvw, Q(nombre)));
+                    if (conPrecios) {
+                        if (posicion > 0) LlenaFilaLista(fila, rs);
+                    } else {
+                        VaciaFilaLista(fila);
+                    }
+                    MarcaFilaLista(fila, conPrecios);
+                    return;
+                }
+                std::string nombreFila = nombre;
+                if (compras) {
+                    ado::Recordset propia;
+                    const std::string condicion = " idarticulo = " + gDBPrincipal().SQLTexto(gUtilGeneral().AnchoFijo(articulo, 25)) +
+                                                  " and idlista = " + gDBPrincipal().SQLTexto(idLista) + " and tipolista = 'C' ";
+                    if (!session::AbreRegistroPorCampo("Tormiral", articulo, "IdArticulo", &propia, 8, condicion,
+                                                       true))
+                        return;
+                    nombreFila = Trim(nombre) + kSeparadorProveedor.toStdString() +
+                                 Trim(TextoNoNulo(propia, "IDARTICULOPROVEEDOR"));
+                    db.CierraRecordset(propia);
+                }
+                auto* fila = new QTreeWidgetItem(Lvw);
+                fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);
+                fila->setText(collista::kNombre, Q(nombreFila));
+                fila->setText(collista::kCodigo, Q(idLista));
+                if (conPrecios) LlenaFilaLista(fila, rs);
+                else VaciaFilaLista(fila);
+                MarcaFilaLista(fila, compras || conPrecios);
+            },
+            manejador);
+    }
+}
+
 void FrmMA_Articulos::CargarListasPrecios(QTreeWidget* Lvw) {
     const std::string nombreVista = Lvw->objectName().toStdString();
     const bool compras = IEquals(nombreVista, "LvwCompras");
     if (!compras && !IEquals(nombreVista, "LvwVentas")) return;
 
     auto& db = database::gDBPrincipal();
-    const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return Util().DialogoError(e); };
-    const std::string codigo = Util().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
+    const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
+    const std::string codigo = gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
     const bool marcando = MarcandoListas;
     MarcandoListas = true;
-
-    auto importe = [&](const ado::Recordset& rs, const char* columna) -> QString {
-        const ado::Value& v = rs(columna).GetValue();
-        if (v.IsNull() || v.IsEmpty()) return {};
-        return Q(session::FmtMoneda(v.ToCurrency(), static_cast<int>(CantidadDecimales), false));
-    };
-    auto llenaFila = [&](QTreeWidgetItem* fila, const ado::Recordset& rs) {
-        fila->setText(collista::kCosto, importe(rs, "Costo"));
-        for (int n = 1; n <= 8; ++n)
-            fila->setText(collista::kClase1 + n - 1, importe(rs, ("precio" + std::to_string(n)).c_str()));
-        ado::Value texto = 8;
-        const ado::Value moneda =
-            db.DatosTabla("ta_monedas", TextoNoNulo(rs, "IdMoneda"), "Descripcion", "Codigo", &texto, {}, true, false);
-        fila->setText(collista::kMoneda, Q(Trim(moneda.AsText())));
-        RecuerdaValoresCargados(*fila);
-    };
-    auto vaciaFila = [](QTreeWidgetItem* fila) {
-        for (int c = collista::kCosto; c <= collista::kMoneda; ++c) fila->setText(c, {});
-    };
-    auto marca = [](QTreeWidgetItem* fila, bool m) {
-        fila->setCheckState(0, m ? Qt::Checked : Qt::Unchecked);
-        RecuerdaMarca(*fila);
-    };
-
-    // The row loop over one query's records.
-    auto recorre = [&](ado::Recordset& rs, bool conPrecios) {
-        if (rs.State() != ado::adStateOpen) return;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            vb::RunStep(
-                [&] {
-                    const std::string nombre = TextoNoNulo(rs, "Nombre");
-                    const std::string idLista = TextoNoNulo(rs, "idLista");
-                    const std::string articulo = TextoControl(Campo("idarticulo"));
-                    int posicion = 0;
-                    if (ExisteEnList(Lvw, nombre, articulo, posicion)) {
-                        QTreeWidgetItem* fila = posicion > 0 ? Lvw->topLevelItem(posicion - 1) : nullptr;
-                        if (!fila) fila = Lvw->topLevelItem(FilaPorNombre(*Lvw, Q(nombre)));
-                        if (conPrecios) {
-                            if (posicion > 0) llenaFila(fila, rs);
-                        } else {
-                            vaciaFila(fila);
-                        }
-                        marca(fila, conPrecios);
-                        return;
-                    }
-                    std::string nombreFila = nombre;
-                    if (compras) {
-                        ado::Recordset propia;
-                        const std::string condicion = " idarticulo = " + Literal(Util().AnchoFijo(articulo, 25)) +
-                                                      " and idlista = " + Literal(idLista) + " and tipolista = 'C' ";
-                        if (!session::AbreRegistroPorCampo("Tormiral", articulo, "IdArticulo", &propia, 8, condicion,
-                                                           true))
-                            return;
-                        nombreFila = Trim(nombre) + kSeparadorProveedor.toStdString() +
-                                     Trim(TextoNoNulo(propia, "IDARTICULOPROVEEDOR"));
-                        db.CierraRecordset(propia);
-                    }
-                    auto* fila = new QTreeWidgetItem(Lvw);
-                    fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);
-                    fila->setText(collista::kNombre, Q(nombreFila));
-                    fila->setText(collista::kCodigo, Q(idLista));
-                    if (conPrecios) llenaFila(fila, rs);
-                    else vaciaFila(fila);
-                    marca(fila, compras || conPrecios);
-                },
-                manejador);
-        }
-    };
 
     const std::string columnas =
         "IDARTICULO, TormiralCAB.NOMBRE AS NOMBRE, COSTO, PRECIO1,PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, "
@@ -166,26 +175,26 @@ void FrmMA_Articulos::CargarListasPrecios(QTreeWidget* Lvw) {
             vb::RunStep(
                 [&] {
                     db.AbrirRecordset("select  Tormiral.idlista as idlista, " + columnas +
-                                          "Tormiral.tipolista='C' and Tormiral.idarticulo = " + Literal(codigo),
+                                          "Tormiral.tipolista='C' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo),
                                       rs, std::nullopt, 2, 3, -1, true);
                 },
                 manejador);
-            recorre(rs, true);
+            AgregaFilasListas(Lvw, rs, true);
             db.CierraRecordset(rs);
             MarcarLista(LvwCompras, true);
         } else {
             vb::RunStep([&] { db.AbrirRecordset("select * from TormiralCAB where tipolista='V'", rs, std::nullopt, 2, 3, -1, true); },
                         manejador);
-            recorre(rs, false);
+            AgregaFilasListas(Lvw, rs, false);
             db.CierraRecordset(rs);
             vb::RunStep(
                 [&] {
                     db.AbrirRecordset("select  Tormiral.idlista as idlista," + columnas +
-                                          "Tormiral.tipolista='V' and Tormiral.idarticulo = " + Literal(codigo),
+                                          "Tormiral.tipolista='V' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo),
                                       rs, std::nullopt, 2, 3, -1, true);
                 },
                 manejador);
-            recorre(rs, true);
+            AgregaFilasListas(Lvw, rs, true);
             db.CierraRecordset(rs);
         }
     });

@@ -16,22 +16,10 @@ namespace items::ventana {
 
 namespace {
 
+using platform::suite::gUtilGeneral;
+
 using platform::text::Trim;
 namespace ui = platform::ui;
-
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-// A cost the entry accepts: digits, an optional leading sign, and points or
-// commas as the currency conversion reads them ("1.234,50", "1234.5").
-bool EsNumero(const std::string& texto) {
-    bool digito = false;
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c >= '0' && c <= '9') digito = true;
-        else if (!(c == '.' || c == ',' || (i == 0 && (c == '-' || c == '+')))) return false;
-    }
-    return digito;
-}
 
 }  // namespace
 
@@ -46,9 +34,9 @@ void FrmMA_Articulos::cmdNuevaListaCompras_Click() {
     db.AbrirRecordset("SELECT * FROM TA_MONEDAS", rs, std::nullopt, 0, 1, -1, true);
     if (rs.State() == ado::adStateOpen) {
         for (; !rs.Eof(); rs.MoveNext())
-            cmbNLCMoneda->addItem(QString::fromStdString(Trim(Util().ValorNoNulo(rs("Descripcion")).AsText()) +
+            cmbNLCMoneda->addItem(QString::fromStdString(Trim(gUtilGeneral().ValorNoNulo(rs("Descripcion")).AsText()) +
                                                          std::string(100, ' ') +
-                                                         Trim(Util().ValorNoNulo(rs("codigo")).AsText())));
+                                                         Trim(gUtilGeneral().ValorNoNulo(rs("codigo")).AsText())));
         db.CierraRecordset(rs);
     }
     cmbNLCMoneda->setCurrentIndex(-1);
@@ -56,7 +44,7 @@ void FrmMA_Articulos::cmdNuevaListaCompras_Click() {
 }
 
 void FrmMA_Articulos::cmdAltaNLC_Click() {
-    std::string articulo = Util().AnchoFijo(TextoCampo("IdArticulo"), 25);
+    std::string articulo = gUtilGeneral().AnchoFijo(TextoCampo("IdArticulo"), 25);
     std::string cuenta = Trim(TextoCampo("NLCCuentaProveedor"));
     std::string codigoProveedor = Trim(TextoCampo("NLCCodigoArt"));
     std::string costo = Trim(TextoCampo("NLCCosto"));
@@ -64,7 +52,7 @@ void FrmMA_Articulos::cmdAltaNLC_Click() {
 
     const char* falta = cuenta.empty()            ? "Debe informar la cuenta del proveedor!"
                         : codigoProveedor.empty() ? "Debe informar el código de articulo del proveedor!"
-                        : !EsNumero(costo)        ? "Debe informar el costo del producto!"
+                        : !platform::suite::UtilGeneral::EsNumero(costo, false, false)        ? "Debe informar el costo del producto!"
                                                   : nullptr;
     if (falta) {
         ui::MsgBox(falta, ui::vbInformation, "Aviso");

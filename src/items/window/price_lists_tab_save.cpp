@@ -6,6 +6,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/save_statements.h"
 #include "items/window/price_list_view.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -15,28 +16,18 @@ namespace items::ventana {
 
 namespace {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+
 using platform::text::IEquals;
 using platform::text::Trim;
-
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-std::string Literal(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
-
-ado::Currency Importe(const QTreeWidgetItem& fila, int columna) {
-    std::string t = fila.text(columna).toStdString();
-    return Util().ConvierteMoneda(t);
-}
-
-std::string Numero(const ado::Currency& c) {
-    return database::gDBPrincipal().SQLValue(ado::Value(c), "@").AsText();
-}
 
 // The code of the currency whose trimmed description equals the text; empty when none.
 std::string CodigoMoneda(const std::string& descripcion) {
     ado::Recordset rs;
-    rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " + Literal(Trim(descripcion)),
+    rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " + gDBPrincipal().SQLTexto(Trim(descripcion)),
             database::gDBPrincipal().gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-    std::string codigo = rs.Eof() ? std::string() : Trim(Util().ValorNoNulo(rs("CODIGO")).AsText());
+    std::string codigo = rs.Eof() ? std::string() : Trim(gUtilGeneral().ValorNoNulo(rs("CODIGO")).AsText());
     rs.Close();
     return codigo;
 }
@@ -65,14 +56,13 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
 
     // The changed row's update: the cost, the eight prices and the currency.
     auto actualiza = [&](const QTreeWidgetItem& fila, const std::string& lista) {
-        std::string sql = "update @admin_Tormiral set ";
-        for (int n = 1; n <= 8; ++n)
-            sql += "Precio" + std::to_string(n) + " = " + Numero(Importe(fila, collista::kClase1 + n - 1)) + ", ";
-        sql += "Costo = " + Numero(Importe(fila, collista::kCosto)) +
-               ", IdMoneda = " + Literal(CodigoMoneda(fila.text(collista::kMoneda).toStdString())) +
-               " where idarticulo = " + Literal(Util().AnchoFijo(CodigoActual, 25)) + " and TipoLista= " +
-               Literal(tipo) + " and idlista= " + Literal(lista);
-        db.EjecutaConsultaSQL(sql);
+        std::array<ado::Currency, 8> precios;
+        for (size_t n = 0; n < precios.size(); ++n)
+            precios[n] = gUtilGeneral().ConvierteMoneda(fila.text(collista::kClase1 + static_cast<int>(n)).toStdString());
+        db.EjecutaConsultaSQL(SentenciaActualizaListaPrecios(
+            gUtilGeneral().AnchoFijo(CodigoActual, 25), tipo, lista,
+            gUtilGeneral().ConvierteMoneda(fila.text(collista::kCosto).toStdString()), precios,
+            CodigoMoneda(fila.text(collista::kMoneda).toStdString())));
         if (db.UltimaSentenciaFallo())
             throw vb::Error(db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].number : 5,
                             db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].description
@@ -95,21 +85,17 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
                 }
                 const auto proveedor = CodigoProveedorDeNombre(fila.text(collista::kNombre));
                 if (!proveedor) continue;
-                BorraPrimera("select TOP 1 * from Tormiral where idarticuloPROVEEDOR = " +
-                             Literal(Util().AnchoFijo(*proveedor, 25)) + " and tipolista = " + Literal(tipo) +
-                             " and IdLista = " + Literal(lista) + " and IDARTICULO = " + Literal(CodigoActual));
+                BorraPrimera(ConsultaFilaListaProveedor(*proveedor, tipo, lista, CodigoActual));
                 continue;
             }
 
             if (!marcada) {
-                BorraPrimera("select TOP 1 * from Tormiral where idarticulo = " + Literal(CodigoActual) +
-                             " and tipolista = " + Literal(tipo) + " and IdLista = " + Literal(lista));
+                BorraPrimera(ConsultaFilaListaABorrar(CodigoActual, tipo, lista));
                 continue;
             }
-            CodigoActual = Util().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+            CodigoActual = gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
             if (FilaSinCambios(fila)) continue;  // as loaded: nothing to write
-            ado::Recordset rs = Abre("Select TOP 1 * from Tormiral where idarticulo= " + Literal(CodigoActual) +
-                                     " and IdLista= " + Literal(lista) + " and tipolista= " + Literal(tipo));
+            ado::Recordset rs = Abre(ConsultaFilaLista(CodigoActual, lista, tipo));
             if (!rs.Eof()) {
                 rs.Close();
                 actualiza(fila, lista);
@@ -119,8 +105,7 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
             rs("idLista") = ado::Value(lista);
             rs("Nombre") = ado::Value(fila.text(collista::kNombre).toStdString());
             rs("IdArticulo") = ado::Value(CodigoActual);
-            ado::Recordset otra = Abre("select top 1 *  from Tormiral where IdLista= " + Literal(lista) +
-                                       " and tipolista= " + Literal(tipo), true);
+            ado::Recordset otra = Abre(ConsultaOtraFilaLista(lista, tipo), true);
             if (otra.Eof()) {
                 rs("ConIva") = ado::Value(false);
                 rs("IdMoneda") = ado::Value(CodigoMoneda(fila.text(collista::kMoneda).toStdString()));
@@ -129,9 +114,9 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
                 rs("IdMoneda") = otra("IdMoneda").GetValue();
             }
             otra.Close();
-            rs("Costo") = ado::Value(Importe(fila, collista::kCosto));
+            rs("Costo") = ado::Value(gUtilGeneral().ConvierteMoneda(fila.text(collista::kCosto).toStdString()));
             for (int n = 1; n <= 8; ++n)
-                rs("precio" + std::to_string(n)) = ado::Value(Importe(fila, collista::kClase1 + n - 1));
+                rs("precio" + std::to_string(n)) = ado::Value(gUtilGeneral().ConvierteMoneda(fila.text(collista::kClase1 + n - 1).toStdString()));
             rs("TipoLista") = ado::Value(tipo);
             rs("desdetrigger") = ado::Value(0);
             rs.Update();

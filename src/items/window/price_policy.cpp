@@ -54,7 +54,7 @@ std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo) {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT TOP 1 * FROM v_ta_politicaprecios with(nolock) WHERE LTRIM(RTRIM(Codigo)) = " +
-                          db.SQLValue(ado::Value(cod), "'").AsText(),
+                          db.SQLTexto(cod),
                       rs);
     if (rs.State() != ado::adStateOpen) return std::nullopt;
     std::optional<PoliticaPrecios> p;

@@ -29,15 +29,11 @@ using platform::text::Trim;
 
 namespace {
 
+using database::TextoNoNulo;
+
 // The column's value (Null and Empty as they are); fails when the column is
 // missing or there is no current row, which abandons the step.
 ado::Value Columna(const ado::Recordset& rs, const std::string& nombre) { return rs(nombre).GetValue(); }
-
-// The null-safe value as text.
-std::string TextoNZ(const ado::Recordset& rs, const std::string& nombre) {
-    const ado::Value v = Columna(rs, nombre);
-    return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
-}
 
 // The grid row the next loaded record fills: the first row below the titles
 // for the first record, a row added at the end for each one after it.
@@ -103,7 +99,7 @@ void CargaGrillaInsumos(FrmMA_Articulos& w) {
     db.AbrirRecordset("SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
                       "FROM V_MA_INSUMOS left JOIN Quendaril ON V_MA_INSUMOS.IdArticuloInsumo = Quendaril.IDARTICULO "
                       "WHERE V_MA_INSUMOS.idarticulo = " +
-                          db.SQLValue(ado::Value(codigo)).AsText(),
+                          db.SQLTexto(codigo),
                       rs);
     // A result that could not be opened is left like an empty one.
     if (rs.State() != ado::adStateOpen) return;
@@ -113,17 +109,17 @@ void CargaGrillaInsumos(FrmMA_Articulos& w) {
             [&] { PasaAFilaSiguiente(g, primera); },
             [&] {
                 const int r = g.Rows() - 1;
-                const std::string guardado = TextoNZ(rs, "IdArticuloInsumo");
+                const std::string guardado = TextoNoNulo(rs, "IdArticuloInsumo", true);
                 const std::string recortado = Trim(guardado);
                 if (!guardado.empty() && guardado[0] == '*') {
                     g.SetTextMatrix(r, 0, recortado.substr(0, 1));
                     g.SetTextMatrix(r, 1, recortado.substr(1));
                 } else {
                     g.SetTextMatrix(r, 0, recortado);
-                    g.SetTextMatrix(r, 1, Trim(TextoNZ(rs, "Descripcion")));
+                    g.SetTextMatrix(r, 1, Trim(TextoNoNulo(rs, "Descripcion", true)));
                 }
             },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(TextoNZ(rs, "IdUnidadInsumo"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(TextoNoNulo(rs, "IdUnidadInsumo", true))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Cantidad"))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 4, TextoCelda(Columna(rs, "ClasePR"))); },
             [&] { g.SetCol(3); },
@@ -147,14 +143,14 @@ void CargaCategorias(FrmMA_Articulos& w) {
     QWidget* campo = w.Campo("IdCategoria");
     ado::Recordset rs;
     vb::RunStepsResumeNext({[&] {
-        db.AbrirRecordset("SELECT * FROM V_MA_ARTCATREL WHERE IDArticulo = " + db.SQLValue(ado::Value(codigo)).AsText(),
+        db.AbrirRecordset("SELECT * FROM V_MA_ARTCATREL WHERE IDArticulo = " + db.SQLTexto(codigo),
                           rs);
     }});
     PonTexto(campo, "");
     std::vector<std::string> codigos;
     if (rs.State() == ado::adStateOpen) {
         while (!rs.Eof()) {
-            codigos.push_back(TextoNZ(rs, "idcategoria"));
+            codigos.push_back(TextoNoNulo(rs, "idcategoria", true));
             rs.MoveNext();
         }
         rs.Close();
@@ -184,15 +180,15 @@ void CargaGrillaTareas(FrmMA_Articulos& w) {
     const std::string codigo = CodigoDelArticulo(w);
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM V_MA_INSUMOSTAREAS WHERE V_MA_INSUMOSTAREAS.idarticulo = " +
-                          db.SQLValue(ado::Value(codigo)).AsText(),
+                          db.SQLTexto(codigo),
                       rs);
     if (rs.State() != ado::adStateOpen) return;
     bool primera = true;
     while (!rs.Eof()) {
         vb::RunStepsResumeNext({
             [&] { PasaAFilaSiguiente(g, primera); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(TextoNZ(rs, "IDTAREA"))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(TextoNZ(rs, "Descripcion"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(TextoNoNulo(rs, "IDTAREA", true))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(TextoNoNulo(rs, "Descripcion", true))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 2, TextoCelda(Columna(rs, "Minutos"))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Segundos"))); },
             [&] {
@@ -214,7 +210,6 @@ void CargaGrillaTareas(FrmMA_Articulos& w) {
 void FrmMA_Articulos::CargarRegistro() {
     ++CargasDeRegistro;
     const ado::Recordset& rs = rcsArticulo;
-    auto& ug = platform::suite::gUtilGeneral();
 
     vb::RunStepsResumeNext({
         // 1. Modification flag; the row as read, for the save's check and the price rounding.
@@ -223,7 +218,103 @@ void FrmMA_Articulos::CargarRegistro() {
         // 2. General fields.
         [&] { LlenarCampos(txtFields, rs); },
         // 3. VAT-0 indicator.
-        [&] { ChkIVA0->setChecked(EsExentoLey(TextoNZ(rs, "Procedencia"))); },
+        [&] { ChkIVA0->setChecked(EsExentoLey(TextoNoNulo(rs, "Procedencia", true))); },
+        // 4.-7. Cost, class prices, dates, conditional prices and shelf life.
+        [&] { CargaPreciosYFechas(); },
+        // 8. Production flag and the origin field.
+        [&] {
+            const std::string procedencia = TextoNoNulo(rs, "Procedencia", true);
+            if (EsProduccion(procedencia)) {
+                ChkProduccion->setChecked(true);
+                if (QWidget* c = Campo("Procedencia")) c->setEnabled(false);
+            } else {
+                ChkProduccion->setChecked(false);
+                PonTexto(Campo("Procedencia"), procedencia);
+            }
+        },
+        // 9. Margins of the eight classes.
+        [&] { RecalculaUtilidades(); },
+        // 10. Currency.
+        [&] { CargaMonedaDelArticulo(); },
+        // 11. Size, colour and sex or side.
+        [&] { CargaTalleColorSexo(); },
+        // 12. The check boxes, each change running its reaction.
+        [&] {
+            for (QCheckBox* chk : ChkFields) {
+                vb::RunStepsResumeNext({[&] {
+                    if (!chk) return;
+                    chk->setChecked(BitEncendido(Columna(rs, DataFieldDe(chk))));
+                }});
+            }
+        },
+        // 13. Cost kept for the save.
+        [&] { CostoCargado = MonedaNZ(rs, "Costo"); },
+        // 14. Picture.
+        [&] { CargaImagenArticulo(); },
+        // 15. Cost and price policy as loaded.
+        [&] { CostoAnterior = MonedaNZ(rs, "Costo"); },
+        [&] { CostoOriginal = MonedaNZ(rs, "Costo"); },
+        [&] { PoliticaAnterior = TextoNoNulo(rs, "PoliticaPrecios", true); },
+        // 16.-17. Base unit, the units, the extra bar codes and the header bar code.
+        [&] { CargaUnidadesYCodigosBarra(); },
+        // 17. The percentage-components flag.
+        [&] {
+            const ado::Value v = Columna(rs, "InsumosPorPorcentaje");
+            bool marcado = false;
+            if (!v.IsNull()) marcado = session::TextoABooleano(v.IsEmpty() ? std::string() : v.AsText(), ado::Value(true));
+            ChkInsumosPorPorcentaje->setChecked(marcado);
+        },
+        // 18. Rubro, main bar code and description as loaded.
+        [&] { RubroOriginal = TextoNoNulo(rs, "idRubro", true); },
+        [&] { CodigoBarraOriginal = TextoNoNulo(rs, "codigobarra", true); },
+        [&] { DescripcionOriginal = TextoNoNulo(rs, "Descripcion", true); },
+        // 19.-22. Components, categories and tasks.
+        [&] { CargaInsumosCategoriasYTareas(); },
+        // 23. Custom fields.
+        [&] { AsignarPersonalizados(MSFlexGrid5, rcsArticulo, true); },
+        // 24. Automatic-cost flag.
+        [&] {
+            const std::string t = TextoNoNulo(rs, "ActualizaCosto", true);
+            chkCosto->setChecked(!t.empty() && session::TextoABooleano(t, ado::Value(true)));
+        },
+        // 25. Prices closed to a user without the price right.
+        [&] {
+            const bool abierto = !(ArticuloCargado && !ModificaPrecios);
+            FrmPrecios->setEnabled(abierto);
+            CmdAumentoGlobal->setEnabled(abierto);
+        },
+        // 26. Price history, when the prices are open.
+        [&] {
+            // The frame's own state (its tab may still be closed while loading).
+            if (FrmPrecios->isEnabledTo(FrmPrecios->parentWidget())) CmdPreciosHis_Click();
+            else VaciaHistorialPrecios();  // no rows of the article shown before
+        },
+        // 27. Cost from components and tasks.
+        [&] { CalculaCostoConInsumos(); },
+        // 28. Unit-equivalence coefficients.
+        [&] { CargaCoeficientesUnidades(); },
+        // 29. Minimum and maximum stock: the sums over the deposits.
+        [&] { CargaStockMinimoMaximo(); },
+        // 30. Related documents.
+        [&] { CargarComprobantesRelacionados(); },
+        // 31. Margin fields of the cigarette and supplier-list classes hidden.
+        [&] { OcultaUtilidadesDeClases(); },
+        // 32. Usual storage position, when none is stored.
+        [&] { CargaUbicacionHabitual(); },
+        // The margins again, now with the exempt box as stored (the margins
+        // step came before the check boxes); then the price fields as loaded
+        // are the accepted ones.
+        [&] { RecalculaUtilidades(); },
+        [&] { AceptaCamposPrecios(); },
+    });
+}
+
+// The cost and the eight class prices, the dates of the last cost change and of
+// creation, the two conditional quantity prices and the shelf life, each step
+// on its own.
+void FrmMA_Articulos::CargaPreciosYFechas() {
+    const ado::Recordset& rs = rcsArticulo;
+    vb::RunStepsResumeNext({
         // 4. Cost and the eight class prices.
         [&] {
             std::vector<std::string> columnas{"Costo"};
@@ -251,87 +342,70 @@ void FrmMA_Articulos::CargarRegistro() {
             }
         },
         // 6. The two conditional quantity prices.
-        [&] { TxtCondicionMayor->setText(QString::fromStdString(TextoNZ(rs, "Ancho"))); },
-        [&] { TxtCondicionClase->setText(QString::fromStdString(TextoNZ(rs, "Espesor"))); },
-        [&] { TxtCondicionMayor1->setText(QString::fromStdString(TextoNZ(rs, "ColorDefault"))); },
-        [&] { TxtCondicionClase1->setText(QString::fromStdString(TextoNZ(rs, "SexoDefault"))); },
+        [&] { TxtCondicionMayor->setText(QString::fromStdString(TextoNoNulo(rs, "Ancho", true))); },
+        [&] { TxtCondicionClase->setText(QString::fromStdString(TextoNoNulo(rs, "Espesor", true))); },
+        [&] { TxtCondicionMayor1->setText(QString::fromStdString(TextoNoNulo(rs, "ColorDefault", true))); },
+        [&] { TxtCondicionClase1->setText(QString::fromStdString(TextoNoNulo(rs, "SexoDefault", true))); },
         // 7. Shelf life.
-        [&] { TxtDiasCaducidad->setText(QString::fromStdString(TextoNZ(rs, "Largo"))); },
-        // 8. Production flag and the origin field.
+        [&] { TxtDiasCaducidad->setText(QString::fromStdString(TextoNoNulo(rs, "Largo", true))); },
+    });
+}
+
+// The stored currency chosen in its list.
+void FrmMA_Articulos::CargaMonedaDelArticulo() {
+    const ado::Recordset& rs = rcsArticulo;
+    if (CmbMoneda->isHidden() || CambiandoMoneda) return;
+    const ado::Value m = Columna(rs, "Moneda");
+    if (m.IsNull()) return;
+    const long n = std::atol(Trim(m.AsText()).c_str());
+    vb::RunStepsResumeNext({[&] {
+        const int entrada = static_cast<int>(n - 1);
+        if (entrada < 0 || entrada >= CmbMoneda->count()) throw std::out_of_range("Moneda");
+        if (entrada != CmbMoneda->currentIndex()) {
+            CmbMoneda->setCurrentIndex(entrada);
+            CmbMoneda_Click();
+        }
+    }});
+    ValorEnPesos();  // every currency: no labels left from another article
+}
+
+// Size, colour and sex or side of an article that uses sizes.
+void FrmMA_Articulos::CargaTalleColorSexo() {
+    const ado::Recordset& rs = rcsArticulo;
+    if (!BitEncendido(Columna(rs, "UsaTalle"))) return;
+    vb::RunStepsResumeNext({
+        [&] { dpdTalle->setCurrentIndex(0); },
+        [&] { dpdColor->setCurrentIndex(0); },
+        [&] { dpdSexo->setCurrentIndex(0); },
         [&] {
-            const std::string procedencia = TextoNZ(rs, "Procedencia");
-            if (EsProduccion(procedencia)) {
-                ChkProduccion->setChecked(true);
-                if (QWidget* c = Campo("Procedencia")) c->setEnabled(false);
-            } else {
-                ChkProduccion->setChecked(false);
-                PonTexto(Campo("Procedencia"), procedencia);
-            }
+            const ado::Value t = Columna(rs, "TalleDefault");
+            int k = 0;
+            if (ListaTalles.size() > 1 && !t.IsNull()) k = session::BuscaEnArreglo(ListaTalles, t.AsText(), 0);
+            if (k >= 0 && k < dpdTalle->count()) dpdTalle->setCurrentIndex(k);
+            else dpdTalle->setCurrentIndex(0);
         },
-        // 9. Margins of the eight classes.
-        [&] { RecalculaUtilidades(); },
-        // 10. Currency.
         [&] {
-            if (CmbMoneda->isHidden() || CambiandoMoneda) return;
-            const ado::Value m = Columna(rs, "Moneda");
-            if (m.IsNull()) return;
-            const long n = std::atol(Trim(m.AsText()).c_str());
-            vb::RunStepsResumeNext({[&] {
-                const int entrada = static_cast<int>(n - 1);
-                if (entrada < 0 || entrada >= CmbMoneda->count()) throw std::out_of_range("Moneda");
-                if (entrada != CmbMoneda->currentIndex()) {
-                    CmbMoneda->setCurrentIndex(entrada);
-                    CmbMoneda_Click();
-                }
-            }});
-            ValorEnPesos();  // every currency: no labels left from another article
+            const ado::Value c = Columna(rs, "ColorDefault");
+            int k = 0;
+            if (ListaColores.size() > 1 && !c.IsNull())
+                k = session::BuscaEnArreglo(ListaColores, c.AsText(), 0);
+            if (k >= 0 && k < dpdColor->count()) dpdColor->setCurrentIndex(k);
+            else dpdColor->setCurrentIndex(0);
         },
-        // 11. Size, colour and sex or side.
         [&] {
-            if (!BitEncendido(Columna(rs, "UsaTalle"))) return;
-            vb::RunStepsResumeNext({
-                [&] { dpdTalle->setCurrentIndex(0); },
-                [&] { dpdColor->setCurrentIndex(0); },
-                [&] { dpdSexo->setCurrentIndex(0); },
-                [&] {
-                    const ado::Value t = Columna(rs, "TalleDefault");
-                    int k = 0;
-                    if (ListaTalles.size() > 1 && !t.IsNull()) k = session::BuscaEnArreglo(ListaTalles, t.AsText(), 0);
-                    if (k >= 0 && k < dpdTalle->count()) dpdTalle->setCurrentIndex(k);
-                    else dpdTalle->setCurrentIndex(0);
-                },
-                [&] {
-                    const ado::Value c = Columna(rs, "ColorDefault");
-                    int k = 0;
-                    if (ListaColores.size() > 1 && !c.IsNull())
-                        k = session::BuscaEnArreglo(ListaColores, c.AsText(), 0);
-                    if (k >= 0 && k < dpdColor->count()) dpdColor->setCurrentIndex(k);
-                    else dpdColor->setCurrentIndex(0);
-                },
-                [&] {
-                    const ado::Value s = Columna(rs, "SexoDefault");
-                    const int k = s.IsNull() ? 0 : IndiceSexo(s.AsText());
-                    if (k < dpdSexo->count()) dpdSexo->setCurrentIndex(k);
-                },
-            });
+            const ado::Value s = Columna(rs, "SexoDefault");
+            const int k = s.IsNull() ? 0 : IndiceSexo(s.AsText());
+            if (k < dpdSexo->count()) dpdSexo->setCurrentIndex(k);
         },
-        // 12. The check boxes, each change running its reaction.
-        [&] {
-            for (QCheckBox* chk : ChkFields) {
-                vb::RunStepsResumeNext({[&] {
-                    if (!chk) return;
-                    chk->setChecked(BitEncendido(Columna(rs, DataFieldDe(chk))));
-                }});
-            }
-        },
-        // 13. Cost kept for the save.
-        [&] { CostoCargado = MonedaNZ(rs, "Costo"); },
-        // 14. Picture.
-        [&] { CargaImagenArticulo(); },
-        // 15. Cost and price policy as loaded.
-        [&] { CostoAnterior = MonedaNZ(rs, "Costo"); },
-        [&] { CostoOriginal = MonedaNZ(rs, "Costo"); },
-        [&] { PoliticaAnterior = TextoNZ(rs, "PoliticaPrecios"); },
+    });
+}
+
+// The base unit as loaded, the units and the extra bar codes, and the main bar
+// code in the picture panel's header.
+void FrmMA_Articulos::CargaUnidadesYCodigosBarra() {
+    const ado::Recordset& rs = rcsArticulo;
+    auto& ug = platform::suite::gUtilGeneral();
+    vb::RunStepsResumeNext({
         // 16. Base unit, the units and the extra bar codes.
         [&] {
             const ado::Value u = Columna(rs, "IdUnidad");
@@ -350,22 +424,20 @@ void FrmMA_Articulos::CargarRegistro() {
             for (int n = 1; n <= 4; ++n) {
                 vb::RunStepsResumeNext({[&] {
                     const std::string c = "CODIGOBARRA" + std::to_string(n);
-                    PonTexto(Campo(c), TextoNZ(rs, c));
+                    PonTexto(Campo(c), TextoNoNulo(rs, c, true));
                 }});
             }
         },
-        // 17. Header bar code and the percentage-components flag.
+        // Header bar code.
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
-        [&] {
-            const ado::Value v = Columna(rs, "InsumosPorPorcentaje");
-            bool marcado = false;
-            if (!v.IsNull()) marcado = session::TextoABooleano(v.IsEmpty() ? std::string() : v.AsText(), ado::Value(true));
-            ChkInsumosPorPorcentaje->setChecked(marcado);
-        },
-        // 18. Rubro, main bar code and description as loaded.
-        [&] { RubroOriginal = TextoNZ(rs, "idRubro"); },
-        [&] { CodigoBarraOriginal = TextoNZ(rs, "codigobarra"); },
-        [&] { DescripcionOriginal = TextoNZ(rs, "Descripcion"); },
+    });
+}
+
+// The components tab: grid headers and components, categories, tasks and the
+// sum of the component percentages.
+void FrmMA_Articulos::CargaInsumosCategoriasYTareas() {
+    const ado::Recordset& rs = rcsArticulo;
+    vb::RunStepsResumeNext({
         // 19. Grid headers and the components grid.
         [&] { CargaGrillaInsumos(*this); },
         // 20. Categories.
@@ -374,51 +446,35 @@ void FrmMA_Articulos::CargarRegistro() {
         [&] { CargaGrillaTareas(*this); },
         // 22. Sum of the component percentages.
         [&] { SumaPorcentajeInsumos(); },
-        // 23. Custom fields.
-        [&] { AsignarPersonalizados(MSFlexGrid5, rcsArticulo, true); },
-        // 24. Automatic-cost flag.
-        [&] {
-            const std::string t = TextoNZ(rs, "ActualizaCosto");
-            chkCosto->setChecked(!t.empty() && session::TextoABooleano(t, ado::Value(true)));
-        },
-        // 25. Prices closed to a user without the price right.
-        [&] {
-            const bool abierto = !(ArticuloCargado && !ModificaPrecios);
-            FrmPrecios->setEnabled(abierto);
-            CmdAumentoGlobal->setEnabled(abierto);
-        },
-        // 26. Price history, when the prices are open.
-        [&] {
-            // The frame's own state (its tab may still be closed while loading).
-            if (FrmPrecios->isEnabledTo(FrmPrecios->parentWidget())) CmdPreciosHis_Click();
-            else VaciaHistorialPrecios();  // no rows of the article shown before
-        },
-        // 27. Cost from components and tasks.
-        [&] { CalculaCostoConInsumos(); },
-        // 28. Unit-equivalence coefficients.
-        [&] { CargaCoeficientesUnidades(); },
-        // 29. Minimum and maximum stock: the sums over the deposits.
-        [&] {
-            auto& db = database::gDBPrincipal();
-            const std::string codigo = TextoControl(txtFields[0]);
-            const std::string articulo = ug.AnchoFijo(codigo, 25);
-            if (!db.ExisteEnTabla("V_TA_DEPOSITO_MM", articulo, "IdArticulo", nullptr, 8, {}, true)) return;
-            ado::Recordset mm;
-            db.AbrirRecordset("select isnull(sum (minimo),0) as Minimo, isnull(sum (Maximo),0) as Maximo from "
-                              "V_TA_DEPOSITO_MM where idarticulo=" +
-                                  db.SQLValue(ado::Value(articulo)).AsText(),
-                              mm);
-            if (mm.State() == ado::adStateOpen && !mm.Eof()) {
-                PonTexto(Campo("PuntoPedido"), mm("Minimo").GetValue().AsText());
-                PonTexto(Campo("PuntoMaximo"), mm("Maximo").GetValue().AsText());
-            } else {
-                PonTexto(Campo("PuntoPedido"), "0");
-                PonTexto(Campo("PuntoMaximo"), "0");
-            }
-            if (mm.State() == ado::adStateOpen) mm.Close();
-        },
-        // 30. Related documents.
-        [&] { CargarComprobantesRelacionados(); },
+    });
+}
+
+// Minimum and maximum stock: the sums over the deposits.
+void FrmMA_Articulos::CargaStockMinimoMaximo() {
+    auto& ug = platform::suite::gUtilGeneral();
+    auto& db = database::gDBPrincipal();
+    const std::string codigo = TextoControl(txtFields[0]);
+    const std::string articulo = ug.AnchoFijo(codigo, 25);
+    if (!db.ExisteEnTabla("V_TA_DEPOSITO_MM", articulo, "IdArticulo", nullptr, 8, {}, true)) return;
+    ado::Recordset mm;
+    db.AbrirRecordset("select isnull(sum (minimo),0) as Minimo, isnull(sum (Maximo),0) as Maximo from "
+                      "V_TA_DEPOSITO_MM where idarticulo=" +
+                          db.SQLTexto(articulo),
+                      mm);
+    if (mm.State() == ado::adStateOpen && !mm.Eof()) {
+        PonTexto(Campo("PuntoPedido"), mm("Minimo").GetValue().AsText());
+        PonTexto(Campo("PuntoMaximo"), mm("Maximo").GetValue().AsText());
+    } else {
+        PonTexto(Campo("PuntoPedido"), "0");
+        PonTexto(Campo("PuntoMaximo"), "0");
+    }
+    if (mm.State() == ado::adStateOpen) mm.Close();
+}
+
+// The margin fields of the cigarette and supplier-list classes hidden.
+void FrmMA_Articulos::OcultaUtilidadesDeClases() {
+    const ado::Recordset& rs = rcsArticulo;
+    vb::RunStepsResumeNext({
         // 31. Margin fields of the cigarette and supplier-list classes hidden.
         [&] {
             if (ClasePrecioCigarrillo > 0)
@@ -429,27 +485,23 @@ void FrmMA_Articulos::CargarRegistro() {
             if (clase > 0 && clase <= 8)
                 if (QWidget* c = Campo("Utl_P" + Trim(ClasePrecioListaProv)); c && !c->isHidden()) c->setVisible(false);
         },
-        // 32. Usual storage position, when none is stored.
-        [&] {
-            if (!Trim(TextoCampo("Ubicacion_Habitual")).empty()) return;
-            std::string deposito;
-            std::vector<std::string> posiciones;
-            items::BuscaPosicionArticulo(TextoControl(txtFields[0]), deposito, posiciones, "");
-            if (!posiciones.empty() && !posiciones.front().empty())
-                PonTexto(Campo("Ubicacion_Habitual"), posiciones.front());
-        },
-        // The margins again, now with the exempt box as stored (the margins
-        // step came before the check boxes); then the price fields as loaded
-        // are the accepted ones.
-        [&] { RecalculaUtilidades(); },
-        [&] { AceptaCamposPrecios(); },
     });
+}
+
+// The usual storage position, when none is stored.
+void FrmMA_Articulos::CargaUbicacionHabitual() {
+    if (!Trim(TextoCampo("Ubicacion_Habitual")).empty()) return;
+    std::string deposito;
+    std::vector<std::string> posiciones;
+    items::BuscaPosicionArticulo(TextoControl(txtFields[0]), deposito, posiciones, "");
+    if (!posiciones.empty() && !posiciones.front().empty())
+        PonTexto(Campo("Ubicacion_Habitual"), posiciones.front());
 }
 
 void FrmMA_Articulos::CargaImagenArticulo() {
     const ado::Recordset& rs = rcsArticulo;
-    const std::string codigo = Trim(TextoNZ(rs, "IdArticulo"));
-    const bool tieneRuta = !TextoNZ(rs, "RutaImagen").empty();
+    const std::string codigo = Trim(TextoNoNulo(rs, "IdArticulo", true));
+    const bool tieneRuta = !TextoNoNulo(rs, "RutaImagen", true).empty();
     const std::string carpeta = imagenes::RutaAbsoluta(RutaImagenes);
     if (!tieneRuta) PanelImagen1->LimpiaImagen();
     for (const imagenes::CandidatoImagen& c : imagenes::CandidatosImagen(carpeta, codigo, tieneRuta)) {
@@ -469,23 +521,22 @@ void FrmMA_Articulos::CargaCoeficientesUnidades() {
     const std::string articulo = ug.AnchoFijo(TextoControl(txtFields[0]), 25);
     const std::string base = ug.AnchoFijo(TextoCampo("IdUnidad"), 4);
     auto unidad = [&](const char* c) { return ug.AnchoFijo(TextoCampo(c), 4); };
-    auto q = [&](const std::string& t) { return db.SQLValue(ado::Value(t)).AsText(); };
     auto busca = [&](const std::string& condicion) {
         ado::Value tipo(8);
         const ado::Value v = db.DatosTabla("S_TA_EQUIV", articulo, "COEFICIENTE", "IDARTICULO", &tipo, condicion, true);
         return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsText());
     };
     auto directa = [&](const std::string& u) {
-        return busca(" IDARTICULO = " + q(articulo) + " AND IDUNIDAD_EQUIV = " + q(base) +
-                     " AND IDUNIDAD = " + q(u));
+        return busca(" IDARTICULO = " + db.SQLTexto(articulo) + " AND IDUNIDAD_EQUIV = " + db.SQLTexto(base) +
+                     " AND IDUNIDAD = " + db.SQLTexto(u));
     };
     const std::string compra = unidad("UD_CPRA");
     vb::RunStepsResumeNext({
         [&] { TxtCoeficiente[0]->setText(QString::fromStdString(directa(compra))); },
         [&] {
             if (!TxtCoeficiente[0]->text().isEmpty()) return;
-            const std::string inversa = busca(" IDARTICULO = " + q(articulo) + " AND IDUNIDAD = " +
-                                              q(base) + " AND IDUNIDAD_EQUIV = " + q(compra));
+            const std::string inversa = busca(" IDARTICULO = " + db.SQLTexto(articulo) + " AND IDUNIDAD = " +
+                                              db.SQLTexto(base) + " AND IDUNIDAD_EQUIV = " + db.SQLTexto(compra));
             TxtCoeficiente[0]->setText(QString::fromStdString(CoeficienteInverso(inversa, SeparadorDecimal()[0])));
         },
         [&] { TxtCoeficiente[1]->setText(QString::fromStdString(directa(unidad("UD_STOCK")))); },

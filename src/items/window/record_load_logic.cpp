@@ -22,8 +22,7 @@ int IndiceSexo(const std::string& clave) {
 }
 
 std::string CoeficienteInverso(const std::string& guardado, char separadorDecimal) {
-    std::string texto = guardado;
-    const ado::Currency valor = platform::suite::gUtilGeneral().ConvierteMoneda(texto);
+    const ado::Currency valor = platform::suite::gUtilGeneral().ConvierteMoneda(guardado);
     if (valor <= ado::Currency()) return {};
     return (ado::Currency::FromInt(1) / valor).Round(4).ToString(separadorDecimal);
 }

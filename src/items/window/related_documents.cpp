@@ -56,7 +56,7 @@ void FrmMA_Articulos::CargarComprobantesRelacionados() {
     const std::string codigo = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM Quendaril_REL with(nolock) WHERE IDARTICULO = " +
-                          db.SQLValue(ado::Value(codigo)).AsText(),
+                          db.SQLTexto(codigo),
                       rs);
     if (rs.State() != ado::adStateOpen) return;
     auto texto = [&](const char* columna) {

@@ -42,13 +42,8 @@ using platform::text::Trim;
 
 namespace {
 
-const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-
-ado::Currency Importe(const std::string& t) {
-    std::string copia = t;
-    return Util().ConvierteMoneda(copia);
-}
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
 
 // A step inside the transaction that failed; the error stays in the main
 // connection's error list when the database reported it.
@@ -103,7 +98,7 @@ struct Imagenes {
 // The first provider error of the main connection as a program error (the
 // statement failed without one: a plain description).
 vb::ErrObject ErrorDeLaConexion(const std::string& sentencia) {
-    const ado::Errors& errs = Db().gCnn.GetErrors();
+    const ado::Errors& errs = gDBPrincipal().gCnn.GetErrors();
     if (errs.Count() > 0) return {errs[0].nativeError, errs[0].description, errs[0].source};
     return {vb::err::kInvalidProcedureCall, "La base de datos rechazo la sentencia: " + sentencia, "GrabarRegistro"};
 }
@@ -111,12 +106,12 @@ vb::ErrObject ErrorDeLaConexion(const std::string& sentencia) {
 // An error that an earlier step left on the connection (a step that passes
 // its errors over) fails the save.
 void VerificaConexion(const std::string& paso) {
-    if (Db().gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion(paso), {}};
+    if (gDBPrincipal().gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion(paso), {}};
 }
 
 // Runs one statement of the save inside its transaction; a refusal fails the save.
 void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     VerificaConexion(sentencia);
     db.EjecutaConsultaSQL(sentencia);
     if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0)
@@ -181,7 +176,7 @@ void Grabacion::PreparaAntes() {
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     w_.Sentencias.assign(1, std::string());
 
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     if (deLista && alta_) {
         ado::Recordset rs;
         db.AbrirRecordset(kConsultaListasVenta, rs, std::nullopt, 0, 1, -1, true);
@@ -214,7 +209,7 @@ void Grabacion::PreparaAntes() {
 // station changes it before this transaction ends; other articles are not
 // held (on SQLite the writer holds the file from the transaction's start).
 void Grabacion::VerificaFilaCargada() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM " + Tabla() + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo_), rs);
     VerificaConexion("SELECT " + Tabla());
@@ -240,7 +235,7 @@ void Grabacion::VerificaFilaCargada() {
 // transaction commits.
 void Grabacion::LeeFilaGrabada() {
     ado::Recordset rs;
-    Db().AbrirRecordset("SELECT * FROM " + Tabla() + " WHERE " + CondicionArticulo(codigo_), rs);
+    gDBPrincipal().AbrirRecordset("SELECT * FROM " + Tabla() + " WHERE " + CondicionArticulo(codigo_), rs);
     VerificaConexion("SELECT " + Tabla());
     if (rs.State() == ado::adStateOpen && !rs.Eof()) filaGrabada_ = std::move(rs);
 }
@@ -252,7 +247,7 @@ void Grabacion::Inicio(bool borrado) {
     // A deletion looks no policy up.
     if (!respeta || borrado) return;
     ado::Currency m[8];
-    for (int i = 0; i < 8; ++i) m[i] = Importe(T("Utl_P" + std::to_string(i + 1)));
+    for (int i = 0; i < 8; ++i) m[i] = gUtilGeneral().ConvierteMoneda(T("Utl_P" + std::to_string(i + 1)));
     const std::string politica = BuscaPoliticaPrecios(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]);
     VerificaConexion("BuscaPoliticaPrecios");
     if (Trim(T("POLITICAPRECIOS")).empty()) Pon("POLITICAPRECIOS", politica);
@@ -267,20 +262,18 @@ void Grabacion::Borrador() {
 
 // Window rules that change fields before the row is read.
 void Grabacion::ReglasDeLaFila() {
-    if (!Marcado("UsaTalle") && !Marcado("PideMedidas")) {
-        Pon("Ancho", Trim(TextoControl(w_.TxtCondicionMayor)));
-        Pon("Espesor", Trim(TextoControl(w_.TxtCondicionClase)));
-    }
-    if (Marcado("Pesable") && Trim(T("CodigoBarra")).empty()) {
-        const std::string c = T("IdArticulo");
-        const bool numero = !c.empty() && c.find_first_not_of("0123456789") == std::string::npos;
-        if (numero && static_cast<int>(c.size()) < w_.DigitosCodigoBalanza)
-            Pon("CodigoBarra", std::string(static_cast<size_t>(w_.DigitosCodigoBalanza) - c.size(), '0') + c);
-        else if (numero)
-            Pon("CodigoBarra", c);
-    }
-    if (w_.ChkProduccion && w_.ChkProduccion->isChecked()) Pon("Procedencia", "PRODUCCION");
-    else if (IEquals(Trim(T("Procedencia")), "PRODUCCION")) Pon("Procedencia", "");
+    EntradaReglasFila e;
+    e.usaTalle = Marcado("UsaTalle");
+    e.pideMedidas = Marcado("PideMedidas");
+    e.pesable = Marcado("Pesable");
+    e.produccion = w_.ChkProduccion && w_.ChkProduccion->isChecked();
+    e.condicionMayor = TextoControl(w_.TxtCondicionMayor);
+    e.condicionClase = TextoControl(w_.TxtCondicionClase);
+    e.codigo = T("IdArticulo");
+    e.codigoBarra = T("CodigoBarra");
+    e.procedencia = T("Procedencia");
+    e.digitosBalanza = w_.DigitosCodigoBalanza;
+    for (const CampoFila& c : items::ventana::ReglasDeLaFila(e)) Pon(c.columna, c.texto);
 }
 
 EntradaFilaArticulo Grabacion::EntradaFila() {
@@ -315,7 +308,7 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     }
     e.monedaVisible = w_.CmbMoneda && !w_.CmbMoneda->isHidden();
     if (e.monedaVisible) e.moneda = w_.CmbMoneda->currentIndex() + 1;
-    e.costoNuevo = Importe(T("costo"));
+    e.costoNuevo = gUtilGeneral().ConvierteMoneda(T("costo"));
     e.costoAnterior = modificacion_ ? w_.CostoCargado : ado::Currency();
     e.fechaServidor = session::FechaServidor();
     return e;
@@ -328,16 +321,16 @@ void Grabacion::AltaOModificacion() {
     EntradaFilaArticulo entrada = EntradaFila();
     {
         ado::Recordset tipos;
-        Db().AbrirRecordset("SELECT * FROM " + entrada.tabla + " WHERE 1=0", tipos);
+        gDBPrincipal().AbrirRecordset("SELECT * FROM " + entrada.tabla + " WHERE 1=0", tipos);
         VerificaConexion("SELECT " + entrada.tabla);
         std::string columna;
         try {
             AgregaFilaArticulo(s, tipos, entrada, columna);
         } catch (const vb::Error& e) {
-            Db().CierraRecordset(tipos);
+            gDBPrincipal().CierraRecordset(tipos);
             throw PasoFallido{{e.Number(), e.Description(), e.Source()}, columna};
         }
-        Db().CierraRecordset(tipos);
+        gDBPrincipal().CierraRecordset(tipos);
     }
     if (modificacion_ && (!IEquals(Trim(T("IdRubro")), Trim(w_.RubroOriginal)) ||
                           !IEquals(Trim(T("CodigoBarra")), Trim(w_.CodigoBarraOriginal)) ||
@@ -419,10 +412,10 @@ void Grabacion::AltaOModificacion() {
 // Pictures, automatic bar code and the supplier's list (or, with EsBaja still
 // set, the suspension of the article).
 void Grabacion::PasosPosteriores() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     if (baja_) {
         Ejecuta("update Quendaril set suspendido = 1, usuario = " +
-                db.SQLValue(ado::Value(database::gUsuarioSistema()), "'").AsText() + " where idarticulo = '" +
+                db.SQLTexto(database::gUsuarioSistema()) + " where idarticulo = '" +
                 database::DB_Dll::DentroDeLiteral(codigo_) + "'");
         imagenes_.borrar = true;
         return;
@@ -452,7 +445,7 @@ void Grabacion::PasosPosteriores() {
             imagenes_.borrar = true;
         }
         if (w_.CodigoBarraAutomatico) {
-            rs("codigobarra") = ado::Value(Util().AnchoFijo(rs("id").GetValue().AsText(), 25));
+            rs("codigobarra") = ado::Value(gUtilGeneral().AnchoFijo(rs("id").GetValue().AsText(), 25));
             cambio = true;
         }
         if (cambio) {
@@ -465,9 +458,9 @@ void Grabacion::PasosPosteriores() {
     VerificaConexion("Imagen");
 
     std::string articulo = codigo_;
-    std::string costo = Importe(T("costo")).ToString();
+    std::string costo = gUtilGeneral().ConvierteMoneda(T("costo")).ToString();
     std::string cuenta = Trim(T("CuentaProveedor"));
-    std::string codigoProveedor = Util().AnchoFijo(Trim(T("CodigoArtProveedor")), 25);
+    std::string codigoProveedor = gUtilGeneral().AnchoFijo(Trim(T("CodigoArtProveedor")), 25);
     std::string moneda = "1";
     std::string mensaje;
     const bool agregado = AgregaArticuloListaProveedor(articulo, costo, cuenta, codigoProveedor, moneda, mensaje, true);
@@ -477,7 +470,7 @@ void Grabacion::PasosPosteriores() {
 
 // Missing family, cost of the sale-list rows, related documents, picture marker.
 void Grabacion::ActualizacionesFinales() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     if (IEquals(w_.ValidaFamilia, "NO")) {
         const std::string familia = Trim(T("idfamilia"));
         const bool existe = familia.empty() || db.ExisteEnTabla("v_ta_familiaS", familia, "idfamilia", nullptr, 8);
@@ -498,7 +491,7 @@ void Grabacion::Baja() {
 }
 
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     // The connection keeps the errors for the explanation.
     const ado::Errors errores = db.gCnn.GetErrors();
     db.DeshaceTransaccion();
@@ -523,7 +516,7 @@ Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
 }
 
 Resultado Grabacion::Ejecutar() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     w_.HayError = false;
     try {
         PreparaAntes();
@@ -613,7 +606,7 @@ Resultado Grabacion::Ejecutar() {
             vb::RethrowIfUnwind();
         } catch (...) {
             // The program ends (or a test stops): nothing stays half written.
-            Db().DeshaceTransaccion();
+            gDBPrincipal().DeshaceTransaccion();
             imagenes_.Descarta();
             throw;
         }

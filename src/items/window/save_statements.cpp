@@ -21,16 +21,11 @@ using session::kTexto;
 
 namespace {
 
-const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-std::string Ancho(const std::string& t, int n) { return Util().AnchoFijo(t, n); }
-// The text as it stands between two apostrophes.
-std::string L(const std::string& t) { return database::DB_Dll::DentroDeLiteral(t); }
-std::string Numero(const std::string& t) { return database::gDBPrincipal().SQLValue(ado::Value(t), "@").AsText(); }
-std::string Texto(const std::string& t) { return database::gDBPrincipal().SQLValue(ado::Value(t), "'").AsText(); }
-ado::Currency Importe(const std::string& t) {
-    std::string copia = t;
-    return Util().ConvierteMoneda(copia);
-}
+using platform::suite::gUtilGeneral;
+
+using database::gDBPrincipal;
+
+std::string Ancho(const std::string& t, int n) { return gUtilGeneral().AnchoFijo(t, n); }
 
 // "Trimmed or Null".
 void RecortadoONulo(const std::string& columna, const std::string& texto) {
@@ -47,10 +42,7 @@ bool EsUnaDe(const std::string& columna, std::initializer_list<const char*> nomb
 std::string CodigoDeGrabacion(const std::string& texto) { return Ancho(Trim(texto), 25); }
 
 std::string CodigoRellenado(const std::string& texto, long ancho) {
-    std::string t = Trim(texto);
-    const bool digitos = !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!digitos || ancho <= 0 || static_cast<long>(t.size()) >= ancho) return t;
-    return std::string(static_cast<size_t>(ancho) - t.size(), '0') + t;
+    return platform::suite::UtilGeneral::RellenaConCeros(Trim(texto), ancho);
 }
 
 // ---- Item row ----
@@ -84,7 +76,7 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             continue;
         } else if (IEquals(col, "Largo")) {
             // The days box's placeholder ("Dias Vencim.") reads as 0 days.
-            AgregaCampoValor(col, e.perecedero ? Numero(Importe(e.diasCaducidad).ToString()) : t, kTexto, false);
+            AgregaCampoValor(col, e.perecedero ? gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(e.diasCaducidad).ToString()) : t, kTexto, false);
         } else if (IEquals(col, "URL1")) {
             if (!e.usaProcedenciaComoId) session::ValorSQLSegunCampo(rs, col, t, false);
         } else {
@@ -113,7 +105,7 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     if (e.alta) AgregaCampoValor("FhAlta", fecha, kTexto, false);
     if (!e.alta && !e.modificacion) return;
     AgregaCampoValor("DESDETRIGGER", "0", kTexto, false);
-    std::string condicion = " Where IdArticulo = '" + L(e.codigo) + "'";
+    std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(e.codigo);
     session::ArmaSentenciaSQL(session::gParesCampoValor(), s, e.tabla, e.modificacion, condicion, false);
 }
 
@@ -122,11 +114,69 @@ std::string ClaveSexo(const std::string& entrada) {
     return Trim(guion == std::string::npos ? entrada : entrada.substr(0, guion));
 }
 
+// ---- Window rules on the item row ----
+
+std::vector<CampoFila> ReglasDeLaFila(const EntradaReglasFila& e) {
+    std::vector<CampoFila> r;
+    if (!e.usaTalle && !e.pideMedidas) {
+        r.push_back({"Ancho", Trim(e.condicionMayor)});
+        r.push_back({"Espesor", Trim(e.condicionClase)});
+    }
+    if (e.pesable && Trim(e.codigoBarra).empty()) {
+        const std::string& c = e.codigo;
+        const bool numero = !c.empty() && c.find_first_not_of("0123456789") == std::string::npos;
+        if (numero) r.push_back({"CodigoBarra", platform::suite::UtilGeneral::RellenaConCeros(c, e.digitosBalanza)});
+    }
+    if (e.produccion) r.push_back({"Procedencia", "PRODUCCION"});
+    else if (IEquals(Trim(e.procedencia), "PRODUCCION")) r.push_back({"Procedencia", ""});
+    return r;
+}
+
+// ---- Price-list rows of the lists tab ----
+
+std::string SentenciaActualizaListaPrecios(const std::string& codigo, const std::string& tipo,
+                                           const std::string& lista, const ado::Currency& costo,
+                                           const std::array<ado::Currency, 8>& precios, const std::string& moneda) {
+    const auto& db = gDBPrincipal();
+    std::string sql = "update @admin_Tormiral set ";
+    for (size_t n = 0; n < precios.size(); ++n)
+        sql += "Precio" + std::to_string(n + 1) + " = " + db.SQLImporte(precios[n]) + ", ";
+    return sql + "Costo = " + db.SQLImporte(costo) + ", IdMoneda = " + db.SQLTexto(moneda) +
+           " where idarticulo = " + db.SQLTexto(codigo) + " and TipoLista= " + db.SQLTexto(tipo) +
+           " and idlista= " + db.SQLTexto(lista);
+}
+
+std::string ConsultaFilaListaProveedor(const std::string& proveedor, const std::string& tipo,
+                                       const std::string& lista, const std::string& codigo) {
+    const auto& db = gDBPrincipal();
+    return "select TOP 1 * from Tormiral where idarticuloPROVEEDOR = " + db.SQLTexto(Ancho(proveedor, 25)) +
+           " and tipolista = " + db.SQLTexto(tipo) + " and IdLista = " + db.SQLTexto(lista) +
+           " and IDARTICULO = " + db.SQLTexto(codigo);
+}
+
+std::string ConsultaFilaListaABorrar(const std::string& codigo, const std::string& tipo, const std::string& lista) {
+    const auto& db = gDBPrincipal();
+    return "select TOP 1 * from Tormiral where idarticulo = " + db.SQLTexto(codigo) +
+           " and tipolista = " + db.SQLTexto(tipo) + " and IdLista = " + db.SQLTexto(lista);
+}
+
+std::string ConsultaFilaLista(const std::string& codigo, const std::string& lista, const std::string& tipo) {
+    const auto& db = gDBPrincipal();
+    return "Select TOP 1 * from Tormiral where idarticulo= " + db.SQLTexto(codigo) + " and IdLista= " +
+           db.SQLTexto(lista) + " and tipolista= " + db.SQLTexto(tipo);
+}
+
+std::string ConsultaOtraFilaLista(const std::string& lista, const std::string& tipo) {
+    const auto& db = gDBPrincipal();
+    return "select top 1 *  from Tormiral where IdLista= " + db.SQLTexto(lista) + " and tipolista= " +
+           db.SQLTexto(tipo);
+}
+
 // ---- Categories ----
 
 void AgregaCategorias(std::vector<std::string>& s, const std::string& codigo,
                       const std::vector<std::string>& categorias) {
-    s.push_back("DELETE V_MA_ARTCATREL WHERE IDARTICULO = '" + L(codigo) + "'");
+    s.push_back("DELETE V_MA_ARTCATREL WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo));
     std::vector<std::string> escritas;
     for (size_t i = 1; i < categorias.size(); ++i) {
         if (Trim(categorias[i]).empty()) continue;
@@ -134,16 +184,16 @@ void AgregaCategorias(std::vector<std::string>& s, const std::string& codigo,
         if (std::any_of(escritas.begin(), escritas.end(), [&](const std::string& x) { return IEquals(x, cat); }))
             continue;
         escritas.push_back(cat);
-        s.push_back("INSERT INTO V_MA_ARTCATREL (IDARTICULO,IDCATEGORIA) VALUES ('" + L(codigo) + "', '" + L(cat) +
-                    "')");
+        s.push_back("INSERT INTO V_MA_ARTCATREL (IDARTICULO,IDCATEGORIA) VALUES (" + gDBPrincipal().SQLTexto(codigo) + ", " + gDBPrincipal().SQLTexto(cat) +
+                    ")");
     }
 }
 
 // ---- Unit equivalences ----
 
 std::string LiteralCoeficiente(const std::string& texto) {
-    if (Importe(texto) == ado::Currency()) return "1";
-    return Numero(texto);
+    if (gUtilGeneral().ConvierteMoneda(texto) == ado::Currency()) return "1";
+    return gDBPrincipal().SQLImporte(texto);
 }
 
 namespace {
@@ -153,12 +203,12 @@ namespace {
 void AgregaPar(std::vector<std::string>& s, const std::string& codigo, const std::string& baseTexto,
                const UnidadCoeficiente& u, const char* columnas) {
     if (IEquals(u.unidad, baseTexto) || Trim(u.unidad).empty()) return;
-    const std::string base = L(Ancho(baseTexto, 4));
-    const std::string unidad = L(Ancho(u.unidad, 4));
-    s.push_back("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '" + L(codigo) + "' AND IDUNIDAD_EQUIV = '" + base +
-                "' AND IDUNIDAD = '" + unidad + "'");
-    s.push_back(std::string("INSERT INTO S_TA_EQUIV ") + columnas + " VALUES ('" + L(codigo) + "','" + base + "','" +
-                unidad + "'," + LiteralCoeficiente(u.coeficiente) + ")");
+    const std::string base = gDBPrincipal().SQLTexto(Ancho(baseTexto, 4));
+    const std::string unidad = gDBPrincipal().SQLTexto(Ancho(u.unidad, 4));
+    s.push_back("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) + " AND IDUNIDAD_EQUIV = " + base +
+                " AND IDUNIDAD = " + unidad);
+    s.push_back(std::string("INSERT INTO S_TA_EQUIV ") + columnas + " VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," + base + "," +
+                unidad + "," + LiteralCoeficiente(u.coeficiente) + ")");
 }
 
 }  // namespace
@@ -172,12 +222,12 @@ void AgregaEquivalenciasCodigosBarra(std::vector<std::string>& s, const std::str
                                      const std::array<UnidadCoeficiente, 4>& unidades) {
     for (const auto& u : unidades)
         AgregaPar(s, codigo, base, u, "(IDARTICULO, IDUNIDAD_EQUIV, IDUNIDAD, COEFICIENTE)");
-    const std::string c = L(codigo);
-    const std::string b = L(Ancho(base, 4));
-    s.push_back("IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = '" + c + "' AND IDUNIDAD = '" + b +
-                "' AND IDUNIDAD_EQUIV = '" + b +
-                "' ) INSERT INTO S_TA_EQUIV (IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE) VALUES ('" + c + "','" +
-                b + "','" + b + "',1)");
+    const std::string c = gDBPrincipal().SQLTexto(codigo);
+    const std::string b = gDBPrincipal().SQLTexto(Ancho(base, 4));
+    s.push_back("IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + c + " AND IDUNIDAD = " + b +
+                " AND IDUNIDAD_EQUIV = " + b +
+                " ) INSERT INTO S_TA_EQUIV (IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE) VALUES (" + c + "," +
+                b + "," + b + ",1)");
 }
 
 // ---- Shared equivalences ----
@@ -189,24 +239,24 @@ bool PideEquivalenciasCompartidas(bool alta, bool modificacion, const std::strin
 }
 
 std::string ConsultaEquivalenciasCompartidas(const std::string& codigo, const std::string& unidadBase) {
-    const std::string c = L(Ancho(codigo, 25));
-    const std::string b = L(Ancho(unidadBase, 4));
-    return "SELECT IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE FROM S_TA_EQUIV WHERE (IDARTICULO <> '" + c +
-           "' AND IDUNIDAD='" + b + "' AND PARATODOS=1) OR (IDARTICULO <> '" + c + "' AND IDUNIDAD_EQUIV='" + b +
-           "' AND PARATODOS=1) GROUP BY IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE";
+    const std::string c = gDBPrincipal().SQLTexto(Ancho(codigo, 25));
+    const std::string b = gDBPrincipal().SQLTexto(Ancho(unidadBase, 4));
+    return "SELECT IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE FROM S_TA_EQUIV WHERE (IDARTICULO <> " + c +
+           " AND IDUNIDAD=" + b + " AND PARATODOS=1) OR (IDARTICULO <> " + c + " AND IDUNIDAD_EQUIV=" + b +
+           " AND PARATODOS=1) GROUP BY IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE";
 }
 
 void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::string& codigo,
                                     const std::vector<EquivalenciaCompartida>& filas) {
     const auto& db = database::gDBPrincipal();
     for (const auto& f : filas) {
-        s.push_back("delete s_ta_equiv where idarticulo = '" + L(codigo) +
-                    "' and idunidad = " + db.SQLValue(f.unidad, "'").AsText() +
-                    " and IDUNIDAD_EQUIV = " + db.SQLValue(f.equivalente, "'").AsText());
+        s.push_back("delete s_ta_equiv where idarticulo = " + gDBPrincipal().SQLTexto(codigo) +
+                    " and idunidad = " + db.SQLTexto(f.unidad) +
+                    " and IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente));
         AgregaCampoValor("IdArticulo", codigo, kTexto, true);
         AgregaCampoValor("IdUnidad", f.unidad.AsText(), kTexto, false);
         AgregaCampoValor("IDUNIDAD_EQUIV", f.equivalente.AsText(), kTexto, false);
-        AgregaCampoValor("Coeficiente", db.SQLValue(f.coeficiente, "@").AsText(), kImporte, false);
+        AgregaCampoValor("Coeficiente", db.SQLImporte(f.coeficiente), kImporte, false);
         AgregaCampoValor("PARATODOS", "1", kTexto, false);
         std::string sinCondicion;
         session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "S_TA_EQUIV", false, sinCondicion, false);
@@ -218,27 +268,27 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
 void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo,
                           const std::vector<LineaInsumo>& insumos, const std::vector<LineaTarea>& tareas,
                           bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo) {
-    const std::string c = L(codigo);
-    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = '" + c + "'");
+    const std::string c = gDBPrincipal().SQLTexto(codigo);
+    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c);
     for (const LineaInsumo& i : insumos) {
-        if (i.codigo.empty() || Importe(i.cantidad) <= ado::Currency()) continue;
+        if (i.codigo.empty() || gUtilGeneral().ConvierteMoneda(i.cantidad) <= ado::Currency()) continue;
         const std::string unidad = Ancho(Trim(i.unidad), 4);
         const std::string componente =
             i.codigo == "*" ? Ancho(Trim(i.codigo) + Trim(i.descripcion), 25) : Ancho(Trim(i.codigo), 25);
-        s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD,CLASEPR) VALUES ('" +
-                    c + "','" + L(unidad) + "','" + L(componente) + "'," + Numero(Trim(i.cantidad)) + "," +
-                    Numero(Trim(i.clase)) + ")");
+        s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD,CLASEPR) VALUES (" +
+                    c + "," + gDBPrincipal().SQLTexto(unidad) + "," + gDBPrincipal().SQLTexto(componente) + "," + gDBPrincipal().SQLImporte(Trim(i.cantidad)) + "," +
+                    gDBPrincipal().SQLImporte(Trim(i.clase)) + ")");
     }
-    s.push_back("DELETE FROM v_mA_insumostareas WHERE IDARTICULO = '" + c + "'");
+    s.push_back("DELETE FROM v_mA_insumostareas WHERE IDARTICULO = " + c);
     for (const LineaTarea& t : tareas) {
         if (t.codigo.empty()) continue;
-        s.push_back("INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO,IDTAREA,DESCRIPCION,MINUTOS,SEGUNDOS) VALUES ('" + c +
-                    "','" + L(Ancho(Trim(t.codigo), 4)) + "','" + L(Trim(t.descripcion)) + "'," +
-                    Numero(Trim(t.minutos)) + "," + Numero(Trim(t.segundos)) + ")");
+        s.push_back("INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO,IDTAREA,DESCRIPCION,MINUTOS,SEGUNDOS) VALUES (" + c +
+                    "," + gDBPrincipal().SQLTexto(Ancho(Trim(t.codigo), 4)) + "," + gDBPrincipal().SQLTexto(Trim(t.descripcion)) + "," +
+                    gDBPrincipal().SQLImporte(Trim(t.minutos)) + "," + gDBPrincipal().SQLImporte(Trim(t.segundos)) + ")");
     }
     if (modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
-        s.push_back("update Drelkamor set Costo = " + Numero(costoNuevo.ToString()) + " where idarticulo = '" + c +
-                    "' and Costo = 0");
+        s.push_back("update Drelkamor set Costo = " + gDBPrincipal().SQLImporte(costoNuevo.ToString()) + " where idarticulo = " + c +
+                    " and Costo = 0");
 }
 
 // ---- New article in every sale list ----
@@ -274,38 +324,37 @@ void AgregaArticuloEnListasVenta(std::vector<std::string>& s, const std::vector<
 // ---- Statements of their own ----
 
 std::string SentenciaMarcaTrigger(const std::string& codigo, const std::string& usuario) {
-    return "UPDATE Quendaril SET DESDETRIGGER=0, usuario = " + Texto(usuario) + " WHERE IDARTICULO = '" + L(codigo) +
-           "'";
+    return "UPDATE Quendaril SET DESDETRIGGER=0, usuario = " + gDBPrincipal().SQLTexto(usuario) + " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
 std::array<std::string, 4> SentenciasBaja(const std::string& codigo) {
-    const std::string c = L(codigo);
-    return {"Delete S_TA_EQUIV  WHERE IDARTICULO = '" + c + "'", "Delete Tormiral  WHERE IDARTICULO = '" + c + "'",
-            "Delete Tormiral_BORRADOR WHERE IDARTICULO = '" + c + "'", "Delete Quendaril WHERE IDARTICULO = '" + c + "'"};
+    const std::string c = gDBPrincipal().SQLTexto(codigo);
+    return {"Delete S_TA_EQUIV  WHERE IDARTICULO = " + c, "Delete Tormiral  WHERE IDARTICULO = " + c,
+            "Delete Tormiral_BORRADOR WHERE IDARTICULO = " + c, "Delete Quendaril WHERE IDARTICULO = " + c};
 }
 
 std::string SentenciaFamiliaNueva(const std::string& familia) {
-    const std::string f = Texto(Trim(familia));
+    const std::string f = gDBPrincipal().SQLTexto(Trim(familia));
     return "INSERT INTO V_TA_FAMILIAS (IDFAMILIA,DESCRIPCION) VALUES (" + f + "," + f + ")";
 }
 
 std::string SentenciaCostoListasVenta(const std::string& codigo, const std::string& costo) {
-    return "UPDATE Tormiral SET DESDETRIGGER = 1, COSTO = " + Numero(costo) + " WHERE IDARTICULO = '" + L(codigo) +
-           "' AND TIPOLISTA = 'V'";
+    return "UPDATE Tormiral SET DESDETRIGGER = 1, COSTO = " + gDBPrincipal().SQLImporte(costo) + " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) +
+           " AND TIPOLISTA = 'V'";
 }
 
 std::string SentenciaBorraDocumentos(const std::string& codigo) {
-    return "DELETE Quendaril_REL WHERE IDARTICULO = '" + L(codigo) + "'";
+    return "DELETE Quendaril_REL WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
 std::string SentenciaDocumento(const std::string& codigo, const std::string& ruta, const std::string& observaciones) {
-    return "INSERT INTO Quendaril_REL (IDARTICULO,RUTA_ARCHIVO,OBSERVACIONES) VALUES ('" + L(codigo) + "','" +
-           L(Trim(ruta)) + "','" + L(Trim(observaciones)) + "')";
+    return "INSERT INTO Quendaril_REL (IDARTICULO,RUTA_ARCHIVO,OBSERVACIONES) VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," +
+           gDBPrincipal().SQLTexto(Trim(ruta)) + "," + gDBPrincipal().SQLTexto(Trim(observaciones)) + ")";
 }
 
 std::string SentenciaImagenModificada(const std::string& codigo, const std::string& usuario) {
-    return "UPDATE Quendaril SET ModificoImagen='1',desdetrigger=1, usuario = " + Texto(usuario) +
-           " WHERE IDARTICULO='" + L(codigo) + "'";
+    return "UPDATE Quendaril SET ModificoImagen='1',desdetrigger=1, usuario = " + gDBPrincipal().SQLTexto(usuario) +
+           " WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(codigo);
 }
 
 }  // namespace items::ventana

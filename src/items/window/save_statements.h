@@ -67,6 +67,40 @@ std::string ClaveSexo(const std::string& entrada);
 void AgregaFilaArticulo(std::vector<std::string>& Sentencias, const ado::Recordset& Rs,
                         const EntradaFilaArticulo& e, std::string& ColumnaEnCurso);
 
+// ---- Window rules on the item row ----
+
+struct EntradaReglasFila {
+    bool usaTalle = false, pideMedidas = false, pesable = false, produccion = false;
+    std::string condicionMayor, condicionClase;  // the conditional price boxes as typed
+    std::string codigo;                          // the code field as typed
+    std::string codigoBarra, procedencia;        // the fields as typed
+    long digitosBalanza = 0;                     // width of a scale article's code
+};
+
+// The fields the window's rules change before the row is read, in order:
+// without sizes or measures the conditional prices go into Ancho and Espesor;
+// a weighed article without a bar code takes its code of digits, zero-filled
+// to the scale's width; the production box writes "PRODUCCION" into
+// Procedencia, and clears one that says so when it is not ticked.
+std::vector<CampoFila> ReglasDeLaFila(const EntradaReglasFila& e);
+
+// ---- Price-list rows of the lists tab ----
+
+// The update of a list row: the cost, the eight class prices and the currency
+// code, for the article (25 characters), list type ("C" or "V") and list.
+std::string SentenciaActualizaListaPrecios(const std::string& Codigo, const std::string& Tipo,
+                                           const std::string& Lista, const ado::Currency& Costo,
+                                           const std::array<ado::Currency, 8>& Precios, const std::string& Moneda);
+// The row of a supplier's list that names the supplier's article code.
+std::string ConsultaFilaListaProveedor(const std::string& Proveedor, const std::string& Tipo,
+                                       const std::string& Lista, const std::string& Codigo);
+// The article's row of a list, to delete it when the list is unticked.
+std::string ConsultaFilaListaABorrar(const std::string& Codigo, const std::string& Tipo, const std::string& Lista);
+// The article's row of a list, to update it or add it.
+std::string ConsultaFilaLista(const std::string& Codigo, const std::string& Lista, const std::string& Tipo);
+// Any row of the list, whose IVA flag and currency a new row takes.
+std::string ConsultaOtraFilaLista(const std::string& Lista, const std::string& Tipo);
+
 // ---- Categories ----
 
 // The delete of the article's category rows and one insert per non-blank

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/suite/util_general.h"
 #include "platform/util/launch_keys.h"
 #include "platform/util/text.h"
 #include "session/value_helpers.h"
@@ -65,11 +66,7 @@ int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separado
 }
 
 std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho) {
-    const std::string t = platform::text::Trim(codigo);
-    if (!rellenar || ancho <= 0 || t.empty() || static_cast<long>(t.size()) >= ancho) return codigo;
-    for (char c : t)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return codigo;
-    return std::string(static_cast<size_t>(ancho) - t.size(), '0') + t;
+    return rellenar ? platform::suite::UtilGeneral::RellenaConCeros(codigo, ancho) : codigo;
 }
 
 EstadoBarra BarraSegunDetalle(bool detalle, bool modificaPrecios) {

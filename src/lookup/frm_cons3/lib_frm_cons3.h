@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lookup/dialog_values.h"
 #include "lookup/lookup_engine.h"
 #include "platform/ado/ado.h"
 
@@ -28,7 +29,9 @@ class FlexGrid;
 
 namespace lookup {
 
-class Lib_FrmCons3 : public QDialog {
+// sql, CampoDevuelto, ValorDevuelto, Valores and the other values the engine
+// sets and reads: ValoresDialogoConsulta, shared with the tree dialog.
+class Lib_FrmCons3 : public QDialog, public ValoresDialogoConsulta {
 public:
     explicit Lib_FrmCons3(QWidget* parent = nullptr);
     ~Lib_FrmCons3() override;
@@ -36,18 +39,6 @@ public:
     // ---- Public values ----
     ado::Value StkNivel1, StkNivel2, StkNivel3, StkNivel4;  // Windows colour numbers (number or text)
     std::string MuestraStock;                                // "SI": stock colours on article rows
-    std::string sql;
-    std::string CampoDevuelto;
-    RefColeccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    std::string gConnString;
-    std::string ValorDevuelto;
-    std::string FiltroInicial;
-    std::string CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    RefColeccion Valores;
-    RefColeccion Cantidades;
-    bool UsaCantidades = false;
     std::string ValoresDefault;  // "|v1|v2|": rows to start ticked; "@10" widens columns
     bool CfgUsaConsultaLIKE = false;
     bool GrabarCfg = false;

@@ -123,9 +123,9 @@ bool Lib_FrmCons3::Form_KeyDown(int KeyCode, int /*Shift*/) {
     auto& db = database::gDBPrincipal();
     db.EjecutaConsultaSQL(
         "INSERT INTO V_MV_FALTANTES (FechaHora,IdArticulo,Descripcion,Usuario) values(" +
-        db.SQLValue(ado::Value(ado::DateTime::Now())).ToString() + "," +
-        db.SQLValue(ado::Value(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25))).ToString() + "," +
-        db.SQLValue(ado::Value(descripcion)).ToString() + "," + db.SQLValue(ado::Value(db.gUsuario)).ToString() + ")");
+        db.SQLTexto(ado::DateTime::Now()) + "," +
+        db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)) + "," +
+        db.SQLTexto(descripcion) + "," + db.SQLTexto(db.gUsuario) + ")");
     return true;
 }
 

@@ -56,7 +56,7 @@ void ArmaBusquedaF5(EstadoBusqueda& e, const std::string& campo, std::string& te
         patron = texto + "%";
     }
     const std::string condicion =
-        prefijo + campo + " like " + database::gDBPrincipal().SQLValue(ado::Value(patron)).ToString() + " ";
+        prefijo + campo + " like " + database::gDBPrincipal().SQLTexto(patron) + " ";
     e.sql = e.SentenciaBase + conector + condicion + e.ClausulaFinal;
     e.SentenciaBase = e.sql;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lookup/lookup_engine.h"
+#include "lookup/dialog_values.h"
 
 class QComboBox;
 class QFrame;
@@ -23,24 +23,11 @@ class QTreeWidgetItem;
 
 namespace lookup {
 
-class Lib_FrmCons3Tree : public QDialog {
+// The public values are the list dialog's (ValoresDialogoConsulta).
+class Lib_FrmCons3Tree : public QDialog, public ValoresDialogoConsulta {
 public:
     explicit Lib_FrmCons3Tree(QWidget* parent = nullptr);
     ~Lib_FrmCons3Tree() override;
-
-    // ---- Public values (as the list dialog's) ----
-    std::string sql;
-    std::string CampoDevuelto;
-    RefColeccion CmpsDevueltos;
-    bool CheckBoxes = false;
-    std::string gConnString;
-    std::string ValorDevuelto;
-    std::string FiltroInicial;
-    std::string CampoBusqueda;
-    bool OrdenarPorLwv = false;
-    RefColeccion Valores;
-    RefColeccion Cantidades;
-    bool UsaCantidades = false;
 
     // ---- Controls ----
     QWidget* picFields;

@@ -16,10 +16,6 @@ namespace {
 
 using platform::text::IContains;
 
-std::string Texto(ado::Recordset& rs, long i) {
-    return platform::suite::gUtilGeneral().ValorNoNulo(rs.GetFields()[i]).AsText();
-}
-
 vb::ErrorHandler Manejador(const char* rutina) {
     return [rutina](const vb::ErrObject& e) { return session::RegistraError(e, 18, rutina); };
 }
@@ -101,7 +97,7 @@ void Lib_FrmCons3Tree::ArmarTreeVFamilias() {
             [&] {
                 for (; !rs.Eof(); rs.MoveNext()) {
                     const ado::Value rel = rs.GetFields()[2].GetValue();
-                    filas.push_back({Texto(rs, 0), Texto(rs, 1), rel.IsNull(), rel.IsNull() ? "" : rel.AsText()});
+                    filas.push_back({database::TextoNoNulo(rs.GetFields()[0]), database::TextoNoNulo(rs.GetFields()[1]), rel.IsNull(), rel.IsNull() ? "" : rel.AsText()});
                 }
             },
             h);
@@ -127,7 +123,7 @@ void Lib_FrmCons3Tree::ArmarTreeVAutomatico() {
         std::vector<std::pair<std::string, std::string>> filas;
         vb::RunStep(
             [&] {
-                for (; !rs.Eof(); rs.MoveNext()) filas.emplace_back(Texto(rs, 0), Texto(rs, 1));
+                for (; !rs.Eof(); rs.MoveNext()) filas.emplace_back(database::TextoNoNulo(rs.GetFields()[0]), database::TextoNoNulo(rs.GetFields()[1]));
             },
             h);
         rs.Close();

@@ -119,7 +119,33 @@ std::string UtilGeneral::LargoFijo(const std::string& texto, int largo) const {
     return texto + std::string(n - cs.size(), ' ');
 }
 
-ado::Currency UtilGeneral::ConvierteMoneda(std::string& texto) const {
+std::string UtilGeneral::RellenaConCeros(const std::string& codigo, long ancho) {
+    const std::string t = platform::text::Trim(codigo);
+    if (ancho <= 0 || t.empty() || static_cast<long>(t.size()) >= ancho) return codigo;
+    for (char c : t)
+        if (c < '0' || c > '9') return codigo;
+    return std::string(static_cast<size_t>(ancho) - t.size(), '0') + t;
+}
+
+bool UtilGeneral::EsNumero(const std::string& texto, bool SeparadorUnico, bool BlancosAlrededor) {
+    const std::string t = BlancosAlrededor ? platform::text::Trim(texto) : texto;
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    bool digito = false, separador = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digito = true;
+        } else if (c == '.' || c == ',') {
+            if (SeparadorUnico && separador) return false;
+            separador = true;
+        } else {
+            return false;
+        }
+    }
+    return digito;
+}
+
+ado::Currency UtilGeneral::ConvierteMoneda(const std::string& texto) const {
     // A text that is not a number gives 0.
     if (auto c = ado::Currency::Parse(NumeroNormalizado(texto))) return *c;
     return {};

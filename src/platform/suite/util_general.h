@@ -44,7 +44,7 @@ public:
     // appears once is the decimal point, one that appears several times separates
     // thousands ("1.234,5", "1,234.5" and "1234,5" are all 1234.5). Four decimals,
     // more round half to even. Not a number gives 0. `texto` is not changed.
-    ado::Currency ConvierteMoneda(std::string& texto) const;
+    ado::Currency ConvierteMoneda(const std::string& texto) const;
     // The value, a Null or Empty giving ""; never an error (a field that cannot
     // be read, at BOF/EOF for instance, gives "" too).
     ado::Value ValorNoNulo(const ado::Value& v) const;
@@ -64,6 +64,15 @@ public:
     // other code is filled with blanks on the right; blanks around the code do
     // not count, and a code longer than the width comes back trimmed but whole.
     std::string AnchoFijo(const std::string& texto, int ancho = 4) const;
+    // The code filled with zeros on the left to `ancho` characters when its
+    // trimmed text is digits only and shorter than that; any other code comes
+    // back as it was given.
+    static std::string RellenaConCeros(const std::string& codigo, long ancho);
+    // True when the text reads as a number: an optional leading sign, at least
+    // one digit, and "." or "," signs (decimal point or thousands). With
+    // `SeparadorUnico` at most one such sign; with `BlancosAlrededor` blanks
+    // around the number are allowed, otherwise a blank makes it no number.
+    static bool EsNumero(const std::string& texto, bool SeparadorUnico, bool BlancosAlrededor = true);
     // Shows the error to the operator (Abort/Retry/Ignore with the critical icon
     // unless `botones` says otherwise) and appends a line to the error log (the
     // file of ArchivoLogErrores, else BVERR.LOG in the data folder). Answer 4

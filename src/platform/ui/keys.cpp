@@ -47,13 +47,15 @@ int KeyCodeOf(const QKeyEvent& e) {
     return KeyCodeFromQt(e.key(), e.modifiers().testFlag(Qt::KeypadModifier));
 }
 
-int ShiftOf(const QKeyEvent& e) {
+int ShiftOf(Qt::KeyboardModifiers m) {
     int s = 0;
-    if (e.modifiers() & Qt::ShiftModifier) s |= 1;
-    if (e.modifiers() & Qt::ControlModifier) s |= 2;
-    if (e.modifiers() & Qt::AltModifier) s |= 4;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
     return s;
 }
+
+int ShiftOf(const QKeyEvent& e) { return ShiftOf(e.modifiers()); }
 
 int KeyAsciiOf(const QKeyEvent& e) {
     switch (e.key()) {

@@ -3,6 +3,8 @@
 // the key characters of key-press handlers.
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QKeyEvent;
 
 namespace platform::ui {
@@ -21,6 +23,7 @@ int KeyCodeOf(const QKeyEvent& event);
 
 // The shift state of a key event as key handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftOf(const QKeyEvent& event);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
 
 // The key character of a key press: Enter 13, Esc 27, Backspace 8, else the
 // first character of the text typed (0 when it is none or not ASCII).

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/window/save_statements.h"
@@ -237,6 +239,82 @@ TEST_P(Sentencias, NewArticleInEverySaleList) {
                               "','0123',1000.5,1500,1600.25,0,0,1,2,3,4,'   7','2001','YERBA D''ALESSIO 1KG','   3',"
                               "'   1','UN  ',0,45.5,5,0,0,0,0,0,0,1.5,'V')";
     EXPECT_THAT(s, ElementsAre(cols + "'   1','LISTA MAYORISTA'," + resto, "", cols + "'   2',''," + resto, ""));
+}
+
+TEST_P(Sentencias, PriceListRowsOfTheListsTab) {
+    std::array<ado::Currency, 8> precios;
+    for (size_t n = 0; n < precios.size(); ++n) precios[n] = ado::Currency::FromRaw(static_cast<long long>(n) * 15000);
+    EXPECT_EQ(SentenciaActualizaListaPrecios(kA, "C", "0002", ado::Currency::FromRaw(1234567), precios, "   1"),
+              "update @admin_Tormiral set Precio1 = 0, Precio2 = 1.5, Precio3 = 3, Precio4 = 4.5, Precio5 = 6, "
+              "Precio6 = 7.5, Precio7 = 9, Precio8 = 10.5, Costo = 123.4567, IdMoneda = '   1' where idarticulo = '" +
+                  kA + "' and TipoLista= 'C' and idlista= '0002'");
+    // Every text of a row query is one escaped literal, whatever it holds.
+    const struct {
+        std::string sql, esperado;
+    } casos[] = {
+        {ConsultaFilaListaProveedor("PRV-7", "C", "0002", kA),
+         "select TOP 1 * from Tormiral where idarticuloPROVEEDOR = '" + K("PRV-7") +
+             "' and tipolista = 'C' and IdLista = '0002' and IDARTICULO = '" + kA + "'"},
+        {ConsultaFilaListaProveedor("D'ARC", "C", "0002", kA),
+         "select TOP 1 * from Tormiral where idarticuloPROVEEDOR = '" + Dbl(K("D'ARC")) +
+             "' and tipolista = 'C' and IdLista = '0002' and IDARTICULO = '" + kA + "'"},
+        {ConsultaFilaListaABorrar(k42, "V", "0001"),
+         "select TOP 1 * from Tormiral where idarticulo = '" + k42 + "' and tipolista = 'V' and IdLista = '0001'"},
+        {ConsultaFilaLista(k42, "0001", "V"),
+         "Select TOP 1 * from Tormiral where idarticulo= '" + k42 + "' and IdLista= '0001' and tipolista= 'V'"},
+        {ConsultaFilaLista("O'HARA", "0'1", "V"),
+         "Select TOP 1 * from Tormiral where idarticulo= 'O''HARA' and IdLista= '0''1' and tipolista= 'V'"},
+        {ConsultaOtraFilaLista("0001", "V"), "select top 1 *  from Tormiral where IdLista= '0001' and tipolista= 'V'"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.sql, c.esperado);
+}
+
+TEST_P(Sentencias, WindowRulesOnTheItemRow) {
+    using Campos = std::vector<std::pair<std::string, std::string>>;
+    auto reglas = [](const EntradaReglasFila& e) {
+        Campos r;
+        for (const CampoFila& c : ReglasDeLaFila(e)) r.emplace_back(c.columna, c.texto);
+        return r;
+    };
+    EntradaReglasFila base;
+    base.condicionMayor = " 12 ";
+    base.condicionClase = "3 ";
+    base.codigo = "4711";
+    base.digitosBalanza = 6;
+    const Campos condicionales = {{"Ancho", "12"}, {"Espesor", "3"}};
+
+    const struct {
+        const char* caso;
+        bool usaTalle, pideMedidas, pesable, produccion;
+        std::string codigo, codigoBarra, procedencia;
+        Campos esperado;
+    } casos[] = {
+        {"plain article: the conditional prices", false, false, false, false, "4711", "", "", condicionales},
+        {"sizes keep Ancho and Espesor", true, false, false, false, "4711", "", "", {}},
+        {"measures keep them too", false, true, false, false, "4711", "", "", {}},
+        {"weighed, no bar code: zero-filled code", true, false, true, false, "4711", "  ", "", {{"CodigoBarra", "004711"}}},
+        {"weighed, code as wide as the scale's", true, false, true, false, "123456", "", "", {{"CodigoBarra", "123456"}}},
+        {"weighed with a bar code", true, false, true, false, "4711", "779", "", {}},
+        {"weighed, code not of digits", true, false, true, false, "A47", "", "", {}},
+        {"production ticked", true, false, false, true, "4711", "", "IMPORTADO", {{"Procedencia", "PRODUCCION"}}},
+        {"production unticked clears it", true, false, false, false, "4711", "", " produccion ", {{"Procedencia", ""}}},
+        {"another origin stays", true, false, false, false, "4711", "", "IMPORTADO", {}},
+    };
+    for (const auto& c : casos) {
+        EntradaReglasFila e = base;
+        e.usaTalle = c.usaTalle;
+        e.pideMedidas = c.pideMedidas;
+        e.pesable = c.pesable;
+        e.produccion = c.produccion;
+        e.codigo = c.codigo;
+        e.codigoBarra = c.codigoBarra;
+        e.procedencia = c.procedencia;
+        EXPECT_EQ(reglas(e), c.esperado) << c.caso;
+    }
+    // All three at once, in the save's order.
+    EntradaReglasFila todo = base;
+    todo.pesable = todo.produccion = true;
+    EXPECT_EQ(reglas(todo), (Campos{{"Ancho", "12"}, {"Espesor", "3"}, {"CodigoBarra", "004711"}, {"Procedencia", "PRODUCCION"}}));
 }
 
 TEST_P(Sentencias, StatementsOfTheirOwn) {

@@ -99,6 +99,41 @@ TEST(UtilGeneral, ValorNoNuloNeverFails) {
     EXPECT_EQ(u.ValorNoNulo(rs("Algo")), ado::Value(""));
 }
 
+TEST(UtilGeneral, ZeroFilledCodes) {
+    const struct {
+        const char* codigo;
+        long ancho;
+        const char* esperado;
+    } casos[] = {
+        {"4711", 6, "004711"}, {" 4711 ", 6, "004711"},  // blanks around do not count
+        {"123456", 6, "123456"}, {"1234567", 6, "1234567"}, {"A12", 6, "A12"}, {" A12 ", 6, " A12 "},
+        {"12.5", 6, "12.5"},   {"-12", 6, "-12"},         {"4711", 0, "4711"},  {"4711", -3, "4711"},
+        {"", 6, ""},           {"   ", 6, "   "},
+    };
+    for (const auto& c : casos) EXPECT_EQ(UtilGeneral::RellenaConCeros(c.codigo, c.ancho), c.esperado) << c.codigo;
+}
+
+TEST(UtilGeneral, NumberTestsByTheirRules) {
+    // texto, with one sign at most (blanks allowed), several signs (blanks
+    // allowed), several signs and no blanks.
+    const struct {
+        const char* texto;
+        bool unico, varios, sinBlancos;
+    } casos[] = {
+        {"12", true, true, true},          {"-12", true, true, true},        {"+1,5", true, true, true},
+        {"1.234,50", false, true, true},   {"1,234.50", false, true, true},  {" 12 ", true, true, false},
+        {"", false, false, false},         {"   ", false, false, false},     {"-", false, false, false},
+        {".", false, false, false},        {"1-2", false, false, false},     {"12a", false, false, false},
+        {"1 2", false, false, false},      {"--1", false, false, false},     {"1e5", false, false, false},
+        {",5", true, true, true},          {"5.", true, true, true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(UtilGeneral::EsNumero(c.texto, true), c.unico) << c.texto;
+        EXPECT_EQ(UtilGeneral::EsNumero(c.texto, false), c.varios) << c.texto;
+        EXPECT_EQ(UtilGeneral::EsNumero(c.texto, false, false), c.sinBlancos) << c.texto;
+    }
+}
+
 TEST(UtilGeneral, WordsCharactersAndReplacing) {
     UtilGeneral u;
     long n = -1;

@@ -40,6 +40,25 @@ TEST(Keys, QtKeysToKeyCodes) {
     EXPECT_EQ(KeyCodeOf(suprimir), 46);
 }
 
+TEST(Keys, ShiftStateOfModifiersAndOfAnEvent) {
+    const struct {
+        Qt::KeyboardModifiers m;
+        int shift;
+    } cases[] = {
+        {Qt::NoModifier, 0},
+        {Qt::ShiftModifier, 1},
+        {Qt::ControlModifier, 2},
+        {Qt::AltModifier, 4},
+        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
+        {Qt::KeypadModifier | Qt::MetaModifier, 0},  // neither counts
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShiftOf(c.m), c.shift) << c.m;
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_A, c.m);
+        EXPECT_EQ(ShiftOf(k), c.shift) << c.m;
+    }
+}
+
 TEST(Twips, FifteenToAPixel) {
     EXPECT_EQ(kTwipsPorPixel, 15);
     EXPECT_DOUBLE_EQ(PixelsToTwips(19), 285);
