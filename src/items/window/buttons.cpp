@@ -222,7 +222,7 @@ void FrmMA_Articulos::ChkLimpiar_Click() {
                                                ChkLimpiar->isChecked() ? "1" : "0");
 }
 
-// The production and percentage boxes are in components.cpp.
+// The production and percentage boxes are in items/components/components_tab.cpp.
 
 // The currency combo's handlers are in currency.cpp.
 

@@ -3,7 +3,7 @@
 // save reads the rows back; a value is not checked until the database stores it.
 #include "controls/commandbar/util_briv.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"

@@ -110,7 +110,7 @@ public:
     void BusquedaCodigo1_LostFocus();
     void BusquedaCodigo1_CodigoSeleccionado();
 
-    // ---- In-place grid editing and the custom-fields grid (grid_edit.cpp, custom_fields.cpp). ----
+    // ---- In-place grid editing and the custom-fields grid (items/components/grid_edit.cpp, custom_fields.cpp). ----
     // The components and tasks grids laid out empty; the editor over a grid's
     // cell opened, bound to its column, closed by the navigation keys; row keys.
     void InicializaGrids();
@@ -138,15 +138,15 @@ public:
     void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
     void ConectaPersonalizados();     // the custom-fields grid's and editor's events
 
-    // ---- Components, tasks, categories, related documents and the remaining load steps (components.cpp, record_load.cpp, buttons.cpp). ----
-    // Cost and percentage totals of the components and tasks grids (components.cpp).
+    // ---- Components, tasks, categories, related documents and the remaining load steps (items/components/components_tab.cpp, related_documents.cpp; record_load.cpp, buttons.cpp). ----
+    // Cost and percentage totals of the components and tasks grids (items/components/components_tab.cpp).
     void CalculaCostoConInsumos();
     void SumaPorcentajeInsumos();
     // The grids' own handlers; the editors' KeyDown validates the cell first.
     void ConectaGrillasInsumos();
     void TxtEdit2_KeyDown(int& KeyCode, int Shift);
     void txtEdit3_KeyDown(int& KeyCode, int Shift);
-    // The item's related documents into ListView1 (related_documents.cpp).
+    // The item's related documents into ListView1 (items/components/related_documents.cpp).
     void CargarComprobantesRelacionados();
     // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
     void TxtCoeficiente_GotFocus(int Index);

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"

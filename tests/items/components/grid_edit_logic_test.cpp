@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 
 namespace {
 

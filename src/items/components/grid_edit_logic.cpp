@@ -1,4 +1,4 @@
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 
 #include <cmath>
 
