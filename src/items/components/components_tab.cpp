@@ -1,28 +1,33 @@
-// Components (bill of materials) and tasks of the standard item window: the
-// production flag, the percentage mode, the cost and percentage totals, and
-// the event handlers of the components grid MSFlexGrid2 (editor TxtEdit2) and
-// the tasks grid MSFlexGrid4 (editor txtEdit3), which hand their work to the
-// generic in-place editing routines.
+// The components tab's totals and boxes: the percentage total, the component
+// cost (the standard form writes it into the cost field, the retail form into
+// the supplier-list price field through "Aplicar"), the production flag, the
+// percentage mode and the automatic-cost box, and the tab's reset.
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
+#include <QPushButton>
 
-#include "controls/commandbar/util_briv.h"
-#include "items/window/frm_ma_articulos.h"
+#include <functional>
+
+#include "items/components/pestana_insumos.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+#include "platform/vb/resume.h"
 #include "session/formatting.h"
 
-namespace items::ventana {
+namespace items::componentes {
 
 using platform::text::Trim;
 using platform::ui::FlexGrid;
+using items::PonTextoControl;
+using items::TextoControl;
 
 namespace {
 
-// The sum of one column over the data rows, each cell read as an amount.
+// The sum of one column over the data rows, each cell read as an amount; a
+// column the grid does not have adds nothing.
 ado::Currency SumaColumna(const FlexGrid& grilla, int columna) {
     auto& ug = platform::suite::gUtilGeneral();
     ado::Currency suma;
@@ -34,18 +39,19 @@ ado::Currency SumaColumna(const FlexGrid& grilla, int columna) {
     return suma;
 }
 
-// The grid's handlers around a visible editor: its text into the current
-// cell, and the editor hidden.
-void GuardaEditor(FlexGrid& grilla, QLineEdit& editor) {
-    if (editor.isHidden()) return;
-    grilla.SetText(editor.text().toStdString());
-    editor.hide();
+ado::Currency Importe(std::string texto) { return platform::suite::gUtilGeneral().ConvierteMoneda(texto); }
+
+// A display field (the user never types into it): its length limit must not cut the amount.
+void PonImporte(QWidget* campo, const std::string& texto) {
+    if (auto* e = qobject_cast<QLineEdit*>(campo); e && e->maxLength() < static_cast<int>(texto.size()))
+        e->setMaxLength(static_cast<int>(texto.size()));
+    PonTextoControl(campo, texto);
 }
 
 }  // namespace
 
-void FrmMA_Articulos::VerSiProduccion() {
-    QWidget* campo = Campo("Procedencia");
+void PestanaInsumos::VerSiProduccion() {
+    QWidget* campo = ventana_.CampoEnlazado("Procedencia");
     if (!campo) return;
     if (ChkProduccion->isChecked()) {
         PonTextoControl(campo, "PRODUCCION");
@@ -56,129 +62,94 @@ void FrmMA_Articulos::VerSiProduccion() {
     }
 }
 
-void FrmMA_Articulos::ChkInsumosPorPorcentaje_Click() {
+void PestanaInsumos::ChkInsumosPorPorcentaje_Click() {
     const bool porPorcentaje = ChkInsumosPorPorcentaje->isChecked();
     lblAcumPorcentaje->setVisible(porPorcentaje);
-    if (porPorcentaje) SumaPorcentajeInsumos();
     InicializaGrids();
+    // Taken after the grids are emptied: the label shows what the grid holds.
+    if (porPorcentaje) SumaPorcentajeInsumos();
 }
 
-void FrmMA_Articulos::SumaPorcentajeInsumos() {
+void PestanaInsumos::chkCosto_Click() {
+    const bool marcado = chkCosto->isChecked();
+    LblCostoTitulo->setVisible(marcado);
+    lblCosto->setVisible(marcado);
+    // Ticking it never applies a cost: the retail form only refreshes its labels.
+    if (marcado) CalculaCostoConInsumos(false);
+}
+
+void PestanaInsumos::CmdAplicarCostosInsumos_Click() { CalculaCostoConInsumos(true); }
+
+void PestanaInsumos::SumaPorcentajeInsumos() {
     if (!ChkInsumosPorPorcentaje->isChecked()) return;
     const ado::Currency suma = SumaColumna(*MSFlexGrid2, 3);
     lblAcumPorcentaje->setText(QString::fromStdString(suma.ToString(SeparadorDecimal()[0]) + " %"));
     lblAcumPorcentaje->setVisible(true);
 }
 
-void FrmMA_Articulos::CalculaCostoConInsumos() {
-    ado::Currency total;
-    if (!ChkInsumosPorPorcentaje->isChecked()) total += SumaColumna(*MSFlexGrid2, 5);
-    total += SumaColumna(*MSFlexGrid4, 4);
-    const std::string texto = session::FmtMoneda(total, static_cast<int>(CantidadDecimales), false);
-    lblCosto->setText(QString::fromStdString(texto));
-    if (QWidget* c = Campo("COSTOINSUMOS")) {
-        // A display field (the user never types into it): its length limit
-        // must not cut the amount.
-        if (auto* e = qobject_cast<QLineEdit*>(c); e && e->maxLength() < static_cast<int>(texto.size()))
-            e->setMaxLength(static_cast<int>(texto.size()));
-        PonTextoControl(c, texto);
-    }
-    if (chkCosto->isChecked())
-        if (QWidget* c = Campo("COSTO")) PonTextoControl(c, lblCosto->text().toStdString());
-}
-
-// ---- Grid handlers ----
-
-void FrmMA_Articulos::ConectaGrillasInsumos() {
-    struct Par {
-        FlexGrid* grilla;
-        QLineEdit* editor;
+void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
+    // The retail form goes on past a failing step; the standard one hands the
+    // failure to its caller.
+    auto paso = [this](const std::function<void()>& f) {
+        if (EsRetail()) vb::ResumeNext(f);
+        else f();
     };
-    for (const Par p : {Par{MSFlexGrid2, TxtEdit2}, Par{MSFlexGrid4, txtEdit3}}) {
-        FlexGrid* g = p.grilla;
-        QLineEdit* e = p.editor;
-        if (!g || !e) continue;
-        // Click, EnterCell, GotFocus and KeyDown bind the editor to the column.
-        auto enlaza = [this, g, e] {
-            CampoActual = e;
-            TextPropiedades(e, g->Col());
-        };
-        connect(g, &FlexGrid::Click, this, enlaza);
-        connect(g, &FlexGrid::GotFocus, this, [this, g, e, enlaza] {
-            enlaza();
-            GuardaEditor(*g, *e);
-        });
-        connect(g, &FlexGrid::LeaveCell, this, [this, g, e] {
-            UtilBriv1->SetConsultaEnabled(true);
-            GuardaEditor(*g, *e);
-        });
-        connect(g, &FlexGrid::EnterCell, this, [e, enlaza] {
-            if (e->isHidden()) {
-                // Emptied quietly: the emptying is no typing to copy into the new cell.
-                const QSignalBlocker quieto(e);
-                e->clear();
-            }
-            enlaza();
-        });
-        connect(g, &FlexGrid::KeyPress, this, [this, g, e](int& KeyAscii) {
-            MsflexGridEdt(g, e, KeyAscii);
-            KeyAscii = 0;  // the editor took the key
-        });
-        connect(g, &FlexGrid::DblClick, this, [this, g, e] { MsflexGridEdt(g, e, 32); });
-        connect(g, &FlexGrid::KeyDown, this, [this, g, enlaza](int& KeyCode, int Shift) {
-            Form_KeyDown(KeyCode, Shift);  // key preview
-            if (KeyCode == 0) return;
-            enlaza();
-            MsflexKey(g, KeyCode);
-        });
-        platform::ui::EventosEditor* ev = platform::ui::EventosDe(e);
-        connect(ev, &platform::ui::EventosEditor::GotFocus, this, [this, g, e] {
-            CampoActual = e;
-            TextPropiedades(e, g->Col());
-            UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
-        });
-        connect(ev, &platform::ui::EventosEditor::KeyDown, this, [this, g, e](int& KeyCode, int Shift) {
-            Form_KeyDown(KeyCode, Shift);  // key preview
-            if (KeyCode == 0) return;
-            if (g == MSFlexGrid2) TxtEdit2_KeyDown(KeyCode, Shift);
-            else txtEdit3_KeyDown(KeyCode, Shift);
-        });
+    ado::Currency total;
+    paso([&] {
+        if (!ChkInsumosPorPorcentaje->isChecked()) total += SumaColumna(*MSFlexGrid2, 5);
+    });
+    paso([&] { total += SumaColumna(*MSFlexGrid4, 4); });
+    std::string texto;
+    paso([&] {
+        texto = session::FmtMoneda(total, static_cast<int>(ventana_.DecimalesArticulo()), false);
+        lblCosto->setText(QString::fromStdString(texto));
+    });
+    paso([&] {
+        if (QWidget* c = ventana_.CampoEnlazado("COSTOINSUMOS")) PonImporte(c, texto);
+    });
+    if (!EsRetail()) {
+        if (chkCosto->isChecked())
+            if (QWidget* c = ventana_.CampoEnlazado("COSTO")) PonTextoControl(c, lblCosto->text().toStdString());
+        return;
     }
-    // What is typed into the tasks editor goes straight into the grid's
-    // current cell (not while the load hands a row's minutes to the check).
-    if (txtEdit3)
-        connect(txtEdit3, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (ActualizaGrillaTareas) MSFlexGrid4->SetText(t.toStdString());
-        });
+    paso([&] { LblCalculoInsumos->setText(QString::fromStdString("Calculo Insumos $ " + lblCosto->text().toStdString())); });
+    if (!chkCosto->isChecked() || !Pasar) return;
+    // A supplier-list class that names no price field has nothing to apply to.
+    QWidget* precio = ventana_.CampoEnlazado("PRECIO" + Trim(ventana_.ClaseListaProveedor()));
+    QWidget* costo = ventana_.CampoEnlazado("COSTO");
+    if (!precio || !costo) return;
+    // Compared as amounts: the field's text and the label's, each read in the
+    // station's form.
+    bool difiere = false;
+    paso([&] { difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()); });
+    paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
+    paso([&] {
+        costo->setEnabled(false);
+        precio->setEnabled(false);
+    });
+    if (!difiere) return;
+    paso([&] { ventana_.ValidaCampo(precio); });
+    paso([&] { ventana_.ValidaCampo(costo); });
 }
 
-// Escape drops the typed text without checking it (the check would write it
-// into the cell); the other navigation keys check the cell first.
-void FrmMA_Articulos::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (!EsTeclaNavegacion(KeyCode, true)) return;
-    // The key is handled here: it goes no further (not to the window again).
-    const int tecla = KeyCode;
-    KeyCode = 0;
-    if (tecla != 27) {
-        CampoValida(TxtEdit2);
-        if (HayError) return;
+void PestanaInsumos::Inicializa() {
+    InicializaGrids();
+    lblCosto->clear();
+    chkCosto->setChecked(false);
+    ChkInsumosPorPorcentaje->setChecked(false);
+    ChkProduccion->setChecked(false);
+    InsumosCargados = false;
+    if (EsRetail()) {
+        lblAcumPorcentaje->hide();
+        LblCalculoInsumos->setText("...");
     }
-    EditKeyCode(MSFlexGrid2, TxtEdit2, tecla, 0);
-    SumaPorcentajeInsumos();
 }
 
-void FrmMA_Articulos::txtEdit3_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (!EsTeclaNavegacion(KeyCode, true)) return;
-    // The key is handled here: it goes no further (not to the window again).
-    const int tecla = KeyCode;
-    KeyCode = 0;
-    if (tecla != 27) {
-        CampoValida(txtEdit3);
-        if (HayError) return;
-    }
-    EditKeyCode(MSFlexGrid4, txtEdit3, tecla, 0);
+void PestanaInsumos::MuestraAplicar() {
+    if (!EsRetail()) return;
+    const bool marcado = chkCosto->isChecked();
+    LblCalculoInsumos->setVisible(marcado);
+    CmdAplicarCostosInsumos->setVisible(marcado);
 }
 
-}  // namespace items::ventana
+}  // namespace items::componentes

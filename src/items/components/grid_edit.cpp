@@ -1,23 +1,31 @@
-// In-place editing of the item window's grids: a borderless text box is laid
-// over the current cell when the user types into the grid or double-clicks it,
-// and the navigation keys typed in it give the focus back to the grid (whose
-// focus handler stores the text into the cell) and move the current cell.
+// In-place editing of the components and tasks grids: the layout of both
+// grids for the form and mode, the editors' bindings per column, which cells
+// open, the confirming keys, the moves after a confirmed cell, the row keys,
+// the key filter and the check of an editor left by a click. The editor's
+// common steps are platform::ui's (cell_editor.h).
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
-#include "items/window/frm_ma_articulos.h"
 #include "items/components/grid_edit_logic.h"
+#include "items/components/pestana_insumos.h"
+#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 
-namespace items::ventana {
+namespace items::componentes {
 
 namespace ui = platform::ui;
+using items::ventana::Apertura;
+using items::ventana::GrillaEditable;
+using items::ventana::GrillaPorNombre;
 using ui::FlexGrid;
 
 namespace {
@@ -37,61 +45,27 @@ vb::Resume Dialogo(const vb::ErrObject& e, const char* rutina, bool salta5) {
     return platform::suite::gUtilGeneral().DialogoError(e, {}, rutina);
 }
 
-// Below the current cell's bottom the grid scrolls one row.
-void DesplazaSiHaceFalta(FlexGrid* g) {
-    if (g->CellTop() + g->CellHeight() > g->Height()) g->SetTopRow(std::min(g->TopRow() + 1, g->Rows() - 1));
-}
-
-// The next row, added at the end when the current one is the last; column `col`.
-void FilaSiguiente(FlexGrid* g, int col) {
-    if (g->Row() < g->Rows() - 1) {
-        g->SetRow(g->Row() + 1);
-    } else {
-        g->AddItem("");
-        g->SetRow(g->Rows() - 1);
-    }
-    g->SetCol(col);
-}
-
-// Focus to the grid, then let its focus handler store the editor's text.
-void DevuelveFoco(FlexGrid* g) {
-    g->setFocus();
-    QCoreApplication::processEvents();
+bool CausaValidacion(const QWidget* w) {
+    const QVariant v = w->property("CausesValidation");
+    return !v.isValid() || v.toBool();
 }
 
 }  // namespace
 
-void FrmMA_Articulos::ConstruyeEditoresGrilla() {
-    auto crea = [](FlexGrid* grilla, const char* nombre) {
-        auto* e = new QLineEdit(grilla->parentWidget());
-        e->setObjectName(nombre);
-        e->setFrame(false);
-        e->hide();
-        return e;
-    };
-    TxtEdit2 = crea(MSFlexGrid2, "TxtEdit2");
-    txtEdit3 = crea(MSFlexGrid4, "txtEdit3");
-    txtEdit = crea(MSFlexGrid5, "txtEdit");
-    // Components and tasks: one fixed row and no fixed column, so that every
-    // column can be selected. Custom fields: the name column is fixed.
-    MSFlexGrid2->SetFixedCols(0);
-    MSFlexGrid4->SetFixedCols(0);
-    MSFlexGrid5->SetCols(2);
-    MSFlexGrid5->SetFixedCols(1);
-    ConectaPersonalizados();
-}
-
-void FrmMA_Articulos::InicializaGrids() {
+void PestanaInsumos::InicializaGrids() {
     auto& g2 = *MSFlexGrid2;
     auto& g4 = *MSFlexGrid4;
-    auto angosto = [](FlexGrid& g) { return AnchoAngosto(static_cast<double>(g.Width()), g.Cols()); };
-    auto ancho = [](FlexGrid& g) { return AnchoAncho(static_cast<double>(g.Width()), g.Cols()); };
+    auto angosto = [](FlexGrid& g) { return ventana::AnchoAngosto(static_cast<double>(g.Width()), g.Cols()); };
+    auto ancho = [](FlexGrid& g) { return ventana::AnchoAncho(static_cast<double>(g.Width()), g.Cols()); };
     const bool porcentaje = ChkInsumosPorPorcentaje->isChecked();
+    const bool retail = EsRetail();
+    // Retail: four columns in percentage mode; its column 4 is never titled.
+    const int cols2 = retail && porcentaje ? 4 : 6;
     vb::RunSteps(
         {
             [&] { g2.Clear(); },
             [&] { g2.SetRows(2); },
-            [&] { g2.SetCols(6); },
+            [&] { g2.SetCols(cols2); },
             [&] { g2.SetColWidth(0, angosto(g2)); },
             [&] { g2.SetTextMatrix(0, 0, "Codigo"); },
             [&] { g2.SetColWidth(1, ancho(g2)); },
@@ -101,17 +75,14 @@ void FrmMA_Articulos::InicializaGrids() {
             [&] { g2.SetColWidth(3, angosto(g2)); },
             [&] { g2.SetTextMatrix(0, 3, porcentaje ? "Porc." : "Cant."); },
             [&] {
-                if (porcentaje) return;
+                if (porcentaje || retail) return;
                 g2.SetColWidth(4, angosto(g2));
                 g2.SetTextMatrix(0, 4, "ClasePr");
             },
             [&] {
                 if (porcentaje) return;
                 g2.SetColWidth(5, angosto(g2));
-                g2.SetTextMatrix(0, 5, "Costo");
-            },
-            [&] {
-                if (porcentaje) g2.SetCols(6);
+                g2.SetTextMatrix(0, 5, retail ? "Importe" : "Costo");
             },
             [&] { g2.Refresh(); },
             [&] { TxtEdit2->hide(); },
@@ -120,7 +91,7 @@ void FrmMA_Articulos::InicializaGrids() {
             [&] { g4.SetRows(2); },
             [&] { g4.SetCols(5); },
             [&] { g4.SetColWidth(0, angosto(g4)); },
-            [&] { g4.SetTextMatrix(0, 0, "Código"); },
+            [&] { g4.SetTextMatrix(0, 0, retail ? "Codigo" : "Código"); },
             [&] { g4.SetColWidth(1, ancho(g4)); },
             [&] { g4.SetTextMatrix(0, 1, "Descripción"); },
             [&] { g4.SetColWidth(2, angosto(g4)); },
@@ -134,47 +105,8 @@ void FrmMA_Articulos::InicializaGrids() {
         [](const vb::ErrObject& e) { return Dialogo(e, "Inicializa", true); });
 }
 
-void FrmMA_Articulos::MsflexGridEdt(FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
-    // Whether the cell may be edited.
-    if (GrillaPorNombre(Grid->objectName().toStdString()) == GrillaEditable::Componentes) {
-        Apertura a = Apertura::Editar;
-        vb::ResumeNext([&] {
-            a = AperturaComponentes(Grid->Col(), ChkInsumosPorPorcentaje->isChecked(),
-                                    Grid->TextMatrix(Grid->Row(), 0));
-        });
-        if (a == Apertura::MoverDerecha) {
-            EnviaTecla(Grid, Qt::Key_Right);
-            return;
-        }
-        if (a == Apertura::Nada) return;
-    }
-    vb::RunStepsResumeNext({
-        [&] {
-            // Control codes (Enter, Space, Backspace, Esc, a double-click's 32)
-            // open the cell's text; a typed character replaces it.
-            if (KeyAscii >= 0 && KeyAscii <= 32)
-                Editor->setText(QString::fromStdString(Grid->Text()));
-            else
-                Editor->setText(QString(QChar(KeyAscii)));
-            Editor->end(false);
-        },
-        [&] {
-            const double x = ui::PixelsToTwips(Grid->x()), y = ui::PixelsToTwips(Grid->y());
-            Editor->setGeometry(ui::RectTwips(x + static_cast<double>(Grid->CellLeft()),
-                                              y + static_cast<double>(Grid->CellTop()),
-                                              static_cast<double>(Grid->CellWidth()),
-                                              static_cast<double>(Grid->CellHeight())));
-            Editor->raise();
-            Editor->show();
-        },
-        [&] { TextPropiedades(Editor, Grid->Col()); },
-        [&] { DesplazaSiHaceFalta(Grid); },
-        [&] { Editor->setFocus(); },
-    });
-}
-
-void FrmMA_Articulos::TextPropiedades(QLineEdit* Editor, int Columna) {
-    const auto v = VinculoDeColumna(Editor->objectName().toStdString(), Columna);
+void PestanaInsumos::TextPropiedades(QLineEdit* Editor, int Columna) {
+    const auto v = ventana::VinculoDeColumna(Editor->objectName().toStdString(), Columna, EsRetail());
     if (!v) return;
     Editor->setProperty("DataField", QString::fromStdString(v->dataField));
     Editor->setProperty("Tag", QString::fromStdString(v->tag));
@@ -182,66 +114,72 @@ void FrmMA_Articulos::TextPropiedades(QLineEdit* Editor, int Columna) {
     Editor->setMaxLength(v->maxLength > 0 ? v->maxLength : 32767);
 }
 
-void FrmMA_Articulos::EditKeyCode(FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
+void PestanaInsumos::MsflexGridEdt(FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
+    Apertura a = Apertura::Editar;
+    vb::ResumeNext([&] {
+        a = ventana::AperturaCelda(GrillaPorNombre(Grid->objectName().toStdString()), Grid->Col(),
+                                   ChkInsumosPorPorcentaje->isChecked(), Grid->TextMatrix(Grid->Row(), 0), EsRetail());
+    });
+    if (a == Apertura::MoverDerecha) {
+        if (Grid->Col() < Grid->Cols() - 1) EnviaTecla(Grid, Qt::Key_Right);
+        return;
+    }
+    if (a == Apertura::Nada) return;
+    Editor->setProperty("FilaCelda", Grid->Row());
+    Editor->setProperty("ColCelda", Grid->Col());
+    vb::ResumeNext([&] { ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); }); });
+}
+
+void PestanaInsumos::EditKeyCode(FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
     (void)Shift;
     const GrillaEditable tipo = GrillaPorNombre(Grid->objectName().toStdString());
-    auto manejador = [](const vb::ErrObject& e) { return Dialogo(e, "EditKeyCode", true); };
     vb::RunSteps(
         {
             [&] {
                 switch (KeyCode) {
-                    case ui::vbKey::Escape:
-                        // The grid's focus handler sees a hidden editor: nothing is stored.
-                        Editor->hide();
-                        Grid->setFocus();
-                        break;
+                    case ui::vbKey::Escape: ui::CancelaEditor(*Grid, *Editor); break;
                     case ui::vbKey::Return: {
-                        DevuelveFoco(Grid);
-                        const DestinoEnter d =
-                            DestinoDeEnter(tipo, Grid->Col(), Grid->Cols(), Grid->TextMatrix(Grid->Row(), 0));
-                        if (d.tipo == DestinoEnter::Tipo::Columna) {
-                            Grid->SetCol(d.col);
-                        } else if (d.tipo == DestinoEnter::Tipo::FilaSiguiente) {
-                            // The custom fields add no rows: Enter on the last one stays.
-                            if (tipo == GrillaEditable::Personalizados) {
-                                if (Grid->Row() < Grid->Rows() - 1) {
-                                    Grid->SetRow(Grid->Row() + 1);
-                                    Grid->SetCol(d.col);
-                                }
-                            } else {
-                                FilaSiguiente(Grid, d.col);
-                            }
+                        ui::DevuelveFocoAGrilla(*Grid);
+                        const ventana::DestinoEnter d = ventana::DestinoDeEnter(
+                            tipo, Grid->Col(), Grid->Cols(), Grid->TextMatrix(Grid->Row(), 0), EsRetail());
+                        if (d.tipo == ventana::DestinoEnter::Tipo::Columna) {
+                            if (d.col < Grid->Cols()) Grid->SetCol(d.col);
+                        } else if (d.tipo == ventana::DestinoEnter::Tipo::FilaSiguiente) {
+                            ui::PasaAFilaSiguiente(*Grid, d.col);
                         }
                         break;
                     }
                     case ui::vbKey::Up:
-                        DevuelveFoco(Grid);
+                        ui::DevuelveFocoAGrilla(*Grid);
                         if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
                         break;
                     case ui::vbKey::Down:
-                        DevuelveFoco(Grid);
+                        ui::DevuelveFocoAGrilla(*Grid);
                         if (Grid->Row() < Grid->Rows() - 1) {
                             Grid->SetRow(Grid->Row() + 1);
-                            Grid->SetCol(tipo == GrillaEditable::Personalizados ? 1 : 0);
+                            Grid->SetCol(0);
                         }
                         break;
                     default: break;
                 }
             },
-            [&] { DesplazaSiHaceFalta(Grid); },
+            [&] { ui::DesplazaSiCortada(*Grid); },
         },
-        manejador);
+        [](const vb::ErrObject& e) { return Dialogo(e, "EditKeyCode", true); });
 }
 
-void FrmMA_Articulos::MsflexKey(FlexGrid* Grid, int KeyCode) {
-    if (GrillaPorNombre(Grid->objectName().toStdString()) == GrillaEditable::Personalizados) return;
+void PestanaInsumos::MsflexKey(FlexGrid* Grid, int KeyCode) {
+    bool quitada = false;
     vb::RunSteps(
         {
             [&] {
                 switch (KeyCode) {
                     case ui::vbKey::Delete:
                         // No question: the row goes while two data rows are left.
-                        if (Grid->Rows() > 2) Grid->RemoveItem(Grid->Row());
+                        if (Grid->Rows() > 2) {
+                            Grid->RemoveItem(Grid->Row());
+                            quitada = true;
+                        }
                         break;
                     case ui::vbKey::End: EnviaTecla(Grid, Qt::Key_Tab); break;
                     case ui::vbKey::Insert: Grid->AddItem("", Grid->Row()); break;
@@ -250,6 +188,89 @@ void FrmMA_Articulos::MsflexKey(FlexGrid* Grid, int KeyCode) {
             },
         },
         [](const vb::ErrObject& e) { return Dialogo(e, "MSFlexGrid1_KeyDown", false); });
+    // A removed row leaves the totals: the cost the save stores and the
+    // percentage shown follow the grid.
+    if (quitada) {
+        vb::ResumeNext([&] { CalculaCostoConInsumos(false); });
+        if (Grid == MSFlexGrid2) SumaPorcentajeInsumos();
+    }
 }
 
-}  // namespace items::ventana
+// Escape drops the typed text without checking it (the check would write it
+// into the cell); the other navigation keys check the cell first.
+void PestanaInsumos::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    if (!EsTeclaNavegacion(KeyCode, true)) return;
+    // The key is handled here: it goes no further (not to the window again).
+    const int tecla = KeyCode;
+    KeyCode = 0;
+    if (tecla != ui::vbKey::Escape) {
+        ventana_.ValidaCampo(TxtEdit2);
+        if (ventana_.ErrorDeValidacion()) return;
+    }
+    confirmando_ = true;
+    EditKeyCode(MSFlexGrid2, TxtEdit2, tecla, 0);
+    confirmando_ = false;
+    SumaPorcentajeInsumos();
+}
+
+void PestanaInsumos::txtEdit3_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    if (!EsTeclaNavegacion(KeyCode, true)) return;
+    const int tecla = KeyCode;
+    KeyCode = 0;
+    if (tecla != ui::vbKey::Escape) {
+        ventana_.ValidaCampo(txtEdit3);
+        if (ventana_.ErrorDeValidacion()) return;
+    }
+    confirmando_ = true;
+    EditKeyCode(MSFlexGrid4, txtEdit3, tecla, 0);
+    confirmando_ = false;
+}
+
+void PestanaInsumos::Editor_KeyPress(QLineEdit* Editor, int& KeyAscii) {
+    FlexGrid* g = Editor == TxtEdit2 ? MSFlexGrid2 : MSFlexGrid4;
+    const std::string sep = SeparadorDecimal();
+    KeyAscii = ventana::TeclaEditorInsumos(KeyAscii, g->Col(), Editor->text().toStdString(),
+                                           sep.empty() ? '.' : sep[0], EsRetail());
+}
+
+bool PestanaInsumos::Editor_Validate(QLineEdit* Editor) {
+    if (Editor->isHidden() || validandoSalida_ || confirmando_ || reteniendo_) return false;
+    QWidget* nuevo = QApplication::focusWidget();
+    // Only a move to another control of the window that causes validation;
+    // a message box or another window leaves the editor as it is.
+    if (!nuevo || nuevo == Editor || nuevo->window() != Editor->window() || !CausaValidacion(nuevo)) return false;
+    validandoSalida_ = true;
+    const bool rechazado = ventana_.ValidaAlSalir(Editor);
+    validandoSalida_ = false;
+    if (!rechazado) {
+        if (Editor == TxtEdit2) SumaPorcentajeInsumos();
+        return false;
+    }
+    // The editor keeps its cell, its text and the focus: the grid stores
+    // nothing while the cell and the focus are given back.
+    FlexGrid* g = Editor == TxtEdit2 ? MSFlexGrid2 : MSFlexGrid4;
+    const int fila = Editor->property("FilaCelda").isValid() ? Editor->property("FilaCelda").toInt() : g->Row();
+    const int col = Editor->property("ColCelda").isValid() ? Editor->property("ColCelda").toInt() : g->Col();
+    reteniendo_ = true;
+    QTimer::singleShot(0, this, [this, g, Editor, fila, col] {
+        vb::ResumeNext([&] {
+            if (fila < g->Rows() && col < g->Cols()) {
+                g->SetRow(fila);
+                g->SetCol(col);
+            }
+        });
+        Editor->show();
+        Editor->setFocus();
+        reteniendo_ = false;
+    });
+    return true;
+}
+
+void PestanaInsumos::GuardaEditores() {
+    ui::GuardaEditorEnCelda(*MSFlexGrid2, *TxtEdit2);
+    ui::GuardaEditorEnCelda(*MSFlexGrid4, *txtEdit3);
+}
+
+}  // namespace items::componentes

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/components/grid_edit_logic.h"
+#include "platform/ui/cell_editor.h"
 
 namespace {
 
@@ -156,11 +157,11 @@ TEST(ReglasPersonalizados, ReglaDelSeparador) {
             {'5', "3" + s, '5'},   {'a', "3,5.", 'a'}, {13, "", 13},
         };
         for (const auto& c : casos)
-            EXPECT_EQ(TeclaEnValorPersonalizado(c.tecla, c.texto, sep), c.esperada)
+            EXPECT_EQ(platform::ui::TeclaSeparadorDecimal(c.tecla, c.texto, sep), c.esperada)
                 << "sep " << sep << " tecla " << c.tecla << " '" << c.texto << "'";
     }
     // The other station's separator already in the text does not count.
-    EXPECT_EQ(TeclaEnValorPersonalizado('.', "3.5", ','), ',');
+    EXPECT_EQ(platform::ui::TeclaSeparadorDecimal('.', "3.5", ','), ',');
 }
 
 }  // namespace
