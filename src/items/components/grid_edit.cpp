@@ -273,4 +273,9 @@ void PestanaInsumos::GuardaEditores() {
     ui::GuardaEditorEnCelda(*MSFlexGrid4, *txtEdit3);
 }
 
+void PestanaInsumos::PonCelda(FlexGrid* Grid, int Fila, int Columna, const std::string& Texto) {
+    if (Columna >= Grid->Cols() || Fila >= Grid->Rows()) return;
+    Grid->SetTextMatrix(Fila, Columna, Texto);
+}
+
 }  // namespace items::componentes

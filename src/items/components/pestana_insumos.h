@@ -103,6 +103,9 @@ public:
     bool Editor_Validate(QLineEdit* Editor);
     // The visible editors' texts into their cells (before a save).
     void GuardaEditores();
+    // A cell written by the window's field check: a column the grid does not
+    // have (the retail percentage grid's cost) takes nothing.
+    void PonCelda(platform::ui::FlexGrid* Grid, int Fila, int Columna, const std::string& Texto);
 
     // ---- Totals, boxes and commands (components_tab.cpp) ----
     void SumaPorcentajeInsumos();
