@@ -259,6 +259,13 @@ const Rechazo kRechazos[] = {
     {"CondicionalSinClase", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
      " La cantidad condicional   debe tener una clase de precios asociada"},
+    // The components' percentages summing 90.
+    {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
+     [](items::ventana::FrmMA_Articulos& w) {
+         w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
+         w.MSFlexGrid2->SetTextMatrix(2, 3, "30");
+     },
+     " La Suma de los porcentajes de Insumos es Menor a 100 %"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
