@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -89,6 +90,38 @@ std::vector<std::pair<sqlite3_int64, std::string>> ClavesDeUsuarios(sqlite3* db)
 // family INI file; the users' passwords the scripts stored with the built-in key
 // are enciphered again with the station's key. Stations that share the
 // database must share the key.
+// A small document in the data folder ("Documentos/"), related to the demo
+// gift basket, so that its related documents can be opened.
+void DocumentoDemo(const std::string& archivo) {
+    const std::string carpeta = platform::DataFolder() + "Documentos/";
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    const std::string ruta = carpeta + "Ficha KIT-CANASTA.txt";
+    if (!std::filesystem::exists(ruta, ec)) {
+        std::ofstream f(ruta);
+        f << "CANASTA NAVIDENA YERBA FIDEOS Y ARROZ\n"
+             "Armado: 1 yerba mate, 2 fideos, 1 arroz, cinta y tarjeta regalo.\n"
+             "Embolsado 1'30\", armado 3'.\n";
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + archivo);
+    }
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(db, sqlite3_close);
+    ado::sqlfuncs::Register(db);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO Quendaril_REL (IDARTICULO, RUTA_ARCHIVO, OBSERVACIONES) "
+                           "VALUES ('KIT-CANASTA', ?, 'Ficha de armado')",
+                           -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot write Quendaril_REL: ") + sqlite3_errmsg(db));
+    sqlite3_bind_text(st, 1, ruta.c_str(), static_cast<int>(ruta.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("cannot write Quendaril_REL: ") + sqlite3_errmsg(db));
+}
+
 void ClaveCifradoDeLaBase(const std::string& archivo) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -166,6 +199,7 @@ int main(int argc, char** argv) {
             std::printf("quendaril-dbinit: created %s from %s\n", file.c_str(), dbDir.c_str());
             ClaveCifradoDeLaBase(file);
             app::EscribeImagenesDemo();
+            DocumentoDemo(file);
         }
         if (!registerServer.empty()) Registra(registerServer, file);
         return 0;

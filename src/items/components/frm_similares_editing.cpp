@@ -10,6 +10,7 @@
 #include "items/services/article_lookup.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
@@ -36,15 +37,6 @@ vb::ErrorHandler Manejador(const char* rutina) {
     };
 }
 
-int Px(double twips) { return ui::TwipsToPixels(twips); }
-
-void ProcesaPendientes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-// When the current cell's bottom lies below the grid's height, the grid scrolls down one row.
-void BajaSiHaceFalta(ui::FlexGrid& g) {
-    if (g.CellTop() + g.CellHeight() > g.Height()) g.SetTopRow(g.TopRow() + 1);
-}
-
 }  // namespace
 
 void FrmSimilares::TextPropiedades(QLineEdit* Editor, long Columna) {
@@ -60,25 +52,10 @@ void FrmSimilares::MsflexGridEdt(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyA
     vb::RunSteps(
         {
             [&] {
-                Editor->setGeometry(Px(ui::PixelsToTwips(Grid->x()) + Grid->CellLeft()),
-                                    Px(ui::PixelsToTwips(Grid->y()) + Grid->CellTop()), Px(Grid->CellWidth()),
-                                    Px(Grid->CellHeight()));
                 filaEditor_ = Grid->Row();
                 colEditor_ = Grid->Col();
-                Editor->show();
-                Editor->raise();
-                TextPropiedades(Editor, Grid->Col());
+                ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); });
             },
-            [&] {
-                if (KeyAscii < 0 || KeyAscii > 32) {
-                    Editor->setText(QString(QChar(KeyAscii)));
-                } else {
-                    Editor->setText(QString::fromStdString(Grid->Text()));
-                }
-                Editor->setCursorPosition(Editor->text().size());
-            },
-            [&] { BajaSiHaceFalta(*Grid); },
-            [&] { Editor->setFocus(); },
         },
         Manejador("MSFLEXGRIDEDT"));
 }
@@ -88,22 +65,14 @@ void FrmSimilares::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCod
         {
             [&] {
                 switch (KeyCode) {
-                    case ui::vbKey::Return:
-                        Grid->setFocus();
-                        ProcesaPendientes();
-                        break;
-                    case ui::vbKey::Escape:
-                        Editor->hide();
-                        Grid->setFocus();
-                        break;
+                    case ui::vbKey::Return: ui::DevuelveFocoAGrilla(*Grid); break;
+                    case ui::vbKey::Escape: ui::CancelaEditor(*Grid, *Editor); break;
                     case ui::vbKey::Up:
-                        Grid->setFocus();
-                        ProcesaPendientes();
+                        ui::DevuelveFocoAGrilla(*Grid);
                         if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
                         break;
                     case ui::vbKey::Down:
-                        Grid->setFocus();
-                        ProcesaPendientes();
+                        ui::DevuelveFocoAGrilla(*Grid);
                         if (Grid->Row() < Grid->Rows() - 1) {
                             Grid->SetRow(Grid->Row() + 1);
                             Grid->SetCol(1);
@@ -113,7 +82,7 @@ void FrmSimilares::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCod
                         break;
                 }
             },
-            [&] { BajaSiHaceFalta(*Grid); },
+            [&] { ui::DesplazaSiCortada(*Grid); },
         },
         Manejador("EditKeyCode"));
 }

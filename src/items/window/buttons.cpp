@@ -114,7 +114,6 @@ void ConstruyeBotones(FrmMA_Articulos& w) {
 void FrmMA_Articulos::ConectaReacciones() {
     ConstruyeBotones(*this);
     PanelImagen1->ColocaBotonUrl(Campo("URL1"));
-    ConectaGrillasInsumos();
     connect(CmdArtSimilares, &QPushButton::clicked, this, [this] { CmdArtSimilares_Click(); });
     connect(CmdBaseMaestra, &QPushButton::clicked, this, [this] { CmdBaseMaestra_Click(); });
     connect(CmdUnidadesDeMedida, &QPushButton::clicked, this, [this] { CmdUnidadesDeMedida_Click(); });
@@ -166,8 +165,6 @@ void FrmMA_Articulos::ConectaReacciones() {
         const int indice = static_cast<int>(i);
         connect(ChkFields[i], &QCheckBox::toggled, this, [this, indice] { ChkFields_Click(indice); });
     }
-    connect(ChkProduccion, &QCheckBox::toggled, this, [this] { VerSiProduccion(); });
-    connect(ChkInsumosPorPorcentaje, &QCheckBox::toggled, this, [this] { ChkInsumosPorPorcentaje_Click(); });
     // The keep-values choice is written only when the user changes it.
     connect(ChkLimpiar, &QCheckBox::clicked, this, [this] { ChkLimpiar_Click(); });
     connect(CmbMoneda, &QComboBox::activated, this, [this] { CmbMoneda_Click(); });
@@ -220,7 +217,7 @@ void FrmMA_Articulos::ChkLimpiar_Click() {
                                                ChkLimpiar->isChecked() ? "1" : "0");
 }
 
-// The production and percentage boxes are in components.cpp.
+// The components tab's boxes are the tab's own (items/components/components_tab.cpp).
 
 // The currency combo's handlers are in currency.cpp.
 

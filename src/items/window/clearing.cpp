@@ -85,8 +85,7 @@ void FrmMA_Articulos::Inicializa() {
     if (RellenarCodigo && AnchoCodigo > 0)
         if (auto* codigo = qobject_cast<QLineEdit*>(txtFields[0])) codigo->setMaxLength(static_cast<int>(AnchoCodigo));
     // 30.
-    DocumentosRelacionados.assign(1, DocumentoRelacionado{std::string(200, ' '), std::string(200, ' ')});
-    ListView1->clear();
+    Documentos->Reinicia();
     // 31.
     ChkIVA0->setChecked(false);
     // 32.
@@ -159,9 +158,7 @@ void FrmMA_Articulos::LimpiaPestanas() {
     // 24.
     PanelImagen1->LimpiaImagen();
     MSFlexGrid1->Clear();
-    lblCosto->clear();
-    chkCosto->setChecked(false);
-    ChkInsumosPorPorcentaje->setChecked(false);
+    Insumos->Inicializa();
     // 25.
     CmdCotizar->setVisible(CotizaBolsas);
     // 26.

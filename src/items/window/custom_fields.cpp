@@ -1,13 +1,16 @@
 // The custom-fields grid of the tab "Mas Datos": one row per "P_" column of
 // the item view, its name and the shown item's value, edited in place. The
 // save reads the rows back; a value is not checked until the database stores it.
+#include <QLineEdit>
+
 #include "controls/commandbar/util_briv.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 
@@ -45,6 +48,65 @@ void FrmMA_Articulos::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Reco
             if (g.Rows() > 1) g.SetFixedRows(1);
         }, manejador);
     });
+}
+
+// ---- In-place editing: the components and tasks grids are the tab's ----
+
+void FrmMA_Articulos::ConstruyeEditoresGrilla() {
+    txtEdit = new QLineEdit(MSFlexGrid5->parentWidget());
+    txtEdit->setObjectName("txtEdit");
+    txtEdit->setFrame(false);
+    txtEdit->hide();
+    // The name column is fixed.
+    MSFlexGrid5->SetCols(2);
+    MSFlexGrid5->SetFixedCols(1);
+    ConectaPersonalizados();
+}
+
+void FrmMA_Articulos::MsflexGridEdt(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
+    if (Grid != MSFlexGrid5) return Insumos->MsflexGridEdt(Grid, Editor, KeyAscii);
+    vb::ResumeNext([&] { ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); }); });
+}
+
+void FrmMA_Articulos::TextPropiedades(QLineEdit* Editor, int Columna) {
+    // The custom-fields editor is bound to no field.
+    if (Editor != txtEdit) Insumos->TextPropiedades(Editor, Columna);
+}
+
+void FrmMA_Articulos::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
+    if (Grid != MSFlexGrid5) return Insumos->EditKeyCode(Grid, Editor, KeyCode, Shift);
+    vb::RunSteps(
+        {
+            [&] {
+                switch (KeyCode) {
+                    case ui::vbKey::Escape: ui::CancelaEditor(*Grid, *Editor); break;
+                    case ui::vbKey::Return:
+                    case ui::vbKey::Down:
+                        // The custom fields add no rows: on the last one nothing moves.
+                        ui::DevuelveFocoAGrilla(*Grid);
+                        if (Grid->Row() < Grid->Rows() - 1) {
+                            Grid->SetRow(Grid->Row() + 1);
+                            Grid->SetCol(1);
+                        }
+                        break;
+                    case ui::vbKey::Up:
+                        ui::DevuelveFocoAGrilla(*Grid);
+                        if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
+                        break;
+                    default: break;
+                }
+            },
+            [&] { ui::DesplazaSiCortada(*Grid); },
+        },
+        [](const vb::ErrObject& e) -> vb::Resume {
+            if (e.Number == 5) return vb::Resume::Next();
+            return platform::suite::gUtilGeneral().DialogoError(e, {}, "EditKeyCode");
+        });
+}
+
+void FrmMA_Articulos::MsflexKey(ui::FlexGrid* Grid, int KeyCode) {
+    // The custom fields' rows are the item view's columns: no row keys.
+    if (Grid != MSFlexGrid5) Insumos->MsflexKey(Grid, KeyCode);
 }
 
 // ---- Handlers of the grid and its editor ----
@@ -111,7 +173,7 @@ void FrmMA_Articulos::txtEdit_KeyDown(int& KeyCode, int Shift) {
 void FrmMA_Articulos::txtEdit_KeyPress(int& KeyAscii) {
     if (MSFlexGrid5->Col() == 0) return;
     const std::string sep = SeparadorDecimal();
-    KeyAscii = TeclaEnValorPersonalizado(KeyAscii, txtEdit->text().toStdString(), sep.empty() ? '.' : sep[0]);
+    KeyAscii = ui::TeclaSeparadorDecimal(KeyAscii, txtEdit->text().toStdString(), sep.empty() ? '.' : sep[0]);
 }
 
 void FrmMA_Articulos::ConectaPersonalizados() {

@@ -11,7 +11,7 @@ TipoConsulta ConsultaPorTag(const std::string& tag) {
     if (IEquals(tag, "FECHA")) return TipoConsulta::Fecha;
     if (IEquals(tag, "V_TA_FAMILIAS")) return TipoConsulta::Familias;
     if (IEquals(tag, "V_TA_CATEGORIAarticulo")) return TipoConsulta::Categorias;
-    if (IEquals(tag, "Quendaril")) return TipoConsulta::Articulos;
+    if (IEquals(tag, "Quendaril") || IEquals(tag, "Quendaril_Insumos")) return TipoConsulta::Articulos;
     if (IEquals(tag, "MA_CUENTAS")) return TipoConsulta::Cuentas;
     return TipoConsulta::Tabla;
 }

@@ -14,6 +14,7 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
 #include "platform/ui/flex_grid.h"
@@ -279,12 +280,10 @@ void FrmMA_Articulos::ConstruyePestanaDatos(QWidget* t2) {
         CmdPreciosHis->setObjectName("CmdPreciosHis");
         MSFlexGrid1 = new platform::ui::FlexGrid(t2);
         MSFlexGrid1->setObjectName("MSFlexGrid1");
-        ListView1 = new QTreeWidget(t2);
-        ListView1->setObjectName("ListView1");
-        ListView1->setHeaderLabels({"Ruta", "Observaciones"});
         v->addWidget(CmdPreciosHis);
         v->addWidget(MSFlexGrid1, 2);
-        v->addWidget(ListView1, 1);
+        Documentos = new componentes::PanelDocumentos(t2, [this] { return TextoControl(txtFields[0]); });
+        ListView1 = Documentos->ListView1;
     }
 }
 
@@ -311,38 +310,19 @@ void FrmMA_Articulos::ConstruyePestanaListasDeArticulo(ArmadoFormulario& a, QWid
 }
 
 void FrmMA_Articulos::ConstruyePestanaInsumos(ArmadoFormulario& a, QWidget* t4) {
-    a.marcoInsumos = new QWidget;
-    {
-        auto* v = new QVBoxLayout(t4);
-        MSFlexGrid2 = new platform::ui::FlexGrid(t4);
-        MSFlexGrid2->setObjectName("MSFlexGrid2");
-        lblTareas = new QLabel("Tareas", t4);
-        lblTareas->setObjectName("lblTareas");
-        MSFlexGrid4 = new platform::ui::FlexGrid(t4);
-        MSFlexGrid4->setObjectName("MSFlexGrid4");
-        auto* h = new QHBoxLayout;
-        ChkInsumosPorPorcentaje = new QCheckBox("Por Porcentaje", t4);
-        ChkInsumosPorPorcentaje->setObjectName("ChkInsumosPorPorcentaje");
-        ChkProduccion = new QCheckBox("Estos insumos dscuentan Stock solo por produccion", t4);
-        ChkProduccion->setObjectName("ChkProduccion");
-        chkCosto = new QCheckBox("Calcular Costo Automáticamente.", t4);
-        chkCosto->setObjectName("chkCosto");
-        lblCosto = new QLabel(t4);
-        lblCosto->setObjectName("lblCosto");
-        lblAcumPorcentaje = new QLabel(t4);
-        lblAcumPorcentaje->setObjectName("lblAcumPorcentaje");
-        lblAcumPorcentaje->hide();
-        h->addWidget(ChkInsumosPorPorcentaje);
-        h->addWidget(ChkProduccion);
-        h->addWidget(chkCosto);
-        h->addWidget(lblCosto);
-        h->addWidget(lblAcumPorcentaje);
-        v->addWidget(MSFlexGrid2, 2);
-        v->addLayout(h);
-        v->addWidget(a.marcoInsumos);
-        v->addWidget(lblTareas);
-        v->addWidget(MSFlexGrid4, 1);
-    }
+    // The components tab owns its controls; the window's members name them.
+    Insumos = new componentes::PestanaInsumos(componentes::FormaPestana::Estandar, t4, *this);
+    MSFlexGrid2 = Insumos->MSFlexGrid2;
+    MSFlexGrid4 = Insumos->MSFlexGrid4;
+    TxtEdit2 = Insumos->TxtEdit2;
+    txtEdit3 = Insumos->txtEdit3;
+    lblTareas = Insumos->lblTareas;
+    ChkInsumosPorPorcentaje = Insumos->ChkInsumosPorPorcentaje;
+    ChkProduccion = Insumos->ChkProduccion;
+    chkCosto = Insumos->chkCosto;
+    lblCosto = Insumos->lblCosto;
+    lblAcumPorcentaje = Insumos->lblAcumPorcentaje;
+    a.marcoInsumos = Insumos->MarcoCampos;
 }
 
 void FrmMA_Articulos::ConstruyePestanaPlanilla(QWidget* t5) {

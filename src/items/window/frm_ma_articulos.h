@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "items/components/documentos_relacionados.h"
+#include "items/components/pestana_insumos.h"
 #include "items/window/form_base.h"
 #include "items/window/item_window_iface.h"
 #include "platform/ado/ado.h"
@@ -55,7 +57,7 @@ class BarraEstado;
 
 namespace items::ventana {
 
-class FrmMA_Articulos : public FormularioBase, public VentanaArticulos {
+class FrmMA_Articulos : public FormularioBase, public VentanaArticulos, public componentes::VentanaInsumos {
 public:
     explicit FrmMA_Articulos(QWidget* parent = nullptr);
     ~FrmMA_Articulos() override;
@@ -113,9 +115,9 @@ public:
     void BusquedaCodigo1_LostFocus();
     void BusquedaCodigo1_CodigoSeleccionado();
 
-    // ---- In-place grid editing and the custom-fields grid (grid_edit.cpp, custom_fields.cpp). ----
-    // The components and tasks grids laid out empty; the editor over a grid's
-    // cell opened, bound to its column, closed by the navigation keys; row keys.
+    // ---- In-place grid editing and the custom-fields grid (custom_fields.cpp). ----
+    // The components and tasks grids are the tab's (Insumos); these routines
+    // hand them to it and edit the custom-fields grid themselves.
     void InicializaGrids();
     void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
     void TextPropiedades(QLineEdit* Editor, int Columna);
@@ -135,22 +137,32 @@ public:
     void txtEdit_KeyDown(int& KeyCode, int Shift);
     void txtEdit_KeyPress(int& KeyAscii);
     // The in-place editors: borderless, hidden, in their grid's container.
-    QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2
-    QLineEdit* txtEdit3 = nullptr;  // tasks grid MSFlexGrid4
+    QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2 (the tab's)
+    QLineEdit* txtEdit3 = nullptr;  // tasks grid MSFlexGrid4 (the tab's)
     QLineEdit* txtEdit = nullptr;   // custom-fields grid MSFlexGrid5
     void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
     void ConectaPersonalizados();     // the custom-fields grid's and editor's events
 
-    // ---- Components, tasks, categories, related documents and the remaining load steps (components.cpp, record_load.cpp, buttons.cpp). ----
-    // Cost and percentage totals of the components and tasks grids (components.cpp).
+    // ---- Components tab, related documents, categories and the remaining load steps (components_host.cpp, record_load.cpp, buttons.cpp). ----
+    // The components tab (items/components/pestana_insumos.h) and the related
+    // documents (items/components/documentos_relacionados.h); the routines
+    // below hand their work to them.
+    componentes::PestanaInsumos* Insumos = nullptr;
+    componentes::PanelDocumentos* Documentos = nullptr;
     void CalculaCostoConInsumos();
     void SumaPorcentajeInsumos();
-    // The grids' own handlers; the editors' KeyDown validates the cell first.
-    void ConectaGrillasInsumos();
-    void TxtEdit2_KeyDown(int& KeyCode, int Shift);
-    void txtEdit3_KeyDown(int& KeyCode, int Shift);
-    // The item's related documents into ListView1 (related_documents.cpp).
     void CargarComprobantesRelacionados();
+    // VentanaInsumos: what the tab reaches of the window.
+    void ValidaCampo(QWidget* control) override;
+    bool ErrorDeValidacion() const override;
+    bool ValidaAlSalir(QWidget* control) override;
+    void PonCampoActual(QWidget* control) override;
+    void HabilitaConsulta(bool habilitada) override;
+    void VistaPreviaTecla(int& KeyCode, int Shift) override;
+    QWidget* CampoEnlazado(const std::string& columna) const override;
+    std::string CodigoArticulo() const override;
+    long DecimalesArticulo() const override;
+    std::string ClaseListaProveedor() const override;
     // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
     void TxtCoeficiente_GotFocus(int Index);
     void TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift);
@@ -167,8 +179,6 @@ public:
     void CmdUnidadesDeMedida_Click();
     QPushButton* CmdBaseMaestra = nullptr;  // "CARGA RAPIDA", hidden
     QWidget* ToolbarCodigo = nullptr;       // a QToolBar beside the code field
-    // True except while the load hands a task's minutes to the field check.
-    bool ActualizaGrillaTareas = false;
 
     // ---- The field-check frame, price fields, margins and currency (validation.cpp, price_fields_window.cpp, currency.cpp). ----
     // One field check under way: what the frame took at entry and what a
@@ -480,10 +490,6 @@ public:
     bool CambiandoMoneda = false;
     std::string CodigoActual;
     std::vector<std::string> ListaTalles, ListaColores;
-    struct DocumentoRelacionado {
-        std::string ruta, observaciones;
-    };
-    std::vector<DocumentoRelacionado> DocumentosRelacionados;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     bool YaActivada = false;

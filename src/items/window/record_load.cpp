@@ -35,18 +35,6 @@ using database::TextoNoNulo;
 // missing or there is no current row, which abandons the step.
 ado::Value Columna(const ado::Recordset& rs, const std::string& nombre) { return rs(nombre).GetValue(); }
 
-// The grid row the next loaded record fills: the first row below the titles
-// for the first record, a row added at the end for each one after it.
-void PasaAFilaSiguiente(platform::ui::FlexGrid& g, bool& primera) {
-    if (primera) {
-        g.SetRow(1);
-    } else {
-        g.SetRows(g.Rows() + 1);
-        g.SetRow(g.Rows() - 1);
-    }
-    primera = false;
-}
-
 ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
     const ado::Value v = Columna(rs, nombre);
     return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
@@ -74,64 +62,6 @@ std::string FechaComoTexto(const ado::Value& v) {
 // trimmed and fitted to 25 characters.
 std::string CodigoDelArticulo(const FrmMA_Articulos& w) {
     return platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(w.txtFields[0])), 25);
-}
-
-// A value shown in a grid cell: numbers in the station's form, texts trimmed.
-std::string TextoCelda(const ado::Value& v) {
-    if (v.IsNull() || v.IsEmpty()) return {};
-    if (v.type() == ado::Value::Type::Double || v.type() == ado::Value::Type::Currency)
-        return TextoPlano(v.ToCurrency());
-    return Trim(v.AsText());
-}
-
-// Components grid: one row per stored component, each quantity handed to the
-// field check as if the user had confirmed it. The automatic-cost box is
-// cleared first, so that the setting of the item shown before never rewrites
-// the cost loaded here (the item's own setting is read afterwards).
-void CargaGrillaInsumos(FrmMA_Articulos& w) {
-    using platform::ui::FlexGrid;
-    FlexGrid& g = *w.MSFlexGrid2;
-    w.InicializaGrids();
-    w.chkCosto->setChecked(false);
-    auto& db = database::gDBPrincipal();
-    const std::string codigo = CodigoDelArticulo(w);
-    ado::Recordset rs;
-    db.AbrirRecordset("SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
-                      "FROM V_MA_INSUMOS left JOIN Quendaril ON V_MA_INSUMOS.IdArticuloInsumo = Quendaril.IDARTICULO "
-                      "WHERE V_MA_INSUMOS.idarticulo = " +
-                          db.SQLTexto(codigo),
-                      rs);
-    // A result that could not be opened is left like an empty one.
-    if (rs.State() != ado::adStateOpen) return;
-    bool primera = true;
-    while (!rs.Eof()) {
-        vb::RunStepsResumeNext({
-            [&] { PasaAFilaSiguiente(g, primera); },
-            [&] {
-                const int r = g.Rows() - 1;
-                const std::string guardado = TextoNoNulo(rs, "IdArticuloInsumo", true);
-                const std::string recortado = Trim(guardado);
-                if (!guardado.empty() && guardado[0] == '*') {
-                    g.SetTextMatrix(r, 0, recortado.substr(0, 1));
-                    g.SetTextMatrix(r, 1, recortado.substr(1));
-                } else {
-                    g.SetTextMatrix(r, 0, recortado);
-                    g.SetTextMatrix(r, 1, Trim(TextoNoNulo(rs, "Descripcion", true)));
-                }
-            },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(TextoNoNulo(rs, "IdUnidadInsumo", true))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Cantidad"))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 4, TextoCelda(Columna(rs, "ClasePR"))); },
-            [&] { g.SetCol(3); },
-            [&] {
-                w.TxtEdit2->setText(QString::fromStdString(TextoCelda(Columna(rs, "Cantidad"))));
-                w.TxtEdit2->setProperty("DataField", "INSUMO_Cantidad");
-            },
-            [&] { w.CampoValida(w.TxtEdit2); },
-        });
-        rs.MoveNext();
-    }
-    rs.Close();
 }
 
 // Categories: the codes into Categorias (empty entries at both ends, as the
@@ -169,40 +99,6 @@ void CargaCategorias(FrmMA_Articulos& w) {
         descripciones += (d.IsNull() || d.IsEmpty() ? std::string() : d.AsText()) + ", ";
     }
     PonTexto(campo, descripciones);
-}
-
-// Tasks grid: one row per task; each row's minutes go through the field check,
-// which writes the task's cost.
-void CargaGrillaTareas(FrmMA_Articulos& w) {
-    using platform::ui::FlexGrid;
-    FlexGrid& g = *w.MSFlexGrid4;
-    auto& db = database::gDBPrincipal();
-    const std::string codigo = CodigoDelArticulo(w);
-    ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM V_MA_INSUMOSTAREAS WHERE V_MA_INSUMOSTAREAS.idarticulo = " +
-                          db.SQLTexto(codigo),
-                      rs);
-    if (rs.State() != ado::adStateOpen) return;
-    bool primera = true;
-    while (!rs.Eof()) {
-        vb::RunStepsResumeNext({
-            [&] { PasaAFilaSiguiente(g, primera); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(TextoNoNulo(rs, "IDTAREA", true))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(TextoNoNulo(rs, "Descripcion", true))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 2, TextoCelda(Columna(rs, "Minutos"))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(Columna(rs, "Segundos"))); },
-            [&] {
-                w.ActualizaGrillaTareas = false;
-                w.txtEdit3->setText(QString::fromStdString(TextoCelda(Columna(rs, "Minutos"))));
-                w.txtEdit3->setProperty("DataField", "TAREA_MINUTOS");
-                w.CampoActual = w.txtEdit3;
-                vb::RunStepsResumeNext({[&] { w.CampoValida(w.txtEdit3); }});
-                w.ActualizaGrillaTareas = true;
-            },
-        });
-        rs.MoveNext();
-    }
-    rs.Close();
 }
 
 }  // namespace
@@ -439,11 +335,11 @@ void FrmMA_Articulos::CargaInsumosCategoriasYTareas() {
     const ado::Recordset& rs = rcsArticulo;
     vb::RunStepsResumeNext({
         // 19. Grid headers and the components grid.
-        [&] { CargaGrillaInsumos(*this); },
+        [&] { Insumos->CargaGrillaInsumos(); },
         // 20. Categories.
         [&] { CargaCategorias(*this); },
         // 21. Tasks grid.
-        [&] { CargaGrillaTareas(*this); },
+        [&] { Insumos->CargaGrillaTareas(); },
         // 22. Sum of the component percentages.
         [&] { SumaPorcentajeInsumos(); },
     });

@@ -479,8 +479,8 @@ void Grabacion::ActualizacionesFinales() {
     }
     if (!baja_ && !borrador_) Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
     Ejecuta(SentenciaBorraDocumentos(codigo_));
-    for (const auto& d : w_.DocumentosRelacionados)
-        if (!Trim(d.ruta).empty()) Ejecuta(SentenciaDocumento(codigo_, d.ruta, d.observaciones));
+    for (const auto& d : w_.Documentos->DocumentosRelacionados)
+        if (componentes::PanelDocumentos::EsDocumento(d)) Ejecuta(SentenciaDocumento(codigo_, d.ruta, d.observaciones));
     if (w_.ImagenModificada) Ejecuta(SentenciaImagenModificada(codigo_, database::gUsuarioSistema()), "RutaImagen");
 }
 

@@ -4,7 +4,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
 
 namespace platform::ui {
 
@@ -43,6 +50,60 @@ bool EventosEditor::eventFilter(QObject* obj, QEvent* e) {
 EventosEditor* EventosDe(QLineEdit* editor) {
     if (auto* e = editor->findChild<EventosEditor*>("EventosEditor", Qt::FindDirectChildrenOnly)) return e;
     return new EventosEditor(editor);
+}
+
+void AbreEditorEnCelda(FlexGrid& grilla, QLineEdit& editor, int keyAscii, const std::function<void()>& propiedades) {
+    if (keyAscii >= 0 && keyAscii <= 32)
+        editor.setText(QString::fromStdString(grilla.Text()));
+    else
+        editor.setText(QString(QChar(keyAscii)));
+    editor.end(false);
+    const double x = PixelsToTwips(grilla.x()), y = PixelsToTwips(grilla.y());
+    editor.setGeometry(RectTwips(x + static_cast<double>(grilla.CellLeft()), y + static_cast<double>(grilla.CellTop()),
+                                 static_cast<double>(grilla.CellWidth()), static_cast<double>(grilla.CellHeight())));
+    editor.raise();
+    editor.show();
+    if (propiedades) propiedades();
+    DesplazaSiCortada(grilla);
+    editor.setFocus();
+}
+
+void DesplazaSiCortada(FlexGrid& grilla) {
+    if (grilla.CellTop() + grilla.CellHeight() > grilla.Height())
+        grilla.SetTopRow(std::min(grilla.TopRow() + 1, grilla.Rows() - 1));
+}
+
+bool GuardaEditorEnCelda(FlexGrid& grilla, QLineEdit& editor) {
+    if (editor.isHidden()) return false;
+    grilla.SetText(editor.text().toStdString());
+    editor.hide();
+    return true;
+}
+
+void DevuelveFocoAGrilla(FlexGrid& grilla) {
+    grilla.setFocus();
+    QCoreApplication::processEvents();
+}
+
+void CancelaEditor(FlexGrid& grilla, QLineEdit& editor) {
+    editor.hide();
+    grilla.setFocus();
+}
+
+void PasaAFilaSiguiente(FlexGrid& grilla, int col) {
+    if (grilla.Row() < grilla.Rows() - 1) {
+        grilla.SetRow(grilla.Row() + 1);
+    } else {
+        grilla.AddItem("");
+        grilla.SetRow(grilla.Rows() - 1);
+    }
+    grilla.SetCol(col);
+}
+
+int TeclaSeparadorDecimal(int keyAscii, const std::string& texto, char sep) {
+    if (keyAscii != ',' && keyAscii != '.') return keyAscii;
+    if (platform::text::Trim(texto).find(sep) != std::string::npos) return 0;
+    return static_cast<unsigned char>(sep);
 }
 
 }  // namespace platform::ui

@@ -275,6 +275,13 @@ const Rechazo kRechazos[] = {
      [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); },
      "Debe ingresar un valor numérico!!!", "",
      [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
+    // The components' percentages summing 90.
+    {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
+     [](items::ventana::FrmMA_Articulos& w) {
+         w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
+         w.MSFlexGrid2->SetTextMatrix(2, 3, "30");
+     },
+     " La Suma de los porcentajes de Insumos es Menor a 100 %"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),

@@ -117,7 +117,7 @@ protected:
         w_->MSFlexGrid4->SetTextMatrix(1, 1, "ETIQUETADO");
         w_->MSFlexGrid4->SetTextMatrix(1, 2, "12");
         w_->MSFlexGrid4->SetTextMatrix(1, 3, "30");
-        w_->DocumentosRelacionados = {{"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
+        w_->Documentos->DocumentosRelacionados = {{"  ", ""}, {"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
     }
 
     testsupport::TestFolder imagenes_;

@@ -182,10 +182,47 @@ TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
     EXPECT_TRUE(libre.contains(cerrar));
 }
 
-}  // namespace
+// The components tab of an article with components, tasks and the automatic
+// cost: its captions fit; the copy's list dialog and a refused cell's box are
+// drawn; the tab photographed.
+TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
+    Carga("KIT-CANASTA");
+    const int insumos = w_->SSTab1->indexOf(w_->MSFlexGrid2->parentWidget());
+    e_->Pestana(w_->SSTab1, insumos);
+    if (!w_->chkCosto->isChecked()) e_->Clic(w_->chkCosto);
+    testsupport::Espera(150);
+    ASSERT_TRUE(w_->chkCosto->isChecked());
+    EXPECT_TRUE(w_->lblCosto->isVisible());
+    EXPECT_THAT(CaptionsCortados(*w_), testing::IsEmpty());
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    const QImage pantalla = testsupport::PantallaDesdeAfuera();
+    const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    EXPECT_GT(testsupport::Colores(img), 8);
+    img.save(QUENDARIL_BUILD_DIR "/window_pictures/pestana_insumos_estandar.png");
+    // The article's own code typed as a component: refused in a box.
+    w_->MSFlexGrid2->setFocus();
+    w_->MSFlexGrid2->SetRow(1);
+    w_->MSFlexGrid2->SetCol(0);
+    testsupport::Espera(100);
+    e_->Escribe("KIT-CANASTA");
+    EXPECT_EQ(w_->TxtEdit2->text().toStdString(), "KIT-CANASTA");
+    op_.AnswerMsgBox(vbOK).Text("El codigo de Insumo no puede ser el mismo que lo contiene! ");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_FALSE(w_->TxtEdit2->isHidden());
+    pantalla_->Fotos().back().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/insumo_rechazado.png");
+    w_->TxtEdit2->hide();  // the refused text dropped
+    // "Copiar de...": the list of articles with components, cancelled.
+    op_.OnModal("Lib_FrmCons3", [](QDialog& d) {
+        testsupport::Espera(100);
+        d.reject();
+        return 0;
+    });
+    e_->Clic(w_->Insumos->CmdCopiarInsumos);
+    EXPECT_EQ(pantalla_->Fotos().back().que, "Lib_FrmCons3");
+    FotosLegibles();
+}
 
 
-namespace {
 
 // Keys typed from outside the program, as fast as xdotool sends them, while
 // the code-search box opens over the field: every key arrives.

@@ -1,7 +1,8 @@
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
 
 #include <cmath>
 
+#include "platform/ui/cell_editor.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {
@@ -17,15 +18,17 @@ GrillaEditable GrillaPorNombre(const std::string& nombre) {
     return GrillaEditable::Otra;
 }
 
-std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col) {
+std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col, bool retail) {
     const std::string n = Trim(editor);
     if (IEquals(n, "TxtEdit2")) {
         switch (col) {
-            case 0: return Vinculo{"INSUMO_IdArticulo", "Quendaril", 0};
-            case 1: return Vinculo{"INSUMO_Descripcion", "", 24};
+            case 0: return Vinculo{"INSUMO_IdArticulo", retail ? "Quendaril_Insumos" : "Quendaril", 0};
+            case 1: return Vinculo{"INSUMO_Descripcion", "", retail ? 0 : 24};
             case 2: return Vinculo{"INSUMO_IdUnidad", "v_ta_unidad", 0};
             case 3: return Vinculo{"INSUMO_Cantidad", "", 0};
-            case 4: return Vinculo{"INSUMO_ClasePr", "CLASES_PRECIOS", 0};
+            case 4:
+                if (retail) return std::nullopt;
+                return Vinculo{"INSUMO_ClasePr", "CLASES_PRECIOS", 0};
             case 5: return Vinculo{"INSUMO_Costo", "", 0};
             default: return std::nullopt;
         }
@@ -42,15 +45,33 @@ std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col) {
     return std::nullopt;
 }
 
-Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila) {
+Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila, bool retail) {
+    if (!VinculoDeColumna("TxtEdit2", col, retail)) return Apertura::Nada;
     const std::string codigo = Trim(codigoFila);
     switch (col) {
-        case 1: return codigo == "*" ? Apertura::Editar : Apertura::MoverDerecha;
+        case 1:
+            // The retail form's description never opens in unit mode.
+            if (retail && !porcentaje) return Apertura::Nada;
+            return codigo == "*" ? Apertura::Editar : Apertura::MoverDerecha;
         case 2:
         case 5: return porcentaje ? Apertura::MoverDerecha : Apertura::Editar;
         case 3: return !porcentaje || !codigo.empty() ? Apertura::Editar : Apertura::Nada;
         default: return Apertura::Editar;
     }
+}
+
+Apertura AperturaCelda(GrillaEditable grilla, int col, bool porcentaje, const std::string& codigoFila, bool retail) {
+    switch (grilla) {
+        case GrillaEditable::Componentes: return AperturaComponentes(col, porcentaje, codigoFila, retail);
+        case GrillaEditable::Tareas: return VinculoDeColumna("txtEdit3", col, retail) ? Apertura::Editar : Apertura::Nada;
+        default: return Apertura::Editar;
+    }
+}
+
+int TeclaEditorInsumos(int keyAscii, int col, const std::string& texto, char sep, bool retail) {
+    if (retail && keyAscii == 13) return 0;
+    if (col == 0) return keyAscii;
+    return platform::ui::TeclaSeparadorDecimal(keyAscii, texto, sep);
 }
 
 int ColumnaFinDeFila(GrillaEditable grilla, int cols) {
@@ -62,14 +83,14 @@ int ColumnaFinDeFila(GrillaEditable grilla, int cols) {
     }
 }
 
-DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std::string& codigoFila) {
+DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std::string& codigoFila, bool retail) {
     using T = DestinoEnter::Tipo;
     const DestinoEnter siguiente{T::FilaSiguiente, 0};
     if (col == ColumnaFinDeFila(grilla, cols))
         return grilla == GrillaEditable::Personalizados ? DestinoEnter{T::FilaSiguiente, 1} : siguiente;
     switch (grilla) {
         case GrillaEditable::Componentes:
-            if (col == 0) return {T::Columna, Trim(codigoFila) == "*" ? 1 : 3};
+            if (col == 0) return {T::Columna, !retail && Trim(codigoFila) == "*" ? 1 : 3};
             if (col == 5) return siguiente;
             return {T::Columna, col + 1};
         case GrillaEditable::Tareas:
@@ -99,12 +120,6 @@ std::string TextoPersonalizado(const ado::Value& valor) {
     if (IEquals(t, "Verdadero")) return "1";
     if (IEquals(t, "Falso")) return "0";
     return t;
-}
-
-int TeclaEnValorPersonalizado(int keyAscii, const std::string& texto, char sep) {
-    if (keyAscii != ',' && keyAscii != '.') return keyAscii;
-    if (Trim(texto).find(sep) != std::string::npos) return 0;
-    return static_cast<unsigned char>(sep);
 }
 
 }  // namespace items::ventana

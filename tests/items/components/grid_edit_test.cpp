@@ -287,13 +287,13 @@ TEST_P(GrillasDeInsumos, TareasConEnter) {
     w_->SSTab1->setCurrentIndex(w_->SSTab1->indexOf(g->parentWidget()));
     Filas(g, {"EMBO\tEMBOLSADO\t1\t30\t", "ARMA\tARMADO DE KITS\t3\t0\t"});
     // Enter from each column: code -> minutes -> seconds -> next row; the
-    // description and the cost open too.
+    // description opens too.
     struct Caso {
         int fila, col;
         const char* despues;
     };
     const std::vector<Caso> casos = {
-        {1, 0, "1,2"}, {1, 2, "1,3"}, {1, 3, "2,0"}, {1, 1, "1,2"}, {1, 4, "2,0"},
+        {1, 0, "1,2"}, {1, 2, "1,3"}, {1, 3, "2,0"}, {1, 1, "1,2"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.fila) + "," + std::to_string(c.col));
@@ -306,6 +306,12 @@ TEST_P(GrillasDeInsumos, TareasConEnter) {
         EXPECT_EQ(Pos(g), c.despues);
     }
     EXPECT_EQ(g->Rows(), 3);
+    // The cost column has no editor binding: it never opens.
+    Celda(g, 1, 4);
+    Tecla(g, Qt::Key_Return);
+    Tecla(g, Qt::Key_7);
+    EXPECT_FALSE(Abierto(e));
+    EXPECT_EQ(Pos(g), "1,4");
     // Seconds of the last row: a row is added.
     Celda(g, 2, 3);
     Tecla(g, Qt::Key_Space);

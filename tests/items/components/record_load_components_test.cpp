@@ -137,7 +137,7 @@ TEST_P(CargaInsumos, TresComponentesConFilasDeTextoYUnaTarea) {
     EXPECT_EQ(Celda(t, 1, 3), "30");
     EXPECT_EQ(Importe(Celda(t, 1, 4)), ado::Currency::FromInt(15));
     EXPECT_EQ(w.CampoActual, w.txtEdit3);
-    EXPECT_TRUE(w.ActualizaGrillaTareas);
+    EXPECT_TRUE(w.Insumos->ActualizaGrillaTareas);
     EXPECT_EQ(items::DataFieldDe(w.txtEdit3), "TAREA_MINUTOS");
     // The total of both grids, and the automatic cost in the cost field.
     EXPECT_EQ(w.lblCosto->text().toStdString(), "19755" + S() + "00");
@@ -263,12 +263,12 @@ TEST_P(CargaInsumos, DocumentosRelacionadosEHistorialDePrecios) {
     EXPECT_TRUE(historial);
     // The window's pending documents win over the stored ones; another item
     // without documents empties the list.
-    w.DocumentosRelacionados = {{"/srv/docs/manual.pdf", "Manual"}};
+    w.Documentos->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}, {"/srv/docs/manual.pdf", "Manual"}};
     w.CargarComprobantesRelacionados();
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(w.ListView1->topLevelItem(0)->text(1).toStdString(), "Manual");
     // The blank entry that clearing the window leaves is no pending document.
-    w.DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}};
+    w.Documentos->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}};
     EnterCodigo("102");
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
 }

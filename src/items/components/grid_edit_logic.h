@@ -23,13 +23,21 @@ struct Vinculo {
     int maxLength = 0;
 };
 // The binding of the editor named `editor` (TxtEdit2, txtEdit3) on column
-// `col`; none when the editor or column has no entry (its binding stays).
-std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col);
+// `col`; none when the editor or column has no entry (its binding stays). The
+// retail form looks codes up in "Quendaril_Insumos", limits no description
+// and has no price class.
+std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col, bool retail = false);
 
-// A key typed on a components cell: open the editor, move the selection one
-// cell right, or do nothing.
+// A key typed on a cell: open the editor, move the selection one cell right,
+// or do nothing. A column without an editor binding never opens.
 enum class Apertura { Editar, MoverDerecha, Nada };
-Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila);
+Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila, bool retail = false);
+Apertura AperturaCelda(GrillaEditable grilla, int col, bool porcentaje, const std::string& codigoFila,
+                       bool retail = false);
+
+// The key filter of the components and tasks editors: from column 1 on, the
+// decimal separator rule; the retail editors drop Enter.
+int TeclaEditorInsumos(int keyAscii, int col, const std::string& texto, char sep, bool retail);
 
 // Enter in an open editor: the column the selection goes to on the same row,
 // or the next row (column 0), or nowhere.
@@ -37,8 +45,10 @@ struct DestinoEnter {
     enum class Tipo { Columna, FilaSiguiente, Quieto } tipo = Tipo::Quieto;
     int col = 0;
 };
-// `codigoFila` is the text of the row's code cell (components: "*" marks a free-text line).
-DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std::string& codigoFila);
+// `codigoFila` is the text of the row's code cell (components: "*" marks a
+// free-text line, whose description is typed next in the standard form).
+DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std::string& codigoFila,
+                            bool retail = false);
 // The column after which Enter goes to the next row.
 int ColumnaFinDeFila(GrillaEditable grilla, int cols);
 
@@ -55,9 +65,5 @@ std::string NombrePersonalizado(const std::string& columna);
 // The value as the grid shows it: Null empty, trimmed; a bit, or the words
 // "Verdadero"/"Falso" (any case), as 1 or 0.
 std::string TextoPersonalizado(const ado::Value& valor);
-// The separator rule of a value being typed: "," and "." become the decimal
-// separator `sep`, or 0 (dropped) when the trimmed text already holds it;
-// every other character passes.
-int TeclaEnValorPersonalizado(int keyAscii, const std::string& texto, char sep);
 
 }  // namespace items::ventana

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "items/window/grid_edit_logic.h"
+#include "items/components/grid_edit_logic.h"
+#include "platform/ui/cell_editor.h"
 
 namespace {
 
@@ -72,6 +73,63 @@ TEST(EdicionGrillas, AperturaDeCeldasDeComponentes) {
     for (const auto& c : casos)
         EXPECT_EQ(AperturaComponentes(c.col, c.porcentaje, c.codigo), c.esperada)
             << c.col << " " << c.porcentaje << " '" << c.codigo << "'";
+}
+
+// The retail form: codes looked up in "Quendaril_Insumos", no description
+// limit, no price class; its description never opens in unit mode; a column
+// without a binding (retail class, tasks' cost) never opens.
+TEST(EdicionGrillas, FormaRetailYColumnasSinVinculo) {
+    ASSERT_TRUE(VinculoDeColumna("TxtEdit2", 0, true));
+    EXPECT_EQ(VinculoDeColumna("TxtEdit2", 0, true)->tag, "Quendaril_Insumos");
+    EXPECT_EQ(VinculoDeColumna("TxtEdit2", 1, true)->maxLength, 0);
+    EXPECT_FALSE(VinculoDeColumna("TxtEdit2", 4, true));
+    EXPECT_EQ(VinculoDeColumna("TxtEdit2", 5, true)->dataField, "INSUMO_Costo");
+    using A = Apertura;
+    using G = GrillaEditable;
+    struct Caso {
+        G grilla;
+        int col;
+        bool porcentaje, retail;
+        const char* codigo;
+        A esperada;
+    };
+    const std::vector<Caso> casos = {
+        {G::Componentes, 1, false, true, "*", A::Nada},        {G::Componentes, 1, false, true, "9", A::Nada},
+        {G::Componentes, 1, true, true, "*", A::Editar},       {G::Componentes, 1, true, true, "9", A::MoverDerecha},
+        {G::Componentes, 2, true, true, "9", A::MoverDerecha}, {G::Componentes, 3, true, true, "", A::Nada},
+        {G::Componentes, 4, false, true, "9", A::Nada},        {G::Componentes, 5, false, true, "9", A::Editar},
+        {G::Componentes, 6, false, false, "9", A::Nada},       {G::Tareas, 4, false, false, "", A::Nada},
+        {G::Tareas, 4, false, true, "", A::Nada},              {G::Tareas, 3, true, false, "", A::Editar},
+        {G::Personalizados, 1, false, false, "", A::Editar},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AperturaCelda(c.grilla, c.col, c.porcentaje, c.codigo, c.retail), c.esperada)
+            << static_cast<int>(c.grilla) << " col " << c.col << " porc " << c.porcentaje << " retail " << c.retail;
+    // Enter on a free-text line's code: the standard form types its description next.
+    EXPECT_EQ(DestinoDeEnter(G::Componentes, 0, 6, "*", false).col, 1);
+    EXPECT_EQ(DestinoDeEnter(G::Componentes, 0, 6, "*", true).col, 3);
+}
+
+// The editors' key filter, for both separators: none in the code column, the
+// separator once elsewhere, Enter dropped by the retail form only.
+TEST(EdicionGrillas, FiltroDeTeclasDeLosEditores) {
+    for (const char sep : {',', '.'}) {
+        const std::string s(1, sep);
+        struct Caso {
+            int tecla, col;
+            std::string texto;
+            bool retail;
+            int esperada;
+        };
+        const std::vector<Caso> casos = {
+            {'.', 0, "", false, '.'},       {',', 0, "1" + s, true, ','}, {'.', 3, "2", false, sep},
+            {',', 2, "2", true, sep},       {'.', 3, "2" + s + "5", false, 0}, {'7', 3, "2" + s, true, '7'},
+            {13, 3, "", false, 13},         {13, 3, "", true, 0},         {13, 0, "", true, 0},
+        };
+        for (const auto& c : casos)
+            EXPECT_EQ(TeclaEditorInsumos(c.tecla, c.col, c.texto, sep, c.retail), c.esperada)
+                << "sep " << sep << " tecla " << c.tecla << " col " << c.col << " retail " << c.retail;
+    }
 }
 
 TEST(EdicionGrillas, DestinoDeEnter) {
@@ -156,11 +214,11 @@ TEST(ReglasPersonalizados, ReglaDelSeparador) {
             {'5', "3" + s, '5'},   {'a', "3,5.", 'a'}, {13, "", 13},
         };
         for (const auto& c : casos)
-            EXPECT_EQ(TeclaEnValorPersonalizado(c.tecla, c.texto, sep), c.esperada)
+            EXPECT_EQ(platform::ui::TeclaSeparadorDecimal(c.tecla, c.texto, sep), c.esperada)
                 << "sep " << sep << " tecla " << c.tecla << " '" << c.texto << "'";
     }
     // The other station's separator already in the text does not count.
-    EXPECT_EQ(TeclaEnValorPersonalizado('.', "3.5", ','), ',');
+    EXPECT_EQ(platform::ui::TeclaSeparadorDecimal('.', "3.5", ','), ',');
 }
 
 }  // namespace

@@ -1,0 +1,390 @@
+// The components tab and the related documents in the standard item window,
+// through the operator seam: a refused component code keeps the editor on a
+// click elsewhere; F5 on a code cell; "Copiar de..." (cancel, replacing four
+// components and keeping two tasks, a free-text line, a deleted component,
+// percentage mode over 100, a source without rows, the save read back); the
+// documents' toolbar (add, remove, comment, open, a path with an apostrophe).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "controls/commandbar/util_briv.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "lookup/definition_file.h"
+#include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "lookup/lookup_engine.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "support/fake_program.h"
+
+namespace {
+
+using lookup::Lib_FrmCons3;
+using platform::ui::FlexGrid;
+using platform::ui::vbCritical;
+using platform::ui::vbInformation;
+using platform::ui::vbOK;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QTreeWidgetItem* Fila(Lib_FrmCons3& d, const std::string& texto) {
+    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+        for (int c = 0; c < d.ListView1->columnCount(); ++c)
+            if (d.ListView1->topLevelItem(i)->text(c).trimmed().toStdString() == texto)
+                return d.ListView1->topLevelItem(i);
+    return nullptr;
+}
+
+class PestanaEnVentana : public itemstest::VentanaFixture {
+protected:
+    using FrmMA_ArticulosRef = items::ventana::FrmMA_Articulos&;
+    static void Espera() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    FrmMA_ArticulosRef Muestra(const std::string& codigo) {
+        auto& w = Abre();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EnterCodigo(codigo);
+        w.SSTab1->setCurrentIndex(w.SSTab1->indexOf(w.MSFlexGrid2->parentWidget()));
+        // Esc reaches the side bar first (key preview): no cancel or close here.
+        w.UtilBriv1->SetItemEnabled("CANCELAR", false);
+        w.UtilBriv1->SetItemEnabled("CERRAR", false);
+        Espera();
+        return w;
+    }
+    // The list dialog: the row showing `texto` chosen, or cancelled (empty).
+    void Elige(const std::string& texto) {
+        op_.OnModal("Lib_FrmCons3", [texto](QDialog& dlg) {
+            auto& d = static_cast<Lib_FrmCons3&>(dlg);
+            if (texto.empty()) {
+                d.CmdCancelar_Click();
+                return d.result();
+            }
+            QTreeWidgetItem* f = Fila(d, texto);
+            EXPECT_NE(f, nullptr) << texto;
+            if (f) d.ListView1->setCurrentItem(f);
+            d.CmdAceptar_Click();
+            return d.result();
+        });
+    }
+    static std::vector<std::string> Columna(const FlexGrid* g, int c) {
+        std::vector<std::string> v;
+        for (int r = 1; r < g->Rows(); ++r) v.push_back(g->TextMatrix(r, c));
+        return v;
+    }
+    // The stored components of an article: code, unit, quantity.
+    std::vector<std::string> Guardados(const std::string& articulo) {
+        ado::Recordset rs;
+        rs.Open("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad FROM V_MA_INSUMOS WHERE IdArticulo = '" +
+                    std::string(25 - articulo.size(), ' ') + articulo + "' OR IdArticulo = '" + articulo +
+                    "' ORDER BY IdArticuloInsumo",
+                directa_);
+        std::vector<std::string> v;
+        for (; !rs.Eof(); rs.MoveNext())
+            v.push_back(platform::text::Trim(rs("IdArticuloInsumo").GetValue().AsText()) + "|" +
+                        platform::text::Trim(rs("IdUnidadInsumo").GetValue().AsText()) + "|" +
+                        rs("Cantidad").GetValue().ToString());
+        return v;
+    }
+};
+
+TEST_F(PestanaEnVentana, CodigoRechazadoRetieneElEditorAnteUnClic) {
+    auto& w = Muestra("KIT-CANASTA");
+    FlexGrid* g = w.MSFlexGrid2;
+    ASSERT_GE(g->Rows(), 4);
+    g->setFocus();
+    g->SetRow(1);
+    g->SetCol(0);
+    Espera();
+    // Row 2's code typed on row 1: refused when the user clicks another cell.
+    QTest::keyClick(g, Qt::Key_1);
+    Espera();
+    QTest::keyClick(w.TxtEdit2, Qt::Key_0);
+    ASSERT_FALSE(w.TxtEdit2->isHidden());
+    op_.AnswerMsgBox(vbOK).Text("El insumo ya ha sido informado!").Style(vbInformation);
+    const QRect celda = g->visualRect(g->model()->index(3, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
+    Espera();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_FALSE(w.TxtEdit2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEdit2);
+    EXPECT_EQ(w.TxtEdit2->text().toStdString(), "10");
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), "9") << "the refused text never reaches the cell";
+    // A click on the tasks grid: refused again, the editor stays.
+    op_.AnswerMsgBox(vbOK).Text("El insumo ya ha sido informado!").Style(vbInformation);
+    QTest::mouseClick(w.MSFlexGrid4->viewport(), Qt::LeftButton, {},
+                      w.MSFlexGrid4->visualRect(w.MSFlexGrid4->model()->index(1, 1)).center());
+    Espera();
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtEdit2);
+    // A valid code goes.
+    w.TxtEdit2->setText("16");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
+    Espera();
+    EXPECT_TRUE(w.TxtEdit2->isHidden());
+    EXPECT_EQ(g->TextMatrix(1, 0), "16");
+    w.hide();
+}
+
+TEST_F(PestanaEnVentana, TareaDejadaConUnClicSeValida) {
+    auto& w = Muestra("KIT-CANASTA");
+    FlexGrid* t = w.MSFlexGrid4;
+    t->setFocus();
+    t->SetRow(1);
+    t->SetCol(3);
+    Espera();
+    QTest::keyClick(t, Qt::Key_6);
+    Espera();
+    QTest::keyClick(w.txtEdit3, Qt::Key_1);
+    op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor entre 0 y 60 !!!").Style(vbInformation);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
+    Espera();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtEdit3);
+    EXPECT_EQ(t->Row(), 1);
+    // Accepted on leaving: the row's cost follows its new seconds.
+    const std::string costoAntes = t->TextMatrix(1, 4);
+    w.txtEdit3->setText("45");
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
+    Espera();
+    EXPECT_TRUE(w.txtEdit3->isHidden());
+    EXPECT_EQ(t->TextMatrix(1, 3), "45");
+    EXPECT_NE(t->TextMatrix(1, 4), costoAntes);
+    w.hide();
+}
+
+TEST_F(PestanaEnVentana, F5EnElCodigoLlenaDescripcionYUnidad) {
+    auto& motor = lookup::gConsultas();
+    const std::string ruta = motor.gRutaMascaraConsultas;
+    const bool usa = motor.gUsarMascarasConsultas;
+    motor.gRutaMascaraConsultas = carpeta_.file("consultas.bvo");
+    motor.gUsarMascarasConsultas = true;
+    lookup::AgregaMascaras(motor.gRutaMascaraConsultas, {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
+    auto& w = Muestra("KIT-CANASTA");
+    FlexGrid* g = w.MSFlexGrid2;
+    const int ultima = g->Rows() - 1;
+    g->setFocus();
+    g->SetRow(ultima);
+    QTest::keyClick(g, Qt::Key_Down);  // nothing below the last row
+    g->SetCol(0);
+    Espera();
+    // A new row by Insert above the last one; the lookup over the item view.
+    QTest::keyClick(g, Qt::Key_Insert);
+    Espera();
+    g->SetRow(ultima);
+    g->SetCol(0);
+    Espera();
+    QTest::keyClick(g, Qt::Key_Q);
+    Espera();
+    QTest::keyClicks(w.TxtEdit2, "UESO");
+    ASSERT_FALSE(w.TxtEdit2->isHidden());
+    Elige("16");
+    QTest::keyClick(w.TxtEdit2, Qt::Key_F5);
+    Espera();
+    EXPECT_EQ(g->TextMatrix(ultima, 0), "16");
+    EXPECT_FALSE(g->TextMatrix(ultima, 1).empty());
+    EXPECT_EQ(platform::text::Trim(g->TextMatrix(ultima, 2)), "KG");
+    EXPECT_EQ(g->Row(), ultima);
+    EXPECT_EQ(g->Col(), 3) << "the confirmed code moves to the quantity";
+    w.hide();
+    motor.gRutaMascaraConsultas = ruta;
+    motor.gUsarMascarasConsultas = usa;
+}
+
+TEST_F(PestanaEnVentana, CopiarCanceladoNoCambiaNada) {
+    auto& w = Muestra("KIT-CANASTA");
+    const auto antes = Columna(w.MSFlexGrid2, 0);
+    Elige("");
+    w.Insumos->CmdCopiarInsumos_Click();
+    EXPECT_EQ(Columna(w.MSFlexGrid2, 0), antes);
+    EXPECT_EQ(w.MSFlexGrid4->Rows(), 3);
+    w.hide();
+}
+
+TEST_F(PestanaEnVentana, CopiarReemplazaInsumosYConservaTareas) {
+    auto& w = Muestra("KIT-CANASTA");
+    ASSERT_EQ(w.MSFlexGrid2->Rows(), 5);  // four components, one a free-text line
+    ASSERT_EQ(w.MSFlexGrid4->Rows(), 3);  // two tasks
+    // MIX-RALLADO: two rows; one of them stands for a deleted article.
+    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = '                       17'");
+    Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
+            "VALUES ('MIX-RALLADO', 3, '*SAL FINA', 'KG', 1, 0)");
+    const std::string tareas = w.MSFlexGrid4->TextMatrix(1, 0) + w.MSFlexGrid4->TextMatrix(2, 0);
+    Elige("MIX-RALLADO");
+    // The deleted component cannot be valued in its unit: its row's check says so.
+    op_.AnswerMsgBox(vbOK).Text("No tiene equivalencia informada");
+    w.Insumos->CmdCopiarInsumos_Click();
+    FlexGrid* g = w.MSFlexGrid2;
+    EXPECT_THAT(Columna(g, 0), testing::UnorderedElementsAre("16", "17", "*"));
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 0) == "*") EXPECT_EQ(g->TextMatrix(r, 1), "SAL FINA");
+        if (g->TextMatrix(r, 0) == "17") EXPECT_EQ(g->TextMatrix(r, 1), "") << "a deleted article: no description";
+        if (g->TextMatrix(r, 0) == "16") EXPECT_FALSE(g->TextMatrix(r, 5).empty()) << "costed by its check";
+    }
+    EXPECT_EQ(w.MSFlexGrid4->TextMatrix(1, 0) + w.MSFlexGrid4->TextMatrix(2, 0), tareas);
+    EXPECT_EQ(w.lblCosto->text().toStdString(), w.TextoCampo("CostoInsumos"));
+    // Saved: the copied rows are the article's, its tasks stay.
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(Guardados("KIT-CANASTA"), testing::UnorderedElementsAre("16|KG|70", "*SAL FINA|KG|1", "17|KG|30"));
+    EXPECT_EQ(DeArticulo("KIT-CANASTA", "(SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS WHERE IDARTICULO = 'KIT-CANASTA')"),
+              "2");
+    w.hide();
+}
+
+TEST_F(PestanaEnVentana, CopiarEnPorcentajeYSinFilas) {
+    auto& w = Muestra("KIT-CANASTA");
+    w.ChkInsumosPorPorcentaje->setChecked(true);
+    // KIT-FIJ's quantities (2 and 1) read as percentages: no message, 3 %.
+    Elige("KIT-FIJ");
+    w.Insumos->CmdCopiarInsumos_Click();
+    EXPECT_EQ(w.MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "3 %");
+    // MIX-RALLADO's 70 and 30 and a third row of 10: the third is over 100.
+    Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
+            "VALUES ('MIX-RALLADO', 3, '                       18', 'KG', 10, 0)");
+    Elige("MIX-RALLADO");
+    op_.AnswerMsgBox(vbOK).Text(" La Suma de los porcentajes es Mayor a 100 %");
+    w.Insumos->CmdCopiarInsumos_Click();
+    EXPECT_EQ(w.MSFlexGrid2->Rows(), 4) << "the refused row stays as copied";
+    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "110 %");
+    // A source whose rows went between the list and the read.
+    op_.OnModal("Lib_FrmCons3", [this](QDialog& dlg) {
+        auto& d = static_cast<Lib_FrmCons3&>(dlg);
+        d.ListView1->setCurrentItem(Fila(d, "KIT-FIJ"));
+        Ejecuta("DELETE FROM V_MA_INSUMOS WHERE IdArticulo = 'KIT-FIJ'");
+        d.CmdAceptar_Click();
+        return d.result();
+    });
+    op_.AnswerMsgBox(vbOK).Text("El Articulo Seleccionado no contiene insumos").Style(vbCritical);
+    w.Insumos->CmdCopiarInsumos_Click();
+    EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 0), "");
+    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "0 %");
+    w.hide();
+}
+
+// ---- Related documents ----
+
+class Documentos : public PestanaEnVentana {
+protected:
+    std::vector<std::string> Items(const items::ventana::FrmMA_Articulos& w) const {
+        std::vector<std::string> v;
+        for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+            v.push_back(w.ListView1->topLevelItem(i)->text(0).toStdString() + "|" +
+                        w.ListView1->topLevelItem(i)->text(1).toStdString());
+        return v;
+    }
+    void Selecciona(items::ventana::FrmMA_Articulos& w, int i) {
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+        w.ListView1->topLevelItem(i)->setSelected(true);
+    }
+    std::vector<std::string> Filas(const std::string& articulo) {
+        ado::Recordset rs;
+        rs.Open("SELECT RUTA_ARCHIVO, OBSERVACIONES FROM Quendaril_REL WHERE IDARTICULO = '" + K(articulo) +
+                    "' ORDER BY RUTA_ARCHIVO",
+                directa_);
+        std::vector<std::string> v;
+        for (; !rs.Eof(); rs.MoveNext())
+            v.push_back(rs("RUTA_ARCHIVO").GetValue().AsText() + "|" + rs("OBSERVACIONES").GetValue().AsText());
+        return v;
+    }
+    testsupport::TestFolder carpeta_;
+};
+
+TEST_F(Documentos, AgregarQuitarComentarYGrabar) {
+    auto& w = Abre();
+    EnterCodigo("101");
+    auto* panel = w.Documentos;
+    EXPECT_THAT(Items(w), IsEmpty());
+    ASSERT_EQ(panel->DocumentosRelacionados.size(), 1u);  // the blank slot
+    const std::string ficha = carpeta_.file("O'Brien ficha.pdf");
+    std::ofstream(ficha) << "%PDF";
+    // A cancelled dialog adds nothing; the same file twice gives two items.
+    op_.CancelOpenFile();
+    panel->TbarDoc_ButtonClick(1);
+    op_.ChooseOpenFile(ficha);
+    panel->TbarDoc_ButtonClick(1);
+    op_.ChooseOpenFile(ficha);
+    panel->TbarDoc_ButtonClick(1);
+    op_.ChooseOpenFile("/srv/no/existe.txt");
+    panel->TbarDoc_ButtonClick(1);
+    EXPECT_THAT(Items(w), ElementsAre(ficha + "|", ficha + "|", "/srv/no/existe.txt|"))
+        << "a file that cannot be reached stays listed";
+    // Nothing selected: remove, open and comment do nothing.
+    w.ListView1->clearSelection();
+    w.ListView1->setCurrentItem(nullptr);
+    panel->TbarDoc_ButtonClick(2);
+    panel->TbarDoc_ButtonClick(3);
+    panel->TbarDoc_ButtonClick(4);
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);
+    // Remove the second item: the first slot of that path goes.
+    Selecciona(w, 1);
+    panel->TbarDoc_ButtonClick(2);
+    EXPECT_THAT(Items(w), ElementsAre(ficha + "|", "/srv/no/existe.txt|"));
+    EXPECT_EQ(panel->DocumentosRelacionados.size(), 4u);
+    EXPECT_TRUE(platform::text::Trim(panel->DocumentosRelacionados[1].ruta).empty());
+    // A comment: blanks change nothing, a long one is cut to 200.
+    Selecciona(w, 0);
+    op_.AnswerInputBox("   ").Text("Ingrese los comentarios que desee hacer acerca del archivo relacionado");
+    panel->TbarDoc_ButtonClick(4);
+    EXPECT_THAT(Items(w)[0], ficha + "|");
+    Selecciona(w, 0);
+    op_.AnswerInputBox(std::string(250, 'x'));
+    panel->TbarDoc_ButtonClick(4);
+    EXPECT_EQ(Items(w)[0], ficha + "|" + std::string(200, 'x'));
+    Selecciona(w, 1);
+    op_.AnswerInputBox("Lista de 'precios'");
+    panel->TbarDoc_ButtonClick(4);
+    // Saved and read back, apostrophes kept.
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(Filas("101"), ElementsAre("/srv/no/existe.txt|Lista de 'precios'", ficha + "|" + std::string(200, 'x')));
+    w.Inicializa();
+    EnterCodigo("101");
+    EXPECT_THAT(Items(w), testing::UnorderedElementsAre(ficha + "|" + std::string(200, 'x'),
+                                                        "/srv/no/existe.txt|Lista de 'precios'"));
+}
+
+TEST_F(Documentos, AbrirSoloUnDocumentoExistenteQueNoEsUnPrograma) {
+    testsupport::AbridorFalso abridor;
+    testsupport::ProgramaFalso programa("programa.sh");
+    const std::string hoja = carpeta_.file("hoja de datos.txt");
+    std::ofstream(hoja) << "datos";
+    Ejecuta("INSERT INTO Quendaril_REL (IDARTICULO, RUTA_ARCHIVO, OBSERVACIONES) VALUES ('" + K("101") + "', '" +
+            programa.ruta() + "', '')");
+    Ejecuta("INSERT INTO Quendaril_REL (IDARTICULO, RUTA_ARCHIVO, OBSERVACIONES) VALUES ('" + K("101") +
+            "', '/srv/no/existe.pdf', '')");
+    Ejecuta("INSERT INTO Quendaril_REL (IDARTICULO, RUTA_ARCHIVO, OBSERVACIONES) VALUES ('" + K("101") + "', '" + hoja +
+            "', '')");
+    auto& w = Abre();
+    EnterCodigo("101");
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string ruta = w.ListView1->topLevelItem(i)->text(0).toStdString();
+        Selecciona(w, i);
+        if (ruta != hoja)
+            op_.AnswerMsgBox(vbOK).Text("No se pudo abrir la URL: " + ruta + "\r\nCodigo: 2").Style(vbCritical);
+        w.Documentos->TbarDoc_ButtonClick(3);
+    }
+    EXPECT_THAT(abridor.programa().Argumentos(), testing::Optional(ElementsAre(hoja)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(programa.ruta()).parent_path() / "args.txt"));
+}
+
+}  // namespace
