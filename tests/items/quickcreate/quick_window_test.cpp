@@ -150,6 +150,13 @@ TEST_F(VentanaAlta, PreciosDesdeCostoYUtilidadConIva) {
     EXPECT_TRUE(EstadoAlta().HayError);
     EXPECT_EQ(T("Precio"), "260" + S() + "00");
     EXPECT_EQ(EstadoAlta().CostoAnterior, ado::Currency::FromInt(200));
+    // No number: refused, the text kept, nothing recomputed.
+    Op().AnswerMsgBox(ui::vbOK).Text("Debe ingresar un valor numérico en Utilidad");
+    Pon("Utl_P1", "treinta");
+    Valida("Utl_P1");
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(T("Utl_P1"), "treinta");
+    EXPECT_EQ(T("Precio"), "260" + S() + "00");
     // While saving nothing is recomputed.
     EstadoAlta().Grabando = true;
     Pon("Costo", "300");
@@ -256,7 +263,6 @@ TEST_F(VentanaAlta, CodigoNuevoConElServicioDeArticulos) {
 
 TEST_F(VentanaAlta, CodigoNuevoSinInformacion) {
     servidor_.Responde(200, "[]");
-    servidor_.Responde(404, R"({"error":{"message":"no encontrado"}})");
     FrmArtAlta& w = Abre();
     Pon("Descripcion", "LO QUE HABIA");
     Pon("IdArticulo", "55");
@@ -539,6 +545,8 @@ TEST_F(VentanaAltaEnPantalla, F7YEscConElTeclado) {
     Tecla(Qt::Key_F7);
     EXPECT_EQ(T("Descripcion"), "YERBA SUAVE");
     EXPECT_EQ(T("Codigo"), "7790001");
+    // Checked once: the move to the price does not check the bar code again.
+    EXPECT_EQ(servidor_.pedidos.size(), 1u);
     EstadoAlta().pAceptar = true;
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(EstadoAlta().pAceptar);
@@ -610,6 +618,92 @@ TEST_F(VentanaAlta, IconoDeComercio) {
     servidor_.Responde(404, "");
     EXPECT_FALSE(w.TryGetFavIconCommerce("Otro", carpeta_.file("otro.ico")));
 }
+
+TEST_F(VentanaAlta, OpcionesGuardadasVuelvenAlActivar) {
+    FrmArtAlta& w = Abre();
+    w.ChkBuscarImagen->setChecked(true);
+    w.ChkOrdenDP->setChecked(true);
+    w.ChkControlPrecios->setChecked(true);
+    w_.reset();
+    FrmArtAlta& w2 = Abre();
+    EXPECT_FALSE(w2.ChkOrdenDP->isChecked());
+    w2.Form_Activate();
+    EXPECT_TRUE(w2.ChkBuscarImagen->isChecked());
+    EXPECT_TRUE(w2.ChkOrdenDP->isChecked());
+    EXPECT_TRUE(w2.ChkControlPrecios->isChecked());
+    EXPECT_TRUE(w2.ChkBaseMaestra->isChecked());
+}
+
+TEST_F(VentanaAlta, CodigoNuevoSinInformacionSinMantenerValores) {
+    Limpiar(false);
+    servidor_.Responde(200, "[]");
+    Abre();
+    Pon("Codigo", "7790003");
+    Pon("Descripcion", "LO QUE HABIA");
+    Valida("Codigo");  // no notice: the description is emptied silently
+    EXPECT_EQ(T("Descripcion"), "");
+    EXPECT_TRUE(EstadoAlta().ArticuloNuevo);
+    // A blank bar code: a new article, nothing asked.
+    EstadoAlta().ArticuloNuevo = false;
+    Pon("Codigo", "  ");
+    Valida("Codigo");
+    EXPECT_TRUE(EstadoAlta().ArticuloNuevo);
+    EXPECT_FALSE(EstadoAlta().ArticuloExiste);
+    EXPECT_EQ(servidor_.pedidos.size(), 1u);  // "[]": no product lookup follows
+}
+
+// The prices of the window in the station's locale.
+class VentanaAltaEnLocale : public VentanaAlta, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
+        VentanaAlta::SetUp();
+    }
+    void TearDown() override {
+        VentanaAlta::TearDown();
+        regional_.reset();
+    }
+    std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+TEST_P(VentanaAltaEnLocale, PreciosYUtilidad) {
+    FrmArtAlta& w = Abre();
+    Pon("Costo", "100");
+    Pon("Utl_P1", "30");
+    Pon("TasaIVA", "");  // an empty rate takes "PIVA"
+    Valida("Utl_P1");
+    EXPECT_EQ(T("Precio"), "157" + S() + "30");
+    // A price at the cost (VAT taken off) shows the margin "0"; 157.30 gives 30.
+    Pon("Precio", "121");
+    Valida("Precio");
+    EXPECT_EQ(T("Utl_P1"), "0");
+    Pon("Precio", "157" + S() + "30");
+    Valida("Precio");
+    EXPECT_EQ(T("Utl_P1"), "30");
+    // A margin of 0 or below leaves the price.
+    Pon("Utl_P1", "-3");
+    Valida("Utl_P1");
+    EXPECT_EQ(T("Precio"), "157" + S() + "30");
+    // An empty cost with a margin: price 0.
+    Pon("Costo", "");
+    Pon("Utl_P1", "30");
+    Valida("Utl_P1");
+    EXPECT_EQ(T("Precio"), "0" + S() + "00");
+    // Leaving the cost unchanged recomputes nothing; a change does.
+    Pon("Costo", "100");
+    Valida("Costo");
+    EXPECT_EQ(T("Precio"), "157" + S() + "30");
+    Pon("Precio", "1");
+    Valida("Costo");
+    EXPECT_EQ(T("Precio"), "1");
+    // Exempt: no VAT.
+    w.ChkFields[0]->setChecked(true);
+    Pon("Costo", "200");
+    Valida("Costo");
+    EXPECT_EQ(T("Precio"), "260" + S() + "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, VentanaAltaEnLocale, testing::Values("C", "es_AR.UTF-8"));
 
 TEST_F(VentanaAlta, DobleClicEnOfertas) {
     FrmArtAlta& w = Abre();

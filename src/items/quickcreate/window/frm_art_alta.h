@@ -177,6 +177,8 @@ protected:
 private:
     void ConstruyeFormulario();  // layout.cpp
     EstadoAltaRapida& e_;
+    // The field whose check runs: the check's own focus moves do not check it again.
+    QWidget* enValidacion_ = nullptr;
     bool cargada_ = false;
     bool cerrada_ = false;
 };

@@ -12,6 +12,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "platform/ui/twips.h"
 
 namespace items::altarapida {
 
@@ -71,6 +72,7 @@ void FrmArtAlta::ConstruyeFormulario() {
     auto* raiz = new QVBoxLayout(this);
     UtilBriv1 = new controls::UtilBriv(this);
     UtilBriv1->setObjectName("UtilBriv1");
+    UtilBriv1->setFixedHeight(platform::ui::TwipsToPixels(975));
     raiz->addWidget(UtilBriv1);
 
     Label1 = Etiqueta(this, "Articulo inexistente...! - Opcion Alta Directa por Codigo de Barra", "Label1");

@@ -9,6 +9,7 @@
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
 #include "items/window/util_controles.h"
 #include "lookup/definir_consulta.h"
 #include "lookup/existe_cuenta.h"
@@ -44,6 +45,13 @@ bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() ==
 }  // namespace
 
 void FrmArtAlta::CampoValida(QWidget* campo) {
+    if (campo == enValidacion_) return;
+    struct Marca {
+        QWidget*& en;
+        QWidget* antes;
+        ~Marca() { en = antes; }
+    } marca{enValidacion_, enValidacion_};
+    enValidacion_ = campo;
     e_.HayError = false;
     std::string mensaje;
     const std::string texto = TextoControl(campo);
@@ -97,6 +105,11 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             paso([&] { Campo("Precio")->setFocus(); });
             return;
         }
+        // A number field refuses what is no number, keeping the text.
+        for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Utl_P1", "Utilidad"},
+                                       {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}})
+            if (IEquals(dataField, columna) && !Trim(texto).empty() && !ventana::EsNumeroTexto(texto))
+                return falla(std::string("Debe ingresar un valor numérico en ") + nombre);
         if (IEquals(dataField, "Utl_P1")) {
             if (!e_.Grabando) paso([&] { RecalcularPrecio(dataField, texto, true); });
             return;
