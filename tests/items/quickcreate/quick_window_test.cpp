@@ -705,6 +705,43 @@ TEST_P(VentanaAltaEnLocale, PreciosYUtilidad) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, VentanaAltaEnLocale, testing::Values("C", "es_AR.UTF-8"));
 
+TEST_F(VentanaAlta, ConsultaF5DeUnaTabla) {
+    FrmArtAlta& w = Abre();
+    EstadoAlta().IndiceCampoActual = 3;  // the unit
+    std::string elegida;
+    Op().OnModal("Lib_FrmCons3", [&elegida](QDialog& dlg) {
+        auto& d = static_cast<lookup::Lib_FrmCons3&>(dlg);
+        EXPECT_GT(d.ListView1->topLevelItemCount(), 0);
+        if (d.ListView1->topLevelItemCount() > 0) {
+            d.ListView1->setCurrentItem(d.ListView1->topLevelItem(0));
+            elegida = d.ListView1->topLevelItem(0)->text(0).trimmed().toStdString();
+        }
+        d.CmdAceptar_Click();
+        return d.result();
+    });
+    w.ConsultarArticulo();
+    ASSERT_FALSE(elegida.empty());
+    // The key written trimmed and checked as after Enter: its description found.
+    EXPECT_EQ(T("IdUnidad"), "BL");
+    EXPECT_EQ(w.DescDe("IdUnidad")->text().toStdString(), elegida);
+    // A field without a lookup table: nothing.
+    EstadoAlta().IndiceCampoActual = 1;
+    w.ConsultarArticulo();
+}
+
+TEST_F(VentanaAlta, UnCodigoPuestoAntesDeMostrarQueda) {
+    Limpiar(false);
+    w_ = std::make_unique<FrmArtAlta>();
+    w_->txtCodigo->setText("7790009");
+    w_->DesdeConsulta = false;
+    w_->show();
+    QApplication::processEvents();
+    EXPECT_EQ(T("Codigo"), "7790009");
+    EXPECT_TRUE(w_->ChkBaseMaestra->isChecked());  // loaded on showing
+    EXPECT_TRUE(servidor_.pedidos.empty());        // not looked up by itself
+    w_->hide();
+}
+
 TEST_F(VentanaAlta, DobleClicEnOfertas) {
     FrmArtAlta& w = Abre();
     Op().AnswerMsgBox(ui::vbOK)
