@@ -234,6 +234,9 @@ TEST_F(VentanaAlta, ArticuloExistentePorCodigoDeBarras) {
     EXPECT_EQ(T("TasaIVA"), "21");  // rate 0 shows "PIVA"
     EXPECT_EQ(T("Utl_P1"), "30");
     EXPECT_EQ(w.CodArtNuevo, T("IdArticulo"));
+    // A blank rubro leaves its description box empty, not "...".
+    EXPECT_EQ(w.EtiquetaDe("IdRubro")->text().toStdString(), "...");
+    EXPECT_EQ(w.DescDe("IdRubro")->text().toStdString(), "");
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(w.ListView1->topLevelItem(0)->text(2).toStdString(), "$ 1234" + S() + "50");
     EXPECT_EQ(w.ListView1->topLevelItem(1)->text(4).toStdString(), "NO");

@@ -135,6 +135,8 @@ public:
     void ConsultarArticulo();
     void VerRelacion();
     void EnfocaProveedor();
+    // The rubro, brand and unit descriptions from their labels.
+    void CopiaDescripciones();
 
     // ---- Lookups (lookups.cpp) ----
     std::string ObtenerDescMaestra2025(const std::string& codigo, bool& pError, std::string& mensaje,

@@ -72,6 +72,12 @@ void FrmArtAlta::ConstruyeFormulario() {
     auto* raiz = new QVBoxLayout(this);
     UtilBriv1 = new controls::UtilBriv(this);
     UtilBriv1->setObjectName("UtilBriv1");
+    auto rgb = [](long r, long g, long b) { return r + g * 256 + b * 65536; };
+    UtilBriv1->SetItemHeight(600);
+    UtilBriv1->SetIconSize(630);
+    UtilBriv1->SetNormalBackColor(rgb(42, 42, 42));
+    UtilBriv1->SetActiveBackColor(rgb(59, 59, 59));
+    UtilBriv1->SetActiveBarColor(rgb(204, 204, 204));
     UtilBriv1->setFixedHeight(platform::ui::TwipsToPixels(975));
     raiz->addWidget(UtilBriv1);
 

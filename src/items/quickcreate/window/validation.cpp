@@ -77,10 +77,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                 if (existe) {
                     paso([&] { AsignarDatos(); });
                     paso([&] { VerRelacion(); });
-                    paso([&] {
-                        for (int i = 0; i < 3; ++i)
-                            TxtDesc[static_cast<size_t>(i)]->setText(lblDesc[static_cast<size_t>(i)]->text());
-                    });
+                    paso([&] { CopiaDescripciones(); });
                     e_.ArticuloNuevo = false;
                     e_.ArticuloExiste = true;
                 } else {
@@ -239,10 +236,7 @@ void FrmArtAlta::ConsultarArticulo() {
                 PonTextoControl(txtFields[8], Trim(barra));
                 paso([&] { AsignarDatos(); });
                 paso([&] { VerRelacion(); });
-                paso([&] {
-                    for (int i = 0; i < 3; ++i)
-                        TxtDesc[static_cast<size_t>(i)]->setText(lblDesc[static_cast<size_t>(i)]->text());
-                });
+                paso([&] { CopiaDescripciones(); });
                 e_.ArticuloNuevo = false;
                 e_.ArticuloExiste = true;
                 // The article-code field gets its code; the bar code stays in its own field.
@@ -284,6 +278,15 @@ void FrmArtAlta::VerRelacion() {
             l->setText(QString::fromStdString(valor));
             l->setToolTip(QString::fromStdString(valor));
         }
+    }
+}
+
+void FrmArtAlta::CopiaDescripciones() {
+    // The "..." of a blank code is no description: the save would make a
+    // classification of that name.
+    for (size_t i = 0; i < 3; ++i) {
+        const QString texto = lblDesc[i]->text();
+        TxtDesc[i]->setText(texto == "..." ? QString() : texto);
     }
 }
 
