@@ -18,6 +18,7 @@
 #include "json_parse_bench.h"
 #include "ftp_bench.h"
 #include "pictures_bench.h"
+#include "quick_lookup_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -178,5 +179,6 @@ int main(int argc, char** argv) {
     if (!RunJsonParseBench()) ok = false;
     if (!RunFtpBench()) ok = false;
     if (!RunPicturesBench()) ok = false;
+    if (!RunQuickLookupBench()) ok = false;
     return ok ? 0 : 1;
 }
