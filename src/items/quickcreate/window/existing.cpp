@@ -9,6 +9,7 @@
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -25,10 +26,6 @@ using platform::text::Trim;
 
 namespace {
 platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-ado::Currency Moneda(const std::string& texto) {
-    std::string t = texto;
-    return Util().ConvierteMoneda(t);
-}
 char Sep() { return platform::RegionalEstacion().separadorDecimal; }
 // An amount read from a row, as the window shows it.
 std::string TextoImporte(const ado::Value& v) {
@@ -75,12 +72,12 @@ void FrmArtAlta::AsignarDatos() {
         },
         // 10.-12.
         [&] {
-            const ado::Currency tasa = Moneda(TextoCampo("TasaIVA"));
-            e_.TasaIvaActual = tasa == ado::Currency() ? Moneda(session::Cfg("PIVA")) : tasa;
+            const ado::Currency tasa = ventana::ImporteTexto(TextoCampo("TasaIVA"));
+            e_.TasaIvaActual = tasa == ado::Currency() ? ventana::ImporteTexto(session::Cfg("PIVA")) : tasa;
             PonCampo("TasaIVA", e_.TasaIvaActual.ToString(Sep()));
         },
-        [&] { e_.PrecioAnterior = Moneda(TextoCampo("Precio")); },
-        [&] { e_.CostoAnterior = Moneda(TextoCampo("Costo")); },
+        [&] { e_.PrecioAnterior = ventana::ImporteTexto(TextoCampo("Precio")); },
+        [&] { e_.CostoAnterior = ventana::ImporteTexto(TextoCampo("Costo")); },
         [&] { RecalcularPrecio("Precio", e_.PrecioAnterior.ToString(Sep()), false); },
         // 13. The picture: the largest thumbnail of a stored picture, else the
         // picture named after the code in the picture folder.

@@ -8,6 +8,7 @@
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
@@ -23,10 +24,6 @@ using platform::text::Trim;
 
 namespace {
 bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
-ado::Currency Moneda(const std::string& texto) {
-    std::string t = texto;
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
-}
 std::string Plano(const ado::Currency& c) { return c.ToString(platform::RegionalEstacion().separadorDecimal); }
 }  // namespace
 
@@ -62,7 +59,7 @@ void FrmArtAlta::Inicializa() {
         // 7.-9. The rate and the sale list.
         [&] { pIdLista.clear(); },
         [&] {
-            if (e_.TasaIvaActual == ado::Currency()) e_.TasaIvaActual = Moneda(session::Cfg("PIVA"));
+            if (e_.TasaIvaActual == ado::Currency()) e_.TasaIvaActual = ventana::ImporteTexto(session::Cfg("PIVA"));
         },
         [&] {
             if (IEquals(database::NombreEjecutable(), "Drumesta")) {
@@ -101,17 +98,17 @@ void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /
     using ado::Currency;
     Currency costo, precio, tasa;
     vb::RunStepsResumeNext({
-        [&] { costo = Moneda(TextoCampo("Costo")); },
-        [&] { precio = Moneda(TextoCampo("Precio")); },
-        [&] { tasa = Moneda(TextoCampo("TasaIva")); },
+        [&] { costo = ventana::ImporteTexto(TextoCampo("Costo")); },
+        [&] { precio = ventana::ImporteTexto(TextoCampo("Precio")); },
+        [&] { tasa = ventana::ImporteTexto(TextoCampo("TasaIva")); },
         [&] {
-            if (tasa == Currency()) tasa = Moneda(session::Cfg("PIVA"));
+            if (tasa == Currency()) tasa = ventana::ImporteTexto(session::Cfg("PIVA"));
         },
     });
     bool conIva = false;
     vb::ResumeNext([&] { conIva = !ChkFields.at(0)->isChecked() && e_.PreciosConIva; });
     if (DesdeUtilidad || IEquals(Campo, "Costo")) {
-        const auto nuevo = quickcreate::PrecioDesdeUtilidad(costo, Moneda(TextoCampo("UTL_P1")), tasa, conIva);
+        const auto nuevo = quickcreate::PrecioDesdeUtilidad(costo, ventana::ImporteTexto(TextoCampo("UTL_P1")), tasa, conIva);
         if (!nuevo) return;
         vb::RunStepsResumeNext({
             [&] { PonCampo("Precio", session::FmtMoneda(*nuevo, -1, false)); },

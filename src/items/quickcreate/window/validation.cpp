@@ -33,10 +33,6 @@ namespace {
 database::DB_Dll& Db() { return database::gDBPrincipal(); }
 std::string Lit(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
 std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
-ado::Currency Moneda(const std::string& texto) {
-    std::string t = texto;
-    return platform::suite::gUtilGeneral().ConvierteMoneda(t);
-}
 std::string Nn(const ado::Recordset& rs, const char* columna) {
     return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
 }
@@ -112,7 +108,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             return;
         }
         if (IEquals(dataField, "TasaIVA")) {
-            const ado::Currency tasa = Moneda(texto);
+            const ado::Currency tasa = ventana::ImporteTexto(texto);
             if (Trim(texto).empty() || tasa == ado::Currency()) return;
             if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
                 return falla("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100");
@@ -127,7 +123,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                 return falla(esCosto ? "Verifique el campo COSTO, limite 10 caracteres"
                                      : "Verifique el campo precio, limite 10 caracteres");
             if (e_.Grabando) return;
-            const ado::Currency valor = Moneda(texto);
+            const ado::Currency valor = ventana::ImporteTexto(texto);
             ado::Currency& anterior = esCosto ? e_.CostoAnterior : e_.PrecioAnterior;
             if (valor != anterior) paso([&] { RecalcularPrecio(dataField, texto, false); });
             anterior = valor;
