@@ -19,6 +19,7 @@
 #include "ftp_bench.h"
 #include "pictures_bench.h"
 #include "components_load_bench.h"
+#include "quick_lookup_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -180,5 +181,6 @@ int main(int argc, char** argv) {
     if (!RunFtpBench()) ok = false;
     if (!RunPicturesBench()) ok = false;
     if (!RunComponentsLoadBench()) ok = false;
+    if (!RunQuickLookupBench()) ok = false;
     return ok ? 0 : 1;
 }

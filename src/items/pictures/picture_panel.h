@@ -24,6 +24,16 @@ namespace items::imagenes {
 
 class CajaImagen;
 
+// The picture of a bar code from the picture server ("URLImagenesCodigoBarra"
+// + "/UPC/" + code + ".png") written whole to `destino`; a file already there
+// is removed first. False when no server is configured or no picture came.
+bool DescargaImagenCodigoBarras(const std::string& codigoBarra, const std::string& destino);
+
+// The web search page for a description ("URLBusquedaWeb", by default the
+// search engine's "/search"): the trimmed text as the query "q", blanks as
+// "+", every other character that would change the address escaped.
+std::string DireccionBusquedaWeb(const std::string& descripcion);
+
 enum class VariantePanel { Estandar, Minorista };
 
 // What the panel needs of the item window that holds it.

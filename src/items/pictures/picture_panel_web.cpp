@@ -35,9 +35,11 @@ namespace {
 constexpr int kEsperaDescarga = 30000;  // ms
 constexpr const char* kBusquedaWeb = "https://www.google.com/search";
 
+}  // namespace
+
 // The picture's address on the picture server, or an invalid one when no
 // server is configured (or it is no web address).
-QUrl DireccionImagen(const std::string& codigoBarra) {
+static QUrl DireccionImagen(const std::string& codigoBarra) {
     std::string base = Trim(session::Cfg("URLImagenesCodigoBarra"));
     if (!IStartsWith(base, "http://") && !IStartsWith(base, "https://")) return {};
     while (!base.empty() && base.back() == '/') base.pop_back();
@@ -46,6 +48,26 @@ QUrl DireccionImagen(const std::string& codigoBarra) {
                               ".png";
     return QUrl(direccion, QUrl::StrictMode);
 }
+
+bool DescargaImagenCodigoBarras(const std::string& codigoBarra, const std::string& destino) {
+    QFile::remove(QString::fromStdString(destino));
+    const QUrl direccion = DireccionImagen(codigoBarra);
+    if (!direccion.isValid()) return false;
+    const RespuestaHttp r = PedidoHttp(direccion, kEsperaDescarga);
+    if (r.estado < 200 || r.estado >= 300) return false;
+    std::string error;
+    return GuardaArchivoCompleto(destino, r.cuerpo, error);
+}
+
+std::string DireccionBusquedaWeb(const std::string& descripcion) {
+    std::string base = Trim(session::Cfg("URLBusquedaWeb"));
+    if (base.empty()) base = kBusquedaWeb;
+    QByteArray texto = QUrl::toPercentEncoding(QString::fromStdString(Trim(descripcion)), " ");
+    texto.replace(' ', '+');
+    return base + (base.find('?') == std::string::npos ? "?q=" : "&q=") + texto.toStdString();
+}
+
+namespace {
 
 // The hourglass while the window waits for the transfer.
 struct RelojDeArena {
@@ -80,16 +102,8 @@ void PanelImagen::cmdDescargar_Click() {
         RelojDeArena reloj;
         LblMensaje->setText("Descargando imagen...");
         // A file left from before (a paste of this article) is no answer.
-        QFile::remove(QString::fromStdString(temporal));
-        const QUrl direccion = DireccionImagen(codigo);
-        if (direccion.isValid()) {
-            const RespuestaHttp r = PedidoHttp(direccion, kEsperaDescarga);
-            if (r.estado >= 200 && r.estado < 300) {
-                AseguraCarpeta(anfitrion_.CarpetaImagenes());
-                std::string error;
-                GuardaArchivoCompleto(temporal, r.cuerpo, error);
-            }
-        }
+        AseguraCarpeta(anfitrion_.CarpetaImagenes());
+        DescargaImagenCodigoBarras(codigo, temporal);
     }
     if (!session::ExisteArchivo(temporal)) {
         LblMensaje->setText(noEncontrada);
@@ -124,14 +138,7 @@ void PanelImagen::txtCodigoBarra_LostFocus() {
 }
 
 void PanelImagen::CmdGoogle_Click() {
-    std::string base = Trim(session::Cfg("URLBusquedaWeb"));
-    if (base.empty()) base = kBusquedaWeb;
-    const QString descripcion = QString::fromStdString(Trim(anfitrion_.TextoColumna("Descripcion")));
-    QByteArray texto = QUrl::toPercentEncoding(descripcion, " ");
-    texto.replace(' ', '+');
-    const std::string direccion =
-        base + (base.find('?') == std::string::npos ? "?q=" : "&q=") + texto.toStdString();
-    session::AbrirURL(direccion);
+    session::AbrirURL(DireccionBusquedaWeb(anfitrion_.TextoColumna("Descripcion")));
 }
 
 void PanelImagen::CmdAbreURL1_Click() {

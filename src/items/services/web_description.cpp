@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "items/quickcreate/json/json_parser.h"
+#include "items/quickcreate/quick_rules.h"
 #include "items/services/http_get.h"
 #include "session/config_store.h"
 #include "platform/util/text.h"
@@ -12,13 +12,19 @@ namespace {
 
 constexpr int kEsperaMaxima = 30000;  // ms
 
-// The body of a successful answer; empty when none came.
-std::string Pide(const QUrl& url) {
-    const std::optional<QByteArray> cuerpo = DescargaHttp(url, kEsperaMaxima);
-    return cuerpo ? cuerpo->toStdString() : std::string();
-}
-
 }  // namespace
+
+RespuestaServicioWeb PideServicioArticulos(const std::string& base, const std::string& Codigo) {
+    const QByteArray codificado = QUrl::toPercentEncoding(QString::fromStdString(platform::text::Trim(Codigo)));
+    const RespuestaHttp r =
+        PedidoHttp(QUrl(QString::fromStdString(base) + QString::fromLatin1(codificado), QUrl::TolerantMode),
+                   kEsperaMaxima);
+    RespuestaServicioWeb w;
+    w.conecto = r.estado != 0;
+    w.estado = r.estado;
+    w.cuerpo = r.cuerpo.toStdString();
+    return w;
+}
 
 std::string DescripcionPorServicioWeb(const std::string& Codigo) {
     if (session::Cfg("ArticulosPermitealtaAutomatica") != "SI") return {};
@@ -27,23 +33,12 @@ std::string DescripcionPorServicioWeb(const std::string& Codigo) {
     const std::string base = platform::text::Trim(session::Cfg("WSArticulos"));
     if (base.empty()) return {};
 
-    const QByteArray codificado = QUrl::toPercentEncoding(QString::fromStdString(codigo));
-    std::string texto =
-        Pide(QUrl(QString::fromStdString(base) + QString::fromLatin1(codificado), QUrl::TolerantMode));
-    if (platform::text::Trim(texto).empty()) return {};
-    using quickcreate::JsonValue;
-    const JsonValue json = quickcreate::ParseJson(std::string_view(texto));
+    const RespuestaServicioWeb r = PideServicioArticulos(base, codigo);
+    // Only a successful answer is read.
+    if (r.estado < 200 || r.estado >= 300) return {};
+    const std::string& texto = r.cuerpo;
     // An array stands for its first element; brackets inside texts stay.
-    const JsonValue* objeto = &json;
-    if (json.EsColeccion()) {
-        static const JsonValue kNada;
-        objeto = json.Coleccion().Count() > 0 ? &json.Coleccion().Item(1) : &kNada;
-    }
-    if (!objeto->EsDiccionario()) return {};
-    const JsonValue& miembro = objeto->Diccionario().Item(u"descripcion");
-    std::string descripcion;
-    if (miembro.tipo() == JsonValue::Tipo::Texto || miembro.tipo() == JsonValue::Tipo::Numero)
-        descripcion = miembro.ComoTextoUtf8();
+    const std::string descripcion = quickcreate::LeeRespuestaServicioArticulos(texto).descripcion;
     if (platform::text::Trim(descripcion).empty()) return {};
     return descripcion;
 }

@@ -15,4 +15,15 @@ namespace items {
 // fails.
 std::string DescripcionPorServicioWeb(const std::string& Codigo);
 
+// The request of the item web service: a GET of `base` followed by the trimmed
+// code, percent-encoded outside the unreserved characters, waiting at most 30
+// seconds. `conecto` false when no answer came at all; `estado` and `cuerpo`
+// the answer otherwise, whatever its status.
+struct RespuestaServicioWeb {
+    bool conecto = false;
+    int estado = 0;
+    std::string cuerpo;
+};
+RespuestaServicioWeb PideServicioArticulos(const std::string& base, const std::string& Codigo);
+
 }  // namespace items

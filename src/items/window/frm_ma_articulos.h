@@ -74,7 +74,7 @@ public:
     // ---- Public operations ----
     void Form_Load();
     void Form_Activate();
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Unload(int& Cancel);
     void AbrirRecordset(const std::string& tablaActiva);
     void DatosUsuario();
@@ -105,13 +105,13 @@ public:
     void VerRelacion();
 
     // Field events (the element's index first).
-    void txtFields_GotFocus(int Index);
-    void txtFields_KeyDown(int Index, int& KeyCode, int Shift);
-    void txtFields_KeyPress(int Index, int& KeyAscii);
-    void txtFields_KeyUp(int Index, int& KeyCode, int Shift);
+    void txtFields_GotFocus(int Index) override;
+    void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
+    void txtFields_KeyPress(int Index, int& KeyAscii) override;
+    void txtFields_KeyUp(int Index, int& KeyCode, int Shift) override;
     void txtFields_Change(int Index);
-    void txtFields_Validate(int Index, bool& Cancel);
-    void txtFields_LostFocus(int Index);
+    void txtFields_Validate(int Index, bool& Cancel) override;
+    void txtFields_LostFocus(int Index) override;
     void BusquedaCodigo1_LostFocus();
     void BusquedaCodigo1_CodigoSeleccionado();
 
@@ -519,7 +519,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    const std::vector<QWidget*>& CamposConEventos() const override;
+    bool ValidaAlSalirHacia(const QWidget* nuevo) const override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -556,7 +557,6 @@ private:
     void ConstruyeCasillas(ArmadoFormulario& a);
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeCoeficientes(ArmadoFormulario& a);
-    int IndiceDe(const QObject* obj) const;
     void EnterEnCodigo();        // txtFields_KeyDown(0, 13, 0)
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
@@ -582,9 +582,7 @@ private:
     void CargaStockMinimoMaximo();
     void OcultaUtilidadesDeClases();
     void CargaUbicacionHabitual();
-    bool validandoAlSalir_ = false;
-    bool enfocandoRechazo_ = false;
-    const QObject* seleccionPorClic_ = nullptr;  // a field that a click just focused  // the field check puts the focus on a refused field
+    bool enfocandoRechazo_ = false;  // the field check puts the focus on a refused field
     bool cerrando_ = false;
 };
 

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLayout>
-#include <QPointer>
 #include <QPlainTextEdit>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -19,7 +17,6 @@
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/keys.h"
 #include "platform/vb/resume.h"
 #include "platform/util/text.h"
 #include "session/company.h"
@@ -323,26 +320,13 @@ void FrmMA_Articulos::DatosUsuario() {
     if (rs.State() == ado::adStateOpen) rs.Close();
 }
 
-// ---- Keys and focus: key preview and the field events ----
+// ---- Keys and focus: the code-search box; the fields go through the base ----
 
-int FrmMA_Articulos::IndiceDe(const QObject* obj) const {
-    for (size_t i = 0; i < txtFields.size(); ++i)
-        if (txtFields[i] == obj) return static_cast<int>(i);
-    return -1;
-}
+const std::vector<QWidget*>& FrmMA_Articulos::CamposConEventos() const { return txtFields; }
 
-namespace {
-bool EsAtajoDeEdicion(const QKeyEvent& k) {
-    for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
-                       QKeySequence::Undo, QKeySequence::Redo})
-        if (k.matches(atajo)) return true;
-    return false;
+bool FrmMA_Articulos::ValidaAlSalirHacia(const QWidget* nuevo) const {
+    return !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_;
 }
-bool CausaValidacion(const QWidget* w) {
-    const QVariant v = w->property("CausesValidation");
-    return !v.isValid() || v.toBool();
-}
-}  // namespace
 
 bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
     if (obj == BusquedaCodigo1) {
@@ -353,93 +337,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
         }
         return false;
     }
-    const int i = IndiceDe(obj);
-    if (i < 0) return FormularioBase::eventFilter(obj, e);
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QPointer<QWidget> campo(txtFields[static_cast<size_t>(i)]);
-            int keyCode = platform::ui::KeyCodeOf(*k);
-            const int shift = platform::ui::ShiftOf(k->modifiers());
-            // A key without a code (0) reaches the field as it is; a handler
-            // that sets the code to 0 swallows the key.
-            if (keyCode != 0) {
-                Form_KeyDown(keyCode, shift);  // key preview
-                if (keyCode == 0) return true;
-                txtFields_KeyDown(i, keyCode, shift);
-                if (keyCode == 0) return true;
-            }
-            // Editing shortcuts (select all, copy, paste, cut, undo) are no
-            // typed characters: they reach the field as they are.
-            int keyAscii = EsAtajoDeEdicion(*k) ? 0 : platform::ui::KeyAsciiOf(*k);
-            if (keyAscii != 0) {
-                const int tecleado = keyAscii;
-                txtFields_KeyPress(i, keyAscii);
-                if (keyAscii == 0) return true;
-                if (keyAscii != tecleado) {
-                    if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]))
-                        le->insert(QString(QChar(keyAscii)));
-                    return true;
-                }
-            }
-            // The field handles the key itself; a key it leaves must not reach
-            // the window, whose key preview ran already (a command would run twice).
-            if (campo) static_cast<QObject*>(campo.data())->event(e);
-            e->accept();
-            return true;
-        }
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            int keyCode = platform::ui::KeyCodeOf(*k);
-            txtFields_KeyUp(i, keyCode, platform::ui::ShiftOf(k->modifiers()));
-            return false;
-        }
-        case QEvent::FocusIn:
-            txtFields_GotFocus(i);
-            // A click gives the focus before it places the caret: the text is
-            // selected again when the button is released, as on the keyboard.
-            seleccionPorClic_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason ? obj : nullptr;
-            return false;
-        case QEvent::MouseButtonRelease:
-            if (obj == seleccionPorClic_) {
-                seleccionPorClic_ = nullptr;
-                if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]); le && !le->hasSelectedText())
-                    le->setSelection(0, static_cast<int>(Trim(le->text().toStdString()).size()));
-            }
-            return false;
-        case QEvent::FocusOut: {
-            // Validation on leaving: only towards a control that causes it; the
-            // focus moves on whatever the check says.
-            QWidget* nuevo = QApplication::focusWidget();
-            // A field that loses the focus because code disabled it is not left by the user.
-            if (nuevo && nuevo != txtFields[static_cast<size_t>(i)] && txtFields[static_cast<size_t>(i)]->isEnabled() &&
-                CausaValidacion(nuevo) &&
-                !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_) {
-                bool cancel = false;
-                validandoAlSalir_ = true;
-                txtFields_Validate(i, cancel);
-                validandoAlSalir_ = false;
-            }
-            txtFields_LostFocus(i);
-            return false;
-        }
-        default:
-            return false;
-    }
-}
-
-void FrmMA_Articulos::keyPressEvent(QKeyEvent* e) {
-    // Keys of controls without handlers of their own reach the window; Esc and
-    // Enter do not close it.
-    // A field's keys had their preview in the event filter already: a key the
-    // field leaves (Esc, F2...) must not reach the side bar a second time.
-    if (IndiceDe(QApplication::focusWidget()) >= 0) {
-        e->accept();
-        return;
-    }
-    int keyCode = platform::ui::KeyCodeOf(*e);
-    Form_KeyDown(keyCode, platform::ui::ShiftOf(e->modifiers()));
-    e->accept();
+    return FormularioBase::eventFilter(obj, e);
 }
 
 void FrmMA_Articulos::changeEvent(QEvent* e) {

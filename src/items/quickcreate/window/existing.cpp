@@ -1,0 +1,138 @@
+// An article that already exists, shown in the quick-creation window, and
+// the picture of a file.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "database/db_dll.h"
+#include "items/pictures/article_pictures.h"
+#include "items/pictures/picture_box.h"
+#include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/regional.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+#include "session/file_helpers.h"
+
+namespace items::altarapida {
+
+using platform::text::Trim;
+
+namespace {
+platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+char Sep() { return platform::RegionalEstacion().separadorDecimal; }
+// An amount read from a row, as the window shows it.
+std::string TextoImporte(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty()) return {};
+    return v.ToCurrency().ToString(Sep());
+}
+}  // namespace
+
+void FrmArtAlta::AsignarDatos() {
+    database::DB_Dll& db = database::gDBPrincipal();
+    ado::Recordset& rs = rsArticulo;
+    vb::RunStepsResumeNext({
+        // 1.-2.
+        [&] { e_.ClaseVenta = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta")); },
+        [&] { e_.ArticuloExiste = true; },
+        // 3.-5.
+        [&] { LlenarCampos(txtFields, rs); },
+        [&] { PonCampo("Descripcion", Util().ValorNoNulo(rs("Descripcion")).AsText()); },
+        [&] {
+            for (QCheckBox* c : ChkFields) {
+                const ado::Value v = rs(DataFieldDe(c)).GetValue();
+                c->setChecked(!v.IsNull() && !v.IsEmpty() && session::TextoABooleano(v.AsText(), false));
+            }
+        },
+        // 6.-8.
+        [&] { Proceso("EL PRODUCTO YA EXISTE EN LA BASE DE DATOS"); },
+        [&] { CodArtNuevo = TextoCampo("IdArticulo"); },
+        [&] { pIdLista = session::Cfg("Zelt_ListaPR"); },
+        // 9. The reference price: the sale list's row, else the article's own.
+        [&] {
+            const std::string columna = "precio" + e_.ClaseVenta;
+            if (Trim(pIdLista).empty()) {
+                PonCampo("Precio", TextoImporte(rs(columna).GetValue()));
+                return;
+            }
+            ado::Recordset lista;
+            db.AbrirRecordset("select " + columna + " from Tormiral where tipolista = 'V' and idlista = " +
+                                  db.SQLValue(ado::Value(Util().AnchoFijo(Trim(pIdLista), 4))).AsText() +
+                                  " and idarticulo = " +
+                                  db.SQLValue(ado::Value(Util().AnchoFijo(CodArtNuevo, 25))).AsText(),
+                              lista);
+            if (!lista.IsNothing() && lista.State() == ado::adStateOpen && !lista.Eof())
+                PonCampo("Precio", TextoImporte(lista(columna).GetValue()));
+        },
+        // 10.-12.
+        [&] {
+            const ado::Currency tasa = ventana::ImporteTexto(TextoCampo("TasaIVA"));
+            e_.TasaIvaActual = tasa == ado::Currency() ? ventana::ImporteTexto(session::Cfg("PIVA")) : tasa;
+            PonCampo("TasaIVA", e_.TasaIvaActual.ToString(Sep()));
+        },
+        [&] { e_.PrecioAnterior = ventana::ImporteTexto(TextoCampo("Precio")); },
+        [&] { e_.CostoAnterior = ventana::ImporteTexto(TextoCampo("Costo")); },
+        [&] { RecalcularPrecio("Precio", e_.PrecioAnterior.ToString(Sep()), false); },
+        // 13. The picture: the largest thumbnail of a stored picture, else the
+        // picture named after the code in the picture folder.
+        [&] {
+            const std::string f = imagenes::CarpetaEnDisco(e_.RutaImagenes);
+            const std::string codigo = Trim(Util().ValorNoNulo(rs("IdArticulo")).AsText());
+            const std::string ruta = Util().ValorNoNulo(rs("RutaImagen")).AsText();
+            if (!Trim(ruta).empty()) {
+                for (const char* ext : {".bmp", ".jpg"}) {
+                    const std::string miniatura = f + "thumbs4/" + codigo + ext;
+                    if (session::ExisteArchivo(miniatura)) {
+                        AsignarFoto(miniatura);
+                        return;
+                    }
+                }
+            } else {
+                imglogo = QImage();
+            }
+            for (const char* ext : {".bmp", ".jpg"}) {
+                const std::string archivo = f + codigo + ext;
+                if (session::ExisteArchivo(archivo)) {
+                    AsignarFoto(archivo);
+                    PonCampo("RutaImagen", archivo);
+                    return;
+                }
+            }
+            imglogo = QImage();
+            PicLogo->Cls();
+        },
+        // 14. The offers for its bar code.
+        [&] {
+            bool e = false;
+            std::string m;
+            ObtenerDescMaestra2025(Trim(Util().ValorNoNulo(rs("codigobarra")).AsText()), e, m, true);
+        },
+    });
+}
+
+void FrmArtAlta::AsignarFoto(const std::string& Imagen) {
+    if (!session::PuedeAbrirArchivo(Imagen)) {
+        imglogoToolTip = "No existe el archivo...";
+        imglogo = QImage();
+        PicLogo->Cls();
+        return;
+    }
+    const QImage imagen = imagenes::LeeCualquierImagen(Imagen);
+    if (imagen.isNull()) {
+        platform::ui::MsgBox("El archivo no contiene una imagen valida: " + Imagen, platform::ui::vbCritical,
+                             "Aviso al operador!!!");
+        imglogo = QImage();
+        return;
+    }
+    imglogo = imagen;
+    imagenes::Escalar_Imagen(imglogo, *PicLogo);
+    imglogoToolTip = Imagen;
+}
+
+}  // namespace items::altarapida

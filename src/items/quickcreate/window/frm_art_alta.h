@@ -1,0 +1,188 @@
+// FrmArtAlta: the quick-creation window. It creates or completes an article
+// from its bar code: it looks the code up among the articles, in the item web
+// service and in the product-information service, recomputes price and
+// margin, shows the picture and the shops' offers.
+//
+// The callers set DesdeConsulta (and may preset the bar code in txtCodigo),
+// show it modally (operator seam name "FrmArtAlta") and read pAceptar and
+// CodArtNuevo afterwards. What the window keeps across openings lives in one
+// object for the program run (EstadoAlta()).
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "items/quickcreate/product_info_client.h"
+#include "items/window/form_base.h"
+#include "platform/ado/ado.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace controls {
+class UtilBriv;
+}
+namespace items::imagenes {
+class CajaImagen;
+}
+
+namespace items::altarapida {
+
+// The window's values for the whole program run.
+struct EstadoAltaRapida {
+    bool pAceptar = false;
+    std::string CodArtNuevo;
+    std::string pIdLista;
+    bool EsRetail = false;
+    bool PreciosConIva = false;
+    ado::Currency TasaIvaActual;
+    bool Grabando = false;
+    bool HayError = false;
+    bool ArticuloNuevo = false;
+    bool ArticuloExiste = false;
+    ado::Currency PrecioAnterior;
+    ado::Currency CostoAnterior;
+    std::string RutaImagenes;
+    int DigitosCodigoBalanza = 5;
+    std::string ClaseVenta = "1";
+    int IndiceCampoActual = 0;
+    // The product-information client and the public copies of a full lookup.
+    quickcreate::ProductInfoClient Servicio;
+    std::string pDescription, pDescriptionBrand, pDescriptionUnitOfMeasurement, pImageLinkToDownload, pImageName;
+};
+EstadoAltaRapida& EstadoAlta();
+
+// The folder for the service's downloaded pictures: the environment variable
+// "Temp" when set, else the data folder's ".temp" (made when missing); no
+// separator at its end.
+std::string CarpetaTemporal();
+
+class FrmArtAlta : public ventana::FormularioBase {
+    Q_OBJECT
+public:
+    explicit FrmArtAlta(QWidget* parent = nullptr);
+    ~FrmArtAlta() override;
+
+    // ---- Set by the caller, read after the modal display ----
+    bool DesdeConsulta = false;
+    bool& pAceptar;
+    std::string& CodArtNuevo;
+    std::string& pIdLista;
+
+    // ---- Controls ----
+    std::vector<QWidget*> txtFields;  // 0..13, QLineEdit, bound by "DataField"
+    QLineEdit* txtCodigo = nullptr;   // txtFields(8), the bar code a caller presets
+    std::vector<QLineEdit*> TxtDesc;  // 0..3
+    std::vector<QLabel*> lblDesc;     // 0..4
+    std::vector<QCheckBox*> ChkFields;  // "Exento", "Pesable"
+    QCheckBox* ChkBaseMaestra = nullptr;
+    QCheckBox* ChkBuscarImagen = nullptr;
+    QCheckBox* ChkOrdenDP = nullptr;
+    QCheckBox* ChkControlPrecios = nullptr;
+    QCheckBox* ChkLimpiar = nullptr;
+    QLabel* lbRubro4 = nullptr;  // "Utilidad"
+    QLabel* lblPreciosIva = nullptr;
+    QLabel* LblLista = nullptr;
+    QLabel* LblProceso = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label9 = nullptr;  // its "Tag": the bar code of the last service lookup
+    QLabel* lblMensaje = nullptr;
+    imagenes::CajaImagen* PicLogo = nullptr;
+    QImage imglogo;               // the picture at full size; null when none
+    std::string imglogoToolTip;
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* CmdPegar = nullptr;
+    QPushButton* CmdBuscar1 = nullptr;
+    QPushButton* CmdQuitar1 = nullptr;
+    QPushButton* CmdGoogle = nullptr;
+    QPushButton* CmdMaestro = nullptr;
+    controls::UtilBriv* UtilBriv1 = nullptr;
+    ado::Recordset rsArticulo;
+
+    // ---- Load, activation, closing, keys, commands (commands.cpp) ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void UtilBriv1_click(const std::string& clave);
+    void cmdCancelar_Click();
+    void CmdConsultar_Click();
+    void CmdMaestro_Click();
+    void CmdGoogle_Click();
+    void ChkOpcion_Click(QCheckBox* caja);
+    void ChkLimpiar_Click();
+
+    // ---- Field events (events.cpp) ----
+    void txtFields_GotFocus(int Index) override;
+    void txtFields_LostFocus(int Index) override;
+    void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
+    void txtFields_KeyPress(int Index, int& KeyAscii) override;
+    void txtFields_Validate(int Index, bool& Cancel) override;
+
+    // ---- Set-up and prices (setup.cpp) ----
+    void Inicializa();
+    void RecalcularPrecio(const std::string& Campo, const std::string& Valor, bool DesdeUtilidad);
+    void PonerCodigo();
+
+    // ---- Field validation (validation.cpp) ----
+    void CampoValida(QWidget* campo);
+    void ConsultarArticulo();
+    void VerRelacion();
+    void EnfocaProveedor();
+    // The rubro, brand and unit descriptions from their labels.
+    void CopiaDescripciones();
+
+    // ---- Lookups (lookups.cpp) ----
+    std::string ObtenerDescMaestra2025(const std::string& codigo, bool& pError, std::string& mensaje,
+                                       bool llenarlist);
+    std::string ObtenerDescMaestra(const std::string& codigo, bool& pError, std::string& mensaje);
+    bool TryGetFavIconCommerce(const std::string& commerce, const std::string& iconFile);
+
+    // ---- An existing article (existing.cpp) ----
+    void AsignarDatos();
+    void AsignarFoto(const std::string& Imagen);
+
+    // ---- Pictures and offers (pictures.cpp) ----
+    void DescargarImagen();
+    void AddGetPriceListItem(const quickcreate::ProductPrice& oferta);
+    void CmdBuscar1_Click();
+    void CmdPegar_Click();
+    void CmdQuitar1_Click();
+    void ListView1_DblClick();
+
+    // ---- Lookups of the window's controls ----
+    QLineEdit* Campo(const std::string& columna) const;
+    std::string TextoCampo(const std::string& columna) const;
+    void PonCampo(const std::string& columna, const std::string& texto);
+    QLineEdit* DescDe(const std::string& columna) const;
+    QLabel* EtiquetaDe(const std::string& columna) const;
+    QCheckBox* CheckDe(const std::string& columna) const;
+    // The status line: text and background.
+    void Proceso(const std::string& texto, const char* colorFondo = nullptr);
+    // The item web service's address (the setting "WSArticulos", trimmed).
+    std::string ServicioArticulos() const;
+
+protected:
+    const std::vector<QWidget*>& CamposConEventos() const override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // A window shown before its load loads then; a bar code the caller
+    // preset stays in its field.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ConstruyeFormulario();  // layout.cpp
+    EstadoAltaRapida& e_;
+    // The field whose check runs: the check's own focus moves do not check it again.
+    QWidget* enValidacion_ = nullptr;
+    bool cargada_ = false;
+    bool cerrada_ = false;
+};
+
+}  // namespace items::altarapida

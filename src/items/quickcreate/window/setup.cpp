@@ -1,0 +1,130 @@
+// The quick-creation window's reset between articles and its price
+// recomputation.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "database/db_dll.h"
+#include "items/pictures/picture_box.h"
+#include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/regional.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+
+namespace items::altarapida {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
+std::string Plano(const ado::Currency& c) { return c.ToString(platform::RegionalEstacion().separadorDecimal); }
+}  // namespace
+
+void FrmArtAlta::Inicializa() {
+    vb::RunStepsResumeNext({
+        // 1.
+        [&] {
+            e_.EsRetail = EsSi(session::Cfg("RETAIL"));
+            e_.PreciosConIva = EsSi(session::Cfg("MaestroArticuloConIva"));
+        },
+        // 2. Clear the window, or keep the values but the code.
+        [&] {
+            if (!ChkLimpiar->isChecked()) LimpiarVentana(*this);
+            else PonCampo("IdArticulo", "");
+        },
+        // 3.
+        [&] {
+            txtCodigo->selectAll();
+            txtCodigo->setFocus();
+        },
+        // 4.
+        [&] { PicLogo->Cls(); },
+        // 5.-6.
+        [&] { lblPreciosIva->setVisible(e_.PreciosConIva); },
+        [&] {
+            if (!e_.EsRetail) return;
+            Campo("Precio")->setEnabled(true);
+            Campo("Precio")->show();
+            Campo("Utl_P1")->show();
+            lbRubro4->show();
+            lblPreciosIva->show();
+        },
+        // 7.-9. The rate and the sale list.
+        [&] { pIdLista.clear(); },
+        [&] {
+            if (e_.TasaIvaActual == ado::Currency()) e_.TasaIvaActual = ventana::ImporteTexto(session::Cfg("PIVA"));
+        },
+        [&] {
+            if (IEquals(database::NombreEjecutable(), "Drumesta")) {
+                LblLista->setText("Lista: COMPRA");
+                return;
+            }
+            pIdLista = session::Cfg("Zelt_ListaPR");
+            std::string nombre;
+            vb::ResumeNext([&] {
+                nombre = database::gDBPrincipal()
+                             .DatosTabla("TormiralCAB", platform::suite::gUtilGeneral().AnchoFijo(pIdLista, 4),
+                                         "Nombre", "IdLista")
+                             .AsText();
+            });
+            LblLista->setText(QString::fromStdString("Lista: " + pIdLista + " " + nombre));
+        },
+        // 10.-12.
+        [&] { PonCampo("TasaIVA", Plano(e_.TasaIvaActual)); },
+        [&] {
+            for (int i = 0; i < 3; ++i) TxtDesc[static_cast<size_t>(i)]->clear();
+        },
+        [&] {
+            for (QCheckBox* c : ChkFields) c->setChecked(false);
+        },
+        // 13.-14.
+        [&] { Proceso("", "white"); },
+        [&] { e_.Grabando = false; },
+        [&] {
+            e_.PrecioAnterior = {};
+            e_.CostoAnterior = {};
+        },
+    });
+}
+
+void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /*Valor*/, bool DesdeUtilidad) {
+    using ado::Currency;
+    Currency costo, precio, tasa;
+    vb::RunStepsResumeNext({
+        [&] { costo = ventana::ImporteTexto(TextoCampo("Costo")); },
+        [&] { precio = ventana::ImporteTexto(TextoCampo("Precio")); },
+        [&] { tasa = ventana::ImporteTexto(TextoCampo("TasaIva")); },
+        [&] {
+            if (tasa == Currency()) tasa = ventana::ImporteTexto(session::Cfg("PIVA"));
+        },
+    });
+    bool conIva = false;
+    vb::ResumeNext([&] { conIva = !ChkFields.at(0)->isChecked() && e_.PreciosConIva; });
+    if (DesdeUtilidad || IEquals(Campo, "Costo")) {
+        const auto nuevo = quickcreate::PrecioDesdeUtilidad(costo, ventana::ImporteTexto(TextoCampo("UTL_P1")), tasa, conIva);
+        if (!nuevo) return;
+        vb::RunStepsResumeNext({
+            [&] { PonCampo("Precio", session::FmtMoneda(*nuevo, -1, false)); },
+            [&] { e_.PrecioAnterior = *nuevo; },
+        });
+        return;
+    }
+    if (IEquals(Campo, "Precio"))
+        vb::ResumeNext([&] {
+            PonCampo("UTL_P1", quickcreate::TextoUtilidadDesdePrecio(precio, costo, tasa, conIva, -1));
+        });
+}
+
+void FrmArtAlta::PonerCodigo() {
+    PonCampo("Codigo", Trim(CodArtNuevo));
+    CodArtNuevo.clear();
+}
+
+}  // namespace items::altarapida

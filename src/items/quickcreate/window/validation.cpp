@@ -1,0 +1,293 @@
+// The quick-creation window's field check, its [F5] lookup and the captions
+// of the descriptions.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "database/db_dll.h"
+#include "items/pictures/picture_box.h"
+#include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/util_controles.h"
+#include "lookup/definir_consulta.h"
+#include "lookup/existe_cuenta.h"
+#include "lookup/subconsulta_like.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/error_reporter.h"
+#include "session/formatting.h"
+#include "session/session_config.h"
+
+namespace items::altarapida {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+namespace ui = platform::ui;
+
+namespace {
+
+database::DB_Dll& Db() { return database::gDBPrincipal(); }
+std::string Lit(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
+std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
+std::string Nn(const ado::Recordset& rs, const char* columna) {
+    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
+}
+bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
+
+}  // namespace
+
+void FrmArtAlta::CampoValida(QWidget* campo) {
+    if (campo == enValidacion_) return;
+    struct Marca {
+        QWidget*& en;
+        QWidget* antes;
+        ~Marca() { en = antes; }
+    } marca{enValidacion_, enValidacion_};
+    enValidacion_ = campo;
+    e_.HayError = false;
+    std::string mensaje;
+    const std::string texto = TextoControl(campo);
+    const std::string dataField = DataFieldDe(campo);
+    const vb::ErrorHandler manejador = [](const vb::ErrObject& err) {
+        return vb::Resume(Db().TratamientoErrores(err, {}, ado::Value(std::string("CAMPO_VALIDA"))));
+    };
+    auto paso = [&](const vb::Step& s) { vb::RunStep(s, manejador); };
+    auto falla = [&](const std::string& m) {
+        e_.HayError = true;
+        mensaje = m;
+    };
+
+    const bool completo = vb::Routine([&] {
+        if (IEquals(dataField, "Descripcion")) return;
+        if (IEquals(dataField, "Codigo")) {
+            bool existe = false;
+            if (Trim(texto).empty()) {
+                e_.ArticuloNuevo = true;
+                e_.ArticuloExiste = false;
+            } else {
+                paso([&] { existe = quickcreate::AbreArticuloPorCodigoBarras(rsArticulo, texto); });
+                if (existe) {
+                    paso([&] { AsignarDatos(); });
+                    paso([&] { VerRelacion(); });
+                    paso([&] { CopiaDescripciones(); });
+                    e_.ArticuloNuevo = false;
+                    e_.ArticuloExiste = true;
+                } else {
+                    bool pError = false;
+                    std::string aviso;
+                    std::string d;
+                    paso([&] { d = ObtenerDescMaestra(texto, pError, aviso); });
+                    if (!d.empty()) PonCampo("Descripcion", d);
+                    else if (!ChkLimpiar->isChecked()) PonCampo("Descripcion", "");
+                    else {
+                        PonCampo("IdArticulo", "");
+                        ui::MsgBox("El producto no existe, complete la descripcion para darlo de alta!",
+                                   ui::vbInformation, "Atenciòn");
+                    }
+                    e_.ArticuloNuevo = true;
+                    e_.ArticuloExiste = false;
+                }
+            }
+            paso([&] {
+                if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
+            });
+            paso([&] { Campo("Precio")->setFocus(); });
+            return;
+        }
+        // A number field refuses what is no number, keeping the text.
+        for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Utl_P1", "Utilidad"},
+                                       {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}})
+            if (IEquals(dataField, columna) && !Trim(texto).empty() && !ventana::EsNumeroTexto(texto))
+                return falla(std::string("Debe ingresar un valor numérico en ") + nombre);
+        if (IEquals(dataField, "Utl_P1")) {
+            if (!e_.Grabando) paso([&] { RecalcularPrecio(dataField, texto, true); });
+            return;
+        }
+        if (IEquals(dataField, "TasaIVA")) {
+            const ado::Currency tasa = ventana::ImporteTexto(texto);
+            if (Trim(texto).empty() || tasa == ado::Currency()) return;
+            if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
+                return falla("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100");
+            if (!session::EsAlicuotaIVA(static_cast<float>(tasa.ToDouble())))
+                return falla("Alicuota de IVA no habilitada en configuración");
+            return;
+        }
+        const bool esCosto = IEquals(dataField, "Costo");
+        if (esCosto || IEquals(dataField, "Precio")) {
+            // A value refused for its length recomputes nothing and is not kept.
+            if (texto.size() > 10)
+                return falla(esCosto ? "Verifique el campo COSTO, limite 10 caracteres"
+                                     : "Verifique el campo precio, limite 10 caracteres");
+            if (e_.Grabando) return;
+            const ado::Currency valor = ventana::ImporteTexto(texto);
+            ado::Currency& anterior = esCosto ? e_.CostoAnterior : e_.PrecioAnterior;
+            if (valor != anterior) paso([&] { RecalcularPrecio(dataField, texto, false); });
+            anterior = valor;
+            return;
+        }
+        const bool unidad = IEquals(dataField, "IdUnidad");
+        const bool tipo = IEquals(dataField, "idTipo");
+        const bool rubro = IEquals(dataField, "idRubro");
+        if (unidad || tipo || rubro) {
+            const char* tabla = unidad ? "v_ta_unidad" : tipo ? "v_ta_tipoarticulo" : "v_ta_rubros";
+            const char* clave = unidad ? "idunidad" : tipo ? "idTipo" : "idRubro";
+            ado::Recordset rs;
+            bool hallado = false;
+            paso([&] { hallado = Db().ExisteEnTabla(tabla, texto, clave, &rs); });
+            if (hallado) {
+                paso([&] {
+                    const std::string d = Nn(rs, "Descripcion");
+                    if (QLabel* l = EtiquetaDe(dataField)) l->setText(QString::fromStdString(d));
+                    if (QLineEdit* b = DescDe(dataField)) b->setText(QString::fromStdString(d));
+                });
+            } else {
+                paso([&] {
+                    if (QLineEdit* b = DescDe(dataField)) b->setFocus();
+                });
+            }
+            if (rubro && !Trim(texto).empty()) {
+                paso([&] {
+                    ado::Recordset r;
+                    Db().AbrirRecordset("select * from v_ta_rubros where idrubro = " + Lit(Ancho(Trim(texto), 4)), r);
+                    if (Abierto(r) && !r.Eof())
+                        if (QCheckBox* c = CheckDe("pesable")) {
+                            const ado::Value v = r("pesable").GetValue();
+                            c->setChecked(!v.IsNull() && session::TextoABooleano(v.AsText(), false));
+                        }
+                });
+            }
+            return;
+        }
+        if (IEquals(dataField, "CuentaProveedor")) {
+            if (Trim(texto).empty()) return;
+            std::string codigo = texto;
+            ado::Recordset rs;
+            bool opcional = false;
+            bool hay = false;
+            paso([&] { hay = lookup::ExisteCuenta(codigo, rs, true, opcional); });
+            if (!hay) return falla("El Codigo Ingresado es inexistente!!!");
+            std::string cuenta, tipoVista;
+            paso([&] { cuenta = Nn(rs, "codigo"); });
+            PonTextoControl(campo, cuenta);
+            paso([&] { tipoVista = Trim(Nn(rs, "TipoVista")); });
+            if (!IEquals(tipoVista, "PR") && !IEquals(tipoVista, "CL"))
+                return falla("El Codigo Ingresado no Corresponde a un Proveedor ");
+            paso([&] { VerRelacion(); });
+            PonTextoControl(campo, cuenta);
+            EnfocaProveedor();
+            return;
+        }
+        if (IEquals(dataField, "CodigoArtProveedor")) {
+            if (Trim(texto).empty()) return;
+            bool usado = false;
+            paso([&] {
+                ado::Recordset rs;
+                Db().AbrirRecordset("select idarticulo from quendaril where cuentaproveedor= " +
+                                        Lit(TextoCampo("CuentaProveedor")) +
+                                        " and codigoartproveedor=" + Lit(Ancho(Trim(texto), 25)),
+                                    rs);
+                usado = Abierto(rs) && !rs.Eof();
+            });
+            if (usado && !e_.ArticuloExiste)
+                ui::MsgBox("El Codigo Ingresado para ese proveedor ya existe!!!\r\nEs solo un aviso, puede continuar",
+                           ui::vbInformation, "Atencion");
+        }
+    });
+    if (completo && e_.HayError) {
+        ui::MsgBox(mensaje, ui::vbCritical, "Aviso al operador...");
+        mensaje.clear();
+    }
+}
+
+void FrmArtAlta::ConsultarArticulo() {
+    const vb::ErrorHandler manejador = [](const vb::ErrObject& err) {
+        return vb::Resume(session::RegistraError(err, 18, std::string("Consultar")));
+    };
+    auto paso = [&](const vb::Step& s) { vb::RunStep(s, manejador); };
+    vb::Routine([&] {
+        const int indice = e_.IndiceCampoActual;
+        QWidget* campo = txtFields.at(static_cast<size_t>(indice));
+        const std::string tag = campo->property("Tag").toString().toStdString();
+        if (tag.empty()) return;
+        std::string elegido;
+        if (IEquals(tag, "QUENDARIL")) {
+            paso([&] {
+                std::string tabla = "Quendaril", buscado, d1, d2, d3;
+                lookup::SubConsultaLike(tabla, buscado, elegido, false, true, "", d1, d2, d3);
+            });
+            bool hay = false;
+            if (!Trim(elegido).empty())
+                paso([&] {
+                    Db().AbrirRecordset(
+                        "SELECT * FROM Quendaril WHERE IDARTICULO = " + Lit(Ancho(Trim(elegido), 25)), rsArticulo);
+                    hay = Abierto(rsArticulo) && !rsArticulo.Eof();
+                });
+            if (hay) {
+                std::string barra;
+                paso([&] { barra = Nn(rsArticulo, "codigobarra"); });
+                PonTextoControl(txtFields[8], Trim(barra));
+                paso([&] { AsignarDatos(); });
+                paso([&] { VerRelacion(); });
+                paso([&] { CopiaDescripciones(); });
+                e_.ArticuloNuevo = false;
+                e_.ArticuloExiste = true;
+                // The article-code field gets its code; the bar code stays in its own field.
+                if (indice != 8) PonTextoControl(campo, Trim(Nn(rsArticulo, "IdArticulo")));
+                else PonTextoControl(campo, Trim(barra));
+                return;
+            }
+        } else {
+            paso([&] {
+                std::string tabla = tag, descripcion, extra, donde;
+                lookup::DefinirConsulta(tabla, descripcion, elegido, extra, true, donde);
+            });
+        }
+        if (Trim(elegido).empty()) return;
+        PonTextoControl(campo, Trim(elegido));
+        int key = 13;
+        txtFields_KeyDown(indice, key, 0);
+    });
+}
+
+void FrmArtAlta::VerRelacion() {
+    for (QLabel* l : lblDesc) {
+        const std::string columnaLabel = Trim(DataFieldDe(l));
+        for (QWidget* c : txtFields) {
+            const std::string df = Trim(DataFieldDe(c));
+            const std::string tag = Trim(c->property("Tag").toString().toStdString());
+            if (df.empty() || tag.empty() || !IEquals(df, columnaLabel)) continue;
+            const std::string texto = Trim(TextoControl(c));
+            if (texto.empty()) {
+                l->setText("...");
+                continue;
+            }
+            const std::string clave = IEquals(columnaLabel, "CuentaProveedor") ? "CODIGO" : columnaLabel;
+            std::string valor;
+            if (IEquals(tag, "vt_proveedores"))
+                valor = Db().DatosTabla("MA_CUENTAS", texto, "DESCRIPCION", clave).AsText();
+            else
+                valor = Db().DatosTabla(tag, texto, l->property("Tag").toString().toStdString(), clave).AsText();
+            l->setText(QString::fromStdString(valor));
+            l->setToolTip(QString::fromStdString(valor));
+        }
+    }
+}
+
+void FrmArtAlta::CopiaDescripciones() {
+    // The "..." of a blank code is no description: the save would make a
+    // classification of that name.
+    for (size_t i = 0; i < 3; ++i) {
+        const QString texto = lblDesc[i]->text();
+        TxtDesc[i]->setText(texto == "..." ? QString() : texto);
+    }
+}
+
+void FrmArtAlta::EnfocaProveedor() {
+    vb::ResumeNext([&] { Campo("cuentaproveedor")->setFocus(); });
+}
+
+}  // namespace items::altarapida
