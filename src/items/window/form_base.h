@@ -63,9 +63,9 @@ protected:
 
     // True while a field's Validate runs because the field was left.
     bool validandoAlSalir_ = false;
-
-private:
-    const QObject* seleccionPorClic_ = nullptr;  // a field that a click just focused
+    // A field that a click just focused: its text is selected when the button
+    // is released.
+    const QObject* seleccionPorClic_ = nullptr;
 };
 
 }  // namespace items::ventana
