@@ -49,9 +49,6 @@ FrmABMColTal::FrmABMColTal(QWidget* parent) : FormularioBase(parent) {
     CmdGrabar = Control<QPushButton>(this, "CmdGrabar", 3060, 1320, 1440, 420);
     CmdGrabar->setText(QStringLiteral("Grabar"));
     for (QPushButton* b : {cmdSelColor, CmdGrabar}) b->setAutoDefault(false);
-    cdlColor = new QColorDialog(this);
-    cdlColor->setObjectName(QStringLiteral("cdlColor"));
-    cdlColor->setOption(QColorDialog::DontUseNativeDialog);
     PonColor(ui::vbWhite);
     connect(cmdSelColor, &QPushButton::clicked, this, [this] { Evento("cmdSelColor_Click", [this] { cmdSelColor_Click(); }); });
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { Evento("CmdGrabar_Click", [this] { CmdGrabar_Click(); }); });
@@ -69,7 +66,7 @@ void FrmABMColTal::Form_Load() {
 }
 
 void FrmABMColTal::cmdSelColor_Click() {
-    const long color = EligeColor(*cdlColor);
+    const long color = EligeColor(this, cdlColor);
     PonColor(color);
     txtColor->setText(QString::number(color));
 }

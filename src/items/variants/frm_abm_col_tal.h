@@ -34,7 +34,7 @@ public:
     QLineEdit* txtColor = nullptr;
     QPushButton* cmdSelColor = nullptr;
     QPushButton* CmdGrabar = nullptr;
-    QColorDialog* cdlColor = nullptr;
+    QColorDialog* cdlColor = nullptr;  // made on first use
 
 private:
     void PonColor(long color);

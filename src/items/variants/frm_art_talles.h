@@ -17,6 +17,7 @@
 
 #include <QColor>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ public:
     QPushButton* CmdNuevocol = nullptr;
     QPushButton* cmdNuevoColor = nullptr;
     QPushButton* cmdEliminarColor = nullptr;
-    QColorDialog* cdlColor = nullptr;
+    QColorDialog* cdlColor = nullptr;  // made on first use
     // Tab 3
     QLabel* lblArticulos = nullptr;
     platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
@@ -220,10 +221,31 @@ private:
     void VistaColores(bool detalle);
     // The colour entry's colour box.
     void PonColorElegido(long color);
+    // The cells of a grid row.
+    using FilaGrilla = std::array<std::string, 11>;
     // Columns 0 to 9 of a grid row from an article record and its sex, size
     // and colour.
-    void EscribeFila(int fila, ado::Recordset& rs, const std::string& sexo, const std::string& talle,
-                     const std::string& color);
+    FilaGrilla FilaDeRegistro(ado::Recordset& rs, const std::string& sexo, const std::string& talle,
+                              const std::string& color) const;
+    void PonFila(int fila, const FilaGrilla& celdas);
+    // Fills the grid's empty last row and as many rows after it as needed,
+    // the grid growing once and still ending in an empty row; the first of
+    // the rows written.
+    int AgregaFilas(const std::vector<FilaGrilla>& filas);
+    // Holds the grid's drawing back for a scope.
+    class SinRedibujo {
+    public:
+        explicit SinRedibujo(platform::ui::FlexGrid& g);
+        ~SinRedibujo();
+        SinRedibujo(const SinRedibujo&) = delete;
+        SinRedibujo& operator=(const SinRedibujo&) = delete;
+
+    private:
+        platform::ui::FlexGrid& g_;
+        bool antes_;
+    };
+    // The colour-list view setting written.
+    void GrabaVistaColores(bool detalle);
     // The article found for any of its codes.
     bool BuscaArticulo(std::string& codigo, ado::Recordset& rs) const;
     // One generated variant: its sex key, size and colour names and code.
@@ -248,9 +270,10 @@ private:
 
 // The suite's colour number of a colour.
 long NumeroDeColor(const QColor& color);
-// The colour dialog shown through the operator seam as "cdlColor"; its colour
-// afterwards, also when it was cancelled (it keeps the last one).
-long EligeColor(QColorDialog& dialogo);
+// The colour dialog shown through the operator seam as "cdlColor", made over
+// `dueno` on first use; its colour afterwards, also when it was cancelled (it
+// keeps the last one).
+long EligeColor(QWidget* dueno, QColorDialog*& dialogo);
 // An event handler's body as the suite's event routines run it: an error goes
 // to the error box with the routine's name.
 void Evento(const char* rutina, const std::function<void()>& cuerpo);

@@ -157,7 +157,7 @@ void FrmArtTalles::lstColores_Click() {
 // ---- Colour entry ----
 
 void FrmArtTalles::cmdSelColor_Click() {
-    const long color = EligeColor(*cdlColor);
+    const long color = EligeColor(this, cdlColor);
     PonColorElegido(color);
     txtColor->setText(Q(std::to_string(color)));
 }

@@ -137,33 +137,39 @@ void FrmArtTalles::generar(bool suspende) {
 
 void FrmArtTalles::LlenaGenerados(const std::vector<Generada>& combinaciones) {
     auto& cartel = session::gCartel();
+    auto& util = platform::suite::gUtilGeneral();
     InicializaGrid();
     ui::FlexGrid& g = *MSFlexGrid1;
-    auto& util = platform::suite::gUtilGeneral();
+    std::vector<FilaGrilla> filas;
+    filas.reserve(combinaciones.size());
     for (const Generada& c : combinaciones) {
         bool cancelado = false;
         cartel.CartelMostrar(cancelado, ado::Value("Generando " + c.codigo));
         const std::string codigo = util.AnchoFijo(c.codigo, 25);
-        const int fila = g.Rows() - 1;
-        g.SetTextMatrix(fila, 0, codigo);
-        g.SetTextMatrix(fila, 1, "NO");
-        g.SetTextMatrix(fila, 2, codigo);
-        g.SetTextMatrix(fila, 3, DescripcionVariante(pDescPadre, c.sexo, c.talle, c.color));
-        g.SetTextMatrix(fila, 4, c.sexo);
-        g.SetTextMatrix(fila, 5, c.talle);
-        g.SetTextMatrix(fila, 6, c.color);
-        g.SetTextMatrix(fila, 9, textoProcedencia(c.sexo, c.talle));
-        g.SetTextMatrix(fila, 10, "0");
+        FilaGrilla f;
+        f[0] = codigo;
+        f[1] = "NO";
+        f[2] = codigo;
+        f[3] = DescripcionVariante(pDescPadre, c.sexo, c.talle, c.color);
+        f[4] = c.sexo;
+        f[5] = c.talle;
+        f[6] = c.color;
+        f[9] = textoProcedencia(c.sexo, c.talle);
+        f[10] = "0";
         std::string buscado = codigo;
         ado::Recordset rs = ado::Recordset::Nothing();
         if (BuscaArticulo(buscado, rs)) {
-            g.SetTextMatrix(fila, 7, Trim(util.ValorNoNulo(rs("codigobarra")).AsText()));
-            g.SetTextMatrix(fila, 1, mostrarWebRegistro(rs));
+            f[7] = Trim(util.ValorNoNulo(rs("codigobarra")).AsText());
+            f[1] = mostrarWebRegistro(rs);
         }
-        colorearCeldaWeb(fila);
-        g.SetRows(g.Rows() + 1);
+        filas.push_back(std::move(f));
     }
-    cargarArticulos();
+    {
+        const SinRedibujo pausa(g);
+        const int primera = AgregaFilas(filas);
+        for (std::size_t i = 0; i < filas.size(); ++i) colorearCeldaWeb(primera + static_cast<int>(i));
+        cargarArticulos();
+    }
     PonSolapa(3);
 }
 

@@ -55,6 +55,14 @@ std::string Valor(ado::Recordset& rs, const char* columna) {
     return Trim(platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText());
 }
 
+}  // namespace
+
+// The grid's drawing held back while many cells change, as it was afterwards.
+FrmArtTalles::SinRedibujo::SinRedibujo(ui::FlexGrid& g) : g_(g), antes_(g.Redraw()) { g_.SetRedraw(false); }
+FrmArtTalles::SinRedibujo::~SinRedibujo() { g_.SetRedraw(antes_); }
+
+namespace {
+
 // Paints the cells of a row from a column to the last one.
 void PintaFila(ui::FlexGrid& g, int fila, int desde, long color) {
     g.SetRow(fila);
@@ -99,20 +107,33 @@ void FrmArtTalles::actualizarProcedencia(int Fila) {
     g.SetTextMatrix(Fila, 9, textoProcedencia(Trim(g.TextMatrix(Fila, 4)), Trim(g.TextMatrix(Fila, 5))));
 }
 
-void FrmArtTalles::EscribeFila(int fila, ado::Recordset& rs, const std::string& sexo, const std::string& talle,
-                               const std::string& color) {
-    ui::FlexGrid& g = *MSFlexGrid1;
+FrmArtTalles::FilaGrilla FrmArtTalles::FilaDeRegistro(ado::Recordset& rs, const std::string& sexo,
+                                                      const std::string& talle, const std::string& color) const {
+    FilaGrilla f;
     const std::string codigo = Valor(rs, "IdArticulo");
-    g.SetTextMatrix(fila, 0, codigo);
-    g.SetTextMatrix(fila, 1, mostrarWebRegistro(rs));
-    g.SetTextMatrix(fila, 2, codigo);
-    g.SetTextMatrix(fila, 3, Valor(rs, "Descripcion"));
-    g.SetTextMatrix(fila, 4, sexo);
-    g.SetTextMatrix(fila, 5, talle);
-    g.SetTextMatrix(fila, 6, color);
-    g.SetTextMatrix(fila, 7, Valor(rs, "CodigoBarra"));
-    g.SetTextMatrix(fila, 8, Valor(rs, "CodigoArtProveedor"));
-    g.SetTextMatrix(fila, 9, usaProcedencia() ? textoProcedencia(sexo, talle) : procedenciaRegistro(rs));
+    f[0] = codigo;
+    f[1] = mostrarWebRegistro(rs);
+    f[2] = codigo;
+    f[3] = Valor(rs, "Descripcion");
+    f[4] = sexo;
+    f[5] = talle;
+    f[6] = color;
+    f[7] = Valor(rs, "CodigoBarra");
+    f[8] = Valor(rs, "CodigoArtProveedor");
+    f[9] = usaProcedencia() ? textoProcedencia(sexo, talle) : procedenciaRegistro(rs);
+    return f;
+}
+
+void FrmArtTalles::PonFila(int fila, const FilaGrilla& celdas) {
+    for (int c = 0; c < kColumnasGrilla; ++c) MSFlexGrid1->SetTextMatrix(fila, c, celdas[static_cast<size_t>(c)]);
+}
+
+int FrmArtTalles::AgregaFilas(const std::vector<FilaGrilla>& filas) {
+    ui::FlexGrid& g = *MSFlexGrid1;
+    const int primera = g.Rows() - 1;
+    g.SetRows(g.Rows() + static_cast<int>(filas.size()));
+    for (std::size_t i = 0; i < filas.size(); ++i) PonFila(primera + static_cast<int>(i), filas[i]);
+    return primera;
 }
 
 void FrmArtTalles::cargarArticulos() {
@@ -124,24 +145,29 @@ void FrmArtTalles::cargarArticulos() {
         rs);
     std::unordered_set<std::string> listados;
     for (int r = 1; r < g.Rows(); ++r) listados.insert(UCase(Trim(g.TextMatrix(r, 2))));
+    std::vector<FilaGrilla> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string codigo = Valor(rs, "IdArticulo");
         mensaje(codigo, false);
         if (!listados.insert(UCase(codigo)).second) continue;  // already listed, a generated row perhaps
-        const int fila = g.Rows() - 1;
         const std::string sexo = sexoRegistro(rs);
         const std::string talle = talleRegistro(rs);
         const std::string color = colorRegistro(rs);
-        EscribeFila(fila, rs, sexo, talle, color);
-        const bool suspendido = Suspendido(rs);
-        g.SetTextMatrix(fila, 10, suspendido ? "1" : "0");
-        if (suspendido) PintaFila(g, fila, 1, kRojo);
-        colorearCeldaWeb(fila);
-        g.SetRows(g.Rows() + 1);
+        filas.push_back(FilaDeRegistro(rs, sexo, talle, color));
+        filas.back()[10] = Suspendido(rs) ? "1" : "0";
     }
     db.CierraRecordset(rs);
-    mensaje({}, true);
-    colorearGrilla();
+    {
+        const SinRedibujo pausa(g);
+        const int primera = AgregaFilas(filas);
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const int fila = primera + static_cast<int>(i);
+            if (filas[i][10] == "1") PintaFila(g, fila, 1, kRojo);
+            colorearCeldaWeb(fila);
+        }
+        mensaje({}, true);
+        colorearGrilla();
+    }
 }
 
 void FrmArtTalles::cargarFila(int Fila, const std::string& Codigo) {
@@ -152,8 +178,9 @@ void FrmArtTalles::cargarFila(int Fila, const std::string& Codigo) {
     const std::string sexo = sexoRegistro(rs);
     const std::string talle = talleRegistro(rs);
     const std::string color = colorRegistro(rs);
-    EscribeFila(Fila, rs, sexo, talle, color);
-    MSFlexGrid1->SetTextMatrix(Fila, 10, TextoSuspendido(rs));
+    FilaGrilla f = FilaDeRegistro(rs, sexo, talle, color);
+    f[10] = TextoSuspendido(rs);
+    PonFila(Fila, f);
     PintaFila(*MSFlexGrid1, Fila, 1, suspendido ? kRojo : kBlanco);
     colorearCeldaWeb(Fila);
 }

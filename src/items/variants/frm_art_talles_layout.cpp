@@ -91,9 +91,14 @@ QLabel* Titulo(QWidget* padre, const char* nombre, const char* texto, double x, 
 
 long NumeroDeColor(const QColor& color) { return ui::ColorRGB(color.red(), color.green(), color.blue()); }
 
-long EligeColor(QColorDialog& dialogo) {
-    ui::ShowModal(dialogo, "cdlColor");
-    return NumeroDeColor(dialogo.currentColor());
+long EligeColor(QWidget* dueno, QColorDialog*& dialogo) {
+    if (!dialogo) {
+        dialogo = new QColorDialog(dueno);
+        dialogo->setObjectName(QStringLiteral("cdlColor"));
+        dialogo->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    ui::ShowModal(*dialogo, "cdlColor");
+    return NumeroDeColor(dialogo->currentColor());
 }
 
 void Evento(const char* rutina, const std::function<void()>& cuerpo) {
@@ -167,10 +172,6 @@ void FrmArtTalles::Disposicion() {
     cmdSalir = Boton(this, "cmdSalir", "&Salir", 11160, 7200, 1440, 420);
     CmdVelmoro = Boton(this, "CmdVelmoro", ".", 12360, 8400, 240, 240);
     CmdVelmoro->hide();
-
-    cdlColor = new QColorDialog(this);
-    cdlColor->setObjectName(QStringLiteral("cdlColor"));
-    cdlColor->setOption(QColorDialog::DontUseNativeDialog);
 }
 
 void FrmArtTalles::PaginaSexo(QWidget* p) {

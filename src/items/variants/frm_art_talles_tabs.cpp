@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <set>
+
 #include "database/db_dll.h"
 #include "items/variants/frm_art_talles.h"
 #include "items/variants/variant_condition.h"
@@ -26,6 +28,7 @@ namespace items::variantes {
 namespace ui = platform::ui;
 using platform::text::IEquals;
 using platform::text::Trim;
+using platform::text::UCase;
 
 namespace {
 
@@ -116,30 +119,34 @@ void FrmArtTalles::Form_Load() {
     database::gDBPrincipal().AbrirRecordset(
         "SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()), rs);
     bool hayFilas = false;
-    MSFlexGrid1->SetRedraw(false);
+    std::vector<FilaGrilla> filas;
+    // The sexes, sizes and colours the variants carry, ticked once all are read.
+    std::set<std::string> sexos, talles, colores;
     for (; !rs.Eof(); rs.MoveNext()) {
         hayFilas = true;
         if (Suspendido(rs)) continue;
         const std::string sexo = sexoRegistro(rs);
-        if (!Trim(sexo).empty()) tildaSexo(sexo);
         const std::string talle = talleRegistro(rs);
         const std::string color = colorRegistro(rs);
-        for (auto [lista, nombre] : {std::pair{lstTalles, &talle}, std::pair{lstColores, &color}}) {
-            for (int i = 0; i < lista->count(); ++i) {
-                if (IEquals(Trim(lista->item(i)->text().toStdString()), Trim(*nombre))) {
-                    lista->item(i)->setCheckState(Qt::Checked);
-                    break;
-                }
-            }
+        if (!Trim(sexo).empty()) sexos.insert(sexo);
+        talles.insert(UCase(Trim(talle)));
+        colores.insert(UCase(Trim(color)));
+        filas.push_back(FilaDeRegistro(rs, sexo, talle, color));
+        filas.back()[10] = TextoSuspendido(rs);
+    }
+    for (const std::string& s : sexos) tildaSexo(s);
+    // The first entry of the name in each list.
+    for (auto [lista, nombres] : {std::pair{lstTalles, &talles}, std::pair{lstColores, &colores}}) {
+        std::set<std::string> tildados;
+        for (int i = 0; i < lista->count(); ++i) {
+            const std::string nombre = UCase(Trim(lista->item(i)->text().toStdString()));
+            if (nombres->count(nombre) && tildados.insert(nombre).second) lista->item(i)->setCheckState(Qt::Checked);
         }
-        const int fila = MSFlexGrid1->Rows() - 1;
-        EscribeFila(fila, rs, sexo, talle, color);
-        MSFlexGrid1->SetTextMatrix(fila, 10, TextoSuspendido(rs));
-        colorearFila(fila);
-        MSFlexGrid1->SetRows(MSFlexGrid1->Rows() + 1);
     }
     database::gDBPrincipal().CierraRecordset(rs);
-    MSFlexGrid1->SetRedraw(true);
+    // The rows are painted with the whole grid below.
+    const SinRedibujo pausa(*MSFlexGrid1);
+    AgregaFilas(filas);
 
     if (usaProcedencia() || hayFilas) {
         PonSolapa(kSolapaArticulos);
@@ -147,14 +154,12 @@ void FrmArtTalles::Form_Load() {
         tildaSexo("U");
         PonSolapa(1);
     }
-    if (IEquals(Trim(vista), "1")) {
-        VistaColores(true);
-        cmbVista->setCurrentIndex(1);
-    } else {
-        VistaColores(false);
-        cmbVista->setCurrentIndex(0);
-    }
-    cmbVista_Click();
+    const bool detalle = IEquals(Trim(vista), "1");
+    VistaColores(detalle);
+    cmbVista->setCurrentIndex(detalle ? 1 : 0);
+    // Written back as the combo's click does; a value already stored as it
+    // would be written is left as it is.
+    if (vista != (detalle ? "1" : "2")) GrabaVistaColores(detalle);
     colorearGrilla();
     AplicaTema(true);
 }
@@ -210,6 +215,10 @@ void FrmArtTalles::VistaColores(bool detalle) {
 void FrmArtTalles::cmbVista_Click() {
     const bool detalle = IEquals(cmbVista->currentText().toStdString(), "Detalle");
     VistaColores(detalle);
+    GrabaVistaColores(detalle);
+}
+
+void FrmArtTalles::GrabaVistaColores(bool detalle) {
     session::GrabaDfg("TIPO_LISTA_COLORES", ado::Value(detalle ? "1" : "2"), {}, false, "DATOS", true, false);
 }
 
