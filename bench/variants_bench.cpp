@@ -49,7 +49,8 @@ std::string Codigo25(int n) {
 }
 std::string Barra(int n) {
     char b[32];
-    std::snprintf(b, sizeof b, "%25s", ("779" + std::string(10 - std::to_string(n).size(), '0') + std::to_string(n)).c_str());
+    std::snprintf(b, sizeof b, "%25s",
+                  ("779" + std::string(10 - std::to_string(n).size(), '0') + std::to_string(n)).c_str());
     return b;
 }
 std::string Derecha25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
@@ -69,14 +70,19 @@ void Prepara(const std::string& archivo) {
     sqlite3* db = nullptr;
     Check(sqlite3_open(archivo.c_str(), &db), db, "open");
     ado::sqlfuncs::Register(db);
-    std::string sql = "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';";
+    std::string sql =
+        "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';";
     for (int i = 0; i < kTalles; ++i)
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', "
-               "'TALLE_ART_" + Talle(i) + "', '" + Talle(i) + "', '" + Codigo25(CodigoTalle(i)) + "', 0);";
+        sql +=
+            "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', "
+            "'TALLE_ART_" +
+            Talle(i) + "', '" + Talle(i) + "', '" + Codigo25(CodigoTalle(i)) + "', 0);";
     for (int i = 0; i < kColores; ++i)
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES "
-               "('DATOS', 'COLOR_ART_" + Color(i) + "', '" + Color(i) + "', '" + std::to_string(i * 1000) + "', '" +
-               Codigo25(CodigoColor(i)) + "', 0);";
+        sql +=
+            "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES "
+            "('DATOS', 'COLOR_ART_" +
+            Color(i) + "', '" + Color(i) + "', '" + std::to_string(i * 1000) + "', '" + Codigo25(CodigoColor(i)) +
+            "', 0);";
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES ('" + Derecha25(kPadre) +
            "', 'REMERA DE PRUEBA', 'UN  ', '   1');";
     int n = 0;
@@ -84,12 +90,13 @@ void Prepara(const std::string& archivo) {
         for (int t = 0; t < kTalles; ++t)
             for (int c = 0; c < kColores; ++c) {
                 ++n;
-                sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, CodigoArtProveedor, "
-                       "Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault) VALUES ('" +
-                       Derecha25(Variante(s, t, c)) + "', 'REMERA DE PRUEBA " + s + " " + Talle(t) + " " + Color(c) +
-                       "', 'UN  ', '   1', '" + Barra(n) +
-                       "', 'P-" + std::to_string(n) + "', 0, '" + (n % 2 ? "SI" : "NO") + "', '" + s + "', '" +
-                       Talle(t) + "', '" + Color(c) + "');";
+                sql +=
+                    "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, "
+                    "CodigoArtProveedor, "
+                    "Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault) VALUES ('" +
+                    Derecha25(Variante(s, t, c)) + "', 'REMERA DE PRUEBA " + s + " " + Talle(t) + " " + Color(c) +
+                    "', 'UN  ', '   1', '" + Barra(n) + "', 'P-" + std::to_string(n) + "', 0, '" +
+                    (n % 2 ? "SI" : "NO") + "', '" + s + "', '" + Talle(t) + "', '" + Color(c) + "');";
             }
     sql += "COMMIT;";
     Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
@@ -127,11 +134,15 @@ void LecturasApertura(sqlite3* db) {
 // the variants in code order.
 void LecturasGeneracion(sqlite3* db) {
     for (int t = 0; t < kTalles; ++t)
-        Lee(db, "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'TALLE_ART_' and "
-                "LTRIM(RTRIM(valor)) = '" + Talle(t) + "'");
+        Lee(db,
+            "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'TALLE_ART_' and "
+            "LTRIM(RTRIM(valor)) = '" +
+                Talle(t) + "'");
     for (int c = 0; c < kColores; ++c)
-        Lee(db, "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'COLOR_ART_' and "
-                "LTRIM(RTRIM(valor)) = '" + Color(c) + "'");
+        Lee(db,
+            "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'COLOR_ART_' and "
+            "LTRIM(RTRIM(valor)) = '" +
+                Color(c) + "'");
     for (const char* s : kSexos)
         for (int t = 0; t < kTalles; ++t)
             for (int c = 0; c < kColores; ++c)
@@ -155,8 +166,8 @@ double Mejor(int veces, const std::function<double()>& f) {
 bool Linea(const char* que, double capa, double cruda, double limite, bool limpio) {
     const double ratio = cruda > 0 ? capa / cruda : 0;
     const bool ok = limpio && ratio <= limite;
-    std::printf("%s (%.1f ms, bare %.1f ms) ratio: %.2f (limit %.2f) %s\n", que, capa * 1000, cruda * 1000, ratio, limite,
-                ok ? "OK" : "OVER");
+    std::printf("%s (%.1f ms, bare %.1f ms) ratio: %.2f (limit %.2f) %s\n", que, capa * 1000, cruda * 1000, ratio,
+                limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;
 }
@@ -206,8 +217,8 @@ bool RunVariantsBench() {
         auto w = ventana();
         w->Form_Load();
         const double t = Segundos([&] { w->generar(true); });
-        limpio = limpio && w->MSFlexGrid1->Rows() == filasEsperadas &&
-                 w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";
+        limpio =
+            limpio && w->MSFlexGrid1->Rows() == filasEsperadas && w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";
         return t;
     });
     limpio = limpio && op.Unexpected().empty();

@@ -86,9 +86,10 @@ std::string CodigoTalle(const std::string& Nombre) { return CodigoDe(Catalogo::T
 std::string CodigoColor(const std::string& Nombre) { return CodigoDe(Catalogo::Color, Nombre); }
 
 std::string NuevoCodigo(Catalogo c) {
-    std::string maximo = Primero("Select max(Descripcion) as Descripcion FROM TA_CONFIGURACION where left(clave,10) = '" +
-                                     std::string(Prefijo(c)) + "' ",
-                                 "Descripcion");
+    std::string maximo =
+        Primero("Select max(Descripcion) as Descripcion FROM TA_CONFIGURACION where left(clave,10) = '" +
+                    std::string(Prefijo(c)) + "' ",
+                "Descripcion");
     const ado::Currency siguiente = Util().ConvierteMoneda(maximo) + ado::Currency::FromInt(1);
     return Util().AnchoFijo(siguiente.ToString(), 25);
 }
@@ -113,9 +114,9 @@ std::string buscarEnCatalogo(const std::string& Prefijo, const std::string& Text
     const std::string igual = Q(t);
     const std::string parecido = Q("%" + PatronLiteral(t) + "%");
     return Trim(Primero("SELECT TOP 1 Valor FROM TA_CONFIGURACION WHERE LEFT(CLAVE," + std::to_string(Prefijo.size()) +
-                            ") = " + Q(Prefijo) + " AND (UPPER(VALOR) = " + igual + " OR UPPER(DESCRIPCION) = " +
-                            igual + " OR UPPER(VALOR) LIKE " + parecido + " OR UPPER(DESCRIPCION) LIKE " + parecido +
-                            ") ORDER BY Valor",
+                            ") = " + Q(Prefijo) + " AND (UPPER(VALOR) = " + igual +
+                            " OR UPPER(DESCRIPCION) = " + igual + " OR UPPER(VALOR) LIKE " + parecido +
+                            " OR UPPER(DESCRIPCION) LIKE " + parecido + ") ORDER BY Valor",
                         "Valor"));
 }
 
@@ -136,8 +137,9 @@ std::vector<EntradaCatalogo> LeeCatalogo(Catalogo c) {
 
 void CreaUnico(Catalogo c) {
     const std::string clave = std::string(Prefijo(c)) + "UNICO";
-    session::GrabaDfg(clave, ado::Value("UNICO"),
-                      c == Catalogo::Color ? std::to_string(static_cast<int32_t>(platform::ui::vbButtonFace)) : std::string());
+    session::GrabaDfg(
+        clave, ado::Value("UNICO"),
+        c == Catalogo::Color ? std::to_string(static_cast<int32_t>(platform::ui::vbButtonFace)) : std::string());
     Db().EjecutaConsultaSQL("update ta_configuracion set descripcion = " + Q(NuevoCodigo(c)) +
                             " where clave = " + Q(clave));
 }
@@ -222,11 +224,12 @@ void BorraEntrada(Catalogo c, const std::string& Nombre) {
 std::string AltaEntrada(Catalogo c, const std::string& Nombre) {
     const std::string nombre = Trim(Nombre);
     const std::string clave = Prefijo(c) + nombre;
-    session::GrabaDfg(clave, ado::Value(nombre), c == Catalogo::Color ? std::to_string(platform::ui::vbWhite) : std::string());
+    session::GrabaDfg(clave, ado::Value(nombre),
+                      c == Catalogo::Color ? std::to_string(platform::ui::vbWhite) : std::string());
     auto& db = Db();
     db.gCnn.GetErrors().Clear();
-    db.EjecutaConsultaSQL("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + Q(NuevoCodigo(c)) + " WHERE CLAVE = " +
-                          Q(clave));
+    db.EjecutaConsultaSQL("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + Q(NuevoCodigo(c)) +
+                          " WHERE CLAVE = " + Q(clave));
     if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0) return PrimerError();
     return {};
 }

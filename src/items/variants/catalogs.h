@@ -78,8 +78,8 @@ bool EntradaEnUso(Catalogo c, const std::string& Nombre);
 // Deletes the entry of the name.
 void BorraEntrada(Catalogo c, const std::string& Nombre);
 
-// Writes a new entry of a name (a colour white), then gives it the next code. Empty on success, otherwise the database's first error; the
-// row written before the failed code stays.
+// Writes a new entry of a name (a colour white), then gives it the next code. Empty on success, otherwise the
+// database's first error; the row written before the failed code stays.
 std::string AltaEntrada(Catalogo c, const std::string& Nombre);
 
 // The parts of a code split at every "|".

@@ -35,7 +35,8 @@ T* Control(QWidget* padre, const char* nombre, double x, double y, double ancho,
 
 FrmABMColTal::FrmABMColTal(QWidget* parent) : FormularioBase(parent) {
     setObjectName(QStringLiteral("frmABMColTal"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(4800), Px(1980));
     lblNombre = Control<QLabel>(this, "lblNombre", 240, 300, 900, 255);
     lblNombre->setText(QStringLiteral("Nombre"));
@@ -50,8 +51,10 @@ FrmABMColTal::FrmABMColTal(QWidget* parent) : FormularioBase(parent) {
     CmdGrabar->setText(QStringLiteral("Grabar"));
     for (QPushButton* b : {cmdSelColor, CmdGrabar}) b->setAutoDefault(false);
     PonColor(ui::vbWhite);
-    connect(cmdSelColor, &QPushButton::clicked, this, [this] { Evento("cmdSelColor_Click", [this] { cmdSelColor_Click(); }); });
-    connect(CmdGrabar, &QPushButton::clicked, this, [this] { Evento("CmdGrabar_Click", [this] { CmdGrabar_Click(); }); });
+    connect(cmdSelColor, &QPushButton::clicked, this,
+            [this] { Evento("cmdSelColor_Click", [this] { cmdSelColor_Click(); }); });
+    connect(CmdGrabar, &QPushButton::clicked, this,
+            [this] { Evento("CmdGrabar_Click", [this] { CmdGrabar_Click(); }); });
 }
 
 void FrmABMColTal::PonColor(long color) {

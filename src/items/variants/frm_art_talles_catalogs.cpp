@@ -32,8 +32,8 @@ struct EntradaSexo {
     const char* clave;
     const char* leyenda;
 };
-constexpr EntradaSexo kSexos[] = {{"H", "H - HOMBRE"}, {"M", "M - MUJER"}, {"U", "U - UNISEX"},
-                                  {"J", "J - JUNIOR"}, {"O", "O - OTROS"}};
+constexpr EntradaSexo kSexos[] = {
+    {"H", "H - HOMBRE"}, {"M", "M - MUJER"}, {"U", "U - UNISEX"}, {"J", "J - JUNIOR"}, {"O", "O - OTROS"}};
 constexpr EntradaSexo kLados[] = {{"D", "D - DERECHA"}, {"I", "I - IZQUIERDA"}, {"U", "U - INDISTINTO"}};
 
 void Aviso(const std::string& texto, int estilo = 64, const std::string& titulo = "Aviso") {

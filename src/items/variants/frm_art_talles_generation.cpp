@@ -102,7 +102,7 @@ void FrmArtTalles::generar(bool suspende) {
             for (const std::string& color : colores) {
                 if (color.empty()) continue;
                 Generada c{sexo, talle, color,
-                              CodigoVariante(pCodArtPadre, sexo, codTalle.De(talle), codColor.De(color))};
+                           CodigoVariante(pCodArtPadre, sexo, codTalle.De(talle), codColor.De(color))};
                 if (Caracteres(c.codigo) > kLargoCodigo) {
                     mensaje({}, true);
                     Aviso("El codigo " + c.codigo + " supera los 25 caracteres.");

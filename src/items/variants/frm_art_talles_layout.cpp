@@ -111,7 +111,8 @@ FrmArtTalles::FrmArtTalles(QWidget* parent) : FormularioBase(parent) {
     setObjectName(QStringLiteral("frmArtTalles"));
     setWindowTitle(QStringLiteral("Talles | Sexo | Color"));
     // A fixed dialog without minimise and maximise, not in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     Disposicion();
     Conecta();
@@ -216,6 +217,8 @@ void FrmArtTalles::PaginaColores(QWidget* p) {
 void FrmArtTalles::PaginaArticulos(QWidget* p) {
     lblArticulos = Titulo(p, "lblArticulos", "Articulos ", 240, 120, 3000);
     MSFlexGrid1 = Control<ui::FlexGrid>(p, "MSFlexGrid1", 120, 480, 12120, 4980);
+    // Codes in their fixed width end in blanks: a cell is cut, not marked as cut.
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
     txtEdit = Control<QLineEdit>(p, "txtEdit", 0, 0, 1200, 285);
     txtEdit->setFrame(false);
     txtEdit->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 208); border: none; }"));
@@ -239,7 +242,8 @@ void FrmArtTalles::Conecta() {
     connect(cmbVista, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Evento("cmbVista_Click", [&] { cmbVista_Click(); }); });
     connect(LstSexo, &QListWidget::itemClicked, this, [this] { LstSexo_Click(); });
-    connect(lstTalles, &QListWidget::itemClicked, this, [this] { Evento("lstTalles_Click", [&] { lstTalles_Click(); }); });
+    connect(lstTalles, &QListWidget::itemClicked, this,
+            [this] { Evento("lstTalles_Click", [&] { lstTalles_Click(); }); });
     connect(lstColores, &QListWidget::itemClicked, this,
             [this] { Evento("lstColores_Click", [&] { lstColores_Click(); }); });
     const std::pair<QPushButton*, void (FrmArtTalles::*)()> botones[] = {

@@ -253,9 +253,10 @@ void FrmArtTalles::cmdContinuar_Click() {
     const int actual = SSTab1->currentIndex();
     const QListWidget* listas[] = {LstSexo, lstTalles, lstColores};
     if (actual <= 2 && !ListaTieneTilde(listas[actual])) {
-        const char* textos[] = {pLados ? "Debe seleccionar al menos un lado." : "Debe seleccionar al menos un sexo.",
-                                pLados ? "Debe seleccionar al menos una medida." : "Debe seleccionar al menos un talle.",
-                                "Debe seleccionar al menos un color."};
+        const char* textos[] = {
+            pLados ? "Debe seleccionar al menos un lado." : "Debe seleccionar al menos un sexo.",
+            pLados ? "Debe seleccionar al menos una medida." : "Debe seleccionar al menos un talle.",
+            "Debe seleccionar al menos un color."};
         Aviso(textos[actual]);
         return;
     }

@@ -24,8 +24,8 @@ std::size_t Caracteres(const std::string& Texto) {
     return n;
 }
 
-std::string DescripcionVariante(const std::string& DescripcionPadre, const std::string& Sexo,
-                                const std::string& Talle, const std::string& Color) {
+std::string DescripcionVariante(const std::string& DescripcionPadre, const std::string& Sexo, const std::string& Talle,
+                                const std::string& Color) {
     std::string d = Trim(DescripcionPadre) + " ";
     if (!platform::text::IEquals(Sexo, "U")) d += Sexo + " ";
     return d + Talle + " " + Color;
@@ -38,8 +38,8 @@ int SuspendeVariantes(const std::string& CondicionVariantes, ParteVariante Parte
     const std::string objetivo = UCase(Trim(Objetivo));
     std::vector<std::string> codigos;
     ado::Recordset rs;
-    db.AbrirRecordset("select idarticulo,suspendido from quendaril where " + CondicionVariantes + " order by idarticulo",
-                      rs);
+    db.AbrirRecordset(
+        "select idarticulo,suspendido from quendaril where " + CondicionVariantes + " order by idarticulo", rs);
     if (rs.State() == ado::adStateOpen) {
         for (; !rs.Eof(); rs.MoveNext()) {
             const std::string codigo = util.ValorNoNulo(rs("IdArticulo")).AsText();

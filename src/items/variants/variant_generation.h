@@ -22,8 +22,8 @@ std::size_t Caracteres(const std::string& Texto);
 
 // Parent description, sex key, size name and colour name joined by blanks; the
 // key "U" (unisex, indistinct) and its blank are left out.
-std::string DescripcionVariante(const std::string& DescripcionPadre, const std::string& Sexo,
-                                const std::string& Talle, const std::string& Color);
+std::string DescripcionVariante(const std::string& DescripcionPadre, const std::string& Sexo, const std::string& Talle,
+                                const std::string& Color);
 
 // The part of a variant code that a suspension watches.
 enum class ParteVariante { Sexo = 1, Talle = 2, Color = 3 };

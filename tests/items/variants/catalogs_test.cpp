@@ -94,11 +94,11 @@ TEST_F(Catalogos, NewEntryGetsTheNextCodeAndAnExistingOneKeepsItsCode) {
     EXPECT_FALSE(GrabaEntradaNueva(Catalogo::Talle, "XXL"));
     // An existing name: its name and colour rewritten, its code kept.
     EXPECT_TRUE(GrabaEntradaNueva(Catalogo::Color, "negro", "1052688"));
-    EXPECT_THAT(Catalogo(), ElementsAre("COLOR_ART_AZUL|AZUL|4|16711680", "COLOR_ART_BLANCO|BLANCO|1|16777215",
-                                        "COLOR_ART_GRIS D'ORO|Gris D'Oro|5|8421504", "COLOR_ART_NEGRO|negro|2|1052688",
-                                        "COLOR_ART_ROJO|ROJO|3|255", "TALLE_ART_L|L|3|<null>",
-                                        "TALLE_ART_M|M|2|<null>", "TALLE_ART_S|S|1|<null>",
-                                        "TALLE_ART_XL|XL|4|<null>", "TALLE_ART_XXL|XXL|5|<null>"));
+    EXPECT_THAT(Catalogo(),
+                ElementsAre("COLOR_ART_AZUL|AZUL|4|16711680", "COLOR_ART_BLANCO|BLANCO|1|16777215",
+                            "COLOR_ART_GRIS D'ORO|Gris D'Oro|5|8421504", "COLOR_ART_NEGRO|negro|2|1052688",
+                            "COLOR_ART_ROJO|ROJO|3|255", "TALLE_ART_L|L|3|<null>", "TALLE_ART_M|M|2|<null>",
+                            "TALLE_ART_S|S|1|<null>", "TALLE_ART_XL|XL|4|<null>", "TALLE_ART_XXL|XXL|5|<null>"));
     EXPECT_EQ(CodigoColor("Gris D'Oro"), K("5"));
 }
 

@@ -92,7 +92,8 @@ TEST_F(Variantes, AParentWithoutVariantsOpensOnTheSizesWithUnisexTicked) {
 
 TEST_F(Variantes, SideModeCreatesUnicoInEachEmptyCatalogue) {
     FrmArtTalles& w = Abre("PLANTILLA", "PLANTILLA ORTOPEDICA", true);
-    EXPECT_EQ(w.windowTitle().toStdString(), "Detalle de Lado, Medida y Colores del articulo PLANTILLA - PLANTILLA ORTOPEDICA");
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "Detalle de Lado, Medida y Colores del articulo PLANTILLA - PLANTILLA ORTOPEDICA");
     EXPECT_THAT(Pestanas(), ElementsAre("LADO", "MEDIDAS", "COLOR", "CODIGO", "STOCK"));
     EXPECT_THAT(Lista(w.LstSexo), ElementsAre("D - DERECHA", "I - IZQUIERDA", "[x]U - INDISTINTO"));
     EXPECT_EQ(w.Label8->text().toStdString(), "Tilde las medidas deseados y presione siguiente.");
@@ -122,7 +123,7 @@ TEST_F(Variantes, OnlySuspendedVariantsOpenOnTheGridEmpty) {
 
 TEST_F(Variantes, VariantsOpenOnTheGridAsStoredWithTheirEntriesTicked) {
     Remera();
-    Variante({"REM01|O|9|4", "O", "XXS", "AZUL"});  // a size not in the catalogue
+    Variante({"REM01|O|9|4", "O", "XXS", "AZUL"});   // a size not in the catalogue
     Variante({"REM010|H|2|1", "H", "M", "BLANCO"});  // another parent's
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     EXPECT_EQ(w.SSTab1->currentIndex(), 3);
@@ -131,7 +132,8 @@ TEST_F(Variantes, VariantsOpenOnTheGridAsStoredWithTheirEntriesTicked) {
     ado::Recordset rs;
     rs.Open("SELECT * FROM QUENDARIL WHERE IDARTICULO LIKE 'REM01|%'", directa_);
     for (; !rs.Eof(); rs.MoveNext())
-        if (!rs("Suspendido").GetValue().ToBool()) orden.push_back(platform::text::Trim(rs("IDARTICULO").GetValue().AsText()));
+        if (!rs("Suspendido").GetValue().ToBool())
+            orden.push_back(platform::text::Trim(rs("IDARTICULO").GetValue().AsText()));
     std::vector<std::string> codigos;
     for (int r = 1; r < w.MSFlexGrid1->Rows(); ++r) codigos.push_back(w.MSFlexGrid1->TextMatrix(r, 2));
     orden.push_back("");
@@ -141,7 +143,8 @@ TEST_F(Variantes, VariantsOpenOnTheGridAsStoredWithTheirEntriesTicked) {
     EXPECT_THAT(Filas(), testing::Contains("REM01|O|9|4|VARIANTE REM01|O|9|4|O|XXS|AZUL|NO|0"));
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 7), "7792005120014");
     // The ticks follow the variants that are not suspended; XXS ticks nothing.
-    EXPECT_THAT(Lista(w.LstSexo), ElementsAre("[x]H - HOMBRE", "[x]M - MUJER", "U - UNISEX", "J - JUNIOR", "[x]O - OTROS"));
+    EXPECT_THAT(Lista(w.LstSexo),
+                ElementsAre("[x]H - HOMBRE", "[x]M - MUJER", "U - UNISEX", "J - JUNIOR", "[x]O - OTROS"));
     EXPECT_THAT(Lista(w.lstTalles), ElementsAre("[x]L", "[x]M", "[x]S", "XL"));
     EXPECT_THAT(Lista(w.lstColores), ElementsAre("[x]AZUL", "[x]BLANCO", "[x]NEGRO", "[x]ROJO"));
     // Outside procedence mode the web flag and procedence columns are there but hidden.
@@ -150,9 +153,10 @@ TEST_F(Variantes, VariantsOpenOnTheGridAsStoredWithTheirEntriesTicked) {
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(0), 0);
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(10), 0);
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(3), 2500);
-    const std::vector<std::string> encabezados = {"",      "Mostrar en web", "Codigo",       "Descripcion",
-                                                  "Sexo",  "Talle",          "Color",        "Codigo Barra",
-                                                  "Codigo Art. Proveedor", "Procedencia", "SUSPENDIDO"};
+    const std::vector<std::string> encabezados = {
+        "",          "Mostrar en web", "Codigo",       "Descripcion",           "Sexo",
+        "Talle",     "Color",          "Codigo Barra", "Codigo Art. Proveedor", "Procedencia",
+        "SUSPENDIDO"};
     for (int c = 0; c < 11; ++c) EXPECT_EQ(w.MSFlexGrid1->TextMatrix(0, c), encabezados[static_cast<size_t>(c)]);
     EXPECT_FALSE(w.HayCambios());
 }
@@ -160,7 +164,8 @@ TEST_F(Variantes, VariantsOpenOnTheGridAsStoredWithTheirEntriesTicked) {
 TEST_F(Variantes, ProcedenceModeShowsOnlyTheArticlesAndTheParent) {
     CatalogosDemo();
     Articulo("CAMISA", "CAMISA OXFORD", "UN");
-    Articulo("CAM-40-AZ", "CAMISA OXFORD AZUL 40", "UN", {}, "Procedencia = 'CAMISA', SexoDefault = 'M', TalleDefault = '40', URL1 = 's'");
+    Articulo("CAM-40-AZ", "CAMISA OXFORD AZUL 40", "UN", {},
+             "Procedencia = 'CAMISA', SexoDefault = 'M', TalleDefault = '40', URL1 = 's'");
     Articulo("CAM-42-AZ", "CAMISA OXFORD AZUL 42", "UN", {}, "Procedencia = 'CAMISA', URL1 = 'NO'");
     Articulo("CAMISA|H|1|1", "NO ES DE ESTE PADRE", "UN");
     FrmArtTalles& w = Abre("CAMISA", "CAMISA OXFORD", false, true, "CAM-42-AZ");
@@ -172,7 +177,8 @@ TEST_F(Variantes, ProcedenceModeShowsOnlyTheArticlesAndTheParent) {
     EXPECT_FALSE(w.cmdBuscarart->isHidden());
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(1), 1300);
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(9), 2200);
-    EXPECT_THAT(Filas(), ElementsAre("CAM-40-AZ|CAMISA OXFORD AZUL 40|M|40||SI|0", "CAM-42-AZ|CAMISA OXFORD AZUL 42||||NO|0", "||||||"));
+    EXPECT_THAT(Filas(), ElementsAre("CAM-40-AZ|CAMISA OXFORD AZUL 40|M|40||SI|0",
+                                     "CAM-42-AZ|CAMISA OXFORD AZUL 42||||NO|0", "||||||"));
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 9), "CAMISA|M|40");
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(2, 9), "CAMISA");
     // The variant it was opened on is highlighted and selected.
@@ -199,7 +205,8 @@ TEST_F(Variantes, ColourListViewSettingReadAndWrittenBack) {
         const char* combo;
         bool detalle;
     };
-    const Caso casos[] = {{" 1 ", "Detalle", true}, {"2", "Lista", false}, {"x", "Lista", false}, {nullptr, "Lista", false}};
+    const Caso casos[] = {
+        {" 1 ", "Detalle", true}, {"2", "Lista", false}, {"x", "Lista", false}, {nullptr, "Lista", false}};
     for (const Caso& c : casos) {
         Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'TIPO_LISTA_COLORES'");
         if (c.guardado) Configura("TIPO_LISTA_COLORES", c.guardado);
@@ -260,7 +267,8 @@ TEST_F(Variantes, TabFlowChecksStepsForwardOnly) {
         w.SSTab1->setCurrentIndex(c.desde);
         ASSERT_EQ(w.SSTab1->currentIndex(), c.desde);
         ASSERT_THAT(op_.Unexpected(), testing::IsEmpty());
-        for (auto [l, t] : {std::pair{w.LstSexo, c.sexo}, std::pair{w.lstTalles, c.talle}, std::pair{w.lstColores, c.color}})
+        for (auto [l, t] :
+             {std::pair{w.LstSexo, c.sexo}, std::pair{w.lstTalles, c.talle}, std::pair{w.lstColores, c.color}})
             for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(t ? Qt::Checked : Qt::Unchecked);
         w.lblCodTalle->setText("7");
         const std::vector<std::string> filas = Filas();
@@ -370,7 +378,10 @@ TEST_F(Variantes, LeavingAsksOnlyWithUnsavedChanges) {
         if (c.cambios) Elige(w.LstSexo, "J - JUNIOR");
         EXPECT_EQ(w.HayCambios(), c.cambios);
         if (c.respuesta)
-            op_.AnswerMsgBox(c.respuesta).Text("Esta seguro que desea salir sin grabar?").Title("Aviso al operador").Style(68);
+            op_.AnswerMsgBox(c.respuesta)
+                .Text("Esta seguro que desea salir sin grabar?")
+                .Title("Aviso al operador")
+                .Style(68);
         if (c.cierreConLaCruz)
             w.close();
         else
@@ -430,7 +441,8 @@ TEST_F(Variantes, ColourEntryClickChooseSaveAndRename) {
     });
     w.cmdSelColor->click();
     w.cmdNuevoColor->click();
-    EXPECT_THAT(Catalogo(), testing::Contains("COLOR_ART_GRIS O'SCURO|Gris O'Scuro|5|" + std::to_string(ui::ColorRGB(64, 64, 64))));
+    EXPECT_THAT(Catalogo(),
+                testing::Contains("COLOR_ART_GRIS O'SCURO|Gris O'Scuro|5|" + std::to_string(ui::ColorRGB(64, 64, 64))));
     EXPECT_EQ(Lista(w.lstColores).back(), "Gris O'Scuro");
     EXPECT_EQ(w.lstColores->item(w.lstColores->count() - 1)->foreground().color(), QColor(64, 64, 64));
     EXPECT_EQ(w.lblEstadoColores->text().toStdString(), "Grabado Correctamente.");
@@ -567,8 +579,8 @@ TEST_F(Variantes, EntriesMadeForTheConsultFrame) {
         const char* texto;
         const char* clave;
     };
-    const Caso casos[] = {{"N - Niños", "N"}, {"x", "X"}, {"-abc", ""}, {"  ", ""}, {"h", "H"},
-                          {"Q-", "Q"},        {"M - MUJER", "M"}, {"Bebe", "B"}};
+    const Caso casos[] = {{"N - Niños", "N"}, {"x", "X"},  {"-abc", ""},       {"  ", ""},
+                          {"h", "H"},         {"Q-", "Q"}, {"M - MUJER", "M"}, {"Bebe", "B"}};
     for (const Caso& c : casos) EXPECT_EQ(w.agregarSexo(c.texto), c.clave) << c.texto;
     EXPECT_THAT(Lista(w.LstSexo), ElementsAre("H - HOMBRE", "M - MUJER", "[x]U - UNISEX", "J - JUNIOR", "O - OTROS",
                                               "N - NIÑOS", "X - X", "Q - Q", "B - BEBE"));
@@ -639,8 +651,11 @@ TEST_F(Variantes, PaintingSuspendedOverHighlightAndTheWebCell) {
         const char* texto;
         long web_color, fila_color;
     };
-    const Caso casos[] = {{"s", "0", "SI", 65280, 65535}, {"x", "0", "NO", 255, 65535}, {"SI", "1", "SI", 65280, 255},
-                          {"", "1", "NO", 255, 255},      {"si", "True", "SI", 65280, 65535}};
+    const Caso casos[] = {{"s", "0", "SI", 65280, 65535},
+                          {"x", "0", "NO", 255, 65535},
+                          {"SI", "1", "SI", 65280, 255},
+                          {"", "1", "NO", 255, 255},
+                          {"si", "True", "SI", 65280, 65535}};
     for (const Caso& c : casos) {
         g.SetTextMatrix(fila, 1, c.web);
         g.SetTextMatrix(fila, 10, c.suspendido);
@@ -731,7 +746,8 @@ TEST_F(Variantes, CaptionsFitAndEveryTabIsPictured) {
         EXPECT_EQ(d.windowTitle().toStdString(), color ? "Colores" : "Talles");
         EXPECT_EQ(d.txtColor->isHidden(), !color);
         CaptionsFit(d);
-        EXPECT_TRUE(d.grab().toImage().save(CarpetaFotos() + (color ? "frmABMColTal_colores.png" : "frmABMColTal_talles.png"), "PNG"));
+        EXPECT_TRUE(d.grab().toImage().save(
+            CarpetaFotos() + (color ? "frmABMColTal_colores.png" : "frmABMColTal_talles.png"), "PNG"));
     }
 }
 
@@ -763,7 +779,8 @@ TEST_F(Variantes, EntryDialogWritesOneEntryWithoutACode) {
     d.txtNombre->setText("XXL");
     op_.AnswerMsgBox(ui::vbOK).Text("Grabado Correctamente!").Style(64);
     d.CmdGrabar->click();
-    EXPECT_THAT(Catalogo(), testing::Contains("COLOR_ART_CELESTE|CELESTE|<null>|" + std::to_string(ui::ColorRGB(135, 206, 235))));
+    EXPECT_THAT(Catalogo(),
+                testing::Contains("COLOR_ART_CELESTE|CELESTE|<null>|" + std::to_string(ui::ColorRGB(135, 206, 235))));
     EXPECT_THAT(Catalogo(), testing::Contains("TALLE_ART_XXL|XXL|<null>|<null>"));
 }
 

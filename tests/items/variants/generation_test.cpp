@@ -104,7 +104,7 @@ TEST_F(Generacion, UntickedEntriesSuspendTheirStoredVariantsFirst) {
     Variante({"REM01|H|4|1", "H", "XL", "BLANCO"});
     Variante({"REM01|H|1|4", "H", "S", "AZUL"});
     Variante({"REM01|H|1|1", "H", "S", "BLANCO"});
-    Variante({"REM01|X|J|1|1"});               // five parts: never suspended
+    Variante({"REM01|X|J|1|1"});                   // five parts: never suspended
     Variante({"OTRO|J|1|1", "J", "S", "BLANCO"});  // another parent's
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     // J, XL and AZUL left unticked.

@@ -21,8 +21,8 @@ using testing::ElementsAre;
 
 TEST(TextoSiNo, OnlyTheYesTextsGiveSi) {
     const std::pair<const char*, const char*> casos[] = {
-        {"1", "SI"},  {"SI", "SI"},   {" s ", "SI"}, {"true", "SI"}, {"verdadero", "SI"}, {"Si", "SI"},
-        {"-1", "NO"}, {"N", "NO"},    {"", "NO"},    {"0", "NO"},    {"SIN", "NO"},       {"falso", "NO"},
+        {"1", "SI"},  {"SI", "SI"}, {" s ", "SI"}, {"true", "SI"}, {"verdadero", "SI"}, {"Si", "SI"},
+        {"-1", "NO"}, {"N", "NO"},  {"", "NO"},    {"0", "NO"},    {"SIN", "NO"},       {"falso", "NO"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(textoSiNo(texto), esperado) << "[" << texto << "]";
 }
@@ -30,7 +30,7 @@ TEST(TextoSiNo, OnlyTheYesTextsGiveSi) {
 TEST(SexoDeCodigo, TheLastKeyFoundInItsOrderWins) {
     const std::pair<const char*, const char*> casos[] = {
         {"CAMISA|M|3|12", "M"}, {"camisa|h|3|12", "H"}, {"P|H|U|1", "U"}, {"P|U|H|1", "U"},
-        {"P|O|J|1", "O"},       {"P|X|3|1", ""},        {"PHM", ""},       {"P|D|1|1", "D"},
+        {"P|O|J|1", "O"},       {"P|X|3|1", ""},        {"PHM", ""},      {"P|D|1|1", "D"},
     };
     for (const auto& [codigo, sexo] : casos) EXPECT_EQ(SexoDeCodigo(codigo), sexo) << codigo;
 }
@@ -69,8 +69,8 @@ protected:
 TEST_F(Registros, DefaultsFirstThenTheCode) {
     CatalogosDemo();
     Variante({"REM01|H|2|1", "H", "M", "BLANCO", false, "SI"});
-    Variante({"REM01|M|2|3"});                                     // blank defaults: from the code
-    Variante({"REM01|M|9|9"});                                     // codes not in the catalogue
+    Variante({"REM01|M|2|3"});                                    // blank defaults: from the code
+    Variante({"REM01|M|9|9"});                                    // codes not in the catalogue
     Variante({"REM01|J|3|4", "  ", " ", "", true, "verdadero"});  // blanks count as none
     Variante({"REM01", "", "", "", false, "0"});
     Ejecuta("UPDATE Quendaril SET Procedencia = ' REM01|H ' WHERE IDARTICULO = 'REM01|H|2|1'");

@@ -33,8 +33,9 @@ protected:
         hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", carpeta_.path());
         ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
         session::gTablaConfiguracion = "TA_CONFIGURACION";  // as the start-up leaves it
-        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' OR CLAVE LIKE 'TALLE_ART_%' OR CLAVE = "
-                "'TIPO_LISTA_COLORES'");
+        Ejecuta(
+            "DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' OR CLAVE LIKE 'TALLE_ART_%' OR CLAVE = "
+            "'TIPO_LISTA_COLORES'");
     }
     void TearDown() override {
         ConArticulos::TearDown();
@@ -50,10 +51,11 @@ protected:
                 Lit("TALLE_ART_" + nombre) + ", " + Lit(nombre) + ", " + LitONull(Codigo(codigo)) + ", 0)");
     }
     void Color(const std::string& nombre, int codigo, long color = 0) {
-        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES "
-                "('DATOS', " +
-                Lit("COLOR_ART_" + nombre) + ", " + Lit(nombre) + ", " + Lit(std::to_string(color)) + ", " +
-                LitONull(Codigo(codigo)) + ", 0)");
+        Ejecuta(
+            "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES "
+            "('DATOS', " +
+            Lit("COLOR_ART_" + nombre) + ", " + Lit(nombre) + ", " + Lit(std::to_string(color)) + ", " +
+            LitONull(Codigo(codigo)) + ", 0)");
     }
     // The demo's catalogues: sizes S M L XL (1-4), colours BLANCO NEGRO ROJO AZUL (1-4).
     void CatalogosDemo() {
@@ -71,17 +73,18 @@ protected:
         std::string codigo;
         std::string sexo, talle, color;  // the defaults; empty stores NULL
         bool suspendido = false;
-        std::string web;                 // URL1; empty stores NULL
+        std::string web;  // URL1; empty stores NULL
         std::string barra;
         std::string descripcion;
     };
     void Variante(const Var& v) {
-        Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, Suspendido, URL1, "
-                "SexoDefault, TalleDefault, ColorDefault) VALUES (" +
-                Lit(v.codigo) + ", " + Lit(v.descripcion.empty() ? "VARIANTE " + v.codigo : v.descripcion) +
-                ", 'UN', '   1', " + (v.barra.empty() ? std::string("NULL") : Lit(K(v.barra))) + ", " +
-                (v.suspendido ? "1" : "0") + ", " + LitONull(v.web) + ", " + LitONull(v.sexo) + ", " +
-                LitONull(v.talle) + ", " + LitONull(v.color) + ")");
+        Ejecuta(
+            "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, Suspendido, URL1, "
+            "SexoDefault, TalleDefault, ColorDefault) VALUES (" +
+            Lit(v.codigo) + ", " + Lit(v.descripcion.empty() ? "VARIANTE " + v.codigo : v.descripcion) +
+            ", 'UN', '   1', " + (v.barra.empty() ? std::string("NULL") : Lit(K(v.barra))) + ", " +
+            (v.suspendido ? "1" : "0") + ", " + LitONull(v.web) + ", " + LitONull(v.sexo) + ", " + LitONull(v.talle) +
+            ", " + LitONull(v.color) + ")");
     }
 
     // One column of an article as stored, trimmed; "<sin fila>" when none, "<null>" for NULL.
@@ -104,9 +107,10 @@ protected:
     std::vector<std::string> Catalogo() {
         std::vector<std::string> r;
         ado::Recordset rs;
-        rs.Open("SELECT CLAVE, VALOR, DESCRIPCION, VALORAUX FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' OR "
-                "CLAVE LIKE 'TALLE_ART_%' ORDER BY CLAVE",
-                directa_);
+        rs.Open(
+            "SELECT CLAVE, VALOR, DESCRIPCION, VALORAUX FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' OR "
+            "CLAVE LIKE 'TALLE_ART_%' ORDER BY CLAVE",
+            directa_);
         for (; !rs.Eof(); rs.MoveNext()) {
             auto t = [&](const char* c) {
                 const ado::Value& v = rs(c).GetValue();
