@@ -16,6 +16,7 @@
 #include "save_bench.h"
 #include "excel_export_bench.h"
 #include "json_parse_bench.h"
+#include "ftp_bench.h"
 #include "variants_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     if (!RunLikeSearchBench()) ok = false;
     if (!RunSaveBench()) ok = false;
     if (!RunJsonParseBench()) ok = false;
+    if (!RunFtpBench()) ok = false;
     if (!RunVariantsBench()) ok = false;
     return ok ? 0 : 1;
 }

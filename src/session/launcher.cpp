@@ -63,22 +63,6 @@ qsizetype LargoClavePropia(const std::string& ParametroAdicional) {
     return propia.capturedEnd();
 }
 
-// The file of the program folder a command names: the name as written, else
-// matched without regard to case, else without a ".exe" ending.
-std::string ArchivoDePrograma(const std::string& carpeta, const std::string& nombre) {
-    const QDir dir(Q(carpeta));
-    QStringList candidatos{Q(nombre)};
-    if (Q(nombre).endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) candidatos << Q(nombre).chopped(4);
-    for (const QString& c : candidatos) {
-        if (c.isEmpty() || c.contains(QLatin1Char('/'))) continue;
-        const QFileInfo exacto(dir, c);
-        if (exacto.isFile()) return S(exacto.absoluteFilePath());
-        for (const QFileInfo& f : dir.entryInfoList(QDir::Files))
-            if (f.fileName().compare(c, Qt::CaseInsensitive) == 0) return S(f.absoluteFilePath());
-    }
-    return carpeta + nombre;
-}
-
 bool EmpiezaConUnidad(const std::string& ruta) {
     return ruta.size() >= 2 && std::isalpha(static_cast<unsigned char>(ruta[0])) && ruta[1] == ':';
 }
@@ -228,7 +212,8 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
             const std::string nombre =
                 Contiene(Comando, "SHELL") ? platform::text::TrimSpace(SinPrefijoShell(platform::text::TrimSpace(Comando))) : platform::text::TrimSpace(Comando);
             if (const std::string por = RutaNoPermitida(nombre, false); !por.empty()) return noPermitido(por);
-            Resultado = IniciaPrograma(ArchivoDePrograma(carpeta, nombre), parametros);
+            const std::string programa = RutaProgramaHermano(nombre);
+            Resultado = IniciaPrograma(programa.empty() ? carpeta + nombre : programa, parametros);
         },
         // 7.
         [&] {
@@ -238,6 +223,21 @@ void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado) {
         },
     };
     vb::RunSteps(pasos, [](const vb::ErrObject& e) { return RegistraError(e, 18, std::string("MenuExes")); });
+}
+
+std::string RutaProgramaHermano(const std::string& Nombre) {
+    if (!RutaNoPermitida(Nombre, false).empty()) return {};
+    const QDir dir(Q(platform::DataFolder()));
+    QStringList candidatos{Q(Nombre)};
+    if (Q(Nombre).endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) candidatos << Q(Nombre).chopped(4);
+    for (const QString& c : candidatos) {
+        if (c.isEmpty()) continue;
+        const QFileInfo exacto(dir, c);
+        if (exacto.isFile()) return S(exacto.absoluteFilePath());
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files))
+            if (f.fileName().compare(c, Qt::CaseInsensitive) == 0) return S(f.absoluteFilePath());
+    }
+    return {};
 }
 
 bool AbrirMsEdge(const std::string& Comando) {

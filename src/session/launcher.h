@@ -34,6 +34,12 @@ std::optional<std::string> ValorInseguroLanzamiento(const std::string& Parametro
 // path (a command holding "\\") that is not absolute or holds "..".
 void MenuExes(std::string& Comando, std::string& Parametro, long& Resultado);
 
+// The file of the program folder (the data folder) that a sibling program's
+// name stands for: the name as written, else matched without regard to case,
+// else without its ".exe" ending ("bvftp.exe" finds "bvftp"). Empty when there
+// is none, and for a name with a folder, a drive or "..".
+std::string RutaProgramaHermano(const std::string& Nombre);
+
 // Opens Microsoft Edge: "msedge <arguments>" gives the arguments after the
 // program name. True when the browser started.
 bool AbrirMsEdge(const std::string& Comando);

@@ -1,13 +1,16 @@
 #include "items/services/redondeo.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "session/config_store.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 
 namespace items {
 
@@ -17,9 +20,6 @@ float gCantDecimalesArticulos = 0;
 namespace {
 
 using ado::Currency;
-
-// Half to even at a whole number.
-double RedondeaEntero(double v) { return std::nearbyint(v); }
 
 std::string Q(const std::string& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "'").AsText(); }
 std::string N(const Currency& v) { return database::gDBPrincipal().SQLValue(ado::Value(v), "@").AsText(); }
@@ -69,23 +69,59 @@ Currency RedondeoPar(const Currency& Importe, int Decimales) {
     const int64_t r = raw % paso;
     const int64_t doble = 2 * (r < 0 ? -r : r);
     if (doble > paso || (doble == paso && (q % 2 != 0))) q += raw < 0 ? -1 : 1;
-    return Currency::FromRaw(q * paso);
+    const __int128 resultado = static_cast<__int128>(q) * paso;
+    if (resultado > INT64_MAX || resultado < INT64_MIN) throw vb::Error(vb::err::kOverflow, "Overflow");
+    return Currency::FromRaw(static_cast<int64_t>(resultado));
 }
 
 Currency RedondeoAMultiplo(const Currency& Importe, float Paso) {
-    const double paso = static_cast<double>(Paso);
-    const double importe = Importe.ToDouble();
-    const Currency distancia = Importe - Currency::FromDouble(RedondeaEntero(importe));
-    if (distancia.ToDouble() == paso) return Importe;
+    // An amount as far from its nearest whole number (halves to even) as the
+    // step is kept as it stands.
+    const Currency distancia = Importe - RedondeoPar(Importe, 0);
+    if (distancia.ToDouble() == static_cast<double>(Paso)) return Importe;
 
-    const double f = std::trunc(importe / paso);
-    const Currency resto = Importe - Currency::FromDouble(f * paso);
-    double d = (Currency::FromDouble(paso) - resto).ToDouble();
-    if (static_cast<float>(d) == Paso) d = 0;
-    return Importe + Currency::FromDouble(d);
+    // The step as it enters the computation, an amount of four decimals; the
+    // rest is whole arithmetic on ten-thousandths, so a multiple stays one
+    // whatever its size (a float step times a large quotient drifted).
+    const int64_t paso = Currency::FromDouble(static_cast<double>(Paso)).Raw();
+    if (paso <= 0) return Importe;
+    const int64_t resto = Importe.Raw() % paso;  // toward zero, with the amount's sign
+    if (resto == 0) return Importe;
+    return Importe + Currency::FromRaw(paso - resto);
 }
 
+namespace {
+
+// True when `Importe` is already a result of the rounding at `Decimales`
+// (1 to 3): it keeps those decimals and some amount the step leaves as it
+// stands (the multiples of the step around it, or an amount the distance
+// rule keeps) rounds to it. Rounding it again must not move it.
+bool YaRedondeado(const Currency& Importe, int Decimales, float Paso) {
+    if (RedondeoPar(Importe, Decimales) != Importe) return false;
+    const int64_t paso = Currency::FromDouble(static_cast<double>(Paso)).Raw();
+    if (paso <= 0) return true;
+    const __int128 raw = Importe.Raw();
+    __int128 abajo = raw - raw % paso;
+    if (raw % paso < 0) abajo -= paso;
+    std::vector<__int128> candidatos{abajo, abajo + paso};
+    // Amounts a whole number plus the step, around the amount.
+    const __int128 entero = RedondeoPar(Importe, 0).Raw();
+    for (int k = -1; k <= 1; ++k) candidatos.push_back(entero + k * __int128{Currency::kScale} + paso);
+    for (const __int128 c : candidatos) {
+        if (c > INT64_MAX || c < INT64_MIN) continue;
+        const Currency y = Currency::FromRaw(static_cast<int64_t>(c));
+        try {
+            if (RedondeoAMultiplo(y, Paso) == y && RedondeoPar(y, Decimales) == Importe) return true;
+        } catch (const vb::Error&) {
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Currency RedondeoConDecimales(const Currency& Importe, int16_t Decimales, float Paso) {
+    if (Decimales > 0 && Decimales < 4 && YaRedondeado(Importe, Decimales, Paso)) return Importe;
     Currency x = RedondeoAMultiplo(Importe, Paso);
     if (Decimales > 0) x = RedondeoPar(x, Decimales);
     return x;

@@ -32,6 +32,8 @@ void FrmMA_Articulos::Inicializa() {
     // 1.
     PasadasPolitica = 0;
     EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
+    FilaCargada.clear();
+    OlvidaCamposPrecios();
     // 2. The item recordset and the user's price right.
     TablaActiva = "Quendaril";
     AbrirRecordset(TablaActiva);
@@ -208,6 +210,7 @@ void FrmMA_Articulos::InicializaDetalle() {
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         LimpiarVentana(*this, 1);
+        OlvidaCamposPrecios();
         return;
     }
     PonTextoControl(Campo("FhUltimoCosto"), "");

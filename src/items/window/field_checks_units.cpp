@@ -7,6 +7,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/field_checks_logic.h"
+#include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
@@ -43,9 +44,27 @@ void FrmMA_Articulos::ActualizaCoeficientes() {
 
 void FrmMA_Articulos::CampoValida_Unidades(ValidacionCampo&) { ActualizaCoeficientes(); }
 
+namespace {
+
+// A coefficient the equivalence row cannot store (beyond the range of
+// amounts, more than four decimals, signs that read as no number): the
+// message naming the field; empty when it can.
+std::string CoeficienteNoGuardable(const std::string& texto, const std::string& campo) {
+    ColumnaNumerica columna;
+    columna.maximo = ado::Currency::FromRaw(INT64_MAX);
+    return LeeNumeroDeCampo(texto, campo, columna).mensaje;
+}
+
+}  // namespace
+
 void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+        v.mensaje = m;
         HayError = true;
         return;
     }
@@ -55,6 +74,11 @@ void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
 void FrmMA_Articulos::CampoValida_CoefEAN(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
+        HayError = true;
+        return;
+    }
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+        v.mensaje = m;
         HayError = true;
     }
 }

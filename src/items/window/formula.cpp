@@ -85,6 +85,13 @@ Currency Suma(const Currency& a, const Currency& b) {
     return Currency::FromRaw(static_cast<int64_t>(r));
 }
 
+Currency Resta(const Currency& a, const Currency& b) {
+    const __int128 r = static_cast<__int128>(a.Raw()) - b.Raw();
+    if (r > std::numeric_limits<int64_t>::max() || r < std::numeric_limits<int64_t>::min())
+        throw vb::Error(vb::err::kOverflow, "Overflow");
+    return Currency::FromRaw(static_cast<int64_t>(r));
+}
+
 Currency Porcentaje(const Currency& a, const Currency& b) {
     return Currency::FromDouble((a * b).ToDouble() / 100.0);
 }
@@ -183,7 +190,7 @@ private:
     static Currency Aplica(const std::string& op, const Currency& a, const Currency& b, std::size_t pos) {
         try {
             if (op == "+") return Suma(a, b);
-            if (op == "-") return Suma(a, -b);
+            if (op == "-") return Resta(a, b);
             if (op == "*") return a * b;
             if (op == "/") {
                 if (b == Currency()) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
@@ -197,7 +204,7 @@ private:
                 return Currency::FromInt(ea / eb);
             }
             if (op == "%+") return Suma(a, Porcentaje(a, b));
-            return Suma(a, -Porcentaje(a, b));  // "%-"
+            return Resta(a, Porcentaje(a, b));  // "%-"
         } catch (const vb::Error& e) {
             if (e.Number() == vb::err::kDivisionByZero) throw ErrorFormula(pos, "división por cero");
             throw ErrorFormula(pos, "el resultado de \"" + op + "\" excede el rango de un importe");

@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVariant>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,40 @@ public:
     bool CostoDesdeFormula = false;
     // Currency position whose prices the window shows; a click elsewhere reloads.
     int posicionMonedaMostrada_ = -1;
+
+    // ---- Field values against their columns, price fields left as accepted, the row as loaded (field_values_window.cpp). ----
+    // The name a message gives the field bound to a column.
+    std::string NombreCampo(const std::string& columna) const;
+    // Every text field bound to a text column of the item table takes the
+    // column's width as its length limit (once the item recordset is open).
+    void LimitaLargosDeCampos();
+    // Before any branch of the field check: a value the field's column cannot
+    // store (a number that is none, out of range or with more decimals than it
+    // keeps; a text too long or holding a NUL) is refused with a message naming
+    // the field, the text kept; an accepted number written in another form is
+    // shown plain (what the field shows is what the save stores).
+    bool ValorAdmitido(ValidacionCampo& v);
+    // The price fields (cost, taxes, VAT rate, class prices and margins,
+    // general margin) as the window last accepted them: after a load, a check
+    // or a value it derived. A field left untyped, with what it held, derives
+    // nothing.
+    void AceptaCamposPrecios();
+    void OlvidaCamposPrecios();
+    // The marks of the price fields, put back after a refused check (what it
+    // derived before the refusal is not accepted).
+    std::vector<QVariant> MarcasCamposPrecios() const;
+    void RestauraMarcasCamposPrecios(const std::vector<QVariant>& marcas);
+    static bool CampoSinCambios(const QWidget* campo);
+    static void AceptaCampo(QWidget* campo);
+    // The stored row of the article on screen as the load read it (column,
+    // value); the save writes only while the table still holds it.
+    std::vector<std::pair<std::string, ado::Value>> FilaCargada;
+    void TomaFilaCargada(const ado::Recordset& rs);
+    // The stored amount of a column of the row as loaded; nullopt for a new article.
+    std::optional<ado::Currency> ImporteCargado(const std::string& columna) const;
+    // The article on screen read again from the database (after another
+    // station changed it).
+    void RecargaArticulo();
 
     // ---- Field checks: code, accounts, family, component and task cells, units, bar codes, discounts; the whole-record check (field_checks*.cpp). ----
     // Article code (field_checks_code.cpp): variant codes refused, the article

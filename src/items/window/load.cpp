@@ -248,6 +248,7 @@ void FrmMA_Articulos::AbrirRecordset(const std::string& tablaActiva) {
     for (;;) {
         try {
             db.AbrirRecordset("SELECT TOP 1 * FROM " + tablaActiva, rcsArticulo, db.gCnn, 2, 3, -1, true);
+            LimitaLargosDeCampos();
             return;
         } catch (...) {
             vb::RethrowIfUnwind();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "items/services/redondeo.h"
+#include "items/window/field_values.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
@@ -41,6 +42,12 @@ double TasaSimple(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
 
 }  // namespace
 
+std::string MensajeFueraDeRango() {
+    return " El importe calculado queda fuera del rango que admiten los importes (hasta 922337203685477" +
+           std::string(1, platform::RegionalEstacion().separadorDecimal) +
+           "5807); los campos quedan como estaban.";
+}
+
 double NumeroInicial(const std::string& texto) {
     const char sep = platform::RegionalEstacion().separadorDecimal;
     std::string t = Trim(texto), num;
@@ -65,6 +72,80 @@ double NumeroInicial(const std::string& texto) {
     }
 }
 
+namespace {
+
+// The figures of one class: cost C, rate T (0 when exempt), K = T / 100 + 1,
+// internal taxes I and whether the class price includes VAT.
+struct Clase {
+    Currency C, T, K, I;
+    bool conIva = false;
+};
+
+Clase FigurasDeClase(const CamposPrecios& campos, const AjustesPrecios& ajustes, char digito) {
+    Clase k;
+    k.C = ImporteCampo(campos, "Costo");
+    k.T = ImporteCampo(campos, "TasaIVA");
+    if (k.T == kCero) k.T = ajustes.piva;
+    if (campos.Exento()) k.T = kCero;
+    k.K = AImporte(k.T.ToDouble() / 100 + 1);
+    k.I = ImporteCampo(campos, "Impuestos");
+    k.conIva = !ajustes.maestroArticuloCostoConIva && !campos.Exento() &&
+               (ajustes.maestroArticuloConIva || (ajustes.clase2ConIva && digito == '2'));
+    return k;
+}
+
+// The margin of a class price P (S its label). Each direction is the inverse
+// of the other: the margin a price gives turns back into that price. A price
+// without VAT is measured against the cost; one with VAT against the cost
+// with VAT, the internal taxes entering as the price from a margin adds them.
+// Throws on a cost of 0.
+Currency MargenDePrecio(const Clase& k, const Currency& P, Currency& S) {
+    if (P == kCero) {
+        S = kCero;
+        return kCero;
+    }
+    if (k.conIva && k.I > kCero) {
+        const Currency V = AImporte(((P - k.I) * k.T).ToDouble() / 100);
+        S = P - V;
+        const Currency CK = k.C * k.K;
+        if (CK == kCero) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
+        const Currency IT = AImporte((k.I * k.T).ToDouble() / 100);
+        return AImporte((kCien * (P + IT)).ToDouble() / CK.ToDouble() - 100);
+    }
+    if (k.conIva) {
+        const Currency CK = k.C * k.K;
+        if (CK == kCero) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
+        S = AImporte(P.ToDouble() / k.K.ToDouble());
+        return AImporte((kCien * P).ToDouble() / CK.ToDouble() - 100);
+    }
+    if (k.C == kCero) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
+    S = P;
+    return AImporte((kCien * P).ToDouble() / k.C.ToDouble() - 100);
+}
+
+// The price of a class from its margin M (S its label).
+Currency PrecioDeMargen(const Clase& k, const Currency& M, Currency& S) {
+    Currency P = k.C + AImporte((M * k.C).ToDouble() / 100);
+    if (k.conIva) {
+        S = P;
+        if (k.I > kCero) {
+            const Currency B = k.C - k.I;
+            P = B + AImporte((M * B).ToDouble() / 100);
+            Currency V = AImporte((P * k.T).ToDouble() / 100);
+            const Currency J = AImporte((M * k.I).ToDouble() / 100);
+            V = V + AImporte((J * k.T).ToDouble() / 100);
+            P = P + V + J + k.I;
+        } else {
+            P = AImporte((k.T.ToDouble() / 100 + 1) * P.ToDouble());
+        }
+    } else {
+        S = AImporte(P.ToDouble() / (k.T.ToDouble() / 100 + 1));
+    }
+    return P;
+}
+
+}  // namespace
+
 std::optional<std::string> CalculaUtilidadClase(CamposPrecios& campos, const AjustesPrecios& ajustes,
                                                 const std::string& columna, const std::string& valor,
                                                 bool desdeMargen) {
@@ -74,58 +155,44 @@ std::optional<std::string> CalculaUtilidadClase(CamposPrecios& campos, const Aju
     if (desdeMargen && NumeroInicial(valor) == 0) return std::nullopt;
 
     Currency S;
-    const Currency C = ImporteCampo(campos, "Costo");
-    Currency T = ImporteCampo(campos, "TasaIVA");
-    if (T == kCero) T = ajustes.piva;
-    if (campos.Exento()) T = kCero;
-    const Currency K = AImporte(T.ToDouble() / 100 + 1);
-    const Currency I = ImporteCampo(campos, "Impuestos");
-    const bool conIva = !ajustes.maestroArticuloCostoConIva && !campos.Exento() &&
-                        (ajustes.maestroArticuloConIva || (ajustes.clase2ConIva && digito == '2'));
+    const Clase k = FigurasDeClase(campos, ajustes, digito);
     const std::string precio = std::string("Precio") + digito;
 
     if (desdeMargen) {
         try {
             const Currency M = Importe(valor);
-            Currency P = C + AImporte((M * C).ToDouble() / 100);
-            if (conIva) {
-                S = P;
-                if (I > kCero) {
-                    const Currency B = C - I;
-                    P = B + AImporte((M * B).ToDouble() / 100);
-                    Currency V = AImporte((P * T).ToDouble() / 100);
-                    const Currency J = AImporte((M * I).ToDouble() / 100);
-                    V = V + AImporte((J * T).ToDouble() / 100);
-                    P = P + V + J + I;
-                } else {
-                    P = AImporte((T.ToDouble() / 100 + 1) * P.ToDouble());
-                }
-            } else {
-                S = AImporte(P.ToDouble() / (T.ToDouble() / 100 + 1));
+            // The margin the class price already gives, as the window shows
+            // it: the price stays as it is.
+            std::optional<Currency> actual;
+            Currency sActual;
+            try {
+                const Currency P = ImporteCampo(campos, precio);
+                if (P != kCero)
+                    actual = Importe(TextoArticulo(MargenDePrecio(k, P, sActual), ajustes));
+            } catch (const std::exception&) {
             }
-            campos.FijaTexto(precio, TextoArticulo(P, ajustes));
+            if (actual && *actual == Importe(TextoArticulo(M, ajustes))) {
+                S = sActual;
+            } else {
+                Currency P;
+                try {
+                    P = PrecioDeMargen(k, M, S);
+                } catch (const vb::Error& e) {
+                    if (e.Number() == vb::err::kOverflow) throw FueraDeRango(MensajeFueraDeRango());
+                    throw;
+                }
+                campos.FijaTexto(precio, TextoArticulo(P, ajustes));
+            }
+        } catch (const FueraDeRango&) {
+            throw;
         } catch (const std::exception&) {
         }
     } else {
         Currency M;
         try {
-            const Currency P = ImporteCampo(campos, precio);
-            if (P == kCero) {
-                M = kCero;
-                S = kCero;
-            } else if (conIva && I > kCero) {
-                const Currency V = AImporte(((P - I) * T).ToDouble() / 100);
-                const Currency N = P - V;
-                if (C == kCero) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
-                M = AImporte((kCien * N).ToDouble() / C.ToDouble() - 100);
-                S = N;
-            } else {
-                const Currency CK = C * K;
-                if (CK == kCero) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
-                M = AImporte((kCien * P).ToDouble() / CK.ToDouble() - 100);
-                S = conIva ? AImporte(P.ToDouble() / K.ToDouble()) : P;
-            }
+            M = MargenDePrecio(k, ImporteCampo(campos, precio), S);
         } catch (const std::exception&) {
+            M = kCero;
         }
         if (SinPolitica(campos)) campos.FijaTexto(std::string("Utl_P") + digito, TextoArticulo(M, ajustes));
     }
@@ -153,7 +220,13 @@ void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes) {
         if (n == lista) continue;
         const std::string col = "PRECIO" + std::to_string(n);
         try {
-            campos.FijaTexto(col, TextoPlano(items::RedondeaPrecio(ImporteCampo(campos, col))));
+            // A price that still holds the stored amount was rounded when it
+            // was saved: it is written back as it stands.
+            const std::optional<Currency> leido = LeeImporte(campos.Texto(col));
+            if (!leido) continue;
+            const Currency precio = *leido;
+            const std::optional<Currency> guardado = campos.ImporteGuardado(col);
+            campos.FijaTexto(col, TextoPlano(guardado && *guardado == precio ? precio : items::RedondeaPrecio(precio)));
         } catch (const std::exception&) {
         }
     }

@@ -6,12 +6,23 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "items/window/price_fields.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
+
+// A price or margin typed that gives an amount beyond the range of amounts:
+// the operator's message; nothing was written.
+class FueraDeRango : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The message of an amount out of range.
+std::string MensajeFueraDeRango();
 
 // The leading number of a margin text: [-]digits[sign digits], the sign "."
 // or the station's decimal sign; reading stops at the first character that
@@ -21,10 +32,13 @@ double NumeroInicial(const std::string& texto);
 // One class's margin from its price (desdeMargen false; columna "Precio1" ..
 // "Precio8", valor the price text) or its price from its margin (true;
 // columna "Utl_P1" .. "Utl_P8", valor the margin text). The margin is written
-// only when the article has no price policy. Ends with RedondeaPrecios.
+// only when the article has no price policy. A margin that the class price
+// already gives (as the margin field shows it) leaves the price as it is.
+// Ends with RedondeaPrecios.
 // Returns the class's price without VAT for lblPrecioSinIVA(n); nullopt when
 // nothing was computed (a margin reading 0, a column with no class digit).
-// A step that cannot be computed (cost 0) is skipped; no message.
+// A step that cannot be computed (cost 0) is skipped; no message. A price
+// from a margin beyond the range of amounts throws FueraDeRango.
 std::optional<std::string> CalculaUtilidadClase(CamposPrecios& campos, const AjustesPrecios& ajustes,
                                                 const std::string& columna, const std::string& valor,
                                                 bool desdeMargen);
@@ -35,6 +49,8 @@ std::array<std::optional<std::string>, 9> RecalculaUtilidades(CamposPrecios& cam
 
 // Classes 1 to 8 but the supplier-list class: the price rounded by the
 // configured step (RedondeaPrecio), written as its plain text; blank gives 0.
+// A price that still holds the stored article's amount is written as it
+// stands, and one that is no number is left alone.
 void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 // Price from cost and margin (pCalUtilidad false) or margin from cost and

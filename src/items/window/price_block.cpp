@@ -1,9 +1,12 @@
 // The price block's field checks.
 #include "items/window/price_block.h"
 
+#include <utility>
+
 #include "items/window/margins.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 #include "session/cost_change.h"
 
 namespace items::ventana {
@@ -11,6 +14,46 @@ namespace items::ventana {
 using ado::Currency;
 using platform::text::IEquals;
 using platform::text::Trim;
+
+ResultadoBloque BloquePrecios::Protegido(const std::function<ResultadoBloque()>& rama) {
+    std::vector<std::pair<std::string, std::string>> textos;
+    for (const std::string& c : ColumnasBloquePrecios()) textos.emplace_back(c, campos_.Texto(c));
+    const EstadoBloquePrecios antes = estado_;
+    try {
+        return rama();
+    } catch (const FueraDeRango&) {
+    } catch (const vb::Error& e) {
+        if (e.Number() != vb::err::kOverflow) throw;
+    }
+    for (const auto& [c, t] : textos)
+        if (campos_.Texto(c) != t) campos_.RestauraTexto(c, t);
+    estado_ = antes;
+    estado_.sinCambios = false;
+    ResultadoBloque r;
+    r.hayError = true;
+    r.mensaje = MensajeFueraDeRango();
+    return r;
+}
+
+ResultadoBloque BloquePrecios::Costo(const std::string& texto) {
+    return Protegido([&] { return CostoRama(texto); });
+}
+
+ResultadoBloque BloquePrecios::Precio(const std::string& columna, const std::string& texto) {
+    return Protegido([&] { return PrecioRama(columna, texto); });
+}
+
+ResultadoBloque BloquePrecios::UtilidadClase(const std::string& columna, const std::string& texto) {
+    return Protegido([&] { return UtilidadClaseRama(columna, texto); });
+}
+
+ResultadoBloque BloquePrecios::Utilidad() {
+    return Protegido([&] { return UtilidadRama(); });
+}
+
+ResultadoBloque BloquePrecios::TasaIVA(const std::string& texto) {
+    return Protegido([&] { return TasaIVARama(texto); });
+}
 
 bool BloquePrecios::AplicaPolitica(ResultadoBloque& r) {
     const ResultadoPolitica p = items::ventana::AplicaPolitica(campos_, ajustes_, estado_.politica, lector_, [this] {
@@ -24,8 +67,9 @@ bool BloquePrecios::AplicaPolitica(ResultadoBloque& r) {
     return true;
 }
 
-ResultadoBloque BloquePrecios::Costo(const std::string& texto) {
+ResultadoBloque BloquePrecios::CostoRama(const std::string& texto) {
     ResultadoBloque r;
+    if (std::exchange(estado_.sinCambios, false)) return r;
     if (!estado_.grabando) {
         bool cancela = false;
         std::string nuevo = texto, mensaje;
@@ -48,8 +92,9 @@ ResultadoBloque BloquePrecios::Costo(const std::string& texto) {
     return r;
 }
 
-ResultadoBloque BloquePrecios::Precio(const std::string& columna, const std::string& texto) {
+ResultadoBloque BloquePrecios::PrecioRama(const std::string& columna, const std::string& texto) {
     ResultadoBloque r;
+    if (std::exchange(estado_.sinCambios, false)) return r;
     estado_.politica.costoDesdeFormula = false;
     estado_.politica.pasadasPolitica = 0;
     const EntradaPorcentaje e = PrecioPorPorcentaje(texto, ImporteCampo(campos_, "Costo"));
@@ -78,8 +123,9 @@ ResultadoBloque BloquePrecios::Precio(const std::string& columna, const std::str
     return r;
 }
 
-ResultadoBloque BloquePrecios::UtilidadClase(const std::string& columna, const std::string& texto) {
+ResultadoBloque BloquePrecios::UtilidadClaseRama(const std::string& columna, const std::string& texto) {
     ResultadoBloque r;
+    if (std::exchange(estado_.sinCambios, false)) return r;
     const std::string valor = TextoPlano(Importe(texto));
     if (!estado_.grabando) {
         const std::optional<std::string> s = CalculaUtilidadClase(campos_, ajustes_, columna, valor, true);
@@ -88,13 +134,16 @@ ResultadoBloque BloquePrecios::UtilidadClase(const std::string& columna, const s
     return r;
 }
 
-ResultadoBloque BloquePrecios::Utilidad() {
+ResultadoBloque BloquePrecios::UtilidadRama() {
+    ResultadoBloque r;
+    if (std::exchange(estado_.sinCambios, false)) return r;
     UtilidadGeneral(campos_, ajustes_, estado_.grabando, estado_.respetaPorcentaje);
-    return {};
+    return r;
 }
 
-ResultadoBloque BloquePrecios::TasaIVA(const std::string& texto) {
+ResultadoBloque BloquePrecios::TasaIVARama(const std::string& texto) {
     ResultadoBloque r;
+    const bool sinCambios = std::exchange(estado_.sinCambios, false);
     estado_.politica.costoDesdeFormula = false;
     const std::string mensaje = ValidaTasaIVA(texto);
     if (!mensaje.empty()) {
@@ -102,6 +151,7 @@ ResultadoBloque BloquePrecios::TasaIVA(const std::string& texto) {
         r.mensaje = mensaje;
         return r;  // a refused rate changes no price
     }
+    if (sinCambios) return r;
     if (!AplicaPolitica(r)) return r;
     if (ajustes_.clase2ConIva) ClasesConIva(campos_, ajustes_, "PRECIO1");
     CalculaUtilidades(campos_, ajustes_, "TasaIVA", estado_.precioVentaAnterior);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct EstadoBloquePrecios {
     bool grabando = false;              // Grabando
     bool respetaPorcentaje = false;     // ChkRespetaPorcentaje checked
     std::string precioVentaAnterior;    // PrecioVentaAnterior
+    // The field checked still holds what the window accepted (loaded, checked
+    // or derived): its check derives nothing. Read once by the branch.
+    bool sinCambios = false;
 };
 
 struct ResultadoBloque {
@@ -38,6 +42,9 @@ public:
                   LectorPolitica lector = LeePoliticaPrecios)
         : campos_(campos), ajustes_(ajustes), estado_(estado), lector_(std::move(lector)) {}
 
+    // Each branch derives nothing when the field still holds what the window
+    // accepted (EstadoBloquePrecios::sinCambios), and refuses a result beyond
+    // the range of amounts with every field as it was.
     // "Costo": asks before a large change (VerificaCambioCosto, outside a
     // save), applies the policy when the cost changed, keeps the sale price
     // and margins in step.
@@ -55,6 +62,15 @@ public:
 
 private:
     bool AplicaPolitica(ResultadoBloque& r);
+    // A branch run so that a figure beyond the range of amounts refuses the
+    // check with its message and leaves every price field and the state as
+    // they were.
+    ResultadoBloque Protegido(const std::function<ResultadoBloque()>& rama);
+    ResultadoBloque CostoRama(const std::string& texto);
+    ResultadoBloque PrecioRama(const std::string& columna, const std::string& texto);
+    ResultadoBloque UtilidadClaseRama(const std::string& columna, const std::string& texto);
+    ResultadoBloque UtilidadRama();
+    ResultadoBloque TasaIVARama(const std::string& texto);
 
     CamposPrecios& campos_;
     const AjustesPrecios& ajustes_;

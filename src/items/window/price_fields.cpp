@@ -24,6 +24,16 @@ std::string MapaCampos::Texto(const std::string& columna) const {
 
 void MapaCampos::FijaTexto(const std::string& columna, const std::string& texto) { textos_[UCase(columna)] = texto; }
 
+std::optional<ado::Currency> MapaCampos::ImporteGuardado(const std::string& columna) const {
+    auto it = guardados_.find(UCase(columna));
+    if (it == guardados_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MapaCampos::FijaGuardado(const std::string& columna, const ado::Currency& importe) {
+    guardados_[UCase(columna)] = importe;
+}
+
 AjustesPrecios AjustesPrecios::Lee() {
     AjustesPrecios a;
     auto& util = platform::suite::gUtilGeneral();
@@ -46,6 +56,18 @@ int AjustesPrecios::NumeroClase(const std::string& clase) {
     return t[0] - '0';
 }
 
+const std::vector<std::string>& ColumnasBloquePrecios() {
+    static const std::vector<std::string> columnas = [] {
+        std::vector<std::string> c{"Costo", "Impuestos", "TasaIVA", "UTILIDAD"};
+        for (int n = 1; n <= 8; ++n) {
+            c.push_back("precio" + std::to_string(n));
+            c.push_back("Utl_P" + std::to_string(n));
+        }
+        return c;
+    }();
+    return columnas;
+}
+
 ado::Currency Importe(const std::string& texto) {
     std::string t = texto;
     return platform::suite::gUtilGeneral().ConvierteMoneda(t);
@@ -61,6 +83,11 @@ std::string TextoPlano(const ado::Currency& importe) {
 
 std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes) {
     return session::FmtMoneda(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos), false);
+}
+
+std::string TextoArticuloExacto(const ado::Currency& importe, int decimales) {
+    const std::string t = session::FmtMoneda(importe, decimales, false);
+    return Importe(t) == importe ? t : TextoPlano(importe);
 }
 
 ado::Currency AImporte(double valor) { return ado::Currency::FromDouble(valor); }

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/value.h"
 
@@ -20,8 +22,16 @@ public:
     virtual std::string Texto(const std::string& columna) const = 0;
     // Writes the text of that field; a column no field is bound to is ignored.
     virtual void FijaTexto(const std::string& columna, const std::string& texto) = 0;
+    // Puts back a text the field held before a step that was refused.
+    virtual void RestauraTexto(const std::string& columna, const std::string& texto) { FijaTexto(columna, texto); }
     // The "Es Exento de IVA" box is checked (or grey).
     virtual bool Exento() const = 0;
+    // The amount the stored article holds in that column, when the window
+    // shows a stored article; nullopt for a new one or a column not read.
+    virtual std::optional<ado::Currency> ImporteGuardado(const std::string& columna) const {
+        (void)columna;
+        return std::nullopt;
+    }
 };
 
 // Fields held in memory, keyed by column without regard to letter case.
@@ -32,11 +42,15 @@ public:
     std::string Texto(const std::string& columna) const override;
     void FijaTexto(const std::string& columna, const std::string& texto) override;
     bool Exento() const override { return exento; }
+    std::optional<ado::Currency> ImporteGuardado(const std::string& columna) const override;
+    // The stored amount of a column (an article as loaded).
+    void FijaGuardado(const std::string& columna, const ado::Currency& importe);
 
     bool exento = false;
 
 private:
     std::map<std::string, std::string> textos_;  // upper-case column
+    std::map<std::string, ado::Currency> guardados_;
 };
 
 // The price settings the window reads from group DATOS when it opens or is
@@ -58,6 +72,10 @@ struct AjustesPrecios {
     static int NumeroClase(const std::string& clase);
 };
 
+// The columns of the price block: cost, internal taxes, VAT rate, general
+// margin, and the price and margin of each class.
+const std::vector<std::string>& ColumnasBloquePrecios();
+
 // Text helpers of the price block, all in the station's number format.
 // The amount value of a text (the utility library's reading; blank gives 0).
 ado::Currency Importe(const std::string& texto);
@@ -69,6 +87,10 @@ std::string TextoPlano(const ado::Currency& importe);
 // The amount as the window writes derived prices: the article decimals, no
 // thousands separators.
 std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
+// The amount with `decimales` decimals (FmtMoneda's count, no thousands
+// separators) when they hold it whole, else its plain text with every decimal
+// it has: read back, the text gives the amount.
+std::string TextoArticuloExacto(const ado::Currency& importe, int decimales);
 // A double brought to a four-decimal amount, halves to even.
 ado::Currency AImporte(double valor);
 // The VAT rate of the article: "TasaIVA" when above 0, else "PIVA"; 0 when

@@ -22,7 +22,18 @@ using platform::text::Trim;
 std::string CamposVentana::Texto(const std::string& columna) const { return TextoControl(ventana_.Campo(columna)); }
 
 void CamposVentana::FijaTexto(const std::string& columna, const std::string& texto) {
+    if (QWidget* c = ventana_.Campo(columna)) {
+        PonTextoControl(c, texto);
+        FrmMA_Articulos::AceptaCampo(c);
+    }
+}
+
+void CamposVentana::RestauraTexto(const std::string& columna, const std::string& texto) {
     if (QWidget* c = ventana_.Campo(columna)) PonTextoControl(c, texto);
+}
+
+std::optional<ado::Currency> CamposVentana::ImporteGuardado(const std::string& columna) const {
+    return ventana_.ImporteCargado(columna);
 }
 
 bool CamposVentana::Exento() const {
@@ -78,17 +89,24 @@ void PonEtiqueta(QLabel* l, const std::string& texto) {
 
 }  // namespace
 
-// One price check run over the window, its result shown.
+// One price check run over the window, its result shown. `delCampo`: the
+// check of the field itself, which derives nothing when the field still holds
+// what the window accepted, and is accepted when it passes.
 template <typename Paso>
-static void ChequeoPrecios(FrmMA_Articulos& w, FrmMA_Articulos::ValidacionCampo* v, bool alSalir, Paso paso) {
+static void ChequeoPrecios(FrmMA_Articulos& w, FrmMA_Articulos::ValidacionCampo* v, bool alSalir, Paso paso,
+                           bool delCampo = true) {
     CamposVentana campos(w);
     const AjustesPrecios ajustes = AjustesVentana(w);
+    const std::vector<QVariant> marcas = w.MarcasCamposPrecios();
     ResultadoBloque r;
     {
         EstadoVentana estado(w);
+        estado.e.sinCambios = delCampo && v && FrmMA_Articulos::CampoSinCambios(v->control);
         BloquePrecios bloque(campos, ajustes, estado.e);
         r = paso(bloque);
     }
+    if (r.hayError) w.RestauraMarcasCamposPrecios(marcas);
+    else if (delCampo && v) FrmMA_Articulos::AceptaCampo(v->control);
     for (int n = 1; n <= 8; ++n)
         if (r.sinIva[static_cast<size_t>(n)]) PonEtiqueta(w.lblPrecioSinIVA[static_cast<size_t>(n)], *r.sinIva[static_cast<size_t>(n)]);
     if (r.hayError) {
@@ -124,7 +142,7 @@ void FrmMA_Articulos::CampoValida_Utilidad(ValidacionCampo& v) {
 }
 
 void FrmMA_Articulos::AplicaPolitica(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, true, [&](BloquePrecios& b) { return b.Politica(); });
+    ChequeoPrecios(*this, &v, true, [&](BloquePrecios& b) { return b.Politica(); }, false);
 }
 
 void FrmMA_Articulos::CalculaUtilidades(const std::string& columna) {

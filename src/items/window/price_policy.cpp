@@ -41,8 +41,8 @@ struct Copia {
         for (int n = 1; n <= 8; ++n) textos[n] = c.Texto("precio" + Num(n));
     }
     void Repone(CamposPrecios& c) const {
-        c.FijaTexto("Costo", textos[0]);
-        for (int n = 1; n <= 8; ++n) c.FijaTexto("precio" + Num(n), textos[n]);
+        c.RestauraTexto("Costo", textos[0]);
+        for (int n = 1; n <= 8; ++n) c.RestauraTexto("precio" + Num(n), textos[n]);
     }
 };
 

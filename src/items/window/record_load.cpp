@@ -217,8 +217,9 @@ void FrmMA_Articulos::CargarRegistro() {
     auto& ug = platform::suite::gUtilGeneral();
 
     vb::RunStepsResumeNext({
-        // 1. Modification flag.
+        // 1. Modification flag; the row as read, for the save's check and the price rounding.
         [&] { ArticuloCargado = true; },
+        [&] { TomaFilaCargada(rs); },
         // 2. General fields.
         [&] { LlenarCampos(txtFields, rs); },
         // 3. VAT-0 indicator.
@@ -232,8 +233,9 @@ void FrmMA_Articulos::CargarRegistro() {
                     QWidget* campo = Campo(c);
                     if (!campo) return;
                     // The column's amount, not the text: the record fill writes
-                    // "." whatever the station's separator.
-                    PonTexto(campo, session::FmtMoneda(MonedaNZ(rs, c), static_cast<int>(CantidadDecimales), false));
+                    // "." whatever the station's separator. Every stored
+                    // decimal is shown: the field holds what the save stores.
+                    PonTexto(campo, TextoArticuloExacto(MonedaNZ(rs, c), static_cast<int>(CantidadDecimales)));
                 }});
             }
         },
@@ -436,6 +438,11 @@ void FrmMA_Articulos::CargarRegistro() {
             if (!posiciones.empty() && !posiciones.front().empty())
                 PonTexto(Campo("Ubicacion_Habitual"), posiciones.front());
         },
+        // The margins again, now with the exempt box as stored (the margins
+        // step came before the check boxes); then the price fields as loaded
+        // are the accepted ones.
+        [&] { RecalculaUtilidades(); },
+        [&] { AceptaCamposPrecios(); },
     });
 }
 

@@ -62,7 +62,19 @@ struct ListaFallida {
     long numero = 0;
 };
 
+// The stored row no longer holds what the window loaded: another station
+// changed the article (or deleted it) since.
+struct FilaCambiada {
+    bool existe = true;
+};
+
 enum class Resultado { Hecho, Fallo, Reintentar };
+
+bool MismoValor(const ado::Value& a, const ado::Value& b) {
+    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
+    if (nuloA || nuloB) return nuloA == nuloB;
+    return a == b;
+}
 
 // Picture files of one save: made under temporary names inside the
 // transaction, put in place after the commit, removed after a rollback.
@@ -133,6 +145,9 @@ private:
     }
 
     void PreparaAntes();
+    std::string Tabla() const { return w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva; }
+    void VerificaFilaCargada();
+    void LeeFilaGrabada();
     void Inicio(bool borrado);
     void Borrador();
     void AltaOModificacion();
@@ -150,6 +165,7 @@ private:
     std::vector<EquivalenciaCompartida> compartidas_;
     std::string script1_, script2_;
     bool replicaImagen_ = false;
+    std::optional<ado::Recordset> filaGrabada_;  // the article's row as this save leaves it
     Imagenes imagenes_;
 };
 
@@ -195,6 +211,42 @@ void Grabacion::PreparaAntes() {
 }
 
 // ---- Inside the transaction ----
+
+// Before anything is written: the stored row still holds every column the
+// window loaded. The row is read with an update lock, so that no other
+// station changes it before this transaction ends; other articles are not
+// held (on SQLite the writer holds the file from the transaction's start).
+void Grabacion::VerificaFilaCargada() {
+    auto& db = Db();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + Tabla() + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo_), rs);
+    VerificaConexion("SELECT " + Tabla());
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + Tabla()), {}};
+    if (rs.Eof()) {
+        db.CierraRecordset(rs);
+        throw FilaCambiada{false};
+    }
+    const ado::Fields campos = rs.GetFields();
+    bool igual = true;
+    for (const auto& [columna, valor] : w_.FilaCargada) {
+        const std::optional<long> i = campos.IndexOf(columna);
+        if (i && !MismoValor(valor, campos[*i].GetValue())) {
+            igual = false;
+            break;
+        }
+    }
+    db.CierraRecordset(rs);
+    if (!igual) throw FilaCambiada{true};
+}
+
+// The row as this save leaves it: what the window holds as loaded once the
+// transaction commits.
+void Grabacion::LeeFilaGrabada() {
+    ado::Recordset rs;
+    Db().AbrirRecordset("SELECT * FROM " + Tabla() + " WHERE " + CondicionArticulo(codigo_), rs);
+    VerificaConexion("SELECT " + Tabla());
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) filaGrabada_ = std::move(rs);
+}
 
 void Grabacion::Inicio(bool borrado) {
     const bool respeta = w_.ChkRespetaPorcentaje && w_.ChkRespetaPorcentaje->isChecked();
@@ -511,6 +563,7 @@ Resultado Grabacion::Ejecutar() {
     };
     std::optional<SinCajas> sinCajas(std::in_place, db);
     try {
+        if ((modificacion_ && !alta_ && !borrador_) || borrado) VerificaFilaCargada();
         Inicio(borrado);
         if (borrado) {
             Baja();
@@ -523,10 +576,33 @@ Resultado Grabacion::Ejecutar() {
             if (borrador_) Borrador();
             else AltaOModificacion();
         }
+        if (!borrado && !borrador_) LeeFilaGrabada();
         // An error some step passed over still fails the save.
         if (db.gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion("GrabarRegistro"), {}};
         db.gCnn.CommitTrans();
         sinCajas.reset();
+    } catch (const FilaCambiada& f) {
+        // Nothing written: the rollback, then the operator's choice.
+        sinCajas.reset();
+        db.DeshaceTransaccion();
+        imagenes_.Descarta();
+        w_.HayError = true;
+        if (borrado) w_.EsBaja = false;
+        const std::string codigo = Trim(codigo_);
+        if (!f.existe) {
+            ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
+                           "esta ventana. No se grabó nada.",
+                       ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
+            return Resultado::Fallo;
+        }
+        const std::string accion = borrado ? "No se borró" : "No se grabó";
+        if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se cargó en esta ventana. " +
+                           accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
+                       ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
+            w_.RecargaArticulo();
+            w_.HayError = true;
+        }
+        return Resultado::Fallo;
     } catch (const ListaFallida& f) {
         // The runner rolled back; its errors stay on the connection.
         sinCajas.reset();
@@ -573,6 +649,7 @@ Resultado Grabacion::Ejecutar() {
     }
     w_.ImagenModificada = false;
     w_.MantenerValores = false;
+    if (filaGrabada_) w_.TomaFilaCargada(*filaGrabada_);
     return Resultado::Hecho;
 }
 

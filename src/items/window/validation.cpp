@@ -89,7 +89,17 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         }
         if (!validandoAlSalir_) vb::ResumeNext([&] { control->setFocus(); });
+        // The field left for this one was checked on the way and may have
+        // cleared the flag: this check's refusal stands.
+        HayError = true;
     };
+
+    // A value the field's column cannot store goes no further.
+    if (!ValorAdmitido(v)) {
+        HayError = true;
+        pasoMensaje();
+        return;
+    }
 
     // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
     // common tail, any other answer fails the check.

@@ -185,6 +185,20 @@ Currency Currency::Round(int decimals) const {
     return FromRaw(q * step);
 }
 
+Currency Currency::operator+(Currency o) const {
+    int64_t r;
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) Overflow();
+    return FromRaw(r);
+}
+
+Currency Currency::operator-(Currency o) const {
+    int64_t r;
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) Overflow();
+    return FromRaw(r);
+}
+
+Currency Currency::operator-() const { return Currency() - *this; }
+
 Currency Currency::operator*(Currency o) const {
     return FromRaw(CheckedRaw(DivRoundEven(static_cast<__int128>(raw_) * o.raw_, kScale)));
 }

@@ -35,13 +35,15 @@ public:
     Currency Round(int decimals) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
-    Currency operator+(Currency o) const { return FromRaw(raw_ + o.raw_); }
-    Currency operator-(Currency o) const { return FromRaw(raw_ - o.raw_); }
-    Currency operator-() const { return FromRaw(-raw_); }
+    // Sums, differences and products beyond the 64-bit range raise vb::Error 6
+    // (overflow), as the currency type does; nothing wraps round.
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
+    Currency operator-() const;
     Currency operator*(Currency o) const;  // exact product, rounded to four decimals
-    Currency operator/(Currency o) const;  // throws std::domain_error on zero
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    Currency operator/(Currency o) const;  // vb::Error 11 on zero
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
 
 private:
     int64_t raw_ = 0;

@@ -95,7 +95,8 @@ struct CasoCampo {
 TEST_P(ChequeoCampos, TablaDeCampos) {
     const std::string otroProveedor = "El Codigo Ingresado no Corresponde a un Proveedor ";
     const std::string inexistente = "El Codigo Ingresado es inexistente!!!";
-    const std::string numerico = "Debe ingresar un valor numérico.";
+    // A number its column cannot store is refused naming the field, before the branch.
+    const std::string numerico = "Recargo 1: \"5x\" no es un número.";
     const std::string coeficiente = "Debe ingresar un valor numérico!!!";
     auto texto = [](const char* columna, const char* esperado) {
         return [=](ChequeoCampos& t, FrmMA_Articulos&) { EXPECT_EQ(t.T(columna), esperado) << columna; };

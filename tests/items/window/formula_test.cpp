@@ -183,6 +183,23 @@ TEST_P(Formula, ElCampoSeLeeConElSeparadorDeLaEstacion) {
     EXPECT_THROW(EvaluaFormula("<COSTO>*2", campos, ajustes_), ErrorFormula);
 }
 
+// The lowest amount as an operand of "-" and "%-": refused when the result
+// leaves the range, exact when it fits (it was negated with a wrap first).
+TEST_P(Formula, ElImporteMinimoNoSeNiega) {
+    const std::string minimo = Currency::FromRaw(INT64_MIN).ToString(platform::RegionalEstacion().separadorDecimal);
+    MapaCampos campos{{"Costo", T(1)}, {"precio2", minimo}};
+    try {
+        EvaluaFormula("<COSTO>-<CLASE2>", campos, ajustes_);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErrorFormula& e) {
+        EXPECT_THAT(e.Motivo(), HasSubstr("excede el rango"));
+    }
+    campos.FijaTexto("Costo", T(-0.0001));
+    EXPECT_EQ(EvaluaFormula("<COSTO>-<CLASE2>", campos, ajustes_), Currency::FromRaw(INT64_MAX));
+    campos.FijaTexto("precio1", minimo);
+    EXPECT_THROW(EvaluaFormula("<CLASE1>%-100", campos, ajustes_), ErrorFormula);
+}
+
 TEST(FormulaMensaje, NombraPoliticaColumnaPosicionYMotivo) {
     const ErrorFormula e(8, "división por cero");
     EXPECT_EQ(items::ventana::MensajeErrorFormula("F001", "FCLASE2", e),

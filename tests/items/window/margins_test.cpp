@@ -77,13 +77,13 @@ const CasoClase kClases[] = {
     // (VAT field 0: PIVA 21 gives the net)
     {false, false, false, false, "", "", "100", "0", "", "Utl_P1", "0.5", true, "100.5", "KEEP", "83.06"},
     {false, false, false, false, "", "", "100", "0", "", "Utl_P1", "abc", true, "KEEP", "KEEP", nullptr},
-    // price 121 with cost 100 and VAT 21: margin 0 either way
+    // price 121 with cost 100 and VAT 21: margin 0 for a price with VAT; a
+    // price without VAT is measured against the cost, as a margin gives it
     {true, false, false, false, "", "", "100", "21", "", "Precio1", "121", false, "121", "0.00", "100.00"},
-    {false, false, false, false, "", "", "100", "21", "", "Precio1", "121", false, "121", "0.00", "121.00"},
+    {false, false, false, false, "", "", "100", "21", "", "Precio1", "121", false, "121", "21.00", "121.00"},
     {true, false, false, true, "", "", "100", "21", "", "Precio1", "121", false, "121", "21.00", "121.00"},
-    // with internal taxes: the VAT of the price less the taxes comes off, and
-    // the margin is over the whole cost (the two directions are no inverses)
-    {true, false, false, false, "", "", "100", "21", "10", "Precio1", "155.2", false, "155.2", "24.71", "124.71"},
+    // with internal taxes: the margin that gives the price back (30 gave 155.20)
+    {true, false, false, false, "", "", "100", "21", "10", "Precio1", "155.2", false, "155.2", "30.00", "124.71"},
     // price 0: margin 0, label 0, the rounding writes 0
     {true, false, false, false, "", "", "100", "21", "", "Precio1", "", false, "0", "0.00", "0.00"},
     // cost 0: the margin cannot be computed and 0 is written

@@ -53,8 +53,9 @@ TEST_P(Bloque, PrecioPorPorcentaje) {
     EXPECT_FALSE(r.hayError);
     EXPECT_EQ(campos.Texto("precio3"), "100");  // then read plain by the rounding
     EXPECT_EQ(r.sinIva[3], L("100.00"));
-    // Prices without VAT: the margin is over the cost with PIVA (100 / 96.8).
-    EXPECT_EQ(campos.Texto("Utl_P3"), L("3.31"));
+    // Prices without VAT: the margin is over the cost (100 / 80), the one
+    // that turns back into the price.
+    EXPECT_EQ(campos.Texto("Utl_P3"), L("25.00"));
     // Malformed: refused with a message, the text kept, nothing recomputed.
     for (const char* malo : {"25%x", "%", "0%"}) {
         campos.FijaTexto("precio3", malo);

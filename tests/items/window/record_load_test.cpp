@@ -47,9 +47,10 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EnterCodigo("101");
     EXPECT_FALSE(w.HayError);
     EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(T("Costo"), "1234" + S() + "57");
+    // Every stored decimal shows: the field holds what the save stores.
+    EXPECT_EQ(T("Costo"), "1234" + S() + "5678");
     // The margins step ends by rounding the class prices, which leaves them
-    // as plain amounts; the cost keeps its two decimals.
+    // as plain amounts.
     EXPECT_EQ(T("precio1"), "1000");
     EXPECT_EQ(T("precio2"), "5336" + S() + "1");
     EXPECT_EQ(w.CostoCargado, ado::Currency::FromRaw(12345678));
@@ -81,11 +82,15 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
 TEST_P(CargaRegistro, CeroDecimalesUsaLosDeLaMoneda) {
     Configura("CantidadDecimalesArticulos", "0");
     Configura("ClasePrecioListaProv", "");
-    Articulo("COSTO = 1234.5678");
+    Articulo("COSTO = 1234.5");
     Abre();
     EnterCodigo("101");
     // The station's currency digits (two in both locales).
-    EXPECT_EQ(T("Costo"), "1234" + S() + "57");
+    EXPECT_EQ(T("Costo"), "1234" + S() + "50");
+    // More stored decimals than those show as stored.
+    Articulo("COSTO = 1234.5678");
+    EnterCodigo("101");
+    EXPECT_EQ(T("Costo"), "1234" + S() + "5678");
 }
 
 TEST_P(CargaRegistro, ProduccionYLuegoOtroOrigen) {

@@ -1,0 +1,179 @@
+// The standard item window's fields against the columns of the item table:
+// the name a message gives a field, the length limits, the value check that
+// runs before every branch of the field check, the price fields as the window
+// accepted them, and the stored row as the load read it.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVariant>
+
+#include "items/window/field_map.h"
+#include "items/window/field_values.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/price_fields.h"
+#include "items/window/util_controles.h"
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::IStartsWith;
+using platform::text::Trim;
+
+namespace {
+
+const char* const kAceptado = "TextoAceptado";
+
+// A class price or the internal taxes: "25%" is a price by percentage over cost.
+bool AdmitePorcentaje(const std::string& columna) {
+    if (IEquals(columna, "Impuestos")) return true;
+    return columna.size() == 7 && IStartsWith(columna, "precio") && columna[6] >= '1' && columna[6] <= '8';
+}
+
+// The caption without the colon or dot that ends it.
+std::string SinFinal(std::string t) {
+    t = Trim(t);
+    while (!t.empty() && (t.back() == ':' || t.back() == '.' || t.back() == ' ')) t.pop_back();
+    return t;
+}
+
+}  // namespace
+
+std::string FrmMA_Articulos::NombreCampo(const std::string& columna) const {
+    auto numero = [&](const char* prefijo) -> int {
+        const std::string p = prefijo;
+        if (columna.size() != p.size() + 1 || !IStartsWith(columna, p)) return 0;
+        const char d = columna.back();
+        return d >= '1' && d <= '9' ? d - '0' : 0;
+    };
+    if (int n = numero("precio"); n >= 1 && n <= 8) return "Precio " + NOM_PCLASE(n);
+    if (int n = numero("Utl_P"); n >= 1 && n <= 8) return "Utilidad " + NOM_PCLASE(n);
+    if (int n = numero("Dto")) return "Descuento " + std::to_string(n);
+    if (int n = numero("Rec")) return "Recargo " + std::to_string(n);
+    if (IEquals(columna, "CoefCpra")) return "Coeficiente de la unidad de compra";
+    if (IEquals(columna, "CoefStk")) return "Coeficiente de la unidad de stock";
+    if (IEquals(columna, "CoefTTe")) return "Coeficiente de la unidad de pedido";
+    if (int n = numero("CoefEAN")) return "Coeficiente del código " + std::to_string(n);
+    if (const CampoMapa* c = CampoDeColumna(columna); c && !SinFinal(c->leyenda).empty()) return SinFinal(c->leyenda);
+    return columna;
+}
+
+void FrmMA_Articulos::LimitaLargosDeCampos() {
+    if (rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen) return;
+    const ado::Fields campos = rcsArticulo.GetFields();
+    for (QWidget* c : txtFields) {
+        auto* e = qobject_cast<QLineEdit*>(c);
+        if (!e) continue;
+        const std::optional<long> i = campos.IndexOf(DataFieldDe(e));
+        if (!i) continue;
+        const ado::Field f = campos[*i];
+        const long ancho = LargoDeColumnaTexto(f.Type(), f.DefinedSize());
+        if (ancho > 0 && ancho < e->maxLength()) e->setMaxLength(static_cast<int>(ancho));
+    }
+}
+
+bool FrmMA_Articulos::ValorAdmitido(ValidacionCampo& v) {
+    if (v.columna.empty() || rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen) return true;
+    const ado::Fields campos = rcsArticulo.GetFields();
+    const std::optional<long> i = campos.IndexOf(v.columna);
+    if (!i) return true;
+    const ado::Field f = campos[*i];
+    if (const std::optional<ColumnaNumerica> numero = ColumnaNumericaDeTipo(f.Type(), f.Precision(), f.NumericScale())) {
+        if (AdmitePorcentaje(v.columna) && v.valor.find('%') != std::string::npos) return true;
+        const LecturaNumero l = LeeNumeroDeCampo(v.valor, NombreCampo(v.columna), *numero);
+        if (!l.valor) {
+            v.mensaje = l.mensaje;
+            return false;
+        }
+        const std::string mostrado = TextoDelNumero(v.valor, *l.valor);
+        if (!v.valor.empty() && mostrado != v.valor) {
+            const bool aceptado = CampoSinCambios(v.control);
+            PonTextoControl(v.control, mostrado);
+            if (aceptado) AceptaCampo(v.control);
+            v.valor = mostrado;
+        }
+        return true;
+    }
+    const std::string mensaje =
+        ChequeaTexto(TextoControl(v.control), NombreCampo(v.columna), LargoDeColumnaTexto(f.Type(), f.DefinedSize()));
+    if (!mensaje.empty()) {
+        v.mensaje = mensaje;
+        return false;
+    }
+    return true;
+}
+
+bool FrmMA_Articulos::CampoSinCambios(const QWidget* campo) {
+    if (!campo) return false;
+    // Typed into since: the user's value, even when it reads as before.
+    if (const auto* e = qobject_cast<const QLineEdit*>(campo); e && e->isModified()) return false;
+    const QVariant aceptado = campo->property(kAceptado);
+    if (!aceptado.isValid()) return false;
+    return Trim(aceptado.toString().toStdString()) == Trim(TextoControl(campo));
+}
+
+void FrmMA_Articulos::AceptaCampo(QWidget* campo) {
+    if (!campo) return;
+    campo->setProperty(kAceptado, QString::fromStdString(TextoControl(campo)));
+    if (auto* e = qobject_cast<QLineEdit*>(campo)) e->setModified(false);
+}
+
+void FrmMA_Articulos::AceptaCamposPrecios() {
+    for (const std::string& c : ColumnasBloquePrecios()) AceptaCampo(Campo(c));
+}
+
+std::vector<QVariant> FrmMA_Articulos::MarcasCamposPrecios() const {
+    std::vector<QVariant> marcas;
+    for (const std::string& c : ColumnasBloquePrecios()) {
+        const QWidget* w = Campo(c);
+        marcas.push_back(w ? w->property(kAceptado) : QVariant());
+    }
+    return marcas;
+}
+
+void FrmMA_Articulos::RestauraMarcasCamposPrecios(const std::vector<QVariant>& marcas) {
+    const std::vector<std::string> columnas = ColumnasBloquePrecios();
+    for (size_t i = 0; i < columnas.size() && i < marcas.size(); ++i)
+        if (QWidget* w = Campo(columnas[i])) w->setProperty(kAceptado, marcas[i]);
+}
+
+void FrmMA_Articulos::OlvidaCamposPrecios() {
+    for (const std::string& c : ColumnasBloquePrecios())
+        if (QWidget* w = Campo(c)) w->setProperty(kAceptado, QVariant());
+}
+
+void FrmMA_Articulos::TomaFilaCargada(const ado::Recordset& rs) {
+    FilaCargada.clear();
+    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof() || rs.Bof()) return;
+    const ado::Fields campos = rs.GetFields();
+    for (long i = 0; i < campos.Count(); ++i) {
+        const ado::Field f = campos[i];
+        bool repetida = false;
+        for (const auto& [nombre, valor] : FilaCargada)
+            if (IEquals(nombre, f.Name())) repetida = true;
+        if (!repetida) FilaCargada.emplace_back(f.Name(), f.GetValue());
+    }
+}
+
+std::optional<ado::Currency> FrmMA_Articulos::ImporteCargado(const std::string& columna) const {
+    if (!ArticuloCargado || EsNuevo) return std::nullopt;
+    for (const auto& [nombre, valor] : FilaCargada) {
+        if (!IEquals(nombre, columna)) continue;
+        if (valor.IsNull() || valor.IsEmpty()) return ado::Currency();
+        try {
+            return valor.ToCurrency();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void FrmMA_Articulos::RecargaArticulo() {
+    const bool grabando = Grabando;
+    Grabando = false;
+    EsBaja = false;
+    CampoValida(txtFields[0]);
+    Grabando = grabando;
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,173 @@
+// Two stations on one database: the standard item window (station A, the
+// main connection) and a second connection (station B) on the same SQLite
+// file, directly and through the ODBC back end. A save or a deletion of an
+// article that B changed or deleted after A loaded it writes nothing, names
+// the article and offers to reload it; saves of different articles, and two
+// saves in a row of A's own, all land.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "items/window/field_values.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+
+namespace {
+
+using platform::ui::vbNo;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+const char* const kTitulo = "Artículo modificado por otra estación";
+
+struct Base {
+    const char* nombre;
+    bool odbc;
+};
+
+class DosEstaciones : public itemstest::VentanaFixture, public testing::WithParamInterface<Base> {
+protected:
+    void BaseAbierta() override {
+        if (!GetParam().odbc) return;
+        auto& db = database::gDBPrincipal();
+        db.gCnn.Close();
+        db.gCnn.Open("Driver=SQLite3;Database=" + db_.path() + ";");
+        db.gOpenFlag = true;
+    }
+    void TearDown() override {
+        if (w_) w_->hide();
+        w_.reset();
+        VentanaFixture::TearDown();
+    }
+    std::string V(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs.GetFields()[0L].GetValue();
+        return v.IsNull() ? "<null>" : v.ToString();
+    }
+    // Every row of the article's own tables, as text, in a fixed order.
+    std::string Filas(const std::string& codigo25) {
+        std::vector<std::string> filas;
+        for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS"}) {
+            ado::Recordset rs;
+            rs.Open(std::string("SELECT * FROM ") + t + " WHERE IDARTICULO = '" + codigo25 + "'", directa_);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                std::string f = t;
+                for (long i = 0; i < rs.GetFields().Count(); ++i)
+                    f += "|" + rs.GetFields()[i].GetValue().AsText();
+                filas.push_back(f);
+            }
+        }
+        std::sort(filas.begin(), filas.end());
+        std::string s;
+        for (const auto& f : filas) s += f + "\n";
+        return s;
+    }
+    void CargaEnA(const std::string& codigo) {
+        if (!w_) Abre();
+        EnterCodigo(codigo);
+        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        ASSERT_FALSE(w_->HayError);
+    }
+    // Station B commits its change of article 8.
+    void BCambiaEl8() {
+        Ejecuta("UPDATE Quendaril SET COSTO = 777, PRECIO1 = 999, Notas = 'cambio de B' WHERE IDARTICULO = '" + K("8") +
+                "'");
+    }
+};
+
+// A loads 8, B commits cost, price and a note, A changes the description and
+// saves: nothing written, the message names the article; "No" keeps A's
+// typing on screen.
+TEST_P(DosEstaciones, ActualizacionPerdidaRechazada) {
+    CargaEnA("8");
+    BCambiaEl8();
+    const std::string antes = Filas(K("8"));
+    Pon("descripcion", "LAMPARA CAMBIADA EN A");
+    op_.AnswerMsgBox(vbNo).TextContains("Otra estación modificó el artículo 8").Title(kTitulo);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(Filas(K("8")), antes);
+    EXPECT_EQ(DeArticulo(K("8"), "COSTO"), "777");
+    EXPECT_EQ(DeArticulo(K("8"), "PRECIO1"), "999");
+    EXPECT_EQ(DeArticulo(K("8"), "Notas"), "cambio de B");
+    EXPECT_EQ(T("descripcion"), "LAMPARA CAMBIADA EN A");
+}
+
+// "Yes" reloads the article: the window shows B's values, and a save from
+// there lands.
+TEST_P(DosEstaciones, RecargaTrasElRechazo) {
+    CargaEnA("8");
+    BCambiaEl8();
+    Pon("descripcion", "LAMPARA CAMBIADA EN A");
+    op_.AnswerMsgBox(vbYes).TextContains("¿Desea volver a cargarlo?").Title(kTitulo);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(T("descripcion"), DeArticulo(K("8"), "DESCRIPCION"));
+    EXPECT_EQ(items::ventana::LeeImporte(T("Costo")), ado::Currency::FromInt(777));
+    Pon("descripcion", "LAMPARA CAMBIADA TRAS RECARGAR");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "LAMPARA CAMBIADA TRAS RECARGAR");
+    EXPECT_EQ(DeArticulo(K("8"), "COSTO"), "777");
+    EXPECT_EQ(DeArticulo(K("8"), "Notas"), "cambio de B");
+}
+
+// A deletion checks the same; an article B deleted is not written again.
+TEST_P(DosEstaciones, BajaYArticuloBorrado) {
+    CargaEnA("8");
+    BCambiaEl8();
+    const std::string antes = Filas(K("8"));
+    // As BORRAR leaves the window before the save.
+    w_->EsNuevo = false;
+    w_->EsBaja = true;
+    w_->ArticuloCargado = false;
+    op_.AnswerMsgBox(vbNo).TextContains("No se borró nada").Title(kTitulo);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_FALSE(w_->EsBaja);
+    EXPECT_EQ(Filas(K("8")), antes);
+
+    CargaEnA("101");
+    Ejecuta("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '" + K("101") + "'");
+    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = '" + K("101") + "'");
+    const std::string borrado = Filas(K("101"));
+    Pon("descripcion", "NO DEBE VOLVER");
+    op_.AnswerMsgBox(vbOK).TextContains("El artículo 101 ya no existe").Title(kTitulo);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(Filas(K("101")), borrado);
+    EXPECT_EQ(DeArticulo(K("101"), "DESCRIPCION"), "<sin fila>");
+}
+
+// Saves of different articles both land; A's second save of its own article
+// is no conflict with its first.
+TEST_P(DosEstaciones, ArticulosDistintosYDosGrabacionesSeguidas) {
+    CargaEnA("8");
+    Ejecuta("UPDATE Quendaril SET Notas = 'B en el 101' WHERE IDARTICULO = '" + K("101") + "'");
+    Pon("descripcion", "PRIMERA DE A");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    Pon("descripcion", "SEGUNDA DE A");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "SEGUNDA DE A");
+    EXPECT_EQ(DeArticulo(K("101"), "Notas"), "B en el 101");
+    // B saves 8 after A: A, without reloading, is refused.
+    Ejecuta("UPDATE Quendaril SET Notas = 'B en el 8' WHERE IDARTICULO = '" + K("8") + "'");
+    Pon("descripcion", "TERCERA DE A");
+    op_.AnswerMsgBox(vbNo).TextContains("artículo 8").Title(kTitulo);
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "SEGUNDA DE A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, DosEstaciones, testing::Values(Base{"SQLite", false}, Base{"ODBC", true}),
+                         [](const testing::TestParamInfo<Base>& i) { return std::string(i.param.nombre); });
+
+}  // namespace

@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""A local FTP server for the tests and benchmarks of the FTP client.
+
+  ftp_server.py --host 127.0.0.1 --port 0 --user NAME:PASSWORD:FOLDER:PERMS ... [--no-mlsd] [--tls CERT]
+
+Listens on the address (port 0: the system chooses one), prints "PORT <n>" on
+its own line once it accepts connections, and serves until it is killed.
+PERMS are pyftpdlib's letters ("elradfmw" all, "elr" read-only). --no-mlsd
+leaves MLSD and MLST out, so that clients fall back to LIST; --tls offers
+explicit FTPS with the given certificate (key in the same file).
+"""
+import argparse
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--host", default="127.0.0.1")
+    p.add_argument("--port", type=int, default=0)
+    p.add_argument("--user", action="append", default=[])
+    p.add_argument("--no-mlsd", action="store_true")
+    p.add_argument("--tls")
+    a = p.parse_args()
+
+    logging.basicConfig(level=logging.CRITICAL)
+    authorizer = DummyAuthorizer()
+    for u in a.user:
+        name, password, folder, perms = u.split(":", 3)
+        authorizer.add_user(name, password, folder, perm=perms)
+
+    if a.tls:
+        from pyftpdlib.handlers import TLS_FTPHandler
+        base = TLS_FTPHandler
+    else:
+        base = FTPHandler
+
+    class Handler(base):
+        pass
+
+    Handler.authorizer = authorizer
+    Handler.banner = "servidor de prueba"
+    Handler.auth_failed_timeout = 0
+    if a.tls:
+        Handler.certfile = a.tls
+    if a.no_mlsd:
+        Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k not in ("MLSD", "MLST")}
+
+    server = FTPServer((a.host, a.port), Handler)
+    server.max_cons = 64
+    print("PORT %d" % server.address[1], flush=True)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
