@@ -18,6 +18,7 @@
 #include <QColor>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ public:
     void cargaLabels();
     // The progress line under the tabs: "Espere (" glyph ") " and the text, the
     // glyph turning through "@", "0", "O", "o" at every call; Apagar hides it.
-    // Pending window events run meanwhile.
+    // Pending window events run meanwhile (every 10 ms at most while lines
+    // follow each other, and when the line goes).
     void mensaje(const std::string& Cual, bool Apagar);
 
     // ---- Lists and catalogues ----
@@ -265,6 +267,7 @@ private:
     bool saliendo_ = false;
     int solapaPrevia_ = 3;
     int glifo_ = 0;
+    std::chrono::steady_clock::time_point ultimosEventos_{};  // when mensaje last let events run
     long colorTxtColor_ = 0xFFFFFF;
 };
 

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <chrono>
 #include <set>
 
 #include "database/db_dll.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kSolapaArticulos = 3;
 constexpr int kSolapaStock = 4;
+constexpr std::chrono::milliseconds kIntervaloEventos{10};
 
 void Aviso(const std::string& texto) { session::MostrarMensajeTemporal(texto, 64, "Aviso", 0); }
 
@@ -230,7 +232,16 @@ void FrmArtTalles::mensaje(const std::string& Cual, bool Apagar) {
             if (++glifo_ > 4) glifo_ = 1;
             glifo = kGlifos[glifo_ - 1];
         },
-        [&] { QCoreApplication::processEvents(); },
+        [&] {
+            // A pass through the event loop costs far more than a line: while
+            // the lines follow each other fast, events run every few
+            // milliseconds, and always when the line goes.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (Apagar || ahora - ultimosEventos_ >= kIntervaloEventos) {
+                QCoreApplication::processEvents();
+                ultimosEventos_ = std::chrono::steady_clock::now();
+            }
+        },
         [&] {
             if (Apagar) {
                 lblmensaje->setText({});
