@@ -3,7 +3,8 @@
 // four sale rows each; neighbours share a component), with
 // "ActualizaNivelesInsumos", "RespetarMKUP" and "PreciosArticulosPorBorrador"
 // "SI", beside the same statements in their SQLite form (as the data layer ran
-// them, traced) replayed on bare sqlite3 in one transaction.
+// them, traced) replayed on bare sqlite3 in one transaction. It also counts the
+// statements sent per re-costed (listed) article.
 #include "cost_propagation_bench.h"
 
 #include <sqlite3.h>
@@ -38,8 +39,11 @@ namespace fs = std::filesystem;
 
 std::vector<std::string>* gTrazadas = nullptr;
 
-int Traza(unsigned tipo, void*, void* p, void*) {
+// The statements the program sends: a trigger's subprogram (its text a
+// comment naming it) is part of the statement that fired it.
+int Traza(unsigned tipo, void*, void* p, void* x) {
     if (tipo != SQLITE_TRACE_STMT || !gTrazadas) return 0;
+    if (const char* texto = static_cast<const char*>(x); texto && std::strncmp(texto, "--", 2) == 0) return 0;
     char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
     if (sql) {
         if (std::strncmp(sql, "--", 2) != 0) gTrazadas->push_back(sql);
@@ -192,7 +196,10 @@ bool RunCostPropagationBench() {
     sqlite3_close(db);
 
     const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
-    std::printf("cost propagation (%d articles listed, %zu statements, %.2f s) ratio: %.2f (limit 3.00) %s\n",
-                listados, trazadas.size(), tCapa, ratio, limpio && ratio <= 3.0 ? "OK" : "OVER");
-    return limpio && ratio <= 3.0;
+    const double porArticulo = listados > 0 ? static_cast<double>(trazadas.size()) / listados : 0;
+    const bool bien = limpio && listados > 0 && ratio <= 3.0 && porArticulo <= 40.0;
+    std::printf("cost propagation (%d articles re-costed, %zu statements: %.1f per article (limit 40), %.2f s) "
+                "ratio: %.2f (limit 3.00) %s\n",
+                listados, trazadas.size(), porArticulo, tCapa, ratio, bien ? "OK" : "OVER");
+    return bien;
 }

@@ -17,6 +17,7 @@
 #include "excel_export_bench.h"
 #include "json_parse_bench.h"
 #include "ftp_bench.h"
+#include "pictures_bench.h"
 #include "variants_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     if (!RunSaveBench()) ok = false;
     if (!RunJsonParseBench()) ok = false;
     if (!RunFtpBench()) ok = false;
+    if (!RunPicturesBench()) ok = false;
     if (!RunVariantsBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -12,11 +12,6 @@
 // passwords of the new database with it.
 #include <sqlite3.h>
 
-#include <QColor>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_pictures.h"
 #include "database/bases_txt.h"
 #include "database/db_logins.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -124,38 +120,6 @@ void ClaveCifradoDeLaBase(const std::string& archivo) {
     sqlite3_finalize(st);
 }
 
-// Pictures of a few demo articles, drawn here, in the default picture folder
-// of the data folder ("Imagenes/ImagenesWeb/"), each with its "thumbs4" copy;
-// existing files are kept.
-void ImagenesDemo() {
-    const QString carpeta = QString::fromStdString(platform::DataFolder()) + "Imagenes/ImagenesWeb/";
-    if (!QDir().mkpath(carpeta + "thumbs4")) return;
-    struct Dibujo {
-        const char* archivo;
-        QColor fondo, figura;
-    };
-    const Dibujo dibujos[] = {{"101.jpg", QColor(230, 230, 240), QColor(200, 40, 40)},
-                              {"102.jpg", QColor(240, 235, 220), QColor(230, 180, 20)},
-                              {"103.bmp", QColor(225, 240, 225), QColor(40, 120, 200)}};
-    for (const Dibujo& d : dibujos) {
-        const QString ruta = carpeta + d.archivo;
-        if (QFileInfo::exists(ruta)) continue;
-        QImage img(320, 240, QImage::Format_RGB32);
-        img.fill(d.fondo);
-        {
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(Qt::black, 3));
-            p.setBrush(d.figura);
-            p.drawRoundedRect(40, 100, 240, 40, 12, 12);  // the handle
-            p.setBrush(QColor(150, 150, 150));
-            p.drawRect(120, 60, 16, 120);                  // the blade
-        }
-        img.save(ruta);
-        img.scaled(100, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(carpeta + "thumbs4/" + d.archivo);
-    }
-}
-
 int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "quendaril-dbinit: %s\n", problem);
     std::fputs(kUsage, stderr);
@@ -201,7 +165,7 @@ int main(int argc, char** argv) {
             platform::BuildDatabase(file, dbDir, replace);
             std::printf("quendaril-dbinit: created %s from %s\n", file.c_str(), dbDir.c_str());
             ClaveCifradoDeLaBase(file);
-            ImagenesDemo();
+            app::EscribeImagenesDemo();
         }
         if (!registerServer.empty()) Registra(registerServer, file);
         return 0;

@@ -6,6 +6,7 @@
 
 #include "app/articulos.h"
 #include "lookup/lookup_startup.h"
+#include "platform/ui/fonts.h"
 #include "platform/util/launch_keys.h"
 #include "session/startup.h"
 #include "session/theme.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("quendaril"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::ui::InstalaFuentePrograma();
 
     session::InstalaTema();  // windows shown from here on (reconnection, notices) take the theme
     session::LineaComando() = platform::CommandLineText(argc, argv);

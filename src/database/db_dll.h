@@ -125,6 +125,10 @@ public:
     // The text as it stands between the apostrophes of SQLValue's literal (a
     // LIKE pattern, a formula): apostrophes doubled.
     static std::string DentroDeLiteral(const std::string& Texto);
+    // A name (a column title, a caller's column) as one bracketed identifier:
+    // "[" + the name with every "]" doubled + "]" ("Precio [US$]" gives
+    // "[Precio [US$]]]"), whatever it holds.
+    static std::string NombreEntreCorchetes(const std::string& Nombre);
     bool adodate(long Qtype) const;
     bool ADOText(long Qtype) const;
     bool ADONumeric(long Qtype) const;

@@ -94,6 +94,16 @@ bool DB_Dll::ADOBoolean(long Qtype) const { return Qtype == 11; }
 
 std::string DB_Dll::DentroDeLiteral(const std::string& Texto) { return ado::DoubleApostrophes(Texto); }
 
+std::string DB_Dll::NombreEntreCorchetes(const std::string& Nombre) {
+    std::string r = "[";
+    r.reserve(Nombre.size() + 2);
+    for (char c : Nombre) {
+        r += c;
+        if (c == ']') r += ']';
+    }
+    return r + "]";
+}
+
 std::string DB_Dll::ADOComilla(long Qtype) const { return adodate(Qtype) || ADOText(Qtype) ? "'" : ""; }
 
 // ---- object and file names ----

@@ -1,7 +1,8 @@
 // Cost propagation over a small bill of materials: a table of cases (chain,
 // cycle, task cost, cost class, sale rows direct and as drafts, VAT, no unit
-// equivalence), the two helpers, and all or nothing when the database refuses
-// a write half-way.
+// equivalence, units in another case, a component re-costed earlier in the
+// level), the two helpers, and all or nothing when the database refuses a
+// write half-way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,27 @@ TEST_F(Propagacion, SinEquivalenciaElDependienteConservaSuCosto) {
     Equivalencia("G", "CJ", "UN", 12);
     EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, "G", "1", true));
     EXPECT_EQ(DeArticulo("F", "COSTO"), "240");
+}
+
+TEST_F(Propagacion, LaUnidadDelRenglonSeComparaSinMayusculas) {
+    // H is kept in "UN", J uses it in "un": the same unit, no equivalence asked.
+    Art("H", 10, false, "UN");
+    Art("J", 4);
+    Usa("J", "H", 2, "un");
+    EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, "H", "1", true));
+    EXPECT_EQ(DeArticulo("J", "COSTO"), "20");
+}
+
+TEST_F(Propagacion, UnInsumoRecosteadoAntesEnElMismoNivelVaConSuCostoNuevo) {
+    // K1 and K2 use A; K2 also uses K1, which comes first: K2 takes K1's new cost.
+    Art("K1", 1);
+    Art("K2", 1);
+    Usa("K1", "A", 2);
+    Usa("K2", "A", 1);
+    Usa("K2", "K1", 1);
+    EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, "A", "1", false));
+    EXPECT_EQ(DeArticulo("K1", "COSTO"), "20");
+    EXPECT_EQ(DeArticulo("K2", "COSTO"), "30");
 }
 
 TEST_F(Propagacion, ProgresoPorDependienteDelPrimerNivel) {

@@ -3,10 +3,15 @@
 
 #include <QPrinterInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/services/imprime_asiento.h"
 #include "platform/report/report_formula.h"
@@ -15,6 +20,8 @@
 #include "platform/suite/briv_print.h"
 #include "session/config_fixture.h"
 #include "session/startup_values.h"
+#include "support/env_guard.h"
+#include "support/test_db.h"
 
 namespace {
 
@@ -165,6 +172,33 @@ TEST_F(ImprimeAsiento, SinNombreDeEmpresaLaFormulaLlevaUnBlanco) {
     const std::string texto = ImprimeEnPantalla("FC", "0001", "00001234", "A", "3", "57", 2024, false, true);
     EXPECT_THAT(texto, HasSubstr("Asiento N° 57"));
     EXPECT_THAT(texto, Not(HasSubstr("DISTRIBUIDORA")));
+}
+
+TEST_F(ImprimeAsiento, LaVistaPreviaSeEscribeEnUnaCarpetaPrivadaConNombreAlAzar) {
+    testsupport::TestFolder temporal;
+    testsupport::EnvGuard temp{"TEMP", temporal.path()};
+    const std::string carpeta = temporal.path() + "quendaril-" + std::to_string(::getuid());
+    std::vector<std::string> archivos;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THAT(ImprimeEnPantalla("FC", "0001", "00001234", "A", "3", "57", 2024), HasSubstr("VENTAS DEL DIA"));
+        archivos.push_back(platform::suite::gMotorReportes().UltimoArchivo);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(carpeta.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    const std::string pid = std::to_string(::getpid());
+    for (const std::string& a : archivos) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(std::filesystem::path(a).parent_path().string(), carpeta);
+        ASSERT_EQ(::lstat(a.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u) << "readable by its owner only";
+        const std::string nombre = std::filesystem::path(a).filename().string();
+        EXPECT_THAT(nombre, testing::MatchesRegex("quendaril-Asientos-[A-Za-z0-9]{6}\\.pdf"));
+        EXPECT_THAT(nombre, Not(HasSubstr(pid)));
+    }
+    EXPECT_NE(archivos[0], archivos[1]);
+    std::remove(archivos[0].c_str());
 }
 
 TEST_F(ImprimeAsiento, SinPantallaVaALaImpresora) {

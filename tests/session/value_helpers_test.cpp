@@ -22,6 +22,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
 #include "session/session_config.h"
+#include "support/fake_program.h"
 #include "support/test_db.h"
 
 namespace {
@@ -29,6 +30,8 @@ namespace {
 using namespace platform::ui;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testsupport::AbridorFalso;
+using testsupport::ProgramaFalso;
 
 TEST(SeparadorDecimal, FollowsTheStationsNumberFormat) {
     {
@@ -237,35 +240,6 @@ TEST_F(FechaServidorTest, WithoutTheServersDateTheConfiguredOperationDate) {
     EXPECT_THAT(op_.Unexpected(), IsEmpty());
 }
 
-// A small program that writes its arguments, one a line, into the file named
-// by its own folder + "args.txt".
-class ProgramaFalso {
-public:
-    explicit ProgramaFalso(const std::string& nombre) : ruta_(carpeta_.file(nombre)) {
-        std::ofstream f(ruta_);
-        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.tmp\"\n"
-             "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n";
-        f.close();
-        std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all);
-    }
-    const std::string& ruta() const { return ruta_; }
-    // The arguments it was started with; nullopt when it did not run within 5 s.
-    std::optional<std::vector<std::string>> Argumentos() const {
-        const std::string archivo = carpeta_.file("args.txt");
-        for (int i = 0; i < 500 && !std::filesystem::exists(archivo); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!std::filesystem::exists(archivo)) return std::nullopt;
-        std::ifstream f(archivo);
-        std::vector<std::string> args;
-        for (std::string l; std::getline(f, l);) args.push_back(l);
-        return args;
-    }
-
-private:
-    testsupport::TestFolder carpeta_;
-    std::string ruta_;
-};
-
 TEST(EjecutarComando, APathWithBlanksIsQuotedAndAQuotedLineKeepsItsArguments) {
     ProgramaFalso sinArgs("programa con blancos.sh");
     session::EjecutarComando(sinArgs.ruta(), false);
@@ -281,20 +255,6 @@ TEST(EjecutarComando, APathWithBlanksIsQuotedAndAQuotedLineKeepsItsArguments) {
     session::EjecutarComando("/no/existe/programa.exe", false);
     EXPECT_THAT(op.Asked(), IsEmpty());
 }
-
-// Points the desktop's opener at a fake program for the scope.
-class AbridorFalso {
-public:
-    AbridorFalso() : programa_("abridor.sh"), anterior_(platform::suite::InfoSistema::AbridorDocumentos()) {
-        platform::suite::InfoSistema::AbridorDocumentos() = programa_.ruta();
-    }
-    ~AbridorFalso() { platform::suite::InfoSistema::AbridorDocumentos() = anterior_; }
-    const ProgramaFalso& programa() const { return programa_; }
-
-private:
-    ProgramaFalso programa_;
-    std::string anterior_;
-};
 
 TEST(AbrirURL, OpensWebAddressesAndRefusesTheRest) {
     AbridorFalso abridor;

@@ -14,6 +14,7 @@
 
 #include "controls/pagedgrid/bar_rules.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "database/db_dll.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -169,12 +170,13 @@ void BvDbGrid::BuscarEnGrilla() {
             if (todos) {
                 std::vector<ColumnaBusqueda> columnas;
                 for (int c = 1; c < g.Cols(); ++c)
-                    columnas.push_back({EquiCampo("[" + g.TextMatrix(0, c) + "]", false),
+                    columnas.push_back({EquiCampo(database::DB_Dll::NombreEntreCorchetes(g.TextMatrix(0, c)), false),
                                         EsColumnaFecha(columnasFecha_, c - 1)});
                 condicion = CondicionTodas(columnas, texto);
             } else {
                 const int k = CboFiltroCampo->currentIndex();
-                const ColumnaBusqueda c{EquiCampo("[" + campo + "]", false), EsColumnaFecha(columnasFecha_, k - 1)};
+                const ColumnaBusqueda c{EquiCampo(database::DB_Dll::NombreEntreCorchetes(campo), false),
+                                        EsColumnaFecha(columnasFecha_, k - 1)};
                 const auto cond = CondicionColumna(c, texto);
                 if (!cond) {
                     ui::MsgBox(kAvisoFecha, ui::vbInformation, kAvisoUsuario);

@@ -36,7 +36,7 @@ void BvDbGrid::CargarCampos() {
     // True when the statement writes the column as an alias of an expression.
     auto esAlias = [&](const std::string& c) {
         for (const auto& par : equivalencias_)
-            if (!par.Valor.empty() && IEquals(par.Valor, "[" + c + "]")) return true;
+            if (!par.Valor.empty() && IEquals(par.Valor, database::DB_Dll::NombreEntreCorchetes(c))) return true;
         return false;
     };
     auto agrega = [](std::string& destino, const std::string& primero, const std::string& despues) {
@@ -71,6 +71,8 @@ void BvDbGrid::CargarCampos() {
             for (long i = 0; i < n; ++i) {
                 const ado::Field fld = campos[i];
                 const std::string c = fld.Name();
+                // The name as the select list writes it, whatever it holds.
+                const std::string n = database::DB_Dll::NombreEntreCorchetes(c);
                 const ado::DataType t = fld.Type();
                 if (SeOmite(t)) continue;
                 if (sinEleccion) {
@@ -79,35 +81,35 @@ void BvDbGrid::CargarCampos() {
                         columnasFecha_ += "|" + std::to_string(mostrada) + "|";
                         agrega(listaCampos_, "[", ",[");
                         listaCampos_ += c + "]";
-                        agrega(campos_, " CONVERT(NVARCHAR,[", ", CONVERT(NVARCHAR,[");
-                        campos_ += c + "]," + f + ") AS [" + c + "]";
+                        agrega(campos_, " CONVERT(NVARCHAR,", ", CONVERT(NVARCHAR,");
+                        campos_ += n + "," + f + ") AS " + n;
                     } else if (EsNumerica(t)) {
                         agrega(listaCampos_, "[", ",[");
                         listaCampos_ += c + "]";
                         if (esAlias(c)) {
-                            agrega(campos_, "[", ", [");
-                            campos_ += c + "]";
+                            agrega(campos_, "", ", ");
+                            campos_ += n;
                         } else {
-                            agrega(campos_, std::string(" CONVERT(decimal(14") + kPlaceholderComa + "2),[",
-                                   std::string(", CONVERT(Decimal(14") + kPlaceholderComa + "2),[");
-                            campos_ += c + "]) AS [" + c + "]";
+                            agrega(campos_, std::string(" CONVERT(decimal(14") + kPlaceholderComa + "2),",
+                                   std::string(", CONVERT(Decimal(14") + kPlaceholderComa + "2),");
+                            campos_ += n + ") AS " + n;
                         }
                     } else {
                         agrega(listaCampos_, "[", ", [");
                         listaCampos_ += c + "]";
-                        agrega(campos_, "[", ", [");
-                        campos_ += c + "]";
+                        agrega(campos_, "", ", ");
+                        campos_ += n;
                     }
                 } else if (EsFecha(t)) {
                     agrega(listaCampos_, "[", ",[");
                     listaCampos_ += c + "]";
-                    agrega(campos_, "convert(nvarchar,[", ",convert(nvarchar,[");
-                    campos_ += c + "]," + f + ") as [" + c + "]";
+                    agrega(campos_, "convert(nvarchar,", ",convert(nvarchar,");
+                    campos_ += n + "," + f + ") as " + n;
                 } else {
                     agrega(listaCampos_, "[", ", [");
                     listaCampos_ += c + "]";
-                    agrega(campos_, "[", ", [");
-                    campos_ += c + "]";
+                    agrega(campos_, "", ", ");
+                    campos_ += n;
                 }
                 ++mostrada;
             }

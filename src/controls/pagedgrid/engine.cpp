@@ -387,7 +387,8 @@ void BvDbGrid::ArmarOrderBy() {
             colOrden_ = MSFlexGrid1->Col();
         },
         [&] {
-            const std::string T = EquiCampo("[" + MSFlexGrid1->TextMatrix(0, colOrden_) + "]", false);
+            const std::string T =
+                EquiCampo(database::DB_Dll::NombreEntreCorchetes(MSFlexGrid1->TextMatrix(0, colOrden_)), false);
             const std::string D = ordenSent_ == 1 ? " Asc " : " Desc ";
             switch (ordenSent_) {
                 case 3: break;

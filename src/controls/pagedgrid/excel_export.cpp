@@ -69,13 +69,16 @@ void Borra(const std::string& ruta) {
 }
 
 // Writes the workbook and puts it where it belongs: replacing `destino` when
-// one is given. The file to open, or nothing; `error` says why it failed.
-std::optional<std::string> Escribir(EstadoExcel& e, const std::string& destino, std::string& error) {
+// one is given. The file to open, or nothing; `error` says why it failed,
+// `cortados` how many texts were cut at Excel's limit.
+std::optional<std::string> Escribir(EstadoExcel& e, const std::string& destino, std::string& error, long& cortados) {
     error.clear();
+    cortados = 0;
     e.rutaLibro.clear();
     if (!e.gExcel) return std::nullopt;
     std::unique_ptr<LibroExcel> libro = std::move(e.gExcel);
     const std::string ruta = libro->Ruta();
+    cortados = libro->TextosCortados();
     std::string motivo;
     if (!libro->Cerrar(motivo)) {
         Borra(ruta);
@@ -92,9 +95,16 @@ std::optional<std::string> Escribir(EstadoExcel& e, const std::string& destino, 
     return std::nullopt;
 }
 
-// Reports a failure, or opens the finished workbook with the desktop's program.
-void Entregar(const std::optional<std::string>& abrir, const std::string& error) {
+// Reports a failure, or the texts cut (once for the whole workbook) and opens
+// the finished workbook with the desktop's program.
+void Entregar(const std::optional<std::string>& abrir, const std::string& error, long cortados) {
     if (!error.empty()) return Informa(error);
+    if (cortados > 0)
+        Informa(cortados == 1 ? std::string("Un texto pasaba de los 32.767 caracteres que admite una celda de Excel: "
+                                            "se grabó cortado.")
+                              : std::to_string(cortados) +
+                                    " textos pasaban de los 32.767 caracteres que admite una celda de Excel: se "
+                                    "grabaron cortados.");
     if (!abrir) return;
     try {
         platform::suite::gInfoSistema().EjecutaShell(*abrir);
@@ -488,9 +498,10 @@ void ExportarConsulta(EstadoExcel& estado, const OpcionesExportacion& opciones, 
         }
     }
     std::string error;
-    const auto abrir = Escribir(estado, destino, error);
+    long cortados = 0;
+    const auto abrir = Escribir(estado, destino, error, cortados);
     progreso.Fin(cancelado);
-    Entregar(abrir, error);
+    Entregar(abrir, error, cortados);
 }
 
 void ExportarExcelPorRS(const std::string& sql, bool Preview, const std::string& ElTitulo,
@@ -587,9 +598,10 @@ void ExportaExcelHFlexGrid(const platform::ui::FlexGrid& Grilla, bool Preview, c
     }
     muestra(filas - 1);
     std::string error;
-    const auto abrir = Escribir(e, {}, error);
+    long cortados = 0;
+    const auto abrir = Escribir(e, {}, error, cortados);
     session::gCartel().CartelCerrar();
-    Entregar(abrir, error);
+    Entregar(abrir, error, cortados);
 }
 
 }  // namespace controls::pagedgrid

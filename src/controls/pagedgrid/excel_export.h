@@ -9,6 +9,8 @@
 // old file) or goes to a new file in the temporary folder that is opened with
 // the desktop's program (InfoSistema::AbridorDocumentos). A workbook that
 // cannot be written is reported to the operator; an empty result shows nothing.
+// Texts are written as a cell can hold them (see LibroExcel::Texto); those cut
+// at Excel's limit are reported once, before the workbook is opened.
 //
 // Progress (the shared notice, or a picture box) and pending events are
 // updated at most every IntervaloProgreso() and at the end; a cancel acts at

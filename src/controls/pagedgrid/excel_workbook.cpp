@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "platform/suite/info_sistema.h"
+#include "platform/suite/texto_ansi.h"
+#include "platform/util/text.h"
 
 namespace controls::pagedgrid {
 
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kMaxFilas = 1048576;
 constexpr int kMaxColumnas = 16384;
-constexpr std::size_t kMaxCaracteres = 32767;  // characters of one cell
+constexpr std::size_t kMaxUnidades = 32767;  // UTF-16 units of one cell's text
 
 const char* TextoFormato(FormatoNumero n) {
     switch (n) {
@@ -32,16 +34,42 @@ const char* TextoFormato(FormatoNumero n) {
 
 bool Dentro(long fila, int col) { return fila >= 1 && fila <= kMaxFilas && col >= 1 && col <= kMaxColumnas; }
 
-// The first `n` characters of a UTF-8 text.
-std::string_view Corta(std::string_view t, std::size_t n) {
-    std::size_t cuenta = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-            if (cuenta == n) return t.substr(0, i);
-            ++cuenta;
+// The text as a cell can hold it: valid UTF-8 (a broken sequence becomes
+// U+FFFD, as do U+FFFE and U+FFFF), without the control characters XML does
+// not allow (all below U+0020 but tab, line feed and carriage return, NUL
+// among them), and no longer than Excel's limit, counted as Excel counts
+// (UTF-16 units: a character beyond U+FFFF takes two). `cortado` tells
+// whether the limit cut it.
+std::string TextoDeCelda(std::string_view texto, bool& cortado) {
+    cortado = false;
+    // Most texts are plain ASCII within the limit: as they are.
+    if (texto.size() <= kMaxUnidades &&
+        std::all_of(texto.begin(), texto.end(), [](char ch) {
+            const auto b = static_cast<unsigned char>(ch);
+            return (b >= 0x20 && b < 0x80) || b == '\t' || b == '\n' || b == '\r';
+        }))
+        return std::string(texto);
+    const std::string valido = platform::suite::Utf8Reparado(texto);
+    std::string r;
+    r.reserve(valido.size());
+    std::size_t unidades = 0;
+    for (std::size_t i = 0; i < valido.size();) {
+        const auto b = static_cast<unsigned char>(valido[i]);
+        const std::size_t largo = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        const std::string_view c(valido.data() + i, largo);
+        i += largo;
+        if (largo == 1 && b < 0x20 && b != '\t' && b != '\n' && b != '\r') continue;
+        const bool noCaracter = c == "\xEF\xBF\xBE" || c == "\xEF\xBF\xBF";  // U+FFFE, U+FFFF
+        const std::size_t u = largo == 4 ? 2 : 1;
+        if (unidades + u > kMaxUnidades) {
+            cortado = true;
+            break;
         }
+        unidades += u;
+        if (noCaracter) r += "\xEF\xBF\xBD";
+        else r.append(c);
     }
-    return t;
+    return r;
 }
 
 }  // namespace
@@ -95,8 +123,9 @@ bool LibroExcel::Numero(long fila, int col, double valor, const Estilo& e) {
 
 bool LibroExcel::Texto(long fila, int col, std::string_view texto, const Estilo& e) {
     if (!Dentro(fila, col)) return false;
-    if (texto.size() > kMaxCaracteres) texto = Corta(texto, kMaxCaracteres);
-    const std::string copia(texto);
+    bool cortado = false;
+    const std::string copia = TextoDeCelda(texto, cortado);
+    if (cortado) ++cortados_;
     return worksheet_write_string(hoja_, static_cast<lxw_row_t>(fila - 1), static_cast<lxw_col_t>(col - 1),
                                   copia.c_str(), Formato(e)) == LXW_NO_ERROR;
 }
@@ -142,11 +171,7 @@ void LibroExcel::Medir(int col, std::size_t largo) {
     if (largo > largos_[n]) largos_[n] = largo;
 }
 
-std::size_t LibroExcel::LargoTexto(std::string_view texto) {
-    std::size_t n = 0;
-    for (char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
+std::size_t LibroExcel::LargoTexto(std::string_view texto) { return platform::text::CharCount(texto); }
 
 std::size_t LibroExcel::LargoNumero(double valor, FormatoNumero numero) {
     switch (numero) {

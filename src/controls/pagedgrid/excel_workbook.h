@@ -47,7 +47,10 @@ public:
     LibroExcel& operator=(const LibroExcel&) = delete;
 
     // Cells by sheet row and column counted from 1. Each returns false when
-    // the cell was refused (out of the sheet).
+    // the cell was refused (out of the sheet). A text is written as a cell
+    // can hold it: broken UTF-8, U+FFFE and U+FFFF become U+FFFD, control
+    // characters XML forbids (NUL among them) are left out, and a text past
+    // Excel's 32,767 characters is cut there and counted.
     bool Numero(long fila, int col, double valor, const Estilo& e);
     bool Texto(long fila, int col, std::string_view texto, const Estilo& e);
     // An empty cell that keeps its look (nothing is written without one).
@@ -69,6 +72,8 @@ public:
     // Writes the file. False with the reason when it could not be written.
     bool Cerrar(std::string& motivo);
     const std::string& Ruta() const { return ruta_; }
+    // Texts cut at Excel's limit so far.
+    long TextosCortados() const { return cortados_; }
 
 private:
     lxw_format* Formato(const Estilo& e);
@@ -82,6 +87,7 @@ private:
     std::vector<double> anchos_;           // by column; < 0: default
     std::vector<int> formatoColumna_;      // by column; -1: none
     std::vector<std::size_t> largos_;      // longest text by column
+    long cortados_ = 0;
 };
 
 }  // namespace controls::pagedgrid

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "database/db_dll.h"
 #include "platform/ado/tsql_lexer.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -183,10 +184,11 @@ std::string ArmarFromPaginado(const PaginaPedida& p) {
     // The search condition limits the rows the derived table takes, whatever
     // the search scope: otherwise pages come out short.
     if (!p.filtroGrilla.empty()) X += " and " + p.filtroGrilla;
-    // The host's own condition, without its keyword and the search condition.
+    // The host's own condition, without its keyword (and the blank after it)
+    // and the search condition.
     std::string C = W;
     const PalabrasExternas pw = BuscaPalabrasExternas(C);
-    if (pw.where != npos) C.erase(pw.where, 5);
+    if (pw.where != npos) C.erase(pw.where, pw.where + 5 < C.size() && C[pw.where + 5] == ' ' ? 6 : 5);
     if (!Trim(p.filtroGrilla).empty()) {
         C = IReplace(C, " and " + p.filtroGrilla, "");
         C = IReplace(C, p.filtroGrilla, "");
@@ -294,10 +296,12 @@ std::vector<ParCampoValor> Equias(const std::string& sql) {
             }
             if (as != npos && as > inicioItem && as + 2 == i) {
                 const lex::Token& a = t[as + 1];
+                // The alias as the column's title quotes it (see BvDbGrid::ArmarOrderBy).
                 std::string alias;
-                if (a.type == lex::T::Name && sql[a.pos] == '[') alias = sql.substr(a.pos, a.len);
-                else if (a.type == lex::T::Word || a.type == lex::T::Name || a.type == lex::T::String)
-                    alias = "[" + (a.type == lex::T::String ? sql.substr(a.pos + 1, a.len - 2) : lex::NameText(sql, a)) + "]";
+                if (a.type == lex::T::Word || a.type == lex::T::Name)
+                    alias = database::DB_Dll::NombreEntreCorchetes(lex::NameText(sql, a));
+                else if (a.type == lex::T::String)
+                    alias = database::DB_Dll::NombreEntreCorchetes(IReplace(sql.substr(a.pos + 1, a.len - 2), "''", "'"));
                 if (!alias.empty()) {
                     const size_t desde = t[inicioItem].pos;
                     const size_t hasta = t[as - 1].pos + t[as - 1].len;

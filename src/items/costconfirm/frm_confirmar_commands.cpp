@@ -136,6 +136,8 @@ bool FrmConfirmar::AutorizaCotizaciones() {
 }
 
 bool FrmConfirmar::AutorizaInsumos() {
+    // The calls below run in one transaction: they share what they read.
+    SesionPropagacion sesion;
     std::string moneda = MonedaVentana();
     if (!ActualizaCostosDependientes(PBActualizando, ventana_.TextoCampo("IdArticulo"), moneda, true)) return false;
     if (!platform::text::IEquals(session::Cfg("ActualizaNivelesInsumos"), "SI")) return true;

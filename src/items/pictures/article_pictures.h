@@ -1,37 +1,175 @@
 // An article's picture files: the stored copy in the picture folder, named by
-// the article code, and its five thumbnails in the folders thumbs0 to thumbs4.
+// the article code ("A1.jpg", or "A1_3.jpg" for index 3), and its cache of five
+// thumbnails, Windows bitmaps named by the code alone in the subfolders
+// thumbs0 to thumbs4 ("thumbs2\A1.bmp").
+//
+// Paths keep the form they are given in: a folder "Imagenes\ImagenesWeb" gives
+// the stored path "Imagenes\ImagenesWeb\A1.jpg", which every station sharing
+// the database resolves against its own program folder. Files are opened after
+// that resolution (RutaEnDisco).
+//
+// Only BMP, JPEG and GIF, told by their content whatever the file's ending, are
+// pictures here; a PNG, an icon or a broken file is no picture.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace items::imagenes {
 
-// Longest side, in pixels, of the thumbnails of thumbs0 to thumbs4.
-inline constexpr int kLadosMiniaturas[5] = {48, 96, 160, 320, 640};
+// ---- Paths and names ----
 
-// True when the code can name a file inside the folder: not blank, and without
-// "/", "\" or "..".
+// The subfolders of the thumbnail cache and the box each size fits into.
+struct TamanoMiniatura {
+    const char* carpeta;
+    int ancho, alto;
+};
+inline constexpr TamanoMiniatura kMiniaturas[5] = {
+    {"thumbs0", 20, 24}, {"thumbs1", 60, 80}, {"thumbs2", 100, 120}, {"thumbs3", 200, 240}, {"thumbs4", 300, 360}};
+
+// A stored picture path or folder made absolute against the program folder
+// (the session's rule: a path of two characters or fewer gives ""; a folder
+// comes back with its separator). One operation for the whole program.
+std::string RutaAbsoluta(const std::string& Ruta);
+
+// The file a stored path names on this station: mapped from its Windows form
+// and, when relative, taken under the program folder. Unlike RutaAbsoluta it
+// never guesses a folder, so a file without an ending keeps its name; "" for a
+// blank path.
+std::string RutaEnDisco(const std::string& Ruta);
+
+// A folder on this station, as RutaEnDisco, with "/" at its end; a blank folder
+// is the program folder.
+std::string CarpetaEnDisco(const std::string& Carpeta);
+
+// Makes the picture folder when it is missing: a folder given absolute (a
+// share, another disk) only when its parent exists, so a path that is not
+// there is not made up; one relative to the program folder whole, as a new
+// station has none of it. True when the folder is there.
+bool AseguraCarpeta(const std::string& Carpeta);
+
+// The folder with exactly one separator at its end, in the folder's own form
+// ("Imagenes\ImagenesWeb" -> "Imagenes\ImagenesWeb\"); a blank folder stays
+// blank (the program folder itself).
+std::string CarpetaConBarra(const std::string& Carpeta);
+
+// True when the trimmed code can name a file inside the folder: not blank, no
+// "/" or "\", and not "." or "..".
 bool CodigoApto(const std::string& Codigo);
 
-// The file name of an article's picture: the trimmed code, "_" and the index
-// when the index is not 0, and the extension given (".jpg").
-std::string NombreImagen(const std::string& Codigo, int Indice, const std::string& Extension = ".jpg");
+// A file-name stem without dots for the web shop: a trailing ".jpeg" is
+// dropped; a trailing ".bmp", ".jpg", ".png", ".gif" or "jpeg" is kept; every
+// other "." becomes "_" ("foto.a.jpg" -> "foto_a.jpg", "AB.12" -> "AB_12").
+// Endings are compared exactly (".JPG" is no ending).
+std::string NormalizaNombreImagen(const std::string& Nombre);
 
-// The stored picture and its five thumbnails, in that order (as jpg files).
-std::vector<std::string> ArchivosImagen(const std::string& Carpeta, const std::string& Codigo, int Indice);
+// The stored path GenerarMiniaturas gives: the folder with its separator, the
+// trimmed code, "_" and the index when it is not 0, "." and the extension.
+std::string RutaImagenArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice,
+                               const std::string& Extension = "jpg");
 
-// Copies the picture Origen into Carpeta under the article code (as jpg when
-// ComoJpg, else keeping its extension) and makes its five thumbnails. True on
-// success, with the stored file's path in Destino. A code that cannot name a
-// file, an unreadable picture or a folder that cannot be written gives False
-// and leaves no file of this call behind.
-bool GenerarMiniaturas(const std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
-                       std::string& Destino, bool ComoJpg);
+// The five thumbnails of a code, thumbs0 first, as files on this station.
+std::vector<std::string> ArchivosMiniaturas(const std::string& Carpeta, const std::string& Codigo);
 
-// Removes the article's picture files (any extension) from the folder and its
-// thumbnails from thumbs4 to thumbs0. A code that cannot name a file removes
-// nothing.
+// ---- Pictures by content ----
+
+enum class FormatoImagen { Ninguno, Bmp, Jpeg, Gif };
+// The format the bytes begin with.
+FormatoImagen FormatoDeContenido(const QByteArray& Datos);
+// The picture the bytes hold when they are a whole BMP, JPEG or GIF (a JPEG
+// cut short is refused); a null image otherwise.
+QImage LeeImagen(const QByteArray& Datos);
+// The same for a file (RutaEnDisco of the path).
+QImage LeeArchivoImagen(const std::string& Ruta);
+// Any picture Qt can read from the file, told by its content (a downloaded
+// or pasted picture, stored afterwards as a bitmap); a null image otherwise.
+QImage LeeCualquierImagen(const std::string& Ruta);
+// Writes the picture as a Windows bitmap in the screen's colour format, under
+// a temporary name that takes the file's name once complete. False when it
+// cannot be written.
+bool GuardaBmp(const QImage& Imagen, const std::string& Ruta);
+
+// The thumbnail size of a picture of w x h pixels in a box (AjustaImagen in
+// single precision, rounded to the nearest pixel, halves to the even one).
+std::pair<int, int> TamanoAjustado(int Ancho, int Alto, int AnchoCaja, int AltoCaja);
+
+// ---- The stored copy and its thumbnails ----
+
+// The files of one GenerarMiniaturas written under hidden temporary names beside
+// their places: Aplica puts them in place, Descarta (or the destructor) removes
+// them. A save prepares them inside its transaction and applies them once it
+// has committed.
+class MiniaturasPreparadas {
+public:
+    MiniaturasPreparadas() = default;
+    ~MiniaturasPreparadas();
+    MiniaturasPreparadas(MiniaturasPreparadas&&) noexcept;
+    MiniaturasPreparadas& operator=(MiniaturasPreparadas&&) noexcept;
+    MiniaturasPreparadas(const MiniaturasPreparadas&) = delete;
+    MiniaturasPreparadas& operator=(const MiniaturasPreparadas&) = delete;
+
+    // True when the thumbnails were made: the stored path may be written.
+    bool Listo = false;
+    // The stored path (see RutaImagenArticulo).
+    std::string Destino;
+    // The copy failed: the message for the operator ("No se pudo cargar la
+    // imagen ..."); empty otherwise.
+    std::string MensajeCopia;
+
+    void Aplica();
+    void Descarta();
+
+private:
+    friend MiniaturasPreparadas PreparaMiniaturas(std::string&, const std::string&, const std::string&, int, bool);
+    std::vector<std::pair<std::string, std::string>> archivos_;  // temporary file, its place
+};
+
+// Everything GenerarMiniaturas does, with the files left prepared. Carpeta
+// comes back with its separator.
+MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo,
+                                       int Indice, bool ForzarJpg);
+
+// Copies the picture Origen into the picture folder as the article's picture
+// (RutaImagenArticulo, with the extension "jpg" when ForzarJpg, else the
+// source's) and builds its five thumbnails from it. Carpeta comes back with its
+// separator and Destino holds the stored path. True when the thumbnails were
+// built. False, with nothing written, when the code cannot name a file, when
+// the name belongs to another article (an index picture "8_1" while an article
+// "8_1" exists) or when the source is no picture; False after the message "No
+// se pudo cargar la imagen <source>" / "en <destination>" when the source cannot
+// be read or the copy cannot be written (the folder is made as AseguraCarpeta
+// makes it). A source that is the stored file itself (the same file on disk) is not copied;
+// its thumbnails are rebuilt.
+bool GenerarMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
+                       std::string& Destino, bool ForzarJpg = false);
+
+// Removes the article's picture files of that index (endings jpg, jpeg, bmp,
+// gif and png, names found without regard to case) and the five thumbnails of
+// its code, thumbs4 first. A code that cannot name a file removes nothing; an
+// index picture whose name is another article's own is left. Never fails.
 void BorrarImagenesArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice);
+
+// ---- Finding an article's picture for display ----
+
+// The picture files looked for, in order: the thumbnail under "thumbs4/" as
+// ".bmp" then ".jpg" (only when the item has a stored picture path), then the
+// full picture, ".bmp" before ".jpg". `carpeta` is the picture folder already
+// made absolute. A code that cannot name a file has none (empty list).
+struct CandidatoImagen {
+    std::string ruta;
+    bool miniatura;
+};
+std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
+                                              bool tieneRutaImagen);
+
+// The file of the folder whose name equals `nombre`, exactly or else without
+// regard to case; `carpeta` + `nombre` when there is none (or the folder cannot
+// be read).
+std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
 
 }  // namespace items::imagenes

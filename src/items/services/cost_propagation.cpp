@@ -1,10 +1,25 @@
 // ActualizaCostosDependientes and its two helpers.
+//
+// The walk is the suite's: each dependent is re-costed from its components and
+// tasks, written, its sale or draft rows priced, and then (first level only)
+// its own dependents. What it reads it reads a level at a time and keeps for
+// the rest of the propagation (a session): the components, tasks, sale rows
+// and drafts of all the dependents of an article in one statement each, and
+// the articles they involve in one more. Only an article whose cost the
+// propagation itself wrote since it was read is read again before it is
+// priced. Each re-costed article is written with one statement for its row
+// and one for its sale rows (or one or two for its drafts).
 #include "items/services/cost_propagation.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
@@ -23,6 +38,7 @@ namespace {
 
 using ado::Currency;
 namespace ui = platform::ui;
+namespace text = platform::text;
 
 platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
 database::DB_Dll& Db() { return database::gDBPrincipal(); }
@@ -38,7 +54,7 @@ std::vector<std::string>& Pendientes() {
 
 std::string Texto(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
 std::string Numero(const Currency& c) { return Db().SQLValue(ado::Value(c), "@").AsText(); }
-std::string Ancho(const std::string& codigo, int ancho) { return Util().AnchoFijo(platform::text::Trim(codigo), ancho); }
+std::string Ancho(const std::string& codigo, int ancho) { return Util().AnchoFijo(text::Trim(codigo), ancho); }
 
 ado::Value Campo(const ado::Recordset& rs, const char* columna) { return Util().ValorNoNulo(rs(columna)); }
 std::string CampoTexto(const ado::Recordset& rs, const char* columna) { return Campo(rs, columna).AsText(); }
@@ -50,12 +66,18 @@ Currency CampoImporte(const ado::Recordset& rs, const char* columna) {
 }
 bool CampoBooleano(const ado::Recordset& rs, const char* columna) {
     const ado::Value v = Campo(rs, columna);
-    if (v.IsEmpty() || platform::text::Trim(v.AsText()).empty()) return false;
+    if (v.IsEmpty() || text::Trim(v.AsText()).empty()) return false;
     return v.ToBool();
 }
 Currency Moneda(std::string texto) { return Util().ConvierteMoneda(texto); }
 
 bool HayFilas(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Eof(); }
+bool Abierto(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen; }
+
+// An article code as the database compares it: fixed width, any case.
+std::string Llave(const std::string& codigo) { return text::UCase(Ancho(codigo, 25)); }
+// A list code as the database compares it: trailing blanks and case ignored.
+std::string LlaveLista(const std::string& lista) { return text::UCase(text::RTrim(lista)); }
 
 // A write the database refused: its first error, as the error dialog shows it.
 void VerificaEscritura() {
@@ -75,6 +97,16 @@ void Ejecuta(const std::string& sql) {
 vb::Resume Dialogo(const vb::ErrObject& e) { return Util().DialogoError(e); }
 void Paso(const vb::Step& paso) { vb::RunStep(paso, Dialogo); }
 
+// The sale price for a cost and a margin; `piva` gives the configured rate.
+Currency PrecioDeVenta(const Currency& costo, const Currency& utilidad, bool conIva, Currency tasa, bool exento,
+                       const std::function<Currency()>& piva) {
+    if (utilidad == Currency()) return costo;
+    const double margen = 1 + utilidad.ToDouble() / 100;
+    if (!conIva || exento) return Currency::FromDouble(costo.ToDouble() * margen);
+    if (tasa == Currency()) tasa = piva();
+    return Currency::FromDouble((1 + tasa.ToDouble() / 100) * costo.ToDouble() * margen);
+}
+
 struct Ajustes {
     std::string clase;
     bool respetarMarkup = false;
@@ -83,7 +115,7 @@ struct Ajustes {
 
 Ajustes LeeAjustes() {
     Ajustes a;
-    a.clase = platform::text::Trim(session::Cfg("CLASEPRECIOLISTAPROV"));
+    a.clase = text::Trim(session::Cfg("CLASEPRECIOLISTAPROV"));
     if (session::Cfg("RETAIL") == "SI" && a.clase.empty()) a.clase = "1";
     a.respetarMarkup = session::Cfg("RespetarMKUP") == "SI";
     a.porBorrador = session::Cfg("PreciosArticulosPorBorrador") == "SI";
@@ -97,62 +129,379 @@ std::string SentenciaDependientes(const std::string& codigo) {
            Texto(Ancho(codigo, 25)) + " and Quendaril.ActualizaCosto = 1";
 }
 
+
+std::string SentenciaTareas(const std::string& articulos) {
+    return "SELECT V_MA_INSUMOSTAREAS.*, V_TA_Tareas.ValorCosto AS ValorCosto "
+           "FROM V_MA_INSUMOSTAREAS INNER JOIN V_TA_Tareas ON V_MA_INSUMOSTAREAS.IdTarea = V_TA_Tareas.IdTarea "
+           "WHERE V_MA_INSUMOSTAREAS.IDARTICULO " +
+           articulos;
+}
+
+// ---- What the propagation reads ----
+
+// One component row of a bill of materials.
+struct Componente {
+    std::string codigo;  // IdArticuloInsumo as stored
+    std::string unidad;  // IdUnidadInsumo, trimmed
+    double cantidad = 0;
+};
+Componente ComponenteDe(const ado::Recordset& rs) {
+    Componente c;
+    c.cantidad = Campo(rs, "Cantidad").IsEmpty() ? 0.0 : Campo(rs, "Cantidad").ToDouble();
+    c.codigo = CampoTexto(rs, "IdArticuloInsumo");
+    c.unidad = text::Trim(CampoTexto(rs, "IdUnidadInsumo"));
+    return c;
+}
+
+// One sale row of a dependent.
+struct Venta {
+    std::string idLista;  // as stored
+    Currency utilidad;
+    bool conIva = false;
+};
+Venta VentaDe(const ado::Recordset& rs) {
+    return Venta{CampoTexto(rs, "idLista"), CampoImporte(rs, "Utilidad"), CampoBooleano(rs, "ConIva")};
+}
+
+Currency CostoTarea(const ado::Recordset& rs) {
+    Currency minutos = CampoImporte(rs, "Minutos");
+    const int16_t segundos = static_cast<int16_t>(Campo(rs, "Segundos").IsEmpty() ? 0 : Campo(rs, "Segundos").ToInt());
+    return MinutosAHoras(minutos, segundos) * CampoImporte(rs, "ValorCosto");
+}
+
+// An article row: the recordset it was read in, positioned on the row for each use.
+struct Fila {
+    ado::Recordset rs;
+    long posicion = 0;
+    long leida = 0;  // the propagation's cost writes when it was read
+    ado::Recordset& En() {
+        if (rs.AbsolutePosition() != posicion) rs.SetAbsolutePosition(posicion);
+        return rs;
+    }
+};
+
+struct Equivalencia {
+    bool hay = false;
+    std::string operador;
+    double coeficiente = 0;
+};
+
+// Codes for one IN list: their literals and their keys.
+struct Lote {
+    std::string literales;
+    std::vector<std::string> llaves;
+};
+constexpr std::size_t kPorLote = 400;
+std::vector<Lote> Lotes(const std::vector<std::string>& codigos) {
+    std::vector<Lote> r;
+    std::unordered_set<std::string> vistos;
+    for (const std::string& c : codigos) {
+        const std::string k = Llave(c);
+        if (!vistos.insert(k).second) continue;
+        if (r.empty() || r.back().llaves.size() == kPorLote) r.emplace_back();
+        Lote& l = r.back();
+        l.literales += (l.llaves.empty() ? "" : ", ") + Texto(Ancho(c, 25));
+        l.llaves.push_back(k);
+    }
+    return r;
+}
+
+// What one propagation has read and keeps: a level's needs are read at once
+// (LeeNivel); what a level's read did not bring (it failed and the operator
+// went on) is read alone when used, by the statement the walk always used.
+// The tables kept are not written by the walk, except the articles (their
+// cost: an article written since it was read is read again before it is
+// priced) and the drafts (whose keys are noted as they are inserted).
+class Sesion {
+public:
+    Sesion() : ajustes(LeeAjustes()) {}
+
+    const Ajustes ajustes;
+
+    // The dependents of an article, in the order the database gives them.
+    const std::vector<std::string>& Dependientes(const std::string& codigo) {
+        const std::string k = Llave(codigo);
+        if (auto i = dependientes_.find(k); i != dependientes_.end()) return i->second;
+        ado::Recordset rs;
+        Db().AbrirRecordset(SentenciaDependientes(codigo), rs);
+        if (!Abierto(rs))
+            throw vb::Error(vb::err::kObjectNotSet,
+                            "No se pudieron leer los articulos que usan " + text::Trim(codigo) + ".");
+        std::vector<std::string> r;
+        for (; HayFilas(rs); rs.MoveNext()) r.push_back(CampoTexto(rs, "IdArticulo"));
+        Db().CierraRecordset(rs);
+        return dependientes_[k] = std::move(r);
+    }
+
+    // Reads at once what re-costing these dependents will need.
+    void LeeNivel(const std::vector<std::string>& deps) {
+        for (const Lote& l : Lotes(Faltan(deps, componentes_)))
+            Paso([&] {
+                LeeAgrupado("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo IN (" + l.literales + ")",
+                            "IdArticulo", l, componentes_, ComponenteDe);
+            });
+        for (const Lote& l : Lotes(Faltan(deps, tareas_)))
+            Paso([&] {
+                ado::Recordset rs;
+                Db().AbrirRecordset(SentenciaTareas("IN (" + l.literales + ")"), rs);
+                if (!Abierto(rs)) return;
+                std::unordered_map<std::string, Currency> sumas;
+                for (; HayFilas(rs); rs.MoveNext()) sumas[Llave(CampoTexto(rs, "IDARTICULO"))] += CostoTarea(rs);
+                Db().CierraRecordset(rs);
+                for (const std::string& k : l.llaves) tareas_[k] = sumas[k];
+            });
+        if (ajustes.respetarMarkup) {
+            for (const Lote& l : Lotes(Faltan(deps, ventas_)))
+                Paso([&] {
+                    LeeAgrupado("SELECT * FROM Tormiral WHERE IDARTICULO IN (" + l.literales + ") AND TIPOLISTA='V'",
+                                "IdArticulo", l, ventas_, VentaDe);
+                });
+            if (ajustes.porBorrador) {
+                std::vector<std::string> faltan;
+                for (const std::string& d : deps)
+                    if (!borradoresLeidos_.count(Llave(d))) faltan.push_back(d);
+                for (const Lote& l : Lotes(faltan)) Paso([&] { LeeBorradores("IN (" + l.literales + ")", l.llaves); });
+            }
+        }
+
+        // The articles: the components not kept or written since they were
+        // read and, for their VAT, the dependents themselves.
+        std::vector<std::string> articulos;
+        auto pide = [&](const std::string& codigo, bool alDia) {
+            const std::string k = Llave(codigo);
+            if (faltaArticulo_.count(k)) return;
+            auto i = articulos_.find(k);
+            if (i == articulos_.end() || (alDia && Escrito(k) > i->second.leida)) articulos.push_back(codigo);
+        };
+        for (const std::string& d : deps) {
+            if (auto i = componentes_.find(Llave(d)); i != componentes_.end())
+                for (const Componente& c : i->second) pide(c.codigo, true);
+            if (ajustes.respetarMarkup) pide(d, false);
+        }
+        for (const Lote& l : Lotes(articulos))
+            Paso([&] {
+                ado::Recordset rs;
+                Db().AbrirRecordset("Select * from Quendaril where idarticulo IN (" + l.literales + ")", rs);
+                if (!Abierto(rs)) return;
+                std::unordered_set<std::string> hallados;
+                for (; HayFilas(rs); rs.MoveNext()) {
+                    const std::string k = Llave(CampoTexto(rs, "IDARTICULO"));
+                    // The first row of a code, as a read of that code alone gives.
+                    if (hallados.insert(k).second) articulos_[k] = Fila{rs, rs.AbsolutePosition(), escrituras_};
+                }
+                for (const std::string& k : l.llaves)
+                    if (!hallados.count(k)) faltaArticulo_.insert(k);
+            });
+    }
+
+    // The component rows of a dependent; none when they cannot be read.
+    const std::vector<Componente>& Componentes(const std::string& dep) {
+        const std::string k = Llave(dep);
+        if (auto i = componentes_.find(k); i != componentes_.end()) return i->second;
+        ado::Recordset rs;
+        Db().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " + Texto(Ancho(dep, 25)), rs);
+        if (!Abierto(rs)) return ninguno_;
+        std::vector<Componente> r;
+        for (; HayFilas(rs); rs.MoveNext()) r.push_back(ComponenteDe(rs));
+        Db().CierraRecordset(rs);
+        return componentes_[k] = std::move(r);
+    }
+
+    // The cost of a dependent's tasks.
+    Currency Tareas(const std::string& dep) {
+        const std::string k = Llave(dep);
+        if (auto i = tareas_.find(k); i != tareas_.end()) return i->second;
+        ado::Recordset rs;
+        Db().AbrirRecordset(SentenciaTareas("= " + Texto(Ancho(dep, 25))), rs);
+        Currency total;
+        for (; HayFilas(rs); rs.MoveNext()) total += CostoTarea(rs);
+        if (!Abierto(rs)) return total;
+        Db().CierraRecordset(rs);
+        return tareas_[k] = total;
+    }
+
+    // The sale rows of a dependent; none when they cannot be read.
+    const std::vector<Venta>& Ventas(const std::string& dep) {
+        const std::string k = Llave(dep);
+        if (auto i = ventas_.find(k); i != ventas_.end()) return i->second;
+        ado::Recordset rs;
+        Db().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + Texto(Ancho(dep, 25)) + " AND TIPOLISTA='V'",
+                            rs);
+        if (!Abierto(rs)) return ningunaVenta_;
+        std::vector<Venta> r;
+        for (; HayFilas(rs); rs.MoveNext()) r.push_back(VentaDe(rs));
+        Db().CierraRecordset(rs);
+        return ventas_[k] = std::move(r);
+    }
+
+    // The article's row with the cost it has now; null when there is no such article.
+    Fila* Articulo(const std::string& codigo) { return LeeArticulo(codigo, true); }
+    // The article's row for what the walk never writes (its VAT).
+    Fila* ArticuloFijo(const std::string& codigo) { return LeeArticulo(codigo, false); }
+
+    // Whether the draft row of a dependent and a list exists.
+    bool HayBorrador(const std::string& dep, const std::string& lista) {
+        const std::string k = Llave(dep);
+        if (!borradoresLeidos_.count(k)) {
+            if (!LeeBorradores("= " + Texto(Ancho(dep, 25)), {k}))
+                throw vb::Error(vb::err::kObjectNotSet, "No se pudo abrir el borrador.");
+        }
+        return borradores_.count(k + "|" + LlaveLista(lista)) > 0;
+    }
+    void AnotaBorrador(const std::string& dep, const std::string& lista) {
+        borradores_.insert(Llave(dep) + "|" + LlaveLista(lista));
+    }
+
+    // The name of a sale list, read once.
+    std::string NombreLista(const std::string& lista) {
+        const std::string k = LlaveLista(lista);
+        if (auto i = nombres_.find(k); i != nombres_.end()) return i->second;
+        ado::Value tipo(8);
+        const std::string nombre =
+            text::Trim(Db().DatosTabla("TormiralCAB", lista, "NOMBRE", "IDLISTA", &tipo,
+                                       "IDLISTA=" + Texto(lista) + " AND TIPOLISTA='V'", true, false)
+                           .AsText());
+        return nombres_[k] = nombre;
+    }
+
+    Currency Piva() {
+        if (!piva_) piva_ = Moneda(session::Cfg("piva"));
+        return *piva_;
+    }
+
+    const Equivalencia& Equivale(const std::string& componente, const std::string& unidad) {
+        const std::string k = Llave(componente) + "|" + text::UCase(unidad);
+        if (auto i = equivalencias_.find(k); i != equivalencias_.end()) return i->second;
+        Equivalencia e;
+        std::string origen;
+        bool sinUnidad = false;
+        e.hay = IdArticuloTieneEquivalencias(text::Trim(componente), unidad, e.operador, origen, e.coeficiente,
+                                             sinUnidad);
+        return equivalencias_[k] = e;
+    }
+
+    // The walk wrote the article's cost.
+    void AnotaEscritura(const std::string& codigo) { escrito_[Llave(codigo)] = ++escrituras_; }
+
+private:
+    template <class M>
+    static std::vector<std::string> Faltan(const std::vector<std::string>& deps, const M& kept) {
+        std::vector<std::string> r;
+        for (const std::string& d : deps)
+            if (!kept.count(Llave(d))) r.push_back(d);
+        return r;
+    }
+
+    // The rows of a statement by the code in `columna`, each code's rows in
+    // the order read; every code of the lot gets its (maybe empty) list.
+    template <class T, class F>
+    static void LeeAgrupado(const std::string& sql, const char* columna, const Lote& l,
+                            std::unordered_map<std::string, std::vector<T>>& en, F fila) {
+        ado::Recordset rs;
+        Db().AbrirRecordset(sql, rs);
+        if (!Abierto(rs)) return;
+        std::unordered_map<std::string, std::vector<T>> leidas;
+        for (; HayFilas(rs); rs.MoveNext()) leidas[Llave(CampoTexto(rs, columna))].push_back(fila(rs));
+        Db().CierraRecordset(rs);
+        for (const std::string& k : l.llaves) en[k] = std::move(leidas[k]);
+    }
+
+    bool LeeBorradores(const std::string& articulos, const std::vector<std::string>& llaves) {
+        ado::Recordset rs;
+        Db().AbrirRecordset("SELECT IDARTICULO, IDLISTA FROM Tormiral_BORRADOR WHERE IDARTICULO " + articulos +
+                                " AND TIPOLISTA = 'V'",
+                            rs);
+        if (!Abierto(rs)) return false;
+        for (; HayFilas(rs); rs.MoveNext())
+            borradores_.insert(Llave(CampoTexto(rs, "IDARTICULO")) + "|" + LlaveLista(CampoTexto(rs, "IDLISTA")));
+        Db().CierraRecordset(rs);
+        borradoresLeidos_.insert(llaves.begin(), llaves.end());
+        return true;
+    }
+
+    Fila* LeeArticulo(const std::string& codigo, bool alDia) {
+        const std::string k = Llave(codigo);
+        if (faltaArticulo_.count(k)) return nullptr;
+        auto i = articulos_.find(k);
+        if (i != articulos_.end() && (!alDia || Escrito(k) <= i->second.leida)) return &i->second;
+        ado::Recordset rs;
+        Db().AbrirRecordset("Select * from Quendaril where idarticulo = " + Texto(Ancho(codigo, 25)), rs);
+        if (!HayFilas(rs)) {
+            if (Abierto(rs)) faltaArticulo_.insert(k);
+            return nullptr;
+        }
+        return &(articulos_[k] = Fila{rs, rs.AbsolutePosition(), escrituras_});
+    }
+
+    long Escrito(const std::string& llave) const {
+        auto i = escrito_.find(llave);
+        return i == escrito_.end() ? 0 : i->second;
+    }
+
+    std::unordered_map<std::string, std::vector<std::string>> dependientes_;
+    std::unordered_map<std::string, std::vector<Componente>> componentes_;
+    std::unordered_map<std::string, Currency> tareas_;
+    std::unordered_map<std::string, std::vector<Venta>> ventas_;
+    std::unordered_map<std::string, Fila> articulos_;
+    std::unordered_set<std::string> faltaArticulo_;
+    std::unordered_set<std::string> borradores_;        // "article|list" keys
+    std::unordered_set<std::string> borradoresLeidos_;  // the dependents whose drafts were read
+    std::unordered_map<std::string, std::string> nombres_;
+    std::unordered_map<std::string, Equivalencia> equivalencias_;
+    std::optional<Currency> piva_;
+    std::unordered_map<std::string, long> escrito_;
+    long escrituras_ = 0;
+    const std::vector<Componente> ninguno_;
+    const std::vector<Venta> ningunaVenta_;
+};
+
+// The session of the propagations under way: one of a SesionPropagacion, or
+// one for a single call.
+std::unique_ptr<Sesion>& SesionActual() {
+    static std::unique_ptr<Sesion> s;
+    return s;
+}
+int& SesionesAbiertas() {
+    static int n = 0;
+    return n;
+}
+
+// ---- The re-costing of one dependent ----
+
 // The cost of one component row; false when it cannot be costed (a unit
 // without equivalence, or a price lookup given up).
-bool CostoComponente(const ado::Recordset& fila, const std::string& moneda, Currency& costo) {
+bool CostoComponente(Sesion& s, const Componente& fila, const std::string& moneda, Currency& costo) {
     costo = Currency();
-    const double cantidad = Campo(fila, "Cantidad").IsEmpty() ? 0.0 : Campo(fila, "Cantidad").ToDouble();
-    const std::string componente = CampoTexto(fila, "IdArticuloInsumo");
-    ado::Recordset art;
-    Db().AbrirRecordset("Select * from Quendaril where idarticulo = " + Texto(Ancho(componente, 25)), art);
-    if (!HayFilas(art)) return true;  // no such article: counts 0
+    Fila* art = s.Articulo(fila.codigo);
+    if (!art) return true;  // no such article: counts 0
 
     auto& totales = TotalesModulo();
     if (!totales) totales = std::make_unique<clsTotales>();
     ArgsImporteLista a;
     a.idLista.clear();
     a.ClasePR = 0;
-    a.CodArticulo = componente;
+    a.CodArticulo = fila.codigo;
     a.TipoLista = "V";
     a.FechaCPte = ado::DateTime::Now().DatePart().ToDisplay();
     a.MonedaCpte = moneda;
+    a.RsArt23 = &art->En();  // the component's own row: no code lookup
     Currency unitario = totales->ImporteLista(a);
     if (totales->ImporteListaAbandonada())
         throw vb::Error(vb::err::kInvalidProcedureCall,
-                        "No se obtuvo el precio del insumo " + platform::text::Trim(componente) + ".");
+                        "No se obtuvo el precio del insumo " + text::Trim(fila.codigo) + ".");
 
-    const std::string unidadFila = platform::text::Trim(CampoTexto(fila, "IdUnidadInsumo"));
-    if (platform::text::Trim(CampoTexto(art, "IdUnidad")) != unidadFila) {
-        std::string operador, origen;
-        double coeficiente = 0;
-        bool sinUnidad = false;
-        if (!IdArticuloTieneEquivalencias(platform::text::Trim(componente), unidadFila, operador, origen, coeficiente,
-                                          sinUnidad)) {
+    // Units compare as the database compares codes (any case), as the window's line cost does.
+    if (!text::IEquals(text::Trim(CampoTexto(art->En(), "IdUnidad")), fila.unidad)) {
+        const Equivalencia& e = s.Equivale(fila.codigo, fila.unidad);
+        if (!e.hay) {
             ui::MsgBox("No tiene equivalencia informada", ui::vbInformation, "ATENCION");
             return false;
         }
-        unitario = AplicaCoeficienteUnidad(unitario, operador, coeficiente);
+        unitario = AplicaCoeficienteUnidad(unitario, e.operador, e.coeficiente);
     }
-    costo = Currency::FromDouble(unitario.ToDouble() * cantidad);
+    costo = Currency::FromDouble(unitario.ToDouble() * fila.cantidad);
     costo = Moneda(session::FmtMoneda(costo, -1, false));
     return true;
-}
-
-Currency CostoTareas(const std::string& dependiente) {
-    ado::Recordset rs;
-    Db().AbrirRecordset(
-        "SELECT V_MA_INSUMOSTAREAS.*, V_TA_Tareas.ValorCosto AS ValorCosto "
-        "FROM V_MA_INSUMOSTAREAS INNER JOIN V_TA_Tareas ON V_MA_INSUMOSTAREAS.IdTarea = V_TA_Tareas.IdTarea "
-        "WHERE V_MA_INSUMOSTAREAS.IDARTICULO = " + Texto(Ancho(dependiente, 25)),
-        rs);
-    Currency total;
-    for (; HayFilas(rs); rs.MoveNext()) {
-        Currency minutos = CampoImporte(rs, "Minutos");
-        const int16_t segundos = static_cast<int16_t>(Campo(rs, "Segundos").IsEmpty() ? 0 : Campo(rs, "Segundos").ToInt());
-        total += MinutosAHoras(minutos, segundos) * CampoImporte(rs, "ValorCosto");
-    }
-    Db().CierraRecordset(rs);
-    return total;
 }
 
 void EscribeArticulo(const Ajustes& aj, const std::string& cambiado, const std::string& dependiente,
@@ -164,139 +513,181 @@ void EscribeArticulo(const Ajustes& aj, const std::string& cambiado, const std::
                 " where idarticulo = " + clave);
     } else {
         Ejecuta("update Quendaril set desdetrigger = 0,usuario = " + usuario +
-                ", OBSERVACIONES = " + Texto("CAMBIA COSTO " + platform::text::Trim(cambiado)) + ",Precio" + aj.clase +
+                ", OBSERVACIONES = " + Texto("CAMBIA COSTO " + text::Trim(cambiado)) + ",Precio" + aj.clase +
                 " = " + Numero(costo) + ",Costo = " + Numero(costo) + " where idarticulo = " + clave);
     }
 }
 
-void EscribeBorrador(const std::string& dependiente, const std::string& idLista, const Currency& costo,
-                     const Currency& precio) {
-    auto& db = Db();
-    const std::string lista = Util().AnchoFijo(platform::text::Trim(idLista), 4);
-    const std::string condicion = " IDARTICULO = " + Texto(dependiente) + " AND TIPOLISTA = 'V' and idlista =" +
-                                  Texto(lista);
-    ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + Texto(Ancho(dependiente, 25)) +
-                          " AND TIPOLISTA = 'V' and idlista =" + Texto(lista),
-                      rs, std::nullopt, ado::adOpenDynamic, ado::adLockOptimistic);
-    if (rs.State() != ado::adStateOpen) throw vb::Error(vb::err::kObjectNotSet, "No se pudo abrir el borrador.");
-    if (rs.Eof()) rs.AddNew();
-    ado::Value tipo(8);
-    rs("idLista") = ado::Value(lista);
-    rs("Nombre") = ado::Value(platform::text::Trim(
-        db.DatosTabla("TormiralCAB", lista, "NOMBRE", "IDLISTA", &tipo,
-                      "IDLISTA=" + Texto(lista) + " AND TIPOLISTA='V'", true, false)
-            .AsText()));
-    rs("IdArticulo") = ado::Value(dependiente);
-    rs("Costo") = ado::Value(costo);
-    rs("precio4") = ado::Value(precio);
-    rs("desdetrigger") = ado::Value(0);
-    rs("TipoLista") = ado::Value("V");
-    rs("Usuario") = ado::Value(database::gUsuarioSistema());
-    try {
-        rs.Update();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        rs.CancelUpdate();
-        db.CierraRecordset(rs);
-        throw;
-    }
-    db.CierraRecordset(rs);
-    Pendientes().push_back(condicion);
+// A value per list, as one CASE over the list column.
+std::string PorLista(const char* columna, const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::string r = "CASE";
+    for (const auto& [lista, valor] : valores) r += std::string(" WHEN ") + columna + " = " + lista + " THEN " + valor;
+    return r + " END";
 }
 
-void PreciaVentas(const Ajustes& aj, const std::string& dependiente, const Currency& costo) {
-    ado::Recordset rs;
-    Db().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + Texto(Ancho(dependiente, 25)) +
-                            " AND TIPOLISTA='V'",
-                        rs);
-    for (; HayFilas(rs); rs.MoveNext()) {
-        // The dialog repaints; nothing the operator does reaches it meanwhile.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        Paso([&] {
-            std::string codigo = CampoTexto(rs, "IdArticulo");
-            const Currency precio =
-                ObtienePrecioVentaArticulo(codigo, costo, CampoImporte(rs, "Utilidad"), CampoBooleano(rs, "ConIva"));
-            if (aj.porBorrador) {
-                EscribeBorrador(dependiente, CampoTexto(rs, "idLista"), costo, precio);
-            } else {
-                Ejecuta("UPDATE Tormiral SET DESDETRIGGER = 0,usuario = " + Texto(database::gUsuarioSistema()) +
-                        ", COSTO = " + Numero(costo) + ", PRECIO4 =" + Numero(precio) + " WHERE IDARTICULO =  " +
-                        Texto(Ancho(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA=" +
-                        Texto(CampoTexto(rs, "idLista")));
-            }
-        });
+// The priced sale rows of one dependent, each list once (a list given twice
+// keeps the last row's price, as writing the rows one by one left it).
+struct ListaPrecio {
+    std::string lista;  // as the statement names it
+    Currency precio;
+};
+void AgregaLista(std::vector<ListaPrecio>& listas, const std::string& lista, const Currency& precio) {
+    for (ListaPrecio& l : listas)
+        if (LlaveLista(l.lista) == LlaveLista(lista)) {
+            l.precio = precio;
+            return;
+        }
+    listas.push_back({lista, precio});
+}
+
+// The sale rows of the dependent take the new cost and their prices: one statement.
+void EscribeVentas(const std::string& dependiente, const Currency& costo, const std::vector<ListaPrecio>& listas) {
+    std::vector<std::pair<std::string, std::string>> precios;
+    std::string en;
+    for (const ListaPrecio& l : listas) {
+        precios.push_back({Texto(l.lista), Numero(l.precio)});
+        en += (en.empty() ? "" : ", ") + Texto(l.lista);
     }
-    Db().CierraRecordset(rs);
+    Ejecuta("UPDATE Tormiral SET DESDETRIGGER = 0,usuario = " + Texto(database::gUsuarioSistema()) +
+            ", COSTO = " + Numero(costo) + ", PRECIO4 = " + PorLista("IDLISTA", precios) + " WHERE IDARTICULO =  " +
+            Texto(Ancho(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA IN (" + en + ")");
+}
+
+// The draft rows of the dependent, one per list: those that exist updated in
+// one statement, the others inserted in one.
+void EscribeBorradores(Sesion& s, const std::string& dependiente, const Currency& costo,
+                       const std::vector<ListaPrecio>& listas) {
+    const std::string usuario = Texto(database::gUsuarioSistema());
+    std::vector<std::pair<std::string, std::string>> idListas, nombres, precios;
+    std::string existentes, nuevas;
+    for (const ListaPrecio& l : listas) {
+        const std::string lista = Texto(l.lista);
+        const std::string nombre = Texto(s.NombreLista(l.lista));
+        if (s.HayBorrador(dependiente, l.lista)) {
+            idListas.push_back({lista, lista});
+            nombres.push_back({lista, nombre});
+            precios.push_back({lista, Numero(l.precio)});
+            existentes += (existentes.empty() ? "" : ", ") + lista;
+        } else {
+            nuevas += std::string(nuevas.empty() ? "" : ", ") + "(" + lista + ", " + nombre + ", " +
+                      Texto(dependiente) + ", " + Numero(costo) + ", " + Numero(l.precio) + ", 0, 'V', " + usuario +
+                      ")";
+        }
+    }
+    if (!existentes.empty())
+        Ejecuta("UPDATE Tormiral_BORRADOR SET idLista = " + PorLista("IDLISTA", idListas) +
+                ", Nombre = " + PorLista("IDLISTA", nombres) + ", IdArticulo = " + Texto(dependiente) +
+                ", Costo = " + Numero(costo) + ", precio4 = " + PorLista("IDLISTA", precios) +
+                ", desdetrigger = 0, TipoLista = 'V', Usuario = " + usuario +
+                " WHERE IDARTICULO = " + Texto(Ancho(dependiente, 25)) + " AND TIPOLISTA = 'V' and idlista IN (" +
+                existentes + ")");
+    if (!nuevas.empty()) {
+        Ejecuta("INSERT INTO Tormiral_BORRADOR (idLista, Nombre, IdArticulo, Costo, precio4, desdetrigger, TipoLista, "
+                "Usuario) VALUES " +
+                nuevas);
+        for (const ListaPrecio& l : listas) s.AnotaBorrador(dependiente, l.lista);
+    }
+}
+
+void PreciaVentas(Sesion& s, const std::string& dependiente, const Currency& costo) {
+    const std::vector<Venta>& filas = s.Ventas(dependiente);
+    if (filas.empty()) return;
+    // The dialog repaints; nothing the operator does reaches it meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Currency tasa;
+    bool exento = false;
+    if (Fila* art = s.ArticuloFijo(dependiente)) {
+        tasa = Moneda(CampoTexto(art->En(), "TasaIVA"));
+        exento = CampoBooleano(art->En(), "Exento");
+    }
+    std::vector<ListaPrecio> listas;
+    std::vector<std::string> condiciones;
+    for (const Venta& v : filas) {
+        const Currency precio = PrecioDeVenta(costo, v.utilidad, v.conIva, tasa, exento, [&] { return s.Piva(); });
+        if (s.ajustes.porBorrador) {
+            const std::string lista = Util().AnchoFijo(text::Trim(v.idLista), 4);
+            AgregaLista(listas, lista, precio);
+            condiciones.push_back(" IDARTICULO = " + Texto(dependiente) + " AND TIPOLISTA = 'V' and idlista =" +
+                                  Texto(lista));
+        } else {
+            AgregaLista(listas, v.idLista, precio);
+        }
+    }
+    Paso([&] {
+        if (s.ajustes.porBorrador) {
+            EscribeBorradores(s, dependiente, costo, listas);
+            Pendientes().insert(Pendientes().end(), condiciones.begin(), condiciones.end());
+        } else {
+            EscribeVentas(dependiente, costo, listas);
+        }
+    });
 }
 
 // One level of the walk. ExitRoutine leaves it when the operator gives up.
-void Propaga(QProgressBar* barra, const std::string& codigo, const std::string& moneda, bool nivelSuperior) {
-    const Ajustes aj = LeeAjustes();
-    ado::Recordset dependientes;
-    Paso([&] {
-        Db().AbrirRecordset(SentenciaDependientes(codigo), dependientes);
-        if (dependientes.State() != ado::adStateOpen)
-            throw vb::Error(vb::err::kObjectNotSet, "No se pudieron leer los articulos que usan " +
-                                                        platform::text::Trim(codigo) + ".");
-    });
-    if (dependientes.State() != ado::adStateOpen) return;
+void Propaga(Sesion& s, QProgressBar* barra, const std::string& codigo, const std::string& moneda,
+             bool nivelSuperior) {
+    const std::vector<std::string>* leidos = nullptr;
+    Paso([&] { leidos = &s.Dependientes(codigo); });
+    if (!leidos) return;
+    const std::vector<std::string> dependientes = *leidos;
+    s.LeeNivel(dependientes);
 
-    const long total = dependientes.RecordCount();
+    const long total = static_cast<long>(dependientes.size());
     long posicion = 1;
     if (nivelSuperior && barra) {
         barra->setMinimum(0);
         barra->setMaximum(100);
     }
-    for (; HayFilas(dependientes); dependientes.MoveNext()) {
+    for (const std::string& dependiente : dependientes) {
         if (nivelSuperior && barra && total > 0) barra->setValue(static_cast<int>(posicion * 100 / total));
         ++posicion;
-        const std::string dependiente = CampoTexto(dependientes, "IdArticulo");
 
         Currency nuevo;
         bool completo = true;  // every component costed
-        bool tieneComponentes = false;
-        ado::Recordset componentes;
-        Paso([&] {
-            Db().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " +
-                                    Texto(Ancho(dependiente, 25)),
-                                componentes);
-            tieneComponentes = HayFilas(componentes);
-        });
-        if (tieneComponentes) {
-            for (; HayFilas(componentes); componentes.MoveNext()) {
+        const std::vector<Componente>* componentes = nullptr;
+        Paso([&] { componentes = &s.Componentes(dependiente); });
+        if (componentes && !componentes->empty()) {
+            for (const Componente& c : *componentes) {
                 bool hecho = false;
                 Paso([&] {
-                    Currency c;
-                    const bool ok = CostoComponente(componentes, moneda, c);
+                    Currency costo;
+                    const bool ok = CostoComponente(s, c, moneda, costo);
                     if (!ok) completo = false;
-                    nuevo += c;
+                    nuevo += costo;
                     hecho = true;
                 });
                 if (!hecho) completo = false;  // a component passed over after an error
             }
-            Db().CierraRecordset(componentes);
             bool tareas = false;
             Paso([&] {
-                nuevo += CostoTareas(dependiente);
+                nuevo += s.Tareas(dependiente);
                 tareas = true;
             });
             // A cost is written only when it holds every component and task.
             if (completo && tareas) {
                 bool escrito = false;
                 Paso([&] {
-                    EscribeArticulo(aj, codigo, dependiente, nuevo);
+                    EscribeArticulo(s.ajustes, codigo, dependiente, nuevo);
                     escrito = true;
                 });
-                if (escrito && aj.respetarMarkup) Paso([&] { PreciaVentas(aj, dependiente, nuevo); });
+                if (escrito) s.AnotaEscritura(dependiente);
+                if (escrito && s.ajustes.respetarMarkup) Paso([&] { PreciaVentas(s, dependiente, nuevo); });
             }
         }
-        if (nivelSuperior) Propaga(barra, dependiente, moneda, false);
+        if (nivelSuperior) Propaga(s, barra, dependiente, moneda, false);
     }
-    Db().CierraRecordset(dependientes);
 }
 
 }  // namespace
+
+SesionPropagacion::SesionPropagacion() {
+    if (SesionesAbiertas() == 0) SesionActual() = std::make_unique<Sesion>();
+    ++SesionesAbiertas();
+}
+
+SesionPropagacion::~SesionPropagacion() {
+    if (--SesionesAbiertas() == 0) SesionActual().reset();
+}
 
 ado::Currency MinutosAHoras(Currency& Minutos, const int16_t& Segundos) {
     Minutos += Currency::FromDouble(static_cast<double>(Segundos) / 60.0);
@@ -315,11 +706,7 @@ ado::Currency ObtienePrecioVentaArticulo(std::string& Codigo, Currency Costo, Cu
         exento = CampoBooleano(rs, "Exento");
     }
     db.CierraRecordset(rs);
-    if (Utilidad == Currency()) return Costo;
-    const double margen = 1 + Utilidad.ToDouble() / 100;
-    if (!PrecioConIVA || exento) return Currency::FromDouble(Costo.ToDouble() * margen);
-    if (tasa == Currency()) tasa = Moneda(session::Cfg("piva"));
-    return Currency::FromDouble((1 + tasa.ToDouble() / 100) * Costo.ToDouble() * margen);
+    return PrecioDeVenta(Costo, Utilidad, PrecioConIVA, tasa, exento, [] { return Moneda(session::Cfg("piva")); });
 }
 
 bool ActualizaCostosDependientes(QProgressBar* PBActualizando, const std::string& Codigo, const std::string& Moneda,
@@ -335,7 +722,11 @@ bool ActualizaCostosDependientes(QProgressBar* PBActualizando, const std::string
             return false;
         }
     }
-    const bool completa = vb::Routine([&] { Propaga(PBActualizando, Codigo, Moneda, NivelSuperior); });
+    bool completa = false;
+    {
+        SesionPropagacion sesion;
+        completa = vb::Routine([&] { Propaga(*SesionActual(), PBActualizando, Codigo, Moneda, NivelSuperior); });
+    }
     if (!propia) return completa;
     if (!completa) {
         db.DeshaceTransaccion();
@@ -361,8 +752,23 @@ const std::vector<std::string>& BorradoresPendientes() { return Pendientes(); }
 void ReplicaBorradoresPendientes() {
     std::vector<std::string> lista;
     lista.swap(Pendientes());
-    for (const std::string& condicion : lista)
+    // A row written several times goes once, and many rows go in one call: the
+    // targets take the rows as they stand after the commit either way.
+    std::vector<std::string> unicas;
+    std::unordered_set<std::string> vistas;
+    for (const std::string& c : lista)
+        if (vistas.insert(c).second) unicas.push_back(c);
+    constexpr std::size_t kPorEnvio = 200;
+    for (std::size_t i = 0; i < unicas.size(); i += kPorEnvio) {
+        const std::size_t fin = std::min(unicas.size(), i + kPorEnvio);
+        std::string condicion = unicas[i];
+        if (fin - i > 1) {
+            condicion = "(" + unicas[i] + ")";
+            for (std::size_t j = i + 1; j < fin; ++j) condicion += " OR (" + unicas[j] + ")";
+            condicion = "(" + condicion + ")";
+        }
         session::ActualizaGEmpresas("Tormiral_BORRADOR", 1, "", "", "", "", "", "", condicion, "", false);
+    }
 }
 
 void DescartaBorradoresPendientes() { Pendientes().clear(); }

@@ -19,6 +19,19 @@ class QProgressBar;
 
 namespace items {
 
+// While one lives, the propagations keep what they read from one call to the
+// next (settings, bills of materials, tasks, sale rows, drafts, list names,
+// articles; an article whose cost a propagation wrote is read again before it
+// is priced). Open one around several calls made in one transaction in which
+// nothing else writes those tables; without one, each call keeps its own.
+class SesionPropagacion {
+public:
+    SesionPropagacion();
+    ~SesionPropagacion();
+    SesionPropagacion(const SesionPropagacion&) = delete;
+    SesionPropagacion& operator=(const SesionPropagacion&) = delete;
+};
+
 // Runs the propagation for the article Codigo (not changed), pricing the
 // components in the currency number Moneda. With NivelSuperior the progress
 // bar (may be null) goes from 0 to 100 over the direct dependents and each
@@ -41,7 +54,8 @@ ado::Currency ObtienePrecioVentaArticulo(std::string& Codigo, ado::Currency Cost
                                          bool PrecioConIVA);
 
 // The draft-row selections written inside the open transaction and not yet
-// replicated. The owner of the transaction replicates them after its commit,
+// replicated (one per row written). The owner of the transaction replicates
+// them after its commit (each row once, many rows per call to the targets),
 // or drops them after a rollback.
 const std::vector<std::string>& BorradoresPendientes();
 void ReplicaBorradoresPendientes();

@@ -21,6 +21,7 @@
 #include "session/theme.h"
 
 #include "database/db_dll.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
@@ -116,6 +117,7 @@ void ConstruyeBotones(FrmMA_Articulos& w) {
 
 void FrmMA_Articulos::ConectaReacciones() {
     ConstruyeBotones(*this);
+    PanelImagen1->ColocaBotonUrl(Campo("URL1"));
     ConectaGrillasInsumos();
     connect(CmdArtSimilares, &QPushButton::clicked, this, [this] { CmdArtSimilares_Click(); });
     connect(CmdBaseMaestra, &QPushButton::clicked, this, [this] { CmdBaseMaestra_Click(); });

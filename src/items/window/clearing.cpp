@@ -6,6 +6,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
@@ -122,8 +123,7 @@ void FrmMA_Articulos::Inicializa() {
     SSTab1->setCurrentIndex(0);
     SSTab2->setCurrentIndex(0);
     // 24.
-    imglogo->clear();
-    PicLogo->clear();
+    PanelImagen1->LimpiaImagen();
     MSFlexGrid1->Clear();
     lblCosto->clear();
     chkCosto->setChecked(false);
@@ -134,7 +134,7 @@ void FrmMA_Articulos::Inicializa() {
     for (QLineEdit* t : TxtCoeficiente) t->setText("0");
     TxtCondicionMayor->clear();
     TxtCondicionClase->clear();
-    txtCodigoBarra->clear();
+    PanelImagen1->txtCodigoBarra->clear();
     // 27. Tasks.
     if (!IEquals(Cfg("UsaTareasEnArticulos"), "SI")) {
         lblTareas->setVisible(false);

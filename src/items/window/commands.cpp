@@ -145,9 +145,13 @@ void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
                         if (platform::suite::gUtilGeneral().ConvierteMoneda(costo) == CostoOriginal) return;
                         std::function<bool()> cotizaciones;
                         std::function<bool()> dependientes;
+                        // "&Cancelar" in either pass stops the save: nothing is
+                        // written and the window keeps what was typed.
                         bool cancelo = false;
                         items::ConfirmaCambioCosto(*this, false, cancelo, &cotizaciones);
+                        if (cancelo) throw vb::ExitRoutine();
                         items::ConfirmaCambioCosto(*this, true, cancelo, &dependientes);
+                        if (cancelo) throw vb::ExitRoutine();
                         if (!cotizaciones && !dependientes) return;
                         autorizado = true;
                         TrabajoAutorizado = [cotizaciones, dependientes] {

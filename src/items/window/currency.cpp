@@ -141,6 +141,11 @@ std::vector<std::string> Separa(const std::string& texto) {
     }
     return partes;
 }
+// The entries a list gives: all its elements but the empty one after a final
+// comma ("S,M,L" and "S,M,L," both give S, M, L; an empty middle one stays).
+size_t Entradas(const std::vector<std::string>& lista) {
+    return !lista.empty() && lista.back().empty() ? lista.size() - 1 : lista.size();
+}
 }  // namespace
 
 void FrmMA_Articulos::CargaCombosTalleColor() {
@@ -148,8 +153,8 @@ void FrmMA_Articulos::CargaCombosTalleColor() {
     ListaColores = Separa(session::Cfg("ColoresHabilitados"));
     dpdTalle->clear();
     dpdColor->clear();
-    for (size_t i = 0; i + 1 < ListaTalles.size(); ++i) dpdTalle->addItem(QString::fromStdString(ListaTalles[i]));
-    for (size_t i = 0; i + 1 < ListaColores.size(); ++i) dpdColor->addItem(QString::fromStdString(ListaColores[i]));
+    for (size_t i = 0; i < Entradas(ListaTalles); ++i) dpdTalle->addItem(QString::fromStdString(ListaTalles[i]));
+    for (size_t i = 0; i < Entradas(ListaColores); ++i) dpdColor->addItem(QString::fromStdString(ListaColores[i]));
     dpdSexo->clear();
     if (IEquals(Trim(session::Cfg("SincronizaPrecios")), "SI"))
         dpdSexo->addItems({"D - DERECHA", "I - IZQUIERA", "U - UNICO / INDISTINTO"});

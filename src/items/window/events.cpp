@@ -120,6 +120,10 @@ void FrmMA_Articulos::BusquedaCodigo1_LostFocus() {
 }
 
 void FrmMA_Articulos::BusquedaCodigo1_CodigoSeleccionado() {
+    // The box hands a code back once per episode that it is shown for: Esc
+    // reaches both its key preview and its text box, and by the second
+    // hand-back the first has moved the focus (and IndiceCampo) on.
+    if (BusquedaCodigo1->isHidden()) return;
     const int i = IndiceCampo;
     vb::RunStepsResumeNext({
         [&] { PonTextoControl(txtFields.at(static_cast<size_t>(i)), Trim(BusquedaCodigo1->codigo)); },

@@ -1,21 +1,14 @@
 // The article code field's check: variant codes refused, the code looked up
 // by any of its forms, the article loaded or a new one begun (zero-filled
 // code, description from the item web service, quick creation for long
-// codes), and a used code refused when a new article is saved. Also the
-// picture panel's download of a picture by bar code.
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
+// codes), and a used code refused when a new article is saved.
 #include <QLabel>
-#include <QRegularExpression>
-#include <QUrl>
 
 #include <optional>
 
 #include "database/db_dll.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/services/article_lookup.h"
-#include "items/services/http_get.h"
 #include "items/services/web_description.h"
 #include "items/window/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
@@ -32,8 +25,6 @@ namespace items::ventana {
 using platform::text::Trim;
 
 namespace {
-
-constexpr int kEsperaImagen = 15000;  // ms
 
 std::string Ancho25(const std::string& texto) { return platform::suite::gUtilGeneral().AnchoFijo(texto, 25); }
 
@@ -136,36 +127,6 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
             CampoValida(txtFields[0]);
         }
     }
-}
-
-void FrmMA_Articulos::cmdDescargar_Click() {
-    if (Grabando) return;
-    std::string codigo = Trim(TextoCampo("CodigoBarra"));
-    if (codigo.empty()) codigo = Trim(platform::ui::InputBox("Ingrese el codigo de barras"));
-    if (codigo.empty()) {
-        LblMensaje->setText("para descargar la imagen debe informar el codigo de barras...");
-        return;
-    }
-    LblMensaje->setText("Descargando imagen...");
-    // The service's address is a setting with no default: none configured
-    // finds no picture.
-    const std::string base = Trim(session::Cfg("URLImagenesCodigoBarra"));
-    std::optional<QByteArray> imagen;
-    if (!base.empty()) {
-        const QString ruta = QString::fromStdString(base).remove(QRegularExpression("/+$")) + "/UPC/" +
-                             QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(codigo))) + ".png";
-        imagen = DescargaHttp(QUrl(ruta, QUrl::StrictMode), kEsperaImagen);
-    }
-    QImage leida;
-    if (imagen && leida.loadFromData(*imagen)) {
-        const QString archivo = QDir::temp().filePath("quendaril_upc_" + QString::number(QCoreApplication::applicationPid()) + ".png");
-        if (leida.save(archivo, "PNG")) {
-            AsignarFoto(archivo.toStdString());
-            LblMensaje->setText("Imagen descargada con exito...");
-            return;
-        }
-    }
-    LblMensaje->setText(QString::fromStdString("No se encontro la imagen para el Codigo " + codigo));
 }
 
 }  // namespace items::ventana

@@ -69,7 +69,7 @@ std::string MensajeCodigoVariante(const std::string& valor, const std::string& p
 }
 
 bool AbreAltaRapida(const std::string& direccionWS, const std::string& valor, bool esNuevo, bool grabando) {
-    return !direccionWS.empty() && valor.size() > 12 && esNuevo && !grabando;
+    return !direccionWS.empty() && platform::text::CharCount(valor) > 12 && esNuevo && !grabando;
 }
 
 bool EsCuentaDeProveedor(const std::string& tipoVista) {

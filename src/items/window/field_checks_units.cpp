@@ -7,6 +7,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/field_checks_logic.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
@@ -92,8 +93,8 @@ void FrmMA_Articulos::CampoValida_CodigosBarra(ValidacionCampo& v) {
         if (!ControlDigitoEAN(v)) return;
     }
     if (!IEquals(v.columna, "CodigoBarra")) return;
-    if (txtCodigoBarra) txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
-    if (imglogo && imglogo->pixmap().isNull()) cmdDescargar_Click();
+    PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
+    if (!PanelImagen1->HayImagen()) PanelImagen1->cmdDescargar_Click();
 }
 
 // The check digit; a wrong one is refused, or asked about when the setting

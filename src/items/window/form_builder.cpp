@@ -14,6 +14,8 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/pictures/picture_panel.h"
+#include "items/window/picture_panel_host.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -64,6 +66,8 @@ Contenedor Grilla(QWidget* padre, int columnas) {
     g->setContentsMargins(4, 4, 4, 4);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
+    // The fields of every column share the width alike; captions take theirs.
+    for (int c = 0; c < columnas * 3; ++c) g->setColumnStretch(c, c % 3 == 0 ? 0 : 1);
     return Contenedor{g, columnas, 0};
 }
 
@@ -114,25 +118,9 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     lbltitulo = new QLabel("Actualizacion de articulos", panel);
     lbltitulo->setObjectName("lbltitulo");
     lbltitulo->setWordWrap(true);
-    LblMensaje = new QLabel("Imagen", panel);
-    LblMensaje->setObjectName("LblMensaje");
-    PicLogo = new QLabel(panel);
-    PicLogo->setObjectName("PicLogo");
-    PicLogo->setFrameShape(QFrame::Box);
-    PicLogo->setMinimumHeight(TwipsToPixels(2400));
-    imglogo = new QLabel(panel);
-    imglogo->setObjectName("imglogo");
-    imglogo->hide();
-    txtCodigoBarra = new QLineEdit(panel);
-    txtCodigoBarra->setObjectName("txtCodigoBarra");
-    txtCodigoBarra->setProperty("DataField", "CodigoBarra");
-    txtCodigoBarra->setMaxLength(25);
-    txtCodigoBarra->setToolTip("Para descargar una imagen debe tener el codigo de barra");
+    PanelImagen1 = CreaPanelImagen(*this, panel);
     vp->addWidget(lbltitulo);
-    vp->addWidget(LblMensaje);
-    vp->addWidget(PicLogo);
-    vp->addWidget(txtCodigoBarra);
-    vp->addStretch(1);
+    vp->addWidget(PanelImagen1, 1);
     cuerpo->addWidget(panel);
 
     // Tab 0: general data.
@@ -145,12 +133,17 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     ChkLimpiar->setChecked(true);
     LblUsuario = new QLabel(t0);
     LblUsuario->setObjectName("LblUsuario");
+    LblUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     CmdUnidadesDeMedida = new QPushButton("Unidades de &Medida", t0);
     CmdUnidadesDeMedida->setObjectName("CmdUnidadesDeMedida");
     CmdAumentoGlobal = new QPushButton("Aumento Global", t0);
     CmdAumentoGlobal->setObjectName("CmdAumentoGlobal");
     CmdArtSimilares = new QPushButton("Similares", t0);
     CmdArtSimilares->setObjectName("CmdArtSimilares");
+    cabecera->setSpacing(2);
+    // The buttons keep the width of their captions; the user's name takes what is left.
+    for (QPushButton* b : {CmdUnidadesDeMedida, CmdAumentoGlobal, CmdArtSimilares})
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     cabecera->addWidget(ChkLimpiar);
     cabecera->addWidget(LblUsuario, 1);
     cabecera->addWidget(CmdUnidadesDeMedida);
@@ -294,7 +287,7 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     // The containers of the field map's places.
     std::map<Lugar, Contenedor> lugares;
     lugares[Lugar::GeneralDatos] = Grilla(marcoGeneral, 3);
-    lugares[Lugar::Precios] = Grilla(FrmPrecios, 4);
+    lugares[Lugar::Precios] = Grilla(FrmPrecios, 3);
     lugares[Lugar::MasDatos] = Grilla(marcoUnidades, 4);
     lugares[Lugar::CodigosBarra] = Grilla(marcoBarras, 3);
     lugares[Lugar::Imputacion] = Grilla(pImputacion, 2);
@@ -342,6 +335,9 @@ void FrmMA_Articulos::ConstruyeFormulario() {
         QLabel* descripcion = nullptr;
         if (*c.tag && i != 0 && !c.multilinea) {
             descripcion = new QLabel;
+            // What a lookup finds is shown in the room the layout gives; a
+            // long description must not take the field's width.
+            descripcion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             descripcion->setObjectName(Indexado("lblDesc", static_cast<int>(i)));
             descripcion->setProperty("DataField", c.dataField);
             descripcion->setProperty("Tag", ColumnaDescripcion(c.tag));

@@ -43,6 +43,9 @@ class FlexGrid;
 namespace items {
 class clsTotales;
 }
+namespace items::imagenes {
+class PanelImagen;
+}
 namespace session {
 class BarraEstado;
 }
@@ -82,7 +85,6 @@ public:
     // rcsArticulo, and the unit coefficients.
     void CargarRegistro();
     void CargaCoeficientesUnidades();
-    void AsignarFoto(const std::string& ruta);
 
     // Check boxes, currency combo and buttons (buttons.cpp).
     void ChkFields_Click(int Index);
@@ -253,9 +255,6 @@ public:
     // Article code (field_checks_code.cpp): variant codes refused, the article
     // loaded or a new one begun, a used code refused when a new one is saved.
     void CampoValida_IDArticulo(ValidacionCampo& v);
-    // The picture panel's "Descargar": the picture of the bar code from the
-    // service at setting "URLImagenesCodigoBarra" (none configured: not found).
-    void cmdDescargar_Click();
     // Accounts, family, supplier's code, rubro, discounts (field_checks_accounts.cpp).
     void CampoValida_CuentaProveedor(ValidacionCampo& v);
     void CampoValida_CuentaContable(ValidacionCampo& v);
@@ -422,9 +421,7 @@ public:
     QLabel* lblCosto = nullptr;
     QLabel* lblTareas = nullptr;
     QLabel* lblAcumPorcentaje = nullptr;
-    QLabel* LblMensaje = nullptr;
-    QLabel* PicLogo = nullptr;
-    QLabel* imglogo = nullptr;
+    imagenes::PanelImagen* PanelImagen1 = nullptr;  // the picture panel (items/pictures/picture_panel.h)
     QPushButton* cmdTalles = nullptr;
     QPushButton* CmdUnidadesDeMedida = nullptr;
     QPushButton* CmdAumentoGlobal = nullptr;
@@ -442,7 +439,6 @@ public:
     QLineEdit* TxtCondicionClase = nullptr;
     QLineEdit* TxtCondicionMayor1 = nullptr;
     QLineEdit* TxtCondicionClase1 = nullptr;
-    QLineEdit* txtCodigoBarra = nullptr;
     QGroupBox* FrmPrecios = nullptr;
     QGroupBox* frmNLCFrame = nullptr;
     platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
@@ -525,6 +521,8 @@ private:
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
     bool validandoAlSalir_ = false;
+    bool enfocandoRechazo_ = false;
+    const QObject* seleccionPorClic_ = nullptr;  // a field that a click just focused  // the field check puts the focus on a refused field
     bool cerrando_ = false;
 };
 

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QPointer>
 #include <QPlainTextEdit>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -59,6 +62,9 @@ void FrmMA_Articulos::Form_Load() {
     using session::Cfg;
     // 1. Window set-up, icon and bars, grids, status bar.
     ConfiguraIcono();
+    // The panels of the status bar take shares of its width: lay the window
+    // out first, so that the bar has the width it will show with.
+    if (layout()) layout()->activate();
     ConfiguraBarra(*sbStatusBar, "");
     InicializaGrids();
     // Rounding of item prices, read once for the run.
@@ -295,6 +301,12 @@ int ShiftDe(Qt::KeyboardModifiers m) {
     if (m & Qt::AltModifier) s |= 4;
     return s;
 }
+bool EsAtajoDeEdicion(const QKeyEvent& k) {
+    for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
+                       QKeySequence::Undo, QKeySequence::Redo})
+        if (k.matches(atajo)) return true;
+    return false;
+}
 bool CausaValidacion(const QWidget* w) {
     const QVariant v = w->property("CausesValidation");
     return !v.isValid() || v.toBool();
@@ -315,6 +327,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            const QPointer<QWidget> campo(txtFields[static_cast<size_t>(i)]);
             int keyCode = platform::ui::KeyCodeOf(*k);
             const int shift = ShiftDe(k->modifiers());
             // A key without a code (0) reaches the field as it is; a handler
@@ -325,17 +338,24 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
                 txtFields_KeyDown(i, keyCode, shift);
                 if (keyCode == 0) return true;
             }
-            int keyAscii = platform::ui::KeyAsciiOf(*k);
-            if (keyAscii == 0) return false;
-            const int tecleado = keyAscii;
-            txtFields_KeyPress(i, keyAscii);
-            if (keyAscii == 0) return true;
-            if (keyAscii != tecleado) {
-                if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]))
-                    le->insert(QString(QChar(keyAscii)));
-                return true;
+            // Editing shortcuts (select all, copy, paste, cut, undo) are no
+            // typed characters: they reach the field as they are.
+            int keyAscii = EsAtajoDeEdicion(*k) ? 0 : platform::ui::KeyAsciiOf(*k);
+            if (keyAscii != 0) {
+                const int tecleado = keyAscii;
+                txtFields_KeyPress(i, keyAscii);
+                if (keyAscii == 0) return true;
+                if (keyAscii != tecleado) {
+                    if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]))
+                        le->insert(QString(QChar(keyAscii)));
+                    return true;
+                }
             }
-            return false;
+            // The field handles the key itself; a key it leaves must not reach
+            // the window, whose key preview ran already (a command would run twice).
+            if (campo) static_cast<QObject*>(campo.data())->event(e);
+            e->accept();
+            return true;
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -345,6 +365,16 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
         }
         case QEvent::FocusIn:
             txtFields_GotFocus(i);
+            // A click gives the focus before it places the caret: the text is
+            // selected again when the button is released, as on the keyboard.
+            seleccionPorClic_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason ? obj : nullptr;
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (obj == seleccionPorClic_) {
+                seleccionPorClic_ = nullptr;
+                if (auto* le = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(i)]); le && !le->hasSelectedText())
+                    le->setSelection(0, static_cast<int>(Trim(le->text().toStdString()).size()));
+            }
             return false;
         case QEvent::FocusOut: {
             // Validation on leaving: only towards a control that causes it; the
@@ -353,7 +383,7 @@ bool FrmMA_Articulos::eventFilter(QObject* obj, QEvent* e) {
             // A field that loses the focus because code disabled it is not left by the user.
             if (nuevo && nuevo != txtFields[static_cast<size_t>(i)] && txtFields[static_cast<size_t>(i)]->isEnabled() &&
                 CausaValidacion(nuevo) &&
-                !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_) {
+                !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
                 txtFields_Validate(i, cancel);

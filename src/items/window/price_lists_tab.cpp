@@ -159,7 +159,7 @@ void FrmMA_Articulos::CargarListasPrecios(QTreeWidget* Lvw) {
     const std::string columnas =
         "IDARTICULO, TormiralCAB.NOMBRE AS NOMBRE, COSTO, PRECIO1,PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, "
         "PRECIO7, PRECIO8, IdMoneda from Tormiral INNER JOIN TormiralCAB ON Tormiral.IDLISTA = TormiralCAB.IDLISTA "
-        "where ";
+        "AND Tormiral.TIPOLISTA = TormiralCAB.TIPOLISTA where ";
     vb::Routine([&] {
         ado::Recordset rs;
         if (compras) {

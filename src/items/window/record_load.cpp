@@ -2,11 +2,11 @@
 // combo and picture from the current row of rcsArticulo, step by step in
 // skip-on-error mode (a failing step is abandoned, the load goes on), and the
 // unit-equivalence coefficients.
-#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
 
 #include "database/db_dll.h"
+#include "items/pictures/article_pictures.h"
+#include "items/pictures/picture_panel.h"
 #include "items/services/storage_positions.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_fields.h"
@@ -355,7 +355,7 @@ void FrmMA_Articulos::CargarRegistro() {
             }
         },
         // 17. Header bar code and the percentage-components flag.
-        [&] { txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
+        [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
         [&] {
             const ado::Value v = Columna(rs, "InsumosPorPorcentaje");
             bool marcado = false;
@@ -450,32 +450,17 @@ void FrmMA_Articulos::CargaImagenArticulo() {
     const ado::Recordset& rs = rcsArticulo;
     const std::string codigo = Trim(TextoNZ(rs, "IdArticulo"));
     const bool tieneRuta = !TextoNZ(rs, "RutaImagen").empty();
-    const std::string carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(RutaImagenes));
-    if (!tieneRuta) imglogo->clear();
-    for (const CandidatoImagen& c : CandidatosImagen(carpeta, codigo, tieneRuta)) {
+    const std::string carpeta = imagenes::RutaAbsoluta(RutaImagenes);
+    if (!tieneRuta) PanelImagen1->LimpiaImagen();
+    for (const imagenes::CandidatoImagen& c : imagenes::CandidatosImagen(carpeta, codigo, tieneRuta)) {
         const auto barra = c.ruta.find_last_of('/');
         const std::string ruta =
-            BuscaArchivoSinMayusculas(c.ruta.substr(0, barra + 1), c.ruta.substr(barra + 1));
+            imagenes::BuscaArchivoSinMayusculas(c.ruta.substr(0, barra + 1), c.ruta.substr(barra + 1));
         if (!session::ExisteArchivo(ruta)) continue;
-        AsignarFoto(ruta);
+        PanelImagen1->AsignarFoto(ruta);
         if (!c.miniatura) PonTexto(Campo("RutaImagen"), ruta);
         return;
     }
-}
-
-void FrmMA_Articulos::AsignarFoto(const std::string& ruta) {
-    const QImage imagen(QString::fromStdString(ruta));
-    if (imagen.isNull()) {
-        imglogo->setToolTip("No existe el archivo...");
-        imglogo->clear();
-        return;
-    }
-    imglogo->setPixmap(QPixmap::fromImage(imagen));
-    imglogo->setToolTip(QString::fromStdString(ruta));
-    // Fitted into the visible box, proportions kept, centred.
-    const QSize caja = PicLogo->size().isEmpty() ? QSize(120, 120) : PicLogo->size();
-    PicLogo->setAlignment(Qt::AlignCenter);
-    PicLogo->setPixmap(QPixmap::fromImage(imagen.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void FrmMA_Articulos::CargaCoeficientesUnidades() {

@@ -1,9 +1,5 @@
 #include "items/window/record_load_logic.h"
 
-#include <QDir>
-#include <QString>
-#include <QStringList>
-
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 
@@ -23,38 +19,6 @@ int IndiceSexo(const std::string& clave) {
     if (c == "J") return 3;
     if (c == "O") return 4;
     return 0;
-}
-
-std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
-                                              bool tieneRutaImagen) {
-    std::vector<CandidatoImagen> r;
-    if (codigo.empty() || codigo.find('/') != std::string::npos || codigo.find('\\') != std::string::npos ||
-        codigo.find("..") != std::string::npos)
-        return r;
-    std::string dir = carpeta;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    if (tieneRutaImagen) {
-        r.push_back({dir + "thumbs4/" + codigo + ".bmp", true});
-        r.push_back({dir + "thumbs4/" + codigo + ".jpg", true});
-    }
-    r.push_back({dir + codigo + ".bmp", false});
-    r.push_back({dir + codigo + ".jpg", false});
-    return r;
-}
-
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre) {
-    std::string dir = carpeta;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    const QDir d(QString::fromStdString(dir));
-    const QString buscado = QString::fromStdString(nombre);
-    if (d.exists()) {
-        const QStringList archivos = d.entryList(QDir::Files);
-        for (const QString& a : archivos)
-            if (a == buscado) return dir + a.toStdString();
-        for (const QString& a : archivos)
-            if (a.compare(buscado, Qt::CaseInsensitive) == 0) return dir + a.toStdString();
-    }
-    return dir + nombre;
 }
 
 std::string CoeficienteInverso(const std::string& guardado, char separadorDecimal) {

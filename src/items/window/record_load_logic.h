@@ -1,6 +1,6 @@
 // Rules of the standard window's record load that need no widget: the flags
-// read from the origin text, the sex or side entry, the picture files looked
-// for, and the purchase coefficient read from the reversed unit pair.
+// read from the origin text, the sex or side entry, and the purchase
+// coefficient read from the reversed unit pair.
 #pragma once
 
 #include <string>
@@ -18,21 +18,6 @@ bool EsProduccion(const std::string& procedencia);
 // The entry of the sex or side combo for a stored key: H/D 0, M/I 1, U 2,
 // J 3, O 4, any other 0 (letter case ignored).
 int IndiceSexo(const std::string& clave);
-
-// The picture files looked for, in order: the thumbnails under "thumbs4/"
-// (only when the item has a stored picture path) and then the full pictures,
-// ".bmp" before ".jpg". `carpeta` is the picture folder already made absolute.
-// A code holding "/", "\" or ".." has no picture file (empty list).
-struct CandidatoImagen {
-    std::string ruta;
-    bool miniatura;
-};
-std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
-                                              bool tieneRutaImagen);
-
-// The file of the folder whose name equals `nombre` without regard to case;
-// `carpeta` + `nombre` when there is none (or the folder cannot be read).
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
 
 // The purchase coefficient from a reversed pair: 1 / the stored value rounded
 // to four decimals, as plain text with the given separator; empty when the

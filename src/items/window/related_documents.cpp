@@ -63,11 +63,16 @@ void FrmMA_Articulos::CargarComprobantesRelacionados() {
         const ado::Value v = rs(columna).GetValue();
         return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
     };
+    // The window's list takes the stored documents too: the save writes the
+    // article's documents back from it.
+    std::vector<DocumentoRelacionado> cargados;
     while (!rs.Eof()) {
         AgregaDocumento(*ListView1, texto("ruta_archivo"), texto("Observaciones"));
+        cargados.push_back({texto("ruta_archivo"), texto("Observaciones")});
         rs.MoveNext();
     }
     rs.Close();
+    if (!cargados.empty()) DocumentosRelacionados = std::move(cargados);
 }
 
 }  // namespace items::ventana

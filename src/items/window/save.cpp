@@ -76,30 +76,27 @@ bool MismoValor(const ado::Value& a, const ado::Value& b) {
     return a == b;
 }
 
-// Picture files of one save: made under temporary names inside the
-// transaction, put in place after the commit, removed after a rollback.
+// Picture files of one save: prepared under temporary names inside the
+// transaction, put in place after the commit, removed after a rollback. The
+// copy's failure is told once no transaction is open.
 struct Imagenes {
-    std::string carpeta;
-    std::vector<std::pair<std::string, std::string>> mover;  // temporary file, final file
-    bool borrar = false;                                      // remove the article's pictures after the commit
+    std::string carpeta;  // the picture folder as configured
+    imagenes::MiniaturasPreparadas preparadas;
+    std::string mensaje;
+    bool borrar = false;  // remove the article's pictures after the commit
     void Descarta() {
-        std::error_code ec;
-        for (const auto& [tmp, fin] : mover) fs::remove(tmp, ec);
-        mover.clear();
+        preparadas.Descarta();
+        mensaje.clear();
         borrar = false;
     }
     void Aplica(const std::string& codigo) {
-        std::error_code ec;
-        for (const auto& [tmp, fin] : mover) {
-            fs::rename(tmp, fin, ec);
-            if (ec) {
-                fs::copy_file(tmp, fin, fs::copy_options::overwrite_existing, ec);
-                fs::remove(tmp, ec);
-            }
-        }
-        mover.clear();
+        preparadas.Aplica();
         if (borrar) imagenes::BorrarImagenesArticulo(carpeta, codigo, 0);
         borrar = false;
+    }
+    void Informa() {
+        if (!mensaje.empty()) ui::MsgBox(mensaje, ui::vbOKOnly);
+        mensaje.clear();
     }
 };
 
@@ -207,7 +204,7 @@ void Grabacion::PreparaAntes() {
         }
         db.CierraRecordset(rs);
     }
-    imagenes_.carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(w_.RutaImagenes));
+    imagenes_.carpeta = w_.RutaImagenes;
 }
 
 // ---- Inside the transaction ----
@@ -311,8 +308,7 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     if (e.usaTalle) {
         e.talle = w_.dpdTalle ? w_.dpdTalle->currentText().toStdString() : std::string();
         e.color = w_.dpdColor ? w_.dpdColor->currentText().toStdString() : std::string();
-        const std::string sexo = w_.dpdSexo ? Trim(w_.dpdSexo->currentText().toStdString()) : std::string();
-        e.sexo = sexo.empty() ? std::string() : sexo.substr(sexo.size() - 1);
+        e.sexo = ClaveSexo(w_.dpdSexo ? w_.dpdSexo->currentText().toStdString() : std::string());
     } else {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);
@@ -443,16 +439,13 @@ void Grabacion::PasosPosteriores() {
         ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
         const std::string codigo = Trim(codigo_);
         if (!ruta.empty()) {
-            const std::string temporal = codigo + ".guardando";
-            std::string destino;
-            if (imagenes::CodigoApto(codigo) &&
-                imagenes::GenerarMiniaturas(imagenes_.carpeta, session::MapeaRutaWindows(ruta), temporal, 0, destino,
-                                            true)) {
-                const auto tmp = imagenes::ArchivosImagen(imagenes_.carpeta, temporal, 0);
-                const auto fin = imagenes::ArchivosImagen(imagenes_.carpeta, codigo, 0);
-                for (size_t i = 0; i < tmp.size(); ++i) imagenes_.mover.emplace_back(tmp[i], fin[i]);
+            // The stored path keeps the configured folder's form, so every
+            // station sharing the database finds the picture.
+            imagenes_.preparadas = imagenes::PreparaMiniaturas(imagenes_.carpeta, ruta, codigo, 0, true);
+            imagenes_.mensaje = imagenes_.preparadas.MensajeCopia;
+            if (imagenes_.preparadas.Listo) {
                 rs("Imagen") = ado::Value(1);
-                rs("RutaImagen") = ado::Value(fin[0]);
+                rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
                 cambio = true;
             }
         } else {
@@ -629,6 +622,7 @@ Resultado Grabacion::Ejecutar() {
 
     // Committed: the files, then the replication of what committed.
     imagenes_.Aplica(Trim(codigo_));
+    imagenes_.Informa();
     if (borrado) {
         const std::string condicion = CondicionArticulo(codigo_);
         session::ActualizaGEmpresas("S_TA_EQUIV", 3, "", "", "", "", "", "", condicion);

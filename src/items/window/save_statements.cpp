@@ -117,6 +117,11 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     session::ArmaSentenciaSQL(session::gParesCampoValor(), s, e.tabla, e.modificacion, condicion, false);
 }
 
+std::string ClaveSexo(const std::string& entrada) {
+    const size_t guion = entrada.find(" - ");
+    return Trim(guion == std::string::npos ? entrada : entrada.substr(0, guion));
+}
+
 // ---- Categories ----
 
 void AgregaCategorias(std::vector<std::string>& s, const std::string& codigo,

@@ -1,4 +1,6 @@
 #include "items/window/util_controles.h"
+
+#include <QTabWidget>
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 
@@ -81,6 +83,14 @@ void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs)
 
 bool EsTeclaNavegacion(int keyCode, bool enEditor) {
     return keyCode == 13 || (enEditor && (keyCode == 27 || keyCode == 38 || keyCode == 40));
+}
+
+void MuestraPaginasDe(QWidget& control) {
+    for (QWidget* w = &control; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* pila = w->parentWidget();
+        auto* tabs = pila ? qobject_cast<QTabWidget*>(pila->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(w) >= 0 && tabs->isTabEnabled(tabs->indexOf(w))) tabs->setCurrentWidget(w);
+    }
 }
 
 void AvanzarFoco(QWidget& desde) {

@@ -49,6 +49,8 @@ void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs)
 // Navigation-key test: Enter confirms a field; in an in-place grid editor
 // (`enEditor`) Escape, Up and Down leave it as well.
 bool EsTeclaNavegacion(int keyCode, bool enEditor = false);
+// The tab pages that hold a control brought to the front, so that it can take the focus.
+void MuestraPaginasDe(QWidget& control);
 // Focus advance: the focus moves to the next control in tab order.
 void AvanzarFoco(QWidget& desde);
 // General key filter: ordinary text keys pass as typed.

@@ -88,9 +88,17 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
             v.mensaje.clear();
             platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         }
-        if (!validandoAlSalir_) vb::ResumeNext([&] { control->setFocus(); });
-        // The field left for this one was checked on the way and may have
-        // cleared the flag: this check's refusal stands.
+        // The field the focus leaves for the refused one is not checked on
+        // the way: that check would clear the refusal, and a save would go on.
+        if (!validandoAlSalir_) {
+            enfocandoRechazo_ = true;
+            vb::ResumeNext([&] {
+                MuestraPaginasDe(*control);
+                control->setFocus();
+            });
+            enfocandoRechazo_ = false;
+        }
+        // This check's refusal stands, whatever ran while the focus moved.
         HayError = true;
     };
 

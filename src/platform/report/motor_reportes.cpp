@@ -2,11 +2,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdio>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -183,10 +186,30 @@ void AbreConexion(ado::Connection& cnn, const std::string& conexion, const std::
     cnn.Open(principal);
 }
 
+// A new, empty file for the preview's PDF in the user's private temporary
+// folder: the report's name (letters, digits, "-" and "_" of it) and a random
+// part, readable by its owner only.
 std::string ArchivoTemporal(const std::string& reporte) {
-    static std::atomic<int> n{0};
-    return platform::TempFolder() + "quendaril-" + reporte + "-" + std::to_string(::getpid()) + "-" +
-           std::to_string(++n) + ".pdf";
+    std::string nombre;
+    for (char c : reporte.substr(0, 60)) {
+        const auto u = static_cast<unsigned char>(c);
+        nombre += (std::isalnum(u) && u < 0x80) || c == '-' || c == '_' ? c : '_';
+    }
+    std::string carpeta;
+    try {
+        carpeta = platform::PrivateTempFolder();
+    } catch (const std::exception& e) {
+        throw vb::Error(75, std::string("No se puede preparar el archivo del reporte: ") + e.what(), "MotorReportes");
+    }
+    std::string patron = carpeta + "quendaril-" + nombre + "-XXXXXX.pdf";
+    std::vector<char> ruta(patron.begin(), patron.end());
+    ruta.push_back('\0');
+    const int fd = ::mkstemps(ruta.data(), 4);
+    if (fd < 0)
+        throw vb::Error(75, "No se puede crear el archivo del reporte en " + carpeta + ": " + std::strerror(errno),
+                        "MotorReportes");
+    ::close(fd);
+    return ruta.data();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/report/report_preview.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,7 +42,23 @@ VistaPrevia::VistaPrevia(const std::vector<QImage>& paginas, const std::string& 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(desplazable, 1);
     todo->addLayout(botones);
-    resize(900, 1000);
+    AjustaAPantalla();
+}
+
+void VistaPrevia::AjustaAPantalla() {
+    // As large as a page wants, but inside the screen's free area (without the
+    // desktop's panels), its frame and its "Cerrar" in view.
+    QSize tam(900, 1000);
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) {
+        resize(tam);
+        return;
+    }
+    const QRect libre = pantalla->availableGeometry();
+    const int marco = 40;  // title bar and borders the window manager adds
+    tam = tam.boundedTo(QSize(libre.width() - marco, libre.height() - marco));
+    resize(tam);
+    move(libre.left() + (libre.width() - tam.width()) / 2, libre.top() + (libre.height() - tam.height() - marco) / 2 + marco / 2);
 }
 
 }  // namespace platform::report

@@ -22,6 +22,7 @@ public:
     const std::string& Archivo() const { return archivo_; }
 
 private:
+    void AjustaAPantalla();
     int paginas_ = 0;
     std::string archivo_;
 };

@@ -40,6 +40,11 @@ void Codifica(char32_t cp, std::string& out) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp >= 0x10000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     } else {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
@@ -84,6 +89,20 @@ bool EsUtf8Valido(std::string_view bytes) {
     while (i < bytes.size())
         if (!Decodifica(bytes, i, cp)) return false;
     return true;
+}
+
+std::string Utf8Reparado(std::string_view bytes) {
+    if (EsUtf8Valido(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t desde = i;
+        char32_t cp;
+        if (Decodifica(bytes, i, cp)) out.append(bytes.substr(desde, i - desde));
+        else Codifica(0xFFFD, out);
+    }
+    return out;
 }
 
 }  // namespace platform::suite

@@ -18,4 +18,10 @@ std::string AnsiAUtf8(std::string_view ansi);
 // True when the bytes are valid UTF-8 (plain ASCII included).
 bool EsUtf8Valido(std::string_view bytes);
 
+// The bytes as valid UTF-8: each byte that does not begin a valid sequence (a
+// stray continuation byte, a cut sequence, an overlong form, an encoded
+// surrogate, a code point past U+10FFFF) becomes U+FFFD; valid text comes
+// back unchanged.
+std::string Utf8Reparado(std::string_view bytes);
+
 }  // namespace platform::suite

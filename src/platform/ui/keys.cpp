@@ -60,6 +60,8 @@ int KeyAsciiOf(const QKeyEvent& e) {
         case Qt::Key_Return: case Qt::Key_Enter: return 13;
         case Qt::Key_Escape: return 27;
         case Qt::Key_Backspace: return 8;
+        // Delete types no character (the desktop's text for it is DEL, 127).
+        case Qt::Key_Delete: return 0;
         default: break;
     }
     const QString t = e.text();

@@ -107,6 +107,10 @@ ScriptedOperator::Expectation& ScriptedOperator::AnswerInputBox(std::string text
 
 ScriptedOperator::Expectation& ScriptedOperator::CancelInputBox() { return Push(PromptKind::InputBox); }
 
+void ScriptedOperator::AnswerEveryInputBox(std::string prompt, std::optional<std::string> reply) {
+    everyInputBox_.emplace_back(std::move(prompt), std::move(reply));
+}
+
 ScriptedOperator::Expectation& ScriptedOperator::AnswerDateBox(CalendarDate date) {
     Expectation& e = Push(PromptKind::DateBox);
     e.date_ = date;
@@ -161,7 +165,18 @@ void ScriptedOperator::Fail(std::string line) { unexpected_.push_back(std::move(
 
 ScriptedOperator::Expectation ScriptedOperator::Take(AskedPrompt& prompt) {
     const std::string where = "prompt " + std::to_string(asked_.size()) + ": " + Describe(prompt);
-    if (script_.empty() || script_.front().kind_ != prompt.kind) {
+    const bool nextAnswersIt = !script_.empty() && script_.front().kind_ == prompt.kind;
+    const bool nextFits = nextAnswersIt && (!script_.front().text_ || *script_.front().text_ == prompt.text);
+    if (prompt.kind == PromptKind::InputBox && !nextFits) {
+        for (const auto& [text, reply] : everyInputBox_) {
+            if (text != prompt.text) continue;
+            Expectation standing;
+            standing.kind_ = PromptKind::InputBox;
+            standing.reply_ = reply;
+            return standing;
+        }
+    }
+    if (!nextAnswersIt) {
         std::string line = "unscripted " + where;
         if (!script_.empty()) line += " (next scripted: " + KindName(script_.front().kind_) + ")";
         Fail(line);

@@ -100,6 +100,9 @@ public:
     // return value is the window's result. A window the script leaves open is
     // closed with that result afterwards.
     Expectation& OnModal(std::string name, ModalScript script);
+    // Every input box asking exactly `prompt` that the script does not answer
+    // next gets `reply` (nullopt: cancelled), as often as it comes.
+    void AnswerEveryInputBox(std::string prompt, std::optional<std::string> reply);
 
     const std::vector<AskedPrompt>& Asked() const { return asked_; }
     // Unscripted prompts and failed expectations, one line each.
@@ -127,6 +130,7 @@ private:
     void Fail(std::string line);
 
     std::deque<Expectation> script_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> everyInputBox_;
     std::vector<AskedPrompt> asked_;
     std::vector<std::string> unexpected_;
     mutable bool checked_ = false;

@@ -1,9 +1,18 @@
 #include "platform/util/paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -36,6 +45,34 @@ std::string TempFolder() {
         if (const char* v = std::getenv(var); v && *v) return WithSlash(v);
     }
     return "/tmp/";
+}
+
+std::string PrivateTempFolder() {
+    const std::string base = TempFolder();
+    const std::string carpeta = base + "quendaril-" + std::to_string(::getuid());
+    if (::mkdir(carpeta.c_str(), 0700) == 0 || errno == EEXIST) {
+        struct stat st {};
+        if (::lstat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+            ((st.st_mode & 077) == 0 || ::chmod(carpeta.c_str(), 0700) == 0))
+            return carpeta + "/";
+    }
+    // The name is not ours to use: a folder of our own under a random name.
+    static std::mutex guardia;
+    static std::map<std::string, std::string> reemplazos;
+    std::lock_guard<std::mutex> lock(guardia);
+    if (auto r = reemplazos.find(base); r != reemplazos.end()) {
+        struct stat st {};
+        if (::lstat(r->second.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            return r->second + "/";
+    }
+    std::vector<char> patron(carpeta.begin(), carpeta.end());
+    const char sufijo[] = "-XXXXXX";
+    patron.insert(patron.end(), sufijo, sufijo + sizeof sufijo);  // with its NUL
+    if (!::mkdtemp(patron.data()))
+        throw std::runtime_error("no se pudo crear una carpeta temporal privada en " + base + ": " +
+                                 std::strerror(errno));
+    reemplazos[base] = patron.data();
+    return reemplazos[base] + "/";
 }
 
 std::vector<std::string> ShippedFolderPlaces(const std::string& relativa) {

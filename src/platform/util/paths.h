@@ -14,6 +14,14 @@ std::string DataFolder();
 std::string ConfigFolder();
 // The temporary folder (TEMP, TMP, TMPDIR, else /tmp/), with a trailing '/'.
 std::string TempFolder();
+// This user's own folder inside the temporary folder, for files others must
+// not read or foresee (report previews): <temp>quendaril-<uid>/, mode 0700,
+// with a trailing '/'. Created when missing; one of this user's with wider
+// permissions is narrowed. When the name is taken by anything else (a file, a
+// link, another user's folder) a folder with an unguessable name is made in
+// its place, once per temporary folder and run. Throws std::runtime_error
+// when no private folder can be had.
+std::string PrivateTempFolder();
 
 // A folder the program ships with ("data/icons", "data/reports", "db"). The
 // places looked at, in order: <exe folder>/<relativa>; the installed copy

@@ -98,4 +98,10 @@ std::string IReplace(std::string_view texto, std::string_view buscado, std::stri
     return r;
 }
 
+std::size_t CharCount(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 }  // namespace platform::text

@@ -37,4 +37,8 @@ bool IEndsWith(std::string_view texto, std::string_view fin);
 // overlapping) replaced by `reemplazo` as written.
 std::string IReplace(std::string_view texto, std::string_view buscado, std::string_view reemplazo);
 
+// Characters of a UTF-8 text (every byte that does not continue a sequence
+// counts one), not its bytes: "CAÑO" has four.
+std::size_t CharCount(std::string_view s);
+
 }  // namespace platform::text

@@ -318,6 +318,30 @@ TEST_F(Grilla, UnAliasDeUnaFuncionPagina) {
     EXPECT_EQ(g->IndexColGrid("Otro", f), f.Cols());
 }
 
+TEST_F(Grilla, OrdenarPorUnaColumnaCuyoTituloTieneCorchetes) {
+    // A column named "Precio [US$]" and an alias "Cod]igo": the sort names
+    // each as one bracketed identifier.
+    Ejecuta("CREATE TABLE GR_CORCHETES (ID int NOT NULL, [Precio [US$]]] money NULL, Nombre varchar(20) NULL)");
+    for (int i = 1; i <= 7; ++i)
+        Ejecuta("INSERT INTO GR_CORCHETES VALUES (" + std::to_string(i) + ", " + std::to_string((i * 3) % 7) +
+                ", 'N" + std::to_string(10 - i) + "')");
+    Carga("SELECT * FROM GR_CORCHETES", 3, "ID");
+    ASSERT_EQ(g->MsFlexGrid->TextMatrix(0, 2), "Precio [US$]");
+    g->MsFlexGrid->SetCol(2);
+    paginas.clear();
+    g->ImgOrdenDesc_Click();
+    EXPECT_EQ(g->OrderBy(), " Order by [Precio [US$]]] Desc ");
+    EXPECT_THAT(paginas, testing::ElementsAre(1));
+    EXPECT_EQ(Columna(1), (std::vector<std::string>{"2", "4", "6"}));  // prices 6, 5, 4
+
+    Carga("SELECT ID, Nombre AS [Cod]]igo] FROM GR_CORCHETES", 3, "ID");
+    ASSERT_EQ(g->MsFlexGrid->TextMatrix(0, 2), "Cod]igo");
+    g->MsFlexGrid->SetCol(2);
+    g->ImgOrdenAsc_Click();
+    EXPECT_EQ(g->OrderBy(), " Order by [Nombre] Asc ");
+    EXPECT_EQ(Columna(1), (std::vector<std::string>{"7", "6", "5"}));  // N3, N4, N5
+}
+
 TEST_F(Grilla, UnJoinSeMuestraEnteroSinOrdenNiColumnas) {
     g->SetColumnas(true);
     Carga("SELECT a.IDARTICULO, f.DESCRIPCION FROM Quendaril a JOIN V_TA_FAMILIAS f ON f.IDFAMILIA = a.IDFAMILIA",

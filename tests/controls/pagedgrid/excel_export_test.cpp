@@ -21,6 +21,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "controls/pagedgrid/excel_export.h"
 #include "controls/pagedgrid/xlsx_reader.h"
@@ -495,6 +497,129 @@ TEST_F(ExportacionGrilla, SoloEncabezadoYColumnasDeFecha) {
     EXPECT_EQ(x(2, 3).texto, "Importe");
     EXPECT_EQ(x.UltimaFila(), 2);
     EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+}
+
+// ---- Texts a cell cannot hold as they are ----
+
+const std::string kReemplazo = "\xEF\xBF\xBD";  // U+FFFD
+
+std::string Repite(const std::string& s, size_t n) {
+    std::string r;
+    for (size_t i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+// Hostile texts and what their cells hold: broken UTF-8, U+FFFE and U+FFFF
+// become U+FFFD, forbidden control characters (NUL among them) go, texts past
+// 32,767 UTF-16 units are cut there.
+struct TextoHostil {
+    const char* que;
+    std::string texto;
+    std::string celda;
+    bool cortado;
+};
+std::vector<TextoHostil> TextosHostiles() {
+    const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600: two UTF-16 units
+    return {
+        {"cut sequence", "A\xC3(", "A" + kReemplazo + "(", false},
+        {"stray continuation bytes", "\x80\xBFz", kReemplazo + kReemplazo + "z", false},
+        {"lone surrogate", "\xED\xA0\x80z", Repite(kReemplazo, 3) + "z", false},
+        {"overlong slash", "\xC0\xAF", Repite(kReemplazo, 2), false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", Repite(kReemplazo, 4), false},
+        {"U+FFFE", "x\xEF\xBF\xBEy", "x" + kReemplazo + "y", false},
+        {"U+FFFF", "\xEF\xBF\xBF", kReemplazo, false},
+        {"control characters", "a\x01" "b\x0B" "c\x1F" "d\x7F", "abcd\x7F", false},
+        {"NUL", std::string("ab\0cd", 5), "abcd", false},
+        {"tab and line feed stay", "l1\nl2\tfin", "l1\nl2\tfin", false},
+        {"valid text stays", "Mu\xC3\xB1oz \xE2\x82\xAC " + emoji, "Mu\xC3\xB1oz \xE2\x82\xAC " + emoji, false},
+        {"at the limit", Repite("\xC3\xB1", 32767), Repite("\xC3\xB1", 32767), false},
+        {"past the limit", Repite("x", 40000), Repite("x", 32767), true},
+        {"past the limit in UTF-16 units", Repite(emoji, 20000), Repite(emoji, 16383), true},
+        {"a forbidden character does not count", Repite("y", 32767) + "\x01", Repite("y", 32767), false},
+    };
+}
+
+TEST_F(Exportacion, TextosQueUnaCeldaNoAdmiteDanUnLibroLegible) {
+    // Stored byte for byte, past the T-SQL layer.
+    Ejecuta("CREATE TABLE XL_HOSTIL (Numero int NOT NULL, Texto varchar(max) NULL)");
+    const auto casos = TextosHostiles();
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db_.path().c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "INSERT INTO XL_HOSTIL VALUES (?, ?)", -1, &st, nullptr), SQLITE_OK);
+    for (size_t i = 0; i < casos.size(); ++i) {
+        sqlite3_bind_int(st, 1, static_cast<int>(i + 1));
+        sqlite3_bind_text(st, 2, casos[i].texto.data(), static_cast<int>(casos[i].texto.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+
+    // The two cut texts are reported once, in one box.
+    op_.AnswerMsgBox(vbOK)
+        .Text("2 textos pasaban de los 32.767 caracteres que admite una celda de Excel: se grabaron cortados.")
+        .Style(vbExclamation);
+    const std::string destino = carpeta_.file("dest-hostil.xlsx");
+    pg::ExportarExcelPorRS("SELECT Numero, Texto FROM XL_HOSTIL ORDER BY Numero", false, "T\xC3tulo\x01", "", destino,
+                           nullptr, 0, "");
+    std::unique_ptr<xlsxtest::Libro> x;
+    ASSERT_NO_THROW(x = std::make_unique<xlsxtest::Libro>(destino));
+    EXPECT_EQ((*x)(1, 2).texto, "T" + kReemplazo + "tulo");  // the title too
+    for (size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(casos[i].que);
+        const Celda& c = (*x)(static_cast<long>(i) + 3, 2);
+        EXPECT_EQ(c.tipo, T::Texto);
+        EXPECT_EQ(c.texto.size(), casos[i].celda.size());
+        EXPECT_TRUE(c.texto == casos[i].celda);
+    }
+    EXPECT_THAT(op_.Asked(), testing::SizeIs(1));
+}
+
+TEST_F(ExportacionGrilla, TextosQueUnaCeldaNoAdmiteDanUnLibroLegible) {
+    const auto casos = TextosHostiles();
+    platform::ui::FlexGrid g;
+    g.SetCols(2);
+    g.SetRows(static_cast<int>(casos.size()) + 1);
+    g.SetColWidth(0, 300);
+    g.SetColWidth(1, 1800);
+    g.SetTextMatrix(0, 1, "Texto\xFF");
+    long cortados = 0;
+    for (size_t i = 0; i < casos.size(); ++i) {
+        g.SetTextMatrix(static_cast<int>(i) + 1, 1, casos[i].texto);
+        cortados += casos[i].cortado;
+    }
+    ASSERT_EQ(cortados, 2);
+    op_.AnswerMsgBox(vbOK)
+        .Text("2 textos pasaban de los 32.767 caracteres que admite una celda de Excel: se grabaron cortados.")
+        .Style(vbExclamation);
+    pg::ExportarGrillaExcel(g, true);
+    const auto abierto = Abierto();
+    ASSERT_TRUE(abierto);
+    std::unique_ptr<xlsxtest::Libro> x;
+    ASSERT_NO_THROW(x = std::make_unique<xlsxtest::Libro>(*abierto));
+    EXPECT_EQ((*x)(1, 2).texto, "Texto" + kReemplazo);
+    for (size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(casos[i].que);
+        const Celda& c = (*x)(static_cast<long>(i) + 2, 2);
+        EXPECT_EQ(c.tipo, T::Texto);
+        EXPECT_TRUE(c.texto == casos[i].celda);
+    }
+
+    // One cut text: said in the singular; none: no box.
+    g.SetRows(2);
+    g.SetTextMatrix(1, 1, Repite("z", 32768));
+    std::filesystem::remove(carpeta_.file("abierto.txt"));
+    op_.AnswerMsgBox(vbOK)
+        .Text("Un texto pasaba de los 32.767 caracteres que admite una celda de Excel: se grabó cortado.")
+        .Style(vbExclamation);
+    pg::ExportarGrillaExcel(g, true);
+    ASSERT_TRUE(Abierto());
+    g.SetTextMatrix(1, 1, Repite("z", 32767));
+    std::filesystem::remove(carpeta_.file("abierto.txt"));
+    pg::ExportarGrillaExcel(g, true);
+    ASSERT_TRUE(Abierto());
+    EXPECT_THAT(op_.Asked(), testing::SizeIs(2));
 }
 
 // ---- The paged grid's own export ----

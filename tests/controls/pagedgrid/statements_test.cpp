@@ -37,7 +37,7 @@ TEST(SentenciaDePagina, TablaDeFormas) {
         {"pagina 3 con WHERE y ORDER BY del host", W, 3, " ORDER BY Descripcion  ", "", false, "[Articulo]",
          "SELECT  [Articulo]  FROM (SELECT TOP 100 *  FROM vt_pl_articulos WHERE Articulo NOT IN "
          "(SELECT TOP 200 Articulo FROM vt_pl_articulos WHERE Rubro = 'FERRETERIA'   ORDER BY Descripcion  )  and "
-         " Rubro = 'FERRETERIA'   ORDER BY Descripcion  ) AS Paginacion  WHERE Rubro = 'FERRETERIA'   ORDER BY "
+         "Rubro = 'FERRETERIA'   ORDER BY Descripcion  ) AS Paginacion  WHERE Rubro = 'FERRETERIA'   ORDER BY "
          "Descripcion  "},
         {"busqueda, Find 2, sin WHERE del host", V, 2, "", F, false, "[Articulo]",
          "SELECT  [Articulo]  FROM (SELECT TOP 100 *  FROM vt_pl_articulos WHERE Articulo NOT IN "
@@ -46,7 +46,7 @@ TEST(SentenciaDePagina, TablaDeFormas) {
         {"busqueda con WHERE del host", W, 1, " ORDER BY Descripcion  ", F, false, "[Articulo]",
          "SELECT  [Articulo]  FROM (SELECT TOP 100 *  FROM vt_pl_articulos WHERE Articulo NOT IN "
          "(SELECT TOP 0 Articulo FROM vt_pl_articulos WHERE Rubro = 'FERRETERIA'  AND " + F +
-             "  ORDER BY Descripcion  )  and " + F + " and  Rubro = 'FERRETERIA'   ORDER BY Descripcion  ) AS "
+             "  ORDER BY Descripcion  )  and " + F + " and Rubro = 'FERRETERIA'   ORDER BY Descripcion  ) AS "
              "Paginacion  WHERE Rubro = 'FERRETERIA'  AND " + F + "  ORDER BY Descripcion  "},
         {"un join se lee entero", J, 2, "", "", false, "[IDARTICULO]", J},
         {"forma de Oracle", V, 3, "", "", true, "[Articulo]",
@@ -80,6 +80,30 @@ TEST(SentenciaDePagina, FindUnoTambienLimitaLaTablaDerivada) {
     p.condicionWhere = ArmarWhere(p.sql, p.filtroGrilla);
     const std::string from = ArmarFromPaginado(p);
     EXPECT_THAT(from, testing::HasSubstr("NOT IN (SELECT TOP 0 ID FROM T  where X = 1  ORDER BY ID)  and X = 1"));
+}
+
+TEST(SentenciaDePagina, LaCondicionDelHostVaSinSuPalabraNiElBlancoQueLaSigue) {
+    struct {
+        std::string sql, filtro, parte;
+    } casos[] = {
+        {"SELECT * FROM vt_pl_articulos where RUBRO='0001' ", "", ")  and RUBRO='0001'   ORDER BY Articulo)"},
+        {"SELECT * FROM vt_pl_articulos WHERE RUBRO='0001' ", "X = 1",
+         ")  and X = 1 and RUBRO='0001'   ORDER BY Articulo)"},
+        // no blank after the keyword: the condition keeps its parenthesis
+        {"SELECT * FROM vt_pl_articulos WHERE(RUBRO='0001') ", "", ")  and (RUBRO='0001')   ORDER BY Articulo)"},
+    };
+    for (const auto& c : casos) {
+        PaginaPedida p;
+        p.sql = c.sql;
+        p.primaryKey = "Articulo";
+        p.pageSize = 10;
+        p.pagina = 2;
+        p.filtroGrilla = c.filtro;
+        p.condicionWhere = ArmarWhere(c.sql, c.filtro);
+        const std::string from = ArmarFromPaginado(p);
+        EXPECT_THAT(from, testing::HasSubstr(c.parte)) << c.sql;
+        EXPECT_THAT(from, testing::Not(testing::HasSubstr("and  "))) << c.sql;
+    }
 }
 
 TEST(ArmarWhere, PalabrasDelNivelExterior) {

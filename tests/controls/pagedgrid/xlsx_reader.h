@@ -2,11 +2,13 @@
 // minizip and reads the workbook's sheet names, the first sheet's cells
 // (shared and inline strings, numbers, booleans, formulas), its column widths
 // and, from the styles, each cell's number format, bold, font colour, size,
-// fill and border.
+// fill and border. Every part read must be well-formed XML: valid UTF-8, no
+// character XML 1.0 forbids, and readable to the end by an XML parser.
 #pragma once
 
 #include <unzip.h>
 
+#include <QString>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -14,7 +16,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/suite/texto_ansi.h"
+
 namespace xlsxtest {
+
+// Why the bytes of an XML part are not well-formed; empty when they are.
+inline std::string FallaXml(const QByteArray& xml) {
+    if (!platform::suite::EsUtf8Valido(std::string_view(xml.constData(), static_cast<size_t>(xml.size()))))
+        return "not valid UTF-8";
+    const QString texto = QString::fromUtf8(xml);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF)
+            return "character U+" + QString::number(c, 16).toUpper().toStdString() + " that XML forbids";
+    }
+    QXmlStreamReader x(xml);
+    while (!x.atEnd()) x.readNext();
+    if (x.hasError()) return x.errorString().toStdString();
+    return {};
+}
 
 struct Celda {
     enum class Tipo { Ninguna, Vacia, Numero, Texto, Booleano, Formula };
@@ -89,6 +109,8 @@ private:
         while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0) datos.append(buf, n);
         unzCloseCurrentFile(zip);
         if (n < 0) throw std::runtime_error(std::string("cannot read ") + nombre);
+        if (const std::string falla = FallaXml(datos); !falla.empty())
+            throw std::runtime_error(std::string(nombre) + " is not well-formed XML: " + falla);
         return datos;
     }
 

@@ -60,7 +60,8 @@ protected:
     }
 };
 
-enum class Ventana { Limpia, Conserva, Cerrada, Nueva };
+// Editada: shown as the user left it (the case's check says what it holds).
+enum class Ventana { Limpia, Conserva, Cerrada, Nueva, Editada };
 
 struct Caso {
     const char* nombre;
@@ -143,8 +144,9 @@ const Caso kCasos[] = {
      },
      "CANCELAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
     {"CerrarLlamada", true, Cargado, "CERRAR", false, true, false, false, true, 0, Ventana::Cerrada, SinCambio},
-    // Item 3 is a component of other items: a new cost asks, after the save,
-    // to carry it to them (the second pass; no quotation uses it).
+    // Item 3 is a component of other items: a new cost asks to carry it to
+    // them (the second pass; no quotation uses it). "&Cancelar" there stops
+    // the save: nothing written, the window keeps the typed cost.
     {"GrabarConCambioDeCosto", false,
      [](Comandos& t) {
          t.EnterCodigo("3");
@@ -158,13 +160,33 @@ const Caso kCasos[] = {
          t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
          t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
      },
-     "GRABAR", true, false, false, false, false, 1, Ventana::Limpia,
-     // The save went on after the dialog: the old cost is gone; the dependent
-     // keeps the demo's cost.
+     "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
      [](Comandos& t) {
-         EXPECT_NE(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
+         EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
          EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9370");
+         EXPECT_EQ(t.T("IdArticulo"), "3");
+         EXPECT_EQ(t.T("Costo"), "3500");
          EXPECT_FALSE(t.Win().TrabajoAutorizado);
+     }},
+    // The film is a material of a quotation: the first pass asks about the
+    // quotations; "&Cancelar" there stops the save before the second pass.
+    {"GrabarCancelaCotizaciones", false,
+     [](Comandos& t) {
+         t.EnterCodigo("PEBD-FILM");
+         t.Pon("Costo", "99999");
+         t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
+             auto& f = static_cast<items::FrmConfirmar&>(d);
+             EXPECT_FALSE(f.Insumos);
+             f.cmdCancelar->click();
+             return d.result();
+         });
+         t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
+         t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
+     },
+     "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
+     [](Comandos& t) {
+         EXPECT_NE(t.DeArticulo("PEBD-FILM", "COSTO"), "99999");
+         EXPECT_EQ(t.T("Costo"), "99999");
      }},
     // Draft mode: no confirmation at either pass, the live cost untouched.
     {"GrabarBorrador", false,
@@ -232,6 +254,9 @@ TEST_P(TablaComandos, BanderasYVentana) {
             break;
         case Ventana::Cerrada:
             EXPECT_FALSE(w.isVisible());
+            break;
+        case Ventana::Editada:
+            EXPECT_TRUE(w.isVisible());
             break;
     }
     if (c.comprueba) c.comprueba(*this);

@@ -71,6 +71,9 @@ TEST_P(ReglasDeCampos, CodigoVarianteYAltaRapida) {
     // 12 characters never, 13 when the address (" " when missing) is set.
     EXPECT_FALSE(AbreAltaRapida(" ", "123456789012", true, false));
     EXPECT_TRUE(AbreAltaRapida(" ", "1234567890123", true, false));
+    // Characters, not bytes: "Ñ" is one.
+    EXPECT_FALSE(AbreAltaRapida(" ", "CA\xC3\x91O-12-3456", true, false));
+    EXPECT_TRUE(AbreAltaRapida(" ", "CA\xC3\x91O-12-34567", true, false));
     EXPECT_FALSE(AbreAltaRapida("", "1234567890123", true, false));
     EXPECT_FALSE(AbreAltaRapida("http://x/", "1234567890123", false, false));
     EXPECT_FALSE(AbreAltaRapida("http://x/", "1234567890123", true, true));

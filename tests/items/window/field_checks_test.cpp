@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
@@ -320,8 +321,10 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
     Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'WSArticulos'");
     session::ReiniciaConfiguracion();
     auto& w = Abre();
-    // Twelve characters: no dialog.
+    // Twelve characters: no dialog, also when one takes two bytes.
     Valida("IdArticulo", "779000000001");
+    EXPECT_TRUE(w.EsNuevo);
+    Valida("IdArticulo", "CA\xC3\x91O-12-3456");
     EXPECT_TRUE(w.EsNuevo);
     // Thirteen: the dialog, whose accepted code is then looked up and loaded.
     std::string recibido;
@@ -702,16 +705,16 @@ TEST_P(ChequeoCampos, CodigosDeBarra) {
 
 TEST_P(ChequeoCampos, CodigoPrincipalAlPanelDeImagen) {
     auto& w = AbreCon("102");
-    w.imglogo->clear();
+    w.PanelImagen1->LimpiaImagen();
     w.Check("Pesable")->setChecked(false);
     // No picture service configured: the not-found path.
     Valida("CodigoBarra", "7790387000122");
     EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), "7790387000122");
-    EXPECT_EQ(w.LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
+    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(w.PanelImagen1->LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
     // Emptied: nothing changes.
     Valida("CodigoBarra", "");
-    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
 }
 
 // ---- The whole-record check ----

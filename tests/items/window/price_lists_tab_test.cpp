@@ -168,6 +168,25 @@ TEST_F(PestanaListas, NombresDeVentaIguales) {
     EXPECT_THAT(T(f, col::kMoneda), testing::AnyOf("PESOS", "DOLARES"));
 }
 
+TEST_F(PestanaListas, UnaListaDeVentaConElCodigoDeUnaDeCompra) {
+    // Sale list "0006" beside the purchase list "0006" of IMPORTADORA DEL PLATA:
+    // each price row shows once, under its own kind's header.
+    Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('0006', 'LISTA EXPORTACION', 'V')");
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, IDMONEDA) VALUES "
+            "('0006', 'LISTA EXPORTACION', '" + k101 + "', 'V', 1, 3000, 4000, '   1')");
+    auto& w = Abre();
+    Carga("101");
+    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 6);
+    const QTreeWidgetItem* exportacion = Fila(w.LvwVentas, "LISTA EXPORTACION");
+    ASSERT_TRUE(exportacion);
+    EXPECT_TRUE(Marcada(exportacion));
+    EXPECT_EQ(T(exportacion, col::kCodigo), "0006");
+    EXPECT_EQ(Fila(w.LvwVentas, "IMPORTADORA DEL PLATA S.A."), nullptr);
+    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
+    EXPECT_TRUE(Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100"));
+    EXPECT_TRUE(Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"));
+}
+
 TEST_F(PestanaListas, OrdenPorColumnaSeInvierte) {
     auto& w = Abre();
     Carga("101");

@@ -1,11 +1,8 @@
 // Rules of the record load and the check-digit button that need no window.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "items/window/record_load_logic.h"
 #include "items/window/window_logic.h"
-#include "support/test_db.h"
 
 namespace {
 
@@ -24,30 +21,6 @@ TEST(CargaRegistroReglas, SexoOLado) {
     const std::pair<const char*, int> casos[] = {{"H", 0}, {"D", 0}, {"m", 1}, {"I", 1}, {"U", 2},
                                                  {"J", 3}, {"o", 4}, {"x", 0}, {"", 0}, {"MM", 0}};
     for (const auto& [clave, indice] : casos) EXPECT_EQ(IndiceSexo(clave), indice) << clave;
-}
-
-TEST(CargaRegistroReglas, ArchivosDeImagenEnOrden) {
-    auto c = CandidatosImagen("/img", "101", true);
-    ASSERT_EQ(c.size(), 4u);
-    EXPECT_EQ(c[0].ruta, "/img/thumbs4/101.bmp");
-    EXPECT_TRUE(c[0].miniatura);
-    EXPECT_EQ(c[1].ruta, "/img/thumbs4/101.jpg");
-    EXPECT_EQ(c[2].ruta, "/img/101.bmp");
-    EXPECT_FALSE(c[2].miniatura);
-    EXPECT_EQ(c[3].ruta, "/img/101.jpg");
-    // Without a stored picture path only the full pictures are looked for.
-    c = CandidatosImagen("/img/", "101", false);
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0].ruta, "/img/101.bmp");
-    // A code that would leave the folder finds nothing.
-    for (const char* malo : {"../x", "a/b", "a\\b", ".."}) EXPECT_TRUE(CandidatosImagen("/img", malo, true).empty());
-}
-
-TEST(CargaRegistroReglas, NombreDeArchivoSinMayusculas) {
-    testsupport::TestFolder carpeta;
-    std::ofstream(carpeta.file("Abc.JPG")) << "x";
-    EXPECT_EQ(BuscaArchivoSinMayusculas(carpeta.path(), "abc.jpg"), carpeta.path() + "Abc.JPG");
-    EXPECT_EQ(BuscaArchivoSinMayusculas(carpeta.path(), "otro.jpg"), carpeta.path() + "otro.jpg");
 }
 
 TEST(CargaRegistroReglas, CoeficienteDelParInverso) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -13,8 +14,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/codesearch/busqueda_codigo.h"
+#include "items/pictures/picture_box.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
@@ -75,7 +79,7 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     // Remembered values and the header bar code.
     EXPECT_EQ(w.UnidadOriginal, "UN  ");
     EXPECT_EQ(w.DescripcionOriginal, "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
-    EXPECT_EQ(w.txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
+    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
     EXPECT_EQ(T("UMCB1"), "UN  ");
 }
 
@@ -174,6 +178,27 @@ TEST_P(CargaRegistro, TalleColorYSexo) {
     EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
 }
 
+TEST_P(CargaRegistro, TallesYColoresSinComaFinal) {
+    auto entradas = [](const QComboBox* c) {
+        std::vector<std::string> r;
+        for (int i = 0; i < c->count(); ++i) r.push_back(c->itemText(i).toStdString());
+        return r;
+    };
+    for (const char* talles : {"S,M,L", "S,M,L,"}) {
+        SCOPED_TRACE(talles);
+        Configura("TallesHabilitados", talles);
+        Configura("ColoresHabilitados", "ROJO,,AZUL");
+        Articulo("UsaTalle = 1, TalleDefault = 'L', ColorDefault = 'AZUL', SexoDefault = 'U'");
+        auto& w = Abre();
+        EXPECT_EQ(entradas(w.dpdTalle), (std::vector<std::string>{"S", "M", "L"}));
+        EXPECT_EQ(entradas(w.dpdColor), (std::vector<std::string>{"ROJO", "", "AZUL"}));
+        EnterCodigo("101");
+        EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
+        EXPECT_EQ(w.dpdColor->currentIndex(), 2);
+        EXPECT_EQ(w.dpdSexo->currentIndex(), 2);
+    }
+}
+
 TEST_P(CargaRegistro, Imagen) {
     testsupport::TestFolder imagenes;
     QDir().mkpath(QString::fromStdString(imagenes.file("thumbs4")));
@@ -191,16 +216,16 @@ TEST_P(CargaRegistro, Imagen) {
     // A stored path: the thumbnail (its name matched without regard to case);
     // the stored path is not replaced.
     EnterCodigo("101");
-    EXPECT_EQ(w.imglogo->toolTip().toStdString(), imagenes.file("thumbs4/101.JPG"));
+    EXPECT_EQ(w.PanelImagen1->imglogo->toolTip().toStdString(), imagenes.file("thumbs4/101.JPG"));
     EXPECT_EQ(T("RutaImagen"), "C:\\Fotos\\otra.jpg");
-    EXPECT_FALSE(w.PicLogo->pixmap().isNull());
+    EXPECT_TRUE(w.PanelImagen1->PicLogo->Pintada());
     // No stored path: the full picture, whose path goes into the field.
     EnterCodigo("102");
-    EXPECT_EQ(w.imglogo->toolTip().toStdString(), imagenes.file("102.jpg"));
+    EXPECT_EQ(w.PanelImagen1->imglogo->toolTip().toStdString(), imagenes.file("102.jpg"));
     EXPECT_EQ(T("RutaImagen"), imagenes.file("102.jpg"));
     // Nothing found and no stored path: the hidden image is cleared.
     EnterCodigo("103");
-    EXPECT_TRUE(w.imglogo->pixmap().isNull());
+    EXPECT_FALSE(w.PanelImagen1->HayImagen());
     EXPECT_EQ(T("RutaImagen"), "");
     // Both full pictures: the ".bmp" wins.
     Articulo("RutaImagen = NULL");
@@ -379,7 +404,7 @@ TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
     QTest::keyClick(codigo, Qt::Key_Return);
     ASSERT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
     w.BusquedaCodigo1->setVisible(false);  // the search list that typing opened
-    EXPECT_FALSE(w.PicLogo->pixmap().isNull());
+    EXPECT_TRUE(w.PanelImagen1->PicLogo->Pintada());
     const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
     QDir().mkpath(carpeta);
     // One set of pictures per locale: "…_general.png" in C, "…_general_es_AR.png" in es_AR.

@@ -374,29 +374,78 @@ TEST_P(Grabacion, AuthorisedWorkThatFailsFailsTheSave) {
 }
 
 TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
-    const std::string origen = carpeta_.file("foto.png");
+    const std::string origen = carpeta_.file("foto.jpg");
     QImage img(800, 400, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
-    ASSERT_TRUE(img.save(QString::fromStdString(origen)));
+    ASSERT_TRUE(img.save(QString::fromStdString(origen), "JPG"));
     Abre();
     EnterCodigo("8");
     Pon("RutaImagen", "\"" + origen + "\"");
     w_->GrabarRegistro();
     EXPECT_FALSE(w_->HayError);
-    const auto archivos = items::imagenes::ArchivosImagen(imagenes_.path(), "8", 0);
+    std::vector<std::string> archivos = items::imagenes::ArchivosMiniaturas(imagenes_.path(), "8");
+    archivos.insert(archivos.begin(), items::imagenes::RutaImagenArticulo(imagenes_.path(), "8", 0));
     for (const auto& a : archivos) EXPECT_TRUE(std::filesystem::exists(a)) << a;
-    EXPECT_EQ(QImage(QString::fromStdString(archivos[1])).width(), items::imagenes::kLadosMiniaturas[0]);
+    EXPECT_EQ(QImage(QString::fromStdString(archivos[1])).size(), QSize(20, 10));
     EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), archivos[0]);
     EXPECT_EQ(V("SELECT Imagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), ado::Value(true).AsText());
     // No temporary file is left.
     for (const auto& e : std::filesystem::recursive_directory_iterator(imagenes_.path()))
-        EXPECT_EQ(e.path().string().find(".guardando"), std::string::npos) << e.path();
+        EXPECT_EQ(e.path().filename().string().rfind('.', 0), std::string::npos) << e.path();
 
     // An empty path removes them.
     Pon("RutaImagen", "");
     w_->GrabarRegistro();
     EXPECT_FALSE(w_->HayError);
     for (const auto& a : archivos) EXPECT_FALSE(std::filesystem::exists(a)) << a;
+}
+
+// A picture folder relative to the program folder: the stored path keeps that
+// form ("Imagenes\ImagenesWeb\8.jpg"), which every station resolves against
+// its own folder. A source that is no picture stores no picture and sets no
+// mark; a source that cannot be read is told after the commit.
+TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
+    testsupport::TestFolder programa;
+    testsupport::EnvGuard hogar("QUENDARIL_HOME", programa.path());
+    Configura("RutaImagenes", "Imagenes\\ImagenesWeb\\");
+    const std::string origen = carpeta_.file("foto.gif");
+    {
+        // A GIF of 2 x 1 pixels.
+        const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
+                                     0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00,
+                                     0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x0A, 0x00, 0x3B};
+        std::ofstream(origen, std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
+    }
+    Abre();
+    EnterCodigo("8");
+    Pon("RutaImagen", origen);
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "Imagenes\\ImagenesWeb\\8.jpg");
+    EXPECT_TRUE(std::filesystem::exists(programa.file("Imagenes/ImagenesWeb/8.jpg")));
+    EXPECT_EQ(QImage(QString::fromStdString(programa.file("Imagenes/ImagenesWeb/thumbs4/8.bmp"))).size(), QSize(2, 1));
+
+    const std::string png = carpeta_.file("otra.png");
+    ASSERT_TRUE(QImage(30, 30, QImage::Format_RGB32).save(QString::fromStdString(png), "PNG"));
+    Ejecuta("UPDATE Quendaril SET Imagen = 0 WHERE IDARTICULO = '" + k8 + "'");
+    EnterCodigo("8");
+    Pon("RutaImagen", png);
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    // The row keeps the path as typed (the article row's own column) and no
+    // picture mark; the stored picture is untouched.
+    EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), png);
+    EXPECT_EQ(V("SELECT Imagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), ado::Value(false).AsText());
+    EXPECT_EQ(QImage(QString::fromStdString(programa.file("Imagenes/ImagenesWeb/8.jpg"))).size(), QSize(2, 1));
+
+    EnterCodigo("8");
+    Pon("RutaImagen", carpeta_.file("no-esta.jpg"));
+    op_.AnswerMsgBox(vbOK).Text("No se pudo cargar la imagen " + carpeta_.file("no-esta.jpg") +
+                                    "\r\nen Imagenes\\ImagenesWeb\\8.jpg");
+    w_->GrabarRegistro();
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_EQ(V("SELECT Imagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), ado::Value(false).AsText());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
@@ -432,6 +481,30 @@ TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
 }
 
 // A point of sale standing for its server in a SQLite file of its own.
+TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
+    // The key is the letter before " - " in either list of entries.
+    struct Caso {
+        const char* lados;  // "SincronizaPrecios": sides instead of sexes
+        int indice;
+        const char* clave;
+    };
+    for (const Caso& c : {Caso{"NO", 0, "H"}, Caso{"NO", 1, "M"}, Caso{"NO", 4, "O"}, Caso{"SI", 0, "D"},
+                          Caso{"SI", 1, "I"}}) {
+        SCOPED_TRACE(std::string(c.lados) + " " + c.clave);
+        Configura("SincronizaPrecios", c.lados);
+        Abre();
+        EnterCodigo("8");
+        ASSERT_TRUE(w_->ArticuloCargado);
+        w_->Check("UsaTalle")->setChecked(true);
+        w_->dpdSexo->setCurrentIndex(c.indice);
+        w_->GrabarRegistro();
+        EXPECT_FALSE(w_->HayError);
+        EXPECT_EQ(V("SELECT SexoDefault FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), c.clave);
+        EnterCodigo("8");
+        EXPECT_EQ(w_->dpdSexo->currentIndex(), c.indice);
+    }
+}
+
 class PuntoDeVenta : public Grabacion {
 protected:
     void SetUp() override {

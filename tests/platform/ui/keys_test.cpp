@@ -34,6 +34,10 @@ TEST(Keys, QtKeysToKeyCodes) {
     EXPECT_EQ(KeyAsciiOf(esc), 27);
     QKeyEvent flecha(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(KeyAsciiOf(flecha), 0);
+    // Delete is no typed character: a grid it opens an editor for gets none.
+    QKeyEvent suprimir(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    EXPECT_EQ(KeyAsciiOf(suprimir), 0);
+    EXPECT_EQ(KeyCodeOf(suprimir), 46);
 }
 
 TEST(Twips, FifteenToAPixel) {

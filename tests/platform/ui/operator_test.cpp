@@ -105,6 +105,23 @@ TEST(ScriptedOperator, ReportsUnscriptedPromptsAndFailedExpectations) {
     EXPECT_THAT(op.Asked(), SizeIs(4));
 }
 
+TEST(ScriptedOperator, AStandingAnswerServesItsPromptWheneverTheScriptDoesNot) {
+    ScriptedOperator op;
+    OperatorGuard guard(op);
+    op.AnswerEveryInputBox("Codigo", std::nullopt);
+    op.AnswerInputBox("7").Text("Codigo");  // the script still comes first for its own prompt
+    op.AnswerInputBox("x");                 // an unchecked answer is the script's too
+    EXPECT_EQ(InputBox("Codigo"), "7");
+    EXPECT_EQ(InputBox("Codigo"), "x");
+    EXPECT_EQ(InputBox("Codigo"), "");
+    EXPECT_EQ(InputBox("Codigo"), "");
+    // Other prompts are not covered.
+    EXPECT_THROW(InputBox("Cantidad"), UnscriptedPrompt);
+    EXPECT_EQ(op.Unexpected().size(), 1u);
+    EXPECT_EQ(op.Asked().size(), 5u);
+    EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+}
+
 TEST(ScriptedOperator, GuardRestoresThePreviousOperator) {
     ScriptedOperator outer, inner;
     {

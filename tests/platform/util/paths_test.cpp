@@ -1,10 +1,15 @@
-// The program's folders: the data and configuration folders, and the folders
-// shipped with the program (the places looked at and their order).
+// The program's folders: the data and configuration folders, the user's
+// private temporary folder, and the folders shipped with the program (the
+// places looked at and their order).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,83 @@ TEST(DataFolders, GivenWithOrWithoutTheSeparatorEndInOne) {
         EXPECT_EQ(DataFolder(), sinBarra + "/");
         EXPECT_EQ(ConfigFolder(), sinBarra + "/");
         EXPECT_TRUE(fs::is_directory(sinBarra));  // created when missing
+    }
+}
+
+// Mode bits and owner of a path, not following a link.
+struct Estado {
+    bool existe = false, carpeta = false;
+    unsigned modo = 0;
+    uid_t duenio = 0;
+};
+Estado EstadoDe(const std::string& ruta) {
+    struct stat st {};
+    Estado e;
+    if (::lstat(ruta.c_str(), &st) != 0) return e;
+    e.existe = true;
+    e.carpeta = S_ISDIR(st.st_mode);
+    e.modo = st.st_mode & 07777;
+    e.duenio = st.st_uid;
+    return e;
+}
+
+TEST(PrivateTempFolder, OursOnlyAndNarrowedWhenWider) {
+    testsupport::TestFolder raiz;
+    testsupport::EnvGuard temp{"TEMP", raiz.path()};
+    const std::string esperada = raiz.path() + "quendaril-" + std::to_string(::getuid()) + "/";
+    EXPECT_EQ(PrivateTempFolder(), esperada);
+    Estado e = EstadoDe(esperada);
+    EXPECT_TRUE(e.carpeta);
+    EXPECT_EQ(e.modo, 0700u);
+    EXPECT_EQ(e.duenio, ::getuid());
+    // Left open to everyone since: narrowed again, the files in it kept.
+    std::ofstream(esperada + "x.pdf") << "x";
+    ASSERT_EQ(::chmod(esperada.c_str(), 0777), 0);
+    EXPECT_EQ(PrivateTempFolder(), esperada);
+    EXPECT_EQ(EstadoDe(esperada).modo, 0700u);
+    EXPECT_TRUE(fs::exists(esperada + "x.pdf"));
+}
+
+TEST(PrivateTempFolder, ANameTakenByOthersIsNotUsed) {
+    testsupport::TestFolder raiz;
+    const std::string nombre = "quendaril-" + std::to_string(::getuid());
+    struct Caso {
+        const char* que;
+        std::function<void(const std::string&)> ocupa;
+    };
+    const std::vector<Caso> casos = {
+        {"a file", [](const std::string& r) { std::ofstream(r) << "x"; }},
+        {"a link to a folder anyone can write",
+         [&](const std::string& r) {
+             fs::create_directory(r + "-destino");
+             fs::permissions(r + "-destino", fs::perms::all);
+             fs::create_directory_symlink(r + "-destino", r);
+         }},
+        {"another user's folder",
+         [](const std::string& r) {
+             fs::create_directory(r);
+             if (::chown(r.c_str(), 65534, 65534) != 0) fs::remove(r);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string base = raiz.file(c.que) + "/";
+        fs::create_directories(base);
+        testsupport::EnvGuard temp{"TEMP", base};
+        c.ocupa(base + nombre);
+        if (!fs::exists(fs::symlink_status(base + nombre))) {
+            // Only root can give a folder to another user.
+            EXPECT_NE(::geteuid(), 0u);
+            continue;
+        }
+        const std::string carpeta = PrivateTempFolder();
+        EXPECT_THAT(carpeta, testing::StartsWith(base + nombre + "-"));
+        EXPECT_EQ(carpeta.size(), (base + nombre + "-XXXXXX/").size());
+        const Estado e = EstadoDe(carpeta);
+        EXPECT_TRUE(e.carpeta);
+        EXPECT_EQ(e.modo, 0700u);
+        EXPECT_EQ(e.duenio, ::getuid());
+        EXPECT_EQ(PrivateTempFolder(), carpeta) << "the same one for the rest of the run";
     }
 }
 

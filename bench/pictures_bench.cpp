@@ -1,0 +1,215 @@
+#include "pictures_bench.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/pictures/article_pictures.h"
+#include "items/pictures/assign_pictures.h"
+#include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kVueltas = 5;
+constexpr int kArticulos = 200;
+
+double Una(const std::function<bool()>& f, bool& ok) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!f()) ok = false;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A photograph-like picture: gradients and shapes, so the JPEG has a
+// believable size.
+QImage Foto(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(30, 90, 160));
+    g.setColorAt(1, QColor(230, 200, 120));
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 40; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37) % 360, 180, 200));
+        p.drawEllipse(QPointF(w * ((i * 53) % 100) / 100.0, h * ((i * 29) % 100) / 100.0), w / 12.0, h / 10.0);
+    }
+    return img;
+}
+
+// The bare side: the picture loaded, each size scaled from it and written as a bitmap.
+bool MiniaturasDesnudas(const std::string& origen, const std::string& carpeta, const std::string& codigo) {
+    const QImage img(QString::fromStdString(origen));
+    if (img.isNull()) return false;
+    for (const auto& t : items::imagenes::kMiniaturas) {
+        const QSize s = img.size().scaled(t.ancho, t.alto, Qt::KeepAspectRatio).boundedTo(img.size());
+        const QImage mini = img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!mini.save(QString::fromStdString(carpeta + t.carpeta + "/" + codigo + ".bmp"), "BMP")) return false;
+    }
+    return true;
+}
+
+bool Ratio(const char* que, double a, double b, double limite, bool ok) {
+    const double r = b > 0 ? a / b : 0;
+    ok = ok && r <= limite;
+    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que, r, limite, ok ? "OK" : "OVER");
+    std::fflush(stdout);
+    return ok;
+}
+
+bool MiniaturasGrandes(const fs::path& dir) {
+    const std::string origen = (dir / "grande.jpg").string();
+    if (!Foto(4000, 3000).save(QString::fromStdString(origen), "JPG", 90)) return false;
+    const std::string capa = (dir / "capa/").string(), desnuda = (dir / "desnuda/").string();
+    for (const std::string& c : {capa, desnuda})
+        for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(c + t.carpeta);
+    bool ok = true;
+    double a = 1e9, b = 1e9;
+    for (int i = 0; i < kVueltas; ++i) {
+        a = std::min(a, Una([&] {
+                         std::string carpeta = capa, destino;
+                         return items::imagenes::GenerarMiniaturas(carpeta, origen, "A1", 0, destino, true);
+                     },
+                     ok));
+        b = std::min(b, Una([&] { return MiniaturasDesnudas(origen, desnuda, "A1"); }, ok));
+    }
+    return Ratio("GenerarMiniaturas 4000x3000 JPEG vs bare QImage load, 5 scalings, BMP writes", a, b, 1.5, ok);
+}
+
+std::string Clave(int i) {
+    const std::string c = "IMG-" + std::to_string(1000 + i);
+    return c + std::string(25 - c.size(), ' ');
+}
+
+bool UnaParaMuchos(const fs::path& dir) {
+    const std::string origen = (dir / "foto.jpg").string();
+    if (!Foto(1200, 900).save(QString::fromStdString(origen), "JPG", 90)) return false;
+    const std::string base = (dir / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(base.c_str(), &db);
+        ado::sqlfuncs::Register(db);
+        std::string sql = "DELETE FROM V_TA_TPV; BEGIN;";
+        for (int i = 0; i < kArticulos; ++i)
+            sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('" + Clave(i) + "', 'ARTICULO " +
+                   std::to_string(i) + "');";
+        sql += "COMMIT;";
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK) return false;
+    }
+    const std::string capaDb = (dir / "capa.db").string(), crudaDb = (dir / "cruda.db").string();
+    fs::copy_file(base, capaDb, fs::copy_options::overwrite_existing);
+    fs::copy_file(base, crudaDb, fs::copy_options::overwrite_existing);
+    const std::string capa = (dir / "img-capa/").string(), cruda = (dir / "img-cruda/").string();
+    fs::remove_all(capa);
+    fs::remove_all(cruda);
+
+    // Through the routine, the lookup ticking the 200 articles.
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capaDb + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+    op.OnModal("Lib_FrmCons3", [](QDialog& d) {
+        auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
+        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* fila = f.ListView1->topLevelItem(i);
+            for (int c = 0; c < f.ListView1->columnCount(); ++c)
+                if (fila->text(c).startsWith("IMG-")) fila->setCheckState(0, Qt::Checked);
+        }
+        f.CmdAceptar_Click();
+        return f.result();
+    });
+    op.AnswerMsgBox(platform::ui::vbOK);  // "Finalizado"
+    bool ok = true;
+    const double a = Una(
+        [&] {
+            std::string ruta = origen, carpeta = capa;
+            items::imagenes::AsignarImagenArticulos(ruta, carpeta, "101");
+            return true;
+        },
+        ok);
+    ado::Recordset rs;
+    rs.Open("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE 'IMG-%' AND desdetrigger = 1 AND Imagen = 1",
+            principal.gCnn);
+    ok = ok && rs(0L).GetValue().ToInt() == kArticulos && op.Unexpected().empty() && op.Leftover().empty();
+    rs.Close();
+    principal.gCnn.Close();
+    database::LiberaInstancias();
+
+    // Bare: the same copies, thumbnails and row updates, each row committed by itself.
+    sqlite3* db = nullptr;
+    sqlite3_open(crudaDb.c_str(), &db);
+    ado::sqlfuncs::Register(db);
+    const double b = Una(
+        [&] {
+            for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(cruda + t.carpeta);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db,
+                               "UPDATE Quendaril SET Imagen = 1, desdetrigger = 1, RutaImagen = ? WHERE IDARTICULO = ?",
+                               -1, &st, nullptr);
+            bool bien = true;
+            for (int i = -1; i < kArticulos; ++i) {
+                const std::string clave = i < 0 ? std::string(22, ' ') + "101" : Clave(i);
+                const std::string codigo = i < 0 ? "101" : "IMG-" + std::to_string(1000 + i);
+                const std::string destino = cruda + codigo + ".jpg";
+                fs::copy_file(origen, destino, fs::copy_options::overwrite_existing);
+                bien = MiniaturasDesnudas(destino, cruda, codigo) && bien;
+                sqlite3_bind_text(st, 1, destino.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, clave.c_str(), -1, SQLITE_TRANSIENT);
+                bien = sqlite3_step(st) == SQLITE_DONE && bien;
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            return bien;
+        },
+        ok);
+    sqlite3_close(db);
+    return Ratio("AsignarImagenArticulos 1 picture to 200 articles vs bare copies, thumbnails, sqlite3 updates", a, b,
+                 2.0, ok);
+}
+
+}  // namespace
+
+bool RunPicturesBench() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char nombre[] = "benchmarks";
+    char* argv[] = {nombre, nullptr};
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-imagenes";
+    fs::create_directories(dir);
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    setenv("QUENDARIL_HOME", dir.string().c_str(), 1);
+    bool ok = MiniaturasGrandes(dir);
+    if (!UnaParaMuchos(dir)) ok = false;
+    return ok;
+}

@@ -1,0 +1,53 @@
+#include "items/window/picture_panel_host.h"
+
+#include <memory>
+
+#include "items/pictures/picture_panel.h"
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+
+namespace items::ventana {
+
+namespace {
+
+class AnfitrionVentana : public imagenes::AnfitrionPanelImagen {
+public:
+    explicit AnfitrionVentana(FrmMA_Articulos& w) : w_(w) {}
+    std::string TextoColumna(const std::string& columna) const override { return TextoControl(w_.Campo(columna)); }
+    void PonTextoColumna(const std::string& columna, const std::string& texto) override {
+        if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, texto);
+    }
+    QWidget* CampoColumna(const std::string& columna) const override { return w_.Campo(columna); }
+    std::string CarpetaImagenes() const override { return w_.RutaImagenes; }
+    void MarcaImagenModificada() override { w_.ImagenModificada = true; }
+    bool EstaGrabando() const override { return w_.Grabando; }
+    void HazCampoActual(QWidget* campo) override {
+        const int i = IndiceDeCampo(w_.txtFields, DataFieldDe(campo));
+        if (i < 0) return;
+        w_.CampoActual = campo;
+        w_.IndiceCampo = i;
+    }
+    void ConsultaCampo() override { w_.ConsultaCampo(); }
+
+private:
+    FrmMA_Articulos& w_;
+};
+
+// The panel owns its host.
+class PanelDeVentana : public imagenes::PanelImagen {
+public:
+    PanelDeVentana(std::unique_ptr<AnfitrionVentana> anfitrion, QWidget* padre)
+        : PanelImagen(imagenes::VariantePanel::Estandar, *anfitrion, padre), anfitrion_(std::move(anfitrion)) {}
+
+private:
+    std::unique_ptr<AnfitrionVentana> anfitrion_;
+};
+
+}  // namespace
+
+imagenes::PanelImagen* CreaPanelImagen(FrmMA_Articulos& Ventana, QWidget* padre) {
+    auto anfitrion = std::make_unique<AnfitrionVentana>(Ventana);
+    return new PanelDeVentana(std::move(anfitrion), padre);
+}
+
+}  // namespace items::ventana

@@ -1,0 +1,98 @@
+// The program as started from its command line, on a real display: the item
+// window that start-up opens, its boxes photographed from the screen.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/articulos.h"
+#include "controls/commandbar/util_briv.h"
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/window/frm_ma_articulos.h"
+#include "lookup/lookup_startup.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/program_end.h"
+#include "session/config_store.h"
+#include "session/progress_notice.h"
+#include "session/session_config.h"
+#include "session/startup.h"
+#include "session/startup_routine.h"
+#include "session/theme.h"
+#include "support/display_operator.h"
+#include "support/env_guard.h"
+#include "support/test_db.h"
+
+namespace {
+
+using platform::ui::vbNo;
+
+class ArranqueEnPantalla : public testing::Test {
+protected:
+    void SetUp() override {
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        std::filesystem::copy_file(db.path(), home.file("demo.db"));
+        database::NombreEjecutable() = "quendaril";
+        session::InstalaTema();
+        lookup::InstalaPreparacionConsultas();
+    }
+    void TearDown() override {
+        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        ventana.reset();
+        session::LiberaCartel();
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        session::ReiniciaValoresSesion();
+        database::gUsuarioSistema().clear();
+        database::gClaveSistema().clear();
+        session::LineaComando().clear();
+        session::AsignaClavesArranque("");
+    }
+    void Arranca() {
+        session::LineaComando() = "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;";
+        ventana.reset(quendaril::Main());
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        testsupport::Espera(300);
+    }
+
+    testsupport::TestDatabase db;
+    testsupport::TestFolder home;
+    testsupport::EnvGuard homeEnv{"QUENDARIL_HOME", home.path()};
+    testsupport::TestFolder ini;
+    testsupport::EnvGuard iniEnv{"QUENDARIL_INI", ini.path()};
+    platform::ui::ScriptedOperator op;
+    testsupport::DisplayOperator pantalla{op};
+    platform::ui::OperatorGuard guard{pantalla};
+    platform::EndProgramGuard fin;
+    std::unique_ptr<items::ventana::FrmMA_Articulos> ventana;
+};
+
+// A box opened by a click on the side bar is drawn, not left black.
+TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
+    Arranca();
+    ventana->activateWindow();
+    QTest::qWaitForWindowActive(ventana.get());
+    QWidget* codigo = ventana->txtFields[0];
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    for (const char* tecla : {"1", "0", "2"})
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, tecla);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
+    testsupport::Espera(300);
+    ASSERT_TRUE(ventana->ArticuloCargado);
+    op.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
+    ventana->UtilBriv1_click("CANCELAR");
+    ASSERT_EQ(pantalla.Fotos().size(), 1u);
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    pantalla.Fotos().front().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/arranque_cancelar.png");
+    EXPECT_GT(testsupport::Colores(pantalla.Fotos().front().imagen), 2) << "drawn in one colour";
+}
+
+}  // namespace

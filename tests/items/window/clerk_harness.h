@@ -1,0 +1,379 @@
+// A clerk at the item window: every table of the database photographed and
+// compared, and the window driven with real key and mouse events (Tab, Enter,
+// F12, clicks on the tabs, double clicks on grid cells) through every field
+// and grid cell a user can reach.
+//
+//   clerk::Foto antes = clerk::Fotografia(db_.path());
+//   clerk::Empleado e(*w_);
+//   e.Muestra();
+//   e.RecorreTodo();
+//   e.Tecla(Qt::Key_F2);
+//   EXPECT_THAT(clerk::Diferencias(antes, clerk::Fotografia(db_.path())), testing::IsEmpty());
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
+#include "platform/ui/flex_grid.h"
+
+namespace itemstest::clerk {
+
+// ---- Every table of a database file, row by row ----
+
+struct Tabla {
+    std::vector<std::string> columnas;
+    std::map<long long, std::vector<std::string>> filas;  // by rowid
+};
+using Foto = std::map<std::string, Tabla>;
+
+inline std::string ValorSqlite(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL: return "<null>";
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(st, i));
+        case SQLITE_FLOAT: {
+            char b[64];
+            std::snprintf(b, sizeof b, "%.10g", sqlite3_column_double(st, i));
+            return b;
+        }
+        default: {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return "'" + std::string(t ? t : "") + "'";
+        }
+    }
+}
+
+// Every row of every table of the file (views left out).
+inline Foto Fotografia(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + archivo);
+    }
+    auto consulta = [&](const std::string& sql, auto&& porFila) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db) + std::string(": ") + sql);
+        while (sqlite3_step(st) == SQLITE_ROW) porFila(st);
+        sqlite3_finalize(st);
+    };
+    std::vector<std::string> tablas;
+    consulta("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+             [&](sqlite3_stmt* st) { tablas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))); });
+    Foto foto;
+    for (const std::string& t : tablas) {
+        Tabla& tabla = foto[t];
+        bool conRowid = true;
+        sqlite3_stmt* prueba = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT rowid FROM \"" + t + "\" LIMIT 0").c_str(), -1, &prueba, nullptr) !=
+            SQLITE_OK)
+            conRowid = false;  // a WITHOUT ROWID table: rows numbered as read
+        sqlite3_finalize(prueba);
+        long long n = 0;
+        consulta(std::string("SELECT ") + (conRowid ? "rowid, " : "0, ") + "* FROM \"" + t + "\"", [&](sqlite3_stmt* st) {
+            const int cols = sqlite3_column_count(st);
+            if (tabla.columnas.empty())
+                for (int i = 1; i < cols; ++i) tabla.columnas.emplace_back(sqlite3_column_name(st, i));
+            std::vector<std::string> fila;
+            for (int i = 1; i < cols; ++i) fila.push_back(ValorSqlite(st, i));
+            tabla.filas[conRowid ? sqlite3_column_int64(st, 0) : n++] = std::move(fila);
+        });
+    }
+    sqlite3_close(db);
+    return foto;
+}
+
+inline std::string TextoFila(const Tabla& t, const std::vector<std::string>& fila) {
+    std::string s;
+    for (size_t i = 0; i < fila.size(); ++i) {
+        if (fila[i] == "<null>") continue;
+        if (!s.empty()) s += ", ";
+        s += t.columnas[i] + "=" + fila[i];
+    }
+    return s;
+}
+
+// One line per difference: "TABLE + row", "TABLE - row", or, for a row whose
+// rowid stayed, "TABLE[key] COLUMN: before -> after". Rows deleted and written
+// back with the same values are no difference.
+struct Cambio {
+    std::string tabla;
+    std::string columna;  // empty for a row added or removed
+    std::string linea;
+    std::string antes, despues;  // the column's values; empty for a row
+    std::vector<std::pair<std::string, std::string>> fila;  // a row added or removed: column and value
+    bool agregada = false;
+};
+
+// A text value as the database compares it: trailing blanks do not count.
+inline std::string SinBlancosFinales(std::string v) {
+    if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'') {
+        std::string t = v.substr(1, v.size() - 2);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return "'" + t + "'";
+    }
+    return v;
+}
+
+inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
+    std::vector<Cambio> cambios;
+    std::set<std::string> nombres;
+    for (const auto& [n, _] : antes) nombres.insert(n);
+    for (const auto& [n, _] : despues) nombres.insert(n);
+    static const Tabla vacia;
+    for (const std::string& n : nombres) {
+        const Tabla& a = antes.count(n) ? antes.at(n) : vacia;
+        const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
+        const Tabla& forma = a.columnas.empty() ? d : a;
+        // Rows equal in content on both sides cancel out, whatever their rowid.
+        // The number the database gives a row (an identity or line number) is
+        // no value of the article's: rows replaced as a whole get new ones.
+        std::vector<bool> numeroDeFila;
+        for (const std::string& c : forma.columnas) {
+            QString n = QString::fromStdString(c).toUpper();
+            numeroDeFila.push_back(n == "RENGLON" || n == "ID");
+        }
+        auto comparable = [&](std::vector<std::string> f) {
+            for (size_t i = 0; i < f.size(); ++i) f[i] = i < numeroDeFila.size() && numeroDeFila[i] ? "" : SinBlancosFinales(f[i]);
+            return f;
+        };
+        std::multiset<std::vector<std::string>> quedan;
+        for (const auto& [_, f] : d.filas) quedan.insert(comparable(f));
+        std::map<long long, const std::vector<std::string>*> soloAntes;
+        for (const auto& [id, f] : a.filas) {
+            auto it = quedan.find(comparable(f));
+            if (it != quedan.end()) quedan.erase(it);
+            else soloAntes[id] = &f;
+        }
+        std::multiset<std::vector<std::string>> soloDespues = quedan;
+        // What is left pairs by rowid as a changed row.
+        for (const auto& [id, f] : d.filas) {
+            auto par = soloAntes.find(id);
+            auto it = soloDespues.find(comparable(f));
+            if (par == soloAntes.end() || it == soloDespues.end()) continue;
+            const std::vector<std::string>& v = *par->second;
+            const std::string clave = v.empty() ? "" : v[0];
+            for (size_t i = 0; i < f.size() && i < v.size(); ++i)
+                if (!(i < numeroDeFila.size() && numeroDeFila[i]) && SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
+                    cambios.push_back({n, forma.columnas[i],
+                                       n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i], v[i],
+                                       f[i], {}, false});
+            soloDespues.erase(it);
+            soloAntes.erase(par);
+        }
+        auto fila = [&](const std::vector<std::string>& f) {
+            std::vector<std::pair<std::string, std::string>> r;
+            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
+            return r;
+        };
+        for (const auto& [_, f] : soloAntes)
+            cambios.push_back({n, "", n + " - " + TextoFila(forma, *f), "", "", fila(*f), false});
+        for (const auto& f : soloDespues) cambios.push_back({n, "", n + " + " + TextoFila(forma, f), "", "", fila(f), true});
+    }
+    return cambios;
+}
+
+inline std::vector<std::string> Diferencias(const Foto& antes, const Foto& despues) {
+    std::vector<std::string> lineas;
+    for (const Cambio& c : Cambios(antes, despues)) lineas.push_back(c.linea);
+    return lineas;
+}
+
+// ---- The window as a clerk drives it ----
+
+class Empleado {
+public:
+    explicit Empleado(items::ventana::FrmMA_Articulos& w) : w_(w) {}
+
+    // Shown and active, as on a desk.
+    void Muestra() {
+        w_.show();
+        w_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w_)) throw std::runtime_error("the window did not become active");
+        Procesa();
+    }
+
+    static void Procesa() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    QWidget* Foco() const { return QApplication::focusWidget(); }
+
+    // A key typed where the focus is (the window when nothing has it).
+    void Tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* destino = Foco() ? Foco() : &w_;
+        QTest::keyClick(destino, k, m);
+        Procesa();
+    }
+    // Typed key by key, each key to the control that has the focus then (a
+    // box that opens while typing takes the keys that follow).
+    void Escribe(const QString& texto) {
+        for (const QChar ch : texto) {
+            QWidget* destino = Foco() ? Foco() : &w_;
+            QTest::keyClicks(destino, QString(ch));
+            Procesa();
+        }
+    }
+    void Clic(QWidget* w, QPoint donde = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, donde.isNull() ? w->rect().center() : donde);
+        Procesa();
+    }
+    // The tab of `tabs` captioned at index `i`, clicked on its bar.
+    void Pestana(QTabWidget* tabs, int i) {
+        QTabBar* barra = tabs->tabBar();
+        Clic(barra, barra->tabRect(i).center());
+    }
+    // A field clicked into, its text selected as a clerk does before typing.
+    void Entra(QWidget* campo) {
+        Clic(campo);
+        if (Foco() != campo) campo->setFocus(Qt::MouseFocusReason);
+        Procesa();
+    }
+    // The field bound to a column, its text replaced by typing.
+    void Reemplaza(const std::string& columna, const QString& texto) {
+        QWidget* c = w_.Campo(columna);
+        if (!c) throw std::runtime_error("no field " + columna);
+        Entra(c);
+        if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            e->selectAll();
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(c)) {
+            p->selectAll();
+        }
+        Tecla(Qt::Key_Delete);
+        Escribe(texto);
+    }
+
+    // Tab from the focused control until the focus comes back to a control
+    // already seen (or leaves the page); returns the controls visited.
+    std::vector<QWidget*> Tabula(int maximo = 150) {
+        std::vector<QWidget*> vistos;
+        std::set<QWidget*> set;
+        for (int i = 0; i < maximo; ++i) {
+            QWidget* f = Foco();
+            if (!f || !set.insert(f).second) break;
+            vistos.push_back(f);
+            Tecla(Qt::Key_Tab);
+        }
+        return vistos;
+    }
+    // Enter from every text field of a page, in tab order (Enter validates
+    // and moves the focus on).
+    std::vector<QWidget*> Enters(int maximo = 150) {
+        std::vector<QWidget*> vistos;
+        std::set<QWidget*> set;
+        for (int i = 0; i < maximo; ++i) {
+            QWidget* f = Foco();
+            if (!f || !set.insert(f).second) break;
+            vistos.push_back(f);
+            Tecla(EsCampo(f) ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        return vistos;
+    }
+    bool EsCampo(QWidget* f) const {
+        return std::find(w_.txtFields.begin(), w_.txtFields.end(), f) != w_.txtFields.end() &&
+               !qobject_cast<QPlainTextEdit*>(f);
+    }
+
+    // The first enabled, visible text field of a page.
+    QWidget* PrimerCampo(QWidget* pagina) const {
+        for (QWidget* c : w_.txtFields)
+            if (c && pagina->isAncestorOf(c) && c->isVisible() && c->isEnabled()) return c;
+        return nullptr;
+    }
+
+    // Every cell of a grid: double click opens its editor with the cell's
+    // text, Enter closes it again.
+    // Only the columns up to `ultima` (-1: all): the cost columns of the
+    // components and tasks show a value that is not stored, and Enter never
+    // leads into them.
+    void RecorreGrilla(platform::ui::FlexGrid* g, int ultima = -1) {
+        if (!g->isVisible()) return;
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            // The empty row a grid keeps for a new line is no cell of the article.
+            bool vacia = true;
+            for (int c = 0; c < g->Cols(); ++c)
+                if (!g->TextMatrix(r, c).empty() && c >= g->FixedCols()) vacia = false;
+            if (vacia) continue;
+            for (int c = g->FixedCols(); c < g->Cols() && (ultima < 0 || c <= ultima); ++c) {
+                if (g->ColWidth(c) <= 0) continue;
+                const QModelIndex indice = g->model()->index(r, c);
+                g->scrollTo(indice);
+                const QRect celda = g->visualRect(indice);
+                if (celda.isEmpty() || !g->viewport()->rect().contains(celda.center())) continue;
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+                Procesa();
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+                Procesa();
+                Tecla(Qt::Key_Return);
+            }
+        }
+    }
+
+    // The whole walk: general data (Tab, then Enter), prices (F12, Tab and
+    // Enter), more data, notes, components; back to the first page.
+    std::vector<std::string> RecorreTodo() {
+        std::vector<std::string> recorrido;
+        auto anota = [&](const std::vector<QWidget*>& v) {
+            for (QWidget* x : v) recorrido.push_back(x->objectName().toStdString());
+        };
+        auto pagina = [&](QWidget* p) {
+            QWidget* c = PrimerCampo(p);
+            if (!c) return;
+            // The code field is left alone: Enter there loads the article again.
+            if (c == w_.txtFields[0]) c = nullptr;
+            if (!c)
+                for (QWidget* x : w_.txtFields)
+                    if (x && x != w_.txtFields[0] && p->isAncestorOf(x) && x->isVisible() && x->isEnabled()) {
+                        c = x;
+                        break;
+                    }
+            if (!c) return;
+            Entra(c);
+            anota(Tabula());
+            Entra(c);
+            anota(Enters());
+        };
+        Pestana(w_.SSTab1, 0);
+        Pestana(w_.SSTab2, 0);
+        pagina(w_.SSTab2->widget(0));
+        // F12: the prices, the focus where the window puts it.
+        Tecla(Qt::Key_F12);
+        anota(Tabula());
+        pagina(w_.SSTab2->widget(1));
+        Pestana(w_.SSTab2, 2);
+        pagina(w_.SSTab2->widget(2));
+        RecorreGrilla(w_.MSFlexGrid5);
+        Pestana(w_.SSTab1, 1);
+        pagina(w_.SSTab1->widget(1));
+        if (w_.SSTab1->isTabEnabled(4)) {
+            Pestana(w_.SSTab1, 4);
+            RecorreGrilla(w_.MSFlexGrid2, 4);
+            RecorreGrilla(w_.MSFlexGrid4, 3);
+        }
+        Pestana(w_.SSTab1, 0);
+        Pestana(w_.SSTab2, 0);
+        return recorrido;
+    }
+
+private:
+    items::ventana::FrmMA_Articulos& w_;
+};
+
+}  // namespace itemstest::clerk

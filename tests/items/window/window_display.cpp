@@ -1,0 +1,182 @@
+// The standard item window on a real X display: shown, driven with keys, its
+// boxes and dialogs photographed from the screen.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "items/window/clerk_harness.h"
+#include "items/window/window_fixture.h"
+#include "platform/report/report_preview.h"
+#include "platform/ui/fonts.h"
+#include "support/display_operator.h"
+
+namespace {
+
+using platform::ui::vbNo;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+class EnPantalla : public itemstest::VentanaArticulos {
+protected:
+    void SetUp() override {
+        platform::ui::InstalaFuentePrograma();
+        VentanaArticulos::SetUp();
+        pantalla_ = std::make_unique<testsupport::DisplayOperator>(op_);
+        guardia_ = std::make_unique<platform::ui::OperatorGuard>(*pantalla_);
+        Abre();
+        e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
+        e_->Muestra();
+    }
+    void TearDown() override {
+        guardia_.reset();
+        VentanaArticulos::TearDown();
+    }
+    void Carga(const std::string& codigo) {
+        e_->Entra(w_->txtFields[0]);
+        e_->Escribe(QString::fromStdString(codigo));
+        e_->Tecla(Qt::Key_Return);
+        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+    }
+    // Every picture taken of a box or dialog is of more than one colour.
+    void FotosLegibles() {
+        ASSERT_FALSE(pantalla_->Fotos().empty());
+        for (const auto& f : pantalla_->Fotos()) {
+            SCOPED_TRACE(f.que);
+            EXPECT_TRUE(f.visible);
+            EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
+        }
+    }
+    std::unique_ptr<testsupport::DisplayOperator> pantalla_;
+    std::unique_ptr<platform::ui::OperatorGuard> guardia_;
+    std::unique_ptr<itemstest::clerk::Empleado> e_;
+};
+
+TEST_F(EnPantalla, ConfirmacionDeCancelarSeVe) {
+    Carga("101");
+    op_.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
+    e_->Tecla(Qt::Key_Escape);
+    FotosLegibles();
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    pantalla_->Fotos().front().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/cancelar.png");
+}
+
+// Captions that do not fit their control at its font: "name: text (needs N,
+// has M)", one per caption.
+std::vector<std::string> CaptionsCortados(QWidget& ventana) {
+    std::vector<std::string> cortados;
+    auto sinAcelerador = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
+    auto anota = [&](const QWidget* w, const QString& texto, int necesita, int tiene) {
+        if (necesita > tiene)
+            cortados.push_back(w->objectName().toStdString() + ": \"" + texto.toStdString() + "\" (needs " +
+                               std::to_string(necesita) + ", has " + std::to_string(tiene) + ")");
+    };
+    for (QWidget* w : ventana.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&ventana) || !w->isVisible()) continue;
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+            // Description labels and the status bar's panels show values
+            // (looked up, of the session), not captions.
+            if (l->objectName().startsWith("lblDesc") || l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ||
+                qobject_cast<QStatusBar*>(l->parentWidget()))
+                continue;
+            const QString t = sinAcelerador(l->text());
+            anota(l, t, fm.horizontalAdvance(t), l->contentsRect().width() - 2 * l->margin());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(c);
+            const int indicador = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, c) +
+                                  c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, c);
+            const QString t = sinAcelerador(c->text());
+            anota(c, t, fm.horizontalAdvance(t) + indicador, c->width());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            // The caption is drawn inside the button's frame.
+            const QString t = sinAcelerador(b->text());
+            const int marco = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            anota(b, t, fm.horizontalAdvance(t) + marco, b->width());
+        } else if (auto* tb = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tb->count(); ++i) {
+                if (!tb->isTabVisible(i)) continue;
+                const QString t = sinAcelerador(tb->tabText(i));
+                anota(tb, t, fm.horizontalAdvance(t), tb->tabRect(i).width() - 8);
+            }
+        }
+    }
+    return cortados;
+}
+
+// Every page of the window as the screen shows it, into the build folder,
+// with its captions measured; no field narrower after a load than the layout
+// made it.
+TEST_F(EnPantalla, PestanasCaptionsYCampos) {
+    std::map<QWidget*, int> anchos;
+    for (QWidget* c : w_->txtFields)
+        if (c) anchos[c] = c->width();
+    Carga("101");
+    testsupport::Espera(200);
+    std::vector<std::string> angostos;
+    for (const auto& [c, ancho] : anchos)
+        if (c->width() < ancho)
+            angostos.push_back(c->objectName().toStdString() + " " + c->property("DataField").toString().toStdString() +
+                               ": " + std::to_string(c->width()) + " < " + std::to_string(ancho));
+    EXPECT_THAT(angostos, testing::IsEmpty());
+
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    std::vector<std::string> cortados;
+    auto pagina = [&](const std::string& nombre) {
+        testsupport::Espera(150);
+        const QImage pantalla = testsupport::PantallaDesdeAfuera();
+        const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+        EXPECT_GT(testsupport::Colores(img), 8) << nombre;
+        img.save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/pantalla_" + nombre + ".png"));
+        for (const std::string& c : CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
+    };
+    const char* const general[] = {"general", "precios", "masdatos"};
+    for (int i = 0; i < 3; ++i) {
+        e_->Pestana(w_->SSTab1, 0);
+        e_->Pestana(w_->SSTab2, i);
+        pagina(general[i]);
+    }
+    const char* const otras[] = {"", "observaciones", "datos", "listas", "insumos", "planilla"};
+    for (int i = 1; i < w_->SSTab1->count(); ++i) {
+        e_->Pestana(w_->SSTab1, i);
+        pagina(otras[i]);
+    }
+    std::sort(cortados.begin(), cortados.end());
+    cortados.erase(std::unique(cortados.begin(), cortados.end()), cortados.end());
+    EXPECT_THAT(cortados, testing::IsEmpty());
+}
+
+// The report's preview fits the screen's free area, its "Cerrar" in reach,
+// however tall its pages are.
+TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
+    QImage pagina(850, 1200, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    platform::report::VistaPrevia vista({pagina}, "MA_ART5", "/tmp/MA_ART5.pdf", w_.get());
+    QRect ventana, cerrar, libre;
+    op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
+        testsupport::Espera(200);
+        ventana = d.frameGeometry();
+        if (auto* b = d.findChild<QPushButton*>("cmdCerrar")) cerrar = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        libre = d.screen()->availableGeometry();
+        return 1;
+    });
+    platform::ui::ShowModal(vista, "frmVistaPrevia");
+    ASSERT_FALSE(ventana.isNull());
+    EXPECT_TRUE(libre.contains(ventana)) << ventana.x() << "," << ventana.y() << " " << ventana.width() << "x"
+                                         << ventana.height();
+    EXPECT_TRUE(libre.contains(cerrar));
+}
+
+}  // namespace
+
