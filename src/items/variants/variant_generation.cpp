@@ -17,12 +17,7 @@ std::string CodigoVariante(const std::string& CodigoPadre, const std::string& Se
     return Trim(Trim(CodigoPadre) + "|" + Sexo + "|" + Trim(CodigoTalle) + "|" + Trim(CodigoColor));
 }
 
-std::size_t Caracteres(const std::string& Texto) {
-    std::size_t n = 0;
-    for (unsigned char c : Texto)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+std::size_t Caracteres(const std::string& Texto) { return platform::text::CharCount(Texto); }
 
 std::string DescripcionVariante(const std::string& DescripcionPadre, const std::string& Sexo, const std::string& Talle,
                                 const std::string& Color) {

@@ -40,17 +40,6 @@ const QString& CarpetaFotos() {
 
 class Variantes : public variantstest::VentanaVariantes {
 protected:
-    // The demo's T-shirt: five variants and a suspended one.
-    void Remera() {
-        CatalogosDemo();
-        Articulo("REM01", "REMERA LISA", "UN");
-        Variante({"REM01|H|2|1", "H", "M", "BLANCO", false, "SI", "7792005120014"});
-        Variante({"REM01|H|2|2", "H", "M", "NEGRO", false, "SI"});
-        Variante({"REM01|H|3|1", "H", "L", "BLANCO"});
-        Variante({"REM01|M|1|3", "M", "S", "ROJO"});
-        Variante({"REM01|M|2|3"});  // defaults from the code
-        Variante({"REM01|H|4|4", "H", "XL", "AZUL", true});
-    }
     std::vector<std::string> Pestanas() const {
         std::vector<std::string> r;
         for (int i = 0; i < w_->SSTab1->count(); ++i)

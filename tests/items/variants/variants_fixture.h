@@ -181,6 +181,18 @@ protected:
         return *w_;
     }
 
+    // The demo's T-shirt: five variants and a suspended one.
+    void Remera() {
+        CatalogosDemo();
+        Articulo("REM01", "REMERA LISA", "UN");
+        Variante({"REM01|H|2|1", "H", "M", "BLANCO", false, "SI", "7792005120014"});
+        Variante({"REM01|H|2|2", "H", "M", "NEGRO", false, "SI"});
+        Variante({"REM01|H|3|1", "H", "L", "BLANCO"});
+        Variante({"REM01|M|1|3", "M", "S", "ROJO"});
+        Variante({"REM01|M|2|3"});  // defaults from the code
+        Variante({"REM01|H|4|4", "H", "XL", "AZUL", true});
+    }
+
     // The texts of a list, "[x]" before a ticked one.
     static std::vector<std::string> Lista(const QListWidget* l) {
         std::vector<std::string> r;

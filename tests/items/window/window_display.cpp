@@ -17,6 +17,7 @@
 #include "items/window/window_fixture.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/fonts.h"
+#include "support/captions.h"
 #include "support/display_operator.h"
 
 namespace {
@@ -69,52 +70,6 @@ TEST_F(EnPantalla, ConfirmacionDeCancelarSeVe) {
     pantalla_->Fotos().front().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/cancelar.png");
 }
 
-// Captions that do not fit their control at its font: "name: text (needs N,
-// has M)", one per caption.
-std::vector<std::string> CaptionsCortados(QWidget& ventana) {
-    std::vector<std::string> cortados;
-    auto sinAcelerador = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
-    auto anota = [&](const QWidget* w, const QString& texto, int necesita, int tiene) {
-        if (necesita > tiene)
-            cortados.push_back(w->objectName().toStdString() + ": \"" + texto.toStdString() + "\" (needs " +
-                               std::to_string(necesita) + ", has " + std::to_string(tiene) + ")");
-    };
-    for (QWidget* w : ventana.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&ventana) || !w->isVisible()) continue;
-        const QFontMetrics fm(w->font());
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
-            // Description labels and the status bar's panels show values
-            // (looked up, of the session), not captions.
-            if (l->objectName().startsWith("lblDesc") || l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ||
-                qobject_cast<QStatusBar*>(l->parentWidget()))
-                continue;
-            const QString t = sinAcelerador(l->text());
-            anota(l, t, fm.horizontalAdvance(t), l->contentsRect().width() - 2 * l->margin());
-        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-            QStyleOptionButton o;
-            o.initFrom(c);
-            const int indicador = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, c) +
-                                  c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, c);
-            const QString t = sinAcelerador(c->text());
-            anota(c, t, fm.horizontalAdvance(t) + indicador, c->width());
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text().isEmpty()) continue;
-            // The caption is drawn inside the button's frame.
-            const QString t = sinAcelerador(b->text());
-            const int marco = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-            anota(b, t, fm.horizontalAdvance(t) + marco, b->width());
-        } else if (auto* tb = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < tb->count(); ++i) {
-                if (!tb->isTabVisible(i)) continue;
-                const QString t = sinAcelerador(tb->tabText(i));
-                anota(tb, t, fm.horizontalAdvance(t), tb->tabRect(i).width() - 8);
-            }
-        }
-    }
-    return cortados;
-}
-
 // Every page of the window as the screen shows it, into the build folder,
 // with its captions measured; no field narrower after a load than the layout
 // made it.
@@ -139,7 +94,7 @@ TEST_F(EnPantalla, PestanasCaptionsYCampos) {
         const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
         img.save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/pantalla_" + nombre + ".png"));
-        for (const std::string& c : CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
+        for (const std::string& c : testsupport::CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
     };
     const char* const general[] = {"general", "precios", "masdatos"};
     for (int i = 0; i < 3; ++i) {
