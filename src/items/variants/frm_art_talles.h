@@ -271,6 +271,13 @@ private:
     long colorTxtColor_ = 0xFFFFFF;
 };
 
+// Ticks or unticks a list entry as the window does by itself: no list
+// event follows (a tick the user gives marks the window changed).
+void PonTilde(QListWidgetItem* item, bool tilde);
+// Whether the entry's tick differs from the one the window last saw (the one
+// seen is then the new one): a list event that changed no tick (a new text, a
+// colour) is no change of the user's.
+bool TildeCambiada(QListWidgetItem* item);
 // The suite's colour number of a colour.
 long NumeroDeColor(const QColor& color);
 // The colour dialog shown through the operator seam as "cdlColor", made over

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "items/variants/catalogs.h"
 #include "items/variants/frm_art_talles.h"
@@ -43,10 +44,31 @@ void Aviso(const std::string& texto, int estilo = 64, const std::string& titulo 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+}  // namespace
+
+// The tick an entry had when the window last saw it.
+constexpr int kRolTilde = Qt::UserRole + 2;
+
+void PonTilde(QListWidgetItem* item, bool tilde) {
+    const QSignalBlocker bloqueo(item->listWidget());
+    item->setCheckState(tilde ? Qt::Checked : Qt::Unchecked);
+    item->setData(kRolTilde, tilde);
+}
+
+bool TildeCambiada(QListWidgetItem* item) {
+    const bool tilde = item->checkState() == Qt::Checked;
+    if (item->data(kRolTilde).toBool() == tilde) return false;
+    const QSignalBlocker bloqueo(item->listWidget());
+    item->setData(kRolTilde, tilde);
+    return true;
+}
+
+namespace {
+
 QListWidgetItem* Tildable(QListWidget* lista, const std::string& texto) {
     auto* item = new QListWidgetItem(Q(texto), lista);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    PonTilde(item, false);
     return item;
 }
 
@@ -111,7 +133,7 @@ void FrmArtTalles::cargaColores() {
 void FrmArtTalles::tildaSexo(const std::string& Clave) {
     for (int i = 0; i < LstSexo->count(); ++i) {
         if (IEquals(Trim(S(LstSexo->item(i)->data(kRolClave).toString())), Trim(Clave))) {
-            LstSexo->item(i)->setCheckState(Qt::Checked);
+            PonTilde(LstSexo->item(i), true);
             return;
         }
     }

@@ -242,6 +242,12 @@ void FrmArtTalles::Conecta() {
     connect(cmbVista, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Evento("cmbVista_Click", [&] { cmbVista_Click(); }); });
     connect(LstSexo, &QListWidget::itemClicked, this, [this] { LstSexo_Click(); });
+    // A tick given or taken by the user, with the mouse on its box or with
+    // the space bar, is a change of the lists as a click is.
+    for (QListWidget* lista : {LstSexo, lstTalles, lstColores})
+        connect(lista, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            if (TildeCambiada(item)) hayCambios_ = true;
+        });
     connect(lstTalles, &QListWidget::itemClicked, this,
             [this] { Evento("lstTalles_Click", [&] { lstTalles_Click(); }); });
     connect(lstColores, &QListWidget::itemClicked, this,

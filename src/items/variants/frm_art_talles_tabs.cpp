@@ -142,7 +142,7 @@ void FrmArtTalles::Form_Load() {
         std::set<std::string> tildados;
         for (int i = 0; i < lista->count(); ++i) {
             const std::string nombre = UCase(Trim(lista->item(i)->text().toStdString()));
-            if (nombres->count(nombre) && tildados.insert(nombre).second) lista->item(i)->setCheckState(Qt::Checked);
+            if (nombres->count(nombre) && tildados.insert(nombre).second) PonTilde(lista->item(i), true);
         }
     }
     database::gDBPrincipal().CierraRecordset(rs);

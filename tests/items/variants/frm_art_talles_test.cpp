@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -378,6 +379,33 @@ TEST_F(Variantes, LeavingAsksOnlyWithUnsavedChanges) {
         EXPECT_EQ(w.isVisible(), !c.cerrada);
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
         EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    }
+}
+
+// A tick given on the entry's box (the mouse) or with the space bar is a
+// change as a click on the entry is; the window's own ticks are not.
+TEST_F(Variantes, ATickTheUserGivesIsAChange) {
+    Remera();
+    for (bool conRaton : {true, false}) {
+        SCOPED_TRACE(conRaton ? "mouse" : "space bar");
+        FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+        w.SSTab1->setCurrentIndex(2);
+        ASSERT_FALSE(w.HayCambios());
+        QListWidgetItem* azul = w.lstColores->findItems("AZUL", Qt::MatchExactly).value(0);
+        ASSERT_NE(azul, nullptr);
+        ASSERT_EQ(azul->checkState(), Qt::Unchecked);
+        if (conRaton) {
+            const QRect r = w.lstColores->visualItemRect(azul);
+            const int caja = w.lstColores->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+            QTest::mouseClick(w.lstColores->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(r.left() + 3 + caja / 2, r.center().y()));
+        } else {
+            w.lstColores->setCurrentItem(azul);
+            w.lstColores->setFocus();
+            QTest::keyClick(w.lstColores, Qt::Key_Space);
+        }
+        EXPECT_EQ(azul->checkState(), Qt::Checked);
+        EXPECT_TRUE(w.HayCambios());
     }
 }
 
