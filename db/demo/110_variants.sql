@@ -27,7 +27,7 @@ INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, ID
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault)
     VALUES ('REM01|H|2|1', 'REMERA LISA H M BLANCO', 'UN', '  12', '1201', '   1', '            7792005120014', 'RL-100-HMB', '2001', 4500.0, '   1', 21, 0, 'SI', 'H', 'M', 'BLANCO')
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault)
-    VALUES ('REM01|H|2|2', 'REMERA LISA H M NEGRO', 'UN', '  12', '1201', '   1', '            7792005120021', 'RL-100-HMN', '2001', 4500.0, '   1', 21, 0, 'SI', 'H', 'M', 'NEGRO')
+    VALUES ('REM01|H|2|2', 'REMERA LISA H M NEGRO', 'UN', '  12', '1201', '   1', '            7792005120021', 'RL-100-HMN', '2001', 4500.0, '   1', 21, 0, '1', 'H', 'M', 'NEGRO')
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault)
     VALUES ('REM01|H|3|1', 'REMERA LISA H L BLANCO', 'UN', '  12', '1201', '   1', '            7792005120038', 'RL-100-HLB', '2001', 4500.0, '   1', 21, 0, 'NO', 'H', 'L', 'BLANCO')
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault)

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "items/variants/variant_save.h"
 #include "items/window/form_base.h"
 #include "platform/ado/ado.h"
 
@@ -115,6 +116,26 @@ public:
     void suspenderTalle(const std::string& Talle);
     void suspenderColor(const std::string& Color);
 
+    // ---- Save ----
+    // "Grabar": every row with a code written as one statement list (an
+    // UPDATE of the stored article of its key, else an INSERT copying the
+    // parent), after every row's bar code passed its check; in procedence mode
+    // GrabarArtProcedencia. Nothing is written when anything fails.
+    void cmdGrabarArticulos_Click();
+    void GrabarArtProcedencia();
+    // Whether a bar code may be used on the grid's current row: no two rows
+    // share one, and no other article carries it. A refusal is shown (the
+    // progress notice closed first with `cierraCartel`).
+    bool validarCodigoBarra(const std::string& Barra, bool cierraCartel);
+    // The web check (procedence mode): set from the parent and its variants,
+    // red when they differ; a click marks every row and the window changed;
+    // its value written to the parent and its variants.
+    void cargarMostrarWeb();
+    void chkMostrarWeb_Click();
+    void marcarMostrarWeb(bool valor);
+    // True when written or nothing to write; a refusal is shown.
+    bool grabarMostrarWeb();
+
     // ---- Events ----
     void SSTab1_Click(int PreviousTab);
     void cmbVista_Click();
@@ -137,6 +158,7 @@ public:
 
     // ---- State read by tests ----
     bool HayCambios() const { return hayCambios_; }
+    bool CambioWeb() const { return cambioWeb_; }
     bool CambiandoSolapa() const { return cambiandoSolapa_; }
     // txtColor's back colour, a colour number.
     long ColorElegido() const { return colorTxtColor_; }
@@ -258,6 +280,15 @@ private:
     // stored variants not listed; the grid tab made current.
     void LlenaGenerados(const std::vector<Generada>& combinaciones);
     bool ListaTieneTilde(const QListWidget* lista) const;
+    // The cells of a grid row.
+    FilaVariante FilaDeGrilla(int fila) const;
+    // Writes the rows (codes from column 2, or the procedence texts of column
+    // 9); true when saved.
+    bool GrabaFilas(bool procedencia);
+    // The web flag of the parent and its variants as the check holds it.
+    std::string SentenciaWeb() const;
+    void PintaLeyendaWeb(long color);
+    void WebGrabada();
     // Every list entry whose trimmed text is the name, letter case aside.
     void QuitaEntradas(QListWidget* lista, const std::string& nombre);
     void AgregaColorALista(const std::string& nombre, long color);
@@ -265,6 +296,8 @@ private:
     bool hayCambios_ = false;
     bool cambiandoSolapa_ = false;
     bool saliendo_ = false;
+    bool cargandoWeb_ = false;  // the window sets the web check itself
+    bool cambioWeb_ = false;    // the user changed the web check; not written yet
     int solapaPrevia_ = 3;
     int glifo_ = 0;
     std::chrono::steady_clock::time_point ultimosEventos_{};  // when mensaje last let events run

@@ -254,6 +254,7 @@ void FrmArtTalles::Conecta() {
             [this] { Evento("lstColores_Click", [&] { lstColores_Click(); }); });
     const std::pair<QPushButton*, void (FrmArtTalles::*)()> botones[] = {
         {cmdSalir, &FrmArtTalles::cmdSalir_Click},
+        {cmdGrabarArticulos, &FrmArtTalles::cmdGrabarArticulos_Click},
         {cmdVolver, &FrmArtTalles::cmdVolver_Click},
         {cmdContinuar, &FrmArtTalles::cmdContinuar_Click},
         {cmdGenerar, &FrmArtTalles::cmdGenerar_Click},
@@ -270,6 +271,8 @@ void FrmArtTalles::Conecta() {
         connect(boton, &QPushButton::clicked, this,
                 [this, rutina, h = handler] { Evento(rutina.c_str(), [&] { (this->*h)(); }); });
     }
+    connect(chkMostrarWeb, &QCheckBox::clicked, this,
+            [this] { Evento("chkMostrarWeb_Click", [&] { chkMostrarWeb_Click(); }); });
     // Key preview: every control's keys reach the window first.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }

@@ -116,6 +116,7 @@ void FrmArtTalles::Form_Load() {
     hayCambios_ = false;
     prepararSolapas();
     mostrarPadre();
+    cargarMostrarWeb();
 
     ado::Recordset rs;
     database::gDBPrincipal().AbrirRecordset(
@@ -173,6 +174,9 @@ void FrmArtTalles::SSTab1_Click(int PreviousTab) {
     }
     lblCodTalle->setText(".");
     lblCodColor->setText(".");
+    // Leaving the variants with changes saves them first; a save that fails
+    // keeps them marked.
+    if (PreviousTab == kSolapaArticulos && hayCambios_) cmdGrabarArticulos_Click();
     const int actual = SSTab1->currentIndex();
     if (usaProcedencia() && actual != kSolapaArticulos) {
         cambiandoSolapa_ = true;

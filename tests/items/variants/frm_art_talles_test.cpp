@@ -251,15 +251,16 @@ TEST_F(Variantes, TabFlowChecksStepsForwardOnly) {
         Variante({"REM01|H|2|1", "H", "M", "BLANCO"});
         FrmArtTalles& w = Abre("REM01", "REMERA LISA", c.lados);
         ASSERT_EQ(w.SSTab1->currentIndex(), 3);
-        // Every entry ticked on the way to the starting tab: no check stops it.
+        // Every entry ticked on the way to the starting tab: no check stops it
+        // (ticked as the window ticks: no change to save on leaving the grid).
         for (QListWidget* l : {w.LstSexo, w.lstTalles, w.lstColores})
-            for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(Qt::Checked);
+            for (int i = 0; i < l->count(); ++i) items::variantes::PonTilde(l->item(i), true);
         w.SSTab1->setCurrentIndex(c.desde);
         ASSERT_EQ(w.SSTab1->currentIndex(), c.desde);
         ASSERT_THAT(op_.Unexpected(), testing::IsEmpty());
         for (auto [l, t] :
              {std::pair{w.LstSexo, c.sexo}, std::pair{w.lstTalles, c.talle}, std::pair{w.lstColores, c.color}})
-            for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(t ? Qt::Checked : Qt::Unchecked);
+            for (int i = 0; i < l->count(); ++i) items::variantes::PonTilde(l->item(i), t);
         w.lblCodTalle->setText("7");
         const std::vector<std::string> filas = Filas();
         if (c.aviso) Aviso(c.aviso);
