@@ -270,8 +270,6 @@ private:
     };
     // The colour-list view setting written.
     void GrabaVistaColores(bool detalle);
-    // The article found for any of its codes.
-    bool BuscaArticulo(std::string& codigo, ado::Recordset& rs) const;
     // One generated variant: its sex key, size and colour names and code.
     struct Generada {
         std::string sexo, talle, color, codigo;

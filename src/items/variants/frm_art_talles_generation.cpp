@@ -158,7 +158,7 @@ void FrmArtTalles::LlenaGenerados(const std::vector<Generada>& combinaciones) {
         f[10] = "0";
         std::string buscado = codigo;
         ado::Recordset rs = ado::Recordset::Nothing();
-        if (BuscaArticulo(buscado, rs)) {
+        if (BuscaArticuloPorCodigo(buscado, rs)) {
             f[7] = Trim(util.ValorNoNulo(rs("codigobarra")).AsText());
             f[1] = mostrarWebRegistro(rs);
         }

@@ -9,7 +9,6 @@
 #include <unordered_set>
 
 #include "database/db_dll.h"
-#include "items/services/article_lookup.h"
 #include "items/variants/frm_art_talles.h"
 #include "items/variants/variant_condition.h"
 #include "items/variants/variant_records.h"
@@ -88,15 +87,6 @@ void FrmArtTalles::InicializaGrid() {
     g.SetColWidth(9, procedencia ? 2200 : 0);
 }
 
-bool FrmArtTalles::BuscaArticulo(std::string& codigo, ado::Recordset& rs) const {
-    bool directo = true;
-    std::string descripcion, unidad, lote;
-    double cantidad = 0;
-    ado::Currency importe;
-    int aviso = 0;
-    return ExisteArticulo(codigo, rs, true, directo, descripcion, "", unidad, "", cantidad, importe, lote, "", aviso);
-}
-
 std::string FrmArtTalles::textoProcedencia(const std::string& Sexo, const std::string& Talle) const {
     return usaProcedencia() ? ProcedenciaDe(pCodArtPadre, Sexo, Talle) : std::string();
 }
@@ -173,7 +163,7 @@ void FrmArtTalles::cargarArticulos() {
 void FrmArtTalles::cargarFila(int Fila, const std::string& Codigo) {
     std::string codigo = Codigo;
     ado::Recordset rs = ado::Recordset::Nothing();
-    if (!BuscaArticulo(codigo, rs)) return;
+    if (!BuscaArticuloPorCodigo(codigo, rs)) return;
     const bool suspendido = Suspendido(rs);
     const std::string sexo = sexoRegistro(rs);
     const std::string talle = talleRegistro(rs);

@@ -1,5 +1,6 @@
 #include "items/variants/variant_records.h"
 
+#include "items/services/article_lookup.h"
 #include "items/variants/catalogs.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -67,6 +68,15 @@ std::string ProcedenciaDe(const std::string& CodigoPadre, const std::string& Sex
     if (!Trim(Sexo).empty()) texto += "|" + Trim(Sexo);
     if (!Trim(Talle).empty()) texto += "|" + Trim(Talle);
     return texto;
+}
+
+bool BuscaArticuloPorCodigo(std::string& Codigo, ado::Recordset& Rs) {
+    bool directo = true;
+    std::string descripcion, unidad, lote;
+    double cantidad = 0;
+    ado::Currency importe;
+    int aviso = 0;
+    return ExisteArticulo(Codigo, Rs, true, directo, descripcion, "", unidad, "", cantidad, importe, lote, "", aviso);
 }
 
 }  // namespace items::variantes

@@ -31,6 +31,10 @@ std::string TextoSuspendido(ado::Recordset& rs);
 // Whether the row's variant is suspended (a NULL flag is not).
 bool Suspendido(ado::Recordset& rs);
 
+// The article any of its codes finds (its code, a bar code, a supplier code),
+// read-only; the code becomes the article's own.
+bool BuscaArticuloPorCodigo(std::string& Codigo, ado::Recordset& Rs);
+
 // The procedence text of a variant: the trimmed parent code, then "|" and
 // the sex and "|" and the size, each only when not blank ("CAMISA|M|40").
 std::string ProcedenciaDe(const std::string& CodigoPadre, const std::string& Sexo, const std::string& Talle);

@@ -19,7 +19,7 @@ namespace {
 using items::variantes::FrmArtTalles;
 using testing::ElementsAre;
 
-class Grabacion : public variantstest::VentanaVariantes {
+class GrabacionVariantes : public variantstest::VentanaVariantes {
 protected:
     void SetUp() override {
         VentanaVariantes::SetUp();
@@ -80,7 +80,7 @@ TEST(TextoUnoCero, TheYesTextsGiveOne) {
     for (const char* no : {"NO", "-1", "", "N", "0"}) EXPECT_EQ(items::variantes::textoUnoCero(no), "0") << no;
 }
 
-TEST_F(Grabacion, StoredRowsUpdatedNewOnesCopiedFromTheParent) {
+TEST_F(GrabacionVariantes, StoredRowsUpdatedNewOnesCopiedFromTheParent) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     DosGuardadasTresNuevas();
     Aviso("Grabado correctamente!");
@@ -122,7 +122,7 @@ TEST_F(Grabacion, StoredRowsUpdatedNewOnesCopiedFromTheParent) {
     EXPECT_EQ(Tabla("Quendaril"), antes);
 }
 
-TEST_F(Grabacion, ADescriptionOverOneHundredIsCutOnUpdateAndInsert) {
+TEST_F(GrabacionVariantes, ADescriptionOverOneHundredIsCutOnUpdateAndInsert) {
     Abre("REM01", "REMERA LISA");
     const std::string larga(120, 'D');
     Grilla({{"REM01|H|2|1", larga, "H", "M", "BLANCO", "", "NO", "0", "REM01|H|2|1"},
@@ -133,7 +133,7 @@ TEST_F(Grabacion, ADescriptionOverOneHundredIsCutOnUpdateAndInsert) {
     EXPECT_EQ(DeArticulo("REM01|J|1|1", "DESCRIPCION"), std::string(100, 'D'));
 }
 
-TEST_F(Grabacion, AFaultAtAnyStatementWritesNothing) {
+TEST_F(GrabacionVariantes, AFaultAtAnyStatementWritesNothing) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     const std::vector<std::string> antes = Tabla("Quendaril");
     for (int n = 0; n < 5; ++n) {
@@ -153,7 +153,7 @@ TEST_F(Grabacion, AFaultAtAnyStatementWritesNothing) {
     }
 }
 
-TEST_F(Grabacion, AParentThatIsGoneStopsTheSave) {
+TEST_F(GrabacionVariantes, AParentThatIsGoneStopsTheSave) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = 'REM01'");
     const std::vector<std::string> antes = Tabla("Quendaril");
@@ -165,7 +165,7 @@ TEST_F(Grabacion, AParentThatIsGoneStopsTheSave) {
     EXPECT_THAT(Claves(), ElementsAre("", ""));
 }
 
-TEST_F(Grabacion, ABarCodeTwiceOrAnotherArticlesStopsTheSave) {
+TEST_F(GrabacionVariantes, ABarCodeTwiceOrAnotherArticlesStopsTheSave) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     Articulo("OTRO", "OTRO ARTICULO", "UN", "7790000000999");
     const std::vector<std::string> antes = Tabla("Quendaril");
@@ -191,7 +191,7 @@ TEST_F(Grabacion, ABarCodeTwiceOrAnotherArticlesStopsTheSave) {
     EXPECT_FALSE(w.HayCambios());
 }
 
-TEST_F(Grabacion, LeavingTheGridWithChangesSavesThem) {
+TEST_F(GrabacionVariantes, LeavingTheGridWithChangesSavesThem) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     ASSERT_EQ(w.SSTab1->currentIndex(), 3);
     w.MSFlexGrid1->SetTextMatrix(1, 3, "REMERA LISA BLANCA");
@@ -208,10 +208,10 @@ TEST_F(Grabacion, LeavingTheGridWithChangesSavesThem) {
 }
 
 // Procedence mode: the parent CAMISA and two articles tied to it.
-class GrabacionProcedencia : public Grabacion {
+class GrabacionProcedencia : public GrabacionVariantes {
 protected:
     void SetUp() override {
-        Grabacion::SetUp();
+        GrabacionVariantes::SetUp();
         Articulo("CAMISA", "CAMISA LISA", "UN", {}, "URL1 = '0', COSTO = 9000");
         Articulo("C-ROJA", "CAMISA ROJA", "UN", {}, "URL1 = '1', Procedencia = " + Lit(K("CAMISA")));
         Articulo("C-AZUL", "CAMISA AZUL", "UN", {}, "URL1 = '1', Procedencia = " + Lit(K("CAMISA")));
