@@ -20,6 +20,7 @@
 #include "pictures_bench.h"
 #include "components_load_bench.h"
 #include "quick_lookup_bench.h"
+#include "variants_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -182,5 +183,6 @@ int main(int argc, char** argv) {
     if (!RunPicturesBench()) ok = false;
     if (!RunComponentsLoadBench()) ok = false;
     if (!RunQuickLookupBench()) ok = false;
+    if (!RunVariantsBench()) ok = false;
     return ok ? 0 : 1;
 }

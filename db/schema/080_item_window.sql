@@ -44,7 +44,7 @@ ALTER TABLE Quendaril ADD
     Utl_P8              float          NULL,
     ITC                 money          NULL DEFAULT (0),
     Ubicacion_Habitual  varchar(15)    NULL,
-    Procedencia         varchar(15)    NULL,
+    Procedencia         varchar(25)    NULL,
     URL1                varchar(100)   NULL,
     IdTarifaFlete       varchar(4)     NULL,
     PorcSeguro          float          NULL DEFAULT (0),
@@ -76,8 +76,8 @@ GO
 -- begins with "P_" are the article's custom fields.
 ALTER TABLE Quendaril ADD
     InsumosPorPorcentaje  bit          NULL DEFAULT (0),
-    TalleDefault          varchar(20)  NULL,
-    ColorDefault          varchar(20)  NULL,
+    TalleDefault          varchar(50)  NULL,
+    ColorDefault          varchar(50)  NULL,
     SexoDefault           varchar(20)  NULL,
     P_Garantia            varchar(50)  NULL,
     P_PaisOrigen          varchar(50)  NULL

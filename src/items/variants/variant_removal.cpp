@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/variants/variant_condition.h"
 #include "platform/util/text.h"
 
 namespace items::variantes {
@@ -12,14 +13,8 @@ using platform::text::Trim;
 
 bool BorraVariantesArticulo(const std::string& Codigo) {
     auto& db = database::gDBPrincipal();
-    // "_" and "%" of the code are themselves, not wildcards.
-    std::string patron;
-    for (char c : Trim(Codigo)) {
-        if (c == '[' || c == '%' || c == '_') patron += std::string("[") + c + "]";
-        else patron += c;
-    }
-    const std::string consulta = "SELECT * FROM Quendaril WHERE IDARTICULO  LIKE '" +
-                                 database::DB_Dll::DentroDeLiteral(patron) + "|%' and not TalleDefault is null ";
+    const std::string consulta =
+        "SELECT * FROM Quendaril WHERE " + condicionVariantes(Codigo, false) + " and not TalleDefault is null ";
     std::vector<std::string> variantes;
     ado::Recordset rs;
     db.gCnn.GetErrors().Clear();

@@ -22,6 +22,7 @@
 
 #include "database/db_dll.h"
 #include "items/pictures/picture_panel.h"
+#include "items/variants/variants_opener.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
@@ -117,6 +118,7 @@ void FrmMA_Articulos::ConectaReacciones() {
     connect(CmdArtSimilares, &QPushButton::clicked, this, [this] { CmdArtSimilares_Click(); });
     connect(CmdBaseMaestra, &QPushButton::clicked, this, [this] { CmdBaseMaestra_Click(); });
     connect(CmdUnidadesDeMedida, &QPushButton::clicked, this, [this] { CmdUnidadesDeMedida_Click(); });
+    connect(cmdTalles, &QPushButton::clicked, this, [this] { cmdTalles_Click(); });
     // Coefficient and shelf-life fields: focus and Enter.
     auto* filtro = new FiltroEventos(this, [this](QObject* obj, QEvent* e) {
         int i = -1;
@@ -292,6 +294,11 @@ void FrmMA_Articulos::TxtDiasCaducidad_LostFocus() {
 void FrmMA_Articulos::CmdArtSimilares_Click() {
     // Shown beside the window, without waiting for it.
     items::MostrarSimilares(Trim(TextoCampo("Idarticulo")));
+}
+
+void FrmMA_Articulos::cmdTalles_Click() {
+    variantes::AbreVariantes(this, TextoCampo("idArticulo"), TextoCampo("descripcion"),
+                             [this] { return UsaProcedenciaComoId; });
 }
 
 void FrmMA_Articulos::CmdBaseMaestra_Click() {

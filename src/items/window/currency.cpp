@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "items/window/currency_rules.h"
+#include "items/variants/size_colour_lists.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_fields_window.h"
 #include "platform/ui/keys.h"
@@ -128,37 +129,8 @@ void FrmMA_Articulos::ValorEnPesos() {
     });
 }
 
-namespace {
-// The text split at ",": one element more than there are commas.
-std::vector<std::string> Separa(const std::string& texto) {
-    std::vector<std::string> partes(1);
-    for (char c : texto) {
-        if (c == ',')
-            partes.emplace_back();
-        else
-            partes.back() += c;
-    }
-    return partes;
-}
-// The entries a list gives: all its elements but the empty one after a final
-// comma ("S,M,L" and "S,M,L," both give S, M, L; an empty middle one stays).
-size_t Entradas(const std::vector<std::string>& lista) {
-    return !lista.empty() && lista.back().empty() ? lista.size() - 1 : lista.size();
-}
-}  // namespace
-
 void FrmMA_Articulos::CargaCombosTalleColor() {
-    ListaTalles = Separa(session::Cfg("TallesHabilitados"));
-    ListaColores = Separa(session::Cfg("ColoresHabilitados"));
-    dpdTalle->clear();
-    dpdColor->clear();
-    for (size_t i = 0; i < Entradas(ListaTalles); ++i) dpdTalle->addItem(QString::fromStdString(ListaTalles[i]));
-    for (size_t i = 0; i < Entradas(ListaColores); ++i) dpdColor->addItem(QString::fromStdString(ListaColores[i]));
-    dpdSexo->clear();
-    if (IEquals(Trim(session::Cfg("SincronizaPrecios")), "SI"))
-        dpdSexo->addItems({"D - DERECHA", "I - IZQUIERA", "U - UNICO / INDISTINTO"});
-    else
-        dpdSexo->addItems({"H - HOMBRE", "M - MUJER", "U - UNISEX", "J - JUNIOR", "O - OTROS"});
+    variantes::CargaCombosTalleColor(dpdTalle, dpdColor, dpdSexo, ListaTalles, ListaColores, false);
 }
 
 }  // namespace items::ventana

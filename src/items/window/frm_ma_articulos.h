@@ -173,6 +173,8 @@ public:
     void TxtDiasCaducidad_GotFocus();
     void TxtDiasCaducidad_LostFocus();
     void CmdArtSimilares_Click();
+    // "Talles / Colores" ("Lados"): the variants window of the stored article.
+    void cmdTalles_Click();
     void CmdBaseMaestra_Click();
     void ToolbarCodigo_ButtonClick(int Button);  // buttons counted from 1
     void FichaStock();

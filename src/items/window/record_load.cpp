@@ -8,6 +8,7 @@
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_panel.h"
 #include "items/services/storage_positions.h"
+#include "items/variants/size_colour_lists.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_fields.h"
 #include "items/window/record_load_logic.h"
@@ -268,31 +269,12 @@ void FrmMA_Articulos::CargaMonedaDelArticulo() {
 // Size, colour and sex or side of an article that uses sizes.
 void FrmMA_Articulos::CargaTalleColorSexo() {
     const ado::Recordset& rs = rcsArticulo;
+    for (QComboBox* l : {dpdTalle, dpdColor, dpdSexo}) variantes::OlvidaNoListado(l);
     if (!BitEncendido(Columna(rs, "UsaTalle"))) return;
     vb::RunStepsResumeNext({
-        [&] { dpdTalle->setCurrentIndex(0); },
-        [&] { dpdColor->setCurrentIndex(0); },
-        [&] { dpdSexo->setCurrentIndex(0); },
-        [&] {
-            const ado::Value t = Columna(rs, "TalleDefault");
-            int k = 0;
-            if (ListaTalles.size() > 1 && !t.IsNull()) k = session::BuscaEnArreglo(ListaTalles, t.AsText(), 0);
-            if (k >= 0 && k < dpdTalle->count()) dpdTalle->setCurrentIndex(k);
-            else dpdTalle->setCurrentIndex(0);
-        },
-        [&] {
-            const ado::Value c = Columna(rs, "ColorDefault");
-            int k = 0;
-            if (ListaColores.size() > 1 && !c.IsNull())
-                k = session::BuscaEnArreglo(ListaColores, c.AsText(), 0);
-            if (k >= 0 && k < dpdColor->count()) dpdColor->setCurrentIndex(k);
-            else dpdColor->setCurrentIndex(0);
-        },
-        [&] {
-            const ado::Value s = Columna(rs, "SexoDefault");
-            const int k = s.IsNull() ? 0 : IndiceSexo(s.AsText());
-            if (k < dpdSexo->count()) dpdSexo->setCurrentIndex(k);
-        },
+        [&] { variantes::MuestraTalleOColor(dpdTalle, ListaTalles, Columna(rs, "TalleDefault")); },
+        [&] { variantes::MuestraTalleOColor(dpdColor, ListaColores, Columna(rs, "ColorDefault")); },
+        [&] { variantes::MuestraSexo(dpdSexo, Columna(rs, "SexoDefault")); },
     });
 }
 

@@ -17,6 +17,7 @@
 #include "items/services/lista_proveedor.h"
 #include "items/services/redondeo.h"
 #include "items/variants/variant_removal.h"
+#include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_statements.h"
@@ -299,9 +300,9 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     e.insumosPorPorcentaje = w_.ChkInsumosPorPorcentaje && w_.ChkInsumosPorPorcentaje->isChecked();
     e.usaTalle = Marcado("UsaTalle");
     if (e.usaTalle) {
-        e.talle = w_.dpdTalle ? w_.dpdTalle->currentText().toStdString() : std::string();
-        e.color = w_.dpdColor ? w_.dpdColor->currentText().toStdString() : std::string();
-        e.sexo = ClaveSexo(w_.dpdSexo ? w_.dpdSexo->currentText().toStdString() : std::string());
+        e.talle = w_.dpdTalle ? variantes::ValorTalleOColor(w_.dpdTalle) : std::string();
+        e.color = w_.dpdColor ? variantes::ValorTalleOColor(w_.dpdColor) : std::string();
+        e.sexo = w_.dpdSexo ? variantes::ClaveSexoElegida(w_.dpdSexo) : std::string();
     } else {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);

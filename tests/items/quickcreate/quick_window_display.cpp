@@ -13,7 +13,7 @@
 
 #include "items/items_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/captions_check.h"
+#include "support/captions.h"
 #include "platform/ui/fonts.h"
 #include "session/startup.h"
 #include "support/display_operator.h"
@@ -101,7 +101,7 @@ TEST_F(AltaEnPantalla, ArticuloConOfertasEImagen) {
     EXPECT_GT(testsupport::Colores(foto), 8);
     QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
     foto.save(QUENDARIL_BUILD_DIR "/window_pictures/alta_rapida.png");
-    EXPECT_THAT(itemstest::CaptionsCortados(w), testing::IsEmpty());
+    EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
 }
 
 TEST_F(AltaEnPantalla, CodigoDesconocidoAvisa) {

@@ -183,6 +183,10 @@ const std::map<std::string, const char*>& Pendientes() {
         // article's description in place of the one typed for it. Both are
         // the grid's and the component check's own rules.
         {"KIT-CANASTA", "free-text component re-confirmed"},
+        // Variants are kept in the variants window: the item window shows a
+        // variant's code as not changeable and saves nothing of it.
+        {"REM01|H|2|1", "variant"}, {"REM01|H|2|2", "variant"}, {"REM01|H|3|1", "variant"},
+        {"REM01|M|1|3", "variant"}, {"REM01|M|2|3", "variant"}, {"REM01|H|4|4", "variant"},
     };
     return p;
 }

@@ -17,11 +17,11 @@
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "database/db_dll.h"
-#include "items/window/captions_check.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/fonts.h"
+#include "support/captions.h"
 #include "support/display_operator.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(EnPantalla, PestanasCaptionsYCampos) {
         const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
         img.save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/pantalla_" + nombre + ".png"));
-        for (const std::string& c : itemstest::CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
+        for (const std::string& c : testsupport::CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
     };
     const char* const general[] = {"general", "precios", "masdatos"};
     for (int i = 0; i < 3; ++i) {

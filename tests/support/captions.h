@@ -1,5 +1,5 @@
-// Captions that do not fit their control at its font, for the display tests
-// of the windows.
+// Captions measured against their controls at the control's font, on the
+// display the window is shown on.
 #pragma once
 
 #include <QCheckBox>
@@ -11,11 +11,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QWidget>
 
 #include <string>
 #include <vector>
 
-namespace itemstest {
+namespace testsupport {
 
 // Captions that do not fit their control at its font: "name: text (needs N,
 // has M)", one per caption.
@@ -63,4 +64,4 @@ inline std::vector<std::string> CaptionsCortados(QWidget& ventana) {
     return cortados;
 }
 
-}  // namespace itemstest
+}  // namespace testsupport

@@ -1,0 +1,238 @@
+// The variants window on a parent with 500 stored variants (5 sexes x 10 sizes
+// x 10 colours): its opening, and the generation of the same 500 combinations
+// over them, each beside bare sqlite3 running the same reads (the catalogues,
+// the variants, and per combination the article of its code) in the same run
+// on a copy of the same database.
+#include "variants_bench.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QListWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/variants/frm_art_talles.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPadre = "BENCH01";
+const char* const kSexos[] = {"H", "M", "U", "J", "O"};
+constexpr int kTalles = 10;
+constexpr int kColores = 10;
+
+void Check(int rc, sqlite3* db, const std::string& what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+
+std::string Codigo25(int n) {
+    const std::string s = std::to_string(n);
+    return std::string(25 - s.size(), ' ') + s;
+}
+std::string Barra(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%25s",
+                  ("779" + std::string(10 - std::to_string(n).size(), '0') + std::to_string(n)).c_str());
+    return b;
+}
+std::string Derecha25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
+std::string Talle(int i) { return "T" + std::to_string(10 + i); }
+std::string Color(int i) { return "COLOR " + std::to_string(10 + i); }
+// Codes after the demo's own entries.
+int CodigoTalle(int i) { return 20 + i; }
+int CodigoColor(int i) { return 20 + i; }
+std::string Variante(const char* sexo, int t, int c) {
+    return std::string(kPadre) + "|" + sexo + "|" + std::to_string(CodigoTalle(t)) + "|" +
+           std::to_string(CodigoColor(c));
+}
+
+// The catalogues of 10 sizes and 10 colours (the demo's removed) and the
+// parent with its 500 variants, each with its defaults, bar code and web flag.
+void Prepara(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    std::string sql =
+        "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';";
+    for (int i = 0; i < kTalles; ++i)
+        sql +=
+            "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', "
+            "'TALLE_ART_" +
+            Talle(i) + "', '" + Talle(i) + "', '" + Codigo25(CodigoTalle(i)) + "', 0);";
+    for (int i = 0; i < kColores; ++i)
+        sql +=
+            "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES "
+            "('DATOS', 'COLOR_ART_" +
+            Color(i) + "', '" + Color(i) + "', '" + std::to_string(i * 1000) + "', '" + Codigo25(CodigoColor(i)) +
+            "', 0);";
+    sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES ('" + Derecha25(kPadre) +
+           "', 'REMERA DE PRUEBA', 'UN  ', '   1');";
+    int n = 0;
+    for (const char* s : kSexos)
+        for (int t = 0; t < kTalles; ++t)
+            for (int c = 0; c < kColores; ++c) {
+                ++n;
+                sql +=
+                    "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, "
+                    "CodigoArtProveedor, "
+                    "Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault) VALUES ('" +
+                    Derecha25(Variante(s, t, c)) + "', 'REMERA DE PRUEBA " + s + " " + Talle(t) + " " + Color(c) +
+                    "', 'UN  ', '   1', '" + Barra(n) + "', 'P-" + std::to_string(n) + "', 0, '" +
+                    (n % 2 ? "SI" : "NO") + "', '" + s + "', '" + Talle(t) + "', '" + Color(c) + "');";
+            }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
+    sqlite3_close(db);
+}
+
+// Steps through a query's rows reading every column as text.
+long Lee(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db, sql);
+    long filas = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
+        ++filas;
+    }
+    sqlite3_finalize(st);
+    return bytes > 0 ? filas : filas;
+}
+
+const std::string kCondicion = "IDARTICULO LIKE 'BENCH01|%'";
+
+// What the opening reads: the colour-list setting, the sex list needs nothing,
+// the two catalogues, the variants.
+void LecturasApertura(sqlite3* db) {
+    Lee(db, "SELECT VALOR, valoraux FROM TA_CONFIGURACION WHERE CLAVE = 'TIPO_LISTA_COLORES'");
+    Lee(db, "SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'TALLE_ART_%' ORDER BY valor");
+    Lee(db, "SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' ORDER BY valor");
+    Lee(db, "SELECT * FROM QUENDARIL WHERE " + kCondicion);
+    Lee(db, "SELECT * FROM TA_CONFIGURACION WHERE CLAVE = 'TIPO_LISTA_COLORES'");
+}
+
+// What generation reads: each name's code, each combination's article, then
+// the variants in code order.
+void LecturasGeneracion(sqlite3* db) {
+    for (int t = 0; t < kTalles; ++t)
+        Lee(db,
+            "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'TALLE_ART_' and "
+            "LTRIM(RTRIM(valor)) = '" +
+                Talle(t) + "'");
+    for (int c = 0; c < kColores; ++c)
+        Lee(db,
+            "select clave,valor,descripcion from ta_configuracion where substr(clave,1,10) = 'COLOR_ART_' and "
+            "LTRIM(RTRIM(valor)) = '" +
+                Color(c) + "'");
+    for (const char* s : kSexos)
+        for (int t = 0; t < kTalles; ++t)
+            for (int c = 0; c < kColores; ++c)
+                Lee(db, "SELECT * FROM Quendaril WHERE IDARTICULO = '" + Derecha25(Variante(s, t, c)) + "'");
+    Lee(db, "SELECT * FROM QUENDARIL WHERE " + kCondicion + " order by idarticulo");
+}
+
+double Segundos(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The best of a few runs.
+double Mejor(int veces, const std::function<double()>& f) {
+    double mejor = 1e9;
+    for (int i = 0; i < veces; ++i) mejor = std::min(mejor, f());
+    return mejor;
+}
+
+bool Linea(const char* que, double capa, double cruda, double limite, bool limpio) {
+    const double ratio = cruda > 0 ? capa / cruda : 0;
+    const bool ok = limpio && ratio <= limite;
+    std::printf("%s (%.1f ms, bare %.1f ms) ratio: %.2f (limit %.2f) %s\n", que, capa * 1000, cruda * 1000, ratio,
+                limite, ok ? "OK" : "OVER");
+    std::fflush(stdout);
+    return ok;
+}
+
+}  // namespace
+
+bool RunVariantsBench() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char nombre[] = "benchmarks";
+    char* argv[] = {nombre, nullptr};
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+
+    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-variantes";
+    fs::create_directories(dir);
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
+    const std::string base = (dir / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    Prepara(base);
+
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + base + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+
+    bool limpio = true;
+    const auto ventana = [&] {
+        auto w = std::make_unique<items::variantes::FrmArtTalles>();
+        w->pCodArtPadre = kPadre;
+        w->pDescPadre = "REMERA DE PRUEBA";
+        return w;
+    };
+    const int filasEsperadas = 1 + 5 * kTalles * kColores + 1;
+    const double tApertura = Mejor(5, [&] {
+        auto w = ventana();
+        const double t = Segundos([&] { w->Form_Load(); });
+        limpio = limpio && w->MSFlexGrid1->Rows() == filasEsperadas;
+        return t;
+    });
+    const double tGeneracion = Mejor(5, [&] {
+        auto w = ventana();
+        w->Form_Load();
+        const double t = Segundos([&] { w->generar(true); });
+        limpio =
+            limpio && w->MSFlexGrid1->Rows() == filasEsperadas && w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";
+        return t;
+    });
+    limpio = limpio && op.Unexpected().empty();
+    principal.gCnn.Close();
+    database::LiberaInstancias();
+
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(base.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    const double cApertura = Mejor(5, [&] { return Segundos([&] { LecturasApertura(db); }); });
+    const double cGeneracion = Mejor(5, [&] { return Segundos([&] { LecturasGeneracion(db); }); });
+    sqlite3_close(db);
+
+    bool ok = Linea("variants window opening (500 variants)", tApertura, cApertura, 3.0, limpio);
+    ok = Linea("variant generation (5 x 10 x 10 over 500 stored)", tGeneracion, cGeneracion, 3.0, limpio) && ok;
+    return ok;
+}

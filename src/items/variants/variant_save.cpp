@@ -1,0 +1,104 @@
+#include "items/variants/variant_save.h"
+
+#include "controls/commandbar/mod_util_briv_bar.h"
+#include "database/db_dll.h"
+#include "items/variants/variant_records.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+
+namespace items::variantes {
+
+using platform::text::Trim;
+using platform::text::UCase;
+
+namespace {
+
+// The columns an INSERT copies from the parent's row, in two blocks; the
+// procedence INSERT leaves Presentacion out.
+constexpr const char* kCopiadas1 =
+    "cuentaproveedor,IDUNIDAD,IDRUBRO,IDTIPO,EXENTO,COSTO,impuestos,precio1,precio2,precio3,precio4,PRECIO5,"
+    "PUNTOMAXIMO,PoliticaPrecios,TasaIVA,Moneda,IdPercepcion,Usuario,CuentaContable,CuentaContableC,IdFamilia,"
+    "UD_CPRA,UD_STOCK,UD_TTE";
+constexpr const char* kCopiadas2 =
+    "PRECIO6,PRECIO7,UTILIDAD,PRECIO8,KILOS,M3,SuspendidoC,SuspendidoV,Dto1,Dto2,Dto3,dto4,Dto5,rec1,rec2,rec3,"
+    "idtarifaflete,porcseguro,Dto6,Dto7,Dto8,Dto9,Espesor,Ancho,Largo,PideMedidas,ITC,InsertaObserv,"
+    "NO_CONTROLA_STOCK,pidedescripcionadicional,cantidadpropuesta";
+
+std::string Lit(const std::string& texto) {
+    return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
+}
+std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
+// A bar code or supplier code: NULL when blank, as every save of an article
+// stores a blank code.
+std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "NULL" : Lit(texto); }
+
+// The number at the start of the suspension cell, in digits.
+std::string NumeroSuspendido(const std::string& texto) {
+    const double v = controls::ModUtilBrivBar::Val(Trim(texto));
+    const long long n = static_cast<long long>(v);
+    return static_cast<double>(n) == v ? std::to_string(n) : std::to_string(v);
+}
+
+}  // namespace
+
+std::string textoUnoCero(const std::string& Texto) { return textoSiNo(Texto) == "SI" ? "1" : "0"; }
+
+std::string Corta(const std::string& Texto, std::size_t n) {
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < Texto.size(); ++i) {
+        if ((static_cast<unsigned char>(Texto[i]) & 0xC0) != 0x80) {
+            if (caracteres == n) return Texto.substr(0, i);
+            ++caracteres;
+        }
+    }
+    return Texto;
+}
+
+std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& Clave,
+                              const std::string& PadreProcedencia) {
+    std::string s = "UPDATE QUENDARIL SET ";
+    if (PadreProcedencia.empty()) s += "IDARTICULO=" + Lit(Ancho25(Codigo)) + ", ";
+    s += "DESCRIPCION=" + Lit(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + ", ";
+    s += "CODIGOBARRA=" + LitCodigo(Ancho25(Fila.barra)) + ", ";
+    s += "SUSPENDIDO=" + NumeroSuspendido(Fila.suspendido) + ", ";
+    s += "SexoDefault=" + Lit(Corta(Trim(Fila.sexo), 1)) + ", ";
+    s += "TalleDefault=" + Lit(Corta(Trim(Fila.talle), 50)) + ", ";
+    s += "ColorDefault=" + Lit(Corta(Trim(Fila.color), 50)) + ", ";
+    s += "CodigoArtProveedor=" + LitCodigo(Corta(Trim(Fila.proveedor), 50)) + ", ";
+    s += "URL1=" + textoUnoCero(Fila.web);
+    if (!PadreProcedencia.empty()) s += ", Procedencia=" + Lit(Ancho25(PadreProcedencia));
+    return s + " WHERE IDARTICULO=" + Lit(Ancho25(Clave));
+}
+
+std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& CodigoPadre,
+                            bool Procedencia) {
+    const std::string primeras = std::string(kCopiadas1) + (Procedencia ? "" : ",Presentacion");
+    std::string s = "INSERT INTO QUENDARIL (idarticulo,DESCRIPCION,codigobarra," + primeras + "," + kCopiadas2 +
+                    ",sexodefault,talledefault,colordefault," + (Procedencia ? "procedencia," : "") + "url1) ";
+    s += "SELECT " + Lit(Ancho25(Codigo)) + "," + Lit(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + "," +
+         LitCodigo(Ancho25(Fila.barra)) + "," + primeras + "," + kCopiadas2 + "," + Lit(Corta(Trim(Fila.sexo), 1)) + "," +
+         Lit(Corta(Trim(Fila.talle), 50)) + "," + Lit(Corta(Trim(Fila.color), 50)) + ",";
+    if (Procedencia) s += Lit(Ancho25(CodigoPadre)) + ",";
+    return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + Lit(Ancho25(CodigoPadre));
+}
+
+std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos) {
+    auto& db = database::gDBPrincipal();
+    std::set<std::string> guardados;
+    constexpr std::size_t kPorConsulta = 200;
+    for (std::size_t i = 0; i < Codigos.size(); i += kPorConsulta) {
+        std::string lista;
+        for (std::size_t j = i; j < Codigos.size() && j < i + kPorConsulta; ++j)
+            lista += (lista.empty() ? "" : ",") + Lit(Ancho25(Codigos[j]));
+        ado::Recordset rs;
+        db.AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO IN (" + lista + ")", rs);
+        if (rs.State() == ado::adStateOpen)
+            for (; !rs.Eof(); rs.MoveNext()) guardados.insert(UCase(Trim(rs("IDARTICULO").GetValue().AsText())));
+        db.CierraRecordset(rs);
+    }
+    return guardados;
+}
+
+bool ArticuloGuardado(const std::string& Codigo) { return !ArticulosGuardados({Codigo}).empty(); }
+
+}  // namespace items::variantes

@@ -1,0 +1,229 @@
+// Generation of the variant rows from the ticks: the rows' order, codes,
+// descriptions and cells, the stored variants appended, the suspension of the
+// unticked entries' variants (and what it leaves alone), the refusals that
+// change nothing, and a clerk's pass through the demo's T-shirt that changes
+// nothing in the database.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "session/progress_notice.h"
+
+#include "variants_fixture.h"
+
+namespace {
+
+using items::variantes::FrmArtTalles;
+using testing::ElementsAre;
+
+class Generacion : public variantstest::VentanaVariantes {
+protected:
+    // Only the given entries ticked.
+    void Solo(QListWidget* l, std::initializer_list<const char*> textos) {
+        Destilda(l);
+        for (const char* t : textos) Tilda(l, t);
+    }
+};
+
+TEST_F(Generacion, OneRowPerSexSizeAndColourInListOrder) {
+    CatalogosDemo();
+    Articulo("REM01|H|2|3", "REMERA VIEJA", "UN", "7792005120045", "URL1 = 'SI', Suspendido = 1");
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    // H and U, sizes M and S (the list is in name order), one colour.
+    Solo(w.LstSexo, {"H - HOMBRE", "U - UNISEX"});
+    Solo(w.lstTalles, {"S", "M"});
+    Solo(w.lstColores, {"ROJO"});
+    w.generar(false);
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|2|3|REMERA LISA H M ROJO|H|M|ROJO|SI|0",
+                                     "REM01|H|1|3|REMERA LISA H S ROJO|H|S|ROJO|NO|0",
+                                     "REM01|U|2|3|REMERA LISA M ROJO|U|M|ROJO|NO|0",
+                                     "REM01|U|1|3|REMERA LISA S ROJO|U|S|ROJO|NO|0", "||||||"));
+    const platform::ui::FlexGrid& g = *w.MSFlexGrid1;
+    // Codes in the fixed width of article codes; the stored article's bar code and web flag.
+    EXPECT_EQ(g.TextMatrix(1, 0), "REM01|H|2|3" + std::string(14, ' '));
+    EXPECT_EQ(g.TextMatrix(1, 2), g.TextMatrix(1, 0));
+    EXPECT_EQ(g.TextMatrix(1, 7), "7792005120045");
+    EXPECT_EQ(g.TextMatrix(2, 7), "");
+    EXPECT_EQ(g.TextMatrix(1, 8), "");
+    EXPECT_EQ(g.TextMatrix(1, 9), "");
+    // A re-generated suspended variant carries "0": saving it makes it active again.
+    EXPECT_EQ(g.TextMatrix(1, 10), "0");
+    EXPECT_EQ(g.ColorDeCelda(1, 3), 16777215);
+    EXPECT_EQ(g.ColorDeCelda(1, 1), 65280);
+    EXPECT_EQ(w.SSTab1->currentIndex(), 3);
+    EXPECT_TRUE(w.lblmensaje->isHidden());
+    EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+    // The ticks stay as they were.
+    EXPECT_THAT(Lista(w.lstTalles), ElementsAre("L", "[x]M", "[x]S", "XL"));
+}
+
+TEST_F(Generacion, NoColourTickedChangesNothing) {
+    CatalogosDemo();
+    Variante({"REM01|J|1|1", "J", "S", "BLANCO"});
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    Solo(w.LstSexo, {"H - HOMBRE"});
+    Destilda(w.lstColores);
+    const std::vector<std::string> filas = Filas();
+    Aviso("Debe seleccionar al menos un color.");
+    w.generar(true);
+    EXPECT_EQ(Filas(), filas);
+    EXPECT_THAT(Suspendidos(), testing::IsEmpty());
+}
+
+TEST_F(Generacion, SexesWithoutSizesListOnlyTheStoredVariants) {
+    CatalogosDemo();
+    Variante({"REM01|M|1|1", "M", "S", "BLANCO"});
+    Variante({"REM01|H|1|1", "H", "S", "BLANCO"});
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    Destilda(w.lstTalles);
+    w.generar(false);
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|1|1|VARIANTE REM01|H|1|1|H|S|BLANCO|NO|0",
+                                     "REM01|M|1|1|VARIANTE REM01|M|1|1|M|S|BLANCO|NO|0", "||||||"));
+}
+
+TEST_F(Generacion, ASizeWithoutACodeLeavesItsPartEmpty) {
+    CatalogosDemo();
+    Talle("XXL", 0);
+    Color("VIOLETA", 12, 8388736);
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    Solo(w.LstSexo, {"H - HOMBRE"});
+    Solo(w.lstTalles, {"XXL"});
+    Solo(w.lstColores, {"VIOLETA"});
+    w.generar(false);
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H||12|REMERA LISA H XXL VIOLETA|H|XXL|VIOLETA|NO|0", "||||||"));
+}
+
+TEST_F(Generacion, UntickedEntriesSuspendTheirStoredVariantsFirst) {
+    CatalogosDemo();
+    Variante({"REM01|J|1|1", "J", "S", "BLANCO"});
+    Variante({"REM01|J|2|1", "J", "M", "BLANCO", false, "SI"});
+    Variante({"REM01|H|4|1", "H", "XL", "BLANCO"});
+    Variante({"REM01|H|1|4", "H", "S", "AZUL"});
+    Variante({"REM01|H|1|1", "H", "S", "BLANCO"});
+    Variante({"REM01|X|J|1|1"});                   // five parts: never suspended
+    Variante({"OTRO|J|1|1", "J", "S", "BLANCO"});  // another parent's
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    // J, XL and AZUL left unticked.
+    Solo(w.LstSexo, {"H - HOMBRE"});
+    Solo(w.lstTalles, {"S"});
+    Solo(w.lstColores, {"BLANCO"});
+    w.generar(true);
+    EXPECT_THAT(Suspendidos(), ElementsAre("REM01|H|1|4", "REM01|H|4|1", "REM01|J|1|1", "REM01|J|2|1"));
+    // The generated row, then the stored ones not generated, in code order, the suspended ones in red.
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|1|1|REMERA LISA H S BLANCO|H|S|BLANCO|NO|0",
+                                     "REM01|H|1|4|VARIANTE REM01|H|1|4|H|S|AZUL|NO|1",
+                                     "REM01|H|4|1|VARIANTE REM01|H|4|1|H|XL|BLANCO|NO|1",
+                                     "REM01|J|1|1|VARIANTE REM01|J|1|1|J|S|BLANCO|NO|1",
+                                     "REM01|J|2|1|VARIANTE REM01|J|2|1|J|M|BLANCO|SI|1",
+                                     "REM01|X|J|1|1|VARIANTE REM01|X|J|1|1|J|||NO|0", "||||||"));
+    EXPECT_EQ(w.MSFlexGrid1->ColorDeCelda(2, 2), 255);
+    EXPECT_EQ(w.MSFlexGrid1->ColorDeCelda(5, 1), 65280);
+    EXPECT_EQ(w.MSFlexGrid1->ColorDeCelda(6, 2), 16777215);
+    EXPECT_EQ(DeArticulo("OTRO|J|1|1", "Suspendido"), "False");
+}
+
+TEST_F(Generacion, AParentsUnderscoreIsNoWildcard) {
+    CatalogosDemo();
+    Variante({"A_B|H|1|1", "H", "S", "BLANCO"});
+    Variante({"A_B|M|1|1", "M", "S", "BLANCO"});
+    Variante({"AXB|H|1|1", "H", "S", "BLANCO"});
+    Variante({"AXB|M|1|1", "M", "S", "BLANCO"});
+    FrmArtTalles& w = Abre("A_B", "BUZO");
+    Solo(w.LstSexo, {"H - HOMBRE"});
+    w.generar(true);
+    EXPECT_THAT(Suspendidos(), ElementsAre("A_B|M|1|1"));
+    EXPECT_THAT(Filas(), ElementsAre("A_B|H|1|1|BUZO H S BLANCO|H|S|BLANCO|NO|0",
+                                     "A_B|M|1|1|VARIANTE A_B|M|1|1|M|S|BLANCO|NO|1", "||||||"));
+}
+
+TEST_F(Generacion, ACodeOverTwentyFiveCharactersIsRefusedWithNothingChanged) {
+    CatalogosDemo();
+    Color("VIOLETA", 12, 8388736);
+    const std::string padre = "CAMPERA-INVIERNO-26";  // 19 characters
+    Variante({padre + "|H|1|1", "H", "S", "BLANCO"});
+    Variante({padre + "|M|1|1", "M", "S", "BLANCO"});
+    FrmArtTalles& w = Abre(padre, "CAMPERA");
+    Solo(w.LstSexo, {"H - HOMBRE"});
+    Solo(w.lstColores, {"BLANCO", "VIOLETA"});
+    const std::vector<std::string> filas = Filas();
+    Aviso("El codigo CAMPERA-INVIERNO-26|H|1|12 supera los 25 caracteres.");
+    w.generar(true);
+    EXPECT_THAT(Suspendidos(), testing::IsEmpty());
+    EXPECT_EQ(Filas(), filas);
+    EXPECT_TRUE(w.lblmensaje->isHidden());
+    // Exactly 25 is a code.
+    Solo(w.lstColores, {"BLANCO"});
+    w.generar(true);
+    EXPECT_THAT(Filas(), testing::Contains(padre + "|H|1|1|CAMPERA H S BLANCO|H|S|BLANCO|NO|0"));
+    EXPECT_THAT(Suspendidos(), ElementsAre(padre + "|M|1|1"));
+}
+
+TEST_F(Generacion, ProcedenceRowsCarryTheirProcedenceText) {
+    CatalogosDemo();
+    FrmArtTalles& w = Abre("CAMISA", "CAMISA OXFORD", false, true);
+    Solo(w.LstSexo, {"M - MUJER"});
+    Solo(w.lstTalles, {"L"});
+    Solo(w.lstColores, {"AZUL"});
+    w.generar(false);
+    EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 9), "CAMISA|M|L");
+    EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 2), "CAMISA|M|3|4" + std::string(13, ' '));
+}
+
+// A clerk on the demo's T-shirt: through every tab and back, then out: the
+// database is as it was.
+class Demostracion : public sessiontest::ConBaseDeDatos {
+protected:
+    void SetUp() override {
+        ConBaseDeDatos::SetUp();
+        hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", carpeta_.path());
+        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
+    }
+    void TearDown() override {
+        ConBaseDeDatos::TearDown();
+        ini_.reset();
+        hogar_.reset();
+    }
+    std::vector<std::string> Todo() {
+        std::vector<std::string> r;
+        for (const char* t : {"Quendaril", "TA_CONFIGURACION"}) {
+            ado::Recordset rs;
+            rs.Open(std::string("SELECT * FROM ") + t, directa_);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                std::string fila = t;
+                for (long i = 0; i < rs.GetFields().Count(); ++i) fila += "|" + rs.GetFields()[i].GetValue().AsText();
+                r.push_back(fila);
+            }
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    testsupport::TestFolder carpeta_;
+    std::unique_ptr<testsupport::EnvGuard> hogar_, ini_;
+};
+
+TEST_F(Demostracion, TabbingThroughTheDemoTShirtChangesNothing) {
+    const std::vector<std::string> antes = Todo();
+    FrmArtTalles w;
+    w.pCodArtPadre = "REM01";
+    w.pDescPadre = "REMERA LISA";
+    w.Form_Load();
+    w.show();
+    ASSERT_EQ(w.SSTab1->currentIndex(), 3);
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 5 + 1);  // the header, five variants and the empty row
+    for (int t : {0, 1, 2, 3, 4, 3, 2, 1, 0, 3}) {
+        w.SSTab1->setCurrentIndex(t);
+        ASSERT_EQ(w.SSTab1->currentIndex(), t);
+    }
+    // 2 sexes x 3 sizes x 3 colours generated, then the suspended variant.
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 2 * 3 * 3 + 1 + 1);
+    EXPECT_FALSE(w.HayCambios());
+    w.cmdSalir->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Todo(), antes);
+}
+
+}  // namespace
