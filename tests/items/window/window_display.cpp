@@ -148,7 +148,7 @@ TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
     testsupport::Espera(150);
     ASSERT_TRUE(w_->chkCosto->isChecked());
     EXPECT_TRUE(w_->lblCosto->isVisible());
-    EXPECT_THAT(CaptionsCortados(*w_), testing::IsEmpty());
+    EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
     QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
