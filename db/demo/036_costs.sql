@@ -9,11 +9,11 @@ INSERT INTO V_TA_Tareas (IdTarea, DESCRIPCION, ValorCosto) VALUES ('ARMA', 'ARMA
 
 -- The assembled articles follow the cost of their components.
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto)
-    VALUES ('BOLSA-T100', 'BOLSA 100 TORNILLOS T1 8X1/2', 'UN', '   1', '010201', '   1', 2910.0, '   1', 21, 1)
+    VALUES ('BOLSA-T100', 'BOLSA 100 TORNILLOS T1 8X1/2', 'UN', '   1', '010201', '   1', 2910.12, '   1', 21, 1)
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto)
-    VALUES ('KIT-FIJ', 'KIT FIJACIONES 2 BOLSAS + DESTORNILLADOR', 'UN', '   1', '010201', '   1', 9370.0, '   1', 21, 1)
+    VALUES ('KIT-FIJ', 'KIT FIJACIONES 2 BOLSAS + DESTORNILLADOR', 'UN', '   1', '010201', '   1', 9170.40, '   1', 21, 1)
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto)
-    VALUES ('CAJA-HERR', 'CAJA DE HERRAMIENTAS ARMADA', 'UN', '   1', '010101', '   1', 18660.0, '   1', 21, 1)
+    VALUES ('CAJA-HERR', 'CAJA DE HERRAMIENTAS ARMADA', 'UN', '   1', '010101', '   1', 17940.56, '   1', 21, 1)
 
 INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('BOLSA-T100', 1, '                        4', 'UN', 100, 0)
 INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('KIT-FIJ', 1, 'BOLSA-T100', 'UN', 2, 0)
@@ -24,9 +24,13 @@ INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo,
 INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO, IdTarea, Minutos, Segundos) VALUES ('BOLSA-T100', 'EMBO', 1, 0)
 INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO, IdTarea, Minutos, Segundos) VALUES ('KIT-FIJ', 'ARMA', 2, 30)
 INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO, IdTarea, Minutos, Segundos) VALUES ('CAJA-HERR', 'ARMA', 4, 0)
+-- The costs as the window computes them: a task's hours are kept to four
+-- decimals (1 minute = 0.0167 h), so the packing adds 60.12 and the assembly
+-- 200.16 and 320.16; the component cost is stored beside the cost.
+UPDATE Quendaril SET CostoInsumos = COSTO WHERE IDARTICULO IN ('BOLSA-T100', 'KIT-FIJ', 'CAJA-HERR')
 
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO4, IDMONEDA, Utilidad)
-    VALUES ('   1', 'LISTA MAYORISTA', 'KIT-FIJ', 'V', 1, 9370.0, 14500.0, 14741.00, '   1', 30)
+    VALUES ('   1', 'LISTA MAYORISTA', 'KIT-FIJ', 'V', 1, 9170.40, 14500.0, 14741.00, '   1', 30)
 
 -- Printed polyethylene bags, quoted from the film, the printing and the extrusion.
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA)

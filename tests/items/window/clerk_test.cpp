@@ -168,15 +168,9 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
     NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
 }
 
-// Demo articles whose unedited save still writes more than the rules, each a
-// finding of its own, left out of the table until it is mended.
+// Demo articles left out of the table, each by a rule of the window's own.
 const std::map<std::string, const char*>& Pendientes() {
     static const std::map<std::string, const char*> p = {
-        // The automatic cost from components and tasks differs from the stored
-        // cost (KIT-FIJ: 2 x 2910 + 3150 + 2.5 minutes at 4800 an hour = 9170,
-        // stored 9370; CAJA-HERR is given 18140.16, stored 18660): the save
-        // asks to carry the new cost to the dependents.
-        {"BOLSA-T100", "automatic cost"}, {"KIT-FIJ", "automatic cost"}, {"CAJA-HERR", "automatic cost"},
         // The walk confirms every grid cell (double click, Enter); Enter in the
         // components editor runs the cell's check whether or not the text
         // changed, and the check of a "*" code gives the line the "*"

@@ -163,7 +163,7 @@ const Caso kCasos[] = {
      "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
      [](Comandos& t) {
          EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
-         EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9370");
+         EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9170.4");
          EXPECT_EQ(t.T("IdArticulo"), "3");
          EXPECT_EQ(t.T("Costo"), "3500");
          EXPECT_FALSE(t.Win().TrabajoAutorizado);
