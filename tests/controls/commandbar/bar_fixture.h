@@ -104,6 +104,16 @@ protected:
         Mouse(bar, QEvent::MouseButtonPress, twips);
         Mouse(bar, QEvent::MouseButtonRelease, twips);
     }
+    // A click whose release raises an exception: Qt's dispatch is not built to
+    // be unwound (its copies of the event would leak), so the release goes to
+    // the bar's own event handler, as the dispatch hands it over.
+    static void ClickThrowing(controls::UtilBriv& bar, QPointF twips) {
+        Mouse(bar, QEvent::MouseButtonPress, twips);
+        const QPointF px = twips / bar.TwipsPerPixel();
+        QMouseEvent event(QEvent::MouseButtonRelease, px, bar.mapToGlobal(px), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        static_cast<QObject&>(bar).event(&event);
+    }
     static QPointF CentreOf(const controls::UtilBriv& bar, int index) {
         return bar.Elements(index).tile.rect.center();
     }

@@ -96,7 +96,7 @@ TEST_F(BarEvents, TheProgramsEndAndAnUnscriptedPromptPassTheMouseClick) {
     auto conexion = QObject::connect(bar.get(), &UtilBriv::click, [](const QString&) {
         platform::ui::MsgBox("Desea grabar?", platform::ui::vbYesNo, "Articulos");
     });
-    EXPECT_THROW(Click(*bar, CentreOf(*bar, grabar)), platform::ui::UnscriptedPrompt);
+    EXPECT_THROW(ClickThrowing(*bar, CentreOf(*bar, grabar)), platform::ui::UnscriptedPrompt);
     EXPECT_EQ(op.Unexpected().size(), 1u);
     QObject::disconnect(conexion);
 

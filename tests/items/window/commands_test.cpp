@@ -439,7 +439,10 @@ TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
     QTest::keyClick(w.Campo("descripcion"), Qt::Key_Escape);
     EXPECT_EQ(T("IdArticulo"), "");
     codigo->setFocus();
-    EXPECT_THROW(QTest::keyClick(codigo, Qt::Key_Escape), platform::ProgramEnded);
+    // Qt's dispatch is not built to be unwound (its copies would leak): the
+    // key goes to the window's filter of the field, as the dispatch hands it over.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_THROW(static_cast<QObject&>(w).eventFilter(codigo, &esc), platform::ProgramEnded);
     EXPECT_EQ(fin_.calls(), 1);
 }
 
