@@ -2,16 +2,20 @@
 // sqlite3 query that gives the same answer, for each kind of code it resolves.
 #include "article_lookup_bench.h"
 
+#include "bench_common.h"
+
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,15 +25,13 @@
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
+#include "platform/util/text.h"
 
 namespace {
 
 constexpr int kArticles = 1000000;
 
-void Check(int rc, sqlite3* db, const char* what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
-}
+using bench::Check;
 
 std::string Fmt(const char* format, int n) {
     char buf[64];
@@ -69,23 +71,41 @@ std::string FixtureKey(const std::vector<std::string>& scripts) {
     return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
 }
 
+// Whether the process of that number still runs.
+bool Vive(const std::string& pid) {
+    const long n = std::strtol(pid.c_str(), nullptr, 10);
+    return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);
+}
+
 // The schema of db/ (no demo rows) and the articles, inserted with one
-// prepared statement in one transaction. Kept between runs of one build while
-// the schema stays the same.
+// prepared statement in one transaction. Kept beside the benchmark program
+// between runs of one build while the schema stays the same; each run builds
+// its own copy under a name of its own and renames it into place whole, so
+// runs at once neither remove nor read each other's half-built file.
 std::string BuildDatabase(bool& reused) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench";
+    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
+    const std::string pid = std::to_string(getpid());
     fs::create_directories(dir / "db");
+    // The schema scripts seen through a link swapped in whole.
+    const fs::path link = dir / "db" / ("schema." + pid);
     std::error_code ec;
-    fs::remove(dir / "db" / "schema", ec);
-    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", dir / "db" / "schema");
+    fs::remove(link, ec);
+    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", link);
+    fs::rename(link, dir / "db" / "schema");
     const std::string key = FixtureKey(platform::DatabaseScripts((dir / "db").string()));
-    const std::string file = (dir / ("articles-" + key + ".db")).string();
+    const std::string name = "articles-" + key + ".db";
+    const std::string file = (dir / name).string();
     reused = fs::exists(file, ec);
     if (reused) return file;
-    for (const auto& old : fs::directory_iterator(dir, ec))
-        if (old.path().filename().string().rfind("articles", 0) == 0) fs::remove(old.path(), ec);
-    const std::string building = file + ".building";
+    // Earlier fixtures go, and copies left half-built by runs that ended.
+    const std::string building = file + ".building-" + pid;
+    for (const auto& old : fs::directory_iterator(dir, ec)) {
+        const std::string n = old.path().filename().string();
+        if (n.rfind("articles-", 0) != 0) continue;
+        const auto mark = n.find(".building-");
+        if (mark != std::string::npos ? !Vive(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
+    }
     platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
 
     sqlite3* db = nullptr;
@@ -148,37 +168,6 @@ std::string BuildDatabase(bool& reused) {
     return file;
 }
 
-double MicrosPerCall(const std::function<void()>& f) {
-    using clock = std::chrono::steady_clock;
-    f();  // warm
-    int n = 0;
-    const auto start = clock::now();
-    auto now = start;
-    while (n < 20 || now - start < std::chrono::milliseconds(600)) {
-        f();
-        ++n;
-        now = clock::now();
-    }
-    return std::chrono::duration<double, std::micro>(now - start).count() / n;
-}
-
-// The bare query: prepare, step every row reading every column, finalize.
-std::string Bare(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db, sql.c_str());
-    std::string id;
-    size_t chars = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const unsigned char* t = sqlite3_column_text(st, c);
-            if (t) chars += static_cast<size_t>(sqlite3_column_bytes(st, c));
-        }
-        if (id.empty()) id = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    }
-    sqlite3_finalize(st);
-    return id;
-}
-
 }  // namespace
 
 std::string ArticleBenchDatabase(bool& reused) { return BuildDatabase(reused); }
@@ -230,10 +219,7 @@ bool RunArticleLookupBench() {
 
     bool ok = true;
     for (const Case& c : cases) {
-        auto trim = [](std::string s) {
-            const auto a = s.find_first_not_of(' ');
-            return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-        };
+        const auto trim = [](const std::string& s) { return platform::text::Trim(s); };
         bool found = false;
         std::string got;
         auto lookup = [&] {
@@ -248,19 +234,17 @@ bool RunArticleLookupBench() {
             got = found ? trim(code) : "";
         };
         std::string bareGot;
-        auto bare = [&] { bareGot = trim(Bare(db, c.bare)); };
-        const double layer = MicrosPerCall(lookup);
-        const double plain = MicrosPerCall(bare);
+        auto bare = [&] { bareGot = trim(bench::ConsultaDesnuda(db, c.bare)); };
+        const double layer = bench::MicrosPorLlamada(lookup);
+        const double plain = bench::MicrosPorLlamada(bare);
         if (got != c.expected || bareGot != c.expected) {
             std::printf("%s: found '%s', bare query '%s', expected '%s'\n", c.what, got.c_str(), bareGot.c_str(),
                         c.expected.c_str());
             ok = false;
             continue;
         }
-        const double ratio = layer / plain;
         std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, layer, plain);
-        std::printf("ExisteArticulo %s ratio: %.2f (limit 10.00) %s\n", c.what, ratio, ratio <= 10.0 ? "OK" : "OVER");
-        if (ratio > 10.0) ok = false;
+        if (!bench::LineaRatio(std::string("ExisteArticulo ") + c.what, layer, plain, 10.0, true)) ok = false;
     }
     sqlite3_close(db);
     principal.gCnn.Close();

@@ -5,17 +5,15 @@
 // replayed on bare sqlite3, every row read.
 #include "components_load_bench.h"
 
+#include "bench_common.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,27 +34,8 @@ namespace fs = std::filesystem;
 constexpr int kComponentes = 200;
 constexpr int kTareas = 20;
 
-std::vector<std::string>* gTrazadas = nullptr;
+using bench::Check;
 
-int Traza(unsigned tipo, void*, void* p, void* x) {
-    if (tipo != SQLITE_TRACE_STMT || !gTrazadas) return 0;
-    if (const char* texto = static_cast<const char*>(x); texto && std::strncmp(texto, "--", 2) == 0) return 0;
-    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-    if (sql) {
-        if (std::strncmp(sql, "--", 2) != 0) gTrazadas->push_back(sql);
-        sqlite3_free(sql);
-    }
-    return 0;
-}
-int AlAbrir(sqlite3* db, const char**, const struct sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traza, nullptr);
-    return SQLITE_OK;
-}
-
-void Check(int rc, sqlite3* db, const std::string& what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
-}
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
 std::string Componente(int j) {
     char b[16];
@@ -100,25 +79,16 @@ void ArmaBase(const std::string& file) {
 }  // namespace
 
 bool RunComponentsLoadBench() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nombre[] = "benchmarks";
-    char* argv[] = {nombre, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    const auto app = bench::AplicacionQt();
 
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-insumos";
-    fs::create_directories(dir);
+    const fs::path dir = bench::CarpetaDeLaCorrida("insumos");
     setenv("QUENDARIL_INI", dir.string().c_str(), 1);
     const std::string base = (dir / "base.db").string();
     ArmaBase(base);
-    const std::string capa = (dir / "capa.db").string();
-    const std::string cruda = (dir / "cruda.db").string();
-    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
-    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
     std::vector<std::string> trazadas;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(AlAbrir));
+    bench::TrazaConexionesNuevas();
     platform::ui::ScriptedOperator op;
     platform::ui::OperatorGuard guardia(op);
     database::LiberaInstancias();  // whatever an earlier bench left open
@@ -135,17 +105,15 @@ bool RunComponentsLoadBench() {
         w.Form_Load();
         items::PonTextoControl(w.txtFields[0], "BOM-200");
         int enter = 13;
-        gTrazadas = &trazadas;
-        const auto t0 = std::chrono::steady_clock::now();
-        w.txtFields_KeyDown(0, enter, 0);
-        tCapa = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        gTrazadas = nullptr;
+        bench::TrazaEn(&trazadas);
+        tCapa = bench::Segundos([&] { w.txtFields_KeyDown(0, enter, 0); });
+        bench::TrazaEn(nullptr);
         filas = w.MSFlexGrid2->Rows() - 1;
         tareas = w.MSFlexGrid4->Rows() - 1;
         for (int r = 1; r <= filas; ++r) costeadas = costeadas && !w.MSFlexGrid2->TextMatrix(r, 5).empty();
         for (int r = 1; r <= tareas; ++r) costeadas = costeadas && !w.MSFlexGrid4->TextMatrix(r, 4).empty();
     }
-    sqlite3_reset_auto_extension();
+    bench::DejaDeTrazar();
     const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == kComponentes &&
                         tareas == kTareas && costeadas;
     principal.gCnn.Close();
@@ -153,23 +121,20 @@ bool RunComponentsLoadBench() {
     sqlite3* db = nullptr;
     Check(sqlite3_open(cruda.c_str(), &db), db, "open");
     ado::sqlfuncs::Register(db);
-    const auto t1 = std::chrono::steady_clock::now();
-    for (const std::string& s : trazadas) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-        const int columnas = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-        sqlite3_finalize(st);
-    }
-    const double tCruda = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    const double tCruda = bench::Segundos([&] {
+        for (const std::string& s : trazadas) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            const int columnas = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }
+    });
     sqlite3_close(db);
 
-    const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
-    const bool ok = limpio && ratio <= 3.0;
-    std::printf("components load (%d components, %d tasks, each costed; %zu statements, %.3f s) ratio: %.2f "
-                "(limit 3.00) %s\n",
-                filas, tareas, trazadas.size(), tCapa, ratio, ok ? "OK" : "OVER");
-    std::fflush(stdout);
-    return ok;
+    char que[160];
+    std::snprintf(que, sizeof que, "components load (%d components, %d tasks, each costed; %zu statements, %.3f s)",
+                  filas, tareas, trazadas.size(), tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
 }

@@ -7,19 +7,16 @@
 // statements sent per re-costed (listed) article.
 #include "cost_propagation_bench.h"
 
+#include "bench_common.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QTreeWidget>
 
-#include <cstring>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,29 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>* gTrazadas = nullptr;
+using bench::Check;
 
-// The statements the program sends: a trigger's subprogram (its text a
-// comment naming it) is part of the statement that fired it.
-int Traza(unsigned tipo, void*, void* p, void* x) {
-    if (tipo != SQLITE_TRACE_STMT || !gTrazadas) return 0;
-    if (const char* texto = static_cast<const char*>(x); texto && std::strncmp(texto, "--", 2) == 0) return 0;
-    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-    if (sql) {
-        if (std::strncmp(sql, "--", 2) != 0) gTrazadas->push_back(sql);
-        sqlite3_free(sql);
-    }
-    return 0;
-}
-int AlAbrir(sqlite3* db, const char**, const struct sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traza, nullptr);
-    return SQLITE_OK;
-}
-
-void Check(int rc, sqlite3* db, const std::string& what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
-}
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
 std::string Nombre(int nivel, int i) {
     char b[32];
@@ -136,22 +112,15 @@ public:
 }  // namespace
 
 bool RunCostPropagationBench() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nombre[] = "benchmarks";
-    char* argv[] = {nombre, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    const auto app = bench::AplicacionQt();
 
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-costos";
-    const std::string base = ArmaBase(dir);
-    const std::string capa = (dir / "capa.db").string();
-    const std::string cruda = (dir / "cruda.db").string();
-    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
-    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+    const std::string base = ArmaBase(bench::CarpetaDeLaCorrida("costos"));
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
+    // The statements the program sends: a trigger's subprogram is part of the
+    // statement that fired it.
     std::vector<std::string> trazadas;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(AlAbrir));
+    bench::TrazaConexionesNuevas();
     platform::ui::ScriptedOperator op;
     platform::ui::OperatorGuard guardia(op);
     auto& principal = database::gDBPrincipal();
@@ -166,12 +135,10 @@ bool RunCostPropagationBench() {
     d.Insumos = true;
     d.Form_Load();
     op.AnswerMsgBox(platform::ui::vbOK);
-    gTrazadas = &trazadas;
-    const auto t0 = std::chrono::steady_clock::now();
-    d.cmdAutorizar_Click();
-    const double tCapa = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    gTrazadas = nullptr;
-    sqlite3_reset_auto_extension();
+    bench::TrazaEn(&trazadas);
+    const double tCapa = bench::Segundos([&] { d.cmdAutorizar_Click(); });
+    bench::TrazaEn(nullptr);
+    bench::DejaDeTrazar();
     const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && !d.gCancelo;
     const int listados = d.LvwActualizar->topLevelItemCount();
     principal.gCnn.Close();
@@ -179,27 +146,25 @@ bool RunCostPropagationBench() {
     sqlite3* db = nullptr;
     Check(sqlite3_open(cruda.c_str(), &db), db, "open");
     ado::sqlfuncs::Register(db);
-    const auto t1 = std::chrono::steady_clock::now();
-    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-    for (const std::string& s : trazadas) {
-        if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0 ||
-            s.rfind("SAVEPOINT", 0) == 0 || s.rfind("RELEASE", 0) == 0)
-            continue;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
+    const double tCruda = bench::Segundos([&] {
+        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+        for (const std::string& s : trazadas) {
+            if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0 ||
+                s.rfind("SAVEPOINT", 0) == 0 || s.rfind("RELEASE", 0) == 0)
+                continue;
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+            }
+            sqlite3_finalize(st);
         }
-        sqlite3_finalize(st);
-    }
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    const double tCruda = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    });
     sqlite3_close(db);
 
-    const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
     const double porArticulo = listados > 0 ? static_cast<double>(trazadas.size()) / listados : 0;
-    const bool bien = limpio && listados > 0 && ratio <= 3.0 && porArticulo <= 40.0;
-    std::printf("cost propagation (%d articles re-costed, %zu statements: %.1f per article (limit 40), %.2f s) "
-                "ratio: %.2f (limit 3.00) %s\n",
-                listados, trazadas.size(), porArticulo, tCapa, ratio, bien ? "OK" : "OVER");
-    return bien;
+    char que[160];
+    std::snprintf(que, sizeof que, "cost propagation (%d articles re-costed, %zu statements: %.1f per article (limit "
+                  "40), %.2f s)", listados, trazadas.size(), porArticulo, tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio && listados > 0 && porArticulo <= 40.0);
 }

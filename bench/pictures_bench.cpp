@@ -1,5 +1,7 @@
 #include "pictures_bench.h"
 
+#include "bench_common.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -10,12 +12,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +37,9 @@ constexpr int kVueltas = 5;
 constexpr int kArticulos = 200;
 
 double Una(const std::function<bool()>& f, bool& ok) {
-    const auto t0 = std::chrono::steady_clock::now();
-    if (!f()) ok = false;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return bench::Segundos([&] {
+        if (!f()) ok = false;
+    });
 }
 
 // A photograph-like picture: gradients and shapes, so the JPEG has a
@@ -71,14 +71,6 @@ bool MiniaturasDesnudas(const std::string& origen, const std::string& carpeta, c
     return true;
 }
 
-bool Ratio(const char* que, double a, double b, double limite, bool ok) {
-    const double r = b > 0 ? a / b : 0;
-    ok = ok && r <= limite;
-    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que, r, limite, ok ? "OK" : "OVER");
-    std::fflush(stdout);
-    return ok;
-}
-
 bool MiniaturasGrandes(const fs::path& dir) {
     const std::string origen = (dir / "grande.jpg").string();
     if (!Foto(4000, 3000).save(QString::fromStdString(origen), "JPG", 90)) return false;
@@ -95,7 +87,7 @@ bool MiniaturasGrandes(const fs::path& dir) {
                      ok));
         b = std::min(b, Una([&] { return MiniaturasDesnudas(origen, desnuda, "A1"); }, ok));
     }
-    return Ratio("GenerarMiniaturas 4000x3000 JPEG vs bare QImage load, 5 scalings, BMP writes", a, b, 1.5, ok);
+    return bench::LineaRatio("GenerarMiniaturas 4000x3000 JPEG vs bare QImage load, 5 scalings, BMP writes", a, b, 1.5, ok);
 }
 
 std::string Clave(int i) {
@@ -121,9 +113,7 @@ bool UnaParaMuchos(const fs::path& dir) {
         sqlite3_close(db);
         if (rc != SQLITE_OK) return false;
     }
-    const std::string capaDb = (dir / "capa.db").string(), crudaDb = (dir / "cruda.db").string();
-    fs::copy_file(base, capaDb, fs::copy_options::overwrite_existing);
-    fs::copy_file(base, crudaDb, fs::copy_options::overwrite_existing);
+    const auto [capaDb, crudaDb] = bench::CopiasDeLaBase(base);
     const std::string capa = (dir / "img-capa/").string(), cruda = (dir / "img-cruda/").string();
     fs::remove_all(capa);
     fs::remove_all(cruda);
@@ -192,21 +182,15 @@ bool UnaParaMuchos(const fs::path& dir) {
         },
         ok);
     sqlite3_close(db);
-    return Ratio("AsignarImagenArticulos 1 picture to 200 articles vs bare copies, thumbnails, sqlite3 updates", a, b,
+    return bench::LineaRatio("AsignarImagenArticulos 1 picture to 200 articles vs bare copies, thumbnails, sqlite3 updates", a, b,
                  2.0, ok);
 }
 
 }  // namespace
 
 bool RunPicturesBench() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nombre[] = "benchmarks";
-    char* argv[] = {nombre, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-imagenes";
-    fs::create_directories(dir);
+    const auto app = bench::AplicacionQt();
+    const fs::path dir = bench::CarpetaDeLaCorrida("imagenes");
     setenv("QUENDARIL_INI", dir.string().c_str(), 1);
     setenv("QUENDARIL_HOME", dir.string().c_str(), 1);
     bool ok = MiniaturasGrandes(dir);

@@ -4,17 +4,16 @@
 // transaction per article, on a copy of the same demo database.
 #include "save_bench.h"
 
+#include "bench_common.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QLineEdit>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,8 @@ constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"KG", "2,5"}, {"M", "0,5"}};
 
-void Check(int rc, sqlite3* db, const std::string& what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
-}
+using bench::Check;
+
 std::string Clave(const std::string& c, size_t n = 25) { return c + std::string(n - c.size(), ' '); }
 std::string Codigo(int i) { return "GB-" + std::to_string(1000 + i); }
 std::string Componente(int j) {
@@ -123,15 +120,9 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
 }  // namespace
 
 bool RunSaveBench() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nombre[] = "benchmarks";
-    char* argv[] = {nombre, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    const auto app = bench::AplicacionQt();
 
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-grabacion";
-    fs::create_directories(dir);
+    const fs::path dir = bench::CarpetaDeLaCorrida("grabacion");
     setenv("QUENDARIL_INI", dir.string().c_str(), 1);
     const std::string base = (dir / "base.db").string();
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
@@ -148,10 +139,7 @@ bool RunSaveBench() {
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
-    const std::string capa = (dir / "capa.db").string();
-    const std::string cruda = (dir / "cruda.db").string();
-    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
-    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
     // Through the window.
     platform::ui::ScriptedOperator op;
@@ -170,9 +158,7 @@ bool RunSaveBench() {
         for (int i = 0; i < kArticulos; ++i) {
             PreparaVentana(w, i);
             op.AnswerMsgBox(platform::ui::vbYes);
-            const auto t0 = std::chrono::steady_clock::now();
-            w.GrabarRegistro();
-            tCapa += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
             if (w.HayError) limpio = false;
         }
     }
@@ -194,17 +180,14 @@ bool RunSaveBench() {
     sqlite3* db = nullptr;
     Check(sqlite3_open(cruda.c_str(), &db), db, "open");
     ado::sqlfuncs::Register(db);
-    const auto t1 = std::chrono::steady_clock::now();
-    for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
-    const double tCruda = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    const double tCruda = bench::Segundos([&] {
+        for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
+    });
     sqlite3_close(db);
 
-    const double ratio = tCruda > 0 ? tCapa / tCruda : 0;
-    const bool ok = limpio && ratio <= 5.0;
-    std::printf("article save (%d new articles, %zu sale lists, 10 components, 2 tasks, 3+4 units; %.3f s) ratio: %.2f "
-                "(limit 5.00) %s\n",
-                kArticulos, listas.size(), tCapa, ratio, ok ? "OK" : "OVER");
-    // Flushed now: a process started later must not inherit the line unwritten.
-    std::fflush(stdout);
-    return ok;
+    char que[160];
+    std::snprintf(que, sizeof que, "article save (%d new articles, %zu sale lists, 10 components, 2 tasks, 3+4 units; "
+                  "%.3f s)", kArticulos, listas.size(), tCapa);
+    // The line is flushed at once: a process started later must not inherit it unwritten.
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
 }

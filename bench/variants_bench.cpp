@@ -5,18 +5,18 @@
 // on a copy of the same database.
 #include "variants_bench.h"
 
+#include "bench_common.h"
+
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QListWidget>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,10 +38,8 @@ const char* const kSexos[] = {"H", "M", "U", "J", "O"};
 constexpr int kTalles = 10;
 constexpr int kColores = 10;
 
-void Check(int rc, sqlite3* db, const std::string& what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
-}
+using bench::Check;
+using bench::Segundos;
 
 std::string Codigo25(int n) {
     const std::string s = std::to_string(n);
@@ -150,12 +148,6 @@ void LecturasGeneracion(sqlite3* db) {
     Lee(db, "SELECT * FROM QUENDARIL WHERE " + kCondicion + " order by idarticulo");
 }
 
-double Segundos(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 // The best of a few runs.
 double Mejor(int veces, const std::function<double()>& f) {
     double mejor = 1e9;
@@ -164,26 +156,17 @@ double Mejor(int veces, const std::function<double()>& f) {
 }
 
 bool Linea(const char* que, double capa, double cruda, double limite, bool limpio) {
-    const double ratio = cruda > 0 ? capa / cruda : 0;
-    const bool ok = limpio && ratio <= limite;
-    std::printf("%s (%.1f ms, bare %.1f ms) ratio: %.2f (limit %.2f) %s\n", que, capa * 1000, cruda * 1000, ratio,
-                limite, ok ? "OK" : "OVER");
-    std::fflush(stdout);
-    return ok;
+    char linea[160];
+    std::snprintf(linea, sizeof linea, "%s (%.1f ms, bare %.1f ms)", que, capa * 1000, cruda * 1000);
+    return bench::LineaRatio(linea, capa, cruda, limite, limpio);
 }
 
 }  // namespace
 
 bool RunVariantsBench() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nombre[] = "benchmarks";
-    char* argv[] = {nombre, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    const auto app = bench::AplicacionQt();
 
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench-variantes";
-    fs::create_directories(dir);
+    const fs::path dir = bench::CarpetaDeLaCorrida("variantes");
     setenv("QUENDARIL_INI", dir.string().c_str(), 1);
     setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
     const std::string base = (dir / "base.db").string();

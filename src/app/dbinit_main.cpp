@@ -92,6 +92,20 @@ std::vector<std::pair<sqlite3_int64, std::string>> ClavesDeUsuarios(sqlite3* db)
 // database must share the key.
 // A small document in the data folder ("Documentos/"), related to the demo
 // gift basket, so that its related documents can be opened.
+using BaseAbierta = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// The database file opened for writing, with the program's SQL functions.
+BaseAbierta AbreBase(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + archivo);
+    }
+    BaseAbierta base(db, sqlite3_close);
+    ado::sqlfuncs::Register(db);
+    return base;
+}
+
 void DocumentoDemo(const std::string& archivo) {
     const std::string carpeta = platform::DataFolder() + "Documentos/";
     std::error_code ec;
@@ -103,13 +117,8 @@ void DocumentoDemo(const std::string& archivo) {
              "Armado: 1 yerba mate, 2 fideos, 1 arroz, cinta y tarjeta regalo.\n"
              "Embolsado 1'30\", armado 3'.\n";
     }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + archivo);
-    }
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(db, sqlite3_close);
-    ado::sqlfuncs::Register(db);
+    const BaseAbierta base = AbreBase(archivo);
+    sqlite3* db = base.get();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db,
                            "INSERT INTO Quendaril_REL (IDARTICULO, RUTA_ARCHIVO, OBSERVACIONES) "
@@ -123,13 +132,8 @@ void DocumentoDemo(const std::string& archivo) {
 }
 
 void ClaveCifradoDeLaBase(const std::string& archivo) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + archivo);
-    }
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(db, sqlite3_close);
-    ado::sqlfuncs::Register(db);
+    const BaseAbierta base = AbreBase(archivo);
+    sqlite3* db = base.get();
     const auto claves = ClavesDeUsuarios(db);
     if (platform::suite::CreaClaveCifradoSiFalta())
         std::printf("quendaril-dbinit: wrote a new cipher key into %s\n",

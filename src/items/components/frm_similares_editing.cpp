@@ -68,16 +68,7 @@ void FrmSimilares::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCod
                     case ui::vbKey::Return: ui::DevuelveFocoAGrilla(*Grid); break;
                     case ui::vbKey::Escape: ui::CancelaEditor(*Grid, *Editor); break;
                     case ui::vbKey::Up:
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
-                        break;
-                    case ui::vbKey::Down:
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() < Grid->Rows() - 1) {
-                            Grid->SetRow(Grid->Row() + 1);
-                            Grid->SetCol(1);
-                        }
-                        break;
+                    case ui::vbKey::Down: ui::MueveFilaConFlecha(*Grid, KeyCode, 1); break;
                     default:
                         break;
                 }

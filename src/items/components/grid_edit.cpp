@@ -150,16 +150,7 @@ void PestanaInsumos::EditKeyCode(FlexGrid* Grid, QLineEdit* Editor, int KeyCode,
                         break;
                     }
                     case ui::vbKey::Up:
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
-                        break;
-                    case ui::vbKey::Down:
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() < Grid->Rows() - 1) {
-                            Grid->SetRow(Grid->Row() + 1);
-                            Grid->SetCol(0);
-                        }
-                        break;
+                    case ui::vbKey::Down: ui::MueveFilaConFlecha(*Grid, KeyCode, 0); break;
                     default: break;
                 }
             },

@@ -8,21 +8,11 @@
 #include <QSignalBlocker>
 
 #include "items/variants/catalogs.h"
-#include "items/variants/frm_art_talles.h"
-#include "items/variants/variant_condition.h"
-#include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "items/variants/frm_art_talles_shared.h"
 #include "platform/ui/operator.h"
-#include "platform/util/text.h"
 #include "session/config_store.h"
-#include "session/timed_message.h"
 
 namespace items::variantes {
-
-namespace ui = platform::ui;
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
 
 namespace {
 
@@ -37,12 +27,6 @@ constexpr EntradaSexo kSexos[] = {
     {"H", "H - HOMBRE"}, {"M", "M - MUJER"}, {"U", "U - UNISEX"}, {"J", "J - JUNIOR"}, {"O", "O - OTROS"}};
 constexpr EntradaSexo kLados[] = {{"D", "D - DERECHA"}, {"I", "I - IZQUIERDA"}, {"U", "U - INDISTINTO"}};
 
-void Aviso(const std::string& texto, int estilo = 64, const std::string& titulo = "Aviso") {
-    session::MostrarMensajeTemporal(texto, static_cast<int16_t>(estilo), titulo, 0);
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 

@@ -7,26 +7,14 @@
 #include <vector>
 
 #include "items/variants/catalogs.h"
-#include "items/variants/frm_art_talles.h"
-#include "items/variants/variant_condition.h"
+#include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_generation.h"
 #include "items/variants/variant_records.h"
-#include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
-#include "platform/util/text.h"
 #include "session/progress_notice.h"
-#include "session/timed_message.h"
 
 namespace items::variantes {
 
-namespace ui = platform::ui;
-using platform::text::Trim;
-
 namespace {
-
-void Aviso(const std::string& texto) { session::MostrarMensajeTemporal(texto, 64, "Aviso", 0); }
-
-std::string S(const QString& s) { return s.toStdString(); }
 
 // A name's code read once per generation.
 class Codigos {

@@ -9,19 +9,10 @@
 #include <unordered_set>
 
 #include "database/db_dll.h"
-#include "items/variants/frm_art_talles.h"
-#include "items/variants/variant_condition.h"
+#include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_records.h"
-#include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
-#include "platform/util/text.h"
 
 namespace items::variantes {
-
-namespace ui = platform::ui;
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
 
 namespace {
 

@@ -12,23 +12,14 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "items/variants/frm_art_talles.h"
-#include "items/variants/variant_condition.h"
+#include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_records.h"
 #include "items/variants/variant_save.h"
-#include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
-#include "platform/util/text.h"
 #include "session/formatting.h"
 #include "session/progress_notice.h"
 #include "session/statement_runner.h"
-#include "session/timed_message.h"
 
 namespace items::variantes {
-
-namespace ui = platform::ui;
-using platform::text::Trim;
-using platform::text::UCase;
 
 namespace {
 
@@ -36,10 +27,6 @@ std::string Lit(const std::string& texto) {
     return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
 }
 std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
-
-void Aviso(const std::string& texto, int estilo) {
-    session::MostrarMensajeTemporal(texto, static_cast<int16_t>(estilo), "Aviso", 0);
-}
 
 // The description of the first error of a statement list's error text
 // ("<native> : <description>" lines).

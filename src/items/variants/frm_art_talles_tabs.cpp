@@ -13,33 +13,19 @@
 #include <set>
 
 #include "database/db_dll.h"
-#include "items/variants/frm_art_talles.h"
-#include "items/variants/variant_condition.h"
+#include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_records.h"
-#include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
-#include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
-#include "session/timed_message.h"
 
 namespace items::variantes {
-
-namespace ui = platform::ui;
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
 
 namespace {
 
 constexpr int kSolapaArticulos = 3;
 constexpr int kSolapaStock = 4;
 constexpr std::chrono::milliseconds kIntervaloEventos{10};
-
-void Aviso(const std::string& texto) { session::MostrarMensajeTemporal(texto, 64, "Aviso", 0); }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

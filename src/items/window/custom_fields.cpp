@@ -83,16 +83,9 @@ void FrmMA_Articulos::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int Key
                     case ui::vbKey::Return:
                     case ui::vbKey::Down:
                         // The custom fields add no rows: on the last one nothing moves.
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() < Grid->Rows() - 1) {
-                            Grid->SetRow(Grid->Row() + 1);
-                            Grid->SetCol(1);
-                        }
+                        ui::MueveFilaConFlecha(*Grid, ui::vbKey::Down, 1);
                         break;
-                    case ui::vbKey::Up:
-                        ui::DevuelveFocoAGrilla(*Grid);
-                        if (Grid->Row() > Grid->FixedRows()) Grid->SetRow(Grid->Row() - 1);
-                        break;
+                    case ui::vbKey::Up: ui::MueveFilaConFlecha(*Grid, KeyCode, 1); break;
                     default: break;
                 }
             },

@@ -100,6 +100,18 @@ void PasaAFilaSiguiente(FlexGrid& grilla, int col) {
     grilla.SetCol(col);
 }
 
+bool MueveFilaConFlecha(FlexGrid& grilla, int keyCode, int colAbajo) {
+    if (keyCode != vbKey::Up && keyCode != vbKey::Down) return false;
+    DevuelveFocoAGrilla(grilla);
+    if (keyCode == vbKey::Up) {
+        if (grilla.Row() > grilla.FixedRows()) grilla.SetRow(grilla.Row() - 1);
+    } else if (grilla.Row() < grilla.Rows() - 1) {
+        grilla.SetRow(grilla.Row() + 1);
+        grilla.SetCol(colAbajo);
+    }
+    return true;
+}
+
 int TeclaSeparadorDecimal(int keyAscii, const std::string& texto, char sep) {
     if (keyAscii != ',' && keyAscii != '.') return keyAscii;
     if (platform::text::Trim(texto).find(sep) != std::string::npos) return 0;

@@ -59,6 +59,10 @@ void DevuelveFocoAGrilla(FlexGrid& grilla);
 void CancelaEditor(FlexGrid& grilla, QLineEdit& editor);
 // The next row, added at the end when the current one is the last, at column `col`.
 void PasaAFilaSiguiente(FlexGrid& grilla, int col);
+// Up or Down in an open editor: the grid takes the focus (storing the text)
+// and the current row moves one up, or one down to column `colAbajo`; nothing
+// moves past the first or last row. False, and nothing done, for another key.
+bool MueveFilaConFlecha(FlexGrid& grilla, int keyCode, int colAbajo);
 // The separator rule of a number being typed: "," and "." become the decimal
 // separator `sep`, or 0 (dropped) when the trimmed text holds it already;
 // every other character passes.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/ui/cell_editor.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
 
 namespace {
 
@@ -50,6 +52,37 @@ TEST(EventosEditor, TeclasCambiadasTragadasYFoco) {
     QApplication::processEvents();
     EXPECT_EQ(salidas, 1);
     EXPECT_EQ(focos, 1);
+}
+
+// Up and Down in an open editor: one row, never past the fixed rows or the
+// last; Down lands on the column asked, Up keeps the column; other keys pass.
+TEST(EventosEditor, FlechasMuevenUnaFilaDentroDeLaGrilla) {
+    namespace ui = platform::ui;
+    ui::FlexGrid g;
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetFixedRows(1);
+    auto en = [&](int fila, int col) {
+        g.SetRow(fila);
+        g.SetCol(col);
+    };
+    struct Caso {
+        int fila, col, tecla;
+        bool tratada;
+        int filaFinal, colFinal;
+    };
+    const Caso casos[] = {
+        {2, 2, ui::vbKey::Up, true, 1, 2},   {1, 2, ui::vbKey::Up, true, 1, 2},
+        {1, 2, ui::vbKey::Down, true, 2, 1}, {3, 2, ui::vbKey::Down, true, 3, 2},
+        {2, 2, ui::vbKey::Return, false, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        en(c.fila, c.col);
+        EXPECT_EQ(ui::MueveFilaConFlecha(g, c.tecla, 1), c.tratada) << c.fila << " " << c.tecla;
+        EXPECT_EQ(g.Row(), c.filaFinal) << c.fila << " " << c.tecla;
+        EXPECT_EQ(g.Col(), c.colFinal) << c.fila << " " << c.tecla;
+    }
+    EXPECT_EQ(g.Rows(), 4);  // no row added
 }
 
 }  // namespace

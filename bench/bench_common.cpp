@@ -1,0 +1,132 @@
+#include "bench_common.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<QApplication> AplicacionQt() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nombre[] = "benchmarks";
+    static char* argv[] = {nombre, nullptr};
+    if (QCoreApplication::instance()) return nullptr;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+namespace {
+
+fs::path CarpetaRaizDeLaCorrida() {
+    static const fs::path raiz = [] {
+        const fs::path r = fs::temp_directory_path() / ("quendaril-bench-run-" + std::to_string(getpid()));
+        std::error_code ec;
+        fs::remove_all(r, ec);  // a folder left by an earlier process of the same number
+        fs::create_directories(r);
+        std::atexit([] {
+            std::error_code e;
+            fs::remove_all(fs::temp_directory_path() / ("quendaril-bench-run-" + std::to_string(getpid())), e);
+        });
+        return r;
+    }();
+    return raiz;
+}
+
+std::vector<std::string>* gTrazadas = nullptr;
+
+int Traza(unsigned tipo, void*, void* p, void* x) {
+    if (tipo != SQLITE_TRACE_STMT || !gTrazadas) return 0;
+    if (const char* texto = static_cast<const char*>(x); texto && std::strncmp(texto, "--", 2) == 0) return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (sql) {
+        if (std::strncmp(sql, "--", 2) != 0) gTrazadas->push_back(sql);
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+
+int AlAbrir(sqlite3* db, const char**, const struct sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traza, nullptr);
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+fs::path CarpetaDeLaCorrida(const std::string& nombre) {
+    const fs::path dir = CarpetaRaizDeLaCorrida() / nombre;
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path CarpetaDelPrograma() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+void Check(int rc, sqlite3* db, const std::string& what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+
+std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base) {
+    const fs::path dir = fs::path(base).parent_path();
+    const std::string capa = (dir / "capa.db").string();
+    const std::string cruda = (dir / "cruda.db").string();
+    fs::copy_file(base, capa, fs::copy_options::overwrite_existing);
+    fs::copy_file(base, cruda, fs::copy_options::overwrite_existing);
+    return {capa, cruda};
+}
+
+void TrazaConexionesNuevas() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(AlAbrir)); }
+void TrazaEn(std::vector<std::string>* destino) { gTrazadas = destino; }
+void DejaDeTrazar() { sqlite3_reset_auto_extension(); }
+
+double Segundos(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double MicrosPorLlamada(const std::function<void()>& f) {
+    using clock = std::chrono::steady_clock;
+    f();  // warm
+    int n = 0;
+    const auto start = clock::now();
+    auto now = start;
+    while (n < 20 || now - start < std::chrono::milliseconds(600)) {
+        f();
+        ++n;
+        now = clock::now();
+    }
+    return std::chrono::duration<double, std::micro>(now - start).count() / n;
+}
+
+std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db, sql);
+    std::string id;
+    size_t chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (sqlite3_column_text(st, c)) chars += static_cast<size_t>(sqlite3_column_bytes(st, c));
+        if (id.empty()) id = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    return id;
+}
+
+bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio) {
+    const double ratio = cruda > 0 ? capa / cruda : 0;
+    const bool ok = limpio && ratio <= limite;
+    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
+    std::fflush(stdout);
+    return ok;
+}
+
+}  // namespace bench

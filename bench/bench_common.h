@@ -1,0 +1,58 @@
+// What the benchmarks share: the Qt application, a folder of the run's own,
+// sqlite3 checks, the statement trace, timings and the one line each
+// measurement prints.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+struct sqlite3;
+
+namespace bench {
+
+// An offscreen QApplication, unless one exists already (null then).
+std::unique_ptr<QApplication> AplicacionQt();
+
+// A folder of this run's own (below the temporary folder, named after the
+// process), made on first use and removed when the program ends: two runs at
+// once never share one.
+std::filesystem::path CarpetaDeLaCorrida(const std::string& nombre);
+
+// The folder of the running benchmark program: what is kept between runs of
+// one build lives below it.
+std::filesystem::path CarpetaDelPrograma();
+
+// Throws with sqlite3's message unless `rc` is OK, DONE or ROW.
+void Check(int rc, sqlite3* db, const std::string& what);
+
+// `base` copied beside itself as "capa.db" (for the data layer) and
+// "cruda.db" (for bare sqlite3); their paths, in that order.
+std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base);
+
+// From now on every sqlite3 connection opened traces its statements; while a
+// list is given (null stops) each statement run goes into it expanded, the
+// subprograms of triggers (their text a comment naming them) left out.
+void TrazaConexionesNuevas();
+void TrazaEn(std::vector<std::string>* destino);
+// Connections opened from now on are not traced.
+void DejaDeTrazar();
+
+// The seconds `f` takes once.
+double Segundos(const std::function<void()>& f);
+// Microseconds per call of `f`: one call to warm, then at least 20 calls and
+// 600 ms.
+double MicrosPorLlamada(const std::function<void()>& f);
+// The bare query: prepare, step every row reading every column, finalize;
+// the first column of the first row ("" for none).
+std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
+
+// The measurement's line, "<que> ratio: X.XX (limit Y.YY) OK" (or OVER), the
+// ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
+// `limpio` and the ratio is within the limit.
+bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
+
+}  // namespace bench
