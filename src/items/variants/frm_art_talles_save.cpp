@@ -23,9 +23,6 @@ namespace items::variantes {
 
 namespace {
 
-std::string Lit(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
-}
 std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
 
 // The description of the first error of a statement list's error text
@@ -74,8 +71,8 @@ bool FrmArtTalles::validarCodigoBarra(const std::string& Barra, bool cierraCarte
         auto& db = database::gDBPrincipal();
         auto& util = platform::suite::gUtilGeneral();
         ado::Recordset rs;
-        db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE LTRIM(CODIGOBARRA)=" + Lit(barra) +
-                              " and IdArticulo <> " + Lit(Ancho25(articulo)),
+        db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE LTRIM(CODIGOBARRA)=" + database::gDBPrincipal().SQLTexto(barra) +
+                              " and IdArticulo <> " + database::gDBPrincipal().SQLTexto(Ancho25(articulo)),
                           rs);
         if (rs.State() == ado::adStateOpen && !rs.Eof()) {
             repetido = true;
@@ -189,7 +186,7 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
 
 std::string FrmArtTalles::SentenciaWeb() const {
     return std::string("UPDATE QUENDARIL SET URL1 = ") + (chkMostrarWeb->isChecked() ? "1" : "0") +
-           " WHERE IDARTICULO = " + Lit(Ancho25(pCodArtPadre)) + " OR " +
+           " WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(Ancho25(pCodArtPadre)) + " OR " +
            condicionVariantes(pCodArtPadre, usaProcedencia());
 }
 
@@ -214,7 +211,7 @@ void FrmArtTalles::cargarMostrarWeb() {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT URL1 FROM QUENDARIL WHERE IDARTICULO = " + Lit(Ancho25(pCodArtPadre)) + " OR " +
+    db.AbrirRecordset("SELECT URL1 FROM QUENDARIL WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(Ancho25(pCodArtPadre)) + " OR " +
                           condicionVariantes(pCodArtPadre, true),
                       rs);
     bool leida = false, primero = false, distintos = false;

@@ -24,13 +24,10 @@ constexpr const char* kCopiadas2 =
     "idtarifaflete,porcseguro,Dto6,Dto7,Dto8,Dto9,Espesor,Ancho,Largo,PideMedidas,ITC,InsertaObserv,"
     "NO_CONTROLA_STOCK,pidedescripcionadicional,cantidadpropuesta";
 
-std::string Lit(const std::string& texto) {
-    return database::gDBPrincipal().SQLValue(ado::Value(texto)).ToString();
-}
 std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
 // A bar code or supplier code: NULL when blank, as every save of an article
 // stores a blank code.
-std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "NULL" : Lit(texto); }
+std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "NULL" : database::gDBPrincipal().SQLTexto(texto); }
 
 // The number at the start of the suspension cell, in digits.
 std::string NumeroSuspendido(const std::string& texto) {
@@ -57,17 +54,17 @@ std::string Corta(const std::string& Texto, std::size_t n) {
 std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& Clave,
                               const std::string& PadreProcedencia) {
     std::string s = "UPDATE QUENDARIL SET ";
-    if (PadreProcedencia.empty()) s += "IDARTICULO=" + Lit(Ancho25(Codigo)) + ", ";
-    s += "DESCRIPCION=" + Lit(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + ", ";
+    if (PadreProcedencia.empty()) s += "IDARTICULO=" + database::gDBPrincipal().SQLTexto(Ancho25(Codigo)) + ", ";
+    s += "DESCRIPCION=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + ", ";
     s += "CODIGOBARRA=" + LitCodigo(Ancho25(Fila.barra)) + ", ";
     s += "SUSPENDIDO=" + NumeroSuspendido(Fila.suspendido) + ", ";
-    s += "SexoDefault=" + Lit(Corta(Trim(Fila.sexo), 1)) + ", ";
-    s += "TalleDefault=" + Lit(Corta(Trim(Fila.talle), 50)) + ", ";
-    s += "ColorDefault=" + Lit(Corta(Trim(Fila.color), 50)) + ", ";
+    s += "SexoDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.sexo), 1)) + ", ";
+    s += "TalleDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.talle), 50)) + ", ";
+    s += "ColorDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.color), 50)) + ", ";
     s += "CodigoArtProveedor=" + LitCodigo(Corta(Trim(Fila.proveedor), 50)) + ", ";
     s += "URL1=" + textoUnoCero(Fila.web);
-    if (!PadreProcedencia.empty()) s += ", Procedencia=" + Lit(Ancho25(PadreProcedencia));
-    return s + " WHERE IDARTICULO=" + Lit(Ancho25(Clave));
+    if (!PadreProcedencia.empty()) s += ", Procedencia=" + database::gDBPrincipal().SQLTexto(Ancho25(PadreProcedencia));
+    return s + " WHERE IDARTICULO=" + database::gDBPrincipal().SQLTexto(Ancho25(Clave));
 }
 
 std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& CodigoPadre,
@@ -75,11 +72,11 @@ std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo,
     const std::string primeras = std::string(kCopiadas1) + (Procedencia ? "" : ",Presentacion");
     std::string s = "INSERT INTO QUENDARIL (idarticulo,DESCRIPCION,codigobarra," + primeras + "," + kCopiadas2 +
                     ",sexodefault,talledefault,colordefault," + (Procedencia ? "procedencia," : "") + "url1) ";
-    s += "SELECT " + Lit(Ancho25(Codigo)) + "," + Lit(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + "," +
-         LitCodigo(Ancho25(Fila.barra)) + "," + primeras + "," + kCopiadas2 + "," + Lit(Corta(Trim(Fila.sexo), 1)) + "," +
-         Lit(Corta(Trim(Fila.talle), 50)) + "," + Lit(Corta(Trim(Fila.color), 50)) + ",";
-    if (Procedencia) s += Lit(Ancho25(CodigoPadre)) + ",";
-    return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + Lit(Ancho25(CodigoPadre));
+    s += "SELECT " + database::gDBPrincipal().SQLTexto(Ancho25(Codigo)) + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + "," +
+         LitCodigo(Ancho25(Fila.barra)) + "," + primeras + "," + kCopiadas2 + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.sexo), 1)) + "," +
+         database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.talle), 50)) + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.color), 50)) + ",";
+    if (Procedencia) s += database::gDBPrincipal().SQLTexto(Ancho25(CodigoPadre)) + ",";
+    return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + database::gDBPrincipal().SQLTexto(Ancho25(CodigoPadre));
 }
 
 std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos) {
@@ -89,7 +86,7 @@ std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos
     for (std::size_t i = 0; i < Codigos.size(); i += kPorConsulta) {
         std::string lista;
         for (std::size_t j = i; j < Codigos.size() && j < i + kPorConsulta; ++j)
-            lista += (lista.empty() ? "" : ",") + Lit(Ancho25(Codigos[j]));
+            lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(Ancho25(Codigos[j]));
         ado::Recordset rs;
         db.AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO IN (" + lista + ")", rs);
         if (rs.State() == ado::adStateOpen)

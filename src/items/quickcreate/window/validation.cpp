@@ -31,7 +31,6 @@ namespace ui = platform::ui;
 namespace {
 
 database::DB_Dll& Db() { return database::gDBPrincipal(); }
-std::string Lit(const std::string& v) { return Db().SQLValue(ado::Value(v), "'").AsText(); }
 std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
 std::string Nn(const ado::Recordset& rs, const char* columna) {
     return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
@@ -152,7 +151,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             if (rubro && !Trim(texto).empty()) {
                 paso([&] {
                     ado::Recordset r;
-                    Db().AbrirRecordset("select * from v_ta_rubros where idrubro = " + Lit(Ancho(Trim(texto), 4)), r);
+                    Db().AbrirRecordset("select * from v_ta_rubros where idrubro = " + Db().SQLTexto(Ancho(Trim(texto), 4)), r);
                     if (Abierto(r) && !r.Eof())
                         if (QCheckBox* c = CheckDe("pesable")) {
                             const ado::Value v = r("pesable").GetValue();
@@ -187,8 +186,8 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             paso([&] {
                 ado::Recordset rs;
                 Db().AbrirRecordset("select idarticulo from quendaril where cuentaproveedor= " +
-                                        Lit(TextoCampo("CuentaProveedor")) +
-                                        " and codigoartproveedor=" + Lit(Ancho(Trim(texto), 25)),
+                                        Db().SQLTexto(TextoCampo("CuentaProveedor")) +
+                                        " and codigoartproveedor=" + Db().SQLTexto(Ancho(Trim(texto), 25)),
                                     rs);
                 usado = Abierto(rs) && !rs.Eof();
             });
@@ -223,7 +222,7 @@ void FrmArtAlta::ConsultarArticulo() {
             if (!Trim(elegido).empty())
                 paso([&] {
                     Db().AbrirRecordset(
-                        "SELECT * FROM Quendaril WHERE IDARTICULO = " + Lit(Ancho(Trim(elegido), 25)), rsArticulo);
+                        "SELECT * FROM Quendaril WHERE IDARTICULO = " + Db().SQLTexto(Ancho(Trim(elegido), 25)), rsArticulo);
                     hay = Abierto(rsArticulo) && !rsArticulo.Eof();
                 });
             if (hay) {
