@@ -55,8 +55,10 @@ UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 4927.5, PRECIO2 = 5962.
     WHERE IDARTICULO = '                      107'
 UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 2835, PRECIO2 = 3430.35, PRECIO3 = 3150, PRECIO5 = 2709
     WHERE IDARTICULO = '                      108'
-UPDATE Quendaril SET PoliticaPrecios = '1000', Ubicacion_Habitual = 'A-01-02'
-    WHERE IDARTICULO IN ('BOLSA-T100', 'KIT-FIJ')
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 3928.7, PRECIO2 = 4753.7, PRECIO3 = 4365.2, PRECIO5 = 3754.05,
+    Ubicacion_Habitual = 'A-01-02' WHERE IDARTICULO = 'BOLSA-T100'
+UPDATE Quendaril SET PoliticaPrecios = '1000', PRECIO1 = 12380.05, PRECIO2 = 14979.85, PRECIO3 = 13755.6, PRECIO5 = 11829.85,
+    Ubicacion_Habitual = 'A-01-02' WHERE IDARTICULO = 'KIT-FIJ'
 -- The general margin of the sale class (price 1) as its price gives it from
 -- the cost: a new cost then keeps the article's margin.
 UPDATE Quendaril SET UTILIDAD = ROUND((PRECIO1 / COSTO - 1) * 100, 2)

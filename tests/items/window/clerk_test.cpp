@@ -115,10 +115,7 @@ Resultado Clasifica(const std::vector<Cambio>& cambios) {
     do {                                                                                                      \
         const Resultado r_ = Clasifica(lista);                                                                \
         EXPECT_THAT(r_.cambios, testing::IsEmpty());                                                          \
-        if (!r_.precios.empty())                                                                              \
-            GTEST_SKIP() << "class prices moved by the margin round trip (faults 1 and 2, mended on the price " \
-                            "branch): "                                                                       \
-                         << testing::PrintToString(r_.precios);                                               \
+        EXPECT_THAT(r_.precios, testing::IsEmpty());                                                          \
     } while (0)
 
 // The window and a clerk at it; the station keeps the values after a save, so
