@@ -57,8 +57,8 @@ FrmMA_Articulos* Main() {
     std::string conexion;
     VerificaConexion(false, "", conexion, 3);
     vb::ResumeNext([] { items::LeeRedondeoArticulos(); });
-    // "retail" = "SI" chooses the retail window, which is not built: the
-    // standard window opens on both configurations.
+    // "retail" = "SI" chooses the retail window, whose start-up is not built
+    // yet: the standard window opens on both configurations.
 
     if (!gLlamadaInterna) {
         ventana = new FrmMA_Articulos;

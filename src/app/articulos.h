@@ -8,8 +8,8 @@
 //   of "@Cod", optionally on its prices and in price-change draft mode, shown
 //   modally (through the operator seam, as "frmMA_Articulos"); when it closes
 //   it is unloaded and the program's end (FinalizaAplicacion) runs.
-// The configuration "retail" = "SI" asks for the retail window, which does not
-// exist yet: the standard window opens instead.
+// The configuration "retail" = "SI" asks for the retail window, whose start-up
+// does not exist yet: the standard window opens instead.
 #pragma once
 
 #include <string>

@@ -217,7 +217,7 @@ void FrmMA_Articulos::ComandoPlanilla() {
     vb::RunSteps({[&] {
                      platform::suite::gEditorPlanilla().Abrir("SELECT * FROM vt_pl_articulos",
                                                               database::gDBPrincipal().gConnString,
-                                                              "Artículos", "ARTICULO");
+                                                              "Artículos", Variante().entidadPlanilla);
                  }},
                  DialogoComandos);
 }

@@ -53,13 +53,7 @@ void FrmMA_Articulos::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Reco
 // ---- In-place editing: the components and tasks grids are the tab's ----
 
 void FrmMA_Articulos::ConstruyeEditoresGrilla() {
-    txtEdit = new QLineEdit(MSFlexGrid5->parentWidget());
-    txtEdit->setObjectName("txtEdit");
-    txtEdit->setFrame(false);
-    txtEdit->hide();
-    // The name column is fixed.
-    MSFlexGrid5->SetCols(2);
-    MSFlexGrid5->SetFixedCols(1);
+    ConstruyeEditorPersonalizados();
     ConectaPersonalizados();
 }
 

@@ -9,8 +9,8 @@
 
 namespace items::ventana {
 
-// Where a control sits (the standard window's containers; the retail ones are
-// kept for the index table only).
+// Where a control sits; each window's layout hands ConstruyeCampos a
+// container per place it has.
 enum class Lugar {
     Ninguno,
     GeneralDatos,       // G/G: the general-data frame
@@ -26,6 +26,15 @@ enum class Lugar {
     Ocultos,            // B/H: the retail hidden frame
 };
 
+// A control's state as the window is built.
+enum class Diseno {
+    Normal,
+    Oculto,               // hidden
+    Deshabilitado,        // disabled
+    Bloqueado,            // read-only
+    OcultoDeshabilitado,  // hidden and disabled; code still fills and reads it
+};
+
 struct CampoMapa {
     const char* dataField;
     const char* leyenda;   // caption beside the field
@@ -37,6 +46,17 @@ struct CampoMapa {
     int indiceRetail;      // retail index, -1 not in the window
     Lugar lugarRetail;
     bool multilinea;
+    // The retail window's length limit and multi-line flag; whether each
+    // window has a description label (lblDesc) beside the field; the state
+    // each window builds it in.
+    int maxLengthRetail;
+    bool multilineaRetail;
+    bool descripcion;
+    bool descripcionRetail;
+    Diseno diseno;
+    Diseno disenoRetail;
+    // The retail window's caption where it differs; null: the same.
+    const char* leyendaRetail = nullptr;
 };
 
 struct CheckMapa {
@@ -46,7 +66,31 @@ struct CheckMapa {
     Lugar lugar;
     int indiceRetail;
     Lugar lugarRetail;
+    Diseno diseno = Diseno::Normal;
+    Diseno disenoRetail = Diseno::Normal;
 };
+
+// One window's view of an element of the map.
+struct CampoEnVentana {
+    int indice;  // -1: not in the window
+    const char* leyenda;
+    Lugar lugar;
+    std::string tag;
+    int maxLength;
+    bool multilinea;
+    bool descripcion;
+    Diseno diseno;
+};
+CampoEnVentana EnVentana(const CampoMapa& c, bool retail);
+struct CheckEnVentana {
+    int indice;  // -1: not in the window
+    Lugar lugar;
+    Diseno diseno;
+};
+CheckEnVentana EnVentana(const CheckMapa& c, bool retail);
+// The number of txtFields and ChkFields elements of a window.
+int CantidadTxtFields(bool retail);
+int CantidadChkFields(bool retail);
 
 // txtFields of both windows, in standard index order (retail-only fields last).
 const std::vector<CampoMapa>& MapaCampos();

@@ -24,55 +24,6 @@
 
 namespace items::ventana {
 
-namespace {
-
-QString Indexado(const char* arreglo, int i) { return QString("%1(%2)").arg(arreglo).arg(i); }
-
-// The description column a lookup table's label shows.
-const char* ColumnaDescripcion(const std::string& tag) {
-    return platform::text::IEquals(tag, "vt_proveedores") ? "Razon_Social" : "descripcion";
-}
-
-// A container of fields laid out in `columnas` pairs of caption and field.
-struct Contenedor {
-    QGridLayout* grilla = nullptr;
-    int columnas = 2;
-    int n = 0;
-    void Agrega(QWidget* leyenda, QWidget* campo, QWidget* descripcion) {
-        const int fila = n / columnas, col = (n % columnas) * 3;
-        grilla->addWidget(leyenda, fila, col);
-        if (descripcion) {
-            auto* caja = new QWidget;
-            auto* h = new QHBoxLayout(caja);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->setSpacing(2);
-            h->addWidget(campo, 1);
-            h->addWidget(descripcion, 2);
-            grilla->addWidget(caja, fila, col + 1, 1, 2);
-        } else {
-            grilla->addWidget(campo, fila, col + 1, 1, 2);
-        }
-        ++n;
-    }
-};
-
-QWidget* Pagina(QTabWidget* tab, const QString& leyenda) {
-    auto* w = new QWidget;
-    tab->addTab(w, leyenda);
-    return w;
-}
-
-Contenedor Grilla(QWidget* padre, int columnas) {
-    auto* g = new QGridLayout(padre);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
-    // The fields of every column share the width alike; captions take theirs.
-    for (int c = 0; c < columnas * 3; ++c) g->setColumnStretch(c, c % 3 == 0 ? 0 : 1);
-    return Contenedor{g, columnas, 0};
-}
-
-}  // namespace
 
 // What the construction of one tab leaves to the next: the containers of the
 // field map's places and the frames built around them.
@@ -85,29 +36,16 @@ struct FrmMA_Articulos::ArmadoFormulario {
     QGroupBox* marcoBarras = nullptr;
     QWidget* marcoNLC = nullptr;
     QWidget* marcoInsumos = nullptr;
-    std::map<Lugar, Contenedor> lugares;
+    LugaresFormulario lugares;
 };
 
 void FrmMA_Articulos::ConstruyeFormulario() {
-    using platform::ui::TwipsToPixels;
-    setObjectName("frmMA_Articulos");
-    setWindowTitle("Ferravonte");
-    setProperty("BorderStyle", 1);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFixedSize(TwipsToPixels(12060), TwipsToPixels(7425));
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-
-    ConstruyeBarraLateral(*raiz);
+    const VarianteVentana& v = Variante();
+    QVBoxLayout* raiz = &ConstruyeMarcoVentana();
     auto* cuerpo = new QHBoxLayout;
     cuerpo->setContentsMargins(2, 2, 2, 2);
     raiz->addLayout(cuerpo, 1);
-
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    SSTab1->setProperty("Tag", "Tormiral");
+    ConstruyeSSTab1(this);
     cuerpo->addWidget(SSTab1, 1);
 
     ConstruyePanelImagen(*cuerpo);
@@ -115,14 +53,14 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     ArmadoFormulario a;
     ConstruyePestanaGeneral(a);
     // Tab 1: notes; tab 2: history; tab 3: lists; tab 4: components; tab 5: browse.
-    auto* t1 = Pagina(SSTab1, "&Observaciones");
-    auto* t2 = Pagina(SSTab1, "Datos");
-    auto* t3 = Pagina(SSTab1, "Listas ");
-    auto* t4 = Pagina(SSTab1, "&Insumos");
-    auto* t5 = Pagina(SSTab1, "&Planilla");
+    auto* t1 = Pagina(SSTab1, v.pestanas[1]);
+    auto* t2 = Pagina(SSTab1, v.pestanas[2]);
+    auto* t3 = Pagina(SSTab1, v.pestanas[3]);
+    auto* t4 = Pagina(SSTab1, v.pestanas[4]);
+    auto* t5 = Pagina(SSTab1, v.pestanas[5]);
     ConstruyePestanaDatos(t2);
     ConstruyePestanaListasDeArticulo(a, t3);
-    ConstruyePestanaInsumos(a, t4);
+    a.marcoInsumos = ConstruyePestanaInsumos(t4);
     ConstruyePestanaPlanilla(t5);
 
     // The containers of the field map's places.
@@ -136,40 +74,18 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     a.lugares[Lugar::Insumos] = Grilla(a.marcoInsumos, 2);
     a.lugares[Lugar::NuevaListaCompras] = Grilla(a.marcoNLC, 3);
 
-    ConstruyeCampos(a);
-    ConstruyeCasillas(a);
+    ConstruyeCampos(a.lugares);
+    NombraCampos();
+    ConstruyeCasillas(a.lugares, a.checksGeneral, 5);
     ConstruyeExtrasPrecios(a);
-    ConstruyeCoeficientes(a);
+    ConstruyeCoeficientes(a.lugares.at(Lugar::MasDatos), a.marcoUnidades, a.lugares.at(Lugar::CodigosBarra),
+                          a.marcoBarras);
+    ConstruyeExtrasCoeficientes(a);
 
-    // The code-search box floats over the window; status bar at the bottom.
-    BusquedaCodigo1 = new controls::codesearch::BusquedaCodigo(this);
-    BusquedaCodigo1->setObjectName("BusquedaCodigo1");
-    BusquedaCodigo1->hide();
-    sbStatusBar = session::BarraEstado::Estandar(this);
-    sbStatusBar->setObjectName("sbStatusBar");
-    raiz->addWidget(sbStatusBar);
+    ConstruyeBusquedaYBarraEstado(*raiz);
     ConstruyeEditoresGrilla();
     ConstruyePanelPrecios();
     ConstruyePestanaListas();
-}
-
-void FrmMA_Articulos::ConstruyeBarraLateral(QVBoxLayout& raiz) {
-    using platform::ui::TwipsToPixels;
-    // Side command bar across the top.
-    UtilBriv1 = new controls::UtilBriv(this);
-    UtilBriv1->setObjectName("UtilBriv1");
-    UtilBriv1->ClearItems();
-    UtilBriv1->AddItem("NUEVO", "Nuevo", "Nuevo (F3)");
-    UtilBriv1->AddItem("BORRAR", "Borrar", "Borrar (F10)");
-    UtilBriv1->AddItem("REPORTE", "Reporte", "Reporte (F4)");
-    UtilBriv1->AddItem("CONSULTAR", "Consultar", "Consultar (F5)");
-    UtilBriv1->AddItem("PLANILLA", "Planilla", "Planilla (F6)");
-    UtilBriv1->SetItemVisible("PLANILLA", false);
-    UtilBriv1->AddItem("CANCELAR", "Cancelar", "Cancelar (Esc)");
-    UtilBriv1->AddItem("GRABAR", "Grabar", "Grabar (F2)");
-    UtilBriv1->AddItem("CERRAR", "Cerrar", "Cerrar");
-    UtilBriv1->setFixedHeight(TwipsToPixels(975));
-    raiz.addWidget(UtilBriv1);
 }
 
 void FrmMA_Articulos::ConstruyePanelImagen(QHBoxLayout& cuerpo) {
@@ -190,7 +106,7 @@ void FrmMA_Articulos::ConstruyePanelImagen(QHBoxLayout& cuerpo) {
 
 void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     // Tab 0: general data.
-    auto* t0 = Pagina(SSTab1, " &Datos Generales");
+    auto* t0 = Pagina(SSTab1, Variante().pestanas[0]);
     auto* v0 = new QVBoxLayout(t0);
     v0->setContentsMargins(2, 2, 2, 2);
     auto* cabecera = new QHBoxLayout;
@@ -220,9 +136,9 @@ void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     SSTab2 = new QTabWidget(t0);
     SSTab2->setObjectName("SSTab2");
     v0->addWidget(SSTab2, 1);
-    auto* pGeneral = Pagina(SSTab2, " Datos &Generales");
-    auto* pPrecios = Pagina(SSTab2, "Precios  (F12)");
-    auto* pMas = Pagina(SSTab2, "Mas Datos");
+    auto* pGeneral = Pagina(SSTab2, Variante().subpestanas[0]);
+    auto* pPrecios = Pagina(SSTab2, Variante().subpestanas[1]);
+    auto* pMas = Pagina(SSTab2, Variante().subpestanas[2]);
 
     auto* vg = new QVBoxLayout(pGeneral);
     vg->setContentsMargins(0, 0, 0, 0);
@@ -309,82 +225,15 @@ void FrmMA_Articulos::ConstruyePestanaListasDeArticulo(ArmadoFormulario& a, QWid
     }
 }
 
-void FrmMA_Articulos::ConstruyePestanaInsumos(ArmadoFormulario& a, QWidget* t4) {
-    // The components tab owns its controls; the window's members name them.
-    Insumos = new componentes::PestanaInsumos(componentes::FormaPestana::Estandar, t4, *this);
-    MSFlexGrid2 = Insumos->MSFlexGrid2;
-    MSFlexGrid4 = Insumos->MSFlexGrid4;
-    TxtEdit2 = Insumos->TxtEdit2;
-    txtEdit3 = Insumos->txtEdit3;
-    lblTareas = Insumos->lblTareas;
-    ChkInsumosPorPorcentaje = Insumos->ChkInsumosPorPorcentaje;
-    ChkProduccion = Insumos->ChkProduccion;
-    chkCosto = Insumos->chkCosto;
-    lblCosto = Insumos->lblCosto;
-    lblAcumPorcentaje = Insumos->lblAcumPorcentaje;
-    a.marcoInsumos = Insumos->MarcoCampos;
-}
-
-void FrmMA_Articulos::ConstruyePestanaPlanilla(QWidget* t5) {
-    {
-        auto* v = new QVBoxLayout(t5);
-        BvDbGrid1 = new controls::pagedgrid::BvDbGrid(t5);
-        BvDbGrid1->setObjectName("BvDbGrid1");
-        BvDbGrid1->hide();
-        v->addWidget(BvDbGrid1);
-    }
-}
-
-void FrmMA_Articulos::ConstruyeCampos(ArmadoFormulario& a) {
-    using platform::ui::TwipsToPixels;
-    const size_t n = 75;
-    txtFields.assign(n, nullptr);
-    lblDesc.assign(n, nullptr);
-    lblLabels.assign(n, nullptr);
-    std::vector<const CampoMapa*> porIndice(n, nullptr);
-    for (const auto& c : MapaCampos())
-        if (c.indice >= 0) porIndice[static_cast<size_t>(c.indice)] = &c;
-    for (size_t i = 0; i < n; ++i) {
-        const CampoMapa& c = *porIndice[i];
-        QWidget* campo = nullptr;
-        if (c.multilinea) {
-            auto* p = new QPlainTextEdit;
-            p->setTabChangesFocus(true);
-            p->setFixedHeight(TwipsToPixels(c.lugar == Lugar::Observaciones ? 1500 : 600));
-            campo = p;
-        } else {
-            auto* e = new QLineEdit;
-            if (c.maxLength > 0) e->setMaxLength(c.maxLength);
-            campo = e;
-        }
-        campo->setObjectName(Indexado("txtFields", static_cast<int>(i)));
-        campo->setProperty("DataField", c.dataField);
-        campo->setProperty("Tag", c.tag);
-        campo->setProperty("CausesValidation", true);
-        campo->installEventFilter(this);
-        txtFields[i] = campo;
-
-        auto* leyenda = new QLabel(c.leyenda);
-        leyenda->setObjectName(Indexado("lblLabels", static_cast<int>(i)));
-        leyenda->setProperty("DataField", c.dataField);
-        lblLabels[i] = leyenda;
-        if (platform::text::IStartsWith(c.dataField, "precio")) {
-            const int clase = c.dataField[6] - '1';
-            leyenda->setObjectName(Indexado("lblClase", clase));
-            lblClase[static_cast<size_t>(clase)] = leyenda;
-        }
-        QLabel* descripcion = nullptr;
-        if (*c.tag && i != 0 && !c.multilinea) {
-            descripcion = new QLabel;
-            // What a lookup finds is shown in the room the layout gives; a
-            // long description must not take the field's width.
-            descripcion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            descripcion->setObjectName(Indexado("lblDesc", static_cast<int>(i)));
-            descripcion->setProperty("DataField", c.dataField);
-            descripcion->setProperty("Tag", ColumnaDescripcion(c.tag));
-            lblDesc[i] = descripcion;
-        }
-        a.lugares[c.lugar].Agrega(leyenda, campo, descripcion);
+// The standard window's names of some captions: the class prices' captions
+// are its lblClase array.
+void FrmMA_Articulos::NombraCampos() {
+    for (size_t i = 0; i < txtFields.size(); ++i) {
+        const std::string columna = DataFieldDe(txtFields[i]);
+        if (!platform::text::IStartsWith(columna, "precio")) continue;
+        const int clase = columna[6] - '1';
+        lblLabels[i]->setObjectName(Indexado("lblClase", clase));
+        lblClase[static_cast<size_t>(clase)] = lblLabels[i];
     }
     lblNombreArticulo = lblLabels[0];
     lblNombreArticulo->setObjectName("lblNombreArticulo");
@@ -396,32 +245,6 @@ void FrmMA_Articulos::ConstruyeCampos(ArmadoFormulario& a) {
     LblDescuentos->setObjectName("LblDescuentos");
     LblRecargos = lblLabels[50];
     LblRecargos->setObjectName("LblRecargos");
-    txtFields[34]->hide();  // CodigoBarra4: UMCB4 is the sale unit here
-    lblLabels[34]->hide();
-    for (int i : {29, 70, 71}) txtFields[static_cast<size_t>(i)]->setEnabled(false);
-}
-
-void FrmMA_Articulos::ConstruyeCasillas(ArmadoFormulario& a) {
-    // Check boxes.
-    ChkFields.assign(15, nullptr);
-    auto* gChecks = new QGridLayout(a.checksGeneral);
-    gChecks->setContentsMargins(4, 0, 4, 0);
-    int enGeneral = 0;
-    for (const auto& c : MapaChecks()) {
-        auto* chk = new QCheckBox(c.leyenda);
-        chk->setObjectName(Indexado("ChkFields", c.indice));
-        chk->setProperty("DataField", c.dataField);
-        ChkFields[static_cast<size_t>(c.indice)] = chk;
-        if (c.lugar == Lugar::GeneralDatos) {
-            gChecks->addWidget(chk, enGeneral / 5, enGeneral % 5);
-            ++enGeneral;
-        } else {
-            auto& dest = a.lugares[c.lugar];
-            dest.grilla->addWidget(chk, dest.grilla->rowCount(), 0, 1, 3);
-        }
-    }
-    ChkFields[8]->hide();   // UsaTalle
-    ChkFields[14]->hide();  // url1
 }
 
 void FrmMA_Articulos::ConstruyeExtrasPrecios(ArmadoFormulario& a) {
@@ -471,39 +294,19 @@ void FrmMA_Articulos::ConstruyeExtrasPrecios(ArmadoFormulario& a) {
     }
 }
 
-void FrmMA_Articulos::ConstruyeCoeficientes(ArmadoFormulario& a) {
-    // Units of "Mas Datos": their coefficients; bar-code units: theirs.
-    {
-        auto& m = a.lugares[Lugar::MasDatos];
-        const int fila = m.grilla->rowCount();
-        const char* const columnas[3] = {"CoefCpra", "CoefStk", "CoefTTe"};
-        for (int i = 0; i < 3; ++i) {
-            TxtCoeficiente[static_cast<size_t>(i)] = new QLineEdit("0.00", a.marcoUnidades);
-            TxtCoeficiente[static_cast<size_t>(i)]->setObjectName(Indexado("TxtCoeficiente", i));
-            TxtCoeficiente[static_cast<size_t>(i)]->setProperty("DataField", columnas[i]);
-            m.grilla->addWidget(TxtCoeficiente[static_cast<size_t>(i)], fila, i * 2, 1, 2);
-        }
-        auto& b = a.lugares[Lugar::CodigosBarra];
-        const int filaB = b.grilla->rowCount();
-        for (int i = 0; i < 4; ++i) {
-            auto* e = new QLineEdit("0.00", a.marcoBarras);
-            e->setObjectName(Indexado("txtCoefEAN", i));
-            e->setProperty("DataField", QString::fromStdString(ColumnaCoefEAN(i)));
-            e->setMaxLength(4);
-            txtCoefEAN[static_cast<size_t>(i)] = e;
-            b.grilla->addWidget(e, filaB, i * 2, 1, 2);
-        }
-        // Check digit of the main bar code; clicking it validates nothing.
-        cmdDV = new QPushButton("DV", a.marcoBarras);
-        cmdDV->setObjectName("cmdDV");
-        cmdDV->setProperty("CausesValidation", false);
-        b.grilla->addWidget(cmdDV, filaB, 8);
-        TxtDiasCaducidad = new QLineEdit(a.marcoGeneral);
-        TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
-        TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");
-        auto& g = a.lugares[Lugar::GeneralDatos];
-        g.grilla->addWidget(TxtDiasCaducidad, g.grilla->rowCount(), 0);
-    }
+void FrmMA_Articulos::ConstruyeExtrasCoeficientes(ArmadoFormulario& a) {
+    // Check digit of the main bar code beside the coefficients; clicking it
+    // validates nothing.
+    auto& b = a.lugares[Lugar::CodigosBarra];
+    cmdDV = new QPushButton("DV", a.marcoBarras);
+    cmdDV->setObjectName("cmdDV");
+    cmdDV->setProperty("CausesValidation", false);
+    b.grilla->addWidget(cmdDV, b.grilla->rowCount() - 1, 8);
+    TxtDiasCaducidad = new QLineEdit(a.marcoGeneral);
+    TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
+    TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");
+    auto& g = a.lugares[Lugar::GeneralDatos];
+    g.grilla->addWidget(TxtDiasCaducidad, g.grilla->rowCount(), 0);
 }
 
 }  // namespace items::ventana

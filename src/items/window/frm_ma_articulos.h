@@ -25,50 +25,27 @@
 #include <vector>
 
 #include "items/components/documentos_relacionados.h"
-#include "items/components/pestana_insumos.h"
-#include "items/window/form_base.h"
-#include "items/window/item_window_iface.h"
+#include "items/window/item_window_base.h"
 #include "platform/ado/ado.h"
 
 class QHBoxLayout;
 class QVBoxLayout;
 
-namespace controls {
-class UtilBriv;
-}
-namespace controls::codesearch {
-class BusquedaCodigo;
-}
-namespace controls::pagedgrid {
-class BvDbGrid;
-}
-namespace platform::ui {
-class FlexGrid;
-}
 namespace items {
 class clsTotales;
 }
 namespace items::imagenes {
 class PanelImagen;
 }
-namespace session {
-class BarraEstado;
-}
 
 namespace items::ventana {
 
-class FrmMA_Articulos : public FormularioBase, public VentanaArticulos, public componentes::VentanaInsumos {
+class FrmMA_Articulos : public FrmArticulosBase {
 public:
     explicit FrmMA_Articulos(QWidget* parent = nullptr);
     ~FrmMA_Articulos() override;
 
     // ---- Public variables ----
-    bool pLlamadaInterna = false;
-    bool pLlamadaPrecios = false;
-    bool pCancelar = false;
-    bool pAceptar = false;
-    bool pBorrador = false;
-    std::array<std::string, 8> NOM_PCLASEn;  // NOM_PCLASE1 .. NOM_PCLASE8
     bool UsaProcedenciaComoId = false;
 
     // ---- Public operations ----
@@ -81,7 +58,7 @@ public:
     void Inicializa();
     void DetalleOn(bool Off);
     void InicializaDetalle();
-    void CampoValida(QWidget* control);
+    void CampoValida(QWidget* control) override;
     void CargaMoneda();
     void CargaCombosTalleColor();
     void EnfocaProveedor();
@@ -136,10 +113,6 @@ public:
     void txtEdit_GotFocus();
     void txtEdit_KeyDown(int& KeyCode, int Shift);
     void txtEdit_KeyPress(int& KeyAscii);
-    // The in-place editors: borderless, hidden, in their grid's container.
-    QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2 (the tab's)
-    QLineEdit* txtEdit3 = nullptr;  // tasks grid MSFlexGrid4 (the tab's)
-    QLineEdit* txtEdit = nullptr;   // custom-fields grid MSFlexGrid5
     void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
     void ConectaPersonalizados();     // the custom-fields grid's and editor's events
 
@@ -147,22 +120,10 @@ public:
     // The components tab (items/components/pestana_insumos.h) and the related
     // documents (items/components/documentos_relacionados.h); the routines
     // below hand their work to them.
-    componentes::PestanaInsumos* Insumos = nullptr;
     componentes::PanelDocumentos* Documentos = nullptr;
     void CalculaCostoConInsumos();
     void SumaPorcentajeInsumos();
     void CargarComprobantesRelacionados();
-    // VentanaInsumos: what the tab reaches of the window.
-    void ValidaCampo(QWidget* control) override;
-    bool ErrorDeValidacion() const override;
-    bool ValidaAlSalir(QWidget* control) override;
-    void PonCampoActual(QWidget* control) override;
-    void HabilitaConsulta(bool habilitada) override;
-    void VistaPreviaTecla(int& KeyCode, int Shift) override;
-    QWidget* CampoEnlazado(const std::string& columna) const override;
-    std::string CodigoArticulo() const override;
-    long DecimalesArticulo() const override;
-    std::string ClaseListaProveedor() const override;
     // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
     void TxtCoeficiente_GotFocus(int Index);
     void TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift);
@@ -328,7 +289,6 @@ public:
     // The first free number of a gap in the numeric codes, into the code field.
     void cmdBuscaHuecos();
     void BuscaNumeroDisponible();
-    std::string FechaElegida;
     // Connects the side bar, the tabs and the browse grid to the handlers above.
     void ConectaComandos();
 
@@ -382,11 +342,6 @@ public:
     bool GrabarBorradorPrecios();
     void ReplicaBorradorPrecios();
     std::string CondicionBorradorGrabado;  // the row the last draft step wrote; empty when none
-    QPushButton* cmdMarcarC = nullptr;
-    QPushButton* cmdDesMarcarC = nullptr;
-    QPushButton* cmdMarcarV = nullptr;
-    QPushButton* cmdDesMarcarV = nullptr;
-    QPushButton* cmdNuevaListaCompras = nullptr;
     QPushButton* cmdAltaNLC = nullptr;
     QPushButton* cmdNLCCancelar = nullptr;
     QLabel* lblMensajeError = nullptr;
@@ -396,36 +351,12 @@ public:
     bool MarcandoListas = false;   // checks set by the program: no dialog
     void ConstruyePestanaListas();  // form_builder.cpp calls it once the tab exists
 
-    // The field bound to a column (letter case ignored); null when none.
-    QWidget* Campo(const std::string& columna) const;
-    QCheckBox* Check(const std::string& columna) const;
-
-    // VentanaArticulos
-    std::string NOM_PCLASE(int n) const override;
-    std::string TextoCampo(const std::string& columna) const override;
-    std::string TextoMoneda() const override;
-    int CantidadMonedas() const override;
-    std::string TextoEntradaMoneda(int i) const override;
-
-    // ---- Controls ----
-    QTabWidget* SSTab1 = nullptr;
-    QTabWidget* SSTab2 = nullptr;
+    // ---- Controls (the standard window's own; the shared ones are the base's) ----
     QTabWidget* SSTab3 = nullptr;
-    std::vector<QWidget*> txtFields;        // 0 to 74: QLineEdit, or QPlainTextEdit for the multi-line ones
-    std::vector<QCheckBox*> ChkFields;      // 0 to 14
-    std::vector<QLabel*> lblDesc;           // indexed like txtFields; null where a field has none
-    std::vector<QLabel*> lblLabels;         // caption of each field, indexed like txtFields
-    std::array<QLineEdit*, 4> txtCoefEAN{};
-    std::array<QLineEdit*, 3> TxtCoeficiente{};
     std::array<QLabel*, 8> lblClase{};
     std::array<QLabel*, 2> LBLMONEDAPESOS{};
-    QCheckBox* ChkLimpiar = nullptr;
     QCheckBox* ChkRespetaPorcentaje = nullptr;
-    QCheckBox* ChkProduccion = nullptr;
-    QCheckBox* chkCosto = nullptr;
-    QCheckBox* ChkInsumosPorPorcentaje = nullptr;
     QCheckBox* ChkIVA0 = nullptr;
-    QLabel* LblUsuario = nullptr;
     QLabel* lblPreciosIva = nullptr;
     QLabel* lbltitulo = nullptr;
     QLabel* lblNombreArticulo = nullptr;
@@ -433,60 +364,19 @@ public:
     QLabel* Label7 = nullptr;
     QLabel* LblDescuentos = nullptr;
     QLabel* LblRecargos = nullptr;
-    QLabel* lblCosto = nullptr;
-    QLabel* lblTareas = nullptr;
-    QLabel* lblAcumPorcentaje = nullptr;
     imagenes::PanelImagen* PanelImagen1 = nullptr;  // the picture panel (items/pictures/picture_panel.h)
     QPushButton* cmdTalles = nullptr;
-    QPushButton* CmdUnidadesDeMedida = nullptr;
-    QPushButton* CmdAumentoGlobal = nullptr;
-    QPushButton* CmdArtSimilares = nullptr;
     QPushButton* CmdCotizar = nullptr;
-    QPushButton* CmdPreciosHis = nullptr;
     QPushButton* cmdDV = nullptr;
-    QComboBox* CmbMoneda = nullptr;
-    QComboBox* cmbNLCMoneda = nullptr;
-    QComboBox* dpdTalle = nullptr;
-    QComboBox* dpdColor = nullptr;
-    QComboBox* dpdSexo = nullptr;
     QLineEdit* TxtDiasCaducidad = nullptr;
     QLineEdit* TxtCondicionMayor = nullptr;
     QLineEdit* TxtCondicionClase = nullptr;
     QLineEdit* TxtCondicionMayor1 = nullptr;
     QLineEdit* TxtCondicionClase1 = nullptr;
     QGroupBox* FrmPrecios = nullptr;
-    QGroupBox* frmNLCFrame = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid2 = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid4 = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid5 = nullptr;
-    QTreeWidget* LvwCompras = nullptr;
-    QTreeWidget* LvwVentas = nullptr;
     QTreeWidget* ListView1 = nullptr;
-    controls::UtilBriv* UtilBriv1 = nullptr;
-    controls::codesearch::BusquedaCodigo* BusquedaCodigo1 = nullptr;
-    controls::pagedgrid::BvDbGrid* BvDbGrid1 = nullptr;
-    session::BarraEstado* sbStatusBar = nullptr;
 
-    // ---- Window state ----
-    ado::Recordset rcsArticulo = ado::Recordset::Nothing();
-    std::string TablaActiva;
-    bool EsNuevo = false;
-    bool EsBaja = false;
-    bool ArticuloCargado = false;
-    bool Grabando = false;
-    bool HayError = false;
-    bool ModificaPrecios = false;
-    bool UsaConsultaPorCodigo = false;
-    std::vector<std::string> Categorias;
-    int IndiceCampo = 0;
-    QWidget* CampoActual = nullptr;
-    ado::Currency CostoAnterior, CostoOriginal, CostoCargado;
-    std::string PoliticaAnterior;
-    bool ImagenModificada = false;
-    bool CodigoDuplicado = false;
-    std::string NumeroMoneda;
-    std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
+    // ---- Window state (the standard window's own) ----
     int32_t PasadasPolitica = 0;   // formula passes of the price policy since the last reset
     std::string ValidaFamilia;
     bool CambiandoMoneda = false;
@@ -494,25 +384,12 @@ public:
     std::vector<std::string> ListaTalles, ListaColores;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
-    bool YaActivada = false;
     // Values as loaded, compared by the save.
     std::string UnidadOriginal, RubroOriginal, CodigoBarraOriginal, DescripcionOriginal;
     // Loads run since the window opened (a nested one counts too).
     long CargasDeRegistro = 0;
 
-    // Configuration cached at start-up.
-    std::string RutaImagenes;
-    long CantidadDecimales = 0;
-    int DigitosCodigoBalanza = 5;
-    std::string ClasePrecioListaProv;
-    std::string NoModPreciosDesdeMaestro;
-    std::string CuentaContableDefecto, CuentaContableCDefecto;
-    bool RellenarCodigo = false;
-    long AnchoCodigo = 0;
-    bool UsaComodato = false;
-    bool Clase2ConIVA = false;
-    bool CotizaBolsas = false;
-    long ClasePrecioCigarrillo = 0;
+    // Configuration cached at start-up (the standard window's own).
     std::string UrlWSArticulos;
     bool Clase2ConIvaAuto = false;
     bool MaestroConIva = false;
@@ -521,7 +398,6 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
-    const std::vector<QWidget*>& CamposConEventos() const override;
     bool ValidaAlSalirHacia(const QWidget* nuevo) const override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -546,19 +422,15 @@ private:
     };
     ConfirmacionCosto ConfirmaCostoParaGrabar();
 
-    void ConstruyeFormulario();  // form_builder.cpp, tab by tab:
+    void ConstruyeFormulario() override;  // form_builder.cpp, tab by tab:
     struct ArmadoFormulario;
-    void ConstruyeBarraLateral(QVBoxLayout& raiz);
     void ConstruyePanelImagen(QHBoxLayout& cuerpo);
     void ConstruyePestanaGeneral(ArmadoFormulario& a);
     void ConstruyePestanaDatos(QWidget* pestana);
     void ConstruyePestanaListasDeArticulo(ArmadoFormulario& a, QWidget* pestana);
-    void ConstruyePestanaInsumos(ArmadoFormulario& a, QWidget* pestana);
-    void ConstruyePestanaPlanilla(QWidget* pestana);
-    void ConstruyeCampos(ArmadoFormulario& a);
-    void ConstruyeCasillas(ArmadoFormulario& a);
+    void NombraCampos();
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
-    void ConstruyeCoeficientes(ArmadoFormulario& a);
+    void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void EnterEnCodigo();        // txtFields_KeyDown(0, 13, 0)
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp

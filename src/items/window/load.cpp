@@ -34,8 +34,7 @@ namespace {
 bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 }  // namespace
 
-FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FormularioBase(parent) {
-    for (int n = 1; n <= 8; ++n) NOM_PCLASEn[static_cast<size_t>(n - 1)] = "Clase " + std::to_string(n);
+FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FrmArticulosBase(VarianteEstandar(), parent) {
     ConstruyeFormulario();
     connect(BusquedaCodigo1, &controls::codesearch::BusquedaCodigo::CodigoSeleccionado, this,
             [this] { BusquedaCodigo1_CodigoSeleccionado(); });
@@ -52,15 +51,9 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FormularioBase(parent) {
 }
 
 FrmMA_Articulos::~FrmMA_Articulos() {
-    // The controls are destroyed after this class is gone: the events and
-    // signals of their destruction (a focused field's focus-out, a text
-    // cleared) must reach none of its handlers.
+    // The filter of the window's reactions goes first; the base then detaches
+    // every control from the window.
     delete findChild<QObject*>("FiltroReacciones", Qt::FindDirectChildrenOnly);
-    for (QObject* hijo : findChildren<QObject*>()) {
-        hijo->removeEventFilter(this);
-        QObject::disconnect(hijo, nullptr, this, nullptr);
-    }
-    if (!rcsArticulo.IsNothing() && rcsArticulo.State() == ado::adStateOpen) rcsArticulo.Close();
 }
 
 void FrmMA_Articulos::Form_Load() {
@@ -322,8 +315,6 @@ void FrmMA_Articulos::DatosUsuario() {
 
 // ---- Keys and focus: the code-search box; the fields go through the base ----
 
-const std::vector<QWidget*>& FrmMA_Articulos::CamposConEventos() const { return txtFields; }
-
 bool FrmMA_Articulos::ValidaAlSalirHacia(const QWidget* nuevo) const {
     return !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_;
 }
@@ -359,29 +350,5 @@ void FrmMA_Articulos::EnterEnCodigo() {
     int key = 13;
     txtFields_KeyDown(0, key, 0);
 }
-
-// ---- Lookups of the window's controls and what the dialogs read ----
-
-QWidget* FrmMA_Articulos::Campo(const std::string& columna) const {
-    const int i = IndiceDeCampo(txtFields, columna);
-    return i < 0 ? nullptr : txtFields[static_cast<size_t>(i)];
-}
-
-QCheckBox* FrmMA_Articulos::Check(const std::string& columna) const {
-    const int i = IndiceDeCampo(ChkFields, columna);
-    return i < 0 ? nullptr : ChkFields[static_cast<size_t>(i)];
-}
-
-std::string FrmMA_Articulos::NOM_PCLASE(int n) const {
-    return n >= 1 && n <= 8 ? NOM_PCLASEn[static_cast<size_t>(n - 1)] : std::string();
-}
-
-std::string FrmMA_Articulos::TextoCampo(const std::string& columna) const { return TextoControl(Campo(columna)); }
-
-std::string FrmMA_Articulos::TextoMoneda() const { return CmbMoneda->currentText().toStdString(); }
-
-int FrmMA_Articulos::CantidadMonedas() const { return CmbMoneda->count(); }
-
-std::string FrmMA_Articulos::TextoEntradaMoneda(int i) const { return CmbMoneda->itemText(i).toStdString(); }
 
 }  // namespace items::ventana

@@ -14,16 +14,6 @@
 
 namespace items::ventana {
 
-namespace {
-
-QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-    b->setObjectName(nombre);
-    return b;
-}
-
-}  // namespace
-
 void FrmMA_Articulos::ConstruyePestanaListas() {
     QWidget* pagina = LvwCompras->parentWidget();
     auto* v = qobject_cast<QBoxLayout*>(pagina->layout());

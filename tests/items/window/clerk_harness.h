@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 
@@ -200,7 +200,7 @@ inline std::vector<std::string> Diferencias(const Foto& antes, const Foto& despu
 
 class Empleado {
 public:
-    explicit Empleado(items::ventana::FrmMA_Articulos& w) : w_(w) {}
+    explicit Empleado(items::ventana::FrmArticulosBase& w) : w_(w) {}
 
     // Shown and active, as on a desk.
     void Muestra() {
@@ -373,7 +373,7 @@ public:
     }
 
 private:
-    items::ventana::FrmMA_Articulos& w_;
+    items::ventana::FrmArticulosBase& w_;
 };
 
 }  // namespace itemstest::clerk

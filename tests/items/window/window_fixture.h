@@ -1,7 +1,8 @@
-// The standard item window on a fresh demo database, for the window's tests:
-// the station's INI in a private folder and section "PC|PRUEBA", the command
-// line and the extra parameter cleared, the program's end observable, and
-// optionally a station locale taken from the test's parameter.
+// An item window on a fresh demo database, for the window's tests: the
+// station's INI in a private folder and section "PC|PRUEBA", the command line
+// and the extra parameter cleared, the program's end observable, and
+// optionally a station locale taken from the test's parameter. The window's
+// type is the fixture's parameter; VentanaArticulos is the standard window's.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include <type_traits>
 
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
@@ -23,7 +25,8 @@
 
 namespace itemstest {
 
-class VentanaArticulos : public sessiontest::ConBaseDeDatos {
+template <class Ventana>
+class VentanaDeArticulos : public sessiontest::ConBaseDeDatos {
 public:
     void SetUp() override {
         ConBaseDeDatos::SetUp();
@@ -56,9 +59,10 @@ public:
     void Articulo(const std::string& asignaciones, const std::string& codigo = "                      101") {
         Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = '" + codigo + "'");
     }
-    items::ventana::FrmMA_Articulos& Abre() {
-        w_ = std::make_unique<items::ventana::FrmMA_Articulos>();
-        w_->Form_Load();
+    // The window built and, where it has its start-up, loaded.
+    Ventana& Abre() {
+        w_ = std::make_unique<Ventana>();
+        if constexpr (requires(Ventana& v) { v.Form_Load(); }) w_->Form_Load();
         return *w_;
     }
     // Enter on the code field with the code typed in.
@@ -76,7 +80,7 @@ public:
     testsupport::TestFolder carpeta_;
     std::unique_ptr<testsupport::EnvGuard> ini_;
     std::unique_ptr<platform::RegionalGuard> regional_;
-    std::unique_ptr<items::ventana::FrmMA_Articulos> w_;
+    std::unique_ptr<Ventana> w_;
     platform::EndProgramGuard fin_;
     std::string seccion_;
 
@@ -88,6 +92,9 @@ protected:
     // The station's choice of clearing the window after a save.
     virtual bool LimpiaPantalla() const { return true; }
 };
+
+class VentanaArticulos : public VentanaDeArticulos<items::ventana::FrmMA_Articulos> {};
+class VentanaRetail : public VentanaDeArticulos<items::ventana::FrmMA_ArticulosSuper> {};
 
 // The same window in the locale the test's parameter names: the parameter
 // itself, or its member `locale`.

@@ -1,0 +1,361 @@
+// The item windows' common base: the two variants as data, the lookups of the
+// field arrays, what the dialogs and the components tab read of a window, and
+// the steps of the form builder both windows run.
+#include "items/window/item_window_base.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/commandbar/util_briv.h"
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "items/window/util_controles.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "session/window_setup.h"
+
+namespace items::ventana {
+
+const VarianteVentana& VarianteEstandar() {
+    static const VarianteVentana v{
+        false,
+        "frmMA_Articulos",
+        12060,
+        7425,
+        {" &Datos Generales", "&Observaciones", "Datos", "Listas ", "&Insumos", "&Planilla"},
+        {" Datos &Generales", "Precios  (F12)", "Mas Datos"},
+        "ARTICULO",
+    };
+    return v;
+}
+
+const VarianteVentana& VarianteRetail() {
+    static const VarianteVentana v{
+        true,
+        "FrmMA_ArticulosSuper",
+        11985,
+        10185,
+        {" &Datos Generales", "&Observaciones", "Datos", "Listas", "&Insumos", "Otras", "Planilla"},
+        {" &Datos Generales", "&Precios ", "&Mas Datos"},
+        "Articulo",
+    };
+    return v;
+}
+
+FrmArticulosBase::FrmArticulosBase(const VarianteVentana& variante, QWidget* parent)
+    : FormularioBase(parent), variante_(variante) {
+    for (int n = 1; n <= 8; ++n) NOM_PCLASEn[static_cast<size_t>(n - 1)] = "Clase " + std::to_string(n);
+}
+
+FrmArticulosBase::~FrmArticulosBase() {
+    // The controls are destroyed after this class is gone: the events and
+    // signals of their destruction (a focused field's focus-out, a text
+    // cleared) must reach none of the window's handlers.
+    for (QObject* hijo : findChildren<QObject*>()) {
+        hijo->removeEventFilter(this);
+        QObject::disconnect(hijo, nullptr, this, nullptr);
+    }
+    if (!rcsArticulo.IsNothing() && rcsArticulo.State() == ado::adStateOpen) rcsArticulo.Close();
+}
+
+// ---- Lookups of the window's controls and what the dialogs read ----
+
+QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
+    const int i = IndiceDeCampo(txtFields, columna);
+    return i < 0 ? nullptr : txtFields[static_cast<size_t>(i)];
+}
+
+QCheckBox* FrmArticulosBase::Check(const std::string& columna) const {
+    const int i = IndiceDeCampo(ChkFields, columna);
+    return i < 0 ? nullptr : ChkFields[static_cast<size_t>(i)];
+}
+
+std::string FrmArticulosBase::NOM_PCLASE(int n) const {
+    return n >= 1 && n <= 8 ? NOM_PCLASEn[static_cast<size_t>(n - 1)] : std::string();
+}
+
+std::string FrmArticulosBase::TextoCampo(const std::string& columna) const { return TextoControl(Campo(columna)); }
+
+std::string FrmArticulosBase::TextoMoneda() const { return CmbMoneda->currentText().toStdString(); }
+
+int FrmArticulosBase::CantidadMonedas() const { return CmbMoneda->count(); }
+
+std::string FrmArticulosBase::TextoEntradaMoneda(int i) const { return CmbMoneda->itemText(i).toStdString(); }
+
+const std::vector<QWidget*>& FrmArticulosBase::CamposConEventos() const { return txtFields; }
+
+// ---- What the components tab reaches of the window ----
+
+void FrmArticulosBase::ValidaCampo(QWidget* control) { CampoValida(control); }
+
+bool FrmArticulosBase::ErrorDeValidacion() const { return HayError; }
+
+bool FrmArticulosBase::ValidaAlSalir(QWidget* control) {
+    validandoAlSalir_ = true;
+    CampoValida(control);
+    validandoAlSalir_ = false;
+    return HayError;
+}
+
+void FrmArticulosBase::PonCampoActual(QWidget* control) { CampoActual = control; }
+
+void FrmArticulosBase::HabilitaConsulta(bool habilitada) { UtilBriv1->SetConsultaEnabled(habilitada); }
+
+void FrmArticulosBase::VistaPreviaTecla(int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }
+
+QWidget* FrmArticulosBase::CampoEnlazado(const std::string& columna) const { return Campo(columna); }
+
+std::string FrmArticulosBase::CodigoArticulo() const { return TextoControl(txtFields[0]); }
+
+long FrmArticulosBase::DecimalesArticulo() const { return CantidadDecimales; }
+
+std::string FrmArticulosBase::ClaseListaProveedor() const { return ClasePrecioListaProv; }
+
+// ---- The form builder's shared steps ----
+
+void Contenedor::Agrega(QWidget* leyenda, QWidget* campo, QWidget* descripcion) {
+    const int fila = n / columnas, col = (n % columnas) * 3;
+    grilla->addWidget(leyenda, fila, col);
+    if (descripcion) {
+        auto* caja = new QWidget;
+        auto* h = new QHBoxLayout(caja);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        h->addWidget(campo, 1);
+        h->addWidget(descripcion, 2);
+        grilla->addWidget(caja, fila, col + 1, 1, 2);
+    } else {
+        grilla->addWidget(campo, fila, col + 1, 1, 2);
+    }
+    ++n;
+}
+
+QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
+    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+    b->setObjectName(nombre);
+    return b;
+}
+
+QWidget* Pagina(QTabWidget* tab, const QString& leyenda) {
+    auto* w = new QWidget;
+    tab->addTab(w, leyenda);
+    return w;
+}
+
+Contenedor Grilla(QWidget* padre, int columnas) {
+    auto* g = new QGridLayout(padre);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    // The fields of every column share the width alike; captions take theirs.
+    for (int c = 0; c < columnas * 3; ++c) g->setColumnStretch(c, c % 3 == 0 ? 0 : 1);
+    return Contenedor{g, columnas, 0};
+}
+
+namespace {
+
+// The description column a lookup table's label shows.
+const char* ColumnaDescripcion(const std::string& tag) {
+    return platform::text::IEquals(tag, "vt_proveedores") ? "Razon_Social" : "descripcion";
+}
+
+void AplicaDiseno(QWidget* control, Diseno d) {
+    switch (d) {
+        case Diseno::Normal: break;
+        case Diseno::Oculto: control->hide(); break;
+        case Diseno::Deshabilitado: control->setEnabled(false); break;
+        case Diseno::Bloqueado:
+            if (auto* e = qobject_cast<QLineEdit*>(control)) e->setReadOnly(true);
+            if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->setReadOnly(true);
+            break;
+        case Diseno::OcultoDeshabilitado:
+            control->hide();
+            control->setEnabled(false);
+            break;
+    }
+}
+
+}  // namespace
+
+QVBoxLayout& FrmArticulosBase::ConstruyeMarcoVentana() {
+    using platform::ui::TwipsToPixels;
+    setObjectName(variante_.nombre);
+    setWindowTitle("Ferravonte");
+    setProperty("BorderStyle", 1);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsToPixels(variante_.anchoTwips), TwipsToPixels(variante_.altoTwips));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    // Side command bar across the top.
+    UtilBriv1 = new controls::UtilBriv(this);
+    UtilBriv1->setObjectName("UtilBriv1");
+    UtilBriv1->ClearItems();
+    UtilBriv1->AddItem("NUEVO", "Nuevo", "Nuevo (F3)");
+    UtilBriv1->AddItem("BORRAR", "Borrar", "Borrar (F10)");
+    UtilBriv1->AddItem("REPORTE", "Reporte", "Reporte (F4)");
+    UtilBriv1->AddItem("CONSULTAR", "Consultar", "Consultar (F5)");
+    UtilBriv1->AddItem("PLANILLA", "Planilla", "Planilla (F6)");
+    UtilBriv1->SetItemVisible("PLANILLA", false);
+    UtilBriv1->AddItem("CANCELAR", "Cancelar", "Cancelar (Esc)");
+    UtilBriv1->AddItem("GRABAR", "Grabar", "Grabar (F2)");
+    UtilBriv1->AddItem("CERRAR", "Cerrar", "Cerrar");
+    UtilBriv1->setFixedHeight(TwipsToPixels(975));
+    raiz->addWidget(UtilBriv1);
+    return *raiz;
+}
+
+void FrmArticulosBase::ConstruyeSSTab1(QWidget* padre) {
+    SSTab1 = new QTabWidget(padre);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->setProperty("Tag", "Tormiral");
+}
+
+void FrmArticulosBase::ConstruyePestanaPlanilla(QWidget* pestana) {
+    auto* v = new QVBoxLayout(pestana);
+    BvDbGrid1 = new controls::pagedgrid::BvDbGrid(pestana);
+    BvDbGrid1->setObjectName("BvDbGrid1");
+    BvDbGrid1->hide();
+    v->addWidget(BvDbGrid1);
+}
+
+QWidget* FrmArticulosBase::ConstruyePestanaInsumos(QWidget* pestana) {
+    // The components tab owns its controls; the window's members name them.
+    Insumos = new componentes::PestanaInsumos(
+        EsRetail() ? componentes::FormaPestana::Retail : componentes::FormaPestana::Estandar, pestana, *this);
+    MSFlexGrid2 = Insumos->MSFlexGrid2;
+    MSFlexGrid4 = Insumos->MSFlexGrid4;
+    TxtEdit2 = Insumos->TxtEdit2;
+    txtEdit3 = Insumos->txtEdit3;
+    lblTareas = Insumos->lblTareas;
+    ChkInsumosPorPorcentaje = Insumos->ChkInsumosPorPorcentaje;
+    ChkProduccion = Insumos->ChkProduccion;
+    chkCosto = Insumos->chkCosto;
+    lblCosto = Insumos->lblCosto;
+    lblAcumPorcentaje = Insumos->lblAcumPorcentaje;
+    return Insumos->MarcoCampos;
+}
+
+void FrmArticulosBase::ConstruyeCampos(LugaresFormulario& lugares) {
+    using platform::ui::TwipsToPixels;
+    const bool retail = EsRetail();
+    const auto n = static_cast<size_t>(CantidadTxtFields(retail));
+    txtFields.assign(n, nullptr);
+    lblDesc.assign(n, nullptr);
+    lblLabels.assign(n, nullptr);
+    std::vector<const CampoMapa*> porIndice(n, nullptr);
+    for (const auto& c : MapaCampos())
+        if (const int i = EnVentana(c, retail).indice; i >= 0) porIndice[static_cast<size_t>(i)] = &c;
+    for (size_t i = 0; i < n; ++i) {
+        const CampoMapa& c = *porIndice[i];
+        const CampoEnVentana e = EnVentana(c, retail);
+        QWidget* campo = nullptr;
+        if (e.multilinea) {
+            auto* p = new QPlainTextEdit;
+            p->setTabChangesFocus(true);
+            p->setFixedHeight(TwipsToPixels(e.lugar == Lugar::Observaciones ? 1500 : 600));
+            campo = p;
+        } else {
+            auto* l = new QLineEdit;
+            if (e.maxLength > 0) l->setMaxLength(e.maxLength);
+            campo = l;
+        }
+        campo->setObjectName(Indexado("txtFields", static_cast<int>(i)));
+        campo->setProperty("DataField", c.dataField);
+        campo->setProperty("Tag", QString::fromStdString(e.tag));
+        campo->setProperty("CausesValidation", true);
+        campo->installEventFilter(this);
+        txtFields[i] = campo;
+
+        auto* leyenda = new QLabel(QString::fromUtf8(e.leyenda));
+        leyenda->setObjectName(Indexado("lblLabels", static_cast<int>(i)));
+        leyenda->setProperty("DataField", c.dataField);
+        lblLabels[i] = leyenda;
+        QLabel* descripcion = nullptr;
+        if (e.descripcion) {
+            descripcion = new QLabel;
+            // What a lookup finds is shown in the room the layout gives; a
+            // long description must not take the field's width.
+            descripcion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            descripcion->setObjectName(Indexado("lblDesc", static_cast<int>(i)));
+            descripcion->setProperty("DataField", c.dataField);
+            descripcion->setProperty("Tag", ColumnaDescripcion(e.tag));
+            lblDesc[i] = descripcion;
+        }
+        lugares.at(e.lugar).Agrega(leyenda, campo, descripcion);
+        AplicaDiseno(campo, e.diseno);
+        // A hidden field's caption goes with it.
+        if (e.diseno == Diseno::Oculto || e.diseno == Diseno::OcultoDeshabilitado) leyenda->hide();
+    }
+}
+
+void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* general, int porFila) {
+    const bool retail = EsRetail();
+    ChkFields.assign(static_cast<size_t>(CantidadChkFields(retail)), nullptr);
+    auto* gChecks = new QGridLayout(general);
+    gChecks->setContentsMargins(4, 0, 4, 0);
+    int enGeneral = 0;
+    for (const auto& c : MapaChecks()) {
+        const CheckEnVentana e = EnVentana(c, retail);
+        if (e.indice < 0) continue;
+        auto* chk = new QCheckBox(c.leyenda);
+        chk->setObjectName(Indexado("ChkFields", e.indice));
+        chk->setProperty("DataField", c.dataField);
+        ChkFields[static_cast<size_t>(e.indice)] = chk;
+        if (e.lugar == Lugar::GeneralDatos) {
+            gChecks->addWidget(chk, enGeneral / porFila, enGeneral % porFila);
+            ++enGeneral;
+        } else {
+            auto& dest = lugares.at(e.lugar);
+            dest.grilla->addWidget(chk, dest.grilla->rowCount(), 0, 1, 3);
+        }
+        AplicaDiseno(chk, e.diseno);
+    }
+}
+
+void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padreUnidades, Contenedor& barras,
+                                             QWidget* padreBarras) {
+    const int fila = unidades.grilla->rowCount();
+    const char* const columnas[3] = {"CoefCpra", "CoefStk", "CoefTTe"};
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new QLineEdit("0.00", padreUnidades);
+        e->setObjectName(Indexado("TxtCoeficiente", i));
+        e->setProperty("DataField", columnas[i]);
+        TxtCoeficiente[static_cast<size_t>(i)] = e;
+        unidades.grilla->addWidget(e, fila, i * 2, 1, 2);
+    }
+    const int filaB = barras.grilla->rowCount();
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit("0.00", padreBarras);
+        e->setObjectName(Indexado("txtCoefEAN", i));
+        e->setProperty("DataField", QString::fromStdString(ColumnaCoefEAN(i, EsRetail())));
+        e->setMaxLength(4);
+        txtCoefEAN[static_cast<size_t>(i)] = e;
+        barras.grilla->addWidget(e, filaB, i * 2, 1, 2);
+    }
+}
+
+void FrmArticulosBase::ConstruyeEditorPersonalizados() {
+    txtEdit = new QLineEdit(MSFlexGrid5->parentWidget());
+    txtEdit->setObjectName("txtEdit");
+    txtEdit->setFrame(false);
+    txtEdit->hide();
+    // The name column is fixed.
+    MSFlexGrid5->SetCols(2);
+    MSFlexGrid5->SetFixedCols(1);
+}
+
+void FrmArticulosBase::ConstruyeBusquedaYBarraEstado(QVBoxLayout& raiz) {
+    // The code-search box floats over the window; status bar at the bottom.
+    BusquedaCodigo1 = new controls::codesearch::BusquedaCodigo(this);
+    BusquedaCodigo1->setObjectName("BusquedaCodigo1");
+    BusquedaCodigo1->hide();
+    sbStatusBar = session::BarraEstado::Estandar(this);
+    sbStatusBar->setObjectName("sbStatusBar");
+    raiz.addWidget(sbStatusBar);
+}
+
+}  // namespace items::ventana

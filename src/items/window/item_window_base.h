@@ -1,0 +1,222 @@
+// What the two item windows share: the standard window FrmMA_Articulos and
+// the retail window FrmMA_ArticulosSuper derive from this base. It holds the
+// controls, window state, public flags and routines both have; each window
+// adds only what is its own. What differs as data (its name, size, tab
+// captions, a box's text) is read from the window's VarianteVentana and the
+// field map; what differs as an algorithm is a virtual member each window
+// writes once.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "items/components/pestana_insumos.h"
+#include "items/window/form_base.h"
+#include "items/window/form_layout.h"
+#include "items/window/item_window_iface.h"
+#include "platform/ado/ado.h"
+
+class QVBoxLayout;
+
+namespace controls {
+class UtilBriv;
+}
+namespace controls::codesearch {
+class BusquedaCodigo;
+}
+namespace controls::pagedgrid {
+class BvDbGrid;
+}
+namespace platform::ui {
+class FlexGrid;
+}
+namespace session {
+class BarraEstado;
+}
+
+namespace items::ventana {
+
+// What tells one item window from the other as data.
+struct VarianteVentana {
+    bool retail;
+    const char* nombre;                 // the window's object name
+    int anchoTwips, altoTwips;          // design size
+    std::vector<const char*> pestanas;  // SSTab1's captions, in order
+    std::vector<const char*> subpestanas;  // SSTab2's captions
+    const char* entidadPlanilla;        // the spreadsheet editor's entity text
+};
+const VarianteVentana& VarianteEstandar();
+const VarianteVentana& VarianteRetail();
+
+class FrmArticulosBase : public FormularioBase, public VentanaArticulos, public componentes::VentanaInsumos {
+public:
+    FrmArticulosBase(const VarianteVentana& variante, QWidget* parent);
+    ~FrmArticulosBase() override;
+
+    const VarianteVentana& Variante() const { return variante_; }
+    bool EsRetail() const { return variante_.retail; }
+
+    // ---- Public variables ----
+    bool pLlamadaInterna = false;
+    bool pLlamadaPrecios = false;
+    bool pCancelar = false;
+    bool pAceptar = false;
+    bool pBorrador = false;
+    std::array<std::string, 8> NOM_PCLASEn;  // NOM_PCLASE1 .. NOM_PCLASE8
+
+    // The window's field check of a control (its own dispatch of columns).
+    virtual void CampoValida(QWidget* control) = 0;
+
+    // The field bound to a column (letter case ignored); null when none.
+    QWidget* Campo(const std::string& columna) const;
+    QCheckBox* Check(const std::string& columna) const;
+
+    // VentanaArticulos
+    std::string NOM_PCLASE(int n) const override;
+    std::string TextoCampo(const std::string& columna) const override;
+    std::string TextoMoneda() const override;
+    int CantidadMonedas() const override;
+    std::string TextoEntradaMoneda(int i) const override;
+
+    // VentanaInsumos: what the components tab reaches of the window.
+    void ValidaCampo(QWidget* control) override;
+    bool ErrorDeValidacion() const override;
+    bool ValidaAlSalir(QWidget* control) override;
+    void PonCampoActual(QWidget* control) override;
+    void HabilitaConsulta(bool habilitada) override;
+    void VistaPreviaTecla(int& KeyCode, int Shift) override;
+    QWidget* CampoEnlazado(const std::string& columna) const override;
+    std::string CodigoArticulo() const override;
+    long DecimalesArticulo() const override;
+    std::string ClaseListaProveedor() const override;
+
+    // ---- Controls ----
+    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+    std::vector<QWidget*> txtFields;    // QLineEdit, or QPlainTextEdit for the multi-line ones
+    std::vector<QCheckBox*> ChkFields;
+    std::vector<QLabel*> lblDesc;       // indexed like txtFields; null where a field has none
+    std::vector<QLabel*> lblLabels;     // caption of each field, indexed like txtFields
+    std::array<QLineEdit*, 4> txtCoefEAN{};
+    std::array<QLineEdit*, 3> TxtCoeficiente{};
+    QCheckBox* ChkLimpiar = nullptr;
+    QLabel* LblUsuario = nullptr;
+    QPushButton* CmdUnidadesDeMedida = nullptr;
+    QPushButton* CmdAumentoGlobal = nullptr;
+    QPushButton* CmdArtSimilares = nullptr;
+    QPushButton* CmdPreciosHis = nullptr;
+    QComboBox* CmbMoneda = nullptr;
+    QComboBox* cmbNLCMoneda = nullptr;
+    QComboBox* dpdTalle = nullptr;
+    QComboBox* dpdColor = nullptr;
+    QComboBox* dpdSexo = nullptr;
+    QGroupBox* frmNLCFrame = nullptr;
+    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
+    platform::ui::FlexGrid* MSFlexGrid2 = nullptr;
+    platform::ui::FlexGrid* MSFlexGrid4 = nullptr;
+    platform::ui::FlexGrid* MSFlexGrid5 = nullptr;
+    QTreeWidget* LvwCompras = nullptr;
+    QTreeWidget* LvwVentas = nullptr;
+    QPushButton* cmdMarcarC = nullptr;
+    QPushButton* cmdDesMarcarC = nullptr;
+    QPushButton* cmdMarcarV = nullptr;
+    QPushButton* cmdDesMarcarV = nullptr;
+    QPushButton* cmdNuevaListaCompras = nullptr;
+    controls::UtilBriv* UtilBriv1 = nullptr;
+    controls::codesearch::BusquedaCodigo* BusquedaCodigo1 = nullptr;
+    controls::pagedgrid::BvDbGrid* BvDbGrid1 = nullptr;
+    session::BarraEstado* sbStatusBar = nullptr;
+    // The components tab (items/components/pestana_insumos.h) and the
+    // window's names of its controls.
+    componentes::PestanaInsumos* Insumos = nullptr;
+    QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2
+    QLineEdit* txtEdit3 = nullptr;  // tasks grid MSFlexGrid4
+    QLineEdit* txtEdit = nullptr;   // custom-fields grid MSFlexGrid5
+    QCheckBox* ChkProduccion = nullptr;
+    QCheckBox* chkCosto = nullptr;
+    QCheckBox* ChkInsumosPorPorcentaje = nullptr;
+    QLabel* lblCosto = nullptr;
+    QLabel* lblTareas = nullptr;
+    QLabel* lblAcumPorcentaje = nullptr;
+
+    // ---- Window state ----
+    ado::Recordset rcsArticulo = ado::Recordset::Nothing();
+    std::string TablaActiva;
+    bool EsNuevo = false;
+    bool EsBaja = false;
+    bool ArticuloCargado = false;  // an existing item is on screen (EsModificacion)
+    bool Grabando = false;
+    bool HayError = false;
+    bool ModificaPrecios = false;
+    bool UsaConsultaPorCodigo = false;
+    std::vector<std::string> Categorias;
+    int IndiceCampo = 0;
+    QWidget* CampoActual = nullptr;
+    ado::Currency CostoAnterior, CostoOriginal, CostoCargado;
+    std::string PoliticaAnterior;
+    bool ImagenModificada = false;
+    bool CodigoDuplicado = false;
+    std::string NumeroMoneda;
+    std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
+    std::string FechaElegida;
+    bool YaActivada = false;
+
+    // Configuration cached at start-up.
+    std::string RutaImagenes;
+    long CantidadDecimales = 0;
+    int DigitosCodigoBalanza = 5;
+    std::string ClasePrecioListaProv;
+    std::string NoModPreciosDesdeMaestro;
+    std::string CuentaContableDefecto, CuentaContableCDefecto;
+    bool RellenarCodigo = false;
+    long AnchoCodigo = 0;
+    bool UsaComodato = false;
+    bool Clase2ConIVA = false;
+    bool CotizaBolsas = false;
+    long ClasePrecioCigarrillo = 0;
+
+protected:
+    // The window's controls, built by its constructor.
+    virtual void ConstruyeFormulario() = 0;
+    // Steps of both windows' builders. The window itself (name, caption,
+    // border, design size) with its root layout and the side bar across the top.
+    QVBoxLayout& ConstruyeMarcoVentana();
+    // SSTab1, a child of `padre`.
+    void ConstruyeSSTab1(QWidget* padre);
+    void ConstruyePestanaPlanilla(QWidget* pestana);
+    // The field map's txtFields of this window, each with its caption and its
+    // description label, into the container of its place, in index order,
+    // in the state the map gives it.
+    void ConstruyeCampos(LugaresFormulario& lugares);
+    // The check boxes: those of the general-data frame in rows of `porFila`
+    // on `general`, the others at the end of their place's container.
+    void ConstruyeCasillas(LugaresFormulario& lugares, QWidget* general, int porFila);
+    // The bar-code units' coefficients (txtCoefEAN) in a row of `barras`, and
+    // the other units' (TxtCoeficiente) in one of `unidades`; `padre*` own them.
+    void ConstruyeCoeficientes(Contenedor& unidades, QWidget* padreUnidades, Contenedor& barras,
+                               QWidget* padreBarras);
+    // The components tab in the window's form on `pestana`; its fields'
+    // container is returned.
+    QWidget* ConstruyePestanaInsumos(QWidget* pestana);
+    // The custom-fields grid's in-place editor (its name column fixed).
+    void ConstruyeEditorPersonalizados();
+    // The code-search box over the window and the status bar at the bottom of `raiz`.
+    void ConstruyeBusquedaYBarraEstado(QVBoxLayout& raiz);
+
+    const std::vector<QWidget*>& CamposConEventos() const override;
+
+private:
+    const VarianteVentana& variante_;
+};
+
+}  // namespace items::ventana

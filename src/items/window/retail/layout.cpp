@@ -1,0 +1,292 @@
+// The retail item window's controls: the shared steps of the base with the
+// retail pages, each field from the field map into the container of its
+// place.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "platform/ui/flex_grid.h"
+
+namespace items::ventana {
+
+namespace {
+
+QGroupBox* Marco(const char* nombre, const char* texto, QWidget* padre) {
+    auto* g = new QGroupBox(QString::fromUtf8(texto), padre);
+    g->setObjectName(nombre);
+    return g;
+}
+
+}  // namespace
+
+// What the construction of one page leaves to the next.
+struct FrmMA_ArticulosSuper::ArmadoFormulario {
+    QWidget* codigo = nullptr;  // code and description on the first tab itself
+    QWidget* marcoGeneral = nullptr;
+    QWidget* checksGeneral = nullptr;
+    QWidget* marcoPrecios = nullptr;
+    QWidget* marcoUnidades = nullptr;
+    QGroupBox* marcoBarras = nullptr;
+    QWidget* marcoNLC = nullptr;
+    QWidget* observaciones = nullptr;
+    QWidget* marcoInsumos = nullptr;
+    LugaresFormulario lugares;
+};
+
+FrmMA_ArticulosSuper::FrmMA_ArticulosSuper(QWidget* parent) : FrmArticulosBase(VarianteRetail(), parent) {
+    ConstruyeFormulario();
+}
+
+FrmMA_ArticulosSuper::~FrmMA_ArticulosSuper() = default;
+
+void FrmMA_ArticulosSuper::ConstruyeFormulario() {
+    const VarianteVentana& v = Variante();
+    QVBoxLayout* raiz = &ConstruyeMarcoVentana();
+    ConstruyeSSTab1(this);
+    raiz->addWidget(SSTab1, 3);
+
+    ArmadoFormulario a;
+    ConstruyeGeneralYCodigo(a);
+    a.observaciones = Pagina(SSTab1, v.pestanas[1]);
+    ConstruyeHistorialYFicha(Pagina(SSTab1, v.pestanas[2]));
+    ConstruyeListasDelArticulo(a, Pagina(SSTab1, v.pestanas[3]));
+    a.marcoInsumos = ConstruyePestanaInsumos(Pagina(SSTab1, v.pestanas[4]));
+    {
+        // "Otras": the freight and insurance frame.
+        auto* otras = Pagina(SSTab1, v.pestanas[5]);
+        auto* vo = new QVBoxLayout(otras);
+        FrmFlete = Marco("FrmFlete", "Calculo de Fleto y/o seguro", otras);
+        vo->addWidget(FrmFlete, 1);
+    }
+    ConstruyePestanaPlanilla(Pagina(SSTab1, v.pestanas[6]));
+    ConstruyePanelListasVenta(*raiz);
+
+    // The containers of the field map's places.
+    a.lugares[Lugar::GeneralRetail] = Grilla(a.codigo, 2);
+    a.lugares[Lugar::GeneralDatos] = Grilla(a.marcoGeneral, 3);
+    a.lugares[Lugar::Precios] = Grilla(a.marcoPrecios, 3);
+    a.lugares[Lugar::MasDatos] = Grilla(a.marcoUnidades, 4);
+    a.lugares[Lugar::CodigosBarra] = Grilla(a.marcoBarras, 3);
+    a.lugares[Lugar::Observaciones] = Grilla(a.observaciones, 1);
+    a.lugares[Lugar::Insumos] = Grilla(a.marcoInsumos, 2);
+    a.lugares[Lugar::NuevaListaCompras] = Grilla(a.marcoNLC, 3);
+    a.lugares[Lugar::Ocultos] = Grilla(FrmOcultos, 3);
+
+    ConstruyeCampos(a.lugares);
+    ConstruyeCasillas(a.lugares, a.checksGeneral, 4);
+    ConstruyeCoeficientes(a.lugares.at(Lugar::MasDatos), a.marcoUnidades, a.lugares.at(Lugar::CodigosBarra),
+                          a.marcoBarras);
+
+    // The freight tab's code-search box beside the window's own.
+    BusquedaCodigo2 = new controls::codesearch::BusquedaCodigo(this);
+    BusquedaCodigo2->setObjectName("BusquedaCodigo2");
+    BusquedaCodigo2->hide();
+    ConstruyeBusquedaYBarraEstado(*raiz);
+    ConstruyeEditorPersonalizados();
+}
+
+void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
+    const VarianteVentana& v = Variante();
+    auto* t0 = Pagina(SSTab1, v.pestanas[0]);
+    auto* v0 = new QVBoxLayout(t0);
+    v0->setContentsMargins(2, 2, 2, 2);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->setSpacing(2);
+    ChkLimpiar = new QCheckBox("&Mantener valores", t0);
+    ChkLimpiar->setObjectName("ChkLimpiar");
+    ChkLimpiar->setChecked(true);
+    LblUsuario = new QLabel(t0);
+    LblUsuario->setObjectName("LblUsuario");
+    LblUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cmdlibre = Boton("cmdlibre", "1 &libre", t0);
+    cmdBuscaHuecos = Boton("cmdBuscaHuecos", "> 10000", t0);
+    cabecera->addWidget(ChkLimpiar);
+    cabecera->addWidget(LblUsuario, 1);
+    cabecera->addWidget(cmdlibre);
+    cabecera->addWidget(cmdBuscaHuecos);
+    v0->addLayout(cabecera);
+    a.codigo = new QWidget(t0);
+    v0->addWidget(a.codigo);
+
+    SSTab2 = new QTabWidget(t0);
+    SSTab2->setObjectName("SSTab2");
+    v0->addWidget(SSTab2, 1);
+    auto* pGeneral = Pagina(SSTab2, v.subpestanas[0]);
+    auto* pPrecios = Pagina(SSTab2, v.subpestanas[1]);
+    auto* pMas = Pagina(SSTab2, v.subpestanas[2]);
+
+    // General data: its buttons, the frame of fields and check boxes with the
+    // hidden size, colour and sex frame inside.
+    auto* vg = new QVBoxLayout(pGeneral);
+    vg->setContentsMargins(0, 0, 0, 0);
+    auto* botones = new QHBoxLayout;
+    CmdArtSimilares = Boton("CmdArtSimilares", "Similares", pGeneral);
+    CmdAumentoGlobal = Boton("CmdAumentoGlobal", "Aumento Global", pGeneral);
+    CmdUnidadesDeMedida = Boton("CmdUnidadesDeMedida", "Unidades de &Medida", pGeneral);
+    botones->addStretch(1);
+    for (QPushButton* b : {CmdArtSimilares, CmdAumentoGlobal, CmdUnidadesDeMedida}) botones->addWidget(b);
+    vg->addLayout(botones);
+    auto* general = new QWidget(pGeneral);
+    general->setObjectName("FrmGeneral");
+    auto* vgg = new QVBoxLayout(general);
+    vgg->setContentsMargins(0, 0, 0, 0);
+    a.marcoGeneral = new QWidget(general);
+    a.checksGeneral = new QWidget(general);
+    FrmTalleColorSexo = new QWidget(general);
+    FrmTalleColorSexo->setObjectName("FrmTalleColorSexo");
+    {
+        auto* h = new QHBoxLayout(FrmTalleColorSexo);
+        dpdTalle = new QComboBox(FrmTalleColorSexo);
+        dpdTalle->setObjectName("dpdTalle");
+        dpdColor = new QComboBox(FrmTalleColorSexo);
+        dpdColor->setObjectName("dpdColor");
+        dpdSexo = new QComboBox(FrmTalleColorSexo);
+        dpdSexo->setObjectName("dpdSexo");
+        for (QComboBox* c : {dpdTalle, dpdColor, dpdSexo}) h->addWidget(c);
+    }
+    FrmTalleColorSexo->hide();
+    vgg->addWidget(a.marcoGeneral);
+    vgg->addWidget(a.checksGeneral);
+    vgg->addWidget(FrmTalleColorSexo);
+    vg->addWidget(general, 1);
+
+    ConstruyePestanaCosto(a, pPrecios);
+    ConstruyePestanaMasDatos(a, pMas);
+}
+
+void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina) {
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(0, 0, 0, 0);
+    FrmCosto = Marco("FrmCosto", "", pagina);
+    v->addWidget(FrmCosto, 1);
+    auto* vc = new QVBoxLayout(FrmCosto);
+    auto* cabecera = new QHBoxLayout;
+    for (size_t i = 0; i < LblDesc1.size(); ++i) {
+        LblDesc1[i] = new QLabel(FrmCosto);
+        LblDesc1[i]->setObjectName(Indexado("LblDesc1", static_cast<int>(i)));
+        cabecera->addWidget(LblDesc1[i], i == 1 ? 1 : 0);
+    }
+    LblDesc1[0]->setText("Cod: ");
+    vc->addLayout(cabecera);
+    a.marcoPrecios = new QWidget(FrmCosto);
+    vc->addWidget(a.marcoPrecios);
+    CmbMoneda = new QComboBox(FrmCosto);
+    CmbMoneda->setObjectName("CmbMoneda");
+    CmbMoneda->setToolTip("Imprime equivalencia en la moneda seleccionada");
+    vc->addWidget(CmbMoneda);
+    txtToolsTips = new QLineEdit(FrmCosto);
+    txtToolsTips->setObjectName("txtToolsTips");
+    txtToolsTips->hide();
+    ImgToolTips = new QLabel(FrmCosto);
+    ImgToolTips->setObjectName("ImgToolTips");
+    ImgToolTips->hide();
+    vc->addStretch(1);
+    FrmCompulsa = Marco("FrmCompulsa", "", pagina);
+    FrmCompulsa->hide();
+    v->addWidget(FrmCompulsa);
+}
+
+void FrmMA_ArticulosSuper::ConstruyePestanaMasDatos(ArmadoFormulario& a, QWidget* pagina) {
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(0, 0, 0, 0);
+    a.marcoUnidades = new QWidget(pagina);
+    a.marcoBarras = Marco("FrmCodigoBarra", "Códigos de Barra", pagina);
+    MSFlexGrid5 = new platform::ui::FlexGrid(pagina);
+    MSFlexGrid5->setObjectName("MSFlexGrid5");
+    v->addWidget(a.marcoUnidades);
+    v->addWidget(a.marcoBarras);
+    v->addWidget(MSFlexGrid5, 1);
+}
+
+void FrmMA_ArticulosSuper::ConstruyeHistorialYFicha(QWidget* pagina) {
+    auto* v = new QVBoxLayout(pagina);
+    CmdPreciosHis = Boton("CmdPreciosHis", "Historial de Precios", pagina);
+    MSFlexGrid1 = new platform::ui::FlexGrid(pagina);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    auto* ficha = new QHBoxLayout;
+    auto* leyenda = new QLabel("Ficha de Movimientos", pagina);
+    TxtDesde = new QLineEdit(pagina);
+    TxtDesde->setObjectName("TxtDesde");
+    ficha->addWidget(leyenda, 1);
+    ficha->addWidget(TxtDesde);
+    MSFlexGrid3 = new platform::ui::FlexGrid(pagina);
+    MSFlexGrid3->setObjectName("MSFlexGrid3");
+    v->addWidget(CmdPreciosHis);
+    v->addWidget(MSFlexGrid1, 1);
+    v->addLayout(ficha);
+    v->addWidget(MSFlexGrid3, 1);
+}
+
+void FrmMA_ArticulosSuper::ConstruyeListasDelArticulo(ArmadoFormulario& a, QWidget* pagina) {
+    auto* v = new QVBoxLayout(pagina);
+    LblMensajeLista = new QLabel(pagina);
+    LblMensajeLista->setObjectName("LblMensajeLista");
+    v->addWidget(LblMensajeLista);
+
+    // Purchase lists: both check-all buttons hidden; "Nueva" opens the frame.
+    auto* hc = new QHBoxLayout;
+    hc->addWidget(new QLabel(" Proveedores de este producto", pagina), 1);
+    cmdNuevaListaCompras = Boton("cmdNuevaListaCompras", "Nueva", pagina);
+    cmdMarcarC = Boton("cmdMarcarC", "Macar Todo", pagina);
+    cmdDesMarcarC = Boton("cmdDesMarcarC", "DesMarcar Todo", pagina);
+    for (QPushButton* b : {cmdNuevaListaCompras, cmdMarcarC, cmdDesMarcarC}) hc->addWidget(b);
+    cmdMarcarC->hide();
+    cmdDesMarcarC->hide();
+    v->addLayout(hc);
+    LvwCompras = new QTreeWidget(pagina);
+    LvwCompras->setObjectName("LvwCompras");
+    v->addWidget(LvwCompras, 1);
+
+    auto* hv = new QHBoxLayout;
+    hv->addWidget(new QLabel("  Lista de Precios de Ventas", pagina), 1);
+    cmdMarcarV = Boton("cmdMarcarV", "Macar Todo", pagina);
+    cmdDesMarcarV = Boton("cmdDesMarcarV", "DesMarcar Todo", pagina);
+    hv->addWidget(cmdMarcarV);
+    hv->addWidget(cmdDesMarcarV);
+    v->addLayout(hv);
+    LvwVentas = new QTreeWidget(pagina);
+    LvwVentas->setObjectName("LvwVentas");
+    v->addWidget(LvwVentas, 1);
+
+    frmNLCFrame = Marco("frmNLCFrame", "Nueva Lista de Compras", pagina);
+    auto* vn = new QVBoxLayout(frmNLCFrame);
+    a.marcoNLC = new QWidget(frmNLCFrame);
+    vn->addWidget(a.marcoNLC);
+    vn->addWidget(new QLabel("Moneda", frmNLCFrame));
+    cmbNLCMoneda = new QComboBox(frmNLCFrame);
+    cmbNLCMoneda->setObjectName("cmbNLCMoneda");
+    vn->addWidget(cmbNLCMoneda);
+    frmNLCFrame->hide();
+    v->addWidget(frmNLCFrame);
+}
+
+void FrmMA_ArticulosSuper::ConstruyePanelListasVenta(QVBoxLayout& raiz) {
+    // The bottom panel: the sale price lists with their editor, and the
+    // hidden frame of the fields only code reaches.
+    FrmPrecios = Marco("FrmPrecios", "   Listas de Precios de Ventas", this);
+    auto* v = new QVBoxLayout(FrmPrecios);
+    v->setContentsMargins(2, 2, 2, 2);
+    auto* cabecera = new QHBoxLayout;
+    LblArt = new QLabel(FrmPrecios);
+    LblArt->setObjectName("LblArt");
+    LblPrecioInsert = new QLabel(FrmPrecios);
+    LblPrecioInsert->setObjectName("LblPrecioInsert");
+    cabecera->addWidget(LblArt, 1);
+    cabecera->addWidget(LblPrecioInsert);
+    v->addLayout(cabecera);
+    MSFlexGrid6 = new platform::ui::FlexGrid(FrmPrecios);
+    MSFlexGrid6->setObjectName("MSFlexGrid6");
+    v->addWidget(MSFlexGrid6, 1);
+    txtEditV = new QLineEdit(FrmPrecios);
+    txtEditV->setObjectName("txtEditV");
+    txtEditV->setFrame(false);
+    txtEditV->hide();
+    FrmOcultos = Marco("FrmOcultos", "Ocultos", FrmPrecios);
+    FrmOcultos->hide();
+    v->addWidget(FrmOcultos);
+    raiz.addWidget(FrmPrecios, 2);
+}
+
+}  // namespace items::ventana

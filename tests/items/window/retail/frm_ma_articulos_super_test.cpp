@@ -1,0 +1,222 @@
+// The retail item window built offscreen on the demo database: its layout
+// and field arrays from the one field map (checked for both windows alike),
+// the hidden "Ocultos" fields code fills and reads, a clerk's walk through its
+// pages changing nothing, and a picture of it as built.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <memory>
+#include <string>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "items/window/clerk_harness.h"
+#include "items/window/field_map.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
+
+namespace {
+
+using items::ventana::CampoEnVentana;
+using items::ventana::Diseno;
+using items::ventana::FrmMA_Articulos;
+using items::ventana::FrmMA_ArticulosSuper;
+
+// ---- Both windows: the field arrays as the map gives them ----
+
+template <class Ventana>
+class AmbasVentanas : public itemstest::VentanaDeArticulos<Ventana> {};
+using Ventanas = testing::Types<FrmMA_Articulos, FrmMA_ArticulosSuper>;
+TYPED_TEST_SUITE(AmbasVentanas, Ventanas);
+
+TYPED_TEST(AmbasVentanas, CamposComoElMapa) {
+    // As built, before any start-up step changes a state.
+    TypeParam w;
+    const bool retail = w.EsRetail();
+    ASSERT_EQ(static_cast<int>(w.txtFields.size()), items::ventana::CantidadTxtFields(retail));
+    ASSERT_EQ(static_cast<int>(w.ChkFields.size()), items::ventana::CantidadChkFields(retail));
+    for (const auto& c : items::ventana::MapaCampos()) {
+        const CampoEnVentana e = items::ventana::EnVentana(c, retail);
+        SCOPED_TRACE(c.dataField);
+        if (e.indice < 0) {
+            EXPECT_EQ(w.Campo(c.dataField), nullptr);
+            continue;
+        }
+        QWidget* f = w.txtFields[static_cast<size_t>(e.indice)];
+        EXPECT_EQ(w.Campo(c.dataField), f);
+        EXPECT_EQ(f->objectName().toStdString(), "txtFields(" + std::to_string(e.indice) + ")");
+        EXPECT_EQ(f->property("DataField").toString().toStdString(), c.dataField);
+        EXPECT_EQ(f->property("Tag").toString().toStdString(), e.tag);
+        if (auto* l = qobject_cast<QLineEdit*>(f)) {
+            EXPECT_FALSE(e.multilinea);
+            EXPECT_EQ(l->maxLength(), e.maxLength > 0 ? e.maxLength : 32767);
+            EXPECT_EQ(l->isReadOnly(), e.diseno == Diseno::Bloqueado);
+        } else {
+            EXPECT_TRUE(e.multilinea);
+            EXPECT_NE(qobject_cast<QPlainTextEdit*>(f), nullptr);
+        }
+        const bool oculto = e.diseno == Diseno::Oculto || e.diseno == Diseno::OcultoDeshabilitado;
+        EXPECT_EQ(f->isHidden(), oculto);
+        EXPECT_EQ(w.lblLabels[static_cast<size_t>(e.indice)]->isHidden(), oculto);
+        EXPECT_EQ(f->isEnabled(), e.diseno != Diseno::Deshabilitado && e.diseno != Diseno::OcultoDeshabilitado);
+        EXPECT_EQ(w.lblLabels[static_cast<size_t>(e.indice)]->text().toStdString(), e.leyenda);
+        QLabel* d = w.lblDesc[static_cast<size_t>(e.indice)];
+        ASSERT_EQ(d != nullptr, e.descripcion);
+        if (d) EXPECT_EQ(d->property("DataField").toString().toStdString(), c.dataField);
+    }
+    for (const auto& c : items::ventana::MapaChecks()) {
+        const auto e = items::ventana::EnVentana(c, retail);
+        if (e.indice < 0) continue;
+        QCheckBox* k = w.ChkFields[static_cast<size_t>(e.indice)];
+        EXPECT_EQ(w.Check(c.dataField), k) << c.dataField;
+        EXPECT_EQ(k->text().toStdString(), c.leyenda);
+        EXPECT_EQ(k->isHidden(), e.diseno == Diseno::Oculto) << c.dataField;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(items::DataFieldDe(w.txtCoefEAN[static_cast<size_t>(i)]), items::ventana::ColumnaCoefEAN(i, retail));
+    // Element 0 is found whatever the letter case.
+    for (const char* c : {"IDARTICULO", "IdArticulo", "idarticulo"}) EXPECT_EQ(w.Campo(c), w.txtFields[0]);
+}
+
+// ---- The retail window ----
+
+class VentanaSuper : public itemstest::VentanaRetail {};
+
+TEST_F(VentanaSuper, VentanaPestanasYMarcos) {
+    auto& w = Abre();
+    using platform::ui::TwipsToPixels;
+    EXPECT_EQ(w.objectName().toStdString(), "FrmMA_ArticulosSuper");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Ferravonte");
+    EXPECT_EQ(w.size(), QSize(TwipsToPixels(11985), TwipsToPixels(10185)));
+    std::vector<std::string> pestanas, subpestanas;
+    for (int i = 0; i < w.SSTab1->count(); ++i) pestanas.push_back(w.SSTab1->tabText(i).toStdString());
+    for (int i = 0; i < w.SSTab2->count(); ++i) subpestanas.push_back(w.SSTab2->tabText(i).toStdString());
+    EXPECT_THAT(pestanas, testing::ElementsAre(" &Datos Generales", "&Observaciones", "Datos", "Listas", "&Insumos",
+                                               "Otras", "Planilla"));
+    EXPECT_THAT(subpestanas, testing::ElementsAre(" &Datos Generales", "&Precios ", "&Mas Datos"));
+    EXPECT_EQ(w.SSTab1->property("Tag").toString(), "Tormiral");
+    EXPECT_EQ(w.findChild<QTabWidget*>("SSTab3"), nullptr);
+
+    // Code and description on the first tab itself, outside SSTab2.
+    EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(w.txtFields[0]));
+    EXPECT_FALSE(w.SSTab2->isAncestorOf(w.txtFields[0]));
+    EXPECT_FALSE(w.SSTab2->isAncestorOf(w.txtFields[1]));
+    EXPECT_EQ(w.cmdlibre->text(), "1 &libre");
+    EXPECT_EQ(w.cmdBuscaHuecos->text(), "> 10000");
+    // Sizes, colours and sexes in the hidden frame of the general data.
+    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_TRUE(w.SSTab2->widget(0)->isAncestorOf(w.FrmTalleColorSexo));
+    for (QWidget* c : {static_cast<QWidget*>(w.dpdTalle), static_cast<QWidget*>(w.dpdColor),
+                       static_cast<QWidget*>(w.dpdSexo)})
+        EXPECT_TRUE(w.FrmTalleColorSexo->isAncestorOf(c));
+    // The cost panel on "&Precios ", the survey hidden beside it.
+    EXPECT_TRUE(w.SSTab2->widget(1)->isAncestorOf(w.FrmCosto));
+    EXPECT_TRUE(w.FrmCosto->isAncestorOf(w.Campo("Costo")));
+    EXPECT_TRUE(w.FrmCosto->isAncestorOf(w.Campo("Observaciones")));
+    EXPECT_TRUE(w.FrmCompulsa->isHidden());
+    EXPECT_TRUE(w.txtToolsTips->isHidden());
+    EXPECT_TRUE(w.ImgToolTips->isHidden());
+    for (QLabel* l : w.LblDesc1) ASSERT_NE(l, nullptr);
+    // Accounts on "&Mas Datos", with the units.
+    EXPECT_TRUE(w.SSTab2->widget(2)->isAncestorOf(w.Campo("CuentaContable")));
+    EXPECT_TRUE(w.SSTab2->widget(2)->isAncestorOf(w.MSFlexGrid5));
+    // Notes, picture path and origin on "&Observaciones".
+    for (const char* c : {"Notas", "RutaImagen", "Procedencia"})
+        EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.Campo(c))) << c;
+    // History and stock card on "Datos".
+    for (QWidget* c : {static_cast<QWidget*>(w.MSFlexGrid1), static_cast<QWidget*>(w.MSFlexGrid3),
+                       static_cast<QWidget*>(w.TxtDesde), static_cast<QWidget*>(w.CmdPreciosHis)})
+        EXPECT_TRUE(w.SSTab1->widget(2)->isAncestorOf(c)) << c->objectName().toStdString();
+    // Lists: both purchase-list buttons hidden, the new-list frame hidden.
+    EXPECT_TRUE(w.cmdMarcarC->isHidden());
+    EXPECT_TRUE(w.cmdDesMarcarC->isHidden());
+    EXPECT_FALSE(w.cmdMarcarV->isHidden());
+    EXPECT_EQ(w.cmdMarcarV->text(), "Macar Todo");
+    EXPECT_TRUE(w.frmNLCFrame->isHidden());
+    EXPECT_TRUE(w.frmNLCFrame->isAncestorOf(w.Campo("NLCCosto")));
+    EXPECT_TRUE(w.SSTab1->widget(3)->isAncestorOf(w.LblMensajeLista));
+    // Components in the tab's retail form; the freight frame on "Otras"; the browse grid on the last tab.
+    ASSERT_NE(w.Insumos, nullptr);
+    EXPECT_TRUE(w.Insumos->EsRetail());
+    EXPECT_TRUE(w.SSTab1->widget(4)->isAncestorOf(w.Campo("CostoInsumos")));
+    EXPECT_EQ(w.FrmFlete->title(), "Calculo de Fleto y/o seguro");
+    EXPECT_TRUE(w.SSTab1->widget(5)->isAncestorOf(w.FrmFlete));
+    EXPECT_TRUE(w.SSTab1->widget(6)->isAncestorOf(w.BvDbGrid1));
+    // The bottom panel: sale price lists with their editor, outside the tabs.
+    EXPECT_EQ(w.FrmPrecios->title(), "   Listas de Precios de Ventas");
+    EXPECT_FALSE(w.SSTab1->isAncestorOf(w.FrmPrecios));
+    EXPECT_TRUE(w.FrmPrecios->isAncestorOf(w.MSFlexGrid6));
+    EXPECT_TRUE(w.txtEditV->isHidden());
+    EXPECT_TRUE(w.txtEdit->isHidden());
+    EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
+    EXPECT_TRUE(w.BusquedaCodigo2->isHidden());
+}
+
+// Class prices 4 to 8, the policy and the general margin sit in the hidden
+// frame: hidden and disabled, yet code writes and reads them like any field.
+TEST_F(VentanaSuper, OcultosSeLlenanYLeenPorCodigo) {
+    auto& w = Abre();
+    w.show();
+    QApplication::processEvents();
+    for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios", "UTILIDAD"}) {
+        SCOPED_TRACE(c);
+        QWidget* f = w.Campo(c);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(w.FrmOcultos->isAncestorOf(f));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(f->isEnabled());
+        items::PonTextoControl(f, "123.45");
+        EXPECT_EQ(w.TextoCampo(c), "123.45");
+    }
+    // The cost and class 3 are shown and cannot be typed into.
+    for (const char* c : {"Costo", "precio3"}) {
+        auto* e = qobject_cast<QLineEdit*>(w.Campo(c));
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->isReadOnly()) << c;
+        items::PonTextoControl(e, "10");
+        EXPECT_EQ(w.TextoCampo(c), "10");
+    }
+    w.hide();
+}
+
+// Every field given a text, every page walked with Tab and Enter and the
+// custom-fields grid's cells opened: no text moves and no table changes.
+TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
+    auto& w = Abre();
+    std::vector<std::string> antes;
+    for (size_t i = 0; i < w.txtFields.size(); ++i) {
+        items::PonTextoControl(w.txtFields[i], std::to_string(i % 10));
+        antes.push_back(items::TextoControl(w.txtFields[i]));
+    }
+    const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    const std::vector<std::string> recorrido = e.RecorreTodo();
+    EXPECT_GT(recorrido.size(), 30u);
+    for (size_t i = 0; i < w.txtFields.size(); ++i)
+        EXPECT_EQ(items::TextoControl(w.txtFields[i]), antes[i]) << w.txtFields[i]->objectName().toStdString();
+    EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+    w.hide();
+}
+
+TEST_F(VentanaSuper, Imagen) {
+    auto& w = Abre();
+    w.show();
+    QApplication::processEvents();
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    const QImage imagen = w.grab().toImage();
+    EXPECT_FALSE(imagen.isNull());
+    EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper.png", "PNG"));
+    w.hide();
+}
+
+}  // namespace
