@@ -153,19 +153,10 @@ void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     auto* pTalle = Pagina(SSTab3, "Usa Talle");
     a.pMedidas = Pagina(SSTab3, "Pide Medidas");
     {
-        auto* h = new QHBoxLayout(pTalle);
-        dpdTalle = new QComboBox(pTalle);
-        dpdTalle->setObjectName("dpdTalle");
-        dpdColor = new QComboBox(pTalle);
-        dpdColor->setObjectName("dpdColor");
-        dpdSexo = new QComboBox(pTalle);
-        dpdSexo->setObjectName("dpdSexo");
+        QHBoxLayout& h = ConstruyeCombosTalleColorSexo(pTalle);
         cmdTalles = new QPushButton("Talles / Colores", pTalle);
         cmdTalles->setObjectName("cmdTalles");
-        h->addWidget(dpdTalle);
-        h->addWidget(dpdColor);
-        h->addWidget(dpdSexo);
-        h->addWidget(cmdTalles);
+        h.addWidget(cmdTalles);
     }
 
     FrmPrecios = new QGroupBox(pPrecios);

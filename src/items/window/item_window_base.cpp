@@ -338,6 +338,18 @@ void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padr
     }
 }
 
+QHBoxLayout& FrmArticulosBase::ConstruyeCombosTalleColorSexo(QWidget* padre) {
+    auto* h = new QHBoxLayout(padre);
+    dpdTalle = new QComboBox(padre);
+    dpdTalle->setObjectName("dpdTalle");
+    dpdColor = new QComboBox(padre);
+    dpdColor->setObjectName("dpdColor");
+    dpdSexo = new QComboBox(padre);
+    dpdSexo->setObjectName("dpdSexo");
+    for (QComboBox* c : {dpdTalle, dpdColor, dpdSexo}) h->addWidget(c);
+    return *h;
+}
+
 void FrmArticulosBase::ConstruyeEditorPersonalizados() {
     txtEdit = new QLineEdit(MSFlexGrid5->parentWidget());
     txtEdit->setObjectName("txtEdit");

@@ -26,6 +26,7 @@
 #include "items/window/item_window_iface.h"
 #include "platform/ado/ado.h"
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace controls {
@@ -208,6 +209,9 @@ protected:
     // The components tab in the window's form on `pestana`; its fields'
     // container is returned.
     QWidget* ConstruyePestanaInsumos(QWidget* pestana);
+    // The default size, colour and sex combos in a row of their own on
+    // `padre`; the row is returned for what a window adds to it.
+    QHBoxLayout& ConstruyeCombosTalleColorSexo(QWidget* padre);
     // The custom-fields grid's in-place editor (its name column fixed).
     void ConstruyeEditorPersonalizados();
     // The code-search box over the window and the status bar at the bottom of `raiz`.

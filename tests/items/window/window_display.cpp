@@ -18,6 +18,7 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/display_pages.h"
 #include "items/window/window_fixture.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/fonts.h"
@@ -90,29 +91,9 @@ TEST_F(EnPantalla, PestanasCaptionsYCampos) {
                                ": " + std::to_string(c->width()) + " < " + std::to_string(ancho));
     EXPECT_THAT(angostos, testing::IsEmpty());
 
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    std::vector<std::string> cortados;
-    auto pagina = [&](const std::string& nombre) {
-        testsupport::Espera(150);
-        const QImage pantalla = testsupport::PantallaDesdeAfuera();
-        const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
-        EXPECT_GT(testsupport::Colores(img), 8) << nombre;
-        img.save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/pantalla_" + nombre + ".png"));
-        for (const std::string& c : testsupport::CaptionsCortados(*w_)) cortados.push_back(nombre + " " + c);
-    };
-    const char* const general[] = {"general", "precios", "masdatos"};
-    for (int i = 0; i < 3; ++i) {
-        e_->Pestana(w_->SSTab1, 0);
-        e_->Pestana(w_->SSTab2, i);
-        pagina(general[i]);
-    }
-    const char* const otras[] = {"", "observaciones", "datos", "listas", "insumos", "planilla"};
-    for (int i = 1; i < w_->SSTab1->count(); ++i) {
-        e_->Pestana(w_->SSTab1, i);
-        pagina(otras[i]);
-    }
-    std::sort(cortados.begin(), cortados.end());
-    cortados.erase(std::unique(cortados.begin(), cortados.end()), cortados.end());
+    const std::vector<std::string> cortados = itemstest::FotografiaPaginas(
+        *w_, *e_, "pantalla_",
+        {"general", "precios", "masdatos", "observaciones", "datos", "listas", "insumos", "planilla"});
     EXPECT_THAT(cortados, testing::IsEmpty());
 }
 

@@ -136,16 +136,7 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     a.checksGeneral = new QWidget(general);
     FrmTalleColorSexo = new QWidget(general);
     FrmTalleColorSexo->setObjectName("FrmTalleColorSexo");
-    {
-        auto* h = new QHBoxLayout(FrmTalleColorSexo);
-        dpdTalle = new QComboBox(FrmTalleColorSexo);
-        dpdTalle->setObjectName("dpdTalle");
-        dpdColor = new QComboBox(FrmTalleColorSexo);
-        dpdColor->setObjectName("dpdColor");
-        dpdSexo = new QComboBox(FrmTalleColorSexo);
-        dpdSexo->setObjectName("dpdSexo");
-        for (QComboBox* c : {dpdTalle, dpdColor, dpdSexo}) h->addWidget(c);
-    }
+    ConstruyeCombosTalleColorSexo(FrmTalleColorSexo);
     FrmTalleColorSexo->hide();
     vgg->addWidget(a.marcoGeneral);
     vgg->addWidget(a.checksGeneral);
