@@ -1,6 +1,6 @@
 // What the dialogs of the item module read of an item window: the names of the
 // eight price classes, a field's text by the column it is bound to, and the
-// currency combo. The standard item window implements it.
+// currency combo. Both item windows implement it through their common base.
 #pragma once
 
 #include <string>
