@@ -38,8 +38,12 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Many tests spend their time waiting on sockets, timers and child processes:
+# twice as many at once as there are cores keeps the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The two programs only, without tests and benchmarks.
 programs: configure
@@ -75,7 +79,8 @@ sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # A clean build and test run of the committed tree, as a fresh clone on two
-# cores with an empty compiler cache; prints its minutes.
+# cores with an empty compiler cache; prints its minutes. BUILD_TIME_CACHE=shared
+# lets the clone use this machine's compiler cache, as a developer's new clone does.
 build-time:
 	./scripts/build-time
 
