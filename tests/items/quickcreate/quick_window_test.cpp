@@ -457,7 +457,9 @@ TEST_F(VentanaAlta, ImagenDelServicioDeProductos) {
     servidor_.Responde(200, R"({"data":{"description":"y","imageName":"y.png","prices":[]}})");
     servidor_.Responde(200, "no soy una imagen");
     w.ObtenerDescMaestra2025("780", e, m, false);
-    EXPECT_EQ(T("RutaImagen"), archivo);  // the earlier picture's, kept with the values
+    // The earlier picture is not kept for the next article, values kept or not.
+    EXPECT_EQ(T("RutaImagen"), "");
+    EXPECT_TRUE(w.imglogo.isNull());
     EXPECT_FALSE(std::filesystem::exists(carpeta_.file("y.jpg")));
     // The service's error.
     servidor_.Responde(404, R"({"error":{"code":404,"message":"no existe"}})");
