@@ -131,6 +131,8 @@ public:
     // while the stored row still holds it.
     std::vector<std::pair<std::string, ado::Value>> FilaCargada;
     std::string CodigoCargado;  // its code, 25-character form
+    // The update's article and price-row statements, as last run.
+    std::vector<std::string> ListaSentencias;
 
     // ---- Field events (events.cpp) ----
     void txtFields_GotFocus(int Index) override;

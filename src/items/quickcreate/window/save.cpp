@@ -75,6 +75,17 @@ void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
         throw FalloBase{PrimerError(sentencia), campo};
 }
 
+// A row written back through its recordset; a refusal fails the save.
+void Actualiza(ado::Recordset& rs, const std::string& campo) {
+    try {
+        rs.Update();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        throw FalloBase{vb::CurrentError(std::current_exception()), campo};
+    }
+    Verifica("Quendaril", campo);
+}
+
 void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long bloqueo = 1) {
     Db().AbrirRecordset(consulta, rs, std::nullopt, cursor, bloqueo, -1);
     Verifica(consulta);
@@ -113,8 +124,15 @@ enum class Resultado { Hecho, Fallo, Reintentar };
 // transaction, then the files and the replication of what committed.
 class GrabacionRapida {
 public:
+    // The settings and the server's date are read before the transaction
+    // opens: nothing inside it can stop at a box.
     GrabacionRapida(FrmArtAlta& w, bool actualizacion) : w_(w), e_(w.e_), actualizacion_(actualizacion) {
         imagenes_.carpeta = e_.RutaImagenes;
+        claseVenta_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
+        if (e_.EsRetail) claseProv_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
+        lista_ = quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"));
+        codigoAutomatico_ = IEquals(Trim(session::Cfg("CodigoBarraAutomatico")), "SI");
+        if (!actualizacion_) fecha_ = session::FechaServidor();
     }
 
     Resultado Ejecutar();
@@ -147,6 +165,9 @@ private:
     std::string codigo25_;
     bool replica_ = false;
     imagenes::ImagenesPendientes imagenes_;
+    std::string claseVenta_, claseProv_, lista_;
+    bool codigoAutomatico_ = false;
+    ado::DateTime fecha_;
 };
 
 // ---- The new article ----
@@ -178,8 +199,8 @@ void GrabacionRapida::Alta() {
     d.codigo = codigo25_;
     d.codigoBarra = Trim(T("Codigo"));
     d.descripcion = Trim(T("Descripcion"));
-    d.claseVenta = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
-    if (e_.EsRetail) d.claseProveedor = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
+    d.claseVenta = claseVenta_;
+    d.claseProveedor = claseProv_;
 
     std::string codigos[3], descripciones[3];
     ClasificacionesAlta(codigos, descripciones);
@@ -194,7 +215,7 @@ void GrabacionRapida::Alta() {
     d.costo = ventana::ImporteTexto(Trim(T("Costo")));
     d.precio = ventana::ImporteTexto(Trim(T("Precio")));
     d.utilidad = ventana::ImporteTexto(Trim(T("Utl_P1")));
-    d.fecha = session::FechaServidor();
+    d.fecha = fecha_;
     Ejecuta(quickcreate::SentenciaAltaArticulo(d), "Descripcion");
 
     // The picture and the scale code, on the row just written.
@@ -209,7 +230,7 @@ void GrabacionRapida::Alta() {
     }
 
     // The price row of the sale list.
-    w_.pIdLista = quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"));
+    w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
     std::string nombre;
@@ -243,8 +264,7 @@ void GrabacionRapida::Imagen() {
     } else {
         imagenes_.borrar = true;
     }
-    if (cambio) rs.Update();
-    Verifica("RutaImagen", "RutaImagen");
+    if (cambio) Actualiza(rs, "RutaImagen");
     Db().CierraRecordset(rs);
     replica_ = true;
 }
@@ -274,9 +294,8 @@ void GrabacionRapida::VerificaFilaCargada() {
 
 void GrabacionRapida::Actualizacion() {
     // A. Settings.
-    std::string claseProv;
-    if (e_.EsRetail) claseProv = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
-    e_.ClaseVenta = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
+    const std::string claseProv = claseProv_;
+    e_.ClaseVenta = claseVenta_;
     VerificaFilaCargada();
 
     // B. The codes from the descriptions (asked twice), into their fields.
@@ -306,7 +325,8 @@ void GrabacionRapida::Actualizacion() {
 
     // E. The article's row from the fields, in the window's order.
     using session::AgregaCampoValor;
-    std::vector<std::string> sentencias(1);
+    std::vector<std::string>& sentencias = w_.ListaSentencias;
+    sentencias.assign(1, std::string());
     std::string campo;
     for (QWidget* control : w_.txtFields) {
         campo = DataFieldDe(control);
@@ -357,13 +377,12 @@ void GrabacionRapida::Actualizacion() {
     if (HayImagen()) Imagen();
 
     // I. The automatic bar code: the row's number.
-    if (IEquals(Trim(session::Cfg("CodigoBarraAutomatico")), "SI")) {
+    if (codigoAutomatico_) {
         ado::Recordset rs;
         Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
         if (!rs.Eof()) {
             rs("codigobarra") = ado::Value(Ancho(Util().ValorNoNulo(rs("id")).AsText(), 25));
-            rs.Update();
-            Verifica("codigobarra", "Codigo");
+            Actualiza(rs, "Codigo");
         }
         Db().CierraRecordset(rs);
     }
@@ -371,7 +390,7 @@ void GrabacionRapida::Actualizacion() {
 
 void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& claseProv) {
     using session::AgregaCampoValor;
-    w_.pIdLista = quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"));
+    w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
     ado::Recordset rs;
