@@ -533,6 +533,70 @@ TEST_P(GrabaAlta, BuscaCodigoLibre) {
 INSTANTIATE_TEST_SUITE_P(BackEnds, GrabaAlta, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "Odbc" : "Embebido"; });
 
+// ---- The replay on a point of sale ----
+
+class ReplicaAlta : public GrabaAlta {
+protected:
+    void SetUp() override {
+        GrabaAlta::SetUp();
+        fs::copy_file(testsupport::TemplateDatabasePath(), pos_.file("SUC1.db"));
+        servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + pos_.path());
+        Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
+                "VALUES ('   1', 'Sucursal Centro', 'POS1', 'SUC1', 0, 0)");
+        remota_.Open("Provider=SQLite;Data Source=" + pos_.file("SUC1.db") + ";");
+        remota_.Execute("DELETE FROM Quendaril");
+    }
+    void TearDown() override {
+        remota_.Close();
+        servidores_.reset();
+        GrabaAlta::TearDown();
+    }
+    std::string Remota(const std::string& codigo, const std::string& columna) {
+        ado::Recordset rs;
+        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE IDARTICULO = " + Lit(K(codigo)), remota_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value v = rs("V").GetValue();
+        return v.IsNull() ? "<null>" : v.AsText();
+    }
+    testsupport::TestFolder pos_;
+    std::unique_ptr<testsupport::EnvGuard> servidores_;
+    ado::Connection remota_;
+};
+
+TEST_P(ReplicaAlta, ElPuntoDeVentaRecibeLaFilaGrabada) {
+    // A weighed article: the row with its scale code.
+    FrmArtAlta& w = Abre();
+    Completa("QUESO POR KILO");
+    Marca("Pesable");
+    w.CmdAlta_Click();
+    EXPECT_EQ(Remota("1", "CODIGOBARRA"), K("00001"));
+    EXPECT_EQ(Remota("1", "DESCRIPCION"), "QUESO POR KILO");
+    // An existing article with a picture, its bar code made from its number:
+    // the point of sale gets the final bar code.
+    Configura("CodigoBarraAutomatico", "SI");
+    Articulo("55", "LECHE", "UN", "7790055", "id = 808");
+    ImagenEn(carpeta_.file("leche.jpg"));
+    Pon("Codigo", "7790055");
+    Completa("LECHE ENTERA");
+    Retiene(carpeta_.file("leche.jpg"));
+    w.CmdAlta_Click();
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(Remota("55", "CODIGOBARRA"), K("808"));
+    EXPECT_EQ(Remota("55", "DESCRIPCION"), "LECHE ENTERA");
+    EXPECT_EQ(Remota("55", "RutaImagen"), fotos_ + "55.jpg");
+    // A failed save sends nothing.
+    Completa("NUNCA LLEGA");
+    Marca("Pesable");
+    faults::FailStatement(db_.path(), 2, 2627);
+    op_.AnswerMsgBox(ui::vbOK);
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Remota("2", "DESCRIPCION"), "<sin fila>");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ReplicaAlta, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Odbc" : "Embebido"; });
+
 // ---- Statements without a window ----
 
 TEST(SentenciasAltaRapida, CodigoBalanzaYLista) {
