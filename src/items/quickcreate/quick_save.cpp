@@ -15,8 +15,9 @@ database::DB_Dll& Db() { return database::gDBPrincipal(); }
 std::string Texto(const std::string& v) { return Db().SQLTexto(ado::Value(v)); }
 std::string Importe(const ado::Currency& v) { return Db().SQLImporte(ado::Value(v)); }
 std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
-// A code column: NULL when blank, as every article save stores a missing code.
-std::string CodigoONulo(const std::string& v, int n) { return Trim(v).empty() ? "NULL" : Texto(Ancho(v, n)); }
+// A blank text or code is stored as NULL, as every article save stores it.
+std::string TextoONulo(const std::string& v) { return Trim(v).empty() ? "NULL" : Texto(v); }
+std::string CodigoONulo(const std::string& v, int n) { return TextoONulo(Ancho(v, n)); }
 
 struct Tabla {
     const char* elCodigo;
@@ -60,11 +61,11 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
     const std::string fecha = Db().SQLTexto(ado::Value(d.fecha));
     s += Texto(d.codigo) + ",0," + CodigoONulo(d.codigoBarra, 25) + "," + Texto(d.descripcion) + "," +
          Texto(d.unidad) + ",0,0," + (d.exento ? "1" : "0") + ",0," + (d.pesable ? "1" : "0") + "," +
-         Texto(d.marca) + "," + Texto(d.rubro) + "," + fecha + "," + fecha + "," + Importe(d.costo) + "," +
+         TextoONulo(d.marca) + "," + TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + Importe(d.costo) + "," +
          Importe(d.precio);
     if (claseProveedor) s += "," + Importe(d.costo);
-    s += "," + Texto(d.cuentaProveedor) + "," + CodigoONulo(d.codigoArtProveedor, 25) + "," +
-         Texto(d.rutaImagen) + ")";
+    s += "," + TextoONulo(d.cuentaProveedor) + "," + CodigoONulo(d.codigoArtProveedor, 25) + "," +
+         TextoONulo(d.rutaImagen) + ")";
     return s;
 }
 

@@ -192,7 +192,7 @@ TEST_P(GrabaAlta, ArticuloNuevoConClasificacionesYFilaDePrecio) {
         {"CODIGOBARRA", K("7791234567890")}, {"DESCRIPCION", "YERBA D'ANGELO 1KG"}, {"IDUNIDAD", "UD  "},
         {"IDRUBRO", rubro}, {"IDTIPO", marca}, {"Exento", "1"}, {"Pesable", "0"}, {"Suspendido", "0"},
         {"COSTO", "800"}, {"PRECIO1", "1210"}, {"PRECIO2", "<null>"}, {"CuentaProveedor", "PROV1"},
-        {"CodigoArtProveedor", K("P-77")}, {"TasaIVA", "<null>"}, {"desdetrigger", "0"}, {"RutaImagen", ""},
+        {"CodigoArtProveedor", K("P-77")}, {"TasaIVA", "<null>"}, {"desdetrigger", "0"}, {"RutaImagen", "<null>"},
     };
     for (const auto& [c, v] : articulo) EXPECT_EQ(Art("1", c), v) << c;
     EXPECT_NE(Art("1", "FhAlta"), "<null>");
@@ -307,7 +307,7 @@ TEST_P(GrabaAlta, ImagenRetenidaConYSinRuta) {
     w.ChkLimpiar->setChecked(true);
     Completa("OTRA YERBA");
     w.CmdAlta_Click();
-    EXPECT_EQ(Art("2", "RutaImagen"), "");
+    EXPECT_EQ(Art("2", "RutaImagen"), "<null>");
     EXPECT_FALSE(fs::exists(fotos_ + "2.jpg"));
     // A held picture without path: the files left under the new code go.
     ImagenEn(fotos_ + "3.jpg");

@@ -580,6 +580,35 @@ TEST_F(VentanaAltaEnPantalla, RecorrerUnArticuloNoCambiaNada) {
     EXPECT_THAT(itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
 }
 
+// The same walk ended with [F2]: the save writes back what the window shows.
+TEST_F(VentanaAltaEnPantalla, RecorrerYGrabarUnArticuloNoCambiaNada) {
+    Ejecuta("INSERT INTO V_TA_UNIDAD (IDUNIDAD, DESCRIPCION) SELECT 'UN  ', 'UNIDAD' WHERE NOT EXISTS "
+            "(SELECT 1 FROM V_TA_UNIDAD WHERE IDUNIDAD = 'UN  ')");
+    Articulo("101", "YERBA SUAVE", "UN  ", "7790001",
+             "COSTO = 100, PRECIO1 = 150, TASAIVA = 21, CUENTAPROVEEDOR = '2001', CODIGOARTPROVEEDOR = " +
+                 Lit(K("AB-1")) + ", EXENTO = 0, PESABLE = 0, DESDETRIGGER = 0");
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1, IDMONEDA, UTILIDAD, "
+            "DESCRIPCIONARTICULO, RUBRO, IDUNIDAD, DESDETRIGGER) VALUES ('   3', 'DISTRIBUIDORES', " +
+            Lit(K("101")) + ", 'V', 100, 150, '   1', 23.97, 'YERBA SUAVE', NULL, 'UN  ', 0)");
+    for (int i = 0; i < 4; ++i) servidor_.Responde(200, kSinOfertas);
+    FrmArtAlta& w = Muestra();
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    Escribe("Codigo", "7790001");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EstadoAlta().ArticuloExiste);
+    for (QWidget* c : w.txtFields) {
+        if (!c->isVisible() || !c->isEnabled()) continue;
+        c->setFocus(Qt::TabFocusReason);
+        Procesa();
+        Tecla(Qt::Key_Return);
+        Tecla(Qt::Key_Tab);
+    }
+    // (the margin shown is the one the stored price and cost give with VAT)
+    Tecla(Qt::Key_F2);
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_THAT(itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+}
+
 TEST_F(VentanaAlta, InicializaConservaYReinicia) {
     Articulo("101", "YERBA", "UN", "7790001", "TASAIVA = 10.5, COSTO = 10");
     servidor_.Responde(200, kSinOfertas);

@@ -331,13 +331,12 @@ void GrabacionRapida::Actualizacion() {
     for (QWidget* control : w_.txtFields) {
         campo = DataFieldDe(control);
         const std::string t = Trim(TextoControl(control));
+        // A blank value is stored as NULL, as every article save stores it.
         auto texto = [&](const std::string& col, const std::string& v, bool nueva = false) {
-            AgregaCampoValor(col, v, session::kTexto, nueva);
+            if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
+            else AgregaCampoValor(col, v, session::kTexto, nueva);
         };
-        auto codigoONulo = [&](const std::string& col, const std::string& v) {
-            if (v.empty()) AgregaCampoValor(col, "NULL", session::kLiteral, false);
-            else texto(col, Ancho(v, 25));
-        };
+        auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, Ancho(v, 25)); };
         auto importe = [&](const std::string& col) { AgregaCampoValor(col, ImportePlano(t), session::kImporte, false); };
         if (IEquals(campo, "IdArticulo")) texto("IdArticulo", codigo25_, true);
         else if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
@@ -390,6 +389,10 @@ void GrabacionRapida::Actualizacion() {
 
 void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& claseProv) {
     using session::AgregaCampoValor;
+    auto TextoONulo = [](const std::string& col, const std::string& v) {
+        if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, false);
+        else AgregaCampoValor(col, v, session::kTexto, false);
+    };
     w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
@@ -418,8 +421,8 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
         AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
         AgregaCampoValor("UTILIDAD", utilidad, session::kImporte, false);
         AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
-        AgregaCampoValor("RUBRO", rubro, session::kTexto, false);
-        AgregaCampoValor("Idunidad", unidad, session::kTexto, false);
+        TextoONulo("RUBRO", rubro);
+        TextoONulo("Idunidad", unidad);
         condicion = " Where IdArticulo = " + Literal(codigo25_) + " AND IDLISTA = " + Literal(lista);
     } else {
         AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
@@ -432,8 +435,8 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
         AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
         AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
         AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
-        AgregaCampoValor("RUBRO", rubro, session::kTexto, false);
-        AgregaCampoValor("Idunidad", unidad, session::kTexto, false);
+        TextoONulo("RUBRO", rubro);
+        TextoONulo("Idunidad", unidad);
     }
     session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Tormiral", existe, condicion, false);
 }
