@@ -118,6 +118,14 @@ std::string CodigoDeDescripcion(quickcreate::Clasificacion c, const std::string&
 
 enum class Resultado { Hecho, Fallo, Reintentar };
 
+// The save's outcome into HayError as it returns: a box shown after a
+// failure lets the window's field checks run, which clear the flag.
+struct GuardaResultado {
+    bool& hayError;
+    const std::string& grabado;
+    ~GuardaResultado() { hayError = grabado.empty(); }
+};
+
 }  // namespace
 
 // One save of the window: the new article or the update, inside one
@@ -557,6 +565,8 @@ Resultado GrabacionRapida::Ejecutar() {
 // ---- The window's routines ----
 
 void FrmArtAlta::AltaArticulos() {
+    codigoGrabado_.clear();
+    GuardaResultado resultado{e_.HayError, codigoGrabado_};
     const std::string barra = Trim(TextoCampo("Codigo"));
     const std::string descripcion = Trim(TextoCampo("Descripcion"));
 
@@ -616,6 +626,8 @@ void FrmArtAlta::AltaArticulos() {
 }
 
 void FrmArtAlta::ActualizarDatos() {
+    codigoGrabado_.clear();
+    GuardaResultado resultado{e_.HayError, codigoGrabado_};
     for (;;) {
         GrabacionRapida g(*this, true);
         if (g.Ejecutar() != Resultado::Reintentar) break;
