@@ -386,9 +386,11 @@ TEST_P(GrabaAlta, ExistentePorDescripcionSoloSinCodigoDeBarras) {
     Articulo("56", "TORNILLO 3MM", "UN");
     FrmArtAlta& w = Abre();
     Completa("tornillo 3mm");
+    Marca("Pesable");  // weighed, without bar code: its scale code
     w.CmdAlta_Click();
     EXPECT_EQ(Contar("Quendaril"), 1);
     EXPECT_EQ(Art("56", "PRECIO1"), "1210");
+    EXPECT_EQ(Art("56", "CODIGOBARRA"), K("00056"));
     // A bar code no article has: a new article with the same description.
     Pon("Codigo", "7790099");
     Completa("TORNILLO 3MM");
@@ -436,6 +438,43 @@ TEST_P(GrabaAlta, OtraEstacionCambioElArticuloMostrado) {
     EXPECT_EQ(Art("70", "DESCRIPCION"), "ACEITE DE OTRA ESTACION");
     EXPECT_EQ(T("Descripcion"), "ACEITE MIO") << "the window keeps what was typed";
     EXPECT_EQ(Contar("Tormiral"), 0);
+}
+
+TEST_P(GrabaAlta, VolverAMostrarLoQueGraboOtraEstacion) {
+    Articulo("70", "ACEITE", "UN", "7790070");
+    FrmArtAlta& w = Abre();
+    Pon("Codigo", "7790070");
+    ASSERT_TRUE(items::quickcreate::AbreArticuloPorCodigoBarras(w.rsArticulo, "7790070"));
+    w.AsignarDatos();
+    Ejecuta("UPDATE Quendaril SET COSTO = 99 WHERE IDARTICULO = " + Lit(K("70")));
+    Pon("Descripcion", "ACEITE MIO");
+    op_.AnswerMsgBox(ui::vbYes).Title("Artículo modificado por otra estación");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(T("Descripcion"), "ACEITE") << "shown again as stored";
+    EXPECT_EQ(T("Costo"), "99");
+    // Saved now over what it shows.
+    Pon("Codigo", "7790070");
+    Pon("Descripcion", "ACEITE MIO");
+    w.CmdAlta_Click();
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(Art("70", "DESCRIPCION"), "ACEITE MIO");
+    EXPECT_EQ(Art("70", "COSTO"), "99");
+}
+
+TEST_P(GrabaAlta, ReintentarRepiteLaGrabacionEntera) {
+    Articulo("70", "ACEITE", "UN", "7790070");
+    FrmArtAlta& w = Abre();
+    Pon("Codigo", "7790070");
+    Completa("ACEITE DE GIRASOL");
+    Desc("IdRubro", "ACEITES");
+    faults::FailStatement(db_.path(), 0, 547);
+    op_.AnswerMsgBox(ui::vbRetry).TextContains("simulated fault 547");
+    w.CmdAlta_Click();
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(Art("70", "DESCRIPCION"), "ACEITE DE GIRASOL");
+    EXPECT_EQ(Contar("V_TA_RUBROS", "DESCRIPCION = 'ACEITES'"), 1);
+    EXPECT_EQ(Precio("70", "PRECIO1"), "1210");
 }
 
 // ---- All or nothing ----
@@ -515,6 +554,17 @@ TEST_P(GrabaAlta, F2SinDescripcionYModos) {
     EXPECT_FALSE(EstadoAlta().Grabando);
     EXPECT_EQ(Contar("Quendaril"), antes);
     EXPECT_EQ(T("Descripcion"), "YERBA SUAVE 1KG") << "not reset";
+}
+
+TEST_P(GrabaAlta, UnImporteRechazadoNoSeGraba) {
+    FrmArtAlta& w = Abre();
+    Completa();
+    Pon("Costo", "12,5,x");
+    op_.AnswerMsgBox(ui::vbOK).Text("Debe ingresar un valor numérico en Costo");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Contar("Quendaril"), 0);
+    EXPECT_EQ(T("Costo"), "12,5,x");
 }
 
 TEST_P(GrabaAlta, BuscaCodigoLibre) {

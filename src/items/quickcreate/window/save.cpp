@@ -567,6 +567,15 @@ Resultado GrabacionRapida::Ejecutar() {
 void FrmArtAlta::AltaArticulos() {
     codigoGrabado_.clear();
     GuardaResultado resultado{e_.HayError, codigoGrabado_};
+    // An amount the field check refused is never saved as 0.
+    for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Precio", "Precio de venta"},
+                                   {"Costo", "Costo"}, {"Utl_P1", "Utilidad"}, {"TasaIVA", "Alicuota de IVA"}}) {
+        const std::string t = TextoCampo(columna);
+        if (Trim(t).empty() || ventana::EsNumeroTexto(t)) continue;
+        ui::MsgBox(std::string("Debe ingresar un valor numérico en ") + nombre, ui::vbOKOnly + ui::vbExclamation);
+        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
+        return;
+    }
     const std::string barra = Trim(TextoCampo("Codigo"));
     const std::string descripcion = Trim(TextoCampo("Descripcion"));
 
