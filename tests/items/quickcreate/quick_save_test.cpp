@@ -184,7 +184,8 @@ TEST_P(GrabaAlta, ArticuloNuevoConClasificacionesYFilaDePrecio) {
     EXPECT_EQ(T("Descripcion"), "") << "reset for the next article";
 
     const std::string rubro = Col("V_TA_RUBROS", "IDRUBRO", "DESCRIPCION = 'ALMACEN'");
-    const std::string marca = Col("V_TA_TipoArticulo", "IDTIPO", "DESCRIPCION = 'D''ANGELO'");
+    // The brand as ElCodigo looks it up, so the next "D'ANGELO" finds it.
+    const std::string marca = Col("V_TA_TipoArticulo", "IDTIPO", "DESCRIPCION = 'DANGELO'");
     ASSERT_NE(rubro, "<sin fila>");
     ASSERT_NE(marca, "<sin fila>");
     EXPECT_EQ(Col("V_TA_UNIDAD", "DESCRIPCION", "IDUNIDAD = 'UD'"), "UNIDAD");

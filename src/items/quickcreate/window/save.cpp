@@ -104,9 +104,12 @@ bool MismoValor(const ado::Value& a, const ado::Value& b) {
 }
 
 // The code of a classification asked of ElCodigo inside the save; a refusal
-// fails the save.
-std::string CodigoDeDescripcion(quickcreate::Clasificacion c, const std::string& descripcion) {
-    std::string valor = descripcion, error;
+// fails the save. The description comes back as ElCodigo looks it up
+// (apostrophes, double quotes and commas removed), the text its row then
+// keeps, so that the next article with it finds the same code.
+std::string CodigoDeDescripcion(quickcreate::Clasificacion c, std::string& descripcion) {
+    std::string& valor = descripcion;
+    std::string error;
     const std::string codigo = quickcreate::ElCodigo(quickcreate::TablaClasificacion(c), valor, &error);
     if (!error.empty()) {
         vb::ErrObject e = PrimerError(quickcreate::TablaClasificacion(c));
@@ -318,12 +321,14 @@ void GrabacionRapida::Actualizacion() {
         w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), Ancho(codigos[k], 4));
 
     // C. The lookup rows: added with the label's caption, then given the
-    // description box's text. A blank description writes nothing.
+    // description (as ElCodigo read it). A blank description writes nothing.
     for (int k = 0; k < 3; ++k) {
         const quickcreate::Clasificacion c = quickcreate::kClasificaciones[k];
         const std::string col = quickcreate::ColumnaClasificacion(c);
-        if (Trim(Desc(col)).empty() || Trim(codigos[k]).empty()) continue;
-        for (const std::string& s : quickcreate::SentenciasClasificacion(c, codigos[k], Etiqueta(col), Desc(col)))
+        if (Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
+        std::string etiqueta = Etiqueta(col);
+        if (Trim(etiqueta).empty()) etiqueta = descripciones[k];
+        for (const std::string& s : quickcreate::SentenciasClasificacion(c, codigos[k], etiqueta, descripciones[k]))
             Ejecuta(s, col);
     }
 
