@@ -5,3 +5,7 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 GO
 INSERT INTO MA_CUENTAS (Codigo, CodigoOpcional, Descripcion, MedioDePago, TipoVista) VALUES ('3001', 'C-ASO', 'ALMACEN EL SOL (CLIENTE PROVEEDOR)', NULL, 'CL')
 GO
+-- Articles keep the bar code they are given (no bar code made from the row's
+-- number).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'CodigoBarraAutomatico', 'NO', NULL, 0)
+GO

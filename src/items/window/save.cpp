@@ -14,6 +14,7 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/pictures/article_pictures.h"
+#include "items/pictures/pending_pictures.h"
 #include "items/services/lista_proveedor.h"
 #include "items/services/redondeo.h"
 #include "items/variants/variant_removal.h"
@@ -72,29 +73,7 @@ bool MismoValor(const ado::Value& a, const ado::Value& b) {
     return a == b;
 }
 
-// Picture files of one save: prepared under temporary names inside the
-// transaction, put in place after the commit, removed after a rollback. The
-// copy's failure is told once no transaction is open.
-struct Imagenes {
-    std::string carpeta;  // the picture folder as configured
-    imagenes::MiniaturasPreparadas preparadas;
-    std::string mensaje;
-    bool borrar = false;  // remove the article's pictures after the commit
-    void Descarta() {
-        preparadas.Descarta();
-        mensaje.clear();
-        borrar = false;
-    }
-    void Aplica(const std::string& codigo) {
-        preparadas.Aplica();
-        if (borrar) imagenes::BorrarImagenesArticulo(carpeta, codigo, 0);
-        borrar = false;
-    }
-    void Informa() {
-        if (!mensaje.empty()) ui::MsgBox(mensaje, ui::vbOKOnly);
-        mensaje.clear();
-    }
-};
+using Imagenes = imagenes::ImagenesPendientes;
 
 // The first provider error of the main connection as a program error (the
 // statement failed without one: a plain description).
@@ -435,9 +414,7 @@ void Grabacion::PasosPosteriores() {
         if (!ruta.empty()) {
             // The stored path keeps the configured folder's form, so every
             // station sharing the database finds the picture.
-            imagenes_.preparadas = imagenes::PreparaMiniaturas(imagenes_.carpeta, ruta, codigo, 0, true);
-            imagenes_.mensaje = imagenes_.preparadas.MensajeCopia;
-            if (imagenes_.preparadas.Listo) {
+            if (imagenes_.Prepara(ruta, codigo)) {
                 rs("Imagen") = ado::Value(1);
                 rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
                 cambio = true;

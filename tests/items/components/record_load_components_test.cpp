@@ -457,24 +457,28 @@ TEST_P(CargaInsumos, CargaRapidaAceptadaYCancelada) {
         auto& alta = dynamic_cast<items::quickcreate::FrmArtAlta&>(d);
         EXPECT_TRUE(alta.DesdeConsulta);
         alta.txtCodigo->setText("102");
-        alta.cmdCancelar->click();
+        alta.cmdCancelar_Click();
         return d.result();
     });
     w.CmdBaseMaestra_Click();
     EXPECT_EQ(items::TextoControl(w.txtFields[0]), "ABC");
     EXPECT_FALSE(w.ArticuloCargado);
-    // Accepted: the code is checked, which loads the item.
-    op_.OnModal("FrmArtAlta", [](QDialog& d) {
+    // Saved, then closed by the title bar (Esc would answer "no result"): the
+    // new article is checked, which loads it.
+    std::string nuevo;
+    op_.OnModal("FrmArtAlta", [&nuevo](QDialog& d) {
         auto& alta = dynamic_cast<items::quickcreate::FrmArtAlta&>(d);
-        EXPECT_FALSE(alta.cmdAceptar->isEnabled()) << "nothing to accept while the code is blank";
-        alta.txtCodigo->setText(" 102 ");
-        alta.cmdAceptar->click();
+        alta.PonCampo("Descripcion", "KIT RAPIDO DE PRUEBA");
+        alta.CmdAlta_Click();
+        nuevo = alta.CodArtNuevo;
+        alta.close();
         return d.result();
     });
     w.CmdBaseMaestra_Click();
+    ASSERT_FALSE(nuevo.empty());
     EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(T("Descripcion"), "DESTORNILLADOR PLANO 5X125 AISLADO");
-    EXPECT_EQ(items::TextoControl(w.txtFields[0]), "102");
+    EXPECT_EQ(T("Descripcion"), "KIT RAPIDO DE PRUEBA");
+    EXPECT_EQ(items::TextoControl(w.txtFields[0]), nuevo);
     // The hidden button and the code toolbar's stock-card button exist as designed.
     EXPECT_TRUE(w.CmdBaseMaestra->isHidden());
     EXPECT_EQ(w.CmdBaseMaestra->toolTip().toStdString(),

@@ -13,6 +13,7 @@
 
 #include "items/items_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "platform/ado/sqlite_faults.h"
 #include "support/captions.h"
 #include "platform/ui/fonts.h"
 #include "session/startup.h"
@@ -109,6 +110,43 @@ TEST_F(AltaEnPantalla, CodigoDesconocidoAvisa) {
     Muestra();
     op_.AnswerMsgBox(platform::ui::vbOK).Text("El producto no existe, complete la descripcion para darlo de alta!");
     Entra("7790000000001");
+    ASSERT_FALSE(pantalla_->Fotos().empty());
+    for (const auto& f : pantalla_->Fotos()) {
+        SCOPED_TRACE(f.que);
+        EXPECT_TRUE(f.visible);
+        EXPECT_GT(testsupport::Colores(f.imagen), 2);
+    }
+}
+
+TEST_F(AltaEnPantalla, GrabaConF2YAvisaUnaFalla) {
+    Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('   3', 'LISTA DISTRIBUIDORES', 'V')");
+    FrmArtAlta& w = Muestra();
+    auto escribe = [&](const char* columna, const char* texto) {
+        QLineEdit* c = w.Campo(columna);
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, texto);
+    };
+    escribe("Descripcion", "GALLETITAS DE AGUA 300G");
+    escribe("Costo", "500");
+    escribe("Precio", "800");
+    QTest::keyClick(w.Campo("Precio"), Qt::Key_F2);
+    testsupport::Espera(200);
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_THAT(w.LblProceso->text().toStdString(), testing::StartsWith("Se ha grabado correctamente el articulo "));
+    const QImage foto = Foto();
+    EXPECT_GT(testsupport::Colores(foto), 4);
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    foto.save(QUENDARIL_BUILD_DIR "/window_pictures/alta_rapida_grabada.png");
+    EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
+    // A save the database refuses: its box paints, the window keeps the article.
+    escribe("Descripcion", "GALLETITAS CON SAL 300G");
+    op_.AnswerMsgBox(platform::ui::vbOK);
+    ado::sqlite_faults::FailStatement(db_.path(), 3, 2627);
+    w.CmdAlta_Click();
+    ado::sqlite_faults::Reset();
+    EXPECT_TRUE(EstadoAlta().HayError) << w.LblProceso->text().toStdString();
+    EXPECT_EQ(w.TextoCampo("Descripcion"), "GALLETITAS CON SAL 300G");
     ASSERT_FALSE(pantalla_->Fotos().empty());
     for (const auto& f : pantalla_->Fotos()) {
         SCOPED_TRACE(f.que);

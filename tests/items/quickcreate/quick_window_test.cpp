@@ -457,7 +457,9 @@ TEST_F(VentanaAlta, ImagenDelServicioDeProductos) {
     servidor_.Responde(200, R"({"data":{"description":"y","imageName":"y.png","prices":[]}})");
     servidor_.Responde(200, "no soy una imagen");
     w.ObtenerDescMaestra2025("780", e, m, false);
-    EXPECT_EQ(T("RutaImagen"), archivo);  // the earlier picture's, kept with the values
+    // The earlier picture is not kept for the next article, values kept or not.
+    EXPECT_EQ(T("RutaImagen"), "");
+    EXPECT_TRUE(w.imglogo.isNull());
     EXPECT_FALSE(std::filesystem::exists(carpeta_.file("y.jpg")));
     // The service's error.
     servidor_.Responde(404, R"({"error":{"code":404,"message":"no existe"}})");
@@ -575,6 +577,35 @@ TEST_F(VentanaAltaEnPantalla, RecorrerUnArticuloNoCambiaNada) {
         Tecla(Qt::Key_Return);
         Tecla(Qt::Key_Tab);
     }
+    EXPECT_THAT(itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+}
+
+// The same walk ended with [F2]: the save writes back what the window shows.
+TEST_F(VentanaAltaEnPantalla, RecorrerYGrabarUnArticuloNoCambiaNada) {
+    Ejecuta("INSERT INTO V_TA_UNIDAD (IDUNIDAD, DESCRIPCION) SELECT 'UN  ', 'UNIDAD' WHERE NOT EXISTS "
+            "(SELECT 1 FROM V_TA_UNIDAD WHERE IDUNIDAD = 'UN  ')");
+    Articulo("101", "YERBA SUAVE", "UN  ", "7790001",
+             "COSTO = 100, PRECIO1 = 150, TASAIVA = 21, CUENTAPROVEEDOR = '2001', CODIGOARTPROVEEDOR = " +
+                 Lit(K("AB-1")) + ", EXENTO = 0, PESABLE = 0, DESDETRIGGER = 0");
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1, IDMONEDA, UTILIDAD, "
+            "DESCRIPCIONARTICULO, RUBRO, IDUNIDAD, DESDETRIGGER) VALUES ('   3', 'DISTRIBUIDORES', " +
+            Lit(K("101")) + ", 'V', 100, 150, '   1', 23.97, 'YERBA SUAVE', NULL, 'UN  ', 0)");
+    for (int i = 0; i < 4; ++i) servidor_.Responde(200, kSinOfertas);
+    FrmArtAlta& w = Muestra();
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    Escribe("Codigo", "7790001");
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(EstadoAlta().ArticuloExiste);
+    for (QWidget* c : w.txtFields) {
+        if (!c->isVisible() || !c->isEnabled()) continue;
+        c->setFocus(Qt::TabFocusReason);
+        Procesa();
+        Tecla(Qt::Key_Return);
+        Tecla(Qt::Key_Tab);
+    }
+    // (the margin shown is the one the stored price and cost give with VAT)
+    Tecla(Qt::Key_F2);
+    EXPECT_FALSE(EstadoAlta().HayError);
     EXPECT_THAT(itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "items/pictures/picture_panel.h"
+#include "items/quickcreate/frm_art_alta.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
@@ -326,23 +327,26 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
     EXPECT_TRUE(w.EsNuevo);
     Valida("IdArticulo", "CA\xC3\x91O-12-3456");
     EXPECT_TRUE(w.EsNuevo);
-    // Thirteen: the dialog, whose accepted code is then looked up and loaded.
+    // Thirteen: the quick-creation window with the code as its bar code; the
+    // article it saves is then looked up and loaded.
     std::string recibido;
     op_.OnModal("FrmArtAlta", [&](QDialog& d) {
-        auto* codigo = d.findChild<QLineEdit*>("txtCodigo");
-        recibido = codigo->text().toStdString();
-        codigo->setText("101");
-        d.findChild<QPushButton*>("cmdAceptar")->click();
+        auto& alta = dynamic_cast<items::quickcreate::FrmArtAlta&>(d);
+        recibido = alta.txtCodigo->text().toStdString();
+        EXPECT_FALSE(alta.DesdeConsulta);
+        alta.PonCampo("Descripcion", "YERBA RAPIDA 1KG");
+        alta.CmdAlta_Click();
         return d.result();
     });
     Valida("IdArticulo", "7790000000019");
     EXPECT_EQ(recibido, "7790000000019");
     EXPECT_FALSE(w.EsNuevo);
     EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+    EXPECT_EQ(T("Descripcion"), "YERBA RAPIDA 1KG");
+    EXPECT_EQ(Trim(T("CodigoBarra")), "7790000000019");
     // Cancelled: the new article stays.
     op_.OnModal("FrmArtAlta", [](QDialog& d) {
-        d.findChild<QPushButton*>("cmdCancelar")->click();
+        dynamic_cast<items::quickcreate::FrmArtAlta&>(d).cmdCancelar_Click();
         return d.result();
     });
     Valida("IdArticulo", "7790000000026");

@@ -166,8 +166,9 @@ void FrmArtAlta::closeEvent(QCloseEvent* e) {
 // ---- Keys and commands ----
 
 void FrmArtAlta::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-    // The key goes on to the focused control afterwards. [F2] is the save's.
+    // The key goes on to the focused control afterwards.
     switch (KeyCode) {
+        case 113: CmdAlta_Click(); break;
         case 27: cmdCancelar_Click(); break;
         case 118: CmdMaestro_Click(); break;
         case 116: CmdConsultar_Click(); break;
@@ -177,6 +178,7 @@ void FrmArtAlta::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void FrmArtAlta::UtilBriv1_click(const std::string& clave) {
     if (IEquals(clave, "CONSULTAR")) CmdConsultar_Click();
+    else if (IEquals(clave, "GRABAR")) CmdAlta_Click();
     else if (IEquals(clave, "CANCELAR")) cmdCancelar_Click();
 }
 

@@ -118,6 +118,22 @@ public:
     void ChkOpcion_Click(QCheckBox* caja);
     void ChkLimpiar_Click();
 
+    // ---- Saving (save.cpp) ----
+    // [F2] and the side bar's "GRABAR".
+    void CmdAlta_Click();
+    // Updates the article the bar code or the description names, or inserts a
+    // new one; each save is one transaction. HayError tells its outcome.
+    void AltaArticulos();
+    void ActualizarDatos();
+    // A free numeric code found by walking the stored ones (nothing calls it).
+    void BuscaCodigoLibre(std::string& codigo);
+    // The row AsignarDatos showed, column by column: an update writes only
+    // while the stored row still holds it.
+    std::vector<std::pair<std::string, ado::Value>> FilaCargada;
+    std::string CodigoCargado;  // its code, 25-character form
+    // The update's article and price-row statements, as last run.
+    std::vector<std::string> ListaSentencias;
+
     // ---- Field events (events.cpp) ----
     void txtFields_GotFocus(int Index) override;
     void txtFields_LostFocus(int Index) override;
@@ -183,6 +199,9 @@ private:
     QWidget* enValidacion_ = nullptr;
     bool cargada_ = false;
     bool cerrada_ = false;
+    // The code of the article the last [F2] committed; empty when none.
+    std::string codigoGrabado_;
+    friend class GrabacionRapida;
 };
 
 }  // namespace items::altarapida

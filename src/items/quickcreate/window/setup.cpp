@@ -44,8 +44,14 @@ void FrmArtAlta::Inicializa() {
             txtCodigo->selectAll();
             txtCodigo->setFocus();
         },
-        // 4.
+        // 4. The picture goes with the box that showed it: a kept one would be
+        // saved with the next article unseen.
         [&] { PicLogo->Cls(); },
+        [&] {
+            imglogo = QImage();
+            imglogoToolTip.clear();
+            PonCampo("RutaImagen", "");
+        },
         // 5.-6.
         [&] { lblPreciosIva->setVisible(e_.PreciosConIva); },
         [&] {

@@ -1,0 +1,135 @@
+// The quick-creation window's [F2] on 200 new articles, each a transaction of
+// its own with its rubro, brand and unit rows, the article and its price row;
+// the statements each save ran are traced and run again on bare sqlite3, one
+// transaction per article, on a copy of the same database.
+#include "quick_save_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
+#include "session/config_store.h"
+
+namespace {
+
+constexpr int kArticulos = 200;
+using bench::Check;
+
+bool EsControlDeTransaccion(const std::string& s) {
+    const std::string t = platform::text::Trim(s);
+    for (const char* p : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
+        if (t.size() >= std::strlen(p) && platform::text::IEquals(t.substr(0, std::strlen(p)), p)) return true;
+    return false;
+}
+
+long Cuenta(sqlite3* db, const std::string& sql) { return std::atol(bench::ConsultaDesnuda(db, sql).c_str()); }
+
+}  // namespace
+
+bool RunQuickSaveBench() {
+    const auto app = bench::AplicacionQt();
+    const auto dir = bench::CarpetaDeLaCorrida("alta_rapida");
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    const std::string base = (dir / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    {
+        sqlite3* db = nullptr;
+        Check(sqlite3_open(base.c_str(), &db), db, "open");
+        ado::sqlfuncs::Register(db);
+        Check(sqlite3_exec(db,
+                           "DELETE FROM V_TA_TPV; DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('WSArticulos', "
+                           "'WS_PRODUCTINFO_URL')",
+                           nullptr, nullptr, nullptr),
+              db, "settings");
+        sqlite3_close(db);
+    }
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::vector<std::string>> trazas(kArticulos);
+    bench::TrazaConexionesNuevas();
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();
+    database::NombreEjecutable() = "quendaril";
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+    bool limpio = true;
+    double tCapa = 0;
+    {
+        items::altarapida::FrmArtAlta w;
+        w.DesdeConsulta = true;
+        w.Form_Load();
+        for (int i = 0; i < kArticulos; ++i) {
+            w.PonCampo("Codigo", "7795" + std::to_string(100000000 + i));
+            w.PonCampo("Descripcion", "ARTICULO RAPIDO " + std::to_string(i));
+            w.PonCampo("Costo", "100");
+            w.PonCampo("Precio", "150");
+            w.PonCampo("Utl_P1", "50");
+            w.DescDe("IdRubro")->setText(QString("RUBRO RAPIDO %1").arg(i % 10));
+            w.DescDe("idTipo")->setText(QString("MARCA RAPIDA %1").arg(i % 20));
+            w.DescDe("IdUnidad")->setText("UNIDAD");
+            bench::TrazaEn(&trazas[static_cast<size_t>(i)]);
+            tCapa += bench::Segundos([&] { w.CmdAlta_Click(); });
+            bench::TrazaEn(nullptr);
+            if (items::altarapida::EstadoAlta().HayError) limpio = false;
+        }
+    }
+    bench::DejaDeTrazar();
+    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    principal.gCnn.Close();
+    database::LiberaInstancias();
+
+    // Bare sqlite3: the statements each save ran, in one transaction per article.
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    const double tCruda = bench::Segundos([&] {
+        for (const auto& traza : trazas) {
+            Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+            for (const std::string& s : traza) {
+                if (EsControlDeTransaccion(s)) continue;
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+                const int columnas = sqlite3_column_count(st);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+                sqlite3_finalize(st);
+            }
+            Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+        }
+    });
+    // Both databases hold every article with its price row.
+    const std::string articulos = "SELECT COUNT(*) FROM Quendaril WHERE DESCRIPCION LIKE 'ARTICULO RAPIDO %'";
+    const std::string filas =
+        "SELECT COUNT(*) FROM Tormiral WHERE descripcionarticulo LIKE 'ARTICULO RAPIDO %' AND IDLISTA = '   3'";
+    limpio = limpio && Cuenta(db, articulos) == kArticulos && Cuenta(db, filas) == kArticulos;
+    sqlite3_close(db);
+    sqlite3* capaDb = nullptr;
+    Check(sqlite3_open(capa.c_str(), &capaDb), capaDb, "open");
+    ado::sqlfuncs::Register(capaDb);
+    limpio = limpio && Cuenta(capaDb, articulos) == kArticulos && Cuenta(capaDb, filas) == kArticulos;
+    sqlite3_close(capaDb);
+
+    char que[160];
+    std::snprintf(que, sizeof que, "quick-creation save (%d new articles with lookup rows and price row; %.3f s)",
+                  kArticulos, tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+}

@@ -1,0 +1,722 @@
+// The quick-creation window's save: [F2], the new article with its lookup
+// rows, picture, scale code and price row, and the update of an article that
+// already exists. Each save is one transaction of the main connection; the
+// picture files are put in place after the commit, the row replayed on the
+// points of sale after it, and failures are told once it has rolled back.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+#include "database/db_dll.h"
+#include "items/pictures/pending_pictures.h"
+#include "items/quickcreate/el_codigo.h"
+#include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/quick_save.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "items/services/article_lookup.h"
+#include "items/services/next_code.h"
+#include "items/window/field_checks_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/error_reporter.h"
+#include "session/replication.h"
+#include "session/statement_builder.h"
+#include "session/statement_runner.h"
+#include "session/value_helpers.h"
+
+namespace items::altarapida {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+namespace ui = platform::ui;
+
+namespace {
+
+database::DB_Dll& Db() { return database::gDBPrincipal(); }
+platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
+std::string Ancho(const std::string& v, int n) { return Util().AnchoFijo(v, n); }
+bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
+std::string Literal(const std::string& v) { return Db().SQLTexto(ado::Value(v)); }
+// An amount typed in a field, as the statement builder's "@" literal reads it.
+std::string ImportePlano(const std::string& texto) { return ventana::ImporteTexto(Trim(texto)).ToString('.'); }
+
+// The database refused a step: its first error, and the field it concerns.
+struct FalloBase {
+    vb::ErrObject error;
+    std::string campo;
+};
+// The stored row no longer holds what the window showed.
+struct FilaCambiada {
+    bool existe = true;
+};
+
+vb::ErrObject PrimerError(const std::string& paso) {
+    const ado::Errors& errs = Db().gCnn.GetErrors();
+    if (errs.Count() > 0) return {errs[0].nativeError, errs[0].description, errs[0].source};
+    return {vb::err::kInvalidProcedureCall, "La base de datos rechazo la sentencia: " + paso, "AltaArticulos"};
+}
+
+void Verifica(const std::string& paso, const std::string& campo = {}) {
+    if (Db().gCnn.GetErrors().Count() > 0) throw FalloBase{PrimerError(paso), campo};
+}
+
+void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
+    Verifica(sentencia, campo);
+    Db().EjecutaConsultaSQL(sentencia);
+    if (Db().UltimaSentenciaFallo() || Db().gCnn.GetErrors().Count() > 0)
+        throw FalloBase{PrimerError(sentencia), campo};
+}
+
+// A row written back through its recordset; a refusal fails the save.
+void Actualiza(ado::Recordset& rs, const std::string& campo) {
+    try {
+        rs.Update();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        throw FalloBase{vb::CurrentError(std::current_exception()), campo};
+    }
+    Verifica("Quendaril", campo);
+}
+
+void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long bloqueo = 1) {
+    Db().AbrirRecordset(consulta, rs, std::nullopt, cursor, bloqueo, -1);
+    Verifica(consulta);
+    if (!Abierto(rs)) throw FalloBase{PrimerError(consulta), {}};
+}
+
+std::string ConsultaArticulo(const std::string& codigo25, bool bloquea = false) {
+    return std::string("SELECT * FROM Quendaril") + (bloquea ? " WITH (UPDLOCK, ROWLOCK)" : "") +
+           " WHERE IDARTICULO = " + Literal(codigo25);
+}
+
+bool MismoValor(const ado::Value& a, const ado::Value& b) {
+    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
+    if (nuloA || nuloB) return nuloA == nuloB;
+    return a == b;
+}
+
+// The code of a classification asked of ElCodigo inside the save; a refusal
+// fails the save. The description comes back as ElCodigo looks it up
+// (apostrophes, double quotes and commas removed), the text its row then
+// keeps, so that the next article with it finds the same code.
+std::string CodigoDeDescripcion(quickcreate::Clasificacion c, std::string& descripcion) {
+    std::string& valor = descripcion;
+    std::string error;
+    const std::string codigo = quickcreate::ElCodigo(quickcreate::TablaClasificacion(c), valor, &error);
+    if (!error.empty()) {
+        vb::ErrObject e = PrimerError(quickcreate::TablaClasificacion(c));
+        e.Description = error;
+        throw FalloBase{e, quickcreate::ColumnaClasificacion(c)};
+    }
+    return codigo;
+}
+
+enum class Resultado { Hecho, Fallo, Reintentar };
+
+// The save's outcome into HayError as it returns: a box shown after a
+// failure lets the window's field checks run, which clear the flag.
+struct GuardaResultado {
+    bool& hayError;
+    const std::string& grabado;
+    ~GuardaResultado() { hayError = grabado.empty(); }
+};
+
+}  // namespace
+
+// One save of the window: the new article or the update, inside one
+// transaction, then the files and the replication of what committed.
+class GrabacionRapida {
+public:
+    // The settings and the server's date are read before the transaction
+    // opens: nothing inside it can stop at a box.
+    GrabacionRapida(FrmArtAlta& w, bool actualizacion) : w_(w), e_(w.e_), actualizacion_(actualizacion) {
+        imagenes_.carpeta = e_.RutaImagenes;
+        claseVenta_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
+        if (e_.EsRetail) claseProv_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
+        lista_ = quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"));
+        codigoAutomatico_ = IEquals(Trim(session::Cfg("CodigoBarraAutomatico")), "SI");
+        if (!actualizacion_) fecha_ = session::FechaServidor();
+    }
+
+    Resultado Ejecutar();
+
+private:
+    std::string T(const std::string& col) const { return w_.TextoCampo(col); }
+    bool Marcado(const std::string& col) const {
+        QCheckBox* c = w_.CheckDe(col);
+        return c && c->isChecked();
+    }
+    std::string Desc(const std::string& col) const { return TextoControl(w_.DescDe(col)); }
+    std::string Etiqueta(const std::string& col) const {
+        QLabel* l = w_.EtiquetaDe(col);
+        return l ? l->text().toStdString() : std::string();
+    }
+    bool HayImagen() const { return !w_.imglogo.isNull(); }
+
+    void Alta();
+    void Actualizacion();
+    void VerificaFilaCargada();
+    void ClasificacionesAlta(std::string codigos[3], std::string descripciones[3]);
+    void Imagen();
+    void FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& clasePrecioProv);
+    Resultado Falla(const FalloBase& f);
+    Resultado FallaFila(const FilaCambiada& f);
+
+    FrmArtAlta& w_;
+    EstadoAltaRapida& e_;
+    bool actualizacion_;
+    std::string codigo25_;
+    bool replica_ = false;
+    imagenes::ImagenesPendientes imagenes_;
+    std::string claseVenta_, claseProv_, lista_;
+    bool codigoAutomatico_ = false;
+    ado::DateTime fecha_;
+};
+
+// ---- The new article ----
+
+void GrabacionRapida::ClasificacionesAlta(std::string codigos[3], std::string descripciones[3]) {
+    int i = 0;
+    for (quickcreate::Clasificacion c : quickcreate::kClasificaciones) {
+        const std::string col = quickcreate::ColumnaClasificacion(c);
+        codigos[i] = Ancho(Trim(T(col)), 4);
+        descripciones[i] = Desc(col);
+        if (Trim(codigos[i]).empty() && !descripciones[i].empty())
+            codigos[i] = Ancho(CodigoDeDescripcion(c, descripciones[i]), 4);
+        ++i;
+    }
+    if (Trim(codigos[2]).empty()) codigos[2] = "UD  ";
+    if (descripciones[2].empty()) descripciones[2] = "UNIDAD";
+    // A classification without description or code writes no row.
+    for (int k = 0; k < 3; ++k) {
+        if (Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
+        for (const std::string& s : quickcreate::SentenciasClasificacion(quickcreate::kClasificaciones[k],
+                                                                         codigos[k], descripciones[k],
+                                                                         descripciones[k]))
+            Ejecuta(s, quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]));
+    }
+}
+
+void GrabacionRapida::Alta() {
+    quickcreate::DatosAltaArticulo d;
+    d.codigo = codigo25_;
+    d.codigoBarra = Trim(T("Codigo"));
+    d.descripcion = Trim(T("Descripcion"));
+    d.claseVenta = claseVenta_;
+    d.claseProveedor = claseProv_;
+
+    std::string codigos[3], descripciones[3];
+    ClasificacionesAlta(codigos, descripciones);
+    d.rubro = codigos[0];
+    d.marca = codigos[1];
+    d.unidad = codigos[2];
+    d.cuentaProveedor = Trim(T("CuentaProveedor"));
+    d.codigoArtProveedor = Trim(T("CodigoArtProveedor"));
+    d.rutaImagen = Trim(T("RutaImagen"));
+    d.exento = Marcado("Exento");
+    d.pesable = Marcado("Pesable");
+    d.costo = ventana::ImporteTexto(Trim(T("Costo")));
+    d.precio = ventana::ImporteTexto(Trim(T("Precio")));
+    d.utilidad = ventana::ImporteTexto(Trim(T("Utl_P1")));
+    d.fecha = fecha_;
+    Ejecuta(quickcreate::SentenciaAltaArticulo(d), "Descripcion");
+
+    // The picture and the scale code, on the row just written.
+    if (HayImagen()) Imagen();
+    if (d.pesable && d.codigoBarra.empty()) {
+        const std::string balanza = quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza);
+        w_.PonCampo("Codigo", balanza);
+        Ejecuta("UPDATE Quendaril SET desdetrigger = 1, codigobarra = " + Literal(Ancho(balanza, 25)) +
+                    " WHERE IDARTICULO = " + Literal(codigo25_),
+                "Codigo");
+        replica_ = true;
+    }
+
+    // The price row of the sale list.
+    w_.pIdLista = lista_;
+    if (Trim(w_.pIdLista).empty()) return;
+    const std::string lista = Ancho(Trim(w_.pIdLista), 4);
+    std::string nombre;
+    ado::Recordset rs;
+    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + Literal(lista), rs);
+    if (!rs.Eof()) nombre = Trim(Util().ValorNoNulo(rs("Nombre")).AsText());
+    Db().CierraRecordset(rs);
+    for (const std::string& s : quickcreate::SentenciasAltaPrecio(d, lista, nombre)) Ejecuta(s, "Precio");
+}
+
+// The held picture: copied with its thumbnails under the article's code (put
+// in place after the commit), or the article's files removed when no path is
+// left. The row is replayed after the commit.
+void GrabacionRapida::Imagen() {
+    ado::Recordset rs;
+    Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
+    if (rs.Eof()) {
+        Db().CierraRecordset(rs);
+        return;
+    }
+    std::string ruta = Trim(T("RutaImagen"));
+    const std::string codigo = Trim(codigo25_);
+    bool cambio = false;
+    if (!ruta.empty()) {
+        if (imagenes_.Prepara(ruta, codigo)) {
+            rs("Imagen") = ado::Value(1);
+            rs("desdetrigger") = ado::Value(1);
+            rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
+            cambio = true;
+        }
+    } else {
+        imagenes_.borrar = true;
+    }
+    if (cambio) Actualiza(rs, "RutaImagen");
+    Db().CierraRecordset(rs);
+    replica_ = true;
+}
+
+// ---- The article that exists ----
+
+void GrabacionRapida::VerificaFilaCargada() {
+    if (w_.FilaCargada.empty() || Trim(w_.CodigoCargado) != Trim(codigo25_)) return;
+    ado::Recordset rs;
+    Abre(ConsultaArticulo(codigo25_, true), rs);
+    if (rs.Eof()) {
+        Db().CierraRecordset(rs);
+        throw FilaCambiada{false};
+    }
+    const ado::Fields campos = rs.GetFields();
+    bool igual = true;
+    for (const auto& [columna, valor] : w_.FilaCargada) {
+        const std::optional<long> i = campos.IndexOf(columna);
+        if (i && !MismoValor(valor, campos[*i].GetValue())) {
+            igual = false;
+            break;
+        }
+    }
+    Db().CierraRecordset(rs);
+    if (!igual) throw FilaCambiada{true};
+}
+
+void GrabacionRapida::Actualizacion() {
+    // A. Settings.
+    const std::string claseProv = claseProv_;
+    e_.ClaseVenta = claseVenta_;
+    VerificaFilaCargada();
+
+    // B. The codes from the descriptions (asked twice), into their fields.
+    std::string codigos[3], descripciones[3];
+    for (int k = 0; k < 3; ++k) descripciones[k] = Desc(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]));
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int k = 0; k < 3; ++k)
+            if (Trim(codigos[k]).empty() && !descripciones[k].empty())
+                codigos[k] = Trim(CodigoDeDescripcion(quickcreate::kClasificaciones[k], descripciones[k]));
+    if (codigos[2].empty()) codigos[2] = "UD";
+    for (int k = 0; k < 3; ++k)
+        w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), Ancho(codigos[k], 4));
+
+    // C. The lookup rows: added with the label's caption, then given the
+    // description (as ElCodigo read it). A blank description writes nothing.
+    for (int k = 0; k < 3; ++k) {
+        const quickcreate::Clasificacion c = quickcreate::kClasificaciones[k];
+        const std::string col = quickcreate::ColumnaClasificacion(c);
+        if (Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
+        std::string etiqueta = Etiqueta(col);
+        if (Trim(etiqueta).empty()) etiqueta = descripciones[k];
+        for (const std::string& s : quickcreate::SentenciasClasificacion(c, codigos[k], etiqueta, descripciones[k]))
+            Ejecuta(s, col);
+    }
+
+    // D. A weighed article without bar code gets its scale code.
+    if (Marcado("Pesable") && Trim(T("codigo")).empty())
+        w_.PonCampo("Codigo", quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza));
+
+    // E. The article's row from the fields, in the window's order.
+    using session::AgregaCampoValor;
+    std::vector<std::string>& sentencias = w_.ListaSentencias;
+    sentencias.assign(1, std::string());
+    std::string campo;
+    for (QWidget* control : w_.txtFields) {
+        campo = DataFieldDe(control);
+        const std::string t = Trim(TextoControl(control));
+        // A blank value is stored as NULL, as every article save stores it.
+        auto texto = [&](const std::string& col, const std::string& v, bool nueva = false) {
+            if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
+            else AgregaCampoValor(col, v, session::kTexto, nueva);
+        };
+        auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, Ancho(v, 25)); };
+        auto importe = [&](const std::string& col) { AgregaCampoValor(col, ImportePlano(t), session::kImporte, false); };
+        if (IEquals(campo, "IdArticulo")) texto("IdArticulo", codigo25_, true);
+        else if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
+        else if (IEquals(campo, "Precio")) importe("Precio" + e_.ClaseVenta);
+        else if (IEquals(campo, "IdUnidad") || IEquals(campo, "IdRubro") || IEquals(campo, "IdTipo")) texto(campo, Ancho(t, 4));
+        else if (IEquals(campo, "IdFamilia")) texto(campo, t);
+        else if (IEquals(campo, "Costo")) {
+            // One column per class: a supplier-list class equal to the sale
+            // class keeps the sale price.
+            if (e_.EsRetail && claseProv != e_.ClaseVenta) importe("Precio" + claseProv);
+            importe("Costo");
+        } else if (IEquals(campo, "Codigo")) codigoONulo("CodigoBarra", t);
+        else if (IEquals(campo, "TasaIVA")) importe("TasaIVA");
+        else if (IEquals(campo, "CodigoArtProveedor")) codigoONulo("CodigoArtProveedor", t);
+        else if (IEquals(campo, "CuentaProveedor") || IEquals(campo, "RutaImagen")) texto(campo, t);
+    }
+    campo.clear();
+    for (QCheckBox* c : w_.ChkFields) {
+        const std::string col = Trim(DataFieldDe(c));
+        if (!col.empty()) AgregaCampoValor(col, c->isChecked() ? "1" : "0", session::kTexto, false);
+    }
+    AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
+    std::string condicion = " Where IdArticulo = " + Literal(codigo25_);
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Quendaril", true, condicion, false);
+
+    // F. The sale list's row.
+    FilaPrecioActualizacion(sentencias, claseProv);
+
+    // G. Both statements as one batch, inside this save's transaction.
+    bool fallo = false;
+    long numero = 0;
+    std::string lote, texto;
+    session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
+    if (fallo) throw FalloBase{PrimerError("GActualizarDatoScript"), {}};
+
+    // H. The held picture.
+    if (HayImagen()) Imagen();
+
+    // I. The automatic bar code: the row's number.
+    if (codigoAutomatico_) {
+        ado::Recordset rs;
+        Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
+        if (!rs.Eof()) {
+            rs("codigobarra") = ado::Value(Ancho(Util().ValorNoNulo(rs("id")).AsText(), 25));
+            Actualiza(rs, "Codigo");
+        }
+        Db().CierraRecordset(rs);
+    }
+}
+
+void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& claseProv) {
+    using session::AgregaCampoValor;
+    auto TextoONulo = [](const std::string& col, const std::string& v) {
+        if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, false);
+        else AgregaCampoValor(col, v, session::kTexto, false);
+    };
+    w_.pIdLista = lista_;
+    if (Trim(w_.pIdLista).empty()) return;
+    const std::string lista = Ancho(Trim(w_.pIdLista), 4);
+    ado::Recordset rs;
+    Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + Literal(lista) + " AND IDARTICULO=" + Literal(codigo25_), rs);
+    const bool existe = !rs.Eof();
+    Db().CierraRecordset(rs);
+    std::string nombre;
+    ado::Recordset cab;
+    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + Literal(lista), cab);
+    if (!cab.Eof()) nombre = Trim(Util().ValorNoNulo(cab("Nombre")).AsText());
+    Db().CierraRecordset(cab);
+
+    const std::string precio = ImportePlano(T("PRECIO"));
+    const std::string costo = ImportePlano(T("COSTO"));
+    const std::string utilidad = ImportePlano(T("Utl_P1"));
+    const std::string rubro = Ancho(T("IdRubro"), 4), unidad = Ancho(T("IdUnidad"), 4);
+    std::string condicion;
+    if (existe) {
+        AgregaCampoValor("NOMBRE", nombre, session::kTexto, true);
+        AgregaCampoValor("PRECIO" + e_.ClaseVenta, precio, session::kImporte, false);
+        AgregaCampoValor("IDMONEDA", "   1", session::kTexto, false);
+        AgregaCampoValor("Costo", costo, session::kImporte, false);
+        if (e_.EsRetail && claseProv != e_.ClaseVenta) AgregaCampoValor("Precio" + claseProv, costo, session::kImporte, false);
+        AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
+        AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
+        AgregaCampoValor("UTILIDAD", utilidad, session::kImporte, false);
+        AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
+        TextoONulo("RUBRO", rubro);
+        TextoONulo("Idunidad", unidad);
+        condicion = " Where IdArticulo = " + Literal(codigo25_) + " AND IDLISTA = " + Literal(lista);
+    } else {
+        AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
+        AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
+        AgregaCampoValor("IDARTICULO", codigo25_, session::kTexto, false);
+        AgregaCampoValor("COSTO", costo, session::kImporte, false);
+        AgregaCampoValor("PRECIO" + e_.ClaseVenta, precio, session::kImporte, false);
+        AgregaCampoValor("UTILIDAD", utilidad, session::kImporte, false);
+        AgregaCampoValor("IDMONEDA", "   1", session::kTexto, false);
+        AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
+        AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
+        AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
+        TextoONulo("RUBRO", rubro);
+        TextoONulo("Idunidad", unidad);
+    }
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Tormiral", existe, condicion, false);
+}
+
+// ---- The transaction ----
+
+Resultado GrabacionRapida::Falla(const FalloBase& f) {
+    // The connection keeps the errors for the explanation.
+    const ado::Errors errores = Db().gCnn.GetErrors();
+    Db().DeshaceTransaccion();
+    Db().gCnn.GetErrors() = errores;
+    imagenes_.Descarta();
+    e_.HayError = true;
+    if (!actualizacion_) {
+        // The new article: the database's first error in a plain box.
+        Db().gCnn.GetErrors().Clear();
+        ui::MsgBox(f.error.Description, ui::vbOKOnly);
+        return Resultado::Fallo;
+    }
+    const int respuesta = session::ExplicaErrorGrabacion(f.error, f.campo);
+    Db().gCnn.GetErrors().Clear();
+    if (respuesta == 4) return Resultado::Reintentar;
+    if (respuesta != 3 && respuesta != 5 && !f.campo.empty())
+        if (QLineEdit* c = w_.Campo(f.campo); c && c->isEnabled() && !c->isHidden()) c->setFocus();
+    return Resultado::Fallo;
+}
+
+Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
+    Db().DeshaceTransaccion();
+    imagenes_.Descarta();
+    e_.HayError = true;
+    const std::string codigo = Trim(codigo25_);
+    if (!f.existe) {
+        ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se mostró en " +
+                       "esta ventana. No se grabó nada.",
+                   ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
+        w_.FilaCargada.clear();
+        return Resultado::Fallo;
+    }
+    if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se mostró en esta ventana. " +
+                       "No se grabó nada.\r\n¿Desea volver a mostrarlo? Se perderán los cambios hechos aquí.",
+                   ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
+        Db().AbrirRecordset(ConsultaArticulo(codigo25_), w_.rsArticulo);
+        if (Abierto(w_.rsArticulo) && !w_.rsArticulo.Eof()) {
+            w_.AsignarDatos();
+            w_.VerRelacion();
+            w_.CopiaDescripciones();
+        }
+    }
+    return Resultado::Fallo;
+}
+
+Resultado GrabacionRapida::Ejecutar() {
+    auto& db = Db();
+    codigo25_ = Ancho(Trim(T("IdArticulo")), 25);
+    try {
+        db.gCnn.GetErrors().Clear();
+        db.IniciaTransaccion();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        e_.HayError = true;
+        const vb::ErrObject err = vb::CurrentError(std::current_exception());
+        return session::RegistraError(err, 18, std::string("AltaArticulos")) == 4 ? Resultado::Reintentar
+                                                                                   : Resultado::Fallo;
+    }
+    // No box while the transaction is open.
+    struct SinCajas {
+        database::DB_Dll& db;
+        bool antes;
+        explicit SinCajas(database::DB_Dll& d) : db(d), antes(d.SinMensajes) { db.SinMensajes = true; }
+        ~SinCajas() { db.SinMensajes = antes; }
+    };
+    std::optional<SinCajas> sinCajas(std::in_place, db);
+    try {
+        if (actualizacion_) Actualizacion();
+        else Alta();
+        Verifica("AltaArticulos");
+        db.gCnn.CommitTrans();
+        sinCajas.reset();
+    } catch (const FilaCambiada& f) {
+        sinCajas.reset();
+        return FallaFila(f);
+    } catch (const FalloBase& f) {
+        sinCajas.reset();
+        return Falla(f);
+    } catch (...) {
+        sinCajas.reset();
+        try {
+            vb::RethrowIfUnwind();
+        } catch (...) {
+            // The program ends (or a test stops): nothing stays half written.
+            db.DeshaceTransaccion();
+            imagenes_.Descarta();
+            throw;
+        }
+        const vb::ErrObject err = vb::CurrentError(std::current_exception());
+        db.DeshaceTransaccion();
+        imagenes_.Descarta();
+        e_.HayError = true;
+        db.gCnn.GetErrors().Clear();
+        const int r = actualizacion_ ? session::ExplicaErrorGrabacion(err, {})
+                                     : session::RegistraError(err, 18, std::string("AltaArticulos"));
+        return r == 4 ? Resultado::Reintentar : Resultado::Fallo;
+    }
+
+    // Committed: the files, then the replication of the row as stored.
+    imagenes_.Aplica(Trim(codigo25_));
+    imagenes_.Informa();
+    if (replica_) session::ActualizaGEmpresas("Quendaril", 2, Literal(codigo25_));
+    e_.HayError = false;
+    w_.codigoGrabado_ = Trim(codigo25_);
+    w_.FilaCargada.clear();
+    w_.CodigoCargado.clear();
+    if (!actualizacion_) w_.CodArtNuevo = codigo25_;
+    return Resultado::Hecho;
+}
+
+// ---- The window's routines ----
+
+void FrmArtAlta::AltaArticulos() {
+    codigoGrabado_.clear();
+    GuardaResultado resultado{e_.HayError, codigoGrabado_};
+    // An amount the field check refused is never saved as 0.
+    for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Precio", "Precio de venta"},
+                                   {"Costo", "Costo"}, {"Utl_P1", "Utilidad"}, {"TasaIVA", "Alicuota de IVA"}}) {
+        const std::string t = TextoCampo(columna);
+        if (Trim(t).empty() || ventana::EsNumeroTexto(t)) continue;
+        ui::MsgBox(std::string("Debe ingresar un valor numérico en ") + nombre, ui::vbOKOnly + ui::vbExclamation);
+        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
+        return;
+    }
+    const std::string barra = Trim(TextoCampo("Codigo"));
+    const std::string descripcion = Trim(TextoCampo("Descripcion"));
+
+    // A. The article the bar code, or without one the description, names.
+    std::string existente;
+    {
+        ado::Recordset rs;
+        if (!barra.empty()) {
+            if (quickcreate::AbreArticuloPorCodigoBarras(rs, barra))
+                existente = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+        } else if (!descripcion.empty()) {
+            Db().AbrirRecordset("SELECT IDARTICULO FROM Quendaril WHERE DESCRIPCION = " + Literal(descripcion), rs);
+            if (Abierto(rs) && !rs.Eof()) existente = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+            else {
+                e_.ArticuloNuevo = true;
+                e_.ArticuloExiste = false;
+            }
+        }
+        if (Abierto(rs)) Db().CierraRecordset(rs);
+    }
+    if (!existente.empty()) {
+        e_.ArticuloNuevo = false;
+        e_.ArticuloExiste = true;
+        PonCampo("IdArticulo", existente);
+        ActualizarDatos();
+        return;
+    }
+
+    // B. The new code.
+    CodArtNuevo.clear();
+    std::string codigo = Trim(ProximoCodigoLibre());
+    if (!codigo.empty()) {
+        codigo = Ancho(codigo, 25);
+        PonCampo("IdArticulo", Trim(codigo));
+    }
+    bool tomado = false;
+    if (!codigo.empty()) {
+        std::string buscado = codigo, descripcionHallada, unidad, lote;
+        ado::Recordset rs = ado::Recordset::Nothing();
+        bool directo = false;
+        double cantidad = 0;
+        ado::Currency importe;
+        int aviso = 0;
+        tomado = ExisteArticulo(buscado, rs, true, directo, descripcionHallada, "", unidad, "", cantidad, importe,
+                                lote, "", aviso);
+    }
+    if (codigo.empty() || tomado) {
+        e_.HayError = true;
+        ui::MsgBox("Error al obtener el nuevo codigo " + codigo + "\r\nNo se pudo dar de alta automaticamente",
+                   ui::vbCritical, "Atención");
+        return;
+    }
+    for (;;) {
+        GrabacionRapida g(*this, false);
+        if (g.Ejecutar() != Resultado::Reintentar) break;
+    }
+}
+
+void FrmArtAlta::ActualizarDatos() {
+    codigoGrabado_.clear();
+    GuardaResultado resultado{e_.HayError, codigoGrabado_};
+    for (;;) {
+        GrabacionRapida g(*this, true);
+        if (g.Ejecutar() != Resultado::Reintentar) break;
+    }
+}
+
+void FrmArtAlta::CmdAlta_Click() {
+    pAceptar = true;
+    e_.Grabando = true;
+    codigoGrabado_.clear();
+    if (!Trim(TextoCampo("Descripcion")).empty()) {
+        AltaArticulos();
+        if (!e_.HayError) {
+            Inicializa();
+            Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");
+        }
+    }
+    // The caller shows the article saved; without one, the last bar code
+    // sent to the product service.
+    CodArtNuevo = !codigoGrabado_.empty() ? codigoGrabado_ : Trim(Label9->property("Tag").toString().toStdString());
+    e_.Grabando = false;
+    if (!DesdeConsulta) {
+        hide();
+        Form_Unload();
+        accept();
+    }
+}
+
+void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
+    ado::Recordset rs;
+    vb::RunStepsResumeNext({
+        [&] {
+            Db().AbrirRecordset("SELECT IDARTICULO FROM Quendaril where idarticulo > " + Literal(Ancho("1", 25)) +
+                                    " and (left(idarticulo,1) = ' ') ORDER BY IDARTICULO ASC",
+                                rs);
+        },
+        [&] {
+            if (!Abierto(rs)) return;
+            std::string anterior;
+            auto siguiente = [&] {
+                return std::to_string(static_cast<long long>(Util().ConvierteDoble(anterior)) + 1);
+            };
+            bool hubo = false;
+            for (; !rs.Eof(); rs.MoveNext()) {
+                QCoreApplication::processEvents();
+                hubo = true;
+                const std::string actual = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+                if (!actual.empty() && actual.find_first_not_of("0123456789") == std::string::npos &&
+                    actual != siguiente()) {
+                    PonCampo("IdArticulo", siguiente());
+                    if (!anterior.empty()) break;
+                }
+                anterior = actual;
+            }
+            if (hubo) codigo = siguiente();
+        },
+        [&] {
+            if (codigo.empty()) return;
+            std::string buscado = Ancho(codigo, 25), descripcion, unidad, lote;
+            ado::Recordset encontrado = ado::Recordset::Nothing();
+            bool directo = false;
+            double cantidad = 0;
+            ado::Currency importe;
+            int aviso = 0;
+            if (ExisteArticulo(buscado, encontrado, true, directo, descripcion, "", unidad, "", cantidad, importe,
+                               lote, "", aviso))
+                codigo = std::to_string(
+                    static_cast<long long>(
+                        Util().ConvierteDoble(Db().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
+                    1);
+        },
+        [&] {
+            if (Abierto(rs)) Db().CierraRecordset(rs);
+        },
+    });
+}
+
+}  // namespace items::altarapida
