@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -20,6 +21,7 @@
 #include "database/db_dll.h"
 #include "db_dll_access.h"
 #include "database/frm_reconectar.h"
+#include "database/transaction_scope.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/program_end.h"
@@ -280,6 +282,50 @@ TEST_F(DbDllRecuperacion, SentenciaEnTransaccionNoSeReintenta) {
     principal().EjecutaConsultaSQL(std::string("BEGIN TRANSACTION INSERT INTO TREC (n) VALUES (1) COMMIT TRANSACTION"));
     EXPECT_FALSE(principal().UltimaSentenciaFallo());
     EXPECT_FALSE(principal().gCnn.InTransaction());
+    EXPECT_EQ(Filas(), 1);
+}
+
+// A scoped transaction keeps its rows only when committed: an early way out,
+// an error, the program's end unwinding from a statement and a commit on a
+// broken link all leave the table as it was and no transaction open.
+TEST_F(DbDllRecuperacion, TransaccionAcotadaSoloConservaLoConfirmado) {
+    auto inserta = [&] { principal().EjecutaConsultaSQL(std::string("INSERT INTO TREC (n) VALUES (1)")); };
+    struct Caso {
+        const char* nombre;
+        std::function<void(TransaccionAcotada&)> tras;  // after one insert inside the scope
+    };
+    const Caso casos[] = {
+        {"scope left without commit", [](TransaccionAcotada&) {}},
+        {"an error", [](TransaccionAcotada&) { throw vb::Error(5, "falla"); }},
+        {"the program's end from the next statement",
+         [&](TransaccionAcotada&) {
+             faults::InterruptStatement(archivo(), 0, std::make_exception_ptr(platform::ProgramEnded(0)));
+             inserta();
+         }},
+        {"a commit on a broken link",
+         [&](TransaccionAcotada& t) {
+             faults::BreakLink(archivo());
+             EXPECT_THROW(t.Confirma(), ado::Error);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            TransaccionAcotada t(principal());
+            inserta();
+            ASSERT_FALSE(principal().UltimaSentenciaFallo());
+            c.tras(t);
+        } catch (const vb::Error&) {
+        } catch (const platform::ProgramEnded&) {
+        }
+        EXPECT_FALSE(principal().gCnn.InTransaction());
+        EXPECT_EQ(Filas(), 0);
+    }
+    {
+        TransaccionAcotada t(principal());
+        inserta();
+        t.Confirma();
+    }
     EXPECT_EQ(Filas(), 1);
 }
 

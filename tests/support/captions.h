@@ -1,9 +1,13 @@
 // Captions measured against their controls at the control's font, on the
-// display the window is shown on.
+// display the window is shown on; the side bar's captions against the
+// rectangles it paints them in.
 #pragma once
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,10 +17,55 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "controls/commandbar/util_briv.h"
+#include "platform/ui/fonts.h"
+
 namespace testsupport {
+
+// The program's font, as its start installs it, for the guard's lifetime (the
+// Windows names' substitutes stay).
+class FuenteDelPrograma {
+public:
+    FuenteDelPrograma() : antes_(QApplication::font()) { platform::ui::InstalaFuentePrograma(); }
+    ~FuenteDelPrograma() { QApplication::setFont(antes_); }
+    FuenteDelPrograma(const FuenteDelPrograma&) = delete;
+    FuenteDelPrograma& operator=(const FuenteDelPrograma&) = delete;
+
+private:
+    QFont antes_;
+};
+
+// Side-bar items whose caption is not shown whole (cut with "...") or whose
+// text, as the bar paints it, does not fit its rectangle at its font: "KEY:
+// "shown" for "caption" (needs WxH, has WxH)", one per item.
+inline std::vector<std::string> CaptionsCortadosBarra(const controls::UtilBriv& barra) {
+    std::vector<std::string> cortados;
+    const double tpp = barra.TwipsPerPixel();
+    for (int i = 0; i < barra.Count(); ++i) {
+        const controls::UtilBriv::ItemSlot s = barra.Slot(i);
+        const controls::DisplayElement& c = barra.Elements(i).caption;
+        if (!s.visible || !c.visible || s.caption.trimmed().isEmpty()) continue;
+        const QString entero = QString(s.caption).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+        const QString mostrado = QString(c.text).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+        const QRectF r(c.rect.left() / tpp, c.rect.top() / tpp, c.rect.width() / tpp, c.rect.height() / tpp);
+        const int flags = Qt::AlignCenter | (c.wordWrap ? Qt::TextWordWrap : 0);
+        const QRectF ocupa = QFontMetricsF(c.font.ToQFont()).boundingRect(r, flags, c.text);
+        if (mostrado != entero || ocupa.width() > r.width() || ocupa.height() > r.height()) {
+            auto medida = [](const QSizeF& z) {
+                return std::to_string(static_cast<int>(std::ceil(z.width()))) + "x" +
+                       std::to_string(static_cast<int>(std::ceil(z.height())));
+            };
+            cortados.push_back(s.tag.toStdString() + ": \"" + QString(c.text).replace(QLatin1Char('\n'), "|").toStdString() +
+                               "\" for \"" + s.caption.toStdString() + "\" (needs " + medida(ocupa.size()) + ", has " +
+                               medida(r.size()) + ")");
+        }
+    }
+    return cortados;
+}
 
 // Captions that do not fit their control at its font: "name: text (needs N,
 // has M)", one per caption.
@@ -53,6 +102,9 @@ inline std::vector<std::string> CaptionsCortados(QWidget& ventana) {
             const QString t = sinAcelerador(b->text());
             const int marco = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
             anota(b, t, fm.horizontalAdvance(t) + marco, b->width());
+        } else if (auto* barra = qobject_cast<controls::UtilBriv*>(w)) {
+            for (const std::string& c : CaptionsCortadosBarra(*barra))
+                cortados.push_back(barra->objectName().toStdString() + " " + c);
         } else if (auto* tb = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tb->count(); ++i) {
                 if (!tb->isTabVisible(i)) continue;

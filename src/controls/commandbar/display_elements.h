@@ -89,6 +89,8 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual double TextWidth(const CaptionFont& font, const QString& text) const = 0;
+    // The height of one line; of text holding line feeds, of its lines as
+    // they are laid out one under the other.
     virtual double TextHeight(const CaptionFont& font, const QString& text) const = 0;
 };
 

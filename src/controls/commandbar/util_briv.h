@@ -217,6 +217,11 @@ public:
     void LayoutItems();
     void RepaintItem(int index);
     QString FitCaption(int index, const QString& text, double maximumWidth);
+    // A caption too wide for one line of a tile without icon, broken at its
+    // blanks into lines (joined by line feeds, no-break spaces within each)
+    // that fit the width and, together, the height; empty when one line holds
+    // it or when a word or the lines do not fit.
+    QString WrapCaption(int index, const QString& text, double maximumWidth, double maximumHeight);
     double CaptionTileWidth(int index);
     int CountVisibleItems() const;
     bool HasItemIcon(int index) const;

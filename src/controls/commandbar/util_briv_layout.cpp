@@ -241,6 +241,30 @@ QString UtilBriv::FitCaption(int index, const QString& text, double maximumWidth
     return QStringLiteral("...");
 }
 
+QString UtilBriv::WrapCaption(int index, const QString& text, double maximumWidth, double maximumHeight) {
+    QString s = text;
+    s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s = Trim(s);
+    if (s.isEmpty() || index < 0 || static_cast<size_t>(index) >= elements_.size()) return {};
+    const CaptionFont font = elements_[index].caption.font;
+    if (TextWidthOf(font, s) <= maximumWidth) return {};
+    QStringList lines;
+    QString line;
+    for (const QString& word : s.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (TextWidthOf(font, word) > maximumWidth) return {};
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (TextWidthOf(font, longer) <= maximumWidth) {
+            line = longer;
+        } else {
+            lines.push_back(WithNoBreakSpaces(line));
+            line = word;
+        }
+    }
+    lines.push_back(WithNoBreakSpaces(line));
+    const QString wrapped = lines.join(QLatin1Char('\n'));
+    return TextHeightOf(font, wrapped) <= maximumHeight ? wrapped : QString();
+}
+
 void UtilBriv::RepaintItem(int index) {
     if (!InUse(index) || !mVisible[index]) return;
     RenderItem(index);
@@ -344,7 +368,11 @@ void UtilBriv::PlaceItem(int i) {
         e.caption.alignment = 2;
         e.caption.visible = true;
     }
-    e.caption.text = WithNoBreakSpaces(FitCaption(i, mCaption[i], e.caption.rect.width() - 20));
+    // A tile without icon has room for more than one line: a caption too
+    // wide for one is broken at its blanks rather than cut.
+    const double room = e.caption.rect.width() - 20;
+    const QString lines = mIconMode[i] ? QString() : WrapCaption(i, mCaption[i], room, e.caption.rect.height());
+    e.caption.text = !lines.isEmpty() ? lines : WithNoBreakSpaces(FitCaption(i, mCaption[i], room));
 
     e.bar.rect = QRectF(L - 80, T, 60, e.caption.rect.bottom() - T);
 

@@ -46,8 +46,13 @@ double QtTextMeasurer::TextWidth(const CaptionFont& font, const QString& text) c
     return QFontMetricsF(font.ToQFont()).horizontalAdvance(text) * 1440.0 / ScreenDpi();
 }
 
-double QtTextMeasurer::TextHeight(const CaptionFont& font, const QString&) const {
-    return QFontMetricsF(font.ToQFont()).height() * 1440.0 / ScreenDpi();
+double QtTextMeasurer::TextHeight(const CaptionFont& font, const QString& text) const {
+    const QFontMetricsF fm(font.ToQFont());
+    // Lines after the first are a line spacing apart, leading included.
+    const double pixels = text.contains(QLatin1Char('\n'))
+                              ? fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text).height()
+                              : fm.height();
+    return pixels * 1440.0 / ScreenDpi();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "database/db_dll.h"
+#include "database/transaction_scope.h"
 #include "items/variants/variant_condition.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -171,9 +172,10 @@ std::string RenombraEntrada(Catalogo c, const std::string& Codigo, const std::st
     const std::string articulos = "UPDATE QUENDARIL SET " + std::string(columna) + " = " + Q(nombre) + " WHERE " +
                                   CondicionVariantes + " and " + columna + " = " + Q(NombreViejo);
     // The catalogue row and the variants' defaults change together or not at all.
+    // Every way out but the commit rolls back, the program's end included.
     std::string error;
     try {
-        db.IniciaTransaccion();
+        database::TransaccionAcotada transaccion(db);
         for (const std::string* s : std::initializer_list<const std::string*>{&catalogo, &articulos}) {
             db.gCnn.GetErrors().Clear();
             db.EjecutaConsultaSQL(*s);
@@ -182,13 +184,12 @@ std::string RenombraEntrada(Catalogo c, const std::string& Codigo, const std::st
                 break;
             }
         }
-        if (error.empty()) db.gCnn.CommitTrans();
+        if (error.empty()) transaccion.Confirma();
     } catch (...) {
         vb::RethrowIfUnwind();
         error = vb::CurrentError(std::current_exception()).Description;
         if (error.empty()) error = PrimerError();
     }
-    if (!error.empty() && db.gCnn.InTransaction()) db.DeshaceTransaccion();
     return error;
 }
 

@@ -203,6 +203,7 @@ QVBoxLayout& FrmArticulosBase::ConstruyeMarcoVentana() {
     UtilBriv1->AddItem("CANCELAR", "Cancelar", "Cancelar (Esc)");
     UtilBriv1->AddItem("GRABAR", "Grabar", "Grabar (F2)");
     UtilBriv1->AddItem("CERRAR", "Cerrar", "Cerrar");
+    UtilBriv1->SetItemHeight(600);
     UtilBriv1->setFixedHeight(TwipsToPixels(975));
     raiz->addWidget(UtilBriv1);
     return *raiz;

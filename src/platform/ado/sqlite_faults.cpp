@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace ado::sqlite_faults {
 namespace {
@@ -15,6 +16,7 @@ struct Fault {
     int statementsBeforeBreak = -1;  // -1: no break pending
     int statementsBeforeFault = -1;  // -1: no statement fault pending
     long faultNative = 0;
+    std::exception_ptr interrupt;  // thrown by the statement instead of failing
 };
 
 struct Registry {
@@ -79,6 +81,17 @@ void FailStatement(const std::string& file, int n, long nativeError) {
     Fault& f = r.faults[Key(file)];
     f.statementsBeforeFault = n < 0 ? 0 : n;
     f.faultNative = nativeError;
+    f.interrupt = nullptr;
+    r.active = true;
+}
+
+void InterruptStatement(const std::string& file, int n, std::exception_ptr raised) {
+    auto& r = Reg();
+    std::lock_guard lock(r.mutex);
+    Fault& f = r.faults[Key(file)];
+    f.statementsBeforeFault = n < 0 ? 0 : n;
+    f.faultNative = 0;
+    f.interrupt = std::move(raised);
     r.active = true;
 }
 
@@ -92,11 +105,16 @@ bool StatementFaultPending(const std::string& file) {
 bool TakeStatementFault(const std::string& key, bool inTransaction, long& nativeError) {
     if (!inTransaction) return false;
     auto& r = Reg();
-    std::lock_guard lock(r.mutex);
-    auto it = r.faults.find(key);
-    if (it == r.faults.end() || it->second.statementsBeforeFault < 0) return false;
-    if (it->second.statementsBeforeFault-- != 0) return false;
-    nativeError = it->second.faultNative;
+    std::exception_ptr interrupt;
+    {
+        std::lock_guard lock(r.mutex);
+        auto it = r.faults.find(key);
+        if (it == r.faults.end() || it->second.statementsBeforeFault < 0) return false;
+        if (it->second.statementsBeforeFault-- != 0) return false;
+        nativeError = it->second.faultNative;
+        interrupt = std::exchange(it->second.interrupt, nullptr);
+    }
+    if (interrupt) std::rethrow_exception(interrupt);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace ado::sqlite_faults {
@@ -38,7 +39,12 @@ int PendingFailedOpens(const std::string& file);
 // neither count nor fail. One such fault per file; it is used up when it fires.
 void FailStatement(const std::string& file, int n, long nativeError);
 
-// True while the file's FailStatement has not fired yet.
+// As FailStatement, but the statement throws `raised` instead of failing: a
+// way to unwind through a caller's transaction as a prompt nobody answers or
+// the program's end does. Shares FailStatement's one slot per file.
+void InterruptStatement(const std::string& file, int n, std::exception_ptr raised);
+
+// True while the file's FailStatement or InterruptStatement has not fired yet.
 bool StatementFaultPending(const std::string& file);
 
 // Clears every fault.
@@ -59,7 +65,8 @@ void StatementStarting(const std::string& key, bool inTransaction);
 // Consumes one pending failed opening of the key; false when none is pending.
 bool TakeFailedOpen(const std::string& key);
 // Counts one statement about to run on the key's file (when inTransaction);
-// true when it is the one FailStatement named, with its native number.
+// true when it is the one FailStatement named, with its native number; throws
+// when it is the one InterruptStatement named.
 bool TakeStatementFault(const std::string& key, bool inTransaction, long& nativeError);
 
 }  // namespace ado::sqlite_faults

@@ -31,7 +31,9 @@ public:
     double TextWidth(const controls::CaptionFont&, const QString& text) const override {
         return 100.0 * text.size();
     }
-    double TextHeight(const controls::CaptionFont&, const QString&) const override { return 200; }
+    double TextHeight(const controls::CaptionFont&, const QString& text) const override {
+        return 200.0 * (text.count(QLatin1Char('\n')) + 1);
+    }
 };
 
 class Env {

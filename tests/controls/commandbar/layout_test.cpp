@@ -204,13 +204,49 @@ TEST_F(BarLayout, CaptionsCoverTilesWithoutIconsAndFitTheirWidth) {
     EXPECT_TRUE(e.caption.wordWrap);
     EXPECT_TRUE(e.tile.border);  // no icon of any kind
     EXPECT_EQ(e.caption.font.size, bar->BaseFontSize() + 2);
-    // 840 wide, 20 margin: eight characters fit.
-    EXPECT_EQ(e.caption.text, "Carga...");
+    // 840 wide, 20 margin: eight characters a line; 520 high: two lines.
+    EXPECT_EQ(e.caption.text, "Carga\nRapida");
     const int nuevo = bar->FindItemIndex("NUEVO");
     EXPECT_FALSE(bar->Elements(nuevo).tile.border);  // a key with a base icon
     EXPECT_EQ(bar->Elements(nuevo).caption.font.size, bar->BaseFontSize());
     bar->AddItem("ESPACIO", "a b", "");
     EXPECT_EQ(bar->Elements(bar->FindItemIndex("ESPACIO")).caption.text, QString("a") + QChar(0xA0) + "b");
+}
+
+// A tile without icon breaks a caption too wide for one line at its blanks;
+// one that still does not fit (a word too wide, more lines than the tile
+// holds) is cut as on one line. A caption under an icon keeps one line.
+TEST_F(BarLayout, CaptionsOfTilesWithoutIconsWrapWhenTheyFit) {
+    const QString nb(QChar(0xA0));
+    struct Case {
+        QString caption;
+        QString shown;  // 820 twips a line (8 characters), two lines in 520
+    };
+    const Case cases[] = {
+        {"Grabar", "Grabar"},
+        {" Carga  Rapida ", "Carga\nRapida"},
+        {"Ver la lista", "Ver" + nb + "la\nlista"},
+        {"Un dos tres cuatro", "Un" + nb + "do..."},  // three lines
+        {"Consultarlos ya", "Consu..."},              // a word wider than the tile
+    };
+    auto bar = NewBar();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString key = QString("TEXTO%1").arg(++n);
+        bar->AddItem(key, c.caption, {});
+        const auto& e = bar->Elements(bar->FindItemIndex(key));
+        EXPECT_EQ(e.caption.text, c.shown) << c.caption.toStdString();
+        EXPECT_EQ(e.caption.rect, e.tile.rect);
+    }
+
+    testsupport::TestFolder iconos;
+    WritePng(iconos.file("ICONO.png"));
+    auto conIcono = NewBar();
+    conIcono->SetImageFolder(QString::fromStdString(iconos.path()));
+    conIcono->AddItem("ICONO", "Carga Rapida", {});
+    const int i = conIcono->FindItemIndex("ICONO");
+    ASSERT_TRUE(conIcono->Slot(i).iconMode);
+    EXPECT_EQ(conIcono->Elements(i).caption.text, "Carga...");
 }
 
 TEST_F(BarLayout, FitCaptionWithFixedMetrics) {

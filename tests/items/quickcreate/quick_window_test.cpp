@@ -1,6 +1,7 @@
 // The quick-creation window headless, a local HTTP server standing for both
 // web services: options and keys, the reset and the prices, the field check,
-// an existing article, the master-base lookups and the offers.
+// an existing article, the master-base lookups and the offers; the side bar's
+// captions measured.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
 #include "session/startup.h"
+#include "support/captions.h"
 #include "support/env_guard.h"
 #include "support/local_http_server.h"
 #include "support/test_db.h"
@@ -127,6 +129,17 @@ TEST_F(VentanaAlta, EscYBarraLateralSinImportarMayusculas) {
     w2.Form_KeyDown(tecla, 0);
     EXPECT_FALSE(EstadoAlta().pAceptar);
     w2.UtilBriv1_click("otro");  // nothing
+}
+
+// The side bar's captions shown whole inside their rectangles at the
+// program's font.
+TEST_F(VentanaAlta, BarraLateralLegible) {
+    testsupport::FuenteDelPrograma fuente;
+    FrmArtAlta& w = Abre();
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.UtilBriv1->Count(), 3);
+    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*w.UtilBriv1), testing::IsEmpty());
 }
 
 TEST_F(VentanaAlta, PreciosDesdeCostoYUtilidadConIva) {

@@ -1,13 +1,16 @@
 // The size and colour catalogues without the window: the next code, names and
 // codes both ways, the catalogue search, new and existing entries, renames in
-// one transaction (refused by the database or by a fault at either statement),
+// one transaction (refused by the database, by a fault at either statement or
+// by the program's end unwinding through it),
 // the use test that refuses a deletion, and names holding an apostrophe.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "items/variants/catalogs.h"
 #include "items/variants/variant_condition.h"
+#include "database/db_dll.h"
 #include "platform/ado/sqlite_faults.h"
+#include "platform/util/program_end.h"
 #include "variants_fixture.h"
 
 namespace {
@@ -160,6 +163,23 @@ TEST_F(Renombre, AFailureAtEitherStatementLeavesBothAsTheyWere) {
             RenombraEntrada(Catalogo::Color, "3", "GRANATE", "ROJO", "128", condicionVariantes("P1", false));
         EXPECT_FALSE(ado::sqlite_faults::StatementFaultPending(db_.path())) << n;
         EXPECT_THAT(error, testing::Not(testing::IsEmpty())) << n;
+        EXPECT_EQ(Catalogo(), catalogo) << n;
+        EXPECT_EQ(Colores(), colores) << n;
+    }
+    // The program's end unwinding from either statement: the rename lets it
+    // through and still rolls back.
+    for (int n : {0, 1}) {
+        ado::sqlite_faults::InterruptStatement(db_.path(), n, std::make_exception_ptr(platform::ProgramEnded(0)));
+        EXPECT_THROW(RenombraEntrada(Catalogo::Color, "3", "GRANATE", "ROJO", "128", condicionVariantes("P1", false)),
+                     platform::ProgramEnded)
+            << n;
+        // Nothing left pending on the program's own connection either.
+        auto& principal = database::gDBPrincipal();
+        EXPECT_FALSE(principal.gCnn.InTransaction()) << n;
+        ado::Recordset rs;
+        principal.AbrirRecordset("SELECT COUNT(*) AS N FROM TA_CONFIGURACION WHERE CLAVE = 'COLOR_ART_GRANATE'", rs);
+        EXPECT_EQ(rs("N").GetValue().ToInt(), 0) << n;
+        principal.CierraRecordset(rs);
         EXPECT_EQ(Catalogo(), catalogo) << n;
         EXPECT_EQ(Colores(), colores) << n;
     }

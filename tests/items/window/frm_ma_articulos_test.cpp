@@ -1,7 +1,8 @@
 // The standard item window on the demo database: start-up by configuration,
 // the item asked for at launch, the keep-values choice, the two working
 // states, and the window shown offscreen and driven with keys in the C and
-// es_AR locales; a picture of it waiting for a code.
+// es_AR locales; its side bar's captions measured; a picture of it waiting for
+// a code.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "session/config_fixture.h"
 #include "session/startup.h"
 #include "session/startup_values.h"
+#include "support/captions.h"
 #include "support/env_guard.h"
 
 namespace {
@@ -483,6 +485,19 @@ TEST_F(VentanaArticulos, CerrarTerminaElPrograma) {
     EXPECT_EQ(fin_.calls(), 1);
     // The shared objects went with the end of the run: open the main connection again for the fixture.
     AbrirPrincipal(db_.connectionString());
+}
+
+// Every caption of the side bar shown whole inside the rectangle it is
+// painted in, at the program's font, on a new window and after a load.
+TEST_F(VentanaArticulos, BarraLateralLegible) {
+    testsupport::FuenteDelPrograma fuente;
+    Abre();
+    w_->show();
+    QApplication::processEvents();
+    ASSERT_GE(w_->UtilBriv1->FindItemIndex("CARGARAPIDA"), 0);
+    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*w_->UtilBriv1), testing::IsEmpty());
+    EnterCodigo("101");
+    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*w_->UtilBriv1), testing::IsEmpty());
 }
 
 TEST_F(VentanaArticulos, ImagenEsperandoCodigo) {

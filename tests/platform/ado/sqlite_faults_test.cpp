@@ -95,4 +95,22 @@ TEST_F(SqliteFaults, FailStatementFailsTheNthStatementOfATransaction) {
     }
 }
 
+// An interruption throws the caller's exception from the n-th statement of a
+// transaction instead of running it; the transaction stays open for the
+// caller to end, and the interruption is used once.
+TEST_F(SqliteFaults, InterruptStatementThrowsFromTheNthStatement) {
+    struct Interrupcion {};
+    Connection c = db.Open();
+    c.Execute("CREATE TABLE FALLA (N int)");
+    sqlite_faults::InterruptStatement(db.path(), 1, std::make_exception_ptr(Interrupcion{}));
+    c.BeginTrans();
+    c.Execute("INSERT INTO FALLA VALUES (1)");
+    EXPECT_THROW(c.Execute("INSERT INTO FALLA VALUES (2)"), Interrupcion);
+    EXPECT_FALSE(sqlite_faults::StatementFaultPending(db.path()));
+    EXPECT_TRUE(c.InTransaction());
+    EXPECT_EQ(c.Execute("SELECT COUNT(*) FROM FALLA")(0L).GetValue().ToInt(), 1);
+    c.RollbackTrans();
+    EXPECT_EQ(c.Execute("SELECT COUNT(*) FROM FALLA")(0L).GetValue().ToInt(), 0);
+}
+
 }  // namespace ado

@@ -19,6 +19,8 @@ using platform::ui::EventosDe;
 using platform::ui::EventosEditor;
 
 TEST(EventosEditor, TeclasCambiadasTragadasYFoco) {
+    // Declared before the editor: its destruction still raises LostFocus.
+    int focos = 0, salidas = 0;
     QLineEdit e;
     e.show();
     QApplication::setActiveWindow(&e);
@@ -39,7 +41,6 @@ TEST(EventosEditor, TeclasCambiadasTragadasYFoco) {
     EXPECT_EQ(e.text().toStdString(), "3.5");
     // Key codes: digits and letters by their upper-case character; the comma has none.
     EXPECT_EQ(bajadas, (std::vector<int>{'3', '5', 'Q', 'X'}));
-    int focos = 0, salidas = 0;
     QObject::connect(ev, &EventosEditor::GotFocus, [&] { ++focos; });
     QObject::connect(ev, &EventosEditor::LostFocus, [&] { ++salidas; });
     QLineEdit otro;
