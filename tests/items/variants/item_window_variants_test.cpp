@@ -58,6 +58,8 @@ TEST_F(VentanaConTalles, ASizedArticleSavedUntouchedKeepsItsDefaults) {
         EXPECT_EQ(Guardado(codigo, "TalleDefault"), c.talle);
         EXPECT_EQ(Guardado(codigo, "ColorDefault"), c.color);
         EXPECT_EQ(Guardado(codigo, "SexoDefault"), c.sexo);
+        // The flag the window never shows a box for stays set.
+        EXPECT_EQ(Guardado(codigo, "UsaTalle"), "True");
         w_->hide();
         w_.reset();
     }
