@@ -486,3 +486,38 @@ TEST_F(EdicionGrilla, TheBarCodeCheckAsATable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clerk's walk: every editable cell of every row opened with its own text
+// and confirmed with Enter, then "Grabar": the variants stored as the window
+// stores them come out unchanged.
+TEST_F(EdicionGrilla, WalkingEveryCellAndSavingChangesNothing) {
+    CatalogosDemo();
+    Articulo("REM01", "REMERA LISA", "UN");
+    Variante({"REM01|H|2|1", "H", "M", "BLANCO", false, "1", "7792005120014", "REMERA LISA H M BLANCO"});
+    Variante({"REM01|H|3|1", "H", "L", "BLANCO", false, "0", "7792005120038", "REMERA LISA H L BLANCO"});
+    Variante({"REM01|M|1|3", "M", "S", "ROJO", false, "0", "", "REMERA LISA M S ROJO"});
+    Ejecuta("UPDATE Quendaril SET CodigoArtProveedor = 'RL-' || SUBSTR(IDARTICULO, 7) WHERE IDARTICULO LIKE 'REM01|%'");
+    const std::vector<std::string> antes = Tabla("Quendaril");
+    FrmArtTalles& w = Muestra("REM01", "REMERA LISA");
+    ui::FlexGrid& g = G();
+    ASSERT_EQ(g.Rows(), 1 + 3 + 1);
+    for (int r = 1; r <= 3; ++r)
+        for (const int c : {1, 3, 7, 8}) {
+            SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+            Celda(r, c);
+            QTest::keyClick(&g, Qt::Key_Return);
+            Espera();
+            ASSERT_TRUE(Abierto());
+            QTest::keyClick(&E(), Qt::Key_Return);
+            Espera();
+            EXPECT_FALSE(Abierto());
+        }
+    EXPECT_FALSE(w.HayCambios());
+    Aviso("Grabado correctamente!");
+    w.cmdGrabarArticulos->click();
+    EXPECT_EQ(Tabla("Quendaril"), antes);
+}
+
+}  // namespace
