@@ -22,6 +22,7 @@
 #include "quick_lookup_bench.h"
 #include "quick_save_bench.h"
 #include "variants_bench.h"
+#include "variants_save_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -186,5 +187,6 @@ int main(int argc, char** argv) {
     if (!RunQuickLookupBench()) ok = false;
     if (!RunVariantsBench()) ok = false;
     if (!RunQuickSaveBench()) ok = false;
+    if (!RunVariantsSaveBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,61 @@ private:
     int glifo_ = 0;
     std::chrono::steady_clock::time_point ultimosEventos_{};  // when mensaje last let events run
     long colorTxtColor_ = 0xFFFFFF;
+
+    // ==== Grid editing, and the save's check of the rows read ====
+public:
+    // The editor txtEdit opens over the grid's current cell when its column
+    // is editable in the mode (procedence: 1 to 8; otherwise 1, 3, 7, 8): a
+    // typed character becomes its text, a control key or a double click
+    // brings the cell's text. The grid's focus and a cell change write it;
+    // Escape drops it; Enter walks the row, Up and Down move the row (Down to
+    // column 0). Every character typed marks the grid changed.
+    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii);
+    void EditKeyCode(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyCode, int Shift);
+    // Keys on the grid: Delete suspends the row's stored article (its exact
+    // code) and removes the row while two data rows are left, Insert adds an
+    // empty row at the current one, End moves the focus on.
+    void MsflexKey(platform::ui::FlexGrid* MsFlexGrid, int KeyCode);
+    void TextPropiedades(QLineEdit* texto, int Columna);
+    void txtEdit_KeyDown(int& KeyCode, int Shift);
+    void txtEdit_KeyPress(int& KeyAscii);
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid1_GotFocus();
+    void MSFlexGrid1_LeaveCell();
+    void MSFlexGrid1_EnterCell();
+    // The drag fill of procedence mode: a left-button drag down or up the
+    // sex or side column (4) or the colour column (6) copies the anchor
+    // cell's text into the rows it covers and marks the grid changed.
+    void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
+    void MSFlexGrid1_MouseMove(int Button, int Shift, float X, float Y);
+    void MSFlexGrid1_MouseUp(int Button, int Shift, float X, float Y);
+
+private:
+    void ConectaGrilla();
+    void extenderSeleccion(int Fila);
+    void rellenarSeleccion();
+    // The columns a save writes of each stored variant, as the window last
+    // read them, by code (trimmed, upper case); none for a code the window
+    // found unstored. A save writes a row only while its article still holds
+    // them.
+    struct VarianteLeida {
+        bool guardada = false;
+        std::array<std::string, 9> valores;
+    };
+    void RecuerdaLeida(ado::Recordset& rs);
+    void RecuerdaNoGuardada(const std::string& Codigo);
+    // Reads the articles of the codes again into the remembered rows.
+    void RecuerdaGuardadas(const std::vector<std::string>& Codigos);
+    // The first of the keys whose stored article no longer holds what the
+    // window read (or is gone, or was stored meanwhile), told in `Motivo`;
+    // empty when none. Read with update locks inside the save's transaction.
+    std::string VarianteCambiada(const std::vector<std::string>& Claves, std::string& Motivo);
+    // Tells the operator and, on Yes, reads the grid again; false.
+    bool AvisaVarianteCambiada(const std::string& Motivo);
+    std::map<std::string, VarianteLeida> leidas_;
+    int colArrastre = -1;
+    int filaArrastre = 0;
+    bool arrastrando = false;
 };
 
 // Ticks or unticks a list entry as the window does by itself: no list

@@ -146,10 +146,16 @@ void FrmArtTalles::LlenaGenerados(const std::vector<Generada>& combinaciones) {
         f[10] = "0";
         std::string buscado = codigo;
         ado::Recordset rs = ado::Recordset::Nothing();
-        if (BuscaArticuloPorCodigo(buscado, rs)) {
+        const bool hallado = BuscaArticuloPorCodigo(buscado, rs);
+        if (hallado) {
             f[7] = Trim(util.ValorNoNulo(rs("codigobarra")).AsText());
             f[1] = mostrarWebRegistro(rs);
         }
+        // What a save compares: the article stored under the code, or none.
+        if (hallado && IEquals(Trim(util.ValorNoNulo(rs("IdArticulo")).AsText()), Trim(codigo)))
+            RecuerdaLeida(rs);
+        else
+            RecuerdaNoGuardada(codigo);
         filas.push_back(std::move(f));
     }
     {

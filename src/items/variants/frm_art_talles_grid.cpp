@@ -130,6 +130,7 @@ void FrmArtTalles::cargarArticulos() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string codigo = Valor(rs, "IdArticulo");
         mensaje(codigo, false);
+        RecuerdaLeida(rs);
         if (!listados.insert(UCase(codigo)).second) continue;  // already listed, a generated row perhaps
         const std::string sexo = sexoRegistro(rs);
         const std::string talle = talleRegistro(rs);
@@ -155,6 +156,7 @@ void FrmArtTalles::cargarFila(int Fila, const std::string& Codigo) {
     std::string codigo = Codigo;
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!BuscaArticuloPorCodigo(codigo, rs)) return;
+    RecuerdaLeida(rs);
     const bool suspendido = Suspendido(rs);
     const std::string sexo = sexoRegistro(rs);
     const std::string talle = talleRegistro(rs);

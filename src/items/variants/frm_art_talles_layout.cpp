@@ -275,6 +275,7 @@ void FrmArtTalles::Conecta() {
             [this] { Evento("chkMostrarWeb_Click", [&] { chkMostrarWeb_Click(); }); });
     // Key preview: every control's keys reach the window first.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    ConectaGrilla();
 }
 
 bool FrmArtTalles::eventFilter(QObject* objeto, QEvent* evento) {

@@ -8,15 +8,17 @@
 #include <QCheckBox>
 
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "database/db_dll.h"
 #include "items/variants/frm_art_talles_shared.h"
+#include "items/variants/variant_editing.h"
 #include "items/variants/variant_records.h"
 #include "items/variants/variant_save.h"
 #include "session/formatting.h"
 #include "session/progress_notice.h"
+#include "platform/ui/operator.h"
+#include "platform/vb/error.h"
 #include "session/statement_runner.h"
 
 namespace items::variantes {
@@ -52,20 +54,13 @@ bool FrmArtTalles::validarCodigoBarra(const std::string& Barra, bool cierraCarte
     if (articulo.empty()) articulo = Trim(g.TextMatrix(g.Row(), 2));
 
     std::string codigo, descripcion;
-    bool repetido = false;
-    // The topmost row whose bar code another row carries too.
-    std::unordered_map<std::string, int> veces;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const std::string b = UCase(Trim(g.TextMatrix(r, 7)));
-        if (!b.empty()) ++veces[b];
-    }
-    for (int r = 1; r < g.Rows() && !repetido; ++r) {
-        const std::string b = UCase(Trim(g.TextMatrix(r, 7)));
-        if (!b.empty() && veces[b] > 1) {
-            repetido = true;
-            codigo = Trim(g.TextMatrix(r, 2));
-            descripcion = Trim(g.TextMatrix(r, 3));
-        }
+    std::vector<std::string> barras;
+    for (int r = 1; r < g.Rows(); ++r) barras.push_back(g.TextMatrix(r, 7));
+    const int repetida = BarraRepetida(barras);
+    bool repetido = repetida >= 0;
+    if (repetido) {
+        codigo = Trim(g.TextMatrix(repetida + 1, 2));
+        descripcion = Trim(g.TextMatrix(repetida + 1, 3));
     }
     if (!repetido) {
         auto& db = database::gDBPrincipal();
@@ -166,20 +161,173 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     }
     if (procedencia && cambioWeb_) sentencias.push_back(SentenciaWeb());
 
+    // The rows checked against what the window read, and written, in one
+    // transaction: another station's change between the two stops the save.
+    auto& db = database::gDBPrincipal();
+    try {
+        db.IniciaTransaccion();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        cartel.CartelCerrar();
+        Aviso(vb::CurrentError(std::current_exception()).Description, 16);
+        return false;
+    }
+    std::string motivo;
+    // The check's refusal is told below, once the transaction is rolled back.
+    const bool mensajes = db.SinMensajes;
+    db.SinMensajes = true;
+    try {
+        VarianteCambiada(claves, motivo);
+        db.SinMensajes = mensajes;
+    } catch (...) {
+        db.SinMensajes = mensajes;
+        vb::RethrowIfUnwind();
+        db.DeshaceTransaccion();
+        cartel.CartelCerrar();
+        Aviso(vb::CurrentError(std::current_exception()).Description, 16);
+        return false;
+    }
+    if (!motivo.empty()) {
+        db.DeshaceTransaccion();
+        cartel.CartelCerrar();
+        return AvisaVarianteCambiada(motivo);
+    }
     bool fallo = false;
     long numero = 0;
     std::string lote, texto;
-    session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
+    try {
+        session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
+        if (!fallo) db.gCnn.CommitTrans();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        db.DeshaceTransaccion();
+        fallo = true;
+        texto = vb::CurrentError(std::current_exception()).Description;
+    }
     cartel.CartelCerrar();
     if (fallo) {
         Aviso(PrimerError(texto), 16);
         return false;
     }
     if (procedencia && cambioWeb_) WebGrabada();
-    for (const Escrita& e : escritas) g.SetTextMatrix(e.fila, 0, e.clave);
+    std::vector<std::string> escritos;
+    for (const Escrita& e : escritas) {
+        g.SetTextMatrix(e.fila, 0, e.clave);
+        escritos.push_back(e.clave);
+    }
+    RecuerdaGuardadas(escritos);
     Aviso("Grabado correctamente!", 64);
     hayCambios_ = false;
     return true;
+}
+
+// ---- The rows as read ----
+
+namespace {
+
+// The columns a save writes, besides the code.
+constexpr const char* kColumnasEscritas[] = {"DESCRIPCION",  "CODIGOBARRA",        "SUSPENDIDO",
+                                             "SexoDefault",  "TalleDefault",       "ColorDefault",
+                                             "CodigoArtProveedor", "URL1",         "Procedencia"};
+constexpr std::size_t kPorConsulta = 200;
+
+std::string Clave(const std::string& codigo) { return UCase(Trim(codigo)); }
+
+std::string ListaCodigos(const std::vector<std::string>& codigos, std::size_t desde) {
+    std::string lista;
+    for (std::size_t j = desde; j < codigos.size() && j < desde + kPorConsulta; ++j)
+        lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(Ancho25(codigos[j]));
+    return lista;
+}
+
+std::string ColumnasEscritas() {
+    std::string c = "IDARTICULO";
+    for (const char* col : kColumnasEscritas) c += std::string(",") + col;
+    return c;
+}
+
+}  // namespace
+
+void FrmArtTalles::RecuerdaLeida(ado::Recordset& rs) {
+    auto& util = platform::suite::gUtilGeneral();
+    VarianteLeida v;
+    v.guardada = true;
+    for (std::size_t i = 0; i < v.valores.size(); ++i)
+        v.valores[i] = Trim(util.ValorNoNulo(rs(kColumnasEscritas[i])).AsText());
+    leidas_[Clave(util.ValorNoNulo(rs("IDARTICULO")).AsText())] = std::move(v);
+}
+
+void FrmArtTalles::RecuerdaNoGuardada(const std::string& Codigo) { leidas_[Clave(Codigo)] = VarianteLeida{}; }
+
+void FrmArtTalles::RecuerdaGuardadas(const std::vector<std::string>& Codigos) {
+    auto& db = database::gDBPrincipal();
+    std::set<std::string> leidos;
+    for (std::size_t i = 0; i < Codigos.size(); i += kPorConsulta) {
+        ado::Recordset rs;
+        db.AbrirRecordset("SELECT " + ColumnasEscritas() + " FROM QUENDARIL WHERE IDARTICULO IN (" +
+                              ListaCodigos(Codigos, i) + ")",
+                          rs);
+        if (rs.State() == ado::adStateOpen)
+            for (; !rs.Eof(); rs.MoveNext()) {
+                RecuerdaLeida(rs);
+                leidos.insert(Clave(rs("IDARTICULO").GetValue().AsText()));
+            }
+        db.CierraRecordset(rs);
+    }
+    for (const std::string& c : Codigos)
+        if (!leidos.count(Clave(c))) RecuerdaNoGuardada(c);
+}
+
+std::string FrmArtTalles::VarianteCambiada(const std::vector<std::string>& Claves, std::string& Motivo) {
+    Motivo.clear();
+    std::vector<std::string> vistas;
+    for (const std::string& c : Claves)
+        if (leidas_.count(Clave(c))) vistas.push_back(c);
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    std::map<std::string, std::array<std::string, 9>> actuales;
+    for (std::size_t i = 0; i < vistas.size(); i += kPorConsulta) {
+        ado::Recordset rs;
+        db.AbrirRecordset("SELECT " + ColumnasEscritas() + " FROM QUENDARIL WITH (UPDLOCK, ROWLOCK) WHERE IDARTICULO IN (" +
+                              ListaCodigos(vistas, i) + ")",
+                          rs);
+        if (rs.State() != ado::adStateOpen) {
+            const std::string error =
+                db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].description : std::string("QUENDARIL");
+            db.CierraRecordset(rs);
+            throw vb::Error(vb::err::kInvalidProcedureCall, error);
+        }
+        for (; !rs.Eof(); rs.MoveNext()) {
+            std::array<std::string, 9> v;
+            for (std::size_t k = 0; k < v.size(); ++k) v[k] = Trim(util.ValorNoNulo(rs(kColumnasEscritas[k])).AsText());
+            actuales[Clave(rs("IDARTICULO").GetValue().AsText())] = std::move(v);
+        }
+        db.CierraRecordset(rs);
+    }
+    const std::string pie = " No se grabó nada.\r\n¿Desea volver a cargar las variantes? Se perderán los cambios hechos aquí.";
+    for (const std::string& c : vistas) {
+        const VarianteLeida& leida = leidas_.at(Clave(c));
+        const auto actual = actuales.find(Clave(c));
+        const std::string codigo = Trim(c);
+        if (leida.guardada && actual == actuales.end())
+            Motivo = "La variante " + codigo + " ya no existe: otra estación la borró después de que se cargó en esta ventana." + pie;
+        else if (!leida.guardada && actual != actuales.end())
+            Motivo = "Otra estación grabó la variante " + codigo + " después de que se generó en esta ventana." + pie;
+        else if (leida.guardada && actual->second != leida.valores)
+            Motivo = "Otra estación modificó la variante " + codigo + " después de que se cargó en esta ventana." + pie;
+        if (!Motivo.empty()) return codigo;
+    }
+    return {};
+}
+
+bool FrmArtTalles::AvisaVarianteCambiada(const std::string& Motivo) {
+    if (ui::MsgBox(Motivo, ui::vbYesNo + ui::vbExclamation, "Variante modificada por otra estación") == ui::vbYes) {
+        InicializaGrid();
+        cargarArticulos();
+        cargarMostrarWeb();
+        hayCambios_ = false;
+    }
+    return false;
 }
 
 // ---- Web-shop flag ----
@@ -261,6 +409,11 @@ bool FrmArtTalles::grabarMostrarWeb() {
         return false;
     }
     WebGrabada();
+    // Every listed variant holds the flag now: what the next save compares.
+    std::vector<std::string> claves;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r)
+        if (!Trim(MSFlexGrid1->TextMatrix(r, 0)).empty()) claves.push_back(MSFlexGrid1->TextMatrix(r, 0));
+    RecuerdaGuardadas(claves);
     return true;
 }
 

@@ -113,6 +113,7 @@ void FrmArtTalles::Form_Load() {
     std::set<std::string> sexos, talles, colores;
     for (; !rs.Eof(); rs.MoveNext()) {
         hayFilas = true;
+        RecuerdaLeida(rs);
         if (Suspendido(rs)) continue;
         const std::string sexo = sexoRegistro(rs);
         const std::string talle = talleRegistro(rs);

@@ -15,10 +15,6 @@ namespace items::ventana {
 bool EsExentoLey(const std::string& procedencia);
 bool EsProduccion(const std::string& procedencia);
 
-// The entry of the sex or side combo for a stored key: H/D 0, M/I 1, U 2,
-// J 3, O 4, any other 0 (letter case ignored).
-int IndiceSexo(const std::string& clave);
-
 // The purchase coefficient from a reversed pair: 1 / the stored value rounded
 // to four decimals, as plain text with the given separator; empty when the
 // stored text is empty, not a number, 0 or negative. "12" gives "0.0833".

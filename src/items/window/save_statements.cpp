@@ -88,7 +88,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     for (const CheckFila& c : e.checks) {
         const std::string col = Trim(c.columna);
         if (col.empty() || IEquals(col, "URL1")) continue;
-        AgregaCampoValor(col, c.visible && c.marcado ? "1" : "0", kTexto, false);
+        // A box the configuration hides writes 0; the "Usa Talle" box, which the
+        // standard window never shows, holds the flag as loaded.
+        const bool cuenta = c.visible || IEquals(col, "UsaTalle");
+        AgregaCampoValor(col, cuenta && c.marcado ? "1" : "0", kTexto, false);
     }
     // The custom fields.
     for (const CampoFila& p : e.personalizados) AgregaCampoValor("P_" + p.columna, p.texto, kTexto, false);
@@ -107,11 +110,6 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     AgregaCampoValor("DESDETRIGGER", "0", kTexto, false);
     std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(e.codigo);
     session::ArmaSentenciaSQL(session::gParesCampoValor(), s, e.tabla, e.modificacion, condicion, false);
-}
-
-std::string ClaveSexo(const std::string& entrada) {
-    const size_t guion = entrada.find(" - ");
-    return Trim(guion == std::string::npos ? entrada : entrada.substr(0, guion));
 }
 
 // ---- Window rules on the item row ----

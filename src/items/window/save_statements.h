@@ -55,11 +55,6 @@ struct EntradaFilaArticulo {
     ado::DateTime fechaServidor;
 };
 
-// The sex or side key of a `dpdSexo` entry, as SexoDefault stores it: the
-// text before its first " - ", trimmed ("H - HOMBRE" gives "H", "D - DERECHA"
-// "D"); an entry without " - " is taken trimmed as the key itself.
-std::string ClaveSexo(const std::string& entrada);
-
 // Appends the INSERT (new article) or UPDATE (changed article) of the item
 // row; nothing when neither flag is set. Rs gives each column's type (the
 // literal "by column type"). ColumnaEnCurso names the column being written,

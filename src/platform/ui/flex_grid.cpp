@@ -318,11 +318,23 @@ long FlexGrid::Width() const { return static_cast<long>(PixelsToTwips(width()));
 void FlexGrid::SetRowSel(int r) {
     if (r < 0 || r >= model_->rows) throw vb::Error(kInvalidRow, "Invalid Row value");
     rowSel_ = r;
+    MuestraSeleccion();
 }
 
 void FlexGrid::SetColSel(int c) {
     if (c < 0 || c >= model_->cols) throw vb::Error(kInvalidCol, "Invalid Column value");
     colSel_ = c;
+    MuestraSeleccion();
+}
+
+void FlexGrid::MuestraSeleccion() {
+    if (!redraw_ || !selectionModel() || row_ >= model_->rows || col_ >= model_->cols) return;
+    const QItemSelection rango(model_->index(std::min(row_, rowSel_), std::min(col_, colSel_)),
+                               model_->index(std::max(row_, rowSel_), std::max(col_, colSel_)));
+    const auto como = selectionMode_ == 1   ? QItemSelectionModel::Rows
+                      : selectionMode_ == 2 ? QItemSelectionModel::Columns
+                                            : QItemSelectionModel::NoUpdate;
+    selectionModel()->select(rango, QItemSelectionModel::ClearAndSelect | como);
 }
 
 // The view's current index follows Row and Col once the caller is done moving
@@ -398,8 +410,56 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     QTableView::keyPressEvent(e);
 }
 
+namespace {
+
+int Boton(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+void FlexGrid::NotaRaton(const QMouseEvent& e) {
+    const QPoint p = e.position().toPoint();
+    const int r = rowAt(p.y()), c = columnAt(p.x());
+    mouseRow_ = r >= 0 ? r : (p.y() < 0 ? 0 : model_->rows - 1);
+    mouseCol_ = c >= 0 ? c : (p.x() < 0 ? 0 : model_->cols - 1);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+    NotaRaton(*e);
+    QTableView::mousePressEvent(e);
+    const QPointF p = e->position();
+    emit MouseDown(Boton(e->button()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
+                   static_cast<float>(PixelsToTwips(p.y())));
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
+    NotaRaton(*e);
+    if (e->buttons() & Qt::LeftButton) {
+        // The current cell stays where the press put it; the selection's far
+        // corner follows the mouse over the scrollable cells.
+        const int r = std::max(mouseRow_, std::min(fixedRows_, model_->rows - 1));
+        const int c = std::max(mouseCol_, std::min(fixedCols_, model_->cols - 1));
+        if (r != rowSel_ || c != colSel_) {
+            rowSel_ = r;
+            colSel_ = c;
+            MuestraSeleccion();
+        }
+        e->accept();
+    } else {
+        QTableView::mouseMoveEvent(e);
+    }
+    const QPointF p = e->position();
+    emit MouseMove(Boton(e->buttons()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
+                   static_cast<float>(PixelsToTwips(p.y())));
+}
+
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    NotaRaton(*e);
     QTableView::mouseReleaseEvent(e);
+    const QPointF p = e->position();
+    emit MouseUp(Boton(e->button()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
+                 static_cast<float>(PixelsToTwips(p.y())));
     if (e->button() == Qt::LeftButton) emit Click();
 }
 

@@ -108,6 +108,11 @@ public:
     // The colour the cell's text is drawn in.
     long ColorTextoDeCelda(int r, int c) const;
 
+    // The cell under the mouse at its last event over the grid (a place past
+    // the last row or column gives the last one).
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
     // Empties every text (and the cells' colours); the counts stay.
     void Clear();
     bool Redraw() const { return redraw_; }
@@ -163,10 +168,20 @@ signals:
     // Home and End move it after KeyDown.
     void KeyDown(int& KeyCode, int Shift);
     void KeyPress(int& KeyAscii);
+    // The mouse over the grid: the button pressed or released (1 left, 2
+    // right, 4 middle; for a move, the buttons held), the shift state and the
+    // place in twips. MouseDown comes once a press has made its cell current,
+    // MouseUp before Click. A move with the left button held extends the
+    // selection (RowSel, ColSel) from the current cell, which stays.
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -179,6 +194,8 @@ private:
     void AplicaActual();            // the view's current cell made Row, Col now
     void MueveCelda(int r, int c);  // Row/Col by code, with LeaveCell and EnterCell
     QRect RectCelda() const;        // the current cell, pixels, grid coordinates
+    void NotaRaton(const QMouseEvent& e);  // MouseRow, MouseCol from the event's place
+    void MuestraSeleccion();        // the view's selection from Row, Col to RowSel, ColSel
 
     std::unique_ptr<FlexGridModel> model_;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
@@ -193,6 +210,7 @@ private:
     int gridLines_ = 1, gridLinesFixed_ = 2, appearance_ = 1, borderStyle_ = 1, focusRect_ = 1, highLight_ = 1;
     int selectionMode_ = 0;
     long rowHeightMin_ = 0;
+    int mouseRow_ = 0, mouseCol_ = 0;
 };
 
 }  // namespace platform::ui

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "items/variants/frm_art_talles.h"
+#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
@@ -58,6 +60,8 @@ TEST_F(VentanaConTalles, ASizedArticleSavedUntouchedKeepsItsDefaults) {
         EXPECT_EQ(Guardado(codigo, "TalleDefault"), c.talle);
         EXPECT_EQ(Guardado(codigo, "ColorDefault"), c.color);
         EXPECT_EQ(Guardado(codigo, "SexoDefault"), c.sexo);
+        // The flag the window never shows a box for stays set.
+        EXPECT_EQ(Guardado(codigo, "UsaTalle"), "True");
         w_->hide();
         w_.reset();
     }
@@ -74,6 +78,23 @@ TEST_F(VentanaConTalles, ASizedArticleSavedUntouchedKeepsItsDefaults) {
     w_->GrabarRegistro();
     EXPECT_FALSE(w_->HayError);
     EXPECT_EQ(Guardado("                      101", "SexoDefault"), "H");
+}
+
+TEST_F(VentanaConTalles, TheSizePageIsPictured) {
+    Configura("TallesHabilitados", "S,M,L");
+    Configura("ColoresHabilitados", "ROJO,AZUL,");
+    Articulo("UsaTalle = 1, UsaLote = 0, Perecedero = 0, TalleDefault = 'L', ColorDefault = 'AZUL', SexoDefault = 'M'");
+    Abre();
+    EnterCodigo("101");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    EXPECT_EQ(w_->dpdTalle->currentText().toStdString(), "L");
+    EXPECT_EQ(w_->dpdColor->currentText().toStdString(), "AZUL");
+    EXPECT_EQ(w_->dpdSexo->currentText().toStdString(), "M - MUJER");
+    items::MuestraPaginasDe(*w_->dpdTalle);
+    QCoreApplication::processEvents();
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    EXPECT_TRUE(w_->grab().toImage().save(carpeta + "frmMA_Articulos_talles.png", "PNG"));
 }
 
 TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {

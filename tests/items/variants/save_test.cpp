@@ -136,7 +136,8 @@ TEST_F(GrabacionVariantes, ADescriptionOverOneHundredIsCutOnUpdateAndInsert) {
 TEST_F(GrabacionVariantes, AFaultAtAnyStatementWritesNothing) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     const std::vector<std::string> antes = Tabla("Quendaril");
-    for (int n = 0; n < 5; ++n) {
+    // The check of the rows read, then the five rows' statements.
+    for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE(n);
         DosGuardadasTresNuevas();
         const std::vector<std::string> claves = Claves();
@@ -205,6 +206,75 @@ TEST_F(GrabacionVariantes, LeavingTheGridWithChangesSavesThem) {
     const std::vector<std::string> antes = Tabla("Quendaril");
     w.SSTab1->setCurrentIndex(0);
     EXPECT_EQ(Tabla("Quendaril"), antes);
+}
+
+// Another station's change between the load and the save.
+std::string Cambiada(const std::string& que) {
+    return que + " No se grabó nada.\r\n¿Desea volver a cargar las variantes? Se perderán los cambios hechos aquí.";
+}
+
+TEST_F(GrabacionVariantes, AnotherStationsChangeStopsTheSaveAndTheReloadShowsIt) {
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    platform::ui::FlexGrid& g = *w.MSFlexGrid1;
+    ASSERT_EQ(platform::text::Trim(g.TextMatrix(2, 2)), "REM01|H|2|2");
+    // The other station changes one variant; here the first row is edited.
+    Ejecuta("UPDATE Quendaril SET CODIGOBARRA = '7790000000222' WHERE IDARTICULO = 'REM01|H|2|2'");
+    g.SetTextMatrix(1, 3, "REMERA LISA BLANCA");
+    w.LstSexo_Click();  // the grid marked changed
+    const std::vector<std::string> suya = Tabla("Quendaril");
+    op_.AnswerMsgBox(platform::ui::vbNo)
+        .Text(Cambiada("Otra estación modificó la variante REM01|H|2|2 después de que se cargó en esta ventana."))
+        .Title("Variante modificada por otra estación")
+        .Style(platform::ui::vbYesNo + platform::ui::vbExclamation);
+    w.cmdGrabarArticulos->click();
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(Tabla("Quendaril"), suya);
+    EXPECT_TRUE(w.HayCambios());
+    EXPECT_EQ(g.TextMatrix(1, 3), "REMERA LISA BLANCA");
+
+    // Read again: the other station's bar code shown, this window's edit gone.
+    op_.AnswerMsgBox(platform::ui::vbYes).TextContains("REM01|H|2|2");
+    w.cmdGrabarArticulos->click();
+    EXPECT_EQ(Tabla("Quendaril"), suya);
+    EXPECT_FALSE(w.HayCambios());
+    EXPECT_EQ(platform::text::Trim(g.TextMatrix(2, 7)), "7790000000222");
+    EXPECT_NE(g.TextMatrix(1, 3), "REMERA LISA BLANCA");
+    // Now the edit goes.
+    g.SetTextMatrix(1, 3, "REMERA LISA BLANCA");
+    Aviso("Grabado correctamente!");
+    w.cmdGrabarArticulos->click();
+    EXPECT_EQ(DeArticulo("REM01|H|2|1", "DESCRIPCION"), "REMERA LISA BLANCA");
+    EXPECT_EQ(DeArticulo("REM01|H|2|2", "CODIGOBARRA"), "7790000000222");
+}
+
+TEST_F(GrabacionVariantes, AVariantDeletedOrStoredMeanwhileStopsTheSave) {
+    FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = 'REM01|H|3|1'");
+    const std::vector<std::string> antes = Tabla("Quendaril");
+    op_.AnswerMsgBox(platform::ui::vbNo)
+        .Text(Cambiada("La variante REM01|H|3|1 ya no existe: otra estación la borró después de que se cargó en esta "
+                       "ventana."));
+    w.cmdGrabarArticulos->click();
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(Tabla("Quendaril"), antes);
+
+    // A variant generated here as new that another station stores meanwhile.
+    op_.AnswerMsgBox(platform::ui::vbYes).TextContains("REM01|H|3|1");
+    w.cmdGrabarArticulos->click();
+    Tilda(w.lstTalles, "S");
+    w.generar(false);
+    bool listada = false;
+    for (int r = 1; r < w.MSFlexGrid1->Rows(); ++r)
+        listada = listada || platform::text::Trim(w.MSFlexGrid1->TextMatrix(r, 2)) == "REM01|H|1|1";
+    ASSERT_TRUE(listada);
+    Variante({"REM01|H|1|1", "H", "S", "BLANCO"});
+    const std::vector<std::string> suya = Tabla("Quendaril");
+    op_.AnswerMsgBox(platform::ui::vbNo)
+        .Text(Cambiada("Otra estación grabó la variante REM01|H|1|1 después de que se generó en esta ventana."));
+    w.cmdGrabarArticulos->click();
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(Tabla("Quendaril"), suya);
+    EXPECT_TRUE(w.HayCambios());
 }
 
 // Procedence mode: the parent CAMISA and two articles tied to it.

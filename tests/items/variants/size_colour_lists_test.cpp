@@ -76,6 +76,24 @@ TEST_F(ListasTalleColor, SexEntriesCarryTheirKeysAndSideModeItsOwn) {
     EXPECT_EQ(sexo_.count(), 5);
 }
 
+TEST_F(ListasTalleColor, AStoredSexKeyFindsItsEntryOrIsKept) {
+    Carga();
+    struct Caso {
+        const char* clave;
+        int indice;
+        const char* guardada;  // what the save stores
+    };
+    // The side keys have no entry among the sexes: kept, not taken for a sex.
+    const Caso casos[] = {{"H", 0, "H"}, {"m", 1, "M"}, {"U", 2, "U"}, {"J", 3, "J"},  {"o", 4, "O"},
+                          {"D", 0, "D"}, {"I", 0, "I"}, {"x", 0, "x"}, {"MM", 0, "MM"}, {"", 0, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clave);
+        MuestraSexo(&sexo_, ado::Value(c.clave));
+        EXPECT_EQ(sexo_.currentIndex(), c.indice);
+        EXPECT_EQ(ClaveSexoElegida(&sexo_), c.guardada);
+    }
+}
+
 TEST_F(ListasTalleColor, AStoredValueIsShownOrKeptUntilTheOperatorPicks) {
     Habilitados("TallesHabilitados", "S,M,L");
     Habilitados("ColoresHabilitados", "BLANCO,NEGRO");

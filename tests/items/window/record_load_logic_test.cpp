@@ -17,12 +17,6 @@ TEST(CargaRegistroReglas, ProcedenciaMarcaExentoYProduccion) {
     EXPECT_FALSE(EsProduccion(" PRODUCCION"));
 }
 
-TEST(CargaRegistroReglas, SexoOLado) {
-    const std::pair<const char*, int> casos[] = {{"H", 0}, {"D", 0}, {"m", 1}, {"I", 1}, {"U", 2},
-                                                 {"J", 3}, {"o", 4}, {"x", 0}, {"", 0}, {"MM", 0}};
-    for (const auto& [clave, indice] : casos) EXPECT_EQ(IndiceSexo(clave), indice) << clave;
-}
-
 TEST(CargaRegistroReglas, CoeficienteDelParInverso) {
     EXPECT_EQ(CoeficienteInverso("12", '.'), "0.0833");
     EXPECT_EQ(CoeficienteInverso("12", ','), "0,0833");

@@ -496,7 +496,10 @@ TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
         EnterCodigo("8");
         ASSERT_TRUE(w_->ArticuloCargado);
         w_->Check("UsaTalle")->setChecked(true);
+        // Picked as the operator picks: a key the list cannot show, stored by
+        // the case before, gives way.
         w_->dpdSexo->setCurrentIndex(c.indice);
+        emit w_->dpdSexo->activated(c.indice);
         w_->GrabarRegistro();
         EXPECT_FALSE(w_->HayError);
         EXPECT_EQ(V("SELECT SexoDefault FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), c.clave);

@@ -1,0 +1,164 @@
+// The variants window's "Grabar" on a grid of 500 rows: 250 stored variants
+// with a changed description (UPDATE) and 250 new ones (INSERT copying the
+// parent), with every row's bar-code check, the existence test and the check
+// of the rows read. Bare sqlite3 runs the statements the save ran, traced, in
+// one transaction on a copy of the same database, in the same run.
+#include "variants_save_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/variants/frm_art_talles.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+#include "session/timed_message.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPadre = "GRAB01";
+constexpr int kGuardadas = 250;
+constexpr int kNuevas = 250;
+
+using bench::Check;
+
+std::string Derecha25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
+std::string Variante(int n) { return std::string(kPadre) + "|U|" + std::to_string(n / 20 + 1) + "|" + std::to_string(n % 20 + 1); }
+std::string Barra(int n) {
+    const std::string s = std::to_string(n);
+    return "779" + std::string(10 - s.size(), '0') + s;
+}
+
+// The parent and its 250 stored variants, each with its defaults and bar code.
+void Prepara(const std::string& archivo) {
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    std::string sql = "BEGIN;INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO) VALUES ('" +
+                      Derecha25(kPadre) + "', 'CAMPERA DE PRUEBA', 'UN  ', '   1', 1000);";
+    for (int n = 0; n < kGuardadas; ++n)
+        sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA, Suspendido, URL1, "
+               "SexoDefault, TalleDefault, ColorDefault) VALUES ('" +
+               Derecha25(Variante(n)) + "', 'CAMPERA DE PRUEBA " + std::to_string(n) + "', 'UN  ', '   1', '" +
+               std::string(12, ' ') + Barra(n) + "', 0, '0', 'U', 'T" + std::to_string(n / 20 + 1) + "', 'C" +
+               std::to_string(n % 20 + 1) + "');";
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
+    sqlite3_close(db);
+}
+
+bool Inicial(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+}  // namespace
+
+bool RunVariantsSaveBench() {
+    const auto app = bench::AplicacionQt();
+
+    const fs::path dir = bench::CarpetaDeLaCorrida("variantes-grabar");
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
+    const std::string base = (dir / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    Prepara(base);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::string> trazadas;
+    bench::TrazaConexionesNuevas();
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+
+    double tCapa = 0;
+    bool limpio = true;
+    {
+        items::variantes::FrmArtTalles w;
+        w.pCodArtPadre = kPadre;
+        w.pDescPadre = "CAMPERA DE PRUEBA";
+        w.Form_Load();
+        platform::ui::FlexGrid& g = *w.MSFlexGrid1;
+        limpio = g.Rows() == 1 + kGuardadas + 1;
+        for (int r = 1; r < g.Rows() - 1; ++r) g.SetTextMatrix(r, 3, g.TextMatrix(r, 3) + " MODIFICADA");
+        int r = g.Rows() - 1;
+        g.SetRows(g.Rows() + kNuevas);
+        for (int n = kGuardadas; n < kGuardadas + kNuevas; ++n, ++r) {
+            const std::string codigo = Variante(n);
+            const std::string celdas[] = {"", "NO", codigo, "CAMPERA DE PRUEBA NUEVA " + std::to_string(n), "U",
+                                          "T" + std::to_string(n / 20 + 1), "C" + std::to_string(n % 20 + 1),
+                                          Barra(n), "", "", "0"};
+            for (int c = 0; c < 11; ++c) g.SetTextMatrix(r, c, celdas[c]);
+        }
+        bool grabado = false;
+        op.OnModal("FrmMsgBox", [&](QDialog& d) {
+            grabado = static_cast<session::FrmMsgBox&>(d).LblMensaje->text() == "Grabado correctamente!";
+            return 1;
+        });
+        bench::TrazaEn(&trazadas);
+        tCapa = bench::Segundos([&] { w.cmdGrabarArticulos_Click(); });
+        bench::TrazaEn(nullptr);
+        limpio = limpio && grabado && !w.HayCambios();
+        // Every row is stored under its code now.
+        for (int f = 1; f < g.Rows() - 1; ++f) limpio = limpio && !g.TextMatrix(f, 0).empty();
+    }
+    bench::DejaDeTrazar();
+    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    int escrituras = 0;
+    for (const std::string& s : trazadas) escrituras += Inicial(s, "UPDATE") || Inicial(s, "INSERT") ? 1 : 0;
+    limpio = limpio && escrituras == kGuardadas + kNuevas;
+    {
+        ado::Recordset rs;
+        principal.AbrirRecordset("SELECT COUNT(*) AS N FROM Quendaril WHERE IDARTICULO LIKE 'GRAB01|%'", rs);
+        limpio = limpio && rs.State() == ado::adStateOpen && rs("N").GetValue().AsText() == std::to_string(kGuardadas + kNuevas);
+        principal.CierraRecordset(rs);
+    }
+    principal.gCnn.Close();
+    database::LiberaInstancias();
+
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
+    ado::sqlfuncs::Register(db);
+    const double tCruda = bench::Segundos([&] {
+        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+        for (const std::string& s : trazadas) {
+            if (Inicial(s, "BEGIN") || Inicial(s, "COMMIT") || Inicial(s, "ROLLBACK") || Inicial(s, "SAVEPOINT") ||
+                Inicial(s, "RELEASE"))
+                continue;
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            const int columnas = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }
+        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    });
+    sqlite3_close(db);
+
+    char que[200];
+    std::snprintf(que, sizeof que,
+                  "variants save (%d updates, %d inserts; %zu statements, %.3f s, bare %.3f s)", kGuardadas, kNuevas,
+                  trazadas.size(), tCapa, tCruda);
+    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+}
