@@ -16,7 +16,7 @@
 #include "items/pictures/article_pictures.h"
 #include "items/services/lista_proveedor.h"
 #include "items/services/redondeo.h"
-#include "items/variants/variant_removal.h"
+#include "items/variants/propagation.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
@@ -408,6 +408,9 @@ void Grabacion::AltaOModificacion() {
 
     PasosPosteriores();
     ActualizacionesFinales();
+    // A stored article's master data goes on to its variants, in this transaction.
+    if (modificacion_ && !alta_ && !variantes::ActualizaTalleColor(codigo_, true, false))
+        throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
 }
 
 // Pictures, automatic bar code and the supplier's list (or, with EsBaja still
@@ -488,7 +491,8 @@ void Grabacion::ActualizacionesFinales() {
 // Equivalences, price rows, draft price rows, the article row, its variants.
 void Grabacion::Baja() {
     for (const std::string& s : SentenciasBaja(codigo_)) Ejecuta(s);
-    if (!variantes::BorraVariantesArticulo(codigo_)) throw PasoFallido{ErrorDeLaConexion("variantes"), {}};
+    if (!variantes::ActualizaTalleColor(codigo_, false, true))
+        throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
 }
 
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
