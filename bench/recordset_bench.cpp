@@ -21,6 +21,7 @@
 #include "components_load_bench.h"
 #include "quick_lookup_bench.h"
 #include "variants_bench.h"
+#include "variant_parent_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -184,5 +185,6 @@ int main(int argc, char** argv) {
     if (!RunComponentsLoadBench()) ok = false;
     if (!RunQuickLookupBench()) ok = false;
     if (!RunVariantsBench()) ok = false;
+    if (!RunVariantParentBench()) ok = false;
     return ok ? 0 : 1;
 }
