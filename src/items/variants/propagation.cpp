@@ -18,10 +18,11 @@ using platform::text::Trim;
 
 namespace {
 
-// The columns each variant keeps as its own.
+// The columns each variant keeps as its own (URL1: its web flag, set per
+// variant by the variants window).
 constexpr std::string_view kPropias[] = {"CodigoBarra", "Suspendido",   "idarticulo",         "imagen",
                                          "TalleDefault", "ColorDefault", "CodigoArtProveedor", "SexoDefault",
-                                         "id"};
+                                         "id",          "URL1"};
 
 bool EsPropia(const std::string& columna) {
     for (std::string_view p : kPropias)

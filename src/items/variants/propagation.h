@@ -15,7 +15,7 @@ namespace items::variantes {
 // existing article that was saved (`Existente`), every variant ("<code>|..."
 // with a default size) receives every column of the article's stored row but
 // its own ones (code, bar code, supplier code, suspension, picture flag, sex,
-// size and colour defaults, row number) and the description "<parent
+// size and colour defaults, web flag, row number) and the description "<parent
 // description> <sex key> <size name> <colour name>" cut to 100 characters;
 // when the article was deleted (`Borrado`), the variants are removed with
 // BorraVariantesArticulo. Nothing for a new article. The statements run on the

@@ -160,6 +160,7 @@ TEST_F(Variantes, ProcedenceModeShowsOnlyTheArticlesAndTheParent) {
     Articulo("CAMISA|H|1|1", "NO ES DE ESTE PADRE", "UN");
     // Opened on an article that names its parent: the window moves to the parent.
     FrmArtTalles& w = Abre("CAM-42-AZ", "CAMISA OXFORD AZUL 42", false, true);
+    EXPECT_EQ(w.pCodArtSeleccionado, "CAM-42-AZ");
     EXPECT_THAT(Pestanas(), ElementsAre("ARTICULOS"));
     EXPECT_EQ(w.SSTab1->currentIndex(), 3);
     EXPECT_FALSE(w.frmInfo->isHidden());

@@ -36,7 +36,7 @@ std::map<std::string, std::string> Fila(ado::Connection& c, const std::string& c
 }
 
 const char* const kPropias[] = {"IDARTICULO",   "DESCRIPCION",  "CODIGOBARRA",        "SUSPENDIDO", "IMAGEN",
-                                "TALLEDEFAULT", "COLORDEFAULT", "CODIGOARTPROVEEDOR", "SEXODEFAULT", "ID"};
+                                "TALLEDEFAULT", "COLORDEFAULT", "CODIGOARTPROVEEDOR", "SEXODEFAULT", "ID", "URL1"};
 bool Propia(const std::string& columna) {
     for (const char* p : kPropias)
         if (columna == p) return true;
