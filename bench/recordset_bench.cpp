@@ -23,6 +23,7 @@
 #include "quick_save_bench.h"
 #include "variants_bench.h"
 #include "variants_save_bench.h"
+#include "variant_parent_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -188,5 +189,6 @@ int main(int argc, char** argv) {
     if (!RunVariantsBench()) ok = false;
     if (!RunQuickSaveBench()) ok = false;
     if (!RunVariantsSaveBench()) ok = false;
+    if (!RunVariantParentBench()) ok = false;
     return ok ? 0 : 1;
 }

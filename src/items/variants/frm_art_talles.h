@@ -38,6 +38,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 
 namespace platform::ui {
 class FlexGrid;
@@ -156,6 +157,65 @@ public:
     void cmdSelColor_Click();
     void cmdEliminarTalle_Click();
     void cmdEliminarColor_Click();
+
+    // ---- Parent article, similar articles, stock matrix, renumbering ----
+    // (frm_art_talles_parent.cpp, frm_art_talles_similar.cpp, stock_matrix.cpp,
+    // renumber.cpp)
+    // In procedence mode, moves the window from a variant to the parent its
+    // Procedencia names, remembering the variant as the chosen one.
+    void cargarDatosPadre();
+    // F5 on a grid cell: the consult frame for the sex, size and colour
+    // columns, the article lookup for the others.
+    void consultarCelda();
+    void prepararConsulta(int Tipo);
+    void abrirConsulta(int Fila, int Columna, const std::string& Texto);
+    void filtrarConsulta();
+    void elegirConsulta();
+    void agregarDesdeConsulta();
+    std::string filtroDescripcion() const;
+    void buscarSimilares();
+    bool existeEnGrilla(const std::string& Codigo) const;
+    int primeraFilaLibre();
+    void agregarArticulo(const std::string& Codigo);
+    bool hayArticulosEnGrilla() const;
+    // A new parent copied from the current one; false (shown) when refused.
+    bool crearArticuloPadre(const std::string& Codigo, const std::string& Descripcion);
+    void mostrarCrearPadre();
+    void ocultarCrearPadre();
+    void cmdBuscarart_Click();
+    void cmdCrearArt_Click();
+    void cmdAceptarCrearArt_Click();
+    void cmdCancelarCrearArt_Click();
+    void cmdCambiarArt_Click();
+    void cmdSeleccionarTodoConsultar_Click();
+    void cmdDeseleccionarTodoConsultar_Click();
+    void cmdPasarConsultar_Click();
+    void txtConsultar_KeyDown(int& KeyCode);
+    void lstConsultar_KeyDown(int& KeyCode);
+    void txtCrearCodigo_KeyDown(int& KeyCode);
+    void txtCrearDescripcion_KeyDown(int& KeyCode);
+    // The stock matrix of tab 4: sizes across, colours down, in each cell the
+    // summed stock of the variants that fall on it.
+    void MostrarStock();
+    int queFila(const std::string& Color) const;
+    int queColumna(const std::string& Talle) const;
+    double obtnerStock(const std::string& codigo) const;
+    void cmdExcel_Click();
+    // The hidden repair command: asks the access code, then Renumerar.
+    void CmdVelmoro_Click();
+    // Codes for catalogue entries without one, name-carrying variant codes
+    // turned into catalogue codes, descriptions rebuilt; one transaction.
+    void Renumerar();
+    int TipoConsulta() const { return tipoConsulta_; }
+    QLineEdit* txtConsultar = nullptr;
+    QTreeWidget* lstConsultar = nullptr;
+    QPushButton* cmdSeleccionarTodoConsultar = nullptr;
+    QPushButton* cmdDeseleccionarTodoConsultar = nullptr;
+    QPushButton* cmdPasarConsultar = nullptr;
+    QLineEdit* txtCrearCodigo = nullptr;
+    QLineEdit* txtCrearDescripcion = nullptr;
+    QPushButton* cmdAceptarCrearArt = nullptr;
+    QPushButton* cmdCancelarCrearArt = nullptr;
 
     // ---- State read by tests ----
     bool HayCambios() const { return hayCambios_; }
@@ -291,6 +351,16 @@ private:
     // Every list entry whose trimmed text is the name, letter case aside.
     void QuitaEntradas(QListWidget* lista, const std::string& nombre);
     void AgregaColorALista(const std::string& nombre, long color);
+
+    // The consult frame and the parent frame (frm_art_talles_parent.cpp).
+    void DisposicionPadre();
+    void ConectaPadre();
+    // The consult's value into its grid cell, the frame hidden, the cell current.
+    void PonValorConsulta(const std::string& Valor);
+    int tipoConsulta_ = 0;
+    int filaConsulta_ = 0;
+    int columnaConsulta_ = 0;
+    bool creandoPadre_ = false;
 
     bool hayCambios_ = false;
     bool cambiandoSolapa_ = false;

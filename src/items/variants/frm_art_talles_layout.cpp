@@ -173,6 +173,7 @@ void FrmArtTalles::Disposicion() {
     cmdSalir = Boton(this, "cmdSalir", "&Salir", 11160, 7200, 1440, 420);
     CmdVelmoro = Boton(this, "CmdVelmoro", ".", 12360, 8400, 240, 240);
     CmdVelmoro->hide();
+    DisposicionPadre();
 }
 
 void FrmArtTalles::PaginaSexo(QWidget* p) {
@@ -234,6 +235,7 @@ void FrmArtTalles::PonColorElegido(long color) {
 }
 
 void FrmArtTalles::Conecta() {
+    ConectaPadre();
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int indice) {
         const int previa = solapaPrevia_;
         solapaPrevia_ = indice;
@@ -304,7 +306,14 @@ void FrmArtTalles::Form_KeyDown(int& KeyCode, int /*Shift*/) {
         if (frmConsultar->isVisible()) frmConsultar->hide();
         return;
     }
-    if (KeyCode == kF5 && focusWidget() != nullptr) KeyCode = 0;
+    if (KeyCode == kF5) {
+        // On the grid or its editor: the cell's consult; elsewhere, in
+        // procedence mode, another parent.
+        QWidget* activo = focusWidget();
+        KeyCode = 0;
+        if (activo == MSFlexGrid1 || activo == txtEdit) consultarCelda();
+        else if (usaProcedencia()) cmdCambiarArt_Click();
+    }
 }
 
 void FrmArtTalles::cmdSalir_Click() {

@@ -100,6 +100,8 @@ void FrmArtTalles::Form_Load() {
     cargaColores();
     InicializaGrid();
     hayCambios_ = false;
+    fraCrearArt->hide();
+    cargarDatosPadre();
     prepararSolapas();
     mostrarPadre();
     cargarMostrarWeb();
@@ -191,6 +193,7 @@ void FrmArtTalles::SSTab1_Click(int PreviousTab) {
         generar(true);
     } else if (SSTab1->currentIndex() == kSolapaStock) {
         cmdExcel->show();
+        MostrarStock();
     }
 }
 

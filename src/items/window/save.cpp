@@ -17,7 +17,7 @@
 #include "items/pictures/pending_pictures.h"
 #include "items/services/lista_proveedor.h"
 #include "items/services/redondeo.h"
-#include "items/variants/variant_removal.h"
+#include "items/variants/propagation.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
@@ -387,6 +387,9 @@ void Grabacion::AltaOModificacion() {
 
     PasosPosteriores();
     ActualizacionesFinales();
+    // A stored article's master data goes on to its variants, in this transaction.
+    if (modificacion_ && !alta_ && !variantes::ActualizaTalleColor(codigo_, true, false))
+        throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
 }
 
 // Pictures, automatic bar code and the supplier's list (or, with EsBaja still
@@ -465,7 +468,8 @@ void Grabacion::ActualizacionesFinales() {
 // Equivalences, price rows, draft price rows, the article row, its variants.
 void Grabacion::Baja() {
     for (const std::string& s : SentenciasBaja(codigo_)) Ejecuta(s);
-    if (!variantes::BorraVariantesArticulo(codigo_)) throw PasoFallido{ErrorDeLaConexion("variantes"), {}};
+    if (!variantes::ActualizaTalleColor(codigo_, false, true))
+        throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
 }
 
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {

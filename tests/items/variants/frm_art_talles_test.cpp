@@ -158,7 +158,9 @@ TEST_F(Variantes, ProcedenceModeShowsOnlyTheArticlesAndTheParent) {
              "Procedencia = 'CAMISA', SexoDefault = 'M', TalleDefault = '40', URL1 = 's'");
     Articulo("CAM-42-AZ", "CAMISA OXFORD AZUL 42", "UN", {}, "Procedencia = 'CAMISA', URL1 = 'NO'");
     Articulo("CAMISA|H|1|1", "NO ES DE ESTE PADRE", "UN");
-    FrmArtTalles& w = Abre("CAMISA", "CAMISA OXFORD", false, true, "CAM-42-AZ");
+    // Opened on an article that names its parent: the window moves to the parent.
+    FrmArtTalles& w = Abre("CAM-42-AZ", "CAMISA OXFORD AZUL 42", false, true);
+    EXPECT_EQ(w.pCodArtSeleccionado, "CAM-42-AZ");
     EXPECT_THAT(Pestanas(), ElementsAre("ARTICULOS"));
     EXPECT_EQ(w.SSTab1->currentIndex(), 3);
     EXPECT_FALSE(w.frmInfo->isHidden());
@@ -330,8 +332,8 @@ TEST_F(Variantes, EscHidesTheConsultFrameAndF5IsConsumed) {
     QTest::keyClick(w.LstSexo, Qt::Key_Escape);
     EXPECT_TRUE(w.frmConsultar->isHidden());
     EXPECT_TRUE(w.isVisible());
-    // F5 with a control focused is consumed, in a list, on the grid and in procedence mode alike.
-    for (QWidget* foco : std::initializer_list<QWidget*>{w.LstSexo, w.MSFlexGrid1, w.txtNombre}) {
+    // F5 away from the grid is consumed (on the grid it consults the cell).
+    for (QWidget* foco : std::initializer_list<QWidget*>{w.LstSexo, w.txtNombre}) {
         foco->setFocus();
         ASSERT_EQ(w.focusWidget(), foco);
         int f5 = 116;

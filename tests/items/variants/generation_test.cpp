@@ -213,7 +213,7 @@ TEST_F(Demostracion, TabbingThroughTheDemoTShirtChangesNothing) {
     w.Form_Load();
     w.show();
     ASSERT_EQ(w.SSTab1->currentIndex(), 3);
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 5 + 1);  // the header, five variants and the empty row
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 6 + 1);  // the header, six variants and the empty row
     for (int t : {0, 1, 2, 3, 4, 3, 2, 1, 0, 3}) {
         w.SSTab1->setCurrentIndex(t);
         ASSERT_EQ(w.SSTab1->currentIndex(), t);

@@ -120,7 +120,7 @@ TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {
             // A fresh window, loaded: the demo variants listed.
             EXPECT_FALSE(v.HayCambios());
             EXPECT_EQ(v.SSTab1->currentIndex(), 3);
-            EXPECT_EQ(v.MSFlexGrid1->Rows(), 1 + 5 + 1);
+            EXPECT_EQ(v.MSFlexGrid1->Rows(), 1 + 6 + 1);
             return 0;
         });
         w_->cmdTalles_Click();

@@ -178,6 +178,7 @@ const std::map<std::string, const char*>& Pendientes() {
         // variant's code as not changeable and saves nothing of it.
         {"REM01|H|2|1", "variant"}, {"REM01|H|2|2", "variant"}, {"REM01|H|3|1", "variant"},
         {"REM01|M|1|3", "variant"}, {"REM01|M|2|3", "variant"}, {"REM01|H|4|4", "variant"},
+        {"REM01|H|2|3", "variant"}, {"CAMISA|M|MEDIANO|ROJO", "variant"},
     };
     return p;
 }
