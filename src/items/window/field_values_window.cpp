@@ -142,16 +142,7 @@ void FrmMA_Articulos::OlvidaCamposPrecios() {
 }
 
 void FrmMA_Articulos::TomaFilaCargada(const ado::Recordset& rs) {
-    FilaCargada.clear();
-    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof() || rs.Bof()) return;
-    const ado::Fields campos = rs.GetFields();
-    for (long i = 0; i < campos.Count(); ++i) {
-        const ado::Field f = campos[i];
-        bool repetida = false;
-        for (const auto& [nombre, valor] : FilaCargada)
-            if (IEquals(nombre, f.Name())) repetida = true;
-        if (!repetida) FilaCargada.emplace_back(f.Name(), f.GetValue());
-    }
+    FilaCargada = database::LeeFila(rs);
 }
 
 std::optional<ado::Currency> FrmMA_Articulos::ImporteCargado(const std::string& columna) const {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "database/loaded_row.h"
 #include "items/components/documentos_relacionados.h"
 #include "items/window/item_window_base.h"
 #include "platform/ado/ado.h"
@@ -219,7 +220,7 @@ public:
     static void AceptaCampo(QWidget* campo);
     // The stored row of the article on screen as the load read it (column,
     // value); the save writes only while the table still holds it.
-    std::vector<std::pair<std::string, ado::Value>> FilaCargada;
+    database::FilaLeida FilaCargada;
     void TomaFilaCargada(const ado::Recordset& rs);
     // The stored amount of a column of the row as loaded; nullopt for a new article.
     std::optional<ado::Currency> ImporteCargado(const std::string& columna) const;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "database/db_dll.h"
+#include "database/loaded_row.h"
 #include "database/session_values.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/pending_pictures.h"
@@ -66,12 +67,6 @@ struct FilaCambiada {
 };
 
 enum class Resultado { Hecho, Fallo, Reintentar };
-
-bool MismoValor(const ado::Value& a, const ado::Value& b) {
-    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
-    if (nuloA || nuloB) return nuloA == nuloB;
-    return a == b;
-}
 
 using Imagenes = imagenes::ImagenesPendientes;
 
@@ -198,15 +193,7 @@ void Grabacion::VerificaFilaCargada() {
         db.CierraRecordset(rs);
         throw FilaCambiada{false};
     }
-    const ado::Fields campos = rs.GetFields();
-    bool igual = true;
-    for (const auto& [columna, valor] : w_.FilaCargada) {
-        const std::optional<long> i = campos.IndexOf(columna);
-        if (i && !MismoValor(valor, campos[*i].GetValue())) {
-            igual = false;
-            break;
-        }
-    }
+    const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
     db.CierraRecordset(rs);
     if (!igual) throw FilaCambiada{true};
 }

@@ -43,10 +43,8 @@ void FrmArtAlta::AsignarDatos() {
         [&] { e_.ArticuloExiste = true; },
         // 3.-5. The row as shown, for the save's check of other stations' changes.
         [&] {
-            FilaCargada.clear();
+            FilaCargada = database::LeeFila(rs);
             CodigoCargado = Util().AnchoFijo(Util().ValorNoNulo(rs("IdArticulo")).AsText(), 25);
-            const ado::Fields campos = rs.GetFields();
-            for (long i = 0; i < campos.Count(); ++i) FilaCargada.emplace_back(campos[i].Name(), campos[i].GetValue());
         },
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PonCampo("Descripcion", Util().ValorNoNulo(rs("Descripcion")).AsText()); },

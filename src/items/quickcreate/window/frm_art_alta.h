@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "database/loaded_row.h"
 #include "items/quickcreate/product_info_client.h"
 #include "items/window/form_base.h"
 #include "platform/ado/ado.h"
@@ -129,7 +130,7 @@ public:
     void BuscaCodigoLibre(std::string& codigo);
     // The row AsignarDatos showed, column by column: an update writes only
     // while the stored row still holds it.
-    std::vector<std::pair<std::string, ado::Value>> FilaCargada;
+    database::FilaLeida FilaCargada;
     std::string CodigoCargado;  // its code, 25-character form
     // The update's article and price-row statements, as last run.
     std::vector<std::string> ListaSentencias;

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "database/loaded_row.h"
 #include "database/db_dll.h"
 #include "items/pictures/pending_pictures.h"
 #include "items/quickcreate/el_codigo.h"
@@ -95,12 +96,6 @@ void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long
 std::string ConsultaArticulo(const std::string& codigo25, bool bloquea = false) {
     return std::string("SELECT * FROM Quendaril") + (bloquea ? " WITH (UPDLOCK, ROWLOCK)" : "") +
            " WHERE IDARTICULO = " + Literal(codigo25);
-}
-
-bool MismoValor(const ado::Value& a, const ado::Value& b) {
-    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
-    if (nuloA || nuloB) return nuloA == nuloB;
-    return a == b;
 }
 
 // The code of a classification asked of ElCodigo inside the save; a refusal
@@ -290,15 +285,7 @@ void GrabacionRapida::VerificaFilaCargada() {
         Db().CierraRecordset(rs);
         throw FilaCambiada{false};
     }
-    const ado::Fields campos = rs.GetFields();
-    bool igual = true;
-    for (const auto& [columna, valor] : w_.FilaCargada) {
-        const std::optional<long> i = campos.IndexOf(columna);
-        if (i && !MismoValor(valor, campos[*i].GetValue())) {
-            igual = false;
-            break;
-        }
-    }
+    const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
     Db().CierraRecordset(rs);
     if (!igual) throw FilaCambiada{true};
 }

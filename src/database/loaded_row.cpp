@@ -1,0 +1,41 @@
+#include "database/loaded_row.h"
+
+#include <optional>
+
+#include "platform/util/text.h"
+
+namespace database {
+
+namespace {
+
+bool MismoValor(const ado::Value& a, const ado::Value& b) {
+    const bool nuloA = a.IsNull() || a.IsEmpty(), nuloB = b.IsNull() || b.IsEmpty();
+    if (nuloA || nuloB) return nuloA == nuloB;
+    return a == b;
+}
+
+}  // namespace
+
+FilaLeida LeeFila(const ado::Recordset& rs) {
+    FilaLeida fila;
+    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof() || rs.Bof()) return fila;
+    const ado::Fields campos = rs.GetFields();
+    for (long i = 0; i < campos.Count(); ++i) {
+        const ado::Field f = campos[i];
+        bool repetida = false;
+        for (const auto& [nombre, valor] : fila)
+            if (platform::text::IEquals(nombre, f.Name())) repetida = true;
+        if (!repetida) fila.emplace_back(f.Name(), f.GetValue());
+    }
+    return fila;
+}
+
+bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada) {
+    for (const auto& [columna, valor] : leida) {
+        const std::optional<long> i = guardada.IndexOf(columna);
+        if (i && !MismoValor(valor, guardada[*i].GetValue())) return false;
+    }
+    return true;
+}
+
+}  // namespace database
