@@ -108,9 +108,7 @@ std::string BuildDatabase(bool& reused) {
     }
     platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
 
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(building.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(building);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN",
                        nullptr, nullptr, nullptr),
           db, "begin");
@@ -187,9 +185,7 @@ bool RunArticleLookupBench() {
     principal.gEsAdmin = true;
     items::gTipoEAN = "2CCCCCTTTTTT0";
 
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
 
     const int i = 654321;
     const std::string sel = "SELECT *, IDUNIDAD AS UDBASE FROM Quendaril WHERE ";

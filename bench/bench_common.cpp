@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "platform/ado/sqlext/sqlfuncs.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +74,14 @@ fs::path CarpetaDelPrograma() { return fs::read_symlink("/proc/self/exe").parent
 void Check(int rc, sqlite3* db, const std::string& what) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
         throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+
+sqlite3* AbreDesnuda(const std::string& archivo, bool soloLectura) {
+    sqlite3* db = nullptr;
+    const int flags = soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    Check(sqlite3_open_v2(archivo.c_str(), &db, flags, nullptr), db, "open " + archivo);
+    ado::sqlfuncs::Register(db);
+    return db;
 }
 
 std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base) {

@@ -29,6 +29,10 @@ std::filesystem::path CarpetaDelPrograma();
 // Throws with sqlite3's message unless `rc` is OK, DONE or ROW.
 void Check(int rc, sqlite3* db, const std::string& what);
 
+// A bare sqlite3 connection to `archivo` with the data layer's SQL functions
+// (the T-SQL rewrite calls them); throws when it cannot open.
+sqlite3* AbreDesnuda(const std::string& archivo, bool soloLectura = false);
+
 // `base` copied beside itself as "capa.db" (for the data layer) and
 // "cruda.db" (for bare sqlite3); their paths, in that order.
 std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base);

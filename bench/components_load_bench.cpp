@@ -50,9 +50,7 @@ std::string Tarea(int t) {
 
 void ArmaBase(const std::string& file) {
     platform::BuildDatabase(file, QUENDARIL_DB_DIR, /*replace=*/true);
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(file.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento) VALUES ('" +
            Clave("BOM-200") + "', 'ARTICULO DE 200 INSUMOS', 'UN  ', '   1', 0, '   1', 21, 0);";
@@ -118,9 +116,7 @@ bool RunComponentsLoadBench() {
                         tareas == kTareas && costeadas;
     principal.gCnn.Close();
 
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(cruda);
     const double tCruda = bench::Segundos([&] {
         for (const std::string& s : trazadas) {
             sqlite3_stmt* st = nullptr;

@@ -53,9 +53,7 @@ std::string ArmaBase(const fs::path& dir) {
     fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", dir / "db" / "schema");
     const std::string file = (dir / "costos.db").string();
     platform::BuildDatabase(file, (dir / "db").string(), /*replace=*/true);
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(file.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     auto art = [&](const std::string& c, int actualiza) {
         sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento, "
@@ -143,9 +141,7 @@ bool RunCostPropagationBench() {
     const int listados = d.LvwActualizar->topLevelItemCount();
     principal.gCnn.Close();
 
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(cruda);
     const double tCruda = bench::Segundos([&] {
         Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
         for (const std::string& s : trazadas) {

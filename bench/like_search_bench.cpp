@@ -1,3 +1,4 @@
+#include "bench_common.h"
 #include "like_search_bench.h"
 
 #include <sqlite3.h>
@@ -72,9 +73,7 @@ bool RunLikeSearchBench() {
     motor.gRutaMascaraConsultas = mascaras;
     motor.gUsarMascarasConsultas = true;
 
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
 
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 // The paged grid with the item window's settings on 10,000 and 1,000,000
 // articles: LoadBvDBGrid until page 1's 5000 rows are in the inner grid,
 // against bare sqlite3 reading the same rows (every column as text).
+#include "bench_common.h"
 #include "paged_grid_bench.h"
 
 #include <sqlite3.h>
@@ -53,9 +54,7 @@ std::string Build(int articulos) {
     }
     const std::string building = file.string() + ".building";
     platform::BuildDatabase(building, QUENDARIL_DB_DIR, true);
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(building.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(building);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db,
           "begin");
     sqlite3_stmt* st = nullptr;
@@ -86,9 +85,7 @@ std::string Build(int articulos) {
 }
 
 double Bare(const std::string& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
     double mejor = 1e18;
     for (int vuelta = 0; vuelta < 6; ++vuelta) {
         const auto t0 = clock_t_::now();

@@ -101,9 +101,7 @@ bool UnaParaMuchos(const fs::path& dir) {
     const std::string base = (dir / "base.db").string();
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
     {
-        sqlite3* db = nullptr;
-        sqlite3_open(base.c_str(), &db);
-        ado::sqlfuncs::Register(db);
+        sqlite3* db = bench::AbreDesnuda(base);
         std::string sql = "DELETE FROM V_TA_TPV; BEGIN;";
         for (int i = 0; i < kArticulos; ++i)
             sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('" + Clave(i) + "', 'ARTICULO " +
@@ -155,9 +153,7 @@ bool UnaParaMuchos(const fs::path& dir) {
     database::LiberaInstancias();
 
     // Bare: the same copies, thumbnails and row updates, each row committed by itself.
-    sqlite3* db = nullptr;
-    sqlite3_open(crudaDb.c_str(), &db);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(crudaDb);
     const double b = Una(
         [&] {
             for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(cruda + t.carpeta);

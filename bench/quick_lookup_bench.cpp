@@ -26,9 +26,7 @@ bool RunQuickLookupBench() {
     principal.gOpenFlag = true;
     principal.gEsAdmin = true;
 
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
 
     struct Case {
         const char* what;

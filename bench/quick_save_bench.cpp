@@ -48,9 +48,7 @@ bool RunQuickSaveBench() {
     const std::string base = (dir / "base.db").string();
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
     {
-        sqlite3* db = nullptr;
-        Check(sqlite3_open(base.c_str(), &db), db, "open");
-        ado::sqlfuncs::Register(db);
+        sqlite3* db = bench::AbreDesnuda(base);
         Check(sqlite3_exec(db,
                            "DELETE FROM V_TA_TPV; DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('WSArticulos', "
                            "'WS_PRODUCTINFO_URL')",
@@ -98,9 +96,7 @@ bool RunQuickSaveBench() {
     database::LiberaInstancias();
 
     // Bare sqlite3: the statements each save ran, in one transaction per article.
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(cruda);
     const double tCruda = bench::Segundos([&] {
         for (const auto& traza : trazas) {
             Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
@@ -122,9 +118,7 @@ bool RunQuickSaveBench() {
         "SELECT COUNT(*) FROM Tormiral WHERE descripcionarticulo LIKE 'ARTICULO RAPIDO %' AND IDLISTA = '   3'";
     limpio = limpio && Cuenta(db, articulos) == kArticulos && Cuenta(db, filas) == kArticulos;
     sqlite3_close(db);
-    sqlite3* capaDb = nullptr;
-    Check(sqlite3_open(capa.c_str(), &capaDb), capaDb, "open");
-    ado::sqlfuncs::Register(capaDb);
+    sqlite3* capaDb = bench::AbreDesnuda(capa);
     limpio = limpio && Cuenta(capaDb, articulos) == kArticulos && Cuenta(capaDb, filas) == kArticulos;
     sqlite3_close(capaDb);
 

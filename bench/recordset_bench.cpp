@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_common.h"
 #include "article_lookup_bench.h"
 #include "like_search_bench.h"
 #include "paged_grid_bench.h"
@@ -48,9 +49,7 @@ std::string DatabasePath() {
             "PRECIO1 money NULL, PRECIO2 money NULL, COSTO decimal(18,4) NULL, STOCK int NULL, "
             "ALTA datetime NULL, ACTIVO bit NULL, UNIDAD varchar(4) NULL, PESO float NULL)");
         c.Close();
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        ado::sqlfuncs::Register(db);
+        sqlite3* db = bench::AbreDesnuda(file);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO BENCH_ARTICULOS VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
@@ -86,9 +85,7 @@ std::string DatabasePath() {
 // The bare loop: prepare, step, read every column into a program value.
 void BM_BareSqliteLoop(benchmark::State& state) {
     std::string path = DatabasePath();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(path, /*soloLectura=*/true);
     const char* sql =
         "SELECT ID, CODIGO, DESCRIPCION, RUBRO, PRECIO1, PRECIO2, COSTO, STOCK, ALTA, ACTIVO, UNIDAD, PESO "
         "FROM BENCH_ARTICULOS ORDER BY ID";

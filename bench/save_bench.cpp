@@ -128,9 +128,7 @@ bool RunSaveBench() {
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
     std::vector<std::string> listas;
     {
-        sqlite3* db = nullptr;
-        Check(sqlite3_open(base.c_str(), &db), db, "open");
-        ado::sqlfuncs::Register(db);
+        sqlite3* db = bench::AbreDesnuda(base);
         Check(sqlite3_exec(db, "DELETE FROM V_TA_TPV", nullptr, nullptr, nullptr), db, "tpv");
         sqlite3_stmt* st = nullptr;
         Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V'", -1, &st, nullptr), db,
@@ -177,9 +175,7 @@ bool RunSaveBench() {
     // Bare sqlite3: the same rows, one transaction per article.
     std::vector<std::string> lotes;
     for (int i = 0; i < kArticulos; ++i) lotes.push_back(FilasCrudas(i, listas));
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(cruda);
     const double tCruda = bench::Segundos([&] {
         for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
     });

@@ -48,9 +48,7 @@ std::string Color(int i) { return "COLOR" + std::to_string(10 + i); }
 // parents whose codes still carry the names, and 100,000 other articles of
 // which one in a hundred is a similar "REMERA LISA".
 void Prepara(const std::string& archivo) {
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql =
         "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';"
         "DELETE FROM Stk_Stock_UDKG;";
@@ -97,9 +95,7 @@ void Prepara(const std::string& archivo) {
 // The statements traced, replayed bare: reads step every row reading every
 // column as text; writes inside one transaction when `transaccion`.
 double Repite(const std::string& archivo, const std::vector<std::string>& trazadas, bool transaccion) {
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(archivo);
     const double t = bench::Segundos([&] {
         if (transaccion) Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
         for (const std::string& s : trazadas) {

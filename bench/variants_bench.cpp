@@ -65,9 +65,7 @@ std::string Variante(const char* sexo, int t, int c) {
 // The catalogues of 10 sizes and 10 colours (the demo's removed) and the
 // parent with its 500 variants, each with its defaults, bar code and web flag.
 void Prepara(const std::string& archivo) {
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql =
         "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';";
     for (int i = 0; i < kTalles; ++i)
@@ -208,9 +206,7 @@ bool RunVariantsBench() {
     principal.gCnn.Close();
     database::LiberaInstancias();
 
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(base.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(base);
     const double cApertura = Mejor(5, [&] { return Segundos([&] { LecturasApertura(db); }); });
     const double cGeneracion = Mejor(5, [&] { return Segundos([&] { LecturasGeneracion(db); }); });
     sqlite3_close(db);

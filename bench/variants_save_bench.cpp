@@ -49,9 +49,7 @@ std::string Barra(int n) {
 
 // The parent and its 250 stored variants, each with its defaults and bar code.
 void Prepara(const std::string& archivo) {
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(archivo.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql = "BEGIN;INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO) VALUES ('" +
                       Derecha25(kPadre) + "', 'CAMPERA DE PRUEBA', 'UN  ', '   1', 1000);";
     for (int n = 0; n < kGuardadas; ++n)
@@ -136,9 +134,7 @@ bool RunVariantsSaveBench() {
     principal.gCnn.Close();
     database::LiberaInstancias();
 
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(cruda.c_str(), &db), db, "open");
-    ado::sqlfuncs::Register(db);
+    sqlite3* db = bench::AbreDesnuda(cruda);
     const double tCruda = bench::Segundos([&] {
         Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
         for (const std::string& s : trazadas) {

@@ -142,7 +142,7 @@ public:
     void SSTab1_Click(int PreviousTab);
     void cmbVista_Click();
     // The keys the window sees before the focused control; KeyCode 0 consumes.
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void cmdSalir_Click();
     void cmdVolver_Click();
     void cmdContinuar_Click();
