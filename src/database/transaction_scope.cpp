@@ -29,4 +29,8 @@ void TransaccionAcotada::Confirma() {
     confirmada_ = true;
 }
 
+SinCajasAcotado::SinCajasAcotado(DB_Dll& db) : db_(db), antes_(db.SinMensajes) { db_.SinMensajes = true; }
+
+SinCajasAcotado::~SinCajasAcotado() { db_.SinMensajes = antes_; }
+
 }  // namespace database

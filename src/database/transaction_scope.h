@@ -27,4 +27,18 @@ private:
     int excepcionesAlEmpezar_;
 };
 
+// While it lives the data-access class shows no error box of its own
+// (`SinMensajes`); the caller tells failures itself, e.g. after a rollback.
+class SinCajasAcotado {
+public:
+    explicit SinCajasAcotado(DB_Dll& db);
+    ~SinCajasAcotado();
+    SinCajasAcotado(const SinCajasAcotado&) = delete;
+    SinCajasAcotado& operator=(const SinCajasAcotado&) = delete;
+
+private:
+    DB_Dll& db_;
+    bool antes_;
+};
+
 }  // namespace database

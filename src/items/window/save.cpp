@@ -13,6 +13,7 @@
 
 #include "database/db_dll.h"
 #include "database/loaded_row.h"
+#include "database/transaction_scope.h"
 #include "database/session_values.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/pending_pictures.h"
@@ -510,13 +511,7 @@ Resultado Grabacion::Ejecutar() {
 
     // No box while the transaction is open: the data layer's own error boxes
     // are held back and every failure is told after the rollback.
-    struct SinCajas {
-        database::DB_Dll& db;
-        bool antes;
-        explicit SinCajas(database::DB_Dll& d) : db(d), antes(d.SinMensajes) { db.SinMensajes = true; }
-        ~SinCajas() { db.SinMensajes = antes; }
-    };
-    std::optional<SinCajas> sinCajas(std::in_place, db);
+    std::optional<database::SinCajasAcotado> sinCajas(std::in_place, db);
     try {
         if ((modificacion_ && !alta_ && !borrador_) || borrado) VerificaFilaCargada();
         Inicio(borrado);

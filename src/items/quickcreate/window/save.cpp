@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "database/loaded_row.h"
+#include "database/transaction_scope.h"
 #include "database/db_dll.h"
 #include "items/pictures/pending_pictures.h"
 #include "items/quickcreate/el_codigo.h"
@@ -503,13 +504,7 @@ Resultado GrabacionRapida::Ejecutar() {
                                                                                    : Resultado::Fallo;
     }
     // No box while the transaction is open.
-    struct SinCajas {
-        database::DB_Dll& db;
-        bool antes;
-        explicit SinCajas(database::DB_Dll& d) : db(d), antes(d.SinMensajes) { db.SinMensajes = true; }
-        ~SinCajas() { db.SinMensajes = antes; }
-    };
-    std::optional<SinCajas> sinCajas(std::in_place, db);
+    std::optional<database::SinCajasAcotado> sinCajas(std::in_place, db);
     try {
         if (actualizacion_) Actualizacion();
         else Alta();
