@@ -200,8 +200,7 @@ bool RunVariantParentBench() {
     database::LiberaInstancias();
 
     // What the runs left, read bare.
-    sqlite3* db = nullptr;
-    Check(sqlite3_open(capa.c_str(), &db), db, "open");
+    sqlite3* db = bench::AbreDesnuda(capa);
     const bool renumerada = Valor(db, "SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE 'VIEJO%|H|%|%' AND "
                                       "IDARTICULO NOT LIKE '%TALLE%'") == "1500";
     const bool descripcion =
