@@ -195,7 +195,11 @@ TEST_F(EnPantalla, TecleoRapidoDesdeAfueraLlegaEntero) {
             xdotool.waitForFinished(10);
             QCoreApplication::processEvents();
         }
-        testsupport::Espera(500);
+        // A loaded machine may deliver the last keys late: wait for them, not a fixed time.
+        QTest::qWaitFor([&] {
+            return w_->BusquedaCodigo1->isVisible() &&
+                   w_->BusquedaCodigo1->TxtBusqueda->text() == QStringLiteral("YERBA");
+        }, 5000);
         ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
         EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
         e_->Tecla(Qt::Key_Escape);
