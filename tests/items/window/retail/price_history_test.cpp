@@ -26,6 +26,7 @@
 #include "platform/suite/numeros.h"
 #include "platform/util/text.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
 #include "support/env_guard.h"
 
@@ -244,6 +245,25 @@ TEST_P(HistorialRetail, OtroArticuloVacia) {
     w.VaciaHistorialPrecios();
     EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
     for (int c = 0; c < 15; ++c) EXPECT_EQ(C(1, c), "");
+}
+
+TEST_P(HistorialRetail, ConsultaQueFallaSeInforma) {
+    Ejecuta("DROP TABLE V_MV_PRECIOSHIS");
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    op.AnswerMsgBox(platform::ui::vbIgnore).TextContains("Ha ocurrido el Siguiente Error");
+    auto& w = Abre();
+    Carga("119");
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(C(0, 0), "Fecha/Hora");
+    EXPECT_EQ(C(1, 0), "");
+    // The standard window passes its failure over without a message.
+    items::ventana::FrmMA_Articulos estandar;
+    items::PonTextoControl(estandar.txtFields[0], "119");
+    estandar.CmdPreciosHis_Click();
+    EXPECT_EQ(estandar.MSFlexGrid1->Rows(), 2);
+    EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op.Leftover(), testing::IsEmpty());
 }
 
 TEST_P(HistorialRetail, ExcelLeido) {
