@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "controls/pagedgrid/xlsx_reader.h"
+#include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/price_history_rules.h"
 #include "items/window/window_fixture.h"
@@ -219,6 +220,28 @@ TEST_P(HistorialRetail, UnaLecturaDaLoQueDaCadaCelda) {
     EXPECT_EQ(C(7, 1), L("2508 (- 5.26%)"));
     EXPECT_EQ(C(6, 6), "3300");
     EXPECT_EQ(C(8, 6), "3350");  // first of list 2, although list 1 had a value before
+}
+
+TEST_P(HistorialRetail, PorOdbcLaMismaGrilla) {
+    // The same statements through the ODBC back end (the SQLite ODBC driver)
+    // fill the same cells.
+    auto& w = Abre();
+    Carga("119");
+    std::vector<std::string> embebida;
+    for (int f = 0; f < w.MSFlexGrid1->Rows(); ++f)
+        for (int c = 0; c < 15; ++c) embebida.push_back(C(f, c));
+    auto& db = database::gDBPrincipal();
+    const std::string antes = db.gCnn.ConnectionString();
+    db.gCnn.Close();
+    db.gCnn.Open("Driver=SQLite3;Database=" + db_.path() + ";");
+    Carga("119");
+    std::vector<std::string> odbc;
+    for (int f = 0; f < w.MSFlexGrid1->Rows(); ++f)
+        for (int c = 0; c < 15; ++c) odbc.push_back(C(f, c));
+    db.gCnn.Close();
+    db.gCnn.Open(antes);
+    EXPECT_EQ(odbc, embebida);
+    EXPECT_EQ(embebida.size(), 13u * 15u);
 }
 
 TEST_P(HistorialRetail, SoloLasQuinientasMasNuevas) {
