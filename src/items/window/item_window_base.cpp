@@ -28,6 +28,7 @@ const VarianteVentana& VarianteEstandar() {
         {" &Datos Generales", "&Observaciones", "Datos", "Listas ", "&Insumos", "&Planilla"},
         {" Datos &Generales", "Precios  (F12)", "Mas Datos"},
         "ARTICULO",
+        {12, 0, false, false, false, false},
     };
     return v;
 }
@@ -41,6 +42,7 @@ const VarianteVentana& VarianteRetail() {
         {" &Datos Generales", "&Observaciones", "Datos", "Listas", "&Insumos", "Otras", "Planilla"},
         {" &Datos Generales", "&Precios ", "&Mas Datos"},
         "Articulo",
+        {18, 500, true, true, true, true},
     };
     return v;
 }

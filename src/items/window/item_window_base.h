@@ -24,6 +24,7 @@
 #include "items/window/form_base.h"
 #include "items/window/form_layout.h"
 #include "items/window/item_window_iface.h"
+#include "items/window/price_history_rules.h"
 #include "platform/ado/ado.h"
 
 class QHBoxLayout;
@@ -55,6 +56,7 @@ struct VarianteVentana {
     std::vector<const char*> pestanas;  // SSTab1's captions, in order
     std::vector<const char*> subpestanas;  // SSTab2's captions
     const char* entidadPlanilla;        // the spreadsheet editor's entity text
+    DisenoHistorial historial;          // the price-history grid
 };
 const VarianteVentana& VarianteEstandar();
 const VarianteVentana& VarianteRetail();
@@ -77,6 +79,11 @@ public:
 
     // The window's field check of a control (its own dispatch of columns).
     virtual void CampoValida(QWidget* control) = 0;
+
+    // The price history of the article on screen into MSFlexGrid1, laid out
+    // as the window's variant says; and the grid emptied to its two rows.
+    void CmdPreciosHis_Click();
+    void VaciaHistorialPrecios();
 
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;

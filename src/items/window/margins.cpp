@@ -233,8 +233,15 @@ void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes) {
 }
 
 Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajustes, const Currency& pBase,
-                         const Currency& pUtilidad, const Currency& pFinal, bool pCalUtilidad, bool VentaCIVA) {
+                         const Currency& pUtilidad, const Currency& pFinal, bool pCalUtilidad, bool VentaCIVA,
+                         const ReglasUtilidad& reglas) {
     const bool conIva = VentaCIVA && !campos.Exento();
+    if (pCalUtilidad && reglas.retail && reglas.respetaMarkUp && pUtilidad != kCero) {
+        // The mark-up kept: the price at the margin comes back.
+        const Currency p = pBase + AImporte((pUtilidad * pBase).ToDouble() / 100);
+        if (!conIva) return p;
+        return AImporte(p.ToDouble() * (TasaSimple(campos, ajustes) / 100 + 1));
+    }
     if (pCalUtilidad) {
         if (pBase <= kCero) return pFinal > kCero ? kCien : kCero;
         if (conIva) {
@@ -245,7 +252,7 @@ Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajus
         }
         return PorTexto((pFinal.ToDouble() / pBase.ToDouble() - 1) * 100);
     }
-    if (pBase <= kCero) return pFinal;
+    if (pBase <= kCero && !reglas.retail) return pFinal;
     if (pUtilidad == kCero) return pBase;
     if (conIva) {
         const double t = TasaSimple(campos, ajustes);

@@ -53,11 +53,22 @@ std::array<std::optional<std::string>, 9> RecalculaUtilidades(CamposPrecios& cam
 // stands, and one that is no number is left alone.
 void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes);
 
+// What the margin arithmetic of a window differs in.
+struct ReglasUtilidad {
+    bool retail = false;         // the retail window's price mode and mark-up branch
+    bool respetaMarkUp = false;  // retail "RespetarMKUP"
+};
+
 // Price from cost and margin (pCalUtilidad false) or margin from cost and
-// price (true); VentaCIVA: the price includes VAT (unless exempt).
+// price (true); VentaCIVA: the price includes VAT (unless exempt). The rate
+// is the field "TasaIVA", its default ajustes.piva (the retail window passes
+// its PorcIva there). The standard window's price mode gives the price for a
+// cost not above 0; the retail one gives the cost for a margin of 0 and the
+// formula otherwise (cost 0 gives 0). With `respetaMarkUp` (retail) a margin
+// other than 0 asked for a margin gives the price at that margin.
 ado::Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajustes, const ado::Currency& pBase,
                               const ado::Currency& pUtilidad, const ado::Currency& pFinal, bool pCalUtilidad,
-                              bool VentaCIVA);
+                              bool VentaCIVA, const ReglasUtilidad& reglas = {});
 
 // Class 1 (net) from class 2 (with VAT) when `columna` is "PRECIO2", class 2
 // from class 1 when it is "PRECIO1"; any other column changes nothing.

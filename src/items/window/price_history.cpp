@@ -1,42 +1,30 @@
-// The price history of the article ("Historial Cambios de Precios") and the
-// button that starts the global price increase program.
+// The price history of the article ("Historial Cambios de Precios"), laid
+// out as each window's variant says, and the standard window's button that
+// starts the global price increase program.
 #include <QFontMetrics>
 
 #include "database/db_dll.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
+#include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
+#include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/launcher.h"
 
 namespace items::ventana {
 
-namespace {
-
-struct ColumnaHistorial {
-    const char* titulo;  // null: the class name of the window
-    int caracteres;
-    const char* columna;
-};
-
-const ColumnaHistorial kColumnas[15] = {
-    {"Fecha/Hora", 20, "FechaHora"},  {"Costo", 12, "Costo"},        {"Impuestos", 12, "Impuestos"},
-    {nullptr, 12, "precio1"},         {nullptr, 12, "precio2"},      {nullptr, 12, "precio3"},
-    {nullptr, 12, "precio4"},         {nullptr, 12, "precio5"},      {nullptr, 12, "precio6"},
-    {nullptr, 12, "precio7"},         {nullptr, 12, "precio8"},      {"Moneda", 12, "Moneda"},
-    {"Usuario", 20, "Usuario"},       {"Observaciones", 20, "Observaciones"}, {"Lista", 20, "idLista"},
-};
-
-}  // namespace
-
-void FrmMA_Articulos::CmdPreciosHis_Click() {
+void FrmArticulosBase::CmdPreciosHis_Click() {
+    const DisenoHistorial& d = Variante().historial;
+    const auto columnas = ColumnasHistorial(d);
     auto& g = *MSFlexGrid1;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     bool hayFilas = false;
+    std::string codigo;
     vb::RunStepsResumeNext({
         [&] { g.Clear(); },
         [&] { g.SetRows(2); },
@@ -44,23 +32,20 @@ void FrmMA_Articulos::CmdPreciosHis_Click() {
         [&] {
             const QFontMetrics medida(font());
             for (int c = 0; c < 15; ++c) {
-                const auto& col = kColumnas[c];
+                const auto& col = columnas[static_cast<size_t>(c)];
                 vb::ResumeNext([&] {
                     g.SetColWidth(c, static_cast<long>(platform::ui::PixelsToTwips(
                                          medida.horizontalAdvance(QString(col.caracteres, 'X')))));
                 });
-                vb::ResumeNext([&] { g.SetTextMatrix(0, c, col.titulo ? col.titulo : NOM_PCLASE(c - 2)); });
+                vb::ResumeNext([&] { g.SetTextMatrix(0, c, col.titulo ? col.titulo : NOM_PCLASE(col.clase)); });
             }
         },
         [&] { g.update(); },
         [&] {
-            const std::string codigo =
-                platform::suite::gUtilGeneral().AnchoFijo(platform::text::Trim(TextoControl(txtFields[0])), 25);
+            codigo = platform::text::Trim(TextoControl(txtFields[0]));
             const bool sinMensajes = db.SinMensajes;
-            db.SinMensajes = true;
-            db.AbrirRecordset("SELECT * FROM V_MV_PRECIOSHIS WHERE IDARTICULO = " +
-                                  db.SQLTexto(codigo) + " ORDER BY FECHAHORA DESC",
-                              rs, std::nullopt, 0, 1, -1, true);
+            if (!d.informaFallo) db.SinMensajes = true;
+            db.AbrirRecordset(SentenciaHistorial(codigo, d), rs, std::nullopt, 0, 1, -1, true);
             db.SinMensajes = sinMensajes;
             hayFilas = rs.State() == ado::adStateOpen && !rs.Eof();
         },
@@ -69,6 +54,13 @@ void FrmMA_Articulos::CmdPreciosHis_Click() {
         vb::ResumeNext([&] { db.CierraRecordset(rs); });
         return;
     }
+    // The earlier values of every row, read once.
+    AnterioresHistorial anteriores;
+    if (d.variaciones) vb::ResumeNext([&] { anteriores.Lee(codigo); });
+    const char decimal = platform::RegionalEstacion().separadorDecimal;
+    auto texto = [&](const ado::Value& v) {
+        return platform::text::Trim(d.textoRegional ? platform::suite::TextoRegional(v, decimal) : v.AsText());
+    };
     int fila = 0;
     for (;;) {
         bool leida = false;
@@ -79,9 +71,17 @@ void FrmMA_Articulos::CmdPreciosHis_Click() {
             leida = true;
         });
         if (!leida) break;
+        bool conLista = false;
+        int64_t id = 0;
+        vb::ResumeNext([&] { conLista = !platform::text::Trim(rs("idLista").GetValue().AsText()).empty(); });
+        if (d.variaciones) vb::ResumeNext([&] { id = rs("id").GetValue().ToInt(); });
         for (int c = 0; c < 15; ++c)
             vb::ResumeNext([&] {
-                g.SetTextMatrix(fila, c, platform::text::Trim(rs(kColumnas[c].columna).GetValue().AsText()));
+                const auto& col = columnas[static_cast<size_t>(c)];
+                if (col.clase >= 0 && !MuestraValor(d, col.clase, conLista)) return;
+                std::string t = texto(rs(col.columna).GetValue());
+                if (col.clase >= 0 && d.variaciones) t += TextoVariacion(t, anteriores.Anterior(id, col.clase));
+                g.SetTextMatrix(fila, c, t);
             });
         bool siguiente = false;
         vb::ResumeNext([&] {
@@ -93,7 +93,7 @@ void FrmMA_Articulos::CmdPreciosHis_Click() {
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
 }
 
-void FrmMA_Articulos::VaciaHistorialPrecios() {
+void FrmArticulosBase::VaciaHistorialPrecios() {
     MSFlexGrid1->Clear();
     MSFlexGrid1->SetRows(2);
 }

@@ -172,7 +172,7 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
     return r;
 }
 
-HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes) {
+HabilitacionPrecios BloqueosPolitica(const std::optional<PoliticaPrecios>& politica) {
     HabilitacionPrecios h;
     for (int n = 1; n <= 8; ++n) {
         bool bloqueado = false;
@@ -184,6 +184,11 @@ HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politi
         h.precio[n] = h.utilidad[n] = !bloqueado;
     }
     if (politica && politica->fcosto) h.costo = IEquals(*politica->fcosto, "<COSTO>");
+    return h;
+}
+
+HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes) {
+    HabilitacionPrecios h = BloqueosPolitica(politica);
     if (ajustes.clasePrecioCigarrillo > 0 && ajustes.clasePrecioCigarrillo <= 8) h.sinIva[ajustes.clasePrecioCigarrillo] = false;
     if (!ajustes.clasePrecioListaProv.empty()) {
         h.costo = false;

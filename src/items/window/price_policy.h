@@ -62,6 +62,14 @@ struct HabilitacionPrecios {
     std::array<std::optional<bool>, 9> sinIva{};      // lblPrecioSinIVA(n) shown / hidden; nullopt: untouched
     bool tipPrecioProv = false;                       // lblTipPrecioProv shown
 };
+// The policy's lock table, which both windows apply: a class price (and its
+// margin) is locked by a formula other than its own placeholder or a class
+// value above 0, the cost by a formula other than "<COSTO>" (letter case
+// ignored); a NULL column never locks; no policy opens every field. Labels
+// are left untouched.
+HabilitacionPrecios BloqueosPolitica(const std::optional<PoliticaPrecios>& politica);
+// The standard window's: the lock table, then its two configured exceptions
+// (the cigarette class's label; the supplier-list class, which locks the cost).
 HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes);
 
 }  // namespace items::ventana

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "items/window/item_window_base.h"
+#include "items/window/price_policy.h"
 
 namespace items::ventana {
 
@@ -22,6 +23,23 @@ public:
     bool pLlamadaDesdeCostos = false;
 
     void CampoValida(QWidget* control) override;
+
+    // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
+    // Locks the cost and the eight class prices by the policy typed in
+    // "PoliticaPrecios" (no row: all open); the row read stays in RsPolitica.
+    void PoliticaEnabled();
+    std::optional<PoliticaPrecios> RsPolitica;
+    // The statement writing the supplier's item code into the article's
+    // purchase rows of the supplier in "CuentaProveedor".
+    std::string UpdatearListasP(const std::string& articulo, const std::string& codigoProveedor) const;
+    // The supplier in "CuentaProveedor", as typed, is shared by the group.
+    bool EsProveedorCompartido() const;
+    // The variation text of one history cell (see price_history_rules.h).
+    std::string ObtenerPorcentajeVariacion(std::string& IdArticulo, std::string& Columna, std::string& Id,
+                                           std::string& Valor, std::string& Lista) const;
+    void cmdexcelprecios_Click();
+    QPushButton* cmdexcelprecios = nullptr;  // "Excel" over the history grid
+    QLabel* lblHistorial = nullptr;          // "Historial Cambios de Precios"
 
     // ---- Controls (the retail window's own) ----
     QWidget* FrmTalleColorSexo = nullptr;  // size, colour and sex combos; hidden
@@ -64,6 +82,8 @@ private:
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyePestanaMasDatos(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyeHistorialYFicha(QWidget* pagina);
+    // The history's caption, Excel button and button handlers.
+    void PreparaHistorialPrecios();
     void ConstruyeListasDelArticulo(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyePanelListasVenta(QVBoxLayout& raiz);
 };

@@ -208,6 +208,7 @@ void FrmMA_ArticulosSuper::ConstruyeHistorialYFicha(QWidget* pagina) {
     v->addWidget(MSFlexGrid1, 1);
     v->addLayout(ficha);
     v->addWidget(MSFlexGrid3, 1);
+    PreparaHistorialPrecios();
 }
 
 void FrmMA_ArticulosSuper::ConstruyeListasDelArticulo(ArmadoFormulario& a, QWidget* pagina) {

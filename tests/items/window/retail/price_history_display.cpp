@@ -1,0 +1,49 @@
+// The retail window's page "Datos" on a real X display with the yerba's
+// price history loaded: painted, photographed into the build folder, its
+// captions and the grid's headers whole.
+#include <QDir>
+#include <QFontMetrics>
+
+#include "items/window/clerk_harness.h"
+#include "items/window/window_fixture.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/twips.h"
+#include "support/captions.h"
+#include "support/display_operator.h"
+
+namespace {
+
+class HistorialEnPantalla : public itemstest::VentanaRetail {
+protected:
+    void SetUp() override {
+        platform::ui::InstalaFuentePrograma();
+        VentanaRetail::SetUp();
+    }
+};
+
+TEST_F(HistorialEnPantalla, DatosConHistorial) {
+    auto& w = Abre();
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    e.Pestana(w.SSTab1, 2);
+    items::PonTextoControl(w.txtFields[0], "119");
+    w.CmdPreciosHis->click();
+    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    testsupport::Espera(150);
+    const QImage pantalla = testsupport::PantallaDesdeAfuera();
+    const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+    EXPECT_GT(testsupport::Colores(img), 8);
+    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+    img.save(QUENDARIL_BUILD_DIR "/window_pictures/super_datos_historial.png");
+    EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
+    // Each header fits its column in the window's font.
+    const QFontMetrics medida(w.MSFlexGrid1->font());
+    for (int c = 0; c < 15; ++c) {
+        const QString titulo = QString::fromStdString(w.MSFlexGrid1->TextMatrix(0, c));
+        EXPECT_LE(platform::ui::PixelsToTwips(medida.horizontalAdvance(titulo)), w.MSFlexGrid1->ColWidth(c))
+            << titulo.toStdString();
+    }
+}
+
+}  // namespace
