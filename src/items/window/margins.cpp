@@ -233,8 +233,13 @@ void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes) {
 }
 
 Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajustes, const Currency& pBase,
-                         const Currency& pUtilidad, const Currency& pFinal, bool pCalUtilidad, bool VentaCIVA) {
+                         const Currency& pUtilidad, const Currency& pFinal, bool pCalUtilidad, bool VentaCIVA,
+                         bool RespetarMKUP) {
     const bool conIva = VentaCIVA && !campos.Exento();
+    if (pCalUtilidad && RespetarMKUP && pUtilidad != kCero) {
+        const Currency suma = pBase + AImporte(pBase.ToDouble() * pUtilidad.ToDouble() / 100);
+        return conIva ? AImporte(suma.ToDouble() * (TasaSimple(campos, ajustes) / 100 + 1)) : suma;
+    }
     if (pCalUtilidad) {
         if (pBase <= kCero) return pFinal > kCero ? kCien : kCero;
         if (conIva) {

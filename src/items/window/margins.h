@@ -55,9 +55,12 @@ void RedondeaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 // Price from cost and margin (pCalUtilidad false) or margin from cost and
 // price (true); VentaCIVA: the price includes VAT (unless exempt).
+// RespetarMKUP (the retail window's "RespetarMKUP"): with pCalUtilidad and a
+// margin not 0 the price comes back, stepwise: the margin's amount added to
+// the cost, then the VAT.
 ado::Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajustes, const ado::Currency& pBase,
                               const ado::Currency& pUtilidad, const ado::Currency& pFinal, bool pCalUtilidad,
-                              bool VentaCIVA);
+                              bool VentaCIVA, bool RespetarMKUP = false);
 
 // Class 1 (net) from class 2 (with VAT) when `columna` is "PRECIO2", class 2
 // from class 1 when it is "PRECIO1"; any other column changes nothing.

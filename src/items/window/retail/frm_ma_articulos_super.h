@@ -2,13 +2,15 @@
 // retail layout (seven tabs, the cost panel, the sale-price-lists panel at the
 // bottom with its hidden "Ocultos" frame of class prices 4 to 8). Its code is
 // split by concern in this folder: layout.cpp builds the controls from the
-// field map; field_checks.cpp holds the field check.
+// field map; field_checks.cpp holds the field check; sale_grid.cpp the
+// sale-price-lists grid and the freight charge.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "items/window/item_window_base.h"
+#include "items/window/retail/sale_grid_logic.h"
 
 namespace items::ventana {
 
@@ -22,6 +24,19 @@ public:
     bool pLlamadaDesdeCostos = false;
 
     void CampoValida(QWidget* control) override;
+
+    // ---- The sale-price-lists grid and the freight charge (sale_grid.cpp) ----
+    // Fills MSFlexGrid6: the main layout for an empty Grupo, else that
+    // group's lists with the other groups collapsed.
+    void CargarListasDeVentas(std::string& Grupo);
+    int IndiceGrid6(std::string& Titulo) const;
+    int ColGrid(const std::string& Titulo) const;
+    void CalculaUtilidadGrid();
+    void CalculaFlete();
+    // What filling the prices sub-tab does of the grid and the freight.
+    void DatosTab1();
+    void cmdDesagrupar_Click();
+    void MSFlexGrid6_RowColChange();
 
     // ---- Controls (the retail window's own) ----
     QWidget* FrmTalleColorSexo = nullptr;  // size, colour and sex combos; hidden
@@ -43,6 +58,8 @@ public:
     QLabel* LblArt = nullptr;
     QGroupBox* FrmFlete = nullptr;         // "Calculo de Fleto y/o seguro" on "Otras"
     controls::codesearch::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // the freight tab's code fields
+    QPushButton* cmdDesagrupar = nullptr;  // over a group row's name in MSFlexGrid6
+    QLabel* LblDescFlete = nullptr;        // the freight calculation, beside the tariff code
 
     // ---- Window state (the retail window's own) ----
     std::string CodigoArtProveedorCargado;  // supplier's item code as loaded
@@ -53,7 +70,12 @@ public:
     bool EditandoListaVenta = false;        // the sale-lists grid editor is in use
     bool EditandoMkReal = false;
     bool RespetarMKUP = false;              // "RespetarMKUP"
-    bool RespetarVentaEnCalculo = false;    // the sale-lists recalculation keeps the sale price
+    bool RespetarVentaEnCalculo = false;    // "RespetarVentaSobreMKUP": loaded rows keep their sale price
+    bool MkDesdePrecio = false;             // the grid's recalculation takes mark-ups from prices
+    bool GrillaVentasActiva = false;        // the grid was clicked since a field had the focus
+    ClasesGrilla ClasesVentas;              // the grid's four classes and the sale title
+    long CantidadDecimalesMarkup = 0;       // 0: the article decimals
+    ado::Recordset RsConsulta;              // the lookup row several routines share (the tariff)
 
 protected:
     void ConstruyeFormulario() override;
@@ -66,6 +88,13 @@ private:
     void ConstruyeHistorialYFicha(QWidget* pagina);
     void ConstruyeListasDelArticulo(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyePanelListasVenta(QVBoxLayout& raiz);
+    // The ungroup button, the freight label and the grid's settings.
+    void ConstruyeGrillaVentas();
+    void AnchoColumnasListasVentas();
+    void RedondeaPreciosListas();
+    TablaCeldas CeldasGrilla() const;
+    void PonCeldasGrilla(const TablaCeldas& t);
+    CalculoGrilla ContextoCalculo() const;
 };
 
 }  // namespace items::ventana
