@@ -2,6 +2,8 @@
 // widths, the ungroup button, the recalculation of its mark-ups and prices)
 // and the freight charge of the prices sub-tab.
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLayout>
 
@@ -37,6 +39,7 @@ void FrmMA_ArticulosSuper::ConstruyeGrillaVentas() {
         auto* h = new QHBoxLayout(fila);
         h->setContentsMargins(0, 0, 0, 0);
         delete tarifa->parentWidget()->layout()->replaceWidget(tarifa, fila);
+        tarifa->setMinimumWidth(tarifa->fontMetrics().horizontalAdvance(QString(6, 'W')));
         h->addWidget(tarifa);
         LblDescFlete->setParent(fila);
         h->addWidget(LblDescFlete, 1);
@@ -128,9 +131,15 @@ void FrmMA_ArticulosSuper::RedondeaPreciosListas() {
 
 void FrmMA_ArticulosSuper::AnchoColumnasListasVentas() {
     auto& g = *MSFlexGrid6;
-    const QFontMetrics medida(font());
+    // A capital letter measured in the grid's font, bold as its titles may be,
+    // as wide as the widest one, so that a title in capitals fits.
+    QFont letra = g.font();
+    letra.setBold(true);
+    const QFontMetrics medida(letra);
+    int mayuscula = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) mayuscula = std::max(mayuscula, medida.horizontalAdvance(QChar(c)));
     const auto anchoX = [&](int largo) {
-        return static_cast<long>(platform::ui::PixelsToTwips(medida.horizontalAdvance(QString(largo, 'X'))));
+        return static_cast<long>(platform::ui::PixelsToTwips(mayuscula * largo));
     };
     const std::vector<int> largos = LargosColumnas(CeldasGrilla());
     for (int c = 1; c < g.Cols() && c < static_cast<int>(largos.size()); ++c)

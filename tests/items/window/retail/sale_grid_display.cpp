@@ -45,9 +45,12 @@ TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
     EXPECT_FALSE(w.LblDescFlete->text().isEmpty());
 
     auto& g = *w.MSFlexGrid6;
+    g.SetTopRow(5);
+    g.SetCol(1);
     g.SetRow(7);
     g.SetCol(0);
-    ASSERT_TRUE(w.cmdDesagrupar->isVisible());
+    ASSERT_FALSE(w.cmdDesagrupar->isHidden());
+    ASSERT_TRUE(w.cmdDesagrupar->isVisible()) << w.FrmPrecios->isVisible() << g.isVisible();
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage boton = pantalla.copy(QRect(w.cmdDesagrupar->mapToGlobal(QPoint(0, 0)), w.cmdDesagrupar->size()));

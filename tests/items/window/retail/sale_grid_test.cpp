@@ -130,8 +130,15 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
     EXPECT_EQ(w.ColGrid(nada), -1);
 
     // Widths: the name 2000, kind and identifier hidden, "VENTA" at least ten X.
-    const QFontMetrics m(w.font());
+    QFont letra = G().font();
+    letra.setBold(true);
+    const QFontMetrics m(letra);
     const long diezX = static_cast<long>(platform::ui::PixelsToTwips(m.horizontalAdvance(QString(10, 'X'))));
+    // Every title fits its column.
+    for (int c = 0; c < 14; ++c)
+        EXPECT_GE(platform::ui::TwipsToPixels(G().ColWidth(c)),
+                  m.horizontalAdvance(QString::fromStdString(G().TextMatrix(0, c))))
+            << G().TextMatrix(0, c);
     EXPECT_EQ(G().ColWidth(0), 2000);
     EXPECT_EQ(G().ColWidth(14), 0);
     EXPECT_EQ(G().ColWidth(15), 0);
