@@ -4,7 +4,6 @@
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ClasePrecioCompulsa',   '5', NULL, 0)
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ClasePrecioSugerido',   '6', NULL, 0)
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'CantidadDecimalesMarkup', '2', NULL, 0)
-INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'OfertaPorDescuento',    'SI', NULL, 0)
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'RespetarVentaSobreMKUP', 'NO', NULL, 0)
 
 -- Sale lists of the supermarket branches: four single lists, the group

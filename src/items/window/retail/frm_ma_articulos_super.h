@@ -33,7 +33,8 @@ public:
     int ColGrid(const std::string& Titulo) const;
     void CalculaUtilidadGrid();
     void CalculaFlete();
-    // What filling the prices sub-tab does of the grid and the freight.
+    // Filling the prices sub-tab: the freight, the grid, the supplier list
+    // price checked again, the grid recomputed.
     void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
@@ -72,7 +73,6 @@ public:
     bool RespetarMKUP = false;              // "RespetarMKUP"
     bool RespetarVentaEnCalculo = false;    // "RespetarVentaSobreMKUP": loaded rows keep their sale price
     bool MkDesdePrecio = false;             // the grid's recalculation takes mark-ups from prices
-    bool GrillaVentasActiva = false;        // the grid was clicked since a field had the focus
     ClasesGrilla ClasesVentas;              // the grid's four classes and the sale title
     long CantidadDecimalesMarkup = 0;       // 0: the article decimals
     ado::Recordset RsConsulta;              // the lookup row several routines share (the tariff)

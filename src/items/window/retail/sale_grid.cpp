@@ -252,6 +252,7 @@ void FrmMA_ArticulosSuper::DatosTab1() {
     vb::ResumeNext([&] { CalculaFlete(); });
     std::string grupo;
     vb::ResumeNext([&] { CargarListasDeVentas(grupo); });
+    vb::ResumeNext([&] { CampoValida(Campo("PRECIO1")); });
     vb::ResumeNext([&] { CalculaUtilidadGrid(); });
 }
 

@@ -1,6 +1,6 @@
 // The retail window's sale-price-lists grid and freight charge on the demo
 // database in the retail configuration (sale class 4 "VENTA", survey 5,
-// suggested 6, offer 7): filling the prices sub-tab of the cola (article 14),
+// suggested 6, offer 7, quantity offers as discounts): filling the prices sub-tab of the cola (article 14),
 // the ungroup button and the group-detail layout, the class keys that stop
 // the load, lists never shown, groups, the column widths, the freight by
 // tariff, and a clerk's walk that changes nothing. PNGs of both layouts.
@@ -31,7 +31,8 @@ protected:
         for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
                  {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioCompulsa", "5"},
                  {"NOM_PCLASE5", "Compulsa"}, {"ClasePrecioSugerido", "6"}, {"NOM_PCLASE6", "Sugerido"},
-                 {"ClasePrecioOferta", "7"}, {"NOM_PCLASE7", "Oferta"}, {"RespetarMKUP", "NO"}})
+                 {"ClasePrecioOferta", "7"}, {"NOM_PCLASE7", "Oferta"}, {"RespetarMKUP", "NO"},
+                 {"OfertaPorDescuento", "SI"}})
             Configura(clave, valor);
         Ajusta();
         redondeo_ = items::gRedondeo;
@@ -355,6 +356,11 @@ TEST_P(FleteVentana, PorTarifa) {
         EXPECT_EQ(T("precio2"), D(c.precio2));
         EXPECT_EQ(w.LblDescFlete->text().toStdString(), D(c.leyenda));
     }
+    // Filling the prices sub-tab replaces a freight typed by hand.
+    Pon("IdTarifaFlete", "KG");
+    Pon("precio2", "999");
+    w.DatosTab1();
+    EXPECT_EQ(T("precio2"), D("85.2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FleteVentana, ::testing::Values("C", "es_AR.UTF-8"));
