@@ -1,6 +1,7 @@
 // The article's sale grid filled by CargarListasDeVentas and recomputed by
-// CalculaUtilidadGrid in the retail window; the statements the data layer
-// sent (traced in their SQLite form) are then replayed on bare sqlite3.
+// CalculaUtilidadGrid in the retail window; the two statements of its passes
+// that the data layer sent (traced in their SQLite form) are then run on bare
+// sqlite3, every row read.
 #include "sale_grid_bench.h"
 
 #include "bench_common.h"
@@ -120,8 +121,11 @@ bool RunSaleGridBench() {
     principal.gCnn.Close();
 
     sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        for (const std::string& s : trazadas) {
+    std::vector<std::string> sentencias;  // the two passes; the configuration reads left out
+    for (const std::string& s : trazadas)
+        if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
+    const auto pasadas = [&] {
+        for (const std::string& s : sentencias) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
             const int columnas = sqlite3_column_count(st);
@@ -129,11 +133,13 @@ bool RunSaleGridBench() {
                 for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
             sqlite3_finalize(st);
         }
-    });
+    };
+    pasadas();  // warmed as the layer's connection was by the first load
+    const double tCruda = bench::Segundos(pasadas);
     sqlite3_close(db);
 
     char que[160];
     std::snprintf(que, sizeof que, "sale grid load (%d rows, %d groups, recalculated; %zu statements, %.3f s)", filas,
-                  grupos, trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+                  grupos, sentencias.size(), tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio && sentencias.size() == 2);
 }

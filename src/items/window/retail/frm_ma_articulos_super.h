@@ -74,6 +74,7 @@ public:
     bool RespetarVentaEnCalculo = false;    // "RespetarVentaSobreMKUP": loaded rows keep their sale price
     bool MkDesdePrecio = false;             // the grid's recalculation takes mark-ups from prices
     ClasesGrilla ClasesVentas;              // the grid's four classes and the sale title
+    AjustesPrecios AjustesVentas;           // article decimals and "piva" of the grid's recalculation
     long CantidadDecimalesMarkup = 0;       // 0: the article decimals
     ado::Recordset RsConsulta;              // the lookup row several routines share (the tariff)
 

@@ -49,6 +49,7 @@ void FrmMA_ArticulosSuper::ConstruyeGrillaVentas() {
 
     // The grid's settings, read once.
     ClasesVentas = ClasesGrilla::Lee();
+    AjustesVentas = AjustesPrecios::Lee();
     RespetarVentaEnCalculo = IEquals(Trim(session::Cfg("RespetarVentaSobreMKUP")), "SI");
     CantidadDecimalesMarkup = static_cast<long>(
         platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("CantidadDecimalesMarkup")).ToDouble());
@@ -103,7 +104,7 @@ CalculoGrilla FrmMA_ArticulosSuper::ContextoCalculo() const {
     k.costo = platform::suite::gUtilGeneral().ConvierteMoneda(TextoCampo("Costo"));
     k.campos.FijaTexto("TasaIVA", TextoCampo("TasaIVA"));
     if (QCheckBox* exento = Check("Exento")) k.campos.exento = exento->checkState() != Qt::Unchecked;
-    k.ajustes = AjustesPrecios::Lee();
+    k.ajustes = AjustesVentas;
     k.decimalesMarkup = static_cast<int>(CantidadDecimalesMarkup);
     k.respetarMKUP = RespetarMKUP;
     k.mkDesdePrecio = MkDesdePrecio;
