@@ -69,6 +69,14 @@ void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& t) {
     auto& g = *MSFlexGrid6;
     const int filas = static_cast<int>(t.size());
     const int cols = t.empty() ? 1 : static_cast<int>(t[0].size());
+    if (filas == g.Rows() && cols == g.Cols()) {
+        // The same grid recomputed: only the cells that changed, their marks kept.
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < cols && c < static_cast<int>(t[static_cast<size_t>(r)].size()); ++c)
+                if (g.TextMatrix(r, c) != t[static_cast<size_t>(r)][static_cast<size_t>(c)])
+                    g.SetTextMatrix(r, c, t[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        return;
+    }
     std::vector<std::string> celdas;
     celdas.reserve(static_cast<size_t>(filas * cols));
     for (const auto& fila : t)

@@ -123,6 +123,17 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
     EXPECT_EQ(T("precio2"), D("85.2"));
     EXPECT_EQ(w.LblDescFlete->text().toStdString(), D("Interior por kilo (K 35.5 X 2.4)"));
 
+    // A recalculation keeps the marks of the cells (the draft comparison's).
+    G().SetRow(5);
+    G().SetCol(3);
+    G().SetCellForeColor(192);
+    G().SetCellFontBold(true);
+    G().SetCol(1);
+    w.CalculaUtilidadGrid();
+    EXPECT_EQ(G().ColorTextoDeCelda(5, 3), 192);
+    EXPECT_TRUE(G().NegritaDeCelda(5, 3));
+    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.5"));
+
     // Columns by title over the grid as loaded.
     std::string mk = " mk real ", nada = "Nada";
     EXPECT_EQ(w.IndiceGrid6(mk), 2);
