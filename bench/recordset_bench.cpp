@@ -26,6 +26,7 @@
 #include "variants_save_bench.h"
 #include "variant_parent_bench.h"
 #include "price_history_bench.h"
+#include "sale_grid_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -189,5 +190,6 @@ int main(int argc, char** argv) {
     if (!RunVariantsSaveBench()) ok = false;
     if (!RunVariantParentBench()) ok = false;
     if (!RunPriceHistoryBench()) ok = false;
+    if (!RunSaleGridBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -352,8 +352,8 @@ TEST_F(ReplicacionTest, ColumnListOfATargetTable) {
     const std::string lista =
         session::VerificaCampos("TormiralCAB", principal, "ID", "IMAGEN", "TRANSMISION", "RECEPCION", true, tipos,
                                  "nombre");
-    EXPECT_EQ(lista, "[IDLISTA],[TIPOLISTA],[GRUPO]");
-    EXPECT_EQ(tipos, "129,129,200");
+    EXPECT_EQ(lista, "[IDLISTA],[TIPOLISTA],[GRUPO],[ACTUALIZABASE]");
+    EXPECT_EQ(tipos, "129,129,200,11");
     EXPECT_EQ(session::VerificaCampos("V_TA_UNIDAD", principal, "", "", "", "", false, tipos, ""),
               "IDUNIDAD,DESCRIPCION");
     EXPECT_EQ(tipos, "129,200");

@@ -197,7 +197,7 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "YERBA MATE D'ALESSIO 1KG");
     EXPECT_NE(V("SELECT FhAlta FROM Quendaril" + c), "<null>");
     const std::string listas = V("SELECT COUNT(*) FROM TormiralCAB WHERE TIPOLISTA = 'V'");
-    EXPECT_EQ(listas, "8");
+    EXPECT_EQ(listas, "16");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND MODIFICAPRECIOS = '0123'"), listas);
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND COSTO = 1000.5 AND PRECIO1 = 1500"), listas);
     EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND IDLISTA = '   6'"), "YERBA MATE D'ALESSIO 1KG");
@@ -560,7 +560,7 @@ TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
     EXPECT_EQ(R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
     EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
-    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "8");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "16");
 
     w_->EsNuevo = false;
     w_->ArticuloCargado = false;

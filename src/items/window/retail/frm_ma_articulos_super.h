@@ -2,7 +2,8 @@
 // retail layout (seven tabs, the cost panel, the sale-price-lists panel at the
 // bottom with its hidden "Ocultos" frame of class prices 4 to 8). Its code is
 // split by concern in this folder: layout.cpp builds the controls from the
-// field map; field_checks.cpp holds the field check.
+// field map; field_checks.cpp holds the field check; sale_grid.cpp the
+// sale-price-lists grid and the freight charge.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
+#include "items/window/retail/sale_grid_logic.h"
 
 namespace items::ventana {
 
@@ -40,6 +42,19 @@ public:
     void cmdexcelprecios_Click();
     QPushButton* cmdexcelprecios = nullptr;  // "Excel" over the history grid
     QLabel* lblHistorial = nullptr;          // "Historial Cambios de Precios"
+    // ---- The sale-price-lists grid and the freight charge (sale_grid.cpp) ----
+    // Fills MSFlexGrid6: the main layout for an empty Grupo, else that
+    // group's lists with the other groups collapsed.
+    void CargarListasDeVentas(std::string& Grupo);
+    int IndiceGrid6(std::string& Titulo) const;
+    int ColGrid(const std::string& Titulo) const;
+    void CalculaUtilidadGrid();
+    void CalculaFlete();
+    // Filling the prices sub-tab: the freight, the grid, the supplier list
+    // price checked again, the grid recomputed.
+    void DatosTab1();
+    void cmdDesagrupar_Click();
+    void MSFlexGrid6_RowColChange();
 
     // ---- Controls (the retail window's own) ----
     QWidget* FrmTalleColorSexo = nullptr;  // size, colour and sex combos; hidden
@@ -61,6 +76,8 @@ public:
     QLabel* LblArt = nullptr;
     QGroupBox* FrmFlete = nullptr;         // "Calculo de Fleto y/o seguro" on "Otras"
     controls::codesearch::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // the freight tab's code fields
+    QPushButton* cmdDesagrupar = nullptr;  // over a group row's name in MSFlexGrid6
+    QLabel* LblDescFlete = nullptr;        // the freight calculation, beside the tariff code
 
     // ---- Window state (the retail window's own) ----
     std::string CodigoArtProveedorCargado;  // supplier's item code as loaded
@@ -71,7 +88,12 @@ public:
     bool EditandoListaVenta = false;        // the sale-lists grid editor is in use
     bool EditandoMkReal = false;
     bool RespetarMKUP = false;              // "RespetarMKUP"
-    bool RespetarVentaEnCalculo = false;    // the sale-lists recalculation keeps the sale price
+    bool RespetarVentaEnCalculo = false;    // "RespetarVentaSobreMKUP": loaded rows keep their sale price
+    bool MkDesdePrecio = false;             // the grid's recalculation takes mark-ups from prices
+    ClasesGrilla ClasesVentas;              // the grid's four classes and the sale title
+    AjustesPrecios AjustesVentas;           // article decimals and "piva" of the grid's recalculation
+    long CantidadDecimalesMarkup = 0;       // 0: the article decimals
+    ado::Recordset RsConsulta;              // the lookup row several routines share (the tariff)
 
 protected:
     void ConstruyeFormulario() override;
@@ -86,6 +108,13 @@ private:
     void PreparaHistorialPrecios();
     void ConstruyeListasDelArticulo(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyePanelListasVenta(QVBoxLayout& raiz);
+    // The ungroup button, the freight label and the grid's settings.
+    void ConstruyeGrillaVentas();
+    void AnchoColumnasListasVentas();
+    void RedondeaPreciosListas();
+    TablaCeldas CeldasGrilla() const;
+    void PonCeldasGrilla(const TablaCeldas& t);
+    CalculoGrilla ContextoCalculo() const;
 };
 
 }  // namespace items::ventana

@@ -85,6 +85,7 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     BusquedaCodigo2->hide();
     ConstruyeBusquedaYBarraEstado(*raiz);
     ConstruyeEditorPersonalizados();
+    ConstruyeGrillaVentas();
 }
 
 void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {

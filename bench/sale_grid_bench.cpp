@@ -1,0 +1,145 @@
+// The article's sale grid filled by CargarListasDeVentas and recomputed by
+// CalculaUtilidadGrid in the retail window; the two statements of its passes
+// that the data layer sent (traced in their SQLite form) are then run on bare
+// sqlite3, every row read.
+#include "sale_grid_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/services/redondeo.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGrupos = 8;
+constexpr int kPorGrupo = 3;
+constexpr int kSueltas = 16;
+const char* const kArticulo = "GRILLA-40";
+
+using bench::Check;
+
+std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
+
+void ArmaBase(const std::string& file) {
+    platform::BuildDatabase(file, QUENDARIL_DB_DIR, /*replace=*/true);
+    sqlite3* db = bench::AbreDesnuda(file);
+    std::string sql = "BEGIN;";
+    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
+             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}, {"RespetarMKUP", "SI"}}) {
+        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
+        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
+    }
+    sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento) VALUES ('" +
+           Clave(kArticulo) + "', 'ARTICULO EN 40 LISTAS', 'UN  ', '   1', 1000, '   1', 21, 0);";
+    for (int i = 0; i < kGrupos * kPorGrupo + kSueltas; ++i) {
+        char lista[8], nombre[32], grupo[16];
+        std::snprintf(lista, sizeof lista, "B%03d", i);
+        std::snprintf(nombre, sizeof nombre, "LISTA BANCO %02d", i);
+        std::snprintf(grupo, sizeof grupo, "GRUPO %d", i / kPorGrupo);
+        const bool agrupada = i < kGrupos * kPorGrupo;
+        sql += "INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA, GRUPO) VALUES ('" + std::string(lista) + "', '" +
+               nombre + "', 'V', " + (agrupada ? "'" + std::string(grupo) + "'" : std::string("NULL")) + ");";
+        sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, "
+               "PRECIO4, PRECIO5, PRECIO6, PRECIO7, FhOfertaDesde, FhOfertaHasta, CantidadOf2, PRECIO9) VALUES ('" +
+               std::string(lista) + "', '" + nombre + "', '" + Clave(kArticulo) + "', 'V', " +
+               std::to_string(i % 2) + ", 1000, 30, " + std::to_string(20 + i) + ", " + std::to_string(1200 + i) +
+               ", 1300, 1350, 1100, '20261201', '20261231', 6, 5);";
+    }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "load");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunSaleGridBench() {
+    const auto app = bench::AplicacionQt();
+
+    const fs::path dir = bench::CarpetaDeLaCorrida("grilla_ventas");
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    const std::string base = (dir / "base.db").string();
+    ArmaBase(base);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::string> trazadas;
+    bench::TrazaConexionesNuevas();
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+    items::LeeRedondeoArticulos();
+    double tCapa = 0;
+    int filas = 0, grupos = 0;
+    bool calculadas = true;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
+        items::PonTextoControl(w.Campo("Costo"), "1000");
+        items::PonTextoControl(w.Campo("TasaIVA"), "21");
+        std::string grupo;
+        w.CargarListasDeVentas(grupo);  // the configuration read once, as on opening
+        bench::TrazaEn(&trazadas);
+        tCapa = bench::Segundos([&] {
+            w.CargarListasDeVentas(grupo);
+            w.CalculaUtilidadGrid();
+        });
+        bench::TrazaEn(nullptr);
+        auto& g = *w.MSFlexGrid6;
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, 0).empty()) continue;
+            ++filas;
+            if (g.TextMatrix(r, g.Cols() - 2) == "G") ++grupos;
+            calculadas = calculadas && !g.TextMatrix(r, 2).empty() && !g.TextMatrix(r, 3).empty();
+        }
+    }
+    bench::DejaDeTrazar();
+    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == kSueltas + kGrupos &&
+                        grupos == kGrupos && calculadas;
+    principal.gCnn.Close();
+
+    sqlite3* db = bench::AbreDesnuda(cruda);
+    std::vector<std::string> sentencias;  // the two passes; the configuration reads left out
+    for (const std::string& s : trazadas)
+        if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
+    const auto pasadas = [&] {
+        for (const std::string& s : sentencias) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            const int columnas = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }
+    };
+    pasadas();  // warmed as the layer's connection was by the first load
+    const double tCruda = bench::Segundos(pasadas);
+    sqlite3_close(db);
+
+    char que[160];
+    std::snprintf(que, sizeof que, "sale grid load (%d rows, %d groups, recalculated; %zu statements, %.3f s)", filas,
+                  grupos, sentencias.size(), tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio && sentencias.size() == 2);
+}

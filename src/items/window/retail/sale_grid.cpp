@@ -1,0 +1,268 @@
+// The retail window's sale-price-lists grid MSFlexGrid6 (its load, column
+// widths, the ungroup button, the recalculation of its mark-ups and prices)
+// and the freight charge of the prices sub-tab.
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLayout>
+
+#include "database/db_dll.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+void FrmMA_ArticulosSuper::ConstruyeGrillaVentas() {
+    cmdDesagrupar = new QPushButton("...", FrmPrecios);
+    cmdDesagrupar->setObjectName("cmdDesagrupar");
+    cmdDesagrupar->setToolTip("Desagrupar");
+    cmdDesagrupar->resize(platform::ui::TwipsToPixels(360), platform::ui::TwipsToPixels(240));
+    cmdDesagrupar->hide();
+    connect(cmdDesagrupar, &QPushButton::clicked, this, [this] { cmdDesagrupar_Click(); });
+    connect(MSFlexGrid6, &platform::ui::FlexGrid::EnterCell, this, [this] { MSFlexGrid6_RowColChange(); });
+
+    // The description of the freight calculation beside the tariff code.
+    LblDescFlete = new QLabel(this);
+    LblDescFlete->setObjectName("LblDescFlete");
+    if (QWidget* tarifa = Campo("IdTarifaFlete"); tarifa && tarifa->parentWidget() && tarifa->parentWidget()->layout()) {
+        auto* fila = new QWidget(tarifa->parentWidget());
+        auto* h = new QHBoxLayout(fila);
+        h->setContentsMargins(0, 0, 0, 0);
+        delete tarifa->parentWidget()->layout()->replaceWidget(tarifa, fila);
+        tarifa->setMinimumWidth(tarifa->fontMetrics().horizontalAdvance(QString(6, 'W')));
+        h->addWidget(tarifa);
+        LblDescFlete->setParent(fila);
+        h->addWidget(LblDescFlete, 1);
+    } else {
+        LblDescFlete->hide();
+    }
+
+    // The grid's settings, read once.
+    ClasesVentas = ClasesGrilla::Lee();
+    AjustesVentas = AjustesPrecios::Lee();
+    RespetarVentaEnCalculo = IEquals(Trim(session::Cfg("RespetarVentaSobreMKUP")), "SI");
+    CantidadDecimalesMarkup = static_cast<long>(
+        platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("CantidadDecimalesMarkup")).ToDouble());
+    RespetarMKUP = IEquals(Trim(session::Cfg("RespetarMKUP")), "SI");
+    MSFlexGrid6->hide();
+}
+
+TablaCeldas FrmMA_ArticulosSuper::CeldasGrilla() const {
+    const auto& g = *MSFlexGrid6;
+    TablaCeldas t(static_cast<size_t>(g.Rows()), std::vector<std::string>(static_cast<size_t>(g.Cols())));
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) t[static_cast<size_t>(r)][static_cast<size_t>(c)] = g.TextMatrix(r, c);
+    return t;
+}
+
+void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& t) {
+    auto& g = *MSFlexGrid6;
+    const int filas = static_cast<int>(t.size());
+    const int cols = t.empty() ? 1 : static_cast<int>(t[0].size());
+    if (filas == g.Rows() && cols == g.Cols()) {
+        // The same grid recomputed: only the cells that changed, their marks kept.
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < cols && c < static_cast<int>(t[static_cast<size_t>(r)].size()); ++c)
+                if (g.TextMatrix(r, c) != t[static_cast<size_t>(r)][static_cast<size_t>(c)])
+                    g.SetTextMatrix(r, c, t[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        return;
+    }
+    std::vector<std::string> celdas;
+    celdas.reserve(static_cast<size_t>(filas * cols));
+    for (const auto& fila : t)
+        for (int c = 0; c < cols; ++c) celdas.push_back(c < static_cast<int>(fila.size()) ? fila[static_cast<size_t>(c)] : "");
+    const int fila = g.Row(), col = g.Col();
+    g.Fill(filas, cols, std::move(celdas));
+    if (fila < g.Rows() && col < g.Cols()) {
+        vb::ResumeNext([&] { g.SetRow(fila); });
+        vb::ResumeNext([&] { g.SetCol(col); });
+    }
+}
+
+namespace {
+
+std::vector<std::string> Titulos(const platform::ui::FlexGrid& g) {
+    std::vector<std::string> t(static_cast<size_t>(g.Cols()));
+    for (int c = 0; c < g.Cols(); ++c) t[static_cast<size_t>(c)] = g.TextMatrix(0, c);
+    return t;
+}
+
+}  // namespace
+
+int FrmMA_ArticulosSuper::IndiceGrid6(std::string& Titulo) const {
+    return items::ventana::IndiceGrid6(Titulos(*MSFlexGrid6), Titulo);
+}
+
+int FrmMA_ArticulosSuper::ColGrid(const std::string& Titulo) const {
+    return items::ventana::ColGrid(Titulos(*MSFlexGrid6), Titulo);
+}
+
+CalculoGrilla FrmMA_ArticulosSuper::ContextoCalculo() const {
+    CalculoGrilla k;
+    k.costo = platform::suite::gUtilGeneral().ConvierteMoneda(TextoCampo("Costo"));
+    k.campos.FijaTexto("TasaIVA", TextoCampo("TasaIVA"));
+    if (QCheckBox* exento = Check("Exento")) k.campos.exento = exento->checkState() != Qt::Unchecked;
+    k.ajustes = AjustesVentas;
+    k.decimalesMarkup = static_cast<int>(CantidadDecimalesMarkup);
+    k.respetarMKUP = RespetarMKUP;
+    k.mkDesdePrecio = MkDesdePrecio;
+    k.editandoMkReal = EditandoMkReal;
+    k.grabando = Grabando;
+    k.colActual = MSFlexGrid6->Col();
+    k.tituloVenta = ClasesVentas.tituloVenta;
+    return k;
+}
+
+void FrmMA_ArticulosSuper::CalculaUtilidadGrid() {
+    if (Grabando) return;
+    TablaCeldas t = CeldasGrilla();
+    items::ventana::CalculaUtilidadGrid(t, ContextoCalculo(), [](const vb::ErrObject& e) {
+        return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
+    });
+    PonCeldasGrilla(t);
+}
+
+void FrmMA_ArticulosSuper::RedondeaPreciosListas() {
+    TablaCeldas t = CeldasGrilla();
+    items::ventana::RedondeaPreciosListas(t, ClasesVentas.tituloVenta);
+    PonCeldasGrilla(t);
+}
+
+void FrmMA_ArticulosSuper::AnchoColumnasListasVentas() {
+    auto& g = *MSFlexGrid6;
+    // A capital letter measured in the grid's font, bold as its titles may be,
+    // as wide as the widest one, so that a title in capitals fits.
+    QFont letra = g.font();
+    letra.setBold(true);
+    const QFontMetrics medida(letra);
+    int mayuscula = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) mayuscula = std::max(mayuscula, medida.horizontalAdvance(QChar(c)));
+    const auto anchoX = [&](int largo) {
+        return static_cast<long>(platform::ui::PixelsToTwips(mayuscula * largo));
+    };
+    const std::vector<int> largos = LargosColumnas(CeldasGrilla());
+    for (int c = 1; c < g.Cols() && c < static_cast<int>(largos.size()); ++c)
+        g.SetColWidth(c, AnchoColumna(largos[static_cast<size_t>(c)], anchoX));
+    g.SetColWidth(0, 2000);
+    if (g.Cols() >= 2) {
+        g.SetColWidth(g.Cols() - 1, 0);
+        g.SetColWidth(g.Cols() - 2, 0);
+    }
+}
+
+void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
+    auto& g = *MSFlexGrid6;
+    auto& util = platform::suite::gUtilGeneral();
+    const auto dialogo = [&](const vb::ErrObject& e) { return vb::Resume(util.DialogoError(e, {}, "CargarListasDeVentas")); };
+
+    vb::RunStep([&] {
+        g.Clear();
+        g.Fill(2, 10, {});
+    }, dialogo);
+    if (const ChequeoClases chequeo = ChequeaClases(ClasesVentas); !chequeo.Valido()) {
+        if (!chequeo.error.empty()) util.DialogoError(vb::ErrObject{5, chequeo.error, ""}, {}, "CargarListasDeVentas");
+        g.hide();
+        return;
+    }
+    g.show();
+
+    auto& db = database::gDBPrincipal();
+    const bool detalle = !Trim(Grupo).empty();
+    const std::string codigo = db.SQLTexto(util.AnchoFijo(Trim(TextoCampo("IdArticulo")), 25));
+    const TitulosClases titulos = TitulosClases::Lee(ClasesVentas);
+    const bool porDescuento = IEquals(Trim(session::Cfg("OfertaPorDescuento")), "SI");
+    const std::vector<std::string> titulosGrilla = TitulosGrilla(ClasesVentas, titulos, detalle, porDescuento);
+    const std::vector<PasadaGrilla> pasadas =
+        SentenciasGrilla(ClasesVentas, codigo, detalle ? db.SQLTexto(Grupo) : std::string(), detalle);
+
+    CargaGrilla carga;
+    const int conIva = items::ventana::ColGrid(titulosGrilla, "ConIVA");
+    // Each written row is recomputed as the rows so far stand.
+    CalculoGrilla k = ContextoCalculo();
+    k.mkDesdePrecio = RespetarVentaEnCalculo;
+    const auto recalcula = [&](TablaCeldas& t) {
+        items::ventana::CalculaUtilidadGrid(t, k, [&](const vb::ErrObject& e) { return vb::Resume(util.DialogoError(e)); });
+    };
+    for (const PasadaGrilla& pasada : pasadas) {
+        ado::Recordset rs;
+        vb::Routine([&] {
+            vb::RunStep([&] { db.AbrirRecordset(pasada.sql, rs, std::nullopt, 0, 1, -1, true); }, dialogo);
+            vb::RunStep([&] { carga.IniciaPasada(); }, dialogo);
+            const bool abierto = rs.State() == ado::adStateOpen;
+            while (abierto && !rs.Eof()) {
+                vb::RunStep([&] {
+                    const ado::Fields campos = rs.GetFields();
+                    std::vector<std::string> celdas(static_cast<size_t>(campos.Count()));
+                    for (long i = 0; i < campos.Count(); ++i)
+                        celdas[static_cast<size_t>(i)] = TextoCelda(campos[i].GetValue(), i == conIva);
+                    carga.Fila(celdas, pasada.grupos, titulosGrilla, recalcula);
+                }, dialogo);
+                rs.MoveNext();
+            }
+            carga.FinPasada();
+        });
+        vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    }
+    PonCeldasGrilla(carga.tabla);
+    if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
+}
+
+void FrmMA_ArticulosSuper::MSFlexGrid6_RowColChange() {
+    vb::ResumeNext([&] {
+        auto& g = *MSFlexGrid6;
+        const bool grupo = g.Col() == 0 && g.Cols() >= 2 && IEquals(g.TextMatrix(g.Row(), g.Cols() - 2), "G");
+        if (!grupo) {
+            cmdDesagrupar->hide();
+            return;
+        }
+        using platform::ui::TwipsToPixels;
+        const int ancho = cmdDesagrupar->width();
+        const QRect celda(TwipsToPixels(g.CellLeft()), TwipsToPixels(g.CellTop()), TwipsToPixels(g.CellWidth()),
+                          TwipsToPixels(g.CellHeight()));
+        cmdDesagrupar->setGeometry(g.x() + celda.left() + celda.width() - ancho, g.y() + celda.top(), ancho,
+                                   celda.height());
+        cmdDesagrupar->raise();
+        cmdDesagrupar->show();
+    });
+}
+
+void FrmMA_ArticulosSuper::cmdDesagrupar_Click() {
+    cmdDesagrupar->hide();
+    std::string grupo = MSFlexGrid6->TextMatrix(MSFlexGrid6->Row(), 0);
+    CargarListasDeVentas(grupo);
+}
+
+void FrmMA_ArticulosSuper::CalculaFlete() {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const std::string codigo = util.AnchoFijo(TextoCampo("IDTARIFAFLETE"), 4);
+    if (!db.ExisteEnTabla("V_TA_TARIFAFLETE", codigo, "IdTARIFAFLETE", &RsConsulta, 8, {}, true)) {
+        LblDescFlete->setText("");
+        return;
+    }
+    const Flete f = items::ventana::CalculaFlete(RsConsulta("Descripcion").GetValue(), RsConsulta("Tipo").GetValue(),
+                                                 RsConsulta("Importe").GetValue(), TextoCampo("kilos"),
+                                                 TextoCampo("m3"));
+    PonTextoControl(Campo("precio2"), f.precio2);
+    LblDescFlete->setText(QString::fromStdString(f.leyenda));
+}
+
+void FrmMA_ArticulosSuper::DatosTab1() {
+    vb::ResumeNext([&] { CalculaFlete(); });
+    std::string grupo;
+    vb::ResumeNext([&] { CargarListasDeVentas(grupo); });
+    vb::ResumeNext([&] { CampoValida(Campo("PRECIO1")); });
+    vb::ResumeNext([&] { CalculaUtilidadGrid(); });
+}
+
+}  // namespace items::ventana

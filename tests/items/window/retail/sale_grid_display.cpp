@@ -1,0 +1,62 @@
+// The retail window's sale-price-lists grid on a real X display: the cola's
+// prices sub-tab filled in the retail classes, every page painted with its
+// captions whole (the freight label among them), and the ungroup button
+// painted over the group's name.
+#include "items/services/redondeo.h"
+#include "items/window/clerk_harness.h"
+#include "items/window/display_pages.h"
+#include "items/window/window_fixture.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/fonts.h"
+#include "support/captions.h"
+
+namespace {
+
+class GrillaEnPantalla : public itemstest::VentanaRetail {
+protected:
+    void BaseAbierta() override {
+        for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}})
+            Configura(clave, valor);
+        items::LeeRedondeoArticulos();
+    }
+    void TearDown() override {
+        items::gRedondeo = 0;
+        items::gCantDecimalesArticulos = 0;
+        VentanaRetail::TearDown();
+    }
+};
+
+TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
+    platform::ui::InstalaFuentePrograma();
+    auto& w = Abre();
+    Pon("IdArticulo", "14");
+    Pon("Costo", "1990");
+    Pon("TasaIVA", "21");
+    Pon("Kilos", "2" + S() + "4");
+    Pon("IdTarifaFlete", "KG");
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    w.DatosTab1();
+    const std::vector<std::string> cortados = itemstest::FotografiaPaginas(
+        w, e, "super_grilla_",
+        {"general", "precios", "masdatos", "observaciones", "datos", "listas", "insumos", "otras", "planilla"});
+    EXPECT_THAT(cortados, testing::IsEmpty());
+    EXPECT_FALSE(w.LblDescFlete->text().isEmpty());
+
+    auto& g = *w.MSFlexGrid6;
+    g.SetTopRow(5);
+    g.SetCol(1);
+    g.SetRow(7);
+    g.SetCol(0);
+    ASSERT_FALSE(w.cmdDesagrupar->isHidden());
+    ASSERT_TRUE(w.cmdDesagrupar->isVisible()) << w.FrmPrecios->isVisible() << g.isVisible();
+    testsupport::Espera(150);
+    const QImage pantalla = testsupport::PantallaDesdeAfuera();
+    const QImage boton = pantalla.copy(QRect(w.cmdDesagrupar->mapToGlobal(QPoint(0, 0)), w.cmdDesagrupar->size()));
+    EXPECT_GT(testsupport::Colores(boton), 1);
+    pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
+        .save(QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/super_grilla_desagrupar.png"));
+}
+
+}  // namespace
