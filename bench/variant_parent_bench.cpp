@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,7 +19,6 @@
 #include "items/variants/frm_art_talles.h"
 #include "items/variants/propagation.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -128,11 +126,8 @@ std::string Valor(sqlite3* db, const std::string& sql) { return bench::ConsultaD
 
 bool RunVariantParentBench() {
     const auto app = bench::AplicacionQt();
-    const fs::path dir = bench::CarpetaDeLaCorrida("variantes_padre");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const fs::path dir = bench::CarpetaDeLaEstacion("variantes_padre", true);
+    const std::string base = bench::BaseDemo(dir);
     Prepara(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
