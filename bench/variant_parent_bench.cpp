@@ -44,12 +44,15 @@ std::string Color(int i) { return "COLOR" + std::to_string(10 + i); }
 // Catalogues of 10 sizes and 10 colours (codes 1-10), the parent with 500
 // coded variants and their stock in two deposits, 1,500 more variants of 15
 // parents whose codes still carry the names, and 100,000 other articles of
-// which one in a hundred is a similar "REMERA LISA".
+// which one in a hundred is a similar "REMERA LISA" (the demo's T-shirts
+// removed, so that the similar articles counted are these alone).
 void Prepara(const std::string& archivo) {
     sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql =
         "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';"
-        "DELETE FROM Stk_Stock_UDKG;";
+        "DELETE FROM Stk_Stock_UDKG;"
+        // The similar articles are the run's own: none of the demo's.
+        "DELETE FROM Quendaril WHERE DESCRIPCION LIKE '%REMERA%';";
     for (int i = 0; i < kTalles; ++i)
         sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', "
                "'TALLE_ART_" + Talle(i) + "', '" + Talle(i) + "', '" + Codigo25(i + 1) + "', 0);";

@@ -524,8 +524,8 @@ Resultado GrabacionRapida::Ejecutar() {
         try {
             vb::RethrowIfUnwind();
         } catch (...) {
-            // The program ends (or a test stops): nothing stays half written.
-            transaccion.reset();
+            // The program ends (or a test stops): nothing stays half written
+            // (the transaction rolls back on the way out).
             imagenes_.Descarta();
             throw;
         }
