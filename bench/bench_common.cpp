@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/dbsetup/db_setup.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,6 +68,19 @@ fs::path CarpetaDeLaCorrida(const std::string& nombre) {
     const fs::path dir = CarpetaRaizDeLaCorrida() / nombre;
     fs::create_directories(dir);
     return dir;
+}
+
+fs::path CarpetaDeLaEstacion(const std::string& nombre, bool hogar) {
+    const fs::path dir = CarpetaDeLaCorrida(nombre);
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    if (hogar) setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
+    return dir;
+}
+
+std::string BaseDemo(const fs::path& carpeta) {
+    const std::string base = (carpeta / "base.db").string();
+    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    return base;
 }
 
 fs::path CarpetaDelPrograma() { return fs::read_symlink("/proc/self/exe").parent_path(); }

@@ -22,6 +22,13 @@ std::unique_ptr<QApplication> AplicacionQt();
 // once never share one.
 std::filesystem::path CarpetaDeLaCorrida(const std::string& nombre);
 
+// The run's folder of `nombre` made the station's settings folder and, with
+// `hogar`, its data folder too; the folder.
+std::filesystem::path CarpetaDeLaEstacion(const std::string& nombre, bool hogar);
+
+// The demo database built afresh as "base.db" in `carpeta`; its path.
+std::string BaseDemo(const std::filesystem::path& carpeta);
+
 // The folder of the running benchmark program: what is kept between runs of
 // one build lives below it.
 std::filesystem::path CarpetaDelPrograma();

@@ -12,7 +12,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -49,7 +47,6 @@ std::string Tarea(int t) {
 }
 
 void ArmaBase(const std::string& file) {
-    platform::BuildDatabase(file, QUENDARIL_DB_DIR, /*replace=*/true);
     sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento) VALUES ('" +
@@ -79,9 +76,8 @@ void ArmaBase(const std::string& file) {
 bool RunComponentsLoadBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("insumos");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    const std::string base = (dir / "base.db").string();
+    const fs::path dir = bench::CarpetaDeLaEstacion("insumos", false);
+    const std::string base = bench::BaseDemo(dir);
     ArmaBase(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 

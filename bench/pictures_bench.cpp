@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,7 +24,6 @@
 #include "items/pictures/assign_pictures.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
 #include "session/session_config.h"
@@ -98,8 +96,7 @@ std::string Clave(int i) {
 bool UnaParaMuchos(const fs::path& dir) {
     const std::string origen = (dir / "foto.jpg").string();
     if (!Foto(1200, 900).save(QString::fromStdString(origen), "JPG", 90)) return false;
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const std::string base = bench::BaseDemo(dir);
     {
         sqlite3* db = bench::AbreDesnuda(base);
         std::string sql = "DELETE FROM V_TA_TPV; BEGIN;";
@@ -186,9 +183,7 @@ bool UnaParaMuchos(const fs::path& dir) {
 
 bool RunPicturesBench() {
     const auto app = bench::AplicacionQt();
-    const fs::path dir = bench::CarpetaDeLaCorrida("imagenes");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    setenv("QUENDARIL_HOME", dir.string().c_str(), 1);
+    const fs::path dir = bench::CarpetaDeLaEstacion("imagenes", true);
     bool ok = MiniaturasGrandes(dir);
     if (!UnaParaMuchos(dir)) ok = false;
     return ok;

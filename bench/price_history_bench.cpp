@@ -37,7 +37,6 @@ using bench::Check;
 std::string Lista(int i) { return i % 3 == 0 ? (i % 2 ? "'   1'" : "'   2'") : "''"; }
 
 void ArmaBase(const std::string& file) {
-    platform::BuildDatabase(file, QUENDARIL_DB_DIR, /*replace=*/true);
     sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     for (int i = 0; i < kFilas; ++i) {
@@ -101,9 +100,7 @@ void CorridaDesnuda(sqlite3* db, int& consultas) {
 bool RunPriceHistoryBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("historial");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    const std::string base = (dir / "base.db").string();
+    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("historial", false));
     ArmaBase(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "database/session_values.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
@@ -43,10 +41,8 @@ long Cuenta(sqlite3* db, const std::string& sql) { return std::atol(bench::Consu
 
 bool RunQuickSaveBench() {
     const auto app = bench::AplicacionQt();
-    const auto dir = bench::CarpetaDeLaCorrida("alta_rapida");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const auto dir = bench::CarpetaDeLaEstacion("alta_rapida", false);
+    const std::string base = bench::BaseDemo(dir);
     {
         sqlite3* db = bench::AbreDesnuda(base);
         Check(sqlite3_exec(db,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_common.h"
@@ -164,32 +165,50 @@ public:
 
 }  // namespace
 
+// The benches by name; a first argument runs only those whose name holds it
+// ("variant" runs the three variant benches), none runs them all.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string filtro = argc > 1 ? argv[1] : "";
+    auto elegida = [&](const std::string& nombre) { return nombre.find(filtro) != std::string::npos; };
     bool ok = true;
-    if (reporter.bare_ > 0 && reporter.layer_ > 0) {
-        double ratio = reporter.layer_ / reporter.bare_;
-        std::printf("data-layer/bare-loop ratio: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "OVER");
-        ok = ratio <= 2.0;
+    if (elegida("recordset")) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        if (reporter.bare_ > 0 && reporter.layer_ > 0) {
+            double ratio = reporter.layer_ / reporter.bare_;
+            std::printf("data-layer/bare-loop ratio: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "OVER");
+            ok = ratio <= 2.0;
+        }
     }
-    if (!RunArticleLookupBench()) ok = false;
-    if (!RunPagedGridBench()) ok = false;
-    if (!RunCostPropagationBench()) ok = false;
-    if (!RunExcelExportBench()) ok = false;
-    if (!RunLikeSearchBench()) ok = false;
-    if (!RunSaveBench()) ok = false;
-    if (!RunJsonParseBench()) ok = false;
-    if (!RunFtpBench()) ok = false;
-    if (!RunPicturesBench()) ok = false;
-    if (!RunComponentsLoadBench()) ok = false;
-    if (!RunQuickLookupBench()) ok = false;
-    if (!RunVariantsBench()) ok = false;
-    if (!RunQuickSaveBench()) ok = false;
-    if (!RunVariantsSaveBench()) ok = false;
-    if (!RunVariantParentBench()) ok = false;
-    if (!RunPriceHistoryBench()) ok = false;
-    if (!RunSaleGridBench()) ok = false;
+    const std::pair<const char*, bool (*)()> benches[] = {
+        {"article_lookup", RunArticleLookupBench},
+        {"paged_grid", RunPagedGridBench},
+        {"cost_propagation", RunCostPropagationBench},
+        {"excel_export", RunExcelExportBench},
+        {"like_search", RunLikeSearchBench},
+        {"save", RunSaveBench},
+        {"json_parse", RunJsonParseBench},
+        {"ftp", RunFtpBench},
+        {"pictures", RunPicturesBench},
+        {"components_load", RunComponentsLoadBench},
+        {"quick_lookup", RunQuickLookupBench},
+        {"variants", RunVariantsBench},
+        {"quick_save", RunQuickSaveBench},
+        {"variants_save", RunVariantsSaveBench},
+        {"variant_parent", RunVariantParentBench},
+        {"price_history", RunPriceHistoryBench},
+        {"sale_grid", RunSaleGridBench},
+    };
+    bool alguna = elegida("recordset");
+    for (const auto& [nombre, corre] : benches) {
+        if (!elegida(nombre)) continue;
+        alguna = true;
+        if (!corre()) ok = false;
+    }
+    if (!alguna) {
+        std::fprintf(stderr, "no bench named like \"%s\"\n", filtro.c_str());
+        return 2;
+    }
     return ok ? 0 : 1;
 }

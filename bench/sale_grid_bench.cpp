@@ -40,7 +40,6 @@ using bench::Check;
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
 
 void ArmaBase(const std::string& file) {
-    platform::BuildDatabase(file, QUENDARIL_DB_DIR, /*replace=*/true);
     sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
@@ -74,9 +73,7 @@ void ArmaBase(const std::string& file) {
 bool RunSaleGridBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("grilla_ventas");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    const std::string base = (dir / "base.db").string();
+    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("grilla_ventas", false));
     ArmaBase(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 

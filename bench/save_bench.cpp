@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -122,10 +120,8 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
 bool RunSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("grabacion");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion", false);
+    const std::string base = bench::BaseDemo(dir);
     std::vector<std::string> listas;
     {
         sqlite3* db = bench::AbreDesnuda(base);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,7 +19,6 @@
 #include "items/variants/frm_art_talles.h"
 #include "items/variants/propagation.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -46,12 +44,15 @@ std::string Color(int i) { return "COLOR" + std::to_string(10 + i); }
 // Catalogues of 10 sizes and 10 colours (codes 1-10), the parent with 500
 // coded variants and their stock in two deposits, 1,500 more variants of 15
 // parents whose codes still carry the names, and 100,000 other articles of
-// which one in a hundred is a similar "REMERA LISA".
+// which one in a hundred is a similar "REMERA LISA" (the demo's T-shirts
+// removed, so that the similar articles counted are these alone).
 void Prepara(const std::string& archivo) {
     sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql =
         "BEGIN;DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR[_]ART[_]%' OR CLAVE LIKE 'TALLE[_]ART[_]%';"
-        "DELETE FROM Stk_Stock_UDKG;";
+        "DELETE FROM Stk_Stock_UDKG;"
+        // The similar articles are the run's own: none of the demo's.
+        "DELETE FROM Quendaril WHERE DESCRIPCION LIKE '%REMERA%';";
     for (int i = 0; i < kTalles; ++i)
         sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', "
                "'TALLE_ART_" + Talle(i) + "', '" + Talle(i) + "', '" + Codigo25(i + 1) + "', 0);";
@@ -128,11 +129,8 @@ std::string Valor(sqlite3* db, const std::string& sql) { return bench::ConsultaD
 
 bool RunVariantParentBench() {
     const auto app = bench::AplicacionQt();
-    const fs::path dir = bench::CarpetaDeLaCorrida("variantes_padre");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const fs::path dir = bench::CarpetaDeLaEstacion("variantes_padre", true);
+    const std::string base = bench::BaseDemo(dir);
     Prepara(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,7 +23,6 @@
 #include "database/session_values.h"
 #include "items/variants/frm_art_talles.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -164,11 +162,8 @@ bool Linea(const char* que, double capa, double cruda, double limite, bool limpi
 bool RunVariantsBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("variantes");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const fs::path dir = bench::CarpetaDeLaEstacion("variantes", true);
+    const std::string base = bench::BaseDemo(dir);
     Prepara(base);
 
     platform::ui::ScriptedOperator op;

@@ -14,7 +14,6 @@
 #include <QLabel>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +23,6 @@
 #include "database/session_values.h"
 #include "items/variants/frm_art_talles.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
-#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
@@ -70,11 +68,8 @@ bool Inicial(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool RunVariantsSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaCorrida("variantes-grabar");
-    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
-    setenv("QUENDARIL_HOME", (dir.string() + "/").c_str(), 1);
-    const std::string base = (dir / "base.db").string();
-    platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
+    const fs::path dir = bench::CarpetaDeLaEstacion("variantes-grabar", true);
+    const std::string base = bench::BaseDemo(dir);
     Prepara(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "database/transaction_scope.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/propagation.h"
 #include "items/variants/catalogs.h"
@@ -548,10 +549,10 @@ bool FrmArtTalles::crearArticuloPadre(const std::string& Codigo, const std::stri
     pon("IdArticulo", db.SQLTexto(ado::Value(ancho)));
     pon("Descripcion", db.SQLTexto(ado::Value(descripcion)));
     db.gCnn.GetErrors().Clear();
-    const bool antes = db.SinMensajes;
-    db.SinMensajes = true;
-    db.EjecutaConsultaSQL("INSERT INTO Quendaril (" + columnas + ") VALUES (" + valores + ")");
-    db.SinMensajes = antes;
+    {
+        const database::SinCajasAcotado sinCajas(db);
+        db.EjecutaConsultaSQL("INSERT INTO Quendaril (" + columnas + ") VALUES (" + valores + ")");
+    }
     if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0) {
         const ado::Errors& e = db.gCnn.GetErrors();
         const std::string texto = e.Count() > 0 ? e[0].description : "No se pudo grabar el articulo padre.";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "database/transaction_scope.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_editing.h"
 #include "items/variants/variant_records.h"
@@ -174,13 +175,10 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     }
     std::string motivo;
     // The check's refusal is told below, once the transaction is rolled back.
-    const bool mensajes = db.SinMensajes;
-    db.SinMensajes = true;
     try {
+        const database::SinCajasAcotado sinCajas(db);
         VarianteCambiada(claves, motivo);
-        db.SinMensajes = mensajes;
     } catch (...) {
-        db.SinMensajes = mensajes;
         vb::RethrowIfUnwind();
         db.DeshaceTransaccion();
         cartel.CartelCerrar();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "database/transaction_scope.h"
 #include "items/variants/catalogs.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_save.h"
@@ -72,11 +73,10 @@ void FrmArtTalles::CmdVelmoro_Click() {
 void FrmArtTalles::Renumerar() {
     auto& db = Db();
     mensaje("Inicia correccion", false);
-    const bool sinMensajesAntes = db.SinMensajes;
     db.gCnn.GetErrors().Clear();
     db.IniciaTransaccion();
     // No box while the transaction is open: the first error is told after the rollback.
-    db.SinMensajes = true;
+    std::optional<database::SinCajasAcotado> sinCajas(std::in_place, db);
     try {
         // Catalogue entries without a code: the code of the first entry of
         // that name, else the next free one.
@@ -152,11 +152,11 @@ void FrmArtTalles::Renumerar() {
             Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = " + Lit(viejo));
         }
         db.gCnn.CommitTrans();
-        db.SinMensajes = sinMensajesAntes;
+        sinCajas.reset();
     } catch (...) {
         const ado::Errors errores = db.gCnn.GetErrors();
         db.DeshaceTransaccion();
-        db.SinMensajes = sinMensajesAntes;
+        sinCajas.reset();
         mensaje("", true);
         vb::RethrowIfUnwind();
         std::string texto = "No se pudo completar la correccion; no se cambio nada.";

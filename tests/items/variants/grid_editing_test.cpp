@@ -25,19 +25,6 @@ namespace ui = platform::ui;
 
 class EdicionGrilla : public variantstest::VentanaVariantes {
 protected:
-    static void Espera() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
-    // The window open, active, on its grid, the grid holding the focus.
-    FrmArtTalles& Muestra(const std::string& padre, const std::string& descripcion, bool procedencia = false) {
-        FrmArtTalles& w = Abre(padre, descripcion, false, procedencia);
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_EQ(w.SSTab1->currentIndex(), 3);
-        w.MSFlexGrid1->setFocus();
-        Espera();
-        return w;
-    }
     ui::FlexGrid& G() { return *w_->MSFlexGrid1; }
     QLineEdit& E() { return *w_->txtEdit; }
     void Celda(int r, int c) {

@@ -16,9 +16,7 @@
 #include "database/db_dll.h"
 #include "items/variants/similar.h"
 #include "items/variants/variants_fixture.h"
-#include "lookup/definition_file.h"
-#include "lookup/frm_cons3/lib_frm_cons3.h"
-#include "lookup/lookup_engine.h"
+#include "items/window/clerk_harness.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
@@ -65,27 +63,8 @@ TEST(PalabrasVariantes, SizeWordsAndTheDescriptionFilter) {
     for (const auto& [d, f] : filtros) EXPECT_EQ(filtroDescripcion(d), f) << d;
 }
 
-class PadreYSimilares : public variantstest::VentanaVariantes {
+class PadreYSimilares : public variantstest::ConConsultaArticulos {
 protected:
-    void SetUp() override {
-        VentanaVariantes::SetUp();
-        // The article lookup of F5 and "Buscar Articulo".
-        auto& motor = lookup::gConsultas();
-        rutaAnterior_ = motor.gRutaMascaraConsultas;
-        usaAnterior_ = motor.gUsarMascarasConsultas;
-        motor.gRutaMascaraConsultas = carpeta_.file("consultas.bvo");
-        motor.gUsarMascarasConsultas = true;
-        lookup::AgregaMascaras(carpeta_.file("consultas.bvo"),
-                               {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
-    }
-    void TearDown() override {
-        VentanaVariantes::TearDown();
-        auto& motor = lookup::gConsultas();
-        motor.gRutaMascaraConsultas = rutaAnterior_;
-        motor.gUsarMascarasConsultas = usaAnterior_;
-    }
-    std::string rutaAnterior_;
-    bool usaAnterior_ = false;
     static const QString& Carpeta() {
         static const QString c = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
         QDir().mkpath(c);
@@ -117,31 +96,6 @@ protected:
         else if (w == w_->txtCrearCodigo) w_->txtCrearCodigo_KeyDown(k);
         else if (w == w_->txtCrearDescripcion) w_->txtCrearDescripcion_KeyDown(k);
         else w_->lstConsultar_KeyDown(k);
-    }
-    // The article lookup's dialog: the row of the code chosen, or cancelled.
-    void EligeEnConsulta(const std::string& codigo) {
-        op_.OnModal("Lib_FrmCons3", [codigo](QDialog& dlg) {
-            auto& d = static_cast<lookup::Lib_FrmCons3&>(dlg);
-            if (codigo.empty()) {
-                d.CmdCancelar_Click();
-                return d.result();
-            }
-            for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
-                for (int c = 0; c < d.ListView1->columnCount(); ++c)
-                    if (d.ListView1->topLevelItem(i)->text(c).trimmed().toStdString() == codigo)
-                        d.ListView1->setCurrentItem(d.ListView1->topLevelItem(i));
-            EXPECT_NE(d.ListView1->currentItem(), nullptr) << codigo;
-            d.CmdAceptar_Click();
-            return d.result();
-        });
-    }
-    // Articles to find beside the demo T-shirt.
-    void Articulos() {
-        Remera();
-        Articulo("R2", "REMERA LISA ESTAMPADA", "UN", "7790000000101");
-        Articulo("R3", "REMERA MANGA LISA", "UN");
-        Articulo("Z1", "ZAPATILLA LONA", "UN", "7790000000200");
-        Articulo("R4", "REMERA RAYADA", "UN");
     }
 };
 
@@ -340,6 +294,12 @@ TEST_F(PadreYSimilares, NewParentCopiesTheCurrentOne) {
         {"REM01", "X", "Ya existe un articulo con ese codigo.", 1},
         {"7790000000101", "X", "Ya existe un articulo con ese codigo.", 1},
     };
+    // A refusal writes nothing anywhere.
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    auto nadaEscrito = [&] {
+        EXPECT_THAT(itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())),
+                    testing::IsEmpty());
+    };
     for (const Caso& c : refusals) {
         w_->txtCrearCodigo->setText(c.codigo);
         w_->txtCrearDescripcion->setText(c.descripcion);
@@ -347,6 +307,7 @@ TEST_F(PadreYSimilares, NewParentCopiesTheCurrentOne) {
         Tecla(w_->txtCrearDescripcion, ui::vbKey::Return);
         EXPECT_FALSE(w_->fraCrearArt->isHidden());
         EXPECT_EQ(w_->txtCrearCodigo->text().toStdString(), c.codigo);
+        nadaEscrito();
     }
     // The current parent gone.
     const std::string padre = w_->pCodArtPadre;
@@ -355,6 +316,8 @@ TEST_F(PadreYSimilares, NewParentCopiesTheCurrentOne) {
     w_->txtCrearDescripcion->setText("REMERA NUEVA");
     Aviso("No se pudo encontrar el articulo base a copiar.", "Aviso", 0);
     w_->cmdAceptarCrearArt_Click();
+    EXPECT_FALSE(w_->fraCrearArt->isHidden());
+    nadaEscrito();
     w_->pCodArtPadre = padre;
 
     op_.AnswerMsgBox(ui::vbYes);  // relate the listed articles

@@ -1,10 +1,13 @@
 // The variants window on a real X display: every tab of each mode
 // photographed from the screen with its captions measured, and the boxes and
 // dialogs it opens (a step's message, the leaving question, the colour dialog,
-// the entry dialog) seen painted.
+// the entry dialog) seen painted; then the parent panel, the consult frame of
+// the sex, size and colour cells, the similar articles, the new parent's
+// frame and the stock matrix, with the boxes and dialogs they open.
 #include <QColorDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,9 +15,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "items/variants/frm_abm_col_tal.h"
 #include "items/variants/variants_fixture.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
@@ -35,17 +40,17 @@ QImage EnPantalla(QWidget& w) {
     return testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
 }
 
-class VariantesEnPantalla : public variantstest::VentanaVariantes {
+class VariantesEnPantalla : public variantstest::ConConsultaArticulos {
 protected:
     void SetUp() override {
         ui::InstalaFuentePrograma();
-        VentanaVariantes::SetUp();
+        ConConsultaArticulos::SetUp();
         pantalla_ = std::make_unique<testsupport::DisplayOperator>(op_, 800);
         guardia_ = std::make_unique<ui::OperatorGuard>(*pantalla_);
     }
     void TearDown() override {
         guardia_.reset();
-        VentanaVariantes::TearDown();
+        ConConsultaArticulos::TearDown();
     }
     // Shown and active, as on a desk.
     void Activa(QWidget& w) {
@@ -67,6 +72,36 @@ protected:
             EXPECT_TRUE(f.visible);
             EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
         }
+    }
+    // The window as the screen shows it, saved as `nombre`, painted; its
+    // captions, frame titles and list headers measured ("<nombre> <caption>").
+    void Foto(QWidget& w, const QString& nombre, std::vector<std::string>& cortados) {
+        const QImage img = EnPantalla(w);
+        EXPECT_GT(testsupport::Colores(img), 8) << nombre.toStdString();
+        img.save(Carpeta() + nombre + ".png");
+        for (const std::string& c : testsupport::CaptionsCortados(w))
+            cortados.push_back(nombre.toStdString() + " " + c);
+        for (const std::string& c : TitulosCortados(w)) cortados.push_back(nombre.toStdString() + " " + c);
+    }
+    // Frame titles and list headers that do not fit, "name: text".
+    static std::vector<std::string> TitulosCortados(QWidget& w) {
+        std::vector<std::string> r;
+        for (QGroupBox* g : w.findChildren<QGroupBox*>()) {
+            if (!g->isVisible() || g->title().isEmpty()) continue;
+            // The title is drawn inside the frame, an indent from its left edge.
+            if (QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width())
+                r.push_back(g->objectName().toStdString() + ": " + g->title().toStdString());
+        }
+        for (QTreeWidget* t : w.findChildren<QTreeWidget*>()) {
+            if (!t->isVisible() || t->isHeaderHidden()) continue;
+            const QFontMetrics fm(t->header()->font());
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QString h = t->headerItem()->text(c);
+                if (fm.horizontalAdvance(h) + 12 > t->header()->sectionSize(c))
+                    r.push_back(t->objectName().toStdString() + ": " + h.toStdString());
+            }
+        }
+        return r;
     }
     std::unique_ptr<testsupport::DisplayOperator> pantalla_;
     std::unique_ptr<ui::OperatorGuard> guardia_;
@@ -148,6 +183,122 @@ TEST_F(VariantesEnPantalla, ItsBoxesAndDialogsPaint) {
         img.save(Carpeta() + (color ? "pantalla_frmABMColTal_colores.png" : "pantalla_frmABMColTal_talles.png"));
         EXPECT_THAT(testsupport::CaptionsCortados(d), testing::IsEmpty());
     }
+}
+
+// The parent panel of procedence mode, the consult frame of each of the sex,
+// size and colour columns, the similar articles and the new parent's frame,
+// each as the screen shows it, every caption whole.
+TEST_F(VariantesEnPantalla, TheParentFramesPaintWithTheirCaptionsWhole) {
+    Articulos();
+    Ejecuta("UPDATE Quendaril SET Procedencia = " + Lit(K("REM01")) + " WHERE IDARTICULO LIKE 'REM01|%'");
+    items::variantes::FrmArtTalles& w = Abre("REM01", "REMERA LISA", false, true);
+    Activa(w);
+    std::vector<std::string> cortados;
+    ASSERT_FALSE(w.frmInfo->isHidden());
+    Foto(w, "pantalla_frmArtTalles_padre", cortados);
+
+    ui::FlexGrid& g = *w.MSFlexGrid1;
+    for (int c : {4, 5, 6}) {
+        SCOPED_TRACE(c);
+        g.SetRow(1);
+        g.SetCol(c);
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_F5);
+        testsupport::Espera(50);
+        ASSERT_FALSE(w.frmConsultar->isHidden());
+        EXPECT_GT(w.lstConsultar->topLevelItemCount(), 0);
+        Foto(w, QString("pantalla_frmArtTalles_consulta_%1").arg(c), cortados);
+        QTest::keyClick(w.txtConsultar, Qt::Key_Escape);
+        testsupport::Espera(50);
+        EXPECT_TRUE(w.frmConsultar->isHidden());
+    }
+
+    QTest::mouseClick(w.cmdBuscarart, Qt::LeftButton);
+    testsupport::Espera(50);
+    ASSERT_FALSE(w.frmConsultar->isHidden());
+    EXPECT_EQ(w.lstConsultar->columnCount(), 3);
+    Foto(w, "pantalla_frmArtTalles_similares", cortados);
+    QTest::keyClick(w.txtConsultar, Qt::Key_Escape);
+    testsupport::Espera(50);
+
+    QTest::mouseClick(w.cmdCrearArt, Qt::LeftButton);
+    testsupport::Espera(50);
+    ASSERT_FALSE(w.fraCrearArt->isHidden());
+    Foto(w, "pantalla_frmArtTalles_crear_padre", cortados);
+    QTest::mouseClick(w.cmdCancelarCrearArt, Qt::LeftButton);
+    testsupport::Espera(50);
+    EXPECT_TRUE(w.fraCrearArt->isHidden());
+
+    std::sort(cortados.begin(), cortados.end());
+    cortados.erase(std::unique(cortados.begin(), cortados.end()), cortados.end());
+    EXPECT_THAT(cortados, testing::IsEmpty());
+}
+
+// The stock tab: the matrix filled and "Exportar Excel" shown, whole.
+TEST_F(VariantesEnPantalla, TheStockMatrixPaintsWithItsCaptionsWhole) {
+    Remera();
+    Ejecuta("DELETE FROM Stk_Stock_UDKG");
+    for (const char* v : {"REM01|H|2|1", "REM01|H|3|1", "REM01|M|1|3"})
+        Ejecuta("INSERT INTO Stk_Stock_UDKG (IDArticulo, IdDeposito, CantidadUD) VALUES (" + Lit(K(v)) +
+                ", '   1', 12.5)");
+    items::variantes::FrmArtTalles& w = Abre("REM01", "REMERA LISA");
+    Activa(w);
+    Pestana(4);
+    ASSERT_EQ(w.SSTab1->currentIndex(), 4);
+    EXPECT_FALSE(w.cmdExcel->isHidden());
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(0, 1), "L");
+    std::vector<std::string> cortados;
+    Foto(w, "pantalla_frmArtTalles_stock", cortados);
+    EXPECT_THAT(cortados, testing::IsEmpty());
+}
+
+// The boxes and dialogs of the parent frames: the question over unsaved
+// changes, a refusal of the new parent, the article lookup of "Buscar
+// Articulo", the box of no similar articles and that of a wrong access code.
+TEST_F(VariantesEnPantalla, TheParentFramesBoxesAndDialogsPaint) {
+    Articulos();
+    items::variantes::FrmArtTalles& w = Abre("REM01", "REMERA LISA", false, true);
+    Activa(w);
+    QTest::mouseClick(w.cmdCrearArt, Qt::LeftButton);
+    testsupport::Espera(50);
+    w.txtCrearCodigo->clear();
+    Aviso("Debe informar el codigo del articulo padre.");
+    QTest::mouseClick(w.cmdAceptarCrearArt, Qt::LeftButton);
+    testsupport::Espera(50);
+    QTest::mouseClick(w.cmdCancelarCrearArt, Qt::LeftButton);
+
+    EligeEnConsulta("");
+    QTest::mouseClick(w.cmdCambiarArt, Qt::LeftButton);
+    testsupport::Espera(50);
+
+    // Nothing similar to a parent of another description.
+    w.pDescPadre = "INEXISTENTE";
+    Aviso("No se encontraron articulos similares para el articulo padre.");
+    QTest::mouseClick(w.cmdBuscarart, Qt::LeftButton);
+    testsupport::Espera(50);
+
+    // A wrong access code of the hidden repair command.
+    op_.AnswerInputBox("NO ES");
+    Aviso("CLAVE INCORRECTA", "ATENCION", 4);
+    w.CmdVelmoro_Click();
+
+    // Unsaved changes: the question before "Crear Articulo Padre".
+    w.MSFlexGrid1->SetRow(1);
+    w.MSFlexGrid1->SetCol(3);
+    w.MSFlexGrid1->setFocus();
+    QTest::keyClick(w.MSFlexGrid1, Qt::Key_X);  // opens the editor
+    QTest::keyClick(w.txtEdit, Qt::Key_Y);      // an edit
+    QTest::keyClick(w.txtEdit, Qt::Key_Escape);
+    ASSERT_TRUE(w.HayCambios());
+    op_.AnswerMsgBox(ui::vbNo).Text("Hay cambios sin grabar. Desea continuar?");
+    QTest::mouseClick(w.cmdCrearArt, Qt::LeftButton);
+    testsupport::Espera(50);
+    EXPECT_TRUE(w.fraCrearArt->isHidden());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+
+    FotosLegibles(5);
+    for (size_t i = 0; i < pantalla_->Fotos().size(); ++i)
+        pantalla_->Fotos()[i].imagen.save(Carpeta() + QString("pantalla_frmArtTalles_padre_dialogo_%1.png").arg(i));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +21,9 @@
 
 #include "items/items_fixture.h"
 #include "items/variants/frm_art_talles.h"
+#include "lookup/definition_file.h"
+#include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "lookup/lookup_engine.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "session/timed_message.h"
@@ -181,6 +187,21 @@ protected:
         return *w_;
     }
 
+    static void Espera() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // The window open, active, on its grid, the grid holding the focus.
+    items::variantes::FrmArtTalles& Muestra(const std::string& padre, const std::string& descripcion,
+                                            bool procedencia = false) {
+        items::variantes::FrmArtTalles& w = Abre(padre, descripcion, false, procedencia);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.SSTab1->currentIndex(), 3);
+        w.MSFlexGrid1->setFocus();
+        Espera();
+        return w;
+    }
+
     // The demo's T-shirt: five variants and a suspended one.
     void Remera() {
         CatalogosDemo();
@@ -232,6 +253,61 @@ protected:
 
     std::unique_ptr<items::variantes::FrmArtTalles> w_;
     bool procedencia_ = false;
+};
+
+// The window with the article lookup of F5 and "Buscar Articulo" defined,
+// its dialog answered by the test, and articles to find beside the T-shirt.
+class ConConsultaArticulos : public VentanaVariantes {
+protected:
+    void SetUp() override {
+        VentanaVariantes::SetUp();
+        auto& motor = lookup::gConsultas();
+        rutaAnterior_ = motor.gRutaMascaraConsultas;
+        usaAnterior_ = motor.gUsarMascarasConsultas;
+        motor.gRutaMascaraConsultas = carpeta_.file("consultas.bvo");
+        motor.gUsarMascarasConsultas = true;
+        lookup::AgregaMascaras(carpeta_.file("consultas.bvo"),
+                               {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
+    }
+    void TearDown() override {
+        VentanaVariantes::TearDown();
+        auto& motor = lookup::gConsultas();
+        motor.gRutaMascaraConsultas = rutaAnterior_;
+        motor.gUsarMascarasConsultas = usaAnterior_;
+    }
+    // The article lookup's dialog: the row of the code chosen, or cancelled.
+    void EligeEnConsulta(const std::string& codigo) {
+        op_.OnModal("Lib_FrmCons3", [codigo](QDialog& dlg) {
+            auto& d = static_cast<lookup::Lib_FrmCons3&>(dlg);
+            if (codigo.empty()) {
+                d.CmdCancelar_Click();
+                return d.result();
+            }
+            for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+                for (int c = 0; c < d.ListView1->columnCount(); ++c)
+                    if (d.ListView1->topLevelItem(i)->text(c).trimmed().toStdString() == codigo)
+                        d.ListView1->setCurrentItem(d.ListView1->topLevelItem(i));
+            std::string vistos;
+            for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i)
+                for (int c = 0; c < d.ListView1->columnCount(); ++c)
+                    vistos += "[" + d.ListView1->topLevelItem(i)->text(c).toStdString() + "]";
+            EXPECT_NE(d.ListView1->currentItem(), nullptr) << codigo << " among " << vistos;
+            d.CmdAceptar_Click();
+            return d.result();
+        });
+    }
+    // Articles to find beside the demo T-shirt.
+    void Articulos() {
+        Remera();
+        Articulo("R2", "REMERA LISA ESTAMPADA", "UN", "7790000000101");
+        Articulo("R3", "REMERA MANGA LISA", "UN");
+        Articulo("Z1", "ZAPATILLA LONA", "UN", "7790000000200");
+        Articulo("R4", "REMERA RAYADA", "UN");
+    }
+
+private:
+    std::string rutaAnterior_;
+    bool usaAnterior_ = false;
 };
 
 }  // namespace variantstest

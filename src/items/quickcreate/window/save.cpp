@@ -493,9 +493,11 @@ Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
 Resultado GrabacionRapida::Ejecutar() {
     auto& db = Db();
     codigo25_ = Ancho(Trim(T("IdArticulo")), 25);
+    // Rolled back on every way out but the commit.
+    std::optional<database::TransaccionAcotada> transaccion;
     try {
         db.gCnn.GetErrors().Clear();
-        db.IniciaTransaccion();
+        transaccion.emplace(db);
     } catch (...) {
         vb::RethrowIfUnwind();
         e_.HayError = true;
@@ -509,7 +511,7 @@ Resultado GrabacionRapida::Ejecutar() {
         if (actualizacion_) Actualizacion();
         else Alta();
         Verifica("AltaArticulos");
-        db.gCnn.CommitTrans();
+        transaccion->Confirma();
         sinCajas.reset();
     } catch (const FilaCambiada& f) {
         sinCajas.reset();
@@ -522,13 +524,13 @@ Resultado GrabacionRapida::Ejecutar() {
         try {
             vb::RethrowIfUnwind();
         } catch (...) {
-            // The program ends (or a test stops): nothing stays half written.
-            db.DeshaceTransaccion();
+            // The program ends (or a test stops): nothing stays half written
+            // (the transaction rolls back on the way out).
             imagenes_.Descarta();
             throw;
         }
         const vb::ErrObject err = vb::CurrentError(std::current_exception());
-        db.DeshaceTransaccion();
+        transaccion.reset();
         imagenes_.Descarta();
         e_.HayError = true;
         db.gCnn.GetErrors().Clear();
