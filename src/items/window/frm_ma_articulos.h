@@ -1,9 +1,11 @@
 // frmMA_Articulos, the standard item window. Its code is split by concern:
-// form_builder.cpp builds the controls from the field map, load.cpp holds the
-// start-up, activation, window keys and closing, clearing.cpp the new-item
-// initialisation and the two working states, events.cpp the field events,
-// record_load.cpp the load of an article, validation.cpp and field_checks*.cpp
-// the field checks, commands.cpp the side-bar commands, save*.cpp the save and
+// form_builder.cpp builds the controls from the field map, load.cpp holds its
+// own start-up steps and window keys (the start-up, activation and closing are
+// the base's, startup.cpp), clearing.cpp the new-item initialisation and the
+// two working states, events.cpp the field events, relation.cpp the relation
+// check (the last three shared with the retail window through the base),
+// record_load.cpp the load of an article, validation.cpp (the frame, shared)
+// and field_checks*.cpp the field checks, commands.cpp the side-bar commands, save*.cpp the save and
 // deletion, and the sections below name the files of each other concern.
 #pragma once
 

@@ -405,6 +405,10 @@ TEST_F(Familias, CodigosInexistentesSeInformanEnOrden) {
     EXPECT_EQ(w.MKBaseFamilia, ado::Currency());
     EXPECT_EQ(Desc("UMCB2")->text().toStdString(), "...");
     // The supplier is named by the company's name.
+    ado::Recordset rs;
+    rs.Open("SELECT Razon_Social AS R FROM vt_proveedores WHERE LTRIM(RTRIM(CODIGO)) = '2001'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(Desc("CuentaProveedor")->text().toStdString(), rs("R").GetValue().AsText());
     EXPECT_FALSE(Desc("CuentaProveedor")->text().isEmpty());
 }
 
