@@ -45,13 +45,7 @@ void FrmMA_Articulos::Inicializa() {
     // 5.
     BvDbGrid1->setVisible(false);
     // 6. Keep-values decision on the box as it stands now.
-    if (ChkLimpiar->checkState() == Qt::Unchecked) {
-        for (QCheckBox* c : ChkFields) c->setChecked(false);
-        LimpiarVentana(*this);
-        if (!CmbMoneda->isHidden() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
-    } else {
-        for (const char* c : {"CODIGOBARRA", "CodigoBarraDun", "CodigoArtProveedor"}) PonTextoControl(Campo(c), "");
-    }
+    MantenerValoresAlLimpiar();
     // 7. Field preparation reads nothing back.
     // 8.
     CostoCargado = ado::Currency();
@@ -66,13 +60,10 @@ void FrmMA_Articulos::Inicializa() {
     // 17. Only the code field open; both grids empty.
     DetalleOn(false);
     InicializaGrids();
-    // 18. The stored keep-values choice (not a number: 0).
-    const std::string valor = platform::suite::gLectorIni().LeeValor(
-        platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
-    ChkLimpiar->setChecked(ValorEntero(valor) != 0);
-    // 19. Unit default.
-    if (QWidget* unidad = Campo("IdUnidad"); Trim(TextoControl(unidad)).empty())
-        PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
+    // 18. The stored keep-values choice.
+    RestauraMantenerValores();
+    // 19. Unit default, over an empty unit only.
+    UnidadPorDefecto(false);
     // 20.
     Campo("TasaIVA")->setToolTip(
         QString::fromStdString("Si no se informa una Alicuota, se tomará el " + Cfg("PIVA") + " %"));
@@ -99,9 +90,7 @@ void FrmMA_Articulos::Inicializa() {
 // sale class with its margin field and the class captions.
 void FrmMA_Articulos::MuestraCamposSegunConfiguracion() {
     // 9. Check boxes shown by configuration.
-    Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
-    Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
-    Check("Exento")->setVisible(!IEquals(Cfg("UsaProductosExentos"), "NO"));
+    MuestraChecksSegunConfiguracion();
     // 10.
     ValidaFamilia = Trim(Cfg("ValidaFamilia"));
     if (ValidaFamilia.empty()) ValidaFamilia = "SI";
@@ -146,12 +135,7 @@ void FrmMA_Articulos::RotulosSegunConfiguracion() {
 // settings.
 void FrmMA_Articulos::LimpiaPestanas() {
     // 22.
-    if (Clase2ConIVA) {
-        QWidget* p1 = Campo("PRECIO1");
-        QPalette pal = p1->palette();
-        pal.setColor(QPalette::Base, QColor(0, 255, 255));
-        p1->setPalette(pal);
-    }
+    ResaltaPrecio1();
     // 23.
     SSTab1->setCurrentIndex(0);
     SSTab2->setCurrentIndex(0);
@@ -182,7 +166,45 @@ void FrmMA_Articulos::LimpiaPestanas() {
     }
 }
 
-void FrmMA_Articulos::DetalleOn(bool Off) {
+// ---- Shared by both windows ----
+
+void FrmArticulosBase::MantenerValoresAlLimpiar() {
+    if (ChkLimpiar->checkState() == Qt::Unchecked) {
+        for (QCheckBox* c : ChkFields) c->setChecked(false);
+        LimpiarVentana(*this);
+        if (!CmbMoneda->isHidden() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
+    } else {
+        for (const char* c : {"CODIGOBARRA", "CodigoBarraDun", "CodigoArtProveedor"}) PonTextoControl(Campo(c), "");
+    }
+}
+
+void FrmArticulosBase::RestauraMantenerValores() {
+    // Not a number: 0.
+    const std::string valor = platform::suite::gLectorIni().LeeValor(
+        platform::suite::kIniFamilia, session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor", "0");
+    ChkLimpiar->setChecked(ValorEntero(valor) != 0);
+}
+
+void FrmArticulosBase::UnidadPorDefecto(bool siempre) {
+    QWidget* unidad = Campo("IdUnidad");
+    if (siempre || Trim(TextoControl(unidad)).empty()) PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
+}
+
+void FrmArticulosBase::MuestraChecksSegunConfiguracion() {
+    Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
+    Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
+    Check("Exento")->setVisible(!IEquals(Cfg("UsaProductosExentos"), "NO"));
+}
+
+void FrmArticulosBase::ResaltaPrecio1() {
+    if (!Clase2ConIVA) return;
+    QWidget* p1 = Campo("PRECIO1");
+    QPalette pal = p1->palette();
+    pal.setColor(QPalette::Base, QColor(0, 255, 255));
+    p1->setPalette(pal);
+}
+
+void FrmArticulosBase::DetalleOn(bool Off) {
     const bool on = Off;
     vb::RunStepsResumeNext({
         [&] {
@@ -191,7 +213,7 @@ void FrmMA_Articulos::DetalleOn(bool Off) {
             if (on && ChkProduccion->isChecked())
                 if (QWidget* p = Campo("Procedencia")) p->setEnabled(false);
         },
-        [&] { cmdTalles->setEnabled(on); },
+        [&] { DetalleOnBotones(on); },
         [&] {
             for (QCheckBox* c : ChkFields) c->setEnabled(on);
         },
@@ -207,7 +229,6 @@ void FrmMA_Articulos::DetalleOn(bool Off) {
         },
         [&] { CmbMoneda->setEnabled(on); },
         [&] { CmdUnidadesDeMedida->setEnabled(on && ArticuloCargado); },
-        [&] { CmdCotizar->setEnabled(on); },
         [&] {
             for (int t = 1; t <= 4; ++t)
                 // Tab "Datos" stays closed to a user without the price right.
@@ -215,24 +236,35 @@ void FrmMA_Articulos::DetalleOn(bool Off) {
             SSTab2->setTabEnabled(1, on);
             SSTab2->setTabEnabled(2, on);
         },
+        [&] { DetalleOnPrecios(); },
         [&] {
-            if (IEquals(NoModPreciosDesdeMaestro, "SI")) FrmPrecios->setEnabled(false);
-        },
-        [&] {
-            for (const char* c : {"COSTOINSUMOS", "FhUltimoCosto", "FhAlta"}) Campo(c)->setEnabled(false);
+            for (const char* c : {"COSTOINSUMOS", "FhUltimoCosto", "FhAlta"})
+                if (QWidget* w = Campo(c)) w->setEnabled(false);
         },
     });
 }
 
-void FrmMA_Articulos::InicializaDetalle() {
+void FrmArticulosBase::InicializaDetalle() {
+    InicializaDetalleAntes();
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         LimpiarVentana(*this, 1);
         OlvidaCamposPrecios();
         return;
     }
-    PonTextoControl(Campo("FhUltimoCosto"), "");
-    PonTextoControl(Campo("FhAlta"), "");
+    for (const char* c : {"FhUltimoCosto", "FhAlta"})
+        if (QWidget* w = Campo(c)) PonTextoControl(w, "");
+}
+
+// ---- The standard window's own steps ----
+
+void FrmMA_Articulos::DetalleOnBotones(bool on) {
+    cmdTalles->setEnabled(on);
+    CmdCotizar->setEnabled(on);
+}
+
+void FrmMA_Articulos::DetalleOnPrecios() {
+    if (IEquals(NoModPreciosDesdeMaestro, "SI")) FrmPrecios->setEnabled(false);
 }
 
 }  // namespace items::ventana

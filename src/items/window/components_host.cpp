@@ -15,7 +15,7 @@ void FrmMA_Articulos::SumaPorcentajeInsumos() { Insumos->SumaPorcentajeInsumos()
 
 void FrmMA_Articulos::CalculaCostoConInsumos() { Insumos->CalculaCostoConInsumos(); }
 
-void FrmMA_Articulos::InicializaGrids() { Insumos->InicializaGrids(); }
+void FrmArticulosBase::InicializaGrids() { Insumos->InicializaGrids(); }
 
 void FrmMA_Articulos::CargarComprobantesRelacionados() { Documentos->CargarComprobantesRelacionados(); }
 

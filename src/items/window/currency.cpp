@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-void FrmMA_Articulos::CargaMoneda() {
+void FrmArticulosBase::CargaMoneda() {
     const bool multiples = UsaMultiplesMonedas();
     vb::RunStepsResumeNext({
         [&] {
@@ -61,13 +61,15 @@ void FrmMA_Articulos::CargaMoneda() {
             if (CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
         },
         [&] { CmbMoneda->setVisible(multiples); },
-        [&] {
-            if (!CmbMoneda->property("TeclasMoneda").toBool()) {
-                CmbMoneda->installEventFilter(new TeclasMoneda(*this));
-                CmbMoneda->setProperty("TeclasMoneda", true);
-            }
-        },
+        [&] { TeclasMonedaCargadas(); },
     });
+}
+
+void FrmMA_Articulos::TeclasMonedaCargadas() {
+    if (!CmbMoneda->property("TeclasMoneda").toBool()) {
+        CmbMoneda->installEventFilter(new TeclasMoneda(*this));
+        CmbMoneda->setProperty("TeclasMoneda", true);
+    }
     posicionMonedaMostrada_ = CmbMoneda->currentIndex();
 }
 
@@ -129,7 +131,7 @@ void FrmMA_Articulos::ValorEnPesos() {
     });
 }
 
-void FrmMA_Articulos::CargaCombosTalleColor() {
+void FrmArticulosBase::CargaCombosTalleColor() {
     variantes::CargaCombosTalleColor(dpdTalle, dpdColor, dpdSexo, ListaTalles, ListaColores, false);
 }
 

@@ -19,7 +19,7 @@ namespace items::ventana {
 namespace ui = platform::ui;
 using platform::text::Trim;
 
-void FrmMA_Articulos::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores) {
+void FrmArticulosBase::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores) {
     auto& g = *MSFlexGrid1;
     auto manejador = [](const vb::ErrObject& e) -> vb::Resume {
         return platform::suite::gUtilGeneral().DialogoError(e, {}, "UltimoNumero$");

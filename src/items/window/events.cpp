@@ -1,5 +1,8 @@
-// Events of the general-data fields (txtFields), the code-search box's
-// handlers, the focus helper and the field check.
+// Events of the general-data fields (txtFields) of both item windows, the
+// code-search box's handlers and the focus helpers. The retail window's rules
+// differ as data: no notes exemption but Enter dropped in every field, no
+// check on leaving a field, the mark set again after Enter, the cost field
+// always read-only, its own title separator.
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -10,6 +13,7 @@
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
@@ -35,11 +39,12 @@ void FondoCampo(QWidget* campo, const QColor& color) {
 
 std::string TagDe(const QWidget* campo) { return campo->property("Tag").toString().toStdString(); }
 
+// The standard window's multi-line notes, which keep Enter as a line break.
 bool EsNotas(const std::string& dataField) { return IEquals(dataField, "Observaciones") || IEquals(dataField, "Notas"); }
 
 }  // namespace
 
-void FrmMA_Articulos::txtFields_GotFocus(int Index) {
+void FrmArticulosBase::txtFields_GotFocus(int Index) {
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     campo->setProperty("CausesValidation", true);
     IndiceCampo = Index;
@@ -51,32 +56,37 @@ void FrmMA_Articulos::txtFields_GotFocus(int Index) {
     const std::string dataField = DataFieldDe(campo);
     if (IEquals(dataField, "Costo")) {
         if (auto* e = qobject_cast<QLineEdit*>(campo)) {
-            e->setReadOnly(chkCosto->isChecked());
-            if (e->isReadOnly()) e->setToolTip("El Costo se Calcula Automáticamente!!!");
+            // The retail cost is always worked out, never typed.
+            e->setReadOnly(EsRetail() || chkCosto->isChecked());
+            if (chkCosto->isChecked())
+                e->setToolTip(EsRetail() ? "El Costo se Calcula Automáticamente segun insumos!!!"
+                                         : "El Costo se Calcula Automáticamente!!!");
         }
     }
-    if (!ClasePrecioVenta.empty() && IEquals(dataField, "PRECIO" + ClasePrecioVenta))
-        PrecioVentaAnterior = TextoControl(campo);
+    CampoEnfocado(campo, dataField);
 }
 
-void FrmMA_Articulos::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
+void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
     (void)Shift;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     BusquedaCodigo1->CodigoAnt = TextoControl(campo);
     const std::string dataField = DataFieldDe(campo);
-    if (EsNotas(dataField)) return;
-    if (EsTeclaNavegacion(KeyCode)) {
+    const bool retail = EsRetail();
+    if (!retail && EsNotas(dataField)) return;
+    if (EsTeclaNavegacion(KeyCode) && !(retail && IEquals(dataField, "Notas"))) {
         CampoValida(campo);
-        campo->setProperty("CausesValidation", false);
+        // The standard field counts as validated, passed or not; the retail
+        // one is marked again (it is checked on Enter only).
+        campo->setProperty("CausesValidation", retail);
         if (!HayError && !IEquals(dataField, "idarticulo")) AvanzarFoco(*campo);
     }
     UtilBriv1->SetConsultaEnabled(!Trim(TagDe(campo)).empty());
 }
 
-void FrmMA_Articulos::txtFields_KeyPress(int Index, int& KeyAscii) {
+void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     const std::string dataField = DataFieldDe(campo);
-    if (EsNotas(dataField)) return;
+    if (!EsRetail() && EsNotas(dataField)) return;
     bool precio = false;
     for (int c = 1; c <= 7; ++c)
         if (IEquals(dataField, "PRECIO" + std::to_string(c))) precio = true;
@@ -87,7 +97,7 @@ void FrmMA_Articulos::txtFields_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
 }
 
-void FrmMA_Articulos::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
+void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
     (void)Shift;
     auto* campo = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(Index)]);
     BusquedaCodigo1->SetgConnString(database::gDBPrincipal().gConnString);
@@ -95,13 +105,16 @@ void FrmMA_Articulos::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
     if (campo) controls::codesearch::ConfigurarBusquedaCodigo(*BusquedaCodigo1, *campo, KeyCode, "0");
 }
 
-void FrmMA_Articulos::txtFields_Change(int Index) {
-    if (Index != 1) return;
-    lbltitulo->setText(QString::fromStdString(Trim(TextoControl(txtFields[0])) + " \u00A6 " + TextoControl(txtFields[1])));
+void FrmArticulosBase::txtFields_Change(int Index) {
+    if (Index != 1 || !lbltitulo) return;
+    const char* separador = EsRetail() ? " \u2013 " : " \u00A6 ";
+    lbltitulo->setText(QString::fromStdString(Trim(TextoControl(txtFields[0])) + separador + TextoControl(txtFields[1])));
 }
 
-void FrmMA_Articulos::txtFields_Validate(int Index, bool& Cancel) {
+void FrmArticulosBase::txtFields_Validate(int Index, bool& Cancel) {
     (void)Cancel;  // never set: a refused value does not keep the focus
+    // A retail field is checked on Enter only (and by the whole-record check).
+    if (EsRetail()) return;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     if (EsNotas(DataFieldDe(campo))) return;
     if (campo->property("CausesValidation").toBool()) {
@@ -110,16 +123,16 @@ void FrmMA_Articulos::txtFields_Validate(int Index, bool& Cancel) {
     }
 }
 
-void FrmMA_Articulos::txtFields_LostFocus(int Index) { FondoCampo(txtFields[static_cast<size_t>(Index)], Qt::white); }
+void FrmArticulosBase::txtFields_LostFocus(int Index) { FondoCampo(txtFields[static_cast<size_t>(Index)], Qt::white); }
 
-void FrmMA_Articulos::BusquedaCodigo1_LostFocus() {
+void FrmArticulosBase::BusquedaCodigo1_LostFocus() {
     vb::RunStepsResumeNext({
         [&] { BusquedaCodigo1->setVisible(false); },
         [&] { txtFields.at(static_cast<size_t>(IndiceCampo))->setFocus(); },
     });
 }
 
-void FrmMA_Articulos::BusquedaCodigo1_CodigoSeleccionado() {
+void FrmArticulosBase::BusquedaCodigo1_CodigoSeleccionado() {
     // The box hands a code back once per episode that it is shown for: Esc
     // reaches both its key preview and its text box, and by the second
     // hand-back the first has moved the focus (and IndiceCampo) on.
@@ -136,10 +149,19 @@ void FrmMA_Articulos::BusquedaCodigo1_CodigoSeleccionado() {
     });
 }
 
-void FrmMA_Articulos::EnfocaProveedor() {
+void FrmArticulosBase::EnfocaProveedor() { Enfocar("cuentaproveedor"); }
+
+void FrmArticulosBase::Enfocar(const std::string& Cual) {
     vb::RunStepsResumeNext({[&] {
-        if (QWidget* c = Campo("cuentaproveedor")) c->setFocus();
+        if (QWidget* c = Campo(Cual)) c->setFocus();
     }});
+}
+
+// ---- The standard window's own step ----
+
+void FrmMA_Articulos::CampoEnfocado(QWidget* campo, const std::string& dataField) {
+    if (!ClasePrecioVenta.empty() && IEquals(dataField, "PRECIO" + ClasePrecioVenta))
+        PrecioVentaAnterior = TextoControl(campo);
 }
 
 // The field check itself is in validation.cpp.

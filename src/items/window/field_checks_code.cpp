@@ -32,15 +32,7 @@ std::string Ancho25(const std::string& texto) { return platform::suite::gUtilGen
 
 void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     CostoDesdeFormula = false;
-    if (v.valor.empty()) {
-        if (Grabando) {
-            v.mensaje = " Debe informar el Codigo!";
-            HayError = true;
-        } else {
-            v.termina = true;
-        }
-        return;
-    }
+    if (CodigoVacio(v)) return;
     std::string primera;
     if (EsCodigoVariante(v.valor, primera)) {
         v.mensaje = MensajeCodigoVariante(v.valor, primera);
@@ -48,15 +40,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
         return;
     }
 
-    auto busca = [&](std::string& codigo) {
-        std::string descripcion, unidad, lote;
-        bool directo = true;
-        double cantidad = 0;
-        ado::Currency importe;
-        int aviso = 0;
-        return items::ExisteArticulo(codigo, rcsArticulo, false, directo, descripcion, "", unidad, "", cantidad,
-                                     importe, lote, "", aviso);
-    };
+    auto busca = [&](std::string& codigo) { return BuscaArticuloPorCodigo(codigo); };
 
     if (EsNuevo && Grabando) {
         std::string codigo = v.valor;
@@ -79,18 +63,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
             HayError = false;
         }
     } else {
-        if (!Grabando) {
-            if (RellenarCodigo && AnchoCodigo > 0) {
-                v.valor = CodigoAlAncho(Trim(TextoControl(txtFields[0])), RellenarCodigo, AnchoCodigo);
-                PonTextoControl(txtFields[0], v.valor);
-            }
-            if (ChkLimpiar->isChecked())
-                platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbQuestion + platform::ui::vbOKOnly,
-                                     "Altas");
-            InicializaDetalle();
-        }
-        EsNuevo = true;
-        ArticuloCargado = false;
+        ArticuloNuevo(v);
         if (EsNuevo && !Grabando) PonTextoControl(txtFields[1], items::DescripcionPorServicioWeb(v.valor));
     }
 

@@ -57,7 +57,7 @@ std::string FrmMA_Articulos::NombreCampo(const std::string& columna) const {
     return columna;
 }
 
-void FrmMA_Articulos::LimitaLargosDeCampos() {
+void FrmArticulosBase::LimitaLargosDeCampos() {
     if (rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen) return;
     const ado::Fields campos = rcsArticulo.GetFields();
     for (QWidget* c : txtFields) {

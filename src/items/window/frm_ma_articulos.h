@@ -1,9 +1,11 @@
 // frmMA_Articulos, the standard item window. Its code is split by concern:
-// form_builder.cpp builds the controls from the field map, load.cpp holds the
-// start-up, activation, window keys and closing, clearing.cpp the new-item
-// initialisation and the two working states, events.cpp the field events,
-// record_load.cpp the load of an article, validation.cpp and field_checks*.cpp
-// the field checks, commands.cpp the side-bar commands, save*.cpp the save and
+// form_builder.cpp builds the controls from the field map, load.cpp holds its
+// own start-up steps and window keys (the start-up, activation and closing are
+// the base's, startup.cpp), clearing.cpp the new-item initialisation and the
+// two working states, events.cpp the field events, relation.cpp the relation
+// check (the last three shared with the retail window through the base),
+// record_load.cpp the load of an article, validation.cpp (the frame, shared)
+// and field_checks*.cpp the field checks, commands.cpp the side-bar commands, save*.cpp the save and
 // deletion, and the sections below name the files of each other concern.
 #pragma once
 
@@ -49,24 +51,14 @@ public:
     // ---- Public variables ----
     bool UsaProcedenciaComoId = false;
 
-    // ---- Public operations ----
-    void Form_Load();
-    void Form_Activate();
+    // ---- Public operations (start-up, working states, field events, the
+    // relation check and the field-check frame are the base's) ----
     void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_Unload(int& Cancel);
-    void AbrirRecordset(const std::string& tablaActiva);
-    void DatosUsuario();
-    void Inicializa();
-    void DetalleOn(bool Off);
-    void InicializaDetalle();
-    void CampoValida(QWidget* control) override;
-    void CargaMoneda();
-    void CargaCombosTalleColor();
-    void EnfocaProveedor();
+    void Inicializa() override;
 
     // Record load (record_load.cpp): the window from the current row of
     // rcsArticulo, and the unit coefficients.
-    void CargarRegistro();
+    void CargarRegistro() override;
     void CargaCoeficientesUnidades();
 
     // Check boxes, currency combo and buttons (buttons.cpp).
@@ -79,30 +71,13 @@ public:
     void ValorEnPesos();
     void cmdDV_Click();
 
-    // Relation check of the code fields (relation.cpp).
-    void VerRelacion();
-
-    // Field events (the element's index first).
-    void txtFields_GotFocus(int Index) override;
-    void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
-    void txtFields_KeyPress(int Index, int& KeyAscii) override;
-    void txtFields_KeyUp(int Index, int& KeyCode, int Shift) override;
-    void txtFields_Change(int Index);
-    void txtFields_Validate(int Index, bool& Cancel) override;
-    void txtFields_LostFocus(int Index) override;
-    void BusquedaCodigo1_LostFocus();
-    void BusquedaCodigo1_CodigoSeleccionado();
-
     // ---- In-place grid editing and the custom-fields grid (custom_fields.cpp). ----
     // The components and tasks grids are the tab's (Insumos); these routines
     // hand them to it and edit the custom-fields grid themselves.
-    void InicializaGrids();
     void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
     void TextPropiedades(QLineEdit* Editor, int Columna);
     void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
     void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
-    // The custom fields ("P_" columns of the item view) as rows of the grid.
-    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
     // Handlers of the custom-fields grid and its editor.
     void MSFlexGrid5_Click();
     void MSFlexGrid5_DblClick();
@@ -145,25 +120,10 @@ public:
     QWidget* ToolbarCodigo = nullptr;       // a QToolBar beside the code field
 
     // ---- The field-check frame, price fields, margins and currency (validation.cpp, price_fields_window.cpp, currency.cpp). ----
-    // One field check under way: what the frame took at entry and what a
-    // branch leaves for it. A branch refuses with `HayError = true` (and a
-    // message, unless the operator was told already) and returns; it ends the
-    // call without the common tail by setting `termina`.
-    struct ValidacionCampo {
-        QWidget* control = nullptr;  // the field or cell editor checked
-        std::string valor;           // its text, trimmed, taken at entry; a branch may replace it
-        std::string columna;         // its DataField, taken at entry
-        std::string mensaje;         // pending message for the operator
-        bool termina = false;        // the branch ended the call: no common tail
-    };
-    using RamaCampoValida = void (FrmMA_Articulos::*)(ValidacionCampo&);
-    struct FilaRamaCampoValida {
-        std::vector<std::string> columnas;  // compared without regard to case
-        RamaCampoValida rama;
-    };
     // The branches in dispatch order (validation.cpp): the first row naming
     // the column runs; a column no row names passes unchecked.
     static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
+    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
     // Price-block branches (price_fields_window.cpp).
     void CampoValida_Costo(ValidacionCampo& v);
     void CampoValida_Precio(ValidacionCampo& v);   // PRECIO1..PRECIO8, IMPUESTOS
@@ -197,21 +157,18 @@ public:
     // ---- Field values against their columns, price fields left as accepted, the row as loaded (field_values_window.cpp). ----
     // The name a message gives the field bound to a column.
     std::string NombreCampo(const std::string& columna) const;
-    // Every text field bound to a text column of the item table takes the
-    // column's width as its length limit (once the item recordset is open).
-    void LimitaLargosDeCampos();
     // Before any branch of the field check: a value the field's column cannot
     // store (a number that is none, out of range or with more decimals than it
     // keeps; a text too long or holding a NUL) is refused with a message naming
     // the field, the text kept; an accepted number written in another form is
     // shown plain (what the field shows is what the save stores).
-    bool ValorAdmitido(ValidacionCampo& v);
+    bool ValorAdmitido(ValidacionCampo& v) override;
     // The price fields (cost, taxes, VAT rate, class prices and margins,
     // general margin) as the window last accepted them: after a load, a check
     // or a value it derived. A field left untyped, with what it held, derives
     // nothing.
     void AceptaCamposPrecios();
-    void OlvidaCamposPrecios();
+    void OlvidaCamposPrecios() override;
     // The marks of the price fields, put back after a refused check (what it
     // derived before the refusal is not accepted).
     std::vector<QVariant> MarcasCamposPrecios() const;
@@ -357,7 +314,6 @@ public:
     QCheckBox* ChkRespetaPorcentaje = nullptr;
     QCheckBox* ChkIVA0 = nullptr;
     QLabel* lblPreciosIva = nullptr;
-    QLabel* lbltitulo = nullptr;
     QLabel* lblNombreArticulo = nullptr;
     QLabel* lbRubro = nullptr;
     QLabel* Label7 = nullptr;
@@ -380,7 +336,6 @@ public:
     std::string ValidaFamilia;
     bool CambiandoMoneda = false;
     std::string CodigoActual;
-    std::vector<std::string> ListaTalles, ListaColores;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     // Values as loaded, compared by the save.
@@ -396,10 +351,19 @@ public:
     std::string ClaseListaProv;
 
 protected:
-    bool eventFilter(QObject* obj, QEvent* e) override;
-    bool ValidaAlSalirHacia(const QWidget* nuevo) const override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // The base's routines, this window's way (load.cpp, clearing.cpp, events.cpp, relation.cpp).
+    void PreparaBusquedaCodigo() override;
+    void LeeConfiguracionVentana() override;
+    void OcultaDescuentos() override;
+    void TerminaFormLoad() override;
+    void ActivacionPrecios(bool llamadaPrecios) override;
+    void DetalleOnBotones(bool on) override;
+    void DetalleOnPrecios() override;
+    void TeclasMonedaCargadas() override;
+    void CampoEnfocado(QWidget* campo, const std::string& dataField) override;
+    std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
+                                   const std::string& columna) override;
+    bool ReportaInexistente(const std::string& clave) const override;
 
 private:
     // ---- The side bar's commands (commands.cpp). ----
@@ -430,7 +394,6 @@ private:
     void NombraCampos();
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
-    void EnterEnCodigo();        // txtFields_KeyDown(0, 13, 0)
     void ConectaReacciones();    // buttons.cpp
     void CargaImagenArticulo();  // record_load.cpp
     // CargarListasPrecios's rows (price_lists_tab.cpp).
@@ -441,11 +404,6 @@ private:
     void MuestraCamposSegunConfiguracion();
     void RotulosSegunConfiguracion();
     void LimpiaPestanas();
-    // Form_Load's groups of steps (load.cpp).
-    void PreparaBusquedaCodigo();
-    void LeeConfiguracionVentana();
-    void AplicaDerechosYCuentas();
-    void AjustaControlesSegunConfiguracion();
     // CargarRegistro's groups of steps (record_load.cpp).
     void CargaPreciosYFechas();
     void CargaMonedaDelArticulo();
@@ -455,8 +413,6 @@ private:
     void CargaStockMinimoMaximo();
     void OcultaUtilidadesDeClases();
     void CargaUbicacionHabitual();
-    bool enfocandoRechazo_ = false;  // the field check puts the focus on a refused field
-    bool cerrando_ = false;
 };
 
 }  // namespace items::ventana

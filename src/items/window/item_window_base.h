@@ -77,8 +77,73 @@ public:
     bool pBorrador = false;
     std::array<std::string, 8> NOM_PCLASEn;  // NOM_PCLASE1 .. NOM_PCLASE8
 
-    // The window's field check of a control (its own dispatch of columns).
-    virtual void CampoValida(QWidget* control) = 0;
+    // ---- Start-up, activation and closing (startup.cpp) ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload(int& Cancel);
+    void AbrirRecordset(const std::string& tablaActiva);
+    void DatosUsuario();
+    // ---- Blank page and the two working states (clearing.cpp) ----
+    virtual void Inicializa() = 0;
+    void DetalleOn(bool Off);
+    void InicializaDetalle();
+    // The window from the current row of rcsArticulo.
+    virtual void CargarRegistro() = 0;
+    void InicializaGrids();
+    void CargaMoneda();
+    void CargaCombosTalleColor();
+    // The custom fields ("P_" columns of the item view) as rows of the grid.
+    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    // ---- Field events and focus helpers (events.cpp) ----
+    void txtFields_GotFocus(int Index) override;
+    void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
+    void txtFields_KeyPress(int Index, int& KeyAscii) override;
+    void txtFields_KeyUp(int Index, int& KeyCode, int Shift) override;
+    void txtFields_Change(int Index);
+    void txtFields_Validate(int Index, bool& Cancel) override;
+    void txtFields_LostFocus(int Index) override;
+    void BusquedaCodigo1_LostFocus();
+    void BusquedaCodigo1_CodigoSeleccionado();
+    void EnfocaProveedor();
+    void Enfocar(const std::string& Cual);
+    // ---- Relation check of the code fields (relation.cpp) ----
+    void VerRelacion();
+
+    // ---- The field check (validation.cpp) ----
+    // One field check under way: what the frame took at entry and what a
+    // branch leaves for it. A branch refuses with `HayError = true` (and a
+    // message, unless the operator was told already) and returns; it ends the
+    // call without the common tail by setting `termina`.
+    struct ValidacionCampo {
+        QWidget* control = nullptr;  // the field or cell editor checked
+        std::string valor;           // its text, trimmed, taken at entry; a branch may replace it
+        std::string columna;         // its DataField, taken at entry
+        std::string mensaje;         // pending message for the operator
+        bool termina = false;        // the branch ended the call: no common tail
+    };
+    using RamaCampoValida = void (FrmArticulosBase::*)(ValidacionCampo&);
+    struct FilaRamaCampoValida {
+        std::vector<std::string> columnas;  // compared without regard to case
+        RamaCampoValida rama;
+    };
+    template <class Ventana>
+    static RamaCampoValida Rama(void (Ventana::*rama)(ValidacionCampo&)) {
+        return static_cast<RamaCampoValida>(rama);
+    }
+    // The field check of a control: the frame, with the window's table of
+    // branches by column (the first row naming the column runs; a column no
+    // row names passes unchecked).
+    void CampoValida(QWidget* control);
+    virtual const std::vector<FilaRamaCampoValida>& TablaCampoValida() const = 0;
+    // The article of a typed code (any of its forms) into rcsArticulo; the
+    // code becomes the stored one.
+    bool BuscaArticuloPorCodigo(std::string& codigo);
+    // The code branch's shared steps: an empty code (refused while saving,
+    // else the check ends quietly), true when it was empty; a code not found
+    // (not while saving: brought to its width, the notice when values are
+    // kept, the detail cleared), the article marked new.
+    bool CodigoVacio(ValidacionCampo& v);
+    void ArticuloNuevo(ValidacionCampo& v);
 
     // The price history of the article on screen into MSFlexGrid1, laid out
     // as the window's variant says; and the grid emptied to its two rows.
@@ -178,6 +243,8 @@ public:
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
     std::string FechaElegida;
     bool YaActivada = false;
+    std::vector<std::string> ListaTalles, ListaColores;
+    QLabel* lbltitulo = nullptr;  // title of the picture panel
 
     // Configuration cached at start-up.
     std::string RutaImagenes;
@@ -196,6 +263,62 @@ public:
 protected:
     // The window's controls, built by its constructor.
     virtual void ConstruyeFormulario() = 0;
+
+    // What each window does its own way inside the shared routines.
+    // Form_Load: the code-search box(es); the settings of steps 3 to 8; the
+    // discount fields hidden; the last steps (loan box, side bar and theme).
+    virtual void PreparaBusquedaCodigo() = 0;
+    virtual void LeeConfiguracionVentana() = 0;
+    virtual void OcultaDescuentos() = 0;
+    virtual void TerminaFormLoad() = 0;
+    // Form_Activate: a prices call once the item is loaded, or none.
+    virtual void ActivacionPrecios(bool llamadaPrecios) = 0;
+    // DetalleOn: the window's own buttons; the price frames.
+    virtual void DetalleOnBotones(bool on) = 0;
+    virtual void DetalleOnPrecios() = 0;
+    // InicializaDetalle: what goes first, even after a duplicate code.
+    virtual void InicializaDetalleAntes() {}
+    // CargaMoneda: the combo's keys, once filled.
+    virtual void TeclasMonedaCargadas() {}
+    // The field events' own steps: on focus, after the shared ones.
+    virtual void CampoEnfocado(QWidget* campo, const std::string& dataField) = 0;
+    // VerRelacion: the description of a family code (and what it sets);
+    // whether a code not found is reported.
+    virtual std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
+                                           const std::string& columna) = 0;
+    virtual bool ReportaInexistente(const std::string& clave) const = 0;
+    // The field check: a value the field's column cannot store goes no further.
+    virtual bool ValorAdmitido(ValidacionCampo&) { return true; }
+    // The price fields as last accepted, forgotten (a new page).
+    virtual void OlvidaCamposPrecios() {}
+    // Keep-values steps of Inicializa: the decision on ChkLimpiar as it
+    // stands; the stored choice restored; the default unit (`siempre`: also
+    // over a unit the page kept).
+    void MantenerValoresAlLimpiar();
+    void RestauraMantenerValores();
+    void UnidadPorDefecto(bool siempre);
+    // The check boxes the settings show; class 1's price in cyan when class 2
+    // includes IVA.
+    void MuestraChecksSegunConfiguracion();
+    void ResaltaPrecio1();
+    // Settings both windows read alike: the picture folder (written with its
+    // default when missing) and the scale-label mask.
+    void LeeRutaImagenes();
+    void LeeMascaraBalanza();
+    // Enter on the code field, as if typed.
+    void EnterEnCodigo();
+    // The code-search box's and the fields' change events to their routines;
+    // each window's constructor calls it once its controls exist.
+    void ConectaEventosCampos();
+    // Every text field bound to a text column of the item table takes the
+    // column's width as its length limit (once the item recordset is open).
+    void LimitaLargosDeCampos();
+    bool ValidaAlSalirHacia(const QWidget* nuevo) const override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool enfocandoRechazo_ = false;  // the field check puts the focus on a refused field
+    bool cerrando_ = false;
     // Steps of both windows' builders. The window itself (name, caption,
     // border, design size) with its root layout and the side bar across the top.
     QVBoxLayout& ConstruyeMarcoVentana();

@@ -1,7 +1,7 @@
-// The field check of the standard item window: entry, dispatch by the column
-// the control is bound to, the common tail, the message step and the error
-// step. Branches are members named CampoValida_<column>; the table below
-// decides which one a column runs.
+// The field check of both item windows: entry, dispatch by the column the
+// control is bound to through the window's table, the common tail, the
+// message step and the error step. Branches are members named
+// CampoValida_<column>; the standard window's table is below.
 #include "items/window/validation.h"
 
 #include "items/services/article_lookup.h"
@@ -23,45 +23,47 @@ vb::ErrorHandler ManejadorCampoValida() {
 
 const std::vector<FrmMA_Articulos::FilaRamaCampoValida>& FrmMA_Articulos::RamasCampoValida() {
     using F = FrmMA_Articulos;
+    auto R = [](void (F::*rama)(ValidacionCampo&)) { return Rama(rama); };
     static const std::vector<FilaRamaCampoValida> tabla = {
-        {{"IDArticulo"}, &F::CampoValida_IDArticulo},
-        {{"CuentaProveedor"}, &F::CampoValida_CuentaProveedor},
-        {{"CuentaContable", "CuentaContableC"}, &F::CampoValida_CuentaContable},
-        {{"Costo"}, &F::CampoValida_Costo},
+        {{"IDArticulo"}, R(&F::CampoValida_IDArticulo)},
+        {{"CuentaProveedor"}, R(&F::CampoValida_CuentaProveedor)},
+        {{"CuentaContable", "CuentaContableC"}, R(&F::CampoValida_CuentaContable)},
+        {{"Costo"}, R(&F::CampoValida_Costo)},
         {{"PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "IMPUESTOS"},
-         &F::CampoValida_Precio},
-        {{"UTL_P1", "UTL_P2", "UTL_P3", "UTL_P4", "UTL_P5", "UTL_P6", "UTL_P7", "UTL_P8"}, &F::CampoValida_UtlP},
-        {{"TasaIVA"}, &F::CampoValida_TasaIVA},
-        {{"descripcion"}, &F::CampoValida_Descripcion},
-        {{"INSUMO_Descripcion"}, &F::CampoValida_InsumoDescripcion},
-        {{"INSUMO_IDArticulo"}, &F::CampoValida_InsumoIDArticulo},
-        {{"INSUMO_IDUnidad"}, &F::CampoValida_InsumoIDUnidad},
-        {{"INSUMO_ClasePr"}, &F::CampoValida_InsumoClasePr},
-        {{"INSUMO_Cantidad"}, &F::CampoValida_InsumoCantidad},
-        {{"IdUnidad"}, &F::CampoValida_IdUnidad},
-        {{"PoliticaPrecios"}, &F::CampoValida_PoliticaPrecios},
-        {{"TAREA_IDArticulo"}, &F::CampoValida_TareaIDArticulo},
-        {{"TAREA_MINUTOS"}, &F::CampoValida_TareaMinutos},
-        {{"TAREA_SEGUNDOS"}, &F::CampoValida_TareaSegundos},
-        {{"IDFAMILIA"}, &F::CampoValida_IDFamilia},
-        {{"UTILIDAD"}, &F::CampoValida_Utilidad},
-        {{"UD_CPRA", "UD_STOCK", "UD_TTE"}, &F::CampoValida_Unidades},
-        {{"CoefCpra", "CoefStk", "CoefTTe"}, &F::CampoValida_Coeficientes},
-        {{"CoefEAN1", "CoefEAN2", "CoefEAN3", "CoefEAN4"}, &F::CampoValida_CoefEAN},
+         R(&F::CampoValida_Precio)},
+        {{"UTL_P1", "UTL_P2", "UTL_P3", "UTL_P4", "UTL_P5", "UTL_P6", "UTL_P7", "UTL_P8"}, R(&F::CampoValida_UtlP)},
+        {{"TasaIVA"}, R(&F::CampoValida_TasaIVA)},
+        {{"descripcion"}, R(&F::CampoValida_Descripcion)},
+        {{"INSUMO_Descripcion"}, R(&F::CampoValida_InsumoDescripcion)},
+        {{"INSUMO_IDArticulo"}, R(&F::CampoValida_InsumoIDArticulo)},
+        {{"INSUMO_IDUnidad"}, R(&F::CampoValida_InsumoIDUnidad)},
+        {{"INSUMO_ClasePr"}, R(&F::CampoValida_InsumoClasePr)},
+        {{"INSUMO_Cantidad"}, R(&F::CampoValida_InsumoCantidad)},
+        {{"IdUnidad"}, R(&F::CampoValida_IdUnidad)},
+        {{"PoliticaPrecios"}, R(&F::CampoValida_PoliticaPrecios)},
+        {{"TAREA_IDArticulo"}, R(&F::CampoValida_TareaIDArticulo)},
+        {{"TAREA_MINUTOS"}, R(&F::CampoValida_TareaMinutos)},
+        {{"TAREA_SEGUNDOS"}, R(&F::CampoValida_TareaSegundos)},
+        {{"IDFAMILIA"}, R(&F::CampoValida_IDFamilia)},
+        {{"UTILIDAD"}, R(&F::CampoValida_Utilidad)},
+        {{"UD_CPRA", "UD_STOCK", "UD_TTE"}, R(&F::CampoValida_Unidades)},
+        {{"CoefCpra", "CoefStk", "CoefTTe"}, R(&F::CampoValida_Coeficientes)},
+        {{"CoefEAN1", "CoefEAN2", "CoefEAN3", "CoefEAN4"}, R(&F::CampoValida_CoefEAN)},
         {{"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3", "CodigoBarra4"},
-         &F::CampoValida_CodigosBarra},
-        {{"DTO1", "DTO2", "DTO3", "DTO4", "DTO5", "REC1", "REC2", "REC3"}, &F::CampoValida_Descuentos},
-        {{"CodigoArtProveedor"}, &F::CampoValida_CodigoArtProveedor},
-        {{"IdRubro"}, &F::CampoValida_IdRubro},
-        {{"NLCCuentaProveedor"}, &F::CampoValida_NLCCuentaProveedor},
+         R(&F::CampoValida_CodigosBarra)},
+        {{"DTO1", "DTO2", "DTO3", "DTO4", "DTO5", "REC1", "REC2", "REC3"}, R(&F::CampoValida_Descuentos)},
+        {{"CodigoArtProveedor"}, R(&F::CampoValida_CodigoArtProveedor)},
+        {{"IdRubro"}, R(&F::CampoValida_IdRubro)},
+        {{"NLCCuentaProveedor"}, R(&F::CampoValida_NLCCuentaProveedor)},
     };
     return tabla;
 }
 
 namespace {
 
-FrmMA_Articulos::RamaCampoValida RamaDe(const std::string& columna) {
-    for (const auto& fila : FrmMA_Articulos::RamasCampoValida())
+FrmArticulosBase::RamaCampoValida RamaDe(const std::vector<FrmArticulosBase::FilaRamaCampoValida>& tabla,
+                                         const std::string& columna) {
+    for (const auto& fila : tabla)
         for (const std::string& nombre : fila.columnas)
             if (IEquals(nombre, columna)) return fila.rama;
     return nullptr;
@@ -71,7 +73,43 @@ std::string TagDe(const QWidget* control) { return control->property("Tag").toSt
 
 }  // namespace
 
-void FrmMA_Articulos::CampoValida(QWidget* control) {
+bool FrmArticulosBase::BuscaArticuloPorCodigo(std::string& codigo) {
+    std::string descripcion, unidad, lote;
+    bool directo = true;
+    double cantidad = 0;
+    ado::Currency importe;
+    int aviso = 0;
+    return items::ExisteArticulo(codigo, rcsArticulo, false, directo, descripcion, "", unidad, "", cantidad, importe,
+                                 lote, "", aviso);
+}
+
+bool FrmArticulosBase::CodigoVacio(ValidacionCampo& v) {
+    if (!v.valor.empty()) return false;
+    if (Grabando) {
+        v.mensaje = " Debe informar el Codigo!";
+        HayError = true;
+    } else {
+        v.termina = true;
+    }
+    return true;
+}
+
+void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
+    if (!Grabando) {
+        if (RellenarCodigo && AnchoCodigo > 0) {
+            v.valor = CodigoAlAncho(Trim(TextoControl(txtFields[0])), RellenarCodigo, AnchoCodigo);
+            PonTextoControl(txtFields[0], v.valor);
+        }
+        if (ChkLimpiar->isChecked())
+            platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbQuestion + platform::ui::vbOKOnly,
+                                 "Altas");
+        InicializaDetalle();
+    }
+    EsNuevo = true;
+    ArticuloCargado = false;
+}
+
+void FrmArticulosBase::CampoValida(QWidget* control) {
     if (!control) return;
     HayError = false;
     ValidacionCampo v;
@@ -111,7 +149,7 @@ void FrmMA_Articulos::CampoValida(QWidget* control) {
 
     // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
     // common tail, any other answer fails the check.
-    if (RamaCampoValida rama = RamaDe(v.columna)) {
+    if (RamaCampoValida rama = RamaDe(TablaCampoValida(), v.columna)) {
         for (;;) {
             try {
                 (this->*rama)(v);

@@ -2,12 +2,15 @@
 // retail layout (seven tabs, the cost panel, the sale-price-lists panel at the
 // bottom with its hidden "Ocultos" frame of class prices 4 to 8). Its code is
 // split by concern in this folder: layout.cpp builds the controls from the
-// field map; field_checks.cpp holds the field check; sale_grid.cpp the
+// field map; startup.cpp the window's own start-up steps and keys;
+// clearing.cpp the blank page and its own steps of the working states;
+// field_checks.cpp the table of the field check; sale_grid.cpp the
 // sale-price-lists grid and the freight charge.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
@@ -24,7 +27,14 @@ public:
     // Opened from a cost program; nothing in this program sets it.
     bool pLlamadaDesdeCostos = false;
 
-    void CampoValida(QWidget* control) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Inicializa() override;
+    void CargarRegistro() override;
+
+    // The field check's branches by column (field_checks.cpp).
+    static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
+    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
+    void CampoValida_IDArticulo(ValidacionCampo& v);
 
     // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
     // Locks the cost and the eight class prices by the policy typed in
@@ -78,6 +88,7 @@ public:
     controls::codesearch::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // the freight tab's code fields
     QPushButton* cmdDesagrupar = nullptr;  // over a group row's name in MSFlexGrid6
     QLabel* LblDescFlete = nullptr;        // the freight calculation, beside the tariff code
+    std::array<QLabel*, 2> lblClase{};     // column titles of the cost panel: classes 1 and 2
 
     // ---- Window state (the retail window's own) ----
     std::string CodigoArtProveedorCargado;  // supplier's item code as loaded
@@ -88,15 +99,34 @@ public:
     bool EditandoListaVenta = false;        // the sale-lists grid editor is in use
     bool EditandoMkReal = false;
     bool RespetarMKUP = false;              // "RespetarMKUP"
-    bool RespetarVentaEnCalculo = false;    // "RespetarVentaSobreMKUP": loaded rows keep their sale price
     bool MkDesdePrecio = false;             // the grid's recalculation takes mark-ups from prices
     ClasesGrilla ClasesVentas;              // the grid's four classes and the sale title
     AjustesPrecios AjustesVentas;           // article decimals and "piva" of the grid's recalculation
-    long CantidadDecimalesMarkup = 0;       // 0: the article decimals
     ado::Recordset RsConsulta;              // the lookup row several routines share (the tariff)
+
+    // Configuration cached at start-up (the retail window's own).
+    std::string ClasePrecioCompulsa, ClasePrecioSugerido, ClasePrecioOferta;
+    std::string NombreClaseVenta;           // "NOM_PCLASE" & the sale class, as read
+    bool MarkUpBase = false;
+    bool RespetarVentaSobreMKUP = false;    // loaded rows of the sale-lists grid keep their sale price
+    long CantidadDecimalesMarkup = 0;
+    double PorcIva = 0;                     // "piva"
 
 protected:
     void ConstruyeFormulario() override;
+    // The base's routines, this window's way (startup.cpp, clearing.cpp, field_checks.cpp).
+    void PreparaBusquedaCodigo() override;
+    void LeeConfiguracionVentana() override;
+    void OcultaDescuentos() override;
+    void TerminaFormLoad() override;
+    void ActivacionPrecios(bool llamadaPrecios) override;
+    void DetalleOnBotones(bool on) override;
+    void DetalleOnPrecios() override;
+    void InicializaDetalleAntes() override;
+    void CampoEnfocado(QWidget* campo, const std::string& dataField) override;
+    std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
+                                   const std::string& columna) override;
+    bool ReportaInexistente(const std::string& clave) const override;
 
 private:
     struct ArmadoFormulario;

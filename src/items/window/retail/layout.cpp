@@ -37,6 +37,7 @@ struct FrmMA_ArticulosSuper::ArmadoFormulario {
 
 FrmMA_ArticulosSuper::FrmMA_ArticulosSuper(QWidget* parent) : FrmArticulosBase(VarianteRetail(), parent) {
     ConstruyeFormulario();
+    ConectaEventosCampos();
 }
 
 FrmMA_ArticulosSuper::~FrmMA_ArticulosSuper() = default;
@@ -108,6 +109,11 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     cabecera->addWidget(cmdlibre);
     cabecera->addWidget(cmdBuscaHuecos);
     v0->addLayout(cabecera);
+    // The title: code and description of the article on screen.
+    lbltitulo = new QLabel("Actualizacion de articulos", t0);
+    lbltitulo->setObjectName("lbltitulo");
+    lbltitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    v0->addWidget(lbltitulo);
     a.codigo = new QWidget(t0);
     v0->addWidget(a.codigo);
 
@@ -162,6 +168,14 @@ void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* p
     }
     LblDesc1[0]->setText("Cod: ");
     vc->addLayout(cabecera);
+    // Column titles of the class prices.
+    auto* titulos = new QHBoxLayout;
+    for (size_t i = 0; i < lblClase.size(); ++i) {
+        lblClase[i] = new QLabel(FrmCosto);
+        lblClase[i]->setObjectName(Indexado("lblClase", static_cast<int>(i)));
+        titulos->addWidget(lblClase[i], 1);
+    }
+    vc->addLayout(titulos);
     a.marcoPrecios = new QWidget(FrmCosto);
     vc->addWidget(a.marcoPrecios);
     CmbMoneda = new QComboBox(FrmCosto);

@@ -47,13 +47,6 @@ void FrmMA_ArticulosSuper::ConstruyeGrillaVentas() {
         LblDescFlete->hide();
     }
 
-    // The grid's settings, read once.
-    ClasesVentas = ClasesGrilla::Lee();
-    AjustesVentas = AjustesPrecios::Lee();
-    RespetarVentaEnCalculo = IEquals(Trim(session::Cfg("RespetarVentaSobreMKUP")), "SI");
-    CantidadDecimalesMarkup = static_cast<long>(
-        platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("CantidadDecimalesMarkup")).ToDouble());
-    RespetarMKUP = IEquals(Trim(session::Cfg("RespetarMKUP")), "SI");
     MSFlexGrid6->hide();
 }
 
@@ -189,7 +182,7 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     const int conIva = items::ventana::ColGrid(titulosGrilla, "ConIVA");
     // Each written row is recomputed as the rows so far stand.
     CalculoGrilla k = ContextoCalculo();
-    k.mkDesdePrecio = RespetarVentaEnCalculo;
+    k.mkDesdePrecio = RespetarVentaSobreMKUP;
     const auto recalcula = [&](TablaCeldas& t) {
         items::ventana::CalculaUtilidadGrid(t, k, [&](const vb::ErrObject& e) { return vb::Resume(util.DialogoError(e)); });
     };

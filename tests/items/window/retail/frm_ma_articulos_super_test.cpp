@@ -173,8 +173,9 @@ TEST_F(VentanaSuper, OcultosSeLlenanYLeenPorCodigo) {
         EXPECT_TRUE(w.FrmOcultos->isAncestorOf(f));
         EXPECT_FALSE(f->isVisible());
         EXPECT_FALSE(f->isEnabled());
-        items::PonTextoControl(f, "123.45");
-        EXPECT_EQ(w.TextoCampo(c), "123.45");
+        // (Within the policy column's width.)
+        items::PonTextoControl(f, "12.5");
+        EXPECT_EQ(w.TextoCampo(c), "12.5");
     }
     // The cost and class 3 are shown and cannot be typed into.
     for (const char* c : {"Costo", "precio3"}) {
@@ -191,9 +192,13 @@ TEST_F(VentanaSuper, OcultosSeLlenanYLeenPorCodigo) {
 // custom-fields grid's cells opened: no text moves and no table changes.
 TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
     auto& w = Abre();
+    // The detail open, as for an article, with no article loaded.
+    w.DetalleOn(true);
     std::vector<std::string> antes;
     for (size_t i = 0; i < w.txtFields.size(); ++i) {
-        items::PonTextoControl(w.txtFields[i], std::to_string(i % 10));
+        // Code fields stay empty: a code that names nothing is reported on Enter.
+        const bool codigo = !w.txtFields[i]->property("Tag").toString().trimmed().isEmpty();
+        items::PonTextoControl(w.txtFields[i], codigo ? std::string() : std::to_string(i % 10));
         antes.push_back(items::TextoControl(w.txtFields[i]));
     }
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());

@@ -1,21 +1,53 @@
 // The retail item window on a real X display: every page shown, painted and
-// photographed into the build folder, its captions measured.
+// photographed into the build folder, its captions measured; the boxes of the
+// code field (a new article, a code that names nothing) painted on the screen.
+#include <QDir>
+
 #include "items/window/clerk_harness.h"
 #include "items/window/display_pages.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/fonts.h"
+#include "support/captions.h"
+#include "support/display_operator.h"
 
 namespace {
+
+using platform::ui::vbOK;
 
 class SuperEnPantalla : public itemstest::VentanaRetail {
 protected:
     void SetUp() override {
         platform::ui::InstalaFuentePrograma();
         VentanaRetail::SetUp();
+        pantalla_ = std::make_unique<testsupport::DisplayOperator>(op_);
+        guardia_ = std::make_unique<platform::ui::OperatorGuard>(*pantalla_);
         Abre();
         e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
         e_->Muestra();
     }
+    void TearDown() override {
+        guardia_.reset();
+        VentanaRetail::TearDown();
+    }
+    void Teclea(const std::string& codigo) {
+        e_->Entra(w_->txtFields[0]);
+        e_->Escribe(QString::fromStdString(codigo));
+        e_->Tecla(Qt::Key_Return);
+    }
+    // Every box photographed is shown and drawn in more than one colour.
+    void FotosLegibles(const std::string& archivo) {
+        ASSERT_FALSE(pantalla_->Fotos().empty());
+        for (const auto& f : pantalla_->Fotos()) {
+            SCOPED_TRACE(f.que);
+            EXPECT_TRUE(f.visible);
+            EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
+        }
+        QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
+        pantalla_->Fotos().back().imagen.save(
+            QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/" + archivo));
+    }
+    std::unique_ptr<testsupport::DisplayOperator> pantalla_;
+    std::unique_ptr<platform::ui::OperatorGuard> guardia_;
     std::unique_ptr<itemstest::clerk::Empleado> e_;
 };
 
@@ -24,6 +56,27 @@ TEST_F(SuperEnPantalla, PestanasPintadasYCaptionsEnteros) {
         *w_, *e_, "super_",
         {"general", "precios", "masdatos", "observaciones", "datos", "listas", "insumos", "otras", "planilla"});
     EXPECT_THAT(cortados, testing::IsEmpty());
+}
+
+TEST_F(SuperEnPantalla, AvisoDeArticuloNuevoSeVe) {
+    op_.AnswerMsgBox(vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
+    Teclea("950");
+    EXPECT_TRUE(w_->EsNuevo);
+    FotosLegibles("super_altas.png");
+}
+
+TEST_F(SuperEnPantalla, CodigoInexistenteSeVe) {
+    Teclea("101");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla V_TA_FAMILIAS").Title("Aviso al operador...");
+    // Put in as a lookup would (typing opens the code-search box).
+    items::PonTextoControl(w_->Campo("IdFamilia"), "77");
+    e_->Entra(w_->Campo("IdFamilia"));
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_TRUE(w_->HayError);
+    FotosLegibles("super_inexistente.png");
+    // The title and the family's label fit their places.
+    EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
 }
 
 }  // namespace

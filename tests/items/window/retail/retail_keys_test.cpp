@@ -1,0 +1,241 @@
+// The retail item window shown offscreen and driven with keys in the C and
+// es_AR locales: the data tabs with Shift+Enter, the code-search box's keys,
+// Enter in the notes, the price keys, the title, fields left without a check,
+// a call by another program; a clerk's walk through a loaded article, and a
+// picture of the window editing it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/commandbar/util_briv.h"
+#include "items/window/clerk_harness.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+
+namespace {
+
+using items::ventana::FrmMA_ArticulosSuper;
+
+class SuperMostrada : public itemstest::VentanaRetail, public testing::WithParamInterface<const char*> {
+protected:
+    const char* Locale() const override { return GetParam(); }
+    void SetUp() override {
+        VentanaRetail::SetUp();
+        Abre();
+        w_->show();
+        w_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+        comandos_ = std::make_unique<QSignalSpy>(w_->UtilBriv1, &controls::UtilBriv::click);
+    }
+    void TearDown() override {
+        comandos_.reset();
+        VentanaRetail::TearDown();
+    }
+    void Escribe(QWidget* campo, const QString& texto) {
+        campo->setFocus();
+        QTest::keyClicks(campo, texto);
+    }
+    void Enter(QWidget* campo, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(campo, Qt::Key_Return, m); }
+    QLabel* Desc(const char* columna) const {
+        return w_->lblDesc[static_cast<size_t>(items::IndiceDeCampo(w_->txtFields, columna))];
+    }
+    std::vector<std::string> Comandos() const {
+        std::vector<std::string> v;
+        for (const auto& args : *comandos_) v.push_back(args.at(0).toString().toStdString());
+        return v;
+    }
+    std::unique_ptr<QSignalSpy> comandos_;
+};
+
+TEST_P(SuperMostrada, ShiftEnterRecorreLasPestanasDeDatos) {
+    EnterCodigo("104");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    QWidget* desc = w_->Campo("descripcion");
+    desc->setFocus();
+    for (const int esperada : {1, 2, 0}) {
+        w_->SSTab1->setCurrentIndex(3);
+        desc->setFocus();
+        Enter(desc, Qt::ShiftModifier);
+        EXPECT_EQ(w_->SSTab1->currentIndex(), 0);
+        EXPECT_EQ(w_->SSTab2->currentIndex(), esperada);
+    }
+    // The side bar never saw it; with Ctrl it is the side bar's and the tab stays.
+    const int antes = w_->SSTab2->currentIndex();
+    desc->setFocus();
+    Enter(desc, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w_->SSTab2->currentIndex(), antes);
+    EXPECT_THAT(Comandos(), testing::IsEmpty());
+}
+
+TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
+    EnterCodigo("104");
+    QWidget* rubro = w_->Campo("IdRubro");
+    rubro->setFocus();
+    ASSERT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "IdRubro"));
+    w_->BusquedaCodigo1->setVisible(true);
+    w_->BusquedaCodigo1->TextoIngresado = "03";
+    int f2 = 113;
+    w_->Form_KeyDown(f2, 0);
+    EXPECT_THAT(Comandos(), testing::IsEmpty());
+    int esc = 27;
+    w_->Form_KeyDown(esc, 0);
+    EXPECT_TRUE(w_->EscapePulsado);
+    EXPECT_THAT(Comandos(), testing::IsEmpty());
+    int f5 = 116;
+    w_->Form_KeyDown(f5, 0);
+    EXPECT_EQ(T("IdRubro"), "03");
+    EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR"));
+    // With the box hidden the keys are the side bar's.
+    w_->BusquedaCodigo1->setVisible(false);
+    w_->Form_KeyDown(f2, 0);
+    EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR", "GRABAR"));
+}
+
+TEST_P(SuperMostrada, EnterEnNotasYEnObservaciones) {
+    EnterCodigo("104");
+    // The label of an empty code field shows what the relation check last said.
+    Desc("IdTipo")->setText("x");
+    items::PonTextoControl(w_->Campo("IdTipo"), "");
+    w_->SSTab1->setCurrentIndex(1);
+    auto* notas = qobject_cast<QPlainTextEdit*>(w_->Campo("Notas"));
+    ASSERT_NE(notas, nullptr);
+    notas->setPlainText("");
+    Escribe(notas, "linea 1");
+    Enter(notas);
+    QTest::keyClicks(notas, " sigue");
+    // No line break, no check (the labels untouched), the focus stays.
+    EXPECT_EQ(notas->toPlainText().toStdString(), "linea 1 sigue");
+    EXPECT_EQ(Desc("IdTipo")->text().toStdString(), "x");
+    EXPECT_TRUE(notas->hasFocus());
+
+    // Observations (one line, looked up in the item view) are checked like any field.
+    w_->SSTab1->setCurrentIndex(0);
+    w_->SSTab2->setCurrentIndex(1);
+    QWidget* obs = w_->Campo("Observaciones");
+    items::PonTextoControl(obs, "nota");
+    obs->setFocus();
+    Enter(obs);
+    EXPECT_EQ(Desc("IdTipo")->text().toStdString(), "...");
+    EXPECT_FALSE(obs->hasFocus());
+    // The mark is set again after Enter.
+    EXPECT_TRUE(obs->property("CausesValidation").toBool());
+}
+
+TEST_P(SuperMostrada, TeclasDePrecioYTitulo) {
+    EnterCodigo("104");
+    w_->SSTab2->setCurrentIndex(1);
+    const std::string s = S();
+    auto* p1 = qobject_cast<QLineEdit*>(w_->Campo("PRECIO1"));
+    p1->clear();
+    Escribe(p1, "12,5.3A-");
+    EXPECT_EQ(p1->text().toStdString(), "12" + s + "53-");
+    // Class 8 takes the general filter: letters pass.
+    const int i8 = items::IndiceDeCampo(w_->txtFields, "PRECIO8");
+    int a = 'A';
+    w_->txtFields_KeyPress(i8, a);
+    EXPECT_EQ(a, 'A');
+    int enter = 13;
+    w_->txtFields_KeyPress(i8, enter);
+    EXPECT_EQ(enter, 0);
+    // The title: code, " – ", description as typed.
+    w_->SSTab2->setCurrentIndex(0);
+    QWidget* desc = w_->Campo("descripcion");
+    items::PonTextoControl(desc, "");
+    Escribe(desc, "MARTILLO ");
+    EXPECT_EQ(w_->lbltitulo->text(), QString::fromUtf8("104 \u2013 MARTILLO "));
+}
+
+TEST_P(SuperMostrada, SalirDeUnCampoNoLoValida) {
+    EnterCodigo("104");
+    QWidget* rubro = w_->Campo("IdRubro");
+    QWidget* desc = w_->Campo("descripcion");
+    // Every check begins by clearing the flag: left standing, no check ran.
+    Escribe(desc, "X");
+    w_->HayError = true;
+    rubro->setFocus();
+    EXPECT_TRUE(rubro->hasFocus());
+    EXPECT_TRUE(w_->HayError);
+    w_->HayError = false;
+    // The cost is read-only whatever the box says; the focused field comes to the front.
+    w_->SSTab2->setCurrentIndex(1);
+    auto* costo = qobject_cast<QLineEdit*>(w_->Campo("Costo"));
+    w_->chkCosto->setChecked(false);
+    costo->setFocus();
+    EXPECT_TRUE(costo->isReadOnly());
+    w_->chkCosto->setChecked(true);
+    desc->setFocus();
+    costo->setFocus();
+    EXPECT_EQ(costo->toolTip().toStdString(), "El Costo se Calcula Automáticamente segun insumos!!!");
+    EXPECT_EQ(costo->parentWidget()->children().last(), costo);
+}
+
+TEST_P(SuperMostrada, LlamadaDesdeOtroPrograma) {
+    auto& w = *w_;
+    w.YaActivada = false;
+    w.pLlamadaInterna = true;
+    w.pLlamadaPrecios = true;
+    items::PonTextoControl(w.txtFields[0], "101");
+    w.Form_Activate();
+    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_EQ(w.SSTab2->currentIndex(), 1);
+    EXPECT_TRUE(w.Campo("TasaIVA")->hasFocus());
+    // A later activation keeps the user's edits.
+    items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
+    w.Form_Activate();
+    EXPECT_EQ(T("descripcion"), "EDITADO");
+    int cancel = 0;
+    w.Form_Unload(cancel);
+    EXPECT_EQ(fin_.calls(), 0);
+    EXPECT_TRUE(w.isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SuperMostrada, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "es_AR"); });
+
+// ---- A loaded article: a clerk's walk changes nothing; its picture ----
+
+class SuperEditando : public itemstest::VentanaRetail {};
+
+TEST_F(SuperEditando, RecorridoDeUnArticuloCargadoNoCambiaNada) {
+    auto& w = Abre();
+    EnterCodigo("101");
+    ASSERT_TRUE(w.ArticuloCargado);
+    std::vector<std::string> antes;
+    for (QWidget* c : w.txtFields) antes.push_back(items::TextoControl(c));
+    const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    e.RecorreTodo();
+    for (size_t i = 0; i < w.txtFields.size(); ++i)
+        EXPECT_EQ(items::TextoControl(w.txtFields[i]), antes[i]) << w.txtFields[i]->objectName().toStdString();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+    w.hide();
+}
+
+TEST_F(SuperEditando, Imagen) {
+    auto& w = Abre();
+    EnterCodigo("101");
+    w.show();
+    QApplication::processEvents();
+    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
+    QDir().mkpath(carpeta);
+    const QImage imagen = w.grab().toImage();
+    EXPECT_FALSE(imagen.isNull());
+    EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper_editando.png", "PNG"));
+    w.hide();
+}
+
+}  // namespace
