@@ -27,6 +27,7 @@ TEST_F(HistorialEnPantalla, DatosConHistorial) {
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     e.Pestana(w.SSTab1, 2);
+    w.DetalleOn(true);
     items::PonTextoControl(w.txtFields[0], "119");
     w.CmdPreciosHis->click();
     ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);

@@ -113,7 +113,9 @@ protected:
                    ? std::string(25 - c.size(), ' ') + c
                    : c + std::string(25 - c.size(), ' ');
     }
+    // The detail open, as after a code is entered, then the button.
     void Carga(const std::string& codigo) {
+        w_->DetalleOn(true);
         items::PonTextoControl(w_->txtFields[0], codigo);
         w_->CmdPreciosHis->click();
     }
