@@ -11,6 +11,7 @@
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "items/services/redondeo.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ TEST_P(Redondeo, TablaDeEjemplos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Redondeo, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 TEST(RedondeoAMultiplo, AtajoDeLaDistanciaAlEntero) {
     // 5.375 lies 0.375 from 5: kept although it is no multiple of 0.375.

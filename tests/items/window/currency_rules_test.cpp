@@ -8,6 +8,7 @@
 #include "items/items_fixture.h"
 #include "items/window/currency_rules.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -67,8 +68,6 @@ TEST_P(Monedas, ValorEnPesos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Monedas, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 }  // namespace

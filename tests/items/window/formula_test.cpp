@@ -7,6 +7,7 @@
 
 #include "items/window/formula.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -207,8 +208,6 @@ TEST(FormulaMensaje, NombraPoliticaColumnaPosicionYMotivo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Formula, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 }  // namespace

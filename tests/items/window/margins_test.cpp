@@ -9,6 +9,7 @@
 #include "items/services/redondeo.h"
 #include "items/window/margins.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -236,8 +237,6 @@ TEST_P(Margenes, PrecioPorPorcentaje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Margenes, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "items/services/redondeo.h"
 #include "items/window/price_block.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -219,8 +220,6 @@ TEST_P(Bloque, MargenDeClaseYAjustesLeidos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Bloque, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "items/services/redondeo.h"
 #include "items/window/price_policy.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -248,9 +249,7 @@ TEST_P(Politica, CodigoSinFilaNoDerivaNada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Politica, ::testing::Values("C", "es_AR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                             return std::string(i.param[0] == 'C' ? "C" : "es_AR");
-                         });
+                         testsupport::NombreLocale);
 
 // PoliticaEnabled: which fields stay open.
 TEST(PoliticaEnabled, TablaDeBloqueos) {

@@ -30,6 +30,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
 #include "support/env_guard.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ std::string L(std::string s) {
     for (char& c : s)
         if (c == '.') c = platform::RegionalEstacion().separadorDecimal;
     return s;
-}
-
-std::string NombreLocale(const ::testing::TestParamInfo<const char*>& i) {
-    return i.param[0] == 'C' ? "C" : "es_AR";
 }
 
 // ---- The variation text ----
@@ -83,7 +80,7 @@ TEST_P(Variacion, Tabla) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Variacion, ::testing::Values("C", "es_AR.UTF-8"), NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, Variacion, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 // ---- The grid on the retail window ----
 
@@ -339,6 +336,6 @@ TEST_P(HistorialRetail, ImagenDatos) {
     w.hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HistorialRetail, ::testing::Values("C", "es_AR.UTF-8"), NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, HistorialRetail, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/regional.h"
+#include "support/locales.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ protected:
     }
     std::unique_ptr<platform::RegionalGuard> regional_;
 };
-
-std::string NombreLocale(const ::testing::TestParamInfo<const char*>& i) {
-    return i.param[0] == 'C' ? "C" : "es_AR";
-}
 
 // ---- CalPorcUtilidad ----
 
@@ -121,7 +118,7 @@ TEST_P(MargenRetail, ElEstandarNoCambia) {
     EXPECT_EQ(CalPorcUtilidad(campos, a, D(100), D(30), D(130), true, false, ReglasUtilidad{false, true}), D(30));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, MargenRetail, ::testing::Values("C", "es_AR.UTF-8"), NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, MargenRetail, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 // ---- The policy's lock table ----
 
@@ -291,6 +288,6 @@ TEST_P(ReglasRetail, EsProveedorCompartido) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ReglasRetail, ::testing::Values("C", "es_AR.UTF-8"), NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, ReglasRetail, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace
