@@ -25,6 +25,7 @@
 #include "variants_bench.h"
 #include "variants_save_bench.h"
 #include "variant_parent_bench.h"
+#include "retail_load_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -187,5 +188,6 @@ int main(int argc, char** argv) {
     if (!RunQuickSaveBench()) ok = false;
     if (!RunVariantsSaveBench()) ok = false;
     if (!RunVariantParentBench()) ok = false;
+    if (!RunRetailLoadBench()) ok = false;
     return ok ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // retail layout (seven tabs, the cost panel, the sale-price-lists panel at the
 // bottom with its hidden "Ocultos" frame of class prices 4 to 8). Its code is
 // split by concern in this folder: layout.cpp builds the controls from the
-// field map; field_checks.cpp holds the field check.
+// field map; field_checks.cpp holds the field check; record_load.cpp the load
+// of an article; check_boxes.cpp the check boxes' reactions.
 #pragma once
 
 #include <array>
@@ -22,6 +23,20 @@ public:
     bool pLlamadaDesdeCostos = false;
 
     void CampoValida(QWidget* control) override;
+
+    // Record load (record_load.cpp): the window from the current row of
+    // rcsArticulo, its steps in the retail order.
+    void CargarRegistro() override;
+    // The prices sub-tab's header lines from the fields.
+    void DatosTab1();
+    // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
+    // article, the unit of a weighed one, the size frame.
+    void ChkFields_Click(int Index);
+    // The component and task rows' checks, costed the retail way (no class
+    // column: class 0; a component's cost applied when "Calcular Costo
+    // Automáticamente." is ticked).
+    void CampoValida_InsumoCantidad(const std::string& Valor, std::string& Mensaje);
+    void CampoValida_TareaMinutos(const std::string& Valor, std::string& Mensaje);
 
     // ---- Controls (the retail window's own) ----
     QWidget* FrmTalleColorSexo = nullptr;  // size, colour and sex combos; hidden
@@ -46,6 +61,8 @@ public:
 
     // ---- Window state (the retail window's own) ----
     std::string CodigoArtProveedorCargado;  // supplier's item code as loaded
+    // Unit, rubro, main bar code and description as loaded (the save compares them).
+    std::string UnidadCargada, RubroCargado, CodigoBarraCargado, DescripcionCargada;
     ado::Currency MKBaseFamilia;            // base mark-up of the item's family
     bool ListasCargadas = false;            // the price-list tab was filled for this item
     bool InsumosCargados = false;           // the components grid was loaded for this item
