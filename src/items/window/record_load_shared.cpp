@@ -64,13 +64,13 @@ void MarcaSegunColumna(QCheckBox* caja, const ado::Recordset& rs, const std::str
     caja->setChecked(marcado);
 }
 
-}  // namespace
-
 // The item's code as the queries of the load use it: the code field's text
 // trimmed and fitted to 25 characters.
-static std::string CodigoDelArticulo(const FrmArticulosBase& w) {
+std::string CodigoDelArticulo(const FrmArticulosBase& w) {
     return platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(w.txtFields[0])), 25);
 }
+
+}  // namespace
 
 void FrmArticulosBase::CargaCostoYPrecios() {
     const ado::Recordset& rs = rcsArticulo;
