@@ -24,6 +24,7 @@ protected:
 
 TEST_F(HistorialEnPantalla, DatosConHistorial) {
     auto& w = Abre();
+    w.DetalleOn(true);  // a code typed opens the detail and its tabs
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     e.Pestana(w.SSTab1, 2);
