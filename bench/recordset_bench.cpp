@@ -28,6 +28,7 @@
 #include "variant_parent_bench.h"
 #include "price_history_bench.h"
 #include "sale_grid_bench.h"
+#include "retail_load_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
         {"variant_parent", RunVariantParentBench},
         {"price_history", RunPriceHistoryBench},
         {"sale_grid", RunSaleGridBench},
+        {"retail_load", RunRetailLoadBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -11,8 +11,10 @@ INSERT INTO V_TA_CATEGORIAARTICULO (idcategoria, DESCRIPCION) VALUES ('   8', 'R
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA)
     VALUES ('*', 'LINEA DESCRIPTIVA', 'UN', '   3', '030101', '   1', 0, '   1', 21)
 
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto, InsumosPorPorcentaje)
-    VALUES ('KIT-CANASTA', 'CANASTA NAVIDENA YERBA FIDEOS Y ARROZ', 'UN', '   3', '030101', '   1', 7860.0, '   1', 21, 1, 0)
+-- The basket's cost is figured from its components: its supplier-list price
+-- holds the same amount.
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, PRECIO1, Moneda, TasaIVA, ActualizaCosto, InsumosPorPorcentaje)
+    VALUES ('KIT-CANASTA', 'CANASTA NAVIDENA YERBA FIDEOS Y ARROZ', 'UN', '   3', '030101', '   1', 7860.0, 7860.0, '   1', 21, 1, 0)
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto, InsumosPorPorcentaje)
     VALUES ('MIX-RALLADO', 'QUESO RALLADO MEZCLA CREMOSO Y REGGIANITO', 'KG', '   6', '0601', '   1', 8370.0, '   1', 21, 0, 1)
 

@@ -42,31 +42,6 @@ using platform::text::Trim;
 
 namespace {
 
-// Forwards the events of controls outside the field arrays to a handler.
-class FiltroEventos : public QObject {
-public:
-    using Manejador = std::function<bool(QObject*, QEvent*)>;
-    FiltroEventos(QObject* padre, Manejador m) : QObject(padre), m_(std::move(m)) {}
-    bool eventFilter(QObject* obj, QEvent* e) override { return m_(obj, e); }
-
-private:
-    Manejador m_;
-};
-
-void ColorFondo(QWidget* campo, const QColor& color) {
-    QPalette pal = campo->palette();
-    pal.setColor(QPalette::Base, color);
-    campo->setPalette(pal);
-}
-
-void ColorTexto(QWidget* campo, const QColor& color) {
-    QPalette pal = campo->palette();
-    pal.setColor(QPalette::Text, color);
-    campo->setPalette(pal);
-}
-
-// The text's leading number is 0: "Dias Vencim.", "", "0".
-bool SinDias(const QLineEdit* e) { return controls::ModUtilBrivBar::Val(e->text().toStdString()) == 0; }
 
 // The buttons of the code toolbar and the quick-creation button, and the
 // shelf-life field's look.
@@ -103,11 +78,6 @@ void ConstruyeBotones(FrmMA_Articulos& w) {
             break;
         }
     }
-
-    // "Dias Vencim." stands as the field's placeholder (clearing the window
-    // empties its text), in dark grey.
-    w.TxtDiasCaducidad->setToolTip("Cantidad de Dias para su vencimiento.");
-    ColorTexto(w.TxtDiasCaducidad, QColor(0x40, 0x40, 0x40));
 }
 
 }  // namespace
@@ -115,62 +85,15 @@ void ConstruyeBotones(FrmMA_Articulos& w) {
 void FrmMA_Articulos::ConectaReacciones() {
     ConstruyeBotones(*this);
     PanelImagen1->ColocaBotonUrl(Campo("URL1"));
-    connect(CmdArtSimilares, &QPushButton::clicked, this, [this] { CmdArtSimilares_Click(); });
-    connect(CmdBaseMaestra, &QPushButton::clicked, this, [this] { CmdBaseMaestra_Click(); });
-    connect(CmdUnidadesDeMedida, &QPushButton::clicked, this, [this] { CmdUnidadesDeMedida_Click(); });
+    ConectaBotonesComunes();
     connect(cmdTalles, &QPushButton::clicked, this, [this] { cmdTalles_Click(); });
-    // Coefficient and shelf-life fields: focus and Enter.
-    auto* filtro = new FiltroEventos(this, [this](QObject* obj, QEvent* e) {
-        int i = -1;
-        bool ean = false;
-        for (size_t k = 0; k < TxtCoeficiente.size(); ++k)
-            if (obj == TxtCoeficiente[k]) i = static_cast<int>(k);
-        for (size_t k = 0; k < txtCoefEAN.size(); ++k)
-            if (obj == txtCoefEAN[k]) i = static_cast<int>(k), ean = true;
-        const bool dias = obj == TxtDiasCaducidad;
-        if (i < 0 && !dias) return false;
-        switch (e->type()) {
-            case QEvent::FocusIn:
-                if (dias) TxtDiasCaducidad_GotFocus();
-                else if (ean) txtCoefEAN_GotFocus(i);
-                else TxtCoeficiente_GotFocus(i);
-                return false;
-            case QEvent::FocusOut:
-                if (dias) TxtDiasCaducidad_LostFocus();
-                else if (ean) txtCoefEAN_LostFocus(i);
-                else TxtCoeficiente_LostFocus(i);
-                return false;
-            case QEvent::KeyPress: {
-                if (dias) return false;
-                auto* k = static_cast<QKeyEvent*>(e);
-                int keyCode = platform::ui::KeyCodeOf(*k);
-                if (keyCode == 0) return false;
-                const int shift = platform::ui::ShiftOf(k->modifiers());
-                Form_KeyDown(keyCode, shift);  // key preview
-                if (keyCode == 0) return true;
-                if (ean) txtCoefEAN_KeyDown(i, keyCode, shift);
-                else TxtCoeficiente_KeyDown(i, keyCode, shift);
-                return keyCode == 0;
-            }
-            default:
-                return false;
-        }
-    });
-    // The window's destructor removes it by this name before the fields go.
-    filtro->setObjectName("FiltroReacciones");
-    for (QLineEdit* e : TxtCoeficiente) e->installEventFilter(filtro);
-    for (QLineEdit* e : txtCoefEAN) e->installEventFilter(filtro);
-    TxtDiasCaducidad->installEventFilter(filtro);
     // A change of value, by the user or by code, runs the box's reaction.
     for (size_t i = 0; i < ChkFields.size(); ++i) {
         if (!ChkFields[i]) continue;
         const int indice = static_cast<int>(i);
         connect(ChkFields[i], &QCheckBox::toggled, this, [this, indice] { ChkFields_Click(indice); });
     }
-    // The keep-values choice is written only when the user changes it.
-    connect(ChkLimpiar, &QCheckBox::clicked, this, [this] { ChkLimpiar_Click(); });
     connect(CmbMoneda, &QComboBox::activated, this, [this] { CmbMoneda_Click(); });
-    connect(cmdDV, &QPushButton::clicked, this, [this] { cmdDV_Click(); });
 }
 
 void FrmMA_Articulos::ChkFields_Click(int Index) {
@@ -178,9 +101,6 @@ void FrmMA_Articulos::ChkFields_Click(int Index) {
     auto marcado = [&](const char* c) {
         QCheckBox* b = Check(c);
         return b && b->isChecked();
-    };
-    auto desmarca = [&](const char* c) {
-        if (QCheckBox* b = Check(c)) b->setChecked(false);
     };
     const std::string campo = DataFieldDe(caja);
     vb::RunStepsResumeNext({
@@ -191,15 +111,8 @@ void FrmMA_Articulos::ChkFields_Click(int Index) {
                 SSTab3->setCurrentIndex(0);
                 return;
             }
-            if (IEquals(campo, "Perecedero")) {
-                desmarca("UsaLote");
-                desmarca("UsaTalle");
-            } else if (IEquals(campo, "UsaLote")) {
-                desmarca("Perecedero");
-                desmarca("UsaTalle");
-            } else if (IEquals(campo, "UsaTalle")) {
-                desmarca("Perecedero");
-                desmarca("UsaLote");
+            ExcluyeLotePerecederoTalle(campo);
+            if (IEquals(campo, "UsaTalle")) {
                 SSTab3->setCurrentIndex(1);
             } else if (IEquals(campo, "PideMedidas")) {
                 SSTab3->setCurrentIndex(2);
@@ -213,114 +126,15 @@ void FrmMA_Articulos::ChkFields_Click(int Index) {
     });
 }
 
-void FrmMA_Articulos::ChkLimpiar_Click() {
-    platform::suite::gLectorIni().EscribeValor(platform::suite::kIniFamilia,
-                                               session::gSeccionIni + "LimpiarPantallaDeArticulos", "Valor",
-                                               ChkLimpiar->isChecked() ? "1" : "0");
-}
-
 // The components tab's boxes are the tab's own (items/components/components_tab.cpp).
 
 // The currency combo's handlers are in currency.cpp.
 
-void FrmMA_Articulos::cmdDV_Click() {
-    QWidget* campo = Campo("codigobarra");
-    if (!campo) return;
-    const auto codigo = CodigoBarraConDigito(TextoControl(campo));
-    if (!codigo) {
-        platform::ui::MsgBox("El código de barras debe tener de 1 a 11 dígitos para calcular el dígito verificador.",
-                             platform::ui::vbInformation, "Aviso al operador...");
-        return;
-    }
-    PonTextoControl(campo, *codigo);
-}
-
-// ---- Coefficient and shelf-life fields ----
-
-void FrmMA_Articulos::TxtCoeficiente_GotFocus(int Index) {
-    QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
-    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
-    ColorFondo(e, session::ColorQt(session::gColorFondo));
-}
-
-void FrmMA_Articulos::TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift) {
-    (void)Shift;
-    QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
-    if (EsTeclaNavegacion(KeyCode)) {
-        CampoValida(e);
-        if (!HayError) AvanzarFoco(*e);
-    }
-    UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
-}
-
-void FrmMA_Articulos::TxtCoeficiente_LostFocus(int Index) {
-    ColorFondo(TxtCoeficiente.at(static_cast<size_t>(Index)), Qt::white);
-}
-
-void FrmMA_Articulos::txtCoefEAN_GotFocus(int Index) {
-    QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
-    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
-    ColorFondo(e, session::ColorQt(session::gColorFondo));
-    UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
-}
-
-void FrmMA_Articulos::txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift) {
-    (void)Shift;
-    QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
-    if (EsTeclaNavegacion(KeyCode)) {
-        CampoValida(e);
-        if (!HayError) AvanzarFoco(*e);
-    }
-}
-
-void FrmMA_Articulos::txtCoefEAN_LostFocus(int Index) {
-    ColorFondo(txtCoefEAN.at(static_cast<size_t>(Index)), Qt::white);
-}
-
-void FrmMA_Articulos::TxtDiasCaducidad_GotFocus() {
-    if (!SinDias(TxtDiasCaducidad)) return;
-    TxtDiasCaducidad->clear();
-    ColorTexto(TxtDiasCaducidad, Qt::black);
-}
-
-void FrmMA_Articulos::TxtDiasCaducidad_LostFocus() {
-    if (!SinDias(TxtDiasCaducidad)) return;
-    TxtDiasCaducidad->clear();
-    ColorTexto(TxtDiasCaducidad, QColor(0x40, 0x40, 0x40));
-}
-
 // ---- Dialog and launch buttons ----
-
-void FrmMA_Articulos::CmdArtSimilares_Click() {
-    // Shown beside the window, without waiting for it.
-    items::MostrarSimilares(Trim(TextoCampo("Idarticulo")));
-}
 
 void FrmMA_Articulos::cmdTalles_Click() {
     variantes::AbreVariantes(this, TextoCampo("idArticulo"), TextoCampo("descripcion"),
                              [this] { return UsaProcedenciaComoId; });
-}
-
-void FrmMA_Articulos::CmdBaseMaestra_Click() {
-    items::quickcreate::FrmArtAlta alta(this);
-    QWidget* codigo = txtFields[0];
-    vb::RunStepsResumeNext({
-        [&] {
-            alta.DesdeConsulta = true;
-            platform::ui::ShowModal(alta, "FrmArtAlta");
-        },
-        [&] {
-            if (!alta.pAceptar || alta.CodArtNuevo.empty()) return;
-            QWidget* campo = Campo("Idarticulo");
-            PonTextoControl(campo, alta.CodArtNuevo);
-            CampoValida(campo);
-        },
-        // A cancelled creation leaves the code field as it was.
-        [&] {
-            if (alta.pAceptar) PonTextoControl(codigo, Trim(alta.CodArtNuevo));
-        },
-        [&] { codigo->setFocus(); },
-    });
 }
 
 void FrmMA_Articulos::ToolbarCodigo_ButtonClick(int Button) {
@@ -331,13 +145,6 @@ void FrmMA_Articulos::ToolbarCodigo_ButtonClick(int Button) {
 void FrmMA_Articulos::FichaStock() {
     std::string comando = "SHELL:Tarnevo.EXE";
     std::string parametro = "@IDARTICULO=" + Trim(TextoControl(txtFields[0]));
-    long resultado = 0;
-    session::MenuExes(comando, parametro, resultado);
-}
-
-void FrmMA_Articulos::CmdUnidadesDeMedida_Click() {
-    std::string comando = "SHELL:Dravensk";
-    std::string parametro = TextoCampo("IDARTICULO");
     long resultado = 0;
     session::MenuExes(comando, parametro, resultado);
 }

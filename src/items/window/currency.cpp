@@ -1,6 +1,7 @@
 // The currency combo (list, chosen currency, reload on a change of currency,
 // the peso equivalent of the sale class price) and the size, colour and sex
-// combos, filled when the window opens.
+// combos, filled when the window opens. The combo's reactions are both
+// windows'; the peso equivalent is the standard window's.
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -24,7 +25,7 @@ namespace {
 // character is dropped, so the list cannot be searched by letter.
 class TeclasMoneda : public QObject {
 public:
-    explicit TeclasMoneda(FrmMA_Articulos& ventana) : QObject(ventana.CmbMoneda), ventana_(ventana) {}
+    explicit TeclasMoneda(FrmArticulosBase& ventana) : QObject(ventana.CmbMoneda), ventana_(ventana) {}
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
@@ -43,7 +44,7 @@ protected:
     }
 
 private:
-    FrmMA_Articulos& ventana_;
+    FrmArticulosBase& ventana_;
 };
 
 }  // namespace
@@ -73,14 +74,14 @@ void FrmMA_Articulos::TeclasMonedaCargadas() {
     posicionMonedaMostrada_ = CmbMoneda->currentIndex();
 }
 
-void FrmMA_Articulos::CargaMonedaCotizacion() {
+void FrmArticulosBase::CargaMonedaCotizacion() {
     vb::RunStepsResumeNext({
         [&] { CmbMoneda->setToolTip("Los Precios están expresados en la Moneda seleccionada"); },
         [&] { NumeroMoneda = MonedaSeleccionada(CmbMoneda->currentIndex()); },
     });
 }
 
-void FrmMA_Articulos::CmbMoneda_Click() {
+void FrmArticulosBase::CmbMoneda_Click() {
     CargaMonedaCotizacion();
     const int posicion = CmbMoneda->currentIndex();
     // Only a change of currency shows the article again: a key or a click on
@@ -99,13 +100,13 @@ void FrmMA_Articulos::CmbMoneda_Click() {
     ValorEnPesos();
 }
 
-void FrmMA_Articulos::CmbMoneda_KeyDown(int& KeyCode, int Shift) {
+void FrmArticulosBase::CmbMoneda_KeyDown(int& KeyCode, int Shift) {
     (void)KeyCode;
     (void)Shift;
     CmbMoneda_Click();
 }
 
-void FrmMA_Articulos::CmbMoneda_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+void FrmArticulosBase::CmbMoneda_KeyPress(int& KeyAscii) { KeyAscii = 0; }
 
 void FrmMA_Articulos::ValorEnPesos() {
     const int posicion = CmbMoneda->currentIndex();

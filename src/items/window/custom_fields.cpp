@@ -1,6 +1,7 @@
-// The custom-fields grid of the tab "Mas Datos": one row per "P_" column of
-// the item view, its name and the shown item's value, edited in place. The
-// save reads the rows back; a value is not checked until the database stores it.
+// The custom-fields grid of the tab "Mas Datos" of both item windows: one row
+// per "P_" column of the item view, its name and the shown item's value,
+// edited in place. The save reads the rows back; a value is not checked until
+// the database stores it.
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
@@ -57,17 +58,17 @@ void FrmMA_Articulos::ConstruyeEditoresGrilla() {
     ConectaPersonalizados();
 }
 
-void FrmMA_Articulos::MsflexGridEdt(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
+void FrmArticulosBase::MsflexGridEdt(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
     if (Grid != MSFlexGrid5) return Insumos->MsflexGridEdt(Grid, Editor, KeyAscii);
     vb::ResumeNext([&] { ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); }); });
 }
 
-void FrmMA_Articulos::TextPropiedades(QLineEdit* Editor, int Columna) {
+void FrmArticulosBase::TextPropiedades(QLineEdit* Editor, int Columna) {
     // The custom-fields editor is bound to no field.
     if (Editor != txtEdit) Insumos->TextPropiedades(Editor, Columna);
 }
 
-void FrmMA_Articulos::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
+void FrmArticulosBase::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
     if (Grid != MSFlexGrid5) return Insumos->EditKeyCode(Grid, Editor, KeyCode, Shift);
     vb::RunSteps(
         {
@@ -91,27 +92,27 @@ void FrmMA_Articulos::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int Key
         });
 }
 
-void FrmMA_Articulos::MsflexKey(ui::FlexGrid* Grid, int KeyCode) {
+void FrmArticulosBase::MsflexKey(ui::FlexGrid* Grid, int KeyCode) {
     // The custom fields' rows are the item view's columns: no row keys.
     if (Grid != MSFlexGrid5) Insumos->MsflexKey(Grid, KeyCode);
 }
 
 // ---- Handlers of the grid and its editor ----
 
-void FrmMA_Articulos::MSFlexGrid5_Click() {
+void FrmArticulosBase::MSFlexGrid5_Click() {
     CampoActual = txtEdit;
     vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
 }
 
-void FrmMA_Articulos::MSFlexGrid5_DblClick() { MsflexGridEdt(MSFlexGrid5, txtEdit, 32); }
+void FrmArticulosBase::MSFlexGrid5_DblClick() { MsflexGridEdt(MSFlexGrid5, txtEdit, 32); }
 
-void FrmMA_Articulos::MSFlexGrid5_EnterCell() {
+void FrmArticulosBase::MSFlexGrid5_EnterCell() {
     CampoActual = txtEdit;
     if (txtEdit->isHidden()) txtEdit->clear();
     vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
 }
 
-void FrmMA_Articulos::MSFlexGrid5_GotFocus() {
+void FrmArticulosBase::MSFlexGrid5_GotFocus() {
     vb::RunStepsResumeNext({
         [&] { CampoActual = txtEdit; },
         [&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); },
@@ -123,16 +124,16 @@ void FrmMA_Articulos::MSFlexGrid5_GotFocus() {
     });
 }
 
-void FrmMA_Articulos::MSFlexGrid5_KeyDown(int& KeyCode, int Shift) {
+void FrmArticulosBase::MSFlexGrid5_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;
     MsflexKey(MSFlexGrid5, KeyCode);
     CampoActual = txtEdit;
     vb::ResumeNext([&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); });
 }
 
-void FrmMA_Articulos::MSFlexGrid5_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid5, txtEdit, KeyAscii); }
+void FrmArticulosBase::MSFlexGrid5_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid5, txtEdit, KeyAscii); }
 
-void FrmMA_Articulos::MSFlexGrid5_LeaveCell() {
+void FrmArticulosBase::MSFlexGrid5_LeaveCell() {
     vb::RunStepsResumeNext({
         [&] { UtilBriv1->SetConsultaEnabled(true); },
         [&] {
@@ -143,7 +144,7 @@ void FrmMA_Articulos::MSFlexGrid5_LeaveCell() {
     });
 }
 
-void FrmMA_Articulos::txtEdit_GotFocus() {
+void FrmArticulosBase::txtEdit_GotFocus() {
     CampoActual = txtEdit;
     vb::RunStepsResumeNext({
         [&] { TextPropiedades(txtEdit, MSFlexGrid5->Col()); },
@@ -152,18 +153,23 @@ void FrmMA_Articulos::txtEdit_GotFocus() {
     });
 }
 
-void FrmMA_Articulos::txtEdit_KeyDown(int& KeyCode, int Shift) {
+void FrmArticulosBase::txtEdit_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;
     if (EsTeclaNavegacion(KeyCode, true) && !HayError) EditKeyCode(MSFlexGrid5, txtEdit, KeyCode, 0);
 }
 
-void FrmMA_Articulos::txtEdit_KeyPress(int& KeyAscii) {
+void FrmArticulosBase::txtEdit_KeyPress(int& KeyAscii) {
+    // The retail editor takes no Enter in any column.
+    if (EsRetail() && KeyAscii == 13) {
+        KeyAscii = 0;
+        return;
+    }
     if (MSFlexGrid5->Col() == 0) return;
     const std::string sep = SeparadorDecimal();
     KeyAscii = ui::TeclaSeparadorDecimal(KeyAscii, txtEdit->text().toStdString(), sep.empty() ? '.' : sep[0]);
 }
 
-void FrmMA_Articulos::ConectaPersonalizados() {
+void FrmArticulosBase::ConectaPersonalizados() {
     auto* g = MSFlexGrid5;
     // Every key reaches the window's key handler first (key preview).
     connect(g, &ui::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {

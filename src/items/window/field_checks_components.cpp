@@ -26,8 +26,6 @@ namespace {
 
 using database::TextoNoNulo;
 
-bool HayFila(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof(); }
-
 std::vector<std::string> Columna(const platform::ui::FlexGrid& g, int c) {
     std::vector<std::string> celdas;
     for (int r = 0; r < g.Rows(); ++r) celdas.push_back(g.TextMatrix(r, c));
@@ -35,11 +33,6 @@ std::vector<std::string> Columna(const platform::ui::FlexGrid& g, int c) {
 }
 
 }  // namespace
-
-items::clsTotales& FrmMA_Articulos::TotalesVentana() {
-    if (!totalesVentana_) totalesVentana_ = std::make_shared<items::clsTotales>();
-    return *totalesVentana_;
-}
 
 // ---- Components grid ----
 
@@ -106,7 +99,7 @@ void FrmMA_Articulos::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 2, v.valor);
-    CostoInsumo(v);
+    if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
 }
 
 void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
@@ -116,88 +109,11 @@ void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 4, v.valor);
-    CostoInsumo(v);
+    if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
 }
 
 void FrmMA_Articulos::CampoValida_InsumoCantidad(ValidacionCampo& v) {
-    const int fila = MSFlexGrid2->Row();
-    if (Trim(MSFlexGrid2->TextMatrix(fila, 0)).empty()) return;
-    if (v.valor.empty()) {
-        v.mensaje = " Debe informar la Cantidad!";
-        HayError = true;
-        return;
-    }
-    if (!EsNumeroTexto(v.valor)) {
-        v.mensaje = " Campo Cantidad: Ingrese un dato numerico!";
-        HayError = true;
-        return;
-    }
-    if (ChkInsumosPorPorcentaje->isChecked()) {
-        ado::Currency suma = ImporteTexto(v.valor);
-        for (int r = 1; r < MSFlexGrid2->Rows(); ++r)
-            if (r != fila) suma += ImporteTexto(MSFlexGrid2->TextMatrix(r, 3));
-        switch (EvaluaPorcentajes(suma, Grabando)) {
-            case SumaPorcentaje::Mayor:
-                v.mensaje = " La Suma de los porcentajes es Mayor a 100 %";
-                HayError = true;
-                return;
-            case SumaPorcentaje::Menor:
-                v.mensaje = " La Suma de los porcentajes es Menor a 100 %";
-                HayError = true;
-                return;
-            case SumaPorcentaje::Correcta:
-                return;
-        }
-        return;
-    }
-    MSFlexGrid2->SetTextMatrix(fila, 3, v.valor);
-    CostoInsumo(v);
-}
-
-// The line cost of the current row: the component's class price (its cost for
-// class 0) in the row's unit, times the quantity; then the article's total.
-void FrmMA_Articulos::CostoInsumo(ValidacionCampo& v) {
-    auto& db = database::gDBPrincipal();
-    auto& util = platform::suite::gUtilGeneral();
-    const int fila = MSFlexGrid2->Row();
-    const int clase = ClaseDeCelda(MSFlexGrid2->TextMatrix(fila, 4));
-    const ado::Currency cantidad = ImporteTexto(MSFlexGrid2->TextMatrix(fila, 3));
-    const std::string codigo = Trim(MSFlexGrid2->TextMatrix(fila, 0));
-    const std::string unidadFila = MSFlexGrid2->TextMatrix(fila, 2);
-
-    ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("Select * from Quendaril where idarticulo = " +
-                          db.SQLTexto(util.AnchoFijo(codigo, 25)),
-                      rs);
-    if (!HayFila(rs)) {
-        db.CierraRecordset(rs);
-        return;
-    }
-    const bool otraUnidad = !IEquals(Trim(TextoNoNulo(rs, "IdUnidad")), Trim(unidadFila));
-    std::string operador, origen;
-    double coeficiente = 0;
-    if (otraUnidad) {
-        bool sinUnidad = false;
-        if (!items::IdArticuloTieneEquivalencias(codigo, Trim(unidadFila), operador, origen, coeficiente, sinUnidad)) {
-            db.CierraRecordset(rs);
-            v.mensaje = "No tiene equivalencia informada";
-            HayError = true;
-            return;
-        }
-    }
-    items::ArgsImporteLista a;
-    a.ClasePR = static_cast<int16_t>(clase);
-    a.CodArticulo = codigo;
-    a.TipoLista = "V";
-    a.FechaCPte = session::FormateaFechaHora(ado::DateTime::Now(), "dd/mm/yyyy");
-    a.MonedaCpte = std::to_string(CmbMoneda ? CmbMoneda->currentIndex() + 1 : 1);
-    ado::Currency precio = TotalesVentana().ImporteLista(a);
-    if (otraUnidad) precio = items::AplicaCoeficienteUnidad(precio, operador, coeficiente);
-    const ado::Currency linea = CostoLineaInsumo(precio, cantidad);
-    if (!ChkInsumosPorPorcentaje->isChecked())
-        MSFlexGrid2->SetTextMatrix(fila, 5, session::FmtMoneda(linea, static_cast<int>(CantidadDecimales), false));
-    db.CierraRecordset(rs);
-    CalculaCostoConInsumos();
+    ValidaCantidadInsumo(v.valor, v.mensaje, true, false);
 }
 
 // ---- Tasks grid ----
@@ -219,15 +135,7 @@ void FrmMA_Articulos::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
     db.CierraRecordset(rs);
 }
 
-void FrmMA_Articulos::CampoValida_TareaMinutos(ValidacionCampo& v) {
-    if (!MinutosTarea(v.valor)) {
-        v.mensaje = "Debe ingresar un valor numérico!!!";
-        HayError = true;
-        return;
-    }
-    MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 2, v.valor);
-    CostoTarea();
-}
+void FrmMA_Articulos::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinutosTarea(v.valor, v.mensaje); }
 
 void FrmMA_Articulos::CampoValida_TareaSegundos(ValidacionCampo& v) {
     if (!SegundosTarea(v.valor)) {
@@ -237,27 +145,6 @@ void FrmMA_Articulos::CampoValida_TareaSegundos(ValidacionCampo& v) {
     }
     MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 3, v.valor);
     CostoTarea();
-}
-
-// The cost of the current task row: its time in hours times the task's
-// hourly cost; then the article's total.
-void FrmMA_Articulos::CostoTarea() {
-    auto& db = database::gDBPrincipal();
-    const int fila = MSFlexGrid4->Row();
-    const std::string tarea = platform::suite::gUtilGeneral().AnchoFijo(Trim(MSFlexGrid4->TextMatrix(fila, 0)), 4);
-    ado::Recordset rs = ado::Recordset::Nothing();
-    db.AbrirRecordset("Select * from v_ta_tareas where IdTarea = " + db.SQLTexto(tarea), rs);
-    if (HayFila(rs)) {
-        const auto minutos = MinutosTarea(MSFlexGrid4->TextMatrix(fila, 2));
-        const auto segundos = SegundosTarea(MSFlexGrid4->TextMatrix(fila, 3));
-        if (minutos && segundos) {
-            const ado::Currency valor = ImporteTexto(TextoNoNulo(rs, "VALORCOSTO"));
-            MSFlexGrid4->SetTextMatrix(fila, 4,
-                                       session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor), -1, false));
-        }
-    }
-    db.CierraRecordset(rs);
-    CalculaCostoConInsumos();
 }
 
 // ---- Description, unit and price policy ----

@@ -56,41 +56,19 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Inicializa() override;
 
-    // Record load (record_load.cpp): the window from the current row of
-    // rcsArticulo, and the unit coefficients.
+    // Record load (record_load.cpp): the window from the current row of rcsArticulo.
     void CargarRegistro() override;
-    void CargaCoeficientesUnidades();
 
     // Check boxes, currency combo and buttons (buttons.cpp).
     void ChkFields_Click(int Index);
-    void ChkLimpiar_Click();
     void VerSiProduccion();
     void ChkInsumosPorPorcentaje_Click();
-    void CargaMonedaCotizacion();
-    void CmbMoneda_Click();
-    void ValorEnPesos();
-    void cmdDV_Click();
+    void ValorEnPesos() override;
 
     // ---- In-place grid editing and the custom-fields grid (custom_fields.cpp). ----
     // The components and tasks grids are the tab's (Insumos); these routines
     // hand them to it and edit the custom-fields grid themselves.
-    void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
-    void TextPropiedades(QLineEdit* Editor, int Columna);
-    void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
-    void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
-    // Handlers of the custom-fields grid and its editor.
-    void MSFlexGrid5_Click();
-    void MSFlexGrid5_DblClick();
-    void MSFlexGrid5_EnterCell();
-    void MSFlexGrid5_GotFocus();
-    void MSFlexGrid5_KeyDown(int& KeyCode, int Shift);
-    void MSFlexGrid5_KeyPress(int& KeyAscii);
-    void MSFlexGrid5_LeaveCell();
-    void txtEdit_GotFocus();
-    void txtEdit_KeyDown(int& KeyCode, int Shift);
-    void txtEdit_KeyPress(int& KeyAscii);
     void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
-    void ConectaPersonalizados();     // the custom-fields grid's and editor's events
 
     // ---- Components tab, related documents, categories and the remaining load steps (components_host.cpp, record_load.cpp, buttons.cpp). ----
     // The components tab (items/components/pestana_insumos.h) and the related
@@ -101,22 +79,10 @@ public:
     void SumaPorcentajeInsumos();
     void CargarComprobantesRelacionados();
     // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
-    void TxtCoeficiente_GotFocus(int Index);
-    void TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift);
-    void TxtCoeficiente_LostFocus(int Index);
-    void txtCoefEAN_GotFocus(int Index);
-    void txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift);
-    void txtCoefEAN_LostFocus(int Index);
-    void TxtDiasCaducidad_GotFocus();
-    void TxtDiasCaducidad_LostFocus();
-    void CmdArtSimilares_Click();
     // "Talles / Colores" ("Lados"): the variants window of the stored article.
     void cmdTalles_Click();
-    void CmdBaseMaestra_Click();
     void ToolbarCodigo_ButtonClick(int Button);  // buttons counted from 1
     void FichaStock();
-    void CmdUnidadesDeMedida_Click();
-    QPushButton* CmdBaseMaestra = nullptr;  // "CARGA RAPIDA", hidden
     QWidget* ToolbarCodigo = nullptr;       // a QToolBar beside the code field
 
     // ---- The field-check frame, price fields, margins and currency (validation.cpp, price_fields_window.cpp, currency.cpp). ----
@@ -141,9 +107,6 @@ public:
     void PoliticaEnabled();
     void UtilidadEnabled();
     void ChkRespetaPorcentaje_Click();
-    // Currency combo keys (currency.cpp).
-    void CmbMoneda_KeyDown(int& KeyCode, int Shift);
-    void CmbMoneda_KeyPress(int& KeyAscii);
     // Labels "Precio s/iva" of classes 1..8 (element 0 unused) and the tip of
     // a cost taken from the supplier's list; built with the price panel.
     std::array<QLabel*, 9> lblPrecioSinIVA{};
@@ -151,8 +114,6 @@ public:
     void ConstruyePanelPrecios();
     // The cost field is being validated again by the policy's formula phase.
     bool CostoDesdeFormula = false;
-    // Currency position whose prices the window shows; a click elsewhere reloads.
-    int posicionMonedaMostrada_ = -1;
 
     // ---- Field values against their columns, price fields left as accepted, the row as loaded (field_values_window.cpp). ----
     // The name a message gives the field bound to a column.
@@ -205,17 +166,12 @@ public:
     void CampoValida_InsumoIDUnidad(ValidacionCampo& v);
     void CampoValida_InsumoClasePr(ValidacionCampo& v);
     void CampoValida_InsumoCantidad(ValidacionCampo& v);
-    void CostoInsumo(ValidacionCampo& v);
     void CampoValida_TareaIDArticulo(ValidacionCampo& v);
     void CampoValida_TareaMinutos(ValidacionCampo& v);
     void CampoValida_TareaSegundos(ValidacionCampo& v);
-    void CostoTarea();
     void CampoValida_Descripcion(ValidacionCampo& v);
     void CampoValida_IdUnidad(ValidacionCampo& v);
     void CampoValida_PoliticaPrecios(ValidacionCampo& v);
-    // The window's own price services, created on first use.
-    items::clsTotales& TotalesVentana();
-    std::shared_ptr<items::clsTotales> totalesVentana_;
     // Working units and coefficients, bar codes (field_checks_units.cpp).
     // ControlDigitoEAN and ControlCodigosBarra answer False when they refused.
     void ActualizaCoeficientes();
@@ -243,7 +199,7 @@ public:
     void BvDbGrid1_MsFlexGridDblClick();
     void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
     // The lookup of the field last focused (CampoActual), written back and validated.
-    void ConsultaCampo();
+    void ConsultaCampo() override;
     // The first free number of a gap in the numeric codes, into the code field.
     void cmdBuscaHuecos();
     void BuscaNumeroDisponible();
@@ -319,11 +275,8 @@ public:
     QLabel* Label7 = nullptr;
     QLabel* LblDescuentos = nullptr;
     QLabel* LblRecargos = nullptr;
-    imagenes::PanelImagen* PanelImagen1 = nullptr;  // the picture panel (items/pictures/picture_panel.h)
     QPushButton* cmdTalles = nullptr;
     QPushButton* CmdCotizar = nullptr;
-    QPushButton* cmdDV = nullptr;
-    QLineEdit* TxtDiasCaducidad = nullptr;
     QLineEdit* TxtCondicionMayor = nullptr;
     QLineEdit* TxtCondicionClase = nullptr;
     QLineEdit* TxtCondicionMayor1 = nullptr;
@@ -334,14 +287,11 @@ public:
     // ---- Window state (the standard window's own) ----
     int32_t PasadasPolitica = 0;   // formula passes of the price policy since the last reset
     std::string ValidaFamilia;
-    bool CambiandoMoneda = false;
     std::string CodigoActual;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     // Values as loaded, compared by the save.
     std::string UnidadOriginal, RubroOriginal, CodigoBarraOriginal, DescripcionOriginal;
-    // Loads run since the window opened (a nested one counts too).
-    long CargasDeRegistro = 0;
 
     // Configuration cached at start-up (the standard window's own).
     std::string UrlWSArticulos;
@@ -395,7 +345,6 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
-    void CargaImagenArticulo();  // record_load.cpp
     // CargarListasPrecios's rows (price_lists_tab.cpp).
     QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
     void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
@@ -406,11 +355,8 @@ private:
     void LimpiaPestanas();
     // CargarRegistro's groups of steps (record_load.cpp).
     void CargaPreciosYFechas();
-    void CargaMonedaDelArticulo();
-    void CargaTalleColorSexo();
     void CargaUnidadesYCodigosBarra();
     void CargaInsumosCategoriasYTareas();
-    void CargaStockMinimoMaximo();
     void OcultaUtilidadesDeClases();
     void CargaUbicacionHabitual();
 };

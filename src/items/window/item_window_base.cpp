@@ -53,6 +53,8 @@ FrmArticulosBase::FrmArticulosBase(const VarianteVentana& variante, QWidget* par
 }
 
 FrmArticulosBase::~FrmArticulosBase() {
+    // The shared controls' event filter reaches this window's handlers.
+    delete findChild<QObject*>("FiltroReacciones", Qt::FindDirectChildrenOnly);
     // The controls are destroyed after this class is gone: the events and
     // signals of their destruction (a focused field's focus-out, a text
     // cleared) must reach none of the window's handlers.

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ class QVBoxLayout;
 
 namespace controls {
 class UtilBriv;
+}
+namespace items {
+class clsTotales;
+}
+namespace items::imagenes {
+class PanelImagen;
 }
 namespace controls::codesearch {
 class BusquedaCodigo;
@@ -87,13 +94,9 @@ public:
     virtual void Inicializa() = 0;
     void DetalleOn(bool Off);
     void InicializaDetalle();
-    // The window from the current row of rcsArticulo.
-    virtual void CargarRegistro() = 0;
     void InicializaGrids();
     void CargaMoneda();
     void CargaCombosTalleColor();
-    // The custom fields ("P_" columns of the item view) as rows of the grid.
-    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
     // ---- Field events and focus helpers (events.cpp) ----
     void txtFields_GotFocus(int Index) override;
     void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
@@ -149,6 +152,8 @@ public:
     // as the window's variant says; and the grid emptied to its two rows.
     void CmdPreciosHis_Click();
     void VaciaHistorialPrecios();
+    // The F-key lookup of the field last focused; a window without one does nothing.
+    virtual void ConsultaCampo() {}
 
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
@@ -172,6 +177,133 @@ public:
     std::string CodigoArticulo() const override;
     long DecimalesArticulo() const override;
     std::string ClaseListaProveedor() const override;
+
+    // ---- Record load (record_load_shared.cpp): the steps both windows' loads
+    // run, each on its own; a failing step is abandoned and the load goes on.
+    // The window from the current row of rcsArticulo.
+    virtual void CargarRegistro() = 0;
+    // Cost and the eight class prices from the row: the article decimals
+    // (0: the station's currency digits), every stored decimal kept.
+    void CargaCostoYPrecios();
+    // The production flag from the origin; another origin is written back
+    // after the box's reaction emptied the field.
+    void CargaProduccion();
+    // The stored currency selected in CmbMoneda (its reaction loads the
+    // article again); skipped while the combo is hidden or a currency change
+    // reloads, and for a Null currency.
+    void CargaMonedaDelArticulo();
+    // Default size, colour and sex of an article that uses sizes; true when it does.
+    bool CargaTalleColorSexo();
+    // A ticked box among Perecedero, UsaLote and UsaTalle unticks the other two.
+    void ExcluyeLotePerecederoTalle(const std::string& Columna);
+    // Each check box from its column, in index order, each change running its reaction.
+    void CargaCasillas();
+    // Units of the bar codes (4 wide), the four extra bar codes, and the
+    // main bar code beside the picture.
+    void CargaBarrasAdicionales();
+    // "Por Porcentaje" and "Calcular Costo Automáticamente." from the row
+    // (Null: unticked, else the text read as a yes/no with yes by default).
+    void CargaInsumosPorPorcentaje();
+    void CargaActualizaCosto();
+    // Categories: codes into Categorias (empty entries at both ends), their
+    // descriptions, each followed by ", ", into the field IdCategoria.
+    void CargaCategorias();
+    // The price controls closed to a user without the price right.
+    void CierraPreciosSinDerecho(const std::vector<QWidget*>& Controles);
+    // Unit coefficients from S_TA_EQUIV: the direct pair of each unit; a
+    // reversed pair shows its inverse. `TodasInversas`: every one of the three
+    // units reads its reversed pair, "1" when neither exists; otherwise only
+    // the purchase unit does, empty when neither exists.
+    void CargaCoeficientesUnidades(bool TodasInversas = false);
+    // Order point and maximum stock: the sums over the deposits, when any.
+    void CargaStockMinimoMaximo();
+    // The picture of the article: the largest thumbnail when a path is
+    // stored, else the picture of its code in the picture folder (its path
+    // into RutaImagen). `LimpiaSinImagen`: nothing found clears the panel.
+    void CargaImagenArticulo(bool LimpiaSinImagen);
+    // Loads run since the window opened (a nested one counts too).
+    long CargasDeRegistro = 0;
+    // The enabled sizes and colours (each list ends with an empty entry).
+    std::vector<std::string> ListaTalles, ListaColores;
+    // The picture panel (items/pictures/picture_panel.h).
+    imagenes::PanelImagen* PanelImagen1 = nullptr;
+
+    // ---- Currency combo reactions (currency.cpp) ----
+    void CargaMonedaCotizacion();
+    // Only a change of currency shows the stored article again.
+    void CmbMoneda_Click();
+    void CmbMoneda_KeyDown(int& KeyCode, int Shift);
+    void CmbMoneda_KeyPress(int& KeyAscii);
+    // The peso equivalent of the sale price; a window without it shows nothing.
+    virtual void ValorEnPesos() {}
+    // A currency change loads the article again (RecargaPorMoneda).
+    bool CambiandoMoneda = false;
+    // Currency position whose prices the window shows; a click elsewhere reloads.
+    int posicionMonedaMostrada_ = -1;
+
+    // ---- Components and tasks rows costed (record_load_shared.cpp) ----
+    // The cost of the tasks grid's current row: its time in hours times the
+    // task's hourly cost (empty minutes or seconds count 0); then the
+    // components cost, never applied to the article's cost.
+    void CostoTarea();
+    // The line cost of the components grid's current row: the component's
+    // class price (`ConClase`: from column 4, else class 0) in the row's unit
+    // times the quantity; then the components cost, applied with `Pasar`.
+    // False with `Mensaje` when the row's unit has no equivalence.
+    bool CostoInsumo(std::string& Mensaje, bool ConClase, bool Pasar);
+    // The check of a component row's quantity (the current row; a row
+    // without a code passes): a number, or in percentage mode the total of
+    // 100 %, then the row costed. A refusal sets HayError and `Mensaje`.
+    void ValidaCantidadInsumo(const std::string& Valor, std::string& Mensaje, bool ConClase, bool Pasar);
+    // The check of a task row's minutes: a number (empty is 0) into column 2,
+    // then the row costed.
+    void ValidaMinutosTarea(const std::string& Valor, std::string& Mensaje);
+    // The window's own price services, created on first use.
+    items::clsTotales& TotalesVentana();
+
+    // ---- Custom-fields grid and in-place editing (custom_fields.cpp) ----
+    // The components and tasks grids are the tab's (Insumos); these routines
+    // hand them to it and edit the custom-fields grid themselves.
+    // The custom fields ("P_" columns of the item view) as rows of the grid.
+    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
+    void TextPropiedades(QLineEdit* Editor, int Columna);
+    void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
+    void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
+    void MSFlexGrid5_Click();
+    void MSFlexGrid5_DblClick();
+    void MSFlexGrid5_EnterCell();
+    void MSFlexGrid5_GotFocus();
+    void MSFlexGrid5_KeyDown(int& KeyCode, int Shift);
+    void MSFlexGrid5_KeyPress(int& KeyAscii);
+    void MSFlexGrid5_LeaveCell();
+    void txtEdit_GotFocus();
+    void txtEdit_KeyDown(int& KeyCode, int Shift);
+    // The separator rule; the retail editor also drops Enter.
+    void txtEdit_KeyPress(int& KeyAscii);
+    void ConectaPersonalizados();  // the custom-fields grid's and editor's events
+
+    // ---- Shared small controls (shared_buttons.cpp) ----
+    // Connects the handlers below to their controls (once they exist) and
+    // gives the shelf-life field its look.
+    void ConectaBotonesComunes();
+    // The keep-values choice into the station's INI.
+    void ChkLimpiar_Click();
+    // The bar code with the leading 7 and its EAN-13 check digit.
+    void cmdDV_Click();
+    void TxtCoeficiente_GotFocus(int Index);
+    void TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift);
+    void TxtCoeficiente_LostFocus(int Index);
+    void txtCoefEAN_GotFocus(int Index);
+    void txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtCoefEAN_LostFocus(int Index);
+    void TxtDiasCaducidad_GotFocus();
+    void TxtDiasCaducidad_LostFocus();
+    void CmdArtSimilares_Click();
+    void CmdBaseMaestra_Click();
+    void CmdUnidadesDeMedida_Click();
+    QPushButton* CmdBaseMaestra = nullptr;  // "CARGA RAPIDA", hidden
+    QPushButton* cmdDV = nullptr;           // "DV", beside the bar codes
 
     // ---- Controls ----
     QTabWidget* SSTab1 = nullptr;
@@ -221,6 +353,7 @@ public:
     QLabel* lblCosto = nullptr;
     QLabel* lblTareas = nullptr;
     QLabel* lblAcumPorcentaje = nullptr;
+    QLineEdit* TxtDiasCaducidad = nullptr;  // shelf life in days (the item column Largo)
 
     // ---- Window state ----
     ado::Recordset rcsArticulo = ado::Recordset::Nothing();
@@ -243,7 +376,6 @@ public:
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
     std::string FechaElegida;
     bool YaActivada = false;
-    std::vector<std::string> ListaTalles, ListaColores;
     QLabel* lbltitulo = nullptr;  // title of the picture panel
 
     // Configuration cached at start-up.
@@ -351,6 +483,7 @@ protected:
 
 private:
     const VarianteVentana& variante_;
+    std::shared_ptr<items::clsTotales> totalesVentana_;
 };
 
 }  // namespace items::ventana

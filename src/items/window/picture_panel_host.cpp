@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "items/pictures/picture_panel.h"
-#include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 
 namespace items::ventana {
@@ -12,7 +12,7 @@ namespace {
 
 class AnfitrionVentana : public imagenes::AnfitrionPanelImagen {
 public:
-    explicit AnfitrionVentana(FrmMA_Articulos& w) : w_(w) {}
+    explicit AnfitrionVentana(FrmArticulosBase& w) : w_(w) {}
     std::string TextoColumna(const std::string& columna) const override { return TextoControl(w_.Campo(columna)); }
     void PonTextoColumna(const std::string& columna, const std::string& texto) override {
         if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, texto);
@@ -30,14 +30,14 @@ public:
     void ConsultaCampo() override { w_.ConsultaCampo(); }
 
 private:
-    FrmMA_Articulos& w_;
+    FrmArticulosBase& w_;
 };
 
 // The panel owns its host.
 class PanelDeVentana : public imagenes::PanelImagen {
 public:
-    PanelDeVentana(std::unique_ptr<AnfitrionVentana> anfitrion, QWidget* padre)
-        : PanelImagen(imagenes::VariantePanel::Estandar, *anfitrion, padre), anfitrion_(std::move(anfitrion)) {}
+    PanelDeVentana(imagenes::VariantePanel variante, std::unique_ptr<AnfitrionVentana> anfitrion, QWidget* padre)
+        : PanelImagen(variante, *anfitrion, padre), anfitrion_(std::move(anfitrion)) {}
 
 private:
     std::unique_ptr<AnfitrionVentana> anfitrion_;
@@ -45,9 +45,10 @@ private:
 
 }  // namespace
 
-imagenes::PanelImagen* CreaPanelImagen(FrmMA_Articulos& Ventana, QWidget* padre) {
+imagenes::PanelImagen* CreaPanelImagen(FrmArticulosBase& Ventana, QWidget* padre) {
     auto anfitrion = std::make_unique<AnfitrionVentana>(Ventana);
-    return new PanelDeVentana(std::move(anfitrion), padre);
+    return new PanelDeVentana(Ventana.EsRetail() ? imagenes::VariantePanel::Minorista : imagenes::VariantePanel::Estandar,
+                              std::move(anfitrion), padre);
 }
 
 }  // namespace items::ventana

@@ -1,4 +1,4 @@
-// The standard item window's picture panel: the window as the panel's host.
+// The item windows' picture panel: the window as the panel's host.
 #pragma once
 
 class QWidget;
@@ -9,9 +9,9 @@ class PanelImagen;
 
 namespace items::ventana {
 
-class FrmMA_Articulos;
+class FrmArticulosBase;
 
-// The panel of the standard variant over the window, a child of `padre`.
-imagenes::PanelImagen* CreaPanelImagen(FrmMA_Articulos& Ventana, QWidget* padre);
+// The panel of the window's variant over the window, a child of `padre`.
+imagenes::PanelImagen* CreaPanelImagen(FrmArticulosBase& Ventana, QWidget* padre);
 
 }  // namespace items::ventana

@@ -42,6 +42,10 @@ std::string TextoControl(const QWidget* control) {
 void PonTextoControl(QWidget* control, const std::string& texto) {
     const QString t = QString::fromStdString(texto);
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        // A text written by code is kept whole, as the field's limit only
+        // holds what is typed: a stored value longer than the design limit
+        // would otherwise come back cut, and be saved so.
+        if (e->maxLength() < t.size()) e->setMaxLength(static_cast<int>(t.size()));
         if (e->text() != t) e->setText(t);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         if (p->toPlainText() != t) p->setPlainText(t);

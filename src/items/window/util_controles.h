@@ -22,6 +22,8 @@ int IndiceDeControl(const QWidget& control);
 
 // ---- The control library of the item windows ----
 // A text field is a QLineEdit or a QPlainTextEdit: one way to read and write it.
+// A text written is never cut by the field's length limit (the limit is raised
+// to hold it), as the limit only holds what is typed.
 std::string TextoControl(const QWidget* control);
 void PonTextoControl(QWidget* control, const std::string& texto);
 // The control's "DataField" property.

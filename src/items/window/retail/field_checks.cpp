@@ -1,6 +1,6 @@
 // The retail window's field check: its table of branches by column for the
-// base's frame (a column without a row passes unchecked), the code's branch,
-// and the record fill of a found code.
+// base's frame (a column without a row passes unchecked) and the code's
+// branch; the component and task rows' branches are in check_boxes.cpp.
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
@@ -13,6 +13,8 @@ const std::vector<FrmArticulosBase::FilaRamaCampoValida>& FrmMA_ArticulosSuper::
     using F = FrmMA_ArticulosSuper;
     static const std::vector<FilaRamaCampoValida> tabla = {
         {{"IDArticulo"}, Rama(&F::CampoValida_IDArticulo)},
+        {{"INSUMO_Cantidad"}, Rama(&F::CampoValida_InsumoCantidad)},
+        {{"TAREA_MINUTOS"}, Rama(&F::CampoValida_TareaMinutos)},
     };
     return tabla;
 }
@@ -30,12 +32,6 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
         ArticuloNuevo(v);
     }
     DetalleOn(true);
-}
-
-// The fields from the current row of rcsArticulo.
-void FrmMA_ArticulosSuper::CargarRegistro() {
-    ArticuloCargado = true;
-    LlenarCampos(txtFields, rcsArticulo);
 }
 
 }  // namespace items::ventana

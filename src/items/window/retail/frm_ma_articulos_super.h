@@ -5,7 +5,8 @@
 // field map; startup.cpp the window's own start-up steps and keys;
 // clearing.cpp the blank page and its own steps of the working states;
 // field_checks.cpp the table of the field check; sale_grid.cpp the
-// sale-price-lists grid and the freight charge.
+// sale-price-lists grid and the freight charge; record_load.cpp the load of
+// an article; check_boxes.cpp the check boxes' reactions.
 #pragma once
 
 #include <array>
@@ -29,12 +30,19 @@ public:
 
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Inicializa() override;
+    // Record load (record_load.cpp): the window from the current row of
+    // rcsArticulo, its steps in the retail order.
     void CargarRegistro() override;
 
     // The field check's branches by column (field_checks.cpp).
     static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
     const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
     void CampoValida_IDArticulo(ValidacionCampo& v);
+    // The component and task rows' branches (check_boxes.cpp), costed the
+    // retail way (no class column: class 0; a component's cost applied when
+    // "Calcular Costo Automáticamente." is ticked).
+    void CampoValida_InsumoCantidad(ValidacionCampo& v);
+    void CampoValida_TareaMinutos(ValidacionCampo& v);
 
     // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
     // Locks the cost and the eight class prices by the policy typed in
@@ -60,11 +68,16 @@ public:
     int ColGrid(const std::string& Titulo) const;
     void CalculaUtilidadGrid();
     void CalculaFlete();
-    // Filling the prices sub-tab: the freight, the grid, the supplier list
-    // price checked again, the grid recomputed.
+    // Filling the prices sub-tab: the cost panel's header lines, the
+    // freight, the grid, the supplier list price checked again, the grid
+    // recomputed.
     void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
+
+    // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
+    // article, the unit of a weighed one, the size frame.
+    void ChkFields_Click(int Index);
 
     // ---- Controls (the retail window's own) ----
     QWidget* FrmTalleColorSexo = nullptr;  // size, colour and sex combos; hidden
@@ -92,6 +105,8 @@ public:
 
     // ---- Window state (the retail window's own) ----
     std::string CodigoArtProveedorCargado;  // supplier's item code as loaded
+    // Unit, rubro, main bar code and description as loaded (the save compares them).
+    std::string UnidadCargada, RubroCargado, CodigoBarraCargado, DescripcionCargada;
     ado::Currency MKBaseFamilia;            // base mark-up of the item's family
     bool ListasCargadas = false;            // the price-list tab was filled for this item
     bool InsumosCargados = false;           // the components grid was loaded for this item

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "controls/codesearch/busqueda_codigo.h"
+#include "items/pictures/picture_panel.h"
+#include "items/window/picture_panel_host.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/flex_grid.h"
 
@@ -87,6 +89,19 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     ConstruyeBusquedaYBarraEstado(*raiz);
     ConstruyeEditorPersonalizados();
     ConstruyeGrillaVentas();
+    ConectaPersonalizados();
+    // "DV" beside the bar codes; clicking it checks no field.
+    cmdDV = Boton("cmdDV", "DV", a.marcoBarras);
+    cmdDV->setProperty("CausesValidation", false);
+    a.lugares.at(Lugar::CodigosBarra).grilla->addWidget(cmdDV, a.lugares.at(Lugar::CodigosBarra).grilla->rowCount() - 1, 8);
+    ConectaBotonesComunes();
+    // A change of a flag box, by the user or by code, runs its reaction.
+    for (size_t i = 0; i < ChkFields.size(); ++i) {
+        if (!ChkFields[i]) continue;
+        const int indice = static_cast<int>(i);
+        connect(ChkFields[i], &QCheckBox::toggled, this, [this, indice] { ChkFields_Click(indice); });
+    }
+    connect(CmbMoneda, &QComboBox::activated, this, [this] { CmbMoneda_Click(); });
 }
 
 void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
@@ -133,7 +148,11 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     CmdAumentoGlobal = Boton("CmdAumentoGlobal", "Aumento Global", pGeneral);
     CmdUnidadesDeMedida = Boton("CmdUnidadesDeMedida", "Unidades de &Medida", pGeneral);
     botones->addStretch(1);
-    for (QPushButton* b : {CmdArtSimilares, CmdAumentoGlobal, CmdUnidadesDeMedida}) botones->addWidget(b);
+    CmdBaseMaestra = Boton("CmdBaseMaestra", "CARGA RAPIDA", pGeneral);
+    CmdBaseMaestra->setToolTip("Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
+    CmdBaseMaestra->hide();
+    for (QPushButton* b : {CmdArtSimilares, CmdAumentoGlobal, CmdUnidadesDeMedida, CmdBaseMaestra})
+        botones->addWidget(b);
     vg->addLayout(botones);
     auto* general = new QWidget(pGeneral);
     general->setObjectName("FrmGeneral");
@@ -147,8 +166,21 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     FrmTalleColorSexo->hide();
     vgg->addWidget(a.marcoGeneral);
     vgg->addWidget(a.checksGeneral);
+    // The shelf life in days.
+    TxtDiasCaducidad = new QLineEdit(general);
+    TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
+    auto* dias = new QHBoxLayout;
+    dias->addWidget(TxtDiasCaducidad);
+    dias->addStretch(3);
+    vgg->addLayout(dias);
     vgg->addWidget(FrmTalleColorSexo);
-    vg->addWidget(general, 1);
+    // The picture panel beside the general data.
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(general, 3);
+    PanelImagen1 = CreaPanelImagen(*this, pGeneral);
+    PanelImagen1->setObjectName("PanelImagen1");
+    cuerpo->addWidget(PanelImagen1, 1);
+    vg->addLayout(cuerpo, 1);
 
     ConstruyePestanaCosto(a, pPrecios);
     ConstruyePestanaMasDatos(a, pMas);

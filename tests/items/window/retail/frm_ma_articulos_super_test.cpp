@@ -15,6 +15,7 @@
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/field_map.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -191,6 +192,9 @@ TEST_F(VentanaSuper, OcultosSeLlenanYLeenPorCodigo) {
 // Every field given a text, every page walked with Tab and Enter and the
 // custom-fields grid's cells opened: no text moves and no table changes.
 TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
+    // Leaving the picture panel's bar-code box with no picture shown asks for
+    // a code to download one; the clerk cancels it.
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
     auto& w = Abre();
     // The detail open, as for an article, with no article loaded.
     w.DetalleOn(true);
@@ -201,6 +205,9 @@ TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
         items::PonTextoControl(w.txtFields[i], codigo ? std::string() : std::to_string(i % 10));
         antes.push_back(items::TextoControl(w.txtFields[i]));
     }
+    // The bar code beside the picture shows the field's, as a load or the
+    // field's check leaves it (leaving that box writes it back).
+    w.PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(w.TextoCampo("CodigoBarra")));
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
     itemstest::clerk::Empleado e(w);
     e.Muestra();

@@ -24,10 +24,10 @@ protected:
 
 TEST_F(HistorialEnPantalla, DatosConHistorial) {
     auto& w = Abre();
+    w.DetalleOn(true);  // a code typed opens the detail and its tabs
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     e.Pestana(w.SSTab1, 2);
-    w.DetalleOn(true);
     items::PonTextoControl(w.txtFields[0], "119");
     w.CmdPreciosHis->click();
     ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);

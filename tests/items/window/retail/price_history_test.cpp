@@ -110,10 +110,10 @@ protected:
                    ? std::string(25 - c.size(), ' ') + c
                    : c + std::string(25 - c.size(), ' ');
     }
-    // The detail open, as after a code is entered, then the button.
+    // The code typed and the detail open (its tabs closed before), then the button.
     void Carga(const std::string& codigo) {
-        w_->DetalleOn(true);
         items::PonTextoControl(w_->txtFields[0], codigo);
+        w_->DetalleOn(true);
         w_->CmdPreciosHis->click();
     }
     std::string C(int fila, int col) const { return w_->MSFlexGrid1->TextMatrix(fila, col); }

@@ -191,7 +191,7 @@ TEST_P(ReglasRetail, PoliticaEnabledSinExcepcionesDelEstandar) {
     Configura("ClasePrecioListaProv", "1");
     Configura("CLASEPRECIOCIGARRILLO", "2");
     auto& w = Abre();
-    w.DetalleOn(true);
+    w.DetalleOn(true);  // the prices tab opens with the detail
     auto abiertos = [&] {
         std::string s = w.Campo("Costo")->isEnabled() ? "C" : "c";
         for (int n = 1; n <= 8; ++n) s += w.Campo("Precio" + std::to_string(n))->isEnabled() ? "1" : "0";

@@ -190,6 +190,9 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
 // A clerk walks the window after the prices sub-tab was filled: no cell, no
 // field and no table changes.
 TEST_P(GrillaVentas, RecorridoDelEmpleadoNoCambiaLaGrilla) {
+    // Leaving the bar-code box of an article without picture asks for a code
+    // to download one; the clerk cancels it.
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
     auto& w = ConCola();
     w.DatosTab1();
     std::vector<std::vector<std::string>> antes;

@@ -1,0 +1,31 @@
+// The retail window's check boxes: a change of a flag box, by the user or by
+// code, runs ChkFields_Click; and the component and task rows' checks.
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/util/text.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+
+void FrmMA_ArticulosSuper::ChkFields_Click(int Index) {
+    QCheckBox* caja = ChkFields.at(static_cast<size_t>(Index));
+    const std::string campo = DataFieldDe(caja);
+    if (caja->isChecked()) {
+        ExcluyeLotePerecederoTalle(campo);
+        if (IEquals(campo, "Exento")) PonTextoControl(Campo("TasaIVA"), "0");
+    }
+    // A weighed article's unit can be changed, ticked or not.
+    if (IEquals(campo, "Pesable"))
+        if (QWidget* unidad = Campo("IdUnidad")) unidad->setEnabled(true);
+    QCheckBox* talle = Check("UsaTalle");
+    FrmTalleColorSexo->setVisible(talle && talle->isChecked());
+}
+
+void FrmMA_ArticulosSuper::CampoValida_InsumoCantidad(ValidacionCampo& v) {
+    ValidaCantidadInsumo(v.valor, v.mensaje, false, true);
+}
+
+void FrmMA_ArticulosSuper::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinutosTarea(v.valor, v.mensaje); }
+
+}  // namespace items::ventana
