@@ -17,6 +17,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
+#include "items/window/record_columns.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "session/file_helpers.h"
@@ -31,15 +32,6 @@ using platform::text::Trim;
 namespace {
 
 using database::TextoNoNulo;
-
-// The column's value (Null and Empty as they are); fails when the column is
-// missing or there is no current row, which abandons the step.
-ado::Value Columna(const ado::Recordset& rs, const std::string& nombre) { return rs(nombre).GetValue(); }
-
-ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
-    const ado::Value v = Columna(rs, nombre);
-    return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
-}
 
 void PonTexto(QWidget* campo, const std::string& texto) {
     if (!campo) throw std::runtime_error("campo inexistente");

@@ -20,6 +20,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+#include "items/window/record_columns.h"
 #include "platform/vb/resume.h"
 #include "session/file_helpers.h"
 #include "session/formatting.h"
@@ -33,15 +34,6 @@ using platform::text::Trim;
 namespace {
 
 using database::TextoNoNulo;
-
-// The column's value (Null and Empty as they are); fails when the column is
-// missing or there is no current row, which abandons the step.
-ado::Value Columna(const ado::Recordset& rs, const std::string& nombre) { return rs(nombre).GetValue(); }
-
-ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
-    const ado::Value v = Columna(rs, nombre);
-    return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
-}
 
 // A set bit: True only for a value that is not Null and reads as true.
 bool BitEncendido(const ado::Value& v) {

@@ -13,6 +13,7 @@
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
+#include "items/window/record_columns.h"
 
 namespace items::ventana {
 
@@ -21,11 +22,6 @@ using platform::text::Trim;
 namespace {
 
 using database::TextoNoNulo;
-
-ado::Currency MonedaNZ(const ado::Recordset& rs, const std::string& nombre) {
-    const ado::Value v = rs(nombre).GetValue();
-    return v.IsNull() || v.IsEmpty() ? ado::Currency() : v.ToCurrency();
-}
 
 }  // namespace
 
