@@ -65,9 +65,12 @@ bench: configure
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of its own. The first report ends its process with an error, so
 # the test fails; leaks are reported at each process's exit. The suppressions
-# cover only third-party libraries' own leaks.
+# cover only third-party libraries' own leaks. The leak checker does not follow
+# dynamic thread-local storage: with it, its tracer crashed at exit on a garbage
+# range left by a plug-in loaded and unloaded (Debian's glibc); not scanning it can
+# only add leak reports, never hide one.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1 \
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
