@@ -5,8 +5,11 @@
 
 #include <QApplication>
 
+#include "database/db_dll.h"
+#include "database/session_values.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
+#include "session/config_store.h"
 
 #include <chrono>
 #include <cstdio>
@@ -151,6 +154,24 @@ bool LineaRatio(const std::string& que, double capa, double cruda, double limite
     std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;
+}
+
+namespace {
+
+// The main connection's instance made afresh: whatever an earlier
+// measurement left open goes.
+database::DB_Dll& PrincipalNueva() {
+    database::LiberaInstancias();
+    return database::gDBPrincipal();
+}
+
+}  // namespace
+
+SesionDelBanco::SesionDelBanco(const std::string& archivo) : principal(PrincipalNueva()) {
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + archivo + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
 }
 
 }  // namespace bench

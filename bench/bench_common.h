@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "database/db_dll.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/scripted_operator.h"
+
 class QApplication;
 struct sqlite3;
 
@@ -65,5 +69,18 @@ std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
 // ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
 // `limpio` and the ratio is within the limit.
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
+
+// A measurement's run of the program: the main connection opened on
+// `archivo` (whatever an earlier measurement left open released first) for
+// the user "BENCH" with the settings read afresh; the operator scripted while
+// it lives. The measurement closes the connection when it is done.
+struct SesionDelBanco {
+    explicit SesionDelBanco(const std::string& archivo);
+    SesionDelBanco(const SesionDelBanco&) = delete;
+    SesionDelBanco& operator=(const SesionDelBanco&) = delete;
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia{op};
+    database::DB_Dll& principal;
+};
 
 }  // namespace bench

@@ -56,15 +56,10 @@ bool RunQuickSaveBench() {
 
     std::vector<std::vector<std::string>> trazas(kArticulos);
     bench::TrazaConexionesNuevas();
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
     database::NombreEjecutable() = "quendaril";
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     bool limpio = true;
     double tCapa = 0;
     {

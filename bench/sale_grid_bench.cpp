@@ -79,25 +79,21 @@ bool RunSaleGridBench() {
 
     std::vector<std::string> trazadas;
     bench::TrazaConexionesNuevas();
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     items::LeeRedondeoArticulos();
     double tCapa = 0;
     int filas = 0, grupos = 0;
     bool calculadas = true;
     {
         items::ventana::FrmMA_ArticulosSuper w;
+        w.Form_Load();  // the window's settings, read as it opens
         items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
         items::PonTextoControl(w.Campo("Costo"), "1000");
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
         std::string grupo;
-        w.CargarListasDeVentas(grupo);  // the configuration read once, as on opening
+        w.CargarListasDeVentas(grupo);  // a first load warms the connection
         bench::TrazaEn(&trazadas);
         tCapa = bench::Segundos([&] {
             w.CargarListasDeVentas(grupo);

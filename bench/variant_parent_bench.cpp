@@ -135,14 +135,9 @@ bool RunVariantParentBench() {
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
     bench::TrazaConexionesNuevas();
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     bool limpio = true;
 
     auto ventana = [&](const std::string& padre, const std::string& desc, bool procedencia) {
