@@ -27,6 +27,7 @@
 #include "support/display_operator.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
     op.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
     ventana->UtilBriv1_click("CANCELAR");
     ASSERT_EQ(pantalla.Fotos().size(), 1u);
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    pantalla.Fotos().front().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/arranque_cancelar.png");
+    pantalla.Fotos().front().imagen.save(testsupport::CarpetaDeFotos() + "arranque_cancelar.png");
     EXPECT_GT(testsupport::Colores(pantalla.Fotos().front().imagen), 2) << "drawn in one colour";
 }
 

@@ -18,6 +18,7 @@
 #include "items/costconfirm/frm_confirmar.h"
 #include "items/costs_fixture.h"
 #include "platform/util/regional.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -307,8 +308,7 @@ TEST_F(Confirmar, ListaDeInsumos) {
     // The picture, for a person to look at.
     d.LblTitulo->setText("El cambio en el Costo del Articulo A afecta el costo de los siguientes articulos:");
     d.show();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    EXPECT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = d.grab().toImage();
     EXPECT_EQ(imagen.size(), QSize(5925 / 15, 3090 / 15));
     EXPECT_TRUE(imagen.save(carpeta + "FrmConfirmar.png", "PNG"));

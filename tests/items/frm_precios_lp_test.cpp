@@ -25,6 +25,7 @@
 #include "items/window/price_list_view.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -267,8 +268,7 @@ TEST_F(PreciosLP, SeAbrePorElOperadorConSuTitulo) {
         EXPECT_EQ(d.windowTitle(), "Lista de Precios");
 
         // The picture, for a person to look at.
-        const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        EXPECT_TRUE(QDir().mkpath(carpeta));
+        const QString carpeta = testsupport::CarpetaDeFotos();
         const QImage imagen = d.grab().toImage();
         EXPECT_EQ(imagen.size(), QSize(4620 / 15, 4410 / 15));
         EXPECT_TRUE(imagen.save(carpeta + "FrmPreciosLP.png", "PNG"));

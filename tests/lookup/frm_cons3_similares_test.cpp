@@ -18,6 +18,7 @@
 #include "platform/ui/twips.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -227,8 +228,7 @@ TEST_F(GrillaSimilares, LugarDeLaGrillaYFoto) {
     EXPECT_NEAR(d.MSFlexGrid1->x(), d.ListView1->x() + ui::TwipsToPixels(600), 1);
     EXPECT_NEAR(d.MSFlexGrid1->width(), d.ListView1->width() - ui::TwipsToPixels(1800), 1);
 
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    EXPECT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(d.grab().toImage().save(carpeta + "Lib_FrmCons3_similares.png", "PNG"));
 
     // A row in the lower half: the grid goes above it.

@@ -25,6 +25,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -378,8 +379,7 @@ TEST_F(DialogoLista, AnchosGuardadosYFoto) {
         EXPECT_EQ(d.CmbSearch[1]->x(), d.ListView1->x() + 100);
         d.ListView1->setCurrentItem(d.ListView1->topLevelItem(0));
 
-        const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        EXPECT_TRUE(QDir().mkpath(carpeta));
+        const QString carpeta = testsupport::CarpetaDeFotos();
         EXPECT_TRUE(d.grab().toImage().save(carpeta + "Lib_FrmCons3.png", "PNG"));
 
         // Saving the widths at unload rewrites the table's line last.

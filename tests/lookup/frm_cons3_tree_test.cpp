@@ -11,6 +11,7 @@
 #include "lookup/frm_cons3_tree/lib_frm_cons3_tree.h"
 #include "lookup/frm_cons3_tree/tree_logic.h"
 #include "lookup_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -170,8 +171,7 @@ TEST_F(ArbolConsulta, PorElMotorYCancelado) {
     op_.OnModal("Lib_FrmCons3Tree", [&](QDialog& dlg) {
         auto& d = static_cast<Lib_FrmCons3Tree&>(dlg);
         d.TreeV->setCurrentItem(d.Nodo("A0102"));
-        QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-        EXPECT_TRUE(d.grab().toImage().save(QUENDARIL_BUILD_DIR "/window_pictures/Lib_FrmCons3Tree.png", "PNG"));
+        EXPECT_TRUE(d.grab().toImage().save(testsupport::CarpetaDeFotos() + "Lib_FrmCons3Tree.png", "PNG"));
         d.CmdAceptar_Click();
         return d.result();
     });

@@ -7,6 +7,7 @@
 
 #include "controls/codesearch/statements.h"
 #include "controls/codesearch/codesearch_fixture.h"
+#include "support/pictures.h"
 
 namespace codesearchtest {
 namespace {
@@ -245,8 +246,7 @@ TEST_F(Busqueda, FmtLeerCodigoYTratamientoErrores) {
 TEST_F(Busqueda, Imagen) {
     TeclaArriba(*campoMarco, 'A', "a");
     ASSERT_TRUE(box->isVisible());
-    const QString carpeta = QString(QUENDARIL_BUILD_DIR) + "/window_pictures/";
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(form_->grab().toImage().save(carpeta + "BusquedaCodigo.png", "PNG"));
     box->hide();  // the host hides the box when its field loses the focus
     TeclaArriba(*campoTab, '0', "07/11/2023");

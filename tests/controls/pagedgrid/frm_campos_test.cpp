@@ -16,6 +16,7 @@
 #include "controls/pagedgrid/column_chooser.h"
 #include "controls/pagedgrid/frm_campos.h"
 #include "platform/ui/scripted_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -161,8 +162,7 @@ TEST(FrmCampos, Figura) {
     EXPECT_EQ(d.CmdAplica->text().toStdString(), "Aplicar");
     EXPECT_EQ(d.ImgCancelar->toolTip().toStdString(), "Cerrar");
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    EXPECT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(d.grab().toImage().save(carpeta + "FrmCampos.png", "PNG"));
 }
 

@@ -19,6 +19,7 @@
 #include "controls/pagedgrid/frm_planilla_datos.h"
 #include "platform/ui/twips.h"
 #include "session/config_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ TEST_F(Planilla, MuestraLaSentenciaDe2000FilasPorPaginaYSigueElTamano) {
     EXPECT_EQ(g.width(), ui::TwipsToPixels(ui::PixelsToTwips(exterior.width()) - 100));
     EXPECT_EQ(g.height(), ui::TwipsToPixels(ui::PixelsToTwips(exterior.height()) - 100));
 
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    EXPECT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(f.grab().toImage().save(carpeta + "frmPlanillaDatos.png", "PNG"));
 }
 

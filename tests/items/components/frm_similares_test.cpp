@@ -29,6 +29,7 @@
 #include "platform/util/text.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -134,8 +135,7 @@ TEST_F(Similares, EncabezadosYAmbasListas) {
     EXPECT_THAT(Filas(*f.MSFlexGrid1), ElementsAre("AMOL-115|AMOLADORA ANGULAR 115MM", "|"));
     EXPECT_TRUE(f.txtEdit->isHidden());
 
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    EXPECT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(f.grab().toImage().save(carpeta + "FrmSimilares.png", "PNG"));
 
     // No relations, and a code no article has: header and one empty row, the

@@ -38,6 +38,7 @@
 #include "session/startup_values.h"
 #include "session/theme.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -526,8 +527,7 @@ TEST_P(CargaInsumos, ImagenDeUnKitCargado) {
     for (int i = 0; i < w.SSTab1->count(); ++i)
         if (w.SSTab1->tabText(i) == "&Insumos") w.SSTab1->setCurrentIndex(i);
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QString sufijo = std::string(GetParam()) == "C" ? QString() : QStringLiteral("_es_AR");
     EXPECT_TRUE(w.grab().toImage().save(carpeta + "frmMA_Articulos_kit_insumos" + sufijo + ".png", "PNG"));
     w.hide();

@@ -22,6 +22,7 @@
 #include "items/pictures/ftp/frm_main_ftp.h"
 #include "items/pictures/ftp_fixture.h"
 #include "platform/suite/util_general.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -313,8 +314,7 @@ TEST_F(VentanaFtp, LosTextosEntranYSuImagen) {
     v->cmdConnect->click();
     v->pb->show();
     v->pb->setValue(40);
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(v->grab().toImage().save(carpeta + "frmMainFTP.png", "PNG"));
 }
 

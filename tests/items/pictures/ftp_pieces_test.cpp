@@ -21,6 +21,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/ui/twips.h"
 #include "platform/util/regional.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -173,8 +174,7 @@ TEST_F(Toast, LasFormasYSusTextos) {
     t.LblProgreso->setText(".02 de .05 MB");
     t.IniciaProgreso(100);
     t.AvanzaProgreso(40);
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(t.grab().toImage().save(carpeta + "FrmNotificacionRecepcioon.png", "PNG"));
     EXPECT_TRUE(m.grab().toImage().save(carpeta + "FrmMsg.png", "PNG"));
 }

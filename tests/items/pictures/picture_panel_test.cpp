@@ -38,6 +38,7 @@
 #include "support/fake_program.h"
 #include "support/local_ftp_server.h"
 #include "support/local_http_server.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ QRect Pintado(const items::imagenes::CajaImagen& caja) {
         for (int x = 0; x < s.width(); ++x)
             if (s.pixelColor(x, y) != fondo) r |= QRect(x, y, 1, 1);
     return r;
-}
-
-QString CarpetaDeImagenes() {
-    const QString c = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(c);
-    return c;
 }
 
 class PanelEstandar : public itemstest::VentanaFixture {
@@ -497,7 +492,7 @@ TEST_F(PanelMinorista, SusDiferencias) {
     EXPECT_EQ(p.LblMensaje->text().toStdString(), "Imagen descargada con exito...");
 
     p.AsignarFoto(fuera_.file("foto.jpg"));
-    EXPECT_TRUE(v.grab().toImage().save(CarpetaDeImagenes() + "PanelImagen_minorista.png", "PNG"));
+    EXPECT_TRUE(v.grab().toImage().save(testsupport::CarpetaDeFotos() + "PanelImagen_minorista.png", "PNG"));
 }
 
 // ---- On screen ----
@@ -541,8 +536,8 @@ TEST_F(PanelEstandar, TextosQueEntranEImagenes) {
     ASSERT_NE(p.CmdAbreURL1, nullptr);
     const QFontMetrics fm(p.CmdAbreURL1->font());
     EXPECT_LE(fm.horizontalAdvance(".."), p.CmdAbreURL1->width());
-    EXPECT_TRUE(w_->grab().toImage().save(CarpetaDeImagenes() + "frmMA_Articulos_imagen.png", "PNG"));
-    EXPECT_TRUE(p.grab().toImage().save(CarpetaDeImagenes() + "PanelImagen.png", "PNG"));
+    EXPECT_TRUE(w_->grab().toImage().save(testsupport::CarpetaDeFotos() + "frmMA_Articulos_imagen.png", "PNG"));
+    EXPECT_TRUE(p.grab().toImage().save(testsupport::CarpetaDeFotos() + "PanelImagen.png", "PNG"));
 
     items::imagenes::FrmImgNew visor;
     visor.pImagen = fuera_.file("foto.jpg");
@@ -550,7 +545,7 @@ TEST_F(PanelEstandar, TextosQueEntranEImagenes) {
     visor.show();
     QApplication::processEvents();
     EXPECT_EQ(Pintado(*visor.Picture1).size(), QSize(120, 90));
-    EXPECT_TRUE(visor.grab().toImage().save(CarpetaDeImagenes() + "FrmImgNew.png", "PNG"));
+    EXPECT_TRUE(visor.grab().toImage().save(testsupport::CarpetaDeFotos() + "FrmImgNew.png", "PNG"));
 }
 
 TEST_F(PanelMinorista, TextosQueEntran) {

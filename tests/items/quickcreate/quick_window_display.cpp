@@ -21,6 +21,7 @@
 #include "support/env_guard.h"
 #include "support/local_http_server.h"
 #include "support/test_db.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ TEST_F(AltaEnPantalla, ArticuloConOfertasEImagen) {
     EXPECT_FALSE(w.imglogo.isNull());
     const QImage foto = Foto();
     EXPECT_GT(testsupport::Colores(foto), 8);
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    foto.save(QUENDARIL_BUILD_DIR "/window_pictures/alta_rapida.png");
+    foto.save(testsupport::CarpetaDeFotos() + "alta_rapida.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
 }
 
@@ -136,8 +136,7 @@ TEST_F(AltaEnPantalla, GrabaConF2YAvisaUnaFalla) {
     EXPECT_THAT(w.LblProceso->text().toStdString(), testing::StartsWith("Se ha grabado correctamente el articulo "));
     const QImage foto = Foto();
     EXPECT_GT(testsupport::Colores(foto), 4);
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    foto.save(QUENDARIL_BUILD_DIR "/window_pictures/alta_rapida_grabada.png");
+    foto.save(testsupport::CarpetaDeFotos() + "alta_rapida_grabada.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
     // A save the database refuses: its box paints, the window keeps the article.
     escribe("Descripcion", "GALLETITAS CON SAL 300G");

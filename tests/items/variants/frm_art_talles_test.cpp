@@ -25,6 +25,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "variants_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ using items::variantes::CodigoTalle;
 using items::variantes::FrmArtTalles;
 using testing::ElementsAre;
 namespace ui = platform::ui;
-
-const QString& CarpetaFotos() {
-    static const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
 
 class Variantes : public variantstest::VentanaVariantes {
 protected:
@@ -49,7 +44,7 @@ protected:
     }
     void Foto(const std::string& nombre) {
         QCoreApplication::processEvents();
-        EXPECT_TRUE(w_->grab().toImage().save(CarpetaFotos() + QString::fromStdString(nombre + ".png"), "PNG"));
+        EXPECT_TRUE(w_->grab().toImage().save(testsupport::CarpetaDeFotos() + QString::fromStdString(nombre + ".png"), "PNG"));
     }
 };
 
@@ -767,7 +762,7 @@ TEST_F(Variantes, CaptionsFitAndEveryTabIsPictured) {
         EXPECT_EQ(d.txtColor->isHidden(), !color);
         CaptionsFit(d);
         EXPECT_TRUE(d.grab().toImage().save(
-            CarpetaFotos() + (color ? "frmABMColTal_colores.png" : "frmABMColTal_talles.png"), "PNG"));
+            testsupport::CarpetaDeFotos() + (color ? "frmABMColTal_colores.png" : "frmABMColTal_talles.png"), "PNG"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "items/variants/variant_editing.h"
 #include "platform/util/regional.h"
 #include "variants_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -409,9 +410,8 @@ TEST_F(EdicionGrilla, TheDragFillCopiesTheAnchorDownItsColumnInProcedenceModeOnl
     EXPECT_EQ(T(3, 9), T(4, 9));
     EXPECT_NE(T(3, 9), T(1, 9));
 
-    QDir().mkpath(QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/"));
     EXPECT_TRUE(w.grab().toImage().save(
-        QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/frmArtTalles_drag_fill.png"), "PNG"));
+        testsupport::CarpetaDeFotos() + "frmArtTalles_drag_fill.png", "PNG"));
     // The fill is the operator's change: "&Salir" asks, and the save writes it.
     op_.AnswerMsgBox(ui::vbNo).Text("Esta seguro que desea salir sin grabar?");
     w.cmdSalir->click();

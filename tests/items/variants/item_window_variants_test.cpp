@@ -14,6 +14,7 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -92,8 +93,7 @@ TEST_F(VentanaConTalles, TheSizePageIsPictured) {
     EXPECT_EQ(w_->dpdSexo->currentText().toStdString(), "M - MUJER");
     items::MuestraPaginasDe(*w_->dpdTalle);
     QCoreApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(w_->grab().toImage().save(carpeta + "frmMA_Articulos_talles.png", "PNG"));
 }
 

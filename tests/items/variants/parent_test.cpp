@@ -20,6 +20,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -65,14 +66,9 @@ TEST(PalabrasVariantes, SizeWordsAndTheDescriptionFilter) {
 
 class PadreYSimilares : public variantstest::ConConsultaArticulos {
 protected:
-    static const QString& Carpeta() {
-        static const QString c = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        QDir().mkpath(c);
-        return c;
-    }
     void Foto(const std::string& nombre) {
         QCoreApplication::processEvents();
-        EXPECT_TRUE(w_->grab().toImage().save(Carpeta() + QString::fromStdString(nombre + ".png"), "PNG"));
+        EXPECT_TRUE(w_->grab().toImage().save(testsupport::CarpetaDeFotos() + QString::fromStdString(nombre + ".png"), "PNG"));
     }
     std::vector<std::string> Lista() const {
         std::vector<std::string> r;

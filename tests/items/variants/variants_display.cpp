@@ -23,16 +23,11 @@
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
 namespace ui = platform::ui;
-
-const QString& Carpeta() {
-    static const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
 
 // A window as the screen shows it.
 QImage EnPantalla(QWidget& w) {
@@ -78,7 +73,7 @@ protected:
     void Foto(QWidget& w, const QString& nombre, std::vector<std::string>& cortados) {
         const QImage img = EnPantalla(w);
         EXPECT_GT(testsupport::Colores(img), 8) << nombre.toStdString();
-        img.save(Carpeta() + nombre + ".png");
+        img.save(testsupport::CarpetaDeFotos() + nombre + ".png");
         for (const std::string& c : testsupport::CaptionsCortados(w))
             cortados.push_back(nombre.toStdString() + " " + c);
         for (const std::string& c : TitulosCortados(w)) cortados.push_back(nombre.toStdString() + " " + c);
@@ -130,7 +125,7 @@ TEST_F(VariantesEnPantalla, EveryTabOfEveryModePaintsWithItsCaptionsWhole) {
             }
             const QImage img = EnPantalla(w);
             EXPECT_GT(testsupport::Colores(img), 8) << t;
-            img.save(Carpeta() + QString("pantalla_frmArtTalles_%1_%2.png").arg(m.nombre).arg(t));
+            img.save(testsupport::CarpetaDeFotos() + QString("pantalla_frmArtTalles_%1_%2.png").arg(m.nombre).arg(t));
             for (const std::string& c : testsupport::CaptionsCortados(w))
                 cortados.push_back(std::string(m.nombre) + " " + std::to_string(t) + " " + c);
         }
@@ -170,7 +165,7 @@ TEST_F(VariantesEnPantalla, ItsBoxesAndDialogsPaint) {
     EXPECT_TRUE(w.isVisible());
     FotosLegibles(3);
     for (size_t i = 0; i < pantalla_->Fotos().size(); ++i)
-        pantalla_->Fotos()[i].imagen.save(Carpeta() + QString("pantalla_frmArtTalles_dialogo_%1.png").arg(i));
+        pantalla_->Fotos()[i].imagen.save(testsupport::CarpetaDeFotos() + QString("pantalla_frmArtTalles_dialogo_%1.png").arg(i));
 
     items::variantes::FrmABMColTal d;
     for (bool color : {true, false}) {
@@ -180,7 +175,7 @@ TEST_F(VariantesEnPantalla, ItsBoxesAndDialogsPaint) {
         Activa(d);
         const QImage img = EnPantalla(d);
         EXPECT_GT(testsupport::Colores(img), 4);
-        img.save(Carpeta() + (color ? "pantalla_frmABMColTal_colores.png" : "pantalla_frmABMColTal_talles.png"));
+        img.save(testsupport::CarpetaDeFotos() + (color ? "pantalla_frmABMColTal_colores.png" : "pantalla_frmABMColTal_talles.png"));
         EXPECT_THAT(testsupport::CaptionsCortados(d), testing::IsEmpty());
     }
 }
@@ -298,7 +293,7 @@ TEST_F(VariantesEnPantalla, TheParentFramesBoxesAndDialogsPaint) {
 
     FotosLegibles(5);
     for (size_t i = 0; i < pantalla_->Fotos().size(); ++i)
-        pantalla_->Fotos()[i].imagen.save(Carpeta() + QString("pantalla_frmArtTalles_padre_dialogo_%1.png").arg(i));
+        pantalla_->Fotos()[i].imagen.save(testsupport::CarpetaDeFotos() + QString("pantalla_frmArtTalles_padre_dialogo_%1.png").arg(i));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "session/startup_values.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ TEST_F(Planilla, PestanaDeArticulos) {
     const int filas = g.Rows();
     ASSERT_GT(filas, 2);
     EXPECT_EQ(w.BvDbGrid1->PrimaryKey(), "Articulo");
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    EXPECT_TRUE(w.grab().save(QUENDARIL_BUILD_DIR "/window_pictures/frmMA_Articulos_planilla.png", "PNG"));
+    EXPECT_TRUE(w.grab().save(testsupport::CarpetaDeFotos() + "frmMA_Articulos_planilla.png", "PNG"));
 
     // Other tabs hide it; a later visit does not reload it.
     w.SSTab1->setCurrentIndex(1);

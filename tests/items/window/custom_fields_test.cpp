@@ -28,6 +28,7 @@
 #include "session/startup.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -301,10 +302,8 @@ TEST_P(GrillaPersonalizada, Imagen) {
     Espera();
     Tecla(g_, Qt::Key_Space);
     Teclea(e_, " / 4,5");
-    const QString carpeta = QStringLiteral(QUENDARIL_BUILD_DIR) + "/window_pictures";
-    QDir().mkpath(carpeta);
     const QString locale = QString::fromLatin1(GetParam()[0] == 'C' ? "C" : "es_AR");
-    const QString archivo = carpeta + "/frm_ma_articulos_campos_personalizados_" + locale + ".png";
+    const QString archivo = testsupport::CarpetaDeFotos() + "frm_ma_articulos_campos_personalizados_" + locale + ".png";
     ASSERT_TRUE(w_->grab().save(archivo));
     EXPECT_GT(QFileInfo(archivo).size(), 0);
 }

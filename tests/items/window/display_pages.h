@@ -18,6 +18,7 @@
 #include "items/window/item_window_base.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace itemstest {
 
@@ -26,14 +27,13 @@ namespace itemstest {
 inline std::vector<std::string> FotografiaPaginas(items::ventana::FrmArticulosBase& w, clerk::Empleado& e,
                                                   const std::string& prefijo,
                                                   const std::vector<std::string>& paginas) {
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
     std::vector<std::string> cortados;
     auto pagina = [&](const std::string& nombre) {
         testsupport::Espera(150);
         const QImage pantalla = testsupport::PantallaDesdeAfuera();
         const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
         EXPECT_GT(testsupport::Colores(img), 8) << nombre;
-        img.save(QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/" + prefijo + nombre + ".png"));
+        img.save(testsupport::CarpetaDeFotos() + QString::fromStdString(prefijo + nombre + ".png"));
         for (const std::string& c : testsupport::CaptionsCortados(w)) cortados.push_back(nombre + " " + c);
     };
     for (int i = 0; i < 3; ++i) {

@@ -28,6 +28,7 @@
 #include "session/startup_values.h"
 #include "support/captions.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -504,8 +505,7 @@ TEST_F(VentanaArticulos, ImagenEsperandoCodigo) {
     auto& w = Abre();
     w.show();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos.png", "PNG"));

@@ -32,6 +32,7 @@
 #include "session/config_fixture.h"
 #include "session/startup.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -494,8 +495,7 @@ TEST_F(PestanaListas, ImagenDeLaPestana) {
     w.SSTab1->setCurrentIndex(3);
     w.show();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_listas.png", "PNG"));

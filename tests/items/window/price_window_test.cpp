@@ -34,6 +34,7 @@
 #include "session/startup_values.h"
 #include "session/value_helpers.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -596,8 +597,7 @@ TEST_P(PreciosVentana, ImagenDelPanelDePrecios) {
     Escribe("Costo", "100");
     w.RecalculaUtilidades();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.FrmPrecios->grab().toImage();
     ASSERT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_precios_" + QString(GetParam()[0] == 'C' ? "C" : "es_AR") + ".png",

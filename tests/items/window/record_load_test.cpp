@@ -28,6 +28,7 @@
 #include "session/startup.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -405,8 +406,7 @@ TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
     ASSERT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
     w.BusquedaCodigo1->setVisible(false);  // the search list that typing opened
     EXPECT_TRUE(w.PanelImagen1->PicLogo->Pintada());
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     // One set of pictures per locale: "…_general.png" in C, "…_general_es_AR.png" in es_AR.
     const QString sufijo = std::string(GetParam()) == "C" ? QString() : QStringLiteral("_es_AR");
     auto guarda = [&](const char* nombre) {

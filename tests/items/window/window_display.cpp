@@ -24,6 +24,7 @@
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ TEST_F(EnPantalla, ConfirmacionDeCancelarSeVe) {
     op_.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
     e_->Tecla(Qt::Key_Escape);
     FotosLegibles();
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    pantalla_->Fotos().front().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/cancelar.png");
+    pantalla_->Fotos().front().imagen.save(testsupport::CarpetaDeFotos() + "cancelar.png");
 }
 
 // Every page of the window as the screen shows it, into the build folder,
@@ -130,11 +130,10 @@ TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
     ASSERT_TRUE(w_->chkCosto->isChecked());
     EXPECT_TRUE(w_->lblCosto->isVisible());
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
     EXPECT_GT(testsupport::Colores(img), 8);
-    img.save(QUENDARIL_BUILD_DIR "/window_pictures/pestana_insumos_estandar.png");
+    img.save(testsupport::CarpetaDeFotos() + "pestana_insumos_estandar.png");
     // The article's own code typed as a component: refused in a box.
     w_->MSFlexGrid2->setFocus();
     w_->MSFlexGrid2->SetRow(1);
@@ -145,7 +144,7 @@ TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
     op_.AnswerMsgBox(vbOK).Text("El codigo de Insumo no puede ser el mismo que lo contiene! ");
     e_->Tecla(Qt::Key_Return);
     EXPECT_FALSE(w_->TxtEdit2->isHidden());
-    pantalla_->Fotos().back().imagen.save(QUENDARIL_BUILD_DIR "/window_pictures/insumo_rechazado.png");
+    pantalla_->Fotos().back().imagen.save(testsupport::CarpetaDeFotos() + "insumo_rechazado.png");
     w_->TxtEdit2->hide();  // the refused text dropped
     // "Copiar de...": the list of articles with components, cancelled.
     op_.OnModal("Lib_FrmCons3", [](QDialog& d) {

@@ -19,6 +19,7 @@
 #include "platform/ui/flex_grid.h"
 #include "support/test_db.h"
 #include "support/app.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ TEST(EditorPlanilla, ShowsTheArticlesViewReadOnlyUnderItsKey) {
     EXPECT_EQ(g.TextMatrix(1, 1), antes);
 
     // The picture, for a person to look at.
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = editor.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "EditorPlanilla.png", "PNG"));

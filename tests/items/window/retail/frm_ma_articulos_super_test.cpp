@@ -23,6 +23,7 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -223,8 +224,7 @@ TEST_F(VentanaSuper, Imagen) {
     auto& w = Abre();
     w.show();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper.png", "PNG"));

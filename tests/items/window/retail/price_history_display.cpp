@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ TEST_F(HistorialEnPantalla, DatosConHistorial) {
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
     EXPECT_GT(testsupport::Colores(img), 8);
-    QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-    img.save(QUENDARIL_BUILD_DIR "/window_pictures/super_datos_historial.png");
+    img.save(testsupport::CarpetaDeFotos() + "super_datos_historial.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
     // Each header fits its column in the window's font.
     const QFontMetrics medida(w.MSFlexGrid1->font());

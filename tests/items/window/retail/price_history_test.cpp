@@ -31,6 +31,7 @@
 #include "platform/util/regional.h"
 #include "support/env_guard.h"
 #include "support/locales.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -326,8 +327,7 @@ TEST_P(HistorialRetail, ImagenDatos) {
     w.SSTab1->setCurrentIndex(2);
     Carga("119");
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper_Datos_" + QString(GetParam()[0] == 'C' ? "C" : "es_AR") +

@@ -9,6 +9,7 @@
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ protected:
             EXPECT_TRUE(f.visible);
             EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
         }
-        QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
         pantalla_->Fotos().back().imagen.save(
-            QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/" + archivo));
+            testsupport::CarpetaDeFotos() + QString::fromStdString(archivo));
     }
     std::unique_ptr<testsupport::DisplayOperator> pantalla_;
     std::unique_ptr<platform::ui::OperatorGuard> guardia_;

@@ -23,6 +23,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -230,8 +231,7 @@ TEST_F(SuperEditando, Imagen) {
     EnterCodigo("101");
     w.show();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const QImage imagen = w.grab().toImage();
     EXPECT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper_editando.png", "PNG"));

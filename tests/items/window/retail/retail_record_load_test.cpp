@@ -29,6 +29,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/test_db.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -500,8 +501,7 @@ TEST_P(CargaRetail, CamposPersonalizados) {
 TEST_P(CargaRetail, ImagenesDelKit) {
     auto& w = Carga("KIT-CANASTA");
     w.show();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     const std::string sufijo = std::string(GetParam()) == "C" ? "C" : "es_AR";
     w.SSTab1->setCurrentIndex(0);
     w.SSTab2->setCurrentIndex(0);

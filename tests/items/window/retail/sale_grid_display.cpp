@@ -9,6 +9,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
     const QImage boton = pantalla.copy(QRect(w.cmdDesagrupar->mapToGlobal(QPoint(0, 0)), w.cmdDesagrupar->size()));
     EXPECT_GT(testsupport::Colores(boton), 1);
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
-        .save(QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/super_grilla_desagrupar.png"));
+        .save(testsupport::CarpetaDeFotos() + "super_grilla_desagrupar.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ protected:
     void Foto(const char* nombre) {
         w_->show();
         QApplication::processEvents();
-        const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        QDir().mkpath(carpeta);
+        const QString carpeta = testsupport::CarpetaDeFotos();
         EXPECT_TRUE(w_->grab().toImage().save(carpeta + nombre, "PNG"));
     }
     std::string D(std::string s) const {
