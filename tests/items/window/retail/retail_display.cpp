@@ -3,7 +3,7 @@
 // code field (a new article, a code that names nothing) painted on the screen.
 #include <QDir>
 
-#include "items/window/clerk_harness.h"
+#include "items/window/display_fixture.h"
 #include "items/window/display_pages.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/fonts.h"
@@ -15,40 +15,9 @@ namespace {
 
 using platform::ui::vbOK;
 
-class SuperEnPantalla : public itemstest::VentanaRetail {
+class SuperEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {
 protected:
-    void SetUp() override {
-        platform::ui::InstalaFuentePrograma();
-        VentanaRetail::SetUp();
-        pantalla_ = std::make_unique<testsupport::DisplayOperator>(op_);
-        guardia_ = std::make_unique<platform::ui::OperatorGuard>(*pantalla_);
-        Abre();
-        e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
-        e_->Muestra();
-    }
-    void TearDown() override {
-        guardia_.reset();
-        VentanaRetail::TearDown();
-    }
-    void Teclea(const std::string& codigo) {
-        e_->Entra(w_->txtFields[0]);
-        e_->Escribe(QString::fromStdString(codigo));
-        e_->Tecla(Qt::Key_Return);
-    }
-    // Every box photographed is shown and drawn in more than one colour.
-    void FotosLegibles(const std::string& archivo) {
-        ASSERT_FALSE(pantalla_->Fotos().empty());
-        for (const auto& f : pantalla_->Fotos()) {
-            SCOPED_TRACE(f.que);
-            EXPECT_TRUE(f.visible);
-            EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
-        }
-        pantalla_->Fotos().back().imagen.save(
-            testsupport::CarpetaDeFotos() + QString::fromStdString(archivo));
-    }
-    std::unique_ptr<testsupport::DisplayOperator> pantalla_;
-    std::unique_ptr<platform::ui::OperatorGuard> guardia_;
-    std::unique_ptr<itemstest::clerk::Empleado> e_;
+    void Teclea(const std::string& codigo) { TecleaCodigo(codigo); }
 };
 
 TEST_F(SuperEnPantalla, PestanasPintadasYCaptionsEnteros) {
