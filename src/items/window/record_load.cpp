@@ -183,7 +183,6 @@ void FrmMA_Articulos::CargaInsumosCategoriasYTareas() {
 
 // The margin fields of the cigarette and supplier-list classes hidden.
 void FrmMA_Articulos::OcultaUtilidadesDeClases() {
-    const ado::Recordset& rs = rcsArticulo;
     vb::RunStepsResumeNext({
         // 31. Margin fields of the cigarette and supplier-list classes hidden.
         [&] {
