@@ -9,6 +9,8 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/price_chain_logic.h"
 #include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 
@@ -134,6 +136,29 @@ void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
     const std::optional<std::string> margen = MargenVenta(campos, AjustesCadena());
     if (!margen) return;
     campos.FijaTexto("Utilidad", *margen);
+    // Every sale-list row whose sale-class price is above 0 takes that price
+    // again: its mark-up follows the cost. Rows at 0 keep theirs.
+    if (!MSFlexGrid6->isHidden()) {
+        TablaCeldas t = CeldasGrilla();
+        const int venta = t.empty() ? -1 : items::ventana::ColGrid(t[0], ClasesVentas.tituloVenta);
+        TablaCeldas filas{t.empty() ? std::vector<std::string>() : t[0]};
+        std::vector<size_t> donde;
+        for (size_t r = 1; venta >= 0 && r < t.size(); ++r)
+            if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > ado::Currency()) {
+                filas.push_back(t[r]);
+                donde.push_back(r);
+            }
+        if (!donde.empty()) {
+            CalculoGrilla k = ContextoCalculo();
+            k.colActual = venta;
+            k.mkDesdePrecio = RespetarVentaSobreMKUP;
+            items::ventana::CalculaUtilidadGrid(filas, k, [](const vb::ErrObject& e) {
+                return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
+            });
+            for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+            PonCeldasGrilla(t);
+        }
+    }
     // The field checked gets the focus back (not while it is being left).
     if (!validandoAlSalir_)
         vb::ResumeNext([&] {

@@ -468,6 +468,38 @@ TEST_P(CadenaRetail, ElBarridoNoMueveElPrecioDeVenta) {
     }
 }
 
+class CadenaRetailConGrilla : public CadenaRetail {
+    void Ajusta() override {
+        for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"ClasePrecioCompulsa", "5"}, {"NOM_PCLASE5", "Compulsa"}, {"ClasePrecioSugerido", "6"},
+                 {"NOM_PCLASE6", "Sugerido"}, {"ClasePrecioOferta", "7"}, {"NOM_PCLASE7", "Oferta"}})
+            Configura(clave, valor);
+    }
+};
+
+// A cost typed: the margin of the sale class, then every sale-list row whose
+// sale price is above 0 takes its mark-up from the new cost; a row at 0
+// keeps its own.
+TEST_P(CadenaRetailConGrilla, MargenesDeLasListasTrasElCosto) {
+    auto& w = Carga("                       14");
+    auto& g = *w.MSFlexGrid6;
+    ASSERT_FALSE(g.isHidden());
+    ASSERT_GE(g.Rows(), 8);
+    const int venta = w.ColGrid("VENTA"), mk = w.ColGrid("MK REAL");
+    ASSERT_GE(venta, 0);
+    g.SetTextMatrix(6, venta, "0");
+    g.SetTextMatrix(6, mk, "7");
+    Pon("Costo", "2000");
+    Valida("Costo");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(T("Utilidad"), D(ado::Currency::FromDouble((items::ventana::Importe(T("precio4")).ToDouble() / 2000 - 1) * 100)
+                                   .ToString()));
+    EXPECT_EQ(g.TextMatrix(2, mk), D("49.25"));  // LISTA WEB: 2985 over 2000
+    EXPECT_EQ(g.TextMatrix(7, mk), D("34.32"));  // SUPER: 2686.5 over 2000, 34.325 to two decimals
+    EXPECT_EQ(g.TextMatrix(6, mk), "7");
+    EXPECT_EQ(g.TextMatrix(6, venta), "0");
+}
+
 // A clerk walks the loaded oil: no amount and no table changes.
 TEST_P(CadenaRetail, RecorridoDelEmpleadoNoCambiaNada) {
     op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
@@ -488,6 +520,8 @@ TEST_P(CadenaRetail, RecorridoDelEmpleadoNoCambiaNada) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetail, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailClase2ConIva, ::testing::Values("C", "es_AR.UTF-8"),
+                         testsupport::NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailConGrilla, ::testing::Values("C", "es_AR.UTF-8"),
                          testsupport::NombreLocale);
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailSinVenta, ::testing::Values("C", "es_AR.UTF-8"),
                          testsupport::NombreLocale);
