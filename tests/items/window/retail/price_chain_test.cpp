@@ -436,6 +436,20 @@ TEST_P(CadenaRetail, PrecioDesdeElMargen) {
     }
 }
 
+class CadenaRetailRespetaMarkup : public CadenaRetail {
+    void Ajusta() override { Configura("RespetarMKUP", "SI"); }
+};
+
+// "RespetarMKUP" does not reach the margin field: it holds a percentage.
+TEST_P(CadenaRetailRespetaMarkup, ElMargenSigueEnPorcentaje) {
+    auto& w = Carga();
+    ASSERT_TRUE(w.RespetarMKUP);
+    Pon("Utilidad", "30");
+    Valida("precio4");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(T("Utilidad"), D("30.0004"));
+}
+
 class CadenaRetailSinVenta : public CadenaRetail {
     void Ajusta() override { Configura("ClasePrecioVenta", ""); }
 };
@@ -522,6 +536,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetail, ::testing::Values("C", "es_AR.UT
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailClase2ConIva, ::testing::Values("C", "es_AR.UTF-8"),
                          testsupport::NombreLocale);
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailConGrilla, ::testing::Values("C", "es_AR.UTF-8"),
+                         testsupport::NombreLocale);
+INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailRespetaMarkup, ::testing::Values("C", "es_AR.UTF-8"),
                          testsupport::NombreLocale);
 INSTANTIATE_TEST_SUITE_P(Locales, CadenaRetailSinVenta, ::testing::Values("C", "es_AR.UTF-8"),
                          testsupport::NombreLocale);
