@@ -136,17 +136,4 @@ void FrmMA_Articulos::CampoValida_IdRubro(ValidacionCampo& v) {
     if (QCheckBox* c = Check("Pesable")) c->setChecked(pesable);
 }
 
-void FrmMA_Articulos::CampoValida_Descuentos(ValidacionCampo& v) {
-    if (v.valor.empty()) return;
-    if (!EsNumeroTexto(v.valor)) {
-        v.mensaje = "Debe ingresar un valor numérico.";
-        HayError = true;
-        return;
-    }
-    AplicaPolitica(v);
-    if (HayError) return;
-    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
-    CalculaUtilidades(v.columna);
-}
-
 }  // namespace items::ventana

@@ -101,6 +101,9 @@ public:
     // cost and class prices as they were.
     void AplicaPolitica(ValidacionCampo& v);
     void CalculaUtilidades(const std::string& columna);
+    // The price chain of a branch: the policy applied, then (unless it was
+    // refused) the cost accepted and the margins.
+    void CadenaPreciosCampo(ValidacionCampo& v) override;
     void CalculaUtilidadClase(const std::string& columna, const std::string& valor, bool desdeMargen);
     void RecalculaUtilidades();
     void RedondeaPrecios();
@@ -150,14 +153,13 @@ public:
     // Article code (field_checks_code.cpp): variant codes refused, the article
     // loaded or a new one begun, a used code refused when a new one is saved.
     void CampoValida_IDArticulo(ValidacionCampo& v);
-    // Accounts, family, supplier's code, rubro, discounts (field_checks_accounts.cpp).
+    // Accounts, family, supplier's code, rubro (field_checks_accounts.cpp).
     void CampoValida_CuentaProveedor(ValidacionCampo& v);
     void CampoValida_CuentaContable(ValidacionCampo& v);
     void CampoValida_NLCCuentaProveedor(ValidacionCampo& v);
     void CampoValida_IDFamilia(ValidacionCampo& v);
     void CampoValida_CodigoArtProveedor(ValidacionCampo& v);
     void CampoValida_IdRubro(ValidacionCampo& v);
-    void CampoValida_Descuentos(ValidacionCampo& v);
     // Components and tasks grids' cells, their row costs; description, unit,
     // price policy (field_checks_components.cpp). The rows are the grids'
     // current rows; each row cost ends with CalculaCostoConInsumos.

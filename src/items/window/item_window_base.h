@@ -138,6 +138,8 @@ public:
     // row names passes unchecked).
     void CampoValida(QWidget* control);
     virtual const std::vector<FilaRamaCampoValida>& TablaCampoValida() const = 0;
+    // The price chain a field's branch runs after it changed a value.
+    virtual void CadenaPreciosCampo(ValidacionCampo& v) = 0;
     // The article of a typed code (any of its forms) into rcsArticulo; the
     // code becomes the stored one.
     bool BuscaArticuloPorCodigo(std::string& codigo);
@@ -374,6 +376,17 @@ public:
     bool CodigoDuplicado = false;
     std::string NumeroMoneda;
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
+    // ---- Price chain of the field check (validation.cpp, field_checks_discounts.cpp) ----
+    // The final pass of a save's whole-record check is under way: the frame
+    // runs RecalculoFinal after the branch.
+    bool ValidacionFinal = false;
+    // Discounts and surcharges: a number, then the window's price chain.
+    void CampoValida_Descuentos(ValidacionCampo& v);
+    // The frame's steps a window may fill: the final pass's recalculation;
+    // the sale-grid cell editor's check (a control named "txtEditV"), after
+    // which only the closing step runs.
+    virtual void RecalculoFinal(ValidacionCampo& v) { (void)v; }
+    virtual void CampoValida_GrillaVentas(ValidacionCampo& v) { (void)v; }
     std::string FechaElegida;
     bool YaActivada = false;
     QLabel* lbltitulo = nullptr;  // title of the picture panel

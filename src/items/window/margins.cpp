@@ -304,7 +304,7 @@ void UtilidadGeneral(CamposPrecios& campos, const AjustesPrecios& ajustes, bool 
                                           ajustes));
 }
 
-EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const Currency& costo) {
+EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const Currency& costo, int decimales) {
     EntradaPorcentaje r;
     const std::size_t p = texto.find('%');
     if (p == std::string::npos) return r;
@@ -323,7 +323,7 @@ EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const Currency& 
         r.mensaje = " Debe informar el Costo para calcular el precio por porcentaje";
         return r;
     }
-    r.texto = session::FmtMoneda(costo + AImporte(costo.ToDouble() * porcentaje / 100), -1, false);
+    r.texto = session::FmtMoneda(costo + AImporte(costo.ToDouble() * porcentaje / 100), decimales, false);
     return r;
 }
 

@@ -92,7 +92,9 @@ struct EntradaPorcentaje {
     std::string texto;           // the price for the field, when accepted
     std::string mensaje;         // the refusal; the field keeps its text
 };
-EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const ado::Currency& costo);
+// The price is written with `decimales` decimals (FmtMoneda's count; -1 the
+// configured one).
+EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const ado::Currency& costo, int decimales = -1);
 
 // The cigarette class price less the internal taxes into the supplier-list
 // class; nothing without either class or with the cigarette price not above 0.

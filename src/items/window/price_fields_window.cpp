@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "items/window/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/margins.h"
 #include "items/window/price_policy.h"
@@ -143,6 +144,13 @@ void FrmMA_Articulos::CampoValida_Utilidad(ValidacionCampo& v) {
 
 void FrmMA_Articulos::AplicaPolitica(ValidacionCampo& v) {
     ChequeoPrecios(*this, &v, true, [&](BloquePrecios& b) { return b.Politica(); }, false);
+}
+
+void FrmMA_Articulos::CadenaPreciosCampo(ValidacionCampo& v) {
+    AplicaPolitica(v);
+    if (HayError) return;
+    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
+    CalculaUtilidades(v.columna);
 }
 
 void FrmMA_Articulos::CalculaUtilidades(const std::string& columna) {

@@ -71,9 +71,10 @@ std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo) {
     return p;
 }
 
-std::string FormulaDescuentos(const CamposPrecios& campos, int clase) {
+std::string FormulaDescuentos(const CamposPrecios& campos, int clase, const DescuentosFormula& descuentos) {
     std::string f = "<CLASE" + Num(clase) + ">";
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= descuentos.hasta; ++n) {
+        if (n >= 4 && n <= 6 && !descuentos.vigentes4a6) continue;
         const Currency d = ImporteCampo(campos, "Dto" + Num(n));
         if (d > kCero) f += "%-" + TextoPlano(d) + " ";
     }

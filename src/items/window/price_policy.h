@@ -49,10 +49,16 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
                                  const LectorPolitica& lector = LeePoliticaPrecios,
                                  const std::function<bool()>& revalidaCosto = {});
 
+// Which discounts a window's chain takes: Dto1 to Dto`hasta`, Dto4 to Dto6
+// only while `vigentes4a6` (the retail window's date window is in force).
+struct DescuentosFormula {
+    int hasta = 5;
+    bool vigentes4a6 = true;
+};
 // The discount and surcharge chain of the supplier-list class c:
-// "<CLASEc>" then "%-" and each Dto1..Dto5 above 0, "%+" and each Rec1..Rec3
-// above 0, each followed by a blank.
-std::string FormulaDescuentos(const CamposPrecios& campos, int clase);
+// "<CLASEc>" then "%-" and each discount taken above 0, "%+" and each
+// Rec1..Rec3 above 0, each followed by a blank.
+std::string FormulaDescuentos(const CamposPrecios& campos, int clase, const DescuentosFormula& descuentos = {});
 
 // Which price fields a policy leaves open (PoliticaEnabled).
 struct HabilitacionPrecios {

@@ -147,30 +147,41 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
         return;
     }
 
-    // Dispatch; the error step: 4 runs the branch again, 5 goes on to the
-    // common tail, any other answer fails the check.
-    if (RamaCampoValida rama = RamaDe(TablaCampoValida(), v.columna)) {
+    // The error step around a step of the call: 4 runs it again, 5 goes on
+    // after it, any other answer fails the check. False: the call has ended.
+    auto conPasoError = [&](const auto& paso) -> bool {
         for (;;) {
             try {
-                (this->*rama)(v);
-                break;
+                paso();
+                return true;
             } catch (...) {
                 vb::RethrowIfUnwind();
                 const vb::ErrObject e = vb::CurrentError(std::current_exception());
                 if (!v.mensaje.empty()) {
                     HayError = true;
                     pasoMensaje();
-                    return;
+                    return false;
                 }
                 const int respuesta = platform::suite::gUtilGeneral().DialogoError(e);
                 if (respuesta == vb::kAnswerRetry) continue;
-                if (respuesta == vb::kAnswerIgnore) break;
+                if (respuesta == vb::kAnswerIgnore) return true;
                 HayError = true;
-                return;
+                return false;
             }
         }
+    };
+
+    if (control->objectName() == QLatin1String("txtEditV")) {
+        // The sale-grid cell: its branch, then the closing step.
+        if (!conPasoError([&] { CampoValida_GrillaVentas(v); })) return;
+    } else {
+        // Dispatch, then the final pass's recalculation.
+        if (RamaCampoValida rama = RamaDe(TablaCampoValida(), v.columna))
+            if (!conPasoError([&] { (this->*rama)(v); })) return;
+        if (v.termina) return;
+        if (ValidacionFinal && !HayError)
+            if (!conPasoError([&] { RecalculoFinal(v); })) return;
     }
-    if (v.termina) return;
 
     // Common tail.
     if (HayError) {

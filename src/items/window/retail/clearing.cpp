@@ -74,6 +74,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
                                                         ado::Currency::FromDouble(PorcIva).ToString() + " %"));
     // 10.
     CostoAnterior = ado::Currency();
+    ImporteDescuento = ImporteNeto = ado::Currency();
     PoliticaAnterior.clear();
     ResaltaPrecio1();
     SSTab1->setCurrentIndex(0);

@@ -15,6 +15,14 @@ const std::vector<FrmArticulosBase::FilaRamaCampoValida>& FrmMA_ArticulosSuper::
         {{"IDArticulo"}, Rama(&F::CampoValida_IDArticulo)},
         {{"INSUMO_Cantidad"}, Rama(&F::CampoValida_InsumoCantidad)},
         {{"TAREA_MINUTOS"}, Rama(&F::CampoValida_TareaMinutos)},
+        // prices
+        {{"Costo"}, Rama(&F::CampoValida_Costo)},
+        {{"PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "IMPUESTOS"},
+         Rama(&F::CampoValida_Precio)},
+        {{"PorcSeguro"}, Rama(&F::CampoValida_PorcSeguro)},
+        {{"UTILIDAD"}, Rama(&F::CampoValida_Utilidad)},
+        {{"DTO1", "DTO2", "DTO3", "DTO4", "DTO5", "DTO6", "DTO7", "DTO8", "DTO9", "REC1", "REC2", "REC3"},
+         Rama(&FrmArticulosBase::CampoValida_Descuentos)},
     };
     return tabla;
 }

@@ -44,6 +44,28 @@ public:
     void CampoValida_InsumoCantidad(ValidacionCampo& v);
     void CampoValida_TareaMinutos(ValidacionCampo& v);
 
+    // ---- The price chain (price_chain.cpp) ----
+    // Cost, class prices and internal taxes, insurance, the sale-class margin.
+    void CampoValida_Costo(ValidacionCampo& v);
+    void CampoValida_Precio(ValidacionCampo& v);  // PRECIO1..PRECIO8, IMPUESTOS
+    void CampoValida_PorcSeguro(ValidacionCampo& v);
+    void CampoValida_Utilidad(ValidacionCampo& v);
+    // A branch's chain: prices, the cost accepted, the margin; the final
+    // pass: prices and margin.
+    void CadenaPreciosCampo(ValidacionCampo& v) override;
+    void RecalculoFinal(ValidacionCampo& v) override;
+    // The two blocks; both do nothing during a save's sweep. A refused
+    // formula sets HayError and v.mensaje, the fields as they were.
+    void RecalculaPrecios(ValidacionCampo& v);
+    void RecalculaUtilidad(ValidacionCampo& v);
+    // The price settings of the chain: the classes and decimals as the window
+    // holds them, "piva" as read at start-up.
+    AjustesPrecios AjustesCadena() const;
+    void ConstruyePrecioNeto(QLayout& donde);  // the net price label, in the cost panel
+    ado::Currency ImporteDescuento;  // the last recalculation's discount on the list price
+    ado::Currency ImporteNeto;       // and its net price, four decimals
+    QLabel* PrecioNeto = nullptr;    // the net price shown
+
     // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
     // Locks the cost and the eight class prices by the policy typed in
     // "PoliticaPrecios" (no row: all open); the row read stays in RsPolitica.

@@ -210,6 +210,7 @@ void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* p
     vc->addLayout(titulos);
     a.marcoPrecios = new QWidget(FrmCosto);
     vc->addWidget(a.marcoPrecios);
+    ConstruyePrecioNeto(*vc);
     CmbMoneda = new QComboBox(FrmCosto);
     CmbMoneda->setObjectName("CmbMoneda");
     CmbMoneda->setToolTip("Imprime equivalencia en la moneda seleccionada");

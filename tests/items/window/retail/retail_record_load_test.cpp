@@ -71,6 +71,9 @@ protected:
 };
 
 TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
+    // The cost is what the supplier's list gives (the load checks it again):
+    // class 1 plus the freight of class 2 and the internal taxes.
+    Articulo("Dto1 = 0, Dto2 = 0, Dto3 = 0, Rec1 = 0, PorcSeguro = 0, Impuestos = 232.375");
     Articulo("COSTO = 1234.5, PRECIO1 = 1000, PRECIO2 = 2.125, Procedencia = 'produccion', Largo = '30', "
              "CodigoArtProveedor = 'PRV-77', PoliticaPrecios = '   2', IdRubro = '   5', CodigoBarra = '7790001', "
              "UMCB1 = 'CJ', UMCB2 = NULL, CODIGOBARRA1 = '7790002', Suspendido = NULL, UsaTalle = 1, Perecedero = 1");
@@ -120,7 +123,8 @@ TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
 }
 
 TEST_P(CargaRetail, CeroDecimalesUsaLosDeLaMoneda) {
-    Articulo("COSTO = 1234.5");
+    Articulo("COSTO = 1234.5, PRECIO1 = 1234.5, PRECIO2 = 0, Dto1 = 0, Dto2 = 0, Dto3 = 0, Rec1 = 0, PorcSeguro = 0, "
+             "Impuestos = 0");
     Ventana().CantidadDecimales = 0;
     Carga(k101);
     EXPECT_EQ(T("Costo"), "1234" + S() + "50");
@@ -370,11 +374,13 @@ TEST_P(CargaRetail, ModoDeInsumosCostoAutomaticoYMarcos) {
     // The kit left ticked never rewrites the next article's prices.
     Carga("KIT-CANASTA");
     EXPECT_TRUE(w.chkCosto->isChecked());
-    Articulo("COSTO = 55, PRECIO1 = 77, ActualizaCosto = 0");
+    // (The supplier's list of 110 less 50 % gives the cost.)
+    Articulo("COSTO = 55, PRECIO1 = 110, ActualizaCosto = 0, Dto1 = 50, Dto2 = 0, Dto3 = 0, Rec1 = 0, PRECIO2 = 0, "
+             "PorcSeguro = 0, Impuestos = 0");
     Carga(k101);
     EXPECT_FALSE(w.chkCosto->isChecked());
     EXPECT_EQ(T("Costo"), "55" + S() + "00");
-    EXPECT_EQ(T("precio1"), "77" + S() + "00");
+    EXPECT_EQ(T("precio1"), "110" + S() + "00");
     // Frames open with the price right, locked without it.
     for (QWidget* c : {static_cast<QWidget*>(w.FrmCosto), static_cast<QWidget*>(w.FrmPrecios),
                        static_cast<QWidget*>(w.CmdAumentoGlobal)})

@@ -54,6 +54,8 @@ protected:
         auto& w = Abre();
         Pon("IdArticulo", "14");
         Pon("Costo", "1990");
+        // The supplier's list price that, with the freight of the tariff, gives that cost.
+        Pon("precio1", "1904" + S() + "8");
         Pon("TasaIVA", "21");
         Pon("Kilos", "2" + S() + "4");
         Pon("M3", "0" + S() + "0035");

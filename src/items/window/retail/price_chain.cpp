@@ -1,0 +1,170 @@
+// The retail window's price chain: the cost, class price, tax, insurance and
+// margin branches of the field check, the two recalculation blocks over the
+// window-free chain (price_chain_logic.h), and the net price label.
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "items/window/field_checks_logic.h"
+#include "items/window/margins.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/price_chain_logic.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+
+namespace items::ventana {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+// The window's fields by the column they are bound to.
+class CamposRetail : public CamposPrecios {
+public:
+    explicit CamposRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
+    std::string Texto(const std::string& columna) const override { return w_.TextoCampo(columna); }
+    void FijaTexto(const std::string& columna, const std::string& texto) override {
+        if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, texto);
+    }
+    bool Exento() const override {
+        QCheckBox* c = w_.Check("Exento");
+        return c && c->checkState() != Qt::Unchecked;
+    }
+
+private:
+    FrmMA_ArticulosSuper& w_;
+};
+
+}  // namespace
+
+AjustesPrecios FrmMA_ArticulosSuper::AjustesCadena() const {
+    AjustesPrecios a = AjustesVentas;
+    a.clasePrecioVenta = Trim(ClasePrecioVenta);
+    a.clasePrecioListaProv = Trim(ClasePrecioListaProv);
+    a.clase2ConIva = Clase2ConIVA;
+    a.cantidadDecimalesArticulos = static_cast<float>(CantidadDecimales);
+    a.piva = ado::Currency::FromDouble(PorcIva);
+    return a;
+}
+
+void FrmMA_ArticulosSuper::ConstruyePrecioNeto(QLayout& donde) {
+    auto* fila = new QHBoxLayout;
+    auto* leyenda = new QLabel("Precio Neto:", FrmCosto);
+    leyenda->setObjectName("lblPrecioNeto");
+    PrecioNeto = new QLabel("0.00", FrmCosto);
+    PrecioNeto->setObjectName("PrecioNeto");
+    fila->addWidget(leyenda);
+    fila->addWidget(PrecioNeto, 1);
+    if (auto* caja = qobject_cast<QBoxLayout*>(&donde)) caja->addLayout(fila);
+}
+
+void FrmMA_ArticulosSuper::CampoValida_Costo(ValidacionCampo& v) {
+    const ado::Currency costo = ImporteTexto(v.valor);
+    if (costo != CostoAnterior && !Trim(TextoCampo("PoliticaPrecios")).empty()) {
+        RecalculaPrecios(v);
+        if (HayError) return;
+    }
+    CostoAnterior = costo;
+    RecalculaUtilidad(v);
+}
+
+void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
+    CamposRetail campos(*this);
+    const AjustesPrecios ajustes = AjustesCadena();
+    const EntradaPorcentaje e =
+        PrecioPorPorcentaje(v.valor, ImporteCampo(campos, "Costo"), static_cast<int>(CantidadDecimales));
+    if (e.esPorcentaje) {
+        if (!e.mensaje.empty()) {
+            v.mensaje = e.mensaje;
+            HayError = true;
+            return;
+        }
+        v.valor = e.texto;
+        PonTextoControl(v.control, e.texto);
+    } else if (Clase2ConIVA && IEquals(v.columna, "PRECIO2")) {
+        ClasesConIva(campos, ajustes, "PRECIO2");
+    }
+    RecalculaPrecios(v);
+    if (HayError) return;
+    if (!Trim(ClasePrecioVenta).empty() && IEquals(v.columna, "PRECIO" + Trim(ClasePrecioVenta))) RecalculaUtilidad(v);
+}
+
+void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) { RecalculaPrecios(v); }
+
+void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
+    (void)v;
+    CamposRetail campos(*this);
+    PrecioDesdeUtilidad(campos, AjustesCadena());
+}
+
+void FrmMA_ArticulosSuper::CadenaPreciosCampo(ValidacionCampo& v) {
+    RecalculaPrecios(v);
+    if (HayError) return;
+    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
+    RecalculaUtilidad(v);
+}
+
+void FrmMA_ArticulosSuper::RecalculoFinal(ValidacionCampo& v) {
+    RecalculaPrecios(v);
+    if (HayError) return;
+    RecalculaUtilidad(v);
+}
+
+void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
+    if (Grabando && !ValidacionFinal) return;
+    CamposRetail campos(*this);
+    const ResultadoRecalculo r = items::ventana::RecalculaPrecios(campos, AjustesCadena(), ado::DateTime::Now());
+    if (r.hayError) {
+        HayError = true;
+        v.mensaje = r.mensaje;
+        return;
+    }
+    ImporteDescuento = r.importeDescuento;
+    if (r.neto) {
+        ImporteNeto = *r.neto;
+        PrecioNeto->setText(QString::fromStdString(r.textoNeto));
+    }
+    CalculaUtilidadGrid();
+}
+
+void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
+    if (Grabando && !ValidacionFinal) return;
+    CamposRetail campos(*this);
+    const std::optional<std::string> margen = MargenVenta(campos, AjustesCadena());
+    if (!margen) return;
+    campos.FijaTexto("Utilidad", *margen);
+    // Every sale-list row whose sale-class price is above 0 takes that price
+    // again: its mark-up follows the cost. Rows at 0 keep theirs.
+    if (!MSFlexGrid6->isHidden()) {
+        TablaCeldas t = CeldasGrilla();
+        const int venta = t.empty() ? -1 : items::ventana::ColGrid(t[0], ClasesVentas.tituloVenta);
+        TablaCeldas filas{t.empty() ? std::vector<std::string>() : t[0]};
+        std::vector<size_t> donde;
+        for (size_t r = 1; venta >= 0 && r < t.size(); ++r)
+            if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > ado::Currency()) {
+                filas.push_back(t[r]);
+                donde.push_back(r);
+            }
+        if (!donde.empty()) {
+            CalculoGrilla k = ContextoCalculo();
+            k.colActual = venta;
+            k.mkDesdePrecio = RespetarVentaSobreMKUP;
+            items::ventana::CalculaUtilidadGrid(filas, k, [](const vb::ErrObject& e) {
+                return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
+            });
+            for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+            PonCeldasGrilla(t);
+        }
+    }
+    // The field checked gets the focus back (not while it is being left).
+    if (!validandoAlSalir_)
+        vb::ResumeNext([&] {
+            QWidget* c = Campo(v.columna);
+            if (c && c->isEnabled() && c->isVisible()) c->setFocus();
+        });
+}
+
+}  // namespace items::ventana
