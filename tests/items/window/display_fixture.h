@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         platform::ui::InstalaFuentePrograma();
         Base::SetUp();
+        AntesDeAbrir();
         pantalla_ = std::make_unique<testsupport::DisplayOperator>(this->op_);
         guardia_ = std::make_unique<platform::ui::OperatorGuard>(*pantalla_);
         this->Abre();
@@ -31,6 +32,8 @@ protected:
         guardia_.reset();
         Base::TearDown();
     }
+    // Settings of the test, before the window opens.
+    virtual void AntesDeAbrir() {}
     // The code typed into the code field by keys, then Enter.
     void TecleaCodigo(const std::string& codigo) {
         e_->Entra(this->w_->txtFields[0]);

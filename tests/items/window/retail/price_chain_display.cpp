@@ -1,36 +1,18 @@
 // The retail price chain's boxes on a real X display: a discount that is no
 // number and a refused policy formula, each painted over the sunflower oil's
 // prices; the net price label's caption fits.
-#include <QDir>
-
-#include "items/window/clerk_harness.h"
-#include "items/window/window_fixture.h"
-#include "platform/ui/fonts.h"
-#include "support/captions.h"
-#include "support/display_operator.h"
+#include "items/window/display_fixture.h"
 
 namespace cadenaenpantalla {
 
 using platform::ui::vbOK;
 
-class CadenaEnPantalla : public itemstest::VentanaRetail {
+class CadenaEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {
 protected:
+    void AntesDeAbrir() override { Configura("CantidadDecimalesArticulos", "2"); }
     void SetUp() override {
-        platform::ui::InstalaFuentePrograma();
-        VentanaRetail::SetUp();
-        Configura("CantidadDecimalesArticulos", "2");
-        pantalla_ = std::make_unique<testsupport::DisplayOperator>(op_);
-        guardia_ = std::make_unique<platform::ui::OperatorGuard>(*pantalla_);
-        Abre();
-        e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
-        e_->Muestra();
-        e_->Entra(w_->txtFields[0]);
-        e_->Escribe("171");
-        e_->Tecla(Qt::Key_Return);
-    }
-    void TearDown() override {
-        guardia_.reset();
-        VentanaRetail::TearDown();
+        EnPantallaDe::SetUp();
+        TecleaCodigo("171");
     }
     // Enter on a field holding `texto`, put in as a lookup would.
     void EnterEn(const std::string& columna, const std::string& texto) {
@@ -38,20 +20,6 @@ protected:
         e_->Entra(w_->Campo(columna));
         e_->Tecla(Qt::Key_Return);
     }
-    void FotosLegibles(const std::string& archivo) {
-        ASSERT_FALSE(pantalla_->Fotos().empty());
-        for (const auto& f : pantalla_->Fotos()) {
-            SCOPED_TRACE(f.que);
-            EXPECT_TRUE(f.visible);
-            EXPECT_GT(testsupport::Colores(f.imagen), 2) << "drawn in one colour";
-        }
-        QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
-        pantalla_->Fotos().back().imagen.save(
-            QString::fromStdString(QUENDARIL_BUILD_DIR "/window_pictures/" + archivo));
-    }
-    std::unique_ptr<testsupport::DisplayOperator> pantalla_;
-    std::unique_ptr<platform::ui::OperatorGuard> guardia_;
-    std::unique_ptr<itemstest::clerk::Empleado> e_;
 };
 
 TEST_F(CadenaEnPantalla, DescuentoNoNumericoSeVe) {

@@ -24,6 +24,7 @@
 #include "items/window/window_fixture.h"
 #include "session/formatting.h"
 #include "support/locales.h"
+#include "support/pictures.h"
 
 namespace cadenaretailtest {
 
@@ -107,9 +108,7 @@ protected:
         w_->SSTab2->setCurrentIndex(1);
         w_->show();
         QApplication::processEvents();
-        const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        QDir().mkpath(carpeta);
-        EXPECT_TRUE(w_->grab().toImage().save(carpeta + nombre, "PNG"));
+        EXPECT_TRUE(w_->grab().toImage().save(testsupport::CarpetaDeFotos() + nombre, "PNG"));
     }
 };
 
