@@ -121,6 +121,7 @@ void FrmMA_ArticulosSuper::InicializaDetalleAntes() { FrmTalleColorSexo->setVisi
 void FrmMA_ArticulosSuper::CampoEnfocado(QWidget* campo, const std::string& dataField) {
     (void)dataField;
     EditandoListaVenta = false;
+    GrillaVentasActiva = false;
     campo->raise();
 }
 
