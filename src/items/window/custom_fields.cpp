@@ -87,7 +87,7 @@ void FrmArticulosBase::TextPropiedades(QLineEdit* Editor, int Columna) {
         // The sale grid's editor: the column's title, 10 characters on the offer dates; its Tag stays.
         const std::string titulo = g->TextMatrix(0, Columna);
         Editor->setProperty("DataField", QString::fromStdString(titulo));
-        Editor->setMaxLength(EsFechaOferta(titulo) ? 10 : 32767);
+        if (const int largo = EsFechaOferta(titulo) ? 10 : 32767; Editor->maxLength() != largo) Editor->setMaxLength(largo);
         return;
     }
     // The custom-fields editor is bound to no field.
@@ -97,10 +97,13 @@ void FrmArticulosBase::TextPropiedades(QLineEdit* Editor, int Columna) {
 void FrmArticulosBase::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
     if (GrillaPorNombre(Grid->objectName().toStdString()) == GrillaEditable::Ventas) {
         // The sale grid: a committed value recomputes the rows by its column's
-        // title before Enter takes the cell to the next column of the row.
+        // title before Enter takes the cell to the next column of the row; a
+        // cell committed as it was changes nothing (a mark-up shown rounded
+        // would move its sale price).
         auto confirma = [&] {
+            const std::string antes = Grid->Text();
             ui::DevuelveFocoAGrilla(*Grid);
-            CeldaVentasConfirmada(Grid->TextMatrix(0, Grid->Col()));
+            if (Grid->Text() != antes) CeldaVentasConfirmada(Grid->TextMatrix(0, Grid->Col()));
         };
         vb::RunSteps(
             {

@@ -25,7 +25,8 @@ using platform::text::Trim;
 void FrmMA_ArticulosSuper::TextPropiedadesV(QLineEdit* Texto, long& Columna) {
     const Vinculo v = VinculoVentas(MSFlexGrid6->TextMatrix(0, static_cast<int>(Columna)));
     Texto->setProperty("DataField", QString::fromStdString(v.dataField));
-    Texto->setMaxLength(v.maxLength > 0 ? v.maxLength : 32767);
+    // Set only when it changes: setting it drops the selection being typed over.
+    if (const int largo = v.maxLength > 0 ? v.maxLength : 32767; Texto->maxLength() != largo) Texto->setMaxLength(largo);
     Texto->setProperty("Tag", QString::fromStdString(v.tag));
 }
 
