@@ -199,6 +199,7 @@ private:
     // The panel's labels, the editor's and the grid's events.
     void ConstruyeEditorVentasYCompulsa();
     void ConstruyePanelCompulsa();
+    void AcomodaPanelCompulsa();  // each label after the text before it on its line
     void MostrarCompulsaOferta();
     bool reteniendoV_ = false;  // a refused value keeps the editor open
 };

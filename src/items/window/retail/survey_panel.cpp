@@ -98,12 +98,38 @@ void Pon(QLabel* l, const std::string& texto) {
     l->adjustSize();
 }
 
+// Labels of one line from left to right: each at its own place, or just
+// after the one before it when that one's text reaches further.
+void Encadena(const std::vector<QLabel*>& linea, const std::vector<long>& lugares) {
+    int derecha = 0;
+    for (size_t i = 0; i < linea.size(); ++i) {
+        QLabel* l = linea[i];
+        l->move(std::max(TwipsToPixels(lugares[i]), derecha), l->y());
+        derecha = l->geometry().right() + TwipsToPixels(i % 2 ? 150 : 60);
+    }
+}
+
 }  // namespace
+
+void FrmMA_ArticulosSuper::AcomodaPanelCompulsa() {
+    const auto& hijos = FrmCompulsa->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    auto leyenda = [&](const char* nombre) {
+        for (QLabel* l : hijos)
+            if (l->objectName() == nombre) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    Encadena({leyenda("lblCaptionCompulsa(0)"), lblNumeroCompulsa, leyenda("lblCaptionCompulsa(1)"),
+              lblFechaCargaCompulsa, leyenda("lblCaptionCompulsa(2)"), lblUsuarioCompulsa},
+             {75, 450, 1935, 2985, 4050, 4800});
+    Encadena({leyenda("Label8"), LBLObservacionesCompulsa}, {75, 1275});
+    Encadena({lblOfertDesde, lblOfertHasta, LblPrecioInsert}, {195, 3120, 6900});
+}
 
 void FrmMA_ArticulosSuper::ConstruyePanelCompulsa() {
     QWidget* m = FrmCompulsa;
-    // Laid over the prices sub-tab where it is shown, not in its layout.
+    // Laid over SSTab2, whichever of its pages shows, in front of it; no layout places it.
     if (QWidget* pagina = m->parentWidget(); pagina && pagina->layout()) pagina->layout()->removeWidget(m);
+    m->setParent(SSTab2);
     FrmCompulsa->setTitle({});
     m->setFixedSize(TwipsToPixels(8595), TwipsToPixels(2835));
     m->setAutoFillBackground(true);
@@ -150,6 +176,7 @@ void FrmMA_ArticulosSuper::ConstruyePanelCompulsa() {
     Color(LBLObservacionesCompulsa, kAzulOscuro);
     for (long y : {570L, 810L, 1500L, 1740L}) Linea(m, 15, y, 7470, 15);
     Linea(m, 6075, 570, 15, 945);
+    AcomodaPanelCompulsa();
     m->hide();
 }
 
@@ -188,11 +215,9 @@ void FrmMA_ArticulosSuper::MostrarCompulsaOferta() {
             Pon(lblOfertDesde, to.desde);
             Pon(lblOfertHasta, to.hasta);
             Pon(LblPrecioInsert, to.precio);
-            // The price after the end date's caption, right-aligned at its place.
-            LblPrecioInsert->move(std::max(TwipsToPixels(6900), lblOfertHasta->geometry().right() + 4),
-                                  LblPrecioInsert->y());
             mostrar = mostrar || o.has_value();
         }
+        AcomodaPanelCompulsa();
         if (mostrar) {
             FrmCompulsa->move(TwipsToPixels(30), TwipsToPixels(15));
             FrmCompulsa->raise();

@@ -21,6 +21,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
 #include "platform/vb/error.h"
 #include "session/session_config.h"
 #include "session/statement_builder.h"
@@ -320,6 +321,269 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     EXPECT_FALSE(w.HayError);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+}
+
+// ---- The competitor survey and offer panel ----
+
+// The panel's labels, in their order.
+std::vector<std::string> EditorVentasPanel(FrmMA_ArticulosSuper& w) {
+    std::vector<std::string> r;
+    for (QLabel* l : {w.lblNumeroCompulsa, w.lblFechaCargaCompulsa, w.lblUsuarioCompulsa, w.lblCompetidor[0],
+                      w.lblCompulsa[0], w.lblCompetidor[1], w.lblCompulsa[1], w.lblCompetidor[2], w.lblCompulsa[2],
+                      w.LBLObservacionesCompulsa, w.lblOfertDesde, w.lblOfertHasta, w.LblPrecioInsert})
+        r.push_back(l->text().toStdString());
+    return r;
+}
+
+class EditorVentasCompulsa : public EditorVentas {
+protected:
+    std::vector<std::string> Panel() { return EditorVentasPanel(*w_); }
+    bool Visible() { return w_->FrmCompulsa->isVisible(); }
+    std::vector<std::string> Encuesta(const std::string& precio1, const std::string& precio2, const std::string& precio3) {
+        return {"00000123", "03/12/2026", "MLOPEZ", "Super Dia", D(precio1), "Competidor 2", D(precio2), "Coto",
+                D(precio3), "Gondola central, precio con tarjeta"};
+    }
+};
+
+TEST_P(EditorVentasCompulsa, FilaPorFila) {
+    auto& w = Cola();
+    const std::vector<std::string> vacia = {"...", "...", "...", "Competidor 1....:", "...", "Competidor 2....:",
+                                            "...", "Competidor 3....:", "...", "...", "Oferta Desde....:",
+                                            "Oferta Hasta....:", "0.00"};
+    EXPECT_EQ(Panel(), vacia);
+    // The keyboard before any click in the grid: nothing shows.
+    Celda(5, 1);
+    e_->Tecla(Qt::Key_Down);
+    e_->Tecla(Qt::Key_Up);
+    EXPECT_EQ(G().Row(), 5);
+    EXPECT_FALSE(Visible());
+    EXPECT_EQ(Panel(), vacia);
+
+    // A click, then the rows by the arrow keys. MAYORISTAS: survey and offer.
+    ClicCelda(6, 1);
+    EXPECT_TRUE(w.GrillaVentasActiva);
+    e_->Tecla(Qt::Key_Up);
+    ASSERT_TRUE(Visible());
+    std::vector<std::string> ambas = Encuesta("2899.90", "2950.00", "3010.50");
+    for (const char* t : {"Oferta Desde....: 01/12/2026", "Oferta Hasta....: 31/12/2026    Precio Oferta ..: ", "2690"})
+        ambas.push_back(t);
+    EXPECT_EQ(Panel(), ambas);
+    // Its place over the prices sub-tab, in front.
+    EXPECT_EQ(w.FrmCompulsa->pos(), QPoint(platform::ui::TwipsToPixels(30), platform::ui::TwipsToPixels(15)));
+    // MINORISTAS: neither, hidden; the offer price back to 0.00.
+    e_->Tecla(Qt::Key_Down);
+    EXPECT_FALSE(Visible());
+    EXPECT_EQ(w.LblPrecioInsert->text().toStdString(), "0.00");
+    // LISTA WEB: survey only; the offer's labels back to their captions.
+    Celda(2, 1);
+    ASSERT_TRUE(Visible());
+    EXPECT_THAT(Panel(), testing::ElementsAre("00000124", "10/12/2026", "JPEREZ", "Carrefour", D("3050.00"), "Jumbo",
+                                              D("3120.25"), "Competidor 3", D("0.00"), "", "Oferta Desde....:",
+                                              "Oferta Hasta....:", "0.00"));
+    // LISTA DELIVERY: offer only; the survey's labels back to their captions.
+    e_->Tecla(Qt::Key_Up);
+    ASSERT_TRUE(Visible());
+    std::vector<std::string> oferta(vacia.begin(), vacia.begin() + 10);
+    for (const char* t : {"Oferta Desde....: 15/12/2026", "Oferta Hasta....: 15/01/2027    Precio Oferta ..: ", "3199.5"})
+        oferta.push_back(D(t));
+    oferta[10] = "Oferta Desde....: 15/12/2026";
+    oferta[11] = "Oferta Hasta....: 15/01/2027    Precio Oferta ..: ";
+    EXPECT_EQ(Panel(), oferta);
+    // LISTA MOSTRADOR: neither.
+    Celda(3, 2);
+    EXPECT_FALSE(Visible());
+    // Moving along a row with a survey repeats it.
+    Celda(5, 2);
+    EXPECT_TRUE(Visible());
+    Celda(5, 3);
+    EXPECT_EQ(Panel(), ambas);
+
+    // The close glyph hides it until the next cell entry that finds something.
+    e_->Clic(w.lblOcultarCompulsa);
+    EXPECT_FALSE(Visible());
+    EXPECT_FALSE(w.lblOcultarCompulsa->text().isEmpty());
+    Celda(6, 3);
+    EXPECT_FALSE(Visible());
+    Celda(5, 3);
+    EXPECT_TRUE(Visible());
+
+    // A general-data field had the focus: hidden until the next click in the grid.
+    e_->Entra(w.Campo("Descripcion"));
+    EXPECT_FALSE(w.GrillaVentasActiva);
+    Celda(5, 2);
+    EXPECT_FALSE(Visible());
+    ClicCelda(5, 1);
+    Celda(5, 2);
+    EXPECT_TRUE(Visible());
+
+    // While saving nothing shows.
+    w.Grabando = true;
+    Celda(5, 3);
+    EXPECT_FALSE(Visible());
+    w.Grabando = false;
+    Celda(5, 2);
+    EXPECT_TRUE(Visible());
+
+    // An identifier that is no whole number: hidden, no query.
+    const std::string id = G().TextMatrix(5, 15);
+    for (const char* malo : {"1 OR 1=1", "-1", "1.5", "abc"}) {
+        SCOPED_TRACE(malo);
+        G().SetTextMatrix(5, 15, malo);
+        Celda(5, 3);
+        EXPECT_FALSE(Visible());
+        Celda(5, 2);
+    }
+    G().SetTextMatrix(5, 15, " " + id + " ");
+    Celda(5, 3);
+    EXPECT_TRUE(Visible());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// An offer without its price hides the panel, survey or not, without a word.
+TEST_P(EditorVentasCompulsa, OfertaSinPrecio) {
+    Ejecuta("UPDATE v_mv_insert SET PrecioOferta = NULL");
+    auto& w = Cola();
+    ClicCelda(5, 1);
+    Celda(5, 2);
+    EXPECT_FALSE(Visible());
+    Celda(1, 2);
+    EXPECT_FALSE(Visible());
+    // The survey alone still shows.
+    Celda(2, 2);
+    EXPECT_TRUE(Visible());
+    // A survey linked to another article is none of this row's.
+    Ejecuta("UPDATE v_mv_compulsa SET idarticulo = '                       15' WHERE idcompulsa = 124");
+    Celda(2, 3);
+    EXPECT_FALSE(Visible());
+    EXPECT_EQ(w.lblNumeroCompulsa->text().toStdString(), "...");
+    EXPECT_THAT(op_.Asked(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EditorVentasCompulsa, ::testing::Values("C", "es_AR.UTF-8"),
+                         testsupport::NombreLocale);
+
+// ---- UpdateaCampo: the pairs of a row read from gParesCampoValor ----
+
+class EditorVentasPares : public EditorVentas {
+protected:
+    void Ajusta() override { Configura("NOM_PCLASE8", "venta"); }
+    std::string Par(const std::string& titulo, const std::string& texto, bool reinicia = true) {
+        E().setProperty("DataField", QString::fromStdString(titulo));
+        E().setText(QString::fromStdString(texto));
+        w_->UpdateaCampo(&E(), reinicia);
+        const auto& pares = session::gParesCampoValor();
+        return pares.empty() ? "<vacia>" : pares.back().Campo + "=" + pares.back().Valor;
+    }
+};
+
+TEST_P(EditorVentasPares, CadaTitulo) {
+    auto& w = Cola();
+    G().SetRow(5);
+    struct Caso {
+        const char* titulo;
+        std::string texto;
+        const char* par;
+    };
+    for (const Caso& c : std::vector<Caso>{{"VENTA", D("2885.5"), "PRECIO4=2885.5"},
+                                           // Another case; class 8 carries the same name: class 4 wins.
+                                           {" venta ", "3000", "PRECIO4=3000"},
+                                           {"Compulsa ", D(" 2950.25 "), "PRECIO5=2950.25"},
+                                           {"SUGERIDO", "", "PRECIO6=0"},
+                                           {"oferta", "2690", "PRECIO7=2690"},
+                                           {"MKTEORICO", "", "MKTEORICO=0"},
+                                           {"MK REAL", D("19.83"), "UTILIDAD=19.83"},
+                                           {"mk real", "-5", "UTILIDAD=-5"},
+                                           {"COSTO", "1990", "COSTO=1990"},
+                                           {"CantidadOf2", "6", "CantidadOf2=6"},
+                                           {"Precio9", "5", "Precio9=5"},
+                                           {"CantidadOf3", "12", "CantidadOf3=12"},
+                                           {"Precio10", D("8.5"), "Precio10=8.5"},
+                                           {"Oferta_Desde", "01/12/2026", "FhOfertaDesde='20261201'"},
+                                           {"Oferta_Hasta", " 15/01/2027 ", "FhOfertaHasta='20270115'"},
+                                           {"Oferta_Hasta", "", "FhOfertaHasta=Null"}}) {
+        SCOPED_TRACE(std::string(c.titulo) + " " + c.texto);
+        EXPECT_EQ(Par(c.titulo, c.texto), c.par);
+    }
+    // Reiniciar: true starts the list, false appends.
+    Par("VENTA", "1", true);
+    Par("MKTEORICO", "2", false);
+    ASSERT_EQ(session::gParesCampoValor().size(), 2u);
+    EXPECT_EQ(session::gParesCampoValor()[0].Campo, "PRECIO4");
+
+    // A title the price row has not: the box, no pair.
+    op_.AnswerMsgBox(1).Text("No se puede Actualizar el campo ConIVA").Title("Aviso al operador");
+    op_.AnswerMsgBox(1).Text("No se puede Actualizar el campo ID");
+    op_.AnswerMsgBox(1).Text("No se puede Actualizar el campo ");
+    for (const char* titulo : {"ConIVA", "ID", ""}) {
+        SCOPED_TRACE(titulo);
+        Par("VENTA", "1", true);
+        Par(titulo, "1", false);
+        EXPECT_EQ(session::gParesCampoValor().size(), 1u);
+    }
+    // A date that is none fails the caller (the save): nothing is added.
+    Par("VENTA", "1", true);
+    for (const char* fecha : {"31/02/2026", "15/13/2026", "mañana"}) {
+        SCOPED_TRACE(fecha);
+        try {
+            Par("Oferta_Hasta", fecha, false);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 13);
+            EXPECT_THAT(e.Description(), testing::HasSubstr("Oferta_Hasta"));
+        }
+    }
+    EXPECT_EQ(session::gParesCampoValor().size(), 1u);
+    // A row without identifier: nothing added, nothing said.
+    G().SetRow(9);
+    Par("VENTA", "1", true);
+    EXPECT_EQ(Par("MKTEORICO", "5", false), "PRECIO4=1");
+    G().SetRow(5);
+    G().SetTextMatrix(5, 15, "  ");
+    EXPECT_EQ(Par("MKTEORICO", "5", false), "PRECIO4=1");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    (void)w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EditorVentasPares, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
+
+// ---- The clerk and the picture ----
+
+// Every cell of the grid opened by double click and closed by Enter, the
+// panel shown row by row: no cell and no table changes.
+TEST_P(EditorVentas, RecorridoDelEmpleadoPorLaGrilla) {
+    auto& w = Cola();
+    const auto antes = Celdas();
+    const clerk::Foto tablas = clerk::Fotografia(db_.path());
+    e_->RecorreGrilla(w.MSFlexGrid6, 13);
+    EXPECT_TRUE(w.GrillaVentasActiva);
+    EXPECT_EQ(Celdas(), antes);
+    e_->RecorreTodo();
+    EXPECT_EQ(Celdas(), antes);
+    EXPECT_THAT(clerk::Diferencias(tablas, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_P(EditorVentas, FotoEditorAbiertoYPanel) {
+    auto& w = Cola();
+    w.SSTab2->setCurrentIndex(1);
+    ClicCelda(6, 1);
+    Celda(5, 1);
+    e_->Escribe("3");
+    ASSERT_TRUE(E().isVisible());
+    ASSERT_TRUE(w.FrmCompulsa->isVisible());
+    // Every label of the panel inside it.
+    for (QLabel* l : w.FrmCompulsa->findChildren<QLabel*>())
+        EXPECT_TRUE(w.FrmCompulsa->rect().contains(l->geometry())) << l->objectName().toStdString();
+    // No two labels of the panel overlap.
+    const auto etiquetas = w.FrmCompulsa->findChildren<QLabel*>();
+    for (QLabel* a : etiquetas)
+        for (QLabel* b : etiquetas)
+            if (a != b && !a->text().trimmed().isEmpty() && !b->text().trimmed().isEmpty() &&
+                !a->autoFillBackground() && !b->autoFillBackground())
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    Foto(GetParam()[0] == 'C' ? "FrmMA_ArticulosSuper_editor_compulsa.png" : "FrmMA_ArticulosSuper_editor_compulsa_es.png");
 }
 
 }  // namespace
