@@ -200,6 +200,7 @@ private:
     void ConstruyeEditorVentasYCompulsa();
     void ConstruyePanelCompulsa();
     void AcomodaPanelCompulsa();  // each label after the text before it on its line
+    std::array<QLabel*, 4> lblCaptionCompulsa{};  // "Nro:", "Fecha Carga:", "Usuario:", "Observaciones.:"
     void MostrarCompulsaOferta();
     bool reteniendoV_ = false;  // a refused value keeps the editor open
 };

@@ -94,7 +94,9 @@ private:
 
 // A label's text, the label as wide as it.
 void Pon(QLabel* l, const std::string& texto) {
-    l->setText(QString::fromStdString(texto));
+    const QString t = QString::fromStdString(texto);
+    if (l->text() == t) return;
+    l->setText(t);
     l->adjustSize();
 }
 
@@ -112,16 +114,10 @@ void Encadena(const std::vector<QLabel*>& linea, const std::vector<long>& lugare
 }  // namespace
 
 void FrmMA_ArticulosSuper::AcomodaPanelCompulsa() {
-    const auto& hijos = FrmCompulsa->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    auto leyenda = [&](const char* nombre) {
-        for (QLabel* l : hijos)
-            if (l->objectName() == nombre) return l;
-        return static_cast<QLabel*>(nullptr);
-    };
-    Encadena({leyenda("lblCaptionCompulsa(0)"), lblNumeroCompulsa, leyenda("lblCaptionCompulsa(1)"),
-              lblFechaCargaCompulsa, leyenda("lblCaptionCompulsa(2)"), lblUsuarioCompulsa},
+    Encadena({lblCaptionCompulsa[0], lblNumeroCompulsa, lblCaptionCompulsa[1], lblFechaCargaCompulsa,
+              lblCaptionCompulsa[2], lblUsuarioCompulsa},
              {75, 450, 1935, 2985, 4050, 4800});
-    Encadena({leyenda("Label8"), LBLObservacionesCompulsa}, {75, 1275});
+    Encadena({lblCaptionCompulsa[3], LBLObservacionesCompulsa}, {75, 1275});
     Encadena({lblOfertDesde, lblOfertHasta, LblPrecioInsert}, {195, 3120, 6900});
 }
 
@@ -144,11 +140,11 @@ void FrmMA_ArticulosSuper::ConstruyePanelCompulsa() {
     lblOcultarCompulsa->setCursor(Qt::PointingHandCursor);
     new ClicEtiqueta(lblOcultarCompulsa, [this] { lblOcultarCompulsa_Click(); });
 
-    Etiqueta(m, "lblCaptionCompulsa(0)", "Nro:", 75, 360);
+    lblCaptionCompulsa[0] = Etiqueta(m, "lblCaptionCompulsa(0)", "Nro:", 75, 360);
     lblNumeroCompulsa = Etiqueta(m, "lblNumeroCompulsa", "...", 450, 360);
-    Etiqueta(m, "lblCaptionCompulsa(1)", "Fecha Carga:", 1935, 360);
+    lblCaptionCompulsa[1] = Etiqueta(m, "lblCaptionCompulsa(1)", "Fecha Carga:", 1935, 360);
     lblFechaCargaCompulsa = Etiqueta(m, "lblFechaCargaCompulsa", "...", 2985, 360);
-    Etiqueta(m, "lblCaptionCompulsa(2)", "Usuario:", 4050, 360);
+    lblCaptionCompulsa[2] = Etiqueta(m, "lblCaptionCompulsa(2)", "Usuario:", 4050, 360);
     lblUsuarioCompulsa = Etiqueta(m, "lblUsuarioCompulsa", "...", 4800, 360);
     Titulo(m, "Label10", "  Competidores", 15, 585, 6060, kTooltip);
     Titulo(m, "Label11", "  Precio", 6105, 585, 1380, kTooltip);
@@ -159,7 +155,7 @@ void FrmMA_ArticulosSuper::ConstruyePanelCompulsa() {
         lblCompulsa[i] = Etiqueta(m, ("lblCompulsa" + n).c_str(), "...", 6165, filas[i] + 15);
         lblCompulsa[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    Etiqueta(m, "Label8", "Observaciones.:", 75, 1530);
+    lblCaptionCompulsa[3] = Etiqueta(m, "Label8", "Observaciones.:", 75, 1530);
     LBLObservacionesCompulsa = Etiqueta(m, "LBLObservacionesCompulsa", "...", 1275, 1530);
     Titulo(m, "Label12", "   Datos de Oferta", 15, 1890, 7470, kVerdeClaro);
     lblOfertDesde = Etiqueta(m, "lblOfertDesde", "Oferta Desde....:", 195, 2325);
