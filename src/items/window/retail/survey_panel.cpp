@@ -188,11 +188,16 @@ void FrmMA_ArticulosSuper::MostrarCompulsaOferta() {
         const auto& g = *MSFlexGrid6;
         const std::optional<std::string> id = IdentificadorFilaPrecio(g.TextMatrix(g.Row(), g.Cols() - 1));
         bool mostrar = false;
-        if (id) {
+        // One read-only query, its row read by `lector`.
+        const auto lee = [&](const std::string& sql, auto lector) {
             ado::Recordset rs;
-            db.AbrirRecordset(SentenciaCompulsa(*id), rs);
-            const std::optional<TextosCompulsa> c = TextosDeCompulsa(rs);
+            db.AbrirRecordset(sql, rs);
+            auto textos = lector(rs);
             db.CierraRecordset(rs);
+            return textos;
+        };
+        if (id) {
+            const std::optional<TextosCompulsa> c = lee(SentenciaCompulsa(*id), TextosDeCompulsa);
             const TextosCompulsa t = c ? *c : TextosCompulsa::Vacia();
             Pon(lblNumeroCompulsa, t.numero);
             Pon(lblFechaCargaCompulsa, t.fechaCarga);
@@ -204,9 +209,7 @@ void FrmMA_ArticulosSuper::MostrarCompulsaOferta() {
             Pon(LBLObservacionesCompulsa, t.observaciones);
             mostrar = c.has_value();
 
-            db.AbrirRecordset(SentenciaOferta(*id), rs);
-            const std::optional<TextosOferta> o = TextosDeOferta(rs);
-            db.CierraRecordset(rs);
+            const std::optional<TextosOferta> o = lee(SentenciaOferta(*id), TextosDeOferta);
             const TextosOferta to = o ? *o : TextosOferta::Vacia();
             Pon(lblOfertDesde, to.desde);
             Pon(lblOfertHasta, to.hasta);

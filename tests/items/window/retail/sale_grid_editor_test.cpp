@@ -256,14 +256,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, EditorVentas, ::testing::Values("C", "es_AR.UT
 // A sale price committed with "RespetarMKUP": its mark-up follows it when
 // "RespetarVentaSobreMKUP" is "SI"; with "NO" the mark-up stands and the
 // price goes back to it (SUPER: cost 1990, mark-up 35, no VAT).
-struct CasoVentaTipeada {
+struct EditorVentasCasoVenta {
     const char* respetaVenta;
     const char* mkReal;
     const char* venta;
 };
 
 class EditorVentasRespetaVenta : public EditorVentasBase<FrmMA_ArticulosSuper>,
-                                 public testing::WithParamInterface<CasoVentaTipeada> {
+                                 public testing::WithParamInterface<EditorVentasCasoVenta> {
 protected:
     void Ajusta() override {
         Configura("RespetarMKUP", "SI");
@@ -283,8 +283,8 @@ TEST_P(EditorVentasRespetaVenta, VentaTipeada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respeta, EditorVentasRespetaVenta,
-                         ::testing::Values(CasoVentaTipeada{"SI", "50.75", "3000"},
-                                           CasoVentaTipeada{"NO", "35", "2686.5"}),
+                         ::testing::Values(EditorVentasCasoVenta{"SI", "50.75", "3000"},
+                                           EditorVentasCasoVenta{"NO", "35", "2686.5"}),
                          [](const auto& i) { return std::string(i.param.respetaVenta); });
 
 // The editor checked by CampoValida: Enter or leaving it for another field
