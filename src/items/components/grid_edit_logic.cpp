@@ -15,6 +15,7 @@ GrillaEditable GrillaPorNombre(const std::string& nombre) {
     if (IEquals(n, "MSFlexGrid2")) return GrillaEditable::Componentes;
     if (IEquals(n, "MSFlexGrid4")) return GrillaEditable::Tareas;
     if (IEquals(n, "MSFlexGrid5")) return GrillaEditable::Personalizados;
+    if (IEquals(n, "MSFlexGrid6")) return GrillaEditable::Ventas;
     return GrillaEditable::Otra;
 }
 
@@ -43,6 +44,17 @@ std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col, bool
         }
     }
     return std::nullopt;
+}
+
+bool EsFechaOferta(const std::string& titulo) {
+    const std::string t = Trim(titulo);
+    return IEquals(t, "Oferta_Desde") || IEquals(t, "Oferta_Hasta");
+}
+
+Vinculo VinculoVentas(const std::string& titulo) {
+    if (EsFechaOferta(titulo)) return {titulo, "Fecha", 10};
+    if (IEquals(Trim(titulo), "PoliticaPrecios")) return {titulo, "V_Ta_PoliticaPrecios", 4};
+    return {titulo, "", 0};
 }
 
 Apertura AperturaComponentes(int col, bool porcentaje, const std::string& codigoFila, bool retail) {
@@ -79,6 +91,7 @@ int ColumnaFinDeFila(GrillaEditable grilla, int cols) {
         case GrillaEditable::Componentes:
         case GrillaEditable::Tareas: return 3;
         case GrillaEditable::Personalizados: return 1;
+        case GrillaEditable::Ventas: return cols;  // none: Enter never leaves the row
         default: return cols - 1;
     }
 }
@@ -99,6 +112,8 @@ DestinoEnter DestinoDeEnter(GrillaEditable grilla, int col, int cols, const std:
             if (col == 4) return siguiente;
             return {};
         case GrillaEditable::Personalizados: return {};
+        // The sale grid: the next column of the row; nothing past the last.
+        case GrillaEditable::Ventas: return col + 1 < cols ? DestinoEnter{T::Columna, col + 1} : DestinoEnter{};
         default: return {T::Columna, col + 1};
     }
 }

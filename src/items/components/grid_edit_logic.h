@@ -11,8 +11,9 @@
 
 namespace items::ventana {
 
-enum class GrillaEditable { Componentes, Tareas, Personalizados, Otra };
-// By the grid's control name, letter case ignored: MSFlexGrid2, MSFlexGrid4, MSFlexGrid5.
+enum class GrillaEditable { Componentes, Tareas, Personalizados, Ventas, Otra };
+// By the grid's control name, letter case ignored: MSFlexGrid2, MSFlexGrid4,
+// MSFlexGrid5, MSFlexGrid6 (the retail sale-price-lists grid).
 GrillaEditable GrillaPorNombre(const std::string& nombre);
 
 // An editor's binding on one column: its field (the name the field check
@@ -27,6 +28,13 @@ struct Vinculo {
 // retail form looks codes up in "Quendaril_Insumos", limits no description
 // and has no price class.
 std::optional<Vinculo> VinculoDeColumna(const std::string& editor, int col, bool retail = false);
+
+// The sale grid's editor on a column of that title: bound to the title, the
+// offer dates ("Oferta_Desde", "Oferta_Hasta", any case) limited to 10
+// characters with the lookup Tag "Fecha", "PoliticaPrecios" to 4 with
+// "V_Ta_PoliticaPrecios", any other column unlimited without Tag.
+Vinculo VinculoVentas(const std::string& titulo);
+bool EsFechaOferta(const std::string& titulo);
 
 // A key typed on a cell: open the editor, move the selection one cell right,
 // or do nothing. A column without an editor binding never opens.

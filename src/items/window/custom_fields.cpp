@@ -59,16 +59,80 @@ void FrmMA_Articulos::ConstruyeEditoresGrilla() {
 }
 
 void FrmArticulosBase::MsflexGridEdt(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii) {
-    if (Grid != MSFlexGrid5) return Insumos->MsflexGridEdt(Grid, Editor, KeyAscii);
+    if (GrillaPorNombre(Grid->objectName().toStdString()) == GrillaEditable::Ventas) {
+        // The sale grid opens only the cells ColEdit allows; on another the
+        // current cell moves on, as the right arrow would.
+        long col = Grid->Col(), fila = Grid->Row();
+        bool editable = false;
+        vb::ResumeNext([&] { editable = ColEdit(Grid, col, fila); });
+        if (!editable) {
+            if (Grid->Col() < Grid->Cols() - 1) vb::ResumeNext([&] { Grid->SetCol(Grid->Col() + 1); });
+            return;
+        }
+    } else if (Grid != MSFlexGrid5) {
+        return Insumos->MsflexGridEdt(Grid, Editor, KeyAscii);
+    }
     vb::ResumeNext([&] { ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); }); });
 }
 
+bool FrmArticulosBase::ColEdit(ui::FlexGrid* MsFlexGrid, long& Columna, long& Fila) {
+    (void)MsFlexGrid;
+    (void)Columna;
+    (void)Fila;
+    return false;
+}
+
 void FrmArticulosBase::TextPropiedades(QLineEdit* Editor, int Columna) {
+    if (ui::FlexGrid* g = GrillaVentas(); g && Editor == EditorVentas()) {
+        // The sale grid's editor: the column's title, 10 characters on the offer dates; its Tag stays.
+        const std::string titulo = g->TextMatrix(0, Columna);
+        Editor->setProperty("DataField", QString::fromStdString(titulo));
+        if (const int largo = EsFechaOferta(titulo) ? 10 : 32767; Editor->maxLength() != largo) Editor->setMaxLength(largo);
+        return;
+    }
     // The custom-fields editor is bound to no field.
     if (Editor != txtEdit) Insumos->TextPropiedades(Editor, Columna);
 }
 
 void FrmArticulosBase::EditKeyCode(ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift) {
+    if (GrillaPorNombre(Grid->objectName().toStdString()) == GrillaEditable::Ventas) {
+        // The sale grid: a committed value recomputes the rows by its column's
+        // title before Enter takes the cell to the next column of the row; a
+        // cell committed as it was changes nothing (a mark-up shown rounded
+        // would move its sale price).
+        auto confirma = [&] {
+            const std::string antes = Grid->Text();
+            ui::DevuelveFocoAGrilla(*Grid);
+            if (Grid->Text() != antes) CeldaVentasConfirmada(Grid->TextMatrix(0, Grid->Col()));
+        };
+        vb::RunSteps(
+            {
+                [&] {
+                    switch (KeyCode) {
+                        case ui::vbKey::Escape: ui::CancelaEditor(*Grid, *Editor); break;
+                        case ui::vbKey::Return: {
+                            confirma();
+                            const DestinoEnter d =
+                                DestinoDeEnter(GrillaEditable::Ventas, Grid->Col(), Grid->Cols(), {});
+                            if (d.tipo == DestinoEnter::Tipo::Columna) Grid->SetCol(d.col);
+                            break;
+                        }
+                        case ui::vbKey::Up:
+                        case ui::vbKey::Down:
+                            confirma();
+                            ui::MueveFilaConFlecha(*Grid, KeyCode, Grid->Col());
+                            break;
+                        default: break;
+                    }
+                },
+                [&] { ui::DesplazaSiCortada(*Grid); },
+            },
+            [](const vb::ErrObject& e) -> vb::Resume {
+                if (e.Number == 5) return vb::Resume::Next();
+                return platform::suite::gUtilGeneral().DialogoError(e, {}, "EditKeyCode");
+            });
+        return;
+    }
     if (Grid != MSFlexGrid5) return Insumos->EditKeyCode(Grid, Editor, KeyCode, Shift);
     vb::RunSteps(
         {

@@ -272,6 +272,14 @@ public:
     void TextPropiedades(QLineEdit* Editor, int Columna);
     void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
     void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
+    // The sale-price-lists grid in the routines above (the retail window's
+    // MSFlexGrid6 and its editor; no other window has them): whether a cell
+    // may be edited, and the recalculation after a value was committed into
+    // the column of that title.
+    virtual platform::ui::FlexGrid* GrillaVentas() const { return nullptr; }
+    virtual QLineEdit* EditorVentas() const { return nullptr; }
+    virtual bool ColEdit(platform::ui::FlexGrid* MsFlexGrid, long& Columna, long& Fila);
+    virtual void CeldaVentasConfirmada(const std::string& titulo) { (void)titulo; }
     void MSFlexGrid5_Click();
     void MSFlexGrid5_DblClick();
     void MSFlexGrid5_EnterCell();

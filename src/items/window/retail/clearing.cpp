@@ -122,6 +122,7 @@ void FrmMA_ArticulosSuper::InicializaDetalleAntes() { FrmTalleColorSexo->setVisi
 void FrmMA_ArticulosSuper::CampoEnfocado(QWidget* campo, const std::string& dataField) {
     (void)dataField;
     EditandoListaVenta = false;
+    GrillaVentasActiva = false;
     campo->raise();
 }
 

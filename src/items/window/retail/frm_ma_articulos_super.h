@@ -149,6 +149,42 @@ public:
     long CantidadDecimalesMarkup = 0;
     double PorcIva = 0;                     // "piva"
 
+    // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
+    // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----
+    // txtEditV set up for a column of MSFlexGrid6: its title, length limit and lookup Tag.
+    void TextPropiedadesV(QLineEdit* Texto, long& Columna);
+    platform::ui::FlexGrid* GrillaVentas() const override { return MSFlexGrid6; }
+    QLineEdit* EditorVentas() const override { return txtEditV; }
+    bool ColEdit(platform::ui::FlexGrid* MsFlexGrid, long& Columna, long& Fila) override;
+    void CeldaVentasConfirmada(const std::string& titulo) override;
+    void MSFlexGrid6_Click();
+    void MSFlexGrid6_DblClick();
+    void MSFlexGrid6_EnterCell();
+    void MSFlexGrid6_GotFocus();
+    void MSFlexGrid6_KeyDown(int& KeyCode, int Shift);
+    void MSFlexGrid6_KeyPress(int& KeyAscii);
+    void MSFlexGrid6_LeaveCell();
+    void txtEditV_GotFocus();
+    void txtEditV_KeyDown(int& KeyCode, int Shift);
+    void txtEditV_KeyPress(int& KeyAscii);
+    // The editor left for another control: checked; a refusal keeps it open on its cell.
+    void txtEditV_Validate();
+    // One cell of the grid's current row as a field/value pair of its price
+    // row: the editor's DataField names the column, its text the value.
+    void UpdateaCampo(QLineEdit* Texto, bool& Reiniciar);
+    void lblOcultarCompulsa_Click();
+    bool GrillaVentasActiva = false;        // a click in MSFlexGrid6 since a general-data field had the focus
+    // The panel FrmCompulsa's labels.
+    QLabel* lblOcultarCompulsa = nullptr;
+    QLabel* lblNumeroCompulsa = nullptr;
+    QLabel* lblFechaCargaCompulsa = nullptr;
+    QLabel* lblUsuarioCompulsa = nullptr;
+    std::array<QLabel*, 3> lblCompetidor{};  // lblCompetidor1 .. 3
+    std::array<QLabel*, 3> lblCompulsa{};    // lblCompulsa1 .. 3
+    QLabel* LBLObservacionesCompulsa = nullptr;
+    QLabel* lblOfertDesde = nullptr;
+    QLabel* lblOfertHasta = nullptr;
+
 protected:
     void ConstruyeFormulario() override;
     // The base's routines, this window's way (startup.cpp, clearing.cpp, field_checks.cpp).
@@ -182,6 +218,13 @@ private:
     TablaCeldas CeldasGrilla() const;
     void PonCeldasGrilla(const TablaCeldas& t);
     CalculoGrilla ContextoCalculo() const;
+    // The panel's labels, the editor's and the grid's events.
+    void ConstruyeEditorVentasYCompulsa();
+    void ConstruyePanelCompulsa();
+    void AcomodaPanelCompulsa();  // each label after the text before it on its line
+    std::array<QLabel*, 4> lblCaptionCompulsa{};  // "Nro:", "Fecha Carga:", "Usuario:", "Observaciones.:"
+    void MostrarCompulsaOferta();
+    bool reteniendoV_ = false;  // a refused value keeps the editor open
 };
 
 }  // namespace items::ventana

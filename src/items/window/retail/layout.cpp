@@ -89,6 +89,7 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     ConstruyeBusquedaYBarraEstado(*raiz);
     ConstruyeEditorPersonalizados();
     ConstruyeGrillaVentas();
+    ConstruyeEditorVentasYCompulsa();
     ConectaPersonalizados();
     // "DV" beside the bar codes; clicking it checks no field.
     cmdDV = Boton("cmdDV", "DV", a.marcoBarras);
