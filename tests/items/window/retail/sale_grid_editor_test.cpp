@@ -26,6 +26,7 @@
 #include "session/session_config.h"
 #include "session/statement_builder.h"
 #include "support/locales.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -126,9 +127,7 @@ protected:
     }
     void Foto(const char* nombre) {
         clerk::Empleado::Procesa();
-        const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-        QDir().mkpath(carpeta);
-        EXPECT_TRUE(B::w_->grab().toImage().save(carpeta + nombre, "PNG"));
+        EXPECT_TRUE(B::w_->grab().toImage().save(testsupport::CarpetaDeFotos() + nombre, "PNG"));
     }
 
     std::unique_ptr<clerk::Empleado> e_;

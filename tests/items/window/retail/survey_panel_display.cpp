@@ -11,6 +11,7 @@
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(CompulsaEnPantalla, PanelYEditorPintados) {
     const QImage editor = pantalla.copy(QRect(w.txtEditV->mapToGlobal(QPoint(0, 0)), w.txtEditV->size()));
     EXPECT_GT(testsupport::Colores(editor), 1);
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
-        .save(QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/super_compulsa_editor.png"));
+        .save(testsupport::CarpetaDeFotos() + "super_compulsa_editor.png");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
