@@ -301,6 +301,13 @@ public:
     void CampoValida_CodigosBarra(ValidacionCampo& v);
     bool ControlDigitoEAN(ValidacionCampo& v);
     bool ControlCodigosBarra(ValidacionCampo& v);
+    // The code branch's found article: the stored code, the article marked
+    // loaded and, not while saving, loaded (field_checks_code.cpp).
+    void ArticuloExistente(ValidacionCampo& v);
+    // The whole-record check's sweep: every txtFields element, then the
+    // coefficient boxes (stored with the article too), through CampoValida,
+    // up to the first refusal (field_checks_record.cpp).
+    void BarridoDeCampos();
     // The final pass of the whole-record check is running.
     bool ValidacionFinal = false;
 

@@ -70,19 +70,11 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
     const std::string tecleado = v.valor;
     const bool encontrado = Grabando ? ArticuloDelCodigo(v.valor, propio) : BuscaArticuloPorCodigo(v.valor);
     if (encontrado) {
-        v.valor = Trim(v.valor);
         const ado::Recordset& fila = Grabando ? propio : rcsArticulo;
         if (LblArt)
             LblArt->setText(QString::fromStdString(
-                v.valor + " " + platform::suite::gUtilGeneral().ValorNoNulo(fila("Descripcion")).AsText()));
-        EsNuevo = false;
-        ArticuloCargado = true;
-        if (!Grabando) {
-            CargarRegistro();
-            // The rows the load checked showed their own messages; the error
-            // flag after the code check is the code's own.
-            HayError = false;
-        }
+                Trim(v.valor) + " " + platform::suite::gUtilGeneral().ValorNoNulo(fila("Descripcion")).AsText()));
+        ArticuloExistente(v);
     } else {
         v.valor = tecleado;
         ArticuloNuevo(v);

@@ -28,20 +28,7 @@ const FrmArticulosBase::ReglasCampos& FrmMA_ArticulosSuper::Reglas() const {
 }
 
 bool FrmMA_ArticulosSuper::DatosValidos() {
-    HayError = false;
-    for (QWidget* campo : txtFields) {
-        if (!campo) continue;
-        CampoValida(campo);
-        if (HayError) break;
-    }
-    // The coefficient boxes are stored with the article too: a value their
-    // check refuses stops the save as a refused field does.
-    std::vector<QLineEdit*> coeficientes(TxtCoeficiente.begin(), TxtCoeficiente.end());
-    coeficientes.insert(coeficientes.end(), txtCoefEAN.begin(), txtCoefEAN.end());
-    for (QLineEdit* c : coeficientes) {
-        if (HayError) break;
-        if (c) CampoValida(c);
-    }
+    BarridoDeCampos();
     if (!HayError && !txtFields.empty()) {
         ValidacionFinal = true;
         CampoValida(txtFields.back());

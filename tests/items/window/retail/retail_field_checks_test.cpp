@@ -279,6 +279,34 @@ TEST_P(ChequeoCamposRetail, FechasDelDescuento) {
     }
 }
 
+// The freight tariff shows the article's freight; an empty one leaves the
+// label as it was. The description is refused only while saving an article
+// that has a code. A price policy must exist.
+TEST_P(ChequeoCamposRetail, TarifaDescripcionYPolitica) {
+    auto& w = Cargado("101");
+    Pon("Kilos", "2");
+    w.LblDescFlete->setText("antes");
+    EXPECT_TRUE(Valida("IdTarifaFlete", ""));
+    EXPECT_EQ(w.LblDescFlete->text().toStdString(), "antes");
+    EXPECT_TRUE(Valida("IdTarifaFlete", "KG"));
+    EXPECT_EQ(w.LblDescFlete->text().toStdString(), D("Interior por kilo (K 35.5 X 2)"));
+
+    EXPECT_TRUE(Valida("Descripcion", ""));
+    w.Grabando = true;
+    EXPECT_FALSE(Valida("Descripcion", "", " Debe informar la Descripción! "));
+    EXPECT_TRUE(Valida("Descripcion", "CLAVOS"));
+    Pon("IdArticulo", "");
+    EXPECT_TRUE(Valida("Descripcion", ""));
+    w.Grabando = false;
+
+    EXPECT_FALSE(Valida("PoliticaPrecios", "ZZZZ", "La Politica informada no existe"));
+    EXPECT_FALSE(Valida("PoliticaPrecios", "Z'Z", "La Politica informada no existe"));
+    EXPECT_TRUE(Valida("PoliticaPrecios", "1000"));
+    EXPECT_TRUE(Valida("PoliticaPrecios", ""));
+    // No policy: the cost and the class prices open.
+    EXPECT_FALSE(w.Campo("Costo")->testAttribute(Qt::WA_Disabled));
+}
+
 // The supplier's code held by 0, 1 or 2 other articles of the supplier; the
 // article's own row never counts.
 TEST_P(ChequeoCamposRetail, CodigoDelProveedor) {
