@@ -30,6 +30,7 @@
 #include "sale_grid_bench.h"
 #include "survey_panel_bench.h"
 #include "retail_load_bench.h"
+#include "record_check_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
         {"sale_grid", RunSaleGridBench},
         {"retail_load", RunRetailLoadBench},
         {"survey_panel", RunSurveyPanelBench},
+        {"record_check", RunRecordCheckBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -1,8 +1,8 @@
 // Field checks of the codes that point into the chart of accounts and the
-// master tables: the supplier, the accounting accounts, the new purchase
-// list's supplier, the family (its price policy), the supplier's own code of
-// the article, the rubro (weighed articles), and the discounts and surcharges
-// that feed the price policy.
+// master tables: the supplier, the accounting accounts, the supplier's own
+// code of the article and the rubro (weighed articles), both windows'; the new
+// purchase list's supplier, the family (its price policy), and the discounts
+// and surcharges that feed the price policy, the standard window's.
 #include <QCheckBox>
 #include <QLabel>
 
@@ -27,7 +27,7 @@ using database::gDBPrincipal;
 
 // The field's account looked up (read-only, an optional code accepted) into
 // `rs`; a missing one refused.
-bool CuentaExistente(FrmMA_Articulos::ValidacionCampo& v, ado::Recordset& rs, bool& hayError) {
+bool CuentaExistente(FrmArticulosBase::ValidacionCampo& v, ado::Recordset& rs, bool& hayError) {
     bool opcional = false;
     if (lookup::ExisteCuenta(v.valor, rs, true, opcional)) return true;
     v.mensaje = "El Codigo Ingresado es inexistente!!!";
@@ -37,12 +37,12 @@ bool CuentaExistente(FrmMA_Articulos::ValidacionCampo& v, ado::Recordset& rs, bo
 
 }  // namespace
 
-void FrmMA_Articulos::CampoValida_CuentaProveedor(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_CuentaProveedor(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!CuentaExistente(v, rs, HayError)) return;
     PonTextoControl(v.control, v.valor);
-    if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"))) {
+    if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"), Reglas().clienteComoProveedor)) {
         v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
         HayError = true;
         return;
@@ -51,7 +51,7 @@ void FrmMA_Articulos::CampoValida_CuentaProveedor(ValidacionCampo& v) {
     EnfocaProveedor();
 }
 
-void FrmMA_Articulos::CampoValida_CuentaContable(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_CuentaContable(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!CuentaExistente(v, rs, HayError)) return;
@@ -105,8 +105,7 @@ void FrmMA_Articulos::CampoValida_IDFamilia(ValidacionCampo& v) {
     CampoValida(campoPolitica);
 }
 
-// Refused when another article holds the code for the same supplier.
-void FrmMA_Articulos::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     auto& db = database::gDBPrincipal();
     const std::string propio = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
@@ -123,8 +122,7 @@ void FrmMA_Articulos::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
     }
 }
 
-// A new article's rubro says whether it is weighed.
-void FrmMA_Articulos::CampoValida_IdRubro(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_IdRubro(ValidacionCampo& v) {
     if (v.valor.empty() || !EsNuevo) return;
     auto& db = database::gDBPrincipal();
     const std::string rubro = platform::suite::gUtilGeneral().AnchoFijo(v.valor, 4);

@@ -53,15 +53,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     }
 
     if (busca(v.valor)) {
-        v.valor = Trim(v.valor);
-        EsNuevo = false;
-        ArticuloCargado = true;
-        if (!Grabando) {
-            CargarRegistro();
-            // The rows the load checked showed their own messages; the error
-            // flag after the code check is the code's own.
-            HayError = false;
-        }
+        ArticuloExistente(v);
     } else {
         ArticuloNuevo(v);
         if (EsNuevo && !Grabando) PonTextoControl(txtFields[1], items::DescripcionPorServicioWeb(v.valor));
@@ -100,6 +92,17 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
             CampoValida(txtFields[0]);
         }
     }
+}
+
+void FrmArticulosBase::ArticuloExistente(ValidacionCampo& v) {
+    v.valor = Trim(v.valor);
+    EsNuevo = false;
+    ArticuloCargado = true;
+    if (Grabando) return;
+    CargarRegistro();
+    // The rows the load checked showed their own messages; the error flag
+    // after the code check is the code's own.
+    HayError = false;
 }
 
 }  // namespace items::ventana

@@ -1,7 +1,8 @@
 // Field checks of the components grid (code, description, unit, price class,
 // quantity or percentage, and the line cost of a row), of the tasks grid
 // (code, minutes, seconds, and the cost of a row by time), and of the
-// description, unit and price-policy fields.
+// description, unit and price-policy fields. The unit and quantity of a
+// component, the task cells and the article's unit are both windows'.
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -87,7 +88,7 @@ void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
     }
 }
 
-void FrmMA_Articulos::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
     if (v.valor.empty()) {
         v.mensaje = " Debe informar el Codigo!";
         HayError = true;
@@ -99,7 +100,7 @@ void FrmMA_Articulos::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 2, v.valor);
-    if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
+    if (!CostoInsumo(v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos)) HayError = true;
 }
 
 void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
@@ -112,13 +113,13 @@ void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
     if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
 }
 
-void FrmMA_Articulos::CampoValida_InsumoCantidad(ValidacionCampo& v) {
-    ValidaCantidadInsumo(v.valor, v.mensaje, true, false);
+void FrmArticulosBase::CampoValida_InsumoCantidad(ValidacionCampo& v) {
+    ValidaCantidadInsumo(v.valor, v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos);
 }
 
 // ---- Tasks grid ----
 
-void FrmMA_Articulos::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
         v.mensaje = " Debe informar el Codigo!";
         HayError = true;
@@ -135,9 +136,9 @@ void FrmMA_Articulos::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
     db.CierraRecordset(rs);
 }
 
-void FrmMA_Articulos::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinutosTarea(v.valor, v.mensaje); }
+void FrmArticulosBase::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinutosTarea(v.valor, v.mensaje); }
 
-void FrmMA_Articulos::CampoValida_TareaSegundos(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_TareaSegundos(ValidacionCampo& v) {
     if (!SegundosTarea(v.valor)) {
         v.mensaje = "Debe ingresar un valor entre 0 y 60 !!!";
         HayError = true;
@@ -156,11 +157,13 @@ void FrmMA_Articulos::CampoValida_Descripcion(ValidacionCampo& v) {
     }
 }
 
-void FrmMA_Articulos::CampoValida_IdUnidad(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_IdUnidad(ValidacionCampo& v) {
     if (v.valor.empty()) {
         v.mensaje = "Debe Informar la Unidad!!!";
         HayError = true;
+        return;
     }
+    if (Reglas().enfocaUnidad) Enfocar(v.columna);
 }
 
 void FrmMA_Articulos::CampoValida_PoliticaPrecios(ValidacionCampo& v) {

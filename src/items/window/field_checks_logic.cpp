@@ -58,9 +58,9 @@ bool AbreAltaRapida(const std::string& direccionWS, const std::string& valor, bo
     return !direccionWS.empty() && platform::text::CharCount(valor) > 12 && esNuevo && !grabando;
 }
 
-bool EsCuentaDeProveedor(const std::string& tipoVista) {
+bool EsCuentaDeProveedor(const std::string& tipoVista, bool conClientes) {
     const std::string t = Trim(tipoVista);
-    return IEquals(t, "PR") || IEquals(t, "CL");
+    return IEquals(t, "PR") || (conClientes && IEquals(t, "CL"));
 }
 
 bool EsCuentaTitulo(const ado::Value& titulo) {
@@ -141,8 +141,19 @@ bool CodigoBarraRepetido(const std::string& valor, const std::vector<std::string
     return false;
 }
 
-std::string MensajeCodigoBarraDeOtro(const std::string& idArticulo, const std::string& descripcion) {
-    return "El código de barras se repite en el artículo " + Trim(idArticulo) + " - " + descripcion;
+std::string MensajeCodigoBarraDeOtro(const std::string& idArticulo, const std::string& descripcion,
+                                     const std::string& inicio) {
+    return inicio + Trim(idArticulo) + " - " + descripcion;
+}
+
+std::string NombreCoeficiente(const std::string& columna) {
+    if (IEquals(columna, "CoefCpra")) return "Coeficiente de la unidad de compra";
+    if (IEquals(columna, "CoefStk")) return "Coeficiente de la unidad de stock";
+    if (IEquals(columna, "CoefTTe")) return "Coeficiente de la unidad de pedido";
+    if (columna.size() == 8 && platform::text::IStartsWith(columna, "CoefEAN") && columna[7] >= '1' &&
+        columna[7] <= '9')
+        return "Coeficiente del código " + std::string(1, columna[7]);
+    return {};
 }
 
 std::string ReglaPreciosCondicionales(const std::string& mayor, const std::string& clase,

@@ -38,9 +38,9 @@ bool AbreAltaRapida(const std::string& direccionWS, const std::string& valor, bo
 
 // ---- Accounts ----
 
-// "PR" (supplier) or "CL" (customer), letter case and surrounding blanks
-// ignored.
-bool EsCuentaDeProveedor(const std::string& tipoVista);
+// "PR" (supplier) or, when `conClientes`, "CL" (customer), letter case and
+// surrounding blanks ignored.
+bool EsCuentaDeProveedor(const std::string& tipoVista, bool conClientes = true);
 // A heading account: its Titulo (null-safe) equals the number 1; a yes/no
 // column stored as True counts as 1.
 bool EsCuentaTitulo(const ado::Value& titulo);
@@ -97,7 +97,11 @@ Coeficientes ActualizaCoeficientesTexto(const UnidadesArticulo& u, Coeficientes 
 // True when `valor` equals one of the other texts, letter case ignored (an
 // empty other text never matches a non-empty value).
 bool CodigoBarraRepetido(const std::string& valor, const std::vector<std::string>& otros);
-std::string MensajeCodigoBarraDeOtro(const std::string& idArticulo, const std::string& descripcion);
+std::string MensajeCodigoBarraDeOtro(const std::string& idArticulo, const std::string& descripcion,
+                                     const std::string& inicio = "El código de barras se repite en el artículo ");
+// The name a message gives a unit's or bar code's coefficient box; empty for
+// another column.
+std::string NombreCoeficiente(const std::string& columna);
 
 // ---- Whole-record rules ----
 

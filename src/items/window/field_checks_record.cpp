@@ -1,5 +1,6 @@
-// The whole-record check before a save: every field through the field check,
-// then the conditional quantity prices and the component percentages.
+// The whole-record check before a save: every field through the field check
+// (the sweep both windows run), then the standard window's conditional
+// quantity prices and the component percentages.
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -10,21 +11,25 @@
 
 namespace items::ventana {
 
-bool FrmMA_Articulos::DatosValidos() {
+void FrmArticulosBase::BarridoDeCampos() {
     HayError = false;
     for (QWidget* campo : txtFields) {
         if (!campo) continue;
         CampoValida(campo);
-        if (HayError) break;
+        if (HayError) return;
     }
     // The unit coefficients are stored with the article too: a value their
     // check refuses stops the save as a refused field does.
     std::vector<QLineEdit*> coeficientes(TxtCoeficiente.begin(), TxtCoeficiente.end());
     coeficientes.insert(coeficientes.end(), txtCoefEAN.begin(), txtCoefEAN.end());
     for (QLineEdit* c : coeficientes) {
-        if (HayError) break;
+        if (HayError) return;
         if (c) CampoValida(c);
     }
+}
+
+bool FrmMA_Articulos::DatosValidos() {
+    BarridoDeCampos();
     const bool camposValidos = !HayError;
 
     auto falla = [&](const std::string& mensaje) {

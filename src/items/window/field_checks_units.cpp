@@ -1,6 +1,7 @@
-// Field checks of the working units and their coefficients, and of the six
-// bar codes (check digit, repeats within the article and, while saving, in
-// other articles; the main code's picture).
+// Field checks both windows share: the working units and their coefficients,
+// and the six bar codes (check digit, repeats within the article and, while
+// saving, in other articles; the main code's picture, mirrored and fetched
+// also for a weighed article). The standard window's ReglasCampos.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ std::string TextoDe(const QLineEdit* e) { return e ? e->text().toStdString() : s
 
 // ---- Units and coefficients ----
 
-void FrmMA_Articulos::ActualizaCoeficientes() {
+void FrmArticulosBase::ActualizaCoeficientes() {
     UnidadesArticulo u{TextoCampo("IdUnidad"), TextoCampo("UD_CPRA"), TextoCampo("UD_STOCK"), TextoCampo("UD_TTE")};
     const Coeficientes c = ActualizaCoeficientesTexto(
         u, {TextoDe(TxtCoeficiente[0]), TextoDe(TxtCoeficiente[1]), TextoDe(TxtCoeficiente[2])});
@@ -43,14 +44,16 @@ void FrmMA_Articulos::ActualizaCoeficientes() {
             TxtCoeficiente[i]->setText(QString::fromStdString(*nuevos[i]));
 }
 
-void FrmMA_Articulos::CampoValida_Unidades(ValidacionCampo&) { ActualizaCoeficientes(); }
+void FrmArticulosBase::CampoValida_Unidades(ValidacionCampo&) { ActualizaCoeficientes(); }
 
 namespace {
 
 // A coefficient the equivalence row cannot store (beyond the range of
 // amounts, more than four decimals, signs that read as no number): the
 // message naming the field; empty when it can.
-std::string CoeficienteNoGuardable(const std::string& texto, const std::string& campo) {
+std::string CoeficienteNoGuardable(const std::string& texto, const std::string& columnaCampo) {
+    const std::string n = NombreCoeficiente(columnaCampo);
+    const std::string campo = n.empty() ? columnaCampo : n;
     ColumnaNumerica columna;
     columna.maximo = ado::Currency::FromRaw(INT64_MAX);
     return LeeNumeroDeCampo(texto, campo, columna).mensaje;
@@ -58,13 +61,13 @@ std::string CoeficienteNoGuardable(const std::string& texto, const std::string& 
 
 }  // namespace
 
-void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_Coeficientes(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
         HayError = true;
         return;
     }
-    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+    if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
         v.mensaje = m;
         HayError = true;
         return;
@@ -72,13 +75,13 @@ void FrmMA_Articulos::CampoValida_Coeficientes(ValidacionCampo& v) {
     ActualizaCoeficientes();
 }
 
-void FrmMA_Articulos::CampoValida_CoefEAN(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_CoefEAN(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
         v.mensaje = "Debe ingresar un valor numérico!!!";
         HayError = true;
         return;
     }
-    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
+    if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
         v.mensaje = m;
         HayError = true;
     }
@@ -86,7 +89,7 @@ void FrmMA_Articulos::CampoValida_CoefEAN(ValidacionCampo& v) {
 
 // ---- Bar codes ----
 
-void FrmMA_Articulos::CampoValida_CodigosBarra(ValidacionCampo& v) {
+void FrmArticulosBase::CampoValida_CodigosBarra(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     QCheckBox* pesable = Check("Pesable");
     if (!pesable || pesable->checkState() == Qt::Unchecked) {
@@ -100,13 +103,14 @@ void FrmMA_Articulos::CampoValida_CodigosBarra(ValidacionCampo& v) {
 // The check digit; a wrong one is refused, or asked about when the setting
 // "VALIDACODIGOBARRA" is off. Goes on into ControlCodigosBarra. False when the
 // check ended with a refusal.
-bool FrmMA_Articulos::ControlDigitoEAN(ValidacionCampo& v) {
+bool FrmArticulosBase::ControlDigitoEAN(ValidacionCampo& v) {
     if (!session::DigitoVerificadorEAN(v.valor)) {
         if (session::gValidaCodigoBarra) {
-            v.mensaje = "El Código de barra ingresado no es válido.";
+            v.mensaje = Reglas().codigoBarraInvalido;
             HayError = true;
             return false;
         }
+        if (!Reglas().preguntaCodigoBarra) return ControlCodigosBarra(v);
         const int r = platform::ui::MsgBox("El Código de barra ingresado no es válido.\r\n¿Desea continuar igualmente?",
                                            platform::ui::vbYesNo + platform::ui::vbQuestion, "ATENCIÓN");
         if (r != platform::ui::vbYes) {
@@ -120,12 +124,12 @@ bool FrmMA_Articulos::ControlDigitoEAN(ValidacionCampo& v) {
 
 // The code not repeated within the article and, while saving, not used by
 // another article in any of its six bar codes.
-bool FrmMA_Articulos::ControlCodigosBarra(ValidacionCampo& v) {
+bool FrmArticulosBase::ControlCodigosBarra(ValidacionCampo& v) {
     std::vector<std::string> otros;
     for (const char* c : kCodigosBarra)
         if (!IEquals(c, v.columna)) otros.push_back(TextoCampo(c));
     if (CodigoBarraRepetido(v.valor, otros)) {
-        v.mensaje = "No puede haber dos código de barra iguales.";
+        v.mensaje = Reglas().codigoBarraRepetido;
         HayError = true;
         return false;
     }
@@ -140,13 +144,27 @@ bool FrmMA_Articulos::ControlCodigosBarra(ValidacionCampo& v) {
             " IDARTICULO <> " + codigo + " AND (" + platform::text::UCase(c) + " = " + valor + ")";
         if (db.ExisteEnTabla("Quendaril", v.valor, "Codigo", &rs, 8, condicion, true)) {
             v.mensaje = MensajeCodigoBarraDeOtro(util.ValorNoNulo(rs("IdArticulo")).AsText(),
-                                                 util.ValorNoNulo(rs("Descripcion")).AsText());
+                                                 util.ValorNoNulo(rs("Descripcion")).AsText(),
+                                                 Reglas().codigoBarraDeOtro);
             HayError = true;
             db.CierraRecordset(rs);
             return false;
         }
     }
     return true;
+}
+
+const FrmArticulosBase::ReglasCampos& FrmMA_Articulos::Reglas() const {
+    static const ReglasCampos reglas{true,
+                                     true,
+                                     false,
+                                     false,
+                                     false,
+                                     true,
+                                     "El Código de barra ingresado no es válido.",
+                                     "No puede haber dos código de barra iguales.",
+                                     "El código de barras se repite en el artículo "};
+    return reglas;
 }
 
 }  // namespace items::ventana

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVariant>
 
+#include "items/window/field_checks_logic.h"
 #include "items/window/field_map.h"
 #include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
@@ -49,10 +50,7 @@ std::string FrmMA_Articulos::NombreCampo(const std::string& columna) const {
     if (int n = numero("Utl_P"); n >= 1 && n <= 8) return "Utilidad " + NOM_PCLASE(n);
     if (int n = numero("Dto")) return "Descuento " + std::to_string(n);
     if (int n = numero("Rec")) return "Recargo " + std::to_string(n);
-    if (IEquals(columna, "CoefCpra")) return "Coeficiente de la unidad de compra";
-    if (IEquals(columna, "CoefStk")) return "Coeficiente de la unidad de stock";
-    if (IEquals(columna, "CoefTTe")) return "Coeficiente de la unidad de pedido";
-    if (int n = numero("CoefEAN")) return "Coeficiente del código " + std::to_string(n);
+    if (std::string n = NombreCoeficiente(columna); !n.empty()) return n;
     if (const CampoMapa* c = CampoDeColumna(columna); c && !SinFinal(c->leyenda).empty()) return SinFinal(c->leyenda);
     return columna;
 }

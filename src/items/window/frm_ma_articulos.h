@@ -153,36 +153,19 @@ public:
     // Article code (field_checks_code.cpp): variant codes refused, the article
     // loaded or a new one begun, a used code refused when a new one is saved.
     void CampoValida_IDArticulo(ValidacionCampo& v);
-    // Accounts, family, supplier's code, rubro (field_checks_accounts.cpp).
-    void CampoValida_CuentaProveedor(ValidacionCampo& v);
-    void CampoValida_CuentaContable(ValidacionCampo& v);
+    // Accounts, family (field_checks_accounts.cpp).
     void CampoValida_NLCCuentaProveedor(ValidacionCampo& v);
     void CampoValida_IDFamilia(ValidacionCampo& v);
-    void CampoValida_CodigoArtProveedor(ValidacionCampo& v);
-    void CampoValida_IdRubro(ValidacionCampo& v);
     // Components and tasks grids' cells, their row costs; description, unit,
     // price policy (field_checks_components.cpp). The rows are the grids'
     // current rows; each row cost ends with CalculaCostoConInsumos.
     void CampoValida_InsumoIDArticulo(ValidacionCampo& v);
     void CampoValida_InsumoDescripcion(ValidacionCampo& v);
-    void CampoValida_InsumoIDUnidad(ValidacionCampo& v);
     void CampoValida_InsumoClasePr(ValidacionCampo& v);
-    void CampoValida_InsumoCantidad(ValidacionCampo& v);
-    void CampoValida_TareaIDArticulo(ValidacionCampo& v);
-    void CampoValida_TareaMinutos(ValidacionCampo& v);
-    void CampoValida_TareaSegundos(ValidacionCampo& v);
     void CampoValida_Descripcion(ValidacionCampo& v);
-    void CampoValida_IdUnidad(ValidacionCampo& v);
     void CampoValida_PoliticaPrecios(ValidacionCampo& v);
-    // Working units and coefficients, bar codes (field_checks_units.cpp).
-    // ControlDigitoEAN and ControlCodigosBarra answer False when they refused.
-    void ActualizaCoeficientes();
-    void CampoValida_Unidades(ValidacionCampo& v);
-    void CampoValida_Coeficientes(ValidacionCampo& v);
-    void CampoValida_CoefEAN(ValidacionCampo& v);
-    void CampoValida_CodigosBarra(ValidacionCampo& v);
-    bool ControlDigitoEAN(ValidacionCampo& v);
-    bool ControlCodigosBarra(ValidacionCampo& v);
+    // How the shared field checks run here (field_checks_units.cpp).
+    const ReglasCampos& Reglas() const override;
     // The whole-record check before a save (field_checks_record.cpp): every
     // txtFields element through CampoValida (stops at the first refusal), then
     // the conditional prices and the component percentages. The caller holds

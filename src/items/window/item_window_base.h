@@ -263,6 +263,52 @@ public:
     // The window's own price services, created on first use.
     items::clsTotales& TotalesVentana();
 
+    // ---- Field checks both windows share (field_checks_accounts.cpp,
+    // field_checks_units.cpp, field_checks_components.cpp); where they differ,
+    // the window's ReglasCampos says how.
+    struct ReglasCampos {
+        bool clienteComoProveedor;  // a customer account ("CL") accepted as the supplier
+        bool claseEnInsumos;        // a component priced at the class of its column 4 (else class 0)
+        bool pasaCostoInsumos;      // a costed component row carries the total into the cost
+        bool enfocaUnidad;          // an accepted base unit takes the focus
+        bool tareaConDecimales;     // a task row's cost in the article decimals (else the station's)
+        bool preguntaCodigoBarra;   // a wrong check digit with "VALIDACODIGOBARRA" off is asked about
+        const char* codigoBarraInvalido;
+        const char* codigoBarraRepetido;
+        const char* codigoBarraDeOtro;  // then the other article's code, " - " and its description
+    };
+    virtual const ReglasCampos& Reglas() const = 0;
+    void CampoValida_CuentaProveedor(ValidacionCampo& v);
+    void CampoValida_CuentaContable(ValidacionCampo& v);
+    // Refused when another article holds the code for the same supplier.
+    void CampoValida_CodigoArtProveedor(ValidacionCampo& v);
+    // A new article's rubro says whether it is weighed.
+    void CampoValida_IdRubro(ValidacionCampo& v);
+    void CampoValida_IdUnidad(ValidacionCampo& v);
+    // Components and tasks grids' cells; each row cost ends with the
+    // components cost recomputed.
+    void CampoValida_InsumoIDUnidad(ValidacionCampo& v);
+    void CampoValida_InsumoCantidad(ValidacionCampo& v);
+    void CampoValida_TareaIDArticulo(ValidacionCampo& v);
+    void CampoValida_TareaMinutos(ValidacionCampo& v);
+    void CampoValida_TareaSegundos(ValidacionCampo& v);
+    // Working units and coefficients, bar codes. ControlDigitoEAN and
+    // ControlCodigosBarra answer False when they refused.
+    void ActualizaCoeficientes();
+    void CampoValida_Unidades(ValidacionCampo& v);
+    void CampoValida_Coeficientes(ValidacionCampo& v);
+    void CampoValida_CoefEAN(ValidacionCampo& v);
+    void CampoValida_CodigosBarra(ValidacionCampo& v);
+    bool ControlDigitoEAN(ValidacionCampo& v);
+    bool ControlCodigosBarra(ValidacionCampo& v);
+    // The code branch's found article: the stored code, the article marked
+    // loaded and, not while saving, loaded (field_checks_code.cpp).
+    void ArticuloExistente(ValidacionCampo& v);
+    // The whole-record check's sweep: every txtFields element, then the
+    // coefficient boxes (stored with the article too), through CampoValida,
+    // up to the first refusal (field_checks_record.cpp).
+    void BarridoDeCampos();
+
     // ---- Custom-fields grid and in-place editing (custom_fields.cpp) ----
     // The components and tasks grids are the tab's (Insumos); these routines
     // hand them to it and edit the custom-fields grid themselves.

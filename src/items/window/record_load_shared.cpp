@@ -348,7 +348,9 @@ void FrmArticulosBase::CostoTarea() {
         if (minutos && segundos) {
             const ado::Currency valor = ImporteTexto(TextoNoNulo(rs, "VALORCOSTO"));
             MSFlexGrid4->SetTextMatrix(fila, 4,
-                                       session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor), -1, false));
+                                       session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor),
+                                                          Reglas().tareaConDecimales ? static_cast<int>(CantidadDecimales) : -1,
+                                                          false));
         }
     }
     db.CierraRecordset(rs);

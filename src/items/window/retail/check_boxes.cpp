@@ -1,5 +1,5 @@
 // The retail window's check boxes: a change of a flag box, by the user or by
-// code, runs ChkFields_Click; and the component and task rows' checks.
+// code, runs ChkFields_Click.
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
@@ -21,11 +21,5 @@ void FrmMA_ArticulosSuper::ChkFields_Click(int Index) {
     QCheckBox* talle = Check("UsaTalle");
     FrmTalleColorSexo->setVisible(talle && talle->isChecked());
 }
-
-void FrmMA_ArticulosSuper::CampoValida_InsumoCantidad(ValidacionCampo& v) {
-    ValidaCantidadInsumo(v.valor, v.mensaje, false, true);
-}
-
-void FrmMA_ArticulosSuper::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinutosTarea(v.valor, v.mensaje); }
 
 }  // namespace items::ventana

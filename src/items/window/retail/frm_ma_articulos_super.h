@@ -37,12 +37,32 @@ public:
     // The field check's branches by column (field_checks.cpp).
     static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
     const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
+    // How the shared field checks run here (field_checks_record.cpp): only a
+    // supplier account as the supplier; components at class 0, their cost
+    // applied when "Calcular Costo Automáticamente." is ticked; task costs in
+    // the article decimals; the base unit focused; a wrong check digit passes
+    // with "VALIDACODIGOBARRA" off.
+    const ReglasCampos& Reglas() const override;
+    // The code (field_checks_code.cpp): the article loaded or a new one begun,
+    // limits per depot, the prices sub-tab, quick creation of a long code; a
+    // used code refused when a new article is saved.
     void CampoValida_IDArticulo(ValidacionCampo& v);
-    // The component and task rows' branches (check_boxes.cpp), costed the
-    // retail way (no class column: class 0; a component's cost applied when
-    // "Calcular Costo Automáticamente." is ticked).
-    void CampoValida_InsumoCantidad(ValidacionCampo& v);
-    void CampoValida_TareaMinutos(ValidacionCampo& v);
+    // Stock limit, freight tariff, discount window (field_checks_general.cpp).
+    void CampoValida_PuntoMaximo(ValidacionCampo& v);
+    void CampoValida_IdTarifaFlete(ValidacionCampo& v);
+    void CampoValida_FhDtoDesde(ValidacionCampo& v);
+    void CampoValida_FhDtoHasta(ValidacionCampo& v);
+    // Description, VAT rate, price policy and a component's article
+    // (field_checks_items.cpp).
+    void CampoValida_Descripcion(ValidacionCampo& v);
+    void CampoValida_TasaIVA(ValidacionCampo& v);
+    void CampoValida_PoliticaPrecios(ValidacionCampo& v);
+    void CampoValida_InsumoIDArticulo(ValidacionCampo& v);
+    // The whole-record check before a save (field_checks_record.cpp): every
+    // field and coefficient box through CampoValida (stops at the first
+    // refusal), the final pass, the family's base mark-up against the sale
+    // lists and the component percentages. The caller holds Grabando set.
+    bool DatosValidos();
 
     // ---- The price chain (price_chain.cpp) ----
     // Cost, class prices and internal taxes, insurance, the sale-class margin.

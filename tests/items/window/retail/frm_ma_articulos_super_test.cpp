@@ -201,9 +201,15 @@ TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
     w.DetalleOn(true);
     std::vector<std::string> antes;
     for (size_t i = 0; i < w.txtFields.size(); ++i) {
-        // Code fields stay empty: a code that names nothing is reported on Enter.
+        // Code fields stay empty: a code that names nothing is reported on
+        // Enter; the unit, which may not be empty, holds one that exists, and
+        // the bar codes differ from one another.
         const bool codigo = !w.txtFields[i]->property("Tag").toString().trimmed().isEmpty();
-        items::PonTextoControl(w.txtFields[i], codigo ? std::string() : std::to_string(i % 10));
+        const std::string columna = items::DataFieldDe(w.txtFields[i]);
+        std::string texto = codigo ? std::string() : std::to_string(i % 10);
+        if (columna == "IdUnidad") texto = "UN";
+        if (columna.rfind("CodigoBarra", 0) == 0) texto = std::to_string(100 + i);
+        items::PonTextoControl(w.txtFields[i], texto);
         antes.push_back(items::TextoControl(w.txtFields[i]));
     }
     // The bar code beside the picture shows the field's, as a load or the

@@ -37,13 +37,8 @@ namespace clerk = itemstest::clerk;
 // the sale grid's own branch will bring: 0 to 100.
 class EditorVentasConChequeo : public FrmMA_ArticulosSuper {
 public:
-    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override {
-        static const std::vector<FilaRamaCampoValida> tabla = [] {
-            std::vector<FilaRamaCampoValida> t = RamasCampoValida();
-            t.push_back({{"MKTEORICO"}, Rama(&EditorVentasConChequeo::RangoMk)});
-            return t;
-        }();
-        return tabla;
+    void CampoValida_GrillaVentas(ValidacionCampo& v) override {
+        if (v.columna == "MKTEORICO") RangoMk(v);
     }
     void RangoMk(ValidacionCampo& v) {
         const double mk = std::stod(v.valor.empty() ? "0" : v.valor);
@@ -87,6 +82,8 @@ protected:
         w.DetalleOn(true);
         B::Pon("IdArticulo", "14");
         B::Pon("Costo", "1990");
+        // The supplier's list price the cost follows (no discounts, no freight).
+        B::Pon("precio1", "1990");
         B::Pon("TasaIVA", "21");
         w.DatosTab1();
         e_ = std::make_unique<clerk::Empleado>(w);

@@ -1,0 +1,100 @@
+// DatosValidos of the retail item window on the article-lookup fixture of
+// 1,000,000 articles: article 654321, whose six bar codes are each looked up
+// in the six bar-code columns of every other article while saving. The
+// statements the data layer sent for one check (traced in their SQLite form)
+// are replayed on bare sqlite3, every row read; the ratio compares one check
+// with one replay, both timed over repeated calls in the same run.
+#include "record_check_bench.h"
+
+#include "article_lookup_bench.h"
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+
+bool RunRecordCheckBench() {
+    namespace fs = std::filesystem;
+    const auto app = bench::AplicacionQt();
+    const fs::path dir = bench::CarpetaDeLaCorrida("datos_validos");
+    setenv("QUENDARIL_INI", dir.string().c_str(), 1);
+    bool reused = false;
+    const std::string file = ArticleBenchDatabase(reused);
+
+    bench::TrazaConexionesNuevas();
+    platform::ui::ScriptedOperator op;
+    platform::ui::OperatorGuard guardia(op);
+    database::LiberaInstancias();  // whatever an earlier bench left open
+    auto& principal = database::gDBPrincipal();
+    principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
+    principal.gOpenFlag = true;
+    database::gUsuarioSistema() = "BENCH";
+    session::ReiniciaConfiguracion();
+
+    std::vector<std::string> trazadas;
+    double capa = 0;
+    bool valido = false;
+    std::vector<std::string> barras;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        w.CantidadDecimales = 2;
+        w.ModificaPrecios = true;
+        const std::string codigo = std::string(19, ' ') + "654321";
+        principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo,
+                                 principal.gCnn);
+        items::PonTextoControl(w.txtFields[0], "654321");
+        w.CargarRegistro();
+        w.EsNuevo = false;
+        w.ArticuloCargado = true;
+        // The fixture holds articles only: no chart of accounts, no VAT rates.
+        items::PonTextoControl(w.Campo("CuentaProveedor"), "");
+        items::PonTextoControl(w.Campo("TasaIVA"), "0");
+        for (const char* c : {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3",
+                              "CodigoBarra4"})
+            if (!w.TextoCampo(c).empty()) barras.push_back(w.TextoCampo(c));
+        w.Grabando = true;
+        valido = w.DatosValidos();
+        bench::TrazaEn(&trazadas);
+        valido = w.DatosValidos() && valido;
+        bench::TrazaEn(nullptr);
+        capa = bench::MicrosPorLlamada([&] { valido = w.DatosValidos() && valido; });
+        w.Grabando = false;
+    }
+    bench::DejaDeTrazar();
+    principal.gCnn.Close();
+    principal.gOpenFlag = false;
+    const bool limpio = valido && barras.size() == 6 && op.Unexpected().empty() && op.Leftover().empty();
+    if (!limpio)
+        std::printf("DatosValidos: valid %d, %zu bar codes, %zu prompts\n", valido ? 1 : 0, barras.size(),
+                    op.Asked().size());
+
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
+    const double cruda = bench::MicrosPorLlamada([&] {
+        for (const std::string& s : trazadas) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            const int columnas = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }
+    });
+    sqlite3_close(db);
+
+    std::printf("DatosValidos of an article with six bar codes: %.0f us, %zu statements replayed bare %.0f us\n",
+                capa, trazadas.size(), cruda);
+    return bench::LineaRatio("DatosValidos (six bar codes, 1000000 articles)", capa, cruda, 3.0, limpio);
+}

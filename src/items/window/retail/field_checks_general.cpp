@@ -1,0 +1,53 @@
+// The retail window's checks of the maximum stock, the freight tariff and the
+// two dates of the discount window; the dates' refusals still run the price
+// chain before they are shown.
+#include "items/window/field_checks_logic.h"
+#include "items/window/retail/field_rules.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "platform/vb/resume.h"
+
+namespace items::ventana {
+
+namespace {
+
+// The sum of the discounts that apply only within the discount window.
+ado::Currency DescuentosDeFecha(const FrmMA_ArticulosSuper& w) {
+    return ImporteTexto(w.TextoCampo("dto4")) + ImporteTexto(w.TextoCampo("dto5")) + ImporteTexto(w.TextoCampo("dto6"));
+}
+
+// The price chain, then the date's refusal (a refusal of the chain's own
+// stands instead).
+void CadenaYRechazo(FrmMA_ArticulosSuper& w, FrmArticulosBase::ValidacionCampo& v, const std::string& rechazo) {
+    w.CadenaPreciosCampo(v);
+    if (w.HayError || rechazo.empty()) return;
+    v.mensaje = rechazo;
+    w.HayError = true;
+}
+
+}  // namespace
+
+void FrmMA_ArticulosSuper::CampoValida_PuntoMaximo(ValidacionCampo& v) {
+    QWidget* pedido = Campo("PUNTOPEDIDO");
+    const std::string m = ReglaPuntoMaximo(v.valor, TextoCampo("PUNTOPEDIDO"),
+                                           pedido && !pedido->testAttribute(Qt::WA_Disabled));
+    if (m.empty()) return;
+    v.mensaje = m;
+    HayError = true;
+}
+
+void FrmMA_ArticulosSuper::CampoValida_IdTarifaFlete(ValidacionCampo& v) {
+    if (!v.valor.empty()) CalculaFlete();
+    CadenaPreciosCampo(v);
+}
+
+void FrmMA_ArticulosSuper::CampoValida_FhDtoDesde(ValidacionCampo& v) {
+    CadenaYRechazo(*this, v, v.valor.empty() ? std::string() : ReglaFechaDtoDesde(v.valor, DescuentosDeFecha(*this)));
+}
+
+void FrmMA_ArticulosSuper::CampoValida_FhDtoHasta(ValidacionCampo& v) {
+    CadenaYRechazo(*this, v,
+                   v.valor.empty() ? std::string()
+                                   : ReglaFechaDtoHasta(v.valor, TextoCampo("FhDtoDesde"), DescuentosDeFecha(*this)));
+}
+
+}  // namespace items::ventana
