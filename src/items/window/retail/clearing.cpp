@@ -24,6 +24,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
     ListasCargadas = EditandoMkReal = InsumosCargados = false;
     MKBaseFamilia = ado::Currency();
+    PrecioNetoCalculado.reset();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";

@@ -75,6 +75,21 @@ public:
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
 
+    // ---- Save and delete (save.cpp; the statements without a window in save_logic.h) ----
+    // Writes the article on screen (new or changed) with its categories, unit
+    // equivalences, components, tasks and list memberships, or deletes it
+    // (suspends it when it has stock movements) when EsBaja is set, in one
+    // transaction of the main connection; then replays what committed on the
+    // points of sale. An empty code is refused with nothing written. A failure
+    // writes nothing, sets HayError (CodigoDuplicado on a duplicate key) and
+    // keeps the window; a failed deletion also clears EsBaja.
+    void GrabarRegistro();
+    // The statements of the last save.
+    std::vector<std::string> Sentencias;
+    // The net price the price chain's last recalculation kept (four
+    // decimals); none until one ran. The save takes class 1 back from it.
+    std::optional<ado::Currency> PrecioNetoCalculado;
+
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.
     void ChkFields_Click(int Index);

@@ -31,6 +31,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
     vb::RunStepsResumeNext({
         // General fields, the cost and the class prices, origin, currency.
         [&] { ArticuloCargado = true; },
+        [&] { PrecioNetoCalculado.reset(); },
         [&] { FrmTalleColorSexo->hide(); },
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
