@@ -28,6 +28,7 @@
 #include "variant_parent_bench.h"
 #include "price_history_bench.h"
 #include "sale_grid_bench.h"
+#include "retail_save_bench.h"
 #include "retail_load_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
         {"price_history", RunPriceHistoryBench},
         {"sale_grid", RunSaleGridBench},
         {"retail_load", RunRetailLoadBench},
+        {"retail_save", RunRetailSaveBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {
