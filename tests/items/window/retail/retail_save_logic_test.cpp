@@ -124,6 +124,66 @@ INSTANTIATE_TEST_SUITE_P(Casos, LogicaRetailSentencias,
                              return std::string(i.param.locale[0] == 'C' ? "C" : "es_AR") + (i.param.odbc ? "_odbc" : "");
                          });
 
+// The item row of the retail window: the days box as Largo after the text
+// fields (never the measure field nor the usual location), a hidden box
+// writes 0 (also "Usa Talle"), the size defaults only with "Usa Talle",
+// the UPDATE's condition after two blanks.
+TEST_P(LogicaRetailSentencias, ItemRowRetailSwitches) {
+    auto& db = database::gDBPrincipal();
+    ado::Recordset tipos;
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE 1=0", tipos);
+    const std::string k = LogicaRetailK("19");
+    EntradaFilaArticulo e;
+    e.retail = true;
+    e.codigo = k;
+    e.modificacion = true;
+    e.campos = {{"IdArticulo", "19"},          {"descripcion", " Pan d'oro "}, {"CodigoBarra", "7790580123451"},
+                {"IdUnidad", "UN"},            {"Largo", "12"},                {"Ubicacion_Habitual", "B-01"},
+                {"TasaIVA", "21" + S() + "5"}, {"CuentaContable", " "},        {"IDCategoria", "ALMACEN, "}};
+    e.checks = {{"Suspendido", true, true}, {"UsaSerie", false, true}, {"UsaTalle", false, true}};
+    e.cuentaVentasDefecto = "4.1.01";
+    e.diasCaducidad = "30";
+    e.usuario = "ADMIN";
+    e.usaTalle = false;
+    e.talle = "42";
+    e.costoNuevo = e.costoAnterior = Currency::FromInt(10);
+    std::vector<std::string> s(1);
+    std::string columna;
+    AgregaFilaArticulo(s, tipos, e, columna);
+    const std::string c = "'" + k + "'";
+    EXPECT_THAT(s, testing::ElementsAre(
+        "",
+        "UPDATE Quendaril SET IdArticulo = " + c + ",descripcion = 'Pan d''oro',CodigoBarra = '" +
+            LogicaRetailK("7790580123451") + "',IdUnidad = 'UN  ',TasaIVA = 21.5,CuentaContable = '4.1.01',"
+            "Largo = '30',Suspendido = '1',UsaSerie = '0',UsaTalle = '0',Usuario = 'ADMIN',ActualizaCosto = '0',"
+            "InsumosPorPorcentaje = '0',DESDETRIGGER = '0'  Where IdArticulo = " + c,
+        ""));
+    Corren(s);
+
+    // A new article with sizes: the defaults, the creation and last-cost dates.
+    const std::string k2 = LogicaRetailK("70009");
+    e.codigo = k2;
+    e.modificacion = false;
+    e.alta = true;
+    e.campos = {{"IdArticulo", "19"}};
+    e.checks = {{"UsaTalle", true, true}};
+    e.usaTalle = true;
+    e.color = "ROJO";
+    e.sexo = "M";
+    e.costoAnterior = Currency();
+    e.fechaServidor = ado::DateTime::FromParts(2026, 12, 14, 9, 5, 7);
+    s.assign(1, "");
+    AgregaFilaArticulo(s, tipos, e, columna);
+    EXPECT_THAT(s, testing::ElementsAre(
+        "",
+        "INSERT INTO Quendaril (IdArticulo,Largo,UsaTalle,Usuario,ActualizaCosto,InsumosPorPorcentaje,TalleDefault,"
+        "ColorDefault,SexoDefault,FhUltimoCosto,FhAlta,DESDETRIGGER) VALUES ('" + k2 + "','30','1','ADMIN','0','0','42',"
+        "'ROJO','M','2026-12-14T09:05:07','2026-12-14T09:05:07','0')",
+        ""));
+    db.CierraRecordset(tipos);
+    Corren(s);
+}
+
 TEST_P(LogicaRetailSentencias, CategoriesUnitsComponentsAndTasks) {
     const std::string k = LogicaRetailK("19");
     std::vector<std::string> s(1);

@@ -355,6 +355,49 @@ TEST_P(GrabaRetail, RefusedSaveKeepsTheWindow) {
     w.hide();
 }
 
+// The window's rules on the row: a new code zero-filled, a weighed article's
+// bar code from its code, the production origin, an empty unit saved as "1";
+// a duplicate key sets CodigoDuplicado and writes nothing.
+TEST_P(GrabaRetail, RowRulesAndDuplicateKey) {
+    Configura("ART_RellenarCodigo", "SI");
+    Configura("ART_AnchoCodigo", "6");
+    auto& w = Ventana();
+    w.RellenarCodigo = true;
+    w.AnchoCodigo = 6;
+    w.EsNuevo = true;
+    Pon("IdArticulo", "42");
+    Pon("descripcion", "QUESO AL PESO");
+    Pon("IdUnidad", "");
+    Pon("CodigoBarra", "");
+    Pon("Procedencia", "IMPORTADO");
+    w.Check("Pesable")->setChecked(true);
+    w.ChkProduccion->setChecked(true);
+    w.Categorias = {"", "3"};
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(T("IdArticulo"), "000042");
+    EXPECT_EQ(T("CodigoBarra"), "000042");
+    EXPECT_EQ(T("Procedencia"), "PRODUCCION");
+    EXPECT_EQ(T("IdUnidad"), "1");
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("000042") + "'";
+    EXPECT_EQ(V("SELECT Procedencia FROM Quendaril" + c), "PRODUCCION");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
+
+    // The same row refused as a duplicate key.
+    w.EsNuevo = true;
+    w.ArticuloCargado = false;
+    Pon("IdArticulo", "70004");
+    Pon("descripcion", "OTRO QUESO");
+    const std::string antes = Estado();
+    ado::sqlite_faults::FailStatement(db_.path(), 0, 2627);
+    op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(w.CodigoDuplicado);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "OTRO QUESO");
+}
+
 // Class 1 taken back from the net price the recalculation kept, only with
 // the supplier-list class 1.
 TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
