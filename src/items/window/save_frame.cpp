@@ -77,6 +77,10 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
     w.HayError = false;
     try {
         if (p.antes && !p.antes()) return Resultado::Fallo;
+    } catch (const PasoFallido& f) {
+        // A step before the transaction (a value its column refuses): nothing written.
+        w.HayError = true;
+        return p.explica ? p.explica(f) : ExplicaPaso(w, f);
     } catch (...) {
         vb::RethrowIfUnwind();
         w.HayError = true;

@@ -291,7 +291,8 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                           bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo,
                           const FormaInsumos& forma) {
     const std::string c = gDBPrincipal().SQLTexto(codigo);
-    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c);
+    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
+                (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
     for (const LineaInsumo& i : insumos) {
         if (i.codigo.empty() || gUtilGeneral().ConvierteMoneda(i.cantidad) <= ado::Currency()) continue;
         const std::string unidad = Ancho(Trim(i.unidad), 4);

@@ -173,6 +173,9 @@ struct LineaTarea {
 struct FormaInsumos {
     bool clase = true;
     bool costoMovimientos = true;
+    // The rows whose component is no article of the item view (a free-text
+    // component) stay: a window whose grid does not show them cannot keep them.
+    bool conservaAjenos = false;
 };
 
 // The component delete and inserts, the task delete and inserts, and the first

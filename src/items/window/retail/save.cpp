@@ -251,7 +251,7 @@ bool GrabacionRetail::Antes() {
     AgregaEquivalenciasUnidades(s, codigo_, base, unidades);
     AgregaEquivalenciasCodigosBarra(s, codigo_, base, barras);
     AgregaInsumosYTareas(s, codigo_, LineasInsumos(w_), LineasTareas(w_), modificacion_, costoGrabado_,
-                         ado::Currency(), FormaInsumos{false, false});
+                         ado::Currency(), FormaInsumos{false, false, true});
     if (PideEquivalenciasCompartidas(alta_, modificacion_, base, unidadGrabada_)) {
         std::vector<std::string> propias;
         for (const auto& u : unidades) propias.push_back(u.unidad);

@@ -197,7 +197,7 @@ TEST_P(LogicaRetailSentencias, CategoriesUnitsComponentsAndTasks) {
                           LineaInsumo{"", "", "UN", "5", ""}, LineaInsumo{"5", "", "KG", "25", ""}},
                          {LineaTarea{"ETIQ", "ETIQUETADO D'ORO", "12", "30"}, LineaTarea{"CORT", "", "", ""},
                           LineaTarea{"", "SIN CODIGO", "1", "1"}},
-                         true, Currency(), Currency::FromInt(10), FormaInsumos{false, false});
+                         true, Currency(), Currency::FromInt(10), FormaInsumos{false, false, true});
     const std::string c = "'" + k + "'";
     EXPECT_THAT(s, testing::ElementsAre(
         "",
@@ -215,7 +215,7 @@ TEST_P(LogicaRetailSentencias, CategoriesUnitsComponentsAndTasks) {
         "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + c +
             " AND IDUNIDAD = 'KG  ' AND IDUNIDAD_EQUIV = 'KG  ' ) INSERT INTO S_TA_EQUIV "
             "(IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE) VALUES (" + c + ",'KG  ','KG  ',1)",
-        "DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c,
+        "DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c + " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)",
         "INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD) VALUES (" + c + ",'UN  ','" +
             LogicaRetailK("3") + "',2)",
         "INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD) VALUES (" + c + ",'KG  ','" +

@@ -398,6 +398,38 @@ TEST_P(GrabaRetail, RowRulesAndDuplicateKey) {
     EXPECT_EQ(T("descripcion"), "OTRO QUESO");
 }
 
+// A value its column refuses, found while the statements are built: the
+// conversion box names the field, nothing is written.
+TEST_P(GrabaRetail, ValueItsColumnRefusesWritesNothing) {
+    auto& w = Carga("19");
+    Pon("FhDtoDesde", "32/13/2026");
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(vbOK).TextContains("FhDtoDesde").Title("Error en conversion de datos");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("FhDtoDesde"), "32/13/2026");
+}
+
+// A kit saved as loaded keeps every component, the free-text one the retail
+// grid does not show too; a component removed from the grid goes.
+TEST_P(GrabaRetail, LoadedKitKeepsItsComponents) {
+    auto& w = Carga("KIT-CANASTA");
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("KIT-CANASTA") + "'";
+    const std::string antes = V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c);
+    // The retail grid shows only components that are articles.
+    ASSERT_EQ(w.MSFlexGrid2->Rows(), 4);
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), antes);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
+    w.MSFlexGrid2->SetRows(3);
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "3");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
+}
+
 // Class 1 taken back from the net price the recalculation kept, only with
 // the supplier-list class 1.
 TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
