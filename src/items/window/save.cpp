@@ -51,12 +51,6 @@ using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
 using namespace grabacion;
 
-// The stored row no longer holds what the window loaded: another station
-// changed the article (or deleted it) since.
-struct FilaCambiada {
-    bool existe = true;
-};
-
 using Imagenes = imagenes::ImagenesPendientes;
 
 std::string CondicionArticulo(const std::string& codigo) {
@@ -140,24 +134,7 @@ void Grabacion::PreparaAntes() {
 
 // ---- Inside the transaction ----
 
-// Before anything is written: the stored row still holds every column the
-// window loaded. The row is read with an update lock, so that no other
-// station changes it before this transaction ends; other articles are not
-// held (on SQLite the writer holds the file from the transaction's start).
-void Grabacion::VerificaFilaCargada() {
-    auto& db = gDBPrincipal();
-    ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM " + Tabla() + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo_), rs);
-    VerificaConexion("SELECT " + Tabla());
-    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + Tabla()), {}};
-    if (rs.Eof()) {
-        db.CierraRecordset(rs);
-        throw FilaCambiada{false};
-    }
-    const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
-    db.CierraRecordset(rs);
-    if (!igual) throw FilaCambiada{true};
-}
+void Grabacion::VerificaFilaCargada() { grabacion::VerificaFilaCargada(Tabla(), codigo_, w_.FilaCargada); }
 
 // The row as this save leaves it: what the window holds as loaded once the
 // transaction commits.
@@ -393,23 +370,7 @@ std::optional<Resultado> Grabacion::FalloPropio(std::exception_ptr e) {
     } catch (const FilaCambiada& f) {
         gDBPrincipal().DeshaceTransaccion();
         imagenes_.Descarta();
-        w_.HayError = true;
-        if (borrado_) w_.EsBaja = false;
-        const std::string codigo = Trim(codigo_);
-        if (!f.existe) {
-            ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
-                           "esta ventana. No se grabó nada.",
-                       ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
-            return Resultado::Fallo;
-        }
-        const std::string accion = borrado_ ? "No se borró" : "No se grabó";
-        if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se cargó en esta ventana. " +
-                           accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
-                       ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
-            w_.RecargaArticulo();
-            w_.HayError = true;
-        }
-        return Resultado::Fallo;
+        return ExplicaFilaCambiada(w_, f, borrado_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
     } catch (...) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
 #include "session/value_helpers.h"
 #include "platform/vb/resume.h"
 #include "session/statement_runner.h"
@@ -44,6 +45,59 @@ void EjecutaLista(const std::vector<std::string>& sentencias, std::string& lote)
     std::string texto;
     session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
     if (fallo) throw ListaFallida{numero};
+}
+
+namespace {
+std::string CondicionArticulo(const std::string& codigo) {
+    return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
+}
+}  // namespace
+
+void VerificaFilaCargada(const std::string& tabla, const std::string& codigo, const database::FilaLeida& cargada) {
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + tabla + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo), rs);
+    VerificaConexion("SELECT " + tabla);
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + tabla), {}};
+    if (rs.Eof()) {
+        db.CierraRecordset(rs);
+        throw FilaCambiada{false};
+    }
+    const bool igual = database::MismaFila(cargada, rs.GetFields());
+    db.CierraRecordset(rs);
+    if (!igual) throw FilaCambiada{true};
+}
+
+database::FilaLeida LeeFilaGrabada(const std::string& tabla, const std::string& codigo) {
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + tabla + " WHERE " + CondicionArticulo(codigo), rs);
+    VerificaConexion("SELECT " + tabla);
+    database::FilaLeida fila;
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) fila = database::LeeFila(rs);
+    db.CierraRecordset(rs);
+    return fila;
+}
+
+Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool borrado, const std::string& codigo,
+                              const std::function<void()>& recarga) {
+    namespace ui = platform::ui;
+    w.HayError = true;
+    if (borrado) w.EsBaja = false;
+    if (!f.existe) {
+        ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
+                       "esta ventana. No se grabó nada.",
+                   ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
+        return Resultado::Fallo;
+    }
+    const std::string accion = borrado ? "No se borró" : "No se grabó";
+    if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se cargó en esta ventana. " +
+                       accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
+                   ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
+        recarga();
+        w.HayError = true;
+    }
+    return Resultado::Fallo;
 }
 
 Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {

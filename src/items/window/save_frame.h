@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/loaded_row.h"
 #include "items/window/save_statements.h"
 #include "platform/vb/error.h"
 
@@ -35,6 +36,28 @@ struct ListaFallida {
 };
 
 enum class Resultado { Hecho, Fallo, Reintentar };
+
+// The stored row no longer holds what the window loaded: another station
+// changed the article (or deleted it) since.
+struct FilaCambiada {
+    bool existe = true;
+};
+
+// Inside the transaction, before anything is written: the stored row of the
+// article still holds every column the window loaded, read with an update
+// lock so that no other station changes it before the transaction ends;
+// throws FilaCambiada when not.
+void VerificaFilaCargada(const std::string& Tabla, const std::string& Codigo, const database::FilaLeida& Cargada);
+
+// The article's stored row as the save leaves it (read inside the
+// transaction); empty when there is none.
+database::FilaLeida LeeFilaGrabada(const std::string& Tabla, const std::string& Codigo);
+
+// After the rollback: the operator told that another station changed (or
+// deleted) the article, nothing written; for a change, asked whether to load
+// it again (`Recarga`, which loses the changes made here).
+Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool Borrado, const std::string& Codigo,
+                              const std::function<void()>& Recarga);
 
 // The first provider error of the main connection as a program error (the
 // statement failed without one: a plain description naming it).

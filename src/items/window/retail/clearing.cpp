@@ -25,6 +25,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     ListasCargadas = EditandoMkReal = InsumosCargados = false;
     MKBaseFamilia = ado::Currency();
     PrecioNetoCalculado.reset();
+    FilaCargada.clear();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";

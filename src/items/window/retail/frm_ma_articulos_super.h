@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/loaded_row.h"
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
 #include "items/window/retail/sale_grid_logic.h"
@@ -89,6 +90,9 @@ public:
     // The net price the price chain's last recalculation kept (four
     // decimals); none until one ran. The save takes class 1 back from it.
     std::optional<ado::Currency> PrecioNetoCalculado;
+    // The stored row of the article on screen as the load read it; the save
+    // writes only while the table still holds it.
+    database::FilaLeida FilaCargada;
 
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.

@@ -32,6 +32,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         // General fields, the cost and the class prices, origin, currency.
         [&] { ArticuloCargado = true; },
         [&] { PrecioNetoCalculado.reset(); },
+        [&] { FilaCargada = database::LeeFila(rs); },
         [&] { FrmTalleColorSexo->hide(); },
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },

@@ -49,6 +49,16 @@ public:
             if (n == 2627 || n == 2601) w_.CodigoDuplicado = true;
         };
         p.explica = [this](const PasoFallido& f) { return Explica(f); };
+        p.propio = [this](std::exception_ptr e) -> std::optional<Resultado> {
+            try {
+                std::rethrow_exception(e);
+            } catch (const FilaCambiada& f) {
+                gDBPrincipal().DeshaceTransaccion();
+                return ExplicaFilaCambiada(w_, f, Borrado(), platform::text::Trim(codigo_), [this] { Recarga(); });
+            } catch (...) {
+                return std::nullopt;
+            }
+        };
         p.confirmado = [this] { Confirmado(); };
         return grabacion::Ejecuta(w_, p);
     }
@@ -72,6 +82,7 @@ private:
     void Baja();
     Resultado Explica(const PasoFallido& f);
     void Confirmado();
+    void Recarga();
 
     FrmMA_ArticulosSuper& w_;
     std::string codigo_;  // 25 wide
@@ -81,6 +92,7 @@ private:
     std::string unidadGrabada_;
     std::vector<std::string> articulos_, precios_;  // what the points of sale receive, by table
     bool suspendido_ = false;
+    database::FilaLeida grabada_;  // the article's row as this save leaves it
 };
 
 // ---- Before the transaction ----
@@ -271,12 +283,23 @@ bool GrabacionRetail::Antes() {
 // ---- Inside the transaction ----
 
 void GrabacionRetail::EnTransaccion() {
+    // The row this window loaded must still be the stored one.
+    if ((Borrado() || (modificacion_ && !cambiadoANuevo_)) && !w_.FilaCargada.empty())
+        VerificaFilaCargada("Quendaril", codigo_, w_.FilaCargada);
     if (Borrado()) {
         Baja();
         return;
     }
     std::string lote;
     EjecutaLista(w_.Sentencias, lote);
+    grabada_ = LeeFilaGrabada("Quendaril", codigo_);
+}
+
+// The article read again from the database (another station changed it).
+void GrabacionRetail::Recarga() {
+    auto& db = gDBPrincipal();
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(codigo_), w_.rcsArticulo, db.gCnn);
+    if (w_.rcsArticulo.State() == ado::adStateOpen && !w_.rcsArticulo.Eof()) w_.CargarRegistro();
 }
 
 // The related rows, then the article's row, or its suspension when it has
@@ -330,6 +353,7 @@ void GrabacionRetail::Confirmado() {
     w_.CostoCargado = gUtilGeneral().ConvierteMoneda(T("costo"));
     w_.UnidadCargada = T("IdUnidad");
     w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
+    w_.FilaCargada = grabada_;
 }
 
 }  // namespace

@@ -430,6 +430,31 @@ TEST_P(GrabaRetail, LoadedKitKeepsItsComponents) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
 }
 
+// Another station changed the article after the load: the save writes
+// nothing and offers to load it again; the deletion too.
+TEST_P(GrabaRetail, ArticleChangedByAnotherStationIsNotOverwritten) {
+    auto& w = Carga("19");
+    Pon("descripcion", "CAMBIO DE ESTA ESTACION");
+    Ejecuta("UPDATE Quendaril SET DESCRIPCION = 'CAMBIO DE OTRA ESTACION' WHERE IDARTICULO = '" + GrabaRetailK("19") + "'");
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("Otra estación modificó el artículo 19");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "CAMBIO DE ESTA ESTACION");
+    w.EsBaja = true;
+    w.ArticuloCargado = false;
+    op_.AnswerMsgBox(platform::ui::vbYes).TextContains("No se borró nada");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_FALSE(w.EsBaja);
+    EXPECT_EQ(Estado(), antes);
+    // Loaded again: the other station's text, and a save goes through.
+    EXPECT_EQ(T("descripcion"), "CAMBIO DE OTRA ESTACION");
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+}
+
 // Class 1 taken back from the net price the recalculation kept, only with
 // the supplier-list class 1.
 TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
@@ -532,7 +557,7 @@ TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
             EXPECT_THAT(op.Leftover(), testing::IsEmpty());
             ASSERT_EQ(Estado(), antes);
         }
-        EXPECT_EQ(fallidas, 6);
+        EXPECT_EQ(fallidas, 7);  // the loaded row checked, four related deletes, the stock probe, the row
     }
 }
 
