@@ -51,7 +51,7 @@ void ArmaBase(const std::string& file) {
         sql += "INSERT INTO V_MA_ARTCATREL (IDARTICULO, IDCATEGORIA) VALUES (" + c + ", '   1');";
         sql += "INSERT INTO V_MA_ARTCATREL (IDARTICULO, IDCATEGORIA) VALUES (" + c + ", '   2');";
         sql += "INSERT INTO V_MA_INSUMOS (IdArticulo, IdArticuloInsumo, IdUnidadInsumo, Cantidad) VALUES (" + c +
-               ", '" + Clave("1") + "', 'UN  ', 1);";
+               ", '" + std::string(24, ' ') + "1', 'UN  ', 1);";
     }
     sql += "COMMIT;";
     Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "base");
@@ -147,10 +147,14 @@ bool RunRetailSaveBench() {
             bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
             tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
             bench::TrazaEn(nullptr);
-            if (w.HayError) limpio = false;
+            if (w.HayError) {
+                limpio = false;
+                std::fprintf(stderr, "retail save %d failed\n", i);
+            }
         }
     }
     bench::DejaDeTrazar();
+    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
     limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
     // Every row reached the database.
     ado::Recordset rs;
