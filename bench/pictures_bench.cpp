@@ -114,14 +114,9 @@ bool UnaParaMuchos(const fs::path& dir) {
     fs::remove_all(cruda);
 
     // Through the routine, the lookup ticking the 200 articles.
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capaDb + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capaDb);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     op.OnModal("Lib_FrmCons3", [](QDialog& d) {
         auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
         for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) {

@@ -104,14 +104,9 @@ bool RunPriceHistoryBench() {
     ArmaBase(base);
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();  // whatever an earlier bench left open
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     double tCapa = 0;
     int filas = 0, variaciones = 0;
     {

@@ -35,14 +35,9 @@ bool RunRecordCheckBench() {
     const std::string file = ArticleBenchDatabase(reused);
 
     bench::TrazaConexionesNuevas();
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();  // whatever an earlier bench left open
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(file);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
 
     std::vector<std::string> trazadas;
     double capa = 0;

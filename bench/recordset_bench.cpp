@@ -29,6 +29,7 @@
 #include "price_history_bench.h"
 #include "sale_grid_bench.h"
 #include "survey_panel_bench.h"
+#include "retail_save_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "platform/ado/ado.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
         {"retail_load", RunRetailLoadBench},
         {"survey_panel", RunSurveyPanelBench},
         {"record_check", RunRecordCheckBench},
+        {"retail_save", RunRetailSaveBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -136,14 +136,9 @@ bool RunSaveBench() {
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
     // Through the window.
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();  // whatever an earlier bench left open
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     bool limpio = true;
     double tCapa = 0;
     {

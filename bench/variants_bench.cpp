@@ -166,14 +166,9 @@ bool RunVariantsBench() {
     const std::string base = bench::BaseDemo(dir);
     Prepara(base);
 
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + base + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(base);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
 
     bool limpio = true;
     const auto ventana = [&] {

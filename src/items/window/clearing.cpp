@@ -172,6 +172,7 @@ void FrmArticulosBase::MantenerValoresAlLimpiar() {
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         for (QCheckBox* c : ChkFields) c->setChecked(false);
         LimpiarVentana(*this);
+        Categorias.assign(1, std::string());  // no hidden categories for the next article
         if (!CmbMoneda->isHidden() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
     } else {
         for (const char* c : {"CODIGOBARRA", "CodigoBarraDun", "CodigoArtProveedor"}) PonTextoControl(Campo(c), "");
@@ -249,6 +250,7 @@ void FrmArticulosBase::InicializaDetalle() {
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         LimpiarVentana(*this, 1);
+        Categorias.assign(1, std::string());
         OlvidaCamposPrecios();
         return;
     }

@@ -23,6 +23,7 @@
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
@@ -48,51 +49,9 @@ namespace {
 
 using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
-
-// A step inside the transaction that failed; the error stays in the main
-// connection's error list when the database reported it.
-struct PasoFallido {
-    vb::ErrObject error;
-    std::string campo;
-};
-
-// The runner failed and rolled back; its errors stay on the connection.
-struct ListaFallida {
-    long numero = 0;
-};
-
-// The stored row no longer holds what the window loaded: another station
-// changed the article (or deleted it) since.
-struct FilaCambiada {
-    bool existe = true;
-};
-
-enum class Resultado { Hecho, Fallo, Reintentar };
+using namespace grabacion;
 
 using Imagenes = imagenes::ImagenesPendientes;
-
-// The first provider error of the main connection as a program error (the
-// statement failed without one: a plain description).
-vb::ErrObject ErrorDeLaConexion(const std::string& sentencia) {
-    const ado::Errors& errs = gDBPrincipal().gCnn.GetErrors();
-    if (errs.Count() > 0) return {errs[0].nativeError, errs[0].description, errs[0].source};
-    return {vb::err::kInvalidProcedureCall, "La base de datos rechazo la sentencia: " + sentencia, "GrabarRegistro"};
-}
-
-// An error that an earlier step left on the connection (a step that passes
-// its errors over) fails the save.
-void VerificaConexion(const std::string& paso) {
-    if (gDBPrincipal().gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion(paso), {}};
-}
-
-// Runs one statement of the save inside its transaction; a refusal fails the save.
-void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
-    auto& db = gDBPrincipal();
-    VerificaConexion(sentencia);
-    db.EjecutaConsultaSQL(sentencia);
-    if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0)
-        throw PasoFallido{ErrorDeLaConexion(sentencia), campo};
-}
 
 std::string CondicionArticulo(const std::string& codigo) {
     return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
@@ -125,6 +84,9 @@ private:
     void ReglasDeLaFila();
     EntradaFilaArticulo EntradaFila();
     Resultado FalloEnPaso(const PasoFallido& f);
+    std::optional<Resultado> FalloPropio(std::exception_ptr e);
+    void Confirmado();
+    bool borrado_ = false;
 
     FrmMA_Articulos& w_;
     std::string codigo_;
@@ -165,39 +127,14 @@ void Grabacion::PreparaAntes() {
                        ui::vbYesNo + ui::vbQuestion, "ATENCIÓN") != ui::vbYes)
             listas_.clear();
     }
-    if (deLista && PideEquivalenciasCompartidas(alta_, modificacion_, T("IdUnidad"), w_.UnidadOriginal)) {
-        ado::Recordset rs;
-        db.AbrirRecordset(ConsultaEquivalenciasCompartidas(T("IdArticulo"), T("IdUnidad")), rs);
-        if (rs.State() == ado::adStateOpen) {
-            for (; !rs.Eof(); rs.MoveNext())
-                compartidas_.push_back(
-                    {rs("IDUNIDAD").GetValue(), rs("IDUNIDAD_EQUIV").GetValue(), rs("COEFICIENTE").GetValue()});
-        }
-        db.CierraRecordset(rs);
-    }
+    if (deLista && PideEquivalenciasCompartidas(alta_, modificacion_, T("IdUnidad"), w_.UnidadOriginal))
+        compartidas_ = LeeEquivalenciasCompartidas(T("IdArticulo"), T("IdUnidad"));
     imagenes_.carpeta = w_.RutaImagenes;
 }
 
 // ---- Inside the transaction ----
 
-// Before anything is written: the stored row still holds every column the
-// window loaded. The row is read with an update lock, so that no other
-// station changes it before this transaction ends; other articles are not
-// held (on SQLite the writer holds the file from the transaction's start).
-void Grabacion::VerificaFilaCargada() {
-    auto& db = gDBPrincipal();
-    ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM " + Tabla() + " WITH (UPDLOCK, ROWLOCK) WHERE " + CondicionArticulo(codigo_), rs);
-    VerificaConexion("SELECT " + Tabla());
-    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + Tabla()), {}};
-    if (rs.Eof()) {
-        db.CierraRecordset(rs);
-        throw FilaCambiada{false};
-    }
-    const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
-    db.CierraRecordset(rs);
-    if (!igual) throw FilaCambiada{true};
-}
+void Grabacion::VerificaFilaCargada() { grabacion::VerificaFilaCargada(Tabla(), codigo_, w_.FilaCargada); }
 
 // The row as this save leaves it: what the window holds as loaded once the
 // transaction commits.
@@ -244,41 +181,16 @@ void Grabacion::ReglasDeLaFila() {
     for (const CampoFila& c : items::ventana::ReglasDeLaFila(e)) Pon(c.columna, c.texto);
 }
 
+// The shared input, with the standard window's own: the origin as the
+// identifier, and without sizes the conditional price boxes' colour and sex.
 EntradaFilaArticulo Grabacion::EntradaFila() {
-    EntradaFilaArticulo e;
-    e.tabla = w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva;
-    e.codigo = codigo_;
-    e.alta = alta_;
-    e.modificacion = modificacion_;
-    for (QWidget* c : w_.txtFields)
-        if (c) e.campos.push_back({DataFieldDe(c), TextoControl(c)});
-    for (QCheckBox* c : w_.ChkFields)
-        if (c) e.checks.push_back({DataFieldDe(c), !c->isHidden(), c->checkState() != Qt::Unchecked});
-    if (w_.MSFlexGrid5)
-        for (int r = 1; r < w_.MSFlexGrid5->Rows(); ++r)
-            e.personalizados.push_back({w_.MSFlexGrid5->TextMatrix(r, 0), w_.MSFlexGrid5->TextMatrix(r, 1)});
-    e.cuentaVentasDefecto = w_.CuentaContableDefecto;
-    e.cuentaComprasDefecto = w_.CuentaContableCDefecto;
+    EntradaFilaArticulo e =
+        grabacion::EntradaFila(w_, codigo_, alta_, modificacion_, modificacion_ ? w_.CostoCargado : ado::Currency());
     e.usaProcedenciaComoId = w_.UsaProcedenciaComoId;
-    e.perecedero = Marcado("Perecedero");
-    e.diasCaducidad = TextoControl(w_.TxtDiasCaducidad);
-    e.usuario = database::gUsuarioSistema();
-    e.actualizaCosto = w_.chkCosto && w_.chkCosto->isChecked();
-    e.insumosPorPorcentaje = w_.ChkInsumosPorPorcentaje && w_.ChkInsumosPorPorcentaje->isChecked();
-    e.usaTalle = Marcado("UsaTalle");
-    if (e.usaTalle) {
-        e.talle = w_.dpdTalle ? variantes::ValorTalleOColor(w_.dpdTalle) : std::string();
-        e.color = w_.dpdColor ? variantes::ValorTalleOColor(w_.dpdColor) : std::string();
-        e.sexo = w_.dpdSexo ? variantes::ClaveSexoElegida(w_.dpdSexo) : std::string();
-    } else {
+    if (!e.usaTalle) {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);
     }
-    e.monedaVisible = w_.CmbMoneda && !w_.CmbMoneda->isHidden();
-    if (e.monedaVisible) e.moneda = w_.CmbMoneda->currentIndex() + 1;
-    e.costoNuevo = gUtilGeneral().ConvierteMoneda(T("costo"));
-    e.costoAnterior = modificacion_ ? w_.CostoCargado : ado::Currency();
-    e.fechaServidor = session::FechaServidor();
     return e;
 }
 
@@ -306,34 +218,16 @@ void Grabacion::AltaOModificacion() {
         w_.NovedadPreciosHis(codigo_);
 
     AgregaCategorias(s, codigo_, w_.Categorias);
-    auto coef = [](QLineEdit* e) { return e ? e->text().toStdString() : std::string(); };
-    AgregaEquivalenciasUnidades(s, codigo_, T("IdUnidad"),
-                                {UnidadCoeficiente{T("UD_CPRA"), coef(w_.TxtCoeficiente[0])},
-                                 UnidadCoeficiente{T("UD_STOCK"), coef(w_.TxtCoeficiente[1])},
-                                 UnidadCoeficiente{T("UD_Tte"), coef(w_.TxtCoeficiente[2])}});
-    std::array<UnidadCoeficiente, 4> barras;
-    for (int n = 0; n < 4; ++n) {
-        const int i = IndiceCoefEAN("COEFEAN" + std::to_string(n + 1));
-        barras[static_cast<size_t>(n)] = {T("UMCB" + std::to_string(n + 1)),
-                                          i >= 0 && i < 4 ? coef(w_.txtCoefEAN[static_cast<size_t>(i)]) : std::string()};
-    }
+    const auto unidades = UnidadesDeTrabajo(w_);
+    const auto barras = UnidadesCodigosBarra(w_);
+    AgregaEquivalenciasUnidades(s, codigo_, T("IdUnidad"), unidades);
     AgregaEquivalenciasCodigosBarra(s, codigo_, T("IdUnidad"), barras);
-
-    std::vector<LineaInsumo> insumos;
-    if (w_.MSFlexGrid2)
-        for (int r = 1; r < w_.MSFlexGrid2->Rows(); ++r) {
-            const auto& g = *w_.MSFlexGrid2;
-            insumos.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
-                               g.TextMatrix(r, 4)});
-        }
-    std::vector<LineaTarea> tareas;
-    if (w_.MSFlexGrid4)
-        for (int r = 1; r < w_.MSFlexGrid4->Rows(); ++r) {
-            const auto& g = *w_.MSFlexGrid4;
-            tareas.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3)});
-        }
-    AgregaInsumosYTareas(s, codigo_, insumos, tareas, modificacion_, w_.CostoCargado, entrada.costoNuevo);
-    AgregaEquivalenciasCompartidas(s, codigo_, compartidas_);
+    AgregaInsumosYTareas(s, codigo_, LineasInsumos(w_), LineasTareas(w_), modificacion_, w_.CostoCargado,
+                         entrada.costoNuevo);
+    std::vector<std::string> propias;
+    for (const auto& u : unidades) propias.push_back(u.unidad);
+    for (const auto& u : barras) propias.push_back(u.unidad);
+    AgregaEquivalenciasCompartidas(s, codigo_, compartidas_, ParesPropios(T("IdUnidad"), propias));
     if (alta_ && !listas_.empty()) {
         ArticuloEnListas a;
         a.codigo = T("IDARTICULO");
@@ -352,12 +246,7 @@ void Grabacion::AltaOModificacion() {
     }
 
     // First run: the list, inside this transaction.
-    VerificaConexion("GrabarRegistro");
-    bool fallo = false;
-    long numero = 0;
-    std::string texto;
-    session::GActualizarDatoScript(s, fallo, numero, false, false, w_.ScriptEjecutado, texto, false);
-    if (fallo) throw ListaFallida{numero};
+    EjecutaLista(s, w_.ScriptEjecutado);
     script1_ = w_.ScriptEjecutado;
 
     // Work authorised before the save (the dependents' costs), on the new row.
@@ -369,8 +258,7 @@ void Grabacion::AltaOModificacion() {
 
     // Second run: the trigger marker.
     s.assign(1, SentenciaMarcaTrigger(codigo_, database::gUsuarioSistema()));
-    session::GActualizarDatoScript(s, fallo, numero, false, false, w_.ScriptEjecutado, texto, false);
-    if (fallo) throw ListaFallida{numero};
+    EjecutaLista(s, w_.ScriptEjecutado);
     script2_ = w_.ScriptEjecutado;
 
     PasosPosteriores();
@@ -460,127 +348,39 @@ void Grabacion::Baja() {
         throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
 }
 
+// After the rollback (the connection keeps its errors for the explanation).
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
     auto& db = gDBPrincipal();
-    // The connection keeps the errors for the explanation.
-    const ado::Errors errores = db.gCnn.GetErrors();
-    db.DeshaceTransaccion();
-    db.gCnn.GetErrors() = errores;
-    imagenes_.Descarta();
-    w_.HayError = true;
-    if (baja_ && !alta_ && !modificacion_ && !borrador_) {
+    if (borrado_) {
         // A deletion tells the database's first error in a plain box.
-        w_.EsBaja = false;
+        const ado::Errors& errores = db.gCnn.GetErrors();
         const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
         db.gCnn.GetErrors().Clear();
         ui::MsgBox(texto, ui::vbOKOnly);
         return Resultado::Fallo;
     }
-    const int respuesta = session::ExplicaErrorGrabacion(f.error, f.campo);
-    db.gCnn.GetErrors().Clear();
-    if (respuesta == 4) return Resultado::Reintentar;
-    if (respuesta != 3 && respuesta != 5 && !f.campo.empty()) {
-        if (QWidget* c = w_.Campo(f.campo); c && c->isEnabled() && !c->isHidden()) c->setFocus();
-    }
-    return Resultado::Fallo;
+    return ExplicaPaso(w_, f);
 }
 
-Resultado Grabacion::Ejecutar() {
-    auto& db = gDBPrincipal();
-    w_.HayError = false;
+// The stored row changed since the load: nothing written, the rollback,
+// then the operator's choice.
+std::optional<Resultado> Grabacion::FalloPropio(std::exception_ptr e) {
     try {
-        PreparaAntes();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        w_.HayError = true;
-        const vb::ErrObject e = vb::CurrentError(std::current_exception());
-        return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
-    }
-    const bool borrado = baja_ && !borrador_ && !alta_ && !modificacion_;
-
-    try {
-        db.gCnn.GetErrors().Clear();
-        db.IniciaTransaccion();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        w_.HayError = true;
-        if (borrado) w_.EsBaja = false;
-        const vb::ErrObject e = vb::CurrentError(std::current_exception());
-        return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
-    }
-
-    // No box while the transaction is open: the data layer's own error boxes
-    // are held back and every failure is told after the rollback.
-    std::optional<database::SinCajasAcotado> sinCajas(std::in_place, db);
-    try {
-        if ((modificacion_ && !alta_ && !borrador_) || borrado) VerificaFilaCargada();
-        Inicio(borrado);
-        if (borrado) {
-            Baja();
-        } else {
-            if (!w_.GrabarListasPrecios(w_.LvwCompras))
-                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
-            w_.CodigoActual = codigo_;
-            if (!w_.GrabarListasPrecios(w_.LvwVentas))
-                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
-            if (borrador_) Borrador();
-            else AltaOModificacion();
-        }
-        if (!borrado && !borrador_) LeeFilaGrabada();
-        // An error some step passed over still fails the save.
-        if (db.gCnn.GetErrors().Count() > 0) throw PasoFallido{ErrorDeLaConexion("GrabarRegistro"), {}};
-        db.gCnn.CommitTrans();
-        sinCajas.reset();
+        std::rethrow_exception(e);
     } catch (const FilaCambiada& f) {
-        // Nothing written: the rollback, then the operator's choice.
-        sinCajas.reset();
-        db.DeshaceTransaccion();
+        gDBPrincipal().DeshaceTransaccion();
         imagenes_.Descarta();
-        w_.HayError = true;
-        if (borrado) w_.EsBaja = false;
-        const std::string codigo = Trim(codigo_);
-        if (!f.existe) {
-            ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
-                           "esta ventana. No se grabó nada.",
-                       ui::vbOKOnly + ui::vbExclamation, "Artículo modificado por otra estación");
-            return Resultado::Fallo;
-        }
-        const std::string accion = borrado ? "No se borró" : "No se grabó";
-        if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se cargó en esta ventana. " +
-                           accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
-                       ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
-            w_.RecargaArticulo();
-            w_.HayError = true;
-        }
-        return Resultado::Fallo;
-    } catch (const ListaFallida& f) {
-        // The runner rolled back; its errors stay on the connection.
-        sinCajas.reset();
-        if (f.numero == 2627 || f.numero == 2601) {
-            w_.CodigoDuplicado = true;
-            w_.MantenerValores = true;
-        }
-        return FalloEnPaso({ErrorDeLaConexion("GActualizarDatoScript"), {}});
-    } catch (const PasoFallido& f) {
-        sinCajas.reset();
-        return FalloEnPaso(f);
+        return ExplicaFilaCambiada(w_, f, borrado_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
     } catch (...) {
-        sinCajas.reset();
-        try {
-            vb::RethrowIfUnwind();
-        } catch (...) {
-            // The program ends (or a test stops): nothing stays half written.
-            gDBPrincipal().DeshaceTransaccion();
-            imagenes_.Descarta();
-            throw;
-        }
-        return FalloEnPaso({vb::CurrentError(std::current_exception()), {}});
+        return std::nullopt;
     }
+}
 
-    // Committed: the files, then the replication of what committed.
+// Committed: the files, then the replication of what committed.
+void Grabacion::Confirmado() {
     imagenes_.Aplica(Trim(codigo_));
     imagenes_.Informa();
-    if (borrado) {
+    if (borrado_) {
         const std::string condicion = CondicionArticulo(codigo_);
         session::ActualizaGEmpresas("S_TA_EQUIV", 3, "", "", "", "", "", "", condicion);
         session::ActualizaGEmpresas("Tormiral", 3, "", "", "", "", "", "", condicion);
@@ -588,7 +388,7 @@ Resultado Grabacion::Ejecutar() {
         session::ActualizaGEmpresas("Quendaril", 3, "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
         w_.MantenerValores = false;
         w_.Inicializa();
-        return Resultado::Hecho;
+        return;
     }
     if (borrador_) {
         w_.ReplicaBorradorPrecios();
@@ -601,17 +401,51 @@ Resultado Grabacion::Ejecutar() {
     w_.ImagenModificada = false;
     w_.MantenerValores = false;
     if (filaGrabada_) w_.TomaFilaCargada(*filaGrabada_);
-    return Resultado::Hecho;
+}
+
+Resultado Grabacion::Ejecutar() {
+    Pasos p;
+    p.antes = [this] {
+        PreparaAntes();
+        borrado_ = baja_ && !borrador_ && !alta_ && !modificacion_;
+        return true;
+    };
+    p.enTransaccion = [this] {
+        if ((modificacion_ && !alta_ && !borrador_) || borrado_) VerificaFilaCargada();
+        Inicio(borrado_);
+        if (borrado_) {
+            Baja();
+        } else {
+            if (!w_.GrabarListasPrecios(w_.LvwCompras))
+                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
+            w_.CodigoActual = codigo_;
+            if (!w_.GrabarListasPrecios(w_.LvwVentas))
+                throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
+            if (borrador_) Borrador();
+            else AltaOModificacion();
+        }
+        if (!borrado_ && !borrador_) LeeFilaGrabada();
+    };
+    p.descartado = [this] {
+        imagenes_.Descarta();
+        if (borrado_) w_.EsBaja = false;
+    };
+    p.listaFallida = [this](long numero) {
+        if (numero == 2627 || numero == 2601) {
+            w_.CodigoDuplicado = true;
+            w_.MantenerValores = true;
+        }
+    };
+    p.explica = [this](const PasoFallido& f) { return FalloEnPaso(f); };
+    p.propio = [this](std::exception_ptr e) { return FalloPropio(e); };
+    p.confirmado = [this] { Confirmado(); };
+    return grabacion::Ejecuta(w_, p);
 }
 
 }  // namespace
 
 void FrmMA_Articulos::GrabarRegistro() {
-    for (;;) {
-        Grabacion g(*this);
-        const Resultado r = g.Ejecutar();
-        if (r != Resultado::Reintentar) break;
-    }
+    grabacion::RepiteMientrasReintente([this] { return Grabacion(*this).Ejecutar(); });
     TrabajoAutorizado = nullptr;
 }
 

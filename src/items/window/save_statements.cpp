@@ -72,7 +72,8 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             AgregaCampoValor(col, t, kTexto, false);
         } else if (EsUnaDe(col, {"IDCategoria", "Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
                                  "Utl_P8", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
-                                 "NLCCosto"})) {
+                                 "NLCCosto"}) ||
+                   (e.retail && EsUnaDe(col, {"Largo", "Ubicacion_Habitual"}))) {
             continue;
         } else if (IEquals(col, "Largo")) {
             // The days box's placeholder ("Dias Vencim.") reads as 0 days.
@@ -84,13 +85,17 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
         }
     }
     enCurso.clear();
+    // The retail days box, whether or not the article is perishable.
+    if (e.retail)
+        AgregaCampoValor("Largo", gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(e.diasCaducidad).ToString()),
+                         kTexto, false);
     // The check boxes.
     for (const CheckFila& c : e.checks) {
         const std::string col = Trim(c.columna);
         if (col.empty() || IEquals(col, "URL1")) continue;
-        // A box the configuration hides writes 0; the "Usa Talle" box, which the
-        // standard window never shows, holds the flag as loaded.
-        const bool cuenta = c.visible || IEquals(col, "UsaTalle");
+        // A box the configuration hides writes 0; the standard window's "Usa
+        // Talle" box, which it never shows, holds the flag as loaded.
+        const bool cuenta = c.visible || (!e.retail && IEquals(col, "UsaTalle"));
         AgregaCampoValor(col, cuenta && c.marcado ? "1" : "0", kTexto, false);
     }
     // The custom fields.
@@ -100,8 +105,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     AgregaCampoValor("ActualizaCosto", e.actualizaCosto ? "1" : "0", kTexto, false);
     AgregaCampoValor("InsumosPorPorcentaje", e.insumosPorPorcentaje ? "1" : "0", kTexto, false);
     if (e.usaTalle) AgregaCampoValor("TalleDefault", Trim(e.talle), kTexto, false);
-    AgregaCampoValor("ColorDefault", Trim(e.color), kTexto, false);
-    AgregaCampoValor("SexoDefault", Trim(e.sexo), kTexto, false);
+    if (e.usaTalle || !e.retail) {
+        AgregaCampoValor("ColorDefault", Trim(e.color), kTexto, false);
+        AgregaCampoValor("SexoDefault", Trim(e.sexo), kTexto, false);
+    }
     if (e.monedaVisible) AgregaCampoValor("Moneda", Ancho(std::to_string(e.moneda), 4), kTexto, false);
     const std::string fecha = e.fechaServidor.ToSqlDateTime();
     if (e.costoNuevo != e.costoAnterior) AgregaCampoValor("FhUltimoCosto", fecha, kTexto, false);
@@ -116,7 +123,7 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
 
 std::vector<CampoFila> ReglasDeLaFila(const EntradaReglasFila& e) {
     std::vector<CampoFila> r;
-    if (!e.usaTalle && !e.pideMedidas) {
+    if (e.condicionales && !e.usaTalle && !e.pideMedidas) {
         r.push_back({"Ancho", Trim(e.condicionMayor)});
         r.push_back({"Espesor", Trim(e.condicionClase)});
     }
@@ -244,10 +251,26 @@ std::string ConsultaEquivalenciasCompartidas(const std::string& codigo, const st
            " AND PARATODOS=1) GROUP BY IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE";
 }
 
+std::vector<ParUnidades> ParesPropios(const std::string& base, const std::vector<std::string>& unidades) {
+    std::vector<ParUnidades> r;
+    for (const std::string& u : unidades)
+        if (!IEquals(u, base) && !Trim(u).empty()) r.push_back({Ancho(u, 4), Ancho(base, 4)});
+    r.push_back({Ancho(base, 4), Ancho(base, 4)});
+    return r;
+}
+
 void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::string& codigo,
-                                    const std::vector<EquivalenciaCompartida>& filas) {
+                                    const std::vector<EquivalenciaCompartida>& filas,
+                                    const std::vector<ParUnidades>& propias) {
     const auto& db = database::gDBPrincipal();
+    std::vector<ParUnidades> escritos = propias;
     for (const auto& f : filas) {
+        const ParUnidades par{Ancho(f.unidad.AsText(), 4), Ancho(f.equivalente.AsText(), 4)};
+        if (std::any_of(escritos.begin(), escritos.end(), [&](const ParUnidades& p) {
+                return IEquals(p.unidad, par.unidad) && IEquals(p.equivalente, par.equivalente);
+            }))
+            continue;
+        escritos.push_back(par);
         s.push_back("delete s_ta_equiv where idarticulo = " + gDBPrincipal().SQLTexto(codigo) +
                     " and idunidad = " + db.SQLTexto(f.unidad) +
                     " and IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente));
@@ -265,14 +288,22 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
 
 void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo,
                           const std::vector<LineaInsumo>& insumos, const std::vector<LineaTarea>& tareas,
-                          bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo) {
+                          bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo,
+                          const FormaInsumos& forma) {
     const std::string c = gDBPrincipal().SQLTexto(codigo);
-    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c);
+    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
+                (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
     for (const LineaInsumo& i : insumos) {
         if (i.codigo.empty() || gUtilGeneral().ConvierteMoneda(i.cantidad) <= ado::Currency()) continue;
         const std::string unidad = Ancho(Trim(i.unidad), 4);
         const std::string componente =
             i.codigo == "*" ? Ancho(Trim(i.codigo) + Trim(i.descripcion), 25) : Ancho(Trim(i.codigo), 25);
+        if (!forma.clase) {
+            s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD) VALUES (" + c +
+                        "," + gDBPrincipal().SQLTexto(unidad) + "," + gDBPrincipal().SQLTexto(componente) + "," +
+                        gDBPrincipal().SQLImporte(Trim(i.cantidad)) + ")");
+            continue;
+        }
         s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD,CLASEPR) VALUES (" +
                     c + "," + gDBPrincipal().SQLTexto(unidad) + "," + gDBPrincipal().SQLTexto(componente) + "," + gDBPrincipal().SQLImporte(Trim(i.cantidad)) + "," +
                     gDBPrincipal().SQLImporte(Trim(i.clase)) + ")");
@@ -284,7 +315,7 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                     "," + gDBPrincipal().SQLTexto(Ancho(Trim(t.codigo), 4)) + "," + gDBPrincipal().SQLTexto(Trim(t.descripcion)) + "," +
                     gDBPrincipal().SQLImporte(Trim(t.minutos)) + "," + gDBPrincipal().SQLImporte(Trim(t.segundos)) + ")");
     }
-    if (modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
+    if (forma.costoMovimientos && modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
         s.push_back("update Drelkamor set Costo = " + gDBPrincipal().SQLImporte(costoNuevo.ToString()) + " where idarticulo = " + c +
                     " and Costo = 0");
 }

@@ -53,6 +53,10 @@ struct EntradaFilaArticulo {
     int moneda = 0;                        // position of the chosen currency from 1; 0 none
     ado::Currency costoNuevo, costoAnterior;
     ado::DateTime fechaServidor;
+    // The retail window's row: Largo from the days box always (after the text
+    // fields), Ubicacion_Habitual not written, a hidden check box writes 0,
+    // the size, colour and sex defaults only with "Usa Talle".
+    bool retail = false;
 };
 
 // Appends the INSERT (new article) or UPDATE (changed article) of the item
@@ -70,6 +74,7 @@ struct EntradaReglasFila {
     std::string codigo;                          // the code field as typed
     std::string codigoBarra, procedencia;        // the fields as typed
     long digitosBalanza = 0;                     // width of a scale article's code
+    bool condicionales = true;                   // the window has the conditional price boxes
 };
 
 // The fields the window's rules change before the row is read, in order:
@@ -139,9 +144,20 @@ struct EquivalenciaCompartida {
     ado::Value unidad, equivalente, coeficiente;
 };
 
-// A delete and an insert (PARATODOS 1) per row found.
+// The pair of units (unit, equivalent) that a save's own unit rows write.
+struct ParUnidades {
+    std::string unidad, equivalente;
+};
+// The pairs the unit steps write for these units against the base unit: each
+// filled unit that is not the base unit, and the base unit's own row.
+std::vector<ParUnidades> ParesPropios(const std::string& UnidadBase, const std::vector<std::string>& Unidades);
+
+// A delete and an insert (PARATODOS 1) per pair of units found: each pair
+// once (the first row found), none that the article's own units write in
+// this save (`Propias`, the typed coefficient wins).
 void AgregaEquivalenciasCompartidas(std::vector<std::string>& Sentencias, const std::string& Codigo,
-                                    const std::vector<EquivalenciaCompartida>& Filas);
+                                    const std::vector<EquivalenciaCompartida>& Filas,
+                                    const std::vector<ParUnidades>& Propias = {});
 
 // ---- Components and tasks ----
 
@@ -152,11 +168,22 @@ struct LineaTarea {
     std::string codigo, descripcion, minutos, segundos;  // grid columns 0 to 3 as shown
 };
 
+// What a window's components rows carry: the price class column, and the
+// first cost of the stock movements written with them (the retail window: neither).
+struct FormaInsumos {
+    bool clase = true;
+    bool costoMovimientos = true;
+    // The rows whose component is no article of the item view (a free-text
+    // component) stay: a window whose grid does not show them cannot keep them.
+    bool conservaAjenos = false;
+};
+
 // The component delete and inserts, the task delete and inserts, and the first
 // cost of the stock movements of a changed article loaded with cost 0.
 void AgregaInsumosYTareas(std::vector<std::string>& Sentencias, const std::string& Codigo,
                           const std::vector<LineaInsumo>& Insumos, const std::vector<LineaTarea>& Tareas,
-                          bool Modificacion, const ado::Currency& CostoCargado, const ado::Currency& CostoNuevo);
+                          bool Modificacion, const ado::Currency& CostoCargado, const ado::Currency& CostoNuevo,
+                          const FormaInsumos& Forma = {});
 
 // ---- New article in every sale list ----
 

@@ -122,7 +122,6 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
             w.TxtCoeficiente[2]->setText(c2);
         };
     };
-    auto nuevo = [](ChequeoCampos&, FrmMA_Articulos& w) { w.EsNuevo = true; };
     auto pesable = [](bool marcado) {
         return [=](ChequeoCampos&, FrmMA_Articulos& w) { EXPECT_EQ(w.Check("Pesable")->isChecked(), marcado); };
     };

@@ -24,6 +24,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
     ListasCargadas = EditandoMkReal = InsumosCargados = false;
     MKBaseFamilia = ado::Currency();
+    FilaCargada.clear();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";
@@ -74,7 +75,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
                                                         ado::Currency::FromDouble(PorcIva).ToString() + " %"));
     // 10.
     CostoAnterior = ado::Currency();
-    ImporteDescuento = ImporteNeto = ado::Currency();
+    ImporteDescuento = ado::Currency();
+    ImporteNeto.reset();
     PoliticaAnterior.clear();
     ResaltaPrecio1();
     SSTab1->setCurrentIndex(0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/loaded_row.h"
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
 #include "items/window/retail/sale_grid_logic.h"
@@ -83,7 +84,9 @@ public:
     AjustesPrecios AjustesCadena() const;
     void ConstruyePrecioNeto(QLayout& donde);  // the net price label, in the cost panel
     ado::Currency ImporteDescuento;  // the last recalculation's discount on the list price
-    ado::Currency ImporteNeto;       // and its net price, four decimals
+    // and its net price, four decimals: none until a recalculation ran; the
+    // save takes class 1 back from it
+    std::optional<ado::Currency> ImporteNeto;
     QLabel* PrecioNeto = nullptr;    // the net price shown
 
     // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
@@ -116,6 +119,21 @@ public:
     void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
+
+    // ---- Save and delete (save.cpp; the statements without a window in save_logic.h) ----
+    // Writes the article on screen (new or changed) with its categories, unit
+    // equivalences, components, tasks and list memberships, or deletes it
+    // (suspends it when it has stock movements) when EsBaja is set, in one
+    // transaction of the main connection; then replays what committed on the
+    // points of sale. An empty code is refused with nothing written. A failure
+    // writes nothing, sets HayError (CodigoDuplicado on a duplicate key) and
+    // keeps the window; a failed deletion also clears EsBaja.
+    void GrabarRegistro();
+    // The statements of the last save.
+    std::vector<std::string> Sentencias;
+    // The stored row of the article on screen as the load read it; the save
+    // writes only while the table still holds it.
+    database::FilaLeida FilaCargada;
 
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.

@@ -31,6 +31,8 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
     vb::RunStepsResumeNext({
         // General fields, the cost and the class prices, origin, currency.
         [&] { ArticuloCargado = true; },
+        [&] { ImporteNeto.reset(); },
+        [&] { FilaCargada = database::LeeFila(rs); },
         [&] { FrmTalleColorSexo->hide(); },
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },

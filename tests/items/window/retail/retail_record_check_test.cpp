@@ -23,6 +23,7 @@
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
 #include "support/locales.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -256,8 +257,7 @@ TEST_P(RegistroRetail, RecorridoDelEmpleadoYPestanaDeInsumos) {
     w.SSTab1->setCurrentIndex(4);
     w.show();
     QApplication::processEvents();
-    const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
-    QDir().mkpath(carpeta);
+    const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(w.grab().toImage().save(carpeta + "FrmMA_ArticulosSuper_insumos_costeados.png", "PNG"));
 }
 

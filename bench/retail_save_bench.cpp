@@ -1,0 +1,190 @@
+// Changed articles saved through the retail item window, each with 10
+// components, 2 tasks, 7 units, 3 categories and 8 sale lists ticked: the
+// statements the data layer sent (traced in their SQLite form, the reads
+// before the transaction among them) are then replayed on bare sqlite3, one
+// transaction per article, every row read.
+#include "retail_save_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/ado/sqlext/sqlfuncs.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+#include "session/config_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kArticulos = 40;
+const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
+const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"GR", "0,5"}, {"M", "2"}};
+
+using bench::Check;
+
+std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
+std::string Codigo(int i) { return "GR-" + std::to_string(1000 + i); }
+
+// The articles as stored before the run, each with two categories and a component.
+void ArmaBase(const std::string& file) {
+    sqlite3* db = bench::AbreDesnuda(file);
+    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;";
+    for (int i = 0; i < kArticulos; ++i) {
+        const std::string c = "'" + Clave(Codigo(i)) + "'";
+        sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, PRECIO1, PRECIO2, Moneda, TasaIVA) "
+               "VALUES (" + c + ", 'ARTICULO DE PRUEBA', 'KG', 1000, 1500, 1450, '   1', 21);";
+        sql += "INSERT INTO V_MA_ARTCATREL (IDARTICULO, IDCATEGORIA) VALUES (" + c + ", '   1');";
+        sql += "INSERT INTO V_MA_ARTCATREL (IDARTICULO, IDCATEGORIA) VALUES (" + c + ", '   2');";
+        sql += "INSERT INTO V_MA_INSUMOS (IdArticulo, IdArticuloInsumo, IdUnidadInsumo, Cantidad) VALUES (" + c +
+               ", '" + std::string(24, ' ') + "1', 'UN  ', 1);";
+    }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "base");
+    sqlite3_close(db);
+}
+
+// The article loaded and changed in every part the save writes.
+void PreparaVentana(items::ventana::FrmMA_ArticulosSuper& w, int i, const std::vector<std::string>& listas) {
+    auto& db = database::gDBPrincipal();
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", w.rcsArticulo, db.gCnn);
+    items::PonTextoControl(w.txtFields[0], Codigo(i));
+    w.CargarRegistro();
+    w.HayError = false;
+    auto pon = [&](const char* col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
+    pon("descripcion", "ARTICULO DE PRUEBA CAMBIADO");
+    pon("Costo", "1100");
+    pon("CodigoArtProveedor", "PRV-" + std::to_string(i));
+    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
+    for (int k = 0; k < 3; ++k) {
+        pon(campos[k], kUnidades[k][0]);
+        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(kUnidades[k][1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        pon(("UMCB" + std::to_string(k + 1)).c_str(), kBarras[k][0]);
+        w.txtCoefEAN[static_cast<size_t>(k)]->setText(kBarras[k][1]);
+    }
+    w.Categorias = {"", "1", "3", "4"};
+    w.MSFlexGrid2->SetRows(11);
+    for (int j = 0; j < 10; ++j) {
+        const std::string fila[4] = {std::to_string(j + 1), "COMPONENTE", "UN", "2"};
+        for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
+    }
+    w.MSFlexGrid4->SetRows(3);
+    const char* tareas[2] = {"ETIQ", "CORT"};
+    for (int t = 0; t < 2; ++t) {
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
+    }
+    w.ListasCargadas = true;
+    for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
+        v->clear();
+        v->setColumnCount(3);
+    }
+    for (size_t l = 0; l < listas.size(); ++l) {
+        auto* item = new QTreeWidgetItem(w.LvwVentas);
+        item->setText(1, "LISTA");
+        item->setText(2, QString::fromStdString(listas[l]));
+        item->setCheckState(0, l < 8 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+}  // namespace
+
+bool RunRetailSaveBench() {
+    const auto app = bench::AplicacionQt();
+
+    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion_retail", false);
+    const std::string base = bench::BaseDemo(dir);
+    ArmaBase(base);
+    std::vector<std::string> listas;
+    {
+        sqlite3* db = bench::AbreDesnuda(base);
+        sqlite3_stmt* st = nullptr;
+        Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V' ORDER BY IDLISTA", -1, &st,
+                                 nullptr),
+              db, "lists");
+        while (sqlite3_step(st) == SQLITE_ROW) listas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::vector<std::string>> trazadas(kArticulos);
+    bench::TrazaConexionesNuevas();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
+    bool limpio = listas.size() >= 8;
+    double tCapa = 0;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        w.Form_Load();
+        w.DetalleOn(true);
+        for (int i = 0; i < kArticulos; ++i) {
+            PreparaVentana(w, i, listas);
+            bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
+            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
+            bench::TrazaEn(nullptr);
+            if (w.HayError) {
+                limpio = false;
+                std::fprintf(stderr, "retail save %d failed\n", i);
+            }
+        }
+    }
+    bench::DejaDeTrazar();
+    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    // Every row reached the database.
+    ado::Recordset rs;
+    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'", principal.gCnn);
+    const long filasListas = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
+    rs.Open("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'", principal.gCnn);
+    const long filasInsumos = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
+    limpio = limpio && filasListas == kArticulos * 8 && filasInsumos == kArticulos * 10;
+    principal.gCnn.Close();
+
+    // Bare sqlite3: the same statements, one transaction per article.
+    sqlite3* db = bench::AbreDesnuda(cruda);
+    size_t sentencias = 0;
+    const double tCruda = bench::Segundos([&] {
+        for (const auto& lote : trazadas) {
+            Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+            for (const std::string& s : lote) {
+                if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0) continue;
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+                ++sentencias;
+                const int columnas = sqlite3_column_count(st);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+                sqlite3_finalize(st);
+            }
+            Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+        }
+    });
+    sqlite3_close(db);
+
+    char que[200];
+    std::snprintf(que, sizeof que, "retail article save (%d changed articles, 10 components, 2 tasks, 7 units, "
+                  "3 categories, 8 sale lists; %zu statements, %.3f s)", kArticulos, sentencias, tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+}

@@ -1,0 +1,369 @@
+// The retail window's save in the shared frame (save_frame.h): the code and
+// the mode, the class-1 price, every read and the statement list built
+// before the transaction; the list run in it (or the deletion's steps); the
+// replay of what committed after it, the article statements under the item
+// view and the price statements under the price table.
+#include <QCheckBox>
+#include <QTreeWidget>
+
+#include "database/db_dll.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/save_logic.h"
+#include "items/window/retail/supplier_rules.h"
+#include "items/window/save_frame.h"
+#include "items/window/save_statements.h"
+#include "items/window/util_controles.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "session/broadcast.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+#include "session/replication.h"
+#include "session/statement_builder.h"
+
+namespace items::ventana {
+
+namespace ui = platform::ui;
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
+using namespace grabacion;
+
+class GrabacionRetail {
+public:
+    explicit GrabacionRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
+
+    Resultado Ejecutar() {
+        Pasos p;
+        p.antes = [this] { return Antes(); };
+        p.enTransaccion = [this] { EnTransaccion(); };
+        p.descartado = [this] {
+            if (Borrado()) w_.EsBaja = false;
+        };
+        p.listaFallida = [this](long n) {
+            if (n == 2627 || n == 2601) w_.CodigoDuplicado = true;
+        };
+        p.explica = [this](const PasoFallido& f) { return Explica(f); };
+        p.propio = [this](std::exception_ptr e) -> std::optional<Resultado> {
+            try {
+                std::rethrow_exception(e);
+            } catch (const FilaCambiada& f) {
+                gDBPrincipal().DeshaceTransaccion();
+                return ExplicaFilaCambiada(w_, f, Borrado(), platform::text::Trim(codigo_), [this] { Recarga(); });
+            } catch (...) {
+                return std::nullopt;
+            }
+        };
+        p.confirmado = [this] { Confirmado(); };
+        return grabacion::Ejecuta(w_, p);
+    }
+
+private:
+    std::string T(const std::string& col) const { return w_.TextoCampo(col); }
+    void Pon(const std::string& col, const std::string& texto) { PonTextoControl(w_.Campo(col), texto); }
+    bool Marcado(const std::string& col) const {
+        const QCheckBox* c = w_.Check(col);
+        return c && c->checkState() != Qt::Unchecked;
+    }
+    bool Borrado() const { return baja_ && !alta_ && !modificacion_; }
+
+    bool Antes();
+    void ModoYCodigo();
+    void PrecioClase1();
+    void ReglasDeLaFila();
+    void FilaArticulo();
+    void Listas(QTreeWidget* vista, const std::string& tipo);
+    void EnTransaccion();
+    void Baja();
+    Resultado Explica(const PasoFallido& f);
+    void Confirmado();
+    void Recarga();
+
+    FrmMA_ArticulosSuper& w_;
+    std::string codigo_;  // 25 wide
+    bool alta_ = false, modificacion_ = false, baja_ = false;
+    bool cambiadoANuevo_ = false;  // a new article whose code exists: saved as its change
+    ado::Currency costoGrabado_;
+    std::string unidadGrabada_;
+    std::vector<std::string> articulos_, precios_;  // what the points of sale receive, by table
+    bool suspendido_ = false;
+    database::FilaLeida grabada_;  // the article's row as this save leaves it
+};
+
+// ---- Before the transaction ----
+
+void GrabacionRetail::ModoYCodigo() {
+    alta_ = w_.EsNuevo;
+    modificacion_ = w_.ArticuloCargado;
+    baja_ = w_.EsBaja;
+    // A new article's zero-filled code is the code of the whole save.
+    if (alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
+        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+    codigo_ = CodigoDeGrabacion(T("IdArticulo"));
+    costoGrabado_ = w_.CostoCargado;
+    unidadGrabada_ = w_.UnidadCargada;
+    if (!alta_) return;
+    // A new article whose code exists is saved as a change of it: its stored
+    // cost and unit are what this save compares with.
+    ado::Recordset rs;
+    auto& db = gDBPrincipal();
+    db.AbrirRecordset("SELECT Costo, IdUnidad FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(codigo_), rs);
+    VerificaConexion("SELECT Quendaril");
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) {
+        cambiadoANuevo_ = true;
+        const ado::Value costo = rs("Costo").GetValue();
+        costoGrabado_ = costo.IsNull() ? ado::Currency() : costo.ToCurrency();
+        const ado::Value unidad = rs("IdUnidad").GetValue();
+        unidadGrabada_ = unidad.IsNull() ? std::string() : unidad.AsText();
+    }
+    db.CierraRecordset(rs);
+    if (cambiadoANuevo_) {
+        alta_ = false;
+        modificacion_ = true;
+    } else {
+        costoGrabado_ = ado::Currency();
+    }
+}
+
+// Class 1 from the net price that the last recalculation kept, only while
+// the supplier's list price is class 1's.
+void GrabacionRetail::PrecioClase1() {
+    if (Trim(w_.ClasePrecioListaProv) != "1" || !w_.ImporteNeto) return;
+    const auto& u = gUtilGeneral();
+    DescuentosArticulo d;
+    for (size_t i = 0; i < d.dto.size(); ++i) d.dto[i] = u.ConvierteMoneda(T("Dto" + std::to_string(i + 1)));
+    for (size_t i = 0; i < d.rec.size(); ++i) d.rec[i] = u.ConvierteMoneda(T("Rec" + std::to_string(i + 1)));
+    d.impuestos = u.ConvierteMoneda(T("Impuestos"));
+    const bool vigente = OfertaVigente(T("FhDtoDesde"), T("FhDtoHasta"), ado::DateTime::Now());
+    if (const std::optional<ado::Currency> p = Precio1DesdeNeto(*w_.ImporteNeto, d, vigente))
+        Pon("precio1", session::FmtMoneda(*p, static_cast<int>(w_.CantidadDecimales), false));
+}
+
+// The window's rules on the row's fields: a weighed article's bar code, the
+// production origin, the base unit (empty: "1"; unknown: the default unit).
+void GrabacionRetail::ReglasDeLaFila() {
+    EntradaReglasFila e;
+    e.condicionales = false;
+    e.usaTalle = Marcado("UsaTalle");
+    e.pesable = Marcado("Pesable");
+    e.produccion = w_.ChkProduccion && w_.ChkProduccion->isChecked();
+    e.codigo = T("IdArticulo");
+    e.codigoBarra = T("CodigoBarra");
+    e.procedencia = T("Procedencia");
+    e.digitosBalanza = w_.DigitosCodigoBalanza;
+    for (const CampoFila& c : items::ventana::ReglasDeLaFila(e)) Pon(c.columna, c.texto);
+    const std::string unidad = Trim(T("IdUnidad"));
+    if (unidad.empty()) {
+        Pon("IdUnidad", "1");
+    } else {
+        auto& db = gDBPrincipal();
+        const bool existe = db.ExisteEnTabla("v_Ta_unidad", gUtilGeneral().AnchoFijo(unidad, 4), "IdUnidad", nullptr, 8);
+        VerificaConexion("v_Ta_unidad");
+        if (!existe) Pon("IdUnidad", Trim(session::Cfg("UNIDADDEMEDIDADEFAULT")));
+    }
+}
+
+void GrabacionRetail::FilaArticulo() {
+    auto& s = w_.Sentencias;
+    EntradaFilaArticulo entrada = EntradaFila(w_, codigo_, alta_, modificacion_, costoGrabado_);
+    // The supplier's item code changed: the purchase rows take it first.
+    const std::string proveedor = Trim(T("CodigoArtProveedor"));
+    if (!IEquals(proveedor, Trim(w_.CodigoArtProveedorCargado))) {
+        s.push_back(UpdatearListasP(codigo_, proveedor, T("CuentaProveedor")));
+        precios_.push_back(s.back());
+    }
+    ado::Recordset tipos;
+    gDBPrincipal().AbrirRecordset("SELECT * FROM " + entrada.tabla + " WHERE 1=0", tipos);
+    VerificaConexion("SELECT " + entrada.tabla);
+    std::string columna;
+    const size_t antes = s.size();
+    try {
+        AgregaFilaArticulo(s, tipos, entrada, columna);
+    } catch (const vb::Error& e) {
+        gDBPrincipal().CierraRecordset(tipos);
+        throw PasoFallido{{e.Number(), e.Description(), e.Source()}, columna};
+    }
+    gDBPrincipal().CierraRecordset(tipos);
+    for (size_t i = antes; i < s.size(); ++i) articulos_.push_back(s[i]);
+}
+
+// Membership in the lists of one view: a ticked list without the article's
+// row gets it (the list's VAT flag from any row of it), an unticked one loses it.
+void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
+    if (!vista) return;
+    auto& db = gDBPrincipal();
+    auto& s = w_.Sentencias;
+    ArticuloParaLista a;
+    a.codigo = codigo_;
+    for (size_t i = 0; i < a.precios.size(); ++i) a.precios[i] = T("PRECIO" + std::to_string(i + 1));
+    a.politica = T("POLITICAPRECIOS");
+    a.cuentaProveedor = T("CUENTAPROVEEDOR");
+    a.descripcion = T("DESCRIPCION");
+    a.rubro = T("IDRUBRO");
+    a.tipo = T("IDTIPO");
+    a.unidad = T("IDUNIDAD");
+    a.utilidad = T("UTILIDAD");
+    for (size_t i = 0; i < a.dto.size(); ++i) a.dto[i] = T("DTO" + std::to_string(i + 1));
+    for (size_t i = 0; i < a.rec.size(); ++i) a.rec[i] = T("REC" + std::to_string(i + 1));
+    a.codigoProveedor = T("CodigoArtProveedor");
+    for (int i = 0; i < vista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = vista->topLevelItem(i);
+        const ListaDeVista l{item->text(1).toStdString(), item->text(2).toStdString(),
+                             item->checkState(0) == Qt::Checked};
+        if (!l.marcada) {
+            s.push_back(SentenciaQuitaDeLista(tipo, codigo_, l.codigo));
+            precios_.push_back(s.back());
+            continue;
+        }
+        ado::Recordset rs;
+        db.AbrirRecordset(ConsultaArticuloEnLista(tipo, codigo_, l.codigo), rs);
+        VerificaConexion("SELECT Tormiral");
+        const bool esta = rs.State() == ado::adStateOpen && !rs.Eof();
+        db.CierraRecordset(rs);
+        if (esta) continue;
+        int conIva = 0;
+        db.AbrirRecordset(ConsultaFilaDeLista(tipo, l.codigo), rs);
+        VerificaConexion("SELECT Tormiral");
+        if (rs.State() == ado::adStateOpen && !rs.Eof()) {
+            const ado::Value v = rs("ConIva").GetValue();
+            conIva = !v.IsNull() && v.ToBool() ? 1 : 0;
+        }
+        db.CierraRecordset(rs);
+        const size_t antes = s.size();
+        AgregaArticuloEnLista(s, l, tipo, conIva, a);
+        for (size_t k = antes; k < s.size(); ++k) precios_.push_back(s[k]);
+    }
+}
+
+bool GrabacionRetail::Antes() {
+    w_.Sentencias.assign(1, std::string());
+    ModoYCodigo();
+    // Classes 4 to 8 and the policy stay empty in this window.
+    for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
+    if (Borrado()) return true;
+    PrecioClase1();
+    if (cambiadoANuevo_) {
+        w_.EsNuevo = false;
+        w_.ArticuloCargado = true;
+    }
+    ReglasDeLaFila();
+
+    auto& s = w_.Sentencias;
+    FilaArticulo();
+    const size_t antes = s.size();
+    AgregaCategorias(s, codigo_, w_.Categorias);
+    const std::string base = T("IdUnidad");
+    const auto unidades = UnidadesDeTrabajo(w_);
+    const auto barras = UnidadesCodigosBarra(w_);
+    AgregaEquivalenciasUnidades(s, codigo_, base, unidades);
+    AgregaEquivalenciasCodigosBarra(s, codigo_, base, barras);
+    AgregaInsumosYTareas(s, codigo_, LineasInsumos(w_), LineasTareas(w_), modificacion_, costoGrabado_,
+                         ado::Currency(), FormaInsumos{false, false, true});
+    if (PideEquivalenciasCompartidas(alta_, modificacion_, base, unidadGrabada_)) {
+        std::vector<std::string> propias;
+        for (const auto& u : unidades) propias.push_back(u.unidad);
+        for (const auto& u : barras) propias.push_back(u.unidad);
+        const auto filas = LeeEquivalenciasCompartidas(T("IdArticulo"), base);
+        VerificaConexion("SELECT S_TA_EQUIV");
+        AgregaEquivalenciasCompartidas(s, codigo_, filas, ParesPropios(base, propias));
+    }
+    for (size_t i = antes; i < s.size(); ++i) articulos_.push_back(s[i]);
+    if (w_.ListasCargadas) {
+        Listas(w_.LvwCompras, "C");
+        Listas(w_.LvwVentas, "V");
+    }
+    return true;
+}
+
+// ---- Inside the transaction ----
+
+void GrabacionRetail::EnTransaccion() {
+    // The row this window loaded must still be the stored one.
+    if ((Borrado() || (modificacion_ && !cambiadoANuevo_)) && !w_.FilaCargada.empty())
+        VerificaFilaCargada("Quendaril", codigo_, w_.FilaCargada);
+    if (Borrado()) {
+        Baja();
+        return;
+    }
+    std::string lote;
+    EjecutaLista(w_.Sentencias, lote);
+    grabada_ = LeeFilaGrabada("Quendaril", codigo_);
+}
+
+// The article read again from the database (another station changed it).
+void GrabacionRetail::Recarga() {
+    auto& db = gDBPrincipal();
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(codigo_), w_.rcsArticulo, db.gCnn);
+    if (w_.rcsArticulo.State() == ado::adStateOpen && !w_.rcsArticulo.Eof()) w_.CargarRegistro();
+}
+
+// The related rows, then the article's row, or its suspension when it has
+// stock movements.
+void GrabacionRetail::Baja() {
+    for (const std::string& s : SentenciasBajaRelacionadas(codigo_)) Ejecuta(s);
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(ConsultaMovimientosArticulo(codigo_), rs);
+    VerificaConexion("SELECT Drelkamor");
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT Drelkamor"), {}};
+    suspendido_ = !rs.Eof();
+    db.CierraRecordset(rs);
+    Ejecuta(suspendido_ ? SentenciaSuspendeArticulo(codigo_) : SentenciaBorraArticulo(codigo_));
+}
+
+// ---- After the rollback ----
+
+Resultado GrabacionRetail::Explica(const PasoFallido& f) {
+    if (!Borrado()) return ExplicaPaso(w_, f);
+    // A deletion tells the database's first error in a plain box.
+    auto& db = gDBPrincipal();
+    const ado::Errors& errores = db.gCnn.GetErrors();
+    const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
+    db.gCnn.GetErrors().Clear();
+    ui::MsgBox(texto, ui::vbOKOnly);
+    return Resultado::Fallo;
+}
+
+// ---- After the commit ----
+
+void GrabacionRetail::Confirmado() {
+    if (Borrado()) {
+        const std::string condicion = "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo_) + "'";
+        for (const char* t : {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"})
+            session::ActualizaGEmpresas(t, 3, "", "", "", "", "", "", condicion);
+        session::ActualizaGEmpresas("Quendaril", suspendido_ ? 2 : 3,
+                                    "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+        w_.Inicializa();
+        return;
+    }
+    auto replica = [](const std::vector<std::string>& sentencias) {
+        std::string script = "BEGIN TRANSACTION";
+        for (const std::string& s : sentencias)
+            if (!Trim(s).empty()) script += "\r" + s;
+        return script;
+    };
+    session::ActualizaPuntosDeVenta("Quendaril", replica(articulos_));
+    session::ActualizaPuntosDeVenta("Tormiral", replica(precios_));
+    // What is stored now is what the next save compares with.
+    w_.CostoCargado = gUtilGeneral().ConvierteMoneda(T("costo"));
+    w_.UnidadCargada = T("IdUnidad");
+    w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
+    w_.FilaCargada = grabada_;
+}
+
+}  // namespace
+
+void FrmMA_ArticulosSuper::GrabarRegistro() {
+    if (Trim(TextoCampo("IdArticulo")).empty()) {
+        ui::MsgBox("Debe informar el codigo", ui::vbInformation + ui::vbOKOnly, "ATENCION");
+        return;
+    }
+    grabacion::RepiteMientrasReintente([this] { return GrabacionRetail(*this).Ejecutar(); });
+}
+
+}  // namespace items::ventana

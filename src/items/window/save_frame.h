@@ -1,0 +1,131 @@
+// The save frame of both item windows: what runs before the transaction (the
+// code, the reads, every question), the transaction on the main connection
+// with no box while it is open, the rollback and then the explanation of a
+// failure, and what follows the commit (files, replication). Each window
+// hands its own steps; a retry answered to the explanation runs the whole
+// save again.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/loaded_row.h"
+#include "items/window/save_statements.h"
+#include "platform/vb/error.h"
+
+namespace items::ventana {
+
+class FrmArticulosBase;
+
+namespace grabacion {
+
+// A step inside the transaction that failed; the error stays in the main
+// connection's error list when the database reported it. `campo` names the
+// field the explanation points at.
+struct PasoFallido {
+    vb::ErrObject error;
+    std::string campo;
+};
+
+// The statement runner failed and rolled back; its errors stay on the connection.
+struct ListaFallida {
+    long numero = 0;
+};
+
+enum class Resultado { Hecho, Fallo, Reintentar };
+
+// The stored row no longer holds what the window loaded: another station
+// changed the article (or deleted it) since.
+struct FilaCambiada {
+    bool existe = true;
+};
+
+// Inside the transaction, before anything is written: the stored row of the
+// article still holds every column the window loaded, read with an update
+// lock so that no other station changes it before the transaction ends;
+// throws FilaCambiada when not.
+void VerificaFilaCargada(const std::string& Tabla, const std::string& Codigo, const database::FilaLeida& Cargada);
+
+// The article's stored row as the save leaves it (read inside the
+// transaction); empty when there is none.
+database::FilaLeida LeeFilaGrabada(const std::string& Tabla, const std::string& Codigo);
+
+// After the rollback: the operator told that another station changed (or
+// deleted) the article, nothing written; for a change, asked whether to load
+// it again (`Recarga`, which loses the changes made here).
+Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool Borrado, const std::string& Codigo,
+                              const std::function<void()>& Recarga);
+
+// The first provider error of the main connection as a program error (the
+// statement failed without one: a plain description naming it).
+vb::ErrObject ErrorDeLaConexion(const std::string& sentencia);
+
+// An error that an earlier step left on the connection (a step that passes
+// its errors over) fails the save.
+void VerificaConexion(const std::string& paso);
+
+// Runs one statement of the save inside its transaction; a refusal fails the save.
+void Ejecuta(const std::string& sentencia, const std::string& campo = {});
+
+// Runs the statement list inside the open transaction (it joins it); a
+// failure throws ListaFallida. The text it ran goes to `lote`.
+void EjecutaLista(const std::vector<std::string>& sentencias, std::string& lote);
+
+// One window's steps of a save.
+struct Pasos {
+    // Before the transaction: the code, the reads, the questions. Returns
+    // false to end the save with nothing written (told already).
+    std::function<bool()> antes;
+    // Inside the transaction, in order. Throws PasoFallido, ListaFallida or
+    // any program error to roll everything back.
+    std::function<void()> enTransaccion;
+    // After the rollback, before the explanation: files prepared for the
+    // save thrown away, the window's flags.
+    std::function<void()> descartado;
+    // The runner failed with this native number (a duplicate key...).
+    std::function<void(long)> listaFallida;
+    // The explanation of a failed step (after the rollback, the connection's
+    // errors kept for it); the default explains it with ExplicaErrorGrabacion.
+    std::function<Resultado(const PasoFallido&)> explica;
+    // A failure of the window's own kind (any other exception thrown inside
+    // the transaction): the window rolls back and tells it itself, and
+    // answers the result; nullopt leaves it to the frame as a program error.
+    std::function<std::optional<Resultado>(std::exception_ptr)> propio;
+    // After the commit: files, replication of what committed, the window.
+    std::function<void()> confirmado;
+};
+
+// The default explanation: ExplicaErrorGrabacion, its retry answered as a
+// retry; the focus back on the named field for an explanation box.
+Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f);
+
+// One run of the save: HayError cleared first and set by any failure.
+Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p);
+
+// Runs the save again while the operator answers retry.
+void RepiteMientrasReintente(const std::function<Resultado()>& unaVez);
+
+// ---- What both windows read of themselves for the statements ----
+
+// The item row's input as the window shows it: the table, code and modes,
+// every text field, check box and custom field, the default accounts, the
+// shelf life, user, the components' boxes, the size defaults (with "Usa
+// Talle"), the currency, the new cost against `CostoAnterior`, the server's
+// date. The window adds what is its own.
+EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& Codigo, bool Alta, bool Modificacion,
+                                const ado::Currency& CostoAnterior);
+// The purchase, stock and transport units with their coefficients; the four
+// bar-code units with theirs.
+std::array<UnidadCoeficiente, 3> UnidadesDeTrabajo(const FrmArticulosBase& w);
+std::array<UnidadCoeficiente, 4> UnidadesCodigosBarra(const FrmArticulosBase& w);
+// The components and tasks grids' rows from 1.
+std::vector<LineaInsumo> LineasInsumos(const FrmArticulosBase& w);
+std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
+// The other articles' shared equivalences of the base unit (read at once).
+std::vector<EquivalenciaCompartida> LeeEquivalenciasCompartidas(const std::string& Codigo, const std::string& Unidad);
+
+}  // namespace grabacion
+}  // namespace items::ventana

@@ -1,0 +1,144 @@
+// The retail window's save as a clerk meets it, offscreen: an article loaded,
+// every page and grid cell walked with real keys, saved: nothing changes in
+// the database but what the save writes by rule; a refused save leaves every
+// table as it was and keeps what was typed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "items/pictures/picture_panel.h"
+#include "items/window/clerk_harness.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "platform/ado/sqlite_faults.h"
+#include "platform/suite/util_general.h"
+#include "platform/util/text.h"
+
+namespace {
+
+using itemstest::clerk::Cambio;
+
+struct EmpleoRetailCaso {
+    const char* codigo;
+    const char* locale;
+};
+
+bool EmpleoRetailIgual(const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); }
+
+// What the retail save writes by rule whatever the user did; empty when the
+// change is none of them.
+std::string EmpleoRetailRegla(const Cambio& c) {
+    const bool articulo = EmpleoRetailIgual(c.tabla, "Quendaril");
+    if (articulo && EmpleoRetailIgual(c.columna, "usuario")) return "the user who saved the article";
+    if (EmpleoRetailIgual(c.columna, "DESDETRIGGER")) return "the replication marker";
+    // The retail window keeps classes 4 to 8 and the price policy empty.
+    if (articulo && (platform::text::IStartsWith(c.columna, "PRECIO") && c.columna.size() == 7 && c.columna[6] >= '4' &&
+                     c.columna[6] <= '8'))
+        return "classes 4 to 8 emptied";
+    if (articulo && EmpleoRetailIgual(c.columna, "PoliticaPrecios")) return "the price policy emptied";
+    // The shelf life is the days box, written as a number.
+    if (articulo && EmpleoRetailIgual(c.columna, "Largo") && c.antes == "<null>" && c.despues == "'0'")
+        return "an empty days box written as 0";
+    // The base unit's own equivalence, added when missing.
+    if (EmpleoRetailIgual(c.tabla, "S_TA_EQUIV") && c.agregada) return "the base unit's own row";
+    // A field left empty is written in its empty form.
+    if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
+        return "an empty field in its written form";
+    return {};
+}
+
+class EmpleoRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<EmpleoRetailCaso> {
+protected:
+    const char* Locale() const override { return GetParam().locale; }
+    // The article loaded as the code check loads it, the window shown.
+    items::ventana::FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
+        // Leaving the bar-code box of an article without picture asks for a
+        // code to download one; the clerk cancels it.
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = Abre();
+        w.CantidadDecimales = 2;
+        w.ModificaPrecios = true;
+        w.DetalleOn(true);
+        auto& db = database::gDBPrincipal();
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
+                              db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
+                          w.rcsArticulo, db.gCnn);
+        items::PonTextoControl(w.txtFields[0], codigo);
+        w.CargarRegistro();
+        e_ = std::make_unique<itemstest::clerk::Empleado>(w);
+        e_->Muestra();
+        return w;
+    }
+    std::vector<std::string> FueraDeRegla(const itemstest::clerk::Foto& antes) {
+        std::vector<std::string> r;
+        for (const Cambio& c : itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path())))
+            if (EmpleoRetailRegla(c).empty()) r.push_back(c.linea);
+        return r;
+    }
+    std::unique_ptr<itemstest::clerk::Empleado> e_;
+};
+
+TEST_P(EmpleoRetail, WalkAndSaveChangeNothingButTheRules) {
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    auto& w = Carga(GetParam().codigo);
+    ASSERT_TRUE(w.ArticuloCargado);
+    e_->RecorreTodo();
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(FueraDeRegla(antes), testing::IsEmpty());
+    // Saved once more: nothing at all.
+    const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+    w.hide();
+}
+
+// A walk, a change, a save the database refuses: no table changes, the
+// typed text stays, the window stays on the article.
+TEST_P(EmpleoRetail, RefusedSaveChangesNoTable) {
+    auto& w = Carga(GetParam().codigo);
+    e_->RecorreTodo();
+    items::PonTextoControl(w.Campo("descripcion"), "DESCRIPCION CAMBIADA D'ORO");
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    ado::sqlite_faults::FailStatement(db_.path(), 0, 547);
+    op_.AnswerMsgBox(3);
+    w.GrabarRegistro();
+    ado::sqlite_faults::Reset();
+    EXPECT_TRUE(w.HayError);
+    // Only the error log's row.
+    std::vector<std::string> otras;
+    for (const std::string& d : itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())))
+        if (d.rfind("AUX_ERR + ", 0) != 0) otras.push_back(d);
+    EXPECT_THAT(otras, testing::IsEmpty());
+    EXPECT_EQ(w.TextoCampo("descripcion"), "DESCRIPCION CAMBIADA D'ORO");
+    EXPECT_TRUE(w.ArticuloCargado);
+    w.hide();
+}
+
+// The retail cost follows class 1 as the supplier's list price, freight and
+// insurance in classes 2 and 3: the standard window's demo articles, priced
+// for that window, are left out (their cost would follow a sale price), as are
+// article 14 (its load shows a freight amount in class 2 that it does not
+// store) and the kit (the walk confirms its free-text component again). The
+// oil's walk, in the retail classes, is the price chain's.
+const EmpleoRetailCaso kEmpleoRetailCasos[] = {
+    {"19", "C"}, {"19", "es_AR.UTF-8"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demo, EmpleoRetail, testing::ValuesIn(kEmpleoRetailCasos),
+                         [](const testing::TestParamInfo<EmpleoRetailCaso>& i) {
+                             std::string n = i.param.codigo;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n + (i.param.locale[0] == 'C' ? "_C" : "_es_AR");
+                         });
+
+}  // namespace

@@ -1,0 +1,681 @@
+// The retail window's save on the demo database, in the C and es_AR locales
+// and through the ODBC back end: a changed article with its categories, seven
+// units, components, tasks, lists and supplier code read back; a failure at
+// any statement leaves every table as it was; a new article whose code exists
+// is saved as its change; deletion and suspension; the class-1 price taken
+// back from the net price; what committed reaches a point of sale by its
+// table's family.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/save_logic.h"
+#include "items/window/util_controles.h"
+#include "items/window/window_fixture.h"
+#include "platform/ado/sqlite_faults.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "support/test_db.h"
+#include "support/pictures.h"
+
+namespace {
+
+using items::ventana::FrmMA_ArticulosSuper;
+using platform::ui::ScriptedOperator;
+using platform::ui::vbOK;
+
+std::string GrabaRetailK(const std::string& c, int n = 25) { return platform::suite::gUtilGeneral().AnchoFijo(c, n); }
+
+// Every table the retail save or deletion writes.
+const char* const kGrabaRetailTablas[] = {"Quendaril",          "S_TA_EQUIV", "V_MA_ARTCATREL",   "V_MA_INSUMOS",
+                                          "V_MA_INSUMOSTAREAS", "Tormiral",   "Tormiral_BORRADOR", "Drelkamor"};
+
+struct GrabaRetailCaso {
+    const char* locale;
+    bool odbc;
+};
+
+class GrabaRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<GrabaRetailCaso> {
+protected:
+    const char* Locale() const override { return GetParam().locale; }
+    void BaseAbierta() override {
+        if (GetParam().odbc) {
+            database::LiberaInstancias();
+            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
+        }
+    }
+    void SetUp() override {
+        VentanaRetail::SetUp();
+        Ejecuta("DELETE FROM V_TA_TPV");
+        ado::sqlite_faults::Reset();
+    }
+    void TearDown() override {
+        ado::sqlite_faults::Reset();
+        VentanaRetail::TearDown();
+    }
+
+    FrmMA_ArticulosSuper& Ventana() {
+        if (w_) return *w_;
+        auto& w = Abre();
+        w.CantidadDecimales = 2;
+        w.ModificaPrecios = true;
+        w.DetalleOn(true);
+        return w;
+    }
+    // The article's row made current and loaded, as the code check does.
+    FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
+        auto& w = Ventana();
+        auto& db = database::gDBPrincipal();
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(GrabaRetailK(codigo)), w.rcsArticulo,
+                          db.gCnn);
+        items::PonTextoControl(w.txtFields[0], codigo);
+        w.CargarRegistro();
+        return w;
+    }
+
+    std::string V(const std::string& sql) { return V(directa_, sql); }
+    static std::string V(ado::Connection& c, const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, c);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        return v.IsNull() ? "<null>" : v.AsText();
+    }
+    static std::string Estado(ado::Connection& c) {
+        std::string s;
+        for (const char* t : kGrabaRetailTablas) {
+            ado::Recordset rs;
+            rs.Open(std::string("SELECT * FROM ") + t, c);
+            std::vector<std::string> filas;
+            for (; !rs.Eof(); rs.MoveNext()) {
+                std::string f;
+                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
+                filas.push_back(f);
+            }
+            std::sort(filas.begin(), filas.end());
+            s += std::string(t) + ":\n";
+            for (const auto& f : filas) s += "  " + f + "\n";
+        }
+        return s;
+    }
+    std::string Estado() { return Estado(directa_); }
+
+    // A list view as the lists tab fills it: blank, name, code; its ticks.
+    static void Listas(QTreeWidget* v, const std::vector<items::ventana::ListaDeVista>& listas) {
+        v->clear();
+        v->setColumnCount(3);
+        for (const auto& l : listas) {
+            auto* item = new QTreeWidgetItem(v);
+            item->setText(1, QString::fromStdString(l.nombre));
+            item->setText(2, QString::fromStdString(l.codigo));
+            item->setCheckState(0, l.marcada ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+
+    // Article 19 changed in every part the save writes: description,
+    // categories, seven units, components, tasks, lists ticked and unticked,
+    // the supplier's code.
+    void CambiaArticulo19() {
+        auto& w = Carga("19");
+        ASSERT_TRUE(w.ArticuloCargado);
+        Pon("descripcion", "DULCE DE LECHE D'ELIA CLASICO 10KG");
+        Pon("CodigoArtProveedor", "DDL-10B");
+        w.Categorias = {"", "3", "5", "6"};
+        const char* unidades[3][2] = {{"UD_CPRA", "CJ"}, {"UD_STOCK", "BL"}, {"UD_Tte", "BU"}};
+        const char* coef[3] = {"12", "5", "20"};
+        for (int i = 0; i < 3; ++i) {
+            Pon(unidades[i][0], unidades[i][1]);
+            w.TxtCoeficiente[static_cast<size_t>(i)]->setText(coef[i]);
+        }
+        const char* barras[4] = {"PQ", "DOC", "LT", "M3"};
+        for (int i = 0; i < 4; ++i) {
+            Pon("UMCB" + std::to_string(i + 1), barras[i]);
+            w.txtCoefEAN[static_cast<size_t>(i)]->setText(
+                QString::fromStdString(i == 2 ? "0" + S() + "5" : std::to_string(i + 2)));
+        }
+        w.MSFlexGrid2->SetRows(4);
+        const std::string comp[3][4] = {{"3", "DESTORNILLADOR", "UN", "2"}, {"4", "TORNILLO", "CJ", "1" + S() + "5"},
+                                        {"5", "CLAVO", "KG", "0"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(r + 1, c, comp[r][c]);
+        w.MSFlexGrid4->SetRows(3);
+        const char* tareas[2][4] = {{"ETIQ", "ETIQUETADO D'ORO", "12", "30"}, {"CORT", "CORTE", "", ""}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c) w.MSFlexGrid4->SetTextMatrix(r + 1, c, tareas[r][c]);
+        w.ListasCargadas = true;
+        Listas(w.LvwCompras, {{"MOLINOS SANTA ROSA S.A.", "0002", true},
+                              {"FERRETERA DEL LITORAL S.A.", "0001", true},
+                              {"YERBATERA MISIONERA S.R.L.", "LC17", false}});
+        Listas(w.LvwVentas, {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", false},
+                             {"LISTA DELIVERY", "20", true}});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetail,
+                         testing::Values(GrabaRetailCaso{"C", false}, GrabaRetailCaso{"es_AR.UTF-8", false},
+                                         GrabaRetailCaso{"es_AR.UTF-8", true}),
+                         [](const testing::TestParamInfo<GrabaRetailCaso>& i) {
+                             return std::string(i.param.locale[0] == 'C' ? "C" : "es_AR") + (i.param.odbc ? "_odbc" : "");
+                         });
+
+TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
+    CambiaArticulo19();
+    auto& w = *w_;
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "DULCE DE LECHE D'ELIA CLASICO 10KG");
+    EXPECT_EQ(V("SELECT CodigoArtProveedor FROM Quendaril" + c), GrabaRetailK("DDL-10B"));
+    EXPECT_EQ(V("SELECT Largo FROM Quendaril" + c), "90");
+    EXPECT_EQ(V("SELECT DESDETRIGGER FROM Quendaril" + c), "0");
+    // Categories replaced.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "3");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c + " AND idcategoria = '   4'"), "0");
+    // Seven units against the base unit KG, the typed coefficients; zero is 1.
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ' AND IDUNIDAD_EQUIV = 'KG'"), "12");
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'BL' AND IDUNIDAD_EQUIV = 'KG'"), "5");
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'LT' AND IDUNIDAD_EQUIV = 'KG'"), "0.5");
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'M3' AND IDUNIDAD_EQUIV = 'KG'"), "5");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD_EQUIV = 'KG'"), "8");
+    // Components with a quantity (no price class written), tasks with a code.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");
+    EXPECT_EQ(V("SELECT Cantidad FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo = '" + GrabaRetailK("4") + "'"), "1.5");
+    EXPECT_EQ(V("SELECT ClasePR FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo = '" + GrabaRetailK("4") + "'"), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "2");
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM V_MA_INSUMOSTAREAS" + c + " AND IDTAREA = 'ETIQ'"), "ETIQUETADO D'ORO");
+    EXPECT_EQ(V("SELECT MINUTOS FROM V_MA_INSUMOSTAREAS" + c + " AND IDTAREA = 'ETIQ'"), "12");
+    // Lists: the purchase row kept takes the new supplier code; the new
+    // memberships copy the article; the unticked ones lose it.
+    EXPECT_EQ(V("SELECT IDARTICULOPROVEEDOR FROM Tormiral" + c + " AND TIPOLISTA = 'C' AND IDLISTA = '0002'"),
+              GrabaRetailK("DDL-10B"));
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'C' AND IDLISTA = '0001' AND "
+                "ModificaPrecios IS NULL"),
+              "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND IDLISTA = '   2'"), "0");
+    EXPECT_EQ(V("SELECT ModificaPrecios FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND IDLISTA = '  20'"), "0123");
+    EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+              "DULCE DE LECHE D'ELIA CLASICO 10KG");
+    // The retail window keeps classes 4 to 8 and the policy empty.
+    EXPECT_EQ(T("precio4"), "");
+    EXPECT_EQ(T("PoliticaPrecios"), "");
+    // Saved again unchanged: nothing more in the lists.
+    const std::string filas = V("SELECT COUNT(*) FROM Tormiral" + c);
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), filas);
+}
+
+// A failure at each statement of the transaction in turn: every table as it
+// was, one box after the rollback, HayError set, the typed values kept. The
+// last run, whose fault no longer fires, commits.
+TEST_P(GrabaRetail, ChangedArticleFailingAtAnyStatementWritesNothing) {
+    CambiaArticulo19();
+    const std::string antes = Estado();
+    int fallidas = 0;
+    for (int n = 0; n < 200; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n));
+        ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
+        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        w_->HayError = false;
+        w_->GrabarRegistro();
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+            EXPECT_FALSE(w_->HayError);
+            EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
+                      "DULCE DE LECHE D'ELIA CLASICO 10KG");
+            break;
+        }
+        ++fallidas;
+        EXPECT_TRUE(w_->HayError);
+        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        ASSERT_EQ(Estado(), antes);
+        EXPECT_EQ(T("descripcion"), "DULCE DE LECHE D'ELIA CLASICO 10KG");
+        EXPECT_EQ(w_->Categorias.size(), 4u);
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    }
+    // Through ODBC the batch is one statement.
+    EXPECT_GE(fallidas, GetParam().odbc ? 1 : 25);
+}
+
+TEST_P(GrabaRetail, EmptyCodeIsRefusedWithNothingWritten) {
+    auto& w = Ventana();
+    const std::string antes = Estado();
+    for (const char* codigo : {"", "   "}) {
+        Pon("IdArticulo", codigo);
+        w.EsNuevo = true;
+        w.HayError = true;
+        op_.AnswerMsgBox(vbOK).Text("Debe informar el codigo").Title("ATENCION");
+        w.GrabarRegistro();
+        EXPECT_TRUE(w.HayError);  // untouched
+        EXPECT_EQ(Estado(), antes);
+    }
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// A new article typed with the code of an existing one changes it: no
+// FhAlta, the window in change mode, the stored cost compared.
+TEST_P(GrabaRetail, NewArticleWithAnExistingCodeIsSavedAsItsChange) {
+    auto& w = Ventana();
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
+    const std::string alta = V("SELECT FhAlta FROM Quendaril" + c);
+    w.EsNuevo = true;
+    w.ArticuloCargado = false;
+    Pon("IdArticulo", "19");
+    Pon("descripcion", "DULCE DE LECHE NUEVO");
+    Pon("IdUnidad", "KG");
+    Pon("Costo", "4250");
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_FALSE(w.EsNuevo);
+    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril" + c), "1");
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "DULCE DE LECHE NUEVO");
+    EXPECT_EQ(V("SELECT FhAlta FROM Quendaril" + c), alta);
+    EXPECT_EQ(V("SELECT FhUltimoCosto FROM Quendaril" + c), "<null>");  // the stored cost
+}
+
+// A new article of KG: the shared equivalences of KG copied once each, but
+// not a pair its own units write (the typed coefficient wins); the base
+// unit's row; an unknown unit replaced by the default.
+TEST_P(GrabaRetail, NewArticleCopiesTheSharedEquivalencesOnce) {
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('"
+            "COMPARTE-1', 'KG', 'GR', 999, 1)");
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('"
+            "COMPARTE-1', 'BL', 'KG', 4, 1)");
+    auto& w = Ventana();
+    w.EsNuevo = true;
+    Pon("IdArticulo", "70001");
+    Pon("descripcion", "HARINA 000 A GRANEL");
+    Pon("IdUnidad", "KG");
+    Pon("UD_CPRA", "BL");
+    w.TxtCoeficiente[0]->setText("25");
+    w.Categorias = {"", "3"};
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("70001") + "'";
+    EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'BL' AND IDUNIDAD_EQUIV = 'KG'"), "25");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'KG' AND IDUNIDAD_EQUIV = 'GR'"), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'KG' AND IDUNIDAD_EQUIV = 'KG'"), "1");
+    EXPECT_NE(V("SELECT FhAlta FROM Quendaril" + c), "<null>");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
+
+    // An unknown unit becomes the configured default, shown in the window.
+    Configura("UNIDADDEMEDIDADEFAULT", "UN");
+    w.EsNuevo = true;
+    w.ArticuloCargado = false;
+    w.Categorias.assign(1, "");
+    Pon("IdArticulo", "70002");
+    Pon("IdUnidad", "ZZ");
+    Pon("UD_CPRA", "");
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(T("IdUnidad"), "UN");
+    EXPECT_EQ(V("SELECT IDUNIDAD FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("70002") + "'"), "UN  ");
+}
+
+// A row the database refuses: nothing written, the typed values kept; the
+// window as the operator then sees it.
+TEST_P(GrabaRetail, RefusedSaveKeepsTheWindow) {
+    auto& w = Ventana();
+    Ejecuta("CREATE TRIGGER graba_retail_dup BEFORE INSERT ON V_MA_ARTCATREL BEGIN "
+            "SELECT RAISE(ABORT, 'categoria rechazada'); END");
+    w.EsNuevo = true;
+    Pon("IdArticulo", "70003");
+    Pon("descripcion", "YERBA D'ALESSIO 500G");
+    Pon("IdUnidad", "UN");
+    w.Categorias = {"", "3"};
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(3).TextContains("categoria rechazada");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "YERBA D'ALESSIO 500G");
+    EXPECT_EQ(T("IdArticulo"), "70003");
+    w.show();
+    QApplication::processEvents();
+    const QString carpeta = testsupport::CarpetaDeFotos();
+    const std::string sufijo = std::string(GetParam().locale[0] == 'C' ? "C" : "es_AR") + (GetParam().odbc ? "_odbc" : "");
+    EXPECT_TRUE(w.grab().toImage().save(
+        carpeta + QString::fromStdString("FrmMA_ArticulosSuper_grabacion_rechazada_" + sufijo + ".png"), "PNG"));
+    w.hide();
+}
+
+// The window's rules on the row: a new code zero-filled, a weighed article's
+// bar code from its code, the production origin, an empty unit saved as "1";
+// a duplicate key sets CodigoDuplicado and writes nothing.
+TEST_P(GrabaRetail, RowRulesAndDuplicateKey) {
+    Configura("ART_RellenarCodigo", "SI");
+    Configura("ART_AnchoCodigo", "6");
+    auto& w = Ventana();
+    w.RellenarCodigo = true;
+    w.AnchoCodigo = 6;
+    w.EsNuevo = true;
+    Pon("IdArticulo", "42");
+    Pon("descripcion", "QUESO AL PESO");
+    Pon("IdUnidad", "");
+    Pon("CodigoBarra", "");
+    Pon("Procedencia", "IMPORTADO");
+    w.Check("Pesable")->setChecked(true);
+    w.ChkProduccion->setChecked(true);
+    w.Categorias = {"", "3"};
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(T("IdArticulo"), "000042");
+    EXPECT_EQ(T("CodigoBarra"), "000042");
+    EXPECT_EQ(T("Procedencia"), "PRODUCCION");
+    EXPECT_EQ(T("IdUnidad"), "1");
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("000042") + "'";
+    EXPECT_EQ(V("SELECT Procedencia FROM Quendaril" + c), "PRODUCCION");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
+
+    // The same row refused as a duplicate key.
+    w.EsNuevo = true;
+    w.ArticuloCargado = false;
+    Pon("IdArticulo", "70004");
+    Pon("descripcion", "OTRO QUESO");
+    const std::string antes = Estado();
+    ado::sqlite_faults::FailStatement(db_.path(), 0, 2627);
+    op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(w.CodigoDuplicado);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "OTRO QUESO");
+}
+
+// A value its column refuses, found while the statements are built: the
+// conversion box names the field, nothing is written.
+TEST_P(GrabaRetail, ValueItsColumnRefusesWritesNothing) {
+    auto& w = Carga("19");
+    Pon("FhDtoDesde", "32/13/2026");
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(vbOK).TextContains("FhDtoDesde").Title("Error en conversion de datos");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("FhDtoDesde"), "32/13/2026");
+}
+
+// A kit saved as loaded keeps every component, the free-text one the retail
+// grid does not show too; a component removed from the grid goes.
+TEST_P(GrabaRetail, LoadedKitKeepsItsComponents) {
+    auto& w = Carga("KIT-CANASTA");
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("KIT-CANASTA") + "'";
+    const std::string antes = V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c);
+    // The retail grid shows only components that are articles.
+    ASSERT_EQ(w.MSFlexGrid2->Rows(), 4);
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), antes);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
+    w.MSFlexGrid2->SetRows(3);
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "3");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
+}
+
+// Another station changed the article after the load: the save writes
+// nothing and offers to load it again; the deletion too.
+TEST_P(GrabaRetail, ArticleChangedByAnotherStationIsNotOverwritten) {
+    auto& w = Carga("19");
+    Pon("descripcion", "CAMBIO DE ESTA ESTACION");
+    Ejecuta("UPDATE Quendaril SET DESCRIPCION = 'CAMBIO DE OTRA ESTACION' WHERE IDARTICULO = '" + GrabaRetailK("19") + "'");
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("Otra estación modificó el artículo 19");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "CAMBIO DE ESTA ESTACION");
+    w.EsBaja = true;
+    w.ArticuloCargado = false;
+    op_.AnswerMsgBox(platform::ui::vbYes).TextContains("No se borró nada");
+    w.GrabarRegistro();
+    EXPECT_TRUE(w.HayError);
+    EXPECT_FALSE(w.EsBaja);
+    EXPECT_EQ(Estado(), antes);
+    // Loaded again: the other station's text, and a save goes through.
+    EXPECT_EQ(T("descripcion"), "CAMBIO DE OTRA ESTACION");
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+}
+
+// Class 1 taken back from the net price the recalculation kept, only with
+// the supplier-list class 1.
+TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
+    auto& w = Carga("19");
+    w.ImporteNeto = ado::Currency::FromInt(99);
+    Pon("Rec1", "10");
+    Pon("Dto1", "10");
+    Pon("Impuestos", "0");
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(T("precio1"), "100" + S() + "00");
+    EXPECT_EQ(V("SELECT PRECIO1 FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
+              ado::Value(ado::Currency::FromInt(100)).AsText());
+    // Another supplier-list class, or no recalculation: class 1 stays.
+    w.ClasePrecioListaProv = "2";
+    Pon("precio1", "777");
+    w.GrabarRegistro();
+    EXPECT_EQ(T("precio1"), "777");
+    w.ClasePrecioListaProv = "1";
+    w.ImporteNeto.reset();
+    w.GrabarRegistro();
+    EXPECT_EQ(T("precio1"), "777");
+    // A discount of 100 takes nothing back.
+    w.ImporteNeto = ado::Currency::FromInt(80);
+    Pon("Dto1", "100");
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(T("precio1"), "777");
+}
+
+// ---- Deletion and suspension ----
+
+TEST_P(GrabaRetail, DeletionRemovesAnUnmovedArticleAndSuspendsAMovedOne) {
+    // An article with an apostrophe in its code deletes only its own rows.
+    const std::string raro = "X' OR '1'='1";
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('X'' OR ''1''=''1', 'RARO', 'UN')");
+    Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('X'' OR ''1''=''1', "
+            "'UN', 'UN', 1)");
+    const std::string equivalencias = V("SELECT COUNT(*) FROM S_TA_EQUIV");
+    auto& w = Carga(raro);
+    w.EsBaja = true;
+    w.ArticuloCargado = false;
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE DESCRIPCION = 'RARO'"), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV"), std::to_string(std::stol(equivalencias) - 1));
+
+    // Article 11, never moved: deleted with its rows.
+    const std::string c11 = " WHERE IDARTICULO = '" + GrabaRetailK("11") + "'";
+    Carga("11");
+    w.EsBaja = true;
+    w.ArticuloCargado = false;
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"})
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c11), "0") << t;
+    EXPECT_FALSE(w.EsBaja);
+    EXPECT_FALSE(w.ArticuloCargado);  // cleared
+
+    // Article 19, with a stock movement: suspended, its related rows gone.
+    const std::string c19 = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
+    Carga("19");
+    w.EsBaja = true;
+    w.ArticuloCargado = false;
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(V("SELECT SUSPENDIDO FROM Quendaril" + c19), ado::Value(true).AsText());
+    for (const char* t : {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"})
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c19), "0") << t;
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor" + c19), "1");
+}
+
+TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
+    for (const char* codigo : {"11", "19"}) {
+        SCOPED_TRACE(codigo);
+        auto& w = Carga(codigo);
+        const std::string antes = Estado();
+        int fallidas = 0;
+        for (int n = 0; n < 20; ++n) {
+            SCOPED_TRACE("statement " + std::to_string(n));
+            ScriptedOperator op;
+            platform::ui::OperatorGuard guardia(op);
+            op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error
+            ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+            w.EsNuevo = false;
+            w.ArticuloCargado = false;
+            w.EsBaja = true;
+            w.HayError = false;
+            w.GrabarRegistro();
+            if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+                ado::sqlite_faults::Reset();
+                EXPECT_FALSE(w.HayError);
+                break;
+            }
+            ++fallidas;
+            EXPECT_TRUE(w.HayError);
+            EXPECT_FALSE(w.EsBaja);
+            EXPECT_EQ(T("IdArticulo"), codigo);  // the window kept
+            EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
+            EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+            ASSERT_EQ(Estado(), antes);
+        }
+        EXPECT_EQ(fallidas, 7);  // the loaded row checked, four related deletes, the stock probe, the row
+    }
+}
+
+// ---- Points of sale ----
+
+class GrabaRetailPuntoDeVenta : public GrabaRetail {
+protected:
+    void SetUp() override {
+        GrabaRetail::SetUp();
+        std::filesystem::copy_file(testsupport::TemplateDatabasePath(), pos_.file("SUC1.db"));
+        servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + pos_.path());
+        Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
+                "VALUES ('   1', 'Sucursal Centro', 'POS1', 'SUC1', 0, 0)");
+        remota_.Open("Provider=SQLite;Data Source=" + pos_.file("SUC1.db") + ";");
+    }
+    void TearDown() override {
+        remota_.Close();
+        GrabaRetail::TearDown();
+        servidores_.reset();
+    }
+    std::string R(const std::string& sql) { return V(remota_, sql); }
+    void NuevoArticulo(const std::string& codigo, const std::string& descripcion) {
+        auto& w = Ventana();
+        w.EsNuevo = true;
+        w.ArticuloCargado = false;
+        Pon("IdArticulo", codigo);
+        Pon("descripcion", descripcion);
+        Pon("IdUnidad", "UN");
+        Pon("Costo", "2500" + S() + "75");
+        Pon("UD_CPRA", "CJ");
+        w.TxtCoeficiente[0]->setText("6");
+        w.Categorias = {"", "3", "4"};
+        w.MSFlexGrid2->SetRows(2);
+        const char* comp[4] = {"3", "DESTORNILLADOR", "UN", "2"};
+        for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(1, c, comp[c]);
+        w.MSFlexGrid4->SetRows(2);
+        w.MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
+        w.MSFlexGrid4->SetTextMatrix(1, 2, "3");
+        w.ListasCargadas = true;
+        Listas(w.LvwCompras, {});
+        Listas(w.LvwVentas, {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", true}});
+    }
+
+    testsupport::TestFolder pos_;
+    std::unique_ptr<testsupport::EnvGuard> servidores_;
+    ado::Connection remota_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetailPuntoDeVenta, testing::Values(GrabaRetailCaso{"es_AR.UTF-8", false}),
+                         [](const testing::TestParamInfo<GrabaRetailCaso>&) { return std::string("esAR"); });
+
+TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
+    NuevoArticulo("90002", "MATE DE CALABAZA D'ORO");
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("90002") + "'";
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "1");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
+    EXPECT_EQ(R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
+    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "2");
+
+    w_->EsNuevo = false;
+    w_->ArticuloCargado = false;
+    w_->EsBaja = true;
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"}) {
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
+        EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
+    }
+}
+
+// A point of sale that excludes prices gets the article, never a price
+// statement; a description naming the price table travels with the article.
+TEST_P(GrabaRetailPuntoDeVenta, PricesGoByTheirOwnFamily) {
+    Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoPrecios = 1");
+    NuevoArticulo("90003", "Tormiral Rojo");
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("90003") + "'";
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "Tormiral Rojo");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c), "0");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), "2");
+}
+
+TEST_P(GrabaRetailPuntoDeVenta, SuspensionArrivesWithTheWholeRow) {
+    Carga("19");
+    w_->EsBaja = true;
+    w_->ArticuloCargado = false;
+    w_->GrabarRegistro();
+    ASSERT_FALSE(w_->HayError);
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
+    EXPECT_EQ(R("SELECT SUSPENDIDO FROM Quendaril" + c), ado::Value(true).AsText());
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), V("SELECT DESCRIPCION FROM Quendaril" + c));
+    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), "0");
+    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "0");
+}
+
+// A failed save sends nothing to the point of sale.
+TEST_P(GrabaRetailPuntoDeVenta, FailedSavesSendNothing) {
+    CambiaArticulo19();
+    const std::string antes = Estado(remota_);
+    for (int n = 0; n < 200; ++n) {
+        ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(3);
+        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        w_->GrabarRegistro();
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
+        ASSERT_EQ(Estado(remota_), antes) << n;
+    }
+    ado::sqlite_faults::Reset();
+    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
+              "DULCE DE LECHE D'ELIA CLASICO 10KG");
+}
+
+}  // namespace
