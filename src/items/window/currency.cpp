@@ -1,7 +1,7 @@
 // The currency combo (list, chosen currency, reload on a change of currency,
 // the peso equivalent of the sale class price) and the size, colour and sex
-// combos, filled when the window opens. The combo's reactions are both
-// windows'; the peso equivalent is the standard window's.
+// combos, filled when the window opens. The combo, its keys and reactions
+// are both windows'; the peso equivalent is the standard window's.
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -66,7 +66,7 @@ void FrmArticulosBase::CargaMoneda() {
     });
 }
 
-void FrmMA_Articulos::TeclasMonedaCargadas() {
+void FrmArticulosBase::TeclasMonedaCargadas() {
     if (!CmbMoneda->property("TeclasMoneda").toBool()) {
         CmbMoneda->installEventFilter(new TeclasMoneda(*this));
         CmbMoneda->setProperty("TeclasMoneda", true);
@@ -91,13 +91,18 @@ void FrmArticulosBase::CmbMoneda_Click() {
     // Only a stored article is shown again; a new one keeps the currency chosen.
     if (!ArticuloCargado || EsNuevo || rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen ||
         rcsArticulo.Eof() || rcsArticulo.Bof()) {
-        ValorEnPesos();
+        MuestraEquivalenciaPesos();
         return;
     }
     CambiandoMoneda = true;
     vb::ResumeNext([&] { CargarRegistro(); });
     CambiandoMoneda = false;
-    ValorEnPesos();
+    MuestraEquivalenciaPesos();
+}
+
+void FrmArticulosBase::MuestraEquivalenciaPesos() {
+    posicionMonedaMostrada_ = CmbMoneda->currentIndex();
+    if (variante_.equivalenciaPesos) ValorEnPesos();
 }
 
 void FrmArticulosBase::CmbMoneda_KeyDown(int& KeyCode, int Shift) {

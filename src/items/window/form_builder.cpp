@@ -248,7 +248,7 @@ void FrmMA_Articulos::ConstruyeExtrasPrecios(ArmadoFormulario& a) {
         lblPreciosIva->hide();
         CmbMoneda = new QComboBox(FrmPrecios);
         CmbMoneda->setObjectName("CmbMoneda");
-        CmbMoneda->setToolTip("Imprime equivalencia en la moneda seleccionada");
+        CmbMoneda->setToolTip(Variante().ayudaMoneda);
         ChkRespetaPorcentaje = new QCheckBox("Precios segun porcentajes sobre costo", FrmPrecios);
         ChkRespetaPorcentaje->setObjectName("ChkRespetaPorcentaje");
         ChkIVA0 = new QCheckBox("IVA 0 Consumidor Final", FrmPrecios);

@@ -294,7 +294,6 @@ protected:
     void ActivacionPrecios(bool llamadaPrecios) override;
     void DetalleOnBotones(bool on) override;
     void DetalleOnPrecios() override;
-    void TeclasMonedaCargadas() override;
     void CampoEnfocado(QWidget* campo, const std::string& dataField) override;
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;

@@ -29,6 +29,8 @@ const VarianteVentana& VarianteEstandar() {
         {" Datos &Generales", "Precios  (F12)", "Mas Datos"},
         "ARTICULO",
         {12, 0, false, false, false, false},
+        "Imprime equivalencia en la moneda seleccionada",
+        true,
     };
     return v;
 }
@@ -43,6 +45,8 @@ const VarianteVentana& VarianteRetail() {
         {" &Datos Generales", "&Precios ", "&Mas Datos"},
         "Articulo",
         {18, 500, true, true, true, true},
+        "Imprime equivalencia en la moneda seleccionada",
+        false,
     };
     return v;
 }

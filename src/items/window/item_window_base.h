@@ -64,6 +64,10 @@ struct VarianteVentana {
     std::vector<const char*> subpestanas;  // SSTab2's captions
     const char* entidadPlanilla;        // the spreadsheet editor's entity text
     DisenoHistorial historial;          // the price-history grid
+    // The currency combo: its tool tip at design, and whether the peso
+    // equivalent of the sale class price shows beside it.
+    const char* ayudaMoneda = "Imprime equivalencia en la moneda seleccionada";
+    bool equivalenciaPesos = false;
 };
 const VarianteVentana& VarianteEstandar();
 const VarianteVentana& VarianteRetail();
@@ -238,6 +242,9 @@ public:
     void CmbMoneda_KeyPress(int& KeyAscii);
     // The peso equivalent of the sale price; a window without it shows nothing.
     virtual void ValorEnPesos() {}
+    // The combo's entry is the shown currency; its peso equivalent where the
+    // window's variant shows one.
+    void MuestraEquivalenciaPesos();
     // A currency change loads the article again (RecargaPorMoneda).
     bool CambiandoMoneda = false;
     // Currency position whose prices the window shows; a click elsewhere reloads.
@@ -478,7 +485,7 @@ protected:
     // InicializaDetalle: what goes first, even after a duplicate code.
     virtual void InicializaDetalleAntes() {}
     // CargaMoneda: the combo's keys, once filled.
-    virtual void TeclasMonedaCargadas() {}
+    void TeclasMonedaCargadas();
     // The field events' own steps: on focus, after the shared ones.
     virtual void CampoEnfocado(QWidget* campo, const std::string& dataField) = 0;
     // VerRelacion: the description of a family code (and what it sets);

@@ -105,7 +105,7 @@ void FrmArticulosBase::CargaMonedaDelArticulo() {
             CmbMoneda_Click();
         }
     }});
-    ValorEnPesos();  // every currency: no labels left from another article
+    MuestraEquivalenciaPesos();  // every currency: no labels left from another article
 }
 
 bool FrmArticulosBase::CargaTalleColorSexo() {
