@@ -27,6 +27,7 @@
 #include "session/startup.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "items/window/point_of_sale_fixture.h"
 
 namespace {
 
@@ -508,27 +509,7 @@ TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
     }
 }
 
-class PuntoDeVenta : public Grabacion {
-protected:
-    void SetUp() override {
-        Grabacion::SetUp();
-        std::filesystem::copy_file(testsupport::TemplateDatabasePath(), pos_.file("SUC1.db"));
-        servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + pos_.path());
-        Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
-                "VALUES ('   1', 'Sucursal Centro', 'POS1', 'SUC1', 0, 0)");
-        remota_.Open("Provider=SQLite;Data Source=" + pos_.file("SUC1.db") + ";");
-    }
-    void TearDown() override {
-        remota_.Close();
-        Grabacion::TearDown();
-        servidores_.reset();
-    }
-    std::string R(const std::string& sql) { return V(remota_, sql); }
-
-    testsupport::TestFolder pos_;
-    std::unique_ptr<testsupport::EnvGuard> servidores_;
-    ado::Connection remota_;
-};
+class PuntoDeVenta : public itemstest::ConPuntoDeVenta<Grabacion> {};
 
 INSTANTIATE_TEST_SUITE_P(Casos, PuntoDeVenta, testing::Values(Caso{"es_AR.UTF-8", false}),
                          [](const testing::TestParamInfo<Caso>&) { return std::string("esAR"); });

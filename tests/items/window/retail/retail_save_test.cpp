@@ -30,6 +30,7 @@
 #include "platform/ui/flex_grid.h"
 #include "support/test_db.h"
 #include "support/pictures.h"
+#include "items/window/point_of_sale_fixture.h"
 
 namespace {
 
@@ -563,22 +564,8 @@ TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
 
 // ---- Points of sale ----
 
-class GrabaRetailPuntoDeVenta : public GrabaRetail {
+class GrabaRetailPuntoDeVenta : public itemstest::ConPuntoDeVenta<GrabaRetail> {
 protected:
-    void SetUp() override {
-        GrabaRetail::SetUp();
-        std::filesystem::copy_file(testsupport::TemplateDatabasePath(), pos_.file("SUC1.db"));
-        servidores_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_SQLITE_SERVERS", "POS1=" + pos_.path());
-        Ejecuta("INSERT INTO V_TA_TPV (CODIGO, Descripcion, Server, Dbname, INTERNET, BAJA) "
-                "VALUES ('   1', 'Sucursal Centro', 'POS1', 'SUC1', 0, 0)");
-        remota_.Open("Provider=SQLite;Data Source=" + pos_.file("SUC1.db") + ";");
-    }
-    void TearDown() override {
-        remota_.Close();
-        GrabaRetail::TearDown();
-        servidores_.reset();
-    }
-    std::string R(const std::string& sql) { return V(remota_, sql); }
     void NuevoArticulo(const std::string& codigo, const std::string& descripcion) {
         auto& w = Ventana();
         w.EsNuevo = true;
@@ -600,10 +587,6 @@ protected:
         Listas(w.LvwCompras, {});
         Listas(w.LvwVentas, {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", true}});
     }
-
-    testsupport::TestFolder pos_;
-    std::unique_ptr<testsupport::EnvGuard> servidores_;
-    ado::Connection remota_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetailPuntoDeVenta, testing::Values(GrabaRetailCaso{"es_AR.UTF-8", false}),
