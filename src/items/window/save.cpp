@@ -84,7 +84,7 @@ private:
     void ReglasDeLaFila();
     EntradaFilaArticulo EntradaFila();
     Resultado FalloEnPaso(const PasoFallido& f);
-    std::optional<Resultado> FalloPropio(std::exception_ptr e);
+    Resultado FilaCambiadaExplicada(const FilaCambiada& f);
     void Confirmado();
     bool borrado_ = false;
 
@@ -362,18 +362,11 @@ Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
     return ExplicaPaso(w_, f);
 }
 
-// The stored row changed since the load: nothing written, the rollback,
-// then the operator's choice.
-std::optional<Resultado> Grabacion::FalloPropio(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const FilaCambiada& f) {
-        gDBPrincipal().DeshaceTransaccion();
-        imagenes_.Descarta();
-        return ExplicaFilaCambiada(w_, f, borrado_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
-    } catch (...) {
-        return std::nullopt;
-    }
+// The stored row changed since the load (rolled back): the pictures
+// prepared go, then the operator's choice.
+Resultado Grabacion::FilaCambiadaExplicada(const FilaCambiada& f) {
+    imagenes_.Descarta();
+    return ExplicaFilaCambiada(w_, f, borrado_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
 }
 
 // Committed: the files, then the replication of what committed.
@@ -437,7 +430,7 @@ Resultado Grabacion::Ejecutar() {
         }
     };
     p.explica = [this](const PasoFallido& f) { return FalloEnPaso(f); };
-    p.propio = [this](std::exception_ptr e) { return FalloPropio(e); };
+    p.filaCambiada = [this](const FilaCambiada& f) { return FilaCambiadaExplicada(f); };
     p.confirmado = [this] { Confirmado(); };
     return grabacion::Ejecuta(w_, p);
 }

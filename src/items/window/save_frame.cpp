@@ -170,6 +170,11 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
     } catch (const PasoFallido& f) {
         sinCajas.reset();
         return Falla(w, p, f);
+    } catch (const FilaCambiada& f) {
+        sinCajas.reset();
+        if (!p.filaCambiada) return Falla(w, p, {vb::CurrentError(std::current_exception()), {}});
+        db.DeshaceTransaccion();
+        return p.filaCambiada(f);
     } catch (...) {
         sinCajas.reset();
         try {
@@ -180,10 +185,7 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
             if (p.descartado) p.descartado();
             throw;
         }
-        const std::exception_ptr e = std::current_exception();
-        if (p.propio)
-            if (const std::optional<Resultado> r = p.propio(e)) return *r;
-        return Falla(w, p, {vb::CurrentError(e), {}});
+        return Falla(w, p, {vb::CurrentError(std::current_exception()), {}});
     }
     if (p.confirmado) p.confirmado();
     return Resultado::Hecho;

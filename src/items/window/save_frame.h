@@ -90,10 +90,10 @@ struct Pasos {
     // The explanation of a failed step (after the rollback, the connection's
     // errors kept for it); the default explains it with ExplicaErrorGrabacion.
     std::function<Resultado(const PasoFallido&)> explica;
-    // A failure of the window's own kind (any other exception thrown inside
-    // the transaction): the window rolls back and tells it itself, and
-    // answers the result; nullopt leaves it to the frame as a program error.
-    std::function<std::optional<Resultado>(std::exception_ptr)> propio;
+    // The stored row changed since the load (FilaCambiada, after the
+    // rollback): the window tells it (ExplicaFilaCambiada) and answers the
+    // result; without it the frame tells it as a program error.
+    std::function<Resultado(const FilaCambiada&)> filaCambiada;
     // After the commit: files, replication of what committed, the window.
     std::function<void()> confirmado;
 };

@@ -49,15 +49,8 @@ public:
             if (n == 2627 || n == 2601) w_.CodigoDuplicado = true;
         };
         p.explica = [this](const PasoFallido& f) { return Explica(f); };
-        p.propio = [this](std::exception_ptr e) -> std::optional<Resultado> {
-            try {
-                std::rethrow_exception(e);
-            } catch (const FilaCambiada& f) {
-                gDBPrincipal().DeshaceTransaccion();
-                return ExplicaFilaCambiada(w_, f, Borrado(), platform::text::Trim(codigo_), [this] { Recarga(); });
-            } catch (...) {
-                return std::nullopt;
-            }
+        p.filaCambiada = [this](const FilaCambiada& f) {
+            return ExplicaFilaCambiada(w_, f, Borrado(), platform::text::Trim(codigo_), [this] { Recarga(); });
         };
         p.confirmado = [this] { Confirmado(); };
         return grabacion::Ejecuta(w_, p);
