@@ -1,0 +1,60 @@
+# One ctest test per GoogleTest suite: ctest starts each program once per suite
+# (`--gtest_filter=Suite.*`) instead of once per test. A test program's start
+# (Qt, fonts, the platform plugin) costs more than most of its tests; per suite
+# it is paid about a sixth as often.
+#
+# Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
+# program; run as a script (-P) after each link, it lists the program's suites
+# and writes the ctest file that names them.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+  execute_process(
+    COMMAND "${EXE}" --gtest_list_tests
+    WORKING_DIRECTORY "${WORKDIR}"
+    TIMEOUT 60
+    OUTPUT_VARIABLE _listado
+    RESULT_VARIABLE _resultado)
+  if(NOT _resultado EQUAL 0)
+    message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${_resultado}):\n${_listado}")
+  endif()
+  string(REPLACE ";" "" _listado "${_listado}")
+  string(REPLACE "\n" ";" _lineas "${_listado}")
+  set(_script "")
+  foreach(_linea IN LISTS _lineas)
+    # Suite lines start at the margin and end in '.', a type parameter's
+    # comment after it; test lines are indented.
+    if(_linea MATCHES "^[^ ]" AND _linea MATCHES "^([^ #]+)\\.( *#.*)?$")
+      set(_suite "${CMAKE_MATCH_1}")
+      set(_nombre "${PREFIX}:${_suite}")
+      string(APPEND _script
+        "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
+        "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+        " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+    endif()
+  endforeach()
+  if(_script STREQUAL "")
+    message(FATAL_ERROR "${EXE} lists no test suite")
+  endif()
+  file(WRITE "${OUT}" "${_script}")
+  return()
+endif()
+
+# Registers `target`'s suites with ctest, named "<prefix>:<suite>".
+function(quendaril_suite_tests target prefix)
+  set(_salida "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${_salida}"
+    COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${target}>" -D "PREFIX=${prefix}"
+            -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "OUT=${_salida}"
+            -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+    VERBATIM)
+  set(_incluye "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  file(WRITE "${_incluye}"
+    "if(EXISTS [==[${_salida}]==])\n"
+    "  include([==[${_salida}]==])\n"
+    "else()\n"
+    "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_incluye}")
+endfunction()
