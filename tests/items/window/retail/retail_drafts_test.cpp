@@ -18,6 +18,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/window/clerk_harness.h"
 #include "items/window/point_of_sale_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
@@ -249,6 +250,23 @@ TEST_P(BorradorRetail, DraftUpdatedInPlaceAndGroupRowsWriteEachList) {
     EXPECT_FALSE(w.HayError);
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 + "'"), "4");
+}
+
+// A clerk opens and confirms every cell of the sale grid with real keys and
+// saves in draft mode: no list changed, no draft, no question.
+TEST_P(BorradorRetail, ClerkWalkOfTheSaleGridWritesNoDraft) {
+    auto& w = Carga("121");
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    const std::string borradores = Tabla(directa_, "Tormiral_BORRADOR");
+    const std::string precios = Tabla(directa_, "Tormiral");
+    e.RecorreGrilla(w.MSFlexGrid6);
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_EQ(Tabla(directa_, "Tormiral_BORRADOR"), borradores);
+    EXPECT_EQ(Tabla(directa_, "Tormiral"), precios);
+    w.hide();
 }
 
 // A supplier nobody shares asks nothing.
