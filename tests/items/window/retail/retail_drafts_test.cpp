@@ -252,6 +252,24 @@ TEST_P(BorradorRetail, DraftUpdatedInPlaceAndGroupRowsWriteEachList) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 + "'"), "4");
 }
 
+// The group "SUPER" shown list by list: a changed list of it writes its own
+// draft only, its quantity offers (no column in that layout) as stored.
+TEST_P(BorradorRetail, GroupDetailLayoutWritesTheListItShows) {
+    auto& w = Carga("121");
+    std::string grupo = "SUPER";
+    w.CargarListasDeVentas(grupo);
+    ASSERT_EQ(G().Cols(), 12);
+    Celda("SUPER NORTE", 3, "2610");
+    Pregunta("  23", vbNo);
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_EQ(B("  23", "PRECIO1"), "2610");
+    EXPECT_EQ(B("  23", "CantidadOf2"), "12");
+    EXPECT_EQ(B("  23", "PRECIO10"), "8");
+    for (const char* l : {"  22", "  24"}) EXPECT_EQ(B(l, "PRECIO1"), "<sin fila>") << l;
+}
+
 // A clerk opens and confirms every cell of the sale grid with real keys and
 // saves in draft mode: no list changed, no draft, no question.
 TEST_P(BorradorRetail, ClerkWalkOfTheSaleGridWritesNoDraft) {
