@@ -148,6 +148,26 @@ std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {
     return id;
 }
 
+size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote) {
+    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    size_t n = 0;
+    for (const std::string& s : lote) {
+        bool control = false;
+        for (const char* p : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
+            if (s.rfind(p, 0) == 0) control = true;
+        if (control) continue;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+        ++n;
+        const int columnas = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+        sqlite3_finalize(st);
+    }
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    return n;
+}
+
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio) {
     const double ratio = cruda > 0 ? capa / cruda : 0;
     const bool ok = limpio && ratio <= limite;

@@ -65,6 +65,12 @@ double MicrosPorLlamada(const std::function<void()>& f);
 // the first column of the first row ("" for none).
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
 
+// A traced batch replayed on bare sqlite3 in one transaction of its own: its
+// transaction statements left out, the others prepared and stepped, every
+// column of every row read (one that does not prepare is skipped). The
+// number of statements run.
+size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote);
+
 // The measurement's line, "<que> ratio: X.XX (limit Y.YY) OK" (or OVER), the
 // ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
 // `limpio` and the ratio is within the limit.

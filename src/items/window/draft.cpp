@@ -4,6 +4,7 @@
 #include "database/db_dll.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
+#include "items/window/row_writer.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -32,30 +33,26 @@ bool FrmMA_Articulos::GrabarBorradorPrecios() {
         auto importe = [this](const std::string& campo) {
             return ado::Value(gUtilGeneral().ConvierteMoneda(TextoCampo(campo)));
         };
-        ado::Recordset rs;
-        rs.Open("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) + " AND TIPOLISTA = 'B'",
-                database::gDBPrincipal().gCnn, ado::adOpenDynamic, ado::adLockOptimistic);
-        if (rs.Eof()) rs.AddNew();
-        rs("IDLISTA") = ado::Value(std::string());
-        rs("NOMBRE") = ado::Value("Lista Base");
-        rs("IDARTICULO") = ado::Value(codigo);
-        rs("COSTO") = importe("costo");
-        for (int n = 1; n <= 8; ++n) rs("PRECIO" + std::to_string(n)) = importe("precio" + std::to_string(n));
-        for (int n = 1; n <= 5; ++n) rs("DTO" + std::to_string(n)) = importe("dto" + std::to_string(n));
-        for (int n = 1; n <= 3; ++n) rs("REC" + std::to_string(n)) = importe("rec" + std::to_string(n));
-        rs("IMPUESTOS") = importe("Impuestos");
-        rs("TASAIVA") = importe("TasaIva");
-        rs("POLITICAPRECIOS") = ado::Value(TextoCampo("politicaprecios"));
-        rs("descripcionarticulo") = ado::Value(TextoCampo("descripcion"));
-        rs("DESDETRIGGER") = ado::Value(0);
-        rs("UTILIDAD") = importe("utilidad");
-        rs("TIPOLISTA") = ado::Value("B");
-        rs.Update();
-        // The row as stored names it for the replication.
-        const std::string condicion = " IDARTICULO = " + gDBPrincipal().SQLTexto(rs("IDARTICULO").GetValue().AsText()) +
-                                      " AND TIPOLISTA = " + gDBPrincipal().SQLTexto(rs("TIPOLISTA").GetValue().AsText()) +
-                                      " and idlista =" + gDBPrincipal().SQLTexto(rs("IDLISTA").GetValue().AsText());
-        rs.Close();
+        ValoresFila v;
+        v.emplace_back("IDLISTA", ado::Value(std::string()));
+        v.emplace_back("NOMBRE", ado::Value("Lista Base"));
+        v.emplace_back("IDARTICULO", ado::Value(codigo));
+        v.emplace_back("COSTO", importe("costo"));
+        for (int n = 1; n <= 8; ++n) v.emplace_back("PRECIO" + std::to_string(n), importe("precio" + std::to_string(n)));
+        for (int n = 1; n <= 5; ++n) v.emplace_back("DTO" + std::to_string(n), importe("dto" + std::to_string(n)));
+        for (int n = 1; n <= 3; ++n) v.emplace_back("REC" + std::to_string(n), importe("rec" + std::to_string(n)));
+        v.emplace_back("IMPUESTOS", importe("Impuestos"));
+        v.emplace_back("TASAIVA", importe("TasaIva"));
+        v.emplace_back("POLITICAPRECIOS", ado::Value(TextoCampo("politicaprecios")));
+        v.emplace_back("descripcionarticulo", ado::Value(TextoCampo("descripcion")));
+        v.emplace_back("DESDETRIGGER", ado::Value(0));
+        v.emplace_back("UTILIDAD", importe("utilidad"));
+        v.emplace_back("TIPOLISTA", ado::Value("B"));
+        auto& db = gDBPrincipal();
+        EscribeFila("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + db.SQLTexto(codigo) + " AND TIPOLISTA = 'B'",
+                    v);
+        // The row's key names it for the replication.
+        const std::string condicion = " IDARTICULO = " + db.SQLTexto(codigo) + " AND TIPOLISTA = 'B' and idlista =''";
         CondicionBorradorGrabado = condicion;
     } catch (...) {
         vb::RethrowIfUnwind();

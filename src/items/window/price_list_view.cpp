@@ -147,7 +147,12 @@ bool DifiereLinea(const LineaComparacion& linea, const std::string& textoVentana
 
 int PrimeraDiferenciaPrecios(const std::function<std::string(const std::string&)>& textoVentana,
                              const std::function<ado::Value(const std::string&)>& valorGuardado) {
-    const auto& lineas = ComparacionPrecios();
+    return PrimeraDiferenciaPrecios(ComparacionPrecios(), textoVentana, valorGuardado);
+}
+
+int PrimeraDiferenciaPrecios(const std::vector<LineaComparacion>& lineas,
+                             const std::function<std::string(const std::string&)>& textoVentana,
+                             const std::function<ado::Value(const std::string&)>& valorGuardado) {
     for (size_t i = 0; i < lineas.size(); ++i)
         if (DifiereLinea(lineas[i], textoVentana(lineas[i].campo), valorGuardado(lineas[i].columna)))
             return static_cast<int>(i) + 1;

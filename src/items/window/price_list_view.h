@@ -82,5 +82,10 @@ bool DifiereLinea(const LineaComparacion& linea, const std::string& textoVentana
 // The position (from 1) of the first line that differs; 0 when none does.
 int PrimeraDiferenciaPrecios(const std::function<std::string(const std::string&)>& textoVentana,
                              const std::function<ado::Value(const std::string&)>& valorGuardado);
+// The same over a table of lines of the caller's (a window's own selection
+// of ComparacionPrecios).
+int PrimeraDiferenciaPrecios(const std::vector<LineaComparacion>& lineas,
+                             const std::function<std::string(const std::string&)>& textoVentana,
+                             const std::function<ado::Value(const std::string&)>& valorGuardado);
 
 }  // namespace items

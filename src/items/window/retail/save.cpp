@@ -8,6 +8,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/save_drafts.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/save_frame.h"
@@ -86,6 +87,7 @@ private:
     std::vector<std::string> articulos_, precios_;  // what the points of sale receive, by table
     bool suspendido_ = false;
     database::FilaLeida grabada_;  // the article's row as this save leaves it
+    BorradoresRetail borradores_;  // draft mode: the changed prices
 };
 
 // ---- Before the transaction ----
@@ -244,6 +246,7 @@ bool GrabacionRetail::Antes() {
         w_.EsNuevo = false;
         w_.ArticuloCargado = true;
     }
+    if (modificacion_ && w_.pBorrador) borradores_.GrabaBorradores(w_, codigo_);
     ReglasDeLaFila();
 
     auto& s = w_.Sentencias;
@@ -283,6 +286,7 @@ void GrabacionRetail::EnTransaccion() {
         Baja();
         return;
     }
+    borradores_.Graba();
     std::string lote;
     EjecutaLista(w_.Sentencias, lote);
     grabada_ = LeeFilaGrabada("Quendaril", codigo_);
@@ -342,6 +346,7 @@ void GrabacionRetail::Confirmado() {
     };
     session::ActualizaPuntosDeVenta("Quendaril", replica(articulos_));
     session::ActualizaPuntosDeVenta("Tormiral", replica(precios_));
+    borradores_.Replica();
     // What is stored now is what the next save compares with.
     w_.CostoCargado = gUtilGeneral().ConvierteMoneda(T("costo"));
     w_.UnidadCargada = T("IdUnidad");

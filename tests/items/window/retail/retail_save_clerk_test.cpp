@@ -28,6 +28,7 @@ using itemstest::clerk::Cambio;
 struct EmpleoRetailCaso {
     const char* codigo;
     const char* locale;
+    bool borrador = false;  // draft mode: prices left as loaded write no draft
 };
 
 bool EmpleoRetailIgual(const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); }
@@ -66,6 +67,7 @@ protected:
         w.CantidadDecimales = 2;
         w.ModificaPrecios = true;
         w.DetalleOn(true);
+        w.pBorrador = GetParam().borrador;
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
                               db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
@@ -130,7 +132,7 @@ TEST_P(EmpleoRetail, RefusedSaveChangesNoTable) {
 // store) and the kit (the walk confirms its free-text component again). The
 // oil's walk, in the retail classes, is the price chain's.
 const EmpleoRetailCaso kEmpleoRetailCasos[] = {
-    {"19", "C"}, {"19", "es_AR.UTF-8"},
+    {"19", "C"}, {"19", "es_AR.UTF-8"}, {"19", "es_AR.UTF-8", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, EmpleoRetail, testing::ValuesIn(kEmpleoRetailCasos),
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, EmpleoRetail, testing::ValuesIn(kEmpleoRetailCaso
                              std::string n = i.param.codigo;
                              for (char& c : n)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n + (i.param.locale[0] == 'C' ? "_C" : "_es_AR");
+                             return n + (i.param.locale[0] == 'C' ? "_C" : "_es_AR") + (i.param.borrador ? "_borrador" : "");
                          });
 
 }  // namespace
