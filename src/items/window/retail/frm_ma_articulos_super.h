@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <QPlainTextEdit>
+
+#include "items/window/draft_marks.h"
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
 #include "items/window/retail/sale_grid_logic.h"
@@ -68,12 +71,17 @@ public:
     int ColGrid(const std::string& Titulo) const;
     void CalculaUtilidadGrid();
     void CalculaFlete();
-    // Filling the prices sub-tab: the cost panel's header lines, the
-    // freight, the grid, the supplier list price checked again, the grid
-    // recomputed.
     void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
+
+    // ---- The prices sub-tab (prices_tab.cpp) ----
+    // The cost panel's header lines, the supplier's discounts, the freight,
+    // the sale lists checked again, the focus; in draft mode the draft
+    // prices compared, differences marked and summed up in txtToolsTips.
+    // The hint icon shows or hides the summary.
+    void ImgToolTips_Click();
+    MarcasBorrador MarcasBorradorPrecios;  // the draft marks on the fields of the article shown
 
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.
@@ -84,7 +92,7 @@ public:
     QGroupBox* FrmCosto = nullptr;         // the cost panel of "&Precios "
     std::array<QLabel*, 5> LblDesc1{};     // header lines of the cost panel
     QGroupBox* FrmCompulsa = nullptr;      // competitor survey; hidden
-    QLineEdit* txtToolsTips = nullptr;     // hidden
+    QPlainTextEdit* txtToolsTips = nullptr;  // the draft summary; hidden
     QLabel* ImgToolTips = nullptr;         // hidden
     QGroupBox* FrmPrecios = nullptr;       // bottom panel "   Listas de Precios de Ventas"
     platform::ui::FlexGrid* MSFlexGrid6 = nullptr;  // sale price lists, margins and offers
@@ -144,6 +152,10 @@ protected:
     bool ReportaInexistente(const std::string& clave) const override;
 
 private:
+    // The prices sub-tab's draft comparison; the hint icon's and the global
+    // increase button's events (prices_tab.cpp).
+    void ComparaBorrador();
+    void ConectaPestanaPrecios();
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);
