@@ -29,6 +29,7 @@
 #include "price_history_bench.h"
 #include "sale_grid_bench.h"
 #include "retail_load_bench.h"
+#include "draft_compare_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
         {"price_history", RunPriceHistoryBench},
         {"sale_grid", RunSaleGridBench},
         {"retail_load", RunRetailLoadBench},
+        {"draft_compare", RunDraftCompareBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

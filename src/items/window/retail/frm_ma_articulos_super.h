@@ -81,6 +81,9 @@ public:
     // prices compared, differences marked and summed up in txtToolsTips.
     // The hint icon shows or hides the summary.
     void ImgToolTips_Click();
+    // Draft mode's part of it: the marks of the article shown before taken
+    // off, then the base row and every sale list of the grid compared.
+    void ComparaBorrador();
     MarcasBorrador MarcasBorradorPrecios;  // the draft marks on the fields of the article shown
 
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
@@ -152,9 +155,7 @@ protected:
     bool ReportaInexistente(const std::string& clave) const override;
 
 private:
-    // The prices sub-tab's draft comparison; the hint icon's and the global
-    // increase button's events (prices_tab.cpp).
-    void ComparaBorrador();
+    // The hint icon's and the global increase button's events (prices_tab.cpp).
     void ConectaPestanaPrecios();
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -142,31 +143,43 @@ void FrmMA_ArticulosSuper::ComparaBorrador() {
     if (!clases) return;
     auto& g = *MSFlexGrid6;
     const std::string codigo = db.SQLTexto(session::gCodigoInicial);
-    for (int i = 1; i < g.Rows(); ++i) {
-        const std::string nombre = g.TextMatrix(i, 0);
-        if (nombre.empty()) continue;
-        ado::Recordset rs;
-        vb::RunStep([&] {
-            db.AbrirRecordset(SentenciaListaBorrador(*clases, codigo, db.SQLTexto(nombre)), rs);
-            if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
-            const ado::Fields campos = rs.GetFields();
-            std::vector<ado::Value> fila;
-            for (long k = 0; k < campos.Count(); ++k) fila.push_back(campos[k].GetValue());
-            std::vector<std::string> celdas;
-            for (int c = 0; c < g.Cols(); ++c) celdas.push_back(g.TextMatrix(i, c));
-            const ListaComparada lista = ComparaListaBorrador(fila, celdas, etiquetas, RespetarMKUP);
-            txtToolsTips->appendPlainText(QString::fromStdString(lista.linea));
-            for (int col : lista.columnas) {
-                if (col >= g.Cols()) continue;
-                g.SetRow(i);
-                g.SetCol(col);
-                g.SetCellForeColor(192);
-                g.SetCellFontBold(true);
-                ImgToolTips->setVisible(true);
-            }
-        }, ErrorPestanaPrecios);
-        vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    // The summary is written into the box once, after the last list (or
+    // when the operator leaves the routine).
+    QStringList resumen;
+    const auto escribeResumen = [&] {
+        if (!resumen.isEmpty()) txtToolsTips->setPlainText(resumen.join('\n'));
+    };
+    try {
+        for (int i = 1; i < g.Rows(); ++i) {
+            const std::string nombre = g.TextMatrix(i, 0);
+            if (nombre.empty()) continue;
+            ado::Recordset rs;
+            vb::RunStep([&] {
+                db.AbrirRecordset(SentenciaListaBorrador(*clases, codigo, db.SQLTexto(nombre)), rs);
+                if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
+                const ado::Fields campos = rs.GetFields();
+                std::vector<ado::Value> fila;
+                for (long k = 0; k < campos.Count(); ++k) fila.push_back(campos[k].GetValue());
+                std::vector<std::string> celdas;
+                for (int c = 0; c < g.Cols(); ++c) celdas.push_back(g.TextMatrix(i, c));
+                const ListaComparada lista = ComparaListaBorrador(fila, celdas, etiquetas, RespetarMKUP);
+                resumen << QString::fromStdString(lista.linea);
+                for (int col : lista.columnas) {
+                    if (col >= g.Cols()) continue;
+                    g.SetRow(i);
+                    g.SetCol(col);
+                    g.SetCellForeColor(192);
+                    g.SetCellFontBold(true);
+                    ImgToolTips->setVisible(true);
+                }
+            }, ErrorPestanaPrecios);
+            vb::ResumeNext([&] { db.CierraRecordset(rs); });
+        }
+    } catch (const vb::ExitRoutine&) {
+        escribeResumen();
+        throw;
     }
+    escribeResumen();
 }
 
 }  // namespace items::ventana
