@@ -306,6 +306,20 @@ const std::vector<CasoPestana>& CasosPestana() {
              EXPECT_TRUE(w.txtToolsTips->isHidden());
              EXPECT_EQ(session::gCodigoInicial, "                      101");
          }},
+        {"PaginaNuevaSinMarcas", true, {},
+         [](FxPestana& f, WPestana& w) {
+             w.Inicializa();
+             EXPECT_THAT(f.CamposMarcados(), testing::IsEmpty());
+             EXPECT_EQ(w.Campo("Costo")->toolTip().toStdString(), "");
+             EXPECT_EQ(f.Resumen(), "");
+             EXPECT_TRUE(w.ImgToolTips->isHidden());
+             f.Carga(kColaPrecios);
+         },
+         [](FxPestana& f, WPestana&) {
+             // The article shown again: its marks and summary once.
+             EXPECT_THAT(f.CamposMarcados(), testing::UnorderedElementsAre("Costo", "PoliticaPrecios"));
+             EXPECT_EQ(f.Resumen(), "LISTA DELIVERY: \nLISTA WEB: \tVENTA = " + f.D("3135.00"));
+         }},
         {"PoliticaConLetrasIgual", true,
          {"UPDATE Tormiral_BORRADOR SET POLITICAPRECIOS = ' f001' WHERE TIPOLISTA = 'B' AND IDARTICULO = '                       14'"},
          [](FxPestana& f, WPestana&) { f.Pon("PoliticaPrecios", "F001 "); },
