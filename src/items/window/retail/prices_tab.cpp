@@ -76,7 +76,8 @@ void FrmMA_ArticulosSuper::DatosTab1() {
             for (size_t n = 0; n < lineas.size(); ++n) LblDesc1[n]->setText(QString::fromStdString(lineas[n]));
         }, ErrorPestanaPrecios);
         vb::RunStep([&] {
-            for (const char* c : {"DTO1", "DTO2", "DTO3"}) campo(c)->setEnabled(false);
+            for (const char* c : {"DTO1", "DTO2", "DTO3"})
+                if (QWidget* descuento = campo(c)) descuento->setEnabled(false);
         }, ErrorPestanaPrecios);
         vb::RunStep([&] { CalculaFlete(); }, ErrorPestanaPrecios);
         vb::RunStep([&] {
@@ -93,9 +94,11 @@ void FrmMA_ArticulosSuper::DatosTab1() {
         vb::RunStep([&] { CalculaUtilidadGrid(); }, ErrorPestanaPrecios);
         vb::RunStep([&] {
             QWidget* tasa = campo("TasaIVA");
-            (tasa->isEnabled() ? tasa : campo("DTO4"))->setFocus();
+            if (QWidget* foco = tasa && tasa->isEnabled() ? tasa : campo("DTO4")) foco->setFocus();
         }, ErrorPestanaPrecios);
-        vb::RunStep([&] { static_cast<QLineEdit*>(campo("costo"))->setReadOnly(true); }, ErrorPestanaPrecios);
+        vb::RunStep([&] {
+            if (auto* costo = qobject_cast<QLineEdit*>(campo("costo"))) costo->setReadOnly(true);
+        }, ErrorPestanaPrecios);
         if (session::gBorrador) {
             vb::RunStep([&] {
                 session::gCodigoInicial = gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
@@ -107,8 +110,10 @@ void FrmMA_ArticulosSuper::DatosTab1() {
                 MSFlexGrid6->setFocus();
                 return;
             }
+            const int tasa = IndiceDeCampo(txtFields, "TasaIVA");
+            if (tasa < 0) return;
             int enter = 13;
-            txtFields_KeyDown(IndiceDeCampo(txtFields, "TasaIVA"), enter, 0);
+            txtFields_KeyDown(tasa, enter, 0);
             // Shift+Tab steps back once this routine has returned.
             QApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier));
         }, ErrorPestanaPrecios);
