@@ -6,7 +6,8 @@
 // clearing.cpp the blank page and its own steps of the working states;
 // field_checks.cpp the table of the field check; sale_grid.cpp the
 // sale-price-lists grid and the freight charge; record_load.cpp the load of
-// an article; check_boxes.cpp the check boxes' reactions.
+// an article; check_boxes.cpp the check boxes' reactions; prices_tab.cpp the
+// prices sub-tab with its draft comparison.
 #pragma once
 
 #include <array>
@@ -76,10 +77,10 @@ public:
     void MSFlexGrid6_RowColChange();
 
     // ---- The prices sub-tab (prices_tab.cpp) ----
-    // The cost panel's header lines, the supplier's discounts, the freight,
-    // the sale lists checked again, the focus; in draft mode the draft
-    // prices compared, differences marked and summed up in txtToolsTips.
-    // The hint icon shows or hides the summary.
+    // DatosTab1 (above): the cost panel's header lines, the supplier's
+    // discounts, the freight, the sale lists checked again, the focus; in
+    // draft mode the draft prices compared, differences marked and summed up
+    // in txtToolsTips. The hint icon shows or hides the summary.
     void ImgToolTips_Click();
     // Draft mode's part of it: the marks of the article shown before taken
     // off, then the base row and every sale list of the grid compared.
