@@ -28,6 +28,7 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/launch_keys.h"
+#include "platform/util/text.h"
 #include "session/session_config.h"
 #include "session/startup_routine.h"
 #include "support/env_guard.h"
@@ -416,6 +417,52 @@ TEST_F(PestanaPreciosVentana, RecorridoDelEmpleadoEnBorrador) {
     e.RecorreTodo();
     EXPECT_EQ(Resumen(), resumen);
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+}
+
+// What the cola's retail save writes by rule: the user, the empty form of an
+// empty field, classes 4 to 8 emptied (the retail window keeps none), and
+// what the sub-tab worked out: the supplier's discounts (10, 5, none) and the
+// freight by weight (85.20) the load shows.
+bool PestanaPreciosPorRegla(const itemstest::clerk::Cambio& c) {
+    using platform::text::IEquals;
+    if (!IEquals(c.tabla, "Quendaril")) return false;
+    const std::string col = c.columna;
+    if (IEquals(col, "usuario")) return true;
+    if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0" ||
+                                c.despues == "'0'"))
+        return true;
+    if (col.size() == 7 && platform::text::IStartsWith(col, "PRECIO") && col[6] >= '4' && col[6] <= '8')
+        return c.despues == "0";
+    if (IEquals(col, "Dto1")) return c.despues == "10";
+    if (IEquals(col, "Dto2")) return c.despues == "5";
+    if (IEquals(col, "PRECIO2")) return c.despues == "85.2";
+    return false;
+}
+
+// The clerk walks the cola in draft mode and saves: the marks and summary
+// stay, the draft table is untouched, and the article changes only where the
+// retail save writes by rule; saved again, nothing changes.
+TEST_F(PestanaPreciosVentana, RecorridoYGrabacionEnBorrador) {
+    session::gBorrador = true;
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    auto& w = Carga(kColaPrecios);
+    const std::string resumen = Resumen();
+    itemstest::clerk::Empleado e(w);
+    e.Muestra();
+    e.RecorreTodo();
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(Resumen(), resumen);
+    EXPECT_THAT(CamposMarcados(), testing::UnorderedElementsAre("Costo", "PoliticaPrecios"));
+    std::vector<std::string> fuera;
+    for (const itemstest::clerk::Cambio& c : itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path())))
+        if (!PestanaPreciosPorRegla(c)) fuera.push_back(c.linea);
+    EXPECT_THAT(fuera, testing::IsEmpty());
+    const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
+    w.hide();
 }
 
 // ---- The global increase button ----
