@@ -137,6 +137,9 @@ struct CasoPestana {
     std::function<void(PestanaPrecios&, FrmMA_ArticulosSuper&)> verifica;
 };
 
+// A case shows as its name in test listings.
+void PrintTo(const CasoPestana& c, std::ostream* os) { *os << c.nombre; }
+
 class PestanaPrecios : public PestanaPreciosBase, public testing::WithParamInterface<CasoPestana> {
 public:
     using PestanaPreciosBase::CamposMarcados;
