@@ -33,6 +33,7 @@
 #include "retail_draft_save_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
+#include "draft_compare_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
         {"record_check", RunRecordCheckBench},
         {"retail_save", RunRetailSaveBench},
         {"retail_draft_save", RunRetailDraftSaveBench},
+        {"draft_compare", RunDraftCompareBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

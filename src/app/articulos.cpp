@@ -1,10 +1,8 @@
 #include "app/articulos.h"
 
-#include <QFont>
-#include <QPalette>
-
 #include "database/db_dll.h"
 #include "items/services/redondeo.h"
+#include "items/window/draft_marks.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
@@ -20,34 +18,6 @@ namespace quendaril {
 
 using items::ventana::FrmMA_Articulos;
 using platform::text::Trim;
-
-void MarcaCambiosBorrador(FrmMA_Articulos& ventana, const std::string& codigo) {
-    auto& db = database::gDBPrincipal();
-    ado::Recordset rs;
-    vb::RunStepsResumeNext({
-        [&] { db.AbrirRecordset(session::SentenciaBorrador(codigo), rs); },
-        [&] {
-            if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return;
-            for (const auto& columna : session::ColumnasBorrador()) {
-                vb::ResumeNext([&] {
-                    const int i = items::IndiceDeCampo(ventana.txtFields, columna);
-                    if (i < 0) return;
-                    QWidget* campo = ventana.txtFields[static_cast<size_t>(i)];
-                    const auto marca = session::MarcaBorrador(rs(columna).GetValue(), items::TextoControl(campo));
-                    if (!marca) return;
-                    QPalette pal = campo->palette();
-                    pal.setColor(QPalette::Text, QColor(192, 0, 0));
-                    campo->setPalette(pal);
-                    QFont f = campo->font();
-                    f.setBold(true);
-                    campo->setFont(f);
-                    campo->setToolTip(QString::fromStdString(*marca));
-                });
-            }
-        },
-        [&] { db.CierraRecordset(rs); },
-    });
-}
 
 FrmMA_Articulos* Main() {
     using namespace session;
@@ -98,7 +68,11 @@ FrmMA_Articulos* Main() {
             },
             [&] { w->Form_Activate(); },
             // The draft rows hold the code in its stored 25-character form.
-            [&] { MarcaCambiosBorrador(*w, platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)); },
+            [&] {
+                items::ventana::MarcasBorrador marcas;
+                items::ventana::MarcaCambiosBorrador(w->txtFields, platform::suite::gUtilGeneral().AnchoFijo(codigo, 25),
+                                                     marcas);
+            },
         });
     }
     vb::ResumeNext([&] { platform::ui::ShowModal(*w, "frmMA_Articulos"); });

@@ -25,9 +25,4 @@ namespace quendaril {
 // program.
 items::ventana::FrmMA_Articulos* Main();
 
-// Marks every price field whose pending draft value (the article's base row of
-// Tormiral_BORRADOR) differs from what the field shows: dark red, bold, the
-// draft value as its tool tip.
-void MarcaCambiosBorrador(items::ventana::FrmMA_Articulos& ventana, const std::string& codigo);
-
 }  // namespace quendaril

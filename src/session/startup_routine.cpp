@@ -52,7 +52,14 @@ std::string SentenciaBorrador(const std::string& codigo) {
            database::gDBPrincipal().SQLTexto(codigo) + " AND TIPOLISTA = 'B'";
 }
 
-std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::string& textoCampo) {
+std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::string& textoCampo,
+                                         const std::string& columna) {
+    if (platform::text::IEquals(columna, "POLITICAPRECIOS")) {
+        const std::string codigo =
+            borrador.IsNull() || borrador.IsEmpty() ? std::string() : platform::text::Trim(borrador.AsText());
+        if (platform::text::IEquals(codigo, platform::text::Trim(textoCampo))) return std::nullopt;
+        return codigo;
+    }
     try {
         std::string delBorrador;
         if (borrador.IsNull() || borrador.IsEmpty())

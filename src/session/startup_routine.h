@@ -38,7 +38,10 @@ std::string SentenciaBorrador(const std::string& codigo);
 // The draft value's tool tip when it differs from the field's text: both
 // formatted with the configured decimals and no thousands separator and
 // compared as texts; nullopt when they are equal (or a value is no amount).
-std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::string& textoCampo);
+// The price policy (`columna` "POLITICAPRECIOS") is a code: both trimmed and
+// compared without regard to case, the draft code as the tool tip.
+std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::string& textoCampo,
+                                         const std::string& columna = {});
 
 // The draft window's caption.
 std::string TituloBorrador(const std::string& codigo, const std::string& descripcion);

@@ -230,8 +230,6 @@ public:
     void cmdNuevaListaCompras_Click();
     void cmdAltaNLC_Click();
     void cmdNLCCancelar_Click();
-    // The global increase (the price history is the base's).
-    void CmdAumentoGlobal_Click();
     // Draft mode: do the window's prices differ from the stored article; the
     // draft base row written inside the save's transaction (false on a
     // failure), and replicated after the commit.

@@ -158,6 +158,9 @@ public:
     // as the window's variant says; and the grid emptied to its two rows.
     void CmdPreciosHis_Click();
     void VaciaHistorialPrecios();
+    // The global price increase: the sibling program Ostrelma started with
+    // the launch parameter string, not waited for.
+    void CmdAumentoGlobal_Click();
     // The F-key lookup of the field last focused; a window without one does nothing.
     virtual void ConsultaCampo() {}
 

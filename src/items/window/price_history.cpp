@@ -98,7 +98,7 @@ void FrmArticulosBase::VaciaHistorialPrecios() {
     MSFlexGrid1->SetRows(2);
 }
 
-void FrmMA_Articulos::CmdAumentoGlobal_Click() {
+void FrmArticulosBase::CmdAumentoGlobal_Click() {
     std::string destino = "shell:Ostrelma";
     std::string parametro;
     long tarea = 0;

@@ -39,6 +39,10 @@ void FrmMA_ArticulosSuper::Inicializa() {
     MSFlexGrid6->SetRows(2);
     MSFlexGrid6->SetCols(10);
     txtToolsTips->clear();
+    // No draft marks, summary or hint of the article shown before.
+    MarcasBorradorPrecios.Quita();
+    txtToolsTips->hide();
+    ImgToolTips->hide();
     ChkProduccion->setChecked(false);
     DatosUsuario();
     // 4. Keep-values decision, a cleared detail, check boxes and the code's caption.

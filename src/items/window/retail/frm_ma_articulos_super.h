@@ -6,14 +6,18 @@
 // clearing.cpp the blank page and its own steps of the working states;
 // field_checks.cpp the table of the field check; sale_grid.cpp the
 // sale-price-lists grid and the freight charge; record_load.cpp the load of
-// an article; check_boxes.cpp the check boxes' reactions.
+// an article; check_boxes.cpp the check boxes' reactions; prices_tab.cpp the
+// prices sub-tab with its draft comparison.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include <QPlainTextEdit>
+
 #include "database/loaded_row.h"
+#include "items/window/draft_marks.h"
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
 #include "items/window/retail/sale_grid_logic.h"
@@ -113,9 +117,6 @@ public:
     int ColGrid(const std::string& Titulo) const;
     void CalculaUtilidadGrid();
     void CalculaFlete();
-    // Filling the prices sub-tab: the cost panel's header lines, the
-    // freight, the grid, the supplier list price checked again, the grid
-    // recomputed.
     void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
@@ -135,6 +136,17 @@ public:
     // writes only while the table still holds it.
     database::FilaLeida FilaCargada;
 
+    // ---- The prices sub-tab (prices_tab.cpp) ----
+    // DatosTab1 (above): the cost panel's header lines, the supplier's
+    // discounts, the freight, the sale lists checked again, the focus; in
+    // draft mode the draft prices compared, differences marked and summed up
+    // in txtToolsTips. The hint icon shows or hides the summary.
+    void ImgToolTips_Click();
+    // Draft mode's part of it: the marks of the article shown before taken
+    // off, then the base row and every sale list of the grid compared.
+    void ComparaBorrador();
+    MarcasBorrador MarcasBorradorPrecios;  // the draft marks on the fields of the article shown
+
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.
     void ChkFields_Click(int Index);
@@ -144,7 +156,7 @@ public:
     QGroupBox* FrmCosto = nullptr;         // the cost panel of "&Precios "
     std::array<QLabel*, 5> LblDesc1{};     // header lines of the cost panel
     QGroupBox* FrmCompulsa = nullptr;      // competitor survey; hidden
-    QLineEdit* txtToolsTips = nullptr;     // hidden
+    QPlainTextEdit* txtToolsTips = nullptr;  // the draft summary; hidden
     QLabel* ImgToolTips = nullptr;         // hidden
     QGroupBox* FrmPrecios = nullptr;       // bottom panel "   Listas de Precios de Ventas"
     platform::ui::FlexGrid* MSFlexGrid6 = nullptr;  // sale price lists, margins and offers
@@ -240,6 +252,8 @@ protected:
     bool ReportaInexistente(const std::string& clave) const override;
 
 private:
+    // The hint icon's and the global increase button's events (prices_tab.cpp).
+    void ConectaPestanaPrecios();
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);

@@ -3,6 +3,7 @@
 // place.
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -10,6 +11,7 @@
 #include "items/window/picture_panel_host.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
 
 namespace items::ventana {
 
@@ -40,6 +42,7 @@ struct FrmMA_ArticulosSuper::ArmadoFormulario {
 FrmMA_ArticulosSuper::FrmMA_ArticulosSuper(QWidget* parent) : FrmArticulosBase(VarianteRetail(), parent) {
     ConstruyeFormulario();
     ConectaEventosCampos();
+    ConectaPestanaPrecios();
 }
 
 FrmMA_ArticulosSuper::~FrmMA_ArticulosSuper() = default;
@@ -147,6 +150,7 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     auto* botones = new QHBoxLayout;
     CmdArtSimilares = Boton("CmdArtSimilares", "Similares", pGeneral);
     CmdAumentoGlobal = Boton("CmdAumentoGlobal", "Aumento Global", pGeneral);
+    CmdAumentoGlobal->setEnabled(false);
     CmdUnidadesDeMedida = Boton("CmdUnidadesDeMedida", "Unidades de &Medida", pGeneral);
     botones->addStretch(1);
     CmdBaseMaestra = Boton("CmdBaseMaestra", "CARGA RAPIDA", pGeneral);
@@ -214,14 +218,32 @@ void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* p
     ConstruyePrecioNeto(*vc);
     CmbMoneda = new QComboBox(FrmCosto);
     CmbMoneda->setObjectName("CmbMoneda");
-    CmbMoneda->setToolTip("Imprime equivalencia en la moneda seleccionada");
+    CmbMoneda->setToolTip(Variante().ayudaMoneda);
     vc->addWidget(CmbMoneda);
-    txtToolsTips = new QLineEdit(FrmCosto);
+    // The draft summary: multi-line, locked, both scroll bars, pale yellow;
+    // the hint icon beside it shows or hides it.
+    txtToolsTips = new QPlainTextEdit(FrmCosto);
     txtToolsTips->setObjectName("txtToolsTips");
+    txtToolsTips->setReadOnly(true);
+    txtToolsTips->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtToolsTips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtToolsTips->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QPalette pal = txtToolsTips->palette();
+        pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+        txtToolsTips->setPalette(pal);
+    }
     txtToolsTips->hide();
     ImgToolTips = new QLabel(FrmCosto);
     ImgToolTips->setObjectName("ImgToolTips");
+    ImgToolTips->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    ImgToolTips->setCursor(Qt::PointingHandCursor);
     ImgToolTips->hide();
+    txtToolsTips->setFixedHeight(platform::ui::TwipsToPixels(900));
+    auto* resumen = new QHBoxLayout;
+    resumen->addWidget(ImgToolTips, 0, Qt::AlignTop);
+    resumen->addWidget(txtToolsTips, 1);
+    vc->addLayout(resumen);
     vc->addStretch(1);
     FrmCompulsa = Marco("FrmCompulsa", "", pagina);
     FrmCompulsa->hide();

@@ -250,29 +250,4 @@ void FrmMA_ArticulosSuper::CalculaFlete() {
     LblDescFlete->setText(QString::fromStdString(f.leyenda));
 }
 
-void FrmMA_ArticulosSuper::DatosTab1() {
-    // The cost panel's header lines from the fields.
-    auto recortado = [this](const char* columna) { return Trim(TextoCampo(columna)); };
-    vb::RunStepsResumeNext({
-        [&] { LblDesc1[0]->setText(QString::fromStdString("Cod: " + Trim(TextoControl(txtFields[0])))); },
-        [&] { LblDesc1[2]->setText(QString::fromStdString(recortado("Descripcion"))); },
-        [&] { LblDesc1[1]->setText(QString::fromStdString("EAN: " + recortado("CodigoBarra"))); },
-        [&] {
-            LblDesc1[3]->setText(
-                QString::fromStdString("(" + recortado("IdUnidad") + ")" + " " + recortado("Presentacion")));
-        },
-        [&] {
-            const int i = IndiceDeCampo(txtFields, "IdTipo");
-            QLabel* tipo = i < 0 ? nullptr : lblDesc.at(static_cast<size_t>(i));
-            LblDesc1[4]->setText(tipo ? tipo->text().trimmed() : QString());
-        },
-    });
-    // Freight, the sale lists, the supplier list price checked again, the margins.
-    vb::ResumeNext([&] { CalculaFlete(); });
-    std::string grupo;
-    vb::ResumeNext([&] { CargarListasDeVentas(grupo); });
-    vb::ResumeNext([&] { CampoValida(Campo("PRECIO1")); });
-    vb::ResumeNext([&] { CalculaUtilidadGrid(); });
-}
-
 }  // namespace items::ventana

@@ -374,9 +374,11 @@ TEST_P(CargaRetail, ModoDeInsumosCostoAutomaticoYMarcos) {
     // The kit left ticked never rewrites the next article's prices.
     Carga("KIT-CANASTA");
     EXPECT_TRUE(w.chkCosto->isChecked());
-    // (The supplier's list of 110 less 50 % gives the cost.)
+    // (The supplier's list of 110 less its 50 % gives the cost; the load
+    // copies the supplier's discounts.)
     Articulo("COSTO = 55, PRECIO1 = 110, ActualizaCosto = 0, Dto1 = 50, Dto2 = 0, Dto3 = 0, Rec1 = 0, PRECIO2 = 0, "
              "PorcSeguro = 0, Impuestos = 0");
+    Ejecuta("UPDATE VT_PROVEEDORES SET Dto1 = 50, Dto2 = 0, Dto3 = 0 WHERE Codigo = '2001'");
     Carga(k101);
     EXPECT_FALSE(w.chkCosto->isChecked());
     EXPECT_EQ(T("Costo"), "55" + S() + "00");
