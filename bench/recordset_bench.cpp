@@ -31,6 +31,7 @@
 #include "survey_panel_bench.h"
 #include "retail_save_bench.h"
 #include "retail_draft_save_bench.h"
+#include "retail_save_grid_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
         {"retail_save", RunRetailSaveBench},
         {"retail_draft_save", RunRetailDraftSaveBench},
         {"draft_compare", RunDraftCompareBench},
+        {"retail_save_grid", RunRetailSaveGridBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -160,6 +160,12 @@ bool AgregaArticuloListaProveedor(std::string& IdArticulo, std::string& Costo, s
         const auto& errores = db.gCnn.GetErrors();
         return errores.Count() > 0 ? errores[0].description : otro;
     };
+    // Inside the caller's transaction a read above that failed answered
+    // nothing (it is not run again): no row is written on it.
+    if (const auto& errores = db.gCnn.GetErrors(); db.gCnn.InTransaction() && errores.Count() > 0) {
+        Mensaje = errores[0].description;
+        return false;
+    }
     db.gCnn.GetErrors().Clear();
     // Inside the caller's transaction the two statements join it: the caller
     // commits, or rolls back on the failure reported here.

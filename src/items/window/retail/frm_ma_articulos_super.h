@@ -222,6 +222,9 @@ public:
     // One cell of the grid's current row as a field/value pair of its price
     // row: the editor's DataField names the column, its text the value.
     void UpdateaCampo(QLineEdit* Texto, bool& Reiniciar);
+    // The check of a cell typed into txtEditV (sale_grid_checks.cpp): a
+    // refusal keeps the editor on its cell; the insert notice never blocks.
+    void CampoValida_GrillaVentas(ValidacionCampo& v) override;
     void lblOcultarCompulsa_Click();
     bool GrillaVentasActiva = false;        // a click in MSFlexGrid6 since a general-data field had the focus
     // The panel FrmCompulsa's labels.
@@ -254,6 +257,7 @@ protected:
 private:
     // The hint icon's and the global increase button's events (prices_tab.cpp).
     void ConectaPestanaPrecios();
+    friend class PasosPosterioresRetail;  // the save's grid write-back reads CeldasGrilla
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);
@@ -277,6 +281,7 @@ private:
     std::array<QLabel*, 4> lblCaptionCompulsa{};  // "Nro:", "Fecha Carga:", "Usuario:", "Observaciones.:"
     void MostrarCompulsaOferta();
     bool reteniendoV_ = false;  // a refused value keeps the editor open
+    bool confirmandoV_ = false;  // a checked value goes into its cell: no second check
 };
 
 }  // namespace items::ventana

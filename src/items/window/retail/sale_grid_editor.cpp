@@ -111,7 +111,12 @@ void FrmMA_ArticulosSuper::txtEditV_KeyDown(int& KeyCode, int Shift) {
     EditandoMkReal = IEquals(Trim(DataFieldDe(txtEditV)), "MK REAL");
     // Escape drops the typed text: nothing to check.
     if (tecla != ui::vbKey::Escape) CampoValida(txtEditV);
-    if (tecla == ui::vbKey::Escape || !HayError) EditKeyCode(MSFlexGrid6, txtEditV, tecla, 0);
+    if (tecla == ui::vbKey::Escape || !HayError) {
+        // The value just checked is not checked again as the focus goes back to the grid.
+        confirmandoV_ = true;
+        EditKeyCode(MSFlexGrid6, txtEditV, tecla, 0);
+        confirmandoV_ = false;
+    }
     EditandoMkReal = false;
 }
 
@@ -127,7 +132,7 @@ void FrmMA_ArticulosSuper::txtEditV_KeyPress(int& KeyAscii) {
 }
 
 void FrmMA_ArticulosSuper::txtEditV_Validate() {
-    if (txtEditV->isHidden() || reteniendoV_) return;
+    if (txtEditV->isHidden() || reteniendoV_ || confirmandoV_) return;
     QWidget* nuevo = QApplication::focusWidget();
     // Only a move to another control of the window; a message box leaves the editor as it is.
     if (!nuevo || nuevo == txtEditV || nuevo->window() != window()) return;

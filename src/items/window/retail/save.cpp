@@ -9,6 +9,7 @@
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
+#include "items/window/retail/save_after.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/save_frame.h"
@@ -45,6 +46,7 @@ public:
         p.enTransaccion = [this] { EnTransaccion(); };
         p.descartado = [this] {
             if (Borrado()) w_.EsBaja = false;
+            despues_.Descartado();
         };
         p.listaFallida = [this](long n) {
             if (n == 2627 || n == 2601) w_.CodigoDuplicado = true;
@@ -88,6 +90,7 @@ private:
     bool suspendido_ = false;
     database::FilaLeida grabada_;  // the article's row as this save leaves it
     BorradoresRetail borradores_;  // draft mode: the changed prices
+    PasosPosterioresRetail despues_{w_};  // picture, supplier list, sale grid, picture flag
 };
 
 // ---- Before the transaction ----
@@ -289,6 +292,7 @@ void GrabacionRetail::EnTransaccion() {
     borradores_.Graba();
     std::string lote;
     EjecutaLista(w_.Sentencias, lote);
+    despues_.EnTransaccion(codigo_, costoGrabado_);
     grabada_ = LeeFilaGrabada("Quendaril", codigo_);
 }
 
@@ -347,6 +351,7 @@ void GrabacionRetail::Confirmado() {
     session::ActualizaPuntosDeVenta("Quendaril", replica(articulos_));
     session::ActualizaPuntosDeVenta("Tormiral", replica(precios_));
     borradores_.Replica();
+    despues_.Confirmado();
     // What is stored now is what the next save compares with.
     w_.CostoCargado = gUtilGeneral().ConvierteMoneda(T("costo"));
     w_.UnidadCargada = T("IdUnidad");

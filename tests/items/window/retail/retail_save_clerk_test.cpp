@@ -39,6 +39,9 @@ std::string EmpleoRetailRegla(const Cambio& c) {
     const bool articulo = EmpleoRetailIgual(c.tabla, "Quendaril");
     if (articulo && EmpleoRetailIgual(c.columna, "usuario")) return "the user who saved the article";
     if (EmpleoRetailIgual(c.columna, "DESDETRIGGER")) return "the replication marker";
+    // The sale grid writes its rows back: the real mark-up as it shows it.
+    if (EmpleoRetailIgual(c.tabla, "Tormiral") && EmpleoRetailIgual(c.columna, "Utilidad"))
+        return "the sale grid's real mark-up";
     // The retail window keeps classes 4 to 8 and the price policy empty.
     if (articulo && (platform::text::IStartsWith(c.columna, "PRECIO") && c.columna.size() == 7 && c.columna[6] >= '4' &&
                      c.columna[6] <= '8'))

@@ -548,6 +548,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, EditorVentasPares, ::testing::Values("C", "es_
 // Every cell of the grid opened by double click and closed by Enter, the
 // panel shown row by row: no cell and no table changes.
 TEST_P(EditorVentas, RecorridoDelEmpleadoPorLaGrilla) {
+    // No insert offer running: committing its class raises no notice.
+    Ejecuta("UPDATE v_mv_insert SET PrecioOferta = NULL");
     auto& w = Cola();
     const auto antes = Celdas();
     const clerk::Foto tablas = clerk::Fotografia(db_.path());

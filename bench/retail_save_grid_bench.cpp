@@ -1,0 +1,154 @@
+// One article in 60 sale lists, 30 of them alone and 30 in 10 groups of
+// three, saved again and again through the retail item window with a changed
+// cost and a changed mark-up, so that every grid row and every list of every
+// group is written: the statements the data layer sent (traced in their
+// SQLite form, the reads among them) are then replayed on bare sqlite3, one
+// transaction per save, every row read.
+#include "retail_save_grid_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/scripted_operator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSueltas = 30;
+constexpr int kGrupos = 10;
+constexpr int kGrabaciones = 30;
+const char* const kArticulo = "BG-1                     ";  // as the save fits it: 25 wide
+
+using bench::Check;
+
+std::string Lista(int i) {
+    char b[8];
+    std::snprintf(b, sizeof b, "B%03d", i);
+    return b;
+}
+
+// The retail classes, the lists, the article in each of them.
+void ArmaBase(const std::string& file) {
+    sqlite3* db = bench::AbreDesnuda(file);
+    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;";
+    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
+             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"},
+             {"NOM_PCLASE7", "Oferta"}, {"ClasePrecioCompulsa", "5"}, {"ClasePrecioSugerido", "6"}}) {
+        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
+        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
+    }
+    sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, PRECIO1, Moneda, TasaIVA) "
+           "VALUES ('" + std::string(kArticulo) + "', 'ARTICULO EN SESENTA LISTAS', 'UN', 1000, 1000, '   1', 21);";
+    for (int i = 0; i < kSueltas + 3 * kGrupos; ++i) {
+        const std::string grupo = i < kSueltas ? "NULL" : "'GRUPO " + std::to_string((i - kSueltas) / 3) + "'";
+        sql += "INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA, GRUPO) VALUES ('" + Lista(i) + "', 'LISTA " +
+               std::to_string(i) + "', 'V', " + grupo + ");";
+        sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, "
+               "PRECIO4, PRECIO5, PRECIO6, PRECIO7, IDMONEDA, IDUNIDAD) VALUES ('" + Lista(i) + "', 'LISTA " +
+               std::to_string(i) + "', '" + kArticulo + "', 'V', 0, 1000, 30, 30, 1300, 1350, 1400, 0, '   1', 'UN');";
+    }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "base");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunRetailSaveGridBench() {
+    const auto app = bench::AplicacionQt();
+
+    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion_grilla_retail", false);
+    const std::string base = bench::BaseDemo(dir);
+    ArmaBase(base);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::vector<std::string>> trazadas(kGrabaciones);
+    bench::TrazaConexionesNuevas();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    op.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& principal = sesion.principal;
+    bool limpio = true;
+    double tCapa = 0;
+    int filas = 0;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        w.Form_Load();
+        w.DetalleOn(true);
+        auto& db = database::gDBPrincipal();
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + std::string(kArticulo) + "'", w.rcsArticulo,
+                          db.gCnn);
+        items::PonTextoControl(w.txtFields[0], "BG-1");
+        w.CargarRegistro();
+        w.DatosTab1();
+        auto& g = *w.MSFlexGrid6;
+        for (int f = 1; f < g.Rows(); ++f)
+            if (!g.TextMatrix(f, 0).empty()) ++filas;
+        const int mk = w.ColGrid("MKTEORICO");
+        for (int i = 0; i < kGrabaciones; ++i) {
+            w.HayError = false;
+            items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
+            for (int f = 1; f < g.Rows(); ++f)
+                if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
+            bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
+            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
+            bench::TrazaEn(nullptr);
+            if (w.HayError) {
+                limpio = false;
+                std::fprintf(stderr, "retail grid save %d failed\n", i);
+            }
+        }
+    }
+    bench::DejaDeTrazar();
+    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+    limpio = limpio && op.Unexpected().empty() && filas == kSueltas + kGrupos;
+    // Every list of the article took the last save's cost and mark-up.
+    ado::Recordset rs;
+    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + std::string(kArticulo) + "' AND COSTO = " +
+                std::to_string(1000 + kGrabaciones) + " AND MKTEORICO = " + std::to_string(30 + kGrabaciones),
+            principal.gCnn);
+    const long escritas = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
+    limpio = limpio && escritas == kSueltas + 3 * kGrupos;
+    if (escritas != kSueltas + 3 * kGrupos) std::fprintf(stderr, "grid rows written: %ld\n", escritas);
+    principal.gCnn.Close();
+
+    // Bare sqlite3: the same statements, one transaction per save.
+    sqlite3* db = bench::AbreDesnuda(cruda);
+    size_t sentencias = 0;
+    const double tCruda = bench::Segundos([&] {
+        for (const auto& lote : trazadas) {
+            Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+            for (const std::string& s : lote) {
+                if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0) continue;
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+                ++sentencias;
+                const int columnas = sqlite3_column_count(st);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+                sqlite3_finalize(st);
+            }
+            Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+        }
+    });
+    sqlite3_close(db);
+
+    char que[200];
+    std::snprintf(que, sizeof que, "retail save with 40 grid rows (10 groups of three lists; %d saves, %zu statements, "
+                  "%.3f s)", kGrabaciones, sentencias, tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+}
