@@ -130,11 +130,6 @@ std::string TituloDeEscritura(const std::string& titulo, bool ofertaPorDescuento
     return titulo;
 }
 
-std::string ConsultaListasDelGrupo(const std::string& grupo) {
-    return "SELECT * FROM TormiralCAB WHERE GRUPO = " + database::gDBPrincipal().SQLTexto(ado::Value(grupo)) +
-           " and TIPOLISTA = 'V'";
-}
-
 namespace {
 
 // The row's ID as a whole number; blank: none; anything else fails.

@@ -65,9 +65,6 @@ struct EscrituraVentas {
 // their stored codes.
 using ListasDelGrupo = std::function<std::vector<std::string>(const std::string& grupo)>;
 
-// The query of a group's sale lists.
-std::string ConsultaListasDelGrupo(const std::string& grupo);
-
 // The UPDATEs of Tormiral for every row whose name cell is not empty and that
 // has an ID: the cells of every column whose title names a field of the price
 // row (others, ConIVA, the kind and ID never), DesdeTrigger 0, and Costo when

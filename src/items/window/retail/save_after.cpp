@@ -5,6 +5,7 @@
 #include "items/services/lista_proveedor.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/sale_grid_checks_logic.h"
+#include "items/window/retail/save_drafts_logic.h"
 #include "items/window/save_frame.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

@@ -4,6 +4,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/field_values.h"
+#include "items/window/retail/survey_panel_logic.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"
@@ -34,10 +35,9 @@ std::string ConsultaArticuloBorrador(const std::string& Codigo) {
 }
 
 std::string ConsultaFilaVentas(const std::string& Id) {
-    const std::string id = Trim(Id);
-    if (id.empty() || id.size() > 10 || id.find_first_not_of("0123456789") != std::string::npos)
-        throw ValorIncorrecto("ID");
-    return "SELECT * FROM Tormiral WHERE ID = " + id;
+    const std::optional<std::string> id = IdentificadorFilaPrecio(Id);
+    if (!id) throw ValorIncorrecto("ID");
+    return "SELECT * FROM Tormiral WHERE ID = " + *id;
 }
 
 std::string ConsultaListasDelGrupo(const std::string& Grupo) {
