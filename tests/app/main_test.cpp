@@ -19,6 +19,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
+#include "platform/dbsetup/db_setup.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
 #include "platform/util/program_end.h"
@@ -272,6 +273,24 @@ TEST_P(ArranqueVentana, ElijeLaVentanaPorRetail) {
     Arranca(claves);
     EXPECT_TRUE(visto);
     EXPECT_EQ(ventana, nullptr);
+}
+
+// The retail station's demo database, built as quendaril-dbinit --retail
+// builds it, started with its launch string: the retail window, its sale
+// grid in the station's classes.
+TEST_F(Arranque, BaseDemoRetail) {
+    platform::BuildDatabase(home.file("demoretail.db"), QUENDARIL_DB_DIR, false, "retail");
+    session::LineaComando() = "@Server=(embedded);@DbName=demoretail;@Usuario=ADMIN;@Password=admin;@Caja=1;";
+    ventana.reset(quendaril::Main());
+    ASSERT_NE(ventana, nullptr);
+    auto* w = dynamic_cast<items::ventana::FrmMA_ArticulosSuper*>(ventana.get());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(database::gDBPrincipal().gDBName, "demoretail");
+    EXPECT_EQ(w->ClasesVentas.venta, "4");
+    EXPECT_EQ(w->ClasesVentas.tituloVenta, "VENTA");
+    EXPECT_EQ(w->ClasesVentas.oferta, "7");
+    EXPECT_TRUE(w->MarkUpBase);
+    EXPECT_DOUBLE_EQ(w->PorcIva, 21);
 }
 
 const ArranqueVentanaCaso kArranqueVentanaCasos[] = {

@@ -33,20 +33,8 @@ using platform::ui::vbOK;
 using platform::ui::vbYes;
 namespace faults = ado::sqlite_faults;
 
-class ComandosRetail : public itemstest::VentanaRetail {
+class ComandosRetail : public itemstest::VentanaDeComandos<FrmMA_ArticulosSuper> {
 public:
-    platform::ui::ScriptedOperator& Op() { return op_; }
-    FrmMA_ArticulosSuper& Win() { return *w_; }
-    const std::string& Archivo() const { return db_.path(); }
-    static std::string K(const std::string& numero) { return std::string(25 - numero.size(), ' ') + numero; }
-    // One column of an item as stored; "<sin fila>" when there is none.
-    std::string DeArticulo(const std::string& codigo25, const std::string& columna) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE IDARTICULO = '" + codigo25 + "'", directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs("V").GetValue();
-        return v.IsNull() ? "<null>" : v.ToString();
-    }
     // The window open on its detail, as the code check leaves it.
     FrmMA_ArticulosSuper& Ventana(bool llamada = false) {
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
@@ -67,11 +55,9 @@ public:
     }
 
 protected:
-    // The station keeps the values after a save: the clearing is the command's.
-    bool LimpiaPantalla() const override { return false; }
     void TearDown() override {
         faults::Reset();
-        VentanaRetail::TearDown();
+        VentanaDeComandos::TearDown();
     }
 };
 
