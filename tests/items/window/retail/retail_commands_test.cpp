@@ -354,3 +354,23 @@ TEST_F(ComandosRetailCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Esc on a field while an item is edited arrives as CANCELAR: the retail
+// window drops the item without a question.
+TEST_F(ComandosRetail, EscapeCancelaSinPreguntar) {
+    auto& w = Ventana();
+    EnterCodigo("19");
+    ASSERT_TRUE(w.ArticuloCargado);
+    Pon("descripcion", "DULCE DE LECHE D'ELIA (REVISADO)");
+    QWidget* desc = w.Campo("descripcion");
+    desc->setFocus();
+    QTest::keyClick(desc, Qt::Key_Escape);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_EQ(T("IdArticulo"), "");
+    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_EQ(DeArticulo(K("19"), "DESCRIPCION"), "DULCE DE LECHE D'ELIA REPOSTERO 10KG");
+}
+
+}  // namespace
