@@ -25,7 +25,7 @@ else
   COMPILERS = $(if $(shell command -v clang++),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
 endif
 
-.PHONY: deps configure build test run programs bench sanitize build-time clean
+.PHONY: deps configure build test run run-retail programs bench sanitize build-time clean
 
 deps:
 	@./scripts/install-deps
@@ -55,8 +55,18 @@ $(DEMO_DB): $(wildcard db/schema/*.sql db/demo/*.sql) | programs
 	@mkdir -p "$(dir $@)"
 	$(BUILD_DIR)/src/app/quendaril-dbinit --replace --register "(embedded)" "$@" db
 
-run: programs $(DEMO_DB)
+# The retail station's database: the demo rows with the keys of db/retail/.
+DEMORETAIL_DB := $(patsubst %/,%,$(QUENDARIL_HOME))/demoretail.db
+$(DEMORETAIL_DB): $(wildcard db/schema/*.sql db/demo/*.sql db/retail/*.sql) | programs
+	@mkdir -p "$(dir $@)"
+	$(BUILD_DIR)/src/app/quendaril-dbinit --replace --register "(embedded)" --retail "$@" db
+
+run: programs $(DEMO_DB) $(DEMORETAIL_DB)
 	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=admin;@Caja=1;"
+
+# The retail item window on the retail station's database.
+run-retail: programs $(DEMO_DB) $(DEMORETAIL_DB)
+	$(BUILD_DIR)/src/app/quendaril "@Server=(embedded);@DbName=demoretail;@Usuario=ADMIN;@Password=admin;@Caja=1;"
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -1,12 +1,14 @@
 // quendaril-dbinit: builds an embedded database from the SQL scripts of db/.
 //
-//   quendaril-dbinit [--if-missing] [--replace] [--register <server>] <file> [<dbdir>]
+//   quendaril-dbinit [--if-missing] [--replace] [--register <server>] [--retail] <file> [<dbdir>]
 //
 // --if-missing leaves an existing file alone (and succeeds); --replace builds a
 // new one in its place. Without either, an existing file is an error. <dbdir>
 // defaults to the db/ folder found by DefaultDbDir(). --register adds the
 // database (named by the file's stem) at <server> to the registered connections
 // of the login dialog (BASES.TXT of the data folder) unless it is there already.
+// --retail adds the retail station's keys (db/retail/: the retail item window,
+// its sale-grid classes) over the demo rows.
 // Creating a database also writes a random cipher key for the stored passwords
 // into the family INI file when none is configured, and enciphers the users'
 // passwords of the new database with it.
@@ -38,7 +40,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quendaril-dbinit [--if-missing] [--replace] [--register <server>] <file> [<dbdir>]\n";
+    "usage: quendaril-dbinit [--if-missing] [--replace] [--register <server>] [--retail] <file> [<dbdir>]\n";
 
 // The database as a registered connection of the login dialog, once.
 void Registra(const std::string& servidor, const std::string& archivo) {
@@ -169,6 +171,7 @@ int main(int argc, char** argv) {
     bool ifMissing = false;
     bool replace = false;
     std::string registerServer;
+    bool retail = false;
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -182,6 +185,8 @@ int main(int argc, char** argv) {
         } else if (!optionsEnded && arg == "--register") {
             if (++i >= argc) return Usage("--register needs a server name");
             registerServer = argv[i];
+        } else if (!optionsEnded && arg == "--retail") {
+            retail = true;
         } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
             std::fputs(kUsage, stdout);
             return 0;
@@ -199,7 +204,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         if (!(ifMissing && std::filesystem::exists(file, ec))) {
             const std::string dbDir = positional.size() > 1 ? positional[1] : platform::DefaultDbDir();
-            platform::BuildDatabase(file, dbDir, replace);
+            platform::BuildDatabase(file, dbDir, replace, retail ? "retail" : "");
             std::printf("quendaril-dbinit: created %s from %s\n", file.c_str(), dbDir.c_str());
             ClaveCifradoDeLaBase(file);
             app::EscribeImagenesDemo();

@@ -217,7 +217,7 @@ void MakeViewsWritable(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> DatabaseScripts(const std::string& dbDir) {
+std::vector<std::string> DatabaseScripts(const std::string& dbDir, const std::string& extra) {
     const fs::path dir(dbDir);
     if (!fs::is_directory(dir / "schema")) {
         throw std::runtime_error(dbDir + ": no schema folder (expected " + (dir / "schema").string() + ")");
@@ -227,10 +227,15 @@ std::vector<std::string> DatabaseScripts(const std::string& dbDir) {
         std::vector<std::string> demo = SqlFilesOf(dir / "demo");
         scripts.insert(scripts.end(), demo.begin(), demo.end());
     }
+    if (!extra.empty()) {
+        if (!fs::is_directory(dir / extra)) throw std::runtime_error(dbDir + ": no folder " + extra);
+        std::vector<std::string> mas = SqlFilesOf(dir / extra);
+        scripts.insert(scripts.end(), mas.begin(), mas.end());
+    }
     return scripts;
 }
 
-void BuildDatabase(const std::string& file, const std::string& dbDir, bool replace) {
+void BuildDatabase(const std::string& file, const std::string& dbDir, bool replace, const std::string& extra) {
     const fs::path target(file);
     if (file.empty()) throw std::runtime_error("no database file given");
     if (file.find(';') != std::string::npos) {
@@ -239,7 +244,7 @@ void BuildDatabase(const std::string& file, const std::string& dbDir, bool repla
     std::error_code ec;
     if (fs::exists(target, ec) && !replace) throw std::runtime_error(file + ": the database already exists");
 
-    const std::vector<std::string> scripts = DatabaseScripts(dbDir);
+    const std::vector<std::string> scripts = DatabaseScripts(dbDir, extra);
 
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);

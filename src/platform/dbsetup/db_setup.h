@@ -15,11 +15,15 @@ namespace platform {
 // script and the provider's error text when a script fails. Views of the form
 // SELECT * FROM <one table> [WHERE …] are then made writable, as SQL Server
 // keeps them: INSERT, UPDATE and DELETE through the view reach the table.
-void BuildDatabase(const std::string& file, const std::string& dbDir, bool replace = false);
+// `extra` names a further folder of `dbDir` whose scripts run last, in the
+// same build (a station's own keys over the demo rows).
+void BuildDatabase(const std::string& file, const std::string& dbDir, bool replace = false,
+                   const std::string& extra = {});
 
 // The scripts BuildDatabase runs, in order: schema/*.sql then demo/*.sql, each
 // sorted by name. Throws std::runtime_error when `dbDir` has no schema folder.
-std::vector<std::string> DatabaseScripts(const std::string& dbDir);
+// With `extra`, that folder's scripts follow; it must exist.
+std::vector<std::string> DatabaseScripts(const std::string& dbDir, const std::string& extra = {});
 
 // The db/ folder: $QUENDARIL_DB_DIR when set; else the first folder named "db"
 // (holding a "schema" folder) beside the executable's folder or any folder above

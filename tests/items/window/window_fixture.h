@@ -109,20 +109,22 @@ protected:
     }
 };
 
-// The window for the tests of its commands, browse tab, lookups and free-code
+// A window for the tests of its commands, browse tab, lookups and free-code
 // search: the station keeps the values after a save, and the operator, the
 // window and the database file are reachable from helpers outside the fixture.
-class VentanaFixture : public VentanaArticulos {
+// VentanaFixture is the standard window's.
+template <class Ventana>
+class VentanaDeComandos : public VentanaDeArticulos<Ventana> {
 public:
-    platform::ui::ScriptedOperator& Op() { return op_; }
-    items::ventana::FrmMA_Articulos& Win() { return *w_; }
-    const std::string& Archivo() const { return db_.path(); }
+    platform::ui::ScriptedOperator& Op() { return this->op_; }
+    Ventana& Win() { return *this->w_; }
+    const std::string& Archivo() const { return this->db_.path(); }
     // A code as stored: right-aligned in 25 characters.
     static std::string K(const std::string& numero) { return std::string(25 - numero.size(), ' ') + numero; }
     // One column of an item as stored; "<sin fila>" when there is none.
     std::string DeArticulo(const std::string& codigo25, const std::string& columna) {
         ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE IDARTICULO = '" + codigo25 + "'", directa_);
+        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE IDARTICULO = '" + codigo25 + "'", this->directa_);
         if (rs.Eof()) return "<sin fila>";
         const ado::Value& v = rs("V").GetValue();
         return v.IsNull() ? "<null>" : v.ToString();
@@ -131,5 +133,6 @@ public:
 protected:
     bool LimpiaPantalla() const override { return false; }
 };
+class VentanaFixture : public VentanaDeComandos<items::ventana::FrmMA_Articulos> {};
 
 }  // namespace itemstest

@@ -307,6 +307,19 @@ TEST(DbSetup, ScriptsRunSchemaFirstThenDemoInNameOrder) {
     EXPECT_THROW(platform::DatabaseScripts(dir.file("missing")), std::runtime_error);
 }
 
+// A station's own folder runs after the demo rows; a folder that is not there
+// is an error, not an empty set.
+TEST(DbSetup, AnExtraFolderRunsLast) {
+    TestFolder dir;
+    WriteFile(dir.file("schema/010_a.sql"), "");
+    WriteFile(dir.file("demo/005_rows.sql"), "");
+    WriteFile(dir.file("retail/001_keys.sql"), "");
+    const std::vector<std::string> expected = {dir.file("schema/010_a.sql"), dir.file("demo/005_rows.sql"),
+                                               dir.file("retail/001_keys.sql")};
+    EXPECT_EQ(platform::DatabaseScripts(dir.path(), "retail"), expected);
+    EXPECT_THROW(platform::DatabaseScripts(dir.path(), "mayorista"), std::runtime_error);
+}
+
 TEST(DbSetup, AFailingScriptIsNamedAndLeavesNoFile) {
     TestFolder dir;
     WriteFile(dir.file("db/schema/010_t.sql"),

@@ -1,6 +1,7 @@
 // The retail item window's own start-up steps (the shared routine is the
 // base's), its activation for a prices call, its window keys, and the relation
 // check's family reading.
+#include <QApplication>
 #include <QLabel>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -112,6 +113,9 @@ void FrmMA_ArticulosSuper::ActivacionPrecios(bool llamadaPrecios) {
 
 void FrmMA_ArticulosSuper::Form_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == 27) EscapePulsado = true;
+    // Escape in the open sale-grid editor only closes the editor: the side
+    // bar's cancel, which asks nothing here, would drop the whole item.
+    if (KeyCode == 27 && txtEditV && txtEditV->isVisible() && QApplication::focusWidget() == txtEditV) return;
     if (KeyCode == 13 && Shift == 1) {
         // The next data tab, from the last back to the first; the side bar
         // never sees it, the field still gets its Enter.

@@ -20,6 +20,7 @@
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -125,6 +126,29 @@ TEST_P(EmpleoRetail, RefusedSaveChangesNoTable) {
     EXPECT_THAT(otras, testing::IsEmpty());
     EXPECT_EQ(w.TextoCampo("descripcion"), "DESCRIPCION CAMBIADA D'ORO");
     EXPECT_TRUE(w.ArticuloCargado);
+    w.hide();
+}
+
+// The same walk saved by F2, as the clerk saves: the side bar's GRABAR stores
+// the article by the same rules and clears the window; photographed after it.
+TEST_P(EmpleoRetail, WalkAndF2ChangeNothingButTheRules) {
+    const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
+    auto& w = Carga(GetParam().codigo);
+    // The family's base mark-up against the sale lists is the record check's own test.
+    w.MarkUpBase = false;
+    e_->RecorreTodo();
+    w.ChkLimpiar->setChecked(false);  // the window is cleared after the save
+    e_->Tecla(Qt::Key_F2);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_TRUE(w.pAceptar);
+    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(w.Grabando);
+    EXPECT_EQ(w.TextoCampo("IdArticulo"), "");
+    EXPECT_THAT(FueraDeRegla(antes), testing::IsEmpty());
+    const std::string locale = GetParam().locale[0] == 'C' ? "C" : "es_AR";
+    EXPECT_TRUE(w.grab().toImage().save(
+        testsupport::CarpetaDeFotos() + QString::fromStdString("FrmMA_ArticulosSuper_tras_grabar_" + locale + ".png"),
+        "PNG"));
     w.hide();
 }
 
