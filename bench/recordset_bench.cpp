@@ -32,6 +32,7 @@
 #include "retail_save_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
+#include "free_code_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
         {"survey_panel", RunSurveyPanelBench},
         {"record_check", RunRecordCheckBench},
         {"retail_save", RunRetailSaveBench},
+        {"free_code", RunFreeCodeBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -44,12 +44,6 @@ void GuardaEditor(QLineEdit* editor, platform::ui::FlexGrid* grilla) {
 void FrmMA_Articulos::ConectaComandos() {
     connect(UtilBriv1, &controls::UtilBriv::click, this,
             [this](const QString& tag) { UtilBriv1_click(tag.toStdString()); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
-    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int) { SSTab2_Click(); });
-    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MsFlexGridDblClick, this,
-            [this] { BvDbGrid1_MsFlexGridDblClick(); });
-    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MSFlexGridKeyPress, this,
-            [this](int& KeyAscii) { BvDbGrid1_MSFlexGridKeyPress(KeyAscii); });
 }
 
 void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {

@@ -175,20 +175,10 @@ public:
     // ---- Side-bar commands, browse tab, F-key lookups, free-code search (commands.cpp, browse.cpp, fkey_lookup.cpp, free_code.cpp). ----
     // The side bar's click: the window's commands by item key (any case).
     void UtilBriv1_click(const std::string& BTag);
-    // Tab changes of SSTab1 and SSTab2 (also those made in code).
-    void SSTab1_Click();
-    void SSTab2_Click();
-    // The browse grid: loaded once; the item of its current row opened.
-    void CargaTabArti();
-    void EDITAR();
-    void BvDbGrid1_MsFlexGridDblClick();
-    void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
-    // The lookup of the field last focused (CampoActual), written back and validated.
-    void ConsultaCampo() override;
     // The first free number of a gap in the numeric codes, into the code field.
     void cmdBuscaHuecos();
     void BuscaNumeroDisponible();
-    // Connects the side bar, the tabs and the browse grid to the handlers above.
+    // Connects the side bar to the handler above (the tabs and the browse grid: the base's).
     void ConectaComandos();
 
     // ---- Save and delete (save*.cpp). ----
@@ -214,12 +204,7 @@ public:
     std::function<bool()> TrabajoAutorizado;
 
     // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
-    // The views' columns; a view filled from the database ("LvwCompras" or
-    // "LvwVentas"); a row found by list name; every row checked or unchecked.
-    void ColumnasListas(QTreeWidget* Lvw);
-    void CargarListasPrecios(QTreeWidget* Lvw);
-    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
-    void MarcarLista(QTreeWidget* Lvw, bool Marca);
+    // The views' columns and rows, a row found, every row checked: the base's.
     // A row's check changed: a user's tick opens FrmPreciosLP.
     void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
     void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
@@ -245,7 +230,6 @@ public:
     QLabel* lblListasCompras = nullptr;
     QLabel* lblListasVentas = nullptr;
     QLabel* lblHistorial = nullptr;
-    bool MarcandoListas = false;   // checks set by the program: no dialog
     void ConstruyePestanaListas();  // form_builder.cpp calls it once the tab exists
 
     // ---- Controls (the standard window's own; the shared ones are the base's) ----
@@ -272,7 +256,6 @@ public:
     // ---- Window state (the standard window's own) ----
     int32_t PasadasPolitica = 0;   // formula passes of the price policy since the last reset
     std::string ValidaFamilia;
-    std::string CodigoActual;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     // Values as loaded, compared by the save.
@@ -298,6 +281,9 @@ protected:
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
+    // Tab changes, this window's steps (tabs.cpp).
+    void PestanaElegida(int Tab) override;
+    void SubpestanaPrecios() override;
 
 private:
     // ---- The side bar's commands (commands.cpp). ----
@@ -329,10 +315,6 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
-    // CargarListasPrecios's rows (price_lists_tab.cpp).
-    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
-    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
-    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
     // Inicializa's groups of steps (clearing.cpp).
     void MuestraCamposSegunConfiguracion();
     void RotulosSegunConfiguracion();

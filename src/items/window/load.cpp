@@ -26,6 +26,7 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FrmArticulosBase(VarianteEst
     ConectaEventosCampos();
     ConectaReacciones();
     ConectaComandos();
+    ConectaPestanas();
 }
 
 FrmMA_Articulos::~FrmMA_Articulos() {

@@ -40,6 +40,8 @@ struct FrmMA_ArticulosSuper::ArmadoFormulario {
 FrmMA_ArticulosSuper::FrmMA_ArticulosSuper(QWidget* parent) : FrmArticulosBase(VarianteRetail(), parent) {
     ConstruyeFormulario();
     ConectaEventosCampos();
+    ConectaPestanas();
+    ConectaBotonesCodigo();
 }
 
 FrmMA_ArticulosSuper::~FrmMA_ArticulosSuper() = default;
