@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <optional>
+
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/window/free_code_logic.h"
@@ -55,15 +57,17 @@ FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& 
     EscaneoHuecos escaneo(p.soloLibres);
     std::string enCampo;  // the candidate the field shows
     const auto escribe = [&] {
-        const auto& c = escaneo.Candidato();
+        const auto c = escaneo.Candidato();
         if (c && *c != enCampo) {
             PonTextoControl(p.campo, *c);
             enCampo = *c;
         }
     };
     QElapsedTimer reloj;
+    std::optional<ado::Field> columna;
+    if (hayFilas) columna = rs("IDARTICULO");
     while (hayFilas && !rs.Eof()) {
-        const std::string codigo = rs("IDARTICULO").GetValue().AsText();
+        const std::string codigo = columna->GetValue().AsText();
         if (!reloj.isValid() || reloj.elapsed() >= kRefrescoMs) {
             escribe();
             if (p.conCartel) {
