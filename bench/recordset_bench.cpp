@@ -35,6 +35,7 @@
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
+#include "free_code_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
         {"retail_draft_save", RunRetailDraftSaveBench},
         {"draft_compare", RunDraftCompareBench},
         {"retail_save_grid", RunRetailSaveGridBench},
+        {"free_code", RunFreeCodeBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -1,31 +1,66 @@
-// The browse tab of the standard window (the paged grid laid over the last
-// tab of SSTab1) and what the window does on a change of either tab strip.
-#include "controls/commandbar/util_briv.h"
+// The browse tab of both item windows (the paged grid shown over the last tab
+// of SSTab1) and what a window does on a change of either tab strip; each
+// window adds its own steps (tabs.cpp, retail/tabs.cpp).
 #include "controls/pagedgrid/bv_db_grid.h"
-#include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/twips.h"
 #include "platform/vb/resume.h"
 
 namespace items::ventana {
 
 namespace {
-constexpr int kTabInsumos = 4;
-constexpr int kTabPlanilla = 5;
+
+// How each window loads its browse grid.
+struct DisenoPlanilla {
+    const char* objeto;  // key of the user's column choice; null: the grid's own
+    const char* sql;
+    bool anchoColFijo;
+    bool avisaError;  // a failing load is shown in a box
+};
+
+const DisenoPlanilla& PlanillaDe(const VarianteVentana& v) {
+    static const DisenoPlanilla estandar{nullptr, "SELECT * FROM vt_pl_articulos  with(nolock) ", false, false};
+    static const DisenoPlanilla retail{"PlanArt", "SELECT * FROM vt_pl_articulos", true, true};
+    return v.retail ? retail : estandar;
+}
+
 }  // namespace
 
-void FrmMA_Articulos::SSTab1_Click() {
+void FrmArticulosBase::ConectaPestanas() {
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int) { SSTab2_Click(); });
+    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MsFlexGridDblClick, this,
+            [this] { BvDbGrid1_MsFlexGridDblClick(); });
+    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MSFlexGridKeyPress, this,
+            [this](int& KeyAscii) { BvDbGrid1_MSFlexGridKeyPress(KeyAscii); });
+}
+
+// A page shown only so that a refused field can take the focus is no change
+// of tab: its reactions do not run (they would check the fields again).
+void FrmArticulosBase::SSTab1_Click() {
+    if (enfocandoRechazo_) return;
+    const int tab = SSTab1->currentIndex();
     vb::RunStepsResumeNext({
         [&] { BvDbGrid1->setVisible(false); },
+        [&] { PestanaElegida(tab); },
         [&] {
-            if (SSTab1->currentIndex() != kTabInsumos) return;
-            UtilBriv1->SetConsultaEnabled(true);
-            MSFlexGrid2->setFocus();
-        },
-        [&] {
-            if (SSTab1->currentIndex() != kTabPlanilla) return;
-            // The grid sits in the browse tab's layout, which keeps it over the
-            // whole tab area.
+            // The browse tab is the last one.
+            if (tab != SSTab1->count() - 1) return;
+            if (QWidget* panel = PanelBajoPlanilla()) {
+                // Over the tab area and the panel below it: on the window
+                // itself, out of the tab's layout.
+                using platform::ui::TwipsToPixels;
+                if (BvDbGrid1->parentWidget() != this) BvDbGrid1->setParent(this);
+                const QPoint origen = SSTab1->mapTo(this, QPoint(0, 0));
+                const int arriba = origen.y() + TwipsToPixels(300);
+                const int abajo = panel->mapTo(this, QPoint(0, panel->height())).y();
+                BvDbGrid1->setGeometry(origen.x(), arriba, width() - TwipsToPixels(100), abajo - arriba);
+            }
+            // Otherwise the grid sits in the browse tab's layout, which keeps
+            // it over the whole tab area.
             BvDbGrid1->setVisible(true);
             BvDbGrid1->raise();
             // A failing property or load ends the load only.
@@ -34,42 +69,49 @@ void FrmMA_Articulos::SSTab1_Click() {
     });
 }
 
-void FrmMA_Articulos::SSTab2_Click() {
+void FrmArticulosBase::SSTab2_Click() {
+    if (enfocandoRechazo_) return;
+    const int tab = SSTab2->currentIndex();
     vb::RunStepsResumeNext({
         [&] {
-            if (SSTab2->currentIndex() == 0)
+            if (tab == 0)
                 if (QWidget* c = Campo("DESCRIPCION")) c->setFocus();
         },
         [&] {
-            if (SSTab2->currentIndex() != 1) return;
-            QWidget* costo = Campo("COSTO");
-            if (costo && costo->isEnabled())
-                costo->setFocus();
-            else if (QWidget* imp = Campo("Impuestos"))
-                imp->setFocus();
+            if (tab == 1) SubpestanaPrecios();
         },
         [&] {
-            if (SSTab2->currentIndex() == 1) RecalculaUtilidades();
-        },
-        [&] {
-            if (SSTab2->currentIndex() == 2)
+            if (tab == 2)
                 if (QWidget* c = Campo("UD_CPRA")) c->setFocus();
         },
     });
 }
 
-void FrmMA_Articulos::CargaTabArti() {
-    // Loaded once: more than a header and one item means it was loaded before.
-    if (BvDbGrid1->MsFlexGrid->Rows() > 2) return;
-    BvDbGrid1->SetPrimaryKey("Articulo");
-    BvDbGrid1->SetPageSize(5000L);
-    BvDbGrid1->Setsql("SELECT * FROM vt_pl_articulos  with(nolock) ");
-    BvDbGrid1->pColorIntercalado = true;
-    BvDbGrid1->SetColumnas(true);
-    BvDbGrid1->LoadBvDBGrid();
+void FrmArticulosBase::CargaTabArti() {
+    const DisenoPlanilla& d = PlanillaDe(variante_);
+    const auto carga = [&] {
+        // Loaded once: more than a header and one item means it was loaded before.
+        if (BvDbGrid1->MsFlexGrid->Rows() > 2) return;
+        if (d.objeto) BvDbGrid1->pOnlyObjectName = d.objeto;
+        BvDbGrid1->SetPrimaryKey("Articulo");
+        BvDbGrid1->SetPageSize(5000L);
+        BvDbGrid1->Setsql(d.sql);
+        BvDbGrid1->pColorIntercalado = true;
+        BvDbGrid1->SetColumnas(true);
+        if (d.anchoColFijo) BvDbGrid1->SetAnchoColFijo(true);
+        BvDbGrid1->LoadBvDBGrid();
+    };
+    if (!d.avisaError) {
+        carga();
+        return;
+    }
+    vb::RunSteps({carga}, [](const vb::ErrObject& e) -> vb::Resume {
+        platform::ui::MsgBox("Error cargando Planilla: " + e.Description, platform::ui::vbCritical);
+        return vb::Resume::Leave();
+    });
 }
 
-void FrmMA_Articulos::EDITAR() {
+void FrmArticulosBase::EDITAR() {
     vb::RunStepsResumeNext({
         [&] { SSTab1->setCurrentIndex(0); },
         [&] {
@@ -81,9 +123,9 @@ void FrmMA_Articulos::EDITAR() {
     });
 }
 
-void FrmMA_Articulos::BvDbGrid1_MsFlexGridDblClick() { EDITAR(); }
+void FrmArticulosBase::BvDbGrid1_MsFlexGridDblClick() { EDITAR(); }
 
-void FrmMA_Articulos::BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii) {
+void FrmArticulosBase::BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii) {
     if (KeyAscii == 13) EDITAR();
 }
 

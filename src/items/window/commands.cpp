@@ -36,15 +36,6 @@ vb::Resume DialogoComandos(const vb::ErrObject& e) {
 
 }  // namespace
 
-void FrmMA_Articulos::ConectaComandos() {
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
-    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int) { SSTab2_Click(); });
-    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MsFlexGridDblClick, this,
-            [this] { BvDbGrid1_MsFlexGridDblClick(); });
-    connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MSFlexGridKeyPress, this,
-            [this](int& KeyAscii) { BvDbGrid1_MSFlexGridKeyPress(KeyAscii); });
-}
-
 void FrmArticulosBase::UtilBriv1_click(const std::string& BTag) {
     pCancelar = false;
     pAceptar = false;

@@ -1,6 +1,6 @@
-// ConsultaCampo: the lookup of the input control the user was last in, chosen
-// by the control's Tag; the chosen value is written back and the control's
-// Enter runs, so the value is checked as if typed.
+// ConsultaCampo, both item windows: the lookup of the input control the user
+// was last in, chosen by the control's Tag; the chosen value is written back
+// and the control's Enter runs, so the value is checked as if typed.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "database/db_dll.h"
 #include "items/window/fkey_lookup_logic.h"
-#include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "lookup/definir_consulta.h"
 #include "lookup/lookup_engine.h"
@@ -35,8 +35,10 @@ void EnterEnEditor(QWidget* editor) {
 
 }  // namespace
 
-void FrmMA_Articulos::ConsultaCampo() {
-    BusquedaCodigo1->setVisible(false);
+void FrmArticulosBase::OcultaBusquedasCodigo() { BusquedaCodigo1->setVisible(false); }
+
+void FrmArticulosBase::ConsultaCampo() {
+    OcultaBusquedasCodigo();
     QWidget* control = CampoActual;
     if (!control) return;
     const std::string tag = control->property("Tag").toString().toStdString();
@@ -53,7 +55,7 @@ void FrmMA_Articulos::ConsultaCampo() {
 
     std::string elegido;
     bool esFecha = false;
-    switch (ConsultaPorTag(tag)) {
+    switch (ConsultaPorTag(tag, EsRetail())) {
         case TipoConsulta::ClasesPrecios: {
             motor.CampoDevuelto.clear();
             elegido = ValorDeClasePrecio(motor.MenuOpciones("Clases de Precios", OpcionesClasesPrecios()));
@@ -72,7 +74,20 @@ void FrmMA_Articulos::ConsultaCampo() {
                                  donde, "", true, "");
             elegido = motor.ValorDevuelto;
             if (elegido.empty()) return;
+            if (EsRetail()) {
+                // Written as returned, then the field's Enter.
+                PonTextoControl(control, elegido);
+                if (indice >= 0) enterCampo(indice);
+                return;
+            }
             PonTextoControl(txtFields.at(static_cast<size_t>(IndiceCampo)), elegido);
+            break;
+        }
+        case TipoConsulta::TarifasFlete: {
+            motor.CampoDevuelto = "IDTARIFAFLETE";
+            std::string campo, donde;
+            motor.ConsultaSearch("V_TA_TARIFAFLETE", nullptr, "", campo, donde, "", false, "");
+            elegido = motor.ValorDevuelto;
             break;
         }
         case TipoConsulta::Categorias: {

@@ -6,12 +6,13 @@ namespace items::ventana {
 
 using platform::text::IEquals;
 
-TipoConsulta ConsultaPorTag(const std::string& tag) {
-    if (IEquals(tag, "CLASES_PRECIOS")) return TipoConsulta::ClasesPrecios;
+TipoConsulta ConsultaPorTag(const std::string& tag, bool retail) {
+    if (!retail && IEquals(tag, "CLASES_PRECIOS")) return TipoConsulta::ClasesPrecios;
     if (IEquals(tag, "FECHA")) return TipoConsulta::Fecha;
     if (IEquals(tag, "V_TA_FAMILIAS")) return TipoConsulta::Familias;
     if (IEquals(tag, "V_TA_CATEGORIAarticulo")) return TipoConsulta::Categorias;
-    if (IEquals(tag, "Quendaril") || IEquals(tag, "Quendaril_Insumos")) return TipoConsulta::Articulos;
+    if (retail && IEquals(tag, "V_TA_TARIFAFLETE")) return TipoConsulta::TarifasFlete;
+    if (IEquals(tag, "Quendaril") || (retail && IEquals(tag, "Quendaril_Insumos"))) return TipoConsulta::Articulos;
     if (IEquals(tag, "MA_CUENTAS")) return TipoConsulta::Cuentas;
     return TipoConsulta::Tabla;
 }

@@ -8,17 +8,20 @@
 namespace items::ventana {
 
 enum class TipoConsulta {
-    ClasesPrecios,  // "CLASES_PRECIOS": the option menu of the price classes
+    ClasesPrecios,  // "CLASES_PRECIOS" (standard): the option menu of the price classes
     Fecha,          // "FECHA": the date selection
     Familias,       // "V_TA_FAMILIAS": the family tree
     Categorias,     // "V_TA_CATEGORIAarticulo": several categories
-    Articulos,      // "Quendaril": LIKE search over the items
+    TarifasFlete,   // "V_TA_TARIFAFLETE" (retail): the tariff list
+    Articulos,      // "Quendaril" (retail also "Quendaril_Insumos"): LIKE search over the items
     Cuentas,        // "MA_CUENTAS": LIKE search over the accounts
     Tabla,          // any other table: the generic lookup
 };
 
-// By the Tag, compared without regard to case.
-TipoConsulta ConsultaPorTag(const std::string& tag);
+// By the Tag, compared without regard to case, in the standard or the
+// retail window (the price-class menu is the standard's; the tariffs and the
+// retail component tag are the retail window's, elsewhere plain tables).
+TipoConsulta ConsultaPorTag(const std::string& tag, bool retail = false);
 
 // "Costo", "Precio1" … "Precio8".
 const std::vector<std::string>& OpcionesClasesPrecios();

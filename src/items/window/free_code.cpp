@@ -1,7 +1,11 @@
-// Free item-code search of the standard window: the first free number in a
-// gap of the numeric codes, put into the code field; the field check then
-// treats it as a typed code.
+// Free item-code search: the first free number in a gap of the numeric codes,
+// put into the code field; the field check then treats it as a typed code.
+// The scan is the base's; the standard window's two searches are here, the
+// retail window's two buttons in retail/free_code.cpp.
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include <optional>
 
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
@@ -9,6 +13,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -20,35 +25,87 @@ using platform::text::Trim;
 
 namespace {
 
-// Runs the scan over the rows of `sql`, writing each candidate into `campo`.
-// With `cartel`, the notice shows the previous and the current code and its
-// cancel button ends the scan; returns false when it was cancelled.
-bool Escanea(const std::string& sql, QWidget* campo, ado::Recordset& rs, bool cartel) {
+// The field, the notice and pending events are refreshed this often while
+// the scan runs (and on its first row).
+constexpr qint64 kRefrescoMs = 50;
+
+// Whether an item uses the code (as typed; compared in its 25-character form).
+bool CodigoEnUso(const std::string& codigo) {
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset(sql, rs);
-    if (rs.IsNothing() || rs.State() != ado::adStateOpen || rs.Eof()) return true;
-    EscaneoHuecos escaneo;
-    while (!rs.Eof()) {
-        QApplication::processEvents();
-        const std::string codigo = rs("IDARTICULO").GetValue().AsText();
-        if (cartel) {
-            bool cancelado = false;
-            session::gCartel().CartelMostrar(cancelado, ado::Value(Trim(escaneo.Anterior())), ado::Value(Trim(codigo)));
-            QApplication::processEvents();
-            if (cancelado) {
-                session::gCartel().CartelCerrar();
-                return false;
-            }
-        }
-        const bool para = escaneo.Fila(codigo);
-        if (escaneo.Escribio()) PonTextoControl(campo, *escaneo.Candidato());
-        if (para) break;
-        rs.MoveNext();
-    }
-    return true;
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT IDARTICULO FROM Quendaril where idarticulo = " +
+                          db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25)),
+                      rs);
+    const bool usado = !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof();
+    db.CierraRecordset(rs);
+    return usado;
+}
+
+// The greatest numeric item code, 0 when there is none.
+long long MayorCodigoNumerico() {
+    const ado::Value mayor =
+        database::gDBPrincipal().BuscaUltimoCodigo("Quendaril", "IDARTICULO", ado::Value(8), kCodigosNumericos);
+    return mayor.IsNull() || mayor.IsEmpty() ? 0 : static_cast<long long>(mayor.ToDouble());
 }
 
 }  // namespace
+
+FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& p, ado::Recordset& rs) {
+    auto& db = database::gDBPrincipal();
+    db.AbrirRecordset(SentenciaHuecos(p.cota), rs);
+    const bool hayFilas = !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof();
+    EscaneoHuecos escaneo(p.soloLibres);
+    std::string enCampo;  // the candidate the field shows
+    const auto escribe = [&] {
+        const auto c = escaneo.Candidato();
+        if (c && *c != enCampo) {
+            PonTextoControl(p.campo, *c);
+            enCampo = *c;
+        }
+    };
+    QElapsedTimer reloj;
+    std::optional<ado::Field> columna;
+    if (hayFilas) columna = rs("IDARTICULO");
+    while (hayFilas && !rs.Eof()) {
+        const std::string codigo = columna->GetValue().AsText();
+        if (!reloj.isValid() || reloj.elapsed() >= kRefrescoMs) {
+            escribe();
+            if (p.conCartel) {
+                // The notice pumps events itself.
+                bool cancelado = false;
+                session::gCartel().CartelMostrar(cancelado, ado::Value(Trim(escaneo.Anterior())),
+                                                 ado::Value(Trim(codigo)));
+                if (cancelado) {
+                    session::gCartel().CartelCerrar();
+                    return FinHuecos::Cancelado;
+                }
+            } else {
+                QApplication::processEvents();
+            }
+            reloj.start();
+        }
+        bool hueco = escaneo.Fila(codigo);
+        if (hueco && p.minimo > 0)
+            hueco = platform::suite::gUtilGeneral().ConvierteMoneda(*escaneo.Candidato()).ToDouble() >
+                    static_cast<double>(p.minimo);
+        if (hueco && p.soloLibres) hueco = !CodigoEnUso(*escaneo.Candidato());
+        if (hueco) {
+            escribe();
+            return FinHuecos::Hueco;
+        }
+        rs.MoveNext();
+    }
+    if (p.respaldo) {
+        PonTextoControl(p.campo, TextoNumero(std::max(MayorCodigoNumerico(), p.minimo) + 1));
+    } else {
+        escribe();
+    }
+    return FinHuecos::SinHueco;
+}
+
+void FrmArticulosBase::RellenaCodigo(QWidget* campo) {
+    PonTextoControl(campo, CodigoAlAncho(TextoControl(campo), RellenarCodigo, AnchoCodigo));
+}
 
 void FrmMA_Articulos::cmdBuscaHuecos() {
     using namespace platform::ui;
@@ -59,9 +116,8 @@ void FrmMA_Articulos::cmdBuscaHuecos() {
     if (r != vbYes) return;
     QWidget* campo = txtFields[0];
     ado::Recordset rs;
-    auto& db = database::gDBPrincipal();
     vb::RunStepsResumeNext({
-        [&] { Escanea(SentenciaHuecos("1"), campo, rs, false); },
+        [&] { EscaneaHuecos({.cota = "1", .campo = campo}, rs); },
         [&] {
             // A candidate in use: one more than the greatest numeric code.
             std::string codigo = Trim(TextoControl(campo));
@@ -75,12 +131,10 @@ void FrmMA_Articulos::cmdBuscaHuecos() {
             if (!items::ExisteArticulo(codigo, encontrado, true, directo, descripcion, "", unidad, "", cantidad,
                                        importe, lote, "", aviso))
                 return;
-            const ado::Value mayor = db.BuscaUltimoCodigo("Quendaril", "IDARTICULO", ado::Value(8), kCodigosNumericos);
-            const double n = mayor.IsNull() || mayor.IsEmpty() ? 0.0 : mayor.ToDouble();
-            PonTextoControl(campo, TextoNumero(static_cast<long long>(n) + 1));
+            PonTextoControl(campo, TextoNumero(MayorCodigoNumerico() + 1));
         },
-        [&] { db.CierraRecordset(rs); },
-        [&] { PonTextoControl(campo, CodigoAlAncho(TextoControl(campo), RellenarCodigo, AnchoCodigo)); },
+        [&] { database::gDBPrincipal().CierraRecordset(rs); },
+        [&] { RellenaCodigo(campo); },
         [&] { campo->setFocus(); },
     });
 }
@@ -88,15 +142,15 @@ void FrmMA_Articulos::cmdBuscaHuecos() {
 void FrmMA_Articulos::BuscaNumeroDisponible() {
     QWidget* campo = Campo("idarticulo");
     ado::Recordset rs;
-    bool sigue = true;
+    FinHuecos fin = FinHuecos::SinHueco;
     vb::RunStepsResumeNext({
         [&] {
             session::gCartel().CartelInicio("Buscando Numero disponible", true);
             QApplication::processEvents();
         },
-        [&] { sigue = Escanea(SentenciaHuecos(""), campo, rs, true); },
+        [&] { fin = EscaneaHuecos({.campo = campo, .conCartel = true}, rs); },
     });
-    if (!sigue) return;
+    if (fin == FinHuecos::Cancelado) return;
     vb::RunStepsResumeNext({
         [&] { session::gCartel().CartelCerrar(); },
         [&] { database::gDBPrincipal().CierraRecordset(rs); },

@@ -28,20 +28,27 @@ std::string TextoMonto(const ado::Currency& c) {
 bool EscaneoHuecos::Fila(const std::string& codigo) {
     escribio_ = false;
     bool para = false;
+    const ado::Currency actual = Monto(codigo);
     if (platform::suite::UtilGeneral::EsNumero(codigo, true)) {
-        const ado::Currency siguiente = Monto(anterior_) + ado::Currency::FromDouble(1);
+        const ado::Currency siguiente = montoAnterior_ + ado::Currency::FromDouble(1);
         if (escribeSiempre_) {
-            candidato_ = TextoMonto(siguiente);
+            candidato_ = siguiente;
             escribio_ = true;
         }
-        if (!(siguiente == Monto(codigo))) {
-            candidato_ = TextoMonto(siguiente);
+        if (!(siguiente == actual)) {
+            candidato_ = siguiente;
             escribio_ = true;
             if (!anterior_.empty()) para = true;
         }
     }
     anterior_ = codigo;
+    montoAnterior_ = actual;
     return para;
+}
+
+std::optional<std::string> EscaneoHuecos::Candidato() const {
+    if (!candidato_) return std::nullopt;
+    return TextoMonto(*candidato_);
 }
 
 std::optional<std::string> HuecoEnCodigos(const std::vector<std::string>& codigos) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/value.h"
+
 namespace items::ventana {
 
 class EscaneoHuecos {
@@ -22,7 +24,7 @@ public:
 
     // The candidate written last (the previous amount + 1 as a plain number
     // text); nullopt while nothing was written.
-    const std::optional<std::string>& Candidato() const { return candidato_; }
+    std::optional<std::string> Candidato() const;
     // Whether the last Fila wrote a candidate.
     bool Escribio() const { return escribio_; }
     const std::string& Anterior() const { return anterior_; }
@@ -30,7 +32,8 @@ public:
 private:
     bool escribeSiempre_;
     std::string anterior_;
-    std::optional<std::string> candidato_;
+    ado::Currency montoAnterior_;  // anterior_ as an amount
+    std::optional<ado::Currency> candidato_;
     bool escribio_ = false;
 };
 

@@ -172,22 +172,10 @@ public:
     // Grabando set.
     bool DatosValidos() override;
 
-    // ---- Side-bar commands, browse tab, F-key lookups, free-code search (commands.cpp, browse.cpp, fkey_lookup.cpp, free_code.cpp). ----
-    // Tab changes of SSTab1 and SSTab2 (also those made in code).
-    void SSTab1_Click();
-    void SSTab2_Click();
-    // The browse grid: loaded once; the item of its current row opened.
-    void CargaTabArti();
-    void EDITAR();
-    void BvDbGrid1_MsFlexGridDblClick();
-    void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
-    // The lookup of the field last focused (CampoActual), written back and validated.
-    void ConsultaCampo() override;
+    // ---- Free-code search (free_code.cpp; the side bar, browse tab and F-key lookups are the base's). ----
     // The first free number of a gap in the numeric codes, into the code field.
     void cmdBuscaHuecos();
     void BuscaNumeroDisponible();
-    // Connects the side bar, the tabs and the browse grid to the handlers above.
-    void ConectaComandos();
 
     // ---- Save and delete (save*.cpp). ----
     // Writes the article on screen (new or changed) with its related rows, or
@@ -207,12 +195,7 @@ public:
     std::string ScriptEjecutado;
 
     // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
-    // The views' columns; a view filled from the database ("LvwCompras" or
-    // "LvwVentas"); a row found by list name; every row checked or unchecked.
-    void ColumnasListas(QTreeWidget* Lvw);
-    void CargarListasPrecios(QTreeWidget* Lvw);
-    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
-    void MarcarLista(QTreeWidget* Lvw, bool Marca);
+    // The views' columns and rows, a row found, every row checked: the base's.
     // A row's check changed: a user's tick opens FrmPreciosLP.
     void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
     void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
@@ -236,7 +219,6 @@ public:
     QLabel* lblListasCompras = nullptr;
     QLabel* lblListasVentas = nullptr;
     QLabel* lblHistorial = nullptr;
-    bool MarcandoListas = false;   // checks set by the program: no dialog
     void ConstruyePestanaListas();  // form_builder.cpp calls it once the tab exists
 
     // ---- Controls (the standard window's own; the shared ones are the base's) ----
@@ -288,6 +270,9 @@ protected:
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
+    // Tab changes, this window's steps (tabs.cpp).
+    void PestanaElegida(int Tab) override;
+    void SubpestanaPrecios() override;
 
 private:
     void ConstruyeFormulario() override;  // form_builder.cpp, tab by tab:
@@ -300,10 +285,6 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
-    // CargarListasPrecios's rows (price_lists_tab.cpp).
-    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
-    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
-    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
     // Inicializa's groups of steps (clearing.cpp).
     void MuestraCamposSegunConfiguracion();
     void RotulosSegunConfiguracion();

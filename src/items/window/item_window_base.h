@@ -188,8 +188,9 @@ public:
     // The global price increase: the sibling program Ostrelma started with
     // the launch parameter string, not waited for.
     void CmdAumentoGlobal_Click();
-    // The F-key lookup of the field last focused; a window without one does nothing.
-    virtual void ConsultaCampo() {}
+    // The F-key lookup of the field last focused (CampoActual), chosen by its
+    // Tag, written back and validated (fkey_lookup.cpp).
+    void ConsultaCampo();
 
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
@@ -376,6 +377,52 @@ public:
     void txtEdit_KeyPress(int& KeyAscii);
     void ConectaPersonalizados();  // the custom-fields grid's and editor's events
 
+    // ---- Browse tab and tab switching (browse.cpp) ----
+    // Tab changes of SSTab1 and SSTab2 (also those made in code).
+    void SSTab1_Click();
+    void SSTab2_Click();
+    // The browse grid: loaded once (again while it holds at most one item);
+    // the item of its current row opened.
+    void CargaTabArti();
+    void EDITAR();
+    void BvDbGrid1_MsFlexGridDblClick();
+    void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
+    // Connects the tabs and the browse grid to the handlers above.
+    void ConectaPestanas();
+
+    // ---- The price-list views (price_lists_tab.cpp), filled by both windows ----
+    // The views' columns; a view filled from the database ("LvwCompras" or
+    // "LvwVentas"); a row found by list name; every row checked or unchecked.
+    void ColumnasListas(QTreeWidget* Lvw);
+    void CargarListasPrecios(QTreeWidget* Lvw);
+    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
+    void MarcarLista(QTreeWidget* Lvw, bool Marca);
+    bool MarcandoListas = false;  // checks set by the program: no dialog
+    // CargarListasPrecios's rows.
+    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
+    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
+    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
+
+    // ---- The free-code scan (free_code.cpp) ----
+    // How a scan ended: at a gap, with no gap (the field holds the fallback),
+    // or cancelled in the notice (the field keeps the last candidate).
+    enum class FinHuecos { Hueco, SinHueco, Cancelado };
+    struct PedidoHuecos {
+        std::string cota;            // lower bound as typed ("1", "010000"); empty: none
+        QWidget* campo = nullptr;    // where the candidates go
+        bool conCartel = false;      // the notice shows the codes and may cancel
+        bool soloLibres = false;     // a gap counts only when no item uses its candidate
+        bool respaldo = false;       // no gap: the greatest numeric code + 1
+        long long minimo = 0;        // a result at most this is no gap; the fallback is above it
+    };
+    // Reads the numeric codes above the bound in code order and writes the
+    // candidate of the first gap into the field; the field and the notice are
+    // refreshed and events pumped at least every 50 ms. `rs` is the scan's
+    // recordset, left for the caller to close.
+    FinHuecos EscaneaHuecos(const PedidoHuecos& p, ado::Recordset& rs);
+    // The code field zero filled to AnchoCodigo when RellenarCodigo is set.
+    void RellenaCodigo(QWidget* campo);
+
     // ---- Shared small controls (shared_buttons.cpp) ----
     // Connects the handlers below to their controls (once they exist) and
     // gives the shelf-life field its look.
@@ -514,6 +561,14 @@ protected:
     virtual void DetalleOnPrecios() = 0;
     // InicializaDetalle: what goes first, even after a duplicate code.
     virtual void InicializaDetalleAntes() {}
+    // Tab changes: the window's own steps for a tab of SSTab1 (the browse
+    // tab is the base's), and for the prices sub-tab of SSTab2; the panel
+    // the browse grid covers too, below the tabs (none: the tab area only);
+    // the code-search boxes the F-key lookup hides.
+    virtual void PestanaElegida(int Tab) = 0;
+    virtual void SubpestanaPrecios() = 0;
+    virtual QWidget* PanelBajoPlanilla() const { return nullptr; }
+    virtual void OcultaBusquedasCodigo();
     // CargaMoneda: the combo's keys, once filled.
     void TeclasMonedaCargadas();
     // The field events' own steps: on focus, after the shared ones.

@@ -25,7 +25,7 @@ FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FrmArticulosBase(VarianteEst
     ConstruyeFormulario();
     ConectaEventosCampos();
     ConectaReacciones();
-    ConectaComandos();
+    ConectaPestanas();
 }
 
 FrmMA_Articulos::~FrmMA_Articulos() {

@@ -42,7 +42,7 @@ void MarcaFilaLista(QTreeWidgetItem* fila, bool m) {
 
 }  // namespace
 
-void FrmMA_Articulos::ColumnasListas(QTreeWidget* Lvw) {
+void FrmArticulosBase::ColumnasListas(QTreeWidget* Lvw) {
     const bool marcando = MarcandoListas;
     MarcandoListas = true;
     Lvw->clear();
@@ -50,7 +50,7 @@ void FrmMA_Articulos::ColumnasListas(QTreeWidget* Lvw) {
     ColumnasListaPrecios(*Lvw, *this);
 }
 
-bool FrmMA_Articulos::ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo,
+bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo,
                                    int& Posicion) {
     const int i = FilaPorNombre(*Lvw, Q(Nombre));
     if (i < 0) return false;
@@ -66,7 +66,7 @@ bool FrmMA_Articulos::ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, 
     return true;
 }
 
-void FrmMA_Articulos::MarcarLista(QTreeWidget* Lvw, bool Marca) {
+void FrmArticulosBase::MarcarLista(QTreeWidget* Lvw, bool Marca) {
     const bool marcando = MarcandoListas;
     MarcandoListas = true;
     for (int i = 0; i < Lvw->topLevelItemCount(); ++i) {
@@ -85,7 +85,7 @@ void FrmMA_Articulos::MarcarLista(QTreeWidget* Lvw, bool Marca) {
 }
 
 // A list row's amount shown with the article's decimals; empty for Null.
-QString FrmMA_Articulos::ImporteDeLista(const ado::Recordset& rs, const char* columna) const {
+QString FrmArticulosBase::ImporteDeLista(const ado::Recordset& rs, const char* columna) const {
     const ado::Value& v = rs(columna).GetValue();
     if (v.IsNull() || v.IsEmpty()) return {};
     return Q(session::FmtMoneda(v.ToCurrency(), static_cast<int>(CantidadDecimales), false));
@@ -93,7 +93,7 @@ QString FrmMA_Articulos::ImporteDeLista(const ado::Recordset& rs, const char* co
 
 // A row filled from its list record: the cost, the eight prices and the
 // currency's description, the values remembered as loaded.
-void FrmMA_Articulos::LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs) {
+void FrmArticulosBase::LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs) {
     auto& db = database::gDBPrincipal();
     fila->setText(collista::kCosto, ImporteDeLista(rs, "Costo"));
     for (int n = 1; n <= 8; ++n)
@@ -107,7 +107,7 @@ void FrmMA_Articulos::LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset
 
 // The rows of one query's records: a list already in the view gets its values
 // (or loses them) and its tick; another is added.
-void FrmMA_Articulos::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios) {
+void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios) {
     const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
     auto& db = database::gDBPrincipal();
     const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
@@ -154,7 +154,7 @@ void FrmMA_Articulos::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bo
     }
 }
 
-void FrmMA_Articulos::CargarListasPrecios(QTreeWidget* Lvw) {
+void FrmArticulosBase::CargarListasPrecios(QTreeWidget* Lvw) {
     const std::string nombreVista = Lvw->objectName().toStdString();
     const bool compras = IEquals(nombreVista, "LvwCompras");
     if (!compras && !IEquals(nombreVista, "LvwVentas")) return;

@@ -238,7 +238,18 @@ public:
     QLabel* lblOfertDesde = nullptr;
     QLabel* lblOfertHasta = nullptr;
 
+    // ---- Tab changes' own steps (tabs.cpp) and the free-code buttons (free_code.cpp) ----
+    // "1 &libre": the window cleared, then the first free number of a gap
+    // above 1; "> 10000": the first one above 10000. Zero filled as configured.
+    void cmdlibre_Click();
+    void cmdBuscaHuecos_Click();
+    void ConectaBotonesCodigo();
+
 protected:
+    void PestanaElegida(int Tab) override;
+    void SubpestanaPrecios() override;
+    QWidget* PanelBajoPlanilla() const override { return FrmPrecios; }
+    void OcultaBusquedasCodigo() override;
     void ConstruyeFormulario() override;
     // The base's routines, this window's way (startup.cpp, clearing.cpp, field_checks.cpp).
     void PreparaBusquedaCodigo() override;

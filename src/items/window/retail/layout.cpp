@@ -43,6 +43,8 @@ FrmMA_ArticulosSuper::FrmMA_ArticulosSuper(QWidget* parent) : FrmArticulosBase(V
     ConstruyeFormulario();
     ConectaEventosCampos();
     ConectaPestanaPrecios();
+    ConectaPestanas();
+    ConectaBotonesCodigo();
 }
 
 FrmMA_ArticulosSuper::~FrmMA_ArticulosSuper() = default;

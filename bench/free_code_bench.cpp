@@ -1,0 +1,94 @@
+// cmdlibre_Click on a retail window whose item table holds the numeric codes
+// 1 to 100,000 (no gap: the scan reads them all and proposes 100,001). The
+// statements the data layer sent (traced in their SQLite form: the window's
+// clearing, the ordered scan, the probes, the greatest code) are then run on
+// bare sqlite3, each prepared and stepped whole. Best of five passes each.
+#include "free_code_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+
+namespace {
+
+constexpr int kCodigos = 100000;
+constexpr int kPasadas = 5;
+
+using bench::Check;
+
+// Only the numeric codes 1 to kCodigos (right-aligned in 25), besides the
+// demo's other codes.
+void ArmaBase(const std::string& file) {
+    sqlite3* db = bench::AbreDesnuda(file);
+    const std::string sql =
+        "BEGIN;"
+        "DELETE FROM Quendaril WHERE substr(IDARTICULO, 1, 1) = ' ';"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kCodigos) +
+        ") INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) SELECT printf('%25d', i), 'ARTICULO ' || i FROM n;"
+        "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "load");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunFreeCodeBench() {
+    const auto app = bench::AplicacionQt();
+    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("codigo_libre", false));
+    ArmaBase(base);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::string> trazadas;
+    bench::TrazaConexionesNuevas();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
+    double tCapa = 0;
+    bool propuesto = true;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        w.Form_Load();
+        w.DetalleOn(true);
+        for (int pasada = 0; pasada < kPasadas; ++pasada) {
+            std::vector<std::string> traza;
+            bench::TrazaEn(&traza);
+            const double t = bench::Segundos([&] { w.cmdlibre_Click(); });
+            bench::TrazaEn(nullptr);
+            if (pasada == 0) trazadas = traza;
+            tCapa = pasada == 0 ? t : std::min(tCapa, t);
+            propuesto = propuesto && items::TextoControl(w.txtFields[0]) == std::to_string(kCodigos + 1);
+        }
+    }
+    bench::DejaDeTrazar();
+    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+    const bool escaneo = std::any_of(trazadas.begin(), trazadas.end(), [](const std::string& s) {
+        return s.find("ORDER BY IDARTICULO ASC") != std::string::npos;
+    });
+    const bool limpio = propuesto && escaneo && op.Unexpected().empty() && op.Leftover().empty();
+    principal.gCnn.Close();
+
+    sqlite3* db = bench::AbreDesnuda(cruda);
+    const auto consultas = [&] {
+        for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
+    };
+    consultas();  // warmed as the layer's connection was
+    double tCruda = bench::Segundos(consultas);
+    for (int pasada = 1; pasada < kPasadas; ++pasada) tCruda = std::min(tCruda, bench::Segundos(consultas));
+    sqlite3_close(db);
+
+    char que[200];
+    std::snprintf(que, sizeof que, "cmdlibre free code (%d codes, %zu statements, %.3f s)", kCodigos,
+                  trazadas.size(), tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+}

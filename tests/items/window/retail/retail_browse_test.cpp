@@ -1,0 +1,227 @@
+// The retail window's browse tab and tab changes on the demo database: the
+// grid over the tabs and the bottom panel, its column choice kept under
+// "PlanArt", a failing load's box, the reload while it holds at most one
+// item, Enter and a double click opening the item; "Datos" loading the price
+// history only with the bottom panel open, "Listas" filled once per clearing,
+// the prices sub-tab filled on its visit; a picture of the tab.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "controls/pagedgrid/bv_db_grid.h"
+#include "controls/pagedgrid/frm_campos.h"
+#include "items/window/window_fixture.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/twips.h"
+#include "platform/util/text.h"
+#include "support/pictures.h"
+
+namespace {
+
+constexpr int kPlanillaRetail = 6;
+
+class PlanillaRetail : public itemstest::VentanaRetail {
+protected:
+    items::ventana::FrmMA_ArticulosSuper& AbreRetail() {
+        auto& w = Abre();
+        w.DetalleOn(true);
+        return w;
+    }
+    static std::vector<std::string> TitulosPlanilla(const controls::pagedgrid::BvDbGrid& g) {
+        std::vector<std::string> r;
+        for (int c = 1; c < g.MsFlexGrid->Cols(); ++c) r.push_back(g.MsFlexGrid->TextMatrix(0, c));
+        return r;
+    }
+};
+
+TEST_F(PlanillaRetail, CubrePestanasYPanelYAbreElArticulo) {
+    auto& w = AbreRetail();
+    w.show();
+    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    auto& grilla = *w.BvDbGrid1;
+    ASSERT_FALSE(grilla.isHidden());
+    EXPECT_EQ(grilla.pOnlyObjectName, "PlanArt");
+    EXPECT_TRUE(grilla.AnchoColFijo());
+    EXPECT_EQ(grilla.PrimaryKey(), "Articulo");
+    // On the window, from 300 twips below the top of the tabs to the bottom
+    // of the sale-lists panel, the window's width less 100 twips.
+    EXPECT_EQ(grilla.parentWidget(), &w);
+    const QPoint tabs = w.SSTab1->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(grilla.geometry().left(), tabs.x());
+    EXPECT_EQ(grilla.geometry().top(), tabs.y() + platform::ui::TwipsToPixels(300));
+    EXPECT_EQ(grilla.geometry().width(), w.width() - platform::ui::TwipsToPixels(100));
+    EXPECT_EQ(grilla.geometry().bottom() + 1, w.FrmPrecios->mapTo(&w, QPoint(0, w.FrmPrecios->height())).y());
+    auto& g = *grilla.MsFlexGrid;
+    const int filas = g.Rows();
+    ASSERT_GT(filas, 2);
+    EXPECT_TRUE(w.grab().save(testsupport::CarpetaDeFotos() + "FrmMA_ArticulosSuper_planilla.png", "PNG"));
+
+    // Another tab hides it; a later visit does not reload it.
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(grilla.isHidden());
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-NUEVO', 'ARTICULO NUEVO')");
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    EXPECT_FALSE(grilla.isHidden());
+    EXPECT_EQ(g.Rows(), filas);
+
+    // Only Enter opens the item of the current row.
+    int tecla = 65;
+    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    EXPECT_EQ(w.SSTab1->currentIndex(), kPlanillaRetail);
+    g.SetRow(1);
+    const std::string codigo = platform::text::Trim(g.TextMatrix(1, 1));
+    ASSERT_FALSE(codigo.empty());
+    tecla = 13;
+    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(grilla.isHidden());
+    EXPECT_EQ(T("IdArticulo"), codigo);
+    EXPECT_TRUE(w.ArticuloCargado);
+
+    // A double click opens the row's item too.
+    w.Inicializa();
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    g.SetRow(2);
+    const std::string otro = platform::text::Trim(g.TextMatrix(2, 1));
+    emit grilla.MsFlexGridDblClick();
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(T("IdArticulo"), otro);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(PlanillaRetail, ColumnasGuardadasBajoPlanArt) {
+    auto& w = AbreRetail();
+    w.show();
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    const auto todas = TitulosPlanilla(*w.BvDbGrid1);
+    ASSERT_GE(todas.size(), 3u);
+    const std::vector<std::string> elegidas = {todas[1], todas[2]};
+    op_.OnModal("FrmCampos", [elegidas](QDialog& d) {
+        auto& f = static_cast<controls::pagedgrid::FrmCampos&>(d);
+        for (int i = 0; i < f.LstLista->count(); ++i) {
+            auto* it = f.LstLista->item(i);
+            const bool si = std::find(elegidas.begin(), elegidas.end(), it->text().toStdString()) != elegidas.end();
+            it->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+        }
+        QTest::mouseClick(f.CmdAplica, Qt::LeftButton);
+        return f.result();
+    });
+    QTest::mouseClick(w.BvDbGrid1->cmdColumnas, Qt::LeftButton);
+
+    ado::Recordset rs;
+    rs.Open("SELECT NOMBRE FROM TA_CONFIG_FORM WHERE TIPOOBJETO = '@BvDbGrid'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(platform::text::Trim(rs(0L).GetValue().AsText()), "PlanArt");
+    rs.Close();
+
+    // Another window's browse tab shows the chosen columns (the key last).
+    w_.reset();
+    auto& otra = AbreRetail();
+    otra.show();
+    otra.SSTab1->setCurrentIndex(kPlanillaRetail);
+    const auto titulos = TitulosPlanilla(*otra.BvDbGrid1);
+    ASSERT_GE(titulos.size(), 2u);
+    EXPECT_EQ(titulos[0], elegidas[0]);
+    EXPECT_EQ(titulos[1], elegidas[1]);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(PlanillaRetail, CargaFallidaAvisaYSeVuelveACargar) {
+    Ejecuta("DROP VIEW vt_pl_articulos");
+    auto& w = AbreRetail();
+    // The grid traps its statements' errors: the data layer's box for each of
+    // its four reads, answered "Ignorar"; the grid stays empty.
+    for (int i = 0; i < 4; ++i)
+        op_.AnswerMsgBox(platform::ui::vbIgnore)
+            .TextContains("Invalid object name 'vt_pl_articulos'")
+            .Style(platform::ui::vbAbortRetryIgnore + platform::ui::vbCritical);
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    EXPECT_FALSE(w.BvDbGrid1->isHidden());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_LE(w.BvDbGrid1->MsFlexGrid->Rows(), 2);
+
+    // A list of one item is loaded again on the next visit.
+    Ejecuta("CREATE VIEW vt_pl_articulos AS SELECT IDARTICULO AS Articulo, DESCRIPCION AS Descripcion FROM Quendaril "
+            "WHERE IDARTICULO = 'ZZ-UNO' OR IDARTICULO = 'ZZ-DOS'");
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-UNO', 'ARTICULO UNO')");
+    w.SSTab1->setCurrentIndex(0);
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    EXPECT_EQ(w.BvDbGrid1->MsFlexGrid->Rows(), 2);
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-DOS', 'ARTICULO DOS')");
+    w.SSTab1->setCurrentIndex(0);
+    w.SSTab1->setCurrentIndex(kPlanillaRetail);
+    EXPECT_EQ(w.BvDbGrid1->MsFlexGrid->Rows(), 3);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(PlanillaRetail, DatosSoloConElPanelAbierto) {
+    auto& w = AbreRetail();
+    EnterCodigo("101");
+    ASSERT_TRUE(w.ArticuloCargado);
+    w.VaciaHistorialPrecios();
+    const int vacia = w.MSFlexGrid1->Rows();
+    w.FrmPrecios->setEnabled(false);
+    w.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), vacia);
+    w.SSTab1->setCurrentIndex(0);
+    w.FrmPrecios->setEnabled(true);
+    w.SSTab1->setCurrentIndex(2);
+    EXPECT_GT(w.MSFlexGrid1->Rows(), vacia);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(PlanillaRetail, ListasUnaVezPorLimpieza) {
+    auto& w = AbreRetail();
+    EnterCodigo("101");
+    ASSERT_FALSE(w.ListasCargadas);
+    w.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(w.ListasCargadas);
+    EXPECT_EQ(w.LblMensajeLista->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_GT(w.LvwCompras->columnCount(), 1);
+    EXPECT_GT(w.LvwVentas->topLevelItemCount(), 0);
+    const int ventas = w.LvwVentas->topLevelItemCount();
+
+    // A later visit only resets the hint's colour.
+    w.SSTab1->setCurrentIndex(0);
+    w.LvwVentas->clear();
+    QPalette p = w.LblMensajeLista->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    w.LblMensajeLista->setPalette(p);
+    w.SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), 0);
+    EXPECT_EQ(w.LblMensajeLista->palette().color(QPalette::Window), QColor(Qt::white));
+
+    // After a clearing the next visit fills them again.
+    w.Inicializa();
+    EXPECT_FALSE(w.ListasCargadas);
+    w.DetalleOn(true);
+    EnterCodigo("101");
+    w.SSTab1->setCurrentIndex(3);
+    EXPECT_TRUE(w.ListasCargadas);
+    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), ventas);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(PlanillaRetail, SubpestanasEnfocanYLlenanPrecios) {
+    auto& w = AbreRetail();
+    w.show();
+    EnterCodigo("101");
+    w.SSTab2->setCurrentIndex(0);
+    w.LblDesc1[0]->setText("x");
+    w.SSTab2->setCurrentIndex(1);
+    EXPECT_EQ(w.LblDesc1[0]->text().toStdString(), "Cod: 101");
+    w.SSTab2->setCurrentIndex(2);
+    w.SSTab2->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), w.Campo("DESCRIPCION"));
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+}  // namespace
