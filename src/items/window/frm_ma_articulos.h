@@ -214,22 +214,11 @@ public:
     std::function<bool()> TrabajoAutorizado;
 
     // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
-    // The views' columns; a view filled from the database ("LvwCompras" or
-    // "LvwVentas"); a row found by list name; every row checked or unchecked.
-    void ColumnasListas(QTreeWidget* Lvw);
-    void CargarListasPrecios(QTreeWidget* Lvw);
-    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
-    void MarcarLista(QTreeWidget* Lvw, bool Marca);
-    // A row's check changed: a user's tick opens FrmPreciosLP.
-    void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
-    void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
+    // The views, the row lookup (by list name), check-all and the new
+    // purchase-list entry are the base's; a user's tick opens FrmPreciosLP.
     // One view's rows into Tormiral, inside the save's open transaction on the
     // main connection: opens none, shows nothing; false (HayError set) on a failure.
     bool GrabarListasPrecios(QTreeWidget* Lvw);
-    // New purchase-list entry.
-    void cmdNuevaListaCompras_Click();
-    void cmdAltaNLC_Click();
-    void cmdNLCCancelar_Click();
     // The global increase (the price history is the base's).
     void CmdAumentoGlobal_Click();
     // Draft mode: do the window's prices differ from the stored article; the
@@ -239,13 +228,9 @@ public:
     bool GrabarBorradorPrecios();
     void ReplicaBorradorPrecios();
     std::string CondicionBorradorGrabado;  // the row the last draft step wrote; empty when none
-    QPushButton* cmdAltaNLC = nullptr;
-    QPushButton* cmdNLCCancelar = nullptr;
-    QLabel* lblMensajeError = nullptr;
     QLabel* lblListasCompras = nullptr;
     QLabel* lblListasVentas = nullptr;
     QLabel* lblHistorial = nullptr;
-    bool MarcandoListas = false;   // checks set by the program: no dialog
     void ConstruyePestanaListas();  // form_builder.cpp calls it once the tab exists
 
     // ---- Controls (the standard window's own; the shared ones are the base's) ----
@@ -272,7 +257,6 @@ public:
     // ---- Window state (the standard window's own) ----
     int32_t PasadasPolitica = 0;   // formula passes of the price policy since the last reset
     std::string ValidaFamilia;
-    std::string CodigoActual;
     bool MaestroArticuloCostoConIVA = false;
     std::string PrecioVentaAnterior;
     // Values as loaded, compared by the save.
@@ -329,10 +313,10 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
-    // CargarListasPrecios's rows (price_lists_tab.cpp).
-    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
-    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
-    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
+    // The price-lists tab's own steps (price_lists_tab.cpp).
+    ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
+    void LlenaFilaMarcada(QTreeWidgetItem* fila) override;
+    void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) override;
     // Inicializa's groups of steps (clearing.cpp).
     void MuestraCamposSegunConfiguracion();
     void RotulosSegunConfiguracion();

@@ -47,6 +47,7 @@ const VarianteVentana& VarianteRetail() {
         {18, 500, true, true, true, true},
         "Imprime equivalencia en la moneda seleccionada",
         false,
+        &DisenoListasRetail(),
     };
     return v;
 }

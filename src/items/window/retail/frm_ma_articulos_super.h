@@ -9,6 +9,8 @@
 // an article; check_boxes.cpp the check boxes' reactions.
 #pragma once
 
+#include <QColor>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -135,6 +137,16 @@ public:
     // writes only while the table still holds it.
     database::FilaLeida FilaCargada;
 
+    // ---- Price-lists tab (price_lists_tab.cpp, price_lists_writer.cpp; the
+    // views, lookup, check-all and new purchase-list entry are the base's) ----
+    // One view's ticks into the price rows of CodigoActual, in the main
+    // connection's open transaction or else in one of its own; false (HayError
+    // set, nothing of the pass kept) on a failure, false with nothing written
+    // for a blank CodigoActual. No command calls it: the save writes the lists.
+    bool GrabarListasPrecios(QTreeWidget* Lvw);
+    // The hint of the lists tab on that background.
+    void PintaMensajeLista(const QColor& fondo);
+
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.
     void ChkFields_Click(int Index);
@@ -239,7 +251,14 @@ protected:
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
 
+    ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
+    void LlenaFilaMarcada(QTreeWidgetItem* fila) override;
+    void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) override;
+    bool PasosDeGrabacion() override;
+
 private:
+    void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions
+    void GrabaFilaListaVenta(const QTreeWidgetItem& fila);
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);
