@@ -181,7 +181,7 @@ TEST_F(ListasRetail, LoadedViews) {
             EXPECT_EQ(X(f, kListasRetailClase1 + n - 1), w.TextoCampo("Precio" + std::to_string(n))) << n;
         EXPECT_EQ(f->text(kListasRetailMoneda), w.CmbMoneda->currentText());
     }
-    EXPECT_EQ(w.TextoCampo("Precio2"), "2940" + S() + "00");
+    EXPECT_EQ(w.TextoCampo("Precio1"), "2100" + S() + "00");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -334,7 +334,7 @@ TEST_F(ListasRetail, SaleTickSavesAtOnce) {
     EXPECT_FALSE(w.HayError);
     EXPECT_FALSE(w.Grabando);
     EXPECT_EQ(Fila470("   3", "V", "NOMBRE"), "LISTA DISTRIBUIDORES");
-    EXPECT_EQ(Fila470("   3", "V", "PRECIO2"), "2940");
+    EXPECT_EQ(Fila470("   3", "V", "PRECIO1"), "2100");
     EXPECT_EQ(Fila470("   3", "V", "CONIVA"), "1");  // as the list's other rows
     // The purchase untick went with it.
     EXPECT_EQ(Fila470("LC17", "C", "IDARTICULOPROVEEDOR"), "<sin fila>");
@@ -516,7 +516,7 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     // Ticked, no row of any article: VAT off, the currency of the shown description.
     programa(Fila(w.LvwVentas, "5"), true);
     Fila(w.LvwVentas, "5")->setText(kListasRetailMoneda, "DOLARES");
-    Fila(w.LvwVentas, "5")->setText(kListasRetailClase1 + 1, "");  // an empty cell: the window's price
+    Fila(w.LvwVentas, "5")->setText(kListasRetailClase1, "");  // an empty cell: the window's price
     // Ticked, rows of other articles: their VAT flag and currency.
     programa(Fila(w.LvwVentas, "4"), true);
     // Unticked without a row of the article; unticked with one.
@@ -543,7 +543,7 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     for (const Caso& c : {Caso{"   1", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "CONIVA", "0", kListasRetail470},
                           Caso{"   5", "V", "IDMONEDA", "DOL ", kListasRetail470},
-                          Caso{"   5", "V", "PRECIO2", "2940", kListasRetail470},
+                          Caso{"   5", "V", "PRECIO2", "0", kListasRetail470},
                           Caso{"   5", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "NOMBRE", "LISTA GREMIO CONSTRUCCION", kListasRetail470},
                           Caso{"   5", "V", "DESDETRIGGER", "0", kListasRetail470},
