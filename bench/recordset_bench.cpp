@@ -30,6 +30,7 @@
 #include "sale_grid_bench.h"
 #include "survey_panel_bench.h"
 #include "retail_save_bench.h"
+#include "price_lists_tab_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "platform/ado/ado.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
         {"survey_panel", RunSurveyPanelBench},
         {"record_check", RunRecordCheckBench},
         {"retail_save", RunRetailSaveBench},
+        {"price_lists_tab", RunPriceListsTabBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -53,13 +53,13 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
 
 const DisenoListas& DisenoListasEstandar() {
     static const DisenoListas d{collista::kColumnas, collista::kCosto, collista::kClase1, collista::kMoneda,
-                                u" \u00A6 ", collista::kNombre, true, true,
+                                u" \u00A6 ", collista::kNombre, true, true, true,
                                 "Debe informar el c\u00f3digo de articulo del proveedor!"};
     return d;
 }
 
 const DisenoListas& DisenoListasRetail() {
-    static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false,
+    static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false, false,
                                 "Debe informar el Codigo de articulo del proveedor!"};
     return d;
 }
@@ -93,9 +93,11 @@ int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre) {
 
 int FilaDeLista(const QTreeWidget& Lvw, const DisenoListas& diseno, const QString& clave) {
     if (diseno.clave == collista::kNombre) return FilaPorNombre(Lvw, clave);
-    const QString buscada = clave.trimmed();
-    for (int i = 0; i < Lvw.topLevelItemCount(); ++i)
-        if (Lvw.topLevelItem(i)->text(diseno.clave).trimmed().compare(buscada, Qt::CaseInsensitive) == 0) return i;
+    const QStringView buscada = QStringView(clave).trimmed();
+    for (int i = 0; i < Lvw.topLevelItemCount(); ++i) {
+        const QString texto = Lvw.topLevelItem(i)->text(diseno.clave);
+        if (QStringView(texto).trimmed().compare(buscada, Qt::CaseInsensitive) == 0) return i;
+    }
     return -1;
 }
 

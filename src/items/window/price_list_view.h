@@ -47,6 +47,9 @@ struct DisenoListas {
     bool posicionSoloDelArticulo;
     // A row of the article's own query without a list in the view comes in ticked.
     bool marcaFilaNueva;
+    // The pass of the sale-list headers looks each list up before adding it
+    // (else it only adds).
+    bool buscaCabeceras;
     // The new purchase-list entry's message for a missing supplier code.
     const char* faltaCodigoProveedor;
     QString Separador() const { return QString::fromUtf16(separador); }

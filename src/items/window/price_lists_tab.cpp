@@ -137,7 +137,7 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                 const std::string articulo = TextoControl(Campo("idarticulo"));
                 const std::string clave = d.clave == collista::kNombre ? nombre : idLista;
                 int posicion = 0;
-                if (ExisteEnList(Lvw, clave, articulo, posicion)) {
+                if ((conPrecios || d.buscaCabeceras) && ExisteEnList(Lvw, clave, articulo, posicion)) {
                     QTreeWidgetItem* fila = posicion > 0 ? Lvw->topLevelItem(posicion - 1) : nullptr;
                     if (!fila) fila = Lvw->topLevelItem(FilaDeLista(*Lvw, d, Q(clave)));
                     if (conPrecios) {
@@ -160,13 +160,15 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                                  Trim(TextoNoNulo(propia, "IDARTICULOPROVEEDOR"));
                     db.CierraRecordset(propia);
                 }
-                auto* fila = new QTreeWidgetItem(Lvw);
+                // Filled before it joins the view: one change for the view, not one per cell.
+                auto* fila = new QTreeWidgetItem;
                 fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);
                 fila->setText(collista::kNombre, Q(nombreFila));
                 fila->setText(collista::kCodigo, Q(idLista));
                 if (conPrecios) LlenaFilaLista(fila, rs);
                 else VaciaFilaLista(fila, d);
                 MarcaFilaLista(fila, conPrecios && d.marcaFilaNueva);
+                Lvw->addTopLevelItem(fila);
             },
             manejador);
     }
