@@ -6,19 +6,23 @@
 #include "database/db_dll.h"
 #include "items/services/redondeo.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include <memory>
 #include "platform/vb/resume.h"
+#include "session/config_store.h"
 #include "session/startup.h"
 #include "session/startup_routine.h"
 #include "session/user_check.h"
 
 namespace quendaril {
 
+using items::ventana::FrmArticulosBase;
 using items::ventana::FrmMA_Articulos;
+using items::ventana::FrmMA_ArticulosSuper;
 using platform::text::Trim;
 
 void MarcaCambiosBorrador(FrmMA_Articulos& ventana, const std::string& codigo) {
@@ -49,25 +53,43 @@ void MarcaCambiosBorrador(FrmMA_Articulos& ventana, const std::string& codigo) {
     });
 }
 
-FrmMA_Articulos* Main() {
+namespace {
+
+// The window the configuration "retail" asks for ("SI", in any case: the
+// retail window).
+std::unique_ptr<FrmArticulosBase> VentanaConfigurada() {
+    bool retail = false;
+    vb::ResumeNext([&] { retail = platform::text::IEquals(Trim(session::Cfg("retail", "DATOS")), "SI"); });
+    if (retail) return std::make_unique<FrmMA_ArticulosSuper>();
+    return std::make_unique<FrmMA_Articulos>();
+}
+
+// Draft mode's caption: the code and the article's description.
+void TituloBorrador(FrmArticulosBase& w, const std::string& codigo) {
+    ado::Value tipo(8);
+    const ado::Value d = database::gDBPrincipal().DatosTabla("Quendaril", session::gCodigoInicial, "DESCRIPCION",
+                                                             "IDARTICULO", &tipo, "", true, false);
+    w.setWindowTitle(QString::fromStdString(
+        session::TituloBorrador(codigo, d.IsNull() || d.IsEmpty() ? std::string() : d.AsText())));
+}
+
+}  // namespace
+
+FrmArticulosBase* Main() {
     using namespace session;
-    FrmMA_Articulos* ventana = nullptr;
     vb::ResumeNext([] { AsignaClavesArranque(LineaComando()); });
     // Ends the program itself when the connection or the login fails.
     std::string conexion;
     VerificaConexion(false, "", conexion, 3);
     vb::ResumeNext([] { items::LeeRedondeoArticulos(); });
-    // "retail" = "SI" chooses the retail window, whose start-up is not built
-    // yet: the standard window opens on both configurations.
 
+    std::unique_ptr<FrmArticulosBase> w = VentanaConfigurada();
     if (!gLlamadaInterna) {
-        ventana = new FrmMA_Articulos;
-        ventana->Form_Load();
-        ventana->show();
-        return ventana;
+        w->Form_Load();
+        w->show();
+        return w.release();
     }
 
-    auto w = std::make_unique<FrmMA_Articulos>();
     const std::string codigo = Trim(gCodigoInicial);
     vb::RunStepsResumeNext({
         [&] { w->Form_Load(); },
@@ -80,7 +102,16 @@ FrmMA_Articulos* Main() {
         },
         [&] { items::PonTextoControl(w->txtFields[0], codigo); },
     });
-    if (gBorrador) {
+    auto* estandar = dynamic_cast<FrmMA_Articulos*>(w.get());
+    if (gBorrador && !estandar) {
+        // The retail window hides no tab and marks nothing; its first
+        // activation loads the article.
+        vb::RunStepsResumeNext({
+            [&] { w->pBorrador = true; },
+            [&] { w->ChkLimpiar->setVisible(false); },
+            [&] { TituloBorrador(*w, codigo); },
+        });
+    } else if (gBorrador) {
         vb::RunStepsResumeNext({
             [&] { w->pBorrador = true; },
             [&] {
@@ -89,19 +120,13 @@ FrmMA_Articulos* Main() {
                 w->SSTab2->setTabVisible(2, false);
             },
             [&] { w->ChkLimpiar->setVisible(false); },
-            [&] {
-                ado::Value tipo(8);
-                const ado::Value d = database::gDBPrincipal().DatosTabla("Quendaril", gCodigoInicial, "DESCRIPCION",
-                                                                         "IDARTICULO", &tipo, "", true, false);
-                w->setWindowTitle(QString::fromStdString(
-                    TituloBorrador(codigo, d.IsNull() || d.IsEmpty() ? std::string() : d.AsText())));
-            },
+            [&] { TituloBorrador(*w, codigo); },
             [&] { w->Form_Activate(); },
             // The draft rows hold the code in its stored 25-character form.
-            [&] { MarcaCambiosBorrador(*w, platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)); },
+            [&] { MarcaCambiosBorrador(*estandar, platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)); },
         });
     }
-    vb::ResumeNext([&] { platform::ui::ShowModal(*w, "frmMA_Articulos"); });
+    vb::ResumeNext([&] { platform::ui::ShowModal(*w, w->Variante().nombre); });
     w.reset();
     // The exit time into this session's access-log row, the shared objects released.
     FinalizaAplicacion();

@@ -17,8 +17,10 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
 #include "platform/util/program_end.h"
 #include "session/config_store.h"
 #include "session/progress_notice.h"
@@ -124,7 +126,7 @@ protected:
     ScriptedOperator op;
     OperatorGuard guard{op};
     platform::EndProgramGuard fin;
-    std::unique_ptr<FrmMA_Articulos> ventana;
+    std::unique_ptr<items::ventana::FrmArticulosBase> ventana;
 };
 
 TEST_F(Arranque, ArranqueComun) {
@@ -135,16 +137,6 @@ TEST_F(Arranque, ArranqueComun) {
     EXPECT_FALSE(ventana->pLlamadaInterna);
     EXPECT_TRUE(database::gDBPrincipal().gOpenFlag);
     EXPECT_EQ(Lee("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NULL"), "1");
-    // "retail" asks for the retail window; the standard one opens.
-    ventana.reset();
-    database::LiberaInstancias();
-    ado::Connection c = Directa();
-    c.Execute("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'retail'");
-    c.Execute("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'retail', 'si')");
-    c.Close();
-    session::ReiniciaConfiguracion();
-    Arranca("");
-    ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->objectName().toStdString(), "frmMA_Articulos");
 }
 
@@ -218,5 +210,80 @@ TEST_F(Arranque, BorradorSinFilaNoMarcaNada) {
     });
     Arranca("@LlamadaInterna=1;@Borrador=1;@Cod=O'2;");
 }
+
+// "retail" chooses the window on both roads, in any case; the retail window in
+// draft mode hides no tab and marks nothing.
+struct ArranqueVentanaCaso {
+    const char* retail;
+    bool llamada, borrador;
+};
+
+class ArranqueVentana : public Arranque, public testing::WithParamInterface<ArranqueVentanaCaso> {};
+
+TEST_P(ArranqueVentana, ElijeLaVentanaPorRetail) {
+    const ArranqueVentanaCaso c = GetParam();
+    {
+        ado::Connection cn = Directa();
+        cn.Execute("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'retail'");
+        cn.Execute(std::string("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'retail', '") +
+                   c.retail + "')");
+        // A pending draft cost of article 2, which only the standard window marks.
+        cn.Execute("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, COSTO) VALUES ('" +
+                   std::string(24, ' ') + "2', 'B', '', 13500)");
+    }
+    const bool retail = platform::text::IEquals(c.retail, "SI");
+    const std::string nombre = retail ? "FrmMA_ArticulosSuper" : "frmMA_Articulos";
+    const std::string claves = std::string(c.llamada ? "@LlamadaInterna=1;" : "") + (c.borrador ? "@Borrador=1;" : "") +
+                               "@Cod=2;";
+    if (!c.llamada) {
+        Arranca(claves);
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->objectName().toStdString(), nombre);
+        EXPECT_EQ(dynamic_cast<items::ventana::FrmMA_ArticulosSuper*>(ventana.get()) != nullptr, retail);
+        EXPECT_TRUE(ventana->isVisible());
+        EXPECT_FALSE(ventana->isModal());
+        EXPECT_FALSE(ventana->pLlamadaInterna);
+        EXPECT_FALSE(ventana->pBorrador);  // the draft key reaches no window on this road
+        return;
+    }
+    bool visto = false;
+    op.OnModal(nombre, [&](QDialog& d) {
+        auto& w = static_cast<items::ventana::FrmArticulosBase&>(d);
+        visto = true;
+        EXPECT_EQ(w.EsRetail(), retail);
+        EXPECT_TRUE(w.pLlamadaInterna);
+        EXPECT_FALSE(w.pAceptar);
+        EXPECT_FALSE(w.pCancelar);
+        EXPECT_EQ(w.pBorrador, c.borrador);
+        EXPECT_EQ(w.ChkLimpiar->isVisibleTo(&w), !c.borrador);
+        EXPECT_EQ(w.windowTitle().toStdString() == "Borrador de Cambios de Precios (2 - MAZA DE ACERO 1KG MANGO FIBRA)",
+                  c.borrador);
+        // Tabs: only the standard window in draft mode hides them.
+        EXPECT_EQ(w.SSTab1->isTabVisible(1), retail || !c.borrador);
+        // The first activation loads the article.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.TextoCampo("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
+        EXPECT_TRUE(w.ArticuloCargado);
+        // Marks: only the standard window's draft.
+        EXPECT_EQ(w.Campo("COSTO")->font().bold(), !retail && c.borrador);
+        return 0;
+    });
+    Arranca(claves);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(ventana, nullptr);
+}
+
+const ArranqueVentanaCaso kArranqueVentanaCasos[] = {
+    {"SI", false, false}, {"si", false, false}, {"NO", false, false}, {"SI", false, true}, {"NO", false, true},
+    {"SI", true, false},  {"si", true, false},  {"NO", true, false},  {"SI", true, true},  {"si", true, true},
+    {"NO", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Retail, ArranqueVentana, testing::ValuesIn(kArranqueVentanaCasos),
+                         [](const testing::TestParamInfo<ArranqueVentanaCaso>& i) {
+                             return std::string(i.param.retail) + (i.param.llamada ? "_llamada" : "_comun") +
+                                    (i.param.borrador ? "_borrador" : "");
+                         });
 
 }  // namespace

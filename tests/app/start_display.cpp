@@ -73,7 +73,7 @@ protected:
     testsupport::DisplayOperator pantalla{op};
     platform::ui::OperatorGuard guard{pantalla};
     platform::EndProgramGuard fin;
-    std::unique_ptr<items::ventana::FrmMA_Articulos> ventana;
+    std::unique_ptr<items::ventana::FrmArticulosBase> ventana;
 };
 
 // A box opened by a click on the side bar is drawn, not left black.

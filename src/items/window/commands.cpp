@@ -1,6 +1,7 @@
-// The side bar's commands (UtilBriv1_click): new item, delete, save, sheet,
-// lookup, report, close, cancel and quick creation, with the order of a save
-// and what the window does after it.
+// The side bar's commands (UtilBriv1_click) of both item windows: new item,
+// delete, save, sheet, lookup, report, close, cancel and quick creation, with
+// the order of a save and what the window does after it. Where the windows
+// differ, the variant's ComandosVentana says how.
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
@@ -15,6 +16,7 @@
 #include "platform/suite/briv_print.h"
 #include "platform/suite/spreadsheet_editor.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -32,18 +34,9 @@ vb::Resume DialogoComandos(const vb::ErrObject& e) {
     return platform::suite::gUtilGeneral().DialogoError(e, {}, "UtilBriv1_Click");
 }
 
-// A grid editor left open: its text into the current cell, the editor hidden.
-void GuardaEditor(QLineEdit* editor, platform::ui::FlexGrid* grilla) {
-    if (!editor || !grilla || editor->isHidden()) return;
-    grilla->SetTextMatrix(grilla->Row(), grilla->Col(), editor->text().toStdString());
-    editor->hide();
-}
-
 }  // namespace
 
 void FrmMA_Articulos::ConectaComandos() {
-    connect(UtilBriv1, &controls::UtilBriv::click, this,
-            [this](const QString& tag) { UtilBriv1_click(tag.toStdString()); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
     connect(SSTab2, &QTabWidget::currentChanged, this, [this](int) { SSTab2_Click(); });
     connect(BvDbGrid1, &controls::pagedgrid::BvDbGrid::MsFlexGridDblClick, this,
@@ -52,7 +45,7 @@ void FrmMA_Articulos::ConectaComandos() {
             [this](int& KeyAscii) { BvDbGrid1_MSFlexGridKeyPress(KeyAscii); });
 }
 
-void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
+void FrmArticulosBase::UtilBriv1_click(const std::string& BTag) {
     pCancelar = false;
     pAceptar = false;
     switch (ComandoDeClave(BTag)) {
@@ -70,7 +63,7 @@ void FrmMA_Articulos::UtilBriv1_click(const std::string& BTag) {
 }
 
 // The code field focused, its caret at 0 and its whole text selected.
-void FrmMA_Articulos::SeleccionaCodigo() {
+void FrmArticulosBase::SeleccionaCodigo() {
     txtFields[0]->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(txtFields[0])) {
         e->setCursorPosition(0);
@@ -82,7 +75,7 @@ void FrmMA_Articulos::SeleccionaCodigo() {
     seleccionPorClic_ = txtFields[0];
 }
 
-FrmMA_Articulos::ConfirmacionCosto FrmMA_Articulos::ConfirmaCostoParaGrabar() {
+FrmArticulosBase::ConfirmacionCosto FrmArticulosBase::ConfirmaCostoParaGrabar() {
     ConfirmacionCosto r;
     if (pBorrador) return r;
     if (platform::suite::gUtilGeneral().ConvierteMoneda(TextoCampo("Costo")) == CostoOriginal) return r;
@@ -101,7 +94,7 @@ FrmMA_Articulos::ConfirmacionCosto FrmMA_Articulos::ConfirmaCostoParaGrabar() {
     return r;
 }
 
-void FrmMA_Articulos::ComandoNuevo() {
+void FrmArticulosBase::ComandoNuevo() {
     vb::RunSteps(
         {
             [&] { Inicializa(); },
@@ -116,12 +109,12 @@ void FrmMA_Articulos::ComandoNuevo() {
         DialogoComandos);
 }
 
-void FrmMA_Articulos::ComandoBorrar() {
+void FrmArticulosBase::ComandoBorrar() {
     vb::RunSteps(
         {
             [&] {
                 if (MsgBox("Confirma la baja de este registro?", vbYesNo + vbExclamation + vbDefaultButton2,
-                           "Atención!") != vbYes)
+                           Variante().comandos.tituloBorrar) != vbYes)
                     throw vb::ExitRoutine();
             },
             [&] {
@@ -146,23 +139,22 @@ void FrmMA_Articulos::ComandoBorrar() {
         DialogoComandos);
 }
 
-void FrmMA_Articulos::ComandoGrabar() {
+bool FrmArticulosBase::GuardaEditoresAbiertos() {
+    for (auto [editor, grilla] : {std::pair{TxtEdit2, MSFlexGrid2}, {txtEdit3, MSFlexGrid4}, {txtEdit, MSFlexGrid5}})
+        if (editor && grilla) platform::ui::GuardaEditorEnCelda(*grilla, *editor);
+    return true;
+}
+
+bool FrmArticulosBase::PasosDeGrabacion() {
     bool autorizado = false;
+    bool hecho = false;
+    Grabando = true;
     vb::RunSteps(
         {
             [&] {
-                GuardaEditor(TxtEdit2, MSFlexGrid2);
-                GuardaEditor(txtEdit3, MSFlexGrid4);
-                GuardaEditor(txtEdit, MSFlexGrid5);
-            },
-            [&] { Grabando = true; },
-            [&] {
                 if (!DatosValidos()) throw vb::ExitRoutine();
             },
-            [&] {
-                CodigoActual =
-                    platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
-            },
+            [&] { CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25); },
             [&] {
                 if (HayError) throw vb::ExitRoutine();
             },
@@ -190,7 +182,26 @@ void FrmMA_Articulos::ComandoGrabar() {
                     }
                 }
                 // A failed save keeps the item on screen as typed.
-                if (HayError) throw vb::ExitRoutine();
+                hecho = !HayError;
+            },
+        },
+        DialogoComandos);
+    // Whatever ended the save, also an abort in the error dialog:
+    // nothing authorised waits for a later save.
+    TrabajoAutorizado = nullptr;
+    if (autorizado) items::DescartaBorradoresPendientes();
+    Grabando = false;
+    return hecho;
+}
+
+void FrmArticulosBase::ComandoGrabar() {
+    vb::RunSteps(
+        {
+            [&] {
+                if (!GuardaEditoresAbiertos()) throw vb::ExitRoutine();
+            },
+            [&] {
+                if (!PasosDeGrabacion()) throw vb::ExitRoutine();
             },
             [&] {
                 if (pLlamadaInterna) {
@@ -200,20 +211,20 @@ void FrmMA_Articulos::ComandoGrabar() {
                     throw vb::ExitRoutine();
                 }
             },
-            [&] { Inicializa(); },
+            [&] {
+                const bool nuevo = EsNuevo;
+                Inicializa();
+                if (nuevo && Variante().comandos.codigoLibreTrasAlta)
+                    PonTextoControl(txtFields[0], items::ProximoCodigoLibre());
+            },
             [&] { SeleccionaCodigo(); },
             [&] { pAceptar = true; },
         },
         DialogoComandos);
-    // Whatever ended the save, also an abort in the error dialog:
-    // nothing authorised waits for a later save.
-    TrabajoAutorizado = nullptr;
-    if (autorizado) items::DescartaBorradoresPendientes();
-    Grabando = false;
     vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
 }
 
-void FrmMA_Articulos::ComandoPlanilla() {
+void FrmArticulosBase::ComandoPlanilla() {
     vb::RunSteps({[&] {
                      platform::suite::gEditorPlanilla().Abrir("SELECT * FROM vt_pl_articulos",
                                                               database::gDBPrincipal().gConnString,
@@ -222,7 +233,12 @@ void FrmMA_Articulos::ComandoPlanilla() {
                  DialogoComandos);
 }
 
-void FrmMA_Articulos::ComandoReporte() {
+void FrmArticulosBase::ComandoReporte() {
+    if (!Variante().comandos.imprimeReporte) {
+        vb::RunSteps({[&] { MsgBox("Opcion no habilitada!!", vbInformation + vbOKOnly, "Atencion"); }},
+                     DialogoComandos);
+        return;
+    }
     vb::RunSteps({[&] {
                      const std::string codigo =
                          platform::suite::gUtilGeneral().AnchoFijo(TextoControl(txtFields[0]), 25);
@@ -233,7 +249,7 @@ void FrmMA_Articulos::ComandoReporte() {
                  DialogoComandos);
 }
 
-void FrmMA_Articulos::ComandoCerrar() {
+void FrmArticulosBase::ComandoCerrar() {
     vb::RunSteps(
         {
             [&] {
@@ -247,10 +263,11 @@ void FrmMA_Articulos::ComandoCerrar() {
         DialogoComandos);
 }
 
-void FrmMA_Articulos::ComandoCancelar() {
+void FrmArticulosBase::ComandoCancelar() {
     vb::RunSteps(
         {
             [&] {
+                if (!Variante().comandos.preguntaCancelar) return;
                 if (MsgBox("¿Realmente desea abandonar la carga de datos?",
                            vbYesNo + vbQuestion + vbDefaultButton2, "Aviso al Operador") != vbYes)
                     throw vb::ExitRoutine();

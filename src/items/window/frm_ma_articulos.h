@@ -170,11 +170,9 @@ public:
     // txtFields element through CampoValida (stops at the first refusal), then
     // the conditional prices and the component percentages. The caller holds
     // Grabando set.
-    bool DatosValidos();
+    bool DatosValidos() override;
 
     // ---- Side-bar commands, browse tab, F-key lookups, free-code search (commands.cpp, browse.cpp, fkey_lookup.cpp, free_code.cpp). ----
-    // The side bar's click: the window's commands by item key (any case).
-    void UtilBriv1_click(const std::string& BTag);
     // Tab changes of SSTab1 and SSTab2 (also those made in code).
     void SSTab1_Click();
     void SSTab2_Click();
@@ -198,7 +196,7 @@ public:
     // transaction is open. A failure leaves nothing written and sets HayError
     // (CodigoDuplicado and MantenerValores too on a duplicate key); a failed
     // deletion also clears EsBaja. A successful save clears MantenerValores.
-    void GrabarRegistro();
+    void GrabarRegistro() override;
     // Called by the save with the 25-character code when a changed article's
     // rubro, main bar code or description differ from the loaded ones. Empty.
     void NovedadPreciosHis(const std::string& Codigo);
@@ -207,11 +205,6 @@ public:
     // The statements of the last save, and the script its last run sent.
     std::vector<std::string> Sentencias;
     std::string ScriptEjecutado;
-    // Work that a confirmation authorised before the save (the cost cascade of
-    // the dependent articles, the quotations' re-costing): the save runs it in
-    // its transaction after the statement list; false fails the whole save.
-    // The save clears it when it ends.
-    std::function<bool()> TrabajoAutorizado;
 
     // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
     // The views, the row lookup (by list name), check-all and the new
@@ -284,25 +277,6 @@ protected:
     bool ReportaInexistente(const std::string& clave) const override;
 
 private:
-    // ---- The side bar's commands (commands.cpp). ----
-    void ComandoNuevo();
-    void ComandoBorrar();
-    void ComandoGrabar();
-    void ComandoPlanilla();
-    void ComandoReporte();
-    void ComandoCerrar();
-    void ComandoCancelar();
-    void SeleccionaCodigo();
-    // The save's cost confirmation: when the cost on screen differs from the
-    // loaded one (and this is no draft), the quotations' pass and the
-    // components' pass of FrmConfirmar. `cancelado`: "&Cancelar" in either
-    // pass; `trabajo`: what they authorised, empty when nothing.
-    struct ConfirmacionCosto {
-        bool cancelado = false;
-        std::function<bool()> trabajo;
-    };
-    ConfirmacionCosto ConfirmaCostoParaGrabar();
-
     void ConstruyeFormulario() override;  // form_builder.cpp, tab by tab:
     struct ArmadoFormulario;
     void ConstruyePanelImagen(QHBoxLayout& cuerpo);

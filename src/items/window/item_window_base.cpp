@@ -47,6 +47,7 @@ const VarianteVentana& VarianteRetail() {
         {18, 500, true, true, true, true},
         "Imprime equivalencia en la moneda seleccionada",
         false,
+        {"ATENCION!", false, false, true},
         &DisenoListasRetail(),
     };
     return v;
@@ -215,6 +216,8 @@ QVBoxLayout& FrmArticulosBase::ConstruyeMarcoVentana() {
     UtilBriv1->SetItemHeight(600);
     UtilBriv1->setFixedHeight(TwipsToPixels(975));
     raiz->addWidget(UtilBriv1);
+    connect(UtilBriv1, &controls::UtilBriv::click, this,
+            [this](const QString& tag) { UtilBriv1_click(tag.toStdString()); });
     return *raiz;
 }
 

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,14 @@ struct VarianteVentana {
     // The currency combo: its tool tip at design, and whether the peso
     // equivalent of the sale class price shows beside it.
     const char* ayudaMoneda = "Imprime equivalencia en la moneda seleccionada";
-    bool equivalenciaPesos = false;
+    bool equivalenciaPesos = false;    // The side bar's commands where the windows differ.
+    struct ComandosVentana {
+        const char* tituloBorrar = "Atención!";  // BORRAR's question
+        bool imprimeReporte = true;     // REPORTE prints the item report, else tells it is not offered
+        bool preguntaCancelar = true;   // CANCELAR asks before it drops what was typed
+        bool codigoLibreTrasAlta = false;  // a completed save of a new item proposes the next free code
+    };
+    ComandosVentana comandos{};
     // The price-lists tab's views.
     const DisenoListas* listas = &DisenoListasEstandar();
 };
@@ -90,6 +98,25 @@ public:
     bool pAceptar = false;
     bool pBorrador = false;
     std::array<std::string, 8> NOM_PCLASEn;  // NOM_PCLASE1 .. NOM_PCLASE8
+
+    // ---- Side-bar commands (commands.cpp) ----
+    // The side bar's click: the window's commands by item key (any case).
+    void UtilBriv1_click(const std::string& BTag);
+    // GRABAR's steps once the open grid editors are stored: the whole-record
+    // check, the code in its 25-character form, the cost-change confirmation
+    // (none in draft mode), the save; Grabando set while they run. True only
+    // after a completed save; the window is neither cleared nor closed.
+    bool PasosDeGrabacion();
+    // The whole-record check (the caller holds Grabando set) and the save,
+    // each window's own.
+    virtual bool DatosValidos() = 0;
+    virtual void GrabarRegistro() = 0;
+    // The code of the save under way, 25 characters.
+    std::string CodigoActual;
+    // Work that a confirmation authorised before the save (the cost cascade of
+    // the dependent articles, the quotations' re-costing): the save runs it in
+    // its transaction after its statements; false fails the whole save.
+    std::function<bool()> TrabajoAutorizado;
 
     // ---- Start-up, activation and closing (startup.cpp) ----
     void Form_Load();
@@ -391,8 +418,7 @@ public:
     QPushButton* cmdNLCCancelar = nullptr;
     QLabel* lblMensajeError = nullptr;
     bool MarcandoListas = false;  // checks set by the program: no reaction
-    // The 25-wide code of the article whose lists the window saved last.
-    std::string CodigoActual;
+    // (CodigoActual, above: the article whose lists the window saved last.)
 
     // ---- Controls ----
     QTabWidget* SSTab1 = nullptr;
@@ -590,11 +616,6 @@ protected:
     virtual ConsultasListas ConsultasListasPrecios(const std::string& codigo) const = 0;
     virtual void LlenaFilaMarcada(QTreeWidgetItem* fila) = 0;
     virtual void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) = 0;
-    // The save command's steps 2 to 5 (the whole-record check, the cost-change
-    // confirmation, the save) with Grabando set around them, without its
-    // clearing, closing or tab change; true after a completed save. A window
-    // that never saves from inside another command has none: false.
-    virtual bool PasosDeGrabacion() { return false; }
     QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
     void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
     void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
@@ -603,6 +624,28 @@ protected:
     // frame's reactions, once the controls exist.
     void ConstruyeBotonesNuevaLista();
     void ConectaPestanaListas();
+
+    // ---- Side-bar commands (commands.cpp) ----
+    // The open grid editors' text into their cells before a save; false: a
+    // refused cell stops the save.
+    virtual bool GuardaEditoresAbiertos();
+    void ComandoNuevo();
+    void ComandoBorrar();
+    void ComandoGrabar();
+    void ComandoPlanilla();
+    void ComandoReporte();
+    void ComandoCerrar();
+    void ComandoCancelar();
+    void SeleccionaCodigo();
+    // The save's cost confirmation: when the cost on screen differs from the
+    // loaded one (and this is no draft), the quotations' pass and the
+    // components' pass of FrmConfirmar. `cancelado`: "&Cancelar" in either
+    // pass; `trabajo`: what they authorised, empty when nothing.
+    struct ConfirmacionCosto {
+        bool cancelado = false;
+        std::function<bool()> trabajo;
+    };
+    ConfirmacionCosto ConfirmaCostoParaGrabar();
 
 private:
     const VarianteVentana& variante_;

@@ -250,11 +250,7 @@ void Grabacion::AltaOModificacion() {
     script1_ = w_.ScriptEjecutado;
 
     // Work authorised before the save (the dependents' costs), on the new row.
-    if (w_.TrabajoAutorizado && !w_.TrabajoAutorizado())
-        throw PasoFallido{{vb::err::kInvalidProcedureCall,
-                           "No se pudo actualizar el costo de los articulos dependientes", "GrabarRegistro"},
-                          {}};
-    VerificaConexion("TrabajoAutorizado");
+    EjecutaTrabajoAutorizado(w_);
 
     // Second run: the trigger marker.
     s.assign(1, SentenciaMarcaTrigger(codigo_, database::gUsuarioSistema()));

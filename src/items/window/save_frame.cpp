@@ -47,6 +47,14 @@ void EjecutaLista(const std::vector<std::string>& sentencias, std::string& lote)
     if (fallo) throw ListaFallida{numero};
 }
 
+void EjecutaTrabajoAutorizado(const FrmArticulosBase& w) {
+    if (w.TrabajoAutorizado && !w.TrabajoAutorizado())
+        throw PasoFallido{{vb::err::kInvalidProcedureCall,
+                           "No se pudo actualizar el costo de los articulos dependientes", "GrabarRegistro"},
+                          {}};
+    VerificaConexion("TrabajoAutorizado");
+}
+
 namespace {
 std::string CondicionArticulo(const std::string& codigo) {
     return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";

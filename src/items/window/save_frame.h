@@ -74,6 +74,10 @@ void Ejecuta(const std::string& sentencia, const std::string& campo = {});
 // failure throws ListaFallida. The text it ran goes to `lote`.
 void EjecutaLista(const std::vector<std::string>& sentencias, std::string& lote);
 
+// Inside the transaction: the work a confirmation authorised before the save
+// (the window's TrabajoAutorizado), when any; its failure fails the save.
+void EjecutaTrabajoAutorizado(const FrmArticulosBase& w);
+
 // One window's steps of a save.
 struct Pasos {
     // Before the transaction: the code, the reads, the questions. Returns

@@ -65,7 +65,7 @@ public:
     // field and coefficient box through CampoValida (stops at the first
     // refusal), the final pass, the family's base mark-up against the sale
     // lists and the component percentages. The caller holds Grabando set.
-    bool DatosValidos();
+    bool DatosValidos() override;
 
     // ---- The price chain (price_chain.cpp) ----
     // Cost, class prices and internal taxes, insurance, the sale-class margin.
@@ -130,7 +130,7 @@ public:
     // points of sale. An empty code is refused with nothing written. A failure
     // writes nothing, sets HayError (CodigoDuplicado on a duplicate key) and
     // keeps the window; a failed deletion also clears EsBaja.
-    void GrabarRegistro();
+    void GrabarRegistro() override;
     // The statements of the last save.
     std::vector<std::string> Sentencias;
     // The stored row of the article on screen as the load read it; the save
@@ -250,11 +250,13 @@ protected:
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
+    // The shared grid editors, then the sale grid's: its cell checked first
+    // (commands.cpp).
+    bool GuardaEditoresAbiertos() override;
 
     ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
     void LlenaFilaMarcada(QTreeWidgetItem* fila) override;
     void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) override;
-    bool PasosDeGrabacion() override;
 
 private:
     void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions

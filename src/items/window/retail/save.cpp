@@ -287,6 +287,8 @@ void GrabacionRetail::EnTransaccion() {
     }
     std::string lote;
     EjecutaLista(w_.Sentencias, lote);
+    // Work authorised before the save (the dependents' costs), on the new row.
+    EjecutaTrabajoAutorizado(w_);
     grabada_ = LeeFilaGrabada("Quendaril", codigo_);
 }
 
@@ -356,9 +358,11 @@ void GrabacionRetail::Confirmado() {
 void FrmMA_ArticulosSuper::GrabarRegistro() {
     if (Trim(TextoCampo("IdArticulo")).empty()) {
         ui::MsgBox("Debe informar el codigo", ui::vbInformation + ui::vbOKOnly, "ATENCION");
+        HayError = true;  // nothing was saved
         return;
     }
     grabacion::RepiteMientrasReintente([this] { return GrabacionRetail(*this).Ejecutar(); });
+    TrabajoAutorizado = nullptr;
 }
 
 }  // namespace items::ventana
