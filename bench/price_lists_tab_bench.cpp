@@ -1,6 +1,7 @@
 // Both views of the retail price-lists tab filled by ColumnasListas and
 // CargarListasPrecios; every statement the data layer sent for them (traced in
-// its SQLite form) is then run on bare sqlite3, every row read.
+// its SQLite form) is then run on bare sqlite3, every row read; each side
+// timed at its best of five runs.
 #include "price_lists_tab_bench.h"
 
 #include "bench_common.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -87,6 +89,8 @@ bool RunPriceListsTabBench() {
         bench::TrazaEn(&trazadas);
         tCapa = bench::Segundos(carga);
         bench::TrazaEn(nullptr);
+        // The best of five on each side: one run is at the mercy of the machine's load.
+        for (int i = 0; i < 4; ++i) tCapa = std::min(tCapa, bench::Segundos(carga));
         compras = w.LvwCompras->topLevelItemCount();
         ventas = w.LvwVentas->topLevelItemCount();
         for (int i = 0; i < ventas; ++i) marcadas += w.LvwVentas->topLevelItem(i)->checkState(0) == Qt::Checked;
@@ -108,7 +112,8 @@ bool RunPriceListsTabBench() {
         }
     };
     pasadas();  // warmed as the layer's connection was by the first load
-    const double tCruda = bench::Segundos(pasadas);
+    double tCruda = bench::Segundos(pasadas);
+    for (int i = 0; i < 4; ++i) tCruda = std::min(tCruda, bench::Segundos(pasadas));
     sqlite3_close(db);
 
     char que[160];
