@@ -32,6 +32,7 @@
 #include "retail_save_bench.h"
 #include "retail_draft_save_bench.h"
 #include "retail_save_grid_bench.h"
+#include "price_lists_tab_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
         {"draft_compare", RunDraftCompareBench},
         {"retail_save_grid", RunRetailSaveGridBench},
         {"free_code", RunFreeCodeBench},
+        {"price_lists_tab", RunPriceListsTabBench},
     };
     bool alguna = elegida("recordset");
     for (const auto& [nombre, corre] : benches) {

@@ -195,17 +195,11 @@ public:
     std::string ScriptEjecutado;
 
     // ---- Price-lists tab, draft prices, new purchase-list entry, price history (price_lists_tab*.cpp, price_history.cpp). ----
-    // The views' columns and rows, a row found, every row checked: the base's.
-    // A row's check changed: a user's tick opens FrmPreciosLP.
-    void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
-    void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
+    // The views, the row lookup (by list name), check-all and the new
+    // purchase-list entry are the base's; a user's tick opens FrmPreciosLP.
     // One view's rows into Tormiral, inside the save's open transaction on the
     // main connection: opens none, shows nothing; false (HayError set) on a failure.
     bool GrabarListasPrecios(QTreeWidget* Lvw);
-    // New purchase-list entry.
-    void cmdNuevaListaCompras_Click();
-    void cmdAltaNLC_Click();
-    void cmdNLCCancelar_Click();
     // Draft mode: do the window's prices differ from the stored article; the
     // draft base row written inside the save's transaction (false on a
     // failure), and replicated after the commit.
@@ -213,9 +207,6 @@ public:
     bool GrabarBorradorPrecios();
     void ReplicaBorradorPrecios();
     std::string CondicionBorradorGrabado;  // the row the last draft step wrote; empty when none
-    QPushButton* cmdAltaNLC = nullptr;
-    QPushButton* cmdNLCCancelar = nullptr;
-    QLabel* lblMensajeError = nullptr;
     QLabel* lblListasCompras = nullptr;
     QLabel* lblListasVentas = nullptr;
     QLabel* lblHistorial = nullptr;
@@ -285,6 +276,10 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
+    // The price-lists tab's own steps (price_lists_tab.cpp).
+    ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
+    void LlenaFilaMarcada(QTreeWidgetItem* fila) override;
+    void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) override;
     // Inicializa's groups of steps (clearing.cpp).
     void MuestraCamposSegunConfiguracion();
     void RotulosSegunConfiguracion();

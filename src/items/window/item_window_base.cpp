@@ -48,6 +48,7 @@ const VarianteVentana& VarianteRetail() {
         "Imprime equivalencia en la moneda seleccionada",
         false,
         {"ATENCION!", false, false, true},
+        &DisenoListasRetail(),
     };
     return v;
 }

@@ -26,6 +26,7 @@
 #include "items/window/form_base.h"
 #include "items/window/form_layout.h"
 #include "items/window/item_window_iface.h"
+#include "items/window/price_list_view.h"
 #include "items/window/price_history_rules.h"
 #include "platform/ado/ado.h"
 
@@ -76,6 +77,8 @@ struct VarianteVentana {
         bool codigoLibreTrasAlta = false;  // a completed save of a new item proposes the next free code
     };
     ComandosVentana comandos{};
+    // The price-lists tab's views.
+    const DisenoListas* listas = &DisenoListasEstandar();
 };
 const VarianteVentana& VarianteEstandar();
 const VarianteVentana& VarianteRetail();
@@ -390,19 +393,6 @@ public:
     // Connects the tabs and the browse grid to the handlers above.
     void ConectaPestanas();
 
-    // ---- The price-list views (price_lists_tab.cpp), filled by both windows ----
-    // The views' columns; a view filled from the database ("LvwCompras" or
-    // "LvwVentas"); a row found by list name; every row checked or unchecked.
-    void ColumnasListas(QTreeWidget* Lvw);
-    void CargarListasPrecios(QTreeWidget* Lvw);
-    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo, int& Posicion);
-    void MarcarLista(QTreeWidget* Lvw, bool Marca);
-    bool MarcandoListas = false;  // checks set by the program: no dialog
-    // CargarListasPrecios's rows.
-    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
-    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
-    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
-
     // ---- The free-code scan (free_code.cpp) ----
     // How a scan ended: at a gap, with no gap (the field holds the fallback),
     // or cancelled in the notice (the field keeps the last candidate).
@@ -444,6 +434,28 @@ public:
     void CmdUnidadesDeMedida_Click();
     QPushButton* CmdBaseMaestra = nullptr;  // "CARGA RAPIDA", hidden
     QPushButton* cmdDV = nullptr;           // "DV", beside the bar codes
+
+    // ---- Price-lists tab (price_lists_tab.cpp, price_lists_tab_new.cpp), in
+    // the layout of the window's variant ----
+    // The views' columns; a view filled from the database ("LvwCompras" or
+    // "LvwVentas"); a row found by the layout's key (ticked when `Articulo` is
+    // the article saved last); every row ticked or unticked.
+    void ColumnasListas(QTreeWidget* Lvw);
+    void CargarListasPrecios(QTreeWidget* Lvw);
+    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, const std::string& Articulo, int& Posicion);
+    void MarcarLista(QTreeWidget* Lvw, bool Marca);
+    // A row's check changed: only the user's tick reaches the window's reaction.
+    void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
+    void Lvw_ColumnClick(QTreeWidget* Lvw, int Columna);
+    // New purchase-list entry.
+    void cmdNuevaListaCompras_Click();
+    void cmdAltaNLC_Click();
+    void cmdNLCCancelar_Click();
+    QPushButton* cmdAltaNLC = nullptr;
+    QPushButton* cmdNLCCancelar = nullptr;
+    QLabel* lblMensajeError = nullptr;
+    bool MarcandoListas = false;  // checks set by the program: no reaction
+    // (CodigoActual, above: the article whose lists the window saved last.)
 
     // ---- Controls ----
     QTabWidget* SSTab1 = nullptr;
@@ -639,6 +651,24 @@ protected:
     void ConstruyeBusquedaYBarraEstado(QVBoxLayout& raiz);
 
     const std::vector<QWidget*>& CamposConEventos() const override;
+
+    // The price-lists tab's own steps of each window: its statements for the
+    // 25-wide code (purchase rows, sale-list headers, sale rows); the values
+    // a row takes when ticked by MarcarLista; a user's tick or untick.
+    struct ConsultasListas {
+        std::string compras, cabecerasVenta, ventas;
+    };
+    virtual ConsultasListas ConsultasListasPrecios(const std::string& codigo) const = 0;
+    virtual void LlenaFilaMarcada(QTreeWidgetItem* fila) = 0;
+    virtual void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) = 0;
+    QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
+    void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
+    void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
+    // The new purchase-list frame's message and buttons under its entries
+    // (price_lists_tab_layout.cpp); the views', check-all buttons' and
+    // frame's reactions, once the controls exist.
+    void ConstruyeBotonesNuevaLista();
+    void ConectaPestanaListas();
 
     // ---- Side-bar commands (commands.cpp) ----
     // The open grid editors' text into their cells before a save; false: a

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "database/db_dll.h"
 #include "items/window/item_window_iface.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/twips.h"
@@ -50,16 +51,38 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
 
 }  // namespace
 
-void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana) {
-    QStringList titulos = {"", "Lista de Precios", "Codigo", "COSTO"};
-    for (int n = 1; n <= 8; ++n) titulos << QString::fromStdString(ventana.NOM_PCLASE(n));
+const DisenoListas& DisenoListasEstandar() {
+    static const DisenoListas d{collista::kColumnas, collista::kCosto, collista::kClase1, collista::kMoneda,
+                                u" \u00A6 ", collista::kNombre, true, true, true,
+                                "Debe informar el c\u00f3digo de articulo del proveedor!"};
+    return d;
+}
+
+const DisenoListas& DisenoListasRetail() {
+    static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false, false,
+                                "Debe informar el Codigo de articulo del proveedor!"};
+    return d;
+}
+
+void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana, const DisenoListas& diseno) {
+    QStringList titulos = {"", "Lista de Precios", "Codigo"};
+    std::vector<int> anchos = {400, 3500, 700};
+    if (diseno.costo >= 0) {
+        titulos << "COSTO";
+        anchos.push_back(1200);
+    }
+    for (int n = 1; n <= 8; ++n) {
+        titulos << QString::fromStdString(ventana.NOM_PCLASE(n));
+        anchos.push_back(1200);
+    }
     titulos << "Moneda" << "";
-    Lvw.setColumnCount(collista::kColumnas);
+    anchos.push_back(700);
+    anchos.push_back(0);
+    Lvw.setColumnCount(diseno.columnas);
     Lvw.setHeaderLabels(titulos);
     Lvw.setRootIsDecorated(false);
-    const int anchos[collista::kColumnas] = {400, 3500, 700, 1200, 1200, 1200, 1200, 1200,
-                                             1200, 1200, 1200, 1200, 700, 0};
-    for (int c = 0; c < collista::kColumnas; ++c) Lvw.setColumnWidth(c, platform::ui::TwipsToPixels(anchos[c]));
+    for (int c = 0; c < diseno.columnas; ++c)
+        Lvw.setColumnWidth(c, platform::ui::TwipsToPixels(anchos[static_cast<size_t>(c)]));
 }
 
 int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre) {
@@ -68,10 +91,45 @@ int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre) {
     return -1;
 }
 
-std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre) {
-    const qsizetype p = nombre.indexOf(QChar(0x00A6));
+int FilaDeLista(const QTreeWidget& Lvw, const DisenoListas& diseno, const QString& clave) {
+    if (diseno.clave == collista::kNombre) return FilaPorNombre(Lvw, clave);
+    const QStringView buscada = QStringView(clave).trimmed();
+    for (int i = 0; i < Lvw.topLevelItemCount(); ++i) {
+        const QString texto = Lvw.topLevelItem(i)->text(diseno.clave);
+        if (QStringView(texto).trimmed().compare(buscada, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre, const QString& separador) {
+    const QString marca = separador.trimmed();
+    const qsizetype p = nombre.indexOf(marca.isEmpty() ? separador : marca);
     if (p < 0) return std::nullopt;
-    return platform::text::Trim(nombre.mid(p + 1).toStdString());
+    return platform::text::Trim(nombre.mid(p + (marca.isEmpty() ? separador : marca).size()).toStdString());
+}
+
+ado::Recordset AbreFilasLista(const std::string& sql, bool lectura) {
+    ado::Recordset rs;
+    rs.Open(sql, database::gDBPrincipal().gCnn, lectura ? ado::adOpenForwardOnly : ado::adOpenDynamic,
+            lectura ? ado::adLockReadOnly : ado::adLockOptimistic);
+    return rs;
+}
+
+void BorraPrimeraFila(const std::string& sql) {
+    ado::Recordset rs = AbreFilasLista(sql);
+    if (!rs.Eof()) rs.Delete();
+    rs.Close();
+}
+
+std::string CodigoMoneda(const std::string& descripcion) {
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs;
+    rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " +
+                db.SQLTexto(platform::text::Trim(descripcion)),
+            db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    std::string codigo = rs.Eof() ? std::string() : platform::text::Trim(gUtilGeneral().ValorNoNulo(rs("CODIGO")).AsText());
+    rs.Close();
+    return codigo;
 }
 
 void RecuerdaValoresCargados(QTreeWidgetItem& fila) { fila.setData(0, kRolCargados, ValoresDeFila(fila)); }
@@ -85,6 +143,7 @@ void MarcaEditadaEnDialogo(QTreeWidgetItem& fila, bool editada) { fila.setData(0
 bool EditadaEnDialogo(const QTreeWidgetItem& fila) { return fila.data(0, kRolEditada).toBool(); }
 
 bool MarcaConocida(const QTreeWidgetItem& fila) { return fila.data(0, kRolMarca).toBool(); }
+bool MarcaRegistrada(const QTreeWidgetItem& fila) { return fila.data(0, kRolMarca).isValid(); }
 void RecuerdaMarca(QTreeWidgetItem& fila) { fila.setData(0, kRolMarca, fila.checkState(0) == Qt::Checked); }
 
 void OrdenaPorColumna(QTreeWidget& Lvw, int columna) {

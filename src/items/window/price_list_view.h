@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/ado.h"
 #include "platform/ado/value.h"
 
 class QTreeWidget;
@@ -29,21 +30,61 @@ constexpr int kMoneda = 12;     // currency description
 constexpr int kColumnas = 14;
 }  // namespace collista
 
-// The columns of a price-list view: a check column without heading, "Lista de
-// Precios", "Codigo", "COSTO", the eight class names of the window, "Moneda"
-// and a last column of width 0 (widths in twips at 15 per pixel).
-void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana);
-
 // The separator of list name and supplier code in a purchase row: blank, broken bar, blank.
 inline const QString kSeparadorProveedor = QStringLiteral(" \u00A6 ");
+
+// How a window lays out its price-list views: the columns of the cost, the
+// first class and the currency (no cost: -1), the purchase rows' separator,
+// the column the row lookup compares (the name, or the code trimmed), and
+// whether the lookup gives the row's position only for the article saved last.
+struct DisenoListas {
+    int columnas;
+    int costo;
+    int clase1;
+    int moneda;
+    const char16_t* separador;
+    int clave;
+    bool posicionSoloDelArticulo;
+    // A row of the article's own query without a list in the view comes in ticked.
+    bool marcaFilaNueva;
+    // The pass of the sale-list headers looks each list up before adding it
+    // (else it only adds).
+    bool buscaCabeceras;
+    // The new purchase-list entry's message for a missing supplier code.
+    const char* faltaCodigoProveedor;
+    QString Separador() const { return QString::fromUtf16(separador); }
+};
+// The standard window's (14 columns, COSTO at 3, " ¦ ") and the retail
+// window's (13 columns, no cost, classes at 3 to 10, currency at 11, " – ").
+const DisenoListas& DisenoListasEstandar();
+const DisenoListas& DisenoListasRetail();
+
+// The columns of a price-list view: a check column without heading, "Lista de
+// Precios", "Codigo", "COSTO" where the layout has it, the eight class names
+// of the window, "Moneda" and a last column of width 0 (widths in twips at 15
+// per pixel).
+void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana,
+                          const DisenoListas& diseno = DisenoListasEstandar());
 
 // The index (from 0) of the first row whose list name equals `nombre`, letter
 // case ignored; -1 when none.
 int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre);
+// The row of a list by the layout's key: its name (as FilaPorNombre), or its
+// code, both sides trimmed and letter case ignored; -1 when none.
+int FilaDeLista(const QTreeWidget& Lvw, const DisenoListas& diseno, const QString& clave);
 
-// The supplier's code of a purchase row's name: the text after the first
-// broken bar, trimmed; nullopt when the name holds none.
-std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre);
+// The supplier's code of a purchase row's name: the text after the first mark
+// of the separator (its non-blank part), trimmed; nullopt when the name holds none.
+std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre,
+                                                   const QString& separador = kSeparadorProveedor);
+
+// The code of the currency whose trimmed description equals the text; empty
+// when none (read on the main connection, inside its transaction if open).
+std::string CodigoMoneda(const std::string& descripcion);
+// A result of the price rows on the main connection, updatable unless
+// `lectura`; the first row of a query removed, when there is one. Failures raise.
+ado::Recordset AbreFilasLista(const std::string& sql, bool lectura = false);
+void BorraPrimeraFila(const std::string& sql);
 
 // The values a row was loaded with (cost, eight prices, currency) are kept in
 // the row; a row whose values are still those is unchanged. A row never
@@ -57,6 +98,8 @@ bool EditadaEnDialogo(const QTreeWidgetItem& fila);
 // check box from a change of another value of the row.
 bool MarcaConocida(const QTreeWidgetItem& fila);
 void RecuerdaMarca(QTreeWidgetItem& fila);
+// Whether the program ever recorded the row's check state.
+bool MarcaRegistrada(const QTreeWidgetItem& fila);
 
 // A click on a column heading: the rows sorted by that column's text, the
 // order flipping each time (ascending first unless the view was ascending).

@@ -1,6 +1,7 @@
-// The price-lists tab: the purchase and sale views filled from the database,
-// a row found by list name, check-all, a user's tick opening the row dialog,
-// and sorting by a column.
+// The price-lists tab in the layout of the window's variant: the purchase and
+// sale views filled from the database, a row found by the layout's key,
+// check-all, the program-tick guard and sorting by a column; the standard
+// window's statements and its reaction to a user's tick (the row dialog).
 #include <QComboBox>
 #include <QTreeWidget>
 
@@ -30,8 +31,8 @@ using platform::text::Trim;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A row's list values emptied.
-void VaciaFilaLista(QTreeWidgetItem* fila) {
-    for (int c = collista::kCosto; c <= collista::kMoneda; ++c) fila->setText(c, {});
+void VaciaFilaLista(QTreeWidgetItem* fila, const DisenoListas& d) {
+    for (int c = d.costo >= 0 ? d.costo : d.clase1; c <= d.moneda; ++c) fila->setText(c, {});
 }
 
 // A row ticked or not, as loaded.
@@ -40,48 +41,63 @@ void MarcaFilaLista(QTreeWidgetItem* fila, bool m) {
     RecuerdaMarca(*fila);
 }
 
+// Checks set while alive are the program's.
+class MarcandoPorPrograma {
+public:
+    explicit MarcandoPorPrograma(bool& marcando) : marcando_(marcando), antes_(marcando) { marcando_ = true; }
+    ~MarcandoPorPrograma() { marcando_ = antes_; }
+    MarcandoPorPrograma(const MarcandoPorPrograma&) = delete;
+    MarcandoPorPrograma& operator=(const MarcandoPorPrograma&) = delete;
+
+private:
+    bool& marcando_;
+    bool antes_;
+};
+
 }  // namespace
 
 void FrmArticulosBase::ColumnasListas(QTreeWidget* Lvw) {
-    const bool marcando = MarcandoListas;
-    MarcandoListas = true;
-    Lvw->clear();
-    MarcandoListas = marcando;
-    ColumnasListaPrecios(*Lvw, *this);
+    {
+        MarcandoPorPrograma guarda(MarcandoListas);
+        Lvw->clear();
+    }
+    ColumnasListaPrecios(*Lvw, *this, *Variante().listas);
 }
 
-bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Nombre, const std::string& Articulo,
-                                   int& Posicion) {
-    const int i = FilaPorNombre(*Lvw, Q(Nombre));
+bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, const std::string& Articulo,
+                                    int& Posicion) {
+    const DisenoListas& d = *Variante().listas;
+    const int i = FilaDeLista(*Lvw, d, Q(Clave));
     if (i < 0) return false;
-    if (Trim(Articulo) == Trim(CodigoActual)) {
-        Posicion = i + 1;
+    const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual));
+    if (propio || !d.posicionSoloDelArticulo) Posicion = i + 1;
+    if (propio) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);
-        const bool marcando = MarcandoListas;
-        MarcandoListas = true;
+        MarcandoPorPrograma guarda(MarcandoListas);
         fila->setCheckState(0, Qt::Checked);
         RecuerdaMarca(*fila);
-        MarcandoListas = marcando;
     }
     return true;
 }
 
 void FrmArticulosBase::MarcarLista(QTreeWidget* Lvw, bool Marca) {
-    const bool marcando = MarcandoListas;
-    MarcandoListas = true;
+    MarcandoPorPrograma guarda(MarcandoListas);
     for (int i = 0; i < Lvw->topLevelItemCount(); ++i) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);
         fila->setCheckState(0, Marca ? Qt::Checked : Qt::Unchecked);
         RecuerdaMarca(*fila);
-        if (!Marca) continue;
-        for (int n = 1; n <= 7; ++n)
-            fila->setText(collista::kClase1 + n - 1, Q(TextoCampo("Precio" + std::to_string(n))));
-        fila->setText(collista::kMoneda, CmbMoneda->currentText());
-        // A list without a price takes the window's cost and class 8 as well.
-        if (fila->text(collista::kCosto).isEmpty()) fila->setText(collista::kCosto, Q(TextoCampo("Costo")));
-        if (fila->text(collista::kClase1 + 7).isEmpty()) fila->setText(collista::kClase1 + 7, Q(TextoCampo("Precio8")));
+        if (Marca) LlenaFilaMarcada(fila);
     }
-    MarcandoListas = marcando;
+}
+
+// A ticked row shows the window's prices of classes 1 to 7 and its currency; a
+// list without a price takes the window's cost and class 8 as well.
+void FrmMA_Articulos::LlenaFilaMarcada(QTreeWidgetItem* fila) {
+    for (int n = 1; n <= 7; ++n)
+        fila->setText(collista::kClase1 + n - 1, Q(TextoCampo("Precio" + std::to_string(n))));
+    fila->setText(collista::kMoneda, CmbMoneda->currentText());
+    if (fila->text(collista::kCosto).isEmpty()) fila->setText(collista::kCosto, Q(TextoCampo("Costo")));
+    if (fila->text(collista::kClase1 + 7).isEmpty()) fila->setText(collista::kClase1 + 7, Q(TextoCampo("Precio8")));
 }
 
 // A list row's amount shown with the article's decimals; empty for Null.
@@ -91,23 +107,24 @@ QString FrmArticulosBase::ImporteDeLista(const ado::Recordset& rs, const char* c
     return Q(session::FmtMoneda(v.ToCurrency(), static_cast<int>(CantidadDecimales), false));
 }
 
-// A row filled from its list record: the cost, the eight prices and the
-// currency's description, the values remembered as loaded.
+// A row filled from its list record: the cost where the layout shows it, the
+// eight prices and the currency's description, the values remembered as loaded.
 void FrmArticulosBase::LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs) {
+    const DisenoListas& d = *Variante().listas;
     auto& db = database::gDBPrincipal();
-    fila->setText(collista::kCosto, ImporteDeLista(rs, "Costo"));
-    for (int n = 1; n <= 8; ++n)
-        fila->setText(collista::kClase1 + n - 1, ImporteDeLista(rs, ("precio" + std::to_string(n)).c_str()));
+    if (d.costo >= 0) fila->setText(d.costo, ImporteDeLista(rs, "Costo"));
+    for (int n = 1; n <= 8; ++n) fila->setText(d.clase1 + n - 1, ImporteDeLista(rs, ("precio" + std::to_string(n)).c_str()));
     ado::Value texto = 8;
     const ado::Value moneda =
         db.DatosTabla("ta_monedas", TextoNoNulo(rs, "IdMoneda"), "Descripcion", "Codigo", &texto, {}, true, false);
-    fila->setText(collista::kMoneda, Q(Trim(moneda.AsText())));
+    fila->setText(d.moneda, Q(Trim(moneda.AsText())));
     RecuerdaValoresCargados(*fila);
 }
 
 // The rows of one query's records: a list already in the view gets its values
 // (or loses them) and its tick; another is added.
 void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios) {
+    const DisenoListas& d = *Variante().listas;
     const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
     auto& db = database::gDBPrincipal();
     const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
@@ -118,14 +135,15 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                 const std::string nombre = TextoNoNulo(rs, "Nombre");
                 const std::string idLista = TextoNoNulo(rs, "idLista");
                 const std::string articulo = TextoControl(Campo("idarticulo"));
+                const std::string clave = d.clave == collista::kNombre ? nombre : idLista;
                 int posicion = 0;
-                if (ExisteEnList(Lvw, nombre, articulo, posicion)) {
+                if ((conPrecios || d.buscaCabeceras) && ExisteEnList(Lvw, clave, articulo, posicion)) {
                     QTreeWidgetItem* fila = posicion > 0 ? Lvw->topLevelItem(posicion - 1) : nullptr;
-                    if (!fila) fila = Lvw->topLevelItem(FilaPorNombre(*Lvw, Q(nombre)));
+                    if (!fila) fila = Lvw->topLevelItem(FilaDeLista(*Lvw, d, Q(clave)));
                     if (conPrecios) {
                         if (posicion > 0) LlenaFilaLista(fila, rs);
                     } else {
-                        VaciaFilaLista(fila);
+                        VaciaFilaLista(fila, d);
                     }
                     MarcaFilaLista(fila, conPrecios);
                     return;
@@ -138,20 +156,34 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                     if (!session::AbreRegistroPorCampo("Tormiral", articulo, "IdArticulo", &propia, 8, condicion,
                                                        true))
                         return;
-                    nombreFila = Trim(nombre) + kSeparadorProveedor.toStdString() +
+                    nombreFila = Trim(nombre) + d.Separador().toStdString() +
                                  Trim(TextoNoNulo(propia, "IDARTICULOPROVEEDOR"));
                     db.CierraRecordset(propia);
                 }
-                auto* fila = new QTreeWidgetItem(Lvw);
+                // Filled before it joins the view: one change for the view, not one per cell.
+                auto* fila = new QTreeWidgetItem;
                 fila->setFlags(fila->flags() | Qt::ItemIsUserCheckable);
                 fila->setText(collista::kNombre, Q(nombreFila));
                 fila->setText(collista::kCodigo, Q(idLista));
                 if (conPrecios) LlenaFilaLista(fila, rs);
-                else VaciaFilaLista(fila);
-                MarcaFilaLista(fila, compras || conPrecios);
+                else VaciaFilaLista(fila, d);
+                MarcaFilaLista(fila, conPrecios && d.marcaFilaNueva);
+                Lvw->addTopLevelItem(fila);
             },
             manejador);
     }
+}
+
+FrmArticulosBase::ConsultasListas FrmMA_Articulos::ConsultasListasPrecios(const std::string& codigo) const {
+    const std::string columnas =
+        "IDARTICULO, TormiralCAB.NOMBRE AS NOMBRE, COSTO, PRECIO1,PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, "
+        "PRECIO7, PRECIO8, IdMoneda from Tormiral INNER JOIN TormiralCAB ON Tormiral.IDLISTA = TormiralCAB.IDLISTA "
+        "AND Tormiral.TIPOLISTA = TormiralCAB.TIPOLISTA where ";
+    return {"select  Tormiral.idlista as idlista, " + columnas +
+                "Tormiral.tipolista='C' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo),
+            "select * from TormiralCAB where tipolista='V'",
+            "select  Tormiral.idlista as idlista," + columnas +
+                "Tormiral.tipolista='V' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo)};
 }
 
 void FrmArticulosBase::CargarListasPrecios(QTreeWidget* Lvw) {
@@ -161,57 +193,46 @@ void FrmArticulosBase::CargarListasPrecios(QTreeWidget* Lvw) {
 
     auto& db = database::gDBPrincipal();
     const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
-    const std::string codigo = gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25);
-    const bool marcando = MarcandoListas;
-    MarcandoListas = true;
+    const ConsultasListas consultas = ConsultasListasPrecios(gUtilGeneral().AnchoFijo(Trim(TextoControl(txtFields[0])), 25));
+    MarcandoPorPrograma guarda(MarcandoListas);
 
-    const std::string columnas =
-        "IDARTICULO, TormiralCAB.NOMBRE AS NOMBRE, COSTO, PRECIO1,PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, "
-        "PRECIO7, PRECIO8, IdMoneda from Tormiral INNER JOIN TormiralCAB ON Tormiral.IDLISTA = TormiralCAB.IDLISTA "
-        "AND Tormiral.TIPOLISTA = TormiralCAB.TIPOLISTA where ";
     vb::Routine([&] {
         ado::Recordset rs;
-        if (compras) {
-            vb::RunStep(
-                [&] {
-                    db.AbrirRecordset("select  Tormiral.idlista as idlista, " + columnas +
-                                          "Tormiral.tipolista='C' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo),
-                                      rs, std::nullopt, 2, 3, -1, true);
-                },
-                manejador);
-            AgregaFilasListas(Lvw, rs, true);
+        auto pasada = [&](const std::string& sql, bool conPrecios) {
+            vb::RunStep([&] { db.AbrirRecordset(sql, rs, std::nullopt, 2, 3, -1, true); }, manejador);
+            AgregaFilasListas(Lvw, rs, conPrecios);
             db.CierraRecordset(rs);
+        };
+        if (compras) {
+            pasada(consultas.compras, true);
             MarcarLista(LvwCompras, true);
         } else {
-            vb::RunStep([&] { db.AbrirRecordset("select * from TormiralCAB where tipolista='V'", rs, std::nullopt, 2, 3, -1, true); },
-                        manejador);
-            AgregaFilasListas(Lvw, rs, false);
-            db.CierraRecordset(rs);
-            vb::RunStep(
-                [&] {
-                    db.AbrirRecordset("select  Tormiral.idlista as idlista," + columnas +
-                                          "Tormiral.tipolista='V' and Tormiral.idarticulo = " + gDBPrincipal().SQLTexto(codigo),
-                                      rs, std::nullopt, 2, 3, -1, true);
-                },
-                manejador);
-            AgregaFilasListas(Lvw, rs, true);
-            db.CierraRecordset(rs);
+            pasada(consultas.cabecerasVenta, false);
+            pasada(consultas.ventas, true);
         }
     });
-    MarcandoListas = marcando;
 }
 
-void FrmMA_Articulos::Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
+void FrmArticulosBase::Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
     if (MarcandoListas || !Item) return;
+    // A row whose check the program never recorded is being built, not ticked.
+    if (!MarcaRegistrada(*Item)) {
+        RecuerdaMarca(*Item);
+        return;
+    }
     const bool marcada = Item->checkState(0) == Qt::Checked;
     if (marcada == MarcaConocida(*Item)) return;  // another value of the row changed
     RecuerdaMarca(*Item);
-    if (!marcada) return;
+    TildeDelUsuario(Lvw, Item);
+}
+
+void FrmMA_Articulos::TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
+    if (Item->checkState(0) != Qt::Checked) return;
     items::MostrarPreciosLP(*this, *Lvw, *Item);
     // Still checked: the dialog's values were accepted ("&Cancelar" unchecks the row).
     if (Item->checkState(0) == Qt::Checked) MarcaEditadaEnDialogo(*Item, true);
 }
 
-void FrmMA_Articulos::Lvw_ColumnClick(QTreeWidget* Lvw, int Columna) { OrdenaPorColumna(*Lvw, Columna); }
+void FrmArticulosBase::Lvw_ColumnClick(QTreeWidget* Lvw, int Columna) { OrdenaPorColumna(*Lvw, Columna); }
 
 }  // namespace items::ventana

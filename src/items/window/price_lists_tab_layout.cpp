@@ -1,7 +1,8 @@
 // The price-lists tab's controls beyond the two views the form builds: the
 // captions, the check-all buttons (the purchase view's "Macar Todo" stands on
 // the general-data page), the new purchase-list frame's label and buttons, the
-// history heading; and the reactions of all of them.
+// history heading; and the reactions of all of them. The frame's buttons and
+// the views' and buttons' reactions are both windows'.
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,16 +41,7 @@ void FrmMA_Articulos::ConstruyePestanaListas() {
     hv->addWidget(cmdDesMarcarV);
     v->insertLayout(v->indexOf(LvwVentas), hv);
 
-    for (QTreeWidget* lvw : {LvwCompras, LvwVentas}) {
-        ColumnasListas(lvw);
-        lvw->setSelectionMode(QAbstractItemView::SingleSelection);
-        lvw->header()->setSectionsClickable(true);
-        connect(lvw, &QTreeWidget::itemChanged, this, [this, lvw](QTreeWidgetItem* item, int columna) {
-            if (columna == 0) Lvw_ItemCheck(lvw, item);
-        });
-        connect(lvw->header(), &QHeaderView::sectionClicked, this,
-                [this, lvw](int columna) { Lvw_ColumnClick(lvw, columna); });
-    }
+    for (QTreeWidget* lvw : {LvwCompras, LvwVentas}) ColumnasListas(lvw);
 
     // The purchase view's "Macar Todo" on the first page, beside the header buttons.
     QWidget* primera = SSTab1->widget(0);
@@ -61,6 +53,27 @@ void FrmMA_Articulos::ConstruyePestanaListas() {
     auto* vn = qobject_cast<QBoxLayout*>(frmNLCFrame->layout());
     auto* leyendaMoneda = new QLabel("Moneda", frmNLCFrame);
     vn->insertWidget(vn->indexOf(cmbNLCMoneda), leyendaMoneda);
+    ConstruyeBotonesNuevaLista();
+
+    // The history heading over its button and grid.
+    QWidget* datos = CmdPreciosHis->parentWidget();
+    auto* vd = qobject_cast<QBoxLayout*>(datos->layout());
+    lblHistorial = new QLabel("Historial Cambios de Precios", datos);
+    lblHistorial->setObjectName("lblHistorial");
+    vd->insertWidget(vd->indexOf(CmdPreciosHis), lblHistorial);
+    CmdPreciosHis->setText("Cargar historial de precios >>>");
+
+    ConectaPestanaListas();
+    connect(CmdPreciosHis, &QPushButton::clicked, this, [this] { CmdPreciosHis_Click(); });
+    connect(CmdAumentoGlobal, &QPushButton::clicked, this, [this] { CmdAumentoGlobal_Click(); });
+}
+
+}  // namespace items::ventana
+
+namespace items::ventana {
+
+void FrmArticulosBase::ConstruyeBotonesNuevaLista() {
+    auto* vn = qobject_cast<QBoxLayout*>(frmNLCFrame->layout());
     lblMensajeError = new QLabel(frmNLCFrame);
     lblMensajeError->setObjectName("lblMensajeError");
     lblMensajeError->setAlignment(Qt::AlignCenter);
@@ -73,15 +86,18 @@ void FrmMA_Articulos::ConstruyePestanaListas() {
     hb->addWidget(cmdNLCCancelar);
     vn->addLayout(hb);
     cmbNLCMoneda->setEditable(false);
+}
 
-    // The history heading over its button and grid.
-    QWidget* datos = CmdPreciosHis->parentWidget();
-    auto* vd = qobject_cast<QBoxLayout*>(datos->layout());
-    lblHistorial = new QLabel("Historial Cambios de Precios", datos);
-    lblHistorial->setObjectName("lblHistorial");
-    vd->insertWidget(vd->indexOf(CmdPreciosHis), lblHistorial);
-    CmdPreciosHis->setText("Cargar historial de precios >>>");
-
+void FrmArticulosBase::ConectaPestanaListas() {
+    for (QTreeWidget* lvw : {LvwCompras, LvwVentas}) {
+        lvw->setSelectionMode(QAbstractItemView::SingleSelection);
+        lvw->header()->setSectionsClickable(true);
+        connect(lvw, &QTreeWidget::itemChanged, this, [this, lvw](QTreeWidgetItem* item, int columna) {
+            if (columna == 0) Lvw_ItemCheck(lvw, item);
+        });
+        connect(lvw->header(), &QHeaderView::sectionClicked, this,
+                [this, lvw](int columna) { Lvw_ColumnClick(lvw, columna); });
+    }
     connect(cmdMarcarC, &QPushButton::clicked, this, [this] { MarcarLista(LvwCompras, true); });
     connect(cmdDesMarcarC, &QPushButton::clicked, this, [this] { MarcarLista(LvwCompras, false); });
     connect(cmdMarcarV, &QPushButton::clicked, this, [this] { MarcarLista(LvwVentas, true); });
@@ -89,8 +105,6 @@ void FrmMA_Articulos::ConstruyePestanaListas() {
     connect(cmdNuevaListaCompras, &QPushButton::clicked, this, [this] { cmdNuevaListaCompras_Click(); });
     connect(cmdAltaNLC, &QPushButton::clicked, this, [this] { cmdAltaNLC_Click(); });
     connect(cmdNLCCancelar, &QPushButton::clicked, this, [this] { cmdNLCCancelar_Click(); });
-    connect(CmdPreciosHis, &QPushButton::clicked, this, [this] { CmdPreciosHis_Click(); });
-    connect(CmdAumentoGlobal, &QPushButton::clicked, this, [this] { CmdAumentoGlobal_Click(); });
 }
 
 }  // namespace items::ventana

@@ -1,12 +1,12 @@
-// The new purchase-list entry: the frame over the price-lists tab that puts
-// the article on screen into a supplier's purchase list at once.
+// The new purchase-list entry of both windows: the frame over the price-lists
+// tab that puts the article on screen into a supplier's purchase list at once.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
 #include "database/db_dll.h"
 #include "items/services/lista_proveedor.h"
-#include "items/window/frm_ma_articulos.h"
+#include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -23,7 +23,7 @@ namespace ui = platform::ui;
 
 }  // namespace
 
-void FrmMA_Articulos::cmdNuevaListaCompras_Click() {
+void FrmArticulosBase::cmdNuevaListaCompras_Click() {
     PonTextoControl(Campo("NLCCuentaProveedor"), TextoCampo("CUENTAPROVEEDOR"));
     PonTextoControl(Campo("NLCCodigoArt"), TextoCampo("CodigoArtProveedor"));
     PonTextoControl(Campo("NLCCosto"), TextoCampo("COSTO"));
@@ -43,7 +43,7 @@ void FrmMA_Articulos::cmdNuevaListaCompras_Click() {
     frmNLCFrame->show();
 }
 
-void FrmMA_Articulos::cmdAltaNLC_Click() {
+void FrmArticulosBase::cmdAltaNLC_Click() {
     std::string articulo = gUtilGeneral().AnchoFijo(TextoCampo("IdArticulo"), 25);
     std::string cuenta = Trim(TextoCampo("NLCCuentaProveedor"));
     std::string codigoProveedor = Trim(TextoCampo("NLCCodigoArt"));
@@ -51,7 +51,7 @@ void FrmMA_Articulos::cmdAltaNLC_Click() {
     const std::string moneda = Trim(cmbNLCMoneda->currentText().toStdString());
 
     const char* falta = cuenta.empty()            ? "Debe informar la cuenta del proveedor!"
-                        : codigoProveedor.empty() ? "Debe informar el código de articulo del proveedor!"
+                        : codigoProveedor.empty() ? Variante().listas->faltaCodigoProveedor
                         : !platform::suite::UtilGeneral::EsNumero(costo, false, false)        ? "Debe informar el costo del producto!"
                                                   : nullptr;
     if (falta) {
@@ -71,6 +71,6 @@ void FrmMA_Articulos::cmdAltaNLC_Click() {
     frmNLCFrame->hide();
 }
 
-void FrmMA_Articulos::cmdNLCCancelar_Click() { frmNLCFrame->hide(); }
+void FrmArticulosBase::cmdNLCCancelar_Click() { frmNLCFrame->hide(); }
 
 }  // namespace items::ventana

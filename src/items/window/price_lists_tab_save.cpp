@@ -22,31 +22,6 @@ using platform::suite::gUtilGeneral;
 using platform::text::IEquals;
 using platform::text::Trim;
 
-// The code of the currency whose trimmed description equals the text; empty when none.
-std::string CodigoMoneda(const std::string& descripcion) {
-    ado::Recordset rs;
-    rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " + gDBPrincipal().SQLTexto(Trim(descripcion)),
-            database::gDBPrincipal().gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-    std::string codigo = rs.Eof() ? std::string() : Trim(gUtilGeneral().ValorNoNulo(rs("CODIGO")).AsText());
-    rs.Close();
-    return codigo;
-}
-
-// A recordset of Tormiral on the main connection, updatable unless `lectura`.
-ado::Recordset Abre(const std::string& sql, bool lectura = false) {
-    ado::Recordset rs;
-    rs.Open(sql, database::gDBPrincipal().gCnn, lectura ? ado::adOpenForwardOnly : ado::adOpenDynamic,
-            lectura ? ado::adLockReadOnly : ado::adLockOptimistic);
-    return rs;
-}
-
-// The first row of the query removed, when there is one.
-void BorraPrimera(const std::string& sql) {
-    ado::Recordset rs = Abre(sql);
-    if (!rs.Eof()) rs.Delete();
-    rs.Close();
-}
-
 }  // namespace
 
 bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
@@ -85,17 +60,17 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
                 }
                 const auto proveedor = CodigoProveedorDeNombre(fila.text(collista::kNombre));
                 if (!proveedor) continue;
-                BorraPrimera(ConsultaFilaListaProveedor(*proveedor, tipo, lista, CodigoActual));
+                BorraPrimeraFila(ConsultaFilaListaProveedor(*proveedor, tipo, lista, CodigoActual));
                 continue;
             }
 
             if (!marcada) {
-                BorraPrimera(ConsultaFilaListaABorrar(CodigoActual, tipo, lista));
+                BorraPrimeraFila(ConsultaFilaListaABorrar(CodigoActual, tipo, lista));
                 continue;
             }
             CodigoActual = gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
             if (FilaSinCambios(fila)) continue;  // as loaded: nothing to write
-            ado::Recordset rs = Abre(ConsultaFilaLista(CodigoActual, lista, tipo));
+            ado::Recordset rs = AbreFilasLista(ConsultaFilaLista(CodigoActual, lista, tipo));
             if (!rs.Eof()) {
                 rs.Close();
                 actualiza(fila, lista);
@@ -105,7 +80,7 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
             rs("idLista") = ado::Value(lista);
             rs("Nombre") = ado::Value(fila.text(collista::kNombre).toStdString());
             rs("IdArticulo") = ado::Value(CodigoActual);
-            ado::Recordset otra = Abre(ConsultaOtraFilaLista(lista, tipo), true);
+            ado::Recordset otra = AbreFilasLista(ConsultaOtraFilaLista(lista, tipo), true);
             if (otra.Eof()) {
                 rs("ConIva") = ado::Value(false);
                 rs("IdMoneda") = ado::Value(CodigoMoneda(fila.text(collista::kMoneda).toStdString()));

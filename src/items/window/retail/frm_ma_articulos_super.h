@@ -10,6 +10,8 @@
 // prices sub-tab with its draft comparison.
 #pragma once
 
+#include <QColor>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -146,6 +148,15 @@ public:
     // off, then the base row and every sale list of the grid compared.
     void ComparaBorrador();
     MarcasBorrador MarcasBorradorPrecios;  // the draft marks on the fields of the article shown
+    // ---- Price-lists tab (price_lists_tab.cpp, price_lists_writer.cpp; the
+    // views, lookup, check-all and new purchase-list entry are the base's) ----
+    // One view's ticks into the price rows of CodigoActual, in the main
+    // connection's open transaction or else in one of its own; false (HayError
+    // set, nothing of the pass kept) on a failure, false with nothing written
+    // for a blank CodigoActual. No command calls it: the save writes the lists.
+    bool GrabarListasPrecios(QTreeWidget* Lvw);
+    // The hint of the lists tab on that background.
+    void PintaMensajeLista(const QColor& fondo);
 
     // Check boxes (check_boxes.cpp): the exclusions, the VAT rate of an exempt
     // article, the unit of a weighed one, the size frame.
@@ -268,10 +279,16 @@ protected:
     // (commands.cpp).
     bool GuardaEditoresAbiertos() override;
 
+    ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
+    void LlenaFilaMarcada(QTreeWidgetItem* fila) override;
+    void TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) override;
+
 private:
     // The hint icon's and the global increase button's events (prices_tab.cpp).
     void ConectaPestanaPrecios();
     friend class PasosPosterioresRetail;  // the save's grid write-back reads CeldasGrilla
+    void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions
+    void GrabaFilaListaVenta(const QTreeWidgetItem& fila);
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);

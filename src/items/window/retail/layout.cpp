@@ -95,6 +95,7 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     ConstruyeEditorPersonalizados();
     ConstruyeGrillaVentas();
     ConstruyeEditorVentasYCompulsa();
+    PreparaPestanaListas();
     ConectaPersonalizados();
     // "DV" beside the bar codes; clicking it checks no field.
     cmdDV = Boton("cmdDV", "DV", a.marcoBarras);

@@ -272,6 +272,8 @@ bool GrabacionRetail::Antes() {
         AgregaEquivalenciasCompartidas(s, codigo_, filas, ParesPropios(base, propias));
     }
     for (size_t i = antes; i < s.size(); ++i) articulos_.push_back(s[i]);
+    // The article whose lists this save writes: the lists tab ticks its rows.
+    w_.CodigoActual = codigo_;
     if (w_.ListasCargadas) {
         Listas(w_.LvwCompras, "C");
         Listas(w_.LvwVentas, "V");

@@ -15,6 +15,7 @@
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
@@ -32,32 +33,9 @@ struct EmpleoRetailCaso {
     bool borrador = false;  // draft mode: prices left as loaded write no draft
 };
 
-bool EmpleoRetailIgual(const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); }
-
 // What the retail save writes by rule whatever the user did; empty when the
 // change is none of them.
-std::string EmpleoRetailRegla(const Cambio& c) {
-    const bool articulo = EmpleoRetailIgual(c.tabla, "Quendaril");
-    if (articulo && EmpleoRetailIgual(c.columna, "usuario")) return "the user who saved the article";
-    if (EmpleoRetailIgual(c.columna, "DESDETRIGGER")) return "the replication marker";
-    // The sale grid writes its rows back: the real mark-up as it shows it.
-    if (EmpleoRetailIgual(c.tabla, "Tormiral") && EmpleoRetailIgual(c.columna, "Utilidad"))
-        return "the sale grid's real mark-up";
-    // The retail window keeps classes 4 to 8 and the price policy empty.
-    if (articulo && (platform::text::IStartsWith(c.columna, "PRECIO") && c.columna.size() == 7 && c.columna[6] >= '4' &&
-                     c.columna[6] <= '8'))
-        return "classes 4 to 8 emptied";
-    if (articulo && EmpleoRetailIgual(c.columna, "PoliticaPrecios")) return "the price policy emptied";
-    // The shelf life is the days box, written as a number.
-    if (articulo && EmpleoRetailIgual(c.columna, "Largo") && c.antes == "<null>" && c.despues == "'0'")
-        return "an empty days box written as 0";
-    // The base unit's own equivalence, added when missing.
-    if (EmpleoRetailIgual(c.tabla, "S_TA_EQUIV") && c.agregada) return "the base unit's own row";
-    // A field left empty is written in its empty form.
-    if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
-        return "an empty field in its written form";
-    return {};
-}
+std::string EmpleoRetailRegla(const Cambio& c) { return itemstest::clerk::ReglaGrabacionRetail(c); }
 
 class EmpleoRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<EmpleoRetailCaso> {
 protected:

@@ -1,0 +1,123 @@
+// Both views of the retail price-lists tab filled by ColumnasListas and
+// CargarListasPrecios; every statement the data layer sent for them (traced in
+// its SQLite form) is then run on bare sqlite3, every row read; each side
+// timed at its best of five runs.
+#include "price_lists_tab_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/util_controles.h"
+
+namespace {
+
+constexpr int kCompras = 40;
+constexpr int kVentas = 500;
+const char* const kArticulo = "LISTAS-540";
+
+using bench::Check;
+
+std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
+
+void ArmaBase(const std::string& file) {
+    sqlite3* db = bench::AbreDesnuda(file);
+    std::string sql = "BEGIN;DELETE FROM TormiralCAB WHERE TIPOLISTA = 'V';";
+    sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, PRECIO1, PRECIO2, Moneda, TasaIVA) VALUES ('" +
+           Clave(kArticulo) + "', 'ARTICULO EN 540 LISTAS', 'UN', 1000, 1000, 1400, '   1', 21);";
+    for (int i = 0; i < kCompras; ++i) {
+        char lista[8];
+        std::snprintf(lista, sizeof lista, "C%03d", i);
+        const std::string nombre = "PROVEEDOR BANCO " + std::to_string(i);
+        sql += "INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('" + std::string(lista) + "', '" + nombre +
+               "', 'C');";
+        sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1, IDMONEDA, "
+               "IDARTICULOPROVEEDOR) VALUES ('" + std::string(lista) + "', '" + nombre + "', '" + Clave(kArticulo) +
+               "', 'C', 1000, 1000, 'ARS', 'PB-" + std::to_string(i) + "');";
+    }
+    for (int i = 0; i < kVentas; ++i) {
+        char lista[8];
+        std::snprintf(lista, sizeof lista, "V%03d", i);
+        const std::string nombre = "LISTA BANCO " + std::to_string(i);
+        sql += "INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('" + std::string(lista) + "', '" + nombre +
+               "', 'V');";
+        sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, PRECIO3, "
+               "IDMONEDA) VALUES ('" + std::string(lista) + "', '" + nombre + "', '" + Clave(kArticulo) + "', 'V', 1, " +
+               "1000, 1300, " + std::to_string(1400 + i) + ", 1500, '" + (i % 2 ? "ARS" : "DOL") + "');";
+    }
+    sql += "COMMIT;";
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "load");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunPriceListsTabBench() {
+    const auto app = bench::AplicacionQt();
+
+    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("pestana_listas", false));
+    ArmaBase(base);
+    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+
+    std::vector<std::string> trazadas;
+    bench::TrazaConexionesNuevas();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
+    double tCapa = 0;
+    int compras = 0, ventas = 0, marcadas = 0;
+    {
+        items::ventana::FrmMA_ArticulosSuper w;
+        w.Form_Load();
+        items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
+        auto carga = [&] {
+            for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
+                w.ColumnasListas(v);
+                w.CargarListasPrecios(v);
+            }
+        };
+        carga();  // a first load warms the connection
+        bench::TrazaEn(&trazadas);
+        tCapa = bench::Segundos(carga);
+        bench::TrazaEn(nullptr);
+        // The best of five on each side: one run is at the mercy of the machine's load.
+        for (int i = 0; i < 4; ++i) tCapa = std::min(tCapa, bench::Segundos(carga));
+        compras = w.LvwCompras->topLevelItemCount();
+        ventas = w.LvwVentas->topLevelItemCount();
+        for (int i = 0; i < ventas; ++i) marcadas += w.LvwVentas->topLevelItem(i)->checkState(0) == Qt::Checked;
+    }
+    bench::DejaDeTrazar();
+    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && compras == kCompras &&
+                        ventas == kVentas && marcadas == kVentas;
+    principal.gCnn.Close();
+
+    sqlite3* db = bench::AbreDesnuda(cruda);
+    const auto pasadas = [&] {
+        for (const std::string& s : trazadas) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+            const int columnas = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }
+    };
+    pasadas();  // warmed as the layer's connection was by the first load
+    double tCruda = bench::Segundos(pasadas);
+    for (int i = 0; i < 4; ++i) tCruda = std::min(tCruda, bench::Segundos(pasadas));
+    sqlite3_close(db);
+
+    char que[160];
+    std::snprintf(que, sizeof que, "price lists tab load (%d purchase, %d sale lists; %zu statements, %.3f s)", compras,
+                  ventas, trazadas.size(), tCapa);
+    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio && !trazadas.empty());
+}
