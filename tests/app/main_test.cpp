@@ -266,8 +266,9 @@ TEST_P(ArranqueVentana, ElijeLaVentanaPorRetail) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.TextoCampo("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
         EXPECT_TRUE(w.ArticuloCargado);
-        // Marks: only the standard window's draft.
-        EXPECT_EQ(w.Campo("COSTO")->font().bold(), !retail && c.borrador);
+        // Draft marks: the standard window's set by Main; the retail window's
+        // by its prices sub-tab's draft comparison, run by the load.
+        EXPECT_EQ(w.Campo("COSTO")->font().bold(), c.borrador);
         return 0;
     });
     Arranca(claves);
