@@ -234,7 +234,10 @@ TEST_P(ChequeoVentas, MkTeoricoYOtrasColumnas) {
 // The grid with a refused cell: the editor open over it with the typed text.
 TEST_P(ChequeoVentas, FotoCeldaRechazada) {
     auto& w = Cola();
+    // The prices sub-tab refreshes itself and steps the focus back once its
+    // routine returns: done before the clerk turns to the grid.
     w.SSTab2->setCurrentIndex(1);
+    clerk::Empleado::Procesa();
     const int f = Fila("LISTA WEB");
     Rechazo("El valor ingresado para el Mk Teórico debe ser entre 0 y 100.");
     EXPECT_FALSE(Teclea(f, Col("MKTEORICO"), "150"));
