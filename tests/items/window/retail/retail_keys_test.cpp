@@ -23,6 +23,8 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
+#include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "platform/util/text.h"
 #include "support/pictures.h"
 
 namespace {
@@ -94,10 +96,21 @@ TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
     w_->Form_KeyDown(esc, 0);
     EXPECT_TRUE(w_->EscapePulsado);
     EXPECT_THAT(Comandos(), testing::IsEmpty());
+    // F5 writes the typed text into the field, then the side bar's lookup of
+    // that field runs: the rubros list, cancelled here, leaves the text as is.
+    std::string sentencia;
+    op_.OnModal("Lib_FrmCons3", [&sentencia](QDialog& dlg) {
+        auto& d = static_cast<lookup::Lib_FrmCons3&>(dlg);
+        sentencia = d.SentenciaOriginal;
+        d.CmdCancelar_Click();
+        return d.result();
+    });
     int f5 = 116;
     w_->Form_KeyDown(f5, 0);
     EXPECT_EQ(T("IdRubro"), "03");
     EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR"));
+    EXPECT_THAT(platform::text::UCase(sentencia), testing::HasSubstr("V_TA_RUBROS"));
+    EXPECT_FALSE(w_->BusquedaCodigo1->isVisible());
     // With the box hidden the keys are the side bar's.
     w_->BusquedaCodigo1->setVisible(false);
     w_->Form_KeyDown(f2, 0);
