@@ -425,11 +425,21 @@ TEST_F(PestanaPreciosVentana, RecorridoDelEmpleadoEnBorrador) {
 // What the cola's retail save writes by rule: the user, the empty form of an
 // empty field, classes 4 to 8 emptied (the retail window keeps none), and
 // what the sub-tab worked out: the supplier's discounts (10, 5, none) and the
-// freight by weight (85.20) the load shows.
+// freight by weight (85.20) the load shows. Only the sub-tab sees the draft
+// flag (the window's own draft flag is off), so the save is the ordinary one
+// and writes the sale grid back into the price rows: an empty number cell
+// becomes 0, and a group's row goes into every list of the group, list 1
+// taking the real mark-up the MAYORISTAS row shows (19.83).
 bool PestanaPreciosPorRegla(const itemstest::clerk::Cambio& c) {
     using platform::text::IEquals;
-    if (!IEquals(c.tabla, "Quendaril")) return false;
     const std::string col = c.columna;
+    if (IEquals(c.tabla, "Tormiral")) {
+        for (const char* vacia : {"PRECIO9", "PRECIO10", "CantidadOf2", "CantidadOf3"})
+            if (IEquals(col, vacia)) return c.antes == "<null>" && c.despues == "0";
+        if (IEquals(col, "UTILIDAD")) return c.linea.find("['   1']") != std::string::npos && c.despues == "19.83";
+        return false;
+    }
+    if (!IEquals(c.tabla, "Quendaril")) return false;
     if (IEquals(col, "usuario")) return true;
     if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0" ||
                                 c.despues == "'0'"))
@@ -443,8 +453,9 @@ bool PestanaPreciosPorRegla(const itemstest::clerk::Cambio& c) {
 }
 
 // The clerk walks the cola in draft mode and saves: the marks and summary
-// stay, the draft table is untouched, and the article changes only where the
-// retail save writes by rule; saved again, nothing changes.
+// stay, the draft table is untouched, and the article and its price rows
+// change only where the retail save writes by rule; saved again, nothing
+// changes.
 TEST_F(PestanaPreciosVentana, RecorridoYGrabacionEnBorrador) {
     session::gBorrador = true;
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());

@@ -78,8 +78,6 @@ protected:
         w.CantidadDecimales = 2;
         w.ModificaPrecios = true;
         w.DetalleOn(true);
-        // The supplier's list price the cost follows, no freight: the cost stays 1990.
-        Ejecuta("UPDATE Quendaril SET PRECIO1 = 1990, IdTarifaFlete = NULL WHERE IDARTICULO = '" + kPosteriorCola + "'");
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'", w.rcsArticulo, db.gCnn);
         items::PonTextoControl(w.txtFields[0], "14");
