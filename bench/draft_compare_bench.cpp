@@ -79,14 +79,9 @@ bool RunDraftCompareBench() {
 
     std::vector<std::string> trazadas;
     bench::TrazaConexionesNuevas();
-    platform::ui::ScriptedOperator op;
-    platform::ui::OperatorGuard guardia(op);
-    database::LiberaInstancias();
-    auto& principal = database::gDBPrincipal();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + capa + ";");
-    principal.gOpenFlag = true;
-    database::gUsuarioSistema() = "BENCH";
-    session::ReiniciaConfiguracion();
+    bench::SesionDelBanco sesion(capa);
+    auto& op = sesion.op;
+    auto& principal = sesion.principal;
     session::gCantidadDecimales = "2";
     items::LeeRedondeoArticulos();
     const bool borrador = session::gBorrador;

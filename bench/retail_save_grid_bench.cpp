@@ -130,20 +130,7 @@ bool RunRetailSaveGridBench() {
     sqlite3* db = bench::AbreDesnuda(cruda);
     size_t sentencias = 0;
     const double tCruda = bench::Segundos([&] {
-        for (const auto& lote : trazadas) {
-            Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-            for (const std::string& s : lote) {
-                if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0) continue;
-                sqlite3_stmt* st = nullptr;
-                if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-                ++sentencias;
-                const int columnas = sqlite3_column_count(st);
-                while (sqlite3_step(st) == SQLITE_ROW)
-                    for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-                sqlite3_finalize(st);
-            }
-            Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-        }
+        for (const auto& lote : trazadas) sentencias += bench::ReplayEnTransaccion(db, lote);
     });
     sqlite3_close(db);
 
