@@ -139,8 +139,9 @@ void FrmMA_Articulos::cmdBuscaHuecos() {
     });
 }
 
-void FrmMA_Articulos::BuscaNumeroDisponible() {
-    QWidget* campo = Campo("idarticulo");
+void FrmArticulosBase::EscaneaHuecosConCartel(PedidoHuecos p, bool rellena) {
+    p.campo = Campo("idarticulo");
+    p.conCartel = true;
     ado::Recordset rs;
     FinHuecos fin = FinHuecos::SinHueco;
     vb::RunStepsResumeNext({
@@ -148,14 +149,19 @@ void FrmMA_Articulos::BuscaNumeroDisponible() {
             session::gCartel().CartelInicio("Buscando Numero disponible", true);
             QApplication::processEvents();
         },
-        [&] { fin = EscaneaHuecos({.campo = campo, .conCartel = true}, rs); },
+        [&] { fin = EscaneaHuecos(p, rs); },
     });
     if (fin == FinHuecos::Cancelado) return;
     vb::RunStepsResumeNext({
         [&] { session::gCartel().CartelCerrar(); },
         [&] { database::gDBPrincipal().CierraRecordset(rs); },
-        [&] { campo->setFocus(); },
+        [&] {
+            if (rellena) RellenaCodigo(p.campo);
+        },
+        [&] { p.campo->setFocus(); },
     });
 }
+
+void FrmMA_Articulos::BuscaNumeroDisponible() { EscaneaHuecosConCartel({}, false); }
 
 }  // namespace items::ventana

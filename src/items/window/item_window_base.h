@@ -410,6 +410,10 @@ public:
     // refreshed and events pumped at least every 50 ms. `rs` is the scan's
     // recordset, left for the caller to close.
     FinHuecos EscaneaHuecos(const PedidoHuecos& p, ado::Recordset& rs);
+    // The scan into the code field under the notice "Buscando Numero
+    // disponible", which can cancel (the field then keeps the last candidate);
+    // after it the code zero filled when `rellena`, and the field focused.
+    void EscaneaHuecosConCartel(PedidoHuecos p, bool rellena);
     // The code field zero filled to AnchoCodigo when RellenarCodigo is set.
     void RellenaCodigo(QWidget* campo);
 
