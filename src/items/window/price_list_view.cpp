@@ -1,10 +1,13 @@
 #include "items/window/price_list_view.h"
 
+#include "items/window/save_statements.h"
+
 #include <QHeaderView>
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
 #include "items/window/item_window_iface.h"
+#include "items/window/save_statements.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -119,6 +122,23 @@ void BorraPrimeraFila(const std::string& sql) {
     ado::Recordset rs = AbreFilasLista(sql);
     if (!rs.Eof()) rs.Delete();
     rs.Close();
+}
+
+void NuevaFilaLista(ado::Recordset& rs, const std::string& lista, const std::string& tipo, const std::string& nombre,
+                    const std::string& articulo, const std::string& moneda) {
+    rs.AddNew();
+    rs("IDLISTA") = ado::Value(lista);
+    rs("NOMBRE") = ado::Value(nombre);
+    rs("IDARTICULO") = ado::Value(articulo);
+    ado::Recordset otra = AbreFilasLista(ventana::ConsultaOtraFilaLista(lista, tipo), true);
+    if (otra.Eof()) {
+        rs("CONIVA") = ado::Value(false);
+        rs("IDMONEDA") = ado::Value(CodigoMoneda(moneda));
+    } else {
+        rs("CONIVA") = otra("CONIVA").GetValue();
+        rs("IDMONEDA") = otra("IDMONEDA").GetValue();
+    }
+    otra.Close();
 }
 
 std::string CodigoMoneda(const std::string& descripcion) {

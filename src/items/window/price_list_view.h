@@ -85,6 +85,11 @@ std::string CodigoMoneda(const std::string& descripcion);
 // `lectura`; the first row of a query removed, when there is one. Failures raise.
 ado::Recordset AbreFilasLista(const std::string& sql, bool lectura = false);
 void BorraPrimeraFila(const std::string& sql);
+// A new price row of a list (AddNew on `rs`): the list, its name, the article,
+// and the VAT flag and currency of another row of that list; with none, no VAT
+// and the currency whose description the view shows.
+void NuevaFilaLista(ado::Recordset& rs, const std::string& lista, const std::string& tipo, const std::string& nombre,
+                    const std::string& articulo, const std::string& moneda);
 
 // The values a row was loaded with (cost, eight prices, currency) are kept in
 // the row; a row whose values are still those is unchanged. A row never

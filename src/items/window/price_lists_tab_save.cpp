@@ -76,19 +76,8 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
                 actualiza(fila, lista);
                 continue;
             }
-            rs.AddNew();
-            rs("idLista") = ado::Value(lista);
-            rs("Nombre") = ado::Value(fila.text(collista::kNombre).toStdString());
-            rs("IdArticulo") = ado::Value(CodigoActual);
-            ado::Recordset otra = AbreFilasLista(ConsultaOtraFilaLista(lista, tipo), true);
-            if (otra.Eof()) {
-                rs("ConIva") = ado::Value(false);
-                rs("IdMoneda") = ado::Value(CodigoMoneda(fila.text(collista::kMoneda).toStdString()));
-            } else {
-                rs("ConIva") = otra("ConIva").GetValue();
-                rs("IdMoneda") = otra("IdMoneda").GetValue();
-            }
-            otra.Close();
+            NuevaFilaLista(rs, lista, tipo, fila.text(collista::kNombre).toStdString(), CodigoActual,
+                           fila.text(collista::kMoneda).toStdString());
             rs("Costo") = ado::Value(gUtilGeneral().ConvierteMoneda(fila.text(collista::kCosto).toStdString()));
             for (int n = 1; n <= 8; ++n)
                 rs("precio" + std::to_string(n)) = ado::Value(gUtilGeneral().ConvierteMoneda(fila.text(collista::kClase1 + n - 1).toStdString()));

@@ -32,19 +32,8 @@ void FrmMA_ArticulosSuper::GrabaFilaListaVenta(const QTreeWidgetItem& fila) {
         rs.Close();
         return;
     }
-    rs.AddNew();
-    rs("IDLISTA") = ado::Value(lista);
-    rs("NOMBRE") = ado::Value(fila.text(collista::kNombre).toStdString());
-    rs("IDARTICULO") = ado::Value(CodigoActual);
-    ado::Recordset otra = AbreFilasLista(ConsultaOtraFilaLista(lista, "V"), true);
-    if (otra.Eof()) {
-        rs("CONIVA") = ado::Value(false);
-        rs("IDMONEDA") = ado::Value(CodigoMoneda(fila.text(d.moneda).toStdString()));
-    } else {
-        rs("CONIVA") = otra("CONIVA").GetValue();
-        rs("IDMONEDA") = otra("IDMONEDA").GetValue();
-    }
-    otra.Close();
+    NuevaFilaLista(rs, lista, "V", fila.text(collista::kNombre).toStdString(), CodigoActual,
+                   fila.text(d.moneda).toStdString());
     // An empty cell takes the window's price of its class: a ticked row shows
     // what the save writes.
     for (int n = 1; n <= 8; ++n) {
