@@ -1,7 +1,10 @@
 # One ctest test per GoogleTest suite: ctest starts each program once per suite
 # (`--gtest_filter=Suite.*`) instead of once per test. A test program's start
 # (Qt, fonts, the platform plugin) costs more than most of its tests; per suite
-# it is paid about a sixth as often.
+# it is paid about a sixth as often. A suite of more than 20 tests runs in
+# shards of at most 20 ("<prefix>:<suite>#<n>", GoogleTest's sharding), so that
+# no single suite holds the end of a run on two cores; bigger suites are
+# started first (their cost is their number of tests).
 #
 # Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
 # program; run as a script (-P) after each link, it lists the program's suites
@@ -21,16 +24,39 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(REPLACE ";" "" _listado "${_listado}")
   string(REPLACE "\n" ";" _lineas "${_listado}")
   set(_script "")
+  set(_suites "")
   foreach(_linea IN LISTS _lineas)
     # Suite lines start at the margin and end in '.', a type parameter's
     # comment after it; test lines are indented.
     if(_linea MATCHES "^[^ ]" AND _linea MATCHES "^([^ #]+)\\.( *#.*)?$")
       set(_suite "${CMAKE_MATCH_1}")
+      list(APPEND _suites "${_suite}")
+      set(_cuenta_${_suite} 0)
+    elseif(_linea MATCHES "^  [^ ]" AND DEFINED _suite)
+      math(EXPR _cuenta_${_suite} "${_cuenta_${_suite}} + 1")
+    endif()
+  endforeach()
+  foreach(_suite IN LISTS _suites)
+    set(_cuenta ${_cuenta_${_suite}})
+    math(EXPR _partes "(${_cuenta} + 19) / 20")
+    if(_partes LESS 2)
       set(_nombre "${PREFIX}:${_suite}")
       string(APPEND _script
         "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
         "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+        " ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${_cuenta})\n")
+    else()
+      math(EXPR _ultima "${_partes} - 1")
+      math(EXPR _costo "${_cuenta} / ${_partes}")
+      foreach(_i RANGE ${_ultima})
+        math(EXPR _n "${_i} + 1")
+        set(_nombre "${PREFIX}:${_suite}#${_n}")
+        string(APPEND _script
+          "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
+          "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+          " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}]==]"
+          " COST ${_costo})\n")
+      endforeach()
     endif()
   endforeach()
   if(_script STREQUAL "")

@@ -2,9 +2,11 @@
 # each defines a file-local name (a case table's struct, a helper, a constant)
 # that another file of its test program defines too, or uses a name such a file
 # brings in. A new test file that clashes with another in its batch goes here
-# (or gets names of its own).
+# (or gets names of its own); `scripts/unity-clashes <build> <program> tests
+# '<folder>/**/*_test.cpp'` lists them.
 set(QUENDARIL_UNITY_EXCLUDED
   database/replication_keys_test.cpp
+  items/components/components_tab_test.cpp
   items/ofertas_test.cpp
   items/pictures/ftp_pieces_test.cpp
   items/pictures/picture_panel_test.cpp
@@ -33,6 +35,9 @@ set(QUENDARIL_UNITY_EXCLUDED
   items/window/price_untouched_test.cpp
   items/window/price_window_test.cpp
   items/window/record_load_test.cpp
+  items/window/retail/retail_record_load_test.cpp
+  items/window/retail/sale_grid_logic_test.cpp
+  items/window/retail/sale_grid_test.cpp
   items/window/save_statements_test.cpp
   items/window/save_test.cpp
   platform/ado/recordset_test.cpp
@@ -40,6 +45,7 @@ set(QUENDARIL_UNITY_EXCLUDED
   platform/ado/tsql_dialect_test.cpp
   platform/suite/info_sistema_test.cpp
   platform/suite/lector_ini_test.cpp
+  platform/suite/util_general_test.cpp
   platform/ui/flex_grid_test.cpp
   platform/util/launch_keys_test.cpp
   session/statement_builder_test.cpp

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <ctime>
 #include <stdexcept>
 
@@ -312,13 +313,68 @@ std::string DateTime::ToDisplay() const {
 
 // ---- Value ----
 
+Value::Value(std::string s) : t_(Type::String), s_(std::move(s)) {}
+Value::Value(std::string_view s) : t_(Type::String), s_(s) {}
+Value::Value(const char* s) : t_(Type::String), s_(s) {}
+Value::Value(ado::Bytes b) : t_(Type::Bytes), bytes_(std::make_shared<const ado::Bytes>(std::move(b))) {}
+Value::Value(const Value& o) : t_(Type::Empty) { CopiaDe(o); }
+Value::Value(Value&& o) noexcept : t_(Type::Empty) { MueveDe(std::move(o)); }
+Value::~Value() { Destruye(); }
+
+Value& Value::operator=(const Value& o) {
+    if (this != &o) {
+        // A copy that throws (no memory) leaves this value Empty.
+        Destruye();
+        CopiaDe(o);
+    }
+    return *this;
+}
+
+Value& Value::operator=(Value&& o) noexcept {
+    if (this != &o) {
+        Destruye();
+        MueveDe(std::move(o));
+    }
+    return *this;
+}
+
+void Value::Destruye() noexcept {
+    if (t_ == Type::String) s_.~basic_string();
+    else if (t_ == Type::Bytes) bytes_.~shared_ptr();
+    t_ = Type::Empty;
+}
+
+// Both expect this value destroyed (Empty).
+void Value::CopiaDe(const Value& o) {
+    switch (o.t_) {
+        case Type::Bool: b_ = o.b_; break;
+        case Type::Int: i_ = o.i_; break;
+        case Type::Double: d_ = o.d_; break;
+        case Type::Currency: c_ = o.c_; break;
+        case Type::Date: f_ = o.f_; break;
+        case Type::String: new (&s_) std::string(o.s_); break;
+        case Type::Bytes: new (&bytes_) std::shared_ptr<const ado::Bytes>(o.bytes_); break;
+        case Type::Empty: case Type::Null: break;
+    }
+    t_ = o.t_;
+}
+
+void Value::MueveDe(Value&& o) noexcept {
+    switch (o.t_) {
+        case Type::String: new (&s_) std::string(std::move(o.s_)); break;
+        case Type::Bytes: new (&bytes_) std::shared_ptr<const ado::Bytes>(std::move(o.bytes_)); break;
+        default: CopiaDe(o); return;
+    }
+    t_ = o.t_;
+}
+
 bool Value::IsNumeric() const {
     switch (type()) {
         case Type::Empty: case Type::Bool: case Type::Int: case Type::Double: case Type::Currency:
             return true;
         case Type::String: {
             double d;
-            return ParseNumber(std::get<std::string>(v_), d);
+            return ParseNumber(s_, d);
         }
         default:
             return false;
@@ -329,12 +385,12 @@ std::string Value::ToString() const {
     switch (type()) {
         case Type::Empty: return {};
         case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
-        case Type::Bool: return std::get<bool>(v_) ? "True" : "False";
-        case Type::Int: return std::to_string(std::get<int64_t>(v_));
-        case Type::Double: return FormatDouble(std::get<double>(v_));
-        case Type::Currency: return std::get<ado::Currency>(v_).ToString();
-        case Type::Date: return std::get<ado::DateTime>(v_).ToDisplay();
-        case Type::String: return std::get<std::string>(v_);
+        case Type::Bool: return b_ ? "True" : "False";
+        case Type::Int: return std::to_string(i_);
+        case Type::Double: return FormatDouble(d_);
+        case Type::Currency: return c_.ToString();
+        case Type::Date: return f_.ToDisplay();
+        case Type::String: return s_;
         case Type::Bytes: TypeMismatch();
     }
     TypeMismatch();
@@ -349,14 +405,14 @@ double Value::ToDouble() const {
     switch (type()) {
         case Type::Empty: return 0;
         case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
-        case Type::Bool: return std::get<bool>(v_) ? -1 : 0;
-        case Type::Int: return static_cast<double>(std::get<int64_t>(v_));
-        case Type::Double: return std::get<double>(v_);
-        case Type::Currency: return std::get<ado::Currency>(v_).ToDouble();
-        case Type::Date: return std::get<ado::DateTime>(v_).Ole();
+        case Type::Bool: return b_ ? -1 : 0;
+        case Type::Int: return static_cast<double>(i_);
+        case Type::Double: return d_;
+        case Type::Currency: return c_.ToDouble();
+        case Type::Date: return f_.Ole();
         case Type::String: {
             double d;
-            if (!ParseNumber(std::get<std::string>(v_), d)) TypeMismatch();
+            if (!ParseNumber(s_, d)) TypeMismatch();
             return d;
         }
         case Type::Bytes: break;
@@ -366,13 +422,13 @@ double Value::ToDouble() const {
 
 int64_t Value::ToInt() const {
     switch (type()) {
-        case Type::Int: return std::get<int64_t>(v_);
+        case Type::Int: return i_;
         case Type::Currency: {
-            int64_t raw = std::get<ado::Currency>(v_).Raw();
+            int64_t raw = c_.Raw();
             return static_cast<int64_t>(DivRoundEven(raw, ado::Currency::kScale));
         }
         case Type::String: {
-            std::string_view t = Trim(std::get<std::string>(v_));
+            std::string_view t = Trim(s_);
             int64_t i;
             auto r = std::from_chars(t.data(), t.data() + t.size(), i);
             if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return i;
@@ -388,13 +444,13 @@ int64_t Value::ToInt() const {
 
 ado::Currency Value::ToCurrency() const {
     switch (type()) {
-        case Type::Currency: return std::get<ado::Currency>(v_);
+        case Type::Currency: return c_;
         case Type::Int: {
-            __int128 raw = static_cast<__int128>(std::get<int64_t>(v_)) * ado::Currency::kScale;
+            __int128 raw = static_cast<__int128>(i_) * ado::Currency::kScale;
             return ado::Currency::FromRaw(CheckedRaw(raw));
         }
         case Type::String: {
-            if (auto c = ado::Currency::Parse(std::get<std::string>(v_))) return *c;
+            if (auto c = ado::Currency::Parse(s_)) return *c;
             TypeMismatch();
         }
         default: return ado::Currency::FromDouble(ToDouble());
@@ -402,9 +458,9 @@ ado::Currency Value::ToCurrency() const {
 }
 
 bool Value::ToBool() const {
-    if (type() == Type::Bool) return std::get<bool>(v_);
+    if (type() == Type::Bool) return b_;
     if (type() == Type::String) {
-        std::string_view t = Trim(std::get<std::string>(v_));
+        std::string_view t = Trim(s_);
         auto ieq = [](std::string_view a, std::string_view b) {
             if (a.size() != b.size()) return false;
             for (size_t i = 0; i < a.size(); ++i)
@@ -419,10 +475,10 @@ bool Value::ToBool() const {
 
 ado::DateTime Value::ToDate() const {
     switch (type()) {
-        case Type::Date: return std::get<ado::DateTime>(v_);
+        case Type::Date: return f_;
         case Type::Null: throw vb::Error(vb::err::kInvalidUseOfNull, "Invalid use of Null");
         case Type::String: {
-            const std::string& s = std::get<std::string>(v_);
+            const std::string& s = s_;
             if (auto d = ado::DateTime::ParseIso(s)) return *d;
             // dd/mm/yyyy [hh:mm[:ss]], the form shown to people
             std::string_view t = Trim(s);
@@ -442,7 +498,7 @@ ado::DateTime Value::ToDate() const {
 }
 
 const ado::Bytes& Value::ToBytes() const {
-    if (auto p = std::get_if<std::shared_ptr<const ado::Bytes>>(&v_)) return **p;
+    if (t_ == Type::Bytes) return *bytes_;
     TypeMismatch();
 }
 
@@ -453,8 +509,14 @@ bool Value::operator==(const Value& o) const {
         return ToCurrency() == o.ToCurrency();
     }
     if (type() != o.type()) return false;
-    if (type() == Type::Bytes) return ToBytes() == o.ToBytes();
-    return v_ == o.v_;
+    switch (t_) {
+        case Type::Empty: case Type::Null: return true;
+        case Type::Bool: return b_ == o.b_;
+        case Type::Date: return f_ == o.f_;
+        case Type::String: return s_ == o.s_;
+        case Type::Bytes: return *bytes_ == *o.bytes_;
+        default: return false;  // the numbers were compared above
+    }
 }
 
 }  // namespace ado

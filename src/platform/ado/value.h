@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace ado {
@@ -90,23 +89,32 @@ public:
     struct NullTag {};
     static constexpr NullTag Null{};
 
-    Value() = default;
-    Value(NullTag) : v_(NullV{}) {}
-    Value(bool b) : v_(b) {}
-    Value(int i) : v_(static_cast<int64_t>(i)) {}
-    Value(long i) : v_(static_cast<int64_t>(i)) {}
-    Value(long long i) : v_(static_cast<int64_t>(i)) {}
-    Value(double d) : v_(d) {}
-    Value(ado::Currency c) : v_(c) {}
-    Value(ado::DateTime d) : v_(d) {}
-    Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
-    Value(const char* s) : v_(std::string(s)) {}
-    Value(ado::Bytes b) : v_(std::make_shared<const ado::Bytes>(std::move(b))) {}
+    // The held value is a tagged union whose copying and destruction live in
+    // value.cpp: every file of the program handles values, and a variant's
+    // templates in this header cost each of them more to compile than the
+    // rest of its headers together.
+    Value() : t_(Type::Empty) {}
+    Value(NullTag) : t_(Type::Null) {}
+    Value(bool b) : t_(Type::Bool), b_(b) {}
+    Value(int i) : t_(Type::Int), i_(i) {}
+    Value(long i) : t_(Type::Int), i_(i) {}
+    Value(long long i) : t_(Type::Int), i_(i) {}
+    Value(double d) : t_(Type::Double), d_(d) {}
+    Value(ado::Currency c) : t_(Type::Currency), c_(c) {}
+    Value(ado::DateTime d) : t_(Type::Date), f_(d) {}
+    Value(std::string s);
+    Value(std::string_view s);
+    Value(const char* s);
+    Value(ado::Bytes b);
+    Value(const Value& o);
+    Value(Value&& o) noexcept;
+    Value& operator=(const Value& o);
+    Value& operator=(Value&& o) noexcept;
+    ~Value();
 
-    Type type() const { return static_cast<Type>(v_.index()); }
-    bool IsEmpty() const { return type() == Type::Empty; }
-    bool IsNull() const { return type() == Type::Null; }
+    Type type() const { return t_; }
+    bool IsEmpty() const { return t_ == Type::Empty; }
+    bool IsNull() const { return t_ == Type::Null; }
     bool IsNumeric() const;  // a number, or text that reads whole as a number
 
     // Conversions as the suite's CStr/CLng/CDbl/CCur/CBool/CDate do.
@@ -125,12 +133,23 @@ public:
     bool operator==(const Value& o) const;
 
     // Raw access for the back ends.
-    const std::string* StringPtr() const { return std::get_if<std::string>(&v_); }
+    const std::string* StringPtr() const { return t_ == Type::String ? &s_ : nullptr; }
 
 private:
-    struct NullV { bool operator==(const NullV&) const { return true; } };
-    std::variant<std::monostate, NullV, bool, int64_t, double, ado::Currency, ado::DateTime,
-                 std::string, std::shared_ptr<const ado::Bytes>> v_;
+    void Destruye() noexcept;
+    void CopiaDe(const Value& o);
+    void MueveDe(Value&& o) noexcept;
+
+    Type t_;
+    union {
+        bool b_;
+        int64_t i_;
+        double d_;
+        ado::Currency c_;
+        ado::DateTime f_;
+        std::string s_;
+        std::shared_ptr<const ado::Bytes> bytes_;
+    };
 };
 
 }  // namespace ado
