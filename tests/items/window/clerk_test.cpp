@@ -16,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -35,11 +34,27 @@ using itemstest::clerk::Empleado;
 using itemstest::clerk::Fotografia;
 using itemstest::clerk::Foto;
 
-// The demo articles, as the demo scripts insert them.
+// The demo articles, as the demo scripts insert them. Read by every start of
+// the test program (the suite's cases are made from them), so by a plain scan
+// rather than a regular expression.
+size_t SaltaBlancos(const std::string& t, size_t i) {
+    while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+    return i;
+}
+// The position after `palabra` (case ignored) at `i`, npos when it is not there.
+size_t TrasPalabra(const std::string& t, size_t i, std::string_view palabra) {
+    if (i >= t.size() || !platform::text::IStartsWith(std::string_view(t).substr(i), palabra)) return std::string::npos;
+    return i + palabra.size();
+}
+// The next `palabra` (case ignored) from `i`, npos when there is none.
+size_t BuscaPalabra(const std::string& t, std::string_view palabra, size_t i) {
+    for (; i < t.size(); ++i)
+        if (TrasPalabra(t, i, palabra) != std::string::npos) return i;
+    return std::string::npos;
+}
+
 std::vector<std::string> ArticulosDemo() {
     std::vector<std::string> codigos;
-    const std::regex insercion(R"(INSERT\s+INTO\s+Quendaril\s*\()", std::regex::icase);
-    const std::regex valores(R"(VALUES\s*\(\s*'([^']*)')", std::regex::icase);
     std::vector<std::filesystem::path> archivos;
     for (const auto& e : std::filesystem::directory_iterator(QUENDARIL_DB_DIR "/demo")) archivos.push_back(e.path());
     std::sort(archivos.begin(), archivos.end());
@@ -48,14 +63,31 @@ std::vector<std::string> ArticulosDemo() {
         std::stringstream ss;
         ss << f.rdbuf();
         const std::string texto = ss.str();
-        for (auto it = std::sregex_iterator(texto.begin(), texto.end(), insercion); it != std::sregex_iterator(); ++it) {
-            const size_t desde = static_cast<size_t>(it->position());
-            size_t hasta = texto.find("\nINSERT", desde + 1);
+        for (size_t desde = BuscaPalabra(texto, "INSERT", 0); desde != std::string::npos;
+             desde = BuscaPalabra(texto, "INSERT", desde + 1)) {
+            // INSERT INTO Quendaril (
+            size_t i = TrasPalabra(texto, desde, "INSERT");
+            if (i == std::string::npos || i == SaltaBlancos(texto, i)) continue;
+            i = TrasPalabra(texto, SaltaBlancos(texto, i), "INTO");
+            if (i == std::string::npos || i == SaltaBlancos(texto, i)) continue;
+            i = TrasPalabra(texto, SaltaBlancos(texto, i), "Quendaril");
+            if (i == std::string::npos) continue;
+            i = SaltaBlancos(texto, i);
+            if (i >= texto.size() || texto[i] != '(') continue;
+            const size_t hasta = texto.find("\nINSERT", desde + 1);
             const std::string sentencia = texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde);
-            std::smatch m;
-            if (std::regex_search(sentencia, m, valores)) {
-                const std::string codigo = platform::text::Trim(m[1].str());
+            // VALUES ( 'code'
+            for (size_t v = BuscaPalabra(sentencia, "VALUES", 0); v != std::string::npos;
+                 v = BuscaPalabra(sentencia, "VALUES", v + 1)) {
+                size_t j = SaltaBlancos(sentencia, v + 6);
+                if (j >= sentencia.size() || sentencia[j] != '(') continue;
+                j = SaltaBlancos(sentencia, j + 1);
+                if (j >= sentencia.size() || sentencia[j] != '\'') continue;
+                const size_t fin = sentencia.find('\'', j + 1);
+                if (fin == std::string::npos) break;
+                const std::string codigo = platform::text::Trim(sentencia.substr(j + 1, fin - j - 1));
                 if (std::find(codigos.begin(), codigos.end(), codigo) == codigos.end()) codigos.push_back(codigo);
+                break;
             }
         }
     }
