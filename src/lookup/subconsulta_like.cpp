@@ -218,6 +218,11 @@ bool ArmaConsultaLike(std::string& TablaConsulta, std::string& TextoBuscado, boo
                                           andParte();
             } else if (conTexto) {
                 if (!leeColumnas(tablaLlamada)) return false;
+                // Without a definition there is no column to search the text in.
+                if (Trim(campo).empty()) {
+                    Aviso("No hay seleccionados campos personalizados para la consulta de Articulos", ui::vbCritical);
+                    return false;
+                }
                 imagen();
                 precio();
                 if (UsaVistaStock(tablaLlamada, columnas)) {

@@ -293,6 +293,40 @@ TEST_F(BusquedaLike, AvisosYNombresRechazados) {
     EXPECT_FALSE(s.sentencia);
 }
 
+TEST_F(BusquedaLike, ArticulosSinDefinicion) {
+    // No record for the article view (and no file at all): a text by
+    // description has no column to be searched in; a warning, no statement.
+    for (const bool sinArchivo : {false, true}) {
+        SCOPED_TRACE(sinArchivo ? "no file" : "no record");
+        if (sinArchivo) std::remove(carpeta_.file("consultas.bvo").c_str());
+        else Escribe({{"CLIENTES", "VT_CLIENTES", "|Razon_Social|Codigo|CONTACTO|", ""}});
+        for (const char* like : {"SI", "NO"}) {
+            Configura("UsaConsultaLIKE", like);
+            op_.AnswerMsgBox(vbOK)
+                .Text("No hay seleccionados campos personalizados para la consulta de Articulos")
+                .Title("Aviso al Operador")
+                .Style(vbCritical);
+            Salida s = Busca("Quendaril", "yerba", false, "", "", false);
+            EXPECT_FALSE(s.sentencia);
+            EXPECT_EQ(s.valor, "<previo>");
+            EXPECT_EQ(s.tabla, "Quendaril");
+            op_.AnswerMsgBox(vbOK).Text("No hay seleccionados campos personalizados para la consulta de Articulos");
+            s = Busca("STK_MA_ARTICULOS", "yerba", false, "", "", false);
+            EXPECT_FALSE(s.sentencia);
+        }
+        // By code and without a text the statement stands whole: every column.
+        Configura("UsaConsultaLIKE", "SI");
+        Salida s = Busca("Quendaril", "47", true, "");
+        ASSERT_TRUE(s.sentencia);
+        EXPECT_THAT(*s.sentencia, testing::HasSubstr("WHERE IdArticulo LIKE '%47%'"));
+        EXPECT_GT(s.filas, 0);
+        s = Busca("Quendaril", "", false, "");
+        ASSERT_TRUE(s.sentencia);
+        EXPECT_GT(s.filas, 1);
+    }
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
 TEST_F(BusquedaLike, DestinatariosPartenLaClave) {
     Salida s = Busca("MA_DESTINATARIOS", "norte", false, "", "DEPOSITO NORTE DON TITO");
     ASSERT_TRUE(s.sentencia);

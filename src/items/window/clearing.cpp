@@ -172,6 +172,8 @@ void FrmArticulosBase::MantenerValoresAlLimpiar() {
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         for (QCheckBox* c : ChkFields) c->setChecked(false);
         LimpiarVentana(*this);
+        // The title shows the emptied code and description, whichever the clearing emptied last.
+        txtFields_Change(1);
         Categorias.assign(1, std::string());  // no hidden categories for the next article
         if (!CmbMoneda->isHidden() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
     } else {

@@ -99,6 +99,12 @@ void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
 
 void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
     (void)Shift;
+    // The release of a key that ran a window command (F2 saved, F3 cleared...)
+    // is no typing: the field's code search stays closed.
+    if (KeyCode != 0 && KeyCode == teclaDeComando_) {
+        teclaDeComando_ = 0;
+        return;
+    }
     auto* campo = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(Index)]);
     BusquedaCodigo1->SetgConnString(database::gDBPrincipal().gConnString);
     BusquedaCodigo1->Buscar = TextoControl(txtFields[static_cast<size_t>(Index)]);
@@ -147,6 +153,16 @@ void FrmArticulosBase::BusquedaCodigo1_CodigoSeleccionado() {
         },
         [&] { BusquedaCodigo1->setVisible(false); },
     });
+}
+
+void FrmArticulosBase::TeclaALaBarra(int KeyCode) {
+    struct Fin {
+        int& tecla;
+        ~Fin() { tecla = 0; }
+    } fin{teclaEnLaBarra_};
+    teclaDeComando_ = 0;
+    teclaEnLaBarra_ = KeyCode;
+    UtilBriv1->KeyAnalisis(KeyCode);
 }
 
 void FrmArticulosBase::EnfocaProveedor() { Enfocar("cuentaproveedor"); }

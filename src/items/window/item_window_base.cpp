@@ -217,7 +217,10 @@ QVBoxLayout& FrmArticulosBase::ConstruyeMarcoVentana() {
     UtilBriv1->setFixedHeight(TwipsToPixels(975));
     raiz->addWidget(UtilBriv1);
     connect(UtilBriv1, &controls::UtilBriv::click, this,
-            [this](const QString& tag) { UtilBriv1_click(tag.toStdString()); });
+            [this](const QString& tag) {
+                if (teclaEnLaBarra_ != 0 && teclaEnLaBarra_ != 116) teclaDeComando_ = teclaEnLaBarra_;
+                UtilBriv1_click(tag.toStdString());
+            });
     return *raiz;
 }
 

@@ -141,6 +141,9 @@ public:
     void txtFields_LostFocus(int Index) override;
     void BusquedaCodigo1_LostFocus();
     void BusquedaCodigo1_CodigoSeleccionado();
+    // The key preview's hand-over to the side bar (KeyAnalisis); a key whose
+    // press ran a command there, F5 aside, opens no code search on release.
+    void TeclaALaBarra(int KeyCode);
     void EnfocaProveedor();
     void Enfocar(const std::string& Cual);
     // ---- Relation check of the code fields (relation.cpp) ----
@@ -698,6 +701,8 @@ protected:
 
 private:
     const VarianteVentana& variante_;
+    int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
+    int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     std::shared_ptr<items::clsTotales> totalesVentana_;
 };
 

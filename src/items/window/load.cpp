@@ -129,7 +129,7 @@ void FrmMA_Articulos::ActivacionPrecios(bool llamadaPrecios) {
 void FrmMA_Articulos::Form_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;
     vb::RunStepsResumeNext({
-        [&] { UtilBriv1->KeyAnalisis(KeyCode); },
+        [&] { TeclaALaBarra(KeyCode); },
         [&] {
             if (KeyCode == 123) {
                 SSTab1->setCurrentIndex(0);

@@ -24,6 +24,7 @@ using platform::suite::gUtilGeneral;
 constexpr int kRolCargados = Qt::UserRole + 1;  // the values as loaded
 constexpr int kRolEditada = Qt::UserRole + 2;   // accepted in the row dialog
 constexpr int kRolMarca = Qt::UserRole + 3;     // the check state last seen
+constexpr int kRolConserva = Qt::UserRole + 4;  // loaded unticked with its price row
 
 QString ValoresDeFila(const QTreeWidgetItem& fila) {
     QStringList v;
@@ -165,6 +166,9 @@ bool EditadaEnDialogo(const QTreeWidgetItem& fila) { return fila.data(0, kRolEdi
 bool MarcaConocida(const QTreeWidgetItem& fila) { return fila.data(0, kRolMarca).toBool(); }
 bool MarcaRegistrada(const QTreeWidgetItem& fila) { return fila.data(0, kRolMarca).isValid(); }
 void RecuerdaMarca(QTreeWidgetItem& fila) { fila.setData(0, kRolMarca, fila.checkState(0) == Qt::Checked); }
+
+void ConservaFilaSinTilde(QTreeWidgetItem& fila, bool conserva) { fila.setData(0, kRolConserva, conserva); }
+bool FilaSinTildeConservada(const QTreeWidgetItem& fila) { return fila.data(0, kRolConserva).toBool(); }
 
 void OrdenaPorColumna(QTreeWidget& Lvw, int columna) {
     const int actual = Lvw.property("SortOrder").isValid() ? Lvw.property("SortOrder").toInt() : 0;

@@ -105,6 +105,11 @@ bool MarcaConocida(const QTreeWidgetItem& fila);
 void RecuerdaMarca(QTreeWidgetItem& fila);
 // Whether the program ever recorded the row's check state.
 bool MarcaRegistrada(const QTreeWidgetItem& fila);
+// A row that the article's own price row brought in unticked (a list without
+// a header): a save leaves that price row as it is until the user ticks or
+// unticks the row, or marks the whole view.
+void ConservaFilaSinTilde(QTreeWidgetItem& fila, bool conserva);
+bool FilaSinTildeConservada(const QTreeWidgetItem& fila);
 
 // A click on a column heading: the rows sorted by that column's text, the
 // order flipping each time (ascending first unless the view was ascending).

@@ -86,6 +86,7 @@ void FrmArticulosBase::MarcarLista(QTreeWidget* Lvw, bool Marca) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);
         fila->setCheckState(0, Marca ? Qt::Checked : Qt::Unchecked);
         RecuerdaMarca(*fila);
+        ConservaFilaSinTilde(*fila, false);
         if (Marca) LlenaFilaMarcada(fila);
     }
 }
@@ -168,6 +169,7 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                 if (conPrecios) LlenaFilaLista(fila, rs);
                 else VaciaFilaLista(fila, d);
                 MarcaFilaLista(fila, conPrecios && d.marcaFilaNueva);
+                if (conPrecios && !d.marcaFilaNueva) ConservaFilaSinTilde(*fila, true);
                 Lvw->addTopLevelItem(fila);
             },
             manejador);
@@ -223,6 +225,7 @@ void FrmArticulosBase::Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
     const bool marcada = Item->checkState(0) == Qt::Checked;
     if (marcada == MarcaConocida(*Item)) return;  // another value of the row changed
     RecuerdaMarca(*Item);
+    ConservaFilaSinTilde(*Item, false);
     TildeDelUsuario(Lvw, Item);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
 #include "items/costconfirm/frm_confirmar.h"
@@ -444,6 +445,31 @@ TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_THROW(static_cast<QObject&>(w).eventFilter(codigo, &esc), platform::ProgramEnded);
     EXPECT_EQ(fin_.calls(), 1);
+}
+
+TEST_F(ConTeclas, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
+    auto& w = Abre();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EnterCodigo("2");
+    Pon("descripcion", "MAZA DE ACERO 1KG (REVISADA)");
+    QWidget* rubro = w.Campo("IdRubro");
+    rubro->setFocus();
+    QTest::keyClick(rubro, Qt::Key_F2);
+    EXPECT_EQ(DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG (REVISADA)");
+    EXPECT_FALSE(w.BusquedaCodigo1->isVisible());
+    // F5 and a function key that runs no command still open it.
+    EnterCodigo("2");
+    for (const Qt::Key tecla : {Qt::Key_F7, Qt::Key_F5}) {
+        rubro = w.Campo("IdRubro");
+        rubro->setFocus();
+        if (tecla == Qt::Key_F5) op_.OnModal("Lib_FrmCons3", [](QDialog& d) { d.reject(); return 0; });
+        QTest::keyClick(rubro, tecla);
+        EXPECT_TRUE(w.BusquedaCodigo1->isVisible()) << tecla;
+        w.BusquedaCodigo1->setVisible(false);
+    }
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_F(ConTeclas, CerrarSinLlamadaTerminaAntesDeLasBanderas) {

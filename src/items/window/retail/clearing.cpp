@@ -5,6 +5,7 @@
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
@@ -39,6 +40,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
     MSFlexGrid6->SetRows(2);
     MSFlexGrid6->SetCols(10);
     txtToolsTips->clear();
+    TxtDiasCaducidad->clear();
+    PanelImagen1->txtCodigoBarra->clear();
     // No draft marks, summary or hint of the article shown before.
     MarcasBorradorPrecios.Quita();
     txtToolsTips->hide();
@@ -84,7 +87,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
     PoliticaAnterior.clear();
     ResaltaPrecio1();
     SSTab1->setCurrentIndex(0);
-    // 11. History, stock card, components' labels and boxes.
+    // 11. No picture; history, stock card, components' labels and boxes.
+    PanelImagen1->LimpiaImagen();
     MSFlexGrid1->Clear();
     Insumos->Inicializa();
     LblArt->clear();

@@ -6,6 +6,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "controls/codesearch/busqueda_codigo.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
@@ -21,6 +24,43 @@ QGroupBox* Marco(const char* nombre, const char* texto, QWidget* padre) {
     auto* g = new QGroupBox(QString::fromUtf8(texto), padre);
     g->setObjectName(nombre);
     return g;
+}
+
+// The container's pairs laid out again in their order, the pair holding
+// `campo` on a row of its own with its field and description across it (a
+// supplier's name needs more than a third of the frame).
+void PonEnFilaEntera(Contenedor& c, const QWidget* campo) {
+    QGridLayout* g = c.grilla;
+    struct Par {
+        int fila, col;
+        QWidget* leyenda;
+        QWidget* caja = nullptr;
+    };
+    std::vector<Par> pares;
+    for (int i = 0; i < g->count(); ++i) {
+        int fila = 0, col = 0, filas = 0, cols = 0;
+        g->getItemPosition(i, &fila, &col, &filas, &cols);
+        QWidget* w = g->itemAt(i)->widget();
+        if (w && col % 3 == 0) pares.push_back({fila, col, w});
+    }
+    for (Par& p : pares)
+        if (QLayoutItem* item = g->itemAtPosition(p.fila, p.col + 1)) p.caja = item->widget();
+    std::sort(pares.begin(), pares.end(),
+              [](const Par& a, const Par& b) { return a.fila != b.fila ? a.fila < b.fila : a.col < b.col; });
+    for (const Par& p : pares) {
+        g->removeWidget(p.leyenda);
+        if (p.caja) g->removeWidget(p.caja);
+    }
+    int n = 0;
+    for (const Par& p : pares) {
+        const bool entera = p.caja && (p.caja == campo || p.caja->isAncestorOf(campo));
+        if (entera && n % c.columnas != 0) n += c.columnas - n % c.columnas;
+        const int fila = n / c.columnas, col = (n % c.columnas) * 3;
+        g->addWidget(p.leyenda, fila, col);
+        if (p.caja) g->addWidget(p.caja, fila, col + 1, 1, entera ? c.columnas * 3 - 1 : 2);
+        n += entera ? c.columnas : 1;
+    }
+    c.n = n;
 }
 
 }  // namespace
@@ -83,6 +123,7 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     a.lugares[Lugar::Ocultos] = Grilla(FrmOcultos, 3);
 
     ConstruyeCampos(a.lugares);
+    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), Campo("CuentaProveedor"));
     ConstruyeCasillas(a.lugares, a.checksGeneral, 4);
     ConstruyeCoeficientes(a.lugares.at(Lugar::MasDatos), a.marcoUnidades, a.lugares.at(Lugar::CodigosBarra),
                           a.marcoBarras);

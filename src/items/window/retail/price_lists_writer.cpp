@@ -1,6 +1,7 @@
 // The retail window's list writer: the ticks of one price-list view into the
 // price rows of the article saved last. Sale lists: a ticked list without
-// the article's row gets one, an unticked one loses it; purchase lists: an
+// the article's row gets one, an unticked one loses it (not one that came in
+// unticked and the user never touched); purchase lists: an
 // unticked row loses the article's row of the supplier code it shows. Every
 // pass is whole or nothing: it joins the main connection's open transaction,
 // else runs in one of its own.
@@ -67,7 +68,7 @@ bool FrmMA_ArticulosSuper::GrabarListasPrecios(QTreeWidget* Lvw) {
                 BorraPrimeraFila(ConsultaFilaListaProveedor(*proveedor, "C", lista, CodigoActual));
             } else if (marcada) {
                 GrabaFilaListaVenta(fila);
-            } else {
+            } else if (!FilaSinTildeConservada(fila)) {
                 BorraPrimeraFila(ConsultaFilaListaABorrar(CodigoActual, "V", lista));
             }
         }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
 #include "items/window/retail/save_after.h"
@@ -191,7 +192,8 @@ void GrabacionRetail::FilaArticulo() {
 }
 
 // Membership in the lists of one view: a ticked list without the article's
-// row gets it (the list's VAT flag from any row of it), an unticked one loses it.
+// row gets it (the list's VAT flag from any row of it), an unticked one loses
+// it unless it came in unticked and the user never touched it.
 void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
     if (!vista) return;
     auto& db = gDBPrincipal();
@@ -214,6 +216,7 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
         const ListaDeVista l{item->text(1).toStdString(), item->text(2).toStdString(),
                              item->checkState(0) == Qt::Checked};
         if (!l.marcada) {
+            if (FilaSinTildeConservada(*item)) continue;  // came in unticked, never touched
             s.push_back(SentenciaQuitaDeLista(tipo, codigo_, l.codigo));
             precios_.push_back(s.back());
             continue;

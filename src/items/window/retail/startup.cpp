@@ -131,7 +131,7 @@ void FrmMA_ArticulosSuper::Form_KeyDown(int& KeyCode, int Shift) {
             if (KeyCode != 116) return;
             PonTextoControl(txtFields.at(static_cast<size_t>(IndiceCampo)), BusquedaCodigo1->TextoIngresado);
         }
-        UtilBriv1->KeyAnalisis(KeyCode);
+        TeclaALaBarra(KeyCode);
     }});
 }
 

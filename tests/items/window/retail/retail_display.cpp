@@ -2,6 +2,7 @@
 // photographed into the build folder, its captions measured; the boxes of the
 // code field (a new article, a code that names nothing) painted on the screen.
 #include <QDir>
+#include <QLabel>
 
 #include "items/window/display_fixture.h"
 #include "items/window/display_pages.h"
@@ -46,6 +47,26 @@ TEST_F(SuperEnPantalla, CodigoInexistenteSeVe) {
     FotosLegibles("super_inexistente.png");
     // The title and the family's label fit their places.
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
+}
+
+TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
+    Teclea("19");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    const int proveedor = items::IndiceDeCampo(w_->txtFields, "CuentaProveedor");
+    ASSERT_EQ(w_->lblDesc[static_cast<size_t>(proveedor)]->text().toStdString(), "MOLINOS SANTA ROSA S.A.");
+    // Every description the general data show has the room of its text.
+    int medidas = 0;
+    for (QLabel* l : w_->lblDesc) {
+        if (!l || !l->isVisible() || l->text().isEmpty()) continue;
+        SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+        ++medidas;
+    }
+    EXPECT_GE(medidas, 2);
+    testsupport::Espera(150);
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    EXPECT_GT(testsupport::Colores(img), 8);
+    img.save(testsupport::CarpetaDeFotos() + "super_proveedor.png");
 }
 
 }  // namespace

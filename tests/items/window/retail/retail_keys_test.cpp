@@ -117,6 +117,24 @@ TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
     EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR", "GRABAR"));
 }
 
+TEST_P(SuperMostrada, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
+    EnterCodigo("104");
+    QWidget* rubro = w_->Campo("IdRubro");
+    rubro->setFocus();
+    QTest::keyClick(rubro, Qt::Key_F2);
+    EXPECT_THAT(Comandos(), testing::ElementsAre("GRABAR"));
+    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(w_->BusquedaCodigo1->isVisible());
+    // A function key that runs no command still opens the box over the field.
+    EnterCodigo("104");
+    rubro->setFocus();
+    QTest::keyClick(rubro, Qt::Key_F7);
+    EXPECT_TRUE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_THAT(Comandos(), testing::ElementsAre("GRABAR"));
+    w_->BusquedaCodigo1->setVisible(false);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
 TEST_P(SuperMostrada, EnterEnNotasYEnObservaciones) {
     EnterCodigo("104");
     // The label of an empty code field shows what the relation check last said.

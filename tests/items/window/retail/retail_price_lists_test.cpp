@@ -350,6 +350,40 @@ TEST_F(ListasRetail, SaleTickSavesAtOnce) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
+TEST_F(ListasRetail, UntouchedRowOfAListWithoutHeaderSurvivesTheSaves) {
+    auto& w = Carga();
+    w.CodigoActual = kListasRetail470;
+    QTreeWidgetItem* temporada = Fila(w.LvwVentas, "99");
+    ASSERT_TRUE(temporada);
+    ASSERT_FALSE(Marcada(temporada));
+    const std::string antes = Estado();
+
+    // Loaded and saved, nothing touched: nothing changes.
+    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
+    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwCompras));
+    EXPECT_EQ(Estado(), antes);
+    // A tick on another list saves at once; the row stays.
+    Tilda(Fila(w.LvwVentas, "3"), true);
+    ASSERT_FALSE(w.HayError);
+    EXPECT_EQ(Fila470("   3", "V", "NOMBRE"), "LISTA DISTRIBUIDORES");
+    EXPECT_EQ(Fila470("  99", "V", "PRECIO2"), "2660");
+
+    // The user's own tick and untick of that row: kept, then deleted.
+    Tilda(temporada, true);
+    EXPECT_EQ(Fila470("  99", "V", "PRECIO2"), "2660");
+    Tilda(temporada, false);
+    EXPECT_EQ(Fila470("  99", "V", "NOMBRE"), "<sin fila>");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+TEST_F(ListasRetail, UnmarkAllDeletesTheRowOfAListWithoutHeader) {
+    auto& w = Carga();
+    w.CodigoActual = kListasRetail470;
+    w.cmdDesMarcarV->click();
+    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'"), "0");
+}
+
 TEST_F(ListasRetail, RefusedCheckWritesNothing) {
     auto& w = Carga();
     Pon("CuentaProveedor", "9999");  // no such supplier: the record check refuses it

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/session_values.h"
+#include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/family_base.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -205,14 +208,30 @@ TEST_F(Super, MantenerValores) {
     for (const Caso& c : {Caso{nullptr, false}, Caso{"1", true}, Caso{"0", false}}) {
         SCOPED_TRACE(c.ini ? c.ini : "(sin entrada)");
         Mantener(c.ini);
+        Articulo("Largo = '30', CodigoBarra = '7790001', RutaImagen = NULL");
         auto& w = Abre();
         EXPECT_EQ(w.ChkLimpiar->isChecked(), c.tildado);
         EXPECT_EQ(T("IdUnidad"), "UN");
+        testsupport::TestFolder imagenes;
+        w.RutaImagenes = imagenes.path();
+        QImage roja(8, 8, QImage::Format_RGB32);
+        roja.fill(Qt::red);
+        ASSERT_TRUE(roja.save(QString::fromStdString(imagenes.file("101.jpg")), "JPG"));
         EnterCodigo("101");
         ASSERT_TRUE(w.ArticuloCargado);
+        ASSERT_TRUE(w.PanelImagen1->HayImagen());
+        ASSERT_EQ(w.TxtDiasCaducidad->text(), "30");
+        ASSERT_EQ(w.PanelImagen1->txtCodigoBarra->text(), "7790001");
         w.Check("Pesable")->setChecked(true);
         items::PonTextoControl(w.Campo("IdUnidad"), "KG");
         w.Inicializa();
+        // The title follows the code and description the page keeps; the
+        // days and the picture panel's bar code are always emptied.
+        EXPECT_EQ(w.lbltitulo->text(), c.tildado ? QString::fromUtf8("101 \u2013 DESTORNILLADOR PHILLIPS 6X100 AISLADO")
+                                                 : QString::fromUtf8(" \u2013 "));
+        EXPECT_EQ(w.TxtDiasCaducidad->text(), "");
+        EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text(), "");
+        EXPECT_FALSE(w.PanelImagen1->HayImagen());
         EXPECT_EQ(T("CodigoBarra"), "");
         EXPECT_EQ(T("CodigoArtProveedor"), "");
         EXPECT_EQ(T("IdArticulo"), c.tildado ? "101" : "");
