@@ -28,8 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"KG", "2,5"}, {"M", "0,5"}};
@@ -120,10 +118,8 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
 bool RunSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion", false);
-    const std::string base = bench::BaseDemo(dir);
     std::vector<std::string> listas;
-    {
+    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion", [&](const std::string& base) {
         sqlite3* db = bench::AbreDesnuda(base);
         Check(sqlite3_exec(db, "DELETE FROM V_TA_TPV", nullptr, nullptr, nullptr), db, "tpv");
         sqlite3_stmt* st = nullptr;
@@ -132,8 +128,7 @@ bool RunSaveBench() {
         while (sqlite3_step(st) == SQLITE_ROW) listas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(db);
-    }
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    });
 
     // Through the window.
     bench::SesionDelBanco sesion(capa);
@@ -151,15 +146,10 @@ bool RunSaveBench() {
             if (w.HayError) limpio = false;
         }
     }
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    limpio = limpio && sesion.OperadorLimpio();
     // Every row reached the database.
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
-    const long filasListas = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
-    rs.Open("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
-    const long filasInsumos = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
+    const long filasListas = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'");
+    const long filasInsumos = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'");
     limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) && filasInsumos == kArticulos * 10;
     principal.gCnn.Close();
 
