@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/window/item_window_base.h"
+#include "items/window/util_controles.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sql_text.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
 #include "session/config_store.h"
 
 #include <algorithm>
@@ -247,6 +251,36 @@ bool LineaRatio(const std::string& que, double capa, double cruda, double limite
     std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;
+}
+
+void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],
+                 const char* const (&barras)[4][2]) {
+    auto pon = [&](const std::string& col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
+    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
+    for (int k = 0; k < 3; ++k) {
+        pon(campos[k], unidades[k][0]);
+        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(unidades[k][1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        pon("UMCB" + std::to_string(k + 1), barras[k][0]);
+        w.txtCoefEAN[static_cast<size_t>(k)]->setText(barras[k][1]);
+    }
+}
+
+void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase) {
+    w.MSFlexGrid2->SetRows(11);
+    for (int j = 0; j < 10; ++j) {
+        const std::string fila[5] = {std::to_string(j + 1), "COMPONENTE", "UN", "2", clase ? clase : ""};
+        for (int c = 0; c < (clase ? 5 : 4); ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
+    }
+    w.MSFlexGrid4->SetRows(3);
+    const char* tareas[2] = {"ETIQ", "CORT"};
+    for (int t = 0; t < 2; ++t) {
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
+    }
 }
 
 namespace {

@@ -18,6 +18,9 @@ struct sqlite3;
 namespace ado {
 class Connection;
 }
+namespace items::ventana {
+class FrmArticulosBase;
+}
 
 namespace bench {
 
@@ -110,6 +113,16 @@ long Cuenta(ado::Connection& cnn, const std::string& sql);
 // ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
 // `limpio` and the ratio is within the limit.
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
+
+// The save benches' article in an item window: the working units (UD_CPRA,
+// UD_STOCK, UD_Tte) and the bar-code units (UMCB1 to UMCB4) with their
+// coefficients, as unit and coefficient pairs.
+void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],
+                 const char* const (&barras)[4][2]);
+// Ten components (codes 1 to 10, "COMPONENTE", "UN", quantity 2, and the
+// price class `clase` in the fifth column unless null) and the tasks ETIQ and
+// CORT ("TAREA", 5 min 30 s).
+void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase);
 
 // A measurement's run of the program: the main connection opened on
 // `archivo` (whatever an earlier measurement left open released first) for

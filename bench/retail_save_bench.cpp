@@ -67,29 +67,9 @@ void PreparaVentana(items::ventana::FrmMA_ArticulosSuper& w, int i, const std::v
     pon("descripcion", "ARTICULO DE PRUEBA CAMBIADO");
     pon("Costo", "1100");
     pon("CodigoArtProveedor", "PRV-" + std::to_string(i));
-    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
-    for (int k = 0; k < 3; ++k) {
-        pon(campos[k], kUnidades[k][0]);
-        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(kUnidades[k][1]);
-    }
-    for (int k = 0; k < 4; ++k) {
-        pon(("UMCB" + std::to_string(k + 1)).c_str(), kBarras[k][0]);
-        w.txtCoefEAN[static_cast<size_t>(k)]->setText(kBarras[k][1]);
-    }
+    bench::PonUnidades(w, kUnidades, kBarras);
     w.Categorias = {"", "1", "3", "4"};
-    w.MSFlexGrid2->SetRows(11);
-    for (int j = 0; j < 10; ++j) {
-        const std::string fila[4] = {std::to_string(j + 1), "COMPONENTE", "UN", "2"};
-        for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
-    }
-    w.MSFlexGrid4->SetRows(3);
-    const char* tareas[2] = {"ETIQ", "CORT"};
-    for (int t = 0; t < 2; ++t) {
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
-    }
+    bench::PonInsumosYTareas(w, nullptr);
     w.ListasCargadas = true;
     for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
         v->clear();
