@@ -1,6 +1,7 @@
 // What the benchmarks share: the Qt application, a folder of the run's own,
-// sqlite3 checks, the statement trace, timings and the one line each
-// measurement prints.
+// the demo database made ready and copied, sqlite3 checks, the statement
+// trace and its bare replay, timings, the save benches' article and the one
+// line each measurement prints.
 #pragma once
 
 #include <filesystem>
