@@ -4,13 +4,20 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/window/item_window_base.h"
+#include "items/window/util_controles.h"
+#include "platform/ado/ado.h"
+#include "platform/ado/sql_text.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
+#include "platform/ui/flex_grid.h"
 #include "session/config_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +117,23 @@ std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base) {
     return {capa, cruda};
 }
 
+std::pair<std::string, std::string> BaseDemoCopiada(const std::string& nombre,
+                                                    const std::function<void(const std::string&)>& arma, bool hogar) {
+    const std::string base = BaseDemo(CarpetaDeLaEstacion(nombre, hogar));
+    arma(base);
+    return CopiasDeLaBase(base);
+}
+
+std::string FilasDeConfiguracion(const std::vector<std::pair<std::string, std::string>>& claves) {
+    std::string sql;
+    for (const auto& [clave, valor] : claves) {
+        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = " + ado::TextLiteral(clave) + ";";
+        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', " + ado::TextLiteral(clave) + ", " +
+               ado::TextLiteral(valor) + ");";
+    }
+    return sql;
+}
+
 void TrazaConexionesNuevas() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(AlAbrir)); }
 void TrazaEn(std::vector<std::string>* destino) { gTrazadas = destino; }
 void DejaDeTrazar() { sqlite3_reset_auto_extension(); }
@@ -118,6 +142,13 @@ double Segundos(const std::function<void()>& f) {
     const auto t0 = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f) {
+    TrazaEn(&destino);
+    const double t = Segundos(f);
+    TrazaEn(nullptr);
+    return t;
 }
 
 double MicrosPorLlamada(const std::function<void()>& f) {
@@ -148,6 +179,40 @@ std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {
     return id;
 }
 
+namespace {
+
+// One statement prepared and stepped whole, every column of every row read;
+// false when it does not prepare.
+bool CorreDesnuda(sqlite3* db, const std::string& s) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    const int columnas = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
+    sqlite3_finalize(st);
+    return true;
+}
+
+}  // namespace
+
+size_t CorreDesnudas(sqlite3* db, const std::vector<std::string>& sentencias) {
+    size_t n = 0;
+    for (const std::string& s : sentencias) n += CorreDesnuda(db, s) ? 1 : 0;
+    return n;
+}
+
+double MejorDesnuda(const std::string& archivo, int veces, const std::function<void(sqlite3*)>& pasada) {
+    sqlite3* db = AbreDesnuda(archivo);
+    pasada(db);  // warmed
+    double mejor = 0;
+    for (int i = 0; i < veces; ++i) {
+        const double t = Segundos([&] { pasada(db); });
+        mejor = i == 0 ? t : std::min(mejor, t);
+    }
+    sqlite3_close(db);
+    return mejor;
+}
+
 size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote) {
     Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
     size_t n = 0;
@@ -156,15 +221,27 @@ size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote) {
         for (const char* p : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
             if (s.rfind(p, 0) == 0) control = true;
         if (control) continue;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-        ++n;
-        const int columnas = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-        sqlite3_finalize(st);
+        n += CorreDesnuda(db, s) ? 1 : 0;
     }
     Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    return n;
+}
+
+double SegundosDeLotes(const std::string& archivo, const std::vector<std::vector<std::string>>& lotes,
+                       size_t& sentencias) {
+    sqlite3* db = AbreDesnuda(archivo);
+    const double t = Segundos([&] {
+        for (const auto& lote : lotes) sentencias += ReplayEnTransaccion(db, lote);
+    });
+    sqlite3_close(db);
+    return t;
+}
+
+long Cuenta(ado::Connection& cnn, const std::string& sql) {
+    ado::Recordset rs;
+    rs.Open(sql, cnn);
+    const long n = static_cast<long>(rs(0L).GetValue().ToInt());
+    rs.Close();
     return n;
 }
 
@@ -174,6 +251,36 @@ bool LineaRatio(const std::string& que, double capa, double cruda, double limite
     std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;
+}
+
+void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],
+                 const char* const (&barras)[4][2]) {
+    auto pon = [&](const std::string& col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
+    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
+    for (int k = 0; k < 3; ++k) {
+        pon(campos[k], unidades[k][0]);
+        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(unidades[k][1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        pon("UMCB" + std::to_string(k + 1), barras[k][0]);
+        w.txtCoefEAN[static_cast<size_t>(k)]->setText(barras[k][1]);
+    }
+}
+
+void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase) {
+    w.MSFlexGrid2->SetRows(11);
+    for (int j = 0; j < 10; ++j) {
+        const std::string fila[5] = {std::to_string(j + 1), "COMPONENTE", "UN", "2", clase ? clase : ""};
+        for (int c = 0; c < (clase ? 5 : 4); ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
+    }
+    w.MSFlexGrid4->SetRows(3);
+    const char* tareas[2] = {"ETIQ", "CORT"};
+    for (int t = 0; t < 2; ++t) {
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
+        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
+    }
 }
 
 namespace {
@@ -187,11 +294,17 @@ database::DB_Dll& PrincipalNueva() {
 
 }  // namespace
 
-SesionDelBanco::SesionDelBanco(const std::string& archivo) : principal(PrincipalNueva()) {
+SesionDelBanco::SesionDelBanco(const std::string& archivo, bool trazada) : principal(PrincipalNueva()) {
+    if (trazada) TrazaConexionesNuevas();
     principal.gCnn.Open("Provider=SQLite;Data Source=" + archivo + ";");
     principal.gOpenFlag = true;
     database::gUsuarioSistema() = "BENCH";
     session::ReiniciaConfiguracion();
+}
+
+bool SesionDelBanco::OperadorLimpio() const {
+    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+    return op.Unexpected().empty() && op.Leftover().empty();
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // What the benchmarks share: the Qt application, a folder of the run's own,
-// sqlite3 checks, the statement trace, timings and the one line each
-// measurement prints.
+// the demo database made ready and copied, sqlite3 checks, the statement
+// trace and its bare replay, timings, the save benches' article and the one
+// line each measurement prints.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,12 @@
 
 class QApplication;
 struct sqlite3;
+namespace ado {
+class Connection;
+}
+namespace items::ventana {
+class FrmArticulosBase;
+}
 
 namespace bench {
 
@@ -48,6 +55,17 @@ sqlite3* AbreDesnuda(const std::string& archivo, bool soloLectura = false);
 // "cruda.db" (for bare sqlite3); their paths, in that order.
 std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base);
 
+// The run's folder of `nombre` made the station's (CarpetaDeLaEstacion), the
+// demo database built afresh in it and made ready by `arma` (given its path),
+// then copied for the layer and for bare sqlite3 (CopiasDeLaBase).
+std::pair<std::string, std::string> BaseDemoCopiada(const std::string& nombre,
+                                                    const std::function<void(const std::string&)>& arma,
+                                                    bool hogar = false);
+
+// The configuration rows of `claves` (key, value; group "DATOS"), each
+// replacing whatever rows its key had, as statements for sqlite3_exec.
+std::string FilasDeConfiguracion(const std::vector<std::pair<std::string, std::string>>& claves);
+
 // From now on every sqlite3 connection opened traces its statements; while a
 // list is given (null stops) each statement run goes into it expanded, the
 // subprograms of triggers (their text a comment naming them) left out.
@@ -55,6 +73,8 @@ void TrazaConexionesNuevas();
 void TrazaEn(std::vector<std::string>* destino);
 // Connections opened from now on are not traced.
 void DejaDeTrazar();
+// The seconds `f` takes once, its statements traced into `destino`.
+double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f);
 
 // The seconds `f` takes once.
 double Segundos(const std::function<void()>& f);
@@ -65,25 +85,59 @@ double MicrosPorLlamada(const std::function<void()>& f);
 // the first column of the first row ("" for none).
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
 
+// Statements run on bare sqlite3 as the layer ran them: each prepared (one
+// that does not prepare is skipped) and stepped whole, every column of every
+// row read. The number run.
+size_t CorreDesnudas(sqlite3* db, const std::vector<std::string>& sentencias);
+
+// `pasada` on a bare sqlite3 connection to `archivo`: run once to warm it (as
+// the layer's connection was warmed), then timed `veces` times; the best
+// seconds.
+double MejorDesnuda(const std::string& archivo, int veces, const std::function<void(sqlite3*)>& pasada);
+
 // A traced batch replayed on bare sqlite3 in one transaction of its own: its
 // transaction statements left out, the others prepared and stepped, every
 // column of every row read (one that does not prepare is skipped). The
 // number of statements run.
 size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote);
 
+// The seconds the batches take replayed on a bare sqlite3 connection to
+// `archivo`, each in a transaction of its own (ReplayEnTransaccion); the
+// statements run added to `sentencias`.
+double SegundosDeLotes(const std::string& archivo, const std::vector<std::vector<std::string>>& lotes,
+                       size_t& sentencias);
+
+// The first column of the first row of `sql` read through `cnn`, as a number.
+long Cuenta(ado::Connection& cnn, const std::string& sql);
+
 // The measurement's line, "<que> ratio: X.XX (limit Y.YY) OK" (or OVER), the
 // ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
 // `limpio` and the ratio is within the limit.
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
 
+// The save benches' article in an item window: the working units (UD_CPRA,
+// UD_STOCK, UD_Tte) and the bar-code units (UMCB1 to UMCB4) with their
+// coefficients, as unit and coefficient pairs.
+void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],
+                 const char* const (&barras)[4][2]);
+// Ten components (codes 1 to 10, "COMPONENTE", "UN", quantity 2, and the
+// price class `clase` in the fifth column unless null) and the tasks ETIQ and
+// CORT ("TAREA", 5 min 30 s).
+void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase);
+
 // A measurement's run of the program: the main connection opened on
 // `archivo` (whatever an earlier measurement left open released first) for
 // the user "BENCH" with the settings read afresh; the operator scripted while
-// it lives. The measurement closes the connection when it is done.
+// it lives. With `trazada`, every connection opened from then on (the main
+// one first) traces its statements (TrazaConexionesNuevas). The measurement
+// closes the connection when it is done.
 struct SesionDelBanco {
-    explicit SesionDelBanco(const std::string& archivo);
+    explicit SesionDelBanco(const std::string& archivo, bool trazada = false);
     SesionDelBanco(const SesionDelBanco&) = delete;
     SesionDelBanco& operator=(const SesionDelBanco&) = delete;
+    // True when the operator was asked nothing unscripted and every scripted
+    // answer was used; the unscripted prompts go to stderr.
+    bool OperadorLimpio() const;
     platform::ui::ScriptedOperator op;
     platform::ui::OperatorGuard guardia{op};
     database::DB_Dll& principal;

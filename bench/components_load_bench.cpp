@@ -27,8 +27,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kComponentes = 200;
 constexpr int kTareas = 20;
 
@@ -76,15 +74,10 @@ void ArmaBase(const std::string& file) {
 bool RunComponentsLoadBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("insumos", false);
-    const std::string base = bench::BaseDemo(dir);
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("insumos", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     double tCapa = 0;
     int filas = 0, tareas = 0;
@@ -94,30 +87,18 @@ bool RunComponentsLoadBench() {
         w.Form_Load();
         items::PonTextoControl(w.txtFields[0], "BOM-200");
         int enter = 13;
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos([&] { w.txtFields_KeyDown(0, enter, 0); });
-        bench::TrazaEn(nullptr);
+        tCapa = bench::SegundosTrazados(trazadas, [&] { w.txtFields_KeyDown(0, enter, 0); });
         filas = w.MSFlexGrid2->Rows() - 1;
         tareas = w.MSFlexGrid4->Rows() - 1;
         for (int r = 1; r <= filas; ++r) costeadas = costeadas && !w.MSFlexGrid2->TextMatrix(r, 5).empty();
         for (int r = 1; r <= tareas; ++r) costeadas = costeadas && !w.MSFlexGrid4->TextMatrix(r, 4).empty();
     }
     bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == kComponentes &&
-                        tareas == kTareas && costeadas;
+    const bool limpio = sesion.OperadorLimpio() && filas == kComponentes && tareas == kTareas && costeadas;
     principal.gCnn.Close();
 
     sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        for (const std::string& s : trazadas) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    });
+    const double tCruda = bench::Segundos([&] { bench::CorreDesnudas(db, trazadas); });
     sqlite3_close(db);
 
     char que[160];

@@ -36,13 +36,12 @@ std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), 
 
 void ArmaBase(const std::string& file) {
     sqlite3* db = bench::AbreDesnuda(file);
-    std::string sql = "BEGIN;";
-    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioCompulsa", "5"},
-             {"ClasePrecioSugerido", "6"}, {"ClasePrecioOferta", "7"}, {"RespetarMKUP", "NO"}}) {
-        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
-    }
+    std::string sql = "BEGIN;" + bench::FilasDeConfiguracion({{"ClasePrecioVenta", "4"},
+                                                              {"NOM_PCLASE4", "VENTA"},
+                                                              {"ClasePrecioCompulsa", "5"},
+                                                              {"ClasePrecioSugerido", "6"},
+                                                              {"ClasePrecioOferta", "7"},
+                                                              {"RespetarMKUP", "NO"}});
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento) VALUES ('" +
            Clave(kArticulo) + "', 'ARTICULO EN 200 LISTAS', 'UN  ', '   1', 1000, '   1', 21, 0);";
     sql += "INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, NOMBRE, COSTO, TASAIVA, POLITICAPRECIOS) "
@@ -73,14 +72,10 @@ void ArmaBase(const std::string& file) {
 bool RunDraftCompareBench() {
     const auto app = bench::AplicacionQt();
 
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("borrador_precios", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("borrador_precios", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     session::gCantidadDecimales = "2";
     items::LeeRedondeoArticulos();
@@ -98,9 +93,7 @@ bool RunDraftCompareBench() {
         w.CargarListasDeVentas(grupo);
         session::gCodigoInicial = Clave(kArticulo);
         w.ComparaBorrador();  // warmed, as the layer's connection is by the load before it
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos([&] { w.ComparaBorrador(); });
-        bench::TrazaEn(nullptr);
+        tCapa = bench::SegundosTrazados(trazadas, [&] { w.ComparaBorrador(); });
         auto& g = *w.MSFlexGrid6;
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
@@ -111,27 +104,13 @@ bool RunDraftCompareBench() {
     }
     session::gBorrador = borrador;
     bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && marcadas == kListas / 10 &&
-                        lineas == kListas;
+    const bool limpio = sesion.OperadorLimpio() && marcadas == kListas / 10 && lineas == kListas;
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
     std::vector<std::string> sentencias;  // the base row and one per list; the configuration reads left out
     for (const std::string& s : trazadas)
         if (s.find("Tormiral_BORRADOR") != std::string::npos) sentencias.push_back(s);
-    const auto consultas = [&] {
-        for (const std::string& s : sentencias) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    };
-    consultas();
-    const double tCruda = bench::Segundos(consultas);
-    sqlite3_close(db);
+    const double tCruda = bench::MejorDesnuda(cruda, 1, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
 
     char que[160];
     std::snprintf(que, sizeof que, "draft comparison (%d sale lists, %d marked; %zu statements, %.3f s)", kListas,

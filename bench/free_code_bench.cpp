@@ -45,14 +45,10 @@ void ArmaBase(const std::string& file) {
 
 bool RunFreeCodeBench() {
     const auto app = bench::AplicacionQt();
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("codigo_libre", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("codigo_libre", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     double tCapa = 0;
     bool propuesto = true;
@@ -62,30 +58,23 @@ bool RunFreeCodeBench() {
         w.DetalleOn(true);
         for (int pasada = 0; pasada < kPasadas; ++pasada) {
             std::vector<std::string> traza;
-            bench::TrazaEn(&traza);
-            const double t = bench::Segundos([&] { w.cmdlibre_Click(); });
-            bench::TrazaEn(nullptr);
+            const double t = bench::SegundosTrazados(traza, [&] { w.cmdlibre_Click(); });
             if (pasada == 0) trazadas = traza;
             tCapa = pasada == 0 ? t : std::min(tCapa, t);
             propuesto = propuesto && items::TextoControl(w.txtFields[0]) == std::to_string(kCodigos + 1);
         }
     }
     bench::DejaDeTrazar();
-    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+    const bool operadorLimpio = sesion.OperadorLimpio();
     const bool escaneo = std::any_of(trazadas.begin(), trazadas.end(), [](const std::string& s) {
         return s.find("ORDER BY IDARTICULO ASC") != std::string::npos;
     });
-    const bool limpio = propuesto && escaneo && op.Unexpected().empty() && op.Leftover().empty();
+    const bool limpio = propuesto && escaneo && operadorLimpio;
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const auto consultas = [&] {
+    const double tCruda = bench::MejorDesnuda(cruda, kPasadas, [&](sqlite3* db) {
         for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
-    };
-    consultas();  // warmed as the layer's connection was
-    double tCruda = bench::Segundos(consultas);
-    for (int pasada = 1; pasada < kPasadas; ++pasada) tCruda = std::min(tCruda, bench::Segundos(consultas));
-    sqlite3_close(db);
+    });
 
     char que[200];
     std::snprintf(que, sizeof que, "cmdlibre free code (%d codes, %zu statements, %.3f s)", kCodigos,

@@ -64,14 +64,10 @@ void ArmaBase(const std::string& file) {
 bool RunPriceListsTabBench() {
     const auto app = bench::AplicacionQt();
 
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("pestana_listas", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("pestana_listas", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     double tCapa = 0;
     int compras = 0, ventas = 0, marcadas = 0;
@@ -86,9 +82,7 @@ bool RunPriceListsTabBench() {
             }
         };
         carga();  // a first load warms the connection
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos(carga);
-        bench::TrazaEn(nullptr);
+        tCapa = bench::SegundosTrazados(trazadas, carga);
         // The best of five on each side: one run is at the mercy of the machine's load.
         for (int i = 0; i < 4; ++i) tCapa = std::min(tCapa, bench::Segundos(carga));
         compras = w.LvwCompras->topLevelItemCount();
@@ -96,25 +90,10 @@ bool RunPriceListsTabBench() {
         for (int i = 0; i < ventas; ++i) marcadas += w.LvwVentas->topLevelItem(i)->checkState(0) == Qt::Checked;
     }
     bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && compras == kCompras &&
-                        ventas == kVentas && marcadas == kVentas;
+    const bool limpio = sesion.OperadorLimpio() && compras == kCompras && ventas == kVentas && marcadas == kVentas;
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const auto pasadas = [&] {
-        for (const std::string& s : trazadas) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    };
-    pasadas();  // warmed as the layer's connection was by the first load
-    double tCruda = bench::Segundos(pasadas);
-    for (int i = 0; i < 4; ++i) tCruda = std::min(tCruda, bench::Segundos(pasadas));
-    sqlite3_close(db);
+    const double tCruda = bench::MejorDesnuda(cruda, 5, [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
 
     char que[160];
     std::snprintf(que, sizeof que, "price lists tab load (%d purchase, %d sale lists; %zu statements, %.3f s)", compras,

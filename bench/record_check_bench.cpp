@@ -77,16 +77,7 @@ bool RunRecordCheckBench() {
                     op.Asked().size());
 
     sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
-    const double cruda = bench::MicrosPorLlamada([&] {
-        for (const std::string& s : trazadas) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    });
+    const double cruda = bench::MicrosPorLlamada([&] { bench::CorreDesnudas(db, trazadas); });
     sqlite3_close(db);
 
     std::printf("DatosValidos of an article with six bar codes: %.0f us, %zu statements replayed bare %.0f us\n",

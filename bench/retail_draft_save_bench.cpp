@@ -38,12 +38,8 @@ std::string Codigo(int i) { return "BR-" + std::to_string(1000 + i); }
 // The sale lists, the articles and their price rows in every list.
 void ArmaBase(const std::string& file) {
     sqlite3* db = bench::AbreDesnuda(file);
-    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;";
-    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}}) {
-        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
-    }
+    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;" +
+                      bench::FilasDeConfiguracion({{"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}});
     for (int l = 0; l < kListas; ++l) {
         char lista[8], nombre[32], grupo[16];
         std::snprintf(lista, sizeof lista, "D%03d", l);
@@ -78,14 +74,10 @@ void ArmaBase(const std::string& file) {
 bool RunRetailDraftSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("borrador_retail", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("borrador_retail", ArmaBase);
 
     std::vector<std::vector<std::string>> trazadas(kArticulos);
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     bool limpio = true;
     int filasGrilla = 0;
@@ -111,9 +103,7 @@ bool RunRetailDraftSaveBench() {
                 g.SetTextMatrix(r, 3, std::to_string(1500 + r));
             }
             limpio = limpio && filasGrilla == kSueltas + kGrupos;
-            bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
-            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
-            bench::TrazaEn(nullptr);
+            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { w.GrabarRegistro(); });
             if (w.HayError) {
                 limpio = false;
                 std::fprintf(stderr, "retail draft save %d failed\n", i);
@@ -121,23 +111,15 @@ bool RunRetailDraftSaveBench() {
         }
     }
     bench::DejaDeTrazar();
-    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO LIKE '%BR-%' AND TIPOLISTA = 'V'",
-            principal.gCnn);
-    const long borradores = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
+    limpio = limpio && sesion.OperadorLimpio();
+    const long borradores = bench::Cuenta(
+        principal.gCnn, "SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO LIKE '%BR-%' AND TIPOLISTA = 'V'");
     limpio = limpio && borradores == kArticulos * kListas;
     principal.gCnn.Close();
 
     // Bare sqlite3: the same statements, one transaction per article.
-    sqlite3* db = bench::AbreDesnuda(cruda);
     size_t sentencias = 0;
-    const double tCruda = bench::Segundos([&] {
-        for (const auto& lote : trazadas) sentencias += bench::ReplayEnTransaccion(db, lote);
-    });
-    sqlite3_close(db);
+    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
 
     char que[220];
     std::snprintf(que, sizeof que, "retail draft save (%d articles, %d grid rows of %d lists, %ld drafts; %zu "

@@ -97,9 +97,7 @@ bool RunRetailLoadBench() {
     const auto [capa, cruda] = bench::CopiasDeLaBase(base);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     double tCapa = 0;
     int filas = 0, tareas = 0;
@@ -113,31 +111,20 @@ bool RunRetailLoadBench() {
         principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kit + "'", w.rcsArticulo,
                                  principal.gCnn);
         items::PonTextoControl(w.txtFields[0], kit);
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos([&] { w.CargarRegistro(); });
-        bench::TrazaEn(nullptr);
+        tCapa = bench::SegundosTrazados(trazadas, [&] { w.CargarRegistro(); });
         filas = w.MSFlexGrid2->Rows() - 1;
         tareas = w.MSFlexGrid4->Rows() - 1;
         categorias = w.Categorias.size();
         puntoPedido = w.TextoCampo("PuntoPedido");
     }
     bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == kComponentes &&
+    const bool limpio = sesion.OperadorLimpio() && filas == kComponentes &&
                         tareas == kTareas && categorias == static_cast<size_t>(kCategorias + 2) &&
                         puntoPedido == "26";
     principal.gCnn.Close();
 
     sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        for (const std::string& s : trazadas) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    });
+    const double tCruda = bench::Segundos([&] { bench::CorreDesnudas(db, trazadas); });
     sqlite3_close(db);
 
     char que[192];

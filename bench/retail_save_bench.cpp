@@ -29,8 +29,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"GR", "0,5"}, {"M", "2"}};
@@ -69,29 +67,9 @@ void PreparaVentana(items::ventana::FrmMA_ArticulosSuper& w, int i, const std::v
     pon("descripcion", "ARTICULO DE PRUEBA CAMBIADO");
     pon("Costo", "1100");
     pon("CodigoArtProveedor", "PRV-" + std::to_string(i));
-    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
-    for (int k = 0; k < 3; ++k) {
-        pon(campos[k], kUnidades[k][0]);
-        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(kUnidades[k][1]);
-    }
-    for (int k = 0; k < 4; ++k) {
-        pon(("UMCB" + std::to_string(k + 1)).c_str(), kBarras[k][0]);
-        w.txtCoefEAN[static_cast<size_t>(k)]->setText(kBarras[k][1]);
-    }
+    bench::PonUnidades(w, kUnidades, kBarras);
     w.Categorias = {"", "1", "3", "4"};
-    w.MSFlexGrid2->SetRows(11);
-    for (int j = 0; j < 10; ++j) {
-        const std::string fila[4] = {std::to_string(j + 1), "COMPONENTE", "UN", "2"};
-        for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
-    }
-    w.MSFlexGrid4->SetRows(3);
-    const char* tareas[2] = {"ETIQ", "CORT"};
-    for (int t = 0; t < 2; ++t) {
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
-    }
+    bench::PonInsumosYTareas(w, nullptr);
     w.ListasCargadas = true;
     for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
         v->clear();
@@ -110,11 +88,9 @@ void PreparaVentana(items::ventana::FrmMA_ArticulosSuper& w, int i, const std::v
 bool RunRetailSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion_retail", false);
-    const std::string base = bench::BaseDemo(dir);
-    ArmaBase(base);
     std::vector<std::string> listas;
-    {
+    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion_retail", [&](const std::string& base) {
+        ArmaBase(base);
         sqlite3* db = bench::AbreDesnuda(base);
         sqlite3_stmt* st = nullptr;
         Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V' ORDER BY IDLISTA", -1, &st,
@@ -123,13 +99,10 @@ bool RunRetailSaveBench() {
         while (sqlite3_step(st) == SQLITE_ROW) listas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(db);
-    }
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    });
 
     std::vector<std::vector<std::string>> trazadas(kArticulos);
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     bool limpio = listas.size() >= 8;
     double tCapa = 0;
@@ -139,9 +112,7 @@ bool RunRetailSaveBench() {
         w.DetalleOn(true);
         for (int i = 0; i < kArticulos; ++i) {
             PreparaVentana(w, i, listas);
-            bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
-            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
-            bench::TrazaEn(nullptr);
+            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { w.GrabarRegistro(); });
             if (w.HayError) {
                 limpio = false;
                 std::fprintf(stderr, "retail save %d failed\n", i);
@@ -149,26 +120,17 @@ bool RunRetailSaveBench() {
         }
     }
     bench::DejaDeTrazar();
-    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    limpio = limpio && sesion.OperadorLimpio();
     // Every row reached the database.
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'", principal.gCnn);
-    const long filasListas = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
-    rs.Open("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'", principal.gCnn);
-    const long filasInsumos = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
+    const long filasListas =
+        bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'");
+    const long filasInsumos = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'");
     limpio = limpio && filasListas == kArticulos * 8 && filasInsumos == kArticulos * 10;
     principal.gCnn.Close();
 
     // Bare sqlite3: the same statements, one transaction per article.
-    sqlite3* db = bench::AbreDesnuda(cruda);
     size_t sentencias = 0;
-    const double tCruda = bench::Segundos([&] {
-        for (const auto& lote : trazadas) sentencias += bench::ReplayEnTransaccion(db, lote);
-    });
-    sqlite3_close(db);
+    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
 
     char que[200];
     std::snprintf(que, sizeof que, "retail article save (%d changed articles, 10 components, 2 tasks, 7 units, "

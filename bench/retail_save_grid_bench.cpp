@@ -25,8 +25,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kSueltas = 30;
 constexpr int kGrupos = 10;
 constexpr int kGrabaciones = 30;
@@ -43,13 +41,12 @@ std::string Lista(int i) {
 // The retail classes, the lists, the article in each of them.
 void ArmaBase(const std::string& file) {
     sqlite3* db = bench::AbreDesnuda(file);
-    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;";
-    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"},
-             {"NOM_PCLASE7", "Oferta"}, {"ClasePrecioCompulsa", "5"}, {"ClasePrecioSugerido", "6"}}) {
-        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
-    }
+    std::string sql = "BEGIN;DELETE FROM V_TA_TPV;" + bench::FilasDeConfiguracion({{"ClasePrecioVenta", "4"},
+                                                                                  {"NOM_PCLASE4", "VENTA"},
+                                                                                  {"ClasePrecioOferta", "7"},
+                                                                                  {"NOM_PCLASE7", "Oferta"},
+                                                                                  {"ClasePrecioCompulsa", "5"},
+                                                                                  {"ClasePrecioSugerido", "6"}});
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, PRECIO1, Moneda, TasaIVA) "
            "VALUES ('" + std::string(kArticulo) + "', 'ARTICULO EN SESENTA LISTAS', 'UN', 1000, 1000, '   1', 21);";
     for (int i = 0; i < kSueltas + 3 * kGrupos; ++i) {
@@ -70,14 +67,10 @@ void ArmaBase(const std::string& file) {
 bool RunRetailSaveGridBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion_grilla_retail", false);
-    const std::string base = bench::BaseDemo(dir);
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion_grilla_retail", ArmaBase);
 
     std::vector<std::vector<std::string>> trazadas(kGrabaciones);
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& op = sesion.op;
     op.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
     auto& principal = sesion.principal;
@@ -103,9 +96,7 @@ bool RunRetailSaveGridBench() {
             items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
             for (int f = 1; f < g.Rows(); ++f)
                 if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
-            bench::TrazaEn(&trazadas[static_cast<size_t>(i)]);
-            tCapa += bench::Segundos([&] { w.GrabarRegistro(); });
-            bench::TrazaEn(nullptr);
+            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { w.GrabarRegistro(); });
             if (w.HayError) {
                 limpio = false;
                 std::fprintf(stderr, "retail grid save %d failed\n", i);
@@ -116,23 +107,17 @@ bool RunRetailSaveGridBench() {
     for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
     limpio = limpio && op.Unexpected().empty() && filas == kSueltas + kGrupos;
     // Every list of the article took the last save's cost and mark-up.
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + std::string(kArticulo) + "' AND COSTO = " +
-                std::to_string(1000 + kGrabaciones) + " AND MKTEORICO = " + std::to_string(30 + kGrabaciones),
-            principal.gCnn);
-    const long escritas = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
+    const long escritas = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" +
+                                                             std::string(kArticulo) + "' AND COSTO = " +
+                                                             std::to_string(1000 + kGrabaciones) + " AND MKTEORICO = " +
+                                                             std::to_string(30 + kGrabaciones));
     limpio = limpio && escritas == kSueltas + 3 * kGrupos;
     if (escritas != kSueltas + 3 * kGrupos) std::fprintf(stderr, "grid rows written: %ld\n", escritas);
     principal.gCnn.Close();
 
     // Bare sqlite3: the same statements, one transaction per save.
-    sqlite3* db = bench::AbreDesnuda(cruda);
     size_t sentencias = 0;
-    const double tCruda = bench::Segundos([&] {
-        for (const auto& lote : trazadas) sentencias += bench::ReplayEnTransaccion(db, lote);
-    });
-    sqlite3_close(db);
+    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
 
     char que[200];
     std::snprintf(que, sizeof que, "retail save with 40 grid rows (10 groups of three lists; %d saves, %zu statements, "

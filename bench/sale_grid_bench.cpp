@@ -41,12 +41,10 @@ std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), 
 
 void ArmaBase(const std::string& file) {
     sqlite3* db = bench::AbreDesnuda(file);
-    std::string sql = "BEGIN;";
-    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}, {"RespetarMKUP", "SI"}}) {
-        sql += "DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "';";
-        sql += "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" + valor + "');";
-    }
+    std::string sql = "BEGIN;" + bench::FilasDeConfiguracion({{"ClasePrecioVenta", "4"},
+                                                              {"NOM_PCLASE4", "VENTA"},
+                                                              {"ClasePrecioOferta", "7"},
+                                                              {"RespetarMKUP", "SI"}});
     sql += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, COSTO, Moneda, TasaIVA, Exento) VALUES ('" +
            Clave(kArticulo) + "', 'ARTICULO EN 40 LISTAS', 'UN  ', '   1', 1000, '   1', 21, 0);";
     for (int i = 0; i < kGrupos * kPorGrupo + kSueltas; ++i) {
@@ -73,14 +71,10 @@ void ArmaBase(const std::string& file) {
 bool RunSaleGridBench() {
     const auto app = bench::AplicacionQt();
 
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("grilla_ventas", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("grilla_ventas", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     items::LeeRedondeoArticulos();
     double tCapa = 0;
@@ -94,12 +88,10 @@ bool RunSaleGridBench() {
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
         std::string grupo;
         w.CargarListasDeVentas(grupo);  // a first load warms the connection
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos([&] {
+        tCapa = bench::SegundosTrazados(trazadas, [&] {
             w.CargarListasDeVentas(grupo);
             w.CalculaUtilidadGrid();
         });
-        bench::TrazaEn(nullptr);
         auto& g = *w.MSFlexGrid6;
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, 0).empty()) continue;
@@ -109,27 +101,13 @@ bool RunSaleGridBench() {
         }
     }
     bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == kSueltas + kGrupos &&
-                        grupos == kGrupos && calculadas;
+    const bool limpio = sesion.OperadorLimpio() && filas == kSueltas + kGrupos && grupos == kGrupos && calculadas;
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
     std::vector<std::string> sentencias;  // the two passes; the configuration reads left out
     for (const std::string& s : trazadas)
         if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
-    const auto pasadas = [&] {
-        for (const std::string& s : sentencias) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-    };
-    pasadas();  // warmed as the layer's connection was by the first load
-    const double tCruda = bench::Segundos(pasadas);
-    sqlite3_close(db);
+    const double tCruda = bench::MejorDesnuda(cruda, 1, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
 
     char que[160];
     std::snprintf(que, sizeof que, "sale grid load (%d rows, %d groups, recalculated; %zu statements, %.3f s)", filas,

@@ -28,8 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"KG", "2,5"}, {"M", "0,5"}};
@@ -90,29 +88,9 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
     pon("Costo", "1000");
     pon("precio1", "1500");
     pon("precio2", "1450");
-    const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
-    for (int k = 0; k < 3; ++k) {
-        pon(campos[k], kUnidades[k][0]);
-        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(kUnidades[k][1]);
-    }
-    for (int k = 0; k < 4; ++k) {
-        pon(("UMCB" + std::to_string(k + 1)).c_str(), kBarras[k][0]);
-        w.txtCoefEAN[static_cast<size_t>(k)]->setText(kBarras[k][1]);
-    }
+    bench::PonUnidades(w, kUnidades, kBarras);
     w.Categorias = {"", "1", "2"};
-    w.MSFlexGrid2->SetRows(11);
-    for (int j = 0; j < 10; ++j) {
-        const std::string fila[5] = {std::to_string(j + 1), "COMPONENTE", "UN", "2", "1"};
-        for (int c = 0; c < 5; ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
-    }
-    w.MSFlexGrid4->SetRows(3);
-    const char* tareas[2] = {"ETIQ", "CORT"};
-    for (int t = 0; t < 2; ++t) {
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
-    }
+    bench::PonInsumosYTareas(w, "1");
 }
 
 }  // namespace
@@ -120,10 +98,8 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
 bool RunSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("grabacion", false);
-    const std::string base = bench::BaseDemo(dir);
     std::vector<std::string> listas;
-    {
+    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion", [&](const std::string& base) {
         sqlite3* db = bench::AbreDesnuda(base);
         Check(sqlite3_exec(db, "DELETE FROM V_TA_TPV", nullptr, nullptr, nullptr), db, "tpv");
         sqlite3_stmt* st = nullptr;
@@ -132,8 +108,7 @@ bool RunSaveBench() {
         while (sqlite3_step(st) == SQLITE_ROW) listas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(db);
-    }
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    });
 
     // Through the window.
     bench::SesionDelBanco sesion(capa);
@@ -151,15 +126,10 @@ bool RunSaveBench() {
             if (w.HayError) limpio = false;
         }
     }
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    limpio = limpio && sesion.OperadorLimpio();
     // Every row reached the database.
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
-    const long filasListas = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
-    rs.Open("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'", principal.gCnn);
-    const long filasInsumos = static_cast<long>(rs(0L).GetValue().ToInt());
-    rs.Close();
+    const long filasListas = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'");
+    const long filasInsumos = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'");
     limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) && filasInsumos == kArticulos * 10;
     principal.gCnn.Close();
 

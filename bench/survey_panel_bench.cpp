@@ -82,14 +82,10 @@ void ArmaBase(const std::string& file) {
 bool RunSurveyPanelBench() {
     const auto app = bench::AplicacionQt();
 
-    const std::string base = bench::BaseDemo(bench::CarpetaDeLaEstacion("compulsa", false));
-    ArmaBase(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("compulsa", ArmaBase);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     double tCapa = 0;
     int conPanel = 0, esperados = 0;
@@ -134,18 +130,13 @@ bool RunSurveyPanelBench() {
         }
     }
     bench::DejaDeTrazar();
-    const bool limpio = limpioPasadas && op.Unexpected().empty() && op.Leftover().empty() && conPanel == esperados &&
+    const bool limpio = limpioPasadas && sesion.OperadorLimpio() && conPanel == esperados &&
                         trazadas.size() == 2u * (kEntradas - 1);
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const auto consultas = [&] {
+    const double tCruda = bench::MejorDesnuda(cruda, kPasadas, [&](sqlite3* db) {
         for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
-    };
-    consultas();  // warmed as the layer's connection was
-    double tCruda = bench::Segundos(consultas);
-    for (int pasada = 1; pasada < kPasadas; ++pasada) tCruda = std::min(tCruda, bench::Segundos(consultas));
-    sqlite3_close(db);
+    });
 
     char que[200];
     std::snprintf(que, sizeof que,

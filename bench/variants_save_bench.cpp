@@ -68,14 +68,10 @@ bool Inicial(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool RunVariantsSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const fs::path dir = bench::CarpetaDeLaEstacion("variantes-grabar", true);
-    const std::string base = bench::BaseDemo(dir);
-    Prepara(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    const auto [capa, cruda] = bench::BaseDemoCopiada("variantes-grabar", Prepara, /*hogar=*/true);
 
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
+    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& op = sesion.op;
     auto& principal = sesion.principal;
 
@@ -103,15 +99,13 @@ bool RunVariantsSaveBench() {
             grabado = static_cast<session::FrmMsgBox&>(d).LblMensaje->text() == "Grabado correctamente!";
             return 1;
         });
-        bench::TrazaEn(&trazadas);
-        tCapa = bench::Segundos([&] { w.cmdGrabarArticulos_Click(); });
-        bench::TrazaEn(nullptr);
+        tCapa = bench::SegundosTrazados(trazadas, [&] { w.cmdGrabarArticulos_Click(); });
         limpio = limpio && grabado && !w.HayCambios();
         // Every row is stored under its code now.
         for (int f = 1; f < g.Rows() - 1; ++f) limpio = limpio && !g.TextMatrix(f, 0).empty();
     }
     bench::DejaDeTrazar();
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
+    limpio = limpio && sesion.OperadorLimpio();
     int escrituras = 0;
     for (const std::string& s : trazadas) escrituras += Inicial(s, "UPDATE") || Inicial(s, "INSERT") ? 1 : 0;
     limpio = limpio && escrituras == kGuardadas + kNuevas;
@@ -125,21 +119,7 @@ bool RunVariantsSaveBench() {
     database::LiberaInstancias();
 
     sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-        for (const std::string& s : trazadas) {
-            if (Inicial(s, "BEGIN") || Inicial(s, "COMMIT") || Inicial(s, "ROLLBACK") || Inicial(s, "SAVEPOINT") ||
-                Inicial(s, "RELEASE"))
-                continue;
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            const int columnas = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < columnas; ++c) sqlite3_column_text(st, c);
-            sqlite3_finalize(st);
-        }
-        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    });
+    const double tCruda = bench::Segundos([&] { bench::ReplayEnTransaccion(db, trazadas); });
     sqlite3_close(db);
 
     char que[200];

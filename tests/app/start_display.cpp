@@ -80,7 +80,7 @@ protected:
 TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
     Arranca();
     ventana->activateWindow();
-    QTest::qWaitForWindowActive(ventana.get());
+    (void)QTest::qWaitForWindowActive(ventana.get());  // waited for, not required: the clicks go to the field
     QWidget* codigo = ventana->txtFields[0];
     QTest::mouseClick(codigo, Qt::LeftButton);
     for (const char* tecla : {"1", "0", "2"})

@@ -84,7 +84,7 @@ protected:
     }
     // The dialog takes the row whose first column reads `elegir`, or is cancelled.
     void Dialogo(const std::string& elegir, std::string* sentencia = nullptr) {
-        op_.OnModal("Lib_FrmCons3", [this, elegir, sentencia](QDialog& d) {
+        op_.OnModal("Lib_FrmCons3", [elegir, sentencia](QDialog& d) {
             auto& f = static_cast<Lib_FrmCons3&>(d);
             if (sentencia) *sentencia = f.sql;
             for (int i = 0; i < f.ListView1->topLevelItemCount() && !elegir.empty(); ++i)

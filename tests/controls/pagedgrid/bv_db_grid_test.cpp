@@ -143,7 +143,7 @@ TEST_F(Grilla, AjustesDeLaVentanaDeArticulos) {
 TEST_F(Grilla, LasPaginasSonLasDeOrderByConLimitYOffset) {
     Articulos(23);
     // With the host's ORDER BY, and without one (the pages then follow the key).
-    for (const std::string orden : {std::string(" ORDER BY Descripcion"), std::string()}) {
+    for (const std::string& orden : {std::string(" ORDER BY Descripcion"), std::string()}) {
         paginas.clear();
         Carga("SELECT * FROM vt_pl_articulos WHERE Descripcion LIKE 'PRUEBA%'" + orden, 5);
         const auto todos = Consulta("SELECT IDARTICULO FROM Quendaril WHERE DESCRIPCION LIKE 'PRUEBA%' ORDER BY " +
@@ -378,7 +378,7 @@ TEST_F(Grilla, PintarFilaYFormaGuardada) {
 }
 
 TEST_F(Grilla, MaxRecordsEnAmbosMotores) {
-    for (const std::string cadena : {db_.connectionString(), "Driver=SQLite3;Database=" + db_.path() + ";"}) {
+    for (const std::string& cadena : {db_.connectionString(), "Driver=SQLite3;Database=" + db_.path() + ";"}) {
         ado::Connection c;
         c.Open(cadena);
         ado::Recordset rs;

@@ -33,7 +33,7 @@ protected:
         VentanaVariantes::TearDown();
     }
     struct Celdas {
-        std::string codigo, descripcion, sexo, talle, color, barra, web = "NO", suspendido = "0", clave = {};
+        std::string codigo, descripcion, sexo, talle, color, barra = {}, web = "NO", suspendido = "0", clave = {};
     };
     // The grid laid out afresh with these rows and the empty last one.
     void Grilla(const std::vector<Celdas>& filas) {

@@ -75,13 +75,14 @@ protected:
         Color("AZUL", 4, 16711680);
     }
 
+    // What a case leaves out is empty (NULL) or false.
     struct Var {
         std::string codigo;
-        std::string sexo, talle, color;  // the defaults; empty stores NULL
+        std::string sexo = {}, talle = {}, color = {};  // the defaults; empty stores NULL
         bool suspendido = false;
-        std::string web;  // URL1; empty stores NULL
-        std::string barra;
-        std::string descripcion;
+        std::string web = {};  // URL1; empty stores NULL
+        std::string barra = {};
+        std::string descripcion = {};
     };
     void Variante(const Var& v) {
         Ejecuta(

@@ -13,6 +13,7 @@
 #include "database/db_dll.h"
 #include "items/costconfirm/frm_confirmar.h"
 #include "items/services/cost_propagation.h"
+#include "items/window/commands_fixture.h"
 #include "items/window/commands_logic.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/briv_print.h"
@@ -47,19 +48,7 @@ TEST(ClavesDeComando, TodasLasClavesSinDistinguirMayusculas) {
     EXPECT_EQ(items::ventana::SeleccionReporteArticulo("  O'HARA"), "{Quendaril.IdArticulo}='  O''HARA'");
 }
 
-class Comandos : public itemstest::VentanaFixture {
-protected:
-    void TearDown() override {
-        faults::Reset();
-        VentanaFixture::TearDown();
-    }
-    int PasesConfirmar() const {
-        int n = 0;
-        for (const auto& p : op_.Asked())
-            if (p.kind == platform::ui::PromptKind::Modal && p.name == "FrmConfirmar") ++n;
-        return n;
-    }
-};
+class Comandos : public itemstest::ComandosDe<items::ventana::FrmMA_Articulos> {};
 
 // Editada: shown as the user left it (the case's check says what it holds).
 enum class Ventana { Limpia, Conserva, Cerrada, Nueva, Editada };
@@ -215,9 +204,7 @@ class TablaComandos : public Comandos, public testing::WithParamInterface<Caso> 
 
 TEST_P(TablaComandos, BanderasYVentana) {
     const Caso& c = GetParam();
-    auto& w = Abre();
-    w.pLlamadaInterna = c.llamada;
-    w.show();
+    auto& w = AbreParaComandos(c.llamada);
     if (c.prepara) c.prepara(*this);
     w.SSTab1->setCurrentIndex(3);
     w.Grabando = true;  // a save or a carried-out cancel clears it; other commands leave it
@@ -271,70 +258,12 @@ INSTANTIATE_TEST_SUITE_P(Comandos, TablaComandos, testing::ValuesIn(kCasos),
 namespace {
 
 // A new cost of item 3, a component of KIT-FIJ: both confirmations are asked
-// before the save and what they authorise runs inside its transaction.
-class CambioDeCosto : public Comandos {
-protected:
-    const std::string k3 = std::string(24, ' ') + "3";
-    std::string kit_;  // KIT-FIJ's cost before the save
-
-    // KIT-FIJ's cost as the propagation makes it from a cost of 3500 for item
-    // 3, worked out in a transaction that is then rolled back.
-    std::string KitConCosto3500() {
-        auto& db = database::gDBPrincipal();
-        db.IniciaTransaccion();
-        db.EjecutaConsultaSQL("UPDATE Quendaril SET COSTO = 3500 WHERE IDARTICULO = '" + k3 + "'");
-        EXPECT_TRUE(items::ActualizaCostosDependientes(nullptr, k3, "1", true));
-        ado::Recordset rs;
-        db.AbrirRecordset("SELECT COSTO FROM Quendaril WHERE IDARTICULO = 'KIT-FIJ'", rs);
-        const std::string costo = rs.Eof() ? "<sin fila>" : rs("COSTO").GetValue().ToString();
-        db.CierraRecordset(rs);
-        db.DeshaceTransaccion();
-        items::DescartaBorradoresPendientes();
-        return costo;
-    }
-
-    auto& Prepara() {
-        auto& w = Abre();
-        w.show();
-        EnterCodigo("3");
-        kit_ = DeArticulo("KIT-FIJ", "COSTO");
-        Pon("Costo", "3500");
-        w.SSTab1->setCurrentIndex(3);
-        op_.OnModal("FrmConfirmar", [this](QDialog& d) {
-            auto& f = static_cast<items::FrmConfirmar&>(d);
-            EXPECT_TRUE(f.Insumos);
-            f.cmdAutorizar->click();
-            // Authorised, not yet done: the save has not run.
-            EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
-            EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
-            return d.result();
-        });
-        return w;
-    }
-};
-
-TEST_F(CambioDeCosto, LoAutorizadoSeGrabaConElArticulo) {
-    const std::string esperado = KitConCosto3500();
-    auto& w = Prepara();
-    ASSERT_NE(esperado, kit_);
-    op_.AnswerMsgBox(vbOK).Text("Actualizanción Finalizada!!!").Title("Aviso al Usuario");
-    w.UtilBriv1_click("GRABAR");
-    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-    EXPECT_EQ(PasesConfirmar(), 1);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.pAceptar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
-    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-    EXPECT_EQ(DeArticulo(k3, "COSTO"), "3500");
-    // The dependent carries the new component cost, as the propagation on
-    // the committed cost makes it.
-    EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), esperado);
-    EXPECT_TRUE(items::BorradoresPendientes().empty());
-}
+// before the save and what they authorise runs inside its transaction (its
+// completed save is tested for both windows alike).
+class CambioDeCosto : public Comandos {};
 
 TEST_F(CambioDeCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
-    auto& w = Prepara();
+    auto& w = PreparaCosto3500();
     // The save's last statement on the item is refused once KIT-FIJ's cost
     // has changed, that is, after the authorised work ran.
     Ejecuta("CREATE TRIGGER rechaza_marca BEFORE UPDATE ON Quendaril WHEN NEW.IDARTICULO = '" + k3 +

@@ -17,6 +17,7 @@
 #include "items/pictures/article_pictures.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
+#include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -51,7 +52,7 @@ struct Caso {
     bool odbc;
 };
 
-class Grabacion : public itemstest::VentanaArticulosEnLocale<Caso> {
+class Grabacion : public itemstest::ConGrabacion<itemstest::VentanaArticulosEnLocale<Caso>> {
 protected:
     void BaseAbierta() override {
         if (GetParam().odbc) {
@@ -60,43 +61,10 @@ protected:
         }
     }
     void SetUp() override {
-        VentanaArticulosEnLocale::SetUp();
-        Ejecuta("DELETE FROM V_TA_TPV");
+        ConGrabacion::SetUp();
         Configura("RutaImagenes", imagenes_.path());
-        ado::sqlite_faults::Reset();
     }
-    void TearDown() override {
-        ado::sqlite_faults::Reset();
-        VentanaArticulosEnLocale::TearDown();
-    }
-
-    // One value of a query on the test's own connection; "<sin fila>" or "<null>".
-    std::string V(const std::string& sql) { return V(directa_, sql); }
-    static std::string V(ado::Connection& c, const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, c);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        return v.IsNull() ? "<null>" : v.AsText();
-    }
-    // Every row of the tables a save writes, as text.
-    std::string Estado() {
-        std::string s;
-        for (const char* t : kTablas) {
-            ado::Recordset rs;
-            rs.Open(std::string("SELECT * FROM ") + t, directa_);
-            std::vector<std::string> filas;
-            for (; !rs.Eof(); rs.MoveNext()) {
-                std::string f;
-                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
-                filas.push_back(f);
-            }
-            std::sort(filas.begin(), filas.end());
-            s += std::string(t) + ":\n";
-            for (const auto& f : filas) s += "  " + f + "\n";
-        }
-        return s;
-    }
+    std::span<const char* const> TablasGrabadas() const override { return kTablas; }
 
     // The changed article of the tests: article 8 with a new description,
     // cost, categories, components, a task, a unit and a document.

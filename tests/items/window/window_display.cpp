@@ -169,7 +169,7 @@ TEST_F(EnPantalla, TecleoRapidoDesdeAfueraLlegaEntero) {
             QCoreApplication::processEvents();
         }
         // A loaded machine may deliver the last keys late: wait for them, not a fixed time.
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {  // the assertions below tell a timeout
             return w_->BusquedaCodigo1->isVisible() &&
                    w_->BusquedaCodigo1->TxtBusqueda->text() == QStringLiteral("YERBA");
         }, 5000);

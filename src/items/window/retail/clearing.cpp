@@ -23,7 +23,7 @@ using session::Cfg;
 void FrmMA_ArticulosSuper::Inicializa() {
     // 1. State.
     EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
-    ListasCargadas = EditandoMkReal = InsumosCargados = false;
+    ListasCargadas = EditandoMkReal = false;
     MKBaseFamilia = ado::Currency();
     FilaCargada.clear();
     OlvidaCamposPrecios();

@@ -192,7 +192,6 @@ public:
     std::string UnidadCargada, RubroCargado, CodigoBarraCargado, DescripcionCargada;
     ado::Currency MKBaseFamilia;            // base mark-up of the item's family
     bool ListasCargadas = false;            // the price-list tab was filled for this item
-    bool InsumosCargados = false;           // the components grid was loaded for this item
     bool EscapePulsado = false;             // Esc stops the freight tab's apply loop
     bool EditandoListaVenta = false;        // the sale-lists grid editor is in use
     bool EditandoMkReal = false;

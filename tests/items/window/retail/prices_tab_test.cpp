@@ -23,6 +23,7 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
@@ -468,10 +469,7 @@ TEST_F(PestanaPreciosVentana, RecorridoYGrabacionEnBorrador) {
     EXPECT_FALSE(w.HayError);
     EXPECT_EQ(Resumen(), resumen);
     EXPECT_THAT(CamposMarcados(), testing::UnorderedElementsAre("Costo", "PoliticaPrecios"));
-    std::vector<std::string> fuera;
-    for (const itemstest::clerk::Cambio& c : itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path())))
-        if (!PestanaPreciosPorRegla(c)) fuera.push_back(c.linea);
-    EXPECT_THAT(fuera, testing::IsEmpty());
+    EXPECT_THAT(itemstest::clerk::FueraDeRegla(antes, db_.path(), PestanaPreciosPorRegla), testing::IsEmpty());
     const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
     w.GrabarRegistro();
     EXPECT_FALSE(w.HayError);

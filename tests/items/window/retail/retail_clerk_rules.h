@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "items/window/clerk_harness.h"
 #include "platform/util/text.h"
@@ -31,6 +33,23 @@ inline std::string ReglaGrabacionRetail(const Cambio& c) {
     if (c.antes == "<null>" && (SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
         return "an empty field in its written form";
     return {};
+}
+
+// The lines of the changes from `antes` to the database file as it is now
+// that `regla` does not explain (it answers false, or an empty reason).
+template <class Regla>
+std::vector<std::string> FueraDeRegla(const Foto& antes, const std::string& archivo, Regla regla) {
+    std::vector<std::string> fuera;
+    for (const Cambio& c : Cambios(antes, Fotografia(archivo))) {
+        const auto razon = regla(c);
+        bool explicada;
+        if constexpr (std::is_same_v<std::decay_t<decltype(razon)>, bool>)
+            explicada = razon;
+        else
+            explicada = !razon.empty();
+        if (!explicada) fuera.push_back(c.linea);
+    }
+    return fuera;
 }
 
 }  // namespace itemstest::clerk

@@ -16,6 +16,7 @@
 #include "items/costconfirm/frm_confirmar.h"
 #include "items/services/cost_propagation.h"
 #include "items/services/next_code.h"
+#include "items/window/commands_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
@@ -33,33 +34,7 @@ using platform::ui::vbOK;
 using platform::ui::vbYes;
 namespace faults = ado::sqlite_faults;
 
-class ComandosRetail : public itemstest::VentanaDeComandos<FrmMA_ArticulosSuper> {
-public:
-    // The window open on its detail, as the code check leaves it.
-    FrmMA_ArticulosSuper& Ventana(bool llamada = false) {
-        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
-        w.pLlamadaInterna = llamada;
-        w.CantidadDecimales = 2;
-        // The family's base mark-up against the sale lists is the record check's own test.
-        w.MarkUpBase = false;
-        w.show();
-        w.DetalleOn(true);
-        return w;
-    }
-    int PasesConfirmar() const {
-        int n = 0;
-        for (const auto& p : op_.Asked())
-            if (p.kind == platform::ui::PromptKind::Modal && p.name == "FrmConfirmar") ++n;
-        return n;
-    }
-
-protected:
-    void TearDown() override {
-        faults::Reset();
-        VentanaDeComandos::TearDown();
-    }
-};
+class ComandosRetail : public itemstest::ComandosDe<FrmMA_ArticulosSuper> {};
 
 // Editada: shown as the user left it (the case's check says what it holds);
 // Propuesta: cleared, the next free code in the code field, selected.
@@ -217,7 +192,7 @@ class ComandosRetailTabla : public ComandosRetail, public testing::WithParamInte
 
 TEST_P(ComandosRetailTabla, BanderasYVentana) {
     const ComandosRetailCaso& c = GetParam();
-    auto& w = Ventana(c.llamada);
+    auto& w = AbreParaComandos(c.llamada);
     if (c.prepara) c.prepara(*this);
     w.SSTab1->setCurrentIndex(3);
     w.Grabando = true;  // a save or a carried-out cancel clears it; other commands leave it
@@ -277,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Comandos, ComandosRetailTabla, testing::ValuesIn(kComan
 
 // The sheet over the browse view, under the retail window's entity text.
 TEST_F(ComandosRetail, PlanillaDelArticulo) {
-    auto& w = Ventana();
+    auto& w = AbreParaComandos();
     database::gDBPrincipal().gConnString = db_.connectionString();
     w.UtilBriv1_click("PLANILLA");
     auto& hoja = platform::suite::gEditorPlanilla();
@@ -289,49 +264,12 @@ TEST_F(ComandosRetail, PlanillaDelArticulo) {
 }
 
 // A new cost of item 3, a component of KIT-FIJ: what the confirmation
-// authorises runs inside the retail save's transaction, and a save that fails
-// after it leaves nothing of it.
-class ComandosRetailCosto : public ComandosRetail {
-protected:
-    const std::string k3 = std::string(24, ' ') + "3";
-    std::string kit_;
-
-    FrmMA_ArticulosSuper& Prepara() {
-        auto& w = Ventana();
-        EnterCodigo("3");
-        kit_ = DeArticulo("KIT-FIJ", "COSTO");
-        Pon("Costo", "3500");
-        op_.OnModal("FrmConfirmar", [this](QDialog& d) {
-            auto& f = static_cast<items::FrmConfirmar&>(d);
-            EXPECT_TRUE(f.Insumos);
-            f.cmdAutorizar->click();
-            // Authorised, not yet done: the save has not run.
-            EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
-            EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
-            return d.result();
-        });
-        return w;
-    }
-};
-
-TEST_F(ComandosRetailCosto, LoAutorizadoSeGrabaConElArticulo) {
-    auto& w = Prepara();
-    op_.AnswerMsgBox(vbOK).Text("Actualizanción Finalizada!!!").Title("Aviso al Usuario");
-    w.UtilBriv1_click("GRABAR");
-    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-    EXPECT_EQ(PasesConfirmar(), 1);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.pAceptar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
-    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-    EXPECT_EQ(DeArticulo(k3, "COSTO"), "3500");
-    EXPECT_NE(DeArticulo("KIT-FIJ", "COSTO"), kit_);
-    EXPECT_TRUE(items::BorradoresPendientes().empty());
-}
+// authorises runs inside the retail save's transaction (tested for both
+// windows alike), and a save that fails after it leaves nothing of it.
+class ComandosRetailCosto : public ComandosRetail {};
 
 TEST_F(ComandosRetailCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
-    auto& w = Prepara();
+    auto& w = PreparaCosto3500();
     // The authorised work is refused when it writes KIT-FIJ's cost, after the
     // article's own statements ran in the same transaction.
     Ejecuta("CREATE TRIGGER rechaza_retail BEFORE UPDATE ON Quendaril WHEN NEW.IDARTICULO = 'KIT-FIJ' "
@@ -360,7 +298,7 @@ namespace {
 // Esc on a field while an item is edited arrives as CANCELAR: the retail
 // window drops the item without a question.
 TEST_F(ComandosRetail, EscapeCancelaSinPreguntar) {
-    auto& w = Ventana();
+    auto& w = AbreParaComandos();
     EnterCodigo("19");
     ASSERT_TRUE(w.ArticuloCargado);
     Pon("descripcion", "DULCE DE LECHE D'ELIA (REVISADO)");

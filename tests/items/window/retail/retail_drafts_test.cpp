@@ -22,6 +22,7 @@
 #include "items/window/point_of_sale_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
+#include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -43,7 +44,8 @@ struct BorradorRetailCaso {
     bool odbc;
 };
 
-class BorradorRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<BorradorRetailCaso> {
+class BorradorRetail : public itemstest::ConGrabacion<itemstest::VentanaRetail>,
+                       public testing::WithParamInterface<BorradorRetailCaso> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
     void BaseAbierta() override {
@@ -63,14 +65,13 @@ protected:
                 kBorradorRetail121 + "' AND TIPOLISTA = 'V'");
     }
     void SetUp() override {
-        VentanaRetail::SetUp();
-        Ejecuta("DELETE FROM V_TA_TPV");
-        ado::sqlite_faults::Reset();
+        ConGrabacion::SetUp();
         database::gUsuarioSistema() = "MGOMEZ";
     }
-    void TearDown() override {
-        ado::sqlite_faults::Reset();
-        VentanaRetail::TearDown();
+    std::span<const char* const> TablasGrabadas() const override {
+        static const char* const tablas[] = {"Quendaril", "Tormiral", "Tormiral_BORRADOR", "S_TA_EQUIV",
+                                             "V_MA_ARTCATREL"};
+        return tablas;
     }
 
     // The article loaded as the code check loads it, in draft mode.
@@ -102,38 +103,15 @@ protected:
         G().SetTextMatrix(FilaDe(nombre), col, texto);
     }
 
-    std::string V(const std::string& sql) { return V(directa_, sql); }
-    static std::string V(ado::Connection& c, const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, c);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        return v.IsNull() ? "<null>" : v.AsText();
-    }
     // A column of the article's draft row of a list.
     std::string B(const std::string& lista, const std::string& columna) {
         return V("SELECT " + columna + " FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 +
                  "' AND TIPOLISTA = 'V' AND IDLISTA = '" + lista + "'");
     }
-    static std::string Tabla(ado::Connection& c, const std::string& t) {
-        ado::Recordset rs;
-        rs.Open("SELECT * FROM " + t, c);
-        std::vector<std::string> filas;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::string f;
-            for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
-            filas.push_back(f);
-        }
-        std::sort(filas.begin(), filas.end());
-        std::string s = t + ":\n";
-        for (const auto& f : filas) s += "  " + f + "\n";
-        return s;
-    }
-    std::string Estado() {
-        std::string s;
-        for (const char* t : {"Quendaril", "Tormiral", "Tormiral_BORRADOR", "S_TA_EQUIV", "V_MA_ARTCATREL"})
-            s += Tabla(directa_, t);
-        return s;
+    // Every row of one table, as text.
+    static std::string Tabla(ado::Connection& c, const char* t) {
+        const char* const una[] = {t};
+        return itemstest::EstadoDeTablas(c, una);
     }
     void Pregunta(const std::string& lista, int respuesta) {
         op_.AnswerMsgBox(respuesta)

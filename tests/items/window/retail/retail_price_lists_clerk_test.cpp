@@ -63,10 +63,7 @@ protected:
         return w;
     }
     std::vector<std::string> FueraDeRegla(const itemstest::clerk::Foto& antes) {
-        std::vector<std::string> r;
-        for (const Cambio& c : itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path())))
-            if (ListasClerkRegla(c).empty()) r.push_back(c.linea);
-        return r;
+        return itemstest::clerk::FueraDeRegla(antes, db_.path(), ListasClerkRegla);
     }
     std::unique_ptr<itemstest::clerk::Empleado> e_;
 };

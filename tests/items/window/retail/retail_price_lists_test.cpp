@@ -23,6 +23,7 @@
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
+#include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -110,21 +111,8 @@ protected:
     }
     // Every row of the tables the tab and its saves write, sorted.
     std::string Estado() {
-        std::string s;
-        for (const char* t : {"Tormiral", "TormiralCAB", "Quendaril", "S_TA_EQUIV", "V_MA_ARTCATREL"}) {
-            ado::Recordset rs;
-            rs.Open(std::string("SELECT * FROM ") + t, directa_);
-            std::vector<std::string> filas;
-            for (; !rs.Eof(); rs.MoveNext()) {
-                std::string f;
-                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
-                filas.push_back(f);
-            }
-            std::sort(filas.begin(), filas.end());
-            s += std::string(t) + ":\n";
-            for (const auto& f : filas) s += "  " + f + "\n";
-        }
-        return s;
+        static const char* const tablas[] = {"Tormiral", "TormiralCAB", "Quendaril", "S_TA_EQUIV", "V_MA_ARTCATREL"};
+        return itemstest::EstadoDeTablas(directa_, tablas);
     }
     // A tick as the user gives it: the box changes, the view reacts.
     static void Tilda(QTreeWidgetItem* f, bool marca) { f->setCheckState(0, marca ? Qt::Checked : Qt::Unchecked); }

@@ -25,6 +25,7 @@
 #include "items/window/point_of_sale_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
+#include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -43,7 +44,8 @@ const std::string kPosteriorCola = "                       14";
 const char* const kPosteriorTablas[] = {"Quendaril",          "S_TA_EQUIV", "V_MA_ARTCATREL",   "V_MA_INSUMOS",
                                         "V_MA_INSUMOSTAREAS", "Tormiral",   "Tormiral_BORRADOR", "TormiralCAB"};
 
-class PosteriorRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<const char*> {
+class PosteriorRetail : public itemstest::ConGrabacion<itemstest::VentanaRetail>,
+                        public testing::WithParamInterface<const char*> {
 protected:
     const char* Locale() const override { return GetParam(); }
     void BaseAbierta() override {
@@ -59,17 +61,12 @@ protected:
         items::LeeRedondeoArticulos();
     }
     virtual void Ajusta() {}
-    void SetUp() override {
-        VentanaRetail::SetUp();
-        Ejecuta("DELETE FROM V_TA_TPV");
-        ado::sqlite_faults::Reset();
-    }
     void TearDown() override {
-        ado::sqlite_faults::Reset();
         items::gRedondeo = redondeo_;
         items::gCantDecimalesArticulos = decimales_;
-        VentanaRetail::TearDown();
+        ConGrabacion::TearDown();
     }
+    std::span<const char* const> TablasGrabadas() const override { return kPosteriorTablas; }
 
     // The cola loaded as the code check loads it, its prices sub-tab filled.
     FrmMA_ArticulosSuper& Cola() {
@@ -103,32 +100,6 @@ protected:
         return V("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + kPosteriorCola + "' AND IDLISTA = '" +
                  lista + "' AND TIPOLISTA = 'V'");
     }
-    std::string V(const std::string& sql) { return V(directa_, sql); }
-    static std::string V(ado::Connection& c, const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, c);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        return v.IsNull() ? "<null>" : v.AsText();
-    }
-    static std::string Estado(ado::Connection& c) {
-        std::string s;
-        for (const char* t : kPosteriorTablas) {
-            ado::Recordset rs;
-            rs.Open(std::string("SELECT * FROM ") + t, c);
-            std::vector<std::string> filas;
-            for (; !rs.Eof(); rs.MoveNext()) {
-                std::string f;
-                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
-                filas.push_back(f);
-            }
-            std::sort(filas.begin(), filas.end());
-            s += std::string(t) + ":\n";
-            for (const auto& f : filas) s += "  " + f + "\n";
-        }
-        return s;
-    }
-    std::string Estado() { return Estado(directa_); }
     std::string D(std::string s) const {
         for (char& c : s)
             if (c == '.') c = S()[0];

@@ -25,17 +25,12 @@
 
 namespace {
 
-using itemstest::clerk::Cambio;
 
 struct EmpleoRetailCaso {
     const char* codigo;
     const char* locale;
     bool borrador = false;  // draft mode: prices left as loaded write no draft
 };
-
-// What the retail save writes by rule whatever the user did; empty when the
-// change is none of them.
-std::string EmpleoRetailRegla(const Cambio& c) { return itemstest::clerk::ReglaGrabacionRetail(c); }
 
 class EmpleoRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<EmpleoRetailCaso> {
 protected:
@@ -60,11 +55,9 @@ protected:
         e_->Muestra();
         return w;
     }
+    // The changes the retail save does not make by rule whatever the user did.
     std::vector<std::string> FueraDeRegla(const itemstest::clerk::Foto& antes) {
-        std::vector<std::string> r;
-        for (const Cambio& c : itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path())))
-            if (EmpleoRetailRegla(c).empty()) r.push_back(c.linea);
-        return r;
+        return itemstest::clerk::FueraDeRegla(antes, db_.path(), itemstest::clerk::ReglaGrabacionRetail);
     }
     std::unique_ptr<itemstest::clerk::Empleado> e_;
 };

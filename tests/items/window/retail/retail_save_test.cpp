@@ -24,6 +24,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/util_controles.h"
+#include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -49,7 +50,8 @@ struct GrabaRetailCaso {
     bool odbc;
 };
 
-class GrabaRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<GrabaRetailCaso> {
+class GrabaRetail : public itemstest::ConGrabacion<itemstest::VentanaRetail>,
+                    public testing::WithParamInterface<GrabaRetailCaso> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
     void BaseAbierta() override {
@@ -58,15 +60,7 @@ protected:
             AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
         }
     }
-    void SetUp() override {
-        VentanaRetail::SetUp();
-        Ejecuta("DELETE FROM V_TA_TPV");
-        ado::sqlite_faults::Reset();
-    }
-    void TearDown() override {
-        ado::sqlite_faults::Reset();
-        VentanaRetail::TearDown();
-    }
+    std::span<const char* const> TablasGrabadas() const override { return kGrabaRetailTablas; }
 
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
@@ -87,32 +81,6 @@ protected:
         return w;
     }
 
-    std::string V(const std::string& sql) { return V(directa_, sql); }
-    static std::string V(ado::Connection& c, const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, c);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        return v.IsNull() ? "<null>" : v.AsText();
-    }
-    static std::string Estado(ado::Connection& c) {
-        std::string s;
-        for (const char* t : kGrabaRetailTablas) {
-            ado::Recordset rs;
-            rs.Open(std::string("SELECT * FROM ") + t, c);
-            std::vector<std::string> filas;
-            for (; !rs.Eof(); rs.MoveNext()) {
-                std::string f;
-                for (long i = 0; i < rs.GetFields().Count(); ++i) f += rs(i).GetValue().AsText() + "|";
-                filas.push_back(f);
-            }
-            std::sort(filas.begin(), filas.end());
-            s += std::string(t) + ":\n";
-            for (const auto& f : filas) s += "  " + f + "\n";
-        }
-        return s;
-    }
-    std::string Estado() { return Estado(directa_); }
 
     // A list view as the lists tab fills it: blank, name, code; its ticks.
     static void Listas(QTreeWidget* v, const std::vector<items::ventana::ListaDeVista>& listas) {

@@ -2,45 +2,20 @@
 // prices sub-tab filled in the retail classes, every page painted with its
 // captions whole (the freight label among them), and the ungroup button
 // painted over the group's name.
-#include "items/services/redondeo.h"
-#include "items/window/clerk_harness.h"
 #include "items/window/display_pages.h"
-#include "items/window/window_fixture.h"
+#include "items/window/retail/sale_grid_display_fixture.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/pictures.h"
 
 namespace {
 
-class GrillaEnPantalla : public itemstest::VentanaRetail {
-protected:
-    void BaseAbierta() override {
-        for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}})
-            Configura(clave, valor);
-        items::LeeRedondeoArticulos();
-    }
-    void TearDown() override {
-        items::gRedondeo = 0;
-        items::gCantDecimalesArticulos = 0;
-        VentanaRetail::TearDown();
-    }
-};
+class GrillaEnPantalla : public itemstest::GrillaVentasEnPantalla {};
 
 TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
-    platform::ui::InstalaFuentePrograma();
-    auto& w = Abre();
-    Pon("IdArticulo", "14");
-    Pon("Costo", "1990");
-    Pon("TasaIVA", "21");
-    Pon("Kilos", "2" + S() + "4");
-    Pon("IdTarifaFlete", "KG");
-    itemstest::clerk::Empleado e(w);
-    e.Muestra();
-    w.DatosTab1();
+    auto& w = MuestraCola(/*detalle=*/false, {{"Kilos", "2" + S() + "4"}, {"IdTarifaFlete", "KG"}});
     const std::vector<std::string> cortados = itemstest::FotografiaPaginas(
-        w, e, "super_grilla_",
+        w, *e_, "super_grilla_",
         {"general", "precios", "masdatos", "observaciones", "datos", "listas", "insumos", "otras", "planilla"});
     EXPECT_THAT(cortados, testing::IsEmpty());
     EXPECT_FALSE(w.LblDescFlete->text().isEmpty());

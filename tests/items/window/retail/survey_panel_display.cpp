@@ -4,43 +4,20 @@
 // past its frame, the editor painted over its cell.
 #include <QTest>
 
-#include "items/services/redondeo.h"
-#include "items/window/clerk_harness.h"
-#include "items/window/window_fixture.h"
+#include "items/window/retail/sale_grid_display_fixture.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/fonts.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
 
 namespace {
 
-class CompulsaEnPantalla : public itemstest::VentanaRetail {
-protected:
-    void BaseAbierta() override {
-        for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"ClasePrecioVenta", "4"}, {"NOM_PCLASE4", "VENTA"}, {"ClasePrecioOferta", "7"}})
-            Configura(clave, valor);
-        items::LeeRedondeoArticulos();
-    }
-    void TearDown() override {
-        items::gRedondeo = 0;
-        items::gCantDecimalesArticulos = 0;
-        VentanaRetail::TearDown();
-    }
-};
+class CompulsaEnPantalla : public itemstest::GrillaVentasEnPantalla {};
 
 TEST_F(CompulsaEnPantalla, PanelYEditorPintados) {
-    platform::ui::InstalaFuentePrograma();
     op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    w.DetalleOn(true);
-    Pon("IdArticulo", "14");
-    Pon("Costo", "1990");
-    Pon("TasaIVA", "21");
-    itemstest::clerk::Empleado e(w);
-    e.Muestra();
-    w.DatosTab1();
+    auto& w = MuestraCola(/*detalle=*/true);
+    auto& e = *e_;
     e.Pestana(w.SSTab2, 1);
     auto& g = *w.MSFlexGrid6;
     auto clic = [&](int fila, int col) {
