@@ -22,7 +22,6 @@ set(QUENDARIL_UNITY_EXCLUDED
   items/window/field_checks_test.cpp
   items/window/field_map_test.cpp
   items/window/field_values_test.cpp
-  items/window/fkey_lookup_test.cpp
   items/window/formula_test.cpp
   items/window/free_code_test.cpp
   items/window/margins_test.cpp
