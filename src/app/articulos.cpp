@@ -1,5 +1,8 @@
 #include "app/articulos.h"
 
+#include <QCheckBox>
+#include <QTabWidget>
+
 #include "database/db_dll.h"
 #include "items/services/redondeo.h"
 #include "items/window/draft_marks.h"

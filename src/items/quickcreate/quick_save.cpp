@@ -6,17 +6,15 @@
 
 namespace items::quickcreate {
 
+using database::gDBPrincipal;
 using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
 
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-std::string Texto(const std::string& v) { return Db().SQLTexto(ado::Value(v)); }
-std::string Importe(const ado::Currency& v) { return Db().SQLImporte(ado::Value(v)); }
 std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
 // A blank text or code is stored as NULL, as every article save stores it.
-std::string TextoONulo(const std::string& v) { return Trim(v).empty() ? "NULL" : Texto(v); }
+std::string TextoONulo(const std::string& v) { return Trim(v).empty() ? "NULL" : gDBPrincipal().SQLTexto(v); }
 std::string CodigoONulo(const std::string& v, int n) { return TextoONulo(Ancho(v, n)); }
 
 struct Tabla {
@@ -42,12 +40,12 @@ std::vector<std::string> SentenciasClasificacion(Clasificacion c, const std::str
                                                  const std::string& descripcion) {
     const Tabla& t = DeClasificacion(c);
     const std::string tabla = t.tabla, columna = t.columna;
-    const std::string clave = Texto(Ancho(codigo, 4));
+    const std::string clave = gDBPrincipal().SQLTexto(Ancho(codigo, 4));
     const std::string prueba = "(select " + columna + " from " + tabla + " where " + columna + " = " + clave + ") ";
     return {"if not exists" + prueba + "\r\n insert into " + tabla + " (" + columna + ", descripcion) values (" +
-                clave + "," + Texto(descripcionAlta) + ")",
-            "if exists" + prueba + "\r\n update " + tabla + " set descripcion = " + Texto(descripcion) + " where " +
-                columna + " = " + clave};
+                clave + "," + gDBPrincipal().SQLTexto(descripcionAlta) + ")",
+            "if exists" + prueba + "\r\n update " + tabla +
+                " set descripcion = " + gDBPrincipal().SQLTexto(descripcion) + " where " + columna + " = " + clave};
 }
 
 std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
@@ -58,12 +56,13 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
         d.claseVenta;
     if (claseProveedor) s += ", precio" + d.claseProveedor;
     s += ", CuentaProveedor, CodigoArtProveedor,RutaImagen) VALUES (";
-    const std::string fecha = Db().SQLTexto(ado::Value(d.fecha));
-    s += Texto(d.codigo) + ",0," + CodigoONulo(d.codigoBarra, 25) + "," + Texto(d.descripcion) + "," +
-         Texto(d.unidad) + ",0,0," + (d.exento ? "1" : "0") + ",0," + (d.pesable ? "1" : "0") + "," +
-         TextoONulo(d.marca) + "," + TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + Importe(d.costo) + "," +
-         Importe(d.precio);
-    if (claseProveedor) s += "," + Importe(d.costo);
+    const std::string fecha = gDBPrincipal().SQLTexto(ado::Value(d.fecha));
+    s += gDBPrincipal().SQLTexto(d.codigo) + ",0," + CodigoONulo(d.codigoBarra, 25) + "," +
+         gDBPrincipal().SQLTexto(d.descripcion) + "," + gDBPrincipal().SQLTexto(d.unidad) + ",0,0," +
+         (d.exento ? "1" : "0") + ",0," + (d.pesable ? "1" : "0") + "," + TextoONulo(d.marca) + "," +
+         TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + gDBPrincipal().SQLImporte(d.costo) + "," +
+         gDBPrincipal().SQLImporte(d.precio);
+    if (claseProveedor) s += "," + gDBPrincipal().SQLImporte(d.costo);
     s += "," + TextoONulo(d.cuentaProveedor) + "," + CodigoONulo(d.codigoArtProveedor, 25) + "," +
          TextoONulo(d.rutaImagen) + ")";
     return s;
@@ -72,17 +71,19 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
 std::vector<std::string> SentenciasAltaPrecio(const DatosAltaArticulo& d, const std::string& lista,
                                               const std::string& nombreLista) {
     const bool claseProveedor = !d.claseProveedor.empty() && d.claseProveedor != d.claseVenta;
-    const std::string clave = Texto(Ancho(lista, 4));
+    const std::string clave = gDBPrincipal().SQLTexto(Ancho(lista, 4));
     std::string s =
         "INSERT INTO Tormiral (IDLISTA,DESDETRIGGER,descripcionarticulo,IdArticulo,ConIVA,TipoLista,Nombre,Costo,"
         "Utilidad";
     if (claseProveedor) s += ",Precio" + d.claseProveedor;
-    s += ",PRECIO" + d.claseVenta + ") VALUES (" + clave + ",0," + Texto(d.descripcion) + "," + Texto(d.codigo) +
-         ",1,'V'," + Texto(nombreLista) + "," + Importe(d.costo) + "," + Importe(d.utilidad);
-    if (claseProveedor) s += "," + Importe(d.costo);
-    s += "," + Importe(d.precio) + ")";
-    return {s, "UPDATE Tormiral SET DESDETRIGGER = 0, PRECIO" + d.claseVenta + "=" + Importe(d.precio) +
-                   " WHERE IDARTICULO=" + Texto(d.codigo) + " AND IDLISTA=" + clave + " and tipolista = 'V'"};
+    s += ",PRECIO" + d.claseVenta + ") VALUES (" + clave + ",0," + gDBPrincipal().SQLTexto(d.descripcion) + "," +
+         gDBPrincipal().SQLTexto(d.codigo) + ",1,'V'," + gDBPrincipal().SQLTexto(nombreLista) + "," +
+         gDBPrincipal().SQLImporte(d.costo) + "," + gDBPrincipal().SQLImporte(d.utilidad);
+    if (claseProveedor) s += "," + gDBPrincipal().SQLImporte(d.costo);
+    s += "," + gDBPrincipal().SQLImporte(d.precio) + ")";
+    return {s, "UPDATE Tormiral SET DESDETRIGGER = 0, PRECIO" + d.claseVenta + "=" +
+                   gDBPrincipal().SQLImporte(d.precio) + " WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(d.codigo) +
+                   " AND IDLISTA=" + clave + " and tipolista = 'V'"};
 }
 
 std::string ListaDeVenta(const std::string& programa, const std::string& configurada) {

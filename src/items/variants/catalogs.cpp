@@ -14,31 +14,28 @@
 
 namespace items::variantes {
 
+using database::gDBPrincipal;
+using database::TextoNoNulo;
+using platform::suite::gUtilGeneral;
 using platform::text::Trim;
 using platform::text::UCase;
 
 namespace {
 
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-
-std::string Q(const std::string& texto) { return Db().SQLValue(ado::Value(texto)).ToString(); }
-std::string Texto(ado::Recordset& rs, const char* columna) { return Util().ValorNoNulo(rs(columna)).AsText(); }
-
 // The first column of the first row; empty when there is none.
 std::string Primero(const std::string& sql, const char* columna) {
     ado::Recordset rs;
-    Db().AbrirRecordset(sql, rs);
+    gDBPrincipal().AbrirRecordset(sql, rs);
     std::string r;
-    if (rs.State() == ado::adStateOpen && !rs.Eof()) r = Texto(rs, columna);
-    Db().CierraRecordset(rs);
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) r = TextoNoNulo(rs, columna);
+    gDBPrincipal().CierraRecordset(rs);
     return r;
 }
 
 // The database's first error of the last statement; a truncation leaves no
 // entry, so its own text stands in.
 std::string PrimerError() {
-    const ado::Errors& e = Db().gCnn.GetErrors();
+    const ado::Errors& e = gDBPrincipal().gCnn.GetErrors();
     return e.Count() > 0 ? e[0].description : std::string("String or binary data would be truncated.");
 }
 
@@ -55,9 +52,9 @@ std::string Parte(const std::string& codigo, int indice) {
 }
 
 std::string NombreDeParte(Catalogo cat, const std::string& parte) {
-    const std::string codigo = Util().AlineaDerecha(Trim(parte), 25);
+    const std::string codigo = gUtilGeneral().AlineaDerecha(Trim(parte), 25);
     return Trim(Primero("SELECT * FROM TA_CONFIGURACION WHERE LEFT(CLAVE,10) ='" + std::string(Prefijo(cat)) +
-                            "' AND DESCRIPCION = " + Q(codigo),
+                            "' AND DESCRIPCION = " + gDBPrincipal().SQLTexto(codigo),
                         "VALOR"));
 }
 
@@ -80,7 +77,7 @@ std::vector<std::string> PartesCodigo(const std::string& Codigo) {
 
 std::string CodigoDe(Catalogo c, const std::string& Nombre) {
     return Primero("select clave,valor,descripcion from ta_configuracion where left(clave,10) = '" +
-                       std::string(Prefijo(c)) + "' and LTRIM(RTRIM(valor)) = " + Q(Trim(Nombre)),
+                       std::string(Prefijo(c)) + "' and LTRIM(RTRIM(valor)) = " + gDBPrincipal().SQLTexto(Trim(Nombre)),
                    "descripcion");
 }
 std::string CodigoTalle(const std::string& Nombre) { return CodigoDe(Catalogo::Talle, Nombre); }
@@ -91,8 +88,8 @@ std::string NuevoCodigo(Catalogo c) {
         Primero("Select max(Descripcion) as Descripcion FROM TA_CONFIGURACION where left(clave,10) = '" +
                     std::string(Prefijo(c)) + "' ",
                 "Descripcion");
-    const ado::Currency siguiente = Util().ConvierteMoneda(maximo) + ado::Currency::FromInt(1);
-    return Util().AnchoFijo(siguiente.ToString(), 25);
+    const ado::Currency siguiente = gUtilGeneral().ConvierteMoneda(maximo) + ado::Currency::FromInt(1);
+    return gUtilGeneral().AnchoFijo(siguiente.ToString(), 25);
 }
 std::string NuevoTalle() { return NuevoCodigo(Catalogo::Talle); }
 std::string NuevoColor() { return NuevoCodigo(Catalogo::Color); }
@@ -112,10 +109,10 @@ std::string NombreDeCodigo(Catalogo c, const std::string& Codigo) {
 std::string buscarEnCatalogo(const std::string& Prefijo, const std::string& Texto) {
     const std::string t = UCase(Trim(Texto));
     if (t.empty()) return {};
-    const std::string igual = Q(t);
-    const std::string parecido = Q("%" + PatronLiteral(t) + "%");
+    const std::string igual = gDBPrincipal().SQLTexto(t);
+    const std::string parecido = gDBPrincipal().SQLTexto("%" + PatronLiteral(t) + "%");
     return Trim(Primero("SELECT TOP 1 Valor FROM TA_CONFIGURACION WHERE LEFT(CLAVE," + std::to_string(Prefijo.size()) +
-                            ") = " + Q(Prefijo) + " AND (UPPER(VALOR) = " + igual +
+                            ") = " + gDBPrincipal().SQLTexto(Prefijo) + " AND (UPPER(VALOR) = " + igual +
                             " OR UPPER(DESCRIPCION) = " + igual + " OR UPPER(VALOR) LIKE " + parecido +
                             " OR UPPER(DESCRIPCION) LIKE " + parecido + ") ORDER BY Valor",
                         "Valor"));
@@ -129,10 +126,10 @@ std::vector<EntradaCatalogo> LeeCatalogo(Catalogo c) {
                                 : "SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'TALLE_ART_%' ORDER BY valor";
     std::vector<EntradaCatalogo> r;
     ado::Recordset rs;
-    Db().AbrirRecordset(sql, rs);
+    gDBPrincipal().AbrirRecordset(sql, rs);
     if (rs.State() == ado::adStateOpen)
-        for (; !rs.Eof(); rs.MoveNext()) r.push_back({Texto(rs, "VALOR"), Texto(rs, "VALORAUX")});
-    Db().CierraRecordset(rs);
+        for (; !rs.Eof(); rs.MoveNext()) r.push_back({TextoNoNulo(rs, "VALOR"), TextoNoNulo(rs, "VALORAUX")});
+    gDBPrincipal().CierraRecordset(rs);
     return r;
 }
 
@@ -141,8 +138,9 @@ void CreaUnico(Catalogo c) {
     session::GrabaDfg(
         clave, ado::Value("UNICO"),
         c == Catalogo::Color ? std::to_string(static_cast<int32_t>(platform::ui::vbButtonFace)) : std::string());
-    Db().EjecutaConsultaSQL("update ta_configuracion set descripcion = " + Q(NuevoCodigo(c)) +
-                            " where clave = " + Q(clave));
+    gDBPrincipal().EjecutaConsultaSQL(
+        "update ta_configuracion set descripcion = " + gDBPrincipal().SQLTexto(NuevoCodigo(c)) +
+        " where clave = " + gDBPrincipal().SQLTexto(clave));
 }
 
 // ---- Entries ----
@@ -153,24 +151,27 @@ bool GrabaEntradaNueva(Catalogo c, const std::string& Nombre, const std::string&
     const bool existe = !Trim(session::Cfg(clave, "DATOS")).empty();
     session::GrabaDfg(clave, ado::Value(nombre), c == Catalogo::Color ? Color : std::string());
     if (!existe)
-        Db().EjecutaConsultaSQL("update ta_configuracion set descripcion = " + Q(NuevoCodigo(c)) +
-                                " where clave = " + Q(clave));
+        gDBPrincipal().EjecutaConsultaSQL(
+            "update ta_configuracion set descripcion = " + gDBPrincipal().SQLTexto(NuevoCodigo(c)) +
+            " where clave = " + gDBPrincipal().SQLTexto(clave));
     return existe;
 }
 
 std::string RenombraEntrada(Catalogo c, const std::string& Codigo, const std::string& NombreNuevo,
                             const std::string& NombreViejo, const std::string& Color,
                             const std::string& CondicionVariantes) {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     const std::string nombre = Trim(NombreNuevo);
     const std::string prefijo = Prefijo(c);
-    std::string catalogo = "UPDATE TA_CONFIGURACION SET CLAVE = " + Q(prefijo + nombre) + ", VALOR = " + Q(nombre);
-    if (c == Catalogo::Color) catalogo += ", VALORAUX = " + Q(Color);
-    catalogo += "  WHERE DESCRIPCION = " + Q(Util().AlineaDerecha(Trim(Codigo), 25)) + " AND LEFT(CLAVE,10) =  '" +
-                prefijo + "'";
+    std::string catalogo = "UPDATE TA_CONFIGURACION SET CLAVE = " + gDBPrincipal().SQLTexto(prefijo + nombre) +
+                           ", VALOR = " + gDBPrincipal().SQLTexto(nombre);
+    if (c == Catalogo::Color) catalogo += ", VALORAUX = " + gDBPrincipal().SQLTexto(Color);
+    catalogo += "  WHERE DESCRIPCION = " + gDBPrincipal().SQLTexto(gUtilGeneral().AlineaDerecha(Trim(Codigo), 25)) +
+                " AND LEFT(CLAVE,10) =  '" + prefijo + "'";
     const char* columna = c == Catalogo::Color ? "COLORDEFAULT" : "TALLEDEFAULT";
-    const std::string articulos = "UPDATE QUENDARIL SET " + std::string(columna) + " = " + Q(nombre) + " WHERE " +
-                                  CondicionVariantes + " and " + columna + " = " + Q(NombreViejo);
+    const std::string articulos = "UPDATE QUENDARIL SET " + std::string(columna) + " = " +
+                                  gDBPrincipal().SQLTexto(nombre) + " WHERE " + CondicionVariantes + " and " + columna +
+                                  " = " + gDBPrincipal().SQLTexto(NombreViejo);
     // The catalogue row and the variants' defaults change together or not at all.
     // Every way out but the commit rolls back, the program's end included.
     std::string error;
@@ -196,30 +197,33 @@ std::string RenombraEntrada(Catalogo c, const std::string& Codigo, const std::st
 bool EntradaEnUso(Catalogo c, const std::string& Nombre) {
     const std::string nombre = Trim(Nombre);
     const bool color = c == Catalogo::Color;
-    std::string porNombre = color ? "ColorDefault = " + Q(nombre) : "TalleDefault = " + Q(nombre);
-    if (color) porNombre += " OR IDARTICULO LIKE " + Q("%|" + PatronLiteral(nombre) + "%");
+    std::string porNombre = color ? "ColorDefault = " + gDBPrincipal().SQLTexto(nombre)
+                                  : "TalleDefault = " + gDBPrincipal().SQLTexto(nombre);
+    if (color) porNombre += " OR IDARTICULO LIKE " + gDBPrincipal().SQLTexto("%|" + PatronLiteral(nombre) + "%");
     if (!Primero("SELECT TOP 1 IDARTICULO FROM QUENDARIL WHERE " + porNombre, "IDARTICULO").empty()) return true;
 
     const std::string codigo = Trim(CodigoDe(c, nombre));
     if (codigo.empty()) return false;
     const std::string patron = color ? "%|%|%|" + PatronLiteral(codigo) : "%|%|" + PatronLiteral(codigo) + "|%";
     ado::Recordset rs;
-    Db().AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO LIKE " + Q(patron), rs);
+    gDBPrincipal().AbrirRecordset(
+        "SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO LIKE " + gDBPrincipal().SQLTexto(patron), rs);
     bool usado = false;
     if (rs.State() == ado::adStateOpen) {
         for (; !rs.Eof() && !usado; rs.MoveNext()) {
-            const std::vector<std::string> partes = PartesCodigo(Trim(Texto(rs, "IDARTICULO")));
+            const std::vector<std::string> partes = PartesCodigo(Trim(TextoNoNulo(rs, "IDARTICULO")));
             if (partes.size() < 4) continue;
             const std::string& parte = color ? partes.back() : partes[partes.size() - 2];
             usado = UCase(Trim(parte)) == UCase(codigo);
         }
     }
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     return usado;
 }
 
 void BorraEntrada(Catalogo c, const std::string& Nombre) {
-    Db().EjecutaConsultaSQL("DELETE FROM TA_CONFIGURACION WHERE CLAVE=" + Q(Prefijo(c) + Trim(Nombre)));
+    gDBPrincipal().EjecutaConsultaSQL("DELETE FROM TA_CONFIGURACION WHERE CLAVE=" +
+                                      gDBPrincipal().SQLTexto(Prefijo(c) + Trim(Nombre)));
 }
 
 std::string AltaEntrada(Catalogo c, const std::string& Nombre) {
@@ -227,10 +231,10 @@ std::string AltaEntrada(Catalogo c, const std::string& Nombre) {
     const std::string clave = Prefijo(c) + nombre;
     session::GrabaDfg(clave, ado::Value(nombre),
                       c == Catalogo::Color ? std::to_string(platform::ui::vbWhite) : std::string());
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     db.gCnn.GetErrors().Clear();
-    db.EjecutaConsultaSQL("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + Q(NuevoCodigo(c)) +
-                          " WHERE CLAVE = " + Q(clave));
+    db.EjecutaConsultaSQL("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + gDBPrincipal().SQLTexto(NuevoCodigo(c)) +
+                          " WHERE CLAVE = " + gDBPrincipal().SQLTexto(clave));
     if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0) return PrimerError();
     return {};
 }

@@ -15,6 +15,8 @@
 
 namespace items::variantes {
 
+using database::gDBPrincipal;
+
 namespace {
 
 // The access code's setting and the code it has when nobody set it.
@@ -24,26 +26,22 @@ constexpr const char* kClavePorDefecto = "KRUM@";
 // A statement or read of the run the database refused.
 struct Rechazo {};
 
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-
 void Verifica() {
-    if (Db().UltimaSentenciaFallo() || Db().gCnn.GetErrors().Count() > 0) throw Rechazo{};
+    if (gDBPrincipal().UltimaSentenciaFallo() || gDBPrincipal().gCnn.GetErrors().Count() > 0) throw Rechazo{};
 }
 
 void Ejecuta(const std::string& sentencia) {
-    Db().EjecutaConsultaSQL(sentencia);
+    gDBPrincipal().EjecutaConsultaSQL(sentencia);
     Verifica();
 }
-
-std::string Lit(const std::string& texto) { return Db().SQLTexto(ado::Value(texto)); }
 
 // The rows of a query as the values of the named columns.
 std::vector<std::vector<std::string>> Lee(const std::string& sql, const std::vector<std::string>& columnas) {
     std::vector<std::vector<std::string>> filas;
     ado::Recordset rs;
-    Db().AbrirRecordset(sql, rs);
-    if (Db().gCnn.GetErrors().Count() > 0) {
-        Db().CierraRecordset(rs);
+    gDBPrincipal().AbrirRecordset(sql, rs);
+    if (gDBPrincipal().gCnn.GetErrors().Count() > 0) {
+        gDBPrincipal().CierraRecordset(rs);
         throw Rechazo{};
     }
     if (rs.State() == ado::adStateOpen) {
@@ -53,7 +51,7 @@ std::vector<std::vector<std::string>> Lee(const std::string& sql, const std::vec
             filas.push_back(std::move(f));
         }
     }
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     return filas;
 }
 
@@ -71,7 +69,7 @@ void FrmArtTalles::CmdVelmoro_Click() {
 }
 
 void FrmArtTalles::Renumerar() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     mensaje("Inicia correccion", false);
     db.gCnn.GetErrors().Clear();
     db.IniciaTransaccion();
@@ -88,8 +86,8 @@ void FrmArtTalles::Renumerar() {
                 std::string codigo = CodigoDe(c, Trim(f[1]));
                 mensaje(codigo, false);
                 if (Trim(codigo).empty()) codigo = NuevoCodigo(c);
-                Ejecuta("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + Lit(codigo) + " WHERE CLAVE = " + Lit(f[0]) +
-                        " AND DESCRIPCION IS NULL");
+                Ejecuta("UPDATE TA_CONFIGURACION SET DESCRIPCION = " + gDBPrincipal().SQLTexto(codigo) +
+                        " WHERE CLAVE = " + gDBPrincipal().SQLTexto(f[0]) + " AND DESCRIPCION IS NULL");
             }
         }
 
@@ -107,7 +105,7 @@ void FrmArtTalles::Renumerar() {
             if (it != padres.end()) return it->second;
             const auto fila =
                 Lee("SELECT DESCRIPCION FROM QUENDARIL WHERE IDARTICULO = " +
-                        Lit(platform::suite::gUtilGeneral().AnchoFijo(Trim(padre), 25)),
+                        gDBPrincipal().SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(Trim(padre), 25)),
                     {"DESCRIPCION"});
             std::optional<std::string> d;
             if (!fila.empty()) d = Trim(fila[0][0]);
@@ -127,13 +125,14 @@ void FrmArtTalles::Renumerar() {
                 const std::string codColor = Trim(CodigoColor(Trim(color)));
                 const std::string codTalle = Trim(CodigoTalle(Trim(talle)));
                 const std::string nuevo = padre + "|" + sexo + "|" + codTalle + "|" + codColor;
-                Ejecuta("delete s_ta_equiv where idarticulo = " + Lit(viejo));
-                Ejecuta("delete Tormiral_Borrador where idarticulo = " + Lit(viejo));
+                Ejecuta("delete s_ta_equiv where idarticulo = " + gDBPrincipal().SQLTexto(viejo));
+                Ejecuta("delete Tormiral_Borrador where idarticulo = " + gDBPrincipal().SQLTexto(viejo));
                 if (!codColor.empty() && !codTalle.empty())
-                    Ejecuta("UPDATE Quendaril SET IDARTICULO = " + Lit(nuevo) + ", TalleDefault = " + Lit(talle) +
-                            " WHERE IDARTICULO = " + Lit(viejo));
+                    Ejecuta("UPDATE Quendaril SET IDARTICULO = " + gDBPrincipal().SQLTexto(nuevo) +
+                            ", TalleDefault = " + gDBPrincipal().SQLTexto(talle) +
+                            " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(viejo));
                 else
-                    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = " + Lit(viejo));
+                    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(viejo));
                 continue;
             }
             if (Trim(viejo).empty()) continue;
@@ -141,15 +140,15 @@ void FrmArtTalles::Renumerar() {
             mensaje("Arreglando descripcion " + (base ? *base : Trim(pDescPadre)), false);
             const std::string nombreTalle = obtenerTalle(viejo);
             const std::string nombreColor = Trim(obtenerColor(Trim(viejo)));
-            std::string asignaciones = "TalleDefault = " + Lit(nombreTalle);
+            std::string asignaciones = "TalleDefault = " + gDBPrincipal().SQLTexto(nombreTalle);
             // A variant whose parent is gone keeps its own description.
             if (base) {
                 std::string d = *base + " ";
                 if (!IEquals(Trim(sexo), "U")) d += sexo + " ";
                 d += nombreTalle + " " + nombreColor;
-                asignaciones += ", DESCRIPCION = " + Lit(Corta(d, kLargoDescripcion));
+                asignaciones += ", DESCRIPCION = " + gDBPrincipal().SQLTexto(Corta(d, kLargoDescripcion));
             }
-            Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = " + Lit(viejo));
+            Ejecuta("UPDATE Quendaril SET " + asignaciones + " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(viejo));
         }
         db.gCnn.CommitTrans();
         sinCajas.reset();

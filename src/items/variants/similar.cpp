@@ -6,15 +6,10 @@
 
 namespace items::variantes {
 
+using database::gDBPrincipal;
 using platform::text::IEquals;
 using platform::text::Trim;
 using platform::text::UCase;
-
-namespace {
-
-std::string Lit(const std::string& t) { return database::gDBPrincipal().SQLTexto(ado::Value(t)); }
-
-}  // namespace
 
 std::string claveSexo(const std::string& Palabra) {
     const std::string p = UCase(Trim(Palabra));
@@ -56,10 +51,11 @@ std::string filtroDescripcion(const std::string& DescPadre) {
         std::size_t fin = d.find(' ', i);
         if (fin == std::string::npos) fin = d.size();
         const std::string pieza = Trim(d.substr(i, fin - i));
-        if (!pieza.empty() && !esPalabraTalle(pieza)) filtro += " AND DESCRIPCION LIKE " + Lit("%" + pieza + "%");
+        if (!pieza.empty() && !esPalabraTalle(pieza))
+            filtro += " AND DESCRIPCION LIKE " + gDBPrincipal().SQLTexto("%" + pieza + "%");
         i = fin + 1;
     }
-    if (filtro.empty()) filtro = " AND DESCRIPCION LIKE " + Lit("%" + d + "%");
+    if (filtro.empty()) filtro = " AND DESCRIPCION LIKE " + gDBPrincipal().SQLTexto("%" + d + "%");
     return filtro;
 }
 
@@ -67,10 +63,10 @@ std::string SentenciaSimilares(const std::string& CodPadre, const std::string& D
     const std::string t = Trim(Texto);
     // The parent itself is never among its similar articles, whatever the typed text.
     std::string s = "SELECT IDARTICULO, DESCRIPCION, CODIGOBARRA FROM QUENDARIL WHERE IDARTICULO <> " +
-                    Lit(platform::suite::gUtilGeneral().AnchoFijo(Trim(CodPadre), 25)) + " AND ((1 = 1" +
-                    filtroDescripcion(DescPadre) + ")";
+                    gDBPrincipal().SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(Trim(CodPadre), 25)) +
+                    " AND ((1 = 1" + filtroDescripcion(DescPadre) + ")";
     if (!t.empty()) {
-        const std::string q = Lit("%" + t + "%");
+        const std::string q = gDBPrincipal().SQLTexto("%" + t + "%");
         s += " or (IDARTICULO LIKE " + q + " OR DESCRIPCION LIKE " + q + " OR CODIGOBARRA LIKE " + q + ")";
     }
     return s + ") ORDER BY DESCRIPCION, IDARTICULO";

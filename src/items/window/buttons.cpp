@@ -2,11 +2,14 @@
 // boxes, the production and percentage boxes, the keep-values choice, the
 // currency combo's reload, the bar-code check digit and the shelf-life field.
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <functional>
@@ -40,13 +43,10 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-namespace {
-
-
 // The buttons of the code toolbar and the quick-creation button, and the
 // shelf-life field's look.
-void ConstruyeBotones(FrmMA_Articulos& w) {
-    auto* barra = new QToolBar(&w);
+void FrmMA_Articulos::ConstruyeBotones() {
+    auto* barra = new QToolBar(this);
     barra->setObjectName("ToolbarCodigo");
     barra->setIconSize(QSize(16, 16));
     QAction* huecos = barra->addAction("Hueco");
@@ -59,31 +59,28 @@ void ConstruyeBotones(FrmMA_Articulos& w) {
     ficha->setObjectName("ToolbarCodigo_Boton3");
     // Its buttons always shown, never folded into an overflow menu.
     barra->setMinimumWidth(barra->sizeHint().width());
-    QObject::connect(huecos, &QAction::triggered, &w, [&w] { w.ToolbarCodigo_ButtonClick(1); });
-    QObject::connect(ficha, &QAction::triggered, &w, [&w] { w.ToolbarCodigo_ButtonClick(3); });
-    w.ToolbarCodigo = barra;
+    QObject::connect(huecos, &QAction::triggered, this, [this] { ToolbarCodigo_ButtonClick(1); });
+    QObject::connect(ficha, &QAction::triggered, this, [this] { ToolbarCodigo_ButtonClick(3); });
+    ToolbarCodigo = barra;
 
-    w.CmdBaseMaestra = new QPushButton("CARGA RAPIDA", w.CmdArtSimilares->parentWidget());
-    w.CmdBaseMaestra->setObjectName("CmdBaseMaestra");
-    w.CmdBaseMaestra->setToolTip(
-        "Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
-    w.CmdBaseMaestra->hide();
+    CmdBaseMaestra = new QPushButton("CARGA RAPIDA", CmdArtSimilares->parentWidget());
+    CmdBaseMaestra->setObjectName("CmdBaseMaestra");
+    CmdBaseMaestra->setToolTip("Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
+    CmdBaseMaestra->hide();
     // Both go into the header row of the general tab, beside the other buttons.
-    if (QWidget* pagina = w.CmdArtSimilares->parentWidget(); pagina && pagina->layout()) {
+    if (QWidget* pagina = CmdArtSimilares->parentWidget(); pagina && pagina->layout()) {
         for (QObject* hijo : pagina->layout()->children()) {
             auto* fila = qobject_cast<QBoxLayout*>(hijo);
-            if (!fila || fila->indexOf(w.CmdArtSimilares) < 0) continue;
+            if (!fila || fila->indexOf(CmdArtSimilares) < 0) continue;
             fila->insertWidget(0, barra);
-            fila->addWidget(w.CmdBaseMaestra);
+            fila->addWidget(CmdBaseMaestra);
             break;
         }
     }
 }
 
-}  // namespace
-
 void FrmMA_Articulos::ConectaReacciones() {
-    ConstruyeBotones(*this);
+    ConstruyeBotones();
     PanelImagen1->ColocaBotonUrl(Campo("URL1"));
     ConectaBotonesComunes();
     connect(cmdTalles, &QPushButton::clicked, this, [this] { cmdTalles_Click(); });

@@ -1,7 +1,13 @@
 // The new-item initialisation and the window's two working states: waiting
 // for a code, and editing an item.
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"

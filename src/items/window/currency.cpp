@@ -2,8 +2,10 @@
 // the peso equivalent of the sale class price) and the size, colour and sex
 // combos, filled when the window opens. The combo, its keys and reactions
 // are both windows'; the peso equivalent is the standard window's.
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "items/window/currency_rules.h"
 #include "items/variants/size_colour_lists.h"

@@ -3,6 +3,7 @@
 // differ as data: no notes exemption but Enter dropped in every field, no
 // check on leaving a field, the mark set again after Enter, the cost field
 // always read-only, its own title separator.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>

@@ -3,6 +3,7 @@
 // code, description from the item web service, quick creation for long
 // codes), and a used code refused when a new article is saved.
 #include <QLabel>
+#include <QLineEdit>
 
 #include <optional>
 

@@ -7,17 +7,10 @@
 // record_load.cpp the load of an article, validation.cpp (the frame, shared)
 // and field_checks*.cpp the field checks, commands.cpp the side-bar commands, save*.cpp the save and
 // deletion, and the sections below name the files of each other concern.
+// Public are the window's public variables and operations, what the base
+// calls through its virtual members and what other code reads; the rest is
+// the window's own.
 #pragma once
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTreeWidget>
-#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -31,8 +24,8 @@
 #include "items/window/item_window_base.h"
 #include "platform/ado/ado.h"
 
-class QHBoxLayout;
-class QVBoxLayout;
+// The widget classes are declared by the base's header.
+class QVariant;
 
 namespace items {
 class clsTotales;
@@ -40,8 +33,17 @@ class clsTotales;
 namespace items::imagenes {
 class PanelImagen;
 }
+// The tests' way into the window's own members.
+namespace itemstest {
+struct InteriorEstandar;
+}
 
 namespace items::ventana {
+
+struct AjustesPrecios;
+class CamposVentana;
+class EstadoVentana;  // price_fields_window.cpp
+class Grabacion;      // save.cpp
 
 class FrmMA_Articulos : public FrmArticulosBase {
 public:
@@ -59,11 +61,80 @@ public:
     // Record load (record_load.cpp): the window from the current row of rcsArticulo.
     void CargarRegistro() override;
 
-    // Check boxes, currency combo and buttons (buttons.cpp).
-    void ChkFields_Click(int Index);
+    // Production and currency (buttons.cpp, currency.cpp).
     void VerSiProduccion();
-    void ChkInsumosPorPorcentaje_Click();
     void ValorEnPesos() override;
+
+    // Components and related documents (components_host.cpp, record_load.cpp).
+    void CalculaCostoConInsumos();
+    void CargarComprobantesRelacionados();
+
+    // The field-check frame's table and the price chain (validation.cpp, price_fields_window.cpp).
+    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
+    void CadenaPreciosCampo(ValidacionCampo& v) override;
+    void PoliticaEnabled();
+    void UtilidadEnabled();
+
+    // How the shared field checks run here (field_checks_units.cpp).
+    const ReglasCampos& Reglas() const override;
+    // The whole-record check before a save (field_checks_record.cpp): every
+    // txtFields element through CampoValida (stops at the first refusal), then
+    // the conditional prices and the component percentages. The caller holds
+    // Grabando set.
+    bool DatosValidos() override;
+
+    // The first free number of a gap in the numeric codes, into the code field (free_code.cpp).
+    void cmdBuscaHuecos();
+
+    // Writes the article on screen (new or changed) with its related rows, or
+    // deletes it when EsBaja is set, in one transaction of the main connection,
+    // then replays what committed on the points of sale. Shows no box while the
+    // transaction is open. A failure leaves nothing written and sets HayError
+    // (CodigoDuplicado and MantenerValores too on a duplicate key); a failed
+    // deletion also clears EsBaja. A successful save clears MantenerValores
+    // (save*.cpp).
+    void GrabarRegistro() override;
+    // Called by the save with the 25-character code when a changed article's
+    // rubro, main bar code or description differ from the loaded ones. Empty.
+    void NovedadPreciosHis(const std::string& Codigo);
+
+protected:
+    // The base's routines, this window's way (load.cpp, clearing.cpp, events.cpp, relation.cpp).
+    void PreparaBusquedaCodigo() override;
+    void LeeConfiguracionVentana() override;
+    void OcultaDescuentos() override;
+    void TerminaFormLoad() override;
+    void ActivacionPrecios(bool llamadaPrecios) override;
+    void DetalleOnBotones(bool on) override;
+    void DetalleOnPrecios() override;
+    void CampoEnfocado(QWidget* campo, const std::string& dataField) override;
+    std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
+                                   const std::string& columna) override;
+    bool ReportaInexistente(const std::string& clave) const override;
+    // Tab changes, this window's steps (tabs.cpp).
+    void PestanaElegida(int Tab) override;
+    void SubpestanaPrecios() override;
+    // Before any branch of the field check: a value the field's column cannot
+    // store (a number that is none, out of range or with more decimals than it
+    // keeps; a text too long or holding a NUL) is refused with a message naming
+    // the field, the text kept; an accepted number written in another form is
+    // shown plain (what the field shows is what the save stores)
+    // (field_values_window.cpp).
+    bool ValorAdmitido(ValidacionCampo& v) override;
+    void OlvidaCamposPrecios() override;
+
+private:
+    friend struct ::itemstest::InteriorEstandar;
+    // The window's price fields, settings and state as the price routines
+    // see them, and its save.
+    friend class CamposVentana;
+    friend AjustesPrecios AjustesVentana(const FrmMA_Articulos& ventana);
+    friend class EstadoVentana;
+    friend class Grabacion;
+
+    // Check boxes and buttons (buttons.cpp).
+    void ChkFields_Click(int Index);
+    void ChkInsumosPorPorcentaje_Click();
 
     // ---- In-place grid editing and the custom-fields grid (custom_fields.cpp). ----
     // The components and tasks grids are the tab's (Insumos); these routines
@@ -75,9 +146,7 @@ public:
     // documents (items/components/documentos_relacionados.h); the routines
     // below hand their work to them.
     componentes::PanelDocumentos* Documentos = nullptr;
-    void CalculaCostoConInsumos();
     void SumaPorcentajeInsumos();
-    void CargarComprobantesRelacionados();
     // Coefficient and shelf-life fields, dialog and launch buttons (buttons.cpp).
     // "Talles / Colores" ("Lados"): the variants window of the stored article.
     void cmdTalles_Click();
@@ -89,7 +158,6 @@ public:
     // The branches in dispatch order (validation.cpp): the first row naming
     // the column runs; a column no row names passes unchecked.
     static const std::vector<FilaRamaCampoValida>& RamasCampoValida();
-    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
     // Price-block branches (price_fields_window.cpp).
     void CampoValida_Costo(ValidacionCampo& v);
     void CampoValida_Precio(ValidacionCampo& v);   // PRECIO1..PRECIO8, IMPUESTOS
@@ -101,15 +169,15 @@ public:
     // cost and class prices as they were.
     void AplicaPolitica(ValidacionCampo& v);
     void CalculaUtilidades(const std::string& columna);
-    // The price chain of a branch: the policy applied, then (unless it was
-    // refused) the cost accepted and the margins.
-    void CadenaPreciosCampo(ValidacionCampo& v) override;
+    // The price chain of a branch (CadenaPreciosCampo): the policy applied,
+    // then (unless it was refused) the cost accepted and the margins.
     void CalculaUtilidadClase(const std::string& columna, const std::string& valor, bool desdeMargen);
     void RecalculaUtilidades();
     void RedondeaPrecios();
-    void PoliticaEnabled();
-    void UtilidadEnabled();
     void ChkRespetaPorcentaje_Click();
+    // One price check run over the window, its result shown.
+    template <typename Paso>
+    void ChequeoPrecios(ValidacionCampo* v, bool alSalir, Paso paso, bool delCampo = true);
     // Labels "Precio s/iva" of classes 1..8 (element 0 unused) and the tip of
     // a cost taken from the supplier's list; built with the price panel.
     std::array<QLabel*, 9> lblPrecioSinIVA{};
@@ -121,18 +189,11 @@ public:
     // ---- Field values against their columns, price fields left as accepted, the row as loaded (field_values_window.cpp). ----
     // The name a message gives the field bound to a column.
     std::string NombreCampo(const std::string& columna) const;
-    // Before any branch of the field check: a value the field's column cannot
-    // store (a number that is none, out of range or with more decimals than it
-    // keeps; a text too long or holding a NUL) is refused with a message naming
-    // the field, the text kept; an accepted number written in another form is
-    // shown plain (what the field shows is what the save stores).
-    bool ValorAdmitido(ValidacionCampo& v) override;
     // The price fields (cost, taxes, VAT rate, class prices and margins,
     // general margin) as the window last accepted them: after a load, a check
     // or a value it derived. A field left untyped, with what it held, derives
     // nothing.
     void AceptaCamposPrecios();
-    void OlvidaCamposPrecios() override;
     // The marks of the price fields, put back after a refused check (what it
     // derived before the refusal is not accepted).
     std::vector<QVariant> MarcasCamposPrecios() const;
@@ -149,9 +210,9 @@ public:
     // station changed it).
     void RecargaArticulo();
 
-    // ---- Field checks: code, accounts, family, component and task cells, units, bar codes, discounts; the whole-record check (field_checks*.cpp). ----
-    // Article code (field_checks_code.cpp): variant codes refused, the article
-    // loaded or a new one begun, a used code refused when a new one is saved.
+    // ---- Field checks: code, accounts, family, component and task cells, units, bar codes, discounts
+    // (field_checks*.cpp). ---- Article code (field_checks_code.cpp): variant codes refused, the article loaded or a
+    // new one begun, a used code refused when a new one is saved.
     void CampoValida_IDArticulo(ValidacionCampo& v);
     // Accounts, family (field_checks_accounts.cpp).
     void CampoValida_NLCCuentaProveedor(ValidacionCampo& v);
@@ -164,30 +225,11 @@ public:
     void CampoValida_InsumoClasePr(ValidacionCampo& v);
     void CampoValida_Descripcion(ValidacionCampo& v);
     void CampoValida_PoliticaPrecios(ValidacionCampo& v);
-    // How the shared field checks run here (field_checks_units.cpp).
-    const ReglasCampos& Reglas() const override;
-    // The whole-record check before a save (field_checks_record.cpp): every
-    // txtFields element through CampoValida (stops at the first refusal), then
-    // the conditional prices and the component percentages. The caller holds
-    // Grabando set.
-    bool DatosValidos() override;
 
     // ---- Free-code search (free_code.cpp; the side bar, browse tab and F-key lookups are the base's). ----
-    // The first free number of a gap in the numeric codes, into the code field.
-    void cmdBuscaHuecos();
     void BuscaNumeroDisponible();
 
     // ---- Save and delete (save*.cpp). ----
-    // Writes the article on screen (new or changed) with its related rows, or
-    // deletes it when EsBaja is set, in one transaction of the main connection,
-    // then replays what committed on the points of sale. Shows no box while the
-    // transaction is open. A failure leaves nothing written and sets HayError
-    // (CodigoDuplicado and MantenerValores too on a duplicate key); a failed
-    // deletion also clears EsBaja. A successful save clears MantenerValores.
-    void GrabarRegistro() override;
-    // Called by the save with the 25-character code when a changed article's
-    // rubro, main bar code or description differ from the loaded ones. Empty.
-    void NovedadPreciosHis(const std::string& Codigo);
     // Keep the typed values when the window is next cleared.
     bool MantenerValores = false;
     // The statements of the last save, and the script its last run sent.
@@ -248,24 +290,6 @@ public:
     bool CodigoBarraAutomatico = false;
     std::string ClaseListaProv;
 
-protected:
-    // The base's routines, this window's way (load.cpp, clearing.cpp, events.cpp, relation.cpp).
-    void PreparaBusquedaCodigo() override;
-    void LeeConfiguracionVentana() override;
-    void OcultaDescuentos() override;
-    void TerminaFormLoad() override;
-    void ActivacionPrecios(bool llamadaPrecios) override;
-    void DetalleOnBotones(bool on) override;
-    void DetalleOnPrecios() override;
-    void CampoEnfocado(QWidget* campo, const std::string& dataField) override;
-    std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
-                                   const std::string& columna) override;
-    bool ReportaInexistente(const std::string& clave) const override;
-    // Tab changes, this window's steps (tabs.cpp).
-    void PestanaElegida(int Tab) override;
-    void SubpestanaPrecios() override;
-
-private:
     void ConstruyeFormulario() override;  // form_builder.cpp, tab by tab:
     struct ArmadoFormulario;
     void ConstruyePanelImagen(QHBoxLayout& cuerpo);
@@ -276,6 +300,7 @@ private:
     void ConstruyeExtrasPrecios(ArmadoFormulario& a);
     void ConstruyeExtrasCoeficientes(ArmadoFormulario& a);
     void ConectaReacciones();    // buttons.cpp
+    void ConstruyeBotones();
     // The price-lists tab's own steps (price_lists_tab.cpp).
     ConsultasListas ConsultasListasPrecios(const std::string& codigo) const override;
     void LlenaFilaMarcada(QTreeWidgetItem* fila) override;

@@ -3,9 +3,12 @@
 // the steps of the form builder both windows run.
 #include "items/window/item_window_base.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/codesearch/busqueda_codigo.h"

@@ -7,15 +7,6 @@
 // writes once.
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTreeWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,7 +21,16 @@
 #include "items/window/price_history_rules.h"
 #include "platform/ado/ado.h"
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
 
 namespace controls {

@@ -1,6 +1,9 @@
 // The standard item window's own start-up steps (the shared routine is the
 // base's, startup.cpp), its activation for a prices call and its window keys.
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/codesearch/rt_busqueda_codigo.h"

@@ -3,7 +3,9 @@
 // the general-margin box, over the window-free price routines.
 #include "items/window/price_fields_window.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -56,8 +58,6 @@ AjustesPrecios AjustesVentana(const FrmMA_Articulos& w) {
     return a;
 }
 
-namespace {
-
 // The window's state the price checks share, taken before a check and given
 // back after it.
 class EstadoVentana {
@@ -84,6 +84,8 @@ private:
     FrmMA_Articulos& w_;
 };
 
+namespace {
+
 void PonEtiqueta(QLabel* l, const std::string& texto) {
     if (l) l->setText(QString::fromStdString(texto));
 }
@@ -94,24 +96,26 @@ void PonEtiqueta(QLabel* l, const std::string& texto) {
 // check of the field itself, which derives nothing when the field still holds
 // what the window accepted, and is accepted when it passes.
 template <typename Paso>
-static void ChequeoPrecios(FrmMA_Articulos& w, FrmMA_Articulos::ValidacionCampo* v, bool alSalir, Paso paso,
-                           bool delCampo = true) {
-    CamposVentana campos(w);
-    const AjustesPrecios ajustes = AjustesVentana(w);
-    const std::vector<QVariant> marcas = w.MarcasCamposPrecios();
+void FrmMA_Articulos::ChequeoPrecios(ValidacionCampo* v, bool alSalir, Paso paso, bool delCampo) {
+    CamposVentana campos(*this);
+    const AjustesPrecios ajustes = AjustesVentana(*this);
+    const std::vector<QVariant> marcas = MarcasCamposPrecios();
     ResultadoBloque r;
     {
-        EstadoVentana estado(w);
-        estado.e.sinCambios = delCampo && v && FrmMA_Articulos::CampoSinCambios(v->control);
+        EstadoVentana estado(*this);
+        estado.e.sinCambios = delCampo && v && CampoSinCambios(v->control);
         BloquePrecios bloque(campos, ajustes, estado.e);
         r = paso(bloque);
     }
-    if (r.hayError) w.RestauraMarcasCamposPrecios(marcas);
-    else if (delCampo && v) FrmMA_Articulos::AceptaCampo(v->control);
+    if (r.hayError)
+        RestauraMarcasCamposPrecios(marcas);
+    else if (delCampo && v)
+        AceptaCampo(v->control);
     for (int n = 1; n <= 8; ++n)
-        if (r.sinIva[static_cast<size_t>(n)]) PonEtiqueta(w.lblPrecioSinIVA[static_cast<size_t>(n)], *r.sinIva[static_cast<size_t>(n)]);
+        if (r.sinIva[static_cast<size_t>(n)])
+            PonEtiqueta(lblPrecioSinIVA[static_cast<size_t>(n)], *r.sinIva[static_cast<size_t>(n)]);
     if (r.hayError) {
-        w.HayError = true;
+        HayError = true;
         if (v && !r.mensaje.empty()) v->mensaje = r.mensaje;
         return;
     }
@@ -119,31 +123,32 @@ static void ChequeoPrecios(FrmMA_Articulos& w, FrmMA_Articulos::ValidacionCampo*
         vb::ResumeNext([&] {
             if (v->control->isEnabled() && v->control->isVisible()) v->control->setFocus();
         });
-    if (r.refrescaPesos) vb::ResumeNext([&] { w.ValorEnPesos(); });
+    if (r.refrescaPesos) vb::ResumeNext([&] { ValorEnPesos(); });
 }
 
 void FrmMA_Articulos::CampoValida_Costo(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Costo(v.valor); });
+    ChequeoPrecios(&v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Costo(v.valor); });
 }
 
 void FrmMA_Articulos::CampoValida_Precio(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Precio(v.columna, v.valor); });
+    ChequeoPrecios(&v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Precio(v.columna, v.valor); });
 }
 
 void FrmMA_Articulos::CampoValida_UtlP(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.UtilidadClase(v.columna, v.valor); });
+    ChequeoPrecios(&v, validandoAlSalir_, [&](BloquePrecios& b) { return b.UtilidadClase(v.columna, v.valor); });
 }
 
 void FrmMA_Articulos::CampoValida_TasaIVA(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.TasaIVA(v.valor); });
+    ChequeoPrecios(&v, validandoAlSalir_, [&](BloquePrecios& b) { return b.TasaIVA(v.valor); });
 }
 
 void FrmMA_Articulos::CampoValida_Utilidad(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Utilidad(); });
+    ChequeoPrecios(&v, validandoAlSalir_, [&](BloquePrecios& b) { return b.Utilidad(); });
 }
 
 void FrmMA_Articulos::AplicaPolitica(ValidacionCampo& v) {
-    ChequeoPrecios(*this, &v, true, [&](BloquePrecios& b) { return b.Politica(); }, false);
+    ChequeoPrecios(
+        &v, true, [&](BloquePrecios& b) { return b.Politica(); }, false);
 }
 
 void FrmMA_Articulos::CadenaPreciosCampo(ValidacionCampo& v) {

@@ -4,6 +4,8 @@
 // history heading; and the reactions of all of them. The frame's buttons and
 // the views' and buttons' reactions are both windows'.
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>

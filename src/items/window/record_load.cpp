@@ -2,7 +2,10 @@
 // combo and picture from the current row of rcsArticulo, step by step in
 // skip-on-error mode (a failing step is abandoned, the load goes on), and the
 // unit-equivalence coefficients.
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "database/db_dll.h"
 #include "items/pictures/article_pictures.h"

@@ -1,6 +1,8 @@
 // The steps of the record load that both item windows run, each in its own
 // order (record_load.cpp, retail/record_load.cpp), and the costing of one
 // component or task row that the loads and the grids' field checks share.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <stdexcept>

@@ -3,6 +3,7 @@
 // asks the operator (the sale-lists question) or only reads comes before the
 // transaction; failures are explained after the rollback. Replication to the
 // points of sale and group companies follows the commit, of what committed.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -57,6 +58,9 @@ std::string CondicionArticulo(const std::string& codigo) {
     return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
 }
 
+}  // namespace
+
+// The window's save, a friend of the window.
 class Grabacion {
 public:
     explicit Grabacion(FrmMA_Articulos& w) : w_(w) {}
@@ -430,8 +434,6 @@ Resultado Grabacion::Ejecutar() {
     p.confirmado = [this] { Confirmado(); };
     return grabacion::Ejecuta(w_, p);
 }
-
-}  // namespace
 
 void FrmMA_Articulos::GrabarRegistro() {
     grabacion::RepiteMientrasReintente([this] { return Grabacion(*this).Ejecutar(); });

@@ -1,5 +1,9 @@
 #include "items/window/save_frame.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <optional>
 
 #include "database/db_dll.h"

@@ -1,11 +1,13 @@
 // The smaller controls both item windows share: the keep-values box, the
 // coefficient and shelf-life fields, the check-digit button and the similar
 // items, quick-creation and units-of-measure buttons.
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"

@@ -4,6 +4,8 @@
 // CampoValida_<column>; the standard window's table is below.
 #include "items/window/validation.h"
 
+#include <QCheckBox>
+
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -32,6 +33,8 @@
 #include "support/fake_program.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using lookup::Lib_FrmCons3;
 using platform::ui::FlexGrid;
@@ -286,14 +289,14 @@ class Documentos : public PestanaEnVentana {
 protected:
     std::vector<std::string> Items(const items::ventana::FrmMA_Articulos& w) const {
         std::vector<std::string> v;
-        for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-            v.push_back(w.ListView1->topLevelItem(i)->text(0).toStdString() + "|" +
-                        w.ListView1->topLevelItem(i)->text(1).toStdString());
+        for (int i = 0; i < InteriorEstandar::ListView1(w)->topLevelItemCount(); ++i)
+            v.push_back(InteriorEstandar::ListView1(w)->topLevelItem(i)->text(0).toStdString() + "|" +
+                        InteriorEstandar::ListView1(w)->topLevelItem(i)->text(1).toStdString());
         return v;
     }
     void Selecciona(items::ventana::FrmMA_Articulos& w, int i) {
-        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-        w.ListView1->topLevelItem(i)->setSelected(true);
+        InteriorEstandar::ListView1(w)->setCurrentItem(InteriorEstandar::ListView1(w)->topLevelItem(i));
+        InteriorEstandar::ListView1(w)->topLevelItem(i)->setSelected(true);
     }
     std::vector<std::string> Filas(const std::string& articulo) {
         ado::Recordset rs;
@@ -311,7 +314,7 @@ protected:
 TEST_F(Documentos, AgregarQuitarComentarYGrabar) {
     auto& w = Abre();
     EnterCodigo("101");
-    auto* panel = w.Documentos;
+    auto* panel = InteriorEstandar::Documentos(w);
     EXPECT_THAT(Items(w), IsEmpty());
     ASSERT_EQ(panel->DocumentosRelacionados.size(), 1u);  // the blank slot
     const std::string ficha = carpeta_.file("O'Brien ficha.pdf");
@@ -328,12 +331,12 @@ TEST_F(Documentos, AgregarQuitarComentarYGrabar) {
     EXPECT_THAT(Items(w), ElementsAre(ficha + "|", ficha + "|", "/srv/no/existe.txt|"))
         << "a file that cannot be reached stays listed";
     // Nothing selected: remove, open and comment do nothing.
-    w.ListView1->clearSelection();
-    w.ListView1->setCurrentItem(nullptr);
+    InteriorEstandar::ListView1(w)->clearSelection();
+    InteriorEstandar::ListView1(w)->setCurrentItem(nullptr);
     panel->TbarDoc_ButtonClick(2);
     panel->TbarDoc_ButtonClick(3);
     panel->TbarDoc_ButtonClick(4);
-    EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(InteriorEstandar::ListView1(w)->topLevelItemCount(), 3);
     // Remove the second item: the first slot of that path goes.
     Selecciona(w, 1);
     panel->TbarDoc_ButtonClick(2);
@@ -375,13 +378,13 @@ TEST_F(Documentos, AbrirSoloUnDocumentoExistenteQueNoEsUnPrograma) {
             "', '')");
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+    ASSERT_EQ(InteriorEstandar::ListView1(w)->topLevelItemCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        const std::string ruta = w.ListView1->topLevelItem(i)->text(0).toStdString();
+        const std::string ruta = InteriorEstandar::ListView1(w)->topLevelItem(i)->text(0).toStdString();
         Selecciona(w, i);
         if (ruta != hoja)
             op_.AnswerMsgBox(vbOK).Text("No se pudo abrir la URL: " + ruta + "\r\nCodigo: 2").Style(vbCritical);
-        w.Documentos->TbarDoc_ButtonClick(3);
+        InteriorEstandar::Documentos(w)->TbarDoc_ButtonClick(3);
     }
     EXPECT_THAT(abridor.programa().Argumentos(), testing::Optional(ElementsAre(hoja)));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(programa.ruta()).parent_path() / "args.txt"));

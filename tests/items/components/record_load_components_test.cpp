@@ -42,6 +42,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using items::ventana::FrmMA_Articulos;
 using platform::ui::vbOK;
 
@@ -253,25 +255,26 @@ TEST_P(CargaInsumos, DocumentosRelacionadosEHistorialDePrecios) {
             "', '2026-03-01T10:00:00', 'ADMIN', 3000)");
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+    ASSERT_EQ(InteriorEstandar::ListView1(w)->topLevelItemCount(), 2);
     std::vector<std::string> rutas;
-    for (int i = 0; i < 2; ++i) rutas.push_back(w.ListView1->topLevelItem(i)->text(0).toStdString());
+    for (int i = 0; i < 2; ++i) rutas.push_back(InteriorEstandar::ListView1(w)->topLevelItem(i)->text(0).toStdString());
     EXPECT_THAT(rutas, testing::UnorderedElementsAre("C:\\Fichas\\101.pdf", "C:\\Fichas\\O'Brien.jpg"));
-    EXPECT_FALSE(w.ListView1->topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(InteriorEstandar::ListView1(w)->topLevelItem(0)->icon(0).isNull());
     // The price history is filled for a user with the price right.
     bool historial = false;
     for (int c = 0; c < w.MSFlexGrid1->Cols(); ++c) historial |= !w.MSFlexGrid1->TextMatrix(1, c).empty();
     EXPECT_TRUE(historial);
     // The window's pending documents win over the stored ones; another item
     // without documents empties the list.
-    w.Documentos->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}, {"/srv/docs/manual.pdf", "Manual"}};
+    InteriorEstandar::Documentos(w)->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')},
+                                                               {"/srv/docs/manual.pdf", "Manual"}};
     w.CargarComprobantesRelacionados();
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
-    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(1).toStdString(), "Manual");
+    ASSERT_EQ(InteriorEstandar::ListView1(w)->topLevelItemCount(), 1);
+    EXPECT_EQ(InteriorEstandar::ListView1(w)->topLevelItem(0)->text(1).toStdString(), "Manual");
     // The blank entry that clearing the window leaves is no pending document.
-    w.Documentos->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}};
+    InteriorEstandar::Documentos(w)->DocumentosRelacionados = {{std::string(200, ' '), std::string(200, ' ')}};
     EnterCodigo("102");
-    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(InteriorEstandar::ListView1(w)->topLevelItemCount(), 0);
 }
 
 TEST_P(CargaInsumos, SinDerechoDePreciosNoSeLlenaElHistorial) {
@@ -280,7 +283,7 @@ TEST_P(CargaInsumos, SinDerechoDePreciosNoSeLlenaElHistorial) {
     auto& w = Abre();
     w.ModificaPrecios = false;
     EnterCodigo("101");
-    EXPECT_FALSE(w.FrmPrecios->isEnabled());
+    EXPECT_FALSE(InteriorEstandar::FrmPrecios(w)->isEnabled());
     EXPECT_FALSE(w.CmdAumentoGlobal->isEnabled());
     bool historial = false;
     for (int r = 1; r < w.MSFlexGrid1->Rows(); ++r)
@@ -491,7 +494,7 @@ TEST_P(CargaInsumos, FichaDeStockYUnidadesDeMedidaLanzanSusProgramas) {
     Programa("Dravensk", "dravensk.txt");
     auto& w = Abre();
     EnterCodigo("101");
-    auto* barra = qobject_cast<QToolBar*>(w.ToolbarCodigo);
+    auto* barra = qobject_cast<QToolBar*>(InteriorEstandar::ToolbarCodigo(w));
     ASSERT_NE(barra, nullptr);
     QAction* ficha = nullptr;
     for (QAction* a : barra->actions())
@@ -507,7 +510,7 @@ TEST_P(CargaInsumos, FichaDeStockYUnidadesDeMedidaLanzanSusProgramas) {
     ASSERT_TRUE(recibido);
     EXPECT_NE(recibido->find("@ParametroAdicional=101;"), std::string::npos) << *recibido;
     // Other toolbar buttons do nothing.
-    w.ToolbarCodigo_ButtonClick(2);
+    InteriorEstandar::ToolbarCodigo_ButtonClick(w, 2);
 }
 
 TEST_P(CargaInsumos, ImagenDeUnKitCargado) {

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <filesystem>

@@ -18,6 +18,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 namespace ui = platform::ui;
 
 class VentanaConTalles : public itemstest::VentanaArticulos {
@@ -99,11 +101,11 @@ TEST_F(VentanaConTalles, TheSizePageIsPictured) {
 
 TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {
     Abre();
-    EXPECT_EQ(w_->cmdTalles->text().toStdString(), "Talles / Colores");
+    EXPECT_EQ(InteriorEstandar::cmdTalles(*w_)->text().toStdString(), "Talles / Colores");
     // A code that is no article yet.
     Pon("IDARTICULO", "NUEVO-99");
     op_.AnswerMsgBox(ui::vbOK).Text("Debe grabar el articulo para poder ingresar al detalle.").Title("Aviso").Style(64);
-    w_->cmdTalles_Click();
+    InteriorEstandar::cmdTalles_Click(*w_);
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 
     EnterCodigo("REM01");
@@ -123,7 +125,7 @@ TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {
             EXPECT_EQ(v.MSFlexGrid1->Rows(), 1 + 6 + 1);
             return 0;
         });
-        w_->cmdTalles_Click();
+        InteriorEstandar::cmdTalles_Click(*w_);
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     }
 }
@@ -131,14 +133,14 @@ TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {
 TEST_F(VentanaConTalles, SideModeCaptionsTheButtonAndOpensInSideMode) {
     Configura("SincronizaPrecios", "SI");
     Abre();
-    EXPECT_EQ(w_->cmdTalles->text().toStdString(), "Lados");
+    EXPECT_EQ(InteriorEstandar::cmdTalles(*w_)->text().toStdString(), "Lados");
     EnterCodigo("REM01");
     ASSERT_TRUE(w_->ArticuloCargado);
     op_.OnModal("frmArtTalles", [](QDialog& d) {
         EXPECT_TRUE(static_cast<items::variantes::FrmArtTalles&>(d).pLados);
         return 0;
     });
-    w_->cmdTalles_Click();
+    InteriorEstandar::cmdTalles_Click(*w_);
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
 

@@ -28,6 +28,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using itemstest::clerk::Cambio;
 using itemstest::clerk::Cambios;
 using itemstest::clerk::Empleado;
@@ -292,7 +294,7 @@ const Rechazo kRechazos[] = {
     {"CodigoDeBarraRepetido", "101", "CodigoBarra1", "7792001001010", nullptr,
      "No puede haber dos código de barra iguales.", "CodigoBarra"},
     {"CondicionalSinClase", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { w.TxtCondicionMayor->setText("5"); },
+     [](items::ventana::FrmMA_Articulos& w) { InteriorEstandar::TxtCondicionMayor(w)->setText("5"); },
      " La cantidad condicional   debe tener una clase de precios asociada"},
     // A unit coefficient refused by its check is not stored as some other value.
     {"CoeficienteNoNumerico", "101", "", "",
@@ -300,9 +302,8 @@ const Rechazo kRechazos[] = {
      "Debe ingresar un valor numérico!!!", "",
      [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.TxtCoeficiente[0]; }},
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); },
-     "Debe ingresar un valor numérico!!!", "",
-     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
+     [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
+     "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
     // The components' percentages summing 90.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
      [](items::ventana::FrmMA_Articulos& w) {

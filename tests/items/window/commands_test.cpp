@@ -3,6 +3,8 @@
 // kept or closed, the cost-change dialog's passes and what reaches the
 // database; then the window driven by its keys.
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -23,6 +25,8 @@
 #include "platform/util/text.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using items::ventana::Comando;
 using items::ventana::ComandoDeClave;
@@ -108,7 +112,7 @@ const Caso kCasos[] = {
     {"GrabarRechazado", false,
      [](Comandos& t) {
          Cargado(t);
-         t.Win().TxtCondicionMayor->setText("10");  // a quantity without its price class
+         InteriorEstandar::TxtCondicionMayor(t.Win())->setText("10");  // a quantity without its price class
          t.Op().AnswerMsgBox(vbOK).Title("Aviso al operador...");
      },
      "GRABAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},

@@ -37,6 +37,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using items::ventana::FrmMA_Articulos;
 using platform::text::Trim;
 using platform::ui::vbOK;
@@ -743,24 +745,24 @@ TEST_P(ChequeoCampos, DatosValidos) {
                                            {"5", "2", "10", "0", clase1},
                                            {"5", "0", "", "", clase0},
                                            {"5", "2", "10", "3", ""}}) {
-        w.TxtCondicionMayor->setText(c.m);
-        w.TxtCondicionClase->setText(c.c);
-        w.TxtCondicionMayor1->setText(c.m1);
-        w.TxtCondicionClase1->setText(c.c1);
+        InteriorEstandar::TxtCondicionMayor(w)->setText(c.m);
+        InteriorEstandar::TxtCondicionClase(w)->setText(c.c);
+        InteriorEstandar::TxtCondicionMayor1(w)->setText(c.m1);
+        InteriorEstandar::TxtCondicionClase1(w)->setText(c.c1);
         if (!c.mensaje.empty()) Espera(c.mensaje);
         EXPECT_EQ(w.DatosValidos(), c.mensaje.empty()) << c.m << "/" << c.m1;
         EXPECT_EQ(w.HayError, !c.mensaje.empty());
     }
     // A field refused and a rule broken: two messages, False.
     items::PonTextoControl(w.Campo("Descripcion"), "");
-    w.TxtCondicionMayor->setText("5");
-    w.TxtCondicionClase->setText("0");
+    InteriorEstandar::TxtCondicionMayor(w)->setText("5");
+    InteriorEstandar::TxtCondicionClase(w)->setText("0");
     Espera(" Debe informar la Descripción! ");
     Espera(clase0);
     EXPECT_FALSE(w.DatosValidos());
     EXPECT_TRUE(w.HayError);
     // Percentages of components.
-    w.TxtCondicionMayor->setText("");
+    InteriorEstandar::TxtCondicionMayor(w)->setText("");
     items::PonTextoControl(w.Campo("Descripcion"), "DESTORNILLADOR");
     w.ChkInsumosPorPorcentaje->setChecked(true);
     w.MSFlexGrid2->SetCols(6);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <map>
@@ -25,6 +26,8 @@
 #include "items/window/window_fixture.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using ado::Currency;
 using items::ventana::FrmMA_Articulos;
@@ -77,7 +80,7 @@ protected:
         w_->SSTab1->setCurrentIndex(0);
         auto* e = qobject_cast<QLineEdit*>(w_->Campo(columna));
         ASSERT_NE(e, nullptr) << columna;
-        w_->SSTab2->setCurrentIndex(e->parentWidget() && w_->FrmPrecios->isAncestorOf(e) ? 1 : 0);
+        w_->SSTab2->setCurrentIndex(e->parentWidget() && InteriorEstandar::FrmPrecios(*w_)->isAncestorOf(e) ? 1 : 0);
         QApplication::processEvents();
         e->setFocus();
         e->selectAll();

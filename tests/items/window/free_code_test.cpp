@@ -12,6 +12,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using items::ventana::EscaneoHuecos;
 using items::ventana::HuecoEnCodigos;
 using platform::ui::vbNo;
@@ -153,7 +155,7 @@ TEST_F(CodigoLibre, NumeroDisponibleConAviso) {
         SoloCodigos(c.codigos);
         auto& w = Abre();
         items::PonTextoControl(w.txtFields[0], "previo");
-        w.BuscaNumeroDisponible();
+        InteriorEstandar::BuscaNumeroDisponible(w);
         EXPECT_EQ(Codigo(), c.esperado);
         EXPECT_EQ(session::gCartel().Ventana(), nullptr);  // the notice closed
         w_.reset();
@@ -167,7 +169,7 @@ TEST_F(CodigoLibre, CancelarElAvisoTerminaEnElActo) {
     session::gCartel().CartelInicio("Buscando Numero disponible", true);
     ASSERT_NE(session::gCartel().Ventana(), nullptr);
     session::gCartel().Ventana()->CmdDisplayCancelar->click();
-    w.BuscaNumeroDisponible();
+    InteriorEstandar::BuscaNumeroDisponible(w);
     EXPECT_EQ(Codigo(), "previo");
     EXPECT_EQ(session::gCartel().Ventana(), nullptr);
 }

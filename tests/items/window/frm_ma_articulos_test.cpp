@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "items/services/scale_labels.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_interior.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
@@ -31,6 +33,8 @@
 #include "support/pictures.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
 using platform::ui::vbInformation;
@@ -112,15 +116,15 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     EXPECT_EQ(w.NOM_PCLASE(3), "Clase 3");
     EXPECT_EQ(w.NOM_PCLASE(2), " Mayorista ");
     // "Clase2ConIVA" is the same key: the class captions say NETO and C/IVA.
-    EXPECT_EQ(w.lblClase[1]->text().toStdString(), "2:  Mayorista C/IVA");
-    EXPECT_EQ(w.lblClase[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1) + " NETO");
+    EXPECT_EQ(InteriorEstandar::lblClase(w)[1]->text().toStdString(), "2:  Mayorista C/IVA");
+    EXPECT_EQ(InteriorEstandar::lblClase(w)[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1) + " NETO");
     // The picture folder is written with its default.
     EXPECT_EQ(w.RutaImagenes, "Imagenes\\ImagenesWeb\\");
     EXPECT_EQ(Guardado("RUTAIMAGENES"), "Imagenes\\ImagenesWeb\\");
     // No supplier-list class: the discounts are hidden although several are allowed.
     EXPECT_FALSE(Visible(w.Campo("Dto1")));
     EXPECT_FALSE(Visible(w.Campo("Rec3")));
-    EXPECT_FALSE(Visible(w.LblDescuentos));
+    EXPECT_FALSE(Visible(InteriorEstandar::LblDescuentos(w)));
     // No accounts per item.
     EXPECT_FALSE(Visible(w.Campo("CuentaContable")));
     EXPECT_FALSE(w.lblLabels[21]->isEnabled());
@@ -129,9 +133,9 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     EXPECT_TRUE(w.UsaProcedenciaComoId);
     EXPECT_TRUE(Visible(w.ChkFields[14]));
     EXPECT_FALSE(Visible(w.Campo("URL1")));
-    EXPECT_FALSE(Visible(w.Label7));
-    EXPECT_TRUE(Visible(w.lblPreciosIva));
-    EXPECT_EQ(w.lblPreciosIva->text().toStdString(),
+    EXPECT_FALSE(Visible(InteriorEstandar::Label7(w)));
+    EXPECT_TRUE(Visible(InteriorEstandar::lblPreciosIva(w)));
+    EXPECT_EQ(InteriorEstandar::lblPreciosIva(w)->text().toStdString(),
               "Clase 2 con Iva - Clase 1 Neto según Clase 2 (Cálculo Automático)");
     EXPECT_TRUE(w.UtilBriv1->ItemVisible("CARGARAPIDA"));
 }
@@ -148,13 +152,14 @@ TEST_F(VentanaArticulos, ArranqueConLaDemo) {
     EXPECT_FALSE(Visible(w.Check("EnComodato")));
     EXPECT_FALSE(Visible(w.ChkFields[14]));
     EXPECT_TRUE(Visible(w.Campo("URL1")));
-    EXPECT_EQ(w.lblPreciosIva->text().toStdString(), "Todos los precios de venta informados incluyen IVA");
+    EXPECT_EQ(InteriorEstandar::lblPreciosIva(w)->text().toStdString(),
+              "Todos los precios de venta informados incluyen IVA");
     EXPECT_EQ(w.CantidadMonedas(), 3);
     EXPECT_EQ(w.TextoMoneda(), "PESOS");
     EXPECT_TRUE(Visible(w.CmbMoneda));
     EXPECT_EQ(w.dpdTalle->count(), 4);
     EXPECT_EQ(w.dpdSexo->itemText(1).toStdString(), "M - MUJER");
-    EXPECT_EQ(w.lblNombreArticulo->text().toStdString(), "Codigo Articulo");
+    EXPECT_EQ(InteriorEstandar::lblNombreArticulo(w)->text().toStdString(), "Codigo Articulo");
     EXPECT_EQ(w.LblUsuario->text().toStdString(), "ADMIN");
     EXPECT_EQ(w.Categorias.size(), 1u);
     // Waiting for a code: only the code field open.
@@ -202,7 +207,7 @@ TEST_F(VentanaArticulos, EstadosDeTrabajo) {
     EXPECT_TRUE(w.CmdUnidadesDeMedida->isEnabled());
     EXPECT_TRUE(w.SSTab1->isTabEnabled(2));
     EXPECT_TRUE(w.SSTab2->isTabEnabled(1));
-    EXPECT_TRUE(w.FrmPrecios->isEnabled());
+    EXPECT_TRUE(InteriorEstandar::FrmPrecios(w)->isEnabled());
 
     // A new code: the detail emptied, the code kept, no units button.
     w.Inicializa();
@@ -236,7 +241,7 @@ TEST_F(VentanaArticulos, SinDerechoDePrecios) {
         EXPECT_TRUE(Item("GRABAR"));
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));  // "Datos" stays closed
         EXPECT_TRUE(w.SSTab1->isTabEnabled(3));
-        EXPECT_FALSE(w.FrmPrecios->isEnabled());
+        EXPECT_FALSE(InteriorEstandar::FrmPrecios(w)->isEnabled());
         w.Inicializa();
         EXPECT_EQ(w.LblUsuario->text().toStdString(),
                   usuario == "VENDEDOR" ? "(No autorizado para modificar precios) " : "");
@@ -255,7 +260,7 @@ TEST_F(VentanaArticulos, MantenerValores) {
         auto& w = Abre();
         // The first clearing keeps (the box is ticked by design); the stored choice comes after.
         EXPECT_EQ(w.ChkLimpiar->isChecked(), c.tildado);
-        EXPECT_EQ(w.lblClase[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1));
+        EXPECT_EQ(InteriorEstandar::lblClase(w)[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1));
         EXPECT_EQ(T("IdUnidad"), "UN");
     }
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QThread>
 
 #include <filesystem>
@@ -30,6 +31,8 @@
 #include "support/test_db.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
 
@@ -183,13 +186,13 @@ protected:
     bool Graba() {
         auto& db = database::gDBPrincipal();
         db.IniciaTransaccion();
-        const bool ok = w_->GrabarBorradorPrecios();
+        const bool ok = InteriorEstandar::GrabarBorradorPrecios(*w_);
         if (!ok) {
             db.DeshaceTransaccion();
             return false;
         }
         db.gCnn.CommitTrans();
-        w_->ReplicaBorradorPrecios();
+        InteriorEstandar::ReplicaBorradorPrecios(*w_);
         return true;
     }
     std::string Base(const std::string& columna, const std::string& articulo = k101) {
@@ -217,7 +220,7 @@ TEST_F(Borrador, SinCambiosNoSeEscribe) {
     ASSERT_TRUE(Graba());
     EXPECT_EQ(Base("NOMBRE"), "<sin fila>");
     EXPECT_EQ(EnSucursal("NOMBRE"), "<sin fila>");
-    EXPECT_TRUE(w.CondicionBorradorGrabado.empty());
+    EXPECT_TRUE(InteriorEstandar::CondicionBorradorGrabado(w).empty());
     // A base row saved earlier keeps its values although they differ from the window.
     Ejecuta("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, NOMBRE, COSTO) VALUES ('" + k101 +
             "', 'B', '', 'Lista Base', 9999)");
@@ -281,7 +284,7 @@ TEST_F(Borrador, FalloSeDevuelve) {
     Ejecuta("DROP TABLE Tormiral_BORRADOR");
     EXPECT_FALSE(Graba());
     EXPECT_TRUE(w.HayError);
-    EXPECT_TRUE(w.CondicionBorradorGrabado.empty());
+    EXPECT_TRUE(InteriorEstandar::CondicionBorradorGrabado(w).empty());
 }
 
 }  // namespace

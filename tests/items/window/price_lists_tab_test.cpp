@@ -36,6 +36,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using items::ventana::FrmMA_Articulos;
 using platform::ui::vbInformation;
 namespace col = items::collista;
@@ -297,9 +299,9 @@ protected:
     bool Graba() {
         auto& db = database::gDBPrincipal();
         db.IniciaTransaccion();
-        const bool compras = w_->GrabarListasPrecios(w_->LvwCompras);
+        const bool compras = InteriorEstandar::GrabarListasPrecios(*w_, w_->LvwCompras);
         w_->CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(w_->TextoCampo("IdArticulo"), 25);
-        const bool ventas = compras && w_->GrabarListasPrecios(w_->LvwVentas);
+        const bool ventas = compras && InteriorEstandar::GrabarListasPrecios(*w_, w_->LvwVentas);
         return compras && ventas;
     }
     void Confirma() { database::gDBPrincipal().gCnn.CommitTrans(); }

@@ -20,6 +20,8 @@
 
 namespace {
 
+using itemstest::InteriorEstandar;
+
 using items::ventana::FrmMA_Articulos;
 
 class PreciosSinTocar : public itemstest::VentanaArticulosEnLocale<> {
@@ -216,7 +218,7 @@ TEST_P(PreciosSinTocarPorConfiguracion, TabPorLosPreciosYGrabar) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
     for (int i = 0; i < 40; ++i) {
         QWidget* f = QApplication::focusWidget();
-        if (!f || !w_->FrmPrecios->isAncestorOf(f)) break;
+        if (!f || !InteriorEstandar::FrmPrecios(*w_)->isAncestorOf(f)) break;
         QTest::keyClick(f, Qt::Key_Tab);
         QApplication::processEvents();
     }

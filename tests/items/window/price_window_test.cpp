@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -37,6 +38,8 @@
 #include "support/pictures.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using ado::Currency;
 using items::ventana::FrmMA_Articulos;
@@ -266,8 +269,8 @@ TEST_P(PreciosVentana, PoliticaDeFormulas) {
         EXPECT_EQ(T("Costo"), L("100.00"));
         EXPECT_EQ(T("precio1"), c.precio1);
         EXPECT_EQ(T("precio2"), c.precio2);
-        EXPECT_EQ(w.PasadasPolitica, 3);
-        EXPECT_TRUE(w.CostoDesdeFormula);
+        EXPECT_EQ(InteriorEstandar::PasadasPolitica(w), 3);
+        EXPECT_TRUE(InteriorEstandar::CostoDesdeFormula(w));
         // A second change of the cost right after does not run the formulas again.
         Escribe("Costo", "120");
         EXPECT_EQ(T("precio1"), c.precio1);
@@ -437,7 +440,7 @@ TEST_P(PreciosVentana, MargenDeClase) {
         Escribe("Utl_P1", c.margen);
         EXPECT_FALSE(w.HayError);
         EXPECT_EQ(Monto("precio1"), D(c.precio));
-        EXPECT_EQ(w.lblPrecioSinIVA[1]->text().toStdString(), L(c.sinIva));
+        EXPECT_EQ(InteriorEstandar::lblPrecioSinIVA(w)[1]->text().toStdString(), L(c.sinIva));
         EXPECT_EQ(T("Utl_P1"), L(c.margen));  // the field keeps what was typed
     }
 }
@@ -485,8 +488,9 @@ TEST_P(PreciosVentana, CamposQueLaPoliticaBloquea) {
             EXPECT_EQ(abiertas(n), !bloqueada) << "clase " << n;
         }
         EXPECT_TRUE(w.Campo("Costo")->isEnabled());
-        EXPECT_TRUE(w.lblTipPrecioProv->isHidden());
-        for (int n = 1; n <= 8; ++n) EXPECT_FALSE(w.lblPrecioSinIVA[static_cast<size_t>(n)]->isHidden());
+        EXPECT_TRUE(InteriorEstandar::lblTipPrecioProv(w)->isHidden());
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_FALSE(InteriorEstandar::lblPrecioSinIVA(w)[static_cast<size_t>(n)]->isHidden());
     }
     // A supplier-list class closes the cost and hides its class's label.
     Configura("ClasePrecioListaProv", "8");
@@ -495,26 +499,26 @@ TEST_P(PreciosVentana, CamposQueLaPoliticaBloquea) {
     Pon("PoliticaPrecios", "F001");
     v.PoliticaEnabled();
     EXPECT_FALSE(v.Campo("Costo")->isEnabled());
-    EXPECT_FALSE(v.lblTipPrecioProv->isHidden());
-    EXPECT_TRUE(v.lblPrecioSinIVA[8]->isHidden());
-    EXPECT_TRUE(v.lblPrecioSinIVA[4]->isHidden());
-    EXPECT_FALSE(v.lblPrecioSinIVA[3]->isHidden());
+    EXPECT_FALSE(InteriorEstandar::lblTipPrecioProv(v)->isHidden());
+    EXPECT_TRUE(InteriorEstandar::lblPrecioSinIVA(v)[8]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::lblPrecioSinIVA(v)[4]->isHidden());
+    EXPECT_FALSE(InteriorEstandar::lblPrecioSinIVA(v)[3]->isHidden());
 }
 
 TEST_P(PreciosVentana, PreciosSegunPorcentajesSobreCosto) {
     auto& w = AbreNuevo();
     QWidget* utilidad = w.Campo("UTILIDAD");
-    w.ChkRespetaPorcentaje->setChecked(false);
+    InteriorEstandar::ChkRespetaPorcentaje(w)->setChecked(false);
     EXPECT_FALSE(utilidad->isHidden());
-    w.ChkRespetaPorcentaje->setChecked(true);
+    InteriorEstandar::ChkRespetaPorcentaje(w)->setChecked(true);
     EXPECT_TRUE(utilidad->isHidden());
     // Unchecked again: the margin shows, the policy code is emptied and its
     // check opens the prices the policy had locked.
     Pon("PoliticaPrecios", "F001");
     w.PoliticaEnabled();
     ASSERT_FALSE(w.Campo("Precio1")->isEnabled());
-    w.ChkRespetaPorcentaje->click();
-    EXPECT_FALSE(w.ChkRespetaPorcentaje->isChecked());
+    InteriorEstandar::ChkRespetaPorcentaje(w)->click();
+    EXPECT_FALSE(InteriorEstandar::ChkRespetaPorcentaje(w)->isChecked());
     EXPECT_FALSE(utilidad->isHidden());
     EXPECT_EQ(T("PoliticaPrecios"), "");
     EXPECT_TRUE(w.Campo("Precio1")->isEnabled());
@@ -522,8 +526,8 @@ TEST_P(PreciosVentana, PreciosSegunPorcentajesSobreCosto) {
     // Without a sale class the margin stays hidden whatever the box says.
     Configura("ClasePrecioVenta", "");
     auto& v = AbreNuevo();
-    v.ChkRespetaPorcentaje->setChecked(true);
-    v.ChkRespetaPorcentaje->setChecked(false);
+    InteriorEstandar::ChkRespetaPorcentaje(v)->setChecked(true);
+    InteriorEstandar::ChkRespetaPorcentaje(v)->setChecked(false);
     EXPECT_TRUE(v.Campo("UTILIDAD")->isHidden());
 }
 
@@ -546,9 +550,11 @@ TEST_P(PreciosVentana, MonedaDeVisualizacion) {
         return session::ObtieneCotizacion(m, f);
     };
     const Currency euro = cotizacion("3");
-    EXPECT_FALSE(w.LBLMONEDAPESOS[1]->isHidden());
-    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().toStdString(), "Cotiz: " + session::FmtMoneda(euro, 2, true));
-    EXPECT_EQ(w.LBLMONEDAPESOS[0]->text().toStdString(), session::FmtMoneda(Currency::FromInt(10) * euro, 2, true));
+    EXPECT_FALSE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
+    EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[1]->text().toStdString(),
+              "Cotiz: " + session::FmtMoneda(euro, 2, true));
+    EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[0]->text().toStdString(),
+              session::FmtMoneda(Currency::FromInt(10) * euro, 2, true));
 
     // Tab and a typed letter on the combo keep what was typed in the window.
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
@@ -568,14 +574,15 @@ TEST_P(PreciosVentana, MonedaDeVisualizacion) {
     EXPECT_EQ(w.NumeroMoneda, " 2");
     EXPECT_EQ(w.CargasDeRegistro, cargas + 1);
     EXPECT_NE(T("descripcion"), "EDITADO");
-    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().toStdString(), "Cotiz: " + session::FmtMoneda(cotizacion("2"), 2, true));
+    EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[1]->text().toStdString(),
+              "Cotiz: " + session::FmtMoneda(cotizacion("2"), 2, true));
 
     // The first currency: no labels.
     w.CmbMoneda->setFocus();
     QTest::keyClick(w.CmbMoneda, Qt::Key_Up);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
-    EXPECT_TRUE(w.LBLMONEDAPESOS[0]->isHidden());
-    EXPECT_TRUE(w.LBLMONEDAPESOS[1]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[0]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
 }
 
 TEST_P(PreciosVentana, SinMultiplesMonedas) {
@@ -586,8 +593,8 @@ TEST_P(PreciosVentana, SinMultiplesMonedas) {
     EXPECT_EQ(w.CmbMoneda->count(), 0);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
     EnterCodigo("101");
-    EXPECT_TRUE(w.LBLMONEDAPESOS[0]->isHidden());
-    EXPECT_TRUE(w.LBLMONEDAPESOS[1]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[0]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
 }
 
 TEST_P(PreciosVentana, ImagenDelPanelDePrecios) {
@@ -595,10 +602,10 @@ TEST_P(PreciosVentana, ImagenDelPanelDePrecios) {
     Pon("PoliticaPrecios", "C030");
     Pon("TasaIVA", "21");
     Escribe("Costo", "100");
-    w.RecalculaUtilidades();
+    InteriorEstandar::RecalculaUtilidades(w);
     QApplication::processEvents();
     const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.FrmPrecios->grab().toImage();
+    const QImage imagen = InteriorEstandar::FrmPrecios(w)->grab().toImage();
     ASSERT_FALSE(imagen.isNull());
     EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_precios_" + QString(GetParam()[0] == 'C' ? "C" : "es_AR") + ".png",
                             "PNG"));

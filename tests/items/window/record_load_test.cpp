@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <fstream>
@@ -31,6 +33,8 @@
 #include "support/pictures.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
 
@@ -60,7 +64,7 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EXPECT_EQ(T("precio2"), "5336" + S() + "1");
     EXPECT_EQ(w.CostoCargado, ado::Currency::FromRaw(12345678));
     EXPECT_EQ(w.CostoOriginal, w.CostoCargado);
-    EXPECT_TRUE(w.ChkIVA0->isChecked());
+    EXPECT_TRUE(InteriorEstandar::ChkIVA0(w)->isChecked());
     EXPECT_FALSE(w.ChkProduccion->isChecked());
     EXPECT_EQ(T("Procedencia"), "exento ley");
     EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
@@ -69,17 +73,17 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EXPECT_EQ(T("FhUltimoCosto"), "01/01/2026");
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.Campo("FhAlta"))->maxLength(), 20);
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.Campo("FhUltimoCosto"))->maxLength(), 20);
-    EXPECT_EQ(w.TxtCondicionMayor->text(), "10");
-    EXPECT_EQ(w.TxtCondicionClase->text(), "2");
-    EXPECT_EQ(w.TxtCondicionMayor1->text(), "24");
-    EXPECT_EQ(w.TxtCondicionClase1->text(), "3");
+    EXPECT_EQ(InteriorEstandar::TxtCondicionMayor(w)->text(), "10");
+    EXPECT_EQ(InteriorEstandar::TxtCondicionClase(w)->text(), "2");
+    EXPECT_EQ(InteriorEstandar::TxtCondicionMayor1(w)->text(), "24");
+    EXPECT_EQ(InteriorEstandar::TxtCondicionClase1(w)->text(), "3");
     EXPECT_EQ(w.TxtDiasCaducidad->text(), "30");
     // UsaLote and Perecedero both stored: the later box's reaction clears the earlier.
     EXPECT_TRUE(Marcado("Perecedero"));
     EXPECT_FALSE(Marcado("UsaLote"));
     // Remembered values and the header bar code.
-    EXPECT_EQ(w.UnidadOriginal, "UN  ");
-    EXPECT_EQ(w.DescripcionOriginal, "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
+    EXPECT_EQ(InteriorEstandar::UnidadOriginal(w), "UN  ");
+    EXPECT_EQ(InteriorEstandar::DescripcionOriginal(w), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
     EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
     EXPECT_EQ(T("UMCB1"), "UN  ");
 }
@@ -105,7 +109,7 @@ TEST_P(CargaRegistro, ProduccionYLuegoOtroOrigen) {
     EnterCodigo("101");
     EXPECT_TRUE(w.ChkProduccion->isChecked());
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
-    EXPECT_FALSE(w.ChkIVA0->isChecked());
+    EXPECT_FALSE(InteriorEstandar::ChkIVA0(w)->isChecked());
     // The load locks the origin field, and opening the detail keeps it locked.
     EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
     EnterCodigo("102");
@@ -119,16 +123,16 @@ TEST_P(CargaRegistro, MonedaDelArticulo) {
     Articulo("Moneda = '   3'");
     auto& w = Abre();
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
-    w.LBLMONEDAPESOS[0]->setVisible(false);
-    w.LBLMONEDAPESOS[1]->setVisible(false);
+    InteriorEstandar::LBLMONEDAPESOS(w)[0]->setVisible(false);
+    InteriorEstandar::LBLMONEDAPESOS(w)[1]->setVisible(false);
     const long antes = w.CargasDeRegistro;
     EnterCodigo("101");
     // The selection changed: one nested load inside the outer one.
     EXPECT_EQ(w.CargasDeRegistro - antes, 2);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
     EXPECT_EQ(w.NumeroMoneda, " 3");  // a blank, then the number
-    EXPECT_FALSE(w.LBLMONEDAPESOS[1]->isHidden());
-    EXPECT_EQ(w.LBLMONEDAPESOS[1]->text().left(7).toStdString(), "Cotiz: ");
+    EXPECT_FALSE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
+    EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[1]->text().left(7).toStdString(), "Cotiz: ");
     // The same currency already selected: one load.
     EnterCodigo("101");
     EXPECT_EQ(w.CargasDeRegistro - antes, 3);
@@ -136,8 +140,8 @@ TEST_P(CargaRegistro, MonedaDelArticulo) {
     // nothing is left from the article before.
     EnterCodigo("102");
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
-    EXPECT_TRUE(w.LBLMONEDAPESOS[0]->isHidden());
-    EXPECT_TRUE(w.LBLMONEDAPESOS[1]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[0]->isHidden());
+    EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
 }
 
 TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
@@ -265,22 +269,22 @@ TEST_P(CargaRegistro, CasillasExcluyentesYSolapas) {
     w.Check("UsaLote")->setChecked(true);
     w.Check("UsaTalle")->setChecked(true);
     EXPECT_FALSE(Marcado("UsaLote"));
-    EXPECT_TRUE(w.SSTab3->isTabEnabled(1));
-    EXPECT_EQ(w.SSTab3->currentIndex(), 1);
+    EXPECT_TRUE(InteriorEstandar::SSTab3(w)->isTabEnabled(1));
+    EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 1);
     w.Check("Perecedero")->setChecked(true);
     EXPECT_FALSE(Marcado("UsaTalle"));
-    EXPECT_FALSE(w.SSTab3->isTabEnabled(1));
-    EXPECT_EQ(w.SSTab3->currentIndex(), 0);
+    EXPECT_FALSE(InteriorEstandar::SSTab3(w)->isTabEnabled(1));
+    EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 0);
     // Pide Medidas: its tab, and the shelf life hidden while it is ticked.
     w.Check("PideMedidas")->setChecked(true);
-    EXPECT_TRUE(w.SSTab3->isTabEnabled(2));
-    EXPECT_EQ(w.SSTab3->currentIndex(), 2);
+    EXPECT_TRUE(InteriorEstandar::SSTab3(w)->isTabEnabled(2));
+    EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 2);
     EXPECT_TRUE(w.Check("Perecedero")->isHidden());
     EXPECT_TRUE(w.TxtDiasCaducidad->isHidden());
     EXPECT_TRUE(Marcado("Perecedero"));
     w.Check("PideMedidas")->setChecked(false);
     EXPECT_FALSE(w.TxtDiasCaducidad->isHidden());
-    EXPECT_EQ(w.SSTab3->currentIndex(), 0);
+    EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 0);
     // Other boxes change nothing else.
     w.Check("Exento")->setChecked(true);
     EXPECT_TRUE(Marcado("Perecedero"));
@@ -321,7 +325,7 @@ TEST_P(CargaRegistro, RelacionDeLosCodigos) {
         if (!c->property("Tag").toString().isEmpty() && df != "IdRubro" && df != "IdFamilia" && df != "IdArticulo")
             items::PonTextoControl(c, "");
     }
-    w.ValidaFamilia = "NO";
+    InteriorEstandar::ValidaFamilia(w) = "NO";
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla v_ta_rubros").Title("Aviso al operador...");
     valida(rubro, "999");
     EXPECT_TRUE(w.HayError);
@@ -369,7 +373,7 @@ TEST_P(CargaRegistro, UltimosPasos) {
     EXPECT_EQ(T("PuntoMaximo"), "50");
     EXPECT_EQ(T("Ubicacion_Habitual"), "P1-E2");
     // Prices stay open to a user with the price right.
-    EXPECT_TRUE(w.FrmPrecios->isEnabled());
+    EXPECT_TRUE(InteriorEstandar::FrmPrecios(w)->isEnabled());
 }
 
 TEST_P(CargaRegistro, BotonDigitoVerificador) {

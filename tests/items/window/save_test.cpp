@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 
@@ -31,6 +33,8 @@
 #include "items/window/point_of_sale_fixture.h"
 
 namespace {
+
+using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
 using platform::ui::ScriptedOperator;
@@ -86,7 +90,8 @@ protected:
         w_->MSFlexGrid4->SetTextMatrix(1, 1, "ETIQUETADO");
         w_->MSFlexGrid4->SetTextMatrix(1, 2, "12");
         w_->MSFlexGrid4->SetTextMatrix(1, 3, "30");
-        w_->Documentos->DocumentosRelacionados = {{"  ", ""}, {"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
+        InteriorEstandar::Documentos(*w_)->DocumentosRelacionados = {
+            {"  ", ""}, {"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
     }
 
     testsupport::TestFolder imagenes_;
@@ -123,12 +128,15 @@ TEST_P(Grabacion, ChangedArticleIsWrittenWithItsRelatedRows) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril_REL" + c), "1");
     EXPECT_EQ(V("SELECT OBSERVACIONES FROM Quendaril_REL" + c), "Ficha tecnica");
     EXPECT_EQ(V("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'RESPETAPORCENTAJE'"),
-              w_->ChkRespetaPorcentaje->isChecked() ? "SI" : "NO");
+              InteriorEstandar::ChkRespetaPorcentaje(*w_)->isChecked() ? "SI" : "NO");
     // Movements without a cost stay so: the article had a cost when loaded.
     EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor" + c + " AND Costo = 0"), "2");
     // The statement list left holds the trigger reset, the script its run.
-    EXPECT_THAT(w_->Sentencias, testing::ElementsAre(testing::StartsWith("UPDATE Quendaril SET DESDETRIGGER=0")));
-    EXPECT_EQ(w_->ScriptEjecutado.rfind("BEGIN TRANSACTION \r\r\rUPDATE Quendaril SET DESDETRIGGER=0", 0), 0u);
+    EXPECT_THAT(InteriorEstandar::Sentencias(*w_),
+                testing::ElementsAre(testing::StartsWith("UPDATE Quendaril SET DESDETRIGGER=0")));
+    EXPECT_EQ(
+        InteriorEstandar::ScriptEjecutado(*w_).rfind("BEGIN TRANSACTION \r\r\rUPDATE Quendaril SET DESDETRIGGER=0", 0),
+        0u);
 }
 
 TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
@@ -192,7 +200,7 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     w_->GrabarRegistro();
     EXPECT_TRUE(w_->HayError);
     EXPECT_EQ(w_->CodigoDuplicado, !odbc);
-    EXPECT_EQ(w_->MantenerValores, !odbc);
+    EXPECT_EQ(InteriorEstandar::MantenerValores(*w_), !odbc);
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "OTRA YERBA");
 }

@@ -16,6 +16,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_interior.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"

@@ -22,10 +22,10 @@
 
 namespace items::altarapida {
 
+using platform::suite::gUtilGeneral;
 using platform::text::Trim;
 
 namespace {
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
 char Sep() { return platform::RegionalEstacion().separadorDecimal; }
 // An amount read from a row, as the window shows it.
 std::string TextoImporte(const ado::Value& v) {
@@ -44,10 +44,10 @@ void FrmArtAlta::AsignarDatos() {
         // 3.-5. The row as shown, for the save's check of other stations' changes.
         [&] {
             FilaCargada = database::LeeFila(rs);
-            CodigoCargado = Util().AnchoFijo(Util().ValorNoNulo(rs("IdArticulo")).AsText(), 25);
+            CodigoCargado = gUtilGeneral().AnchoFijo(gUtilGeneral().ValorNoNulo(rs("IdArticulo")).AsText(), 25);
         },
         [&] { LlenarCampos(txtFields, rs); },
-        [&] { PonCampo("Descripcion", Util().ValorNoNulo(rs("Descripcion")).AsText()); },
+        [&] { PonCampo("Descripcion", gUtilGeneral().ValorNoNulo(rs("Descripcion")).AsText()); },
         [&] {
             for (QCheckBox* c : ChkFields) {
                 const ado::Value v = rs(DataFieldDe(c)).GetValue();
@@ -66,11 +66,11 @@ void FrmArtAlta::AsignarDatos() {
                 return;
             }
             ado::Recordset lista;
-            db.AbrirRecordset("select " + columna + " from Tormiral where tipolista = 'V' and idlista = " +
-                                  db.SQLValue(ado::Value(Util().AnchoFijo(Trim(pIdLista), 4))).AsText() +
-                                  " and idarticulo = " +
-                                  db.SQLValue(ado::Value(Util().AnchoFijo(CodArtNuevo, 25))).AsText(),
-                              lista);
+            db.AbrirRecordset(
+                "select " + columna + " from Tormiral where tipolista = 'V' and idlista = " +
+                    db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(Trim(pIdLista), 4))).AsText() +
+                    " and idarticulo = " + db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(CodArtNuevo, 25))).AsText(),
+                lista);
             if (!lista.IsNothing() && lista.State() == ado::adStateOpen && !lista.Eof())
                 PonCampo("Precio", TextoImporte(lista(columna).GetValue()));
         },
@@ -87,8 +87,8 @@ void FrmArtAlta::AsignarDatos() {
         // picture named after the code in the picture folder.
         [&] {
             const std::string f = imagenes::CarpetaEnDisco(e_.RutaImagenes);
-            const std::string codigo = Trim(Util().ValorNoNulo(rs("IdArticulo")).AsText());
-            const std::string ruta = Util().ValorNoNulo(rs("RutaImagen")).AsText();
+            const std::string codigo = Trim(gUtilGeneral().ValorNoNulo(rs("IdArticulo")).AsText());
+            const std::string ruta = gUtilGeneral().ValorNoNulo(rs("RutaImagen")).AsText();
             if (!Trim(ruta).empty()) {
                 for (const char* ext : {".bmp", ".jpg"}) {
                     const std::string miniatura = f + "thumbs4/" + codigo + ext;
@@ -115,7 +115,7 @@ void FrmArtAlta::AsignarDatos() {
         [&] {
             bool e = false;
             std::string m;
-            ObtenerDescMaestra2025(Trim(Util().ValorNoNulo(rs("codigobarra")).AsText()), e, m, true);
+            ObtenerDescMaestra2025(Trim(gUtilGeneral().ValorNoNulo(rs("codigobarra")).AsText()), e, m, true);
         },
     });
 }

@@ -36,17 +36,16 @@
 
 namespace items::altarapida {
 
+using database::gDBPrincipal;
+using platform::suite::gUtilGeneral;
 using platform::text::IEquals;
 using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
 
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
-platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
-std::string Ancho(const std::string& v, int n) { return Util().AnchoFijo(v, n); }
+std::string Ancho(const std::string& v, int n) { return gUtilGeneral().AnchoFijo(v, n); }
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
-std::string Literal(const std::string& v) { return Db().SQLTexto(ado::Value(v)); }
 // An amount typed in a field, as the statement builder's "@" literal reads it.
 std::string ImportePlano(const std::string& texto) { return ventana::ImporteTexto(Trim(texto)).ToString('.'); }
 
@@ -61,19 +60,19 @@ struct FilaCambiada {
 };
 
 vb::ErrObject PrimerError(const std::string& paso) {
-    const ado::Errors& errs = Db().gCnn.GetErrors();
+    const ado::Errors& errs = gDBPrincipal().gCnn.GetErrors();
     if (errs.Count() > 0) return {errs[0].nativeError, errs[0].description, errs[0].source};
     return {vb::err::kInvalidProcedureCall, "La base de datos rechazo la sentencia: " + paso, "AltaArticulos"};
 }
 
 void Verifica(const std::string& paso, const std::string& campo = {}) {
-    if (Db().gCnn.GetErrors().Count() > 0) throw FalloBase{PrimerError(paso), campo};
+    if (gDBPrincipal().gCnn.GetErrors().Count() > 0) throw FalloBase{PrimerError(paso), campo};
 }
 
 void Ejecuta(const std::string& sentencia, const std::string& campo = {}) {
     Verifica(sentencia, campo);
-    Db().EjecutaConsultaSQL(sentencia);
-    if (Db().UltimaSentenciaFallo() || Db().gCnn.GetErrors().Count() > 0)
+    gDBPrincipal().EjecutaConsultaSQL(sentencia);
+    if (gDBPrincipal().UltimaSentenciaFallo() || gDBPrincipal().gCnn.GetErrors().Count() > 0)
         throw FalloBase{PrimerError(sentencia), campo};
 }
 
@@ -89,14 +88,14 @@ void Actualiza(ado::Recordset& rs, const std::string& campo) {
 }
 
 void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long bloqueo = 1) {
-    Db().AbrirRecordset(consulta, rs, std::nullopt, cursor, bloqueo, -1);
+    gDBPrincipal().AbrirRecordset(consulta, rs, std::nullopt, cursor, bloqueo, -1);
     Verifica(consulta);
     if (!Abierto(rs)) throw FalloBase{PrimerError(consulta), {}};
 }
 
 std::string ConsultaArticulo(const std::string& codigo25, bool bloquea = false) {
     return std::string("SELECT * FROM Quendaril") + (bloquea ? " WITH (UPDLOCK, ROWLOCK)" : "") +
-           " WHERE IDARTICULO = " + Literal(codigo25);
+           " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo25);
 }
 
 // The code of a classification asked of ElCodigo inside the save; a refusal
@@ -230,8 +229,8 @@ void GrabacionRapida::Alta() {
     if (d.pesable && d.codigoBarra.empty()) {
         const std::string balanza = quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza);
         w_.PonCampo("Codigo", balanza);
-        Ejecuta("UPDATE Quendaril SET desdetrigger = 1, codigobarra = " + Literal(Ancho(balanza, 25)) +
-                    " WHERE IDARTICULO = " + Literal(codigo25_),
+        Ejecuta("UPDATE Quendaril SET desdetrigger = 1, codigobarra = " + gDBPrincipal().SQLTexto(Ancho(balanza, 25)) +
+                    " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo25_),
                 "Codigo");
         replica_ = true;
     }
@@ -242,9 +241,9 @@ void GrabacionRapida::Alta() {
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
     std::string nombre;
     ado::Recordset rs;
-    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + Literal(lista), rs);
-    if (!rs.Eof()) nombre = Trim(Util().ValorNoNulo(rs("Nombre")).AsText());
-    Db().CierraRecordset(rs);
+    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), rs);
+    if (!rs.Eof()) nombre = Trim(gUtilGeneral().ValorNoNulo(rs("Nombre")).AsText());
+    gDBPrincipal().CierraRecordset(rs);
     for (const std::string& s : quickcreate::SentenciasAltaPrecio(d, lista, nombre)) Ejecuta(s, "Precio");
 }
 
@@ -255,7 +254,7 @@ void GrabacionRapida::Imagen() {
     ado::Recordset rs;
     Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
     if (rs.Eof()) {
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         return;
     }
     std::string ruta = Trim(T("RutaImagen"));
@@ -272,7 +271,7 @@ void GrabacionRapida::Imagen() {
         imagenes_.borrar = true;
     }
     if (cambio) Actualiza(rs, "RutaImagen");
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     replica_ = true;
 }
 
@@ -283,11 +282,11 @@ void GrabacionRapida::VerificaFilaCargada() {
     ado::Recordset rs;
     Abre(ConsultaArticulo(codigo25_, true), rs);
     if (rs.Eof()) {
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
         throw FilaCambiada{false};
     }
     const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     if (!igual) throw FilaCambiada{true};
 }
 
@@ -360,7 +359,7 @@ void GrabacionRapida::Actualizacion() {
         if (!col.empty()) AgregaCampoValor(col, c->isChecked() ? "1" : "0", session::kTexto, false);
     }
     AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
-    std::string condicion = " Where IdArticulo = " + Literal(codigo25_);
+    std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_);
     session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Quendaril", true, condicion, false);
 
     // F. The sale list's row.
@@ -381,10 +380,10 @@ void GrabacionRapida::Actualizacion() {
         ado::Recordset rs;
         Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
         if (!rs.Eof()) {
-            rs("codigobarra") = ado::Value(Ancho(Util().ValorNoNulo(rs("id")).AsText(), 25));
+            rs("codigobarra") = ado::Value(Ancho(gUtilGeneral().ValorNoNulo(rs("id")).AsText(), 25));
             Actualiza(rs, "Codigo");
         }
-        Db().CierraRecordset(rs);
+        gDBPrincipal().CierraRecordset(rs);
     }
 }
 
@@ -398,14 +397,16 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
     if (Trim(w_.pIdLista).empty()) return;
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
     ado::Recordset rs;
-    Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + Literal(lista) + " AND IDARTICULO=" + Literal(codigo25_), rs);
+    Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + gDBPrincipal().SQLTexto(lista) +
+             " AND IDARTICULO=" + gDBPrincipal().SQLTexto(codigo25_),
+         rs);
     const bool existe = !rs.Eof();
-    Db().CierraRecordset(rs);
+    gDBPrincipal().CierraRecordset(rs);
     std::string nombre;
     ado::Recordset cab;
-    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + Literal(lista), cab);
-    if (!cab.Eof()) nombre = Trim(Util().ValorNoNulo(cab("Nombre")).AsText());
-    Db().CierraRecordset(cab);
+    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), cab);
+    if (!cab.Eof()) nombre = Trim(gUtilGeneral().ValorNoNulo(cab("Nombre")).AsText());
+    gDBPrincipal().CierraRecordset(cab);
 
     const std::string precio = ImportePlano(T("PRECIO"));
     const std::string costo = ImportePlano(T("COSTO"));
@@ -424,7 +425,8 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
         AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
         TextoONulo("RUBRO", rubro);
         TextoONulo("Idunidad", unidad);
-        condicion = " Where IdArticulo = " + Literal(codigo25_) + " AND IDLISTA = " + Literal(lista);
+        condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_) +
+                    " AND IDLISTA = " + gDBPrincipal().SQLTexto(lista);
     } else {
         AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
         AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
@@ -446,19 +448,19 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
 
 Resultado GrabacionRapida::Falla(const FalloBase& f) {
     // The connection keeps the errors for the explanation.
-    const ado::Errors errores = Db().gCnn.GetErrors();
-    Db().DeshaceTransaccion();
-    Db().gCnn.GetErrors() = errores;
+    const ado::Errors errores = gDBPrincipal().gCnn.GetErrors();
+    gDBPrincipal().DeshaceTransaccion();
+    gDBPrincipal().gCnn.GetErrors() = errores;
     imagenes_.Descarta();
     e_.HayError = true;
     if (!actualizacion_) {
         // The new article: the database's first error in a plain box.
-        Db().gCnn.GetErrors().Clear();
+        gDBPrincipal().gCnn.GetErrors().Clear();
         ui::MsgBox(f.error.Description, ui::vbOKOnly);
         return Resultado::Fallo;
     }
     const int respuesta = session::ExplicaErrorGrabacion(f.error, f.campo);
-    Db().gCnn.GetErrors().Clear();
+    gDBPrincipal().gCnn.GetErrors().Clear();
     if (respuesta == 4) return Resultado::Reintentar;
     if (respuesta != 3 && respuesta != 5 && !f.campo.empty())
         if (QLineEdit* c = w_.Campo(f.campo); c && c->isEnabled() && !c->isHidden()) c->setFocus();
@@ -466,7 +468,7 @@ Resultado GrabacionRapida::Falla(const FalloBase& f) {
 }
 
 Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
-    Db().DeshaceTransaccion();
+    gDBPrincipal().DeshaceTransaccion();
     imagenes_.Descarta();
     e_.HayError = true;
     const std::string codigo = Trim(codigo25_);
@@ -480,7 +482,7 @@ Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
     if (ui::MsgBox("Otra estación modificó el artículo " + codigo + " después de que se mostró en esta ventana. " +
                        "No se grabó nada.\r\n¿Desea volver a mostrarlo? Se perderán los cambios hechos aquí.",
                    ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
-        Db().AbrirRecordset(ConsultaArticulo(codigo25_), w_.rsArticulo);
+        gDBPrincipal().AbrirRecordset(ConsultaArticulo(codigo25_), w_.rsArticulo);
         if (Abierto(w_.rsArticulo) && !w_.rsArticulo.Eof()) {
             w_.AsignarDatos();
             w_.VerRelacion();
@@ -491,7 +493,7 @@ Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
 }
 
 Resultado GrabacionRapida::Ejecutar() {
-    auto& db = Db();
+    auto& db = gDBPrincipal();
     codigo25_ = Ancho(Trim(T("IdArticulo")), 25);
     // Rolled back on every way out but the commit.
     std::optional<database::TransaccionAcotada> transaccion;
@@ -542,7 +544,7 @@ Resultado GrabacionRapida::Ejecutar() {
     // Committed: the files, then the replication of the row as stored.
     imagenes_.Aplica(Trim(codigo25_));
     imagenes_.Informa();
-    if (replica_) session::ActualizaGEmpresas("Quendaril", 2, Literal(codigo25_));
+    if (replica_) session::ActualizaGEmpresas("Quendaril", 2, gDBPrincipal().SQLTexto(codigo25_));
     e_.HayError = false;
     w_.codigoGrabado_ = Trim(codigo25_);
     w_.FilaCargada.clear();
@@ -574,16 +576,18 @@ void FrmArtAlta::AltaArticulos() {
         ado::Recordset rs;
         if (!barra.empty()) {
             if (quickcreate::AbreArticuloPorCodigoBarras(rs, barra))
-                existente = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+                existente = Trim(gUtilGeneral().ValorNoNulo(rs("IDARTICULO")).AsText());
         } else if (!descripcion.empty()) {
-            Db().AbrirRecordset("SELECT IDARTICULO FROM Quendaril WHERE DESCRIPCION = " + Literal(descripcion), rs);
-            if (Abierto(rs) && !rs.Eof()) existente = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+            gDBPrincipal().AbrirRecordset(
+                "SELECT IDARTICULO FROM Quendaril WHERE DESCRIPCION = " + gDBPrincipal().SQLTexto(descripcion), rs);
+            if (Abierto(rs) && !rs.Eof())
+                existente = Trim(gUtilGeneral().ValorNoNulo(rs("IDARTICULO")).AsText());
             else {
                 e_.ArticuloNuevo = true;
                 e_.ArticuloExiste = false;
             }
         }
-        if (Abierto(rs)) Db().CierraRecordset(rs);
+        if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
     }
     if (!existente.empty()) {
         e_.ArticuloNuevo = false;
@@ -658,21 +662,22 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
     ado::Recordset rs;
     vb::RunStepsResumeNext({
         [&] {
-            Db().AbrirRecordset("SELECT IDARTICULO FROM Quendaril where idarticulo > " + Literal(Ancho("1", 25)) +
-                                    " and (left(idarticulo,1) = ' ') ORDER BY IDARTICULO ASC",
-                                rs);
+            gDBPrincipal().AbrirRecordset("SELECT IDARTICULO FROM Quendaril where idarticulo > " +
+                                              gDBPrincipal().SQLTexto(Ancho("1", 25)) +
+                                              " and (left(idarticulo,1) = ' ') ORDER BY IDARTICULO ASC",
+                                          rs);
         },
         [&] {
             if (!Abierto(rs)) return;
             std::string anterior;
             auto siguiente = [&] {
-                return std::to_string(static_cast<long long>(Util().ConvierteDoble(anterior)) + 1);
+                return std::to_string(static_cast<long long>(gUtilGeneral().ConvierteDoble(anterior)) + 1);
             };
             bool hubo = false;
             for (; !rs.Eof(); rs.MoveNext()) {
                 QCoreApplication::processEvents();
                 hubo = true;
-                const std::string actual = Trim(Util().ValorNoNulo(rs("IDARTICULO")).AsText());
+                const std::string actual = Trim(gUtilGeneral().ValorNoNulo(rs("IDARTICULO")).AsText());
                 if (!actual.empty() && actual.find_first_not_of("0123456789") == std::string::npos &&
                     actual != siguiente()) {
                     PonCampo("IdArticulo", siguiente());
@@ -692,13 +697,12 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
             int aviso = 0;
             if (ExisteArticulo(buscado, encontrado, true, directo, descripcion, "", unidad, "", cantidad, importe,
                                lote, "", aviso))
-                codigo = std::to_string(
-                    static_cast<long long>(
-                        Util().ConvierteDoble(Db().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
-                    1);
+                codigo = std::to_string(static_cast<long long>(gUtilGeneral().ConvierteDoble(
+                                            gDBPrincipal().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
+                                        1);
         },
         [&] {
-            if (Abierto(rs)) Db().CierraRecordset(rs);
+            if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
         },
     });
 }

@@ -24,17 +24,15 @@
 
 namespace items::altarapida {
 
+using database::gDBPrincipal;
+using database::TextoNoNulo;
 using platform::text::IEquals;
 using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
 
-database::DB_Dll& Db() { return database::gDBPrincipal(); }
 std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
-std::string Nn(const ado::Recordset& rs, const char* columna) {
-    return platform::suite::gUtilGeneral().ValorNoNulo(rs(columna)).AsText();
-}
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
 
 }  // namespace
@@ -52,7 +50,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
     const std::string texto = TextoControl(campo);
     const std::string dataField = DataFieldDe(campo);
     const vb::ErrorHandler manejador = [](const vb::ErrObject& err) {
-        return vb::Resume(Db().TratamientoErrores(err, {}, ado::Value(std::string("CAMPO_VALIDA"))));
+        return vb::Resume(gDBPrincipal().TratamientoErrores(err, {}, ado::Value(std::string("CAMPO_VALIDA"))));
     };
     auto paso = [&](const vb::Step& s) { vb::RunStep(s, manejador); };
     auto falla = [&](const std::string& m) {
@@ -136,10 +134,10 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             const char* clave = unidad ? "idunidad" : tipo ? "idTipo" : "idRubro";
             ado::Recordset rs;
             bool hallado = false;
-            paso([&] { hallado = Db().ExisteEnTabla(tabla, texto, clave, &rs); });
+            paso([&] { hallado = gDBPrincipal().ExisteEnTabla(tabla, texto, clave, &rs); });
             if (hallado) {
                 paso([&] {
-                    const std::string d = Nn(rs, "Descripcion");
+                    const std::string d = TextoNoNulo(rs, "Descripcion");
                     if (QLabel* l = EtiquetaDe(dataField)) l->setText(QString::fromStdString(d));
                     if (QLineEdit* b = DescDe(dataField)) b->setText(QString::fromStdString(d));
                 });
@@ -151,7 +149,9 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             if (rubro && !Trim(texto).empty()) {
                 paso([&] {
                     ado::Recordset r;
-                    Db().AbrirRecordset("select * from v_ta_rubros where idrubro = " + Db().SQLTexto(Ancho(Trim(texto), 4)), r);
+                    gDBPrincipal().AbrirRecordset(
+                        "select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(Ancho(Trim(texto), 4)),
+                        r);
                     if (Abierto(r) && !r.Eof())
                         if (QCheckBox* c = CheckDe("pesable")) {
                             const ado::Value v = r("pesable").GetValue();
@@ -170,9 +170,9 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             paso([&] { hay = lookup::ExisteCuenta(codigo, rs, true, opcional); });
             if (!hay) return falla("El Codigo Ingresado es inexistente!!!");
             std::string cuenta, tipoVista;
-            paso([&] { cuenta = Nn(rs, "codigo"); });
+            paso([&] { cuenta = TextoNoNulo(rs, "codigo"); });
             PonTextoControl(campo, cuenta);
-            paso([&] { tipoVista = Trim(Nn(rs, "TipoVista")); });
+            paso([&] { tipoVista = Trim(TextoNoNulo(rs, "TipoVista")); });
             if (!IEquals(tipoVista, "PR") && !IEquals(tipoVista, "CL"))
                 return falla("El Codigo Ingresado no Corresponde a un Proveedor ");
             paso([&] { VerRelacion(); });
@@ -185,10 +185,11 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             bool usado = false;
             paso([&] {
                 ado::Recordset rs;
-                Db().AbrirRecordset("select idarticulo from quendaril where cuentaproveedor= " +
-                                        Db().SQLTexto(TextoCampo("CuentaProveedor")) +
-                                        " and codigoartproveedor=" + Db().SQLTexto(Ancho(Trim(texto), 25)),
-                                    rs);
+                gDBPrincipal().AbrirRecordset(
+                    "select idarticulo from quendaril where cuentaproveedor= " +
+                        gDBPrincipal().SQLTexto(TextoCampo("CuentaProveedor")) +
+                        " and codigoartproveedor=" + gDBPrincipal().SQLTexto(Ancho(Trim(texto), 25)),
+                    rs);
                 usado = Abierto(rs) && !rs.Eof();
             });
             if (usado && !e_.ArticuloExiste)
@@ -221,13 +222,14 @@ void FrmArtAlta::ConsultarArticulo() {
             bool hay = false;
             if (!Trim(elegido).empty())
                 paso([&] {
-                    Db().AbrirRecordset(
-                        "SELECT * FROM Quendaril WHERE IDARTICULO = " + Db().SQLTexto(Ancho(Trim(elegido), 25)), rsArticulo);
+                    gDBPrincipal().AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
+                                                      gDBPrincipal().SQLTexto(Ancho(Trim(elegido), 25)),
+                                                  rsArticulo);
                     hay = Abierto(rsArticulo) && !rsArticulo.Eof();
                 });
             if (hay) {
                 std::string barra;
-                paso([&] { barra = Nn(rsArticulo, "codigobarra"); });
+                paso([&] { barra = TextoNoNulo(rsArticulo, "codigobarra"); });
                 PonTextoControl(txtFields[8], Trim(barra));
                 paso([&] { AsignarDatos(); });
                 paso([&] { VerRelacion(); });
@@ -235,7 +237,8 @@ void FrmArtAlta::ConsultarArticulo() {
                 e_.ArticuloNuevo = false;
                 e_.ArticuloExiste = true;
                 // The article-code field gets its code; the bar code stays in its own field.
-                if (indice != 8) PonTextoControl(campo, Trim(Nn(rsArticulo, "IdArticulo")));
+                if (indice != 8)
+                    PonTextoControl(campo, Trim(TextoNoNulo(rsArticulo, "IdArticulo")));
                 else PonTextoControl(campo, Trim(barra));
                 return;
             }
@@ -267,9 +270,10 @@ void FrmArtAlta::VerRelacion() {
             const std::string clave = IEquals(columnaLabel, "CuentaProveedor") ? "CODIGO" : columnaLabel;
             std::string valor;
             if (IEquals(tag, "vt_proveedores"))
-                valor = Db().DatosTabla("MA_CUENTAS", texto, "DESCRIPCION", clave).AsText();
+                valor = gDBPrincipal().DatosTabla("MA_CUENTAS", texto, "DESCRIPCION", clave).AsText();
             else
-                valor = Db().DatosTabla(tag, texto, l->property("Tag").toString().toStdString(), clave).AsText();
+                valor =
+                    gDBPrincipal().DatosTabla(tag, texto, l->property("Tag").toString().toStdString(), clave).AsText();
             l->setText(QString::fromStdString(valor));
             l->setToolTip(QString::fromStdString(valor));
         }

@@ -1,6 +1,8 @@
 // The retail window's check boxes: a change of a flag box, by the user or by
 // code, runs ChkFields_Click.
 #include "items/window/retail/frm_ma_articulos_super.h"
+
+#include <QCheckBox>
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
 

@@ -1,7 +1,13 @@
 // The retail item window's blank page (Inicializa) and its own steps of the
 // two working states; the shared steps are the base's (clearing.cpp).
+#include <QCheckBox>
 #include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"

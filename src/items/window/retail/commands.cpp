@@ -1,6 +1,8 @@
 // The retail window's share of the side bar's commands: the open editors a
 // save stores first (the dispatcher is the base's, items/window/commands.cpp).
 #include "items/window/retail/frm_ma_articulos_super.h"
+
+#include <QLineEdit>
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 

@@ -4,6 +4,7 @@
 // limits kept per depot, the price policy, the prices sub-tab, and the quick
 // creation of a long code that is not found.
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "database/db_dll.h"

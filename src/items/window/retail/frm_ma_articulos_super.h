@@ -10,19 +10,20 @@
 // prices sub-tab with its draft comparison.
 #pragma once
 
-#include <QColor>
+#include <QGroupBox>  // PanelBajoPlanilla hands FrmPrecios on as a QWidget
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include <QPlainTextEdit>
 
 #include "database/loaded_row.h"
 #include "items/window/draft_marks.h"
 #include "items/window/item_window_base.h"
 #include "items/window/price_policy.h"
 #include "items/window/retail/sale_grid_logic.h"
+
+class QColor;
+class QPlainTextEdit;
 
 namespace items::ventana {
 

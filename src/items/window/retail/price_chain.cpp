@@ -1,6 +1,7 @@
 // The retail window's price chain: the cost, class price, tax, insurance and
 // margin branches of the field check, the two recalculation blocks over the
 // window-free chain (price_chain_logic.h), and the net price label.
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 

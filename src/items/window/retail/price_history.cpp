@@ -2,6 +2,8 @@
 // buttons "Cargar >>>" (the base's loader) and "Excel", and the variation of
 // one cell.
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/pagedgrid/excel_export.h"

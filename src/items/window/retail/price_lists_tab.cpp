@@ -1,6 +1,7 @@
 // The retail window's share of the price-lists tab: its statements, the
 // values a ticked row shows, the tab's hint and the reaction to a user's
 // tick (a sale list saves the article at once).
+#include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
 

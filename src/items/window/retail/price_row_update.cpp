@@ -1,6 +1,8 @@
 // UpdateaCampo: one cell of the sale grid's current row as a field/value pair
 // of the statement the retail save builds for its price row.
 #include "items/window/retail/frm_ma_articulos_super.h"
+
+#include <QLineEdit>
 #include "items/window/retail/price_row_pairs.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"

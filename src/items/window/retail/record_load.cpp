@@ -4,7 +4,9 @@
 // prices sub-tab's header), each step in skip-on-error mode: a failing step is
 // abandoned without a message and the load goes on. It writes nothing to the
 // database.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "database/db_dll.h"
 #include "items/components/pestana_insumos.h"

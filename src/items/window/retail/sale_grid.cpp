@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"

@@ -4,6 +4,7 @@
 // editor, committing and moving are the window's shared grid-editing
 // routines'.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "items/components/grid_edit_logic.h"

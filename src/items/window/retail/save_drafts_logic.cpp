@@ -11,11 +11,10 @@
 
 namespace items::ventana {
 
+using database::gDBPrincipal;
 using platform::text::Trim;
 
 namespace {
-
-std::string Q(const std::string& texto) { return database::gDBPrincipal().SQLTexto(ado::Value(texto)); }
 
 vb::Error ValorIncorrecto(const std::string& campo) {
     return vb::Error(vb::err::kTypeMismatch, "El valor del campo " + Trim(campo) + " es Incorrecto", "GrabaBorradores");
@@ -31,7 +30,7 @@ int NumeroClase(const std::string& clase) {
 }  // namespace
 
 std::string ConsultaArticuloBorrador(const std::string& Codigo) {
-    return "SELECT * FROM Quendaril WHERE IDARTICULO = " + Q(Codigo);
+    return "SELECT * FROM Quendaril WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(Codigo);
 }
 
 std::string ConsultaFilaVentas(const std::string& Id) {
@@ -41,18 +40,20 @@ std::string ConsultaFilaVentas(const std::string& Id) {
 }
 
 std::string ConsultaListasDelGrupo(const std::string& Grupo) {
-    return "SELECT IDLISTA, NOMBRE FROM TormiralCAB WHERE GRUPO = " + Q(Trim(Grupo)) +
+    return "SELECT IDLISTA, NOMBRE FROM TormiralCAB WHERE GRUPO = " + gDBPrincipal().SQLTexto(Trim(Grupo)) +
            " AND TIPOLISTA = 'V' ORDER BY IDLISTA";
 }
 
 std::string ConsultaBorradorLista(const std::string& IdArticulo, const std::string& IdLista) {
-    return "SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + Q(IdArticulo) + " AND TIPOLISTA = 'V' and idlista =" +
-           Q(IdLista);
+    return "SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(IdArticulo) +
+           " AND TIPOLISTA = 'V' and idlista =" + gDBPrincipal().SQLTexto(IdLista);
 }
 
 std::string CondicionBorradorLista(const std::string& IdArticulo, const std::string& TipoLista,
                                    const std::string& IdLista) {
-    return " IDARTICULO = " + Q(IdArticulo) + " AND TIPOLISTA = " + Q(TipoLista) + " and idlista =" + Q(IdLista);
+    return " IDARTICULO = " + gDBPrincipal().SQLTexto(IdArticulo) +
+           " AND TIPOLISTA = " + gDBPrincipal().SQLTexto(TipoLista) +
+           " and idlista =" + gDBPrincipal().SQLTexto(IdLista);
 }
 
 std::string PreguntaEmpresaCompartida(const std::string& IdLista) {

@@ -19,8 +19,6 @@ using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
 
 std::string Ancho(const std::string& t, int n) { return gUtilGeneral().AnchoFijo(t, n); }
-std::string Q(const std::string& t) { return gDBPrincipal().SQLTexto(t); }
-std::string Importe(const std::string& t) { return gUtilGeneral().ConvierteMoneda(t).ToString(); }
 
 }  // namespace
 
@@ -64,12 +62,14 @@ std::optional<ado::Currency> Precio1DesdeNeto(ado::Currency neto, const Descuent
 std::string CodigoLista(const std::string& codigo) { return Ancho(Trim(codigo), 4); }
 
 std::string ConsultaArticuloEnLista(const std::string& tipo, const std::string& codigo, const std::string& lista) {
-    return "Select * from Tormiral where tipolista = " + Q(tipo) + " and idarticulo = " + Q(codigo) +
-           " and idlista = " + Q(CodigoLista(lista));
+    return "Select * from Tormiral where tipolista = " + gDBPrincipal().SQLTexto(tipo) +
+           " and idarticulo = " + gDBPrincipal().SQLTexto(codigo) +
+           " and idlista = " + gDBPrincipal().SQLTexto(CodigoLista(lista));
 }
 
 std::string ConsultaFilaDeLista(const std::string& tipo, const std::string& lista) {
-    return "Select top 1 * from Tormiral where tipolista = " + Q(tipo) + " and idlista = " + Q(CodigoLista(lista));
+    return "Select top 1 * from Tormiral where tipolista = " + gDBPrincipal().SQLTexto(tipo) +
+           " and idlista = " + gDBPrincipal().SQLTexto(CodigoLista(lista));
 }
 
 void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, const std::string& tipo, int conIva,
@@ -81,7 +81,8 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     if (tipo == "V") AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
     AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
     for (size_t i = 0; i < a.precios.size(); ++i)
-        AgregaCampoValor("PRECIO" + std::to_string(i + 1), Importe(a.precios[i]), kImporte, false);
+        AgregaCampoValor("PRECIO" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.precios[i]).ToString(),
+                         kImporte, false);
     AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
     AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
     AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
@@ -89,39 +90,42 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
     AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
     AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
-    AgregaCampoValor("UTILIDAD", Importe(a.utilidad), kImporte, false);
+    AgregaCampoValor("UTILIDAD", gUtilGeneral().ConvierteMoneda(a.utilidad).ToString(), kImporte, false);
     for (size_t i = 0; i < a.dto.size(); ++i)
-        AgregaCampoValor("DTO" + std::to_string(i + 1), Importe(a.dto[i]), kImporte, false);
+        AgregaCampoValor("DTO" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.dto[i]).ToString(), kImporte,
+                         false);
     for (size_t i = 0; i < a.rec.size(); ++i)
-        AgregaCampoValor("REC" + std::to_string(i + 1), Importe(a.rec[i]), kImporte, false);
+        AgregaCampoValor("REC" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.rec[i]).ToString(), kImporte,
+                         false);
     AgregaCampoValor("IDARTICULOPROVEEDOR", Ancho(a.codigoProveedor, 25), kTexto, false);
     std::string sinCondicion;
     session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
 }
 
 std::string SentenciaQuitaDeLista(const std::string& tipo, const std::string& codigo, const std::string& lista) {
-    return "DELETE Tormiral where tipolista=" + Q(tipo) + " and idarticulo = " + Q(codigo) + " and idlista = " +
-           Q(CodigoLista(lista));
+    return "DELETE Tormiral where tipolista=" + gDBPrincipal().SQLTexto(tipo) +
+           " and idarticulo = " + gDBPrincipal().SQLTexto(codigo) +
+           " and idlista = " + gDBPrincipal().SQLTexto(CodigoLista(lista));
 }
 
 // ---- Deletion and suspension ----
 
 std::array<std::string, 4> SentenciasBajaRelacionadas(const std::string& codigo) {
-    const std::string c = Q(codigo);
+    const std::string c = gDBPrincipal().SQLTexto(codigo);
     return {"Delete S_TA_EQUIV  WHERE IDARTICULO = " + c, "Delete Tormiral  WHERE IDARTICULO = " + c,
             "Delete V_MA_ARTCATREL  WHERE IDARTICULO = " + c, "Delete Tormiral_BORRADOR  WHERE IDARTICULO = " + c};
 }
 
 std::string ConsultaMovimientosArticulo(const std::string& codigo) {
-    return "SELECT TOP 1 * FROM Drelkamor WHERE IDARTICULO = " + Q(codigo);
+    return "SELECT TOP 1 * FROM Drelkamor WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
 std::string SentenciaBorraArticulo(const std::string& codigo) {
-    return "Delete Quendaril  WHERE IDARTICULO = " + Q(codigo);
+    return "Delete Quendaril  WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
 std::string SentenciaSuspendeArticulo(const std::string& codigo) {
-    return "update Quendaril  set SUSPENDIDO = 1 WHERE IDARTICULO = " + Q(codigo);
+    return "update Quendaril  set SUSPENDIDO = 1 WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
 }  // namespace items::ventana

@@ -2,6 +2,8 @@
 // base's), its activation for a prices call, its window keys, and the relation
 // check's family reading.
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include "controls/codesearch/busqueda_codigo.h"

@@ -3,6 +3,8 @@
 // time a cell of the grid is entered, and its close glyph.
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 

@@ -1,6 +1,7 @@
 // The retail window's own steps on a tab change: "Datos" loads the price
 // history while the bottom panel is open; "Listas" fills the two list views
 // on its first visit after each clearing; the prices sub-tab is filled.
+#include <QGroupBox>
 #include <QLabel>
 #include <QTreeWidget>
 
