@@ -29,26 +29,19 @@ set(QUENDARIL_UNITY_EXCLUDED_SRC
   items/quickcreate/json/json_script.cpp
   items/quickcreate/json/json_value.cpp
   items/quickcreate/json/string_builder.cpp
-  items/quickcreate/window/save.cpp
   items/quickcreate/window/validation.cpp
   items/services/cost_propagation.cpp
   items/services/precio_lista.cpp
   items/services/scale_labels.cpp
-  items/variants/frm_art_talles_catalogs.cpp
   items/variants/frm_art_talles_grid.cpp
   items/variants/frm_art_talles_layout.cpp
   items/variants/frm_art_talles_parent.cpp
-  items/variants/frm_art_talles_tabs.cpp
-  items/variants/renumber.cpp
-  items/variants/similar.cpp
   items/variants/size_colour_lists.cpp
   items/variants/variant_save.cpp
   items/window/load.cpp
   items/window/price_policy.cpp
   items/window/record_load_shared.cpp
   items/window/retail/price_chain_logic.cpp
-  items/window/retail/save_drafts_logic.cpp
-  items/window/retail/save_logic.cpp
   items/window/retail/startup.cpp
   items/window/save_statements.cpp
   items/window/validation.cpp
