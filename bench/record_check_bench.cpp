@@ -33,6 +33,18 @@ bool RunRecordCheckBench() {
     setenv("QUENDARIL_INI", dir.string().c_str(), 1);
     bool reused = false;
     const std::string file = ArticleBenchDatabase(reused);
+    {
+        // The articles' VAT rate enabled, as a station that sells them has it:
+        // loading an article checks its rate.
+        sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/false);
+        const std::string sql = bench::FilasDeConfiguracion({{"PIVA", "21"}});
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::fprintf(stderr, "record_check: %s\n", error ? error : "configuration");
+            sqlite3_free(error);
+        }
+        sqlite3_close(db);
+    }
 
     bench::TrazaConexionesNuevas();
     bench::SesionDelBanco sesion(file);
