@@ -48,12 +48,6 @@ size_t TrasPalabra(const std::string& t, size_t i, std::string_view palabra) {
     if (i >= t.size() || !platform::text::IStartsWith(std::string_view(t).substr(i), palabra)) return std::string::npos;
     return i + palabra.size();
 }
-// The next `palabra` (case ignored) from `i`, npos when there is none.
-size_t BuscaPalabra(const std::string& t, std::string_view palabra, size_t i) {
-    for (; i < t.size(); ++i)
-        if (TrasPalabra(t, i, palabra) != std::string::npos) return i;
-    return std::string::npos;
-}
 
 std::vector<std::string> ArticulosDemo() {
     std::vector<std::string> codigos;
@@ -65,8 +59,8 @@ std::vector<std::string> ArticulosDemo() {
         std::stringstream ss;
         ss << f.rdbuf();
         const std::string texto = ss.str();
-        for (size_t desde = BuscaPalabra(texto, "INSERT", 0); desde != std::string::npos;
-             desde = BuscaPalabra(texto, "INSERT", desde + 1)) {
+        for (size_t desde = platform::text::IFind(texto, "INSERT"); desde != std::string::npos;
+             desde = platform::text::IFind(texto, "INSERT", desde + 1)) {
             // INSERT INTO Quendaril (
             size_t i = TrasPalabra(texto, desde, "INSERT");
             if (i == std::string::npos || i == SaltaBlancos(texto, i)) continue;
@@ -79,8 +73,8 @@ std::vector<std::string> ArticulosDemo() {
             const size_t hasta = texto.find("\nINSERT", desde + 1);
             const std::string sentencia = texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde);
             // VALUES ( 'code'
-            for (size_t v = BuscaPalabra(sentencia, "VALUES", 0); v != std::string::npos;
-                 v = BuscaPalabra(sentencia, "VALUES", v + 1)) {
+            for (size_t v = platform::text::IFind(sentencia, "VALUES"); v != std::string::npos;
+                 v = platform::text::IFind(sentencia, "VALUES", v + 1)) {
                 size_t j = SaltaBlancos(sentencia, v + 6);
                 if (j >= sentencia.size() || sentencia[j] != '(') continue;
                 j = SaltaBlancos(sentencia, j + 1);
