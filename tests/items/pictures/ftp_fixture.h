@@ -49,7 +49,8 @@ class ConServidorFtp : public sessiontest::ConBaseDeDatos {
 protected:
     void SetUp() override {
         ConBaseDeDatos::SetUp();
-        servidor_ = std::make_unique<testsupport::ServidorFtpLocal>(Usuarios(), "127.0.0.1", 0, SinMlsd());
+        servidor_ = std::make_unique<testsupport::ServidorFtpLocal>(Usuarios(), "127.0.0.1", 0, SinMlsd(),
+                                                                 CortaDatosTras());
     }
     void TearDown() override {
         servidor_.reset();
@@ -63,6 +64,8 @@ protected:
         session::ReiniciaConfiguracion();
     }
     virtual bool SinMlsd() const { return false; }
+    // Uploads lose their data connection after this many bytes (0: never).
+    virtual long CortaDatosTras() const { return 0; }
     std::vector<testsupport::UsuarioFtp> Usuarios() const {
         return {{"u", "clave-u", raiz_.path()}, {"ro", "clave-ro", raiz_.path(), "elr"}};
     }
