@@ -535,9 +535,16 @@ int64_t cFTP::GetFTPFileSize(const std::string& sRemote) {
             RegistraFallo(rutina, r.codigo, r);
             return -2;
         }
-        for (const std::string& l : r.lineas)
-            if (!l.empty() && l.front() == ' ')
-                if (auto e = LeeLineaMlsd(l.substr(1))) return e->tamano;
+        for (const std::string& l : r.lineas) {
+            if (l.empty() || l.front() != ' ') continue;
+            // The facts name the whole path: the entry is its last part.
+            std::string linea = l.substr(1);
+            const auto blanco = linea.find(' ');
+            const auto barra = linea.find_last_of('/');
+            if (blanco != std::string::npos && barra != std::string::npos && barra > blanco)
+                linea = linea.substr(0, blanco + 1) + linea.substr(barra + 1);
+            if (auto e = LeeLineaMlsd(linea)) return e->tamano;
+        }
         return -1;
     }
     // Without MLST: the entry in its folder's listing.
