@@ -229,6 +229,37 @@ TEST_F(PanelEstandar, SubirAlCarrito) {
     EXPECT_FALSE(Existe(Imagen("101.jpg")));
 }
 
+// A code with a dot: the picture is stored under the code and reaches the
+// shop under the name the shop gives it (the dots as "_"); nothing is left
+// beside it.
+TEST_F(PanelEstandar, SubirAlCarritoUnCodigoConPunto) {
+    testsupport::TestFolder tienda;
+    testsupport::ServidorFtpLocal ftp({{"akemared", "Vurn@6314", tienda.path()}});
+    Escribe(programa_.file("bvftp.exe"), "");
+    Configura("FTP_CODIGOCTA", "123");
+    Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp.Puerto()));
+    auto& p = Abierta();
+    Pon("IdArticulo", "AB.12");
+    Pon("RutaImagen", fuera_.file("foto.jpg"));
+    p.CmdSubirWeb_Click();
+    EXPECT_EQ(Lee(Imagen("AB.12.jpg")), Lee(fuera_.file("foto.jpg")));
+    EXPECT_FALSE(Existe(Imagen("AB_12.jpg")));
+    EXPECT_EQ(Lee(tienda.file("public_html/kv/public/assets/images/123/AB_12.jpg")), Lee(fuera_.file("foto.jpg")));
+    EXPECT_FALSE(Existe(programa_.file(".subida-web/AB_12.jpg")));
+}
+
+// A stored path whose picture is gone (a save stopped before its files were
+// in place) loads with no picture and no message, not the one shown before.
+TEST_F(PanelEstandar, UnaImagenQueFaltaCargaVacia) {
+    std::string carpeta = "Imagenes\\ImagenesWeb\\", destino;
+    ASSERT_TRUE(items::imagenes::GenerarMiniaturas(carpeta, fuera_.file("foto.jpg"), "101", 0, destino, true));
+    Articulo("RutaImagen = 'Imagenes\\ImagenesWeb\\102.jpg'", K("102"));
+    auto& p = Abierta();
+    ASSERT_TRUE(p.HayImagen());
+    EnterCodigo("102");
+    EXPECT_FALSE(p.HayImagen());
+}
+
 class DescargaPorCodigo : public PanelEstandar {
 protected:
     void SetUp() override {
