@@ -87,6 +87,16 @@ protected:
         return *w_->PanelImagen1;
     }
     PanelImagen& P() { return *w_->PanelImagen1; }
+    // The web shop's FTP server on a folder, the shop's client program and the
+    // account 123 configured.
+    std::unique_ptr<testsupport::ServidorFtpLocal> AbreTienda(const testsupport::TestFolder& tienda) {
+        auto ftp = std::make_unique<testsupport::ServidorFtpLocal>(
+            std::vector<testsupport::UsuarioFtp>{{"akemared", "Vurn@6314", tienda.path()}});
+        Escribe(programa_.file("bvftp.exe"), "");
+        Configura("FTP_CODIGOCTA", "123");
+        Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp->Puerto()));
+        return ftp;
+    }
     std::string Imagen(const std::string& nombre) const { return programa_.file("Imagenes/ImagenesWeb/" + nombre); }
     std::string Lit(const std::string& c) { return "'" + K(c) + "'"; }
 
@@ -207,10 +217,7 @@ TEST_F(PanelEstandar, VisorYCopia) {
 // its thumbnails and sent to the shop's folder; without it nothing is stored.
 TEST_F(PanelEstandar, SubirAlCarrito) {
     testsupport::TestFolder tienda;
-    testsupport::ServidorFtpLocal ftp({{"akemared", "Vurn@6314", tienda.path()}});
-    Escribe(programa_.file("bvftp.exe"), "");
-    Configura("FTP_CODIGOCTA", "123");
-    Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp.Puerto()));
+    const auto ftp = AbreTienda(tienda);
     auto& p = Abierta();
     Pon("RutaImagen", fuera_.file("foto.jpg"));
     p.CmdSubirWeb_Click();
@@ -234,10 +241,7 @@ TEST_F(PanelEstandar, SubirAlCarrito) {
 // beside it.
 TEST_F(PanelEstandar, SubirAlCarritoUnCodigoConPunto) {
     testsupport::TestFolder tienda;
-    testsupport::ServidorFtpLocal ftp({{"akemared", "Vurn@6314", tienda.path()}});
-    Escribe(programa_.file("bvftp.exe"), "");
-    Configura("FTP_CODIGOCTA", "123");
-    Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp.Puerto()));
+    const auto ftp = AbreTienda(tienda);
     auto& p = Abierta();
     Pon("IdArticulo", "AB.12");
     Pon("RutaImagen", fuera_.file("foto.jpg"));
