@@ -2,7 +2,7 @@
 """A local FTP server for the tests and benchmarks of the FTP client.
 
   ftp_server.py --host 127.0.0.1 --port 0 --user NAME:PASSWORD:FOLDER:PERMS ... [--no-mlsd] [--tls CERT]
-                [--cut-data BYTES]
+                [--cut-data BYTES] [--rename-keeps-existing]
 
 Listens on the address (port 0: the system chooses one), prints "PORT <n>" on
 its own line once it accepts connections, and serves until it is killed.
@@ -11,7 +11,8 @@ leaves MLSD and MLST out, so that clients fall back to LIST; --tls offers
 explicit FTPS with the given certificate (key in the same file); --cut-data
 closes the data connection of every upload once it has received that many
 bytes (or more), answering 426 and keeping what arrived, as a connection lost
-mid-transfer does.
+mid-transfer does. --rename-keeps-existing refuses a rename onto a name that
+exists, as some servers do.
 """
 import argparse
 import logging
@@ -30,6 +31,7 @@ def main():
     p.add_argument("--no-mlsd", action="store_true")
     p.add_argument("--tls")
     p.add_argument("--cut-data", type=int, default=0)
+    p.add_argument("--rename-keeps-existing", action="store_true")
     a = p.parse_args()
 
     logging.basicConfig(level=logging.CRITICAL)
@@ -68,6 +70,16 @@ def main():
             handle_read_event = handle_read
 
         Handler.dtp_handler = CutDTP
+
+    if a.rename_keeps_existing:
+        def ftp_RNTO(self, path):
+            if self._rnfr and self.fs.lexists(path):
+                self._rnfr = None
+                self.respond("550 Cannot create a file when that file already exists.")
+                return None
+            return base.ftp_RNTO(self, path)
+
+        Handler.ftp_RNTO = ftp_RNTO
 
     server = FTPServer((a.host, a.port), Handler)
     server.max_cons = 64

@@ -417,3 +417,26 @@ TEST_F(ClienteFtpCorte, UnaSubidaCortadaDejaElArchivoAnteriorYNadaMas) {
     EXPECT_TRUE(c.SimpleFTPPutFile(Local("chica.jpg"), "otra.jpg")) << c.GetLastErrorMessage();
     EXPECT_EQ(NombresRemotos(), (QStringList{"foto.jpg", "otra.jpg"}));
 }
+
+// A server that renames only onto a free name: the upload still replaces the
+// old file, and a failure on the way leaves the old one in its place.
+class ClienteFtpRenombreSinReemplazo : public ClienteFtpCorte {
+protected:
+    bool RenombraSinReemplazar() const override { return true; }
+};
+
+TEST_F(ClienteFtpRenombreSinReemplazo, LaSubidaReemplazaYUnCorteNoPierdeNada) {
+    const std::string bueno = Bytes(5000, 'A');
+    Escribe(Remoto("foto.jpg"), bueno);
+    Escribe(Local("chica.jpg"), Bytes(1000, 'z'));
+    Escribe(Local("grande.jpg"), Bytes(1 << 20));
+    cFTP c;
+    ASSERT_TRUE(Conecta(c));
+    std::string grande = Local("grande.jpg"), remoto = "foto.jpg";
+    EXPECT_FALSE(c.FTPUploadFile(grande, remoto));
+    EXPECT_TRUE(Lee(Remoto("foto.jpg")) == bueno);
+    std::string chica = Local("chica.jpg");
+    EXPECT_TRUE(c.FTPUploadFile(chica, remoto)) << c.GetLastErrorMessage();
+    EXPECT_EQ(Lee(Remoto("foto.jpg")), Bytes(1000, 'z'));
+    EXPECT_EQ(NombresRemotos(), QStringList{"foto.jpg"});
+}

@@ -448,13 +448,25 @@ void cFTP::BorraCallado(const std::string& ruta) {
 }
 
 bool cFTP::Coloca(const char* rutina, const std::string& temporal, const std::string& ruta) {
-    const std::vector<std::string> renombra{"RNFR " + temporal, "RNTO " + ruta};
+    const auto renombra = [&](const std::string& de, const std::string& a) {
+        return Comandos(rutina, {"RNFR " + de, "RNTO " + a});
+    };
     callado_ = true;
-    bool hecho = Comandos(rutina, renombra);
+    bool hecho = renombra(temporal, ruta);
     if (!hecho) {
-        // Some servers rename only onto a free name.
-        Comandos(rutina, {"DELE " + ruta});
-        hecho = Comandos(rutina, renombra);
+        // Some servers rename only onto a free name: the old file steps aside
+        // first and comes back if the new one cannot take its place.
+        const std::string aparte = TemporalRemoto(ruta);
+        if (renombra(ruta, aparte)) {
+            hecho = renombra(temporal, ruta);
+            if (hecho) {
+                Comandos(rutina, {"DELE " + aparte});
+            } else {
+                const std::string error = ultimoError_;
+                renombra(aparte, ruta);
+                ultimoError_ = error;
+            }
+        }
     }
     callado_ = false;
     if (hecho) return true;

@@ -122,8 +122,10 @@ private:
     void Progreso(int64_t hecho, int64_t total);
     // The hidden name an upload to `ruta` travels under.
     static std::string TemporalRemoto(const std::string& ruta);
-    // Renames the whole upload onto its place (replacing a file there); on a
-    // refusal the temporary file is deleted and the error recorded.
+    // Renames the whole upload onto its place, replacing a file there (moved
+    // aside first where the server renames only onto a free name, and put back
+    // when the upload cannot take its place); on a refusal the temporary file
+    // is deleted and the error recorded.
     bool Coloca(const char* rutina, const std::string& temporal, const std::string& ruta);
     // Deletes a remote file without recording or showing anything.
     void BorraCallado(const std::string& ruta);
