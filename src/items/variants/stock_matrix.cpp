@@ -17,6 +17,12 @@ namespace {
 constexpr long kSinColor = 0;
 constexpr long kColorBoton = 986895;
 
+// Black or white, whichever reads better on a colour number (0x00BBGGRR).
+long TextoSobre(long fondo) {
+    const long r = fondo & 0xFF, v = (fondo >> 8) & 0xFF, a = (fondo >> 16) & 0xFF;
+    return (299 * r + 587 * v + 114 * a) / 1000 >= 128 ? 0 : 0xFFFFFF;
+}
+
 }  // namespace
 
 int FrmArtTalles::queFila(const std::string& Color) const {
@@ -85,7 +91,10 @@ void FrmArtTalles::MostrarStock() {
                 g.SetCol(0);
                 const ado::Currency valor = platform::suite::gUtilGeneral().ConvierteMoneda(colores[i].second);
                 const long color = static_cast<long>(valor.ToDouble());
-                g.SetCellBackColor(color == kSinColor || color == kColorBoton ? -1 : color);
+                const bool pinta = color != kSinColor && color != kColorBoton;
+                g.SetCellBackColor(pinta ? color : -1);
+                // The name legible on its colour.
+                g.SetCellForeColor(pinta ? TextoSobre(color) : -1);
             }
         }
     }
@@ -101,12 +110,14 @@ void FrmArtTalles::MostrarStock() {
         g.SetRow(r);
         g.SetCol(0);
         g.SetCellBackColor(-1);
+        g.SetCellForeColor(-1);
     }
 
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()) +
-                          " AND not talledefault is null",
-                      rs);
+    // Every variant, its size and colour read from its code: a variant whose
+    // default size is not stored falls on its cell all the same, so a cell
+    // shows the same sum before and after a save.
+    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()), rs);
     // Variants that differ only in sex or side fall on one cell: their stocks add up.
     std::map<std::pair<int, int>, double> celdas;
     bool cancelado = false;
