@@ -169,13 +169,6 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
         return false;
     }
     if (procedencia && cambioWeb_) sentencias.push_back(SentenciaWeb());
-    if (sentencias.empty()) {
-        // Every row as stored: nothing to write.
-        cartel.CartelCerrar();
-        Aviso("Grabado correctamente!", 64);
-        hayCambios_ = false;
-        return true;
-    }
 
     // The rows checked against what the window read, and written, in one
     // transaction: another station's change between the two stops the save.
@@ -211,7 +204,9 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     long numero = 0;
     std::string lote, texto;
     try {
-        session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
+        // Every row as stored writes nothing.
+        if (!sentencias.empty())
+            session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
         if (!fallo) db.gCnn.CommitTrans();
     } catch (...) {
         vb::RethrowIfUnwind();
@@ -231,7 +226,7 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
         g.SetTextMatrix(e.fila, 0, e.clave);
         listados.push_back(e.clave);
     }
-    RecuerdaGuardadas(listados);
+    if (!sentencias.empty()) RecuerdaGuardadas(listados);
     // What the stored variants tick now.
     TildesDeGrilla(false);
     Aviso("Grabado correctamente!", 64);
@@ -347,6 +342,7 @@ bool FrmArtTalles::AvisaVarianteCambiada(const std::string& Motivo) {
         InicializaGrid();
         cargarArticulos();
         cargarMostrarWeb();
+        TildesDeGrilla(false);
         hayCambios_ = false;
     }
     return false;
