@@ -1,6 +1,7 @@
 // frmArtTalles: the stock matrix of tab 4 (sizes across, colours down) and
 // its export to Excel.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "controls/pagedgrid/excel_export.h"
@@ -17,10 +18,16 @@ namespace {
 constexpr long kSinColor = 0;
 constexpr long kColorBoton = 986895;
 
-// Black or white, whichever reads better on a colour number (0x00BBGGRR).
+// Black or white, whichever contrasts more with a colour number (0x00BBGGRR),
+// by the colour's relative luminance.
 long TextoSobre(long fondo) {
-    const long r = fondo & 0xFF, v = (fondo >> 8) & 0xFF, a = (fondo >> 16) & 0xFF;
-    return (299 * r + 587 * v + 114 * a) / 1000 >= 128 ? 0 : 0xFFFFFF;
+    const auto lineal = [](long c) {
+        const double v = static_cast<double>(c & 0xFF) / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * lineal(fondo) + 0.7152 * lineal(fondo >> 8) + 0.0722 * lineal(fondo >> 16);
+    // Contrast with black (l + 0.05) / 0.05 against that with white 1.05 / (l + 0.05).
+    return (l + 0.05) * (l + 0.05) >= 0.05 * 1.05 ? 0 : 0xFFFFFF;
 }
 
 }  // namespace

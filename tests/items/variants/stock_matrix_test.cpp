@@ -103,13 +103,13 @@ TEST_F(MatrizStock, ACellShowsTheSameSumBeforeAndAfterASave) {
     w_->cmdGrabarArticulos->click();
     w_->SSTab1->setCurrentIndex(4);
     EXPECT_EQ(celda(), "7");
-    // Light text on the dark colours, dark text on the light ones.
+    // Black or white text, whichever contrasts more with the colour.
     auto texto = [this](int fila) {
         w_->MSFlexGrid2->SetRow(fila);
         w_->MSFlexGrid2->SetCol(0);
         return w_->MSFlexGrid2->CellForeColor();
     };
-    EXPECT_EQ(texto(w_->queFila("ROJO")), 16777215);
+    EXPECT_EQ(texto(w_->queFila("ROJO")), 0);
     EXPECT_EQ(texto(w_->queFila("AZUL")), 16777215);
     EXPECT_EQ(texto(w_->queFila("BLANCO")), 0);
     EXPECT_EQ(texto(w_->queFila("NEGRO")), -1);  // no colour of its own: the grid's
