@@ -130,8 +130,9 @@ void FrmArtTalles::cargarArticulos() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string codigo = Valor(rs, "IdArticulo");
         mensaje(codigo, false);
+        // Already listed: a generated row, read as it was generated.
+        if (!listados.insert(UCase(codigo)).second) continue;
         FilaGrilla f = RecuerdaLeida(rs);
-        if (!listados.insert(UCase(codigo)).second) continue;  // already listed, a generated row perhaps
         f[10] = Suspendido(rs) ? "1" : "0";
         filas.push_back(std::move(f));
     }
