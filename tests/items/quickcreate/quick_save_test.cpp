@@ -344,15 +344,16 @@ TEST_P(GrabaAlta, ArticuloExistentePorCodigoDeBarras) {
     EXPECT_EQ(w.LblProceso->text().toStdString(), "Se ha grabado correctamente el articulo 55");
     EXPECT_EQ(w.CodArtNuevo, "55");
 
-    // The update's columns: those changed since the window's reset, in the
-    // window's order; the margin is not among them.
+    // The update's columns: those changed since the window's reset and not
+    // already stored so (the family, the bar code), in the window's order;
+    // the margin is not among them.
     const std::string upd = Sentencia("UPDATE Quendaril");
     std::vector<std::string> columnas;
     const std::regex par(R"((?:SET |,)\s*([A-Za-z0-9_]+) = )");
     for (auto it = std::sregex_iterator(upd.begin(), upd.end(), par); it != std::sregex_iterator(); ++it)
         columnas.push_back((*it)[1]);
-    EXPECT_THAT(columnas, testing::ElementsAre("Descripcion", "Precio1", "IdUnidad", "IdRubro", "IdTipo",
-                                               "IdFamilia", "Costo", "CodigoBarra", "TasaIVA", "DESDETRIGGER"))
+    EXPECT_THAT(columnas, testing::ElementsAre("Descripcion", "Precio1", "IdUnidad", "IdRubro", "IdTipo", "Costo",
+                                               "TasaIVA", "DESDETRIGGER"))
         << upd;
     EXPECT_EQ(Art("55", "DESCRIPCION"), "NUEVA D'ESCRIPCION");
     EXPECT_EQ(Art("55", "IDRUBRO"), "1000");

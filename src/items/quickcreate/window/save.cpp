@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "database/loaded_row.h"
 #include "database/transaction_scope.h"
@@ -128,6 +129,32 @@ bool FormaIvaDeLista(const std::string& lista4, bool sinFilas) {
     return conIva;
 }
 
+// What a stored row holds in a column: its text trimmed, "" for NULL; an
+// amount compared as an amount; nullopt when the row lacks the column.
+const ado::Value* ValorDe(const database::FilaLeida& fila, const std::string& columna) {
+    for (const auto& [c, v] : fila)
+        if (IEquals(c, columna)) return &v;
+    return nullptr;
+}
+bool Vacio(const ado::Value& v) { return v.IsNull() || v.IsEmpty(); }
+bool MismoTexto(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    return (Vacio(*v) ? std::string() : Trim(v->AsText())) == Trim(nuevo);
+}
+bool MismoImporte(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    if (Vacio(*v) || Trim(nuevo).empty()) return Vacio(*v) && Trim(nuevo).empty();
+    return v->ToCurrency() == ventana::ImporteTexto(Trim(nuevo));
+}
+bool MismoSiNo(const database::FilaLeida& fila, const std::string& columna, bool nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    const bool guardado = !Vacio(*v) && (v->type() == ado::Value::Type::Bool ? v->ToBool() : Trim(v->AsText()) != "0");
+    return guardado == nuevo;
+}
+
 // A blank amount is none.
 std::optional<ado::Currency> ImporteOVacio(const std::string& texto) {
     if (Trim(texto).empty()) return std::nullopt;
@@ -194,6 +221,9 @@ private:
     std::string claseVenta_, claseProv_, lista_;
     bool codigoAutomatico_ = false;
     ado::DateTime fecha_;
+    // The update: the article's row as stored, and the columns written to it.
+    database::FilaLeida guardada_;
+    std::set<std::string> escritas_;
 };
 
 // ---- The new article ----
@@ -332,8 +362,15 @@ void GrabacionRapida::Actualizacion() {
     VerificaFilaCargada();
 
     // What the user changed since the article was shown (or the window
-    // reset): only that is written, with what derives from it.
+    // reset), where it differs from the stored row: only that is written,
+    // with what derives from it.
     auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
+    {
+        ado::Recordset rs;
+        Abre(ConsultaArticulo(codigo25_), rs);
+        guardada_ = database::LeeFila(rs);
+        gDBPrincipal().CierraRecordset(rs);
+    }
 
     // B. The codes of the classifications whose code or description changed,
     // from their descriptions (asked twice), into their fields.
@@ -379,6 +416,7 @@ void GrabacionRapida::Actualizacion() {
     auto par = [&](const std::string& col, const std::string& v, const std::string& tipo) {
         AgregaCampoValor(col, v, tipo, primera);
         primera = false;
+        escritas_.insert(QString::fromStdString(col).toLower().toStdString());
     };
     for (QWidget* control : w_.txtFields) {
         campo = DataFieldDe(control);
@@ -386,11 +424,13 @@ void GrabacionRapida::Actualizacion() {
         const std::string t = Trim(TextoControl(control));
         // A blank value is stored as NULL, as every article save stores it.
         auto texto = [&](const std::string& col, const std::string& v) {
+            if (MismoTexto(guardada_, col, v)) return;
             if (Trim(v).empty()) par(col, "NULL", session::kLiteral);
             else par(col, v, session::kTexto);
         };
         auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, Ancho(v, 25)); };
         auto importe = [&](const std::string& col) {
+            if (MismoImporte(guardada_, col, t)) return;
             if (t.empty()) par(col, "NULL", session::kLiteral);
             else par(col, ImportePlano(t), session::kImporte);
         };
@@ -411,7 +451,8 @@ void GrabacionRapida::Actualizacion() {
     campo.clear();
     for (QCheckBox* c : w_.ChkFields) {
         const std::string col = Trim(DataFieldDe(c));
-        if (!col.empty() && cambio("chk:" + col)) par(col, c->isChecked() ? "1" : "0", session::kTexto);
+        if (!col.empty() && cambio("chk:" + col) && !MismoSiNo(guardada_, col, c->isChecked()))
+            par(col, c->isChecked() ? "1" : "0", session::kTexto);
     }
     if (!primera) {
         AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
@@ -456,7 +497,9 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
          rs);
     const bool existe = !rs.Eof();
     const bool conIvaLista = existe ? quickcreate::ListaConIva(rs("CONIVA").GetValue()) : FormaIvaDeLista(lista, e_.PreciosConIva);
+    const database::FilaLeida fila = database::LeeFila(rs);
     gDBPrincipal().CierraRecordset(rs);
+    auto escrita = [&](const std::string& col) { return escritas_.count(QString::fromStdString(col).toLower().toStdString()) > 0; };
 
     const std::string precioTexto = Trim(T("PRECIO"));
     const bool cambiaPrecio = cambio("Precio");
@@ -474,14 +517,14 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
         if (Trim(t).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
         else AgregaCampoValor(col, ImportePlano(t), session::kImporte, nueva);
     };
+    std::string precioLista;
+    if (!precioTexto.empty())
+        precioLista = quickcreate::PrecioEnFormaIva(ventana::ImporteTexto(precioTexto), w_.PreciosConIvaAqui(),
+                                                    conIvaLista && !Marcado("Exento"), w_.TasaAqui())
+                          .ToString('.');
     auto precio = [&](bool nueva) {
-        if (precioTexto.empty()) {
-            AgregaCampoValor("PRECIO" + e_.ClaseVenta, "NULL", session::kLiteral, nueva);
-            return;
-        }
-        const ado::Currency p = quickcreate::PrecioEnFormaIva(ventana::ImporteTexto(precioTexto), w_.PreciosConIvaAqui(),
-                                                              conIvaLista && !Marcado("Exento"), w_.TasaAqui());
-        AgregaCampoValor("PRECIO" + e_.ClaseVenta, p.ToString('.'), session::kImporte, nueva);
+        if (precioLista.empty()) AgregaCampoValor("PRECIO" + e_.ClaseVenta, "NULL", session::kLiteral, nueva);
+        else AgregaCampoValor("PRECIO" + e_.ClaseVenta, precioLista, session::kImporte, nueva);
     };
     auto TextoONulo = [](const std::string& col, const std::string& v, bool nueva) {
         if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
@@ -498,15 +541,19 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
             escribe(primera);
             primera = false;
         };
-        siCambia(cambiaPrecio, precio);
-        siCambia(cambio("Costo"), [&](bool n) { importe("Costo", costo, n); });
-        siCambia(e_.EsRetail && claseProv != e_.ClaseVenta && cambio("Costo"),
+        siCambia(cambiaPrecio && !MismoImporte(fila, "PRECIO" + e_.ClaseVenta, precioLista), precio);
+        siCambia(cambio("Costo") && !MismoImporte(fila, "Costo", costo), [&](bool n) { importe("Costo", costo, n); });
+        siCambia(e_.EsRetail && claseProv != e_.ClaseVenta && cambio("Costo") &&
+                     !MismoImporte(fila, "Precio" + claseProv, costo),
                  [&](bool n) { importe("Precio" + claseProv, costo, n); });
-        siCambia(cambio("Utl_P1"), [&](bool n) { importe("UTILIDAD", utilidad, n); });
-        siCambia(cambio("Descripcion"),
+        siCambia(cambio("Utl_P1") && !MismoImporte(fila, "UTILIDAD", utilidad),
+                 [&](bool n) { importe("UTILIDAD", utilidad, n); });
+        // The row's copies of the article's description and codes follow
+        // the article where it changes.
+        siCambia(escrita("Descripcion"),
                  [&](bool n) { AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, n); });
-        siCambia(cambio("IdRubro"), [&](bool n) { TextoONulo("RUBRO", rubro, n); });
-        siCambia(cambio("IdUnidad"), [&](bool n) { TextoONulo("Idunidad", unidad, n); });
+        siCambia(escrita("IdRubro"), [&](bool n) { TextoONulo("RUBRO", rubro, n); });
+        siCambia(escrita("IdUnidad"), [&](bool n) { TextoONulo("Idunidad", unidad, n); });
         if (primera) return;
         AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
         condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_) +

@@ -134,7 +134,9 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                     if (QLineEdit* b = DescDe(dataField)) b->setFocus();
                 });
             }
-            if (rubro && !Trim(texto).empty()) {
+            // The rubro's scale flag, for a rubro given here: Enter on the
+            // rubro shown changes nothing.
+            if (rubro && !Trim(texto).empty() && Cambiado(dataField)) {
                 paso([&] {
                     ado::Recordset r;
                     gDBPrincipal().AbrirRecordset(
