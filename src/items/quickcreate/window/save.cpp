@@ -120,7 +120,7 @@ std::string CodigoDeDescripcion(quickcreate::Clasificacion c, std::string& descr
 // without rows takes the window's (`sinFilas`).
 bool FormaIvaDeLista(const std::string& lista4, bool sinFilas) {
     ado::Recordset rs;
-    gDBPrincipal().AbrirRecordset("SELECT CONIVA FROM Tormiral WHERE IDLISTA = " + gDBPrincipal().SQLTexto(lista4) +
+    gDBPrincipal().AbrirRecordset("SELECT TOP 1 CONIVA FROM Tormiral WHERE IDLISTA = " + gDBPrincipal().SQLTexto(lista4) +
                                       " AND TIPOLISTA = 'V' AND CONIVA IS NOT NULL",
                                   rs);
     Verifica("Tormiral");
