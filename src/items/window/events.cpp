@@ -155,15 +155,7 @@ void FrmArticulosBase::BusquedaCodigo1_CodigoSeleccionado() {
             BusquedaCodigo1->LstBusqueda->count() != 1 || codigo.empty() ||
             codigo != Trim(BusquedaCodigo1->TxtBusqueda->text().toStdString()))
             return;
-        std::string buscado = codigo, descripcion, unidad, lote;
-        ado::Recordset rs = ado::Recordset::Nothing();
-        bool directo = true;
-        double cantidad = 0;
-        ado::Currency importe;
-        int aviso = 0;
-        if (!items::ExisteArticulo(buscado, rs, false, directo, descripcion, "", unidad, "", cantidad, importe, lote,
-                                   "", aviso))
-            codigo = Trim(BusquedaCodigo1->CodigoDeLinea(0));
+        if (!items::NombraArticulo(codigo, true)) codigo = Trim(BusquedaCodigo1->CodigoDeLinea(0));
     });
     vb::RunStepsResumeNext({
         [&] { PonTextoControl(txtFields.at(static_cast<size_t>(i)), codigo); },

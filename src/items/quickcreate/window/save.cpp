@@ -725,17 +725,7 @@ void FrmArtAlta::AltaArticulos() {
         codigo = Ancho(codigo, 25);
         PonCampo("IdArticulo", Trim(codigo));
     }
-    bool tomado = false;
-    if (!codigo.empty()) {
-        std::string buscado = codigo, descripcionHallada, unidad, lote;
-        ado::Recordset rs = ado::Recordset::Nothing();
-        bool directo = false;
-        double cantidad = 0;
-        ado::Currency importe;
-        int aviso = 0;
-        tomado = ExisteArticulo(buscado, rs, true, directo, descripcionHallada, "", unidad, "", cantidad, importe,
-                                lote, "", aviso);
-    }
+    const bool tomado = !codigo.empty() && NombraArticulo(codigo, false);
     if (codigo.empty() || tomado) {
         e_.HayError = true;
         ui::MsgBox("Error al obtener el nuevo codigo " + codigo + "\r\nNo se pudo dar de alta automaticamente",
@@ -813,14 +803,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
         },
         [&] {
             if (codigo.empty()) return;
-            std::string buscado = Ancho(codigo, 25), descripcion, unidad, lote;
-            ado::Recordset encontrado = ado::Recordset::Nothing();
-            bool directo = false;
-            double cantidad = 0;
-            ado::Currency importe;
-            int aviso = 0;
-            if (ExisteArticulo(buscado, encontrado, true, directo, descripcion, "", unidad, "", cantidad, importe,
-                               lote, "", aviso))
+            if (NombraArticulo(Ancho(codigo, 25), false))
                 codigo = std::to_string(static_cast<long long>(gUtilGeneral().ConvierteDoble(
                                             gDBPrincipal().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
                                         1);
