@@ -440,8 +440,11 @@ TEST_P(CajeroAltaDemo, LoQueElCampoRechazaNoSeGraba) {
         const char* texto;
         const char* mensaje;
     } casos[] = {
-        {"TasaIVA", "1.2.3", "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100"},
+        {"TasaIVA", "1.2.3", "Alicuota de IVA: \"1.2.3\" no es un número."},
+        {"TasaIVA", "123", "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100"},
         {"Costo", "12345678901234567", "Verifique el campo COSTO, limite 10 caracteres"},
+        {"Costo", "-1", "Costo: no admite valores negativos."},
+        {"Precio", "-5", "Precio de venta: no admite valores negativos."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.columna);

@@ -208,9 +208,11 @@ std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::
     // The cost and the price: at most 10 characters.
     if (IEquals(dataField, "Costo") && texto.size() > 10) return "Verifique el campo COSTO, limite 10 caracteres";
     if (IEquals(dataField, "Precio") && texto.size() > 10) return "Verifique el campo precio, limite 10 caracteres";
-    // What the column cannot hold is refused, never stored as 0.
-    const std::optional<ventana::ColumnaNumerica> columna = ventana::ColumnaNumericaDeTipo(ado::adCurrency, 0, 0);
-    if (const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(texto, n->nombre, *columna); !l.valor)
+    // What the column cannot hold is refused, never stored as 0; the sale
+    // price is a class price.
+    const std::string columna = IEquals(dataField, "Precio") ? "Precio" + e_.ClaseVenta : std::string(n->columna);
+    if (const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(texto, n->nombre, ventana::ColumnaDeImporte(columna));
+        !l.valor)
         return l.mensaje;
     if (IEquals(dataField, "TasaIVA")) {
         const ado::Currency tasa = ventana::ImporteTexto(texto);
