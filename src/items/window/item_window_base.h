@@ -358,6 +358,9 @@ public:
     // hand them to it and edit the custom-fields grid themselves.
     // The custom fields ("P_" columns of the item view) as rows of the grid.
     void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    // The custom fields' values emptied, their names kept: a cleared window
+    // starts a new article without the last one's values.
+    void VaciaPersonalizados();
     void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
     void TextPropiedades(QLineEdit* Editor, int Columna);
     void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);

@@ -679,3 +679,60 @@ INSTANTIATE_TEST_SUITE_P(Articulo101, UnaEdicionPorCampo, testing::ValuesIn(Camp
                          [](const auto& info) { return NombreCaso(info.param); });
 
 }  // namespace
+
+namespace {
+
+// ---- A new article after another: the custom fields ----
+
+// Article 101 (custom fields Garantia "6 MESES", Pais de origen "CHINA")
+// loaded and left with Esc; F3, Enter, a description, the unit, F2. Without
+// "Mantener valores" the new article starts with an empty custom-fields
+// grid; with it, the values shown go into the new article.
+class PersonalizadosDelNuevo : public Empleo, public testing::WithParamInterface<bool> {
+protected:
+    bool LimpiaPantalla() const override { return GetParam(); }
+    std::string DelNuevo(const std::string& columna) {
+        ado::Recordset rs;
+        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE DESCRIPCION = 'ARTICULO NUEVO'", directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs("V").GetValue();
+        return v.IsNull() ? "<null>" : platform::text::Trim(v.ToString());
+    }
+};
+
+TEST_P(PersonalizadosDelNuevo, SoloConMantenerValores) {
+    const bool mantiene = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    ASSERT_EQ(w_->MSFlexGrid5->TextMatrix(1, 1), "6 MESES");
+    op_.AnswerMsgBox(platform::ui::vbYes).Text("¿Realmente desea abandonar la carga de datos?");
+    e_->Tecla(Qt::Key_Escape);
+    ASSERT_FALSE(w_->ArticuloCargado);
+    e_->Tecla(Qt::Key_F3);
+    if (mantiene) op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+    e_->Entra(w_->txtFields[0]);
+    e_->Tecla(Qt::Key_Return);
+    ASSERT_TRUE(w_->EsNuevo);
+    ASSERT_GT(w_->MSFlexGrid5->Rows(), 2);
+    for (int f = 1; f < w_->MSFlexGrid5->Rows(); ++f)
+        EXPECT_EQ(w_->MSFlexGrid5->TextMatrix(f, 1).empty(), !mantiene) << w_->MSFlexGrid5->TextMatrix(f, 0);
+    // Kept values keep 101's bar codes too, which the save refuses as repeated.
+    if (mantiene) return;
+    Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
+    Clerk().Tecla(Qt::Key_Return);
+    // The unit put in its field as a lookup would leave it, and confirmed.
+    e_->Entra(w_->Campo("IdUnidad"));
+    Pon("IdUnidad", "UN");
+    Clerk().Tecla(Qt::Key_Return);
+    op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    EXPECT_EQ(DelNuevo("P_Garantia"), "");
+    EXPECT_EQ(DelNuevo("P_PaisOrigen"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantalla, PersonalizadosDelNuevo, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MantieneValores" : "Limpia");
+});
+
+}  // namespace
