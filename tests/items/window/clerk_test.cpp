@@ -736,3 +736,74 @@ INSTANTIATE_TEST_SUITE_P(Pantalla, PersonalizadosDelNuevo, testing::Bool(), [](c
 });
 
 }  // namespace
+
+namespace {
+
+// ---- A missing margin gives no price ----
+
+// The general margin as stored (NULL: missing; 0: a margin of 0, the cost
+// becomes the price), a new cost typed with Enter, F2: the stored sale price.
+struct CasoMargen {
+    const char* nombre;
+    const char* utilidad;  // the stored UTILIDAD
+    const char* precio1;   // PRECIO1 after the save
+};
+
+class MargenAusente : public Empleo, public testing::WithParamInterface<CasoMargen> {};
+
+TEST_P(MargenAusente, CostoNuevoYPrecioDeVenta) {
+    Articulo(std::string("UTILIDAD = ") + GetParam().utilidad);
+    AbreYMuestra();
+    Carga("101");
+    e_->Pestana(w_->SSTab2, 1);
+    Clerk().Reemplaza("Costo", "3300");
+    Clerk().Tecla(Qt::Key_Return);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs("PRECIO1").GetValue().ToString(), GetParam().precio1);
+}
+
+const CasoMargen kMargenes[] = {
+    {"Nulo", "NULL", "4410"},
+    {"Cero", "0", "3300"},
+    {"Cuarenta", "40", "4620"},
+};
+
+void PrintTo(const CasoMargen& c, std::ostream* os) { *os << "UTILIDAD " << c.utilidad; }
+
+// A kit whose cost follows its components: a quantity changed on the
+// components tab gives a new cost, and with the margin missing no price.
+class MargenDeKit : public Empleo {};
+
+TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
+    Articulo("UTILIDAD = NULL, PRECIO1 = NULL", "CAJA-HERR");
+    AbreYMuestra();
+    Carga("CAJA-HERR");
+    const std::string costo = T("Costo");
+    e_->Pestana(w_->SSTab1, 4);
+    auto* g = w_->MSFlexGrid2;
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(2, 0)), "1");
+    const QRect celda = g->visualRect(g->model()->index(2, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    Empleado::Procesa();
+    Clerk().Escribe("2");
+    Clerk().Tecla(Qt::Key_Return);
+    ASSERT_NE(T("Costo"), costo);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, COSTO FROM Quendaril WHERE IDARTICULO = 'CAJA-HERR'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_NE(rs("COSTO").GetValue().ToString(), "17940.56");
+    // The empty price stays empty: NULL, or 0, the form the save writes it in.
+    const ado::Value precio = rs("PRECIO1").GetValue();
+    EXPECT_TRUE(precio.IsNull() || precio.ToString() == "0") << precio.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Articulo101, MargenAusente, testing::ValuesIn(kMargenes),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
