@@ -196,12 +196,6 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
 // Demo articles left out of the table, each by a rule of the window's own.
 const std::map<std::string, const char*>& Pendientes() {
     static const std::map<std::string, const char*> p = {
-        // The walk confirms every grid cell (double click, Enter); Enter in the
-        // components editor runs the cell's check whether or not the text
-        // changed, and the check of a "*" code gives the line the "*"
-        // article's description in place of the one typed for it. Both are
-        // the grid's and the component check's own rules.
-        {"KIT-CANASTA", "free-text component re-confirmed"},
         // Variants are kept in the variants window: the item window shows a
         // variant's code as not changeable and saves nothing of it.
         {"REM01|H|2|1", "variant"}, {"REM01|H|2|2", "variant"}, {"REM01|H|3|1", "variant"},
@@ -805,5 +799,38 @@ TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
 
 INSTANTIATE_TEST_SUITE_P(Articulo101, MargenAusente, testing::ValuesIn(kMargenes),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// ---- Enter through the components grid ----
+
+// The kit's components walked with Enter from the first line's code through
+// the free-text line (each Enter opens the cell's editor with its text, the
+// next commits it and moves on), then F2: a cell committed as it was changes nothing, the free-text
+// line "*CINTA Y TARJETA REGALO" included.
+class EnterEnInsumos : public Empleo {};
+
+TEST_F(EnterEnInsumos, CeldaConfirmadaSinCambiosNoCambiaNada) {
+    AbreYMuestra();
+    Carga("KIT-CANASTA");
+    e_->Pestana(w_->SSTab1, 4);
+    auto* g = w_->MSFlexGrid2;
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 0)), "*");
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
+    const Foto antes = Fotografia(db_.path());
+    const QRect celda = g->visualRect(g->model()->index(1, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    Empleado::Procesa();
+    for (int i = 0; i < 18; ++i) Clerk().Tecla(Qt::Key_Return);
+    EXPECT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    std::vector<std::string> insumos;
+    for (const Cambio& c : Cambios(antes, Fotografia(db_.path())))
+        if (Igual(c.tabla, "V_MA_INSUMOS")) insumos.push_back(c.linea);
+    EXPECT_THAT(insumos, testing::IsEmpty());
+}
 
 }  // namespace
