@@ -212,7 +212,8 @@ void FrmArticulosBase::ComandoGrabar() {
             [&] { pAceptar = true; },
         },
         DialogoComandos);
-    vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
+    // A save stopped by a refusal leaves the refused field or grid shown, with the focus.
+    if (!HayError) vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
 }
 
 void FrmArticulosBase::ComandoPlanilla() {

@@ -352,6 +352,12 @@ public:
     // coefficient boxes (stored with the article too), through CampoValida,
     // up to the first refusal (field_checks_record.cpp).
     void BarridoDeCampos();
+    // The components' percentages of a kit by percentage sum 100; otherwise
+    // the message, the focus on the components grid, HayError set and false.
+    bool PorcentajesInsumosValidos();
+    // The focus put on a refused field or grid, its page shown; the field the
+    // focus leaves is not checked on the way.
+    void EnfocaRechazado(QWidget* control);
 
     // ---- Custom-fields grid and in-place editing (custom_fields.cpp) ----
     // The components and tasks grids are the tab's (Insumos); these routines

@@ -235,7 +235,11 @@ struct Rechazo {
     const char* enfoque = "";  // the field the focus goes to, when not `columna`
     // A box that is no field of the record (a unit coefficient), expected to hold the focus.
     std::function<QWidget*(items::ventana::FrmMA_Articulos&)> otroFoco = nullptr;
+    // The text typed into the field and F2 pressed there (leaving it checks it too).
+    bool tecleado = false;
 };
+
+void PrintTo(const Rechazo& r, std::ostream* os) { *os << r.nombre; }
 
 class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
 
@@ -255,12 +259,20 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
         e_->Escribe("ARTICULO SIN UNIDAD");
     }
     QWidget* campo = *r.columna ? w_->Campo(r.columna) : w_->Campo("descripcion");
-    if (*r.columna) items::PonTextoControl(campo, r.texto);
+    if (*r.columna && !r.tecleado) items::PonTextoControl(campo, r.texto);
     if (r.prepara) r.prepara(*w_);
     const Foto antes = Fotografia(db_.path());
     const size_t preguntas = op_.Asked().size();
+    // Each box takes the focus while it is open, as on a display.
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    if (r.tecleado) {
+        items::MuestraPaginasDe(*campo);
+        Clerk().Reemplaza(r.columna, r.texto);
+    } else {
+        e_->Entra(w_->Campo("descripcion"));
+    }
     op_.AnswerMsgBox(platform::ui::vbOK).Text(r.mensaje);
-    e_->Entra(w_->Campo("descripcion"));
     e_->Tecla(Qt::Key_F2);
     // The message once, and no other prompt.
     EXPECT_EQ(op_.Asked().size(), preguntas + 1);
@@ -292,13 +304,18 @@ const Rechazo kRechazos[] = {
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
      "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
-    // The components' percentages summing 90.
+    // The components' percentages summing 90: the focus on their grid.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
      [](items::ventana::FrmMA_Articulos& w) {
          w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
          w.MSFlexGrid2->SetTextMatrix(2, 3, "30");
      },
-     " La Suma de los porcentajes de Insumos es Menor a 100 %"},
+     " La Suma de los porcentajes de Insumos es Menor a 100 %", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.MSFlexGrid2; }},
+    // A number no column can hold.
+    // A number no column can hold, typed and saved from its field.
+    {"StockMinimoInfinito", "101", "PuntoPedido", "1e309", nullptr, "Stock Mínimo: \"1e309\" no es un número.", "",
+     nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
@@ -832,5 +849,54 @@ TEST_F(EnterEnInsumos, CeldaConfirmadaSinCambiosNoCambiaNada) {
         if (Igual(c.tabla, "V_MA_INSUMOS")) insumos.push_back(c.linea);
     EXPECT_THAT(insumos, testing::IsEmpty());
 }
+
+}  // namespace
+
+namespace {
+
+// ---- One box per refusal, the focus on the refused field ----
+
+// The boxes take the focus as on a display. A refusal raised by Enter or by
+// leaving the field for another page shows its box once, and the focus ends
+// on the refused field.
+struct RechazoAlSalir {
+    const char* nombre;
+    const char* columna;
+    const char* texto;
+    bool conEnter;  // Enter; else a click on the prices tab
+    const char* mensaje;
+};
+
+void PrintTo(const RechazoAlSalir& r, std::ostream* os) { *os << r.nombre; }
+
+class RechazosAlSalir : public Empleo, public testing::WithParamInterface<RechazoAlSalir> {};
+
+TEST_P(RechazosAlSalir, UnaCajaYElFocoEnElCampo) {
+    const RechazoAlSalir& r = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    QWidget* campo = w_->Campo(r.columna);
+    items::MuestraPaginasDe(*campo);
+    Empleado::Procesa();
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    Clerk().Reemplaza(r.columna, r.texto);
+    const size_t preguntas = op_.Asked().size();
+    op_.AnswerMsgBox(platform::ui::vbOK).TextContains(r.mensaje);
+    if (r.conEnter) Clerk().Tecla(Qt::Key_Return);
+    else Clerk().Pestana(w_->SSTab2, 1);
+    Empleado::Procesa();
+    EXPECT_EQ(op_.Asked().size(), preguntas + 1);
+    EXPECT_EQ(QApplication::focusWidget(), campo)
+        << (e_->Foco() ? e_->Foco()->property("DataField").toString().toStdString() : "");
+}
+
+const RechazoAlSalir kRechazosAlSalir[] = {
+    {"PrecioDeVeinteCifras", "PRECIO3", "12345678901234567890", true, "fuera de lo que admite el campo"},
+    {"DescripcionVaciaYClicEnPestana", "descripcion", "", false, "Debe informar la Descripción!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campos, RechazosAlSalir, testing::ValuesIn(kRechazosAlSalir),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
