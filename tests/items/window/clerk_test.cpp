@@ -17,6 +17,7 @@
 #include <map>
 #include <fstream>
 #include <set>
+#include <iostream>
 #include <sstream>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -25,6 +26,8 @@
 #include "items/window/field_map.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
+#include "session/config_store.h"
+#include "support/test_db.h"
 
 namespace {
 
@@ -115,6 +118,21 @@ std::string Regla(const Cambio& c) {
     // two apostrophes, or 0 for a number.
     if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
         return "an empty field in its written form";
+    // The currency combo shows the first currency for none.
+    if (Igual(c.tabla, "Quendaril") && Igual(c.columna, "Moneda") && c.antes == "<null>" &&
+        c.despues == "'   1'")
+        return "no currency written as the first one, which the window shows in its place";
+    // A blank account is written as the configured default account.
+    if (Igual(c.tabla, "Quendaril") && c.antes == "<null>" &&
+        ((Igual(c.columna, "CuentaContable") && c.despues == "'" + session::Cfg("ART_CuentaContable") + "'") ||
+         (Igual(c.columna, "CuentaContableC") && c.despues == "'" + session::Cfg("ART_CuentaContableC") + "'")))
+        return "an empty account written as the configured default account";
+    // The base unit's identity equivalence, ensured where the stored data lacks it.
+    if (Igual(c.tabla, "S_TA_EQUIV") && c.agregada &&
+        itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD")) ==
+            itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD_EQUIV")) &&
+        ValorDe(c, "COEFICIENTE") == "1")
+        return "the base unit's identity equivalence, ensured";
     return {};
 }
 
@@ -134,6 +152,26 @@ Resultado Clasifica(const std::vector<Cambio>& cambios) {
         (DerivaDePrecio(c) ? r.precios : r.cambios).push_back(c.linea);
     }
     return r;
+}
+
+// What the rules wrote, each kind apart, by table and column (a row added
+// or removed by table), printed with the test's output:
+//   allowed: an empty field in its written form: Quendaril.PRECIO2 ('<null>' -> '0')
+void InformaReglas(const std::vector<Cambio>& cambios) {
+    std::map<std::string, std::map<std::string, std::string>> porRegla;
+    for (const Cambio& c : cambios) {
+        const std::string regla = Regla(c);
+        if (regla.empty()) continue;
+        const std::string donde = c.tabla + (c.columna.empty() ? (c.agregada ? " + row" : " - row") : "." + c.columna);
+        porRegla[regla].emplace(donde, c.columna.empty() ? std::string() : " (" + c.antes + " -> " + c.despues + ")");
+    }
+    std::ostringstream texto;
+    for (const auto& [regla, donde] : porRegla)
+        for (const auto& [d, ejemplo] : donde) texto << "allowed: " << regla << ": " << d << ejemplo << "\n";
+    if (!porRegla.empty()) {
+        std::cout << texto.str();
+        testing::Test::RecordProperty("allowed", texto.str());
+    }
 }
 
 // Nothing but the rules changed; price drift (faults 1 and 2 of the standard
@@ -170,16 +208,20 @@ protected:
     std::unique_ptr<Empleado> e_;
 };
 
-// ---- Every demo article, both locales ----
+// ---- Every demo article, both locales, on the demo rows and on their sparse copy ----
 
 struct CasoArticulo {
     std::string codigo;
     const char* locale;
+    bool dispersa = false;  // the sparse copy of the demo database
 };
 
 class NadaCambiaPorArticulo : public Empleo, public testing::WithParamInterface<CasoArticulo> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
 };
 
 TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
@@ -190,7 +232,9 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
     EXPECT_GT(recorrido.size(), 40u);
     Graba();
     EXPECT_FALSE(w_->HayError);
-    NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
+    const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
+    InformaReglas(cambios);
+    NADA_MAS_QUE_REGLAS(cambios);
 }
 
 // Demo articles left out of the table, each by a rule of the window's own.
@@ -205,19 +249,24 @@ const std::map<std::string, const char*>& Pendientes() {
     return p;
 }
 
-std::vector<CasoArticulo> CasosArticulo() {
+std::vector<CasoArticulo> CasosArticulo(bool dispersa) {
     std::vector<CasoArticulo> casos;
     for (const char* l : {"C", "es_AR.UTF-8"})
         for (const std::string& c : ArticulosDemo())
-            if (!Pendientes().count(c)) casos.push_back({c, l});
+            if (!Pendientes().count(c)) casos.push_back({c, l, dispersa});
     return casos;
 }
 
-void PrintTo(const CasoArticulo& c, std::ostream* os) { *os << c.codigo << " in " << c.locale; }
+void PrintTo(const CasoArticulo& c, std::ostream* os) {
+    *os << c.codigo << " in " << c.locale << (c.dispersa ? ", sparse" : "");
+}
 
-INSTANTIATE_TEST_SUITE_P(Demo, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo()), [](const auto& info) {
+std::string NombreCasoArticulo(const testing::TestParamInfo<CasoArticulo>& info) {
     return NombreCaso(info.param.codigo) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo(false)), NombreCasoArticulo);
+INSTANTIATE_TEST_SUITE_P(Dispersa, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo(true)), NombreCasoArticulo);
 
 }  // namespace
 
@@ -383,11 +432,15 @@ const ConfiguracionPrecios kConfiguraciones[] = {
 struct CasoConfiguracion {
     const ConfiguracionPrecios* c;
     const char* locale;
+    bool dispersa = false;  // the sparse copy of the demo database
 };
 
 class NadaCambiaPorConfiguracion : public Empleo, public testing::WithParamInterface<CasoConfiguracion> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
 };
 
 TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
@@ -398,20 +451,26 @@ TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
     Clerk().RecorreTodo();
     Graba();
     EXPECT_FALSE(w_->HayError);
-    NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
+    const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
+    InformaReglas(cambios);
+    NADA_MAS_QUE_REGLAS(cambios);
 }
 
-std::vector<CasoConfiguracion> CasosConfiguracion() {
+std::vector<CasoConfiguracion> CasosConfiguracion(bool dispersa) {
     std::vector<CasoConfiguracion> casos;
     for (const char* l : {"C", "es_AR.UTF-8"})
-        for (const auto& c : kConfiguraciones) casos.push_back({&c, l});
+        for (const auto& c : kConfiguraciones) casos.push_back({&c, l, dispersa});
     return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion()),
-                         [](const auto& info) {
-                             return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
-                         });
+std::string NombreCasoConfiguracion(const testing::TestParamInfo<CasoConfiguracion>& info) {
+    return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion(false)),
+                         NombreCasoConfiguracion);
+INSTANTIATE_TEST_SUITE_P(PreciosDispersa, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion(true)),
+                         NombreCasoConfiguracion);
 
 }  // namespace
 
@@ -753,7 +812,8 @@ namespace {
 // ---- A missing margin gives no price ----
 
 // The general margin as stored (NULL: missing; 0: a margin of 0, the cost
-// becomes the price), a new cost typed with Enter, F2: the stored sale price.
+// becomes the price), the article saved once as loaded, then a new cost typed
+// with Enter, F2: the stored margin and sale price.
 struct CasoMargen {
     const char* nombre;
     const char* utilidad;  // the stored UTILIDAD
@@ -765,6 +825,16 @@ class MargenAusente : public Empleo, public testing::WithParamInterface<CasoMarg
 TEST_P(MargenAusente, CostoNuevoYPrecioDeVenta) {
     Articulo(std::string("UTILIDAD = ") + GetParam().utilidad);
     AbreYMuestra();
+    // Saved once as loaded: the margin stays as stored (a missing one is no 0).
+    Carga("101");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    {
+        ado::Recordset rs;
+        rs.Open("SELECT UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
+        const ado::Value u = rs("UTILIDAD").GetValue();
+        EXPECT_EQ(u.IsNull() ? "NULL" : u.ToString(), GetParam().utilidad);
+    }
     Carga("101");
     e_->Pestana(w_->SSTab2, 1);
     Clerk().Reemplaza("Costo", "3300");
