@@ -375,11 +375,13 @@ void BvDbGrid::SetOcultarOrdenar(bool v) {
 
 void BvDbGrid::SetOrderBy(const std::string& v) {
     orderBy_ = v;
+    ordenPedido_ = false;
     Notifica("OrderBy");
 }
 
 void BvDbGrid::SetOrdenSent(int v) {
     ordenSent_ = v;
+    ordenPedido_ = true;
     Notifica("OrdenSent");
 }
 
