@@ -138,7 +138,10 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
             // focus moves on whatever the check says.
             QWidget* nuevo = QApplication::focusWidget();
             // A field that loses the focus because code disabled it is not left by the user.
-            if (nuevo && nuevo != control && control->isEnabled() && CausaValidacion(nuevo) &&
+            // Every field causes validation as a destination: its own
+            // "CausesValidation" marks only whether it still waits for its
+            // check, which must not decide whether this one is checked.
+            if (nuevo && nuevo != control && control->isEnabled() && (IndiceDe(nuevo) >= 0 || CausaValidacion(nuevo)) &&
                 ValidaAlSalirHacia(nuevo)) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
