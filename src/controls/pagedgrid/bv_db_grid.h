@@ -167,6 +167,7 @@ public:
     QLabel* Label1 = nullptr;
     QComboBox* CboRegistros = nullptr;
     QLabel* Image1 = nullptr;
+    QLabel* LblCampo = nullptr;
     QLineEdit* txtBuscar = nullptr;
     QComboBox* CboFiltroCampo = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -294,6 +295,7 @@ private:
     void ArmarOrderBy();
     // The status line's sort: each column's title and direction.
     void MuestraOrden();
+    void AcomodaLeyendas();
     std::string ListaDeColumnas();
     void MuestraResultado(ado::Recordset& rs);
     long PaginaElegida() const;
