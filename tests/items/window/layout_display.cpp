@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "items/window/display_fixture.h"
 #include "items/window/display_layout.h"
 #include "items/window/window_fixture.h"
+#include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "platform/ui/operator.h"
 #include "support/pictures.h"
 
 namespace {
@@ -62,6 +65,41 @@ TEST_F(RetailLegible, NadaEncimadoYCadaCajaConSuLeyenda) {
     TecleaCodigo("19");
     ASSERT_TRUE(w_->ArticuloCargado);
     EXPECT_THAT(PorPagina(*w_, *e_, "legible_super_", Todo), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The supplier lookup (F5 on the supplier's field) opens over the window,
+// its columns captioned in words; a box raised from the window opens over it.
+TEST_F(EstandarLegible, ConsultaDeProveedorSobreLaVentana) {
+    TecleaCodigo("101");
+    ASSERT_TRUE(w_->ArticuloCargado);
+    // Away from the screen's corner, where a box placed by no window would open.
+    w_->move(220, 160);
+    testsupport::Espera(150);
+    std::string encabezado;
+    op_.OnModal("Lib_FrmCons3", [&](QDialog& d) {
+        auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
+        for (int i = 0; i < f.ListView1->columnCount(); ++i)
+            encabezado += f.ListView1->headerItem()->text(i).toStdString() + "|";
+        d.reject();
+        return 0;
+    });
+    e_->Entra(w_->Campo("CuentaProveedor"));
+    e_->Tecla(Qt::Key_F5);
+    ASSERT_FALSE(pantalla_->Fotos().empty());
+    const auto& consulta = pantalla_->Fotos().back();
+    ASSERT_EQ(consulta.que, "Lib_FrmCons3");
+    EXPECT_THAT(encabezado, testing::HasSubstr("Razon Social"));
+    EXPECT_THAT(encabezado, testing::Not(testing::HasSubstr("_")));
+    const QRect ventana = w_->frameGeometry();
+    EXPECT_TRUE(ventana.contains(consulta.geometria))
+        << "lookup at " << consulta.geometria.x() << "," << consulta.geometria.y();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("aviso");
+    platform::ui::MsgBox("aviso", platform::ui::vbOKOnly, "Aviso al operador...");
+    EXPECT_TRUE(ventana.contains(pantalla_->Fotos().back().geometria));
 }
 
 }  // namespace
