@@ -81,7 +81,7 @@ TEST_F(TecladoEstandar, TabSaleDeCadaPrecio) {
     }
 }
 
-// Tab from the sub-tab's first field walks its boxes one after the other and
+// Tab from the sub-tab's first box walks its boxes one after the other and
 // stays in none of them.
 TEST_F(TecladoRetail, TabRecorreLaSubpestanaDePrecios) {
     auto& w = Arranca();
@@ -89,6 +89,8 @@ TEST_F(TecladoRetail, TabRecorreLaSubpestanaDePrecios) {
     e_->Tecla(Qt::Key_Return);
     ASSERT_TRUE(w.ArticuloCargado);
     e_->Pestana(w.SSTab2, 1);
+    // From the panel's first box, the supplier's list price.
+    e_->Entra(w.Campo("precio1"));
     QWidget* pagina = w.SSTab2->widget(1);
     std::set<QWidget*> vistos;
     for (int i = 0; i < 40; ++i) {
@@ -101,7 +103,7 @@ TEST_F(TecladoRetail, TabRecorreLaSubpestanaDePrecios) {
     // Every enabled box of the cost panel was reached.
     for (QLineEdit* caja : w.FrmCosto->findChildren<QLineEdit*>())
         if (caja->isVisible() && caja->isEnabled() && caja->focusPolicy() & Qt::TabFocus)
-            EXPECT_TRUE(vistos.count(caja)) << Nombre(caja);
+            EXPECT_TRUE(vistos.count(caja)) << Nombre(caja) << " in " << Nombre(caja->parentWidget());
 }
 
 // ---- A field left with Tab is checked ----

@@ -241,8 +241,10 @@ void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
+    std::vector<QWidget*> orden;  // the boxes as laid out: Tab follows them
     const auto leyenda = [&](const char* columna, const char* texto) {
         QWidget* c = Campo(columna);
+        if (c) orden.push_back(c);
         const int i = IndiceDeCampo(txtFields, columna);
         QLabel* l = i >= 0 ? lblLabels[static_cast<size_t>(i)] : nullptr;
         if (l && texto) l->setText(QString::fromUtf8(texto));
@@ -267,7 +269,6 @@ void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
             auto [l, c] = leyenda(columnas[k], nullptr);
             if (!c) continue;
             if (l) {
-                l->setText(QString::number(static_cast<int>(k) + 1));
                 l->setAlignment(Qt::AlignCenter);
                 cajas->addWidget(l, 0, static_cast<int>(k));
             }
@@ -275,17 +276,17 @@ void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
         }
         g->addLayout(cajas, fila, 1, 2, 5);
     };
-    par(0, 0, "precio1", "P.L. Proveed.");
+    par(0, 0, "precio1", nullptr);
     par(0, 2, "TasaIVA", nullptr);
     par(0, 4, "Impuestos", nullptr);
     serie(1, "Descuentos %.", {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5", "Dto6", "Dto7", "Dto8", "Dto9"});
-    par(3, 0, "FhDtoDesde", "Vigencia Desde");
-    par(3, 2, "FhDtoHasta", "Hasta");
+    par(3, 0, "FhDtoDesde", nullptr);
+    par(3, 2, "FhDtoHasta", nullptr);
     serie(4, "Recargos %.", {"Rec1", "Rec2", "Rec3"});
     par(6, 0, "IdTarifaFlete", nullptr);
-    par(6, 2, "precio2", "Flete");
+    par(6, 2, "precio2", nullptr);
     par(7, 0, "PorcSeguro", nullptr);
-    par(7, 2, "precio3", "Seguro");
+    par(7, 2, "precio3", nullptr);
     par(8, 0, "Costo", nullptr);
     par(8, 2, "FhUltimoCosto", nullptr);
     par(8, 4, "StockOferta", nullptr);
@@ -294,6 +295,7 @@ void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
     for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
     // The class names head no column here: each box has its own caption.
     for (QLabel* l : lblClase) l->hide();
+    for (size_t k = 1; k < orden.size(); ++k) setTabOrder(orden[k - 1], orden[k]);
 }
 
 void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina) {
