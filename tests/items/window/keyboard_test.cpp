@@ -33,6 +33,15 @@ protected:
         e_->Muestra();
         return w;
     }
+    // The code typed and Enter, nothing clicked first: the article loads.
+    void CodigoApenasAbre(const char* codigo) {
+        auto& w = Arranca();
+        EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
+        e_->Escribe(codigo);
+        e_->Tecla(Qt::Key_Return);
+        EXPECT_TRUE(w.ArticuloCargado);
+        EXPECT_EQ(Trim(this->T("IdArticulo")), codigo);
+    }
     static std::string Nombre(const QWidget* f) { return f ? f->objectName().toStdString() : "<nada>"; }
     std::unique_ptr<itemstest::clerk::Empleado> e_;
 };
@@ -42,23 +51,9 @@ class TecladoRetail : public Teclado<items::ventana::FrmMA_ArticulosSuper> {};
 
 // ---- At start ----
 
-TEST_F(TecladoEstandar, ElCodigoSeTecleaApenasAbre) {
-    auto& w = Arranca();
-    EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
-    e_->Escribe("101");
-    e_->Tecla(Qt::Key_Return);
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(Trim(T("IdArticulo")), "101");
-}
+TEST_F(TecladoEstandar, ElCodigoSeTecleaApenasAbre) { CodigoApenasAbre("101"); }
 
-TEST_F(TecladoRetail, ElCodigoSeTecleaApenasAbre) {
-    auto& w = Arranca();
-    EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
-    e_->Escribe("19");
-    e_->Tecla(Qt::Key_Return);
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(Trim(T("IdArticulo")), "19");
-}
+TEST_F(TecladoRetail, ElCodigoSeTecleaApenasAbre) { CodigoApenasAbre("19"); }
 
 // ---- Tab out of the price fields ----
 
