@@ -139,9 +139,12 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
             QWidget* nuevo = QApplication::focusWidget();
             // A field that loses the focus because code disabled it is not left
             // by the user; nor one whose window gave the focus to another (a
-            // message box, which would ask its question a second time).
+            // message box, which would ask its question a second time). Every
+            // field causes validation as a destination: its own
+            // "CausesValidation" marks only whether it still waits for its
+            // check, which must not decide whether this one is checked.
             if (nuevo && nuevo != control && control->isEnabled() && nuevo->window() == control->window() &&
-                CausaValidacion(nuevo) && ValidaAlSalirHacia(nuevo)) {
+                (IndiceDe(nuevo) >= 0 || CausaValidacion(nuevo)) && ValidaAlSalirHacia(nuevo)) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
                 txtFields_Validate(i, cancel);
