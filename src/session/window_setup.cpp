@@ -1,5 +1,7 @@
 #include "session/window_setup.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -170,6 +172,15 @@ void ConfiguraBarraEstado(BarraEstado& Barra, const std::string& Mensaje) {
             vb::ResumeNext([&] {
                 QLabel& p = PanelExistente(Barra, QLatin1String(clave));
                 p.setToolTip(p.text());
+            });
+        // A panel narrower than its text takes the room it needs: "1 MOSTRADOR" is read whole.
+        for (const char* clave : {"VERSION", "USUARIO", "CAJA"})
+            vb::ResumeNext([&] {
+                QLabel& p = PanelExistente(Barra, QLatin1String(clave));
+                const QMargins m = p.contentsMargins();
+                const int necesita = p.fontMetrics().horizontalAdvance(p.text()) + m.left() + m.right() +
+                                     2 * p.margin() + 2 * p.frameWidth() + 4;
+                if (p.width() < necesita || p.minimumWidth() < necesita) p.setFixedWidth(std::max(p.minimumWidth(), necesita));
             });
     } catch (...) {
         vb::RethrowIfUnwind();

@@ -193,6 +193,27 @@ TEST_F(DialogoLista, MarcasInicialesMarcarTodosYAceptar) {
     EXPECT_EQ(motor->ValorDevuelto, "");
 }
 
+// A field's name reads as words in its header; the column is still found by
+// the field's name, and the value returned is the field's.
+TEST_F(DialogoLista, EncabezadosLegiblesYColumnaPorSuCampo) {
+    EXPECT_EQ(lookup::LeyendaDeColumna("razon_social").toStdString(), "Razon Social");
+    EXPECT_EQ(lookup::LeyendaDeColumna("Dada_De_Baja").toStdString(), "Dada De Baja");
+    EXPECT_EQ(lookup::LeyendaDeColumna("IDARTICULO").toStdString(), "IDARTICULO");
+    auto motor = Motor();
+    motor->Checks = true;
+    motor->CampoDevuelto = "razon_social";
+    Consulta(*motor, "SELECT Codigo, razon_social FROM VT_PROVEEDORES WHERE Codigo = '2001'", [&](Lib_FrmCons3& d) {
+        ASSERT_EQ(d.ListView1->columnCount(), 2);
+        EXPECT_EQ(d.ListView1->headerItem()->text(1).toStdString(), "Razon Social");
+        EXPECT_EQ(d.IndiceColumna("RAZON_SOCIAL"), 2);
+        ASSERT_EQ(d.ListView1->topLevelItemCount(), 1);
+        d.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        d.CmdAceptar_Click();
+    });
+    ASSERT_TRUE(motor->Valores);
+    EXPECT_EQ(*motor->Valores, (lookup::Coleccion{"FERRETERA DEL LITORAL S.A."}));
+}
+
 TEST_F(DialogoLista, BusquedaIncrementalYBusquedasF5) {
     auto motor = Motor();
     Consulta(*motor, "Quendaril", [&](Lib_FrmCons3& d) {

@@ -64,8 +64,16 @@ TEST_F(BarraDeEstado, FirstCallFillsThePanelsAndTheirWidths) {
     EXPECT_EQ(Texto("MENSAJE"), "");
     for (const char* clave : {"SERVER", "BASEDEDATOS", "USUARIO", "CAJA"}) EXPECT_EQ(Ayuda(clave), Texto(clave)) << clave;
 
+    // Each panel its share of the bar; one narrower than its text (the
+    // version here) as wide as the text, so that it is read whole.
     const int anchos[] = {50, 150, 150, 150, 100, 100, 300};
-    for (int i = 1; i <= 7; ++i) EXPECT_EQ(barra_->Panel(i)->width(), anchos[i - 1]) << "panel " << i;
+    for (int i = 1; i <= 7; ++i) {
+        QLabel* p = barra_->Panel(i);
+        const int texto = p->fontMetrics().horizontalAdvance(p->text());
+        if (texto + 4 <= anchos[i - 1]) EXPECT_EQ(p->width(), anchos[i - 1]) << "panel " << i;
+        else EXPECT_GE(p->contentsRect().width(), texto) << "panel " << i;
+    }
+    EXPECT_GT(barra_->Panel(1)->width(), 50);
     EXPECT_EQ(barra_->Panel(6)->text().toStdString(), QDate::currentDate().toString("dd/MM/yyyy").toStdString());
     EXPECT_EQ(Contar("V_TA_Cajas"), 1);
 

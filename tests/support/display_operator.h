@@ -103,7 +103,7 @@ public:
 
     int MsgBox(const std::string& text, int style, const std::string& title) override {
         const int respuesta = guion_.MsgBox(text, style, title);
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(platform::ui::OwnerWindow());
         const std::vector<QPushButton*> botones = platform::ui::SetUpMessageBox(box, text, style, title);
         const std::vector<int> respuestas = platform::ui::ButtonsOfStyle(style);
         Mientras(box, "MsgBox " + text, [&] {
@@ -117,6 +117,7 @@ public:
     int ShowModal(QDialog& dialog, std::string_view name) override {
         int resultado = 0;
         bool contestado = false;
+        platform::ui::PlaceOverOwner(dialog);
         const int r = Mientras(dialog, std::string(name), [&] {
             resultado = guion_.ShowModal(dialog, name);
             contestado = true;

@@ -252,16 +252,19 @@ void BvDbGrid::Toolbar2_ButtonMenuClick(int Entrada) { MarcaEntrada(MenuOrden, E
 
 void BvDbGrid::ImgOrdenAsc_Click() {
     ordenSent_ = 1;
+    ordenPedido_ = true;
     CargarGrid();
 }
 
 void BvDbGrid::ImgOrdenDesc_Click() {
     ordenSent_ = 2;
+    ordenPedido_ = true;
     CargarGrid();
 }
 
 void BvDbGrid::ImgOrdenN_Click() {
     ordenSent_ = 0;
+    ordenPedido_ = true;
     CargarGrid();
 }
 

@@ -1,5 +1,7 @@
 #include "controls/pagedgrid/bar_rules.h"
 
+#include "controls/pagedgrid/statements.h"
+
 #include "database/db_dll.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -73,6 +75,73 @@ std::string CondicionTodas(const std::vector<ColumnaBusqueda>& columnas, const s
 
 std::string AgregaFiltro(const std::string& filtro, const std::string& condicion) {
     return Trim(filtro).empty() ? condicion : filtro + " and " + condicion;
+}
+
+}  // namespace controls::pagedgrid
+
+namespace controls::pagedgrid {
+
+namespace {
+
+// The terms of a list split at its commas outside brackets, parentheses and quotes.
+std::vector<std::string> Terminos(const std::string& lista) {
+    std::vector<std::string> r;
+    std::string actual;
+    int nivel = 0;
+    char cierre = 0;
+    for (char c : lista) {
+        if (cierre) {
+            if (c == cierre) cierre = 0;
+        } else if (c == '[') {
+            cierre = ']';
+        } else if (c == '\'' || c == '"') {
+            cierre = c;
+        } else if (c == '(') {
+            ++nivel;
+        } else if (c == ')') {
+            --nivel;
+        } else if (c == ',' && nivel == 0) {
+            r.push_back(Trim(actual));
+            actual.clear();
+            continue;
+        }
+        actual += c;
+    }
+    r.push_back(Trim(actual));
+    return r;
+}
+
+}  // namespace
+
+std::string LeyendaOrden(const std::string& orderBy, const std::function<std::string(const std::string&)>& titulo) {
+    using platform::text::IEndsWith;
+    using platform::text::IStartsWith;
+    std::string lista = Trim(orderBy);
+    if (!IStartsWith(lista, "order")) return lista;
+    lista = Trim(lista.substr(5));
+    if (!IStartsWith(lista, "by")) return lista;
+    lista = lista.substr(2);
+    std::string r;
+    for (std::string t : Terminos(lista)) {
+        if (t.empty()) continue;
+        const char* sentido = "ascendente";
+        if (IEndsWith(t, " desc")) {
+            sentido = "descendente";
+            t = Trim(t.substr(0, t.size() - 5));
+        } else if (IEndsWith(t, " asc")) {
+            t = Trim(t.substr(0, t.size() - 4));
+        }
+        std::string nombre = Trim(titulo(t));
+        if (nombre.size() >= 2 && nombre.front() == '[' && nombre.back() == ']')
+            nombre = Trim(nombre.substr(1, nombre.size() - 2));
+        r += (r.empty() ? "" : ", ") + nombre + " " + sentido;
+    }
+    return r;
+}
+
+std::string SentenciaEnOrden(const std::string& sqlCompleto, const std::string& orderBy) {
+    if (Trim(orderBy).empty() || SeMuestraEntera(sqlCompleto)) return sqlCompleto;
+    return SinOrderByExterno(sqlCompleto) + orderBy;
 }
 
 }  // namespace controls::pagedgrid

@@ -2,6 +2,7 @@
 // page size, the all-pages search condition and how it accumulates.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,5 +51,20 @@ std::optional<std::string> CondicionColumna(const ColumnaBusqueda& c, const std:
 std::string CondicionTodas(const std::vector<ColumnaBusqueda>& columnas, const std::string& texto);
 // FiltroGrilla after one more search: the earlier conditions " and " the new one.
 std::string AgregaFiltro(const std::string& filtro, const std::string& condicion);
+
+}  // namespace controls::pagedgrid
+
+namespace controls::pagedgrid {
+
+// The sort as the status line shows it: each column of an ORDER BY clause by
+// its title and direction ("Descripcion descendente, Articulo ascendente");
+// `titulo` gives the title of a sort term ("[Descripcion]" or the expression
+// behind an alias). An empty clause gives "".
+std::string LeyendaOrden(const std::string& orderBy, const std::function<std::string(const std::string&)>& titulo);
+
+// The statement the "Excel" button writes: the current result in the order
+// the grid shows (its ORDER BY in place of the statement's own; statements
+// the grid runs whole keep theirs).
+std::string SentenciaEnOrden(const std::string& sqlCompleto, const std::string& orderBy);
 
 }  // namespace controls::pagedgrid

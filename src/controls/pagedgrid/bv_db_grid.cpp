@@ -100,6 +100,8 @@ QMenu* MenuDeDos(QToolButton* boton, const char* primero, const char* segundo) {
 
 BvDbGrid::BvDbGrid(QWidget* parent) : QWidget(parent) {
     setObjectName("BvDbGrid");
+    // Laid over a host's tabs and panels: what lies under it does not show through.
+    setAutoFillBackground(true);
     resize(TwipsToPixels(13140), TwipsToPixels(5610));
     CrearControles();
     ConectarBarras();
@@ -153,7 +155,11 @@ void BvDbGrid::CrearControles() {
     for (const char* n : {"5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "100", "500", "1000", "2000"})
         CboRegistros->addItem(QString::fromLatin1(n));
     CboRegistros->setGeometry(Twips(885, 165, 735, 315));
-    Image1 = Etiqueta(FrmFiltros, "Image1", "", Twips(1680, 120, 675, 375));
+    // The search box's caption, and its column's.
+    Image1 = Etiqueta(FrmFiltros, "Image1", "Buscar:", Twips(1680, 120, 600, 375));
+    Image1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblCampo = Etiqueta(FrmFiltros, "LblCampo", "en:", Twips(4800, 120, 285, 375));
+    LblCampo->setAlignment(Qt::AlignCenter);
     txtBuscar = new QLineEdit(FrmFiltros);
     txtBuscar->setObjectName("txtBuscar");
     txtBuscar->setFrame(false);
@@ -263,6 +269,7 @@ void BvDbGrid::Disposicion() {
             FrmComandos->move(FrmComandos->x(), px(tw(MSFlexGrid1->y()) + tw(MSFlexGrid1->height()) + 100));
             FrmComandos->resize(MSFlexGrid1->width(), FrmComandos->height());
         },
+        [&] { AcomodaLeyendas(); },
         [&] {
             CmdCancel->move(px(tw(Toolbar1->x()) + tw(Toolbar1->width()) + 100), px(tw(Toolbar1->y()) + 40));
             const long izq = tw(CmdCancel->x()) + tw(CmdCancel->width()) + 80;
@@ -271,6 +278,44 @@ void BvDbGrid::Disposicion() {
             Pbar->setGeometry(PicMsg->x(), PicMsg->y(), PicMsg->width(), Pbar->height());
         },
     });
+}
+
+// The captions of the two bars at the width of their text: "Registros:"
+// before its combo, the row count after the sort controls and within the bar.
+void BvDbGrid::AcomodaLeyendas() {
+    const int separacion = TwipsToPixels(60);
+    Label1->resize(Label1->sizeHint().width(), Label1->height());
+    const int combo = Label1->geometry().right() + 1 + separacion;
+    if (CboRegistros->x() < combo) CboRegistros->move(combo, CboRegistros->y());
+    const int buscar = CboRegistros->geometry().right() + 1 + separacion;
+    Image1->setGeometry(buscar, Image1->y(), std::max(Image1->sizeHint().width(), txtBuscar->x() - separacion - buscar),
+                        Image1->height());
+    if (txtBuscar->x() < Image1->geometry().right() + 1 + separacion)
+        txtBuscar->move(Image1->geometry().right() + 1 + separacion, txtBuscar->y());
+    LblCampo->setGeometry(txtBuscar->geometry().right() + 1, LblCampo->y(),
+                          std::max(LblCampo->sizeHint().width(), CboFiltroCampo->x() - txtBuscar->geometry().right() - 1),
+                          LblCampo->height());
+    if (CboFiltroCampo->x() < LblCampo->geometry().right() + 1)
+        CboFiltroCampo->move(LblCampo->geometry().right() + 1, CboFiltroCampo->y());
+    // A bar narrower than its design closes up its sort controls and the
+    // column button, so that the row count keeps its room.
+    if (FrmComandos->width() < TwipsToPixels(10305)) {
+        int x = cboPagSelect->geometry().right() + 1 + separacion;
+        Toolbar2->move(x, Toolbar2->y());
+        x = Toolbar2->geometry().right() + 1 + separacion;
+        ImgOrdenAsc->move(x, ImgOrdenAsc->y());
+        ImgOrdenDesc->move(x, ImgOrdenDesc->y());
+        ImgOrdenN->move(ImgOrdenAsc->geometry().right() + 1 + separacion / 2, ImgOrdenN->y());
+        cmdColumnas->setGeometry(ImgOrdenN->geometry().right() + 1 + separacion, cmdColumnas->y(),
+                                 std::min(cmdColumnas->width(), cmdColumnas->sizeHint().width()), cmdColumnas->height());
+    }
+    int izquierda = std::max(ImgOrdenN->geometry().right(), ImgOrdenDesc->geometry().right());
+    if (!cmdColumnas->isHidden()) izquierda = std::max(izquierda, cmdColumnas->geometry().right());
+    izquierda = std::max(std::min(TwipsToPixels(8400), FrmComandos->width() - LblTotalReg->sizeHint().width() - separacion),
+                         izquierda + 1 + separacion);
+    const int ancho = std::max(LblTotalReg->sizeHint().width(), FrmComandos->width() - izquierda - separacion);
+    LblTotalReg->setGeometry(std::min(izquierda, std::max(0, FrmComandos->width() - ancho)), LblTotalReg->y(), ancho,
+                             LblTotalReg->height());
 }
 
 long BvDbGrid::AnchoTexto(const std::string& texto) const {
@@ -375,11 +420,13 @@ void BvDbGrid::SetOcultarOrdenar(bool v) {
 
 void BvDbGrid::SetOrderBy(const std::string& v) {
     orderBy_ = v;
+    ordenPedido_ = false;
     Notifica("OrderBy");
 }
 
 void BvDbGrid::SetOrdenSent(int v) {
     ordenSent_ = v;
+    ordenPedido_ = true;
     Notifica("OrdenSent");
 }
 
@@ -468,6 +515,7 @@ void BvDbGrid::LoadBvDBGrid() {
     equivalenciasArmadas_ = true;
     setEnabled(true);
     cmdColumnas->setVisible(columnas_);
+    AcomodaLeyendas();
     for (QWidget* w : std::initializer_list<QWidget*>{ImgOrdenN, ImgOrdenDesc, ImgOrdenAsc, Toolbar2})
         w->setVisible(!ocultarOrdenar_);
     sql_ += " ";

@@ -167,6 +167,7 @@ public:
     QLabel* Label1 = nullptr;
     QComboBox* CboRegistros = nullptr;
     QLabel* Image1 = nullptr;
+    QLabel* LblCampo = nullptr;
     QLineEdit* txtBuscar = nullptr;
     QComboBox* CboFiltroCampo = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -292,6 +293,9 @@ private:
     void MostrarPagina(bool cargar);
     void LlenaPaginas(long paginas);
     void ArmarOrderBy();
+    // The status line's sort: each column's title and direction.
+    void MuestraOrden();
+    void AcomodaLeyendas();
     std::string ListaDeColumnas();
     void MuestraResultado(ado::Recordset& rs);
     long PaginaElegida() const;
@@ -317,6 +321,8 @@ private:
     bool ocultarOrdenar_ = false;
     std::string orderBy_;
     int ordenSent_ = 0;
+    // A sort was asked for (an image, the host): the next load builds OrderBy anew.
+    bool ordenPedido_ = false;
     int formatDate_ = 103;
 
     // Private state shared by the control's parts.

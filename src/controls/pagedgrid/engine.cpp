@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "controls/pagedgrid/bar_rules.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
 #include "platform/util/regional.h"
@@ -382,6 +383,14 @@ bool BvDbGrid::CargarGridInterna(bool avisar) {
 // ---- The sort clause ----
 
 void BvDbGrid::ArmarOrderBy() {
+    // Only a sort request takes the current column: a page, a page size or a
+    // search reloads in the order shown, wherever the cursor stands.
+    const bool pedido = ordenPedido_ || Trim(orderBy_).empty();
+    ordenPedido_ = false;
+    if (!pedido && (ordenSent_ == 1 || ordenSent_ == 2)) {
+        MuestraOrden();
+        return;
+    }
     vb::RunStepsResumeNext({
         [&] {
             colOrden_ = MSFlexGrid1->Col();
@@ -409,8 +418,15 @@ void BvDbGrid::ArmarOrderBy() {
                 default: break;
             }
         },
-        [&] { StatusBar1->showMessage(QString::fromStdString(" Orden: " + orderBy_)); },
+        [&] { MuestraOrden(); },
     });
+}
+
+void BvDbGrid::MuestraOrden() {
+    const auto titulo = [&](const std::string& termino) {
+        return pagedgrid::EquiCampo(equivalencias_, termino, true);
+    };
+    StatusBar1->showMessage(QString::fromStdString(" Orden: " + LeyendaOrden(orderBy_, titulo)));
 }
 
 }  // namespace controls::pagedgrid

@@ -145,7 +145,10 @@ void BvDbGrid::AsignarOrdinal() {
     vb::ResumeNext([&] {
         if (isVisible()) g.setFocus();
     });
-    vb::ResumeNext([&] { LblTotalReg->setText(QString::fromUtf8("Total Reg: %1").arg(g.Rows() - 1)); });
+    vb::ResumeNext([&] {
+        LblTotalReg->setText(QString::fromUtf8("Total Reg: %1").arg(g.Rows() - 1));
+        AcomodaLeyendas();
+    });
 }
 
 }  // namespace controls::pagedgrid

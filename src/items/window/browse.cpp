@@ -1,6 +1,10 @@
 // The browse tab of both item windows (the paged grid shown over the last tab
 // of SSTab1) and what a window does on a change of either tab strip; each
 // window adds its own steps (tabs.cpp, retail/tabs.cpp).
+#include <QTabBar>
+
+#include <algorithm>
+
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
@@ -55,9 +59,14 @@ void FrmArticulosBase::SSTab1_Click() {
                 using platform::ui::TwipsToPixels;
                 if (BvDbGrid1->parentWidget() != this) BvDbGrid1->setParent(this);
                 const QPoint origen = SSTab1->mapTo(this, QPoint(0, 0));
-                const int arriba = origen.y() + TwipsToPixels(300);
+                // Below the tab strip, which stays in sight.
+                const int arriba = origen.y() + std::max(TwipsToPixels(300), SSTab1->tabBar()->height());
                 const int abajo = panel->mapTo(this, QPoint(0, panel->height())).y();
-                BvDbGrid1->setGeometry(origen.x(), arriba, width() - TwipsToPixels(100), abajo - arriba);
+                // As wide as the tabs and the panel, whichever reaches further.
+                const int derecha = std::max(SSTab1->mapTo(this, QPoint(SSTab1->width(), 0)).x(),
+                                             panel->mapTo(this, QPoint(panel->width(), 0)).x());
+                BvDbGrid1->setGeometry(origen.x(), arriba, std::max(width() - TwipsToPixels(100), derecha - origen.x()),
+                                       abajo - arriba);
             }
             // Otherwise the grid sits in the browse tab's layout, which keeps
             // it over the whole tab area.

@@ -4,6 +4,7 @@
 // check on leaving a field, the mark set again after Enter, the cost field
 // always read-only, its own title separator.
 #include <QCheckBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -83,7 +84,9 @@ void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
         campo->setProperty("CausesValidation", retail);
         if (!HayError && !IEquals(dataField, "idarticulo")) AvanzarFoco(*campo);
     }
-    UtilBriv1->SetConsultaEnabled(!Trim(TagDe(campo)).empty());
+    // The lookup command follows the field that has the focus now: the field
+    // the focus moved on to set it already.
+    if (campo->hasFocus() || !QApplication::focusWidget()) UtilBriv1->SetConsultaEnabled(!Trim(TagDe(campo)).empty());
 }
 
 void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {

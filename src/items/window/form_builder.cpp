@@ -82,6 +82,8 @@ void FrmMA_Articulos::ConstruyeFormulario() {
     a.lugares[Lugar::NuevaListaCompras] = Grilla(a.marcoNLC, 3);
 
     ConstruyeCampos(a.lugares);
+    // A supplier's, a brand's or a family's name needs more than a third of the frame.
+    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), {Campo("CuentaProveedor"), Campo("IdTipo"), Campo("IdFamilia")});
     NombraCampos();
     ConstruyeCasillas(a.lugares, a.checksGeneral, 5);
     ConstruyeExtrasPrecios(a);
@@ -122,7 +124,8 @@ void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     ChkLimpiar->setChecked(true);
     LblUsuario = new QLabel(t0);
     LblUsuario->setObjectName("LblUsuario");
-    LblUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The user's name is read whole; the row's free room goes to it.
+    LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     CmdUnidadesDeMedida = new QPushButton("Unidades de &Medida", t0);
     CmdUnidadesDeMedida->setObjectName("CmdUnidadesDeMedida");
     CmdAumentoGlobal = new QPushButton("Aumento Global", t0);
@@ -303,8 +306,9 @@ void FrmMA_Articulos::ConstruyeExtrasCoeficientes(ArmadoFormulario& a) {
     TxtDiasCaducidad = new QLineEdit(a.marcoGeneral);
     TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
     TxtDiasCaducidad->setPlaceholderText("Dias Vencim.");
-    auto& g = a.lugares[Lugar::GeneralDatos];
-    g.grilla->addWidget(TxtDiasCaducidad, g.grilla->rowCount(), 0);
+    auto* leyenda = new QLabel("Dias Vencim.:", a.marcoGeneral);
+    leyenda->setObjectName("lblDiasCaducidad");
+    a.lugares[Lugar::GeneralDatos].Agrega(leyenda, TxtDiasCaducidad, nullptr);
 }
 
 }  // namespace items::ventana

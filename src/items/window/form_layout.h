@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 #include "items/window/field_map.h"
 
@@ -34,6 +35,9 @@ using LugaresFormulario = std::map<Lugar, Contenedor>;
 QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre);
 // A new page of `tab` with its caption.
 QWidget* Pagina(QTabWidget* tab, const QString& leyenda);
+// The container's pairs laid out again in their order, the pair holding
+// one of `campos` on a row of its own with its field and description across it.
+void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos);
 // A container on `padre` whose fields share the width alike; captions take theirs.
 Contenedor Grilla(QWidget* padre, int columnas);
 

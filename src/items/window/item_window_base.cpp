@@ -3,12 +3,17 @@
 // the steps of the form builder both windows run.
 #include "items/window/item_window_base.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -21,6 +26,32 @@
 #include "session/window_setup.h"
 
 namespace items::ventana {
+
+namespace {
+
+// A looked-up description: as wide as its place lets it, and as many lines
+// high as its text then needs, so that nothing of it is cut.
+class EtiquetaDescripcion : public QLabel {
+public:
+    EtiquetaDescripcion() { setWordWrap(true); }
+    QSize sizeHint() const override { return Alto(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return Alto(QLabel::minimumSizeHint()); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        if (e->size().width() != e->oldSize().width()) updateGeometry();
+    }
+
+private:
+    QSize Alto(QSize s) const {
+        if (width() > 0 && !text().isEmpty()) s.setHeight(std::max(s.height(), heightForWidth(width())));
+        return s;
+    }
+};
+
+}  // namespace
+
 
 const VarianteVentana& VarianteEstandar() {
     static const VarianteVentana v{
@@ -157,6 +188,46 @@ QWidget* Pagina(QTabWidget* tab, const QString& leyenda) {
     tab->addTab(w, leyenda);
     return w;
 }
+
+// The container's pairs laid out again in their order, the pair holding
+// one of `campos` on a row of its own with its field and description across it (a
+// supplier's name needs more than a third of the frame).
+void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos) {
+    QGridLayout* g = c.grilla;
+    struct Par {
+        int fila, col;
+        QWidget* leyenda;
+        QWidget* caja = nullptr;
+    };
+    std::vector<Par> pares;
+    for (int i = 0; i < g->count(); ++i) {
+        int fila = 0, col = 0, filas = 0, cols = 0;
+        g->getItemPosition(i, &fila, &col, &filas, &cols);
+        QWidget* w = g->itemAt(i)->widget();
+        if (w && col % 3 == 0) pares.push_back({fila, col, w});
+    }
+    for (Par& p : pares)
+        if (QLayoutItem* item = g->itemAtPosition(p.fila, p.col + 1)) p.caja = item->widget();
+    std::sort(pares.begin(), pares.end(),
+              [](const Par& a, const Par& b) { return a.fila != b.fila ? a.fila < b.fila : a.col < b.col; });
+    for (const Par& p : pares) {
+        g->removeWidget(p.leyenda);
+        if (p.caja) g->removeWidget(p.caja);
+    }
+    int n = 0;
+    for (const Par& p : pares) {
+        bool entera = false;
+        for (const QWidget* campo : campos)
+            entera = entera || (campo && p.caja && (p.caja == campo || p.caja->isAncestorOf(campo)));
+        if (entera && n % c.columnas != 0) n += c.columnas - n % c.columnas;
+        const int fila = n / c.columnas, col = (n % c.columnas) * 3;
+        g->addWidget(p.leyenda, fila, col);
+        if (p.caja) g->addWidget(p.caja, fila, col + 1, 1, entera ? c.columnas * 3 - 1 : 2);
+        n += entera ? c.columnas : 1;
+    }
+    c.n = n;
+}
+
 
 Contenedor Grilla(QWidget* padre, int columnas) {
     auto* g = new QGridLayout(padre);
@@ -295,7 +366,7 @@ void FrmArticulosBase::ConstruyeCampos(LugaresFormulario& lugares) {
         lblLabels[i] = leyenda;
         QLabel* descripcion = nullptr;
         if (e.descripcion) {
-            descripcion = new QLabel;
+            descripcion = new EtiquetaDescripcion;
             // What a lookup finds is shown in the room the layout gives; a
             // long description must not take the field's width.
             descripcion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -337,23 +408,36 @@ void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* ge
 
 void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padreUnidades, Contenedor& barras,
                                              QWidget* padreBarras) {
+    // Each coefficient with its caption, on a row of their own under the units.
+    const auto conLeyenda = [](QHBoxLayout* fila, QWidget* padre, const QString& texto, QLineEdit* e) {
+        auto* l = new QLabel(texto, padre);
+        l->setObjectName("lbl" + e->objectName());
+        fila->addWidget(l);
+        fila->addWidget(e, 1);
+    };
     const int fila = unidades.grilla->rowCount();
     const char* const columnas[3] = {"CoefCpra", "CoefStk", "CoefTTe"};
+    const char* const leyendas[3] = {"Coef. Compra:", "Coef. Stock:", "Coef. Pedido/Tte:"};
+    auto* filaUnidades = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit("0.00", padreUnidades);
         e->setObjectName(Indexado("TxtCoeficiente", i));
         e->setProperty("DataField", columnas[i]);
         TxtCoeficiente[static_cast<size_t>(i)] = e;
-        unidades.grilla->addWidget(e, fila, i * 2, 1, 2);
+        conLeyenda(filaUnidades, padreUnidades, QString::fromUtf8(leyendas[i]), e);
     }
+    unidades.grilla->addLayout(filaUnidades, fila, 0, 1, unidades.grilla->columnCount());
     const int filaB = barras.grilla->rowCount();
+    auto* filaBarras = new QHBoxLayout;
+    barras.grilla->addLayout(filaBarras, filaB, 0, 1, barras.grilla->columnCount() - 1);
     for (int i = 0; i < 4; ++i) {
         auto* e = new QLineEdit("0.00", padreBarras);
         e->setObjectName(Indexado("txtCoefEAN", i));
-        e->setProperty("DataField", QString::fromStdString(ColumnaCoefEAN(i, EsRetail())));
+        const std::string columna = ColumnaCoefEAN(i, EsRetail());
+        conLeyenda(filaBarras, padreBarras, QString("Coef. %1:").arg(QString::fromStdString(columna.substr(4))), e);
+        e->setProperty("DataField", QString::fromStdString(columna));
         e->setMaxLength(4);
         txtCoefEAN[static_cast<size_t>(i)] = e;
-        barras.grilla->addWidget(e, filaB, i * 2, 1, 2);
     }
 }
 

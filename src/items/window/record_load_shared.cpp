@@ -100,8 +100,9 @@ void FrmArticulosBase::CargaMonedaDelArticulo() {
     if (m.IsNull()) return;
     const long n = std::atol(Trim(m.AsText()).c_str());
     vb::RunStepsResumeNext({[&] {
-        const int entrada = static_cast<int>(n - 1);
-        if (entrada < 0 || entrada >= CmbMoneda->count()) throw std::out_of_range("Moneda");
+        // "0", blanks or a currency the table lacks select no entry: the
+        // article shown before never lends its currency to this one's save.
+        const int entrada = n >= 1 && n <= CmbMoneda->count() ? static_cast<int>(n - 1) : -1;
         if (entrada != CmbMoneda->currentIndex()) {
             CmbMoneda->setCurrentIndex(entrada);
             CmbMoneda_Click();

@@ -110,6 +110,13 @@ void FrmArticulosBase::Form_Load() {
 
     // 20.-25. Loan box, side bar, theme: each window's own order.
     TerminaFormLoad();
+
+    // The clerk types a code as soon as the window shows: the code field has
+    // the focus unless a step above gave it to another field.
+    vb::ResumeNext([&] {
+        if (!focusWidget() || !focusWidget()->isEnabled() || !focusWidget()->focusPolicy())
+            if (txtFields[0]->isEnabled()) txtFields[0]->setFocus();
+    });
 }
 
 void FrmArticulosBase::Form_Activate() {

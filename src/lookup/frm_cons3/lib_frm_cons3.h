@@ -31,6 +31,10 @@ namespace lookup {
 
 // sql, CampoDevuelto, ValorDevuelto, Valores and the other values the engine
 // sets and reads: ValoresDialogoConsulta, shared with the tree dialog.
+// A column's caption from its field's name: "razon_social" reads "Razon Social";
+// a name without underscores stays as it is.
+QString LeyendaDeColumna(const QString& nombre);
+
 class Lib_FrmCons3 : public QDialog, public ValoresDialogoConsulta {
 public:
     explicit Lib_FrmCons3(QWidget* parent = nullptr);
@@ -83,6 +87,8 @@ public:
     // 1-based number of the first column whose trimmed caption equals the
     // trimmed name, letter case aside; 0 when none.
     int IndiceColumna(const std::string& Columna) const;
+    // The field a column shows (its header reads the field's name as words).
+    std::string NombreDeColumna(int i) const;
 
     // Column widths in twips, columns numbered from 1.
     double AnchoColumna(int columna) const;

@@ -50,7 +50,7 @@ void Lib_FrmCons3::CmdAceptar_Click() {
                 if (!Valores) Valores = std::make_shared<Coleccion>();
                 if (CheckBoxes) {
                     if (CampoDevuelto.empty() && ListView1->columnCount() > 0)
-                        CampoDevuelto = ListView1->headerItem()->text(0).toStdString();
+                        CampoDevuelto = NombreDeColumna(0);
                     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
                         QTreeWidgetItem* fila = ListView1->topLevelItem(i);
                         if (fila->checkState(0) == Qt::Checked) Valores->push_back(valor(*fila, CampoDevuelto));

@@ -48,10 +48,16 @@ long Lib_FrmCons3::Busqueda(int Clave, const std::string& QueValor) {
     return 0;
 }
 
+std::string Lib_FrmCons3::NombreDeColumna(int i) const {
+    const QVariant nombre = ListView1->headerItem()->data(i, Qt::UserRole);
+    return (nombre.isValid() ? nombre.toString() : ListView1->headerItem()->text(i)).toStdString();
+}
+
 int Lib_FrmCons3::IndiceColumna(const std::string& Columna) const {
     const std::string nombre = Trim(Columna);
     for (int i = 0; i < ListView1->columnCount(); ++i)
-        if (IEquals(Trim(ListView1->headerItem()->text(i).toStdString()), nombre)) return i + 1;
+        if (IEquals(Trim(NombreDeColumna(i)), nombre) || IEquals(Trim(ListView1->headerItem()->text(i).toStdString()), nombre))
+            return i + 1;
     return 0;
 }
 
@@ -187,7 +193,7 @@ void Lib_FrmCons3::ListView1_ColumnClick(int columna) {
         AplicaOrden();
     });
     vb::ResumeNext([&] {
-        const std::string titulo = ListView1->headerItem()->text(columna - 1).toStdString();
+        const std::string titulo = NombreDeColumna(columna - 1);
         if (IContains(titulo, "fecha") || IContains(titulo, "VENCIMIENTO")) OrdenarPorFecha(titulo);
     });
 }

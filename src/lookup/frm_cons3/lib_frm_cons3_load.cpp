@@ -115,6 +115,13 @@ void Lib_FrmCons3::Form_Load() {
     cargando_ = false;
 }
 
+QString LeyendaDeColumna(const QString& nombre) {
+    if (!nombre.contains(QLatin1Char('_'))) return nombre;
+    QStringList palabras = nombre.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    for (QString& p : palabras) p = p.left(1).toUpper() + p.mid(1).toLower();
+    return palabras.join(QLatin1Char(' '));
+}
+
 void Lib_FrmCons3::Encolumnar() {
     try {
         ListView1->clear();
@@ -151,7 +158,12 @@ void Lib_FrmCons3::Encolumnar() {
         for (size_t k = static_cast<size_t>(campos.Count()); k < CmbSearch.size(); ++k)
             if (k > 0 && CmbSearch[k]) CmbSearch[k]->setVisible(false);
         ListView1->setColumnCount(static_cast<int>(titulos.size()));
-        ListView1->setHeaderLabels(titulos);
+        // A field's name reads as words ("razon_social" shows "Razon Social");
+        // the header keeps the name itself for the lookups by column.
+        QStringList leyendas;
+        for (const QString& t : titulos) leyendas << LeyendaDeColumna(t);
+        ListView1->setHeaderLabels(leyendas);
+        for (int k = 0; k < titulos.size(); ++k) ListView1->headerItem()->setData(k, Qt::UserRole, titulos[k]);
         for (size_t k = 0; k < anchos.size(); ++k) ListView1->header()->resizeSection(static_cast<int>(k), anchos[k]);
     } catch (const std::exception& e) {
         vb::RethrowIfUnwind();

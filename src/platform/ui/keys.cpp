@@ -64,6 +64,9 @@ int KeyAsciiOf(const QKeyEvent& e) {
         case Qt::Key_Backspace: return 8;
         // Delete types no character (the desktop's text for it is DEL, 127).
         case Qt::Key_Delete: return 0;
+        // Tab and Shift+Tab move the focus; they type no character, and a
+        // character filter must not be able to keep them in a field.
+        case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
         default: break;
     }
     const QString t = e.text();

@@ -1,5 +1,7 @@
 #include "platform/ui/qt_operator.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform::ui {
 namespace {
@@ -31,7 +34,7 @@ void RequireScreen(const std::string& what) {
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
     RequireScreen(request.title);
-    QFileDialog dialog(QApplication::activeWindow(), Q(request.title), Q(request.initialFolder));
+    QFileDialog dialog(OwnerWindow(), Q(request.title), Q(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = QtNameFilters(request.filter);
@@ -111,6 +114,36 @@ QStringList QtNameFilters(const std::string& filter) {
     return result;
 }
 
+QWidget* OwnerWindow() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    QWidget* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
+        // A modal window shown is the one in use; otherwise the largest window shown.
+        if (w->isModal()) return w;
+        if (!last || w->width() * w->height() > last->width() * last->height()) last = w;
+    }
+    return last;
+}
+
+void PlaceOverOwner(QWidget& dialog) {
+    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : OwnerWindow();
+    if (!owner || owner == &dialog || !owner->isVisible()) return;
+    const QRect area = owner->frameGeometry();
+    QRect r = dialog.frameGeometry();
+    if (area.contains(r)) return;
+    r.moveCenter(area.center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect available = screen->availableGeometry();
+        r.moveLeft(std::max(available.left(), std::min(r.left(), available.right() - r.width())));
+        r.moveTop(std::max(available.top(), std::min(r.top(), available.bottom() - r.height())));
+    }
+    dialog.move(r.topLeft());
+}
+
 std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
                                           const std::string& title) {
     box.setWindowTitle(TitleOrApplication(title));
@@ -143,7 +176,7 @@ int AnswerOfClicked(const QMessageBox& box, const std::vector<QPushButton*>& but
 
 int QtOperator::MsgBox(const std::string& text, int style, const std::string& title) {
     RequireScreen(text);
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(OwnerWindow());
     const std::vector<QPushButton*> buttons = SetUpMessageBox(box, text, style, title);
     box.exec();
     return AnswerOfClicked(box, buttons, style);
@@ -152,7 +185,7 @@ int QtOperator::MsgBox(const std::string& text, int style, const std::string& ti
 std::optional<std::string> QtOperator::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
     RequireScreen(prompt);
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(OwnerWindow());
     dialog.setWindowTitle(TitleOrApplication(title));
     dialog.setLabelText(BoxText(prompt));
     dialog.setTextValue(Q(defaultText));
@@ -191,7 +224,7 @@ CalendarDate DateDialog::Selected() const {
 std::optional<CalendarDate> QtOperator::DateBox(const std::string& title,
                                                 const std::optional<CalendarDate>& initial) {
     RequireScreen(title.empty() ? std::string("calendario") : title);
-    DateDialog dialog(title, initial, QApplication::activeWindow());
+    DateDialog dialog(title, initial, OwnerWindow());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Selected();
 }
@@ -206,6 +239,7 @@ std::optional<std::string> QtOperator::SaveFile(const FileDialogRequest& request
 
 int QtOperator::ShowModal(QDialog& dialog, std::string_view name) {
     RequireScreen(std::string(name));
+    PlaceOverOwner(dialog);
     return dialog.exec();
 }
 

@@ -40,6 +40,14 @@ QStringList QtNameFilters(const std::string& filter);
 
 // Sets a message box up for a style; gives its buttons in the order of
 // ButtonsOfStyle(style).
+// The window a box or dialog belongs to: the modal dialog or window in use,
+// else the program's window last shown (a box raised while no window of the
+// program is active still opens over it); null when none is shown.
+QWidget* OwnerWindow();
+// `dialog` moved over its owner's window, centred on it and kept on the
+// screen, unless it already lies within that window.
+void PlaceOverOwner(QWidget& dialog);
+
 std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
                                           const std::string& title);
 // The answer of the button the operator pressed on a box set up as above.

@@ -74,3 +74,37 @@ TEST(CondicionDeBusqueda, ColumnaTodasFechasYAcumulacion) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace pg = controls::pagedgrid;
+
+TEST(LeyendaDeOrden, TitulosYSentidoEnLugarDeSql) {
+    // An alias' expression is shown by the alias' title.
+    const auto titulo = [](const std::string& t) { return t == "Q.COSTO * 1.21" ? std::string("[Precio]") : t; };
+    struct Caso {
+        const char* orderBy;
+        const char* leyenda;
+    };
+    const Caso casos[] = {
+        {"", ""},
+        {" Order by [Descripcion] Desc ", "Descripcion descendente"},
+        {" Order by   [Articulo] Desc , [Descripcion] Asc ", "Articulo descendente, Descripcion ascendente"},
+        {" ORDER BY Q.COSTO * 1.21 DESC, [Fecha, Alta]", "Precio descendente, Fecha, Alta ascendente"},
+        {" order by  ISNULL(a, 0) asc", "ISNULL(a, 0) ascendente"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(pg::LeyendaOrden(c.orderBy, titulo), c.leyenda) << c.orderBy;
+}
+
+TEST(SentenciaDeExcel, ElOrdenMostradoEnLugarDelPropio) {
+    EXPECT_EQ(pg::SentenciaEnOrden("SELECT * FROM v WHERE a = 1", " Order by [b] Desc "),
+              "SELECT * FROM v WHERE a = 1 Order by [b] Desc ");
+    EXPECT_EQ(pg::SentenciaEnOrden("SELECT * FROM v ORDER BY c", " Order by [b] Asc "),
+              "SELECT * FROM v  Order by [b] Asc ");
+    EXPECT_EQ(pg::SentenciaEnOrden("SELECT * FROM v ORDER BY c", ""), "SELECT * FROM v ORDER BY c");
+    // Statements the grid runs whole keep their own order.
+    EXPECT_EQ(pg::SentenciaEnOrden("SELECT a FROM v JOIN w ON v.k = w.k ORDER BY c", " Order by [a] Asc "),
+              "SELECT a FROM v JOIN w ON v.k = w.k ORDER BY c");
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -107,18 +108,23 @@ TEST_F(Barras, OrdenDeUnaYDeVariasColumnas) {
         int modo, columna;
         QLabel* imagen;
         std::string orderBy, primera;
+        // The status line names the columns by their titles, not in SQL.
+        std::string leyenda;
     };
     const std::vector<Paso> pasos = {
-        {1, 1, g->ImgOrdenAsc, " Order by [Articulo] Asc ", "P0001"},
-        {1, 2, g->ImgOrdenAsc, " Order by [Descripcion] Asc ", "P0006"},
-        {1, 1, g->ImgOrdenDesc, " Order by [Articulo] Desc ", "P0006"},
-        {1, 1, g->ImgOrdenN, "", ""},
-        {2, 1, g->ImgOrdenAsc, " Order by [Articulo] Asc ", "P0001"},
-        {2, 2, g->ImgOrdenAsc, " Order by [Articulo] Asc , [Descripcion] Asc ", "P0001"},
-        {2, 1, g->ImgOrdenDesc, " Order by  [Descripcion] Asc , [Articulo] Desc ", "P0006"},
-        {2, 2, g->ImgOrdenDesc, " Order by   [Articulo] Desc , [Descripcion] Desc ", "P0006"},
+        {1, 1, g->ImgOrdenAsc, " Order by [Articulo] Asc ", "P0001", "Articulo ascendente"},
+        {1, 2, g->ImgOrdenAsc, " Order by [Descripcion] Asc ", "P0006", "Descripcion ascendente"},
+        {1, 1, g->ImgOrdenDesc, " Order by [Articulo] Desc ", "P0006", "Articulo descendente"},
+        {1, 1, g->ImgOrdenN, "", "", ""},
+        {2, 1, g->ImgOrdenAsc, " Order by [Articulo] Asc ", "P0001", "Articulo ascendente"},
+        {2, 2, g->ImgOrdenAsc, " Order by [Articulo] Asc , [Descripcion] Asc ", "P0001",
+         "Articulo ascendente, Descripcion ascendente"},
+        {2, 1, g->ImgOrdenDesc, " Order by  [Descripcion] Asc , [Articulo] Desc ", "P0006",
+         "Descripcion ascendente, Articulo descendente"},
+        {2, 2, g->ImgOrdenDesc, " Order by   [Articulo] Desc , [Descripcion] Desc ", "P0006",
+         "Articulo descendente, Descripcion descendente"},
         // Back to one column: the next click replaces the list whole.
-        {1, 2, g->ImgOrdenAsc, " Order by [Descripcion] Asc ", "P0006"},
+        {1, 2, g->ImgOrdenAsc, " Order by [Descripcion] Asc ", "P0006", "Descripcion ascendente"},
     };
     for (size_t i = 0; i < pasos.size(); ++i) {
         const auto& p = pasos[i];
@@ -126,7 +132,7 @@ TEST_F(Barras, OrdenDeUnaYDeVariasColumnas) {
         ASSERT_EQ(g->Order(), p.modo);
         Ordena(p.columna, p.imagen);
         EXPECT_EQ(g->OrderBy(), p.orderBy) << "paso " << i;
-        EXPECT_EQ(g->StatusBar1->currentMessage().toStdString(), " Orden: " + p.orderBy) << "paso " << i;
+        EXPECT_EQ(g->StatusBar1->currentMessage().toStdString(), " Orden: " + p.leyenda) << "paso " << i;
         if (!p.primera.empty()) EXPECT_EQ(Celda(1, 1), p.primera) << "paso " << i;
         EXPECT_EQ(g->ColOrden(), p.columna);
     }
@@ -134,6 +140,35 @@ TEST_F(Barras, OrdenDeUnaYDeVariasColumnas) {
     g->MsFlexGrid->SetCol(1);
     g->ImgOrdenDesc_Click();
     EXPECT_EQ(g->OrderBy(), " Order by [Articulo] Desc ");
+}
+
+// A page, a page size or a search reloads in the order shown, wherever the
+// grid's cursor stands; only a sort image takes the current column.
+TEST_F(Barras, ElOrdenSobreviveAPaginasTamanosYBusquedas) {
+    Articulos(12);
+    Carga("SELECT Articulo, Descripcion, Costo, FhAlta FROM vt_pl_articulos WHERE Descripcion LIKE 'PRUEBA%'", 5);
+    Ordena(2, g->ImgOrdenDesc);
+    ASSERT_EQ(Celda(1, 1), "P0001");
+    const std::string orden = " Order by [Descripcion] Desc ";
+    const auto sigue = [&](const char* paso) {
+        EXPECT_EQ(g->OrderBy(), orden) << paso;
+        EXPECT_EQ(g->StatusBar1->currentMessage().toStdString(), " Orden: Descripcion descendente") << paso;
+        EXPECT_EQ(g->ColOrden(), 2) << paso;
+    };
+    // The clerk clicks a cell of the last column, then changes the page size.
+    g->MsFlexGrid->SetCol(4);
+    g->CboRegistros->setCurrentIndex(0);
+    emit g->CboRegistros->activated(0);
+    sigue("page size");
+    EXPECT_EQ(Celda(1, 1), "P0001");
+    g->MsFlexGrid->SetCol(3);
+    Busca("Descripcion", "PRUEBA 999");
+    sigue("search");
+    EXPECT_EQ(Celda(1, 1), "P0001");
+    g->MsFlexGrid->SetCol(4);
+    QTest::mouseClick(g->BtnActualizar, Qt::LeftButton);
+    sigue("refresh");
+    EXPECT_EQ(Celda(1, 1), "P0001");
 }
 
 TEST_F(Barras, OrdenNaturalConElOrderByDelAnfitrion) {
@@ -374,6 +409,9 @@ TEST_F(Barras, CancelarYExcel) {
     ASSERT_EQ(g->TotalRegistros(), 10);
     ASSERT_EQ(g->UltimaPagina(), 2);
 
+    // The rows go out in the order shown: codes descending, so descriptions ascending.
+    Ordena(1, g->ImgOrdenDesc);
+    ASSERT_EQ(Celda(1, 1), "P0010");
     QTest::mouseClick(g->BtnExcel, Qt::LeftButton);
     const std::string salida = carpeta.file("abierto.txt");
     for (int i = 0; i < 250 && !std::filesystem::exists(salida); ++i)
@@ -388,6 +426,7 @@ TEST_F(Barras, CancelarYExcel) {
         for (int col = 1; col <= 12; ++col)
             if (x(fila, col).texto.rfind("PRUEBA ", 0) == 0) descripciones.push_back(x(fila, col).texto);
     EXPECT_EQ(descripciones.size(), 10u) << "every page of the filtered result";
+    EXPECT_TRUE(std::is_sorted(descripciones.begin(), descripciones.end())) << testing::PrintToString(descripciones);
 
     // Under the names of two sibling programs the grid's own export runs.
     std::filesystem::remove(salida);

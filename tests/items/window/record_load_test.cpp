@@ -144,6 +144,27 @@ TEST_P(CargaRegistro, MonedaDelArticulo) {
     EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
 }
 
+// An article stored with currency "0" or blank after one in currency 3: no
+// entry chosen, and its save writes "0" back, not the other article's 3.
+TEST_P(CargaRegistro, MonedaCeroOBlancoNoHeredaLaAnterior) {
+    Configura("UsaMultilesMonedas", "SI");
+    Articulo("Moneda = '   3'");
+    auto& w = Abre();
+    for (const char* guardada : {"'   0'", "'    '", "''"}) {
+        SCOPED_TRACE(guardada);
+        Articulo(std::string("Moneda = ") + guardada, "                      102");
+        EnterCodigo("101");
+        ASSERT_EQ(w.CmbMoneda->currentIndex(), 2);
+        EnterCodigo("102");
+        EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
+        EXPECT_EQ(w.NumeroMoneda, " 0");
+        EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
+    }
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      102' AND Moneda = '   0'"), 1);
+}
+
 TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
     Configura("UsaMultilesMonedas", "SI");
     auto& w = Abre();

@@ -38,6 +38,12 @@ TEST(Keys, QtKeysToKeyCodes) {
     QKeyEvent suprimir(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
     EXPECT_EQ(KeyAsciiOf(suprimir), 0);
     EXPECT_EQ(KeyCodeOf(suprimir), 46);
+    // Tab moves the focus: no character for a field's filter to refuse.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_EQ(KeyAsciiOf(tab), 0);
+    EXPECT_EQ(KeyCodeOf(tab), 9);
+    QKeyEvent atras(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, "\t");
+    EXPECT_EQ(KeyAsciiOf(atras), 0);
 }
 
 TEST(Keys, ShiftStateOfModifiersAndOfAnEvent) {

@@ -52,6 +52,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     MarcasBorradorPrecios.Quita();
     txtToolsTips->hide();
     ImgToolTips->hide();
+    FrmCompulsa->hide();
     ChkProduccion->setChecked(false);
     DatosUsuario();
     // 4. Keep-values decision, a cleared detail, check boxes and the code's caption.

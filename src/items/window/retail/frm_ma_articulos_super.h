@@ -291,6 +291,7 @@ private:
     void GrabaFilaListaVenta(const QTreeWidgetItem& fila);
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
+    void OrdenaPanelCosto(QWidget* marco);
     void ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyePestanaMasDatos(ArmadoFormulario& a, QWidget* pagina);
     void ConstruyeHistorialYFicha(QWidget* pagina);

@@ -3,6 +3,7 @@
 // place.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,47 +29,26 @@ namespace items::ventana {
 
 namespace {
 
+// A caption shown and hidden with the control it names.
+class SigueVisibilidad : public QObject {
+public:
+    SigueVisibilidad(QWidget* control, QWidget* leyenda) : QObject(control), leyenda_(leyenda) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent) leyenda_->show();
+        else if (e->type() == QEvent::HideToParent) leyenda_->hide();
+        return false;
+    }
+
+private:
+    QWidget* leyenda_;
+};
+
 QGroupBox* Marco(const char* nombre, const char* texto, QWidget* padre) {
     auto* g = new QGroupBox(QString::fromUtf8(texto), padre);
     g->setObjectName(nombre);
     return g;
-}
-
-// The container's pairs laid out again in their order, the pair holding
-// `campo` on a row of its own with its field and description across it (a
-// supplier's name needs more than a third of the frame).
-void PonEnFilaEntera(Contenedor& c, const QWidget* campo) {
-    QGridLayout* g = c.grilla;
-    struct Par {
-        int fila, col;
-        QWidget* leyenda;
-        QWidget* caja = nullptr;
-    };
-    std::vector<Par> pares;
-    for (int i = 0; i < g->count(); ++i) {
-        int fila = 0, col = 0, filas = 0, cols = 0;
-        g->getItemPosition(i, &fila, &col, &filas, &cols);
-        QWidget* w = g->itemAt(i)->widget();
-        if (w && col % 3 == 0) pares.push_back({fila, col, w});
-    }
-    for (Par& p : pares)
-        if (QLayoutItem* item = g->itemAtPosition(p.fila, p.col + 1)) p.caja = item->widget();
-    std::sort(pares.begin(), pares.end(),
-              [](const Par& a, const Par& b) { return a.fila != b.fila ? a.fila < b.fila : a.col < b.col; });
-    for (const Par& p : pares) {
-        g->removeWidget(p.leyenda);
-        if (p.caja) g->removeWidget(p.caja);
-    }
-    int n = 0;
-    for (const Par& p : pares) {
-        const bool entera = p.caja && (p.caja == campo || p.caja->isAncestorOf(campo));
-        if (entera && n % c.columnas != 0) n += c.columnas - n % c.columnas;
-        const int fila = n / c.columnas, col = (n % c.columnas) * 3;
-        g->addWidget(p.leyenda, fila, col);
-        if (p.caja) g->addWidget(p.caja, fila, col + 1, 1, entera ? c.columnas * 3 - 1 : 2);
-        n += entera ? c.columnas : 1;
-    }
-    c.n = n;
 }
 
 }  // namespace
@@ -122,7 +102,11 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     // The containers of the field map's places.
     a.lugares[Lugar::GeneralRetail] = Grilla(a.codigo, 2);
     a.lugares[Lugar::GeneralDatos] = Grilla(a.marcoGeneral, 3);
-    a.lugares[Lugar::Precios] = Grilla(a.marcoPrecios, 3);
+    // The cost panel's fields are made in a hidden scratch frame, then laid
+    // out in the panel by OrdenaPanelCosto.
+    auto* creacionCosto = new QWidget(a.marcoPrecios);
+    creacionCosto->hide();
+    a.lugares[Lugar::Precios] = Grilla(creacionCosto, 3);
     a.lugares[Lugar::MasDatos] = Grilla(a.marcoUnidades, 4);
     a.lugares[Lugar::CodigosBarra] = Grilla(a.marcoBarras, 3);
     a.lugares[Lugar::Observaciones] = Grilla(a.observaciones, 1);
@@ -131,10 +115,11 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     a.lugares[Lugar::Ocultos] = Grilla(FrmOcultos, 3);
 
     ConstruyeCampos(a.lugares);
-    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), Campo("CuentaProveedor"));
+    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), {Campo("CuentaProveedor")});
     ConstruyeCasillas(a.lugares, a.checksGeneral, 4);
     ConstruyeCoeficientes(a.lugares.at(Lugar::MasDatos), a.marcoUnidades, a.lugares.at(Lugar::CodigosBarra),
                           a.marcoBarras);
+    OrdenaPanelCosto(a.marcoPrecios);
 
     // The freight tab's code-search box beside the window's own.
     BusquedaCodigo2 = new controls::codesearch::BusquedaCodigo(this);
@@ -172,7 +157,8 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     ChkLimpiar->setChecked(true);
     LblUsuario = new QLabel(t0);
     LblUsuario->setObjectName("LblUsuario");
-    LblUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The user's name is read whole; the row's free room goes to it.
+    LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     cmdlibre = Boton("cmdlibre", "1 &libre", t0);
     cmdBuscaHuecos = Boton("cmdBuscaHuecos", "> 10000", t0);
     cabecera->addWidget(ChkLimpiar);
@@ -227,6 +213,9 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     TxtDiasCaducidad = new QLineEdit(general);
     TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
     auto* dias = new QHBoxLayout;
+    auto* leyendaDias = new QLabel("Dias Vencim.:", general);
+    leyendaDias->setObjectName("lblDiasCaducidad");
+    dias->addWidget(leyendaDias);
     dias->addWidget(TxtDiasCaducidad);
     dias->addStretch(3);
     vgg->addLayout(dias);
@@ -241,6 +230,72 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
 
     ConstruyePestanaCosto(a, pPrecios);
     ConstruyePestanaMasDatos(a, pMas);
+}
+
+// The cost panel in the order the cost is worked out, each box with its
+// caption beside it or its heading above it: the supplier's list price with
+// VAT and taxes; the discounts and surcharges in a row each under its number;
+// freight and insurance; the cost with its date; the notes.
+void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
+    auto* g = new QGridLayout(marco);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    std::vector<QWidget*> orden;  // the boxes as laid out: Tab follows them
+    const auto leyenda = [&](const char* columna, const char* texto) {
+        QWidget* c = Campo(columna);
+        if (c) orden.push_back(c);
+        const int i = IndiceDeCampo(txtFields, columna);
+        QLabel* l = i >= 0 ? lblLabels[static_cast<size_t>(i)] : nullptr;
+        if (l && texto) l->setText(QString::fromUtf8(texto));
+        return std::pair<QLabel*, QWidget*>{l, c};
+    };
+    // Caption and box at (fila, col): the caption in column col, the box in col + 1.
+    const auto par = [&](int fila, int col, const char* columna, const char* texto, int ancho = 1) {
+        auto [l, c] = leyenda(columna, texto);
+        if (!c) return;
+        if (l) g->addWidget(l, fila, col);
+        g->addWidget(c, fila, col + 1, 1, ancho);
+    };
+    // A row of boxes under their numbers, after the row's heading.
+    const auto serie = [&](int fila, const char* titulo, const std::vector<const char*>& columnas) {
+        auto* rotulo = new QLabel(QString::fromUtf8(titulo), marco);
+        rotulo->setObjectName(QString("lblSerie%1").arg(fila));
+        g->addWidget(rotulo, fila + 1, 0);
+        auto* cajas = new QGridLayout;
+        cajas->setHorizontalSpacing(3);
+        cajas->setVerticalSpacing(0);
+        for (size_t k = 0; k < columnas.size(); ++k) {
+            auto [l, c] = leyenda(columnas[k], nullptr);
+            if (!c) continue;
+            if (l) {
+                l->setAlignment(Qt::AlignCenter);
+                cajas->addWidget(l, 0, static_cast<int>(k));
+            }
+            cajas->addWidget(c, 1, static_cast<int>(k));
+        }
+        g->addLayout(cajas, fila, 1, 2, 5);
+    };
+    par(0, 0, "precio1", nullptr);
+    par(0, 2, "TasaIVA", nullptr);
+    par(0, 4, "Impuestos", nullptr);
+    serie(1, "Descuentos %.", {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5", "Dto6", "Dto7", "Dto8", "Dto9"});
+    par(3, 0, "FhDtoDesde", nullptr);
+    par(3, 2, "FhDtoHasta", nullptr);
+    serie(4, "Recargos %.", {"Rec1", "Rec2", "Rec3"});
+    par(6, 0, "IdTarifaFlete", nullptr);
+    par(6, 2, "precio2", nullptr);
+    par(7, 0, "PorcSeguro", nullptr);
+    par(7, 2, "precio3", nullptr);
+    par(8, 0, "Costo", nullptr);
+    par(8, 2, "FhUltimoCosto", nullptr);
+    par(8, 4, "StockOferta", nullptr);
+    par(9, 0, "Observaciones", nullptr, 5);
+    if (QCheckBox* exento = Check("Exento")) g->addWidget(exento, 10, 0, 1, 3);
+    for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+    // The class names head no column here: each box has its own caption.
+    for (QLabel* l : lblClase) l->hide();
+    for (size_t k = 1; k < orden.size(); ++k) setTabOrder(orden[k - 1], orden[k]);
 }
 
 void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* pagina) {
@@ -271,7 +326,15 @@ void FrmMA_ArticulosSuper::ConstruyePestanaCosto(ArmadoFormulario& a, QWidget* p
     CmbMoneda = new QComboBox(FrmCosto);
     CmbMoneda->setObjectName("CmbMoneda");
     CmbMoneda->setToolTip(Variante().ayudaMoneda);
-    vc->addWidget(CmbMoneda);
+    {
+        auto* fila = new QHBoxLayout;
+        auto* leyenda = new QLabel("Moneda:", FrmCosto);
+        leyenda->setObjectName("lblMoneda");
+        fila->addWidget(leyenda);
+        fila->addWidget(CmbMoneda, 1);
+        new SigueVisibilidad(CmbMoneda, leyenda);
+        vc->addLayout(fila);
+    }
     // The draft summary: multi-line, locked, both scroll bars, pale yellow;
     // the hint icon beside it shows or hides it.
     txtToolsTips = new QPlainTextEdit(FrmCosto);

@@ -36,6 +36,9 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { ImporteNeto.reset(); },
         [&] { FilaCargada = database::LeeFila(rs); },
         [&] { FrmTalleColorSexo->hide(); },
+        // Nothing of the article shown before: its survey panel.
+        [&] { FrmCompulsa->hide(); },
+
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
         [&] { CargaCostoYPrecios(); },
@@ -80,6 +83,11 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { AsignarPersonalizados(MSFlexGrid5, rcsArticulo, true); },
         [&] { CargaActualizaCosto(); },
         [&] { CierraPreciosSinDerecho({FrmCosto, FrmPrecios, CmdAumentoGlobal}); },
+        // The price history of this article on the "Datos" tab showing, else none.
+        [&] {
+            if (SSTab1->currentIndex() == 2 && FrmPrecios->isEnabled()) CmdPreciosHis_Click();
+            else VaciaHistorialPrecios();
+        },
         [&] { Insumos->CalculaCostoConInsumos(false); },
         // Unit coefficients, stock limits and the closing steps.
         [&] { CargaCoeficientesUnidades(true); },

@@ -270,6 +270,30 @@ TEST_P(HistorialRetail, OtroArticuloVacia) {
     for (int c = 0; c < 15; ++c) EXPECT_EQ(C(1, c), "");
 }
 
+// Another article typed into the code field while "Datos" shows: its own
+// history, never the rows of the article shown before.
+TEST_P(HistorialRetail, OtroArticuloCargadoNoHeredaFilas) {
+    auto& w = Abre();
+    w.ModificaPrecios = true;
+    EnterCodigo("119");
+    ASSERT_TRUE(w.ArticuloCargado);
+    w.SSTab1->setCurrentIndex(2);
+    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    EnterCodigo("104");
+    ASSERT_TRUE(w.ArticuloCargado);
+    EXPECT_EQ(platform::text::Trim(w.TextoCampo("IdArticulo")), "104");
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    for (int c = 0; c < 15; ++c) EXPECT_EQ(C(1, c), "") << c;
+    // Away from "Datos", a load leaves no rows either.
+    w.SSTab1->setCurrentIndex(0);
+    EnterCodigo("119");
+    w.SSTab1->setCurrentIndex(2);
+    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    w.SSTab1->setCurrentIndex(0);
+    EnterCodigo("104");
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+}
+
 TEST_P(HistorialRetail, ConsultaQueFallaSeInforma) {
     Ejecuta("DROP TABLE V_MV_PRECIOSHIS");
     platform::ui::ScriptedOperator op;

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,13 +54,17 @@ TEST_F(PlanillaRetail, CubrePestanasYPanelYAbreElArticulo) {
     EXPECT_EQ(grilla.pOnlyObjectName, "PlanArt");
     EXPECT_TRUE(grilla.AnchoColFijo());
     EXPECT_EQ(grilla.PrimaryKey(), "Articulo");
-    // On the window, from 300 twips below the top of the tabs to the bottom
-    // of the sale-lists panel, the window's width less 100 twips.
+    // On the window, from 300 twips below the top of the tabs (below the tab
+    // strip, which it must not cover, when that is taller) to the bottom of
+    // the sale-lists panel, the window's width less 100 twips or the panel's
+    // whole width when that reaches further.
     EXPECT_EQ(grilla.parentWidget(), &w);
     const QPoint tabs = w.SSTab1->mapTo(&w, QPoint(0, 0));
     EXPECT_EQ(grilla.geometry().left(), tabs.x());
-    EXPECT_EQ(grilla.geometry().top(), tabs.y() + platform::ui::TwipsToPixels(300));
-    EXPECT_EQ(grilla.geometry().width(), w.width() - platform::ui::TwipsToPixels(100));
+    EXPECT_EQ(grilla.geometry().top(),
+              tabs.y() + std::max(platform::ui::TwipsToPixels(300), w.SSTab1->tabBar()->height()));
+    const int panel = w.FrmPrecios->mapTo(&w, QPoint(w.FrmPrecios->width(), 0)).x();
+    EXPECT_EQ(grilla.geometry().width(), std::max(w.width() - platform::ui::TwipsToPixels(100), panel - tabs.x()));
     EXPECT_EQ(grilla.geometry().bottom() + 1, w.FrmPrecios->mapTo(&w, QPoint(0, w.FrmPrecios->height())).y());
     auto& g = *grilla.MsFlexGrid;
     const int filas = g.Rows();

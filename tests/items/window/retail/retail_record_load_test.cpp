@@ -155,6 +155,23 @@ TEST_P(CargaRetail, MonedaDelArticulo) {
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
 }
 
+// A stored currency "0", blank or unknown selects no entry: the save that
+// follows writes "0", never the currency of the article shown before.
+TEST_P(CargaRetail, MonedaCeroOBlancoNoHeredaLaAnterior) {
+    auto& w = Ventana();
+    for (const char* m : {"PESOS", "DOLARES", "EUROS"}) w.CmbMoneda->addItem(m);
+    for (const char* guardada : {"'   0'", "''", "'    '", "'   9'"}) {
+        SCOPED_TRACE(guardada);
+        Articulo("Moneda = '   3'");
+        Carga(k101);
+        ASSERT_EQ(w.CmbMoneda->currentIndex(), 2);
+        Articulo(std::string("Moneda = ") + guardada);
+        Carga(k101);
+        EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
+        EXPECT_EQ(w.NumeroMoneda, " 0");
+    }
+}
+
 TEST_P(CargaRetail, TalleColorYSexo) {
     Configura("TallesHabilitados", "S,M,L,XL");
     Configura("ColoresHabilitados", "ROJO,AZUL");

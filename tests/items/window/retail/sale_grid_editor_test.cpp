@@ -435,6 +435,19 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
+// "Cancelar" clears the window: the survey of the article shown before
+// does not stay open over the empty page.
+TEST_P(EditorVentasCompulsa, CancelarLoCierra) {
+    auto& w = Cola();
+    ClicCelda(6, 1);
+    e_->Tecla(Qt::Key_Up);
+    ASSERT_TRUE(Visible());
+    w.UtilBriv1_click("CANCELAR");
+    EXPECT_FALSE(Visible());
+    EXPECT_EQ(w.LblPrecioInsert->text().toStdString(), "0.00");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
 // An offer without its price hides the panel, survey or not, without a word.
 TEST_P(EditorVentasCompulsa, OfertaSinPrecio) {
     Ejecuta("UPDATE v_mv_insert SET PrecioOferta = NULL");

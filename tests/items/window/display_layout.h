@@ -1,0 +1,203 @@
+// What a clerk can read of a window's page, measured on the screen: controls
+// drawn over one another, and boxes with no caption beside them and no
+// heading above them.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace itemstest {
+
+namespace detalle {
+
+inline QRect Global(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The part of a control its frames let show.
+inline QRect Visible(const QWidget* w) {
+    QRect r = Global(w);
+    for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
+        r = r.intersected(Global(p));
+        if (p->isWindow()) break;
+    }
+    return r;
+}
+
+// A control under an opaque panel laid over it (a later sibling of one of its
+// frames, as the browse grid over the tabs) is out of sight.
+inline bool Tapado(const QWidget* w) {
+    const QRect r = Global(w);
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        const QWidget* padre = a->parentWidget();
+        if (!padre) break;
+        const QObjectList& hermanos = padre->children();
+        for (qsizetype i = hermanos.indexOf(const_cast<QWidget*>(a)) + 1; i < hermanos.size(); ++i) {
+            auto* h = qobject_cast<const QWidget*>(hermanos[i]);
+            if (h && h->isVisible() && !h->isWindow() && h->autoFillBackground() && Global(h).contains(r.intersected(Visible(w)))) return true;
+        }
+    }
+    return false;
+}
+
+inline bool Mostrado(const QWidget* w) {
+    return w->isVisible() && w->width() > 0 && w->height() > 0 && !Visible(w).isEmpty() && !Tapado(w);
+}
+
+inline std::string Nombre(const QWidget* w) {
+    std::string n = w->objectName().toStdString();
+    if (n.empty()) n = w->metaObject()->className();
+    if (auto* l = qobject_cast<const QLabel*>(w)) n += " \"" + l->text().toStdString() + "\"";
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + b->text().toStdString() + "\"";
+    return n;
+}
+
+// A box the clerk types or chooses in (not the inner editor of a combo, a grid
+// or a spin box).
+inline bool EsEntrada(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p))
+            return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The controls a page is made of: boxes, captions with text, buttons, check
+// boxes, grids and tab bars; not the frames that hold them.
+inline bool EsControl(const QWidget* w) {
+    if (EsEntrada(w)) return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QStatusBar*>(p))
+            return false;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().trimmed().isEmpty();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+}  // namespace detalle
+
+// Pairs of controls shown on `ventana` whose rectangles cross by more than a
+// pixel's rounding: "a / b". A control inside another (a grid's editor) is its
+// owner's business and not counted.
+inline std::vector<std::string> ControlesEncimados(QWidget& ventana) {
+    using namespace detalle;
+    std::vector<QWidget*> controles;
+    for (QWidget* w : ventana.findChildren<QWidget*>())
+        if (Mostrado(w) && EsControl(w)) controles.push_back(w);
+    std::vector<std::string> r;
+    for (size_t i = 0; i < controles.size(); ++i)
+        for (size_t j = i + 1; j < controles.size(); ++j) {
+            QWidget* a = controles[i];
+            QWidget* b = controles[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRect x = Visible(a).intersected(Visible(b));
+            if (x.width() > 1 && x.height() > 1) r.push_back(Nombre(a) + " / " + Nombre(b));
+        }
+    return r;
+}
+
+// Boxes shown on `ventana` with no caption: no label with text to their left
+// on the same line (nothing between), none just above them over their width
+// (a column's heading), and no titled frame holding them alone.
+inline std::vector<std::string> EntradasSinLeyenda(QWidget& ventana) {
+    using namespace detalle;
+    std::vector<QWidget*> entradas;
+    std::vector<QWidget*> leyendas;
+    for (QWidget* w : ventana.findChildren<QWidget*>()) {
+        if (!Mostrado(w)) continue;
+        if (EsEntrada(w)) entradas.push_back(w);
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().trimmed().isEmpty())
+            leyendas.push_back(w);
+        else if (auto* c = qobject_cast<QAbstractButton*>(w); c && !c->text().trimmed().isEmpty())
+            leyendas.push_back(w);  // a check box or button naming the box beside it
+    }
+    std::vector<std::string> r;
+    for (QWidget* e : entradas) {
+        if (auto* l = qobject_cast<QLineEdit*>(e); l && !l->placeholderText().isEmpty() && l->text().isEmpty())
+            continue;
+        const QRect re = Global(e);
+        bool tiene = false;
+        for (QWidget* l : leyendas) {
+            const QRect rl = Global(l);
+            const int centro = rl.center().y();
+            // Beside: on the box's line, ending before it, with no box between.
+            if (centro >= re.top() && centro <= re.bottom() && rl.right() <= re.left() + 2 &&
+                re.left() - rl.right() <= 160) {
+                bool entre = false;
+                for (QWidget* o : entradas)
+                    if (o != e) {
+                        const QRect ro = Global(o);
+                        if (ro.center().y() >= re.top() && ro.center().y() <= re.bottom() && ro.left() >= rl.right() - 2 &&
+                            ro.right() <= re.left() + 2)
+                            entre = true;
+                    }
+                if (!entre) tiene = true;
+            }
+            // Above: a heading over the box's width, close to it.
+            const int solape = std::min(rl.right(), re.right()) - std::max(rl.left(), re.left());
+            if (rl.bottom() <= re.top() + 2 && re.top() - rl.bottom() <= 12 && solape >= std::min(re.width(), rl.width()) / 2)
+                tiene = true;
+            if (tiene) break;
+        }
+        if (!tiene)
+            if (auto* g = qobject_cast<QGroupBox*>(e->parentWidget()); g && !g->title().trimmed().isEmpty()) {
+                int cajas = 0;
+                for (QWidget* o : entradas) cajas += o->parentWidget() == g;
+                tiene = cajas == 1;
+            }
+        if (!tiene) r.push_back(Nombre(e));
+    }
+    return r;
+}
+
+// Texts shown whole by no label: a caption, a looked-up description, the
+// user's name or a status-bar panel wider than its label, or a label its frame
+// cuts off: "name: text (needs N, has M)".
+inline std::vector<std::string> TextosCortados(QWidget& ventana) {
+    using namespace detalle;
+    std::vector<std::string> r;
+    for (QLabel* l : ventana.findChildren<QLabel*>()) {
+        if (!Mostrado(l) || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+        if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+        if (l->wordWrap()) {
+            // Lines past the label's height are cut.
+            const int alto = l->heightForWidth(l->contentsRect().width());
+            // A word longer than the line is cut across.
+            int palabra = 0;
+            for (const QString& w : l->text().split(' ', Qt::SkipEmptyParts))
+                palabra = std::max(palabra, l->fontMetrics().horizontalAdvance(w));
+            if (palabra > l->contentsRect().width())
+                r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs " +
+                            std::to_string(palabra) + ", has " + std::to_string(l->contentsRect().width()) + ")");
+            if (alto > std::min(l->contentsRect().height(), Visible(l).height()) + 1)
+                r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs height " +
+                            std::to_string(alto) + ", has " + std::to_string(l->contentsRect().height()) + ")");
+            continue;
+        }
+        QString t = l->text();
+        t.remove(QRegularExpression("&(?!&)"));
+        const int necesita = l->fontMetrics().horizontalAdvance(t.trimmed());
+        const int tiene = std::min(l->contentsRect().width() - 2 * l->margin(), Visible(l).width());
+        if (necesita > tiene)
+            r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs " +
+                        std::to_string(necesita) + ", has " + std::to_string(tiene) + ")");
+    }
+    return r;
+}
+
+}  // namespace itemstest
