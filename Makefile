@@ -42,8 +42,9 @@ build: configure
 # twice as many at once as there are cores keeps the cores busy.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
+# The fuzz targets (label "fuzz", built by `make sanitize`) run there only.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) -LE fuzz
 
 # The two programs only, without tests and benchmarks.
 programs: configure
@@ -78,7 +79,8 @@ bench: configure
 # cover only third-party libraries' own leaks. The leak checker does not follow
 # dynamic thread-local storage: with it, its tracer crashed at exit on a garbage
 # range left by a plug-in loaded and unloaded (Debian's glibc); not scanning it can
-# only add leak reports, never hide one.
+# only add leak reports, never hide one. With clang's libFuzzer the fuzz targets
+# are built too, and each runs for a minute (label "fuzz").
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

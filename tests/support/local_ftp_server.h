@@ -1,6 +1,8 @@
 // A local FTP server (pyftpdlib, tests/support/ftp_server.py) for the tests
 // and benchmarks of the FTP client: started on a loopback address with a port
-// the system chooses (or a given one), and stopped by its process id.
+// the system chooses (or a given one), and stopped by its process id. It can
+// cut the data connection of every upload after a number of bytes, and refuse
+// renaming onto an existing name.
 #pragma once
 
 #include <QFileInfo>
@@ -27,8 +29,9 @@ struct UsuarioFtp {
 class ServidorFtpLocal {
 public:
     explicit ServidorFtpLocal(std::vector<UsuarioFtp> usuarios, std::string host = "127.0.0.1", int puerto = 0,
-                              bool sinMlsd = false)
-        : usuarios_(std::move(usuarios)), host_(std::move(host)), puerto_(puerto), sinMlsd_(sinMlsd) {
+                              bool sinMlsd = false, long cortaDatosTras = 0, bool renombraSinReemplazar = false)
+        : usuarios_(std::move(usuarios)), host_(std::move(host)), puerto_(puerto), sinMlsd_(sinMlsd),
+          cortaDatosTras_(cortaDatosTras), renombraSinReemplazar_(renombraSinReemplazar) {
         Inicia();
     }
     ~ServidorFtpLocal() { Detiene(); }
@@ -49,6 +52,8 @@ public:
             args << "--user"
                  << QString::fromStdString(u.nombre + ":" + u.clave + ":" + u.carpeta + ":" + u.permisos);
         if (sinMlsd_) args << "--no-mlsd";
+        if (cortaDatosTras_ > 0) args << "--cut-data" << QString::number(cortaDatosTras_);
+        if (renombraSinReemplazar_) args << "--rename-keeps-existing";
         proceso_.setProgram(Python());
         proceso_.setArguments(args);
         proceso_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -86,6 +91,8 @@ private:
     std::string host_;
     int puerto_ = 0;
     bool sinMlsd_ = false;
+    long cortaDatosTras_ = 0;  // uploads lose their data connection after this many bytes
+    bool renombraSinReemplazar_ = false;  // a rename onto an existing name is refused
     QProcess proceso_;
     qint64 pid_ = 0;
 };

@@ -12,11 +12,12 @@
 #include <QString>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
-#include "database/db_dll.h"
 #include "items/pictures/picture_fit.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -39,10 +40,20 @@ bool EsAbsoluta(const std::string& r) {
     return r.rfind("\\\\", 0) == 0 || (r.size() >= 2 && r[1] == ':') || (!r.empty() && r[0] == '/');
 }
 
+// The file of a picture with its ending; "" when the code cannot name one.
 std::string NombreArchivo(const std::string& codigo, int indice, const std::string& extension) {
-    std::string n = Trim(codigo);
-    if (indice != 0) n += "_" + std::to_string(indice);
-    return n + "." + extension;
+    const std::string n = NombreImagen(codigo, indice);
+    return n.empty() ? std::string() : n + "." + extension;
+}
+
+// How long a hidden temporary file may stay before it counts as left behind.
+constexpr auto kEdadTemporalViejo = std::chrono::hours(24);
+
+// ".<name>.nuevo-XXXXXX", as EscribeTemporal names its files.
+bool EsTemporalDeImagen(const std::string& nombre) {
+    constexpr std::string_view marca = ".nuevo-";
+    if (nombre.size() < 2 + marca.size() + 6 || nombre[0] != '.') return false;
+    return nombre.compare(nombre.size() - 6 - marca.size(), marca.size(), marca) == 0;
 }
 
 // The text after the last "." of the file name; "" when it has none.
@@ -105,19 +116,6 @@ QByteArray ComoBmp(const QImage& imagen) {
     QImageWriter escritor(&buffer, "bmp");
     if (!escritor.write(imagen.convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;
-}
-
-// An index picture's name ("8_1") that is an article's own code: the file is
-// that article's picture, not this one's.
-bool EsNombreDeOtroArticulo(const std::string& nombre) {
-    auto& db = database::gDBPrincipal();
-    if (db.gCnn.State() != ado::adStateOpen) return false;
-    bool existe = false;
-    vb::ResumeNext([&] {
-        existe = db.ExisteEnTabla("Quendaril", platform::suite::gUtilGeneral().AnchoFijo(nombre, 25), "IDARTICULO",
-                                  nullptr, 8);
-    });
-    return existe;
 }
 
 // Removes the files of the folder whose names equal one of `nombres` without
@@ -224,8 +222,23 @@ std::string CarpetaConBarra(const std::string& Carpeta) {
 
 bool CodigoApto(const std::string& Codigo) {
     const std::string c = Trim(Codigo);
-    return !c.empty() && c != "." && c != ".." && c.find('/') == std::string::npos &&
-           c.find('\\') == std::string::npos;
+    if (c.empty() || c == "." || c == "..") return false;
+    for (const char ch : c) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '/' || ch == '\\' || u < 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
+std::string NombreImagen(const std::string& Codigo, int Indice) {
+    if (!CodigoApto(Codigo) || Indice < 0) return {};
+    std::string n;
+    for (const char c : Trim(Codigo)) {
+        if (c == '~') n += "~7E";
+        else n += c;
+    }
+    if (Indice != 0) n += "~" + std::to_string(Indice);
+    return n;
 }
 
 std::string NormalizaNombreImagen(const std::string& Nombre) {
@@ -250,14 +263,35 @@ std::string NormalizaNombreImagen(const std::string& Nombre) {
 
 std::string RutaImagenArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice,
                                const std::string& Extension) {
-    return CarpetaConBarra(Carpeta) + NombreArchivo(Codigo, Indice, Extension);
+    const std::string nombre = NombreArchivo(Codigo, Indice, Extension);
+    return nombre.empty() ? std::string() : CarpetaConBarra(Carpeta) + nombre;
 }
 
-std::vector<std::string> ArchivosMiniaturas(const std::string& Carpeta, const std::string& Codigo) {
+std::vector<std::string> ArchivosMiniaturas(const std::string& Carpeta, const std::string& Codigo, int Indice) {
+    const std::string nombre = NombreArchivo(Codigo, Indice, "bmp");
+    if (nombre.empty()) return {};
     const std::string raiz = CarpetaEnDisco(Carpeta);
     std::vector<std::string> v;
-    for (const TamanoMiniatura& t : kMiniaturas) v.push_back(raiz + t.carpeta + "/" + Trim(Codigo) + ".bmp");
+    for (const TamanoMiniatura& t : kMiniaturas) v.push_back(raiz + t.carpeta + "/" + nombre);
     return v;
+}
+
+void LimpiaTemporalesViejos(const std::string& Carpeta) {
+    const std::string raiz = CarpetaEnDisco(Carpeta);
+    const auto limite = fs::file_time_type::clock::now() - kEdadTemporalViejo;
+    std::vector<std::string> carpetas{raiz};
+    for (const TamanoMiniatura& t : kMiniaturas) carpetas.push_back(raiz + t.carpeta);
+    for (const std::string& c : carpetas) {
+        std::error_code ec;
+        std::vector<fs::path> viejos;
+        for (fs::directory_iterator it(c, ec), fin; !ec && it != fin; it.increment(ec)) {
+            std::error_code e;
+            if (!EsTemporalDeImagen(it->path().filename().string()) || !it->is_regular_file(e)) continue;
+            const auto cuando = it->last_write_time(e);
+            if (!e && cuando < limite) viejos.push_back(it->path());
+        }
+        for (const fs::path& p : viejos) fs::remove(p, ec);
+    }
 }
 
 // ---- Pictures by content ----
@@ -377,8 +411,7 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
     Carpeta = CarpetaConBarra(Carpeta);
     const std::string codigo = Trim(Codigo);
     r.Destino = RutaImagenArticulo(Carpeta, codigo, Indice, extension);
-    if (!CodigoApto(codigo)) return r;
-    if (Indice != 0 && EsNombreDeOtroArticulo(codigo + "_" + std::to_string(Indice))) return r;
+    if (r.Destino.empty()) return r;
 
     const std::string raiz = CarpetaEnDisco(Carpeta);
     const std::string destino = raiz + NombreArchivo(codigo, Indice, extension);
@@ -391,6 +424,7 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
         const std::string sub = raiz + t.carpeta;
         if (!fs::is_directory(sub, ec)) fs::create_directory(sub, ec);
     }
+    LimpiaTemporalesViejos(Carpeta);
 
     const std::string mensaje = "No se pudo cargar la imagen " + Origen + "\r\n" + "en " + r.Destino;
     QByteArray datos;
@@ -410,7 +444,7 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
         r.archivos_.emplace_back(temporal, destino);
     }
     // Every size from the whole picture; a size that cannot be written is passed over.
-    const std::vector<std::string> miniaturas = ArchivosMiniaturas(Carpeta, codigo);
+    const std::vector<std::string> miniaturas = ArchivosMiniaturas(Carpeta, codigo, Indice);
     for (size_t i = 0; i < miniaturas.size(); ++i) {
         const auto [w, h] = TamanoAjustado(imagen.width(), imagen.height(), kMiniaturas[i].ancho, kMiniaturas[i].alto);
         const QImage mini = (w == imagen.width() && h == imagen.height())
@@ -436,16 +470,13 @@ bool GenerarMiniaturas(std::string& Carpeta, const std::string& Origen, const st
 
 void BorrarImagenesArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice) {
     try {
-        const std::string codigo = Trim(Codigo);
-        if (!CodigoApto(codigo)) return;
+        const std::string nombre = NombreImagen(Codigo, Indice);
+        if (nombre.empty()) return;
         const std::string raiz = CarpetaEnDisco(Carpeta);
-        const bool propias = Indice == 0 || !EsNombreDeOtroArticulo(codigo + "_" + std::to_string(Indice));
-        if (propias) {
-            std::vector<std::string> nombres;
-            for (const char* e : kExtensiones) nombres.push_back(NombreArchivo(codigo, Indice, e));
-            BorraSinMayusculas(raiz, nombres);
-        }
-        for (int i = 4; i >= 0; --i) BorraSinMayusculas(raiz + kMiniaturas[i].carpeta, {codigo + ".bmp"});
+        std::vector<std::string> nombres;
+        for (const char* e : kExtensiones) nombres.push_back(nombre + "." + e);
+        BorraSinMayusculas(raiz, nombres);
+        for (int i = 4; i >= 0; --i) BorraSinMayusculas(raiz + kMiniaturas[i].carpeta, {nombre + ".bmp"});
     } catch (...) {
         vb::RethrowIfUnwind();
     }
@@ -456,8 +487,8 @@ void BorrarImagenesArticulo(const std::string& Carpeta, const std::string& Codig
 std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
                                               bool tieneRutaImagen) {
     std::vector<CandidatoImagen> r;
-    if (!CodigoApto(codigo)) return r;
-    const std::string c = Trim(codigo);
+    const std::string c = NombreImagen(codigo);
+    if (c.empty()) return r;
     std::string dir = carpeta;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     if (tieneRutaImagen) {
@@ -466,6 +497,11 @@ std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const 
     }
     r.push_back({dir + c + ".bmp", false});
     r.push_back({dir + c + ".jpg", false});
+    // A picture stored before its code's name took "~7E" for "~" keeps its old name.
+    if (const std::string antiguo = Trim(codigo); antiguo != c) {
+        r.push_back({dir + antiguo + ".bmp", false});
+        r.push_back({dir + antiguo + ".jpg", false});
+    }
     return r;
 }
 

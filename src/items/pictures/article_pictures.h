@@ -1,7 +1,8 @@
-// An article's picture files: the stored copy in the picture folder, named by
-// the article code ("A1.jpg", or "A1_3.jpg" for index 3), and its cache of five
-// thumbnails, Windows bitmaps named by the code alone in the subfolders
-// thumbs0 to thumbs4 ("thumbs2\A1.bmp").
+// An article's picture files: the stored copy in the picture folder and its
+// cache of five thumbnails, Windows bitmaps in the subfolders thumbs0 to
+// thumbs4, all named by one rule (NombreImagen): "A1.jpg" and "thumbs2\A1.bmp"
+// for the article's picture, "A1~3.jpg" and "thumbs2\A1~3.bmp" for its
+// picture of index 3.
 //
 // Paths keep the form they are given in: a folder "Imagenes\ImagenesWeb" gives
 // the stored path "Imagenes\ImagenesWeb\A1.jpg", which every station sharing
@@ -59,8 +60,16 @@ bool AseguraCarpeta(const std::string& Carpeta);
 std::string CarpetaConBarra(const std::string& Carpeta);
 
 // True when the trimmed code can name a file inside the folder: not blank, no
-// "/" or "\", and not "." or "..".
+// "/" or "\", no control character (a line break, a NUL), and not "." or "..".
 bool CodigoApto(const std::string& Codigo);
+
+// The name (without ending) of the picture of index `Indice` of an article,
+// and of its thumbnails: the trimmed code with each "~" written "~7E", then,
+// for an index other than 0, "~" and the index in digits. No two pairs of code
+// and index share a name, and an article's own picture keeps the name it
+// always had (its code) unless the code holds "~". "" when the code cannot
+// name a file (CodigoApto) or the index is below 0.
+std::string NombreImagen(const std::string& Codigo, int Indice = 0);
 
 // A file-name stem without dots for the web shop: a trailing ".jpeg" is
 // dropped; a trailing ".bmp", ".jpg", ".png", ".gif" or "jpeg" is kept; every
@@ -68,13 +77,20 @@ bool CodigoApto(const std::string& Codigo);
 // Endings are compared exactly (".JPG" is no ending).
 std::string NormalizaNombreImagen(const std::string& Nombre);
 
-// The stored path GenerarMiniaturas gives: the folder with its separator, the
-// trimmed code, "_" and the index when it is not 0, "." and the extension.
+// The stored path GenerarMiniaturas gives: the folder with its separator,
+// NombreImagen, "." and the extension; "" when the code cannot name a file.
 std::string RutaImagenArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice,
                                const std::string& Extension = "jpg");
 
-// The five thumbnails of a code, thumbs0 first, as files on this station.
-std::vector<std::string> ArchivosMiniaturas(const std::string& Carpeta, const std::string& Codigo);
+// The five thumbnails of a picture, thumbs0 first, as files on this station
+// (none when the code cannot name a file).
+std::vector<std::string> ArchivosMiniaturas(const std::string& Carpeta, const std::string& Codigo, int Indice = 0);
+
+// Removes the hidden temporary files (".<name>.nuevo-XXXXXX") that a program
+// stopped between writing a picture and putting it in place left in the folder
+// and its thumbnail folders, when they are more than a day old (a younger one
+// may belong to a save running at another station).
+void LimpiaTemporalesViejos(const std::string& Carpeta);
 
 // ---- Pictures by content ----
 
@@ -138,9 +154,8 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
 // (RutaImagenArticulo, with the extension "jpg" when ForzarJpg, else the
 // source's) and builds its five thumbnails from it. Carpeta comes back with its
 // separator and Destino holds the stored path. True when the thumbnails were
-// built. False, with nothing written, when the code cannot name a file, when
-// the name belongs to another article (an index picture "8_1" while an article
-// "8_1" exists) or when the source is no picture; False after the message "No
+// built. False, with nothing written, when the code cannot name a file or the
+// source is no picture; False after the message "No
 // se pudo cargar la imagen <source>" / "en <destination>" when the source cannot
 // be read or the copy cannot be written (the folder is made as AseguraCarpeta
 // makes it). A source that is the stored file itself (the same file on disk) is not copied;
@@ -150,16 +165,18 @@ bool GenerarMiniaturas(std::string& Carpeta, const std::string& Origen, const st
 
 // Removes the article's picture files of that index (endings jpg, jpeg, bmp,
 // gif and png, names found without regard to case) and the five thumbnails of
-// its code, thumbs4 first. A code that cannot name a file removes nothing; an
-// index picture whose name is another article's own is left. Never fails.
+// that picture, thumbs4 first. A code that cannot name a file removes nothing.
+// Never fails.
 void BorrarImagenesArticulo(const std::string& Carpeta, const std::string& Codigo, int Indice);
 
 // ---- Finding an article's picture for display ----
 
 // The picture files looked for, in order: the thumbnail under "thumbs4/" as
 // ".bmp" then ".jpg" (only when the item has a stored picture path), then the
-// full picture, ".bmp" before ".jpg". `carpeta` is the picture folder already
-// made absolute. A code that cannot name a file has none (empty list).
+// full picture, ".bmp" before ".jpg", all named by NombreImagen; for a code
+// holding "~", then the full picture under the code itself, as it was stored
+// before. `carpeta` is the picture folder already made absolute. A code that
+// cannot name a file has none (empty list).
 struct CandidatoImagen {
     std::string ruta;
     bool miniatura;

@@ -3,8 +3,10 @@
 #include "items/pictures/picture_panel.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@
 #include "platform/suite/briv_print.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/util/paths.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -260,7 +263,7 @@ void PanelImagen::cmdCopiarImagen_Click() {
 void PanelImagen::CmdSubirWeb_Click() {
     // Without a web shop the picture is not stored ahead of the save.
     if (!WebShopDisponible()) return;
-    const std::vector<std::string> lista{NormalizaNombreImagen(Codigo()) + ".jpg"};
+    const std::string web = NormalizaNombreImagen(Codigo()) + ".jpg";
     std::string carpeta = Trim(session::Cfg("RutaImagenes"));
     if (carpeta.empty()) {
         session::GrabaDfg("RutaImagenes", ado::Value(std::string("Imagenes\\ImagenesWeb\\")), {}, false, "DATOS");
@@ -272,7 +275,20 @@ void PanelImagen::CmdSubirWeb_Click() {
     if (!GenerarMiniaturas(carpeta, origen, Codigo(), 0, destino, true)) return;
     bool fallo = false;
     std::string mensaje;
-    SubirImagenesWeb(lista, fallo, mensaje);
+    // The shop names the picture by the code without dots; the file sent is
+    // the one just stored, under that name.
+    const std::string guardado = RutaEnDisco(destino);
+    if (QFileInfo(QString::fromStdString(guardado)).fileName().toStdString() == web) {
+        SubirImagenesWeb({web}, fallo, mensaje);
+        return;
+    }
+    const std::string envio = platform::DataFolder() + ".subida-web/";
+    const QString copia = QString::fromStdString(envio + web);
+    QDir().mkpath(QString::fromStdString(envio));
+    QFile::remove(copia);
+    if (!QFile::copy(QString::fromStdString(guardado), copia)) return;
+    SubirImagenesWeb({web}, fallo, mensaje, envio);
+    QFile::remove(copia);
 }
 
 bool PanelImagen::eventFilter(QObject* obj, QEvent* e) {

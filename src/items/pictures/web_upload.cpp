@@ -70,7 +70,8 @@ bool WebShopDisponible() {
            !TrimSpace(session::Cfg("FTP_SERVIDORWEB")).empty();
 }
 
-void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::string& Mensaje) {
+void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::string& Mensaje,
+                      const std::string& CarpetaLocal) {
     Fallo = false;
     if (ClienteBvftp().empty()) {
         Mensaje = "No se encuentra el cliente FRP BVFTP. Comuniquelo al encargado de sistemas.";
@@ -87,6 +88,10 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
         carpeta = session::RutaAbsoluta(session::MapeaRutaWindows(ruta));
         if (!carpeta.empty() && carpeta.back() != '/') carpeta += '/';
     });
+    if (!CarpetaLocal.empty()) {
+        carpeta = CarpetaLocal;
+        if (carpeta.back() != '/') carpeta += '/';
+    }
     const std::string cuenta = session::Cfg("FTP_CODIGOCTA");
     if (TrimSpace(cuenta).empty()) {
         Mensaje = "No tiene informado el codigo de cuenta de kemared.";

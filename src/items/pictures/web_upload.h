@@ -28,7 +28,10 @@ inline constexpr const char* kArchivoListaWeb = "ComandosI.txt";
 // (false only when every named picture arrived) and Mensaje is left alone.
 // Cancelling the progress notice while the list is written, or a one-name list
 // whose file cannot be read, uploads nothing with Fallo false.
-void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::string& Mensaje);
+// CarpetaLocal, when given, is the local folder the names are read from in
+// place of the picture folder.
+void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::string& Mensaje,
+                      const std::string& CarpetaLocal = {});
 
 // Writes the text and a line break (CR LF) into the file, replacing it or
 // adding to its end; the text in the station's code page. Errors are passed

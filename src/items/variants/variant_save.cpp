@@ -1,5 +1,7 @@
 #include "items/variants/variant_save.h"
 
+#include <cmath>
+
 #include "controls/commandbar/mod_util_briv_bar.h"
 #include "database/db_dll.h"
 #include "items/variants/variant_records.h"
@@ -29,9 +31,12 @@ std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGe
 // stores a blank code.
 std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "NULL" : database::gDBPrincipal().SQLTexto(texto); }
 
-// The number at the start of the suspension cell, in digits.
+// The number at the start of the suspension cell, in digits. One beyond a
+// whole number's range (or infinite) is written 1: the column is a flag, and
+// any number but 0 sets it.
 std::string NumeroSuspendido(const std::string& texto) {
     const double v = controls::ModUtilBrivBar::Val(Trim(texto));
+    if (!std::isfinite(v) || v < -9223372036854775808.0 || v >= 9223372036854775808.0) return "1";
     const long long n = static_cast<long long>(v);
     return static_cast<double>(n) == v ? std::to_string(n) : std::to_string(v);
 }

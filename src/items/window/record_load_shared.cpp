@@ -287,7 +287,9 @@ void FrmArticulosBase::CargaImagenArticulo(bool LimpiaSinImagen) {
         if (!c.miniatura) PonTexto(Campo("RutaImagen"), ruta);
         return;
     }
-    if (LimpiaSinImagen) PanelImagen1->LimpiaImagen();
+    // A stored path whose picture is gone (a save stopped before its files
+    // were in place) shows no picture, not the one shown before.
+    if (LimpiaSinImagen || tieneRuta) PanelImagen1->LimpiaImagen();
 }
 
 // ---- Rows of the components and tasks grids costed ----

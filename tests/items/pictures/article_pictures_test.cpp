@@ -1,7 +1,7 @@
 // An article's stored picture and its thumbnail cache: the five fitted bitmaps,
 // the stored path in the folder's own form, what counts as a picture, the
-// same-file rule, index pictures, codes that name no file, names that belong
-// to another article, removal without regard to case; the stem for the web
+// same-file rule, index pictures, codes that name no file, one name per code
+// and index, leftover temporaries, removal without regard to case; the stem for the web
 // shop, path resolution, and the files the record load looks for.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_fixture.h"
 #include "platform/util/paths.h"
+#include "platform/util/text.h"
 
 namespace {
 
@@ -25,9 +27,8 @@ class MiniaturasDeArticulo : public ConImagenes {
 protected:
     // The stored file and the five thumbnails of a code in the folder.
     std::vector<std::string> Archivos(const std::string& carpeta, const std::string& codigo, int indice = 0) {
-        std::vector<std::string> v{CarpetaEnDisco(carpeta) + codigo + (indice ? "_" + std::to_string(indice) : "") +
-                                   ".jpg"};
-        for (const std::string& m : ArchivosMiniaturas(carpeta, codigo)) v.push_back(m);
+        std::vector<std::string> v{CarpetaEnDisco(carpeta) + NombreImagen(codigo, indice) + ".jpg"};
+        for (const std::string& m : ArchivosMiniaturas(carpeta, codigo, indice)) v.push_back(m);
         return v;
     }
     std::vector<QSize> Tamanos(const std::string& carpeta, const std::string& codigo) {
@@ -139,21 +140,23 @@ TEST_F(MiniaturasDeArticulo, ElMismoArchivoNoSeCopia) {
     EXPECT_EQ(Tamano(absoluta), QSize(7, 7));
 }
 
+// A picture of another index has its own file and its own thumbnails.
 TEST_F(MiniaturasDeArticulo, IndiceTres) {
     const std::string carpeta = fuera_.file("img/");
     Escribe(fuera_.file("foto.jpg"), Jpeg(40, 40));
-    Escribe(carpeta + "A1.jpg", Jpeg(5, 5));
+    Escribe(fuera_.file("propia.jpg"), Jpeg(5, 5));
     std::string folder = carpeta, destino;
+    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("propia.jpg"), "A1", 0, destino, true));
     ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("foto.jpg"), "A1", 3, destino, true));
-    EXPECT_EQ(destino, carpeta + "A1_3.jpg");
-    EXPECT_EQ(Tamano(carpeta + "thumbs2/A1.bmp"), QSize(40, 40));
-    EXPECT_FALSE(Existe(carpeta + "thumbs2/A1_3.bmp"));
-    Escribe(carpeta + "A1_3.PNG", Png(2, 2));
+    EXPECT_EQ(destino, carpeta + "A1~3.jpg");
+    EXPECT_EQ(Tamano(carpeta + "thumbs2/A1~3.bmp"), QSize(40, 40));
+    EXPECT_EQ(Tamano(carpeta + "thumbs2/A1.bmp"), QSize(5, 5));
+    Escribe(carpeta + "A1~3.PNG", Png(2, 2));
     BorrarImagenesArticulo(carpeta, "A1", 3);
-    EXPECT_FALSE(Existe(carpeta + "A1_3.jpg"));
-    EXPECT_FALSE(Existe(carpeta + "A1_3.PNG"));
-    for (const std::string& m : ArchivosMiniaturas(carpeta, "A1")) EXPECT_FALSE(Existe(m)) << m;
-    EXPECT_TRUE(Existe(carpeta + "A1.jpg"));
+    EXPECT_FALSE(Existe(carpeta + "A1~3.jpg"));
+    EXPECT_FALSE(Existe(carpeta + "A1~3.PNG"));
+    for (const std::string& m : ArchivosMiniaturas(carpeta, "A1", 3)) EXPECT_FALSE(Existe(m)) << m;
+    for (const std::string& m : Archivos(carpeta, "A1")) EXPECT_TRUE(Existe(m)) << m;
 }
 
 // Removal finds names without regard to case and touches only the article's own.
@@ -176,7 +179,10 @@ TEST_F(MiniaturasDeArticulo, CodigosQueNoNombranArchivo) {
     const std::string carpeta = fuera_.file("img/sub/");
     Escribe(fuera_.file("foto.jpg"), Jpeg(10, 10));
     Escribe(fuera_.file("img/x.jpg"), "x");
-    for (const char* codigo : {"", "   ", "..", ".", "../x", "a/b", "a\\b"}) {
+    for (const std::string& codigo : {std::string(""), std::string("   "), std::string(".."), std::string("."),
+                                      std::string("../x"), std::string("a/b"), std::string("a\\b"),
+                                      std::string("a\nb"), std::string("a\0b", 3), std::string("a\tb"),
+                                      std::string("a\x7f")}) {
         SCOPED_TRACE(codigo);
         std::string folder = carpeta, destino;
         EXPECT_FALSE(GenerarMiniaturas(folder, fuera_.file("foto.jpg"), codigo, 0, destino, true));
@@ -186,25 +192,72 @@ TEST_F(MiniaturasDeArticulo, CodigosQueNoNombranArchivo) {
     EXPECT_TRUE(Existe(fuera_.file("img/x.jpg")));
 }
 
-// Article 8's second picture and article 8_1's first would both be 8_1.jpg: while
-// an article 8_1 exists the name is its own, so 8 gets no such picture and
-// removing 8's index pictures leaves it.
-TEST_F(MiniaturasDeArticulo, NombresQueSonDeOtroArticulo) {
+// No two pairs of code and index share a file: article 8's second picture and
+// article 8_1's first, or the codes written with "~", each keep their own.
+TEST(NombreDeImagen, UnNombrePorCodigoEIndice) {
+    const struct {
+        const char* codigo;
+        int indice;
+        const char* nombre;
+    } casos[] = {
+        {"8", 0, "8"},          {" 8 ", 1, "8~1"},     {"8_1", 0, "8_1"},     {"8~1", 0, "8~7E1"},
+        {"8~", 1, "8~7E~1"},    {"8~7E", 0, "8~7E7E"}, {"8", 10, "8~10"},     {"8~1", 0, "8~7E1"},
+        {"AB.12", 0, "AB.12"},  {"8", -1, ""},         {"a\nb", 0, ""},
+    };
+    std::map<std::string, std::pair<std::string, int>> vistos;
+    for (const auto& c : casos) {
+        EXPECT_EQ(NombreImagen(c.codigo, c.indice), c.nombre) << c.codigo << " " << c.indice;
+        if (*c.nombre == '\0') continue;
+        const auto par = std::make_pair(platform::text::Trim(c.codigo), c.indice);
+        const auto [it, nuevo] = vistos.emplace(c.nombre, par);
+        EXPECT_TRUE(nuevo || it->second == par) << c.nombre;
+    }
+}
+
+TEST_F(MiniaturasDeArticulo, ElOrdenNoHaceCompartirArchivos) {
     const std::string carpeta = fuera_.file("img/");
+    Escribe(fuera_.file("de8.jpg"), Jpeg(10, 10));
+    Escribe(fuera_.file("de8_1.jpg"), Jpeg(30, 30));
+    std::string folder = carpeta, destino;
+    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("de8.jpg"), "8", 0, destino, true));
+    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("de8.jpg"), "8", 1, destino, true));
+    // A later article "8_1" gets its first picture: 8's pictures stay.
+    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("de8_1.jpg"), "8_1", 0, destino, true));
+    for (int indice : {0, 1}) {
+        const std::vector<std::string> suyos = Archivos(carpeta, "8", indice);
+        EXPECT_EQ(Tamano(suyos[0]), QSize(10, 10)) << suyos[0];
+        for (size_t i = 1; i < suyos.size(); ++i) EXPECT_TRUE(Existe(suyos[i])) << suyos[i];
+    }
+    EXPECT_EQ(Tamano(carpeta + "thumbs4/8_1.bmp"), QSize(30, 30));
+    EXPECT_EQ(Tamano(carpeta + "thumbs4/8.bmp"), QSize(10, 10));
+    // Removing 8_1's picture leaves 8's two.
+    BorrarImagenesArticulo(carpeta, "8_1", 0);
+    for (const std::string& m : Archivos(carpeta, "8_1")) EXPECT_FALSE(Existe(m)) << m;
+    for (int indice : {0, 1})
+        for (const std::string& m : Archivos(carpeta, "8", indice)) EXPECT_TRUE(Existe(m)) << m;
+}
+
+// Hidden temporaries a stopped program left: those older than a day go when
+// the picture folder is next written; a younger one may be another save's.
+TEST_F(MiniaturasDeArticulo, TemporalesViejosSeBorranAlEscribir) {
+    const std::string carpeta = fuera_.file("img/");
+    const auto antes = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    const std::vector<std::string> viejos{carpeta + ".101.jpg.nuevo-a1B2c3", carpeta + "thumbs4/.101.bmp.nuevo-zzzzzz"};
+    const std::vector<std::string> quedan{carpeta + ".102.jpg.nuevo-q1w2e3",   // a day has not passed
+                                          carpeta + "101.jpg.nuevo-a1B2c3",    // not hidden: not ours
+                                          carpeta + ".notas.nuevo-largo123"};  // not six characters
+    for (const std::string& v : viejos) {
+        Escribe(v, "x");
+        fs::last_write_time(v, antes);
+    }
+    for (const std::string& q : quedan) Escribe(q, "x");
+    fs::last_write_time(quedan[1], antes);
+    fs::last_write_time(quedan[2], antes);
     Escribe(fuera_.file("foto.jpg"), Jpeg(10, 10));
     std::string folder = carpeta, destino;
-    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("foto.jpg"), "8", 1, destino, true));  // no article 8_1 yet
-    EXPECT_EQ(destino, carpeta + "8_1.jpg");
-
-    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('8_1" + std::string(22, ' ') + "', 'OTRO')");
-    const QByteArray suya = Jpeg(9, 9);
-    Escribe(carpeta + "8_1.jpg", suya);
-    EXPECT_FALSE(GenerarMiniaturas(folder, fuera_.file("foto.jpg"), "8", 1, destino, true));
-    EXPECT_EQ(Lee(carpeta + "8_1.jpg"), suya);
-    BorrarImagenesArticulo(carpeta, "8", 1);
-    EXPECT_EQ(Lee(carpeta + "8_1.jpg"), suya);
-    BorrarImagenesArticulo(carpeta, "8_1", 0);
-    EXPECT_FALSE(Existe(carpeta + "8_1.jpg"));
+    ASSERT_TRUE(GenerarMiniaturas(folder, fuera_.file("foto.jpg"), "7", 0, destino, true));
+    for (const std::string& v : viejos) EXPECT_FALSE(Existe(v)) << v;
+    for (const std::string& q : quedan) EXPECT_TRUE(Existe(q)) << q;
 }
 
 // The picture folder's parent is missing: the folders cannot be made, the copy
@@ -286,7 +339,16 @@ TEST(CargaDeImagen, ArchivosBuscadosEnOrden) {
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].ruta, "/img/101.bmp");
     // A code that would leave the folder finds nothing.
-    for (const char* malo : {"../x", "a/b", "a\\b", ".."}) EXPECT_TRUE(CandidatosImagen("/img", malo, true).empty());
+    for (const char* malo : {"../x", "a/b", "a\\b", "..", "a\nb"})
+        EXPECT_TRUE(CandidatosImagen("/img", malo, true).empty());
+    // A code holding "~": its own name first, then the one it was stored under before.
+    c = CandidatosImagen("/img", "A~1", true);
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].ruta, "/img/thumbs4/A~7E1.bmp");
+    EXPECT_EQ(c[3].ruta, "/img/A~7E1.jpg");
+    EXPECT_EQ(c[4].ruta, "/img/A~1.bmp");
+    EXPECT_EQ(c[5].ruta, "/img/A~1.jpg");
+    EXPECT_FALSE(c[5].miniatura);
 }
 
 TEST(CargaDeImagen, NombreDeArchivoSinMayusculas) {

@@ -382,3 +382,61 @@ TEST_F(ClienteFtpSinMlsd, ListadoConList) {
 }
 
 }  // namespace
+
+// A server whose data connection drops after 64 KiB of every upload.
+class ClienteFtpCorte : public ftptest::ConServidorFtp {
+protected:
+    long CortaDatosTras() const override { return 65536; }
+    // The names of the server's folder, hidden ones included.
+    QStringList NombresRemotos() const {
+        return QDir(QString::fromStdString(raiz_.path())).entryList(QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(ClienteFtpCorte, UnaSubidaCortadaDejaElArchivoAnteriorYNadaMas) {
+    const std::string bueno = Bytes(5000, 'A');
+    Escribe(Remoto("foto.jpg"), bueno);
+    Escribe(Local("foto.jpg"), Bytes(1 << 20));
+    cFTP c;
+    ASSERT_TRUE(Conecta(c));
+    std::string local = Local("foto.jpg"), remoto = "foto.jpg";
+    EXPECT_FALSE(c.FTPUploadFile(local, remoto));
+    EXPECT_FALSE(c.GetLastErrorMessage().empty());
+    EXPECT_TRUE(Lee(Remoto("foto.jpg")) == bueno);
+    EXPECT_EQ(NombresRemotos(), QStringList{"foto.jpg"});
+    // The whole-file upload, and a new name: nothing stays behind.
+    EXPECT_FALSE(c.SimpleFTPPutFile(Local("foto.jpg"), "foto.jpg"));
+    EXPECT_FALSE(c.SimpleFTPPutFile(Local("foto.jpg"), "nueva.jpg"));
+    EXPECT_TRUE(Lee(Remoto("foto.jpg")) == bueno);
+    EXPECT_EQ(NombresRemotos(), QStringList{"foto.jpg"});
+    // A file shorter than the cut goes whole and replaces the old one.
+    Escribe(Local("chica.jpg"), Bytes(1000, 'z'));
+    std::string chica = Local("chica.jpg"), remotoChica = "foto.jpg";
+    EXPECT_TRUE(c.FTPUploadFile(chica, remotoChica)) << c.GetLastErrorMessage();
+    EXPECT_EQ(Lee(Remoto("foto.jpg")), Bytes(1000, 'z'));
+    EXPECT_TRUE(c.SimpleFTPPutFile(Local("chica.jpg"), "otra.jpg")) << c.GetLastErrorMessage();
+    EXPECT_EQ(NombresRemotos(), (QStringList{"foto.jpg", "otra.jpg"}));
+}
+
+// A server that renames only onto a free name: the upload still replaces the
+// old file, and a failure on the way leaves the old one in its place.
+class ClienteFtpRenombreSinReemplazo : public ClienteFtpCorte {
+protected:
+    bool RenombraSinReemplazar() const override { return true; }
+};
+
+TEST_F(ClienteFtpRenombreSinReemplazo, LaSubidaReemplazaYUnCorteNoPierdeNada) {
+    const std::string bueno = Bytes(5000, 'A');
+    Escribe(Remoto("foto.jpg"), bueno);
+    Escribe(Local("chica.jpg"), Bytes(1000, 'z'));
+    Escribe(Local("grande.jpg"), Bytes(1 << 20));
+    cFTP c;
+    ASSERT_TRUE(Conecta(c));
+    std::string grande = Local("grande.jpg"), remoto = "foto.jpg";
+    EXPECT_FALSE(c.FTPUploadFile(grande, remoto));
+    EXPECT_TRUE(Lee(Remoto("foto.jpg")) == bueno);
+    std::string chica = Local("chica.jpg");
+    EXPECT_TRUE(c.FTPUploadFile(chica, remoto)) << c.GetLastErrorMessage();
+    EXPECT_EQ(Lee(Remoto("foto.jpg")), Bytes(1000, 'z'));
+    EXPECT_EQ(NombresRemotos(), QStringList{"foto.jpg"});
+}

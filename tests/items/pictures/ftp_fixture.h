@@ -49,7 +49,8 @@ class ConServidorFtp : public sessiontest::ConBaseDeDatos {
 protected:
     void SetUp() override {
         ConBaseDeDatos::SetUp();
-        servidor_ = std::make_unique<testsupport::ServidorFtpLocal>(Usuarios(), "127.0.0.1", 0, SinMlsd());
+        servidor_ = std::make_unique<testsupport::ServidorFtpLocal>(Usuarios(), "127.0.0.1", 0, SinMlsd(),
+                                                                 CortaDatosTras(), RenombraSinReemplazar());
     }
     void TearDown() override {
         servidor_.reset();
@@ -63,6 +64,10 @@ protected:
         session::ReiniciaConfiguracion();
     }
     virtual bool SinMlsd() const { return false; }
+    // Uploads lose their data connection after this many bytes (0: never).
+    virtual long CortaDatosTras() const { return 0; }
+    // A rename onto an existing name is refused.
+    virtual bool RenombraSinReemplazar() const { return false; }
     std::vector<testsupport::UsuarioFtp> Usuarios() const {
         return {{"u", "clave-u", raiz_.path()}, {"ro", "clave-ro", raiz_.path(), "elr"}};
     }

@@ -207,6 +207,21 @@ TEST(LineasDeListado, MlsdListUnixYDos) {
         {"12-31-1999  12:00AM                 1 viejo.txt", false, "viejo.txt", false, 1, 946598400},
         {"total 8", false, std::nullopt},
         {"drwxr-xr-x 2 u g 4096 Jan 02 10:00 ..", false, std::nullopt},
+        // What a hostile server may list: no entry for the folder or its
+        // parent under another type, no name with a separator or a control
+        // character, no size below 0 (nor one that is no number).
+        {"type=file;size=1; .", true, std::nullopt},
+        {"type=dir; ..", true, std::nullopt},
+        {"type=file;size=1; ../fuera.jpg", true, std::nullopt},
+        {"type=file;size=1; sub/foto.jpg", true, std::nullopt},
+        {"type=file;size=1; ..\\fuera.jpg", true, std::nullopt},
+        {"type=file;size=1; salto\x01.jpg", true, std::nullopt},
+        {"type=file;size=-2; menos.jpg", true, std::nullopt},
+        {"type=file;size=12a; letras.jpg", true, std::nullopt},
+        {"type=file;size=99999999999999999999; enorme.jpg", true, std::nullopt},
+        {"-rw-r--r-- 1 u g 12 Jan 02 10:00 sub/foto.jpg", false, std::nullopt},
+        {"01-02-24  03:04AM                 12 ..\\fuera.jpg", false, std::nullopt},
+        {"-rw-r--r-- 1 u g 99999999999999999999 Jan 02 10:00 enorme.jpg", false, std::nullopt},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -226,6 +241,16 @@ TEST(LineasDeListado, Patrones) {
     EXPECT_FALSE(CoincidePatron("foto.png", "*.jpg"));
     EXPECT_TRUE(CoincidePatron("a1.txt", "a?.txt"));
     EXPECT_TRUE(CoincidePatron("a+b(1).txt", "a+b(?).txt"));
+    // Runs of "*" and patterns that make a backtracking matcher give up.
+    const std::string largo = std::string(3000, 'a') + "l" + std::string(3000, 'a');
+    EXPECT_TRUE(CoincidePatron(largo, "*********l*******"));
+    EXPECT_TRUE(CoincidePatron("l", "*********l*******"));
+    EXPECT_FALSE(CoincidePatron(std::string(3000, 'a'), "*********l*******"));
+    EXPECT_TRUE(CoincidePatron(std::string(2000, 'a') + "b", "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+    EXPECT_FALSE(CoincidePatron(std::string(2000, 'a'), "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+    EXPECT_TRUE(CoincidePatron("ab", "a**b"));
+    EXPECT_FALSE(CoincidePatron("a", "a?"));
+    EXPECT_TRUE(CoincidePatron("ÁRBOL.jpg", "árbol.*"));
 }
 
 // ---- Times, progress and attributes ----

@@ -87,6 +87,16 @@ protected:
         return *w_->PanelImagen1;
     }
     PanelImagen& P() { return *w_->PanelImagen1; }
+    // The web shop's FTP server on a folder, the shop's client program and the
+    // account 123 configured.
+    std::unique_ptr<testsupport::ServidorFtpLocal> AbreTienda(const testsupport::TestFolder& tienda) {
+        auto ftp = std::make_unique<testsupport::ServidorFtpLocal>(
+            std::vector<testsupport::UsuarioFtp>{{"akemared", "Vurn@6314", tienda.path()}});
+        Escribe(programa_.file("bvftp.exe"), "");
+        Configura("FTP_CODIGOCTA", "123");
+        Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp->Puerto()));
+        return ftp;
+    }
     std::string Imagen(const std::string& nombre) const { return programa_.file("Imagenes/ImagenesWeb/" + nombre); }
     std::string Lit(const std::string& c) { return "'" + K(c) + "'"; }
 
@@ -207,10 +217,7 @@ TEST_F(PanelEstandar, VisorYCopia) {
 // its thumbnails and sent to the shop's folder; without it nothing is stored.
 TEST_F(PanelEstandar, SubirAlCarrito) {
     testsupport::TestFolder tienda;
-    testsupport::ServidorFtpLocal ftp({{"akemared", "Vurn@6314", tienda.path()}});
-    Escribe(programa_.file("bvftp.exe"), "");
-    Configura("FTP_CODIGOCTA", "123");
-    Configura("FTP_SERVIDORWEB", "127.0.0.1:" + std::to_string(ftp.Puerto()));
+    const auto ftp = AbreTienda(tienda);
     auto& p = Abierta();
     Pon("RutaImagen", fuera_.file("foto.jpg"));
     p.CmdSubirWeb_Click();
@@ -227,6 +234,34 @@ TEST_F(PanelEstandar, SubirAlCarrito) {
     Pon("RutaImagen", fuera_.file("foto.jpg"));
     p.CmdSubirWeb->click();
     EXPECT_FALSE(Existe(Imagen("101.jpg")));
+}
+
+// A code with a dot: the picture is stored under the code and reaches the
+// shop under the name the shop gives it (the dots as "_"); nothing is left
+// beside it.
+TEST_F(PanelEstandar, SubirAlCarritoUnCodigoConPunto) {
+    testsupport::TestFolder tienda;
+    const auto ftp = AbreTienda(tienda);
+    auto& p = Abierta();
+    Pon("IdArticulo", "AB.12");
+    Pon("RutaImagen", fuera_.file("foto.jpg"));
+    p.CmdSubirWeb_Click();
+    EXPECT_EQ(Lee(Imagen("AB.12.jpg")), Lee(fuera_.file("foto.jpg")));
+    EXPECT_FALSE(Existe(Imagen("AB_12.jpg")));
+    EXPECT_EQ(Lee(tienda.file("public_html/kv/public/assets/images/123/AB_12.jpg")), Lee(fuera_.file("foto.jpg")));
+    EXPECT_FALSE(Existe(programa_.file(".subida-web/AB_12.jpg")));
+}
+
+// A stored path whose picture is gone (a save stopped before its files were
+// in place) loads with no picture and no message, not the one shown before.
+TEST_F(PanelEstandar, UnaImagenQueFaltaCargaVacia) {
+    std::string carpeta = "Imagenes\\ImagenesWeb\\", destino;
+    ASSERT_TRUE(items::imagenes::GenerarMiniaturas(carpeta, fuera_.file("foto.jpg"), "101", 0, destino, true));
+    Articulo("RutaImagen = 'Imagenes\\ImagenesWeb\\102.jpg'", K("102"));
+    auto& p = Abierta();
+    ASSERT_TRUE(p.HayImagen());
+    EnterCodigo("102");
+    EXPECT_FALSE(p.HayImagen());
 }
 
 class DescargaPorCodigo : public PanelEstandar {

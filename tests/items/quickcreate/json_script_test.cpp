@@ -157,6 +157,40 @@ TEST_F(Guion, ErroresQueLlegaAlLlamador) {
     EXPECT_EQ(s.Eval(Anidado(40)), "xfin");
 }
 
+// A variable doubled again and again: the text stops growing at its limit
+// with an error, whether it grows in one variable, in many or in the output.
+std::string Duplica(int veces, const char* nombre = "x") {
+    const std::string n = nombre;
+    std::string g = R"([{"set":{"name":")" + n + R"(","value":"abcdefgh"}})";
+    for (int i = 0; i < veces; ++i)
+        g += R"(,{"set":{"name":")" + n + R"(","value":[{"get":{"name":")" + n + R"("}},{"get":{"name":")" + n +
+             R"("}}]}})";
+    return g;
+}
+
+TEST_F(Guion, UnTextoNoCreceSinLimite) {
+    const std::string muchasVariables = [] {
+        std::string g = Duplica(18);  // 2 Mi characters
+        for (const char* n : {"a", "b", "c"}) g += R"(,{"set":{"name":")" + std::string(n) + R"(","value":{"get":{"name":"x"}}}})";
+        return g + "]";
+    }();
+    const std::string salida = Duplica(18) + R"(,{"get":{"name":"x"}},{"get":{"name":"x"}},{"get":{"name":"x"}}])";
+    for (const std::string& guion : {Duplica(30) + "]", muchasVariables, salida}) {
+        cJSONScript s;
+        try {
+            s.Eval(guion);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), 14);
+        }
+        // The evaluator stays usable.
+        EXPECT_EQ(s.Eval(Anidado(40)), "xfin");
+    }
+    // Within the limit the text is whole.
+    cJSONScript s;
+    EXPECT_EQ(s.Eval(Duplica(18) + R"(,{"get":{"name":"x"}}])").size(), std::size_t{8} << 18);
+}
+
 TEST_F(Guion, GuionQueNoSeLee) {
     op_.AnswerMsgBox(ui::vbOK).Text("Invalid JSON").Title("Parser Error").Style(ui::vbExclamation);
     op_.AnswerMsgBox(ui::vbOK).TextContains("Missing ']'").Title("Parser Error");

@@ -80,6 +80,21 @@ TEST(TextoUnoCero, TheYesTextsGiveOne) {
     for (const char* no : {"NO", "-1", "", "N", "0"}) EXPECT_EQ(items::variantes::textoUnoCero(no), "0") << no;
 }
 
+// The suspension cell's leading number, in digits; one too large for a whole
+// number (or infinite) still marks the variant suspended.
+TEST(SuspensionDeVariante, TheLeadingNumberInDigits) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"", "SUSPENDIDO=0, "},        {"1", "SUSPENDIDO=1, "},      {" -1 ", "SUSPENDIDO=-1, "},
+        {"2x", "SUSPENDIDO=2, "},      {"1e300", "SUSPENDIDO=1, "},  {"-1e300", "SUSPENDIDO=1, "},
+        {"1e999", "SUSPENDIDO=1, "},   {"9223372036854775808", "SUSPENDIDO=1, "},
+    };
+    for (const auto& [celda, esperado] : casos) {
+        FilaVariante fila;
+        fila.suspendido = celda;
+        EXPECT_THAT(ActualizaVariante(fila, "V1", "V1"), testing::HasSubstr(esperado)) << celda;
+    }
+}
+
 TEST_F(GrabacionVariantes, StoredRowsUpdatedNewOnesCopiedFromTheParent) {
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
     DosGuardadasTresNuevas();

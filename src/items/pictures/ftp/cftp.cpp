@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QString>
@@ -430,6 +431,52 @@ void cFTP::FtpCreaArbolDirectorios(const std::string& sDir) {
     }
 }
 
+std::string cFTP::TemporalRemoto(const std::string& ruta) {
+    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string sufijo;
+    for (int i = 0; i < 6; ++i) sufijo += kLetras[QRandomGenerator::global()->bounded(62)];
+    const auto barra = ruta.find_last_of('/');
+    return ruta.substr(0, barra + 1) + "." + ruta.substr(barra + 1) + ".nuevo-" + sufijo;
+}
+
+void cFTP::BorraCallado(const std::string& ruta) {
+    const std::string antes = ultimoError_;
+    callado_ = true;
+    Comandos("DeleteFTPFile", {"DELE " + ruta});
+    callado_ = false;
+    ultimoError_ = antes;
+}
+
+bool cFTP::Coloca(const char* rutina, const std::string& temporal, const std::string& ruta) {
+    const auto renombra = [&](const std::string& de, const std::string& a) {
+        return Comandos(rutina, {"RNFR " + de, "RNTO " + a});
+    };
+    callado_ = true;
+    bool hecho = renombra(temporal, ruta);
+    if (!hecho) {
+        // Some servers rename only onto a free name: the old file steps aside
+        // first and comes back if the new one cannot take its place.
+        const std::string aparte = TemporalRemoto(ruta);
+        if (renombra(ruta, aparte)) {
+            hecho = renombra(temporal, ruta);
+            if (hecho) {
+                Comandos(rutina, {"DELE " + aparte});
+            } else {
+                const std::string error = ultimoError_;
+                renombra(aparte, ruta);
+                ultimoError_ = error;
+            }
+        }
+    }
+    callado_ = false;
+    if (hecho) return true;
+    const std::string error = ultimoError_;
+    BorraCallado(temporal);
+    ultimoError_ = error;
+    AvisaRechazo();
+    return false;
+}
+
 void cFTP::SetTransferASCII() { binario_ = false; }
 void cFTP::SetTransferBinary() { binario_ = true; }
 void cFTP::SetModeActive() { pasivo_ = false; }
@@ -500,9 +547,16 @@ int64_t cFTP::GetFTPFileSize(const std::string& sRemote) {
             RegistraFallo(rutina, r.codigo, r);
             return -2;
         }
-        for (const std::string& l : r.lineas)
-            if (!l.empty() && l.front() == ' ')
-                if (auto e = LeeLineaMlsd(l.substr(1))) return e->tamano;
+        for (const std::string& l : r.lineas) {
+            if (l.empty() || l.front() != ' ') continue;
+            // The facts name the whole path: the entry is its last part.
+            std::string linea = l.substr(1);
+            const auto blanco = linea.find(' ');
+            const auto barra = linea.find_last_of('/');
+            if (blanco != std::string::npos && barra != std::string::npos && barra > blanco)
+                linea = linea.substr(0, blanco + 1) + linea.substr(barra + 1);
+            if (auto e = LeeLineaMlsd(linea)) return e->tamano;
+        }
         return -1;
     }
     // Without MLST: the entry in its folder's listing.
@@ -578,7 +632,8 @@ bool cFTP::FTPUploadFile(std::string& sLocal, std::string& sRemote) {
     };
     Resultado r;
     Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url(ruta, false);
+    const std::string temporal = TemporalRemoto(ruta);
+    const std::string url = Url(temporal, false);
     curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
@@ -592,8 +647,10 @@ bool cFTP::FTPUploadFile(std::string& sLocal, std::string& sRemote) {
                              : flujo.movido < bloques ? "InternetWriteFile"
                                                       : "InternetWriteFile2";
         RegistraFallo(rutina, r.codigo, r);
+        BorraCallado(temporal);
         return false;
     }
+    if (!Coloca("InternetWriteFile2", temporal, ruta)) return false;
     avisado_ = flujo.movido;
     Progreso(flujo.movido, flujo.movido);
     if (OcultarMsg) Notificacion().LblProgreso->setText(Q(MuestraMB(flujo.movido, flujo.movido)));
@@ -699,7 +756,9 @@ bool cFTP::SimpleFTPPutFile(const std::string& sLocal, const std::string& sRemot
     flujo.origen = &origen;
     Resultado r;
     Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url(RutaRemota(sRemote), false);
+    const std::string ruta = RutaRemota(sRemote);
+    const std::string temporal = TemporalRemoto(ruta);
+    const std::string url = Url(temporal, false);
     curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(origen.size()));
@@ -710,9 +769,10 @@ bool cFTP::SimpleFTPPutFile(const std::string& sLocal, const std::string& sRemot
     ocupado_ = false;
     if (r.codigo != CURLE_OK) {
         RegistraFallo(rutina, r.codigo, r);
+        BorraCallado(temporal);
         return false;
     }
-    return true;
+    return Coloca(rutina, temporal, ruta);
 }
 
 bool cFTP::SimpleFTPGetFile(const std::string& sLocal, const std::string& sRemote) {

@@ -65,7 +65,10 @@ public:
     bool DeleteFTPFile(const std::string& sRemote);
 
     // Block upload: both texts are trimmed in place. The local file is opened
-    // first: one that cannot be read gives false and no remote file.
+    // first: one that cannot be read gives false and no remote file. The file
+    // is sent under a hidden temporary name beside its place and renamed when
+    // whole, so a failed upload leaves the remote file as it was (the partial
+    // copy is deleted). SimpleFTPPutFile does the same.
     bool FTPUploadFile(std::string& sLocal, std::string& sRemote);
     // Block download: both texts trimmed in place; a missing or empty remote
     // file gives false and leaves the last error text as it was. The file is
@@ -117,6 +120,15 @@ private:
     std::string Url(const std::string& rutaAbsoluta, bool carpeta) const;
     bool Listado(const std::string& rutaAbsoluta, std::vector<EntradaListado>& entradas, const char* rutina);
     void Progreso(int64_t hecho, int64_t total);
+    // The hidden name an upload to `ruta` travels under.
+    static std::string TemporalRemoto(const std::string& ruta);
+    // Renames the whole upload onto its place, replacing a file there (moved
+    // aside first where the server renames only onto a free name, and put back
+    // when the upload cannot take its place); on a refusal the temporary file
+    // is deleted and the error recorded.
+    bool Coloca(const char* rutina, const std::string& temporal, const std::string& ruta);
+    // Deletes a remote file without recording or showing anything.
+    void BorraCallado(const std::string& ruta);
 
     std::unique_ptr<Curl> curl_;
     cDirList directorio_;

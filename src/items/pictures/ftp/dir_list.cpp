@@ -27,6 +27,26 @@ int64_t FileTimeUtc(int anio, int mes, int dia, int hora, int minuto, int segund
     return FileTimeDesdeUnix(t.toSecsSinceEpoch());
 }
 
+// A listed name that can name a file of the folder: not the folder itself or
+// its parent, no separator, no control character, and not longer than any file
+// system keeps a name.
+constexpr qsizetype kLargoMaximoNombre = 1024;
+bool NombreListable(const QString& nombre) {
+    if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
+    if (nombre.size() > kLargoMaximoNombre) return false;
+    for (const QChar c : nombre)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
+// A size as listed: a whole number of 0 or more; nullopt otherwise.
+std::optional<int64_t> Tamano(const QString& texto) {
+    bool ok = false;
+    const qlonglong n = texto.toLongLong(&ok);
+    if (!ok || n < 0) return std::nullopt;
+    return n;
+}
+
 int Mes(const QString& nombre) {
     static const char* const meses[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                         "jul", "aug", "sep", "oct", "nov", "dec"};
@@ -109,8 +129,9 @@ std::optional<EntradaListado> LeeLineaMlsd(std::string_view linea) {
     const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
     if (blanco <= 0) return std::nullopt;
     EntradaListado e;
-    e.nombre = texto.mid(blanco + 1).toStdString();
-    if (e.nombre.empty()) return std::nullopt;
+    const QString nombre = texto.mid(blanco + 1);
+    if (!NombreListable(nombre)) return std::nullopt;
+    e.nombre = nombre.toStdString();
     bool conTipo = false;
     for (const QString& hecho : texto.left(blanco).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype igual = hecho.indexOf(QLatin1Char('='));
@@ -123,9 +144,9 @@ std::optional<EntradaListado> LeeLineaMlsd(std::string_view linea) {
             e.carpeta = tipo == QLatin1String("dir");
             conTipo = true;
         } else if (clave == QLatin1String("size") || clave == QLatin1String("sizd")) {
-            bool ok = false;
-            const qlonglong n = valor.toLongLong(&ok);
-            if (ok) e.tamano = n;
+            const std::optional<int64_t> n = Tamano(valor);
+            if (!n) return std::nullopt;
+            e.tamano = *n;
         } else if (clave == QLatin1String("modify") && valor.size() >= 14) {
             bool ok[6] = {};
             const int a = valor.mid(0, 4).toInt(&ok[0]), m = valor.mid(4, 2).toInt(&ok[1]),
@@ -155,7 +176,9 @@ std::optional<EntradaListado> LeeLineaList(std::string_view linea, int64_t ahora
         const int mes = Mes(m.captured(3));
         if (mes == 0) return std::nullopt;
         e.carpeta = m.captured(1) == QLatin1String("d");
-        e.tamano = m.captured(2).toLongLong();
+        const std::optional<int64_t> tamano = Tamano(m.captured(2));
+        if (!tamano) return std::nullopt;
+        e.tamano = *tamano;
         const QDateTime ahora = QDateTime::fromSecsSinceEpoch(ahoraUnix, QTimeZone::utc());
         int anio = ahora.date().year();
         const int dia = m.captured(4).toInt(), hora = m.captured(5).toInt(), minuto = m.captured(6).toInt();
@@ -171,7 +194,9 @@ std::optional<EntradaListado> LeeLineaList(std::string_view linea, int64_t ahora
         const int mes = Mes(a.captured(3));
         if (mes == 0) return std::nullopt;
         e.carpeta = a.captured(1) == QLatin1String("d");
-        e.tamano = a.captured(2).toLongLong();
+        const std::optional<int64_t> tamano = Tamano(a.captured(2));
+        if (!tamano) return std::nullopt;
+        e.tamano = *tamano;
         e.fileTime = FileTimeUtc(a.captured(5).toInt(), mes, a.captured(4).toInt(), 0, 0, 0);
         nombre = a.captured(6);
         if (a.captured(1) == QLatin1String("l")) {
@@ -187,26 +212,48 @@ std::optional<EntradaListado> LeeLineaList(std::string_view linea, int64_t ahora
         if (ampm == QLatin1String("AM") && hora == 12) hora = 0;
         e.fileTime = FileTimeUtc(anio, d.captured(1).toInt(), d.captured(2).toInt(), hora, d.captured(5).toInt(), 0);
         e.carpeta = d.captured(7) == QLatin1String("<DIR>");
-        if (!e.carpeta) e.tamano = d.captured(7).toLongLong();
+        if (!e.carpeta) {
+            const std::optional<int64_t> tamano = Tamano(d.captured(7));
+            if (!tamano) return std::nullopt;
+            e.tamano = *tamano;
+        }
         nombre = d.captured(8);
     } else {
         return std::nullopt;
     }
-    if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return std::nullopt;
+    if (!NombreListable(nombre)) return std::nullopt;
     e.nombre = nombre.toStdString();
     return e;
 }
 
 bool CoincidePatron(const std::string& nombre, const std::string& patron) {
-    const QString p = Q(patron).trimmed();
+    QString p = Q(patron).trimmed();
+    // A run of "*" matches what one does.
+    static const QRegularExpression estrellas(QStringLiteral("\\*{2,}"));
+    p.replace(estrellas, QStringLiteral("*"));
     if (p.isEmpty() || p == QLatin1String("*") || p == QLatin1String("*.*")) return true;
-    QString patronRe;
-    for (const QChar c : p)
-        patronRe += c == QLatin1Char('*') ? QStringLiteral(".*")
-                    : c == QLatin1Char('?') ? QStringLiteral(".")
-                                            : QRegularExpression::escape(QString(c));
-    const QRegularExpression re(QRegularExpression::anchoredPattern(patronRe), QRegularExpression::CaseInsensitiveOption);
-    return re.match(Q(nombre)).hasMatch();
+    // Wildcards matched in one pass, going back only to the last "*": the time
+    // grows with the two lengths, never beyond.
+    QString n = Q(nombre);
+    for (QChar& c : n) c = c.toCaseFolded();
+    for (QChar& c : p) c = c.toCaseFolded();
+    qsizetype i = 0, j = 0, estrella = -1, desde = 0;
+    while (i < n.size()) {
+        if (j < p.size() && p[j] != QLatin1Char('*') && (p[j] == QLatin1Char('?') || p[j] == n[i])) {
+            ++i;
+            ++j;
+        } else if (j < p.size() && p[j] == QLatin1Char('*')) {
+            estrella = j++;
+            desde = i;
+        } else if (estrella >= 0) {
+            j = estrella + 1;
+            i = ++desde;
+        } else {
+            return false;
+        }
+    }
+    while (j < p.size() && p[j] == QLatin1Char('*')) ++j;
+    return j == p.size();
 }
 
 }  // namespace items::ftp

@@ -84,6 +84,11 @@ struct EntradaListado {
     int64_t fileTime = 0;  // last change, UTC; 0 when the line gives none
 };
 
+// A listed name is taken only when it can name a file of the folder: "." and
+// "..", names holding "/", "\" or a control character and names of more than
+// 1024 characters give nullopt, as do sizes that are not a whole number of 0
+// or more.
+//
 // An MLSD line ("type=file;size=12;modify=20240102030405; name"). Entries of
 // the folder itself and of its parent, and lines that are no entry, give
 // nullopt.
@@ -95,7 +100,9 @@ std::optional<EntradaListado> LeeLineaMlsd(std::string_view linea);
 std::optional<EntradaListado> LeeLineaList(std::string_view linea, int64_t ahoraUnix);
 
 // Whether a name matches a listing pattern ("*" and "?", without regard to
-// case; "*.*" matches every name, also one without a dot).
+// case; "*.*" matches every name, also one without a dot). A run of "*" is
+// one "*". The match has no limit that could end it early: its time grows with
+// the product of the two lengths.
 bool CoincidePatron(const std::string& nombre, const std::string& patron);
 
 }  // namespace items::ftp

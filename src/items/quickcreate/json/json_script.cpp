@@ -12,6 +12,22 @@ namespace {
 
 constexpr int kNivelMaximo = 41;
 
+// The longest text a value may give, and the most all variables may hold
+// together (characters).
+constexpr std::size_t kTextoMaximo = std::size_t{4} << 20;
+
+// Whether a text of n characters may be made; raises "Out of string space"
+// when it may not.
+void Cabe(std::size_t n) {
+    if (n > kTextoMaximo) throw vb::Error(14, "Out of string space");
+}
+
+// Adds a piece to a value's text within the limit.
+void Agrega(cStringBuilder& salida, std::u16string_view pieza) {
+    Cabe(static_cast<std::size_t>(salida.Length()) + pieza.size());
+    salida.Append(pieza);
+}
+
 QStringView Q(std::u16string_view t) { return QStringView(t.data(), static_cast<qsizetype>(t.size())); }
 std::u16string Minusculas(std::u16string_view t) { return Q(t).toString().toLower().toStdU16String(); }
 std::u16string Mayusculas(std::u16string_view t) { return Q(t).toString().toUpper().toStdU16String(); }
@@ -65,9 +81,9 @@ std::string cJSONScript::Eval(const std::string& script) {
     for (const JsonValue& e : raiz.Coleccion().Elementos()) {
         switch (e.tipo()) {
             case JsonValue::Tipo::Nulo: salida.Append(u"null"); break;
-            case JsonValue::Tipo::Texto: salida.Append(e.Texto()); break;
+            case JsonValue::Tipo::Texto: Agrega(salida, e.Texto()); break;
             case JsonValue::Tipo::Diccionario:
-            case JsonValue::Tipo::Coleccion: salida.Append(ExecCommand(e)); break;
+            case JsonValue::Tipo::Coleccion: Agrega(salida, ExecCommand(e)); break;
             default: TipoIncorrecto();
         }
     }
@@ -90,12 +106,12 @@ std::u16string cJSONScript::ExecCommand(const JsonValue& valor) {
         case JsonValue::Tipo::Texto: return valor.Texto();
         case JsonValue::Tipo::Coleccion: {
             cStringBuilder salida;
-            for (const JsonValue& e : valor.Coleccion().Elementos()) salida.Append(ExecCommand(e));
+            for (const JsonValue& e : valor.Coleccion().Elementos()) Agrega(salida, ExecCommand(e));
             return salida.toString();
         }
         case JsonValue::Tipo::Diccionario: {
             cStringBuilder salida;
-            for (const auto& [clave, v] : valor.Diccionario().Miembros()) salida.Append(Comando(clave, v));
+            for (const auto& [clave, v] : valor.Diccionario().Miembros()) Agrega(salida, Comando(clave, v));
             return salida.toString();
         }
     }
@@ -135,7 +151,13 @@ std::u16string cJSONScript::Comando(const std::u16string& clave, const JsonValue
     if (nombre == u"set") {
         const JsonDictionary& a = Argumentos(valor);
         const std::u16string variable = TextoDe(a.Item(u"name"));
-        variables_[variable] = ExecCommand(a.Item(u"value"));
+        std::u16string valorNuevo = ExecCommand(a.Item(u"value"));
+        const auto previo = variables_.find(variable);
+        const std::size_t antes = previo == variables_.end() ? 0 : variable.size() + previo->second.size();
+        const std::size_t total = tamanoVariables_ - antes + variable.size() + valorNuevo.size();
+        Cabe(total);
+        tamanoVariables_ = total;
+        variables_[variable] = std::move(valorNuevo);
         return {};
     }
     if (nombre == u"get") {
@@ -159,7 +181,9 @@ std::u16string cJSONScript::Comando(const std::u16string& clave, const JsonValue
         for (const auto& [k, v] : valor.Diccionario().Miembros()) {
             if (!primero) argumentos += u',';
             primero = false;
-            argumentos += ExecCommand(v);
+            const std::u16string texto = ExecCommand(v);
+            Cabe(argumentos.size() + texto.size());
+            argumentos += texto;
         }
     } else if (!valor.EsColeccion()) {
         argumentos = TextoDe(valor);

@@ -15,7 +15,9 @@
 // output and the two boxes, shown as plain text through the operator seam. An
 // unknown command is never looked up or run. Evaluations nest at most 41 deep;
 // a deeper value puts out "ERROR: Nesting level exceeded." instead. "eq"
-// compares in lower case, the others character by character.
+// compares in lower case, the others character by character. No value's text
+// may pass 4,194,304 characters, nor all variables together: such a script
+// raises vb::Error 14 ("Out of string space").
 #pragma once
 
 #include <map>
@@ -41,6 +43,7 @@ private:
     std::u16string Comando(const std::u16string& nombre, const JsonValue& valor);
 
     std::map<std::u16string, std::u16string> variables_;
+    std::size_t tamanoVariables_ = 0;  // characters of the names and values kept
     int nivel_ = 0;
 };
 

@@ -98,25 +98,13 @@ void FrmArtAlta::AsignarDatos() {
         [&] {
             const std::string f = imagenes::CarpetaEnDisco(e_.RutaImagenes);
             const std::string codigo = Trim(gUtilGeneral().ValorNoNulo(rs("IdArticulo")).AsText());
-            const std::string ruta = gUtilGeneral().ValorNoNulo(rs("RutaImagen")).AsText();
-            if (!Trim(ruta).empty()) {
-                for (const char* ext : {".bmp", ".jpg"}) {
-                    const std::string miniatura = f + "thumbs4/" + codigo + ext;
-                    if (session::ExisteArchivo(miniatura)) {
-                        AsignarFoto(miniatura);
-                        return;
-                    }
-                }
-            } else {
-                imglogo = QImage();
-            }
-            for (const char* ext : {".bmp", ".jpg"}) {
-                const std::string archivo = f + codigo + ext;
-                if (session::ExisteArchivo(archivo)) {
-                    AsignarFoto(archivo);
-                    PonCampo("RutaImagen", archivo);
-                    return;
-                }
+            const bool tieneRuta = !Trim(gUtilGeneral().ValorNoNulo(rs("RutaImagen")).AsText()).empty();
+            if (!tieneRuta) imglogo = QImage();
+            for (const imagenes::CandidatoImagen& c : imagenes::CandidatosImagen(f, codigo, tieneRuta)) {
+                if (!session::ExisteArchivo(c.ruta)) continue;
+                AsignarFoto(c.ruta);
+                if (!c.miniatura) PonCampo("RutaImagen", c.ruta);
+                return;
             }
             imglogo = QImage();
             PicLogo->Cls();
