@@ -38,4 +38,29 @@ bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada) {
     return true;
 }
 
+FilasLeidas LeeFilas(ado::Recordset& rs) {
+    FilasLeidas filas;
+    if (rs.IsNothing() || rs.State() != ado::adStateOpen) return filas;
+    for (; !rs.Eof(); rs.MoveNext()) filas.push_back(LeeFila(rs));
+    return filas;
+}
+
+std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave) {
+    size_t n = 0;
+    if (guardadas.IsNothing() || guardadas.State() != ado::adStateOpen) return n;
+    for (; !guardadas.Eof(); guardadas.MoveNext()) {
+        const ado::Fields campos = guardadas.GetFields();
+        const std::optional<long> i = campos.IndexOf(clave);
+        if (!i) return std::nullopt;
+        const ado::Value valor = campos[*i].GetValue();
+        const FilaLeida* leida = nullptr;
+        for (const FilaLeida& f : leidas)
+            for (const auto& [columna, v] : f)
+                if (platform::text::IEquals(columna, clave) && MismoValor(v, valor)) leida = &f;
+        if (!leida || !MismaFila(*leida, campos)) return std::nullopt;
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace database

@@ -2,6 +2,7 @@
 // station changed the stored row since.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,5 +20,17 @@ FilaLeida LeeFila(const ado::Recordset& rs);
 // Whether the stored row still holds every value read (Null and Empty the
 // same); a column the stored row no longer has is not compared.
 bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada);
+
+// Several rows of one table as a window loaded them.
+using FilasLeidas = std::vector<FilaLeida>;
+
+// Every row of the recordset from the current one on; it is left at its end.
+FilasLeidas LeeFilas(ado::Recordset& rs);
+
+// Every stored row of the recordset (from the current one on) against the
+// rows loaded, matched by the value of the column `clave`: the number of
+// rows compared when each one was loaded and still holds what was loaded;
+// nullopt when a stored row was not loaded or differs.
+std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave);
 
 }  // namespace database

@@ -12,6 +12,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/save_frame.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -211,6 +212,9 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     }
     PonCeldasGrilla(carga.tabla);
     if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
+    // The price rows as the grid shows them: the save compares the ones it rewrites.
+    vb::RunStep([&] { PreciosCargados = grabacion::LeeFilasGrabadas("Tormiral", util.AnchoFijo(Trim(TextoCampo("IdArticulo")), 25)); },
+                dialogo);
 }
 
 void FrmMA_ArticulosSuper::MSFlexGrid6_RowColChange() {

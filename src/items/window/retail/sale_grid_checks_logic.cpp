@@ -145,12 +145,14 @@ void AgregaFila(std::vector<std::string>& s, std::vector<session::ParCampoValor>
         for (const std::string& lista : listas(Trim(nombre))) {
             std::string condicion = " WHERE IDLISTA = " + db.SQLTexto(ado::Value(lista)) +
                                     " AND IDARTICULO = " + db.SQLTexto(ado::Value(e.codigo)) + " AND TIPOLISTA = 'V'";
+            if (e.reescritas) e.reescritas->push_back({condicion, false});
             session::ArmaSentenciaSQL(pares, s, "Tormiral", true, condicion, true);
         }
         pares.clear();
         return;
     }
     std::string condicion = " Where Id = " + id;
+    if (e.reescritas) e.reescritas->push_back({condicion, true});
     session::ArmaSentenciaSQL(pares, s, "Tormiral", true, condicion, false);
     pares.clear();
 }
