@@ -1,5 +1,6 @@
 #include "database/loaded_row.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/util/text.h"
@@ -30,8 +31,15 @@ FilaLeida LeeFila(const ado::Recordset& rs) {
     return fila;
 }
 
-bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada) {
+bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada) { return MismaFila(leida, guardada, {}); }
+
+bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada, const std::vector<std::string>& columnas) {
     for (const auto& [columna, valor] : leida) {
+        const std::string& nombre = columna;
+        if (!columnas.empty() && std::none_of(columnas.begin(), columnas.end(), [&](const std::string& c) {
+                return platform::text::IEquals(platform::text::Trim(c), nombre);
+            }))
+            continue;
         const std::optional<long> i = guardada.IndexOf(columna);
         if (i && !MismoValor(valor, guardada[*i].GetValue())) return false;
     }
@@ -45,7 +53,8 @@ FilasLeidas LeeFilas(ado::Recordset& rs) {
     return filas;
 }
 
-std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave) {
+std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave,
+                                  const std::vector<std::string>& columnas) {
     size_t n = 0;
     if (guardadas.IsNothing() || guardadas.State() != ado::adStateOpen) return n;
     for (; !guardadas.Eof(); guardadas.MoveNext()) {
@@ -57,7 +66,7 @@ std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& gua
         for (const FilaLeida& f : leidas)
             for (const auto& [columna, v] : f)
                 if (platform::text::IEquals(columna, clave) && MismoValor(v, valor)) leida = &f;
-        if (!leida || !MismaFila(*leida, campos)) return std::nullopt;
+        if (!leida || !MismaFila(*leida, campos, columnas)) return std::nullopt;
         ++n;
     }
     return n;

@@ -50,6 +50,7 @@ std::optional<ado::Currency> LeeImporte(const std::string& texto);
 struct LecturaNumero {
     std::optional<ado::Currency> valor;  // accepted: the amount the save stores
     std::string mensaje;                 // refused: the message, naming the field
+    bool noEsNumero = false;             // refused because the text is no number at all
 };
 LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo, const ColumnaNumerica& columna);
 

@@ -52,10 +52,12 @@ void VerificaFilaCargada(const std::string& Tabla, const std::string& Codigo, co
 // Inside the transaction, before anything is written: every stored row of
 // the table that the WHERE clause `Condicion` selects (read with an update
 // lock) is one of the rows loaded, matched by the column `Clave`, and still
-// holds what was loaded. `AlMenosUna`: the clause names a row that must still
-// be there. Throws FilaCambiada when not.
+// holds what was loaded in the `Columnas` the save rewrites. `AlMenosUna`:
+// the clause names a row that must still be there. Throws FilaCambiada when
+// not.
 void VerificaFilasCargadas(const std::string& Tabla, const std::string& Condicion, const std::string& Clave,
-                           const database::FilasLeidas& Cargadas, bool AlMenosUna);
+                           const database::FilasLeidas& Cargadas, bool AlMenosUna,
+                           const std::vector<std::string>& Columnas);
 
 // The article's stored row as the save leaves it (read inside the
 // transaction); empty when there is none.

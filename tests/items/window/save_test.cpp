@@ -579,8 +579,7 @@ TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
     w_->HayError = false;
     Pon("IdArticulo", "8");
     Pon("descripcion", "DUPLICADO");
-    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
-    op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 8 pertenece ahora a un artículo grabado");
     w_->GrabarRegistro();
     EXPECT_TRUE(w_->HayError);
     EXPECT_TRUE(w_->CodigoDuplicado);

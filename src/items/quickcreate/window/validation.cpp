@@ -10,6 +10,7 @@
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/field_checks_logic.h"
+#include "items/window/field_values.h"
 #include "items/window/util_controles.h"
 #include "lookup/definir_consulta.h"
 #include "lookup/existe_cuenta.h"
@@ -95,17 +96,23 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             paso([&] { Campo("Precio")->setFocus(); });
             return;
         }
-        // A number field refuses what is no number, keeping the text.
+        // A number field refuses what is no number, or what its column cannot
+        // store, keeping the text (the item window's number reader).
         for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Utl_P1", "Utilidad"},
-                                       {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}})
-            if (IEquals(dataField, columna) && !Trim(texto).empty() && !ventana::EsNumeroTexto(texto))
+                                       {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}}) {
+            if (!IEquals(dataField, columna) || Trim(texto).empty()) continue;
+            const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(
+                texto, nombre, ventana::ColumnaDeImporte(IEquals(columna, "Precio") ? "Precio1" : columna));
+            if (l.noEsNumero || !ventana::EsNumeroTexto(texto))
                 return falla(std::string("Debe ingresar un valor numérico en ") + nombre);
+            if (!l.valor) return falla(l.mensaje);
+        }
         if (IEquals(dataField, "Utl_P1")) {
             if (!e_.Grabando) paso([&] { RecalcularPrecio(dataField, texto, true); });
             return;
         }
         if (IEquals(dataField, "TasaIVA")) {
-            const ado::Currency tasa = ventana::ImporteTexto(texto);
+            const ado::Currency tasa = ventana::LeeImporte(texto).value_or(ado::Currency());
             if (Trim(texto).empty() || tasa == ado::Currency()) return;
             if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
                 return falla("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100");

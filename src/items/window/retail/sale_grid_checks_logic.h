@@ -63,6 +63,7 @@ struct EscrituraVentas {
     struct Filas {
         std::string condicion;  // its WHERE clause
         bool porId = false;     // one row by its ID (else every row of a group's list)
+        std::vector<std::string> columnas;  // the columns it writes
     };
     std::vector<Filas>* reescritas = nullptr;
 };

@@ -112,7 +112,7 @@ void PasosPosterioresRetail::PreparaGrilla(const std::string& codigo, const ado:
     sentenciasGrilla_ = borrador ? SentenciasMkTeorico(e, listas) : SentenciasGrillaVentas(e, listas);
     if (!cargadas) return;
     for (const EscrituraVentas::Filas& f : reescritas)
-        VerificaFilasCargadas("Tormiral", f.condicion, "ID", *cargadas, f.porId);
+        VerificaFilasCargadas("Tormiral", f.condicion, "ID", *cargadas, f.porId, f.columnas);
 }
 
 void PasosPosterioresRetail::GrillaVentas() {
