@@ -53,6 +53,20 @@ FilasLeidas LeeFilas(ado::Recordset& rs) {
     return filas;
 }
 
+const FilaLeida* FilaConClave(const FilasLeidas& leidas, const std::string& clave, const std::string& valor) {
+    for (const FilaLeida& f : leidas) {
+        const ado::Value v = ValorDe(f, clave);
+        if (!v.IsNull() && !v.IsEmpty() && platform::text::Trim(v.AsText()) == platform::text::Trim(valor)) return &f;
+    }
+    return nullptr;
+}
+
+ado::Value ValorDe(const FilaLeida& fila, const std::string& columna) {
+    for (const auto& [nombre, valor] : fila)
+        if (platform::text::IEquals(nombre, columna)) return valor;
+    return {};
+}
+
 std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave,
                                   const std::vector<std::string>& columnas) {
     size_t n = 0;

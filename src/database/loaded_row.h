@@ -30,6 +30,12 @@ using FilasLeidas = std::vector<FilaLeida>;
 // Every row of the recordset from the current one on; it is left at its end.
 FilasLeidas LeeFilas(ado::Recordset& rs);
 
+// The row read whose column `clave` holds `valor` as text (blanks around
+// ignored); null when none.
+const FilaLeida* FilaConClave(const FilasLeidas& leidas, const std::string& clave, const std::string& valor);
+// A column of a row read (letter case ignored); Empty when it has none.
+ado::Value ValorDe(const FilaLeida& fila, const std::string& columna);
+
 // Every stored row of the recordset (from the current one on) against the
 // rows loaded, matched by the value of the column `clave`: the number of
 // rows compared when each one was loaded and still holds what was loaded (in

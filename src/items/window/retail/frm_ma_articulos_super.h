@@ -143,6 +143,8 @@ public:
     // while the grid has not loaded. A row the save rewrites must still hold
     // what is kept here.
     std::optional<database::FilasLeidas> PreciosCargados;
+    // The grid's sale prices that only a rounding changed, shown as stored.
+    void PreciosComoGuardados(TablaCeldas& t) const;
 
     // ---- The prices sub-tab (prices_tab.cpp) ----
     // DatosTab1 (above): the cost panel's header lines, the supplier's

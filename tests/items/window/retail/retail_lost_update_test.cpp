@@ -180,6 +180,25 @@ TEST_P(DosEstacionesRetail, CodigoNuevoGrabadoPorOtraEstacion) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
+// A sale price stored with more decimals than the rounding step keeps shows
+// as stored after a reload: the cell shows what is stored.
+TEST_P(DosEstacionesRetail, LaCeldaMuestraLoGuardado) {
+    auto& w = Carga("14");
+    G().SetTextMatrix(Fila("LISTA WEB"), w.ColGrid("VENTA"), "3111.555");
+    w.GrabarRegistro();
+    ASSERT_FALSE(w.HayError);
+    ASSERT_EQ(Precio("  21"), "3111.555");
+    w.hide();
+    w_.reset();
+    auto& otra = Carga("14");
+    const std::string celda = G().TextMatrix(Fila("LISTA WEB"), otra.ColGrid("VENTA"));
+    EXPECT_EQ(items::ventana::LeeImporte(celda), ado::Currency::Parse("3111.555", '.')) << celda;
+    // Saved again untouched, the price stays.
+    otra.GrabarRegistro();
+    ASSERT_FALSE(otra.HayError);
+    EXPECT_EQ(Precio("  21"), "3111.555");
+}
+
 INSTANTIATE_TEST_SUITE_P(Bases, DosEstacionesRetail, testing::Values(Base{"SQLite", false}, Base{"ODBC", true}),
                          [](const testing::TestParamInfo<Base>& i) { return std::string(i.param.nombre); });
 
