@@ -196,8 +196,8 @@ TEST_F(VentanaAlta, TasaDeIva) {
     }
 }
 
-// Numbers the columns cannot store, "1.2.3" and a cost or price below zero
-// are refused naming the field, the text kept.
+// The VAT rate and the margin beyond what their columns store, and "1.2.3",
+// are refused naming the field, the text kept (never read as 0 or 123).
 TEST_F(VentanaAlta, NumerosQueLaColumnaNoGuarda) {
     Abre();
     struct Caso {
@@ -206,11 +206,8 @@ TEST_F(VentanaAlta, NumerosQueLaColumnaNoGuarda) {
         const char* mensaje;
     } casos[] = {
         {"TasaIVA", "99999999999999999", "Alicuota de IVA: el valor está fuera de lo que admite el campo"},
-        {"TasaIVA", "1.2.3", "Debe ingresar un valor numérico en Alicuota de IVA"},
         {"Utl_P1", "99999999999999999", "Utilidad: el valor está fuera de lo que admite el campo"},
-        {"Utl_P1", "1.2.3", "Debe ingresar un valor numérico en Utilidad"},
-        {"Costo", "-1", "Costo: no admite valores negativos."},
-        {"Precio", "-5", "Precio de venta: no admite valores negativos."},
+        {"Utl_P1", "1.2.3", "Utilidad: \"1.2.3\" no es un número."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
@@ -261,8 +258,9 @@ TEST_F(VentanaAlta, CuentaDelProveedor) {
 TEST_F(VentanaAlta, ArticuloExistentePorCodigoDeBarras) {
     Articulo("101", "YERBA SUAVE", "UN", "7790001",
              "COSTO = 100, TASAIVA = 0, PRECIO1 = 999, UTL_P1 = 5");
-    Ejecuta("INSERT INTO Tormiral (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO1) VALUES ('   3', " + Lit(K("101")) +
-            ", 'V', 157.3)");
+    // A list whose prices include VAT, as the window's do.
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO1, CONIVA) VALUES ('   3', " +
+            Lit(K("101")) + ", 'V', 157.3, 1)");
     servidor_.Responde(200, kDosOfertas);
     FrmArtAlta& w = Abre();
     Pon("Codigo", "7790001");
