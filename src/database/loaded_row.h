@@ -2,6 +2,7 @@
 // station changed the stored row since.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,5 +20,28 @@ FilaLeida LeeFila(const ado::Recordset& rs);
 // Whether the stored row still holds every value read (Null and Empty the
 // same); a column the stored row no longer has is not compared.
 bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada);
+// The same for the named columns only (letter case ignored); every column
+// when `columnas` is empty.
+bool MismaFila(const FilaLeida& leida, const ado::Fields& guardada, const std::vector<std::string>& columnas);
+
+// Several rows of one table as a window loaded them.
+using FilasLeidas = std::vector<FilaLeida>;
+
+// Every row of the recordset from the current one on; it is left at its end.
+FilasLeidas LeeFilas(ado::Recordset& rs);
+
+// The row read whose column `clave` holds `valor` as text (blanks around
+// ignored); null when none.
+const FilaLeida* FilaConClave(const FilasLeidas& leidas, const std::string& clave, const std::string& valor);
+// A column of a row read (letter case ignored); Empty when it has none.
+ado::Value ValorDe(const FilaLeida& fila, const std::string& columna);
+
+// Every stored row of the recordset (from the current one on) against the
+// rows loaded, matched by the value of the column `clave`: the number of
+// rows compared when each one was loaded and still holds what was loaded (in
+// `columnas`; all when empty); nullopt when a stored row was not loaded or
+// differs.
+std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave,
+                                  const std::vector<std::string>& columnas = {});
 
 }  // namespace database

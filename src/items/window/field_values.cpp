@@ -177,6 +177,7 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
         return r;
     }
     if (n.empty() || !EsNumeroNormalizado(n) || !GruposDeMiles(texto)) {
+        r.noEsNumero = true;
         r.mensaje = campo + ": \"" + Recortado(texto) + "\" no es un número.";
         return r;
     }

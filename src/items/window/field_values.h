@@ -27,8 +27,9 @@ struct ColumnaNumerica {
 std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, int escala);
 
 // Columns that have no meaning below zero: the class prices PRECIO1 to
-// PRECIO8, the cost, the VAT rate and the offer quantities (letter case
-// ignored). Margins, discounts, surcharges and taxes take a sign.
+// PRECIO8, the cost and the offer quantities (letter case ignored). Margins,
+// discounts, surcharges and taxes take a sign; the VAT rate's own check
+// refuses a rate below zero, naming the field.
 bool ColumnaSinNegativos(const std::string& columna);
 
 // An amount column (money: four decimals, the amount's range) of that name,
@@ -49,6 +50,7 @@ std::optional<ado::Currency> LeeImporte(const std::string& texto);
 struct LecturaNumero {
     std::optional<ado::Currency> valor;  // accepted: the amount the save stores
     std::string mensaje;                 // refused: the message, naming the field
+    bool noEsNumero = false;             // refused because the text is no number at all
 };
 LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo, const ColumnaNumerica& columna);
 

@@ -1,7 +1,8 @@
-// The standard item window's fields against the columns of the item table:
-// the name a message gives a field, the length limits, the value check that
-// runs before every branch of the field check, the price fields as the window
-// accepted them, and the stored row as the load read it.
+// The item windows' fields against the columns of the item table: the name a
+// message gives a field, the length limits and the value check that runs
+// before every branch of the field check (both windows); the standard
+// window's price fields as it accepted them, and the stored row as the load
+// read it.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVariant>
@@ -39,7 +40,7 @@ std::string SinFinal(std::string t) {
 
 }  // namespace
 
-std::string FrmMA_Articulos::NombreCampo(const std::string& columna) const {
+std::string FrmArticulosBase::NombreCampo(const std::string& columna) const {
     auto numero = [&](const char* prefijo) -> int {
         const std::string p = prefijo;
         if (columna.size() != p.size() + 1 || !IStartsWith(columna, p)) return 0;
@@ -69,7 +70,7 @@ void FrmArticulosBase::LimitaLargosDeCampos() {
     }
 }
 
-bool FrmMA_Articulos::ValorAdmitido(ValidacionCampo& v) {
+bool FrmArticulosBase::ValorAdmitido(ValidacionCampo& v) {
     if (v.columna.empty() || rcsArticulo.IsNothing() || rcsArticulo.State() != ado::adStateOpen) return true;
     const ado::Fields campos = rcsArticulo.GetFields();
     const std::optional<long> i = campos.IndexOf(v.columna);
@@ -83,8 +84,10 @@ bool FrmMA_Articulos::ValorAdmitido(ValidacionCampo& v) {
             v.mensaje = l.mensaje;
             return false;
         }
+        // Only what was typed is shown again: a text the window put there reads as it was stored.
+        const auto* editor = qobject_cast<const QLineEdit*>(v.control);
         const std::string mostrado = TextoDelNumero(v.valor, *l.valor);
-        if (!v.valor.empty() && mostrado != v.valor) {
+        if (!v.valor.empty() && mostrado != v.valor && (!editor || editor->isModified())) {
             const bool aceptado = CampoSinCambios(v.control);
             PonTextoControl(v.control, mostrado);
             if (aceptado) AceptaCampo(v.control);
@@ -101,7 +104,7 @@ bool FrmMA_Articulos::ValorAdmitido(ValidacionCampo& v) {
     return true;
 }
 
-bool FrmMA_Articulos::CampoSinCambios(const QWidget* campo) {
+bool FrmArticulosBase::CampoSinCambios(const QWidget* campo) {
     if (!campo) return false;
     // Typed into since: the user's value, even when it reads as before.
     if (const auto* e = qobject_cast<const QLineEdit*>(campo); e && e->isModified()) return false;
@@ -110,7 +113,7 @@ bool FrmMA_Articulos::CampoSinCambios(const QWidget* campo) {
     return Trim(aceptado.toString().toStdString()) == Trim(TextoControl(campo));
 }
 
-void FrmMA_Articulos::AceptaCampo(QWidget* campo) {
+void FrmArticulosBase::AceptaCampo(QWidget* campo) {
     if (!campo) return;
     campo->setProperty(kAceptado, QString::fromStdString(TextoControl(campo)));
     if (auto* e = qobject_cast<QLineEdit*>(campo)) e->setModified(false);
@@ -158,7 +161,7 @@ std::optional<ado::Currency> FrmMA_Articulos::ImporteCargado(const std::string& 
     return std::nullopt;
 }
 
-void FrmMA_Articulos::RecargaArticulo() {
+void FrmArticulosBase::RecargaArticulo() {
     const bool grabando = Grabando;
     Grabando = false;
     EsBaja = false;

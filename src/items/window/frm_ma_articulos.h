@@ -114,13 +114,6 @@ protected:
     // Tab changes, this window's steps (tabs.cpp).
     void PestanaElegida(int Tab) override;
     void SubpestanaPrecios() override;
-    // Before any branch of the field check: a value the field's column cannot
-    // store (a number that is none, out of range or with more decimals than it
-    // keeps; a text too long or holding a NUL) is refused with a message naming
-    // the field, the text kept; an accepted number written in another form is
-    // shown plain (what the field shows is what the save stores)
-    // (field_values_window.cpp).
-    bool ValorAdmitido(ValidacionCampo& v) override;
     void OlvidaCamposPrecios() override;
 
 private:
@@ -187,8 +180,6 @@ private:
     bool CostoDesdeFormula = false;
 
     // ---- Field values against their columns, price fields left as accepted, the row as loaded (field_values_window.cpp). ----
-    // The name a message gives the field bound to a column.
-    std::string NombreCampo(const std::string& columna) const;
     // The price fields (cost, taxes, VAT rate, class prices and margins,
     // general margin) as the window last accepted them: after a load, a check
     // or a value it derived. A field left untyped, with what it held, derives
@@ -198,8 +189,6 @@ private:
     // derived before the refusal is not accepted).
     std::vector<QVariant> MarcasCamposPrecios() const;
     void RestauraMarcasCamposPrecios(const std::vector<QVariant>& marcas);
-    static bool CampoSinCambios(const QWidget* campo);
-    static void AceptaCampo(QWidget* campo);
     // The stored row of the article on screen as the load read it (column,
     // value); the save writes only while the table still holds it.
     database::FilaLeida FilaCargada;
@@ -209,9 +198,6 @@ private:
     void TomaFilaCargada(const ado::Recordset& rs);
     // The stored amount of a column of the row as loaded; nullopt for a new article.
     std::optional<ado::Currency> ImporteCargado(const std::string& columna) const;
-    // The article on screen read again from the database (after another
-    // station changed it).
-    void RecargaArticulo();
 
     // ---- Field checks: code, accounts, family, component and task cells, units, bar codes, discounts
     // (field_checks*.cpp). ---- Article code (field_checks_code.cpp): variant codes refused, the article loaded or a

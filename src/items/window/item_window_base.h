@@ -89,6 +89,9 @@ public:
     ~FrmArticulosBase() override;
 
     const VarianteVentana& Variante() const { return variante_; }
+    // The article of the code field read again from the database (after
+    // another station changed it, or stored a new article's code).
+    void RecargaArticulo();
     bool EsRetail() const { return variante_.retail; }
 
     // ---- Public variables ----
@@ -606,8 +609,19 @@ protected:
     virtual std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                            const std::string& columna) = 0;
     virtual bool ReportaInexistente(const std::string& clave) const = 0;
-    // The field check: a value the field's column cannot store goes no further.
-    virtual bool ValorAdmitido(ValidacionCampo&) { return true; }
+    // Before any branch of the field check: a value the field's column cannot
+    // store (a number that is none, out of range, with more decimals than it
+    // keeps or below zero where the field has no meaning there; a text too
+    // long or holding a NUL) is refused with a message naming the field, the
+    // text kept; an accepted number written in another form is shown plain
+    // (what the field shows is what the save stores) (field_values_window.cpp).
+    bool ValorAdmitido(ValidacionCampo& v);
+    // The name a message gives the field bound to a column.
+    std::string NombreCampo(const std::string& columna) const;
+    // A field left as the window last accepted it (not typed into since), and
+    // the mark that it is.
+    static bool CampoSinCambios(const QWidget* campo);
+    static void AceptaCampo(QWidget* campo);
     // The price fields as last accepted, forgotten (a new page).
     virtual void OlvidaCamposPrecios() {}
     // Keep-values steps of Inicializa: the decision on ChkLimpiar as it

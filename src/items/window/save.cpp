@@ -75,7 +75,7 @@ private:
         return c && c->checkState() != Qt::Unchecked;
     }
 
-    void PreparaAntes();
+    bool PreparaAntes();
     std::string Tabla() const { return w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva; }
     void VerificaFilaCargada();
     void LeeFilaGrabada();
@@ -105,7 +105,7 @@ private:
 
 // ---- Before the transaction: the code, the question, the reads ----
 
-void Grabacion::PreparaAntes() {
+bool Grabacion::PreparaAntes() {
     borrador_ = w_.pBorrador;
     alta_ = w_.EsNuevo;
     modificacion_ = w_.ArticuloCargado;
@@ -117,6 +117,13 @@ void Grabacion::PreparaAntes() {
         Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     w_.Sentencias.assign(1, std::string());
+    // A new article whose code another station stored meanwhile overwrites nothing.
+    if (!borrador_ && alta_ && CodigoYaGrabado(Tabla(), codigo_)) {
+        w_.CodigoDuplicado = true;
+        w_.MantenerValores = true;
+        ExplicaCodigoTomado(w_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
+        return false;
+    }
 
     auto& db = gDBPrincipal();
     if (deLista && alta_) {
@@ -134,6 +141,7 @@ void Grabacion::PreparaAntes() {
     if (deLista && PideEquivalenciasCompartidas(alta_, modificacion_, T("IdUnidad"), w_.UnidadOriginal))
         compartidas_ = LeeEquivalenciasCompartidas(T("IdArticulo"), T("IdUnidad"));
     imagenes_.carpeta = w_.RutaImagenes;
+    return true;
 }
 
 // ---- Inside the transaction ----
@@ -399,7 +407,7 @@ void Grabacion::Confirmado() {
 Resultado Grabacion::Ejecutar() {
     Pasos p;
     p.antes = [this] {
-        PreparaAntes();
+        if (!PreparaAntes()) return false;
         borrado_ = baja_ && !borrador_ && !alta_ && !modificacion_;
         return true;
     };

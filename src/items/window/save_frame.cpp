@@ -80,6 +80,19 @@ void VerificaFilaCargada(const std::string& tabla, const std::string& codigo, co
     if (!igual) throw FilaCambiada{true};
 }
 
+void VerificaFilasCargadas(const std::string& tabla, const std::string& condicion, const std::string& clave,
+                           const database::FilasLeidas& cargadas, bool alMenosUna,
+                           const std::vector<std::string>& columnas) {
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + tabla + " WITH (UPDLOCK, ROWLOCK) " + condicion, rs);
+    VerificaConexion("SELECT " + tabla);
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + tabla), {}};
+    const std::optional<size_t> n = database::MismasFilas(cargadas, rs, clave, columnas);
+    db.CierraRecordset(rs);
+    if (!n || (alMenosUna && *n == 0)) throw FilaCambiada{true};
+}
+
 database::FilaLeida LeeFilaGrabada(const std::string& tabla, const std::string& codigo) {
     auto& db = gDBPrincipal();
     ado::Recordset rs;
@@ -89,6 +102,16 @@ database::FilaLeida LeeFilaGrabada(const std::string& tabla, const std::string& 
     if (rs.State() == ado::adStateOpen && !rs.Eof()) fila = database::LeeFila(rs);
     db.CierraRecordset(rs);
     return fila;
+}
+
+database::FilasLeidas LeeFilasGrabadas(const std::string& tabla, const std::string& codigo) {
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT * FROM " + tabla + " WHERE " + CondicionArticulo(codigo), rs);
+    VerificaConexion("SELECT " + tabla);
+    database::FilasLeidas filas = database::LeeFilas(rs);
+    db.CierraRecordset(rs);
+    return filas;
 }
 
 Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool borrado, const std::string& codigo,
@@ -110,6 +133,32 @@ Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool b
         w.HayError = true;
     }
     return Resultado::Fallo;
+}
+
+bool CodigoYaGrabado(const std::string& tabla, const std::string& codigo) {
+    auto& db = gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT IDARTICULO FROM " + tabla + " WHERE " + CondicionArticulo(codigo), rs);
+    VerificaConexion("SELECT " + tabla);
+    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + tabla), {}};
+    const bool existe = !rs.Eof();
+    db.CierraRecordset(rs);
+    return existe;
+}
+
+const char* const kTituloCodigoTomado = "Código ya grabado";
+
+std::string MensajeCodigoTomado(const std::string& codigo) {
+    return "El código " + codigo + " pertenece ahora a un artículo grabado mientras se cargaba este. No se grabó nada.";
+}
+
+void ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& codigo, const std::function<void()>& carga) {
+    namespace ui = platform::ui;
+    w.HayError = true;
+    if (ui::MsgBox(MensajeCodigoTomado(codigo) + "\r\n¿Desea cargarlo? Se perderán los datos ingresados aquí.",
+                   ui::vbYesNo + ui::vbExclamation, kTituloCodigoTomado) == ui::vbYes)
+        carga();
+    w.HayError = true;
 }
 
 Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {

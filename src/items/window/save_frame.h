@@ -49,15 +49,37 @@ struct FilaCambiada {
 // throws FilaCambiada when not.
 void VerificaFilaCargada(const std::string& Tabla, const std::string& Codigo, const database::FilaLeida& Cargada);
 
+// Inside the transaction, before anything is written: every stored row of
+// the table that the WHERE clause `Condicion` selects (read with an update
+// lock) is one of the rows loaded, matched by the column `Clave`, and still
+// holds what was loaded in the `Columnas` the save rewrites. `AlMenosUna`:
+// the clause names a row that must still be there. Throws FilaCambiada when
+// not.
+void VerificaFilasCargadas(const std::string& Tabla, const std::string& Condicion, const std::string& Clave,
+                           const database::FilasLeidas& Cargadas, bool AlMenosUna,
+                           const std::vector<std::string>& Columnas);
+
 // The article's stored row as the save leaves it (read inside the
 // transaction); empty when there is none.
 database::FilaLeida LeeFilaGrabada(const std::string& Tabla, const std::string& Codigo);
+// Every stored row of the article in a table (its price rows...).
+database::FilasLeidas LeeFilasGrabadas(const std::string& Tabla, const std::string& Codigo);
 
 // After the rollback: the operator told that another station changed (or
 // deleted) the article, nothing written; for a change, asked whether to load
 // it again (`Recarga`, which loses the changes made here).
 Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool Borrado, const std::string& Codigo,
                               const std::function<void()>& Recarga);
+
+// Before the transaction of a new article: whether the table already holds
+// its code (another station stored it after this window began the article).
+bool CodigoYaGrabado(const std::string& Tabla, const std::string& Codigo);
+// The message for that code, and the window's box: nothing written, the
+// operator asked whether to load that article (`Carga`), which loses what was
+// typed here. HayError stays set.
+std::string MensajeCodigoTomado(const std::string& Codigo);
+extern const char* const kTituloCodigoTomado;
+void ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& Codigo, const std::function<void()>& Carga);
 
 // The first provider error of the main connection as a program error (the
 // statement failed without one: a plain description naming it).

@@ -465,6 +465,73 @@ TEST_P(GrabaAlta, VolverAMostrarLoQueGraboOtraEstacion) {
     EXPECT_EQ(Art("70", "COSTO"), "99");
 }
 
+// Another station changes the shown article's row of the sale list: the
+// update writes nothing (its price is not put back), the window keeps the
+// typing; one that adds the row meanwhile is refused the same way.
+TEST_P(GrabaAlta, OtraEstacionCambioLaFilaDeLaLista) {
+    Articulo("70", "ACEITE", "UN", "7790070");
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) VALUES ('   3', "
+            "'DISTRIBUIDORES', " + Lit(K("70")) + ", 'V', 500, 800)");
+    FrmArtAlta& w = Abre();
+    Pon("Codigo", "7790070");
+    ASSERT_TRUE(items::quickcreate::AbreArticuloPorCodigoBarras(w.rsArticulo, "7790070"));
+    w.AsignarDatos();
+    Ejecuta("UPDATE Tormiral SET PRECIO1 = 5555 WHERE IDARTICULO = " + Lit(K("70")));
+    Pon("Descripcion", "ACEITE MIO");
+    const std::string antes = Volcado();
+    op_.AnswerMsgBox(ui::vbNo).TextContains("Otra estación modificó el artículo 70").Title("Artículo modificado por otra estación");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_EQ(Precio("70", "PRECIO1"), "5555");
+    EXPECT_EQ(T("Descripcion"), "ACEITE MIO");
+
+    Articulo("71", "VINAGRE", "UN", "7790071");
+    Pon("Codigo", "7790071");
+    ASSERT_TRUE(items::quickcreate::AbreArticuloPorCodigoBarras(w.rsArticulo, "7790071"));
+    w.AsignarDatos();
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) VALUES ('   3', "
+            "'DISTRIBUIDORES', " + Lit(K("71")) + ", 'V', 300, 450)");
+    Pon("Descripcion", "VINAGRE MIO");
+    const std::string antes71 = Volcado();
+    op_.AnswerMsgBox(ui::vbNo).TextContains("Otra estación modificó el artículo 71");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Volcado(), antes71);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// A new article whose bar code another station gave article 500 meanwhile:
+// article 500 is not overwritten, the box says so; "Yes" shows article 500.
+TEST_P(GrabaAlta, CodigoDeBarrasGrabadoPorOtraEstacion) {
+    FrmArtAlta& w = Abre();
+    Pon("Codigo", "7799999000011");
+    w.CampoValida(w.Campo("Codigo"));  // no article has it: a new one
+    ASSERT_TRUE(EstadoAlta().ArticuloNuevo);
+    Completa("AURICULARES MIOS");
+    Articulo("500", "AURICULARES DE OTRA ESTACION", "UN", "7799999000011", "COSTO = 250");
+    const std::string antes = Volcado();
+    op_.AnswerMsgBox(ui::vbNo)
+        .TextContains("El código de barras 7799999000011 pertenece ahora al artículo 500")
+        .Title("Código ya grabado");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_EQ(T("Descripcion"), "AURICULARES MIOS");
+
+    op_.AnswerMsgBox(ui::vbYes).TextContains("¿Desea mostrarlo?");
+    w.CmdAlta_Click();
+    EXPECT_TRUE(EstadoAlta().HayError);
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_EQ(T("Descripcion"), "AURICULARES DE OTRA ESTACION");
+    // Shown, the article is updated as usual.
+    Pon("Descripcion", "AURICULARES CORREGIDOS");
+    w.CmdAlta_Click();
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(Art("500", "DESCRIPCION"), "AURICULARES CORREGIDOS");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
 TEST_P(GrabaAlta, ReintentarRepiteLaGrabacionEntera) {
     Articulo("70", "ACEITE", "UN", "7790070");
     FrmArtAlta& w = Abre();

@@ -196,6 +196,30 @@ TEST_F(VentanaAlta, TasaDeIva) {
     }
 }
 
+// The VAT rate and the margin beyond what their columns store, and "1.2.3",
+// are refused naming the field, the text kept (never read as 0 or 123).
+TEST_F(VentanaAlta, NumerosQueLaColumnaNoGuarda) {
+    Abre();
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        const char* mensaje;
+    } casos[] = {
+        {"TasaIVA", "99999999999999999", "Alicuota de IVA: el valor está fuera de lo que admite el campo"},
+        {"Utl_P1", "99999999999999999", "Utilidad: el valor está fuera de lo que admite el campo"},
+        {"Utl_P1", "1.2.3", "Utilidad: \"1.2.3\" no es un número."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
+        Op().AnswerMsgBox(ui::vbOK).TextContains(c.mensaje).Title("Aviso al operador...");
+        Pon(c.campo, c.texto);
+        Valida(c.campo);
+        EXPECT_TRUE(EstadoAlta().HayError);
+        EXPECT_EQ(T(c.campo), c.texto);
+    }
+    EXPECT_THAT(Op().Unexpected(), testing::IsEmpty());
+}
+
 TEST_F(VentanaAlta, CuentaDelProveedor) {
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, CodigoOpcional, Descripcion, TipoVista) VALUES "
             "('7001', 'P-1', 'PROVEEDOR UNO', 'PR'), ('7002', 'C-1', 'CLIENTE PROVEEDOR', 'CL'), "

@@ -15,6 +15,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
+#include "platform/suite/util_general.h"
 
 namespace {
 
@@ -165,6 +166,37 @@ TEST_P(DosEstaciones, ArticulosDistintosYDosGrabacionesSeguidas) {
     w_->GrabarRegistro();
     EXPECT_TRUE(w_->HayError);
     EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "SEGUNDA DE A");
+}
+
+// A new article whose code B stored after A began it: refused with a box
+// that says so, B's article untouched, A's typing kept; "Yes" loads B's.
+TEST_P(DosEstaciones, CodigoNuevoGrabadoPorOtraEstacion) {
+    Abre();
+    w_->EsNuevo = true;
+    w_->ArticuloCargado = false;
+    Pon("IdArticulo", "AUD77");
+    Pon("descripcion", "AURICULARES DE A");
+    Pon("IdUnidad", "UN");
+    Pon("Costo", "100");
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO) VALUES ('" + platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25) +
+            "', 'AURICULARES DE B', 'UN', 250)");
+    const std::string antes = Filas(platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25));
+    op_.AnswerMsgBox(vbNo)
+        .TextContains("El código AUD77 pertenece ahora a un artículo grabado mientras se cargaba este")
+        .Title("Código ya grabado");
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(Filas(platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25)), antes);
+    EXPECT_EQ(T("descripcion"), "AURICULARES DE A");
+    EXPECT_TRUE(w_->EsNuevo);
+
+    op_.AnswerMsgBox(vbYes).TextContains("¿Desea cargarlo?");
+    w_->GrabarRegistro();
+    EXPECT_TRUE(w_->HayError);
+    EXPECT_EQ(Filas(platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25)), antes);
+    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_EQ(T("descripcion"), "AURICULARES DE B");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, DosEstaciones, testing::Values(Base{"SQLite", false}, Base{"ODBC", true}),

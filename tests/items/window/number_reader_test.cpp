@@ -45,11 +45,10 @@ TEST(LectorDeNumeros, NumerosYRechazos) {
         {"precio1", "99999999999999999", nullptr, "fuera de lo que admite"},
         {"TasaIVA", "99999999999999999", nullptr, "fuera de lo que admite"},
         {"precio1", "3111.55555", nullptr, "hasta 4 decimales"},
-        // No meaning below zero: prices, cost, VAT rate, quantities on offer.
+        // No meaning below zero: prices, cost, quantities on offer.
         {"precio1", "-1", nullptr, "no admite valores negativos"},
         {"PRECIO8", "-0,01", nullptr, "no admite valores negativos"},
         {"Costo", "-1", nullptr, "no admite valores negativos"},
-        {"TasaIVA", "-21", nullptr, "no admite valores negativos"},
         {"CantidadOf2", "-3", nullptr, "no admite valores negativos"},
         {"precio1", "-0", "0", nullptr},
         // Margins, discounts, surcharges, taxes and the discount classes take a sign.

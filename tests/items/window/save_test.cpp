@@ -185,22 +185,17 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'UN' AND IDUNIDAD_EQUIV = 'UN'"), "1");
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
 
-    // The same code again: the database refuses the row, nothing is written,
-    // the typed values stay.
+    // The same code again: the save stops before writing, saying the code
+    // belongs to a stored article; nothing is written, the typed values stay.
     const std::string antes = Estado();
     w_->HayError = false;
     preparaNuevo();
     Pon("descripcion", "OTRA YERBA");
-    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
-    // Through ODBC the SQLite driver reports its own constraint number (19),
-    // not SQL Server's 2627: the save fails all the same, with the general box.
-    const bool odbc = GetParam().odbc;
-    if (odbc) op_.AnswerMsgBox(3).TextContains("UNIQUE constraint failed");
-    else op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 90001 pertenece ahora a un artículo grabado");
     w_->GrabarRegistro();
     EXPECT_TRUE(w_->HayError);
-    EXPECT_EQ(w_->CodigoDuplicado, !odbc);
-    EXPECT_EQ(InteriorEstandar::MantenerValores(*w_), !odbc);
+    EXPECT_TRUE(w_->CodigoDuplicado);
+    EXPECT_TRUE(InteriorEstandar::MantenerValores(*w_));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "OTRA YERBA");
 }
@@ -584,8 +579,7 @@ TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
     w_->HayError = false;
     Pon("IdArticulo", "8");
     Pon("descripcion", "DUPLICADO");
-    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
-    op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 8 pertenece ahora a un artículo grabado");
     w_->GrabarRegistro();
     EXPECT_TRUE(w_->HayError);
     EXPECT_TRUE(w_->CodigoDuplicado);

@@ -45,6 +45,7 @@ void FrmArtAlta::AsignarDatos() {
         [&] {
             FilaCargada = database::LeeFila(rs);
             CodigoCargado = gUtilGeneral().AnchoFijo(gUtilGeneral().ValorNoNulo(rs("IdArticulo")).AsText(), 25);
+            FilasListaCargadas = FilasDeLista(CodigoCargado);
         },
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PonCampo("Descripcion", gUtilGeneral().ValorNoNulo(rs("Descripcion")).AsText()); },

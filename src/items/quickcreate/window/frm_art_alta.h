@@ -135,6 +135,10 @@ public:
     // while the stored row still holds it.
     database::FilaLeida FilaCargada;
     std::string CodigoCargado;  // its code, 25-character form
+    // The article's row in the sale list the update rewrites, as AsignarDatos
+    // read it (none when it had none); the update writes only while it stands.
+    database::FilasLeidas FilasListaCargadas;
+    database::FilasLeidas FilasDeLista(const std::string& codigo25) const;
     // The update's article and price-row statements, as last run.
     std::vector<std::string> ListaSentencias;
 

@@ -95,6 +95,16 @@ void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long
     if (!Abierto(rs)) throw FalloBase{PrimerError(consulta), {}};
 }
 
+// The sale list the save writes the article's price into, 4 wide; blank: none.
+std::string ListaDeLaGrabacion() {
+    return Ancho(Trim(quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"))), 4);
+}
+
+std::string ConsultaFilaDeLista(const std::string& lista, const std::string& codigo25, bool bloquea = false) {
+    return std::string("SELECT * FROM Tormiral") + (bloquea ? " WITH (UPDLOCK, ROWLOCK)" : "") +
+           " WHERE IDLISTA = " + gDBPrincipal().SQLTexto(lista) + " AND IDARTICULO = " + gDBPrincipal().SQLTexto(codigo25);
+}
+
 std::string ConsultaArticulo(const std::string& codigo25, bool bloquea = false) {
     return std::string("SELECT * FROM Quendaril") + (bloquea ? " WITH (UPDLOCK, ROWLOCK)" : "") +
            " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo25);
@@ -183,7 +193,7 @@ public:
         imagenes_.carpeta = e_.RutaImagenes;
         claseVenta_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
         if (e_.EsRetail) claseProv_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
-        lista_ = quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"));
+        lista_ = ListaDeLaGrabacion();
         codigoAutomatico_ = IEquals(Trim(session::Cfg("CodigoBarraAutomatico")), "SI");
         if (!actualizacion_) fecha_ = session::FechaServidor();
     }
@@ -353,6 +363,13 @@ void GrabacionRapida::VerificaFilaCargada() {
     const bool igual = database::MismaFila(w_.FilaCargada, rs.GetFields());
     gDBPrincipal().CierraRecordset(rs);
     if (!igual) throw FilaCambiada{true};
+    // So must its row of the sale list that the update rewrites (or adds).
+    if (Trim(lista_).empty()) return;
+    ado::Recordset lista;
+    Abre(ConsultaFilaDeLista(Ancho(Trim(lista_), 4), codigo25_, true), lista);
+    const std::optional<size_t> n = database::MismasFilas(w_.FilasListaCargadas, lista, "ID");
+    gDBPrincipal().CierraRecordset(lista);
+    if (!n || *n != w_.FilasListaCargadas.size()) throw FilaCambiada{true};
 }
 
 void GrabacionRapida::Actualizacion() {
@@ -677,11 +694,23 @@ Resultado GrabacionRapida::Ejecutar() {
     w_.codigoGrabado_ = Trim(codigo25_);
     w_.FilaCargada.clear();
     w_.CodigoCargado.clear();
+    w_.FilasListaCargadas.clear();
+    e_.ArticuloNuevo = false;
     if (!actualizacion_) w_.CodArtNuevo = codigo25_;
     return Resultado::Hecho;
 }
 
 // ---- The window's routines ----
+
+database::FilasLeidas FrmArtAlta::FilasDeLista(const std::string& codigo25) const {
+    const std::string lista = ListaDeLaGrabacion();
+    if (Trim(lista).empty()) return {};
+    ado::Recordset rs;
+    gDBPrincipal().AbrirRecordset(ConsultaFilaDeLista(lista, codigo25), rs);
+    database::FilasLeidas filas = database::LeeFilas(rs);
+    if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
+    return filas;
+}
 
 void FrmArtAlta::AltaArticulos() {
     codigoGrabado_.clear();
@@ -709,6 +738,25 @@ void FrmArtAlta::AltaArticulos() {
             }
         }
         if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
+    }
+    // A bar code that another station gave an article after this window
+    // found it free (or while it showed another article) overwrites nothing.
+    const std::string mostrado = Trim(CodigoCargado);
+    if (!existente.empty() && !barra.empty() &&
+        (e_.ArticuloNuevo || (!mostrado.empty() && mostrado != existente))) {
+        e_.HayError = true;
+        if (ui::MsgBox("El código de barras " + barra + " pertenece ahora al artículo " + existente +
+                           ", grabado mientras se cargaba este. No se grabó nada.\r\n¿Desea mostrarlo? Se perderán " +
+                           "los datos ingresados aquí.",
+                       ui::vbYesNo + ui::vbExclamation, "Código ya grabado") == ui::vbYes &&
+            quickcreate::AbreArticuloPorCodigoBarras(rsArticulo, barra)) {
+            AsignarDatos();
+            VerRelacion();
+            CopiaDescripciones();
+            e_.ArticuloNuevo = false;
+            e_.ArticuloExiste = true;
+        }
+        return;
     }
     if (!existente.empty()) {
         e_.ArticuloNuevo = false;

@@ -32,6 +32,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     ListasCargadas = EditandoMkReal = false;
     MKBaseFamilia = ado::Currency();
     FilaCargada.clear();
+    PreciosCargados.reset();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";

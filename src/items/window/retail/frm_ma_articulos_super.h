@@ -13,6 +13,7 @@
 #include <QGroupBox>  // PanelBajoPlanilla hands FrmPrecios on as a QWidget
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,12 @@ public:
     // The stored row of the article on screen as the load read it; the save
     // writes only while the table still holds it.
     database::FilaLeida FilaCargada;
+    // The article's price rows (Tormiral) as the sale grid loaded them; none
+    // while the grid has not loaded. A row the save rewrites must still hold
+    // what is kept here.
+    std::optional<database::FilasLeidas> PreciosCargados;
+    // The grid's sale prices that only a rounding changed, shown as stored.
+    void PreciosComoGuardados(TablaCeldas& t) const;
 
     // ---- The prices sub-tab (prices_tab.cpp) ----
     // DatosTab1 (above): the cost panel's header lines, the supplier's

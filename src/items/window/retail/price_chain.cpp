@@ -157,6 +157,7 @@ void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
                 return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
             });
             for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+            PreciosComoGuardados(t);
             PonCeldasGrilla(t);
         }
     }

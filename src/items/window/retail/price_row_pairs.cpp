@@ -36,9 +36,8 @@ std::string LiteralDePrecio(const CampoPrecio& campo, const std::string& texto, 
     if (valor.empty()) return "0";
     // The window's one number reader: no number, beyond the column, more
     // decimals than it keeps, or below zero where a price cannot be.
-    if (!LeeImporte(valor)) throw vb::Error(vb::err::kTypeMismatch, error, "UpdateaCampo");
     const LecturaNumero l = LeeNumeroDeCampo(valor, Trim(titulo), ColumnaDeImporte(campo.campo));
-    if (!l.valor) throw vb::Error(vb::err::kTypeMismatch, l.mensaje, "UpdateaCampo");
+    if (!l.valor) throw vb::Error(vb::err::kTypeMismatch, l.noEsNumero ? error : l.mensaje, "UpdateaCampo");
     return database::gDBPrincipal().SQLImporte(ado::Value(*l.valor));
 }
 

@@ -12,6 +12,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/save_frame.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -24,6 +25,25 @@ namespace items::ventana {
 
 using platform::text::IEquals;
 using platform::text::Trim;
+
+namespace {
+
+// The stored amount of a column of the loaded price row with that ID.
+std::optional<ado::Currency> PrecioDeFila(const database::FilasLeidas& filas, const std::string& id,
+                                          const std::string& columna) {
+    const database::FilaLeida* f = database::FilaConClave(filas, "ID", id);
+    if (!f) return std::nullopt;
+    const ado::Value v = database::ValorDe(*f, columna);
+    if (v.IsNull() || v.IsEmpty()) return std::nullopt;
+    try {
+        return v.ToCurrency();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void FrmMA_ArticulosSuper::ConstruyeGrillaVentas() {
     cmdDesagrupar = new QPushButton("...", FrmPrecios);
@@ -125,7 +145,15 @@ void FrmMA_ArticulosSuper::CalculaUtilidadGrid() {
     items::ventana::CalculaUtilidadGrid(t, ContextoCalculo(), [](const vb::ErrObject& e) {
         return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
     });
+    PreciosComoGuardados(t);
     PonCeldasGrilla(t);
+}
+
+void FrmMA_ArticulosSuper::PreciosComoGuardados(TablaCeldas& t) const {
+    if (!PreciosCargados) return;
+    const std::string columna = "PRECIO" + Trim(ClasesVentas.venta);
+    MuestraPreciosGuardados(t, ClasesVentas.tituloVenta,
+                            [&](const std::string& id) { return PrecioDeFila(*PreciosCargados, id, columna); });
 }
 
 void FrmMA_ArticulosSuper::RedondeaPreciosListas() {
@@ -155,6 +183,7 @@ void FrmMA_ArticulosSuper::AnchoColumnasListasVentas() {
         g.SetColWidth(g.Cols() - 2, 0);
     }
 }
+
 
 void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     auto& g = *MSFlexGrid6;
@@ -209,6 +238,10 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
         });
         vb::ResumeNext([&] { db.CierraRecordset(rs); });
     }
+    // The price rows as the grid shows them: the save compares the ones it rewrites.
+    vb::RunStep([&] { PreciosCargados = grabacion::LeeFilasGrabadas("Tormiral", util.AnchoFijo(Trim(TextoCampo("IdArticulo")), 25)); },
+                dialogo);
+    PreciosComoGuardados(carga.tabla);
     PonCeldasGrilla(carga.tabla);
     if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
 }

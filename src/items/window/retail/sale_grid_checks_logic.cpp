@@ -141,16 +141,20 @@ std::optional<std::string> IdDeFila(const std::string& texto) {
 void AgregaFila(std::vector<std::string>& s, std::vector<session::ParCampoValor>& pares, const std::string& nombre,
                 const std::string& tipo, const std::string& id, const EscrituraVentas& e, const ListasDelGrupo& listas) {
     auto& db = database::gDBPrincipal();
+    std::vector<std::string> columnas;
+    for (const session::ParCampoValor& p : pares) columnas.push_back(p.Campo);
     if (IEquals(Trim(tipo), "G")) {
         for (const std::string& lista : listas(Trim(nombre))) {
             std::string condicion = " WHERE IDLISTA = " + db.SQLTexto(ado::Value(lista)) +
                                     " AND IDARTICULO = " + db.SQLTexto(ado::Value(e.codigo)) + " AND TIPOLISTA = 'V'";
+            if (e.reescritas) e.reescritas->push_back({condicion, false, columnas});
             session::ArmaSentenciaSQL(pares, s, "Tormiral", true, condicion, true);
         }
         pares.clear();
         return;
     }
     std::string condicion = " Where Id = " + id;
+    if (e.reescritas) e.reescritas->push_back({condicion, true, columnas});
     session::ArmaSentenciaSQL(pares, s, "Tormiral", true, condicion, false);
     pares.clear();
 }

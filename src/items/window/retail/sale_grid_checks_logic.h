@@ -59,6 +59,13 @@ struct EscrituraVentas {
     bool ofertaPorDescuento = false;
     std::string codigo;                  // the article, 25 wide
     std::optional<ado::Currency> costo;  // the new cost, only when this save changed it
+    // When given: the rows every UPDATE built rewrites, in order.
+    struct Filas {
+        std::string condicion;  // its WHERE clause
+        bool porId = false;     // one row by its ID (else every row of a group's list)
+        std::vector<std::string> columnas;  // the columns it writes
+    };
+    std::vector<Filas>* reescritas = nullptr;
 };
 
 // The sale lists of a group ("SELECT * FROM TormiralCAB WHERE GRUPO = ..."):

@@ -279,6 +279,23 @@ void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {
     }
 }
 
+void MuestraPreciosGuardados(TablaCeldas& t, const std::string& tituloVenta,
+                             const std::function<std::optional<Currency>(const std::string& id)>& guardado) {
+    if (t.empty() || t[0].empty()) return;
+    const int venta = ColGrid(t[0], tituloVenta);
+    if (venta < 0) return;
+    for (size_t r = 1; r < t.size(); ++r) {
+        auto& fila = t[r];
+        if (fila.size() <= static_cast<size_t>(venta) || Trim(fila.back()).empty()) continue;
+        const std::optional<Currency> precio = guardado(Trim(fila.back()));
+        if (!precio || Trim(fila[venta]).empty()) continue;
+        vb::ResumeNext([&] {
+            if (Importe(fila[venta]) != *precio && Importe(fila[venta]) == RedondeaPrecio(*precio))
+                fila[venta] = TextoImporte(*precio);
+        });
+    }
+}
+
 Flete CalculaFlete(const ado::Value& descripcion, const ado::Value& tipo, const ado::Value& importe,
                    const std::string& kilos, const std::string& m3) {
     auto& util = platform::suite::gUtilGeneral();

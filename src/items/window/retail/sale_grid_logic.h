@@ -126,6 +126,12 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
 // the configured step and written plain; a row that fails keeps its text.
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta);
 
+// After the load: a sale-class cell that only the rounding changed shows its
+// row's stored price again (`guardado` gives it by the row's ID, the last
+// column), so that every cell shows what is stored.
+void MuestraPreciosGuardados(TablaCeldas& t, const std::string& tituloVenta,
+                             const std::function<std::optional<ado::Currency>(const std::string& id)>& guardado);
+
 // The freight charge from the tariff row found (Descripcion, Tipo, Importe)
 // and the weight and volume as typed.
 struct Flete {

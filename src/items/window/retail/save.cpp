@@ -84,12 +84,13 @@ private:
     FrmMA_ArticulosSuper& w_;
     std::string codigo_;  // 25 wide
     bool alta_ = false, modificacion_ = false, baja_ = false;
-    bool cambiadoANuevo_ = false;  // a new article whose code exists: saved as its change
+    bool codigoTomado_ = false;  // a new article whose code another station stored meanwhile
     ado::Currency costoGrabado_;
     std::string unidadGrabada_;
     std::vector<std::string> articulos_, precios_;  // what the points of sale receive, by table
     bool suspendido_ = false;
     database::FilaLeida grabada_;  // the article's row as this save leaves it
+    database::FilasLeidas preciosGrabados_;  // and its price rows
     BorradoresRetail borradores_;  // draft mode: the changed prices
     PasosPosterioresRetail despues_{w_};  // picture, supplier list, sale grid, picture flag
 };
@@ -107,26 +108,9 @@ void GrabacionRetail::ModoYCodigo() {
     costoGrabado_ = w_.CostoCargado;
     unidadGrabada_ = w_.UnidadCargada;
     if (!alta_) return;
-    // A new article whose code exists is saved as a change of it: its stored
-    // cost and unit are what this save compares with.
-    ado::Recordset rs;
-    auto& db = gDBPrincipal();
-    db.AbrirRecordset("SELECT Costo, IdUnidad FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(codigo_), rs);
-    VerificaConexion("SELECT Quendaril");
-    if (rs.State() == ado::adStateOpen && !rs.Eof()) {
-        cambiadoANuevo_ = true;
-        const ado::Value costo = rs("Costo").GetValue();
-        costoGrabado_ = costo.IsNull() ? ado::Currency() : costo.ToCurrency();
-        const ado::Value unidad = rs("IdUnidad").GetValue();
-        unidadGrabada_ = unidad.IsNull() ? std::string() : unidad.AsText();
-    }
-    db.CierraRecordset(rs);
-    if (cambiadoANuevo_) {
-        alta_ = false;
-        modificacion_ = true;
-    } else {
-        costoGrabado_ = ado::Currency();
-    }
+    costoGrabado_ = ado::Currency();
+    // A new article whose code another station stored meanwhile overwrites nothing.
+    codigoTomado_ = CodigoYaGrabado("Quendaril", codigo_);
 }
 
 // Class 1 from the net price that the last recalculation kept, only while
@@ -247,11 +231,12 @@ bool GrabacionRetail::Antes() {
     // Classes 4 to 8 and the policy stay empty in this window.
     for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
     if (Borrado()) return true;
-    PrecioClase1();
-    if (cambiadoANuevo_) {
-        w_.EsNuevo = false;
-        w_.ArticuloCargado = true;
+    if (codigoTomado_) {
+        w_.CodigoDuplicado = true;
+        ExplicaCodigoTomado(w_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
+        return false;
     }
+    PrecioClase1();
     if (modificacion_ && w_.pBorrador) borradores_.GrabaBorradores(w_, codigo_);
     ReglasDeLaFila();
 
@@ -288,19 +273,22 @@ bool GrabacionRetail::Antes() {
 
 void GrabacionRetail::EnTransaccion() {
     // The row this window loaded must still be the stored one.
-    if ((Borrado() || (modificacion_ && !cambiadoANuevo_)) && !w_.FilaCargada.empty())
+    if ((Borrado() || modificacion_) && !w_.FilaCargada.empty())
         VerificaFilaCargada("Quendaril", codigo_, w_.FilaCargada);
     if (Borrado()) {
         Baja();
         return;
     }
+    // So must every price row the sale grid rewrites.
+    despues_.PreparaGrilla(codigo_, costoGrabado_, !alta_ && w_.PreciosCargados ? &*w_.PreciosCargados : nullptr);
     borradores_.Graba();
     std::string lote;
     EjecutaLista(w_.Sentencias, lote);
-    despues_.EnTransaccion(codigo_, costoGrabado_);
+    despues_.EnTransaccion(codigo_);
     // Work authorised before the save (the dependents' costs), on the new row.
     EjecutaTrabajoAutorizado(w_);
     grabada_ = LeeFilaGrabada("Quendaril", codigo_);
+    if (w_.PreciosCargados) preciosGrabados_ = LeeFilasGrabadas("Tormiral", codigo_);
 }
 
 // The article read again from the database (another station changed it).
@@ -364,6 +352,7 @@ void GrabacionRetail::Confirmado() {
     w_.UnidadCargada = T("IdUnidad");
     w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
     w_.FilaCargada = grabada_;
+    if (w_.PreciosCargados) w_.PreciosCargados = preciosGrabados_;
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ using namespace grabacion;
 PasosPosterioresRetail::PasosPosterioresRetail(FrmMA_ArticulosSuper& w)
     : w_(w), ofertaPorDescuento_(IEquals(Trim(session::Cfg("OfertaPorDescuento")), "SI")) {}
 
-void PasosPosterioresRetail::EnTransaccion(const std::string& codigo, const ado::Currency& costoGrabado) {
+void PasosPosterioresRetail::EnTransaccion(const std::string& codigo) {
     codigo_ = codigo;
     imagenes_.carpeta = w_.RutaImagenes;
     Imagen();
     ListaProveedor();
-    GrillaVentas(costoGrabado);
+    GrillaVentas();
     if (w_.ImagenModificada) Ejecuta(SentenciaModificoImagen(codigo_), "RutaImagen");
 }
 
@@ -78,7 +78,11 @@ void PasosPosterioresRetail::ListaProveedor() {
 
 // The grid's rows back into their price rows: every column in full mode
 // (the grid shown and enabled), the theoretical mark-up alone in draft mode.
-void PasosPosterioresRetail::GrillaVentas(const ado::Currency& costoGrabado) {
+// Each row a statement rewrites must still hold what the grid loaded.
+void PasosPosterioresRetail::PreparaGrilla(const std::string& codigo, const ado::Currency& costoGrabado,
+                                           const database::FilasLeidas* cargadas) {
+    codigo_ = codigo;
+    sentenciasGrilla_.clear();
     const platform::ui::FlexGrid* g = w_.MSFlexGrid6;
     if (!g) return;
     const bool borrador = w_.pBorrador;
@@ -103,12 +107,21 @@ void PasosPosterioresRetail::GrillaVentas(const ado::Currency& costoGrabado) {
         db.CierraRecordset(rs);
         return r;
     };
-    const std::vector<std::string> s = borrador ? SentenciasMkTeorico(e, listas) : SentenciasGrillaVentas(e, listas);
-    EjecutaLista(s, loteGrilla_);
+    std::vector<EscrituraVentas::Filas> reescritas;
+    e.reescritas = &reescritas;
+    sentenciasGrilla_ = borrador ? SentenciasMkTeorico(e, listas) : SentenciasGrillaVentas(e, listas);
+    if (!cargadas) return;
+    for (const EscrituraVentas::Filas& f : reescritas)
+        VerificaFilasCargadas("Tormiral", f.condicion, "ID", *cargadas, f.porId, f.columnas);
+}
+
+void PasosPosterioresRetail::GrillaVentas() {
+    if (!sentenciasGrilla_.empty()) EjecutaLista(sentenciasGrilla_, loteGrilla_);
 }
 
 void PasosPosterioresRetail::Descartado() {
     imagenes_.Descarta();
+    sentenciasGrilla_.clear();
     replicaImagen_ = false;
     loteGrilla_.clear();
 }

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "database/loaded_row.h"
 
 #include "items/pictures/pending_pictures.h"
 #include "platform/ado/value.h"
@@ -21,10 +24,16 @@ public:
     // Made before the transaction: the configuration is read here.
     explicit PasosPosterioresRetail(FrmMA_ArticulosSuper& w);
 
-    // Inside the transaction. `codigo` is the save's code (25 wide),
-    // `costoGrabado` the stored cost the new one is compared with. A failure
+    // Inside the transaction, before anything is written: the grid's
+    // statements built, and every price row they rewrite checked against the
+    // rows the grid loaded, when `cargadas` is given (throws FilaCambiada).
+    // `codigo` is the save's code (25 wide), `costoGrabado` the stored cost
+    // the new one is compared with.
+    void PreparaGrilla(const std::string& codigo, const ado::Currency& costoGrabado,
+                       const database::FilasLeidas* cargadas);
+    // Inside the transaction, after the article's statements. A failure
     // throws (the frame rolls the whole save back).
-    void EnTransaccion(const std::string& codigo, const ado::Currency& costoGrabado);
+    void EnTransaccion(const std::string& codigo);
     // After a rollback: the prepared picture files removed.
     void Descartado();
     // After the commit: the picture files in place, the replays.
@@ -33,13 +42,14 @@ public:
 private:
     void Imagen();
     void ListaProveedor();
-    void GrillaVentas(const ado::Currency& costoGrabado);
+    void GrillaVentas();
 
     FrmMA_ArticulosSuper& w_;
     std::string codigo_;
     imagenes::ImagenesPendientes imagenes_;
     bool replicaImagen_ = false;
     bool ofertaPorDescuento_ = false;  // "OfertaPorDescuento"
+    std::vector<std::string> sentenciasGrilla_;  // built by PreparaGrilla; empty: none
     std::string loteGrilla_;  // the grid's statements as they ran; empty: none
 };
 

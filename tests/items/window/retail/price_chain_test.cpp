@@ -316,7 +316,7 @@ TEST_P(CadenaRetail, DescuentoNoNumerico) {
     auto& w = Carga();
     Pon("Dto3", "abc");
     Pon("Costo", "1");
-    op_.AnswerMsgBox(1).Text("Debe ingresar un valor numérico.").Title("Aviso al operador...");
+    op_.AnswerMsgBox(1).Text("Descuento 3: \"abc\" no es un número.").Title("Aviso al operador...");
     Valida("Dto3");
     EXPECT_TRUE(w.HayError);
     EXPECT_THAT(op_.Asked(), testing::SizeIs(1));
@@ -328,7 +328,7 @@ TEST_P(CadenaRetail, DescuentoNoNumerico) {
     EXPECT_EQ(T("Costo"), "1");
     // The save's sweep stops at the refused discount.
     Pon("Dto3", "abc");
-    op_.AnswerMsgBox(1).Text("Debe ingresar un valor numérico.");
+    op_.AnswerMsgBox(1).Text("Descuento 3: \"abc\" no es un número.");
     EXPECT_FALSE(Barrido());
 }
 

@@ -114,10 +114,10 @@ protected:
 };
 
 TEST_P(PosteriorRetail, GrillaSinCambioDeCosto) {
-    auto& w = Cola();
-    ASSERT_EQ(G().Cols(), 16);
     // A sale row whose cost differs from the article's keeps it: the cost did not change.
     Ejecuta("UPDATE Tormiral SET COSTO = 1500, DESDETRIGGER = 1 WHERE IDLISTA = '  20' AND TIPOLISTA = 'V'");
+    auto& w = Cola();
+    ASSERT_EQ(G().Cols(), 16);
     Celda("LISTA WEB", "VENTA", D("3111.5"));
     Celda("LISTA WEB", "Oferta_Desde", "");
     Celda("LISTA WEB", "Oferta_Hasta", "");
@@ -161,8 +161,8 @@ TEST_P(PosteriorRetail, GrillaSinCambioDeCosto) {
 }
 
 TEST_P(PosteriorRetail, CostoCambiadoEnCadaFilaYCadaListaDelGrupo) {
-    auto& w = Cola();
     Ejecuta("UPDATE Tormiral SET COSTO = 1500 WHERE IDLISTA = '  20' AND TIPOLISTA = 'V'");
+    auto& w = Cola();
     Pon("Costo", "2100");
     w.GrabarRegistro();
     ASSERT_FALSE(w.HayError);

@@ -2,7 +2,7 @@
 // and through the ODBC back end: a changed article with its categories, seven
 // units, components, tasks, lists and supplier code read back; a failure at
 // any statement leaves every table as it was; a new article whose code exists
-// is saved as its change; deletion and suspension; the class-1 price taken
+// is refused; deletion and suspension; the class-1 price taken
 // back from the net price; what committed reaches a point of sale by its
 // table's family.
 #include <gmock/gmock.h>
@@ -237,26 +237,25 @@ TEST_P(GrabaRetail, EmptyCodeIsRefusedWithNothingWritten) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
-// A new article typed with the code of an existing one changes it: no
-// FhAlta, the window in change mode, the stored cost compared.
-TEST_P(GrabaRetail, NewArticleWithAnExistingCodeIsSavedAsItsChange) {
+// A new article typed with the code of a stored one overwrites nothing: the
+// save stops saying so, the window still holds the new article.
+TEST_P(GrabaRetail, NewArticleWithAnExistingCodeIsRefused) {
     auto& w = Ventana();
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
-    const std::string alta = V("SELECT FhAlta FROM Quendaril" + c);
     w.EsNuevo = true;
     w.ArticuloCargado = false;
     Pon("IdArticulo", "19");
     Pon("descripcion", "DULCE DE LECHE NUEVO");
     Pon("IdUnidad", "KG");
     Pon("Costo", "4250");
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 19 pertenece ahora a un artículo grabado");
     w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
-    EXPECT_FALSE(w.EsNuevo);
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril" + c), "1");
-    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "DULCE DE LECHE NUEVO");
-    EXPECT_EQ(V("SELECT FhAlta FROM Quendaril" + c), alta);
-    EXPECT_EQ(V("SELECT FhUltimoCosto FROM Quendaril" + c), "<null>");  // the stored cost
+    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("descripcion"), "DULCE DE LECHE NUEVO");
 }
 
 // A new article of KG: the shared equivalences of KG copied once each, but

@@ -227,6 +227,25 @@ TEST_P(ChequeoVentas, MkTeoricoYOtrasColumnas) {
     EXPECT_FALSE(Teclea(f, cantidad, "6u"));
     Cierra();
     EXPECT_TRUE(Teclea(f, cantidad, "6"));
+    // What the price row cannot store is refused naming the column, never written as 0.
+    struct Caso {
+        const char* columna;
+        const char* texto;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{"VENTA", "99999999999999999", "VENTA: el valor está fuera de lo que admite el campo"},
+                          Caso{"VENTA", "1.2.3", "El valor del campo VENTA es Incorrecto"},
+                          Caso{"VENTA", "-1", "VENTA: no admite valores negativos."},
+                          Caso{"CantidadOf2", "-3", "CantidadOf2: no admite valores negativos."},
+                          Caso{"MKTEORICO", "99999999999999999", "MKTEORICO: el valor está fuera de lo que admite"}}) {
+        SCOPED_TRACE(std::string(c.columna) + " " + c.texto);
+        const auto antes = Celdas();
+        op_.AnswerMsgBox(1).TextContains(c.mensaje).Title("Aviso al operador...");
+        EXPECT_FALSE(Teclea(f, Col(c.columna), c.texto));
+        EXPECT_EQ(E().text().toStdString(), c.texto);
+        Cierra();
+        EXPECT_EQ(Celdas(), antes);
+    }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
