@@ -32,6 +32,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
     ListasCargadas = EditandoMkReal = false;
     MKBaseFamilia = ado::Currency();
     FilaCargada.clear();
+    OlvidaLoCargado();
+    CeldasCargadas.clear();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";

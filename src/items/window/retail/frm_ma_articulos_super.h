@@ -13,6 +13,7 @@
 #include <QGroupBox>  // PanelBajoPlanilla hands FrmPrecios on as a QWidget
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
     // formula sets HayError and v.mensaje, the fields as they were.
     void RecalculaPrecios(ValidacionCampo& v);
     void RecalculaUtilidad(ValidacionCampo& v);
+    void RecalculaMargenes();  // the sale class's margin and the grid rows' mark-ups
     // The price settings of the chain: the classes and decimals as the window
     // holds them, "piva" as read at start-up.
     AjustesPrecios AjustesCadena() const;
@@ -138,6 +140,22 @@ public:
     // The stored row of the article on screen as the load read it; the save
     // writes only while the table still holds it.
     database::FilaLeida FilaCargada;
+    // What the window showed once the article was loaded (or saved): the
+    // text fields and check boxes by column, the sale grid as read. The save
+    // of a loaded article writes only what differs from it, and the price
+    // chain re-derives nothing while none of its fields does.
+    std::map<std::string, std::string> TextosCargados;  // by column in capitals
+    std::map<std::string, bool> ChecksCargados;
+    std::string DiasCargados;  // the expiry-days box
+    TablaCeldas CeldasCargadas;
+    bool CargandoRegistro = false;
+    void RecuerdaLoCargado();
+    void OlvidaLoCargado();
+    // The field bound to the column shows what the load left in it.
+    bool ComoCargado(const std::string& columna) const;
+    // The cost, prices, discounts, taxes and supplier as loaded (always while
+    // loading; never for an article not loaded).
+    bool CadenaPreciosIntacta() const;
 
     // ---- The prices sub-tab (prices_tab.cpp) ----
     // DatosTab1 (above): the cost panel's header lines, the supplier's

@@ -167,6 +167,7 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     }, dialogo);
     if (const ChequeoClases chequeo = ChequeaClases(ClasesVentas); !chequeo.Valido()) {
         if (!chequeo.error.empty()) util.DialogoError(vb::ErrObject{5, chequeo.error, ""}, {}, "CargarListasDeVentas");
+        CeldasCargadas.clear();
         g.hide();
         return;
     }
@@ -210,6 +211,8 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
         vb::ResumeNext([&] { db.CierraRecordset(rs); });
     }
     PonCeldasGrilla(carga.tabla);
+    // The rows as read: the save writes back only the cells that differ.
+    CeldasCargadas = CeldasGrilla();
     if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
 }
 

@@ -74,6 +74,7 @@ private:
     void PrecioClase1();
     void ReglasDeLaFila();
     void FilaArticulo();
+    void SoloLoCambiado(EntradaFilaArticulo& e) const;
     void Listas(QTreeWidget* vista, const std::string& tipo);
     void EnTransaccion();
     void Baja();
@@ -133,6 +134,8 @@ void GrabacionRetail::ModoYCodigo() {
 // the supplier's list price is class 1's.
 void GrabacionRetail::PrecioClase1() {
     if (Trim(w_.ClasePrecioListaProv) != "1" || !w_.ImporteNeto) return;
+    // Nothing of the chain typed: class 1 stays as stored.
+    if (w_.CadenaPreciosIntacta()) return;
     const auto& u = gUtilGeneral();
     DescuentosArticulo d;
     for (size_t i = 0; i < d.dto.size(); ++i) d.dto[i] = u.ConvierteMoneda(T("Dto" + std::to_string(i + 1)));
@@ -167,9 +170,27 @@ void GrabacionRetail::ReglasDeLaFila() {
     }
 }
 
+// A loaded article's row: only the fields and boxes that no longer show
+// what the load (or the last save) left in them; the rest keep what is stored.
+void GrabacionRetail::SoloLoCambiado(EntradaFilaArticulo& e) const {
+    if (w_.TextosCargados.empty()) return;
+    auto clave = [](const std::string& c) { return platform::text::UCase(Trim(c)); };
+    std::erase_if(e.campos, [&](const CampoFila& c) {
+        if (IEquals(Trim(c.columna), "IdArticulo")) return false;  // the key starts the row's pairs
+        const auto it = w_.TextosCargados.find(clave(c.columna));
+        return it != w_.TextosCargados.end() && Trim(it->second) == Trim(c.texto);
+    });
+    std::erase_if(e.checks, [&](const CheckFila& c) {
+        const auto it = w_.ChecksCargados.find(clave(c.columna));
+        return it != w_.ChecksCargados.end() && it->second == c.marcado;
+    });
+    e.escribeDias = Trim(e.diasCaducidad) != Trim(w_.DiasCargados);
+}
+
 void GrabacionRetail::FilaArticulo() {
     auto& s = w_.Sentencias;
     EntradaFilaArticulo entrada = EntradaFila(w_, codigo_, alta_, modificacion_, costoGrabado_);
+    if (modificacion_ && !cambiadoANuevo_) SoloLoCambiado(entrada);
     // The supplier's item code changed: the purchase rows take it first.
     const std::string proveedor = Trim(T("CodigoArtProveedor"));
     if (!IEquals(proveedor, Trim(w_.CodigoArtProveedorCargado))) {
@@ -244,8 +265,10 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
 bool GrabacionRetail::Antes() {
     w_.Sentencias.assign(1, std::string());
     ModoYCodigo();
-    // Classes 4 to 8 and the policy stay empty in this window.
-    for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
+    // A new article's classes 4 to 8 and policy start empty; a loaded one's
+    // keep what is stored.
+    if (alta_ || Borrado())
+        for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
     if (Borrado()) return true;
     PrecioClase1();
     if (cambiadoANuevo_) {
@@ -364,6 +387,7 @@ void GrabacionRetail::Confirmado() {
     w_.UnidadCargada = T("IdUnidad");
     w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
     w_.FilaCargada = grabada_;
+    w_.RecuerdaLoCargado();
 }
 
 }  // namespace
