@@ -78,7 +78,10 @@ void PestanaInsumos::chkCosto_Click() {
     if (marcado) CalculaCostoConInsumos(false);
 }
 
-void PestanaInsumos::CmdAplicarCostosInsumos_Click() { CalculaCostoConInsumos(true); }
+void PestanaInsumos::CmdAplicarCostosInsumos_Click() {
+    CostoInsumosCargado.clear();
+    CalculaCostoConInsumos(true);
+}
 
 void PestanaInsumos::SumaPorcentajeInsumos() {
     if (!ChkInsumosPorPorcentaje->isChecked()) return;
@@ -119,15 +122,19 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     QWidget* costo = ventana_.CampoEnlazado("COSTO");
     if (!precio || !costo) return;
     // Compared as amounts: the field's text and the label's, each read in the
-    // station's form.
+    // station's form. The components as loaded change nothing.
     bool difiere = false;
-    paso([&] { difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()); });
-    paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
+    paso([&] {
+        difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()) &&
+                  lblCosto->text().toStdString() != CostoInsumosCargado;
+    });
     paso([&] {
         costo->setEnabled(false);
         precio->setEnabled(false);
     });
     if (!difiere) return;
+    CostoInsumosCargado.clear();
+    paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
     paso([&] { ventana_.ValidaCampo(precio); });
     paso([&] { ventana_.ValidaCampo(costo); });
 }
@@ -135,6 +142,7 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
 void PestanaInsumos::Inicializa() {
     InicializaGrids();
     lblCosto->clear();
+    CostoInsumosCargado.clear();
     chkCosto->setChecked(false);
     ChkInsumosPorPorcentaje->setChecked(false);
     ChkProduccion->setChecked(false);

@@ -147,6 +147,7 @@ public:
     std::map<std::string, std::string> TextosCargados;  // by column in capitals
     std::map<std::string, bool> ChecksCargados;
     std::string DiasCargados;  // the expiry-days box
+    int MonedaCargada = -1;    // the currency combo's entry
     TablaCeldas CeldasCargadas;
     bool CargandoRegistro = false;
     void RecuerdaLoCargado();

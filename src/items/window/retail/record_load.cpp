@@ -5,6 +5,7 @@
 // abandoned without a message and the load goes on. It writes nothing to the
 // database.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -102,6 +103,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { PonTextoControl(Campo("PoliticaPrecios"), ""); },
         [&] { Insumos->MuestraAplicar(); },
         [&] { Insumos->CalculaCostoConInsumos(false); },
+        [&] { Insumos->CostoInsumosCargado = Insumos->lblCosto->text().toStdString(); },
         [&] { DatosTab1(); },
     });
     CargandoRegistro = cargandoAntes;
@@ -128,11 +130,13 @@ void FrmMA_ArticulosSuper::RecuerdaLoCargado() {
     for (QCheckBox* c : ChkFields)
         if (c && !DataFieldDe(c).empty()) ChecksCargados[Clave(DataFieldDe(c))] = c->checkState() != Qt::Unchecked;
     DiasCargados = TxtDiasCaducidad ? TxtDiasCaducidad->text().toStdString() : std::string();
+    MonedaCargada = CmbMoneda ? CmbMoneda->currentIndex() : -1;
 }
 
 void FrmMA_ArticulosSuper::OlvidaLoCargado() {
     TextosCargados.clear();
     ChecksCargados.clear();
+    MonedaCargada = -1;
 }
 
 bool FrmMA_ArticulosSuper::ComoCargado(const std::string& columna) const {

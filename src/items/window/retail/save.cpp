@@ -4,6 +4,7 @@
 // replay of what committed after it, the article statements under the item
 // view and the price statements under the price table.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
@@ -185,6 +186,7 @@ void GrabacionRetail::SoloLoCambiado(EntradaFilaArticulo& e) const {
         return it != w_.ChecksCargados.end() && it->second == c.marcado;
     });
     e.escribeDias = Trim(e.diasCaducidad) != Trim(w_.DiasCargados);
+    if (w_.CmbMoneda && w_.CmbMoneda->currentIndex() == w_.MonedaCargada) e.monedaVisible = false;
 }
 
 void GrabacionRetail::FilaArticulo() {
