@@ -121,20 +121,19 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     QWidget* precio = ventana_.CampoEnlazado("PRECIO" + Trim(ventana_.ClaseListaProveedor()));
     QWidget* costo = ventana_.CampoEnlazado("COSTO");
     if (!precio || !costo) return;
+    // The components as loaded (a cell checked again) change nothing.
+    if (!CostoInsumosCargado.empty() && lblCosto->text().toStdString() == CostoInsumosCargado) return;
+    CostoInsumosCargado.clear();
     // Compared as amounts: the field's text and the label's, each read in the
-    // station's form. The components as loaded change nothing.
+    // station's form.
     bool difiere = false;
-    paso([&] {
-        difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()) &&
-                  lblCosto->text().toStdString() != CostoInsumosCargado;
-    });
+    paso([&] { difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()); });
+    paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
     paso([&] {
         costo->setEnabled(false);
         precio->setEnabled(false);
     });
     if (!difiere) return;
-    CostoInsumosCargado.clear();
-    paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
     paso([&] { ventana_.ValidaCampo(precio); });
     paso([&] { ventana_.ValidaCampo(costo); });
 }
