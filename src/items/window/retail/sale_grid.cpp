@@ -115,6 +115,7 @@ CalculoGrilla FrmMA_ArticulosSuper::ContextoCalculo() const {
     k.editandoMkReal = EditandoMkReal;
     k.grabando = Grabando;
     k.colActual = MSFlexGrid6->Col();
+    k.filaActual = MSFlexGrid6->Row();
     k.tituloVenta = ClasesVentas.tituloVenta;
     return k;
 }

@@ -228,7 +228,7 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
     // A row's mark-up and price brought into line; true when the price is the
     // one computed here. A blank price or mark-up is missing: nothing is
     // computed from it, and a blank price shows no mark-up.
-    auto fila1 = [&](std::vector<std::string>& fila) {
+    auto fila1 = [&](std::vector<std::string>& fila, size_t r) {
         const Currency C = k.costo, M = importe(fila, mkReal), P = importe(fila, venta);
         auto blanco = [&](int c) { return c < 0 || c >= static_cast<int>(fila.size()) || Trim(fila[c]).empty(); };
         const bool sinPrecio = blanco(venta), sinMk = blanco(mkReal);
@@ -250,7 +250,7 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
             return true;
         };
         if (k.colActual == mkReal) {
-            if (!k.editandoMkReal || sinMk) return false;
+            if (!k.editandoMkReal || sinMk || (k.filaActual >= 0 && static_cast<size_t>(k.filaActual) != r)) return false;
             return precioDe(CalPorcUtilidad(campos, k.ajustes, C, M, P, false, conIvaFila, kRetail));
         }
         if (k.respetarMKUP && k.mkDesdePrecio) return mkDePrecio(kRespetaMarkUp, decMarkup);
@@ -266,9 +266,9 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
             if (t[r].empty() || Trim(t[r][0]).empty()) continue;
             bool precio = false;
             if (error)
-                vb::RunStep([&] { precio = fila1(t[r]); }, error);
+                vb::RunStep([&] { precio = fila1(t[r], r); }, error);
             else
-                precio = fila1(t[r]);
+                precio = fila1(t[r], r);
             if (precio) calculados.push_back(r);
         }
     });

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "items/window/price_fields.h"
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
@@ -272,6 +273,9 @@ bool GrabacionRetail::Antes() {
     if (alta_ || Borrado())
         for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
     if (Borrado()) return true;
+    // A new article without a rate takes the station's, as the field's hint says.
+    if (alta_ && Trim(T("TasaIVA")).empty() && !Marcado("Exento"))
+        Pon("TasaIVA", TextoPlano(ado::Currency::FromDouble(w_.PorcIva)));
     PrecioClase1();
     if (cambiadoANuevo_) {
         w_.EsNuevo = false;
