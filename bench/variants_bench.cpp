@@ -1,6 +1,6 @@
 // The variants window on a parent with 500 stored variants (5 sexes x 10 sizes
 // x 10 colours): its opening, and the generation of the same 500 combinations
-// over them, each beside bare sqlite3 running the same reads (the catalogues,
+// over them (the colours ticked by the user), each beside bare sqlite3 running the same reads (the catalogues,
 // the variants, and per combination the article of its code) in the same run
 // on a copy of the same database.
 #include "variants_bench.h"
@@ -187,6 +187,9 @@ bool RunVariantsBench() {
     const double tGeneracion = Mejor(5, [&] {
         auto w = ventana();
         w->Form_Load();
+        // The colours as the user ticks them: every combination is generated
+        // (over its stored variant).
+        for (int i = 0; i < w->lstColores->count(); ++i) items::variantes::PonTildeGuardada(w->lstColores->item(i), false);
         const double t = Segundos([&] { w->generar(true); });
         limpio =
             limpio && w->MSFlexGrid1->Rows() == filasEsperadas && w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";

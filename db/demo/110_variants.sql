@@ -1,8 +1,8 @@
 -- Demo variants of Distribuidora Los Alamos: the size and colour catalogues
 -- (sizes S, M, L and XL, colours BLANCO, NEGRO, ROJO and AZUL with their
 -- codes, and a colour VERDE entered without a code, which the renumbering
--- gives one) and a plain T-shirt "REM01" sold in six variants by sex, size
--- and colour: one of them suspended, one stored without its default sex,
+-- gives one) and a plain T-shirt "REM01", using sizes, sold in six variants
+-- by sex, size and colour: one of them suspended, one stored without its default sex,
 -- size and colour (they come from its code).
 
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio) VALUES ('DATOS', 'TALLE_ART_S',  'S',  NULL, '                        1', 0)
@@ -21,9 +21,10 @@ INSERT INTO V_TA_RUBROS (IDRUBRO, DESCRIPCION) VALUES ('  12', 'INDUMENTARIA')
 INSERT INTO V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION, MKBase) VALUES ('12', 'INDUMENTARIA', 60)
 INSERT INTO V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION, MKBase) VALUES ('1201', 'REMERAS', 0)
 
--- The parent article and its variants: code parent|sex|size code|colour code.
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault, Ubicacion_Habitual)
-    VALUES ('REM01', 'REMERA LISA', 'UN', '  12', '1201', '   1', NULL, 'RL-100', '2001', 4500.0, '   1', 21, 0, NULL, NULL, NULL, NULL, 'B-01-01')
+-- The parent article, sold by size and colour (its "Talles / Colores" opens
+-- the variants window), and its variants: code parent|sex|size code|colour code.
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault, Ubicacion_Habitual, UsaTalle)
+    VALUES ('REM01', 'REMERA LISA', 'UN', '  12', '1201', '   1', NULL, 'RL-100', '2001', 4500.0, '   1', 21, 0, NULL, NULL, NULL, NULL, 'B-01-01', 1)
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault, Ubicacion_Habitual)
     VALUES ('REM01|H|2|1', 'REMERA LISA H M BLANCO', 'UN', '  12', '1201', '   1', '            7792005120014', 'RL-100-HMB', '2001', 4500.0, '   1', 21, 0, 'SI', 'H', 'M', 'BLANCO', 'B-01-01')
 INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, CODIGOBARRA, CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA, Suspendido, URL1, SexoDefault, TalleDefault, ColorDefault, Ubicacion_Habitual)

@@ -339,6 +339,10 @@ private:
     // stored variants not listed; the grid tab made current.
     void LlenaGenerados(const std::vector<Generada>& combinaciones);
     bool ListaTieneTilde(const QListWidget* lista) const;
+    // The sexes, sizes and colours of the grid's variants that are not
+    // suspended: ticked (`muestra`, the load), or taken as the ticks the
+    // stored variants give (after a save).
+    void TildesDeGrilla(bool muestra);
     // The cells of a grid row.
     FilaVariante FilaDeGrilla(int fila) const;
     // Writes the rows (codes from column 2, or the procedence texts of column
@@ -405,14 +409,18 @@ private:
     void extenderSeleccion(int Fila);
     void rellenarSeleccion();
     // The columns a save writes of each stored variant, as the window last
-    // read them, by code (trimmed, upper case); none for a code the window
-    // found unstored. A save writes a row only while its article still holds
-    // them.
+    // read them, by code (trimmed, upper case), and the grid row they gave
+    // (its procedence the stored one); none for a code the window found
+    // unstored. A save writes of a row only the cells that differ from that
+    // row, and only while its article still holds what was read.
     struct VarianteLeida {
         bool guardada = false;
         std::array<std::string, 9> valores;
+        FilaVariante fila;
     };
-    void RecuerdaLeida(ado::Recordset& rs);
+    // Remembers the record's article as read; the grid row it gives (column
+    // 10 the stored flag).
+    FilaGrilla RecuerdaLeida(ado::Recordset& rs);
     void RecuerdaNoGuardada(const std::string& Codigo);
     // Reads the articles of the codes again into the remembered rows.
     void RecuerdaGuardadas(const std::vector<std::string>& Codigos);
@@ -429,8 +437,13 @@ private:
 };
 
 // Ticks or unticks a list entry as the window does by itself: no list
-// event follows (a tick the user gives marks the window changed).
+// event follows (a tick the user gives marks the window changed). The tick
+// is also the one the stored variants give the entry.
 void PonTilde(QListWidgetItem* item, bool tilde);
+// The tick the stored variants give an entry, its shown tick left alone:
+// a tick the user gives or takes away is one that differs from it.
+void PonTildeGuardada(QListWidgetItem* item, bool tilde);
+bool TildeGuardada(const QListWidgetItem* item);
 // Whether the entry's tick differs from the one the window last saw (the one
 // seen is then the new one): a list event that changed no tick (a new text, a
 // colour) is no change of the user's.

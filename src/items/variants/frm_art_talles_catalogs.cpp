@@ -32,12 +32,22 @@ constexpr EntradaSexo kLados[] = {{"D", "D - DERECHA"}, {"I", "I - IZQUIERDA"}, 
 
 // The tick an entry had when the window last saw it.
 constexpr int kRolTilde = Qt::UserRole + 2;
+// The tick the stored variants give the entry.
+constexpr int kRolTildeGuardada = Qt::UserRole + 3;
 
 void PonTilde(QListWidgetItem* item, bool tilde) {
     const QSignalBlocker bloqueo(item->listWidget());
     item->setCheckState(tilde ? Qt::Checked : Qt::Unchecked);
     item->setData(kRolTilde, tilde);
+    item->setData(kRolTildeGuardada, tilde);
 }
+
+void PonTildeGuardada(QListWidgetItem* item, bool tilde) {
+    const QSignalBlocker bloqueo(item->listWidget());
+    item->setData(kRolTildeGuardada, tilde);
+}
+
+bool TildeGuardada(const QListWidgetItem* item) { return item->data(kRolTildeGuardada).toBool(); }
 
 bool TildeCambiada(QListWidgetItem* item) {
     const bool tilde = item->checkState() == Qt::Checked;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -56,41 +57,56 @@ void FrmArtTalles::generar(bool suspende) {
         Aviso("Debe seleccionar al menos un color.");
         return;
     }
-    // The ticked entries, and the unticked ones whose variants are suspended.
-    std::vector<std::string> sexos, talles, colores, sinSexo, sinTalle, sinColor;
-    for (int i = 0; i < LstSexo->count(); ++i) {
-        mensaje({}, false);
-        const QListWidgetItem* it = LstSexo->item(i);
-        (it->checkState() == Qt::Checked ? sexos : sinSexo).push_back(S(it->data(Qt::UserRole).toString()));
-    }
-    for (int i = 0; i < lstTalles->count(); ++i) {
-        mensaje({}, false);
-        const QListWidgetItem* it = lstTalles->item(i);
-        if (it->checkState() == Qt::Checked)
-            talles.push_back(Trim(S(it->text())));
-        else
-            sinTalle.push_back(platform::text::IReplace(S(it->text()), "TALLE ", ""));
-    }
-    for (int i = 0; i < lstColores->count(); ++i) {
-        mensaje({}, false);
-        const QListWidgetItem* it = lstColores->item(i);
-        if (it->checkState() == Qt::Checked)
-            colores.push_back(Trim(S(it->text())));
-        else
-            sinColor.push_back(S(it->text()));
-    }
+    // The ticked entries, each told whether the user ticked it (the stored
+    // variants do not tick it), and the entries the user unticked, whose
+    // variants are suspended.
+    struct Tildada {
+        std::string nombre;
+        bool delUsuario;
+    };
+    std::vector<Tildada> sexos, talles, colores;
+    std::vector<std::string> sinSexo, sinTalle, sinColor;
+    const auto recorre = [this](QListWidget* lista, std::vector<Tildada>& tildadas, std::vector<std::string>& sinTilde,
+                                const std::function<std::string(const QListWidgetItem*)>& tildada,
+                                const std::function<std::string(const QListWidgetItem*)>& destildada) {
+        for (int i = 0; i < lista->count(); ++i) {
+            mensaje({}, false);
+            const QListWidgetItem* it = lista->item(i);
+            if (it->checkState() == Qt::Checked)
+                tildadas.push_back({tildada(it), !TildeGuardada(it)});
+            else if (TildeGuardada(it))
+                sinTilde.push_back(destildada(it));
+        }
+    };
+    const auto clave = [](const QListWidgetItem* it) { return S(it->data(Qt::UserRole).toString()); };
+    const auto nombre = [](const QListWidgetItem* it) { return Trim(S(it->text())); };
+    recorre(LstSexo, sexos, sinSexo, clave, clave);
+    recorre(lstTalles, talles, sinTalle, nombre,
+            [](const QListWidgetItem* it) { return platform::text::IReplace(S(it->text()), "TALLE ", ""); });
+    recorre(lstColores, colores, sinColor, nombre, [](const QListWidgetItem* it) { return S(it->text()); });
 
-    // Every code is known, and fits, before anything is suspended or rebuilt.
+    // Only the combinations of an entry the user ticked: the others are the
+    // stored variants, listed as stored. Every code is known, and fits,
+    // before anything is suspended or rebuilt.
     Codigos codTalle(Catalogo::Talle), codColor(Catalogo::Color);
     std::vector<Generada> combinaciones;
-    for (const std::string& sexo : sexos) {
-        if (Trim(sexo).empty()) continue;
-        for (const std::string& talle : talles) {
-            if (talle.empty()) continue;
-            for (const std::string& color : colores) {
-                if (color.empty()) continue;
-                Generada c{sexo, talle, color,
-                           CodigoVariante(pCodArtPadre, sexo, codTalle.De(talle), codColor.De(color))};
+    for (const Tildada& sexo : sexos) {
+        if (Trim(sexo.nombre).empty()) continue;
+        for (const Tildada& talle : talles) {
+            if (talle.nombre.empty()) continue;
+            for (const Tildada& color : colores) {
+                if (color.nombre.empty()) continue;
+                if (!sexo.delUsuario && !talle.delUsuario && !color.delUsuario) continue;
+                const std::string& ct = codTalle.De(talle.nombre);
+                const std::string& cc = codColor.De(color.nombre);
+                if (ct.empty() || cc.empty()) {
+                    mensaje({}, true);
+                    Aviso(ct.empty() ? (pLados ? "La medida " : "El talle ") + talle.nombre +
+                                           " no tiene codigo: no se genero ninguna variante."
+                                     : "El color " + color.nombre + " no tiene codigo: no se genero ninguna variante.");
+                    return;
+                }
+                Generada c{sexo.nombre, talle.nombre, color.nombre, CodigoVariante(pCodArtPadre, sexo.nombre, ct, cc)};
                 if (Caracteres(c.codigo) > kLargoCodigo) {
                     mensaje({}, true);
                     Aviso("El codigo " + c.codigo + " supera los 25 caracteres.");
@@ -134,28 +150,29 @@ void FrmArtTalles::LlenaGenerados(const std::vector<Generada>& combinaciones) {
         bool cancelado = false;
         cartel.CartelMostrar(cancelado, ado::Value("Generando " + c.codigo));
         const std::string codigo = util.AnchoFijo(c.codigo, 25);
-        FilaGrilla f;
-        f[0] = codigo;
-        f[1] = "NO";
-        f[2] = codigo;
-        f[3] = DescripcionVariante(pDescPadre, c.sexo, c.talle, c.color);
-        f[4] = c.sexo;
-        f[5] = c.talle;
-        f[6] = c.color;
-        f[9] = textoProcedencia(c.sexo, c.talle);
-        f[10] = "0";
         std::string buscado = codigo;
         ado::Recordset rs = ado::Recordset::Nothing();
-        const bool hallado = BuscaArticuloPorCodigo(buscado, rs);
-        if (hallado) {
-            f[7] = Trim(util.ValorNoNulo(rs("codigobarra")).AsText());
-            f[1] = mostrarWebRegistro(rs);
-        }
-        // What a save compares: the article stored under the code, or none.
-        if (hallado && IEquals(Trim(util.ValorNoNulo(rs("IdArticulo")).AsText()), Trim(codigo)))
-            RecuerdaLeida(rs);
-        else
+        FilaGrilla f;
+        if (BuscaArticuloPorCodigo(buscado, rs) &&
+            IEquals(Trim(util.ValorNoNulo(rs("IdArticulo")).AsText()), Trim(codigo))) {
+            // A stored variant keeps what it stores; ticked again, it is
+            // active again.
+            f = RecuerdaLeida(rs);
+            f[0] = f[2] = util.AnchoFijo(f[2], 25);
+            f[10] = "0";
+        } else {
+            // What a save compares: no article stored under the code.
             RecuerdaNoGuardada(codigo);
+            f[0] = codigo;
+            f[1] = "NO";
+            f[2] = codigo;
+            f[3] = DescripcionVariante(pDescPadre, c.sexo, c.talle, c.color);
+            f[4] = c.sexo;
+            f[5] = c.talle;
+            f[6] = c.color;
+            f[9] = textoProcedencia(c.sexo, c.talle);
+            f[10] = "0";
+        }
         filas.push_back(std::move(f));
     }
     {

@@ -130,13 +130,11 @@ void FrmArtTalles::cargarArticulos() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const std::string codigo = Valor(rs, "IdArticulo");
         mensaje(codigo, false);
-        RecuerdaLeida(rs);
-        if (!listados.insert(UCase(codigo)).second) continue;  // already listed, a generated row perhaps
-        const std::string sexo = sexoRegistro(rs);
-        const std::string talle = talleRegistro(rs);
-        const std::string color = colorRegistro(rs);
-        filas.push_back(FilaDeRegistro(rs, sexo, talle, color));
-        filas.back()[10] = Suspendido(rs) ? "1" : "0";
+        // Already listed: a generated row, read as it was generated.
+        if (!listados.insert(UCase(codigo)).second) continue;
+        FilaGrilla f = RecuerdaLeida(rs);
+        f[10] = Suspendido(rs) ? "1" : "0";
+        filas.push_back(std::move(f));
     }
     db.CierraRecordset(rs);
     {
@@ -156,14 +154,8 @@ void FrmArtTalles::cargarFila(int Fila, const std::string& Codigo) {
     std::string codigo = Codigo;
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!BuscaArticuloPorCodigo(codigo, rs)) return;
-    RecuerdaLeida(rs);
     const bool suspendido = Suspendido(rs);
-    const std::string sexo = sexoRegistro(rs);
-    const std::string talle = talleRegistro(rs);
-    const std::string color = colorRegistro(rs);
-    FilaGrilla f = FilaDeRegistro(rs, sexo, talle, color);
-    f[10] = TextoSuspendido(rs);
-    PonFila(Fila, f);
+    PonFila(Fila, RecuerdaLeida(rs));
     PintaFila(*MSFlexGrid1, Fila, 1, suspendido ? kRojo : kBlanco);
     colorearCeldaWeb(Fila);
 }

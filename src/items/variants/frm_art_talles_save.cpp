@@ -126,26 +126,34 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
         actualizarProcedencia(r);
         escritas.push_back({r, codigo, clave});
     }
-    std::vector<std::string> claves;
-    for (const Escrita& e : escritas) claves.push_back(e.clave);
-    const std::set<std::string> guardados = ArticulosGuardados(claves);
+    std::vector<std::string> todas;
+    for (const Escrita& e : escritas) todas.push_back(e.clave);
+    const std::set<std::string> guardados = ArticulosGuardados(todas);
 
+    // A stored row writes only the cells that differ from its article as
+    // read; a row that differs in nothing writes nothing.
     std::vector<std::string> sentencias;
     bool hayAltas = false;
     for (Escrita& e : escritas) {
         const FilaVariante f = FilaDeGrilla(e.fila);
+        std::string sentencia;
         if (guardados.count(UCase(Trim(e.clave)))) {
-            sentencias.push_back(ActualizaVariante(f, e.codigo, e.clave, procedencia ? pCodArtPadre : std::string()));
+            const auto leida = leidas_.find(UCase(Trim(e.clave)));
+            const FilaVariante* comoLeida =
+                leida != leidas_.end() && leida->second.guardada ? &leida->second.fila : nullptr;
+            sentencia =
+                ActualizaVariante(f, e.codigo, e.clave, procedencia ? pCodArtPadre : std::string(), comoLeida);
             // A row written by its code is stored under it afterwards.
-            if (!procedencia) e.clave = e.codigo;
+            if (!procedencia && !sentencia.empty()) e.clave = e.codigo;
         } else {
             hayAltas = true;
-            sentencias.push_back(InsertaVariante(f, e.codigo, pCodArtPadre, procedencia));
+            sentencia = InsertaVariante(f, e.codigo, pCodArtPadre, procedencia);
             e.clave = e.codigo;
         }
+        if (!sentencia.empty()) sentencias.push_back(std::move(sentencia));
     }
 
-    if (sentencias.empty()) {
+    if (escritas.empty()) {
         cartel.CartelCerrar();
         if (cambioWeb_) {
             if (!grabarMostrarWeb()) return false;
@@ -177,7 +185,9 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     // The check's refusal is told below, once the transaction is rolled back.
     try {
         const database::SinCajasAcotado sinCajas(db);
-        VarianteCambiada(claves, motivo);
+        // Every listed row, written or not: a grid another station made stale
+        // is offered again rather than saved in part.
+        VarianteCambiada(todas, motivo);
     } catch (...) {
         vb::RethrowIfUnwind();
         db.DeshaceTransaccion();
@@ -194,7 +204,9 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     long numero = 0;
     std::string lote, texto;
     try {
-        session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
+        // Every row as stored writes nothing.
+        if (!sentencias.empty())
+            session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
         if (!fallo) db.gCnn.CommitTrans();
     } catch (...) {
         vb::RethrowIfUnwind();
@@ -208,12 +220,15 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
         return false;
     }
     if (procedencia && cambioWeb_) WebGrabada();
-    std::vector<std::string> escritos;
+    // Every listed article read again: the web flag may have rewritten any.
+    std::vector<std::string> listados;
     for (const Escrita& e : escritas) {
         g.SetTextMatrix(e.fila, 0, e.clave);
-        escritos.push_back(e.clave);
+        listados.push_back(e.clave);
     }
-    RecuerdaGuardadas(escritos);
+    if (!sentencias.empty()) RecuerdaGuardadas(listados);
+    // What the stored variants tick now.
+    TildesDeGrilla(false);
     Aviso("Grabado correctamente!", 64);
     hayCambios_ = false;
     return true;
@@ -246,13 +261,17 @@ std::string ColumnasEscritas() {
 
 }  // namespace
 
-void FrmArtTalles::RecuerdaLeida(ado::Recordset& rs) {
+FrmArtTalles::FilaGrilla FrmArtTalles::RecuerdaLeida(ado::Recordset& rs) {
     auto& util = platform::suite::gUtilGeneral();
     VarianteLeida v;
     v.guardada = true;
     for (std::size_t i = 0; i < v.valores.size(); ++i)
         v.valores[i] = Trim(util.ValorNoNulo(rs(kColumnasEscritas[i])).AsText());
+    FilaGrilla f = FilaDeRegistro(rs, sexoRegistro(rs), talleRegistro(rs), colorRegistro(rs));
+    f[10] = TextoSuspendido(rs);
+    v.fila = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], v.valores[8], f[10]};
     leidas_[Clave(util.ValorNoNulo(rs("IDARTICULO")).AsText())] = std::move(v);
+    return f;
 }
 
 void FrmArtTalles::RecuerdaNoGuardada(const std::string& Codigo) { leidas_[Clave(Codigo)] = VarianteLeida{}; }
@@ -323,6 +342,7 @@ bool FrmArtTalles::AvisaVarianteCambiada(const std::string& Motivo) {
         InicializaGrid();
         cargarArticulos();
         cargarMostrarWeb();
+        TildesDeGrilla(false);
         hayCambios_ = false;
     }
     return false;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <set>
+#include <tuple>
 
 #include "database/db_dll.h"
 #include "items/variants/frm_art_talles_shared.h"
@@ -111,34 +112,18 @@ void FrmArtTalles::Form_Load() {
         "SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()), rs);
     bool hayFilas = false;
     std::vector<FilaGrilla> filas;
-    // The sexes, sizes and colours the variants carry, ticked once all are read.
-    std::set<std::string> sexos, talles, colores;
     for (; !rs.Eof(); rs.MoveNext()) {
         hayFilas = true;
-        RecuerdaLeida(rs);
+        FilaGrilla f = RecuerdaLeida(rs);
         if (Suspendido(rs)) continue;
-        const std::string sexo = sexoRegistro(rs);
-        const std::string talle = talleRegistro(rs);
-        const std::string color = colorRegistro(rs);
-        if (!Trim(sexo).empty()) sexos.insert(sexo);
-        talles.insert(UCase(Trim(talle)));
-        colores.insert(UCase(Trim(color)));
-        filas.push_back(FilaDeRegistro(rs, sexo, talle, color));
-        filas.back()[10] = TextoSuspendido(rs);
-    }
-    for (const std::string& s : sexos) tildaSexo(s);
-    // The first entry of the name in each list.
-    for (auto [lista, nombres] : {std::pair{lstTalles, &talles}, std::pair{lstColores, &colores}}) {
-        std::set<std::string> tildados;
-        for (int i = 0; i < lista->count(); ++i) {
-            const std::string nombre = UCase(Trim(lista->item(i)->text().toStdString()));
-            if (nombres->count(nombre) && tildados.insert(nombre).second) PonTilde(lista->item(i), true);
-        }
+        filas.push_back(std::move(f));
     }
     database::gDBPrincipal().CierraRecordset(rs);
     // The rows are painted with the whole grid below.
     const SinRedibujo pausa(*MSFlexGrid1);
     AgregaFilas(filas);
+    // The sexes, sizes and colours the variants carry.
+    TildesDeGrilla(true);
 
     if (usaProcedencia() || hayFilas) {
         PonSolapa(kSolapaArticulos);
@@ -154,6 +139,39 @@ void FrmArtTalles::Form_Load() {
     if (vista != (detalle ? "1" : "2")) GrabaVistaColores(detalle);
     colorearGrilla();
     AplicaTema(true);
+}
+
+void FrmArtTalles::TildesDeGrilla(bool muestra) {
+    // The sexes, sizes and colours of the listed variants that are not suspended.
+    std::set<std::string> sexos, talles, colores;
+    const ui::FlexGrid& g = *MSFlexGrid1;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (Trim(g.TextMatrix(r, 2)).empty()) continue;
+        if (platform::suite::gUtilGeneral().ConvierteDoble(g.TextMatrix(r, 10)) == 1) continue;
+        sexos.insert(UCase(Trim(g.TextMatrix(r, 4))));
+        talles.insert(UCase(Trim(g.TextMatrix(r, 5))));
+        colores.insert(UCase(Trim(g.TextMatrix(r, 6))));
+    }
+    sexos.erase(std::string());
+    const auto marca = [muestra](QListWidgetItem* item, bool tilde) {
+        if (muestra) {
+            if (tilde) PonTilde(item, true);
+        } else {
+            PonTildeGuardada(item, tilde);
+        }
+    };
+    // A sex by its key, the first entry of its key; a size or colour, the
+    // first entry of its name.
+    for (auto [lista, nombres, porClave] : {std::tuple{LstSexo, &sexos, true}, std::tuple{lstTalles, &talles, false},
+                                            std::tuple{lstColores, &colores, false}}) {
+        std::set<std::string> vistos;
+        for (int i = 0; i < lista->count(); ++i) {
+            QListWidgetItem* item = lista->item(i);
+            const std::string nombre =
+                UCase(Trim(S(porClave ? item->data(Qt::UserRole).toString() : item->text())));
+            marca(item, nombres->count(nombre) && vistos.insert(nombre).second);
+        }
+    }
 }
 
 void FrmArtTalles::SSTab1_Click(int PreviousTab) {

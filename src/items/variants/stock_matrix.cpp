@@ -1,6 +1,7 @@
 // frmArtTalles: the stock matrix of tab 4 (sizes across, colours down) and
 // its export to Excel.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "controls/pagedgrid/excel_export.h"
@@ -16,6 +17,18 @@ namespace {
 // Colours that leave the matrix's own back colour: none and the button face.
 constexpr long kSinColor = 0;
 constexpr long kColorBoton = 986895;
+
+// Black or white, whichever contrasts more with a colour number (0x00BBGGRR),
+// by the colour's relative luminance.
+long TextoSobre(long fondo) {
+    const auto lineal = [](long c) {
+        const double v = static_cast<double>(c & 0xFF) / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * lineal(fondo) + 0.7152 * lineal(fondo >> 8) + 0.0722 * lineal(fondo >> 16);
+    // Contrast with black (l + 0.05) / 0.05 against that with white 1.05 / (l + 0.05).
+    return (l + 0.05) * (l + 0.05) >= 0.05 * 1.05 ? 0 : 0xFFFFFF;
+}
 
 }  // namespace
 
@@ -85,7 +98,10 @@ void FrmArtTalles::MostrarStock() {
                 g.SetCol(0);
                 const ado::Currency valor = platform::suite::gUtilGeneral().ConvierteMoneda(colores[i].second);
                 const long color = static_cast<long>(valor.ToDouble());
-                g.SetCellBackColor(color == kSinColor || color == kColorBoton ? -1 : color);
+                const bool pinta = color != kSinColor && color != kColorBoton;
+                g.SetCellBackColor(pinta ? color : -1);
+                // The name legible on its colour.
+                g.SetCellForeColor(pinta ? TextoSobre(color) : -1);
             }
         }
     }
@@ -101,12 +117,14 @@ void FrmArtTalles::MostrarStock() {
         g.SetRow(r);
         g.SetCol(0);
         g.SetCellBackColor(-1);
+        g.SetCellForeColor(-1);
     }
 
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()) +
-                          " AND not talledefault is null",
-                      rs);
+    // Every variant, its size and colour read from its code: a variant whose
+    // default size is not stored falls on its cell all the same, so a cell
+    // shows the same sum before and after a save.
+    db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()), rs);
     // Variants that differ only in sex or side fall on one cell: their stocks add up.
     std::map<std::pair<int, int>, double> celdas;
     bool cancelado = false;

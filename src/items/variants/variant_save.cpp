@@ -52,19 +52,34 @@ std::string Corta(const std::string& Texto, std::size_t n) {
 }
 
 std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& Clave,
-                              const std::string& PadreProcedencia) {
-    std::string s = "UPDATE QUENDARIL SET ";
-    if (PadreProcedencia.empty()) s += "IDARTICULO=" + database::gDBPrincipal().SQLTexto(Ancho25(Codigo)) + ", ";
-    s += "DESCRIPCION=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + ", ";
-    s += "CODIGOBARRA=" + LitCodigo(Ancho25(Fila.barra)) + ", ";
-    s += "SUSPENDIDO=" + NumeroSuspendido(Fila.suspendido) + ", ";
-    s += "SexoDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.sexo), 1)) + ", ";
-    s += "TalleDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.talle), 50)) + ", ";
-    s += "ColorDefault=" + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.color), 50)) + ", ";
-    s += "CodigoArtProveedor=" + LitCodigo(Corta(Trim(Fila.proveedor), 50)) + ", ";
-    s += "URL1=" + textoUnoCero(Fila.web);
-    if (!PadreProcedencia.empty()) s += ", Procedencia=" + database::gDBPrincipal().SQLTexto(Ancho25(PadreProcedencia));
-    return s + " WHERE IDARTICULO=" + database::gDBPrincipal().SQLTexto(Ancho25(Clave));
+                              const std::string& PadreProcedencia, const FilaVariante* Leida) {
+    auto& db = database::gDBPrincipal();
+    std::string items;
+    // A column written when there is no row read, or when the cell says
+    // other than it did.
+    const auto item = [&](const std::string& columna, const std::string& valor, bool cambio) {
+        if (Leida && !cambio) return;
+        items += (items.empty() ? "" : ", ") + columna + "=" + valor;
+    };
+    const auto distinto = [](const std::string& a, const std::string& b) { return Trim(a) != Trim(b); };
+    if (PadreProcedencia.empty())
+        item("IDARTICULO", db.SQLTexto(Ancho25(Codigo)), Leida && distinto(Codigo, Leida->codigo));
+    item("DESCRIPCION", db.SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)),
+         Leida && distinto(Fila.descripcion, Leida->descripcion));
+    item("CODIGOBARRA", LitCodigo(Ancho25(Fila.barra)), Leida && distinto(Fila.barra, Leida->barra));
+    item("SUSPENDIDO", NumeroSuspendido(Fila.suspendido),
+         Leida && NumeroSuspendido(Fila.suspendido) != NumeroSuspendido(Leida->suspendido));
+    item("SexoDefault", db.SQLTexto(Corta(Trim(Fila.sexo), 1)), Leida && distinto(Fila.sexo, Leida->sexo));
+    item("TalleDefault", db.SQLTexto(Corta(Trim(Fila.talle), 50)), Leida && distinto(Fila.talle, Leida->talle));
+    item("ColorDefault", db.SQLTexto(Corta(Trim(Fila.color), 50)), Leida && distinto(Fila.color, Leida->color));
+    item("CodigoArtProveedor", LitCodigo(Corta(Trim(Fila.proveedor), 50)),
+         Leida && distinto(Fila.proveedor, Leida->proveedor));
+    item("URL1", textoUnoCero(Fila.web), Leida && textoSiNo(Fila.web) != textoSiNo(Leida->web));
+    if (!PadreProcedencia.empty())
+        item("Procedencia", db.SQLTexto(Ancho25(PadreProcedencia)),
+             Leida && !platform::text::IEquals(Trim(PadreProcedencia), Trim(Leida->procedencia)));
+    if (items.empty()) return {};
+    return "UPDATE QUENDARIL SET " + items + " WHERE IDARTICULO=" + db.SQLTexto(Ancho25(Clave));
 }
 
 std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& CodigoPadre,

@@ -38,9 +38,12 @@ inline constexpr std::size_t kLargoDescripcion = 100;
 // UPDATE of the stored article `Clave` (its code in the fixed width of codes)
 // from a row: its code (unless `PadreProcedencia` is given), description,
 // bar code, suspension, defaults, supplier code and web flag; with
-// `PadreProcedencia`, also Procedencia = the parent's code.
+// `PadreProcedencia`, also Procedencia = the parent's code. Given the row as
+// the article was read (`Leida`, its procedencia the stored one), only what
+// differs from it is written, and a row that differs in nothing gives an
+// empty text.
 std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& Clave,
-                              const std::string& PadreProcedencia = {});
+                              const std::string& PadreProcedencia = {}, const FilaVariante* Leida = nullptr);
 
 // INSERT of a new article under `Codigo` that copies the parent's row and
 // takes the row's description (cut to 100), bar code, defaults and web flag;

@@ -38,7 +38,8 @@ TEST_F(Generacion, OneRowPerSexSizeAndColourInListOrder) {
     Solo(w.lstTalles, {"S", "M"});
     Solo(w.lstColores, {"ROJO"});
     w.generar(false);
-    EXPECT_THAT(Filas(), ElementsAre("REM01|H|2|3|REMERA LISA H M ROJO|H|M|ROJO|SI|0",
+    // The stored variant among them keeps what it stores.
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|2|3|REMERA VIEJA|H|M|ROJO|SI|0",
                                      "REM01|H|1|3|REMERA LISA H S ROJO|H|S|ROJO|NO|0",
                                      "REM01|U|2|3|REMERA LISA M ROJO|U|M|ROJO|NO|0",
                                      "REM01|U|1|3|REMERA LISA S ROJO|U|S|ROJO|NO|0", "||||||"));
@@ -85,16 +86,101 @@ TEST_F(Generacion, SexesWithoutSizesListOnlyTheStoredVariants) {
                                      "REM01|M|1|1|VARIANTE REM01|M|1|1|M|S|BLANCO|NO|0", "||||||"));
 }
 
-TEST_F(Generacion, ASizeWithoutACodeLeavesItsPartEmpty) {
+// A size or colour without a catalogue code would give a code with an empty
+// part: refused by name before anything is generated or suspended.
+TEST_F(Generacion, AnEntryWithoutACodeIsRefusedByNameBeforeAnything) {
+    struct Caso {
+        const char* que;
+        bool lados;
+        const char* talle;
+        const char* color;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"size", false, "XXL", "ROJO", "El talle XXL no tiene codigo: no se genero ninguna variante."},
+        {"measure", true, "XXL", "ROJO", "La medida XXL no tiene codigo: no se genero ninguna variante."},
+        {"colour", false, "M", "VERDE", "El color VERDE no tiene codigo: no se genero ninguna variante."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Ejecuta("DELETE FROM Quendaril");
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'COLOR_ART_%' OR CLAVE LIKE 'TALLE_ART_%'");
+        CatalogosDemo();
+        Talle("XXL", 0);
+        Color("VERDE", 0, 32768);
+        Articulo("REM01", "REMERA LISA", "UN");
+        Variante({"REM01|H|2|1", "H", "M", "BLANCO"});
+        Variante({"REM01|M|2|1", "M", "M", "BLANCO"});
+        FrmArtTalles& w = Abre("REM01", "REMERA LISA", c.lados);
+        // M unticked: its variant would be suspended by a generation.
+        Tilda(w.LstSexo, c.lados ? "D - DERECHA" : "H - HOMBRE");
+        Tilda(w.LstSexo, "M - MUJER", false);
+        Tilda(w.lstTalles, c.talle);
+        Tilda(w.lstColores, c.color);
+        const std::vector<std::string> filas = Filas();
+        const std::vector<std::string> antes = Tabla("Quendaril");
+        Aviso(c.aviso);
+        w.generar(true);
+        EXPECT_EQ(Filas(), filas);
+        EXPECT_EQ(Tabla("Quendaril"), antes);
+        EXPECT_TRUE(w.lblmensaje->isHidden());
+        w_.reset();
+    }
+}
+
+// The clerk's way through the window on a T-shirt whose variants keep supplier
+// codes, web flags in several forms and, one of them, no defaults: the tabs
+// visited and "Grabar" change nothing; a colour ticked adds exactly its
+// combinations with the ticked sexes and sizes, and nothing else changes.
+TEST_F(Generacion, RegenerationKeepsStoredVariantsAndAddsOnlyTheTickedEntrysCombinations) {
     CatalogosDemo();
-    Talle("XXL", 0);
-    Color("VIOLETA", 12, 8388736);
+    Color("VERDE", 5, 32768);
+    Articulo("REM01", "REMERA LISA", "UN", {}, "COSTO = 4500");
+    Variante({"REM01|H|2|1", "H", "M", "BLANCO", false, "SI", "7792005120014", "REMERA LISA BLANCA H M"});
+    Variante({"REM01|H|2|2", "H", "M", "NEGRO", false, "", "", "REMERA LISA H M NEGRO"});
+    Variante({"REM01|M|1|3"});  // defaults from the code: M, S, ROJO
+    Ejecuta("UPDATE Quendaril SET CodigoArtProveedor = 'RL-' || SUBSTR(IDARTICULO, 7) WHERE IDARTICULO LIKE 'REM01|%'");
+    Ejecuta("UPDATE Quendaril SET URL1 = 'S' WHERE IDARTICULO LIKE 'REM01|M|%'");
+    const std::vector<std::string> antes = Tabla("Quendaril");
     FrmArtTalles& w = Abre("REM01", "REMERA LISA");
-    Solo(w.LstSexo, {"H - HOMBRE"});
-    Solo(w.lstTalles, {"XXL"});
-    Solo(w.lstColores, {"VIOLETA"});
-    w.generar(false);
-    EXPECT_THAT(Filas(), ElementsAre("REM01|H||12|REMERA LISA H XXL VIOLETA|H|XXL|VIOLETA|NO|0", "||||||"));
+    ASSERT_EQ(w.SSTab1->currentIndex(), 3);
+    for (int t : {0, 1, 2, 3, 4, 3}) w.SSTab1->setCurrentIndex(t);
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|2|1|REMERA LISA BLANCA H M|H|M|BLANCO|SI|0",
+                                     "REM01|H|2|2|REMERA LISA H M NEGRO|H|M|NEGRO|NO|0",
+                                     "REM01|M|1|3|VARIANTE REM01|M|1|3|M|S|ROJO|SI|0", "||||||"));
+    Aviso("Grabado correctamente!");
+    w.cmdGrabarArticulos->click();
+    EXPECT_EQ(Tabla("Quendaril"), antes);
+
+    // VERDE ticked: H and M by M and S, nothing more.
+    Tilda(w.lstColores, "VERDE");
+    w.generar(true);
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|2|5|REMERA LISA H M VERDE|H|M|VERDE|NO|0",
+                                     "REM01|H|1|5|REMERA LISA H S VERDE|H|S|VERDE|NO|0",
+                                     "REM01|M|2|5|REMERA LISA M M VERDE|M|M|VERDE|NO|0",
+                                     "REM01|M|1|5|REMERA LISA M S VERDE|M|S|VERDE|NO|0",
+                                     "REM01|H|2|1|REMERA LISA BLANCA H M|H|M|BLANCO|SI|0",
+                                     "REM01|H|2|2|REMERA LISA H M NEGRO|H|M|NEGRO|NO|0",
+                                     "REM01|M|1|3|VARIANTE REM01|M|1|3|M|S|ROJO|SI|0", "||||||"));
+    Aviso("Grabado correctamente!");
+    w.cmdGrabarArticulos->click();
+    std::vector<std::string> despues = Tabla("Quendaril");
+    std::vector<std::string> nuevas;
+    for (const std::string& f : despues)
+        if (std::find(antes.begin(), antes.end(), f) == antes.end()) nuevas.push_back(f.substr(0, f.find(' ')));
+    EXPECT_THAT(nuevas, ElementsAre("REM01|H|1|5", "REM01|H|2|5", "REM01|M|1|5", "REM01|M|2|5"));
+    EXPECT_EQ(despues.size(), antes.size() + 4);
+    EXPECT_EQ(DeArticulo("REM01|M|2|5", "COSTO"), "4500");
+
+    // Saved, VERDE is the stored variants' own: visiting the tabs again and
+    // saving adds nothing; VERDE unticked suspends exactly its variants.
+    for (int t : {0, 3}) w.SSTab1->setCurrentIndex(t);
+    Aviso("Grabado correctamente!");
+    w.cmdGrabarArticulos->click();
+    EXPECT_EQ(Tabla("Quendaril"), despues);
+    Tilda(w.lstColores, "VERDE", false);
+    w.generar(true);
+    EXPECT_THAT(Suspendidos(), ElementsAre("REM01|H|1|5", "REM01|H|2|5", "REM01|M|1|5", "REM01|M|2|5"));
 }
 
 TEST_F(Generacion, UntickedEntriesSuspendTheirStoredVariantsFirst) {
@@ -113,8 +199,9 @@ TEST_F(Generacion, UntickedEntriesSuspendTheirStoredVariantsFirst) {
     Solo(w.lstColores, {"BLANCO"});
     w.generar(true);
     EXPECT_THAT(Suspendidos(), ElementsAre("REM01|H|1|4", "REM01|H|4|1", "REM01|J|1|1", "REM01|J|2|1"));
-    // The generated row, then the stored ones not generated, in code order, the suspended ones in red.
-    EXPECT_THAT(Filas(), ElementsAre("REM01|H|1|1|REMERA LISA H S BLANCO|H|S|BLANCO|NO|0",
+    // No entry ticked by the user: nothing generated, the stored variants
+    // listed in code order, the suspended ones in red.
+    EXPECT_THAT(Filas(), ElementsAre("REM01|H|1|1|VARIANTE REM01|H|1|1|H|S|BLANCO|NO|0",
                                      "REM01|H|1|4|VARIANTE REM01|H|1|4|H|S|AZUL|NO|1",
                                      "REM01|H|4|1|VARIANTE REM01|H|4|1|H|XL|BLANCO|NO|1",
                                      "REM01|J|1|1|VARIANTE REM01|J|1|1|J|S|BLANCO|NO|1",
@@ -136,7 +223,7 @@ TEST_F(Generacion, AParentsUnderscoreIsNoWildcard) {
     Solo(w.LstSexo, {"H - HOMBRE"});
     w.generar(true);
     EXPECT_THAT(Suspendidos(), ElementsAre("A_B|M|1|1"));
-    EXPECT_THAT(Filas(), ElementsAre("A_B|H|1|1|BUZO H S BLANCO|H|S|BLANCO|NO|0",
+    EXPECT_THAT(Filas(), ElementsAre("A_B|H|1|1|VARIANTE A_B|H|1|1|H|S|BLANCO|NO|0",
                                      "A_B|M|1|1|VARIANTE A_B|M|1|1|M|S|BLANCO|NO|1", "||||||"));
 }
 
@@ -158,7 +245,7 @@ TEST_F(Generacion, ACodeOverTwentyFiveCharactersIsRefusedWithNothingChanged) {
     // Exactly 25 is a code.
     Solo(w.lstColores, {"BLANCO"});
     w.generar(true);
-    EXPECT_THAT(Filas(), testing::Contains(padre + "|H|1|1|CAMPERA H S BLANCO|H|S|BLANCO|NO|0"));
+    EXPECT_THAT(Filas(), testing::Contains(padre + "|H|1|1|VARIANTE " + padre + "|H|1|1|H|S|BLANCO|NO|0"));
     EXPECT_THAT(Suspendidos(), ElementsAre(padre + "|M|1|1"));
 }
 
@@ -218,8 +305,9 @@ TEST_F(Demostracion, TabbingThroughTheDemoTShirtChangesNothing) {
         w.SSTab1->setCurrentIndex(t);
         ASSERT_EQ(w.SSTab1->currentIndex(), t);
     }
-    // 2 sexes x 3 sizes x 3 colours generated, then the suspended variant.
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 2 * 3 * 3 + 1 + 1);
+    // Nothing ticked by the clerk: no combination generated, the seven stored
+    // variants listed (the suspended one too).
+    EXPECT_EQ(w.MSFlexGrid1->Rows(), 1 + 7 + 1);
     EXPECT_FALSE(w.HayCambios());
     w.cmdSalir->click();
     EXPECT_FALSE(w.isVisible());

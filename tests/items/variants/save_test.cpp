@@ -89,13 +89,14 @@ TEST_F(GrabacionVariantes, StoredRowsUpdatedNewOnesCopiedFromTheParent) {
     // Every row is stored under its code now.
     EXPECT_THAT(Claves(), ElementsAre("REM01|H|2|1", "REM01|H|2|3", "REM01|H|3|9", "REM01|U|1|1", "REM01|U|1|2", ""));
 
-    // The renamed row: its article renamed, suspended, its web flag 0.
+    // The renamed row: its article renamed, suspended; its web flag, shown
+    // as read, stays as stored (NULL, and "SI").
     EXPECT_EQ(DeArticulo("REM01|H|3|1", "IDARTICULO"), "<sin fila>");
     EXPECT_EQ(DeArticulo("REM01|H|3|9", "DESCRIPCION"), "REMERA LISA H L OTRO");
     EXPECT_EQ(DeArticulo("REM01|H|3|9", "Suspendido"), "True");
     EXPECT_EQ(DeArticulo("REM01|H|3|9", "ColorDefault"), "OTRO");
-    EXPECT_EQ(DeArticulo("REM01|H|3|9", "URL1"), "0");
-    EXPECT_EQ(DeArticulo("REM01|H|2|1", "URL1"), "1");
+    EXPECT_EQ(DeArticulo("REM01|H|3|9", "URL1"), "<null>");
+    EXPECT_EQ(DeArticulo("REM01|H|2|1", "URL1"), "SI");
     EXPECT_EQ(DeArticulo("REM01|H|2|1", "CODIGOBARRA"), "7792005120014");
     // New rows: the parent's row with their own code, description, bar code,
     // defaults and web flag; no supplier code, not suspended.
@@ -258,19 +259,20 @@ TEST_F(GrabacionVariantes, AVariantDeletedOrStoredMeanwhileStopsTheSave) {
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(Tabla("Quendaril"), antes);
 
-    // A variant generated here as new that another station stores meanwhile.
+    // A variant generated here as new that another station stores meanwhile
+    // (the colour AZUL ticked: only its stored variant is suspended).
     op_.AnswerMsgBox(platform::ui::vbYes).TextContains("REM01|H|3|1");
     w.cmdGrabarArticulos->click();
-    Tilda(w.lstTalles, "S");
+    Tilda(w.lstColores, "AZUL");
     w.generar(false);
     bool listada = false;
     for (int r = 1; r < w.MSFlexGrid1->Rows(); ++r)
-        listada = listada || platform::text::Trim(w.MSFlexGrid1->TextMatrix(r, 2)) == "REM01|H|1|1";
+        listada = listada || platform::text::Trim(w.MSFlexGrid1->TextMatrix(r, 2)) == "REM01|H|1|4";
     ASSERT_TRUE(listada);
-    Variante({"REM01|H|1|1", "H", "S", "BLANCO"});
+    Variante({"REM01|H|1|4", "H", "S", "AZUL"});
     const std::vector<std::string> suya = Tabla("Quendaril");
     op_.AnswerMsgBox(platform::ui::vbNo)
-        .Text(Cambiada("Otra estación grabó la variante REM01|H|1|1 después de que se generó en esta ventana."));
+        .Text(Cambiada("Otra estación grabó la variante REM01|H|1|4 después de que se generó en esta ventana."));
     w.cmdGrabarArticulos->click();
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(Tabla("Quendaril"), suya);
@@ -304,7 +306,9 @@ TEST_F(GrabacionProcedencia, TheWebCheckMixedChangedSavedAndRefused) {
     for (int r = 1; r < w.MSFlexGrid1->Rows() - 1; ++r)
         EXPECT_EQ(w.MSFlexGrid1->TextMatrix(r, 1), marcado ? "SI" : "NO") << r;
     const std::vector<std::string> antes = Tabla("Quendaril");
-    ado::sqlite_faults::FailStatement(db_.path(), 2, 547);  // the two rows, then the flag
+    // The two rows, when the flag changes them, then the flag; rows that
+    // already hold the flag write nothing of their own.
+    ado::sqlite_faults::FailStatement(db_.path(), marcado ? 0 : 2, 547);
     std::string texto;
     Critico(&texto);
     w.cmdGrabarArticulos->click();

@@ -67,8 +67,9 @@ TEST_F(MatrizStock, CellsHoldTheSummedStockOfTheirVariants) {
     Abre("REM01", "REMERA LISA");
     w_->SSTab1->setCurrentIndex(4);
     EXPECT_FALSE(w_->cmdExcel->isHidden());
-    // Sizes by name: L M S XL; colours as the catalogue returns them.
-    EXPECT_THAT(Matriz(), ElementsAre("|L|M|S|XL", "BLANCO|0|3||", "NEGRO||0||", "ROJO|||" + ado::Value(14.5).ToString() + "|", "AZUL||||0",
+    // Sizes by name: L M S XL; colours as the catalogue returns them. The
+    // T-shirt's REM01|M|2|3, stored without defaults, has its cell by its code.
+    EXPECT_THAT(Matriz(), ElementsAre("|L|M|S|XL", "BLANCO|0|3||", "NEGRO||0||", "ROJO||0|" + ado::Value(14.5).ToString() + "|", "AZUL||||0",
                                       "GRIS||||", "|||4|", "||||"));
     EXPECT_EQ(ColorFila(1), 16777215);
     EXPECT_EQ(ColorFila(2), -1);
@@ -79,6 +80,39 @@ TEST_F(MatrizStock, CellsHoldTheSummedStockOfTheirVariants) {
     EXPECT_EQ(w_->queColumna("XXL"), 0);
     EXPECT_DOUBLE_EQ(w_->obtnerStock("REM01|H|1|3"), 7);
     EXPECT_DOUBLE_EQ(w_->obtnerStock("NADA"), 0);
+}
+
+// Two variants on one cell, one stored without its default size (its size
+// and colour come from its code): the cell shows their sum before a save and
+// after it, however often it is drawn; the colour names legible on their colours.
+TEST_F(MatrizStock, ACellShowsTheSameSumBeforeAndAfterASave) {
+    Remera();
+    Variante({"REM01|H|2|3", "H", "M", "ROJO"});
+    Stock("REM01|M|2|3", "   1", 5);
+    Stock("REM01|H|2|3", "   2", 2);
+    Abre("REM01", "REMERA LISA");
+    const auto celda = [this] { return platform::text::Trim(w_->MSFlexGrid2->TextMatrix(w_->queFila("ROJO"), w_->queColumna("M"))); };
+    w_->SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(celda(), "7");
+    w_->MostrarStock();
+    EXPECT_EQ(celda(), "7");
+    // An edit saved, then the matrix drawn again.
+    w_->SSTab1->setCurrentIndex(3);
+    w_->MSFlexGrid1->SetTextMatrix(1, 3, "REMERA LISA BLANCA");
+    Aviso("Grabado correctamente!");
+    w_->cmdGrabarArticulos->click();
+    w_->SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(celda(), "7");
+    // Black or white text, whichever contrasts more with the colour.
+    auto texto = [this](int fila) {
+        w_->MSFlexGrid2->SetRow(fila);
+        w_->MSFlexGrid2->SetCol(0);
+        return w_->MSFlexGrid2->CellForeColor();
+    };
+    EXPECT_EQ(texto(w_->queFila("ROJO")), 0);
+    EXPECT_EQ(texto(w_->queFila("AZUL")), 16777215);
+    EXPECT_EQ(texto(w_->queFila("BLANCO")), 0);
+    EXPECT_EQ(texto(w_->queFila("NEGRO")), -1);  // no colour of its own: the grid's
 }
 
 // Rebuilt for another parent in the same window: nothing of the first

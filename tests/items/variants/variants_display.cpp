@@ -4,7 +4,10 @@
 // the entry dialog) seen painted; then the parent panel, the consult frame of
 // the sex, size and colour cells, the similar articles, the new parent's
 // frame and the stock matrix, with the boxes and dialogs they open.
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,6 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
+#include <map>
 
 #include "items/variants/frm_abm_col_tal.h"
 #include "items/variants/variants_fixture.h"
@@ -98,9 +104,61 @@ protected:
         }
         return r;
     }
+    // Controls shown side by side in one container whose rectangles meet,
+    // "name / name" (the grid's cell editor lies over the grid by design).
+    static std::vector<std::string> Solapados(QWidget& w) {
+        std::vector<std::string> r;
+        const auto control = [](QWidget* c) {
+            return c->isVisible() && c->objectName() != "txtEdit" &&
+                   (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                    qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+                    qobject_cast<QGroupBox*>(c) || qobject_cast<QTabWidget*>(c));
+        };
+        std::vector<QWidget*> padres{&w};
+        for (QWidget* p : w.findChildren<QWidget*>()) padres.push_back(p);
+        for (QWidget* p : padres) {
+            if (!p->isVisible() || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p)) continue;
+            std::vector<QWidget*> hijos;
+            for (QWidget* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control(c)) hijos.push_back(c);
+            for (std::size_t i = 0; i < hijos.size(); ++i)
+                for (std::size_t j = i + 1; j < hijos.size(); ++j)
+                    if (hijos[i]->geometry().intersects(hijos[j]->geometry()))
+                        r.push_back(hijos[i]->objectName().toStdString() + " / " + hijos[j]->objectName().toStdString());
+        }
+        return r;
+    }
     std::unique_ptr<testsupport::DisplayOperator> pantalla_;
     std::unique_ptr<ui::OperatorGuard> guardia_;
 };
+
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+double Contraste(QColor a, QColor b) {
+    const auto luz = [](QColor c) {
+        const auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+    };
+    const double x = luz(a), y = luz(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// In a cell as the screen shows it: its back colour (the commonest pixel) and
+// the contrast of the pixel that stands out most from it.
+std::pair<QColor, double> FondoYContraste(const QImage& img, QRect celda) {
+    std::map<QRgb, int> cuenta;
+    for (int y = celda.top() + 2; y < celda.bottom() - 1; ++y)
+        for (int x = celda.left() + 2; x < celda.right() - 1; ++x) ++cuenta[img.pixel(x, y)];
+    QRgb fondo = 0;
+    int mas = -1;
+    for (const auto& [c, n] : cuenta)
+        if (n > mas) {
+            mas = n;
+            fondo = c;
+        }
+    double mejor = 1;
+    for (const auto& [c, n] : cuenta) mejor = std::max(mejor, Contraste(QColor(fondo), QColor(c)));
+    return {QColor(fondo), mejor};
+}
 
 TEST_F(VariantesEnPantalla, EveryTabOfEveryModePaintsWithItsCaptionsWhole) {
     Remera();
@@ -108,7 +166,7 @@ TEST_F(VariantesEnPantalla, EveryTabOfEveryModePaintsWithItsCaptionsWhole) {
         const char* nombre;
         bool lados, procedencia;
     };
-    std::vector<std::string> cortados;
+    std::vector<std::string> cortados, solapados;
     for (const Modo& m : {Modo{"sexo", false, false}, Modo{"lados", true, false}, Modo{"procedencia", false, true}}) {
         SCOPED_TRACE(m.nombre);
         items::variantes::FrmArtTalles& w = Abre("REM01", "REMERA LISA", m.lados, m.procedencia);
@@ -128,11 +186,16 @@ TEST_F(VariantesEnPantalla, EveryTabOfEveryModePaintsWithItsCaptionsWhole) {
             img.save(testsupport::CarpetaDeFotos() + QString("pantalla_frmArtTalles_%1_%2.png").arg(m.nombre).arg(t));
             for (const std::string& c : testsupport::CaptionsCortados(w))
                 cortados.push_back(std::string(m.nombre) + " " + std::to_string(t) + " " + c);
+            for (const std::string& c : Solapados(w))
+                solapados.push_back(std::string(m.nombre) + " " + std::to_string(t) + " " + c);
         }
     }
     std::sort(cortados.begin(), cortados.end());
     cortados.erase(std::unique(cortados.begin(), cortados.end()), cortados.end());
     EXPECT_THAT(cortados, testing::IsEmpty());
+    std::sort(solapados.begin(), solapados.end());
+    solapados.erase(std::unique(solapados.begin(), solapados.end()), solapados.end());
+    EXPECT_THAT(solapados, testing::IsEmpty());
 }
 
 TEST_F(VariantesEnPantalla, ItsBoxesAndDialogsPaint) {
@@ -245,6 +308,25 @@ TEST_F(VariantesEnPantalla, TheStockMatrixPaintsWithItsCaptionsWhole) {
     std::vector<std::string> cortados;
     Foto(w, "pantalla_frmArtTalles_stock", cortados);
     EXPECT_THAT(cortados, testing::IsEmpty());
+    EXPECT_THAT(Solapados(w), testing::IsEmpty());
+    // Each colour's name on its own colour, legible: the text stands out from
+    // the cell's colour at least as much as ordinary text should (4.5).
+    const QImage img = EnPantalla(w);
+    ui::FlexGrid& g = *w.MSFlexGrid2;
+    for (const char* color : {"ROJO", "AZUL", "BLANCO"}) {
+        SCOPED_TRACE(color);
+        const QModelIndex i = g.model()->index(w.queFila(color), 0);
+        const QRect celda(g.viewport()->mapTo(&w, g.visualRect(i).topLeft()), g.visualRect(i).size());
+        const auto [fondo, contraste] = FondoYContraste(img, celda);
+        g.SetRow(w.queFila(color));
+        g.SetCol(0);
+        const QColor propio = ui::ColorDeVB(g.CellBackColor());
+        EXPECT_LE(std::abs(fondo.red() - propio.red()) + std::abs(fondo.green() - propio.green()) +
+                      std::abs(fondo.blue() - propio.blue()),
+                  24)
+            << fondo.name().toStdString() << " for " << propio.name().toStdString();
+        EXPECT_GE(contraste, 4.5);
+    }
 }
 
 // The boxes and dialogs of the parent frames: the question over unsaved
