@@ -224,6 +224,7 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
     auto& s = w_.Sentencias;
     ArticuloParaLista a;
     a.codigo = codigo_;
+    a.costo = T("COSTO");
     for (size_t i = 0; i < a.precios.size(); ++i) a.precios[i] = T("PRECIO" + std::to_string(i + 1));
     a.politica = T("POLITICAPRECIOS");
     a.cuentaProveedor = T("CUENTAPROVEEDOR");
