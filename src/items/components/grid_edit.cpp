@@ -127,6 +127,7 @@ void PestanaInsumos::MsflexGridEdt(FlexGrid* Grid, QLineEdit* Editor, int KeyAsc
     if (a == Apertura::Nada) return;
     Editor->setProperty("FilaCelda", Grid->Row());
     Editor->setProperty("ColCelda", Grid->Col());
+    Editor->setProperty("TextoCelda", QString::fromStdString(Grid->Text()));
     vb::ResumeNext([&] { ui::AbreEditorEnCelda(*Grid, *Editor, KeyAscii, [&] { TextPropiedades(Editor, Grid->Col()); }); });
 }
 
@@ -195,7 +196,7 @@ void PestanaInsumos::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
     // The key is handled here: it goes no further (not to the window again).
     const int tecla = KeyCode;
     KeyCode = 0;
-    if (tecla != ui::vbKey::Escape) {
+    if (tecla != ui::vbKey::Escape && !EditorSinCambios(TxtEdit2)) {
         ventana_.ValidaCampo(TxtEdit2);
         if (ventana_.ErrorDeValidacion()) return;
     }
@@ -210,7 +211,7 @@ void PestanaInsumos::txtEdit3_KeyDown(int& KeyCode, int Shift) {
     if (!EsTeclaNavegacion(KeyCode, true)) return;
     const int tecla = KeyCode;
     KeyCode = 0;
-    if (tecla != ui::vbKey::Escape) {
+    if (tecla != ui::vbKey::Escape && !EditorSinCambios(txtEdit3)) {
         ventana_.ValidaCampo(txtEdit3);
         if (ventana_.ErrorDeValidacion()) return;
     }
@@ -227,7 +228,7 @@ void PestanaInsumos::Editor_KeyPress(QLineEdit* Editor, int& KeyAscii) {
 }
 
 bool PestanaInsumos::Editor_Validate(QLineEdit* Editor) {
-    if (Editor->isHidden() || validandoSalida_ || confirmando_ || reteniendo_) return false;
+    if (Editor->isHidden() || validandoSalida_ || confirmando_ || reteniendo_ || EditorSinCambios(Editor)) return false;
     QWidget* nuevo = QApplication::focusWidget();
     // Only a move to another control of the window that causes validation;
     // a message box or another window leaves the editor as it is.
@@ -257,6 +258,13 @@ bool PestanaInsumos::Editor_Validate(QLineEdit* Editor) {
         reteniendo_ = false;
     });
     return true;
+}
+
+bool PestanaInsumos::EditorSinCambios(QLineEdit* Editor) const {
+    // The cell's text as the editor opened over it (what is typed into the
+    // tasks editor goes into its cell at once).
+    const QVariant antes = Editor->property("TextoCelda");
+    return antes.isValid() && Editor->text() == antes.toString();
 }
 
 void PestanaInsumos::GuardaEditores() {

@@ -101,6 +101,9 @@ public:
     // Leaving an editor by a click: the cell checked; true when refused (the
     // editor keeps its cell, its text and the focus).
     bool Editor_Validate(QLineEdit* Editor);
+    // The editor still holds the text of the cell it was opened over: a
+    // commit of it changes nothing and runs no check.
+    bool EditorSinCambios(QLineEdit* Editor) const;
     // The visible editors' texts into their cells (before a save).
     void GuardaEditores();
     // A cell written by the window's field check: a column the grid does not

@@ -39,6 +39,18 @@ std::string TextoUtilidadDesdePrecio(Currency precio, Currency costo, Currency t
     return margen.ToString(Separador());
 }
 
+Currency PrecioEnFormaIva(Currency precio, bool origenConIva, bool destinoConIva, Currency tasa) {
+    if (origenConIva == destinoConIva) return precio;
+    const Currency factor = kUno + tasa / kCien;
+    return destinoConIva ? precio * factor : precio / factor;
+}
+
+bool ListaConIva(const ado::Value& conIva) {
+    if (conIva.IsNull() || conIva.IsEmpty()) return true;
+    if (conIva.type() == ado::Value::Type::Bool) return conIva.ToBool();
+    return session::TextoABooleano(conIva.AsText(), ado::Value(true));
+}
+
 int DigitosCodigoBalanza(const std::string& tipoEan) {
     int n = 0;
     for (char c : Trim(tipoEan))

@@ -29,6 +29,14 @@ std::optional<ado::Currency> PrecioDesdeUtilidad(ado::Currency costo, ado::Curre
 std::string TextoUtilidadDesdePrecio(ado::Currency precio, ado::Currency costo, ado::Currency tasa, bool conIva,
                                      int decimales);
 
+// A price moved between two VAT forms (the window's, a list row's): the rate
+// added when only the target includes VAT, taken off when only the source
+// does; unchanged when both agree.
+ado::Currency PrecioEnFormaIva(ado::Currency precio, bool origenConIva, bool destinoConIva, ado::Currency tasa);
+// A price row's "CONIVA": its prices include VAT; an empty flag reads as
+// with VAT, as the sale grid reads it.
+bool ListaConIva(const ado::Value& conIva);
+
 // ---- Settings ----
 
 // Digits of a scale code: the letters "C" (either case) of the trimmed

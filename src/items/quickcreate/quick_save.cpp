@@ -16,6 +16,9 @@ std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGe
 // A blank text or code is stored as NULL, as every article save stores it.
 std::string TextoONulo(const std::string& v) { return Trim(v).empty() ? "NULL" : gDBPrincipal().SQLTexto(v); }
 std::string CodigoONulo(const std::string& v, int n) { return TextoONulo(Ancho(v, n)); }
+std::string ImporteONulo(const std::optional<ado::Currency>& v) {
+    return v ? gDBPrincipal().SQLImporte(*v) : std::string("NULL");
+}
 
 struct Tabla {
     const char* elCodigo;
@@ -55,16 +58,15 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
         "Suspendido,Pesable,idTipo,idRubro, fhultimocosto, fhalta, Costo, precio" +
         d.claseVenta;
     if (claseProveedor) s += ", precio" + d.claseProveedor;
-    s += ", CuentaProveedor, CodigoArtProveedor,RutaImagen) VALUES (";
+    s += ", CuentaProveedor, CodigoArtProveedor,RutaImagen, TasaIVA, Moneda) VALUES (";
     const std::string fecha = gDBPrincipal().SQLTexto(ado::Value(d.fecha));
     s += gDBPrincipal().SQLTexto(d.codigo) + ",0," + CodigoONulo(d.codigoBarra, 25) + "," +
          gDBPrincipal().SQLTexto(d.descripcion) + "," + gDBPrincipal().SQLTexto(d.unidad) + ",0,0," +
          (d.exento ? "1" : "0") + ",0," + (d.pesable ? "1" : "0") + "," + TextoONulo(d.marca) + "," +
-         TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + gDBPrincipal().SQLImporte(d.costo) + "," +
-         gDBPrincipal().SQLImporte(d.precio);
-    if (claseProveedor) s += "," + gDBPrincipal().SQLImporte(d.costo);
+         TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + ImporteONulo(d.costo) + "," + ImporteONulo(d.precio);
+    if (claseProveedor) s += "," + ImporteONulo(d.costo);
     s += "," + TextoONulo(d.cuentaProveedor) + "," + CodigoONulo(d.codigoArtProveedor, 25) + "," +
-         TextoONulo(d.rutaImagen) + ")";
+         TextoONulo(d.rutaImagen) + "," + ImporteONulo(d.tasaIva) + "," + TextoONulo(d.moneda) + ")";
     return s;
 }
 
@@ -76,13 +78,15 @@ std::vector<std::string> SentenciasAltaPrecio(const DatosAltaArticulo& d, const 
         "INSERT INTO Tormiral (IDLISTA,DESDETRIGGER,descripcionarticulo,IdArticulo,ConIVA,TipoLista,Nombre,Costo,"
         "Utilidad";
     if (claseProveedor) s += ",Precio" + d.claseProveedor;
-    s += ",PRECIO" + d.claseVenta + ") VALUES (" + clave + ",0," + gDBPrincipal().SQLTexto(d.descripcion) + "," +
-         gDBPrincipal().SQLTexto(d.codigo) + ",1,'V'," + gDBPrincipal().SQLTexto(nombreLista) + "," +
-         gDBPrincipal().SQLImporte(d.costo) + "," + gDBPrincipal().SQLImporte(d.utilidad);
-    if (claseProveedor) s += "," + gDBPrincipal().SQLImporte(d.costo);
-    s += "," + gDBPrincipal().SQLImporte(d.precio) + ")";
-    return {s, "UPDATE Tormiral SET DESDETRIGGER = 0, PRECIO" + d.claseVenta + "=" +
-                   gDBPrincipal().SQLImporte(d.precio) + " WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(d.codigo) +
+    s += ",PRECIO" + d.claseVenta + ",IDMONEDA,RUBRO,Idunidad) VALUES (" + clave + ",0," +
+         gDBPrincipal().SQLTexto(d.descripcion) + "," + gDBPrincipal().SQLTexto(d.codigo) + "," +
+         (d.conIvaLista ? "1" : "0") + ",'V'," + gDBPrincipal().SQLTexto(nombreLista) + "," + ImporteONulo(d.costo) +
+         "," + ImporteONulo(d.utilidad);
+    if (claseProveedor) s += "," + ImporteONulo(d.costo);
+    s += "," + ImporteONulo(d.precioLista) + "," + TextoONulo(d.moneda) + "," + TextoONulo(d.rubro) + "," +
+         TextoONulo(d.unidad) + ")";
+    return {s, "UPDATE Tormiral SET DESDETRIGGER = 0, PRECIO" + d.claseVenta + "=" + ImporteONulo(d.precioLista) +
+                   " WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(d.codigo) +
                    " AND IDLISTA=" + clave + " and tipolista = 'V'"};
 }
 

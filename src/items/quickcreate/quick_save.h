@@ -4,6 +4,7 @@
 // data-access class's quoting helper.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,10 @@ struct DatosAltaArticulo {
     std::string codigoBarra;         // typed, trimmed ("" stores no bar code)
     std::string descripcion;         // trimmed
     std::string unidad, marca, rubro;  // 4-character forms
-    ado::Currency costo, precio, utilidad;
+    // A blank amount is stored empty (NULL): nothing is made up for it.
+    std::optional<ado::Currency> costo, precio, utilidad;
+    std::optional<ado::Currency> tasaIva;  // the rate the window shows
+    std::string moneda = "   1";         // the currency its price row gets
     bool exento = false, pesable = false;
     std::string cuentaProveedor;     // trimmed
     std::string codigoArtProveedor;  // trimmed ("" stores none)
@@ -46,14 +50,18 @@ struct DatosAltaArticulo {
     std::string claseVenta = "1";    // "1" to "8"
     std::string claseProveedor;      // retail: the supplier-list class; "" otherwise
     ado::DateTime fecha;             // the server's date and time
+    // The sale list row: its VAT form and the price in that form.
+    bool conIvaLista = true;
+    std::optional<ado::Currency> precioLista;
 };
 
 // The INSERT of the article row. A retail supplier-list class equal to the
 // sale class names its price column once, with the sale price.
 std::string SentenciaAltaArticulo(const DatosAltaArticulo& d);
 
-// The price row of the new article in the sale list (4-character form), and
-// the UPDATE that sets its sale price once more.
+// The price row of the new article in the sale list (4-character form), with
+// the columns an update's new row gets, and the UPDATE that sets its sale
+// price once more.
 std::vector<std::string> SentenciasAltaPrecio(const DatosAltaArticulo& d, const std::string& lista,
                                               const std::string& nombreLista);
 

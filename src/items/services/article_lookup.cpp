@@ -243,4 +243,14 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
     return encontrado;
 }
 
+bool NombraArticulo(const std::string& codigo, bool buscaDirecto) {
+    std::string buscado = codigo, descripcion, unidad, lote;
+    ado::Recordset rs = ado::Recordset::Nothing();
+    double cantidad = 0;
+    ado::Currency importe;
+    int aviso = 0;
+    return ExisteArticulo(buscado, rs, true, buscaDirecto, descripcion, "", unidad, "", cantidad, importe, lote, "",
+                          aviso);
+}
+
 }  // namespace items

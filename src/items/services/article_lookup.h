@@ -32,4 +32,8 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
                     const std::string& IdLista, double& Cantidad, ado::Currency& ImporteTotal, std::string& Lote,
                     const std::string& TipoComprobante, int& Aviso);
 
+// Whether a code names an article, read only, by the same chain; nothing of
+// the article is kept.
+bool NombraArticulo(const std::string& codigo, bool buscaDirecto);
+
 }  // namespace items

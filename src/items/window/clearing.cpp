@@ -178,6 +178,7 @@ void FrmArticulosBase::MantenerValoresAlLimpiar() {
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         for (QCheckBox* c : ChkFields) c->setChecked(false);
         LimpiarVentana(*this);
+        VaciaPersonalizados();
         // The title shows the emptied code and description, whichever the clearing emptied last.
         txtFields_Change(1);
         Categorias.assign(1, std::string());  // no hidden categories for the next article
@@ -258,6 +259,7 @@ void FrmArticulosBase::InicializaDetalle() {
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         LimpiarVentana(*this, 1);
+        VaciaPersonalizados();
         Categorias.assign(1, std::string());
         OlvidaCamposPrecios();
         return;

@@ -2,7 +2,9 @@
 // delete, save, sheet, lookup, report, close, cancel and quick creation, with
 // the order of a save and what the window does after it. Where the windows
 // differ, the variant's ComandosVentana says how.
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
@@ -212,7 +214,12 @@ void FrmArticulosBase::ComandoGrabar() {
             [&] { pAceptar = true; },
         },
         DialogoComandos);
-    vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
+    // The first tab, but for a save stopped by a refusal whose field or grid,
+    // with the focus, is on another tab: that one stays shown.
+    const QWidget* foco = QApplication::focusWidget();
+    const bool rechazoEnOtraPestana =
+        HayError && foco && SSTab1->isAncestorOf(foco) && !SSTab1->widget(0)->isAncestorOf(foco);
+    if (!rechazoEnOtraPestana) vb::ResumeNext([&] { SSTab1->setCurrentIndex(0); });
 }
 
 void FrmArticulosBase::ComandoPlanilla() {

@@ -51,6 +51,11 @@ void FrmArticulosBase::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Rec
     });
 }
 
+void FrmArticulosBase::VaciaPersonalizados() {
+    txtEdit->hide();  // a value being typed goes with the others
+    for (long f = MSFlexGrid5->FixedRows(); f < MSFlexGrid5->Rows(); ++f) MSFlexGrid5->SetTextMatrix(f, 1, "");
+}
+
 // ---- In-place editing: the components and tasks grids are the tab's ----
 
 void FrmMA_Articulos::ConstruyeEditoresGrilla() {

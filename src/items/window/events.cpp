@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <QListWidget>
+
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/codesearch/rt_busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
@@ -145,8 +147,18 @@ void FrmArticulosBase::BusquedaCodigo1_CodigoSeleccionado() {
     // hand-back the first has moved the focus (and IndiceCampo) on.
     if (BusquedaCodigo1->isHidden()) return;
     const int i = IndiceCampo;
+    std::string codigo = Trim(BusquedaCodigo1->codigo);
+    // Search text confirmed in the article code, its list showing one
+    // article: that article, as the list shows it (the text names none).
+    vb::ResumeNext([&] {
+        if (!IEquals(DataFieldDe(txtFields.at(static_cast<size_t>(i))), "IdArticulo") ||
+            BusquedaCodigo1->LstBusqueda->count() != 1 || codigo.empty() ||
+            codigo != Trim(BusquedaCodigo1->TxtBusqueda->text().toStdString()))
+            return;
+        if (!items::NombraArticulo(codigo, true)) codigo = Trim(BusquedaCodigo1->CodigoDeLinea(0));
+    });
     vb::RunStepsResumeNext({
-        [&] { PonTextoControl(txtFields.at(static_cast<size_t>(i)), Trim(BusquedaCodigo1->codigo)); },
+        [&] { PonTextoControl(txtFields.at(static_cast<size_t>(i)), codigo); },
         [&] { txtFields.at(static_cast<size_t>(i))->setFocus(); },
         [&] {
             int key = 13;

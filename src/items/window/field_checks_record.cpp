@@ -6,8 +6,10 @@
 
 #include "items/window/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
+#include "platform/vb/resume.h"
 
 namespace items::ventana {
 
@@ -28,6 +30,26 @@ void FrmArticulosBase::BarridoDeCampos() {
     }
 }
 
+bool FrmArticulosBase::PorcentajesInsumosValidos() {
+    std::vector<std::string> porcentajes;
+    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) porcentajes.push_back(MSFlexGrid2->TextMatrix(r, 3));
+    const std::string mensaje = ReglaPorcentajesInsumos(ChkInsumosPorPorcentaje->isChecked(), porcentajes);
+    if (mensaje.empty()) return true;
+    HayError = true;
+    platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
+    EnfocaRechazado(MSFlexGrid2);
+    return false;
+}
+
+void FrmArticulosBase::EnfocaRechazado(QWidget* control) {
+    enfocandoRechazo_ = true;
+    vb::ResumeNext([&] {
+        MuestraPaginasDe(*control);
+        control->setFocus();
+    });
+    enfocandoRechazo_ = false;
+}
+
 bool FrmMA_Articulos::DatosValidos() {
     BarridoDeCampos();
     const bool camposValidos = !HayError;
@@ -42,10 +64,7 @@ bool FrmMA_Articulos::DatosValidos() {
                                   TxtCondicionMayor1->text().toStdString(), TxtCondicionClase1->text().toStdString());
     if (!condicional.empty()) return falla(condicional);
 
-    std::vector<std::string> porcentajes;
-    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) porcentajes.push_back(MSFlexGrid2->TextMatrix(r, 3));
-    const std::string porcentaje = ReglaPorcentajesInsumos(ChkInsumosPorPorcentaje->isChecked(), porcentajes);
-    if (!porcentaje.empty()) return falla(porcentaje);
+    if (!PorcentajesInsumosValidos()) return false;
 
     return camposValidos && !HayError;
 }

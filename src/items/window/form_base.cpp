@@ -137,9 +137,11 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
             // Validation on leaving: only towards a control that causes it; the
             // focus moves on whatever the check says.
             QWidget* nuevo = QApplication::focusWidget();
-            // A field that loses the focus because code disabled it is not left by the user.
-            if (nuevo && nuevo != control && control->isEnabled() && CausaValidacion(nuevo) &&
-                ValidaAlSalirHacia(nuevo)) {
+            // A field that loses the focus because code disabled it is not left
+            // by the user; nor one whose window gave the focus to another (a
+            // message box, which would ask its question a second time).
+            if (nuevo && nuevo != control && control->isEnabled() && nuevo->window() == control->window() &&
+                CausaValidacion(nuevo) && ValidaAlSalirHacia(nuevo)) {
                 bool cancel = false;
                 validandoAlSalir_ = true;
                 txtFields_Validate(i, cancel);

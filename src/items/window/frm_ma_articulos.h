@@ -203,6 +203,9 @@ private:
     // The stored row of the article on screen as the load read it (column,
     // value); the save writes only while the table still holds it.
     database::FilaLeida FilaCargada;
+    // A loaded article whose cost is missing (stored NULL, not typed since):
+    // its price policy prices nothing from it.
+    bool CostoAusente();
     void TomaFilaCargada(const ado::Recordset& rs);
     // The stored amount of a column of the row as loaded; nullopt for a new article.
     std::optional<ado::Currency> ImporteCargado(const std::string& columna) const;

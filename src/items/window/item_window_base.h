@@ -352,12 +352,21 @@ public:
     // coefficient boxes (stored with the article too), through CampoValida,
     // up to the first refusal (field_checks_record.cpp).
     void BarridoDeCampos();
+    // The components' percentages of a kit by percentage sum 100; otherwise
+    // the message, the focus on the components grid, HayError set and false.
+    bool PorcentajesInsumosValidos();
+    // The focus put on a refused field or grid, its page shown; the field the
+    // focus leaves is not checked on the way.
+    void EnfocaRechazado(QWidget* control);
 
     // ---- Custom-fields grid and in-place editing (custom_fields.cpp) ----
     // The components and tasks grids are the tab's (Insumos); these routines
     // hand them to it and edit the custom-fields grid themselves.
     // The custom fields ("P_" columns of the item view) as rows of the grid.
     void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    // The custom fields' values emptied, their names kept: a cleared window
+    // starts a new article without the last one's values.
+    void VaciaPersonalizados();
     void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
     void TextPropiedades(QLineEdit* Editor, int Columna);
     void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);

@@ -25,6 +25,10 @@ const Currency kCien = Currency::FromInt(100);
 
 bool SinPolitica(const CamposPrecios& campos) { return Trim(campos.Texto("PoliticaPrecios")).empty(); }
 
+// A field left empty holds no value: nothing is computed from it (a missing
+// margin is no margin of 0).
+bool Falta(const CamposPrecios& campos, const std::string& columna) { return Trim(campos.Texto(columna)).empty(); }
+
 // A double turned into an amount through its decimal text (15 digits).
 Currency PorTexto(double v) {
     char buf[64];
@@ -283,11 +287,12 @@ void CalculaUtilidades(CamposPrecios& campos, const AjustesPrecios& ajustes, con
     const Currency utilidad = ImporteCampo(campos, "UTILIDAD");
     const Currency precio = ImporteCampo(campos, venta);
     if (IEquals(columna, "COSTO") || IEquals(columna, "tasaiva")) {
-        if (SinPolitica(campos))
+        if (SinPolitica(campos) && !Falta(campos, "UTILIDAD"))
             campos.FijaTexto(venta, TextoArticulo(CalPorcUtilidad(campos, ajustes, costo, utilidad, precio, false,
                                                                   ajustes.maestroArticuloConIva),
                                                   ajustes));
-    } else if (IEquals(columna, venta) && campos.Texto(venta) != precioVentaAnterior) {
+    } else if (IEquals(columna, venta) && campos.Texto(venta) != precioVentaAnterior && !Falta(campos, venta) &&
+               !Falta(campos, "COSTO")) {
         campos.FijaTexto("Utilidad", TextoArticulo(CalPorcUtilidad(campos, ajustes, costo, utilidad, precio, true,
                                                                    ajustes.maestroArticuloConIva),
                                                    ajustes));
@@ -295,7 +300,9 @@ void CalculaUtilidades(CamposPrecios& campos, const AjustesPrecios& ajustes, con
 }
 
 void UtilidadGeneral(CamposPrecios& campos, const AjustesPrecios& ajustes, bool grabando, bool respetaPorcentaje) {
-    if (grabando || ajustes.clasePrecioVenta.empty() || respetaPorcentaje || !SinPolitica(campos)) return;
+    if (grabando || ajustes.clasePrecioVenta.empty() || respetaPorcentaje || !SinPolitica(campos) ||
+        Falta(campos, "UTILIDAD"))
+        return;
     const std::string venta = "PRECIO" + ajustes.clasePrecioVenta;
     campos.FijaTexto(venta, TextoArticulo(CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"),
                                                           ImporteCampo(campos, "UTILIDAD"),

@@ -76,14 +76,15 @@ void ClasesConIva(CamposPrecios& campos, const AjustesPrecios& ajustes, const st
 
 // Keeps the sale class price and the general margin "UTILIDAD" in step after
 // `columna` was validated: the cost or the VAT rate move the sale price
-// (article without policy); a changed sale price moves the margin. The
+// (article without policy); a changed sale price moves the margin. An empty
+// margin, price or cost is missing, not 0: nothing is computed from it. The
 // window then focuses the field and refreshes the peso label.
 void CalculaUtilidades(CamposPrecios& campos, const AjustesPrecios& ajustes, const std::string& columna,
                        const std::string& precioVentaAnterior);
 
 // The general margin typed: the sale class price follows it, only outside a
 // save, with a sale class, the box "Precios segun porcentajes sobre costo"
-// unchecked and no policy.
+// unchecked, no policy and a margin typed (an emptied one changes no price).
 void UtilidadGeneral(CamposPrecios& campos, const AjustesPrecios& ajustes, bool grabando, bool respetaPorcentaje);
 
 // A class price typed as a percentage over cost ("25%").

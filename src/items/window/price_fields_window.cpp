@@ -147,8 +147,17 @@ void FrmMA_Articulos::CampoValida_Utilidad(ValidacionCampo& v) {
 }
 
 void FrmMA_Articulos::AplicaPolitica(ValidacionCampo& v) {
+    if (CostoAusente()) return;
     ChequeoPrecios(
         &v, true, [&](BloquePrecios& b) { return b.Politica(); }, false);
+}
+
+bool FrmMA_Articulos::CostoAusente() {
+    // The article's stored cost is NULL and the field was not typed into since.
+    if (!ArticuloCargado || !CampoSinCambios(Campo("Costo"))) return false;
+    for (const auto& [columna, valor] : FilaCargada)
+        if (IEquals(columna, "Costo")) return valor.IsNull();
+    return false;
 }
 
 void FrmMA_Articulos::CadenaPreciosCampo(ValidacionCampo& v) {

@@ -99,11 +99,15 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
         return r;
     };
     try {
+        const int c = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
+        // Without a cost, nor a supplier-list price to give one, the policy
+        // has nothing to price from: no price becomes 0.
+        if (Trim(campos.Texto("Costo")).empty() && (c <= 0 || Trim(campos.Texto("precio" + Num(c))).empty()))
+            return r;
         const Currency impuestos = ImporteCampo(campos, "Impuestos");
         const Currency tasa = TasaArticulo(campos, ajustes, true);
         Currency descuentoLista;
 
-        const int c = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
         if (c > 0) {
             const Currency neto = EvaluaFormula(FormulaDescuentos(campos, c), campos, ajustes);
             const Currency precio = ImporteCampo(campos, "precio" + Num(c));

@@ -58,6 +58,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             AgregaCampoValor(col, e.codigo, kTexto, true);
         } else if (EsUnaDe(col, {"CuentaProveedor", "IdFamilia"})) {
             RecortadoONulo(col, t);
+        } else if (IEquals(col, "UTILIDAD") && Trim(t).empty()) {
+            // A missing margin stays missing: 0 would be a margin, and a new
+            // cost would give the cost as the sale price.
+            AgregaCampoValor(col, "Null", kLiteral, false);
         } else if (IEquals(col, "TasaIVA")) {
             AgregaCampoValor(col, t, kImporte, false);
         } else if (EsUnaDe(col, {"UMCB1", "UMCB2", "UMCB3", "UMCB4"})) {

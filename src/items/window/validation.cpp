@@ -5,6 +5,8 @@
 #include "items/window/validation.h"
 
 #include <QCheckBox>
+#include <QPointer>
+#include <QTimer>
 
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
@@ -120,7 +122,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
     v.columna = DataFieldDe(control);
 
     // Message step: the pending message, then the focus back on the control
-    // (not while the field is being left: the focus goes on). A flag left by a
+    // (a field being left takes it back after the move). A flag left by a
     // nested check with no message of this call's own ends it quietly.
     auto pasoMensaje = [&] {
         if (!v.mensaje.empty()) {
@@ -131,12 +133,11 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
         // The field the focus leaves for the refused one is not checked on
         // the way: that check would clear the refusal, and a save would go on.
         if (!validandoAlSalir_) {
-            enfocandoRechazo_ = true;
-            vb::ResumeNext([&] {
-                MuestraPaginasDe(*control);
-                control->setFocus();
+            EnfocaRechazado(control);
+        } else {
+            QTimer::singleShot(0, this, [this, c = QPointer<QWidget>(control)] {
+                if (c && c->isEnabled()) EnfocaRechazado(c);
             });
-            enfocandoRechazo_ = false;
         }
         // This check's refusal stands, whatever ran while the focus moved.
         HayError = true;

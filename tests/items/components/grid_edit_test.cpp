@@ -131,7 +131,7 @@ TEST_P(GrillasDeInsumos, DisposicionEnLosDosModos) {
 TEST_P(GrillasDeInsumos, ComponentesConTeclas) {
     FlexGrid* g = w_->MSFlexGrid2;
     QLineEdit* e = w_->TxtEdit2;
-    Filas(g, {Codigo("9") + "\tYERBA MATE SUAVE 1KG\tUN\t1", "*\tCINTA\t\t1"});
+    Filas(g, {Codigo("9") + "\tYERBA MATE SUAVE 1KG\tUN\t1", "*\tCINTA\tUN\t1"});
     // A digit on "Cant." opens the editor with that digit alone.
     Celda(g, 1, 3);
     Tecla(g, Qt::Key_7);
@@ -171,13 +171,13 @@ TEST_P(GrillasDeInsumos, ComponentesConTeclas) {
     // goes on to "UD".
     Tecla(g, Qt::Key_Return);
     ASSERT_TRUE(Abierto(e));
-    // (the code check gave the line the description of the article "*").
+    // (the code confirmed as it was ran no check: the line keeps its own text).
     EXPECT_EQ(e->text().toStdString(), g->TextMatrix(2, 1));
-    EXPECT_EQ(e->text().toStdString(), "LINEA DESCRIPTIVA");
+    EXPECT_EQ(e->text().toStdString(), "CINTA");
     EXPECT_EQ(e->maxLength(), 24);
-    Teclea(e, " ROJA Y VERDE");
+    Teclea(e, " ROJA Y VERDE Y DORADA");
     Tecla(e, Qt::Key_Return);
-    EXPECT_EQ(g->TextMatrix(2, 1), "LINEA DESCRIPTIVA ROJA Y");
+    EXPECT_EQ(g->TextMatrix(2, 1), "CINTA ROJA Y VERDE Y DOR");
     EXPECT_EQ(Pos(g), "2,2");
     // Enter on "Cant." of the last row adds an empty row and goes to its code.
     Celda(g, 2, 3);

@@ -193,13 +193,15 @@ TEST_P(GrabaAlta, ArticuloNuevoConClasificacionesYFilaDePrecio) {
         {"CODIGOBARRA", K("7791234567890")}, {"DESCRIPCION", "YERBA D'ANGELO 1KG"}, {"IDUNIDAD", "UD  "},
         {"IDRUBRO", rubro}, {"IDTIPO", marca}, {"Exento", "1"}, {"Pesable", "0"}, {"Suspendido", "0"},
         {"COSTO", "800"}, {"PRECIO1", "1210"}, {"PRECIO2", "<null>"}, {"CuentaProveedor", "PROV1"},
-        {"CodigoArtProveedor", K("P-77")}, {"TasaIVA", "<null>"}, {"desdetrigger", "0"}, {"RutaImagen", "<null>"},
+        {"CodigoArtProveedor", K("P-77")}, {"TasaIVA", "21"}, {"Moneda", "   1"}, {"desdetrigger", "0"},
+        {"RutaImagen", "<null>"},
     };
     for (const auto& [c, v] : articulo) EXPECT_EQ(Art("1", c), v) << c;
     EXPECT_NE(Art("1", "FhAlta"), "<null>");
     EXPECT_NE(Art("1", "FhUltimoCosto"), "<null>");
     const std::map<std::string, std::string> fila = {
-        {"IDLISTA", "   3"}, {"NOMBRE", "DISTRIBUIDORES"}, {"TIPOLISTA", "V"}, {"CONIVA", "1"},
+        // A list without rows takes the window's form: prices without VAT.
+        {"IDLISTA", "   3"}, {"NOMBRE", "DISTRIBUIDORES"}, {"TIPOLISTA", "V"}, {"CONIVA", "0"},
         {"COSTO", "800"},    {"UTILIDAD", "25"},           {"PRECIO1", "1210"}, {"PRECIO2", "<null>"},
         {"descripcionarticulo", "YERBA D'ANGELO 1KG"},     {"DESDETRIGGER", "0"},
     };
@@ -342,16 +344,16 @@ TEST_P(GrabaAlta, ArticuloExistentePorCodigoDeBarras) {
     EXPECT_EQ(w.LblProceso->text().toStdString(), "Se ha grabado correctamente el articulo 55");
     EXPECT_EQ(w.CodArtNuevo, "55");
 
-    // The update's columns, in the window's order; the margin is not among them.
+    // The update's columns: those changed since the window's reset and not
+    // already stored so (the family, the bar code), in the window's order;
+    // the margin is not among them.
     const std::string upd = Sentencia("UPDATE Quendaril");
     std::vector<std::string> columnas;
     const std::regex par(R"((?:SET |,)\s*([A-Za-z0-9_]+) = )");
     for (auto it = std::sregex_iterator(upd.begin(), upd.end(), par); it != std::sregex_iterator(); ++it)
         columnas.push_back((*it)[1]);
-    EXPECT_THAT(columnas, testing::ElementsAre("IdArticulo", "Descripcion", "Precio1", "IdUnidad", "IdRubro",
-                                               "IdTipo", "IdFamilia", "Costo", "CodigoBarra", "TasaIVA",
-                                               "CodigoArtProveedor", "CuentaProveedor", "RutaImagen", "Exento",
-                                               "Pesable", "DESDETRIGGER"))
+    EXPECT_THAT(columnas, testing::ElementsAre("Descripcion", "Precio1", "IdUnidad", "IdRubro", "IdTipo", "Costo",
+                                               "TasaIVA", "DESDETRIGGER"))
         << upd;
     EXPECT_EQ(Art("55", "DESCRIPCION"), "NUEVA D'ESCRIPCION");
     EXPECT_EQ(Art("55", "IDRUBRO"), "1000");

@@ -4,6 +4,7 @@
 // is photographed into the build folder and every caption must fit.
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "session/startup.h"
 #include "support/display_operator.h"
 #include "support/env_guard.h"
+#include "support/overlap.h"
 #include "support/local_http_server.h"
 #include "support/test_db.h"
 #include "support/pictures.h"
@@ -103,6 +105,7 @@ TEST_F(AltaEnPantalla, ArticuloConOfertasEImagen) {
     EXPECT_GT(testsupport::Colores(foto), 8);
     foto.save(testsupport::CarpetaDeFotos() + "alta_rapida.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
+    EXPECT_THAT(testsupport::ControlesSuperpuestos(w), testing::IsEmpty());
 }
 
 TEST_F(AltaEnPantalla, CodigoDesconocidoAvisa) {
@@ -138,6 +141,7 @@ TEST_F(AltaEnPantalla, GrabaConF2YAvisaUnaFalla) {
     EXPECT_GT(testsupport::Colores(foto), 4);
     foto.save(testsupport::CarpetaDeFotos() + "alta_rapida_grabada.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
+    EXPECT_THAT(testsupport::ControlesSuperpuestos(w), testing::IsEmpty());
     // A save the database refuses: its box paints, the window keeps the article.
     escribe("Descripcion", "GALLETITAS CON SAL 300G");
     op_.AnswerMsgBox(platform::ui::vbOK);
@@ -152,6 +156,27 @@ TEST_F(AltaEnPantalla, GrabaConF2YAvisaUnaFalla) {
         EXPECT_TRUE(f.visible);
         EXPECT_GT(testsupport::Colores(f.imagen), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The overlap check itself: two captions drawn over one another are found,
+// side by side they are not.
+TEST(ControlesSuperpuestos, EncuentraDosEtiquetasEncimadas) {
+    QWidget ventana;
+    ventana.resize(200, 100);
+    auto* a = new QLabel("Costo.", &ventana);
+    a->setObjectName("a");
+    a->setGeometry(10, 10, 80, 20);
+    auto* b = new QLabel("Utilidad", &ventana);
+    b->setObjectName("b");
+    b->setGeometry(60, 15, 80, 20);
+    ventana.show();
+    EXPECT_THAT(testsupport::ControlesSuperpuestos(ventana), testing::ElementsAre("a over b"));
+    b->move(100, 10);
+    EXPECT_THAT(testsupport::ControlesSuperpuestos(ventana), testing::IsEmpty());
 }
 
 }  // namespace

@@ -234,8 +234,9 @@ TEST_F(VentanaAlta, CuentaDelProveedor) {
 TEST_F(VentanaAlta, ArticuloExistentePorCodigoDeBarras) {
     Articulo("101", "YERBA SUAVE", "UN", "7790001",
              "COSTO = 100, TASAIVA = 0, PRECIO1 = 999, UTL_P1 = 5");
-    Ejecuta("INSERT INTO Tormiral (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO1) VALUES ('   3', " + Lit(K("101")) +
-            ", 'V', 157.3)");
+    // A list whose prices include VAT, as the window's do.
+    Ejecuta("INSERT INTO Tormiral (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO1, CONIVA) VALUES ('   3', " +
+            Lit(K("101")) + ", 'V', 157.3, 1)");
     servidor_.Responde(200, kDosOfertas);
     FrmArtAlta& w = Abre();
     Pon("Codigo", "7790001");

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +38,8 @@
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+
+#include "platform/ui/scripted_operator.h"
 
 namespace itemstest::clerk {
 
@@ -255,6 +258,54 @@ inline std::vector<std::string> ArticulosDemo() {
     }
     return codigos;
 }
+
+// ---- Boxes that take the focus, as on a desk ----
+
+// A message box on a display is a window of its own: it takes the focus
+// while it is open and gives it back to the window when it closes. This
+// operator does that around each box, which the script then answers.
+class CajaConFoco : public platform::ui::Operator {
+public:
+    explicit CajaConFoco(platform::ui::ScriptedOperator& guion) : guion_(guion) {}
+
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        QWidget* ventana = QApplication::activeWindow();
+        QWidget caja;
+        caja.setWindowTitle(QString::fromStdString(title));
+        auto* boton = new QPushButton("Aceptar", &caja);
+        caja.show();
+        caja.activateWindow();
+        boton->setFocus(Qt::ActiveWindowFocusReason);
+        if (!QTest::qWaitForWindowActive(&caja)) throw std::runtime_error("the box did not become active");
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const int r = guion_.MsgBox(text, style, title);
+        caja.hide();
+        if (ventana) {
+            ventana->activateWindow();
+            (void)QTest::qWaitForWindowActive(ventana);
+        }
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        return r;
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        return guion_.InputBox(prompt, title, defaultText);
+    }
+    std::optional<platform::ui::CalendarDate> DateBox(
+        const std::string& title, const std::optional<platform::ui::CalendarDate>& initial) override {
+        return guion_.DateBox(title, initial);
+    }
+    std::optional<std::string> OpenFile(const platform::ui::FileDialogRequest& request) override {
+        return guion_.OpenFile(request);
+    }
+    std::optional<std::string> SaveFile(const platform::ui::FileDialogRequest& request) override {
+        return guion_.SaveFile(request);
+    }
+    int ShowModal(QDialog& dialog, std::string_view name) override { return guion_.ShowModal(dialog, name); }
+
+private:
+    platform::ui::ScriptedOperator& guion_;
+};
 
 // ---- The window as a clerk drives it ----
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <fstream>
 #include <set>
+#include <iostream>
 #include <sstream>
 
 #include "controls/codesearch/busqueda_codigo.h"
@@ -25,6 +26,8 @@
 #include "items/window/field_map.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
+#include "session/config_store.h"
+#include "support/test_db.h"
 
 namespace {
 
@@ -63,6 +66,21 @@ std::string Regla(const Cambio& c) {
     // two apostrophes, or 0 for a number.
     if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
         return "an empty field in its written form";
+    // The currency combo shows the first currency for none.
+    if (Igual(c.tabla, "Quendaril") && Igual(c.columna, "Moneda") && c.antes == "<null>" &&
+        c.despues == "'   1'")
+        return "no currency written as the first one, which the window shows in its place";
+    // A blank account is written as the configured default account.
+    if (Igual(c.tabla, "Quendaril") && c.antes == "<null>" &&
+        ((Igual(c.columna, "CuentaContable") && c.despues == "'" + session::Cfg("ART_CuentaContable") + "'") ||
+         (Igual(c.columna, "CuentaContableC") && c.despues == "'" + session::Cfg("ART_CuentaContableC") + "'")))
+        return "an empty account written as the configured default account";
+    // The base unit's identity equivalence, ensured where the stored data lacks it.
+    if (Igual(c.tabla, "S_TA_EQUIV") && c.agregada &&
+        itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD")) ==
+            itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD_EQUIV")) &&
+        ValorDe(c, "COEFICIENTE") == "1")
+        return "the base unit's identity equivalence, ensured";
     return {};
 }
 
@@ -82,6 +100,26 @@ Resultado Clasifica(const std::vector<Cambio>& cambios) {
         (DerivaDePrecio(c) ? r.precios : r.cambios).push_back(c.linea);
     }
     return r;
+}
+
+// What the rules wrote, each kind apart, by table and column (a row added
+// or removed by table), printed with the test's output:
+//   allowed: an empty field in its written form: Quendaril.PRECIO2 ('<null>' -> '0')
+void InformaReglas(const std::vector<Cambio>& cambios) {
+    std::map<std::string, std::map<std::string, std::string>> porRegla;
+    for (const Cambio& c : cambios) {
+        const std::string regla = Regla(c);
+        if (regla.empty()) continue;
+        const std::string donde = c.tabla + (c.columna.empty() ? (c.agregada ? " + row" : " - row") : "." + c.columna);
+        porRegla[regla].emplace(donde, c.columna.empty() ? std::string() : " (" + c.antes + " -> " + c.despues + ")");
+    }
+    std::ostringstream texto;
+    for (const auto& [regla, donde] : porRegla)
+        for (const auto& [d, ejemplo] : donde) texto << "allowed: " << regla << ": " << d << ejemplo << "\n";
+    if (!porRegla.empty()) {
+        std::cout << texto.str();
+        testing::Test::RecordProperty("allowed", texto.str());
+    }
 }
 
 // Nothing but the rules changed; price drift (faults 1 and 2 of the standard
@@ -118,16 +156,20 @@ protected:
     std::unique_ptr<Empleado> e_;
 };
 
-// ---- Every demo article, both locales ----
+// ---- Every demo article, both locales, on the demo rows and on their sparse copy ----
 
 struct CasoArticulo {
     std::string codigo;
     const char* locale;
+    bool dispersa = false;  // the sparse copy of the demo database
 };
 
 class NadaCambiaPorArticulo : public Empleo, public testing::WithParamInterface<CasoArticulo> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
 };
 
 TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
@@ -138,18 +180,14 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
     EXPECT_GT(recorrido.size(), 40u);
     Graba();
     EXPECT_FALSE(w_->HayError);
-    NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
+    const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
+    InformaReglas(cambios);
+    NADA_MAS_QUE_REGLAS(cambios);
 }
 
 // Demo articles left out of the table, each by a rule of the window's own.
 const std::map<std::string, const char*>& Pendientes() {
     static const std::map<std::string, const char*> p = {
-        // The walk confirms every grid cell (double click, Enter); Enter in the
-        // components editor runs the cell's check whether or not the text
-        // changed, and the check of a "*" code gives the line the "*"
-        // article's description in place of the one typed for it. Both are
-        // the grid's and the component check's own rules.
-        {"KIT-CANASTA", "free-text component re-confirmed"},
         // Variants are kept in the variants window: the item window shows a
         // variant's code as not changeable and saves nothing of it.
         {"REM01|H|2|1", "variant"}, {"REM01|H|2|2", "variant"}, {"REM01|H|3|1", "variant"},
@@ -159,19 +197,24 @@ const std::map<std::string, const char*>& Pendientes() {
     return p;
 }
 
-std::vector<CasoArticulo> CasosArticulo() {
+std::vector<CasoArticulo> CasosArticulo(bool dispersa) {
     std::vector<CasoArticulo> casos;
     for (const char* l : {"C", "es_AR.UTF-8"})
         for (const std::string& c : ArticulosDemo())
-            if (!Pendientes().count(c)) casos.push_back({c, l});
+            if (!Pendientes().count(c)) casos.push_back({c, l, dispersa});
     return casos;
 }
 
-void PrintTo(const CasoArticulo& c, std::ostream* os) { *os << c.codigo << " in " << c.locale; }
+void PrintTo(const CasoArticulo& c, std::ostream* os) {
+    *os << c.codigo << " in " << c.locale << (c.dispersa ? ", sparse" : "");
+}
 
-INSTANTIATE_TEST_SUITE_P(Demo, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo()), [](const auto& info) {
+std::string NombreCasoArticulo(const testing::TestParamInfo<CasoArticulo>& info) {
     return NombreCaso(info.param.codigo) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo(false)), NombreCasoArticulo);
+INSTANTIATE_TEST_SUITE_P(Dispersa, NadaCambiaPorArticulo, testing::ValuesIn(CasosArticulo(true)), NombreCasoArticulo);
 
 }  // namespace
 
@@ -189,7 +232,11 @@ struct Rechazo {
     const char* enfoque = "";  // the field the focus goes to, when not `columna`
     // A box that is no field of the record (a unit coefficient), expected to hold the focus.
     std::function<QWidget*(items::ventana::FrmMA_Articulos&)> otroFoco = nullptr;
+    // The text typed into the field and F2 pressed there (leaving it checks it too).
+    bool tecleado = false;
 };
+
+void PrintTo(const Rechazo& r, std::ostream* os) { *os << r.nombre; }
 
 class Rechazos : public Empleo, public testing::WithParamInterface<Rechazo> {};
 
@@ -209,12 +256,20 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
         e_->Escribe("ARTICULO SIN UNIDAD");
     }
     QWidget* campo = *r.columna ? w_->Campo(r.columna) : w_->Campo("descripcion");
-    if (*r.columna) items::PonTextoControl(campo, r.texto);
+    if (*r.columna && !r.tecleado) items::PonTextoControl(campo, r.texto);
     if (r.prepara) r.prepara(*w_);
     const Foto antes = Fotografia(db_.path());
     const size_t preguntas = op_.Asked().size();
+    // Each box takes the focus while it is open, as on a display.
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    if (r.tecleado) {
+        items::MuestraPaginasDe(*campo);
+        Clerk().Reemplaza(r.columna, r.texto);
+    } else {
+        e_->Entra(w_->Campo("descripcion"));
+    }
     op_.AnswerMsgBox(platform::ui::vbOK).Text(r.mensaje);
-    e_->Entra(w_->Campo("descripcion"));
     e_->Tecla(Qt::Key_F2);
     // The message once, and no other prompt.
     EXPECT_EQ(op_.Asked().size(), preguntas + 1);
@@ -246,13 +301,18 @@ const Rechazo kRechazos[] = {
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
      "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
-    // The components' percentages summing 90.
+    // The components' percentages summing 90: the focus on their grid.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
      [](items::ventana::FrmMA_Articulos& w) {
          w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
          w.MSFlexGrid2->SetTextMatrix(2, 3, "30");
      },
-     " La Suma de los porcentajes de Insumos es Menor a 100 %"},
+     " La Suma de los porcentajes de Insumos es Menor a 100 %", "",
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.MSFlexGrid2; }},
+    // A number no column can hold.
+    // A number no column can hold, typed and saved from its field.
+    {"StockMinimoInfinito", "101", "PuntoPedido", "1e309", nullptr, "Stock Mínimo: \"1e309\" no es un número.", "",
+     nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Rechazos, testing::ValuesIn(kRechazos),
@@ -320,11 +380,15 @@ const ConfiguracionPrecios kConfiguraciones[] = {
 struct CasoConfiguracion {
     const ConfiguracionPrecios* c;
     const char* locale;
+    bool dispersa = false;  // the sparse copy of the demo database
 };
 
 class NadaCambiaPorConfiguracion : public Empleo, public testing::WithParamInterface<CasoConfiguracion> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
 };
 
 TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
@@ -335,20 +399,26 @@ TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
     Clerk().RecorreTodo();
     Graba();
     EXPECT_FALSE(w_->HayError);
-    NADA_MAS_QUE_REGLAS(Cambios(antes, Fotografia(db_.path())));
+    const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
+    InformaReglas(cambios);
+    NADA_MAS_QUE_REGLAS(cambios);
 }
 
-std::vector<CasoConfiguracion> CasosConfiguracion() {
+std::vector<CasoConfiguracion> CasosConfiguracion(bool dispersa) {
     std::vector<CasoConfiguracion> casos;
     for (const char* l : {"C", "es_AR.UTF-8"})
-        for (const auto& c : kConfiguraciones) casos.push_back({&c, l});
+        for (const auto& c : kConfiguraciones) casos.push_back({&c, l, dispersa});
     return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion()),
-                         [](const auto& info) {
-                             return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
-                         });
+std::string NombreCasoConfiguracion(const testing::TestParamInfo<CasoConfiguracion>& info) {
+    return std::string(info.param.c->nombre) + (info.param.locale[0] == 'C' ? "_C" : "_es_AR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Precios, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion(false)),
+                         NombreCasoConfiguracion);
+INSTANTIATE_TEST_SUITE_P(PreciosDispersa, NadaCambiaPorConfiguracion, testing::ValuesIn(CasosConfiguracion(true)),
+                         NombreCasoConfiguracion);
 
 }  // namespace
 
@@ -625,5 +695,226 @@ TEST_P(UnaEdicionPorCampo, SoloCambiaSuColumnaYLoDerivado) {
 
 INSTANTIATE_TEST_SUITE_P(Articulo101, UnaEdicionPorCampo, testing::ValuesIn(CamposEditables()),
                          [](const auto& info) { return NombreCaso(info.param); });
+
+}  // namespace
+
+namespace {
+
+// ---- A new article after another: the custom fields ----
+
+// Article 101 (custom fields Garantia "6 MESES", Pais de origen "CHINA")
+// loaded and left with Esc; F3, Enter, a description, the unit, F2. Without
+// "Mantener valores" the new article starts with an empty custom-fields
+// grid; with it, the values shown go into the new article.
+class PersonalizadosDelNuevo : public Empleo, public testing::WithParamInterface<bool> {
+protected:
+    bool LimpiaPantalla() const override { return GetParam(); }
+    std::string DelNuevo(const std::string& columna) {
+        ado::Recordset rs;
+        rs.Open("SELECT " + columna + " AS V FROM Quendaril WHERE DESCRIPCION = 'ARTICULO NUEVO'", directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs("V").GetValue();
+        return v.IsNull() ? "<null>" : platform::text::Trim(v.ToString());
+    }
+};
+
+TEST_P(PersonalizadosDelNuevo, SoloConMantenerValores) {
+    const bool mantiene = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    ASSERT_EQ(w_->MSFlexGrid5->TextMatrix(1, 1), "6 MESES");
+    op_.AnswerMsgBox(platform::ui::vbYes).Text("¿Realmente desea abandonar la carga de datos?");
+    e_->Tecla(Qt::Key_Escape);
+    ASSERT_FALSE(w_->ArticuloCargado);
+    e_->Tecla(Qt::Key_F3);
+    if (mantiene) op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+    e_->Entra(w_->txtFields[0]);
+    e_->Tecla(Qt::Key_Return);
+    ASSERT_TRUE(w_->EsNuevo);
+    ASSERT_GT(w_->MSFlexGrid5->Rows(), 2);
+    for (int f = 1; f < w_->MSFlexGrid5->Rows(); ++f)
+        EXPECT_EQ(w_->MSFlexGrid5->TextMatrix(f, 1).empty(), !mantiene) << w_->MSFlexGrid5->TextMatrix(f, 0);
+    // Kept values keep 101's bar codes too, which the save refuses as repeated.
+    if (mantiene) return;
+    Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
+    Clerk().Tecla(Qt::Key_Return);
+    // The unit put in its field as a lookup would leave it, and confirmed.
+    e_->Entra(w_->Campo("IdUnidad"));
+    Pon("IdUnidad", "UN");
+    Clerk().Tecla(Qt::Key_Return);
+    op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    EXPECT_EQ(DelNuevo("P_Garantia"), "");
+    EXPECT_EQ(DelNuevo("P_PaisOrigen"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantalla, PersonalizadosDelNuevo, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MantieneValores" : "Limpia");
+});
+
+}  // namespace
+
+namespace {
+
+// ---- A missing margin gives no price ----
+
+// The general margin as stored (NULL: missing; 0: a margin of 0, the cost
+// becomes the price), the article saved once as loaded, then a new cost typed
+// with Enter, F2: the stored margin and sale price.
+struct CasoMargen {
+    const char* nombre;
+    const char* utilidad;  // the stored UTILIDAD
+    const char* precio1;   // PRECIO1 after the save
+};
+
+class MargenAusente : public Empleo, public testing::WithParamInterface<CasoMargen> {};
+
+TEST_P(MargenAusente, CostoNuevoYPrecioDeVenta) {
+    Articulo(std::string("UTILIDAD = ") + GetParam().utilidad);
+    AbreYMuestra();
+    // Saved once as loaded: the margin stays as stored (a missing one is no 0).
+    Carga("101");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    {
+        ado::Recordset rs;
+        rs.Open("SELECT UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
+        const ado::Value u = rs("UTILIDAD").GetValue();
+        EXPECT_EQ(u.IsNull() ? "NULL" : u.ToString(), GetParam().utilidad);
+    }
+    Carga("101");
+    e_->Pestana(w_->SSTab2, 1);
+    Clerk().Reemplaza("Costo", "3300");
+    Clerk().Tecla(Qt::Key_Return);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs("PRECIO1").GetValue().ToString(), GetParam().precio1);
+}
+
+const CasoMargen kMargenes[] = {
+    {"Nulo", "NULL", "4410"},
+    {"Cero", "0", "3300"},
+    {"Cuarenta", "40", "4620"},
+};
+
+void PrintTo(const CasoMargen& c, std::ostream* os) { *os << "UTILIDAD " << c.utilidad; }
+
+// A kit whose cost follows its components: a quantity changed on the
+// components tab gives a new cost, and with the margin missing no price.
+class MargenDeKit : public Empleo {};
+
+TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
+    Articulo("UTILIDAD = NULL, PRECIO1 = NULL", "CAJA-HERR");
+    AbreYMuestra();
+    Carga("CAJA-HERR");
+    const std::string costo = T("Costo");
+    e_->Pestana(w_->SSTab1, 4);
+    auto* g = w_->MSFlexGrid2;
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(2, 0)), "1");
+    const QRect celda = g->visualRect(g->model()->index(2, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    Empleado::Procesa();
+    Clerk().Escribe("2");
+    Clerk().Tecla(Qt::Key_Return);
+    ASSERT_NE(T("Costo"), costo);
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, COSTO FROM Quendaril WHERE IDARTICULO = 'CAJA-HERR'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_NE(rs("COSTO").GetValue().ToString(), "17940.56");
+    // The empty price stays empty: NULL, or 0, the form the save writes it in.
+    const ado::Value precio = rs("PRECIO1").GetValue();
+    EXPECT_TRUE(precio.IsNull() || precio.ToString() == "0") << precio.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Articulo101, MargenAusente, testing::ValuesIn(kMargenes),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// ---- Enter through the components grid ----
+
+// The kit's components walked with Enter from the first line's code through
+// the free-text line (each Enter opens the cell's editor with its text, the
+// next commits it and moves on), then F2: a cell committed as it was changes nothing, the free-text
+// line "*CINTA Y TARJETA REGALO" included.
+class EnterEnInsumos : public Empleo {};
+
+TEST_F(EnterEnInsumos, CeldaConfirmadaSinCambiosNoCambiaNada) {
+    AbreYMuestra();
+    Carga("KIT-CANASTA");
+    e_->Pestana(w_->SSTab1, 4);
+    auto* g = w_->MSFlexGrid2;
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 0)), "*");
+    ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
+    const Foto antes = Fotografia(db_.path());
+    const QRect celda = g->visualRect(g->model()->index(1, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    Empleado::Procesa();
+    for (int i = 0; i < 18; ++i) Clerk().Tecla(Qt::Key_Return);
+    EXPECT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
+    Graba();
+    ASSERT_FALSE(w_->HayError);
+    std::vector<std::string> insumos;
+    for (const Cambio& c : Cambios(antes, Fotografia(db_.path())))
+        if (Igual(c.tabla, "V_MA_INSUMOS")) insumos.push_back(c.linea);
+    EXPECT_THAT(insumos, testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- One box per refusal, the focus on the refused field ----
+
+// The boxes take the focus as on a display. A refusal raised by Enter or by
+// leaving the field for another page shows its box once, and the focus ends
+// on the refused field.
+struct RechazoAlSalir {
+    const char* nombre;
+    const char* columna;
+    const char* texto;
+    bool conEnter;  // Enter; else a click on the prices tab
+    const char* mensaje;
+};
+
+void PrintTo(const RechazoAlSalir& r, std::ostream* os) { *os << r.nombre; }
+
+class RechazosAlSalir : public Empleo, public testing::WithParamInterface<RechazoAlSalir> {};
+
+TEST_P(RechazosAlSalir, UnaCajaYElFocoEnElCampo) {
+    const RechazoAlSalir& r = GetParam();
+    AbreYMuestra();
+    Carga("101");
+    QWidget* campo = w_->Campo(r.columna);
+    items::MuestraPaginasDe(*campo);
+    Empleado::Procesa();
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    Clerk().Reemplaza(r.columna, r.texto);
+    const size_t preguntas = op_.Asked().size();
+    op_.AnswerMsgBox(platform::ui::vbOK).TextContains(r.mensaje);
+    if (r.conEnter) Clerk().Tecla(Qt::Key_Return);
+    else Clerk().Pestana(w_->SSTab2, 1);
+    Empleado::Procesa();
+    EXPECT_EQ(op_.Asked().size(), preguntas + 1);
+    EXPECT_EQ(QApplication::focusWidget(), campo)
+        << (e_->Foco() ? e_->Foco()->property("DataField").toString().toStdString() : "");
+}
+
+const RechazoAlSalir kRechazosAlSalir[] = {
+    {"PrecioDeVeinteCifras", "PRECIO3", "12345678901234567890", true, "fuera de lo que admite el campo"},
+    {"DescripcionVaciaYClicEnPestana", "descripcion", "", false, "Debe informar la Descripción!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campos, RechazosAlSalir, testing::ValuesIn(kRechazosAlSalir),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

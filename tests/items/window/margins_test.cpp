@@ -210,6 +210,35 @@ TEST_P(Margenes, ClasesConIvaYUtilidadGeneral) {
     EXPECT_EQ(g.Texto("PRECIO1"), "300");
 }
 
+// A missing general margin gives no sale price; a margin of 0 gives the cost.
+TEST_P(Margenes, MargenAusenteNoDaPrecio) {
+    AjustesPrecios a;
+    a.cantidadDecimalesArticulos = 2;
+    a.piva = Currency::FromInt(21);
+    a.clasePrecioVenta = "1";
+    struct Caso {
+        const char* utilidad;
+        const char* precio;  // after the cost moved to 3300 ("." the station's sign)
+    };
+    for (const Caso& c : {Caso{"", "4410"}, Caso{"  ", "4410"}, Caso{"0", "3300.00"}, Caso{"10", "3630.00"}}) {
+        for (const char* columna : {"COSTO", "TasaIVA"}) {
+            MapaCampos g{{"COSTO", "3300"}, {"UTILIDAD", c.utilidad}, {"PRECIO1", "4410"}, {"TasaIVA", "21"}};
+            items::ventana::CalculaUtilidades(g, a, columna, "");
+            EXPECT_EQ(g.Texto("PRECIO1"), L(c.precio)) << "[" << c.utilidad << "] " << columna;
+            EXPECT_EQ(g.Texto("UTILIDAD"), c.utilidad) << columna;
+        }
+        MapaCampos g{{"COSTO", "3300"}, {"UTILIDAD", c.utilidad}, {"PRECIO1", "4410"}};
+        items::ventana::UtilidadGeneral(g, a, false, false);
+        EXPECT_EQ(g.Texto("PRECIO1"), L(c.precio)) << "[" << c.utilidad << "] typed";
+    }
+    // An empty sale price or cost gives no margin (no -100 %, no 100 %).
+    for (const auto& [costo, precio] : {std::pair{"", "4410"}, std::pair{"3300", ""}}) {
+        MapaCampos g{{"COSTO", costo}, {"UTILIDAD", "33.64"}, {"PRECIO1", precio}};
+        items::ventana::CalculaUtilidades(g, a, "PRECIO1", "4410.5");
+        EXPECT_EQ(g.Texto("UTILIDAD"), "33.64") << "[" << costo << "] [" << precio << "]";
+    }
+}
+
 TEST(UtilidadVisible, SoloConClaseDeVentaYSinRespetarPorcentaje) {
     AjustesPrecios a;
     EXPECT_FALSE(items::ventana::UtilidadVisible(a, false));

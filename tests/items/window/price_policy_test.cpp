@@ -119,10 +119,15 @@ TEST_P(Politica, CoeficientesYSuIva) {
     campos.FijaTexto("TasaIVA", L("10.5"));
     AplicaPolitica(campos, ajustes_, estado_, Lector(Coeficientes({{1, 30}})));
     EXPECT_EQ(campos.Texto("precio1"), L("142.6"));
-    // A blank cost: the price is 0 and gets no VAT (it is not above the taxes).
+    // A blank cost is missing: no price is computed from it (none becomes 0),
+    // by coefficients or by formulas.
     campos.FijaTexto("Costo", "");
     AplicaPolitica(campos, ajustes_, estado_, Lector(Coeficientes({{1, 30}})));
-    EXPECT_EQ(campos.Texto("precio1"), "0");
+    EXPECT_EQ(campos.Texto("precio1"), L("142.6"));
+    const auto r = AplicaPolitica(campos, ajustes_, estado_, Lector(Formulas("<COSTO>", {{1, "<COSTO>%+50"}})));
+    EXPECT_FALSE(r.hayError);
+    EXPECT_EQ(campos.Texto("precio1"), L("142.6"));
+    EXPECT_EQ(campos.Texto("Costo"), "");
 }
 
 TEST_P(Politica, CoeficientesNegativosYQueSumanCero) {

@@ -67,12 +67,22 @@ void FrmArtAlta::AsignarDatos() {
             }
             ado::Recordset lista;
             db.AbrirRecordset(
-                "select " + columna + " from Tormiral where tipolista = 'V' and idlista = " +
+                "select " + columna + ", CONIVA from Tormiral where tipolista = 'V' and idlista = " +
                     db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(Trim(pIdLista), 4))).AsText() +
                     " and idarticulo = " + db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(CodArtNuevo, 25))).AsText(),
                 lista);
-            if (!lista.IsNothing() && lista.State() == ado::adStateOpen && !lista.Eof())
-                PonCampo("Precio", TextoImporte(lista(columna).GetValue()));
+            if (lista.IsNothing() || lista.State() != ado::adStateOpen || lista.Eof()) return;
+            // The row keeps its price in the form it declares; the window
+            // shows it in its own.
+            const ado::Value v = lista(columna).GetValue();
+            if (v.IsNull() || v.IsEmpty()) {
+                PonCampo("Precio", "");
+                return;
+            }
+            const ado::Currency shown = quickcreate::PrecioEnFormaIva(
+                v.ToCurrency(), quickcreate::ListaConIva(lista("CONIVA").GetValue()) && !ChkFields.at(0)->isChecked(),
+                PreciosConIvaAqui(), TasaAqui());
+            PonCampo("Precio", shown.ToString(Sep()));
         },
         // 10.-12.
         [&] {
@@ -118,6 +128,48 @@ void FrmArtAlta::AsignarDatos() {
             ObtenerDescMaestra2025(Trim(gUtilGeneral().ValorNoNulo(rs("codigobarra")).AsText()), e, m, true);
         },
     });
+}
+
+void FrmArtAlta::MuestraArticulo() {
+    vb::ResumeNext([&] { AsignarDatos(); });
+    vb::ResumeNext([&] { VerRelacion(); });
+    vb::ResumeNext([&] { CopiaDescripciones(); });
+    Mostrado = EstadoVisible();
+}
+
+std::map<std::string, std::string> FrmArtAlta::EstadoVisible() const {
+    std::map<std::string, std::string> m;
+    auto clave = [](const std::string& prefijo, QWidget* w) {
+        return prefijo + QString::fromStdString(DataFieldDe(w)).toLower().toStdString();
+    };
+    for (QWidget* c : txtFields) m[clave("", c)] = TextoControl(c);
+    for (QLineEdit* d : TxtDesc) m[clave("desc:", d)] = d->text().toStdString();
+    for (QCheckBox* c : ChkFields) m[clave("chk:", c)] = c->isChecked() ? "1" : "0";
+    return m;
+}
+
+bool FrmArtAlta::Cambiado(const std::string& clave) const {
+    const std::string k = QString::fromStdString(clave).toLower().toStdString();
+    const std::map<std::string, std::string> ahora = EstadoVisible();
+    const auto a = ahora.find(k);
+    const auto b = Mostrado.find(k);
+    const std::string antes = b == Mostrado.end() ? std::string() : b->second;
+    const std::string despues = a == ahora.end() ? std::string() : a->second;
+    // An amount written another way ("150" and "150,00") is the same amount.
+    const bool importe = k == "costo" || k == "precio" || k == "utl_p1" || k == "tasaiva";
+    if (importe && !Trim(antes).empty() && !Trim(despues).empty() && ventana::EsNumeroTexto(antes) &&
+        ventana::EsNumeroTexto(despues))
+        return ventana::ImporteTexto(antes) != ventana::ImporteTexto(despues);
+    return despues != antes;
+}
+
+bool FrmArtAlta::PreciosConIvaAqui() const {
+    return e_.PreciosConIva && !(ChkFields.size() > 0 && ChkFields[0]->isChecked());
+}
+
+ado::Currency FrmArtAlta::TasaAqui() const {
+    const ado::Currency tasa = ventana::ImporteTexto(TextoCampo("TasaIVA"));
+    return tasa == ado::Currency() ? ventana::ImporteTexto(session::Cfg("PIVA")) : tasa;
 }
 
 void FrmArtAlta::AsignarFoto(const std::string& Imagen) {

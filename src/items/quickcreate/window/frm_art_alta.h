@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct EstadoAltaRapida {
     bool ArticuloExiste = false;
     ado::Currency PrecioAnterior;
     ado::Currency CostoAnterior;
+    // The margin last seen: Enter on an unchanged margin recomputes nothing.
+    ado::Currency UtilidadAnterior;
     std::string RutaImagenes;
     int DigitosCodigoBalanza = 5;
     std::string ClaseVenta = "1";
@@ -149,6 +152,12 @@ public:
 
     // ---- Field validation (validation.cpp) ----
     void CampoValida(QWidget* campo);
+    // The check of a number field (cost, price, margin, VAT rate): the
+    // message that refuses `texto`, empty when it is accepted.
+    std::string RechazoDeCampo(const std::string& dataField, const std::string& texto) const;
+    // [F2]'s checks: a number field its check refuses stops the save, with
+    // the check's message and the focus on the field.
+    bool CamposAceptados();
     void ConsultarArticulo();
     void VerRelacion();
     void EnfocaProveedor();
@@ -163,6 +172,20 @@ public:
 
     // ---- An existing article (existing.cpp) ----
     void AsignarDatos();
+    // The article of rsArticulo shown whole: its data, the captions of its
+    // codes and their descriptions; what it shows is the update's base.
+    void MuestraArticulo();
+    // What the window shows, by control: the fields by column, the
+    // description boxes ("desc:" and the column), the check boxes ("chk:").
+    std::map<std::string, std::string> EstadoVisible() const;
+    // Taken when an article is shown and at every reset: an update writes
+    // only what differs from it.
+    std::map<std::string, std::string> Mostrado;
+    bool Cambiado(const std::string& clave) const;
+    // The window's prices include VAT (the setting, the article not exempt),
+    // and the rate they use (the field's, "PIVA" when it is 0).
+    bool PreciosConIvaAqui() const;
+    ado::Currency TasaAqui() const;
     void AsignarFoto(const std::string& Imagen);
 
     // ---- Pictures and offers (pictures.cpp) ----

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
+#include <set>
 
 #include "database/loaded_row.h"
 #include "database/transaction_scope.h"
@@ -114,6 +116,51 @@ std::string CodigoDeDescripcion(quickcreate::Clasificacion c, std::string& descr
     return codigo;
 }
 
+// The VAT form a sale list declares: the "CONIVA" of its rows; a list
+// without rows takes the window's (`sinFilas`).
+bool FormaIvaDeLista(const std::string& lista4, bool sinFilas) {
+    ado::Recordset rs;
+    gDBPrincipal().AbrirRecordset("SELECT TOP 1 CONIVA FROM Tormiral WHERE IDLISTA = " + gDBPrincipal().SQLTexto(lista4) +
+                                      " AND TIPOLISTA = 'V' AND CONIVA IS NOT NULL",
+                                  rs);
+    Verifica("Tormiral");
+    const bool conIva = !Abierto(rs) || rs.Eof() ? sinFilas : quickcreate::ListaConIva(rs("CONIVA").GetValue());
+    if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
+    return conIva;
+}
+
+// What a stored row holds in a column: its text trimmed, "" for NULL; an
+// amount compared as an amount; nullopt when the row lacks the column.
+const ado::Value* ValorDe(const database::FilaLeida& fila, const std::string& columna) {
+    for (const auto& [c, v] : fila)
+        if (IEquals(c, columna)) return &v;
+    return nullptr;
+}
+bool Vacio(const ado::Value& v) { return v.IsNull() || v.IsEmpty(); }
+bool MismoTexto(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    return (Vacio(*v) ? std::string() : Trim(v->AsText())) == Trim(nuevo);
+}
+bool MismoImporte(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    if (Vacio(*v) || Trim(nuevo).empty()) return Vacio(*v) && Trim(nuevo).empty();
+    return v->ToCurrency() == ventana::ImporteTexto(Trim(nuevo));
+}
+bool MismoSiNo(const database::FilaLeida& fila, const std::string& columna, bool nuevo) {
+    const ado::Value* v = ValorDe(fila, columna);
+    if (!v) return false;
+    const bool guardado = !Vacio(*v) && (v->type() == ado::Value::Type::Bool ? v->ToBool() : Trim(v->AsText()) != "0");
+    return guardado == nuevo;
+}
+
+// A blank amount is none.
+std::optional<ado::Currency> ImporteOVacio(const std::string& texto) {
+    if (Trim(texto).empty()) return std::nullopt;
+    return ventana::ImporteTexto(Trim(texto));
+}
+
 enum class Resultado { Hecho, Fallo, Reintentar };
 
 // The save's outcome into HayError as it returns: a box shown after a
@@ -174,6 +221,9 @@ private:
     std::string claseVenta_, claseProv_, lista_;
     bool codigoAutomatico_ = false;
     ado::DateTime fecha_;
+    // The update: the article's row as stored, and the columns written to it.
+    database::FilaLeida guardada_;
+    std::set<std::string> escritas_;
 };
 
 // ---- The new article ----
@@ -188,8 +238,16 @@ void GrabacionRapida::ClasificacionesAlta(std::string codigos[3], std::string de
             codigos[i] = Ancho(CodigoDeDescripcion(c, descripciones[i]), 4);
         ++i;
     }
-    if (Trim(codigos[2]).empty()) codigos[2] = "UD  ";
-    if (descripciones[2].empty()) descripciones[2] = "UNIDAD";
+    // No unit given: the unit described "UNIDAD", else "UD" made with that
+    // description.
+    if (Trim(codigos[2]).empty()) {
+        if (descripciones[2].empty()) descripciones[2] = "UNIDAD";
+        ado::Recordset rs;
+        codigos[2] = "UD  ";
+        if (gDBPrincipal().ExisteEnTabla("v_ta_unidad", descripciones[2], "descripcion", &rs))
+            codigos[2] = Ancho(database::TextoNoNulo(rs, "idunidad"), 4);
+        Verifica("v_ta_unidad", "IdUnidad");
+    }
     // A classification without description or code writes no row.
     for (int k = 0; k < 3; ++k) {
         if (Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
@@ -218,9 +276,11 @@ void GrabacionRapida::Alta() {
     d.rutaImagen = Trim(T("RutaImagen"));
     d.exento = Marcado("Exento");
     d.pesable = Marcado("Pesable");
-    d.costo = ventana::ImporteTexto(Trim(T("Costo")));
-    d.precio = ventana::ImporteTexto(Trim(T("Precio")));
-    d.utilidad = ventana::ImporteTexto(Trim(T("Utl_P1")));
+    d.costo = ImporteOVacio(T("Costo"));
+    d.precio = ImporteOVacio(T("Precio"));
+    d.utilidad = ImporteOVacio(T("Utl_P1"));
+    // The rate the window shows is the article's.
+    d.tasaIva = ImporteOVacio(T("TasaIVA"));
     d.fecha = fecha_;
     Ejecuta(quickcreate::SentenciaAltaArticulo(d), "Descripcion");
 
@@ -244,6 +304,11 @@ void GrabacionRapida::Alta() {
     Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), rs);
     if (!rs.Eof()) nombre = Trim(gUtilGeneral().ValorNoNulo(rs("Nombre")).AsText());
     gDBPrincipal().CierraRecordset(rs);
+    // The price in the form the list declares.
+    d.conIvaLista = FormaIvaDeLista(lista, e_.PreciosConIva);
+    if (d.precio)
+        d.precioLista = quickcreate::PrecioEnFormaIva(*d.precio, w_.PreciosConIvaAqui(), d.conIvaLista && !d.exento,
+                                                      w_.TasaAqui());
     for (const std::string& s : quickcreate::SentenciasAltaPrecio(d, lista, nombre)) Ejecuta(s, "Precio");
 }
 
@@ -296,50 +361,80 @@ void GrabacionRapida::Actualizacion() {
     e_.ClaseVenta = claseVenta_;
     VerificaFilaCargada();
 
-    // B. The codes from the descriptions (asked twice), into their fields.
+    // What the user changed since the article was shown (or the window
+    // reset), where it differs from the stored row: only that is written,
+    // with what derives from it.
+    auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
+    {
+        ado::Recordset rs;
+        Abre(ConsultaArticulo(codigo25_), rs);
+        guardada_ = database::LeeFila(rs);
+        gDBPrincipal().CierraRecordset(rs);
+    }
+
+    // B. The codes of the classifications whose code or description changed,
+    // from their descriptions (asked twice), into their fields.
     std::string codigos[3], descripciones[3];
-    for (int k = 0; k < 3; ++k) descripciones[k] = Desc(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]));
+    bool cambiada[3];
+    for (int k = 0; k < 3; ++k) {
+        const std::string col = quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]);
+        descripciones[k] = Desc(col);
+        cambiada[k] = cambio(col) || cambio("desc:" + col);
+        if (!cambiada[k]) codigos[k] = Trim(T(col));
+    }
     for (int vuelta = 0; vuelta < 2; ++vuelta)
         for (int k = 0; k < 3; ++k)
-            if (Trim(codigos[k]).empty() && !descripciones[k].empty())
+            if (cambiada[k] && Trim(codigos[k]).empty() && !descripciones[k].empty())
                 codigos[k] = Trim(CodigoDeDescripcion(quickcreate::kClasificaciones[k], descripciones[k]));
-    if (codigos[2].empty()) codigos[2] = "UD";
+    if (cambiada[2] && codigos[2].empty()) codigos[2] = "UD";
     for (int k = 0; k < 3; ++k)
-        w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), Ancho(codigos[k], 4));
+        if (cambiada[k])
+            w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), Ancho(codigos[k], 4));
 
     // C. The lookup rows: added with the label's caption, then given the
     // description (as ElCodigo read it). A blank description writes nothing.
     for (int k = 0; k < 3; ++k) {
         const quickcreate::Clasificacion c = quickcreate::kClasificaciones[k];
         const std::string col = quickcreate::ColumnaClasificacion(c);
-        if (Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
+        if (!cambiada[k] || Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
         std::string etiqueta = Etiqueta(col);
         if (Trim(etiqueta).empty()) etiqueta = descripciones[k];
         for (const std::string& s : quickcreate::SentenciasClasificacion(c, codigos[k], etiqueta, descripciones[k]))
             Ejecuta(s, col);
     }
 
-    // D. A weighed article without bar code gets its scale code.
-    if (Marcado("Pesable") && Trim(T("codigo")).empty())
+    // D. A weighed article left without bar code gets its scale code.
+    if ((cambio("chk:Pesable") || cambio("Codigo")) && Marcado("Pesable") && Trim(T("codigo")).empty())
         w_.PonCampo("Codigo", quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza));
 
-    // E. The article's row from the fields, in the window's order.
+    // E. The article's row: the fields changed, in the window's order.
     using session::AgregaCampoValor;
     std::vector<std::string>& sentencias = w_.ListaSentencias;
     sentencias.assign(1, std::string());
     std::string campo;
+    bool primera = true;
+    auto par = [&](const std::string& col, const std::string& v, const std::string& tipo) {
+        AgregaCampoValor(col, v, tipo, primera);
+        primera = false;
+        escritas_.insert(QString::fromStdString(col).toLower().toStdString());
+    };
     for (QWidget* control : w_.txtFields) {
         campo = DataFieldDe(control);
+        if (IEquals(campo, "IdArticulo") || IEquals(campo, "Utl_P1") || !cambio(campo)) continue;
         const std::string t = Trim(TextoControl(control));
         // A blank value is stored as NULL, as every article save stores it.
-        auto texto = [&](const std::string& col, const std::string& v, bool nueva = false) {
-            if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
-            else AgregaCampoValor(col, v, session::kTexto, nueva);
+        auto texto = [&](const std::string& col, const std::string& v) {
+            if (MismoTexto(guardada_, col, v)) return;
+            if (Trim(v).empty()) par(col, "NULL", session::kLiteral);
+            else par(col, v, session::kTexto);
         };
         auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, Ancho(v, 25)); };
-        auto importe = [&](const std::string& col) { AgregaCampoValor(col, ImportePlano(t), session::kImporte, false); };
-        if (IEquals(campo, "IdArticulo")) texto("IdArticulo", codigo25_, true);
-        else if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
+        auto importe = [&](const std::string& col) {
+            if (MismoImporte(guardada_, col, t)) return;
+            if (t.empty()) par(col, "NULL", session::kLiteral);
+            else par(col, ImportePlano(t), session::kImporte);
+        };
+        if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
         else if (IEquals(campo, "Precio")) importe("Precio" + e_.ClaseVenta);
         else if (IEquals(campo, "IdUnidad") || IEquals(campo, "IdRubro") || IEquals(campo, "IdTipo")) texto(campo, Ancho(t, 4));
         else if (IEquals(campo, "IdFamilia")) texto(campo, t);
@@ -356,24 +451,27 @@ void GrabacionRapida::Actualizacion() {
     campo.clear();
     for (QCheckBox* c : w_.ChkFields) {
         const std::string col = Trim(DataFieldDe(c));
-        if (!col.empty()) AgregaCampoValor(col, c->isChecked() ? "1" : "0", session::kTexto, false);
+        if (!col.empty() && cambio("chk:" + col) && !MismoSiNo(guardada_, col, c->isChecked()))
+            par(col, c->isChecked() ? "1" : "0", session::kTexto);
     }
-    AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
-    std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_);
-    session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Quendaril", true, condicion, false);
+    if (!primera) {
+        AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
+        std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_);
+        session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Quendaril", true, condicion, false);
+    }
 
     // F. The sale list's row.
     FilaPrecioActualizacion(sentencias, claseProv);
 
-    // G. Both statements as one batch, inside this save's transaction.
+    // G. The statements as one batch, inside this save's transaction.
     bool fallo = false;
     long numero = 0;
     std::string lote, texto;
     session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
     if (fallo) throw FalloBase{PrimerError("GActualizarDatoScript"), {}};
 
-    // H. The held picture.
-    if (HayImagen()) Imagen();
+    // H. The held picture, when it is another than the one shown.
+    if (HayImagen() && cambio("RutaImagen")) Imagen();
 
     // I. The automatic bar code: the row's number.
     if (codigoAutomatico_) {
@@ -389,10 +487,7 @@ void GrabacionRapida::Actualizacion() {
 
 void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& claseProv) {
     using session::AgregaCampoValor;
-    auto TextoONulo = [](const std::string& col, const std::string& v) {
-        if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, false);
-        else AgregaCampoValor(col, v, session::kTexto, false);
-    };
+    auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
     w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
     const std::string lista = Ancho(Trim(w_.pIdLista), 4);
@@ -401,45 +496,82 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
              " AND IDARTICULO=" + gDBPrincipal().SQLTexto(codigo25_),
          rs);
     const bool existe = !rs.Eof();
+    const bool conIvaLista = existe ? quickcreate::ListaConIva(rs("CONIVA").GetValue()) : FormaIvaDeLista(lista, e_.PreciosConIva);
+    const database::FilaLeida fila = database::LeeFila(rs);
     gDBPrincipal().CierraRecordset(rs);
+    auto escrita = [&](const std::string& col) { return escritas_.count(QString::fromStdString(col).toLower().toStdString()) > 0; };
+
+    const std::string precioTexto = Trim(T("PRECIO"));
+    const bool cambiaPrecio = cambio("Precio");
+    // An empty price stays empty: no row is made for it.
+    if (!existe && (precioTexto.empty() || !cambiaPrecio)) return;
+
     std::string nombre;
     ado::Recordset cab;
     Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), cab);
     if (!cab.Eof()) nombre = Trim(gUtilGeneral().ValorNoNulo(cab("Nombre")).AsText());
     gDBPrincipal().CierraRecordset(cab);
 
-    const std::string precio = ImportePlano(T("PRECIO"));
-    const std::string costo = ImportePlano(T("COSTO"));
-    const std::string utilidad = ImportePlano(T("Utl_P1"));
+    // Amounts: a blank one NULL; the price in the form the row declares.
+    auto importe = [&](const std::string& col, const std::string& t, bool nueva) {
+        if (Trim(t).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
+        else AgregaCampoValor(col, ImportePlano(t), session::kImporte, nueva);
+    };
+    std::string precioLista;
+    if (!precioTexto.empty())
+        precioLista = quickcreate::PrecioEnFormaIva(ventana::ImporteTexto(precioTexto), w_.PreciosConIvaAqui(),
+                                                    conIvaLista && !Marcado("Exento"), w_.TasaAqui())
+                          .ToString('.');
+    auto precio = [&](bool nueva) {
+        if (precioLista.empty()) AgregaCampoValor("PRECIO" + e_.ClaseVenta, "NULL", session::kLiteral, nueva);
+        else AgregaCampoValor("PRECIO" + e_.ClaseVenta, precioLista, session::kImporte, nueva);
+    };
+    auto TextoONulo = [](const std::string& col, const std::string& v, bool nueva) {
+        if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
+        else AgregaCampoValor(col, v, session::kTexto, nueva);
+    };
+    const std::string costo = T("COSTO"), utilidad = T("Utl_P1");
     const std::string rubro = Ancho(T("IdRubro"), 4), unidad = Ancho(T("IdUnidad"), 4);
     std::string condicion;
     if (existe) {
-        AgregaCampoValor("NOMBRE", nombre, session::kTexto, true);
-        AgregaCampoValor("PRECIO" + e_.ClaseVenta, precio, session::kImporte, false);
-        AgregaCampoValor("IDMONEDA", "   1", session::kTexto, false);
-        AgregaCampoValor("Costo", costo, session::kImporte, false);
-        if (e_.EsRetail && claseProv != e_.ClaseVenta) AgregaCampoValor("Precio" + claseProv, costo, session::kImporte, false);
+        // What changed here, and what derives from it.
+        bool primera = true;
+        auto siCambia = [&](bool c, const std::function<void(bool)>& escribe) {
+            if (!c) return;
+            escribe(primera);
+            primera = false;
+        };
+        siCambia(cambiaPrecio && !MismoImporte(fila, "PRECIO" + e_.ClaseVenta, precioLista), precio);
+        siCambia(cambio("Costo") && !MismoImporte(fila, "Costo", costo), [&](bool n) { importe("Costo", costo, n); });
+        siCambia(e_.EsRetail && claseProv != e_.ClaseVenta && cambio("Costo") &&
+                     !MismoImporte(fila, "Precio" + claseProv, costo),
+                 [&](bool n) { importe("Precio" + claseProv, costo, n); });
+        siCambia(cambio("Utl_P1") && !MismoImporte(fila, "UTILIDAD", utilidad),
+                 [&](bool n) { importe("UTILIDAD", utilidad, n); });
+        // The row's copies of the article's description and codes follow
+        // the article where it changes.
+        siCambia(escrita("Descripcion"),
+                 [&](bool n) { AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, n); });
+        siCambia(escrita("IdRubro"), [&](bool n) { TextoONulo("RUBRO", rubro, n); });
+        siCambia(escrita("IdUnidad"), [&](bool n) { TextoONulo("Idunidad", unidad, n); });
+        if (primera) return;
         AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
-        AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
-        AgregaCampoValor("UTILIDAD", utilidad, session::kImporte, false);
-        AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
-        TextoONulo("RUBRO", rubro);
-        TextoONulo("Idunidad", unidad);
         condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_) +
                     " AND IDLISTA = " + gDBPrincipal().SQLTexto(lista);
     } else {
         AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
         AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
         AgregaCampoValor("IDARTICULO", codigo25_, session::kTexto, false);
-        AgregaCampoValor("COSTO", costo, session::kImporte, false);
-        AgregaCampoValor("PRECIO" + e_.ClaseVenta, precio, session::kImporte, false);
-        AgregaCampoValor("UTILIDAD", utilidad, session::kImporte, false);
+        AgregaCampoValor("CONIVA", conIvaLista ? "1" : "0", session::kLiteral, false);
+        importe("COSTO", costo, false);
+        precio(false);
+        importe("UTILIDAD", utilidad, false);
         AgregaCampoValor("IDMONEDA", "   1", session::kTexto, false);
         AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
         AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
         AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
-        TextoONulo("RUBRO", rubro);
-        TextoONulo("Idunidad", unidad);
+        TextoONulo("RUBRO", rubro, false);
+        TextoONulo("Idunidad", unidad, false);
     }
     session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Tormiral", existe, condicion, false);
 }
@@ -483,11 +615,7 @@ Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
                        "No se grabó nada.\r\n¿Desea volver a mostrarlo? Se perderán los cambios hechos aquí.",
                    ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
         gDBPrincipal().AbrirRecordset(ConsultaArticulo(codigo25_), w_.rsArticulo);
-        if (Abierto(w_.rsArticulo) && !w_.rsArticulo.Eof()) {
-            w_.AsignarDatos();
-            w_.VerRelacion();
-            w_.CopiaDescripciones();
-        }
+        if (Abierto(w_.rsArticulo) && !w_.rsArticulo.Eof()) w_.MuestraArticulo();
     }
     return Resultado::Fallo;
 }
@@ -558,15 +686,8 @@ Resultado GrabacionRapida::Ejecutar() {
 void FrmArtAlta::AltaArticulos() {
     codigoGrabado_.clear();
     GuardaResultado resultado{e_.HayError, codigoGrabado_};
-    // An amount the field check refused is never saved as 0.
-    for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Precio", "Precio de venta"},
-                                   {"Costo", "Costo"}, {"Utl_P1", "Utilidad"}, {"TasaIVA", "Alicuota de IVA"}}) {
-        const std::string t = TextoCampo(columna);
-        if (Trim(t).empty() || ventana::EsNumeroTexto(t)) continue;
-        ui::MsgBox(std::string("Debe ingresar un valor numérico en ") + nombre, ui::vbOKOnly + ui::vbExclamation);
-        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
-        return;
-    }
+    // A value its field check refuses is never saved.
+    if (!CamposAceptados()) return;
     const std::string barra = Trim(TextoCampo("Codigo"));
     const std::string descripcion = Trim(TextoCampo("Descripcion"));
 
@@ -604,17 +725,7 @@ void FrmArtAlta::AltaArticulos() {
         codigo = Ancho(codigo, 25);
         PonCampo("IdArticulo", Trim(codigo));
     }
-    bool tomado = false;
-    if (!codigo.empty()) {
-        std::string buscado = codigo, descripcionHallada, unidad, lote;
-        ado::Recordset rs = ado::Recordset::Nothing();
-        bool directo = false;
-        double cantidad = 0;
-        ado::Currency importe;
-        int aviso = 0;
-        tomado = ExisteArticulo(buscado, rs, true, directo, descripcionHallada, "", unidad, "", cantidad, importe,
-                                lote, "", aviso);
-    }
+    const bool tomado = !codigo.empty() && NombraArticulo(codigo, false);
     if (codigo.empty() || tomado) {
         e_.HayError = true;
         ui::MsgBox("Error al obtener el nuevo codigo " + codigo + "\r\nNo se pudo dar de alta automaticamente",
@@ -637,6 +748,9 @@ void FrmArtAlta::ActualizarDatos() {
 }
 
 void FrmArtAlta::CmdAlta_Click() {
+    // A field its check refuses stops the save before it begins: the window
+    // stays, the focus on that field.
+    if (!Trim(TextoCampo("Descripcion")).empty() && !CamposAceptados()) return;
     pAceptar = true;
     e_.Grabando = true;
     codigoGrabado_.clear();
@@ -689,14 +803,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
         },
         [&] {
             if (codigo.empty()) return;
-            std::string buscado = Ancho(codigo, 25), descripcion, unidad, lote;
-            ado::Recordset encontrado = ado::Recordset::Nothing();
-            bool directo = false;
-            double cantidad = 0;
-            ado::Currency importe;
-            int aviso = 0;
-            if (ExisteArticulo(buscado, encontrado, true, directo, descripcion, "", unidad, "", cantidad, importe,
-                               lote, "", aviso))
+            if (NombraArticulo(Ancho(codigo, 25), false))
                 codigo = std::to_string(static_cast<long long>(gUtilGeneral().ConvierteDoble(
                                             gDBPrincipal().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
                                         1);

@@ -60,7 +60,7 @@ void FrmArtAlta::Inicializa() {
             Campo("Precio")->show();
             Campo("Utl_P1")->show();
             lbRubro4->show();
-            lblPreciosIva->show();
+            // The VAT notice only where prices include it (step 5).
         },
         // 7.-9. The rate and the sale list.
         [&] { pIdLista.clear(); },
@@ -96,8 +96,12 @@ void FrmArtAlta::Inicializa() {
         [&] {
             e_.PrecioAnterior = {};
             e_.CostoAnterior = {};
+            e_.UtilidadAnterior = {};
         },
     });
+    // What a save of an article found by its code or description, not
+    // shown, compares against.
+    Mostrado = EstadoVisible();
 }
 
 void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /*Valor*/, bool DesdeUtilidad) {
@@ -124,7 +128,9 @@ void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /
     }
     if (IEquals(Campo, "Precio"))
         vb::ResumeNext([&] {
-            PonCampo("UTL_P1", quickcreate::TextoUtilidadDesdePrecio(precio, costo, tasa, conIva, -1));
+            const std::string margen = quickcreate::TextoUtilidadDesdePrecio(precio, costo, tasa, conIva, -1);
+            PonCampo("UTL_P1", margen);
+            e_.UtilidadAnterior = ventana::ImporteTexto(margen);
         });
 }
 

@@ -10,6 +10,7 @@
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/field_checks_logic.h"
+#include "items/window/field_values.h"
 #include "items/window/util_controles.h"
 #include "lookup/definir_consulta.h"
 #include "lookup/existe_cuenta.h"
@@ -68,9 +69,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             } else {
                 paso([&] { existe = quickcreate::AbreArticuloPorCodigoBarras(rsArticulo, texto); });
                 if (existe) {
-                    paso([&] { AsignarDatos(); });
-                    paso([&] { VerRelacion(); });
-                    paso([&] { CopiaDescripciones(); });
+                    paso([&] { MuestraArticulo(); });
                     e_.ArticuloNuevo = false;
                     e_.ArticuloExiste = true;
                 } else {
@@ -92,33 +91,21 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
             paso([&] {
                 if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
             });
-            paso([&] { Campo("Precio")->setFocus(); });
+            // Left by the mouse or Tab, the focus stays where the user put it.
+            if (!validandoAlSalir_) paso([&] { Campo("Precio")->setFocus(); });
             return;
         }
-        // A number field refuses what is no number, keeping the text.
-        for (auto [columna, nombre] : {std::pair<const char*, const char*>{"Utl_P1", "Utilidad"},
-                                       {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}})
-            if (IEquals(dataField, columna) && !Trim(texto).empty() && !ventana::EsNumeroTexto(texto))
-                return falla(std::string("Debe ingresar un valor numérico en ") + nombre);
+        // A number field refuses what its check refuses, keeping the text.
+        if (const std::string rechazo = RechazoDeCampo(dataField, texto); !rechazo.empty()) return falla(rechazo);
         if (IEquals(dataField, "Utl_P1")) {
-            if (!e_.Grabando) paso([&] { RecalcularPrecio(dataField, texto, true); });
+            const ado::Currency margen = ventana::ImporteTexto(texto);
+            if (!e_.Grabando && margen != e_.UtilidadAnterior) paso([&] { RecalcularPrecio(dataField, texto, true); });
+            e_.UtilidadAnterior = margen;
             return;
         }
-        if (IEquals(dataField, "TasaIVA")) {
-            const ado::Currency tasa = ventana::ImporteTexto(texto);
-            if (Trim(texto).empty() || tasa == ado::Currency()) return;
-            if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
-                return falla("Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100");
-            if (!session::EsAlicuotaIVA(static_cast<float>(tasa.ToDouble())))
-                return falla("Alicuota de IVA no habilitada en configuración");
-            return;
-        }
+        if (IEquals(dataField, "TasaIVA")) return;
         const bool esCosto = IEquals(dataField, "Costo");
         if (esCosto || IEquals(dataField, "Precio")) {
-            // A value refused for its length recomputes nothing and is not kept.
-            if (texto.size() > 10)
-                return falla(esCosto ? "Verifique el campo COSTO, limite 10 caracteres"
-                                     : "Verifique el campo precio, limite 10 caracteres");
             if (e_.Grabando) return;
             const ado::Currency valor = ventana::ImporteTexto(texto);
             ado::Currency& anterior = esCosto ? e_.CostoAnterior : e_.PrecioAnterior;
@@ -141,12 +128,15 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                     if (QLabel* l = EtiquetaDe(dataField)) l->setText(QString::fromStdString(d));
                     if (QLineEdit* b = DescDe(dataField)) b->setText(QString::fromStdString(d));
                 });
-            } else {
+            } else if (!validandoAlSalir_) {
+                // Not after a click elsewhere: the click decides where the caret goes.
                 paso([&] {
                     if (QLineEdit* b = DescDe(dataField)) b->setFocus();
                 });
             }
-            if (rubro && !Trim(texto).empty()) {
+            // The rubro's scale flag, for a rubro given here: Enter on the
+            // rubro shown changes nothing.
+            if (rubro && !Trim(texto).empty() && Cambiado(dataField)) {
                 paso([&] {
                     ado::Recordset r;
                     gDBPrincipal().AbrirRecordset(
@@ -177,7 +167,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                 return falla("El Codigo Ingresado no Corresponde a un Proveedor ");
             paso([&] { VerRelacion(); });
             PonTextoControl(campo, cuenta);
-            EnfocaProveedor();
+            if (!validandoAlSalir_) EnfocaProveedor();
             return;
         }
         if (IEquals(dataField, "CodigoArtProveedor")) {
@@ -201,6 +191,50 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
         ui::MsgBox(mensaje, ui::vbCritical, "Aviso al operador...");
         mensaje.clear();
     }
+}
+
+std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::string& texto) const {
+    struct Numero {
+        const char* columna;
+        const char* nombre;
+    };
+    static const Numero kNumeros[] = {
+        {"Utl_P1", "Utilidad"}, {"TasaIVA", "Alicuota de IVA"}, {"Costo", "Costo"}, {"Precio", "Precio de venta"}};
+    const Numero* n = nullptr;
+    for (const Numero& x : kNumeros)
+        if (IEquals(dataField, x.columna)) n = &x;
+    if (!n || Trim(texto).empty()) return {};
+    if (!ventana::EsNumeroTexto(texto)) return std::string("Debe ingresar un valor numérico en ") + n->nombre;
+    // The cost and the price: at most 10 characters.
+    if (IEquals(dataField, "Costo") && texto.size() > 10) return "Verifique el campo COSTO, limite 10 caracteres";
+    if (IEquals(dataField, "Precio") && texto.size() > 10) return "Verifique el campo precio, limite 10 caracteres";
+    // What the column cannot hold is refused, never stored as 0; the sale
+    // price is a class price.
+    const std::string columna = IEquals(dataField, "Precio") ? "Precio" + e_.ClaseVenta : std::string(n->columna);
+    if (const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(texto, n->nombre, ventana::ColumnaDeImporte(columna));
+        !l.valor)
+        return l.mensaje;
+    if (IEquals(dataField, "TasaIVA")) {
+        const ado::Currency tasa = ventana::ImporteTexto(texto);
+        if (tasa == ado::Currency()) return {};
+        if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
+            return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
+        if (!session::EsAlicuotaIVA(static_cast<float>(tasa.ToDouble())))
+            return "Alicuota de IVA no habilitada en configuración";
+    }
+    return {};
+}
+
+bool FrmArtAlta::CamposAceptados() {
+    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"}) {
+        const std::string rechazo = RechazoDeCampo(columna, TextoCampo(columna));
+        if (rechazo.empty()) continue;
+        e_.HayError = true;
+        ui::MsgBox(rechazo, ui::vbCritical, "Aviso al operador...");
+        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void FrmArtAlta::ConsultarArticulo() {
@@ -231,9 +265,7 @@ void FrmArtAlta::ConsultarArticulo() {
                 std::string barra;
                 paso([&] { barra = TextoNoNulo(rsArticulo, "codigobarra"); });
                 PonTextoControl(txtFields[8], Trim(barra));
-                paso([&] { AsignarDatos(); });
-                paso([&] { VerRelacion(); });
-                paso([&] { CopiaDescripciones(); });
+                paso([&] { MuestraArticulo(); });
                 e_.ArticuloNuevo = false;
                 e_.ArticuloExiste = true;
                 // The article-code field gets its code; the bar code stays in its own field.

@@ -53,14 +53,7 @@ bool FrmMA_ArticulosSuper::DatosValidos() {
         if (HayError) return false;
     }
 
-    std::vector<std::string> porcentajes;
-    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) porcentajes.push_back(MSFlexGrid2->TextMatrix(r, 3));
-    const std::string porcentaje = ReglaPorcentajesInsumos(ChkInsumosPorPorcentaje->isChecked(), porcentajes);
-    if (!porcentaje.empty()) {
-        HayError = true;
-        platform::ui::MsgBox(porcentaje, platform::ui::vbInformation, "Aviso al operador...");
-        return false;
-    }
+    if (!PorcentajesInsumosValidos()) return false;
     return !HayError;
 }
 

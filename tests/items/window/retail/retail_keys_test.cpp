@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "database/db_dll.h"
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
 #include "items/window/clerk_harness.h"
@@ -80,6 +81,52 @@ TEST_P(SuperMostrada, ShiftEnterRecorreLasPestanasDeDatos) {
     Enter(desc, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(w_->SSTab2->currentIndex(), antes);
     EXPECT_THAT(Comandos(), testing::IsEmpty());
+}
+
+// Search text typed into the code field, its list showing one article:
+// Enter loads that article; no quick creation opens for the text.
+TEST_P(SuperMostrada, EnterConUnaSolaCoincidenciaCargaElArticulo) {
+    // The box searches on a connection of its own, opened from the session's string.
+    database::gDBPrincipal().gConnString = db_.connectionString();
+    QWidget* codigo = w_->Campo("IdArticulo");
+    codigo->setFocus();
+    for (const QChar ch : QString("YERBA MATE CON")) {
+        QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : codigo;
+        QTest::keyClicks(foco, QString(ch));
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    ASSERT_EQ(w_->BusquedaCodigo1->LstBusqueda->count(), 1)
+        << w_->BusquedaCodigo1->TxtBusqueda->text().toStdString() << " | " << T("IdArticulo") << " | "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_EQ(T("IdArticulo"), "119");
+    EXPECT_EQ(T("Descripcion"), "YERBA MATE CON PALO 1KG");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// A new long code typed and Enter: quick creation opens with it, and no
+// check of the item window is raised before the user typed there.
+TEST_P(SuperMostrada, CodigoNuevoLargoAbreLaAltaSinAvisos) {
+    database::gDBPrincipal().gConnString = db_.connectionString();
+    w_->ChkLimpiar->setChecked(false);
+    std::string preset;
+    op_.OnModal("FrmArtAlta", [&](QDialog& d) {
+        if (auto* c = d.findChild<QLineEdit*>("txtFields(8)")) preset = c->text().toStdString();
+        return 0;
+    });
+    QWidget* codigo = w_->Campo("IdArticulo");
+    codigo->setFocus();
+    for (const QChar ch : QString("7795550001234")) {
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, QString(ch));
+        QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(preset, "7795550001234");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
