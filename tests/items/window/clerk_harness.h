@@ -37,9 +37,8 @@
 #include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/util/text.h"
-
 #include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
 
 namespace itemstest::clerk {
 
