@@ -20,7 +20,7 @@ INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA, GRUPO, ACTUALIZABASE) VALUE
 
 -- The cola of 2,25 l (article 14, cost 1990) in lists 1 and 2, the four
 -- single lists, the group and the base list, with offers by dates and by
--- quantities.
+-- quantities; the employees buy it at its family's base mark-up (18).
 UPDATE Tormiral SET MKTEORICO = 40, Utilidad = 45, PRECIO4 = 2885.5, PRECIO5 = 2950, PRECIO6 = 2999, PRECIO7 = 2690,
        FhOfertaDesde = '20261201', FhOfertaHasta = '20261231', CantidadOf2 = 6, PRECIO9 = 5, CantidadOf3 = 12, PRECIO10 = 8
     WHERE IDARTICULO = '                       14' AND IDLISTA = '   1' AND TIPOLISTA = 'V'
@@ -33,7 +33,7 @@ INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKT
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, PRECIO4, PRECIO5, PRECIO6, PRECIO7, IDMONEDA, IDUNIDAD)
     VALUES ('  27', 'LISTA MOSTRADOR', '                       14', 'V', 1, 1990.0, 55, 55, 3732.25, 3750, 3800, 0, '   1', 'UN')
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, PRECIO4, PRECIO5, PRECIO6, PRECIO7, IDMONEDA, IDUNIDAD)
-    VALUES ('  28', 'LISTA EMPLEADOS', '                       14', 'V', 0, 1990.0, 10, 10, 2189, 0, 0, 0, '   1', 'UN')
+    VALUES ('  28', 'LISTA EMPLEADOS', '                       14', 'V', 0, 1990.0, 18, 18, 2348.2, 0, 0, 0, '   1', 'UN')
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, PRECIO4, PRECIO5, PRECIO6, PRECIO7, IDMONEDA, IDUNIDAD, CantidadOf2, PRECIO9)
     VALUES ('  22', 'SUPER CENTRO', '                       14', 'V', 0, 1990.0, 35, 35, 2686.5, 2700, 2750, 0, '   1', 'UN', 24, 10)
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, MKTEORICO, Utilidad, PRECIO4, PRECIO5, PRECIO6, PRECIO7, IDMONEDA, IDUNIDAD, CantidadOf2, PRECIO9)

@@ -11,9 +11,10 @@ INSERT INTO VT_PROVEEDORES (Codigo, razon_social, CUIT, Domicilio, Localidad, Te
 INSERT INTO MA_CUENTAS (Codigo, CodigoOpcional, Descripcion, MedioDePago, TipoVista) VALUES ('2031', 'P-DBP', 'DISTRIBUIDORA DE BEBIDAS DEL PLATA S.A.', NULL, 'PR')
 UPDATE Quendaril SET CuentaProveedor = '2031' WHERE IDARTICULO = '                       14'
 -- The cola's prices as the retail chain works them out: its list price less
--- 10 and 5 (1904.80) plus its freight costs 1990; the sale class 4 sells at 50
--- over the cost, as the web list.
-UPDATE Quendaril SET PRECIO1 = 2227.84, PRECIO4 = 2985, UTILIDAD = 50 WHERE IDARTICULO = '                       14'
+-- its supplier's 10 and 5 (1904.80) plus its freight by weight (85.20) costs
+-- 1990; the sale class 4 sells at 50 over the cost, as the web list.
+UPDATE Quendaril SET PRECIO1 = 2227.84, Dto1 = 10, Dto2 = 5, PRECIO2 = 85.2, PRECIO4 = 2985, UTILIDAD = 50
+    WHERE IDARTICULO = '                       14'
 -- The sunflower oil's supplier gives the 10 and 5 its list price carries.
 UPDATE VT_PROVEEDORES SET Dto1 = 10, Dto2 = 5 WHERE Codigo = '2003'
 

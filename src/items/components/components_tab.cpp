@@ -78,7 +78,10 @@ void PestanaInsumos::chkCosto_Click() {
     if (marcado) CalculaCostoConInsumos(false);
 }
 
-void PestanaInsumos::CmdAplicarCostosInsumos_Click() { CalculaCostoConInsumos(true); }
+void PestanaInsumos::CmdAplicarCostosInsumos_Click() {
+    CostoInsumosCargado.clear();
+    CalculaCostoConInsumos(true);
+}
 
 void PestanaInsumos::SumaPorcentajeInsumos() {
     if (!ChkInsumosPorPorcentaje->isChecked()) return;
@@ -118,6 +121,9 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     QWidget* precio = ventana_.CampoEnlazado("PRECIO" + Trim(ventana_.ClaseListaProveedor()));
     QWidget* costo = ventana_.CampoEnlazado("COSTO");
     if (!precio || !costo) return;
+    // The components as loaded (a cell checked again) change nothing.
+    if (!CostoInsumosCargado.empty() && lblCosto->text().toStdString() == CostoInsumosCargado) return;
+    CostoInsumosCargado.clear();
     // Compared as amounts: the field's text and the label's, each read in the
     // station's form.
     bool difiere = false;
@@ -135,6 +141,7 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
 void PestanaInsumos::Inicializa() {
     InicializaGrids();
     lblCosto->clear();
+    CostoInsumosCargado.clear();
     chkCosto->setChecked(false);
     ChkInsumosPorPorcentaje->setChecked(false);
     ChkProduccion->setChecked(false);

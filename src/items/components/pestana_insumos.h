@@ -117,6 +117,9 @@ public:
     // LblCalculoInsumos and, with `Pasar` and chkCosto, into the supplier-list
     // price field, checking price and cost when the cost differs.
     void CalculaCostoConInsumos(bool Pasar = false);
+    // The components cost as the article was loaded with it (retail): a cell
+    // checked again with nothing changed applies nothing; "Aplicar" always does.
+    std::string CostoInsumosCargado;
     void VerSiProduccion();
     void chkCosto_Click();
     void ChkInsumosPorPorcentaje_Click();

@@ -90,7 +90,7 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
     }
     enCurso.clear();
     // The retail days box, whether or not the article is perishable.
-    if (e.retail)
+    if (e.retail && e.escribeDias)
         AgregaCampoValor("Largo", gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(e.diasCaducidad).ToString()),
                          kTexto, false);
     // The check boxes.

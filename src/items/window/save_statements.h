@@ -57,6 +57,7 @@ struct EntradaFilaArticulo {
     // fields), Ubicacion_Habitual not written, a hidden check box writes 0,
     // the size, colour and sex defaults only with "Usa Talle".
     bool retail = false;
+    bool escribeDias = true;  // the retail days box into Largo
 };
 
 // Appends the INSERT (new article) or UPDATE (changed article) of the item

@@ -24,6 +24,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -35,6 +38,7 @@
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
 
 namespace itemstest::clerk {
 
@@ -196,6 +200,62 @@ inline std::vector<std::string> Diferencias(const Foto& antes, const Foto& despu
     std::vector<std::string> lineas;
     for (const Cambio& c : Cambios(antes, despues)) lineas.push_back(c.linea);
     return lineas;
+}
+
+// ---- The demo articles ----
+
+// The demo articles, as the demo scripts insert them. Read by every start of
+// the test program (the suite's cases are made from them), so by a plain scan
+// rather than a regular expression.
+inline size_t SaltaBlancos(const std::string& t, size_t i) {
+    while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+    return i;
+}
+// The position after `palabra` (case ignored) at `i`, npos when it is not there.
+inline size_t TrasPalabra(const std::string& t, size_t i, std::string_view palabra) {
+    if (i >= t.size() || !platform::text::IStartsWith(std::string_view(t).substr(i), palabra)) return std::string::npos;
+    return i + palabra.size();
+}
+
+inline std::vector<std::string> ArticulosDemo() {
+    std::vector<std::string> codigos;
+    std::vector<std::filesystem::path> archivos;
+    for (const auto& e : std::filesystem::directory_iterator(QUENDARIL_DB_DIR "/demo")) archivos.push_back(e.path());
+    std::sort(archivos.begin(), archivos.end());
+    for (const auto& a : archivos) {
+        std::ifstream f(a);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        const std::string texto = ss.str();
+        for (size_t desde = platform::text::IFind(texto, "INSERT"); desde != std::string::npos;
+             desde = platform::text::IFind(texto, "INSERT", desde + 1)) {
+            // INSERT INTO Quendaril (
+            size_t i = TrasPalabra(texto, desde, "INSERT");
+            if (i == std::string::npos || i == SaltaBlancos(texto, i)) continue;
+            i = TrasPalabra(texto, SaltaBlancos(texto, i), "INTO");
+            if (i == std::string::npos || i == SaltaBlancos(texto, i)) continue;
+            i = TrasPalabra(texto, SaltaBlancos(texto, i), "Quendaril");
+            if (i == std::string::npos) continue;
+            i = SaltaBlancos(texto, i);
+            if (i >= texto.size() || texto[i] != '(') continue;
+            const size_t hasta = texto.find("\nINSERT", desde + 1);
+            const std::string sentencia = texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde);
+            // VALUES ( 'code'
+            for (size_t v = platform::text::IFind(sentencia, "VALUES"); v != std::string::npos;
+                 v = platform::text::IFind(sentencia, "VALUES", v + 1)) {
+                size_t j = SaltaBlancos(sentencia, v + 6);
+                if (j >= sentencia.size() || sentencia[j] != '(') continue;
+                j = SaltaBlancos(sentencia, j + 1);
+                if (j >= sentencia.size() || sentencia[j] != '\'') continue;
+                const size_t fin = sentencia.find('\'', j + 1);
+                if (fin == std::string::npos) break;
+                const std::string codigo = platform::text::Trim(sentencia.substr(j + 1, fin - j - 1));
+                if (std::find(codigos.begin(), codigos.end(), codigo) == codigos.end()) codigos.push_back(codigo);
+                break;
+            }
+        }
+    }
+    return codigos;
 }
 
 // ---- Boxes that take the focus, as on a desk ----

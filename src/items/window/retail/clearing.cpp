@@ -33,6 +33,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
     MKBaseFamilia = ado::Currency();
     FilaCargada.clear();
     PreciosCargados.reset();
+    OlvidaLoCargado();
+    CeldasCargadas.clear();
     OlvidaCamposPrecios();
     // 2. The item recordset.
     TablaActiva = "Quendaril";

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ public:
     // formula sets HayError and v.mensaje, the fields as they were.
     void RecalculaPrecios(ValidacionCampo& v);
     void RecalculaUtilidad(ValidacionCampo& v);
+    void RecalculaMargenes();  // the sale class's margin and the grid rows' mark-ups
     // The price settings of the chain: the classes and decimals as the window
     // holds them, "piva" as read at start-up.
     AjustesPrecios AjustesCadena() const;
@@ -145,6 +147,23 @@ public:
     std::optional<database::FilasLeidas> PreciosCargados;
     // The grid's sale prices that only a rounding changed, shown as stored.
     void PreciosComoGuardados(TablaCeldas& t) const;
+    // What the window showed once the article was loaded (or saved): the
+    // text fields and check boxes by column, the sale grid as read. The save
+    // of a loaded article writes only what differs from it, and the price
+    // chain re-derives nothing while none of its fields does.
+    std::map<std::string, std::string> TextosCargados;  // by column in capitals
+    std::map<std::string, bool> ChecksCargados;
+    std::string DiasCargados;  // the expiry-days box
+    int MonedaCargada = -1;    // the currency combo's entry
+    TablaCeldas CeldasCargadas;
+    bool CargandoRegistro = false;
+    void RecuerdaLoCargado();
+    void OlvidaLoCargado();
+    // The field bound to the column shows what the load left in it.
+    bool ComoCargado(const std::string& columna) const;
+    // The cost, prices, discounts, taxes and supplier as loaded (always while
+    // loading; never for an article not loaded).
+    bool CadenaPreciosIntacta() const;
 
     // ---- The prices sub-tab (prices_tab.cpp) ----
     // DatosTab1 (above): the cost panel's header lines, the supplier's

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <map>
+
 #include "items/window/field_checks_logic.h"
 #include "items/window/margins.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -37,6 +39,25 @@ public:
 
 private:
     FrmMA_ArticulosSuper& w_;
+};
+
+// The window's fields read, never written: what a recalculation would put
+// in them stays here.
+class CamposDeConsulta : public CamposPrecios {
+public:
+    explicit CamposDeConsulta(const CamposPrecios& ventana) : ventana_(ventana) {}
+    std::string Texto(const std::string& columna) const override {
+        const auto it = escritos_.find(platform::text::UCase(columna));
+        return it != escritos_.end() ? it->second : ventana_.Texto(columna);
+    }
+    void FijaTexto(const std::string& columna, const std::string& texto) override {
+        escritos_[platform::text::UCase(columna)] = texto;
+    }
+    bool Exento() const override { return ventana_.Exento(); }
+
+private:
+    const CamposPrecios& ventana_;
+    std::map<std::string, std::string> escritos_;
 };
 
 }  // namespace
@@ -97,6 +118,7 @@ void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) { Recalcul
 
 void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
     (void)v;
+    if (CadenaPreciosIntacta()) return;
     CamposRetail campos(*this);
     PrecioDesdeUtilidad(campos, AjustesCadena());
 }
@@ -116,7 +138,12 @@ void FrmMA_ArticulosSuper::RecalculoFinal(ValidacionCampo& v) {
 
 void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
     if (Grabando && !ValidacionFinal) return;
-    CamposRetail campos(*this);
+    // Nothing typed into the chain: the net price is shown, the fields stay
+    // as stored.
+    const bool intacta = CadenaPreciosIntacta();
+    CamposRetail ventana(*this);
+    CamposDeConsulta consulta(ventana);
+    CamposPrecios& campos = intacta ? static_cast<CamposPrecios&>(consulta) : ventana;
     const ResultadoRecalculo r = items::ventana::RecalculaPrecios(campos, AjustesCadena(), ado::DateTime::Now());
     if (r.hayError) {
         HayError = true;
@@ -128,11 +155,21 @@ void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
         ImporteNeto = *r.neto;
         PrecioNeto->setText(QString::fromStdString(r.textoNeto));
     }
-    CalculaUtilidadGrid();
+    if (!intacta) CalculaUtilidadGrid();
 }
 
 void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
     if (Grabando && !ValidacionFinal) return;
+    if (!CadenaPreciosIntacta()) RecalculaMargenes();
+    // The field checked gets the focus back (not while it is being left).
+    if (!validandoAlSalir_)
+        vb::ResumeNext([&] {
+            QWidget* c = Campo(v.columna);
+            if (c && c->isEnabled() && c->isVisible()) c->setFocus();
+        });
+}
+
+void FrmMA_ArticulosSuper::RecalculaMargenes() {
     CamposRetail campos(*this);
     const std::optional<std::string> margen = MargenVenta(campos, AjustesCadena());
     if (!margen) return;
@@ -161,12 +198,6 @@ void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
             PonCeldasGrilla(t);
         }
     }
-    // The field checked gets the focus back (not while it is being left).
-    if (!validandoAlSalir_)
-        vb::ResumeNext([&] {
-            QWidget* c = Campo(v.columna);
-            if (c && c->isEnabled() && c->isVisible()) c->setFocus();
-        });
 }
 
 }  // namespace items::ventana

@@ -65,8 +65,10 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
     };
     try {
         // Discounts and surcharges of the supplier's list price.
-        const int n = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
-        const std::string lista = "PRECIO" + Num(n);
+        // Without a list price there is no cost to work out from it.
+        const int clase = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
+        const std::string lista = "PRECIO" + Num(clase);
+        const int n = clase > 0 && !Trim(campos.Texto(lista)).empty() ? clase : 0;
         const bool vigentes = VigenciaDescuentos(campos.Texto("FhDtoDesde"), campos.Texto("FhDtoHasta"), hoy);
         if (n > 0) {
             const Currency neto = EvaluaFormula(FormulaDescuentos(campos, n, {9, vigentes}), campos, ajustes);
@@ -133,6 +135,8 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
 std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const std::string clase = Trim(ajustes.clasePrecioVenta);
     if (clase.empty()) return std::nullopt;
+    // A missing price gives no mark-up: the margin stays as it is.
+    if (Trim(campos.Texto("PRECIO" + clase)).empty()) return std::nullopt;
     const Currency margen =
         CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"), ImporteCampo(campos, "UTILIDAD"),
                         ImporteCampo(campos, "PRECIO" + clase), true, false, MargenRetail());
@@ -145,7 +149,9 @@ bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const std::string venta = "PRECIO" + clase;
     const Currency costo = ImporteCampo(campos, "COSTO"), margen = ImporteCampo(campos, "UTILIDAD"),
                    precio = ImporteCampo(campos, venta);
-    if (Importe(*MargenVenta(campos, ajustes)) == margen) return false;
+    // An unpriced class gets a price only from a margin.
+    const std::optional<std::string> actual = MargenVenta(campos, ajustes);
+    if (actual ? Importe(*actual) == margen : margen == Currency()) return false;
     campos.FijaTexto(venta, TextoPlano(CalPorcUtilidad(campos, ajustes, costo, margen, precio, false, false, MargenRetail())));
     return true;
 }

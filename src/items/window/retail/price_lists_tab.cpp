@@ -3,6 +3,7 @@
 // tick (a sale list saves the article at once).
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
@@ -34,9 +35,14 @@ void FrmMA_ArticulosSuper::LlenaFilaMarcada(QTreeWidgetItem* fila) {
 // clearing); whatever the outcome, the sale grid is filled again and the
 // hint turns red.
 void FrmMA_ArticulosSuper::TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
-    (void)Item;
     if (Lvw != LvwVentas) return;
+    const bool marcada = Item && Item->checkState(0) == Qt::Checked;
     PasosDeGrabacion();
+    // An untick the save refused shows the list ticked again: its row stays.
+    if (HayError && Item && !marcada) {
+        const QSignalBlocker quieto(Lvw);
+        Item->setCheckState(0, Qt::Checked);
+    }
     std::string grupo;
     CargarListasDeVentas(grupo);
     PintaMensajeLista(QColor(255, 0, 0));

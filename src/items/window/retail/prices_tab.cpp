@@ -85,6 +85,8 @@ void FrmMA_ArticulosSuper::DatosTab1() {
         }, ErrorPestanaPrecios);
         vb::RunStep([&] { CalculaFlete(); }, ErrorPestanaPrecios);
         vb::RunStep([&] {
+            // The stored discounts stay until another supplier is chosen.
+            if (CargandoRegistro || (ArticuloCargado && ComoCargado("cuentaproveedor"))) return;
             std::string proveedor = Trim(TextoCampo("cuentaproveedor"));
             if (proveedor.empty() || !lookup::ExisteCliPro("VT_PROVEEDORES", proveedor, &RsConsulta, true, 0)) return;
             for (const char* c : {"DTO1", "DTO2", "DTO3"})
@@ -94,8 +96,10 @@ void FrmMA_ArticulosSuper::DatosTab1() {
             std::string grupo;
             CargarListasDeVentas(grupo);
         }, ErrorPestanaPrecios);
-        vb::RunStep([&] { CampoValida(campo("PRECIO1")); }, ErrorPestanaPrecios);
-        vb::RunStep([&] { CalculaUtilidadGrid(); }, ErrorPestanaPrecios);
+        // Re-derived only from what was typed: a load shows what is stored.
+        const bool intacta = CadenaPreciosIntacta();
+        if (!intacta) vb::RunStep([&] { CampoValida(campo("PRECIO1")); }, ErrorPestanaPrecios);
+        if (!intacta) vb::RunStep([&] { CalculaUtilidadGrid(); }, ErrorPestanaPrecios);
         vb::RunStep([&] {
             QWidget* tasa = campo("TasaIVA");
             if (QWidget* foco = tasa && tasa->isEnabled() ? tasa : campo("DTO4")) foco->setFocus();

@@ -5,12 +5,14 @@
 // abandoned without a message and the load goes on. It writes nothing to the
 // database.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "database/db_dll.h"
 #include "items/components/pestana_insumos.h"
 #include "items/pictures/picture_panel.h"
+#include "items/window/price_fields.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/util_controles.h"
 #include "platform/util/text.h"
@@ -30,6 +32,10 @@ using database::TextoNoNulo;
 void FrmMA_ArticulosSuper::CargarRegistro() {
     ++CargasDeRegistro;
     const ado::Recordset& rs = rcsArticulo;
+    // While loading, nothing of the price chain is re-derived.
+    const bool cargandoAntes = CargandoRegistro;
+    CargandoRegistro = true;
+    OlvidaLoCargado();
     vb::RunStepsResumeNext({
         // General fields, the cost and the class prices, origin, currency.
         [&] { ArticuloCargado = true; },
@@ -42,6 +48,15 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { LlenarCampos(txtFields, rs); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
         [&] { CargaCostoYPrecios(); },
+        // A class without a stored price shows none (no 0 to work a margin from).
+        [&] {
+            for (int n = 1; n <= 8; ++n)
+                if (rs("precio" + std::to_string(n)).GetValue().IsNull()) PonTextoControl(Campo("precio" + std::to_string(n)), "");
+        },
+        // The sale class's margin in the station's form (the fill writes ".").
+        [&] {
+            if (!rs("Utilidad").GetValue().IsNull()) PonTextoControl(Campo("Utilidad"), TextoPlano(MonedaNZ(rs, "Utilidad")));
+        },
         [&] { CargaProduccion(); },
         [&] { CargaMonedaDelArticulo(); },
         // Size, colour and sex, with their frame, of an article that uses sizes.
@@ -96,8 +111,55 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { PonTextoControl(Campo("PoliticaPrecios"), ""); },
         [&] { Insumos->MuestraAplicar(); },
         [&] { Insumos->CalculaCostoConInsumos(false); },
+        [&] { Insumos->CostoInsumosCargado = Insumos->lblCosto->text().toStdString(); },
         [&] { DatosTab1(); },
     });
+    CargandoRegistro = cargandoAntes;
+    if (!CargandoRegistro) RecuerdaLoCargado();
+}
+
+namespace {
+
+std::string Clave(const std::string& columna) { return platform::text::UCase(Trim(columna)); }
+
+// The fields the price chain reads: what it re-derives follows from them.
+const char* const kCadenaPrecios[] = {
+    "COSTO", "PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "DTO1", "DTO2",
+    "DTO3", "DTO4", "DTO5", "DTO6", "DTO7", "DTO8", "DTO9", "REC1", "REC2", "REC3", "IMPUESTOS", "PORCSEGURO",
+    "TASAIVA", "UTILIDAD", "CUENTAPROVEEDOR", "FHDTODESDE", "FHDTOHASTA", "KILOS", "M3", "IDTARIFAFLETE",
+    "POLITICAPRECIOS"};
+
+}  // namespace
+
+void FrmMA_ArticulosSuper::RecuerdaLoCargado() {
+    OlvidaLoCargado();
+    for (QWidget* c : txtFields)
+        if (c && !DataFieldDe(c).empty()) TextosCargados[Clave(DataFieldDe(c))] = TextoControl(c);
+    for (QCheckBox* c : ChkFields)
+        if (c && !DataFieldDe(c).empty()) ChecksCargados[Clave(DataFieldDe(c))] = c->checkState() != Qt::Unchecked;
+    DiasCargados = TxtDiasCaducidad ? TxtDiasCaducidad->text().toStdString() : std::string();
+    MonedaCargada = CmbMoneda ? CmbMoneda->currentIndex() : -1;
+}
+
+void FrmMA_ArticulosSuper::OlvidaLoCargado() {
+    TextosCargados.clear();
+    ChecksCargados.clear();
+    MonedaCargada = -1;
+}
+
+bool FrmMA_ArticulosSuper::ComoCargado(const std::string& columna) const {
+    const auto it = TextosCargados.find(Clave(columna));
+    return it != TextosCargados.end() && Trim(it->second) == Trim(TextoCampo(columna));
+}
+
+bool FrmMA_ArticulosSuper::CadenaPreciosIntacta() const {
+    if (CargandoRegistro) return true;
+    if (!ArticuloCargado || TextosCargados.empty()) return false;
+    for (const char* c : kCadenaPrecios)
+        if (Campo(c) && !ComoCargado(c)) return false;
+    const auto exento = ChecksCargados.find("EXENTO");
+    const QCheckBox* caja = Check("Exento");
+    return exento == ChecksCargados.end() || !caja || exento->second == (caja->checkState() != Qt::Unchecked);
 }
 
 }  // namespace items::ventana

@@ -135,6 +135,7 @@ CalculoGrilla FrmMA_ArticulosSuper::ContextoCalculo() const {
     k.editandoMkReal = EditandoMkReal;
     k.grabando = Grabando;
     k.colActual = MSFlexGrid6->Col();
+    k.filaActual = MSFlexGrid6->Row();
     k.tituloVenta = ClasesVentas.tituloVenta;
     return k;
 }
@@ -196,6 +197,7 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     }, dialogo);
     if (const ChequeoClases chequeo = ChequeaClases(ClasesVentas); !chequeo.Valido()) {
         if (!chequeo.error.empty()) util.DialogoError(vb::ErrObject{5, chequeo.error, ""}, {}, "CargarListasDeVentas");
+        CeldasCargadas.clear();
         g.hide();
         return;
     }
@@ -243,6 +245,8 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
                 dialogo);
     PreciosComoGuardados(carga.tabla);
     PonCeldasGrilla(carga.tabla);
+    // The rows as read: the save writes back only the cells that differ.
+    CeldasCargadas = CeldasGrilla();
     if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
 }
 

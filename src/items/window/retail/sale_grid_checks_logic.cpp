@@ -159,6 +159,21 @@ void AgregaFila(std::vector<std::string>& s, std::vector<session::ParCampoValor>
     pares.clear();
 }
 
+// The row of the grid as read that stands for the same price row (same
+// titles, name, kind and ID); none when the grid was laid out otherwise.
+const std::vector<std::string>* FilaLeida(const TablaCeldas& leidas, const std::vector<std::string>& titulos,
+                                          const std::vector<std::string>& fila) {
+    if (leidas.empty() || leidas[0] != titulos) return nullptr;
+    const size_t cols = titulos.size();
+    for (size_t r = 1; r < leidas.size(); ++r) {
+        const auto& l = leidas[r];
+        if (l.size() == cols && cols >= 2 && Trim(l[0]) == Trim(fila[0]) && Trim(l[cols - 1]) == Trim(fila[cols - 1]) &&
+            Trim(l[cols - 2]) == Trim(fila[cols - 2]))
+            return &l;
+    }
+    return nullptr;
+}
+
 template <class Pares>
 std::vector<std::string> RecorreFilas(const EscrituraVentas& e, const ListasDelGrupo& listas, const Pares& paresDeFila) {
     std::vector<std::string> s(1);
@@ -184,13 +199,18 @@ std::vector<std::string> SentenciasGrillaVentas(const EscrituraVentas& e, const 
     const TablaCeldas& t = *e.celdas;
     return RecorreFilas(e, listas, [&](const std::vector<std::string>& fila, size_t cols) {
         std::vector<session::ParCampoValor> pares;
+        const std::vector<std::string>* leida = e.cargadas ? FilaLeida(*e.cargadas, t[0], fila) : nullptr;
         // The kind and the ID are the last two columns.
         for (size_t c = 1; c + 2 < cols; ++c) {
             const std::string titulo = Trim(TituloDeEscritura(t[0][c], e.ofertaPorDescuento));
             const std::optional<CampoPrecio> campo = CampoDePrecio(titulo, e.nombresClases);
             if (!campo) continue;
+            // A cell as read is left as stored; a new cost rewrites the mark-ups.
+            const bool comoLeida = leida && c < leida->size() && Trim((*leida)[c]) == Trim(fila[c]);
+            if (comoLeida && !(e.costo && IEquals(titulo, "MK REAL"))) continue;
             pares.push_back({campo->campo, LiteralDePrecio(*campo, fila[c], titulo)});
         }
+        if (pares.empty() && !e.costo) return pares;
         pares.push_back({"DesdeTrigger", "0"});
         if (e.costo) pares.push_back({"Costo", database::gDBPrincipal().SQLImporte(ado::Value(*e.costo))});
         return pares;

@@ -55,6 +55,9 @@ std::string TituloDeEscritura(const std::string& titulo, bool ofertaPorDescuento
 // the price row's ID in the last two columns) and the save's values.
 struct EscrituraVentas {
     const TablaCeldas* celdas = nullptr;
+    // The grid as read: only the cells that differ from it are written
+    // (every one when none is given).
+    const TablaCeldas* cargadas = nullptr;
     std::array<std::string, 8> nombresClases;
     bool ofertaPorDescuento = false;
     std::string codigo;                  // the article, 25 wide

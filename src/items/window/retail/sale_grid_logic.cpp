@@ -225,45 +225,57 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
         if (c < 0 || c >= static_cast<int>(fila.size())) throw vb::Error(381, "Subscript out of range");
         fila[c] = texto;
     };
-    auto fila1 = [&](std::vector<std::string>& fila) {
+    // A row's mark-up and price brought into line; true when the price is the
+    // one computed here. A blank price or mark-up is missing: nothing is
+    // computed from it, and a blank price shows no mark-up.
+    auto fila1 = [&](std::vector<std::string>& fila, size_t r) {
         const Currency C = k.costo, M = importe(fila, mkReal), P = importe(fila, venta);
+        auto blanco = [&](int c) { return c < 0 || c >= static_cast<int>(fila.size()) || Trim(fila[c]).empty(); };
+        const bool sinPrecio = blanco(venta), sinMk = blanco(mkReal);
         const std::string iva = conIva >= 0 && conIva < static_cast<int>(fila.size()) ? fila[conIva] : std::string();
         const bool conIvaFila = session::TextoABooleano(iva, true);
         const CamposPrecios& campos = k.campos;
         auto formato = [](const Currency& v, int d) { return session::FmtMoneda(v, d, false); };
         const ReglasUtilidad kRetail{true, false}, kRespetaMarkUp{true, true};
-        if (k.colActual == mkReal) {
-            const Currency precio = CalPorcUtilidad(campos, k.ajustes, C, M, P, false, conIvaFila, kRetail);
-            if (k.editandoMkReal) escribe(fila, venta, formato(precio, decArticulo));
-        } else if (M != Currency() && k.respetarMKUP) {
-            if (k.mkDesdePrecio)
-                escribe(fila, mkReal,
-                        formato(CalPorcUtilidad(campos, k.ajustes, C, Currency(), P, true, conIvaFila, kRespetaMarkUp), decMarkup));
-            else
-                escribe(fila, venta, formato(CalPorcUtilidad(campos, k.ajustes, C, M, P, true, conIvaFila, kRespetaMarkUp),
-                                             decArticulo));
-        } else if (M == Currency() && k.respetarMKUP) {
-            if (k.mkDesdePrecio)
-                escribe(fila, mkReal,
-                        formato(CalPorcUtilidad(campos, k.ajustes, C, Currency(), P, true, conIvaFila, kRespetaMarkUp), decMarkup));
-            else
-                escribe(fila, venta, formato(C, decArticulo));
-        } else {
+        auto mkDePrecio = [&](const ReglasUtilidad& reglas, int decimales) {
             escribe(fila, mkReal,
-                    formato(CalPorcUtilidad(campos, k.ajustes, C, M, P, true, conIvaFila, kRetail), decArticulo));
+                    sinPrecio ? std::string()
+                              : formato(CalPorcUtilidad(campos, k.ajustes, C, reglas.respetaMarkUp ? Currency() : M, P,
+                                                        true, conIvaFila, reglas),
+                                        decimales));
+            return false;
+        };
+        auto precioDe = [&](const Currency& precio) {
+            escribe(fila, venta, formato(precio, decArticulo));
+            return true;
+        };
+        if (k.colActual == mkReal) {
+            if (!k.editandoMkReal || sinMk || (k.filaActual >= 0 && static_cast<size_t>(k.filaActual) != r)) return false;
+            return precioDe(CalPorcUtilidad(campos, k.ajustes, C, M, P, false, conIvaFila, kRetail));
         }
+        if (k.respetarMKUP && k.mkDesdePrecio) return mkDePrecio(kRespetaMarkUp, decMarkup);
+        if (k.respetarMKUP && !sinMk) {
+            if (M != Currency()) return precioDe(CalPorcUtilidad(campos, k.ajustes, C, M, P, true, conIvaFila, kRespetaMarkUp));
+            return precioDe(C);
+        }
+        return mkDePrecio(kRetail, decArticulo);
     };
+    std::vector<size_t> calculados;
     const bool completo = vb::Routine([&] {
         for (size_t r = 1; r < t.size(); ++r) {
             if (t[r].empty() || Trim(t[r][0]).empty()) continue;
+            bool precio = false;
             if (error)
-                vb::RunStep([&] { fila1(t[r]); }, error);
+                vb::RunStep([&] { precio = fila1(t[r], r); }, error);
             else
-                fila1(t[r]);
+                precio = fila1(t[r], r);
+            if (precio) calculados.push_back(r);
         }
     });
     if (!completo) return;
-    RedondeaPreciosListas(t, k.tituloVenta);
+    // Only a price worked out here is rounded: a typed or stored one stays.
+    for (const size_t r : calculados)
+        vb::ResumeNext([&] { t[r][static_cast<size_t>(venta)] = TextoImporte(RedondeaPrecio(Importe(t[r][static_cast<size_t>(venta)]))); });
 }
 
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {

@@ -114,11 +114,13 @@ struct CalculoGrilla {
     bool editandoMkReal = false;   // EditandoMkReal
     bool grabando = false;         // the window is saving
     int colActual = 0;             // the grid's current column
+    int filaActual = -1;           // the grid's current row (-1: none)
     std::string tituloVenta;       // the sale-class title
 };
 
 // CalculaUtilidadGrid: every non-empty row's mark-up or sale price from the
-// other, then RedondeaPreciosListas. A failing row goes to `error` (retry,
+// other (a mark-up typed in "MK REAL" prices its own row only), then the
+// prices worked out here rounded. A failing row goes to `error` (retry,
 // next row, or the end with the rows done); none given: it reaches the caller.
 void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::ErrorHandler& error = {});
 

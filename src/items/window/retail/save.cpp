@@ -4,9 +4,11 @@
 // replay of what committed after it, the article statements under the item
 // view and the price statements under the price table.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "items/window/price_fields.h"
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
@@ -74,6 +76,7 @@ private:
     void PrecioClase1();
     void ReglasDeLaFila();
     void FilaArticulo();
+    void SoloLoCambiado(EntradaFilaArticulo& e) const;
     void Listas(QTreeWidget* vista, const std::string& tipo);
     void EnTransaccion();
     void Baja();
@@ -117,6 +120,8 @@ void GrabacionRetail::ModoYCodigo() {
 // the supplier's list price is class 1's.
 void GrabacionRetail::PrecioClase1() {
     if (Trim(w_.ClasePrecioListaProv) != "1" || !w_.ImporteNeto) return;
+    // Nothing of the chain typed: class 1 stays as stored.
+    if (w_.CadenaPreciosIntacta()) return;
     const auto& u = gUtilGeneral();
     DescuentosArticulo d;
     for (size_t i = 0; i < d.dto.size(); ++i) d.dto[i] = u.ConvierteMoneda(T("Dto" + std::to_string(i + 1)));
@@ -151,9 +156,28 @@ void GrabacionRetail::ReglasDeLaFila() {
     }
 }
 
+// A loaded article's row: only the fields and boxes that no longer show
+// what the load (or the last save) left in them; the rest keep what is stored.
+void GrabacionRetail::SoloLoCambiado(EntradaFilaArticulo& e) const {
+    if (w_.TextosCargados.empty()) return;
+    auto clave = [](const std::string& c) { return platform::text::UCase(Trim(c)); };
+    std::erase_if(e.campos, [&](const CampoFila& c) {
+        if (IEquals(Trim(c.columna), "IdArticulo")) return false;  // the key starts the row's pairs
+        const auto it = w_.TextosCargados.find(clave(c.columna));
+        return it != w_.TextosCargados.end() && Trim(it->second) == Trim(c.texto);
+    });
+    std::erase_if(e.checks, [&](const CheckFila& c) {
+        const auto it = w_.ChecksCargados.find(clave(c.columna));
+        return it != w_.ChecksCargados.end() && it->second == c.marcado;
+    });
+    e.escribeDias = Trim(e.diasCaducidad) != Trim(w_.DiasCargados);
+    if (w_.CmbMoneda && w_.CmbMoneda->currentIndex() == w_.MonedaCargada) e.monedaVisible = false;
+}
+
 void GrabacionRetail::FilaArticulo() {
     auto& s = w_.Sentencias;
     EntradaFilaArticulo entrada = EntradaFila(w_, codigo_, alta_, modificacion_, costoGrabado_);
+    if (modificacion_) SoloLoCambiado(entrada);
     // The supplier's item code changed: the purchase rows take it first.
     const std::string proveedor = Trim(T("CodigoArtProveedor"));
     if (!IEquals(proveedor, Trim(w_.CodigoArtProveedorCargado))) {
@@ -184,6 +208,7 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
     auto& s = w_.Sentencias;
     ArticuloParaLista a;
     a.codigo = codigo_;
+    a.costo = T("COSTO");
     for (size_t i = 0; i < a.precios.size(); ++i) a.precios[i] = T("PRECIO" + std::to_string(i + 1));
     a.politica = T("POLITICAPRECIOS");
     a.cuentaProveedor = T("CUENTAPROVEEDOR");
@@ -228,14 +253,19 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
 bool GrabacionRetail::Antes() {
     w_.Sentencias.assign(1, std::string());
     ModoYCodigo();
-    // Classes 4 to 8 and the policy stay empty in this window.
-    for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
+    // A new article's classes 4 to 8 and policy start empty; a loaded one's
+    // keep what is stored.
+    if (alta_ || Borrado())
+        for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
     if (Borrado()) return true;
     if (codigoTomado_) {
         w_.CodigoDuplicado = true;
         ExplicaCodigoTomado(w_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
         return false;
     }
+    // A new article without a rate takes the station's, as the field's hint says.
+    if (alta_ && Trim(T("TasaIVA")).empty() && !Marcado("Exento"))
+        Pon("TasaIVA", TextoPlano(ado::Currency::FromDouble(w_.PorcIva)));
     PrecioClase1();
     if (modificacion_ && w_.pBorrador) borradores_.GrabaBorradores(w_, codigo_);
     ReglasDeLaFila();
@@ -353,6 +383,7 @@ void GrabacionRetail::Confirmado() {
     w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
     w_.FilaCargada = grabada_;
     if (w_.PreciosCargados) w_.PreciosCargados = preciosGrabados_;
+    w_.RecuerdaLoCargado();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void PasosPosterioresRetail::PreparaGrilla(const std::string& codigo, const ado:
     const TablaCeldas celdas = w_.CeldasGrilla();
     EscrituraVentas e;
     e.celdas = &celdas;
+    if (!w_.CeldasCargadas.empty()) e.cargadas = &w_.CeldasCargadas;
     e.nombresClases = w_.NOM_PCLASEn;
     e.ofertaPorDescuento = ofertaPorDescuento_;
     e.codigo = codigo_;
@@ -133,6 +134,8 @@ void PasosPosterioresRetail::Confirmado() {
         session::ActualizaGEmpresas("Quendaril", 2, "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
     if (!Trim(loteGrilla_).empty()) session::ActualizaPuntosDeVenta("Tormiral", loteGrilla_);
     w_.ImagenModificada = false;
+    // What the rows hold now is what the next save compares with.
+    if (w_.MSFlexGrid6 && !w_.CeldasCargadas.empty()) w_.CeldasCargadas = w_.CeldasGrilla();
 }
 
 }  // namespace items::ventana

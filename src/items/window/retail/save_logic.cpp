@@ -80,9 +80,14 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     AgregaCampoValor("ConIVA", conIva ? "1" : "0", kImporte, false);
     if (tipo == "V") AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
     AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
-    for (size_t i = 0; i < a.precios.size(); ++i)
-        AgregaCampoValor("PRECIO" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.precios[i]).ToString(),
-                         kImporte, false);
+    auto importe = [](const std::string& t) {
+        return Trim(t).empty() ? std::string("Null") : gUtilGeneral().ConvierteMoneda(t).ToString();
+    };
+    const bool venta = tipo == "V";
+    if (venta) AgregaCampoValor("COSTO", importe(a.costo), kImporte, false);
+    // The list price, freight and insurance (classes 1 to 3) are the purchase side's.
+    for (size_t i = venta ? 3 : 0; i < a.precios.size(); ++i)
+        AgregaCampoValor("PRECIO" + std::to_string(i + 1), importe(a.precios[i]), kImporte, false);
     AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
     AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
     AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
@@ -90,7 +95,7 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
     AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
     AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
-    AgregaCampoValor("UTILIDAD", gUtilGeneral().ConvierteMoneda(a.utilidad).ToString(), kImporte, false);
+    AgregaCampoValor("UTILIDAD", importe(a.utilidad), kImporte, false);
     for (size_t i = 0; i < a.dto.size(); ++i)
         AgregaCampoValor("DTO" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.dto[i]).ToString(), kImporte,
                          false);

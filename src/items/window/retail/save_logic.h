@@ -53,6 +53,7 @@ std::string ConsultaFilaDeLista(const std::string& Tipo, const std::string& List
 // What a new list row copies from the window, texts as shown.
 struct ArticuloParaLista {
     std::string codigo;  // the save's code (25 wide)
+    std::string costo;
     std::array<std::string, 8> precios;
     std::string politica, cuentaProveedor, descripcion, rubro, tipo, unidad, utilidad;
     std::array<std::string, 9> dto;
@@ -62,7 +63,9 @@ struct ArticuloParaLista {
 
 // The INSERT of the article into a list: the list's code and name, its type,
 // the list's VAT flag (1 or 0), "0123" as the classes kept by a sale list,
-// and the article's values.
+// and the article's values. A sale list takes the article's cost and its
+// sale-side prices (classes 4 to 8) and margin; a price or margin the
+// article lacks stays empty (Null), never 0.
 void AgregaArticuloEnLista(std::vector<std::string>& Sentencias, const ListaDeVista& Lista, const std::string& Tipo,
                            int ConIva, const ArticuloParaLista& A);
 

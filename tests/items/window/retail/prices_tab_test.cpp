@@ -231,8 +231,12 @@ const std::vector<CasoPestana>& CasosPestana() {
                  EXPECT_FALSE(w.Campo(c)->isEnabled()) << c;
              }
          }},
+        // Another supplier chosen: its discounts, a missing one too.
         {"ProveedorConDescuentoNulo", false, {},
-         [](FxPestana& f, WPestana&) { f.Pon("DTO3", "7"); },
+         [](FxPestana& f, WPestana&) {
+             f.Pon("DTO3", "7");
+             f.Pon("CuentaProveedor", "2003");
+         },
          [](FxPestana& f, WPestana& w) {
              EXPECT_EQ(f.T("DTO1"), "10");
              EXPECT_EQ(f.T("DTO2"), "5");

@@ -11,24 +11,18 @@
 
 namespace itemstest::clerk {
 
-// Why the save made the change by rule; empty when it is none of the rules.
+// Why the save may make the change whatever the clerk did (the kinds an
+// unedited save may write); empty when it is none of them.
 inline std::string ReglaGrabacionRetail(const Cambio& c) {
     auto igual = [](const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); };
-    const bool articulo = igual(c.tabla, "Quendaril");
-    if (articulo && igual(c.columna, "usuario")) return "the user who saved the article";
+    if (igual(c.tabla, "Quendaril") && igual(c.columna, "usuario")) return "the user who saved the article";
     if (igual(c.columna, "DESDETRIGGER")) return "the replication marker";
-    // The sale grid writes its rows back: the real mark-up as it shows it.
-    if (igual(c.tabla, "Tormiral") && igual(c.columna, "Utilidad")) return "the sale grid's real mark-up";
-    // The retail window keeps classes 4 to 8 and the price policy empty.
-    if (articulo && (platform::text::IStartsWith(c.columna, "PRECIO") && c.columna.size() == 7 && c.columna[6] >= '4' &&
-                     c.columna[6] <= '8'))
-        return "classes 4 to 8 emptied";
-    if (articulo && igual(c.columna, "PoliticaPrecios")) return "the price policy emptied";
-    // The shelf life is the days box, written as a number.
-    if (articulo && igual(c.columna, "Largo") && c.antes == "<null>" && c.despues == "'0'")
-        return "an empty days box written as 0";
     // The base unit's own equivalence, added when missing.
     if (igual(c.tabla, "S_TA_EQUIV") && c.agregada) return "the base unit's own row";
+    // The article joins the purchase list its supplier keeps.
+    if (igual(c.tabla, "Tormiral") && c.agregada)
+        for (const auto& [col, v] : c.fila)
+            if (igual(col, "TIPOLISTA") && v == "'C'") return "the article in its supplier's purchase list";
     // A field left empty is written in its empty form.
     if (c.antes == "<null>" && (SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
         return "an empty field in its written form";

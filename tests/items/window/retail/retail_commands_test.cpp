@@ -288,7 +288,8 @@ TEST_F(ComandosRetailCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
     EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
     EXPECT_TRUE(items::BorradoresPendientes().empty());
     EXPECT_EQ(T("IdArticulo"), "3");
-    EXPECT_EQ(T("Costo"), "3500" + S() + "00");  // as the check shows it
+    // As typed: without a list price the chain works out no cost over it.
+    EXPECT_EQ(T("Costo"), "3500");
 }
 
 }  // namespace

@@ -322,7 +322,12 @@ TEST_F(ListasRetail, SaleTickSavesAtOnce) {
     EXPECT_FALSE(w.HayError);
     EXPECT_FALSE(w.Grabando);
     EXPECT_EQ(Fila470("   3", "V", "NOMBRE"), "LISTA DISTRIBUIDORES");
-    EXPECT_EQ(Fila470("   3", "V", "PRECIO1"), "2100");
+    // Priced from the article's stored sale side: its cost and margin, no
+    // class-4 price (none stored, not 0), no list price, freight or insurance.
+    EXPECT_EQ(Fila470("   3", "V", "PRECIO1"), "<null>");
+    EXPECT_EQ(Fila470("   3", "V", "PRECIO4"), "<null>");
+    EXPECT_EQ(Fila470("   3", "V", "Utilidad"), "0");
+    EXPECT_NE(Fila470("   3", "V", "COSTO"), "<null>");
     EXPECT_EQ(Fila470("   3", "V", "CONIVA"), "1");  // as the list's other rows
     // The purchase untick went with it.
     EXPECT_EQ(Fila470("LC17", "C", "IDARTICULOPROVEEDOR"), "<sin fila>");
@@ -370,6 +375,21 @@ TEST_F(ListasRetail, UnmarkAllDeletesTheRowOfAListWithoutHeader) {
     w.cmdDesMarcarV->click();
     ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'"), "0");
+}
+
+// An untick the save refuses shows the list ticked again, its row stored:
+// a price typed for it is not dropped by the next save.
+TEST_F(ListasRetail, RefusedUntickShowsTheListTickedAgain) {
+    auto& w = Carga();
+    ASSERT_TRUE(Marcada(Fila(w.LvwVentas, "1")));
+    Pon("CuentaProveedor", "9999");  // no such supplier: the record check refuses it
+    const std::string antes = Estado();
+    op_.AnswerMsgBox(vbOK);
+    Tilda(Fila(w.LvwVentas, "1"), false);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_TRUE(Marcada(Fila(w.LvwVentas, "1")));
+    EXPECT_EQ(Fila470("   1", "V", "NOMBRE"), "LISTA MAYORISTA");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_F(ListasRetail, RefusedCheckWritesNothing) {

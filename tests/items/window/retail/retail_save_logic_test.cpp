@@ -272,15 +272,19 @@ TEST_P(LogicaRetailSentencias, ListMembershipRows) {
     AgregaArticuloEnLista(s, {"MOLINOS SANTA ROSA S.A.", "0001", true}, "C", 0, a);
     s.push_back(SentenciaQuitaDeLista("V", k, "2"));
     const std::string c = "'" + k + "'";
-    const std::string valores = ",'" + k + "',5950.5,6545,0,0,0,0,0,0,'    ','2002','DULCE D''ELIA','   5','    ','KG  ',0,40,"
-                                "10,0,0,0,0,0,0,0,2.5,0,0,3,'" + LogicaRetailK("DDL-10") + "')";
-    const std::string columnas = "IDARTICULO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5,PRECIO6,PRECIO7,PRECIO8,"
-                                 "POLITICAPRECIOS,CUENTAPROVEEDOR,DESCRIPCIONARTICULO,RUBRO,TIPO,IDUNIDAD,DESDETRIGGER,"
-                                 "UTILIDAD,DTO1,DTO2,DTO3,DTO4,DTO5,DTO6,DTO7,DTO8,DTO9,REC1,REC2,REC3,IDARTICULOPROVEEDOR";
+    const std::string resto = "'    ','2002','DULCE D''ELIA','   5','    ','KG  ',0,40,"
+                              "10,0,0,0,0,0,0,0,2.5,0,0,3,'" + LogicaRetailK("DDL-10") + "')";
+    // A purchase list takes every class; a missing price stays empty (Null).
+    const std::string valores = ",'" + k + "',5950.5,6545,Null,Null,Null,Null,Null,Null," + resto;
+    const std::string cola = "POLITICAPRECIOS,CUENTAPROVEEDOR,DESCRIPCIONARTICULO,RUBRO,TIPO,IDUNIDAD,DESDETRIGGER,"
+                             "UTILIDAD,DTO1,DTO2,DTO3,DTO4,DTO5,DTO6,DTO7,DTO8,DTO9,REC1,REC2,REC3,IDARTICULOPROVEEDOR";
+    const std::string columnas = "IDARTICULO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5,PRECIO6,PRECIO7,PRECIO8," + cola;
+    // A sale list: the cost and the sale side (classes 4 to 8) only.
     EXPECT_THAT(s, testing::ElementsAre(
         "",
-        "INSERT INTO Tormiral (IDLISTA,NOMBRE,TIPOLISTA,ConIVA,ModificaPrecios," + columnas +
-            ") VALUES ('   1','LISTA MAYORISTA','V',1,'0123'" + valores,
+        "INSERT INTO Tormiral (IDLISTA,NOMBRE,TIPOLISTA,ConIVA,ModificaPrecios,IDARTICULO,COSTO,PRECIO4,PRECIO5,PRECIO6,"
+        "PRECIO7,PRECIO8," + cola + ") VALUES ('   1','LISTA MAYORISTA','V',1,'0123','" + k +
+            "',Null,Null,Null,Null,Null,Null," + resto,
         "",
         "INSERT INTO Tormiral (IDLISTA,NOMBRE,TIPOLISTA,ConIVA," + columnas +
             ") VALUES ('0001','MOLINOS SANTA ROSA S.A.','C',0" + valores,

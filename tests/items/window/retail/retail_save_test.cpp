@@ -178,8 +178,9 @@ TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
     EXPECT_EQ(V("SELECT ModificaPrecios FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND IDLISTA = '  20'"), "0123");
     EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
               "DULCE DE LECHE D'ELIA CLASICO 10KG");
-    // The retail window keeps classes 4 to 8 and the policy empty.
+    // A class the article has no price for stays empty, and so does the policy field.
     EXPECT_EQ(T("precio4"), "");
+    EXPECT_EQ(V("SELECT PRECIO4 FROM Quendaril" + c), "<null>");
     EXPECT_EQ(T("PoliticaPrecios"), "");
     // Saved again unchanged: nothing more in the lists.
     const std::string filas = V("SELECT COUNT(*) FROM Tormiral" + c);

@@ -221,10 +221,10 @@ TEST_P(EditorVentas, FechasEnterDobleClicYCeldasCerradas) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
-// "MK REAL" committed: every row's sale price from its own mark-up, the one
-// typed included (cost 1990; MAYORISTAS with VAT 21 and its mark-up shown
-// rounded to 19.83 gets 2885.39 rounded up to the step 0.05).
-TEST_P(EditorVentas, MkRealRecalculaTodasLasFilas) {
+// "MK REAL" committed: the typed row's sale price from its mark-up (cost
+// 1990); every other row keeps its price (MAYORISTAS, with VAT 21 and its
+// mark-up shown rounded to 19.83, is not priced again from it).
+TEST_P(EditorVentas, MkRealRecalculaSoloSuFila) {
     Cola();
     const auto antes = Celdas();
     Celda(2, 2);
@@ -232,7 +232,7 @@ TEST_P(EditorVentas, MkRealRecalculaTodasLasFilas) {
     e_->Tecla(Qt::Key_Return);
     EXPECT_EQ(G().TextMatrix(2, 2), "30");
     EXPECT_EQ(G().TextMatrix(2, 3), "2587");
-    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.4"));
+    EXPECT_EQ(G().TextMatrix(5, 3), antes[5][3]);
     EXPECT_EQ(G().TextMatrix(6, 3), D("3233.75"));
     EXPECT_EQ(G().Col(), 3);
     // A cell committed as it stood changes nothing.
