@@ -181,15 +181,19 @@ double SegundosTrazados(std::vector<std::string>& destino, const std::function<v
 double MicrosPorLlamada(const std::function<void()>& f) {
     using clock = std::chrono::steady_clock;
     f();  // warm
-    int n = 0;
-    const auto start = clock::now();
-    auto now = start;
-    while (n < 20 || now - start < std::chrono::milliseconds(600)) {
-        f();
-        ++n;
-        now = clock::now();
+    std::vector<double> tandas;
+    for (int t = 0; t < kCorridas; ++t) {
+        int n = 0;
+        const auto start = clock::now();
+        auto now = start;
+        while (n < 4 || now - start < std::chrono::milliseconds(120)) {
+            f();
+            ++n;
+            now = clock::now();
+        }
+        tandas.push_back(std::chrono::duration<double, std::micro>(now - start).count() / n);
     }
-    return std::chrono::duration<double, std::micro>(now - start).count() / n;
+    return Mediana(std::move(tandas));
 }
 
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {

@@ -96,8 +96,8 @@ struct Pareadas {
 // times (never fewer than kCorridas).
 Pareadas CorridasPareadas(const std::string& archivo, const std::function<double()>& capa,
                           const std::function<void(sqlite3*)>& cruda, int veces = kCorridas);
-// Microseconds per call of `f`: one call to warm, then at least 20 calls and
-// 600 ms.
+// Microseconds per call of `f`: one call to warm, then the median of
+// kCorridas batches, each of at least 4 calls and 120 ms.
 double MicrosPorLlamada(const std::function<void()>& f);
 // The bare query: prepare, step every row reading every column, finalize;
 // the first column of the first row ("" for none).
