@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -70,9 +72,13 @@ void RemoveStaleTemplates(const fs::path& dir, const std::string& prefix, const 
     }
 }
 
-std::string BuildTemplate() {
+// The folder of db/ whose scripts run after the demo rows for a station.
+std::string Extra(Estacion estacion) { return estacion == Estacion::Retail ? "retail" : std::string(); }
+
+std::string BuildTemplate(Estacion estacion) {
     const std::string dbDir = QUENDARIL_DB_DIR;
-    const std::vector<std::string> scripts = platform::DatabaseScripts(dbDir);
+    const std::string extra = Extra(estacion);
+    const std::vector<std::string> scripts = platform::DatabaseScripts(dbDir, extra);
 
     // Shared between test processes of one build tree (ctest runs each test in a
     // process of its own); a build is written under another name and renamed.
@@ -80,17 +86,17 @@ std::string BuildTemplate() {
     std::error_code ec;
     fs::create_directories(cacheDir, ec);
     if (!ec) {
-        const std::string prefix = ProgramName() + "-demo-";
+        const std::string prefix = ProgramName() + (extra.empty() ? "-demo-" : "-demo" + extra + "-");
         const fs::path file = cacheDir / (prefix + TemplateKey(scripts) + ".db");
         if (!fs::exists(file, ec)) {
-            platform::BuildDatabase(file.string(), dbDir, /*replace=*/true);
+            platform::BuildDatabase(file.string(), dbDir, /*replace=*/true, extra);
             RemoveStaleTemplates(cacheDir, prefix, file);
         }
         return file.string();
     }
     static TestFolder fallback;
-    const std::string file = fallback.file("demo.db");
-    platform::BuildDatabase(file, dbDir);
+    const std::string file = fallback.file("demo" + extra + ".db");
+    platform::BuildDatabase(file, dbDir, /*replace=*/false, extra);
     return file;
 }
 
@@ -109,23 +115,61 @@ TestFolder::~TestFolder() {
     fs::remove_all(path_, ec);
 }
 
-const std::string& TemplateDatabasePath() {
-    static std::once_flag once;
-    static std::string path;
-    static std::string error;
-    std::call_once(once, [] {
+const std::string& TemplateDatabasePath(Estacion estacion) {
+    struct Plantilla {
+        std::once_flag once;
+        std::string path;
+        std::string error;
+    };
+    static Plantilla plantillas[2];
+    Plantilla& p = plantillas[estacion == Estacion::Retail ? 1 : 0];
+    std::call_once(p.once, [&] {
         try {
-            path = BuildTemplate();
+            p.path = BuildTemplate(estacion);
         } catch (const std::exception& e) {
-            error = e.what();
+            p.error = e.what();
         }
     });
-    if (!error.empty()) throw std::runtime_error("demo database: " + error);
-    return path;
+    if (!p.error.empty()) throw std::runtime_error("demo database: " + p.error);
+    return p.path;
 }
 
-TestDatabase::TestDatabase() : path_(folder_.file("test.db")) {
-    fs::copy_file(TemplateDatabasePath(), path_);
+TestDatabase::TestDatabase(Estacion estacion) : path_(folder_.file("test.db")) {
+    fs::copy_file(TemplateDatabasePath(estacion), path_);
+}
+
+void HazDispersa(const std::string& path) {
+    ado::Connection conn;
+    conn.Open("Provider=SQLite;Data Source=" + path + ";");
+    auto texto = [](const ado::Recordset& rs, const char* campo) { return rs(campo).GetValue().AsText(); };
+    auto mayusculas = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+
+    std::set<std::string> tablas;
+    for (ado::Recordset rs = conn.OpenSchema(20); !rs.Eof(); rs.MoveNext())
+        if (mayusculas(texto(rs, "TABLE_TYPE")) == "TABLE") tablas.insert(texto(rs, "TABLE_NAME"));
+
+    std::string anula;
+    std::set<std::string> ligadas;
+    for (ado::Recordset rs = conn.OpenSchema(4); !rs.Eof(); rs.MoveNext()) {
+        const std::string tabla = texto(rs, "TABLE_NAME");
+        if (!tablas.count(tabla)) continue;
+        const std::string columna = texto(rs, "COLUMN_NAME");
+        const std::string mayus = mayusculas(columna);
+        if (mayusculas(tabla) == "QUENDARIL") {
+            if (rs("IS_NULLABLE").GetValue().ToBool() && mayus != "DESCRIPCION" && mayus != "IDUNIDAD")
+                anula += (anula.empty() ? "" : ", ") + ("[" + columna + "] = NULL");
+        } else if (mayus.rfind("IDARTICULO", 0) == 0) {
+            ligadas.insert(tabla);
+        }
+    }
+    conn.BeginTrans();
+    if (!anula.empty()) conn.Execute("UPDATE Quendaril SET " + anula);
+    for (const auto& t : ligadas) conn.Execute("DELETE FROM [" + t + "]");
+    conn.CommitTrans();
+    conn.Close();
 }
 
 std::string TestDatabase::connectionString() const { return "Provider=SQLite;Data Source=" + path_ + ";"; }

@@ -26,12 +26,16 @@ private:
     std::string path_;
 };
 
+// The station whose demo database a test uses: the standard one (demo), or the
+// retail station's (demoretail: the demo rows with the keys of db/retail/).
+enum class Estacion { Estandar, Retail };
+
 // A database file holding the schema and demo rows of db/, private to one test.
 // The scripts run once per set of scripts and test program; each TestDatabase is
 // a copy of that template. Throws std::runtime_error when the build fails.
 class TestDatabase {
 public:
-    TestDatabase();
+    explicit TestDatabase(Estacion estacion = Estacion::Estandar);
 
     const std::string& path() const { return path_; }
     // "Provider=SQLite;Data Source=<path>;"
@@ -46,6 +50,13 @@ private:
 };
 
 // The template TestDatabase copies (built on first use).
-const std::string& TemplateDatabasePath();
+const std::string& TemplateDatabasePath(Estacion estacion = Estacion::Estandar);
+
+// Turns the database file into its sparse copy, on which a clerk walk must hold
+// as on the demo rows: in the article table every nullable column is NULL but
+// the description and the unit, and the rows of every other table tied to an
+// article (a column whose name starts with IDARTICULO) are removed. Views are
+// left alone; they show what their tables hold.
+void HazDispersa(const std::string& path);
 
 }  // namespace testsupport

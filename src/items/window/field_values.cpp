@@ -6,6 +6,7 @@
 #include "platform/ado/backend.h"
 #include "platform/suite/numeros.h"
 #include "platform/util/regional.h"
+#include "platform/util/text.h"
 
 namespace items::ventana {
 
@@ -38,6 +39,36 @@ bool EsNumeroNormalizado(const std::string& t) {
     return digitos;
 }
 
+// Thousands signs, where the text has them, stand between groups of three
+// digits after a first group of one to three. The thousands sign is the one
+// repeated, or the one before the other sign when both appear.
+bool GruposDeMiles(const std::string& texto) {
+    std::string t;
+    for (char c : texto)
+        if (c != ' ' && c != '\t') t += c;
+    const auto comas = std::count(t.begin(), t.end(), ',');
+    const auto puntos = std::count(t.begin(), t.end(), '.');
+    char miles = 0;
+    if (comas && puntos) miles = t.find_last_of(",.") == t.rfind(',') ? '.' : ',';
+    else if (comas > 1) miles = ',';
+    else if (puntos > 1) miles = '.';
+    if (!miles) return true;
+    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    const std::size_t fin = std::min(t.find(miles == '.' ? ',' : '.'), t.size());
+    std::size_t grupo = 0;
+    bool primero = true;
+    for (; i < fin; ++i) {
+        if (t[i] != miles) {
+            ++grupo;
+            continue;
+        }
+        if (primero ? (grupo < 1 || grupo > 3) : grupo != 3) return false;
+        primero = false;
+        grupo = 0;
+    }
+    return grupo == 3;
+}
+
 // Decimals written, trailing zeros not counted.
 int DecimalesEscritos(const std::string& normalizado) {
     const std::size_t p = normalizado.find('.');
@@ -65,6 +96,20 @@ long Caracteres(const std::string& t) {
 }
 
 }  // namespace
+
+bool ColumnaSinNegativos(const std::string& columna) {
+    for (const char* c : {"Costo", "CantidadOf2", "CantidadOf3"})
+        if (platform::text::IEquals(columna, c)) return true;
+    return columna.size() == 7 && platform::text::IStartsWith(columna, "precio") && columna[6] >= '1' &&
+           columna[6] <= '8';
+}
+
+ColumnaNumerica ColumnaDeImporte(const std::string& columna) {
+    ColumnaNumerica c;
+    c.maximo = kMaximoImporte;
+    c.negativos = !ColumnaSinNegativos(columna);
+    return c;
+}
 
 std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, int escala) {
     ColumnaNumerica c;
@@ -120,7 +165,7 @@ std::optional<Currency> LeeImporte(const std::string& texto) {
         if (blanco) return Currency();
         return std::nullopt;
     }
-    if (!EsNumeroNormalizado(n)) return std::nullopt;
+    if (!EsNumeroNormalizado(n) || !GruposDeMiles(texto)) return std::nullopt;
     return Currency::Parse(n, '.');
 }
 
@@ -131,7 +176,7 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
         r.valor = Currency();
         return r;
     }
-    if (n.empty() || !EsNumeroNormalizado(n)) {
+    if (n.empty() || !EsNumeroNormalizado(n) || !GruposDeMiles(texto)) {
         r.mensaje = campo + ": \"" + Recortado(texto) + "\" no es un número.";
         return r;
     }
@@ -152,6 +197,10 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
     const std::optional<Currency> v = Currency::Parse(n, '.');
     if (!v || *v > columna.maximo || *v < -columna.maximo) {
         r.mensaje = rango;
+        return r;
+    }
+    if (!columna.negativos && *v < Currency()) {
+        r.mensaje = campo + ": no admite valores negativos.";
         return r;
     }
     r.valor = *v;

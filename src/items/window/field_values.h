@@ -19,19 +19,33 @@ namespace items::ventana {
 struct ColumnaNumerica {
     int escala = 4;                // decimals the column keeps
     ado::Currency maximo;          // the largest magnitude it stores
+    bool negativos = true;         // false: the field has no meaning below zero
 };
 
 // The numeric column of an ADO type, its precision and scale; nullopt for a
 // type that is no number (texts, dates, bits).
 std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, int escala);
 
+// Columns that have no meaning below zero: the class prices PRECIO1 to
+// PRECIO8, the cost, the VAT rate and the offer quantities (letter case
+// ignored). Margins, discounts, surcharges and taxes take a sign.
+bool ColumnaSinNegativos(const std::string& columna);
+
+// An amount column (money: four decimals, the amount's range) of that name,
+// negatives as ColumnaSinNegativos says: for a field or cell with no
+// recordset at hand.
+ColumnaNumerica ColumnaDeImporte(const std::string& columna);
+
 // The amount a text stands for, read as the currency conversion reads it (a
 // sign that appears once is the decimal point, repeated ones separate
-// thousands, blanks ignored); a blank text is 0. nullopt when the text is no
-// number.
+// thousands, blanks ignored), except that thousands signs must stand between
+// groups of three digits ("1.234.567", "1.234,5"; "1.2.3" is no number); a
+// blank text is 0. nullopt when the text is no number.
 std::optional<ado::Currency> LeeImporte(const std::string& texto);
 
-// A number typed into a field bound to a numeric column.
+// The one reader of a number typed into a numeric field or grid cell: read as
+// LeeImporte reads it, then checked against the column (its decimals, its
+// range, its sign). A blank text is 0.
 struct LecturaNumero {
     std::optional<ado::Currency> valor;  // accepted: the amount the save stores
     std::string mensaje;                 // refused: the message, naming the field

@@ -75,8 +75,9 @@ bool FrmMA_Articulos::ValorAdmitido(ValidacionCampo& v) {
     const std::optional<long> i = campos.IndexOf(v.columna);
     if (!i) return true;
     const ado::Field f = campos[*i];
-    if (const std::optional<ColumnaNumerica> numero = ColumnaNumericaDeTipo(f.Type(), f.Precision(), f.NumericScale())) {
+    if (std::optional<ColumnaNumerica> numero = ColumnaNumericaDeTipo(f.Type(), f.Precision(), f.NumericScale())) {
         if (AdmitePorcentaje(v.columna) && v.valor.find('%') != std::string::npos) return true;
+        numero->negativos = !ColumnaSinNegativos(v.columna);
         const LecturaNumero l = LeeNumeroDeCampo(v.valor, NombreCampo(v.columna), *numero);
         if (!l.valor) {
             v.mensaje = l.mensaje;

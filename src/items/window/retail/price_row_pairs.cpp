@@ -1,6 +1,7 @@
 #include "items/window/retail/price_row_pairs.h"
 
 #include "database/db_dll.h"
+#include "items/window/field_values.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"
@@ -33,12 +34,12 @@ std::string LiteralDePrecio(const CampoPrecio& campo, const std::string& texto, 
         return database::gDBPrincipal().SQLValue(ado::Value(fecha->DatePart())).AsText();
     }
     if (valor.empty()) return "0";
-    try {
-        return database::gDBPrincipal().SQLImporte(ado::Value(valor));
-    } catch (const vb::Error& e) {
-        if (e.Number() != vb::err::kTypeMismatch) throw;
-        throw vb::Error(vb::err::kTypeMismatch, error, "UpdateaCampo");
-    }
+    // The window's one number reader: no number, beyond the column, more
+    // decimals than it keeps, or below zero where a price cannot be.
+    if (!LeeImporte(valor)) throw vb::Error(vb::err::kTypeMismatch, error, "UpdateaCampo");
+    const LecturaNumero l = LeeNumeroDeCampo(valor, Trim(titulo), ColumnaDeImporte(campo.campo));
+    if (!l.valor) throw vb::Error(vb::err::kTypeMismatch, l.mensaje, "UpdateaCampo");
+    return database::gDBPrincipal().SQLImporte(ado::Value(*l.valor));
 }
 
 }  // namespace items::ventana

@@ -27,9 +27,10 @@ struct CampoPrecio {
 std::optional<CampoPrecio> CampoDePrecio(const std::string& titulo, const std::array<std::string, 8>& nombresClases);
 
 // The finished SQL literal of a cell's text (trimmed) for the field: a
-// number as an amount with "." (empty: 0; not a number: error 13), a date
-// as 'YYYYMMDD' (empty: Null; not a date: error 13). The error names the
-// column by `titulo`.
+// number read by the window's number reader (LeeNumeroDeCampo) as an amount
+// with "." (empty: 0; not a number, beyond the column, too many decimals or a
+// price, cost or quantity below zero: error 13), a date as 'YYYYMMDD' (empty:
+// Null; not a date: error 13). The error names the column by `titulo`.
 std::string LiteralDePrecio(const CampoPrecio& campo, const std::string& texto, const std::string& titulo);
 
 }  // namespace items::ventana

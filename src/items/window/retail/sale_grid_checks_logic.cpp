@@ -1,9 +1,9 @@
 #include "items/window/retail/sale_grid_checks_logic.h"
 
 #include "database/db_dll.h"
+#include "items/window/field_values.h"
 #include "items/window/retail/price_row_pairs.h"
 #include "items/window/retail/survey_panel_logic.h"
-#include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"
@@ -29,14 +29,15 @@ std::optional<ado::DateTime> FechaCelda(const std::string& texto) {
     return f->DatePart();
 }
 
-// The text reads as the number the save writes (empty is 0).
-bool EsNumeroDeCelda(const std::string& texto, const std::string& columna) {
+// The refusal of a cell's number as the save would write it into the
+// field (empty is 0); empty when the save can write it.
+std::string NumeroDeCelda(const std::string& texto, const std::string& columna, const std::string& campo) {
     try {
-        LiteralDePrecio(CampoPrecio{columna}, texto, columna);
-        return true;
+        LiteralDePrecio(CampoPrecio{campo}, texto, columna);
+        return {};
     } catch (const vb::Error& e) {
         if (e.Number() != vb::err::kTypeMismatch) throw;
-        return false;
+        return e.Description();
     }
 }
 
@@ -53,12 +54,11 @@ ResultadoCeldaVentas ChequeaCeldaVentas(const CeldaVentas& c, const std::functio
     const std::string columna = Trim(c.columna);
     const std::string texto = Trim(c.texto);
 
+    const std::optional<CampoPrecio> campo = CampoDePrecio(columna, c.nombresClases);
     if (EsClase(columna, c.nombresClases)) {
         if (texto.empty()) return r;
-        if (!EsNumeroDeCelda(texto, columna)) {
-            r.mensaje = Incorrecto(columna);
-            return r;
-        }
+        r.mensaje = NumeroDeCelda(texto, columna, campo ? campo->campo : columna);
+        if (!r.mensaje.empty()) return r;
         const std::string insert = Trim(c.nombreClaseInsert);
         if (!insert.empty() && IEquals(columna, insert) && c.precioInsert > ado::Currency()) {
             // An offer end that cannot be read gives no notice.
@@ -103,20 +103,16 @@ ResultadoCeldaVentas ChequeaCeldaVentas(const CeldaVentas& c, const std::functio
 
     if (IEquals(columna, "MKTEORICO")) {
         // A text that is no number is refused, not taken as 0.
-        if (!EsNumeroDeCelda(texto, columna)) {
-            r.mensaje = Incorrecto(columna);
-            return r;
-        }
-        const ado::Currency mk = platform::suite::gUtilGeneral().ConvierteMoneda(texto);
+        r.mensaje = NumeroDeCelda(texto, columna, columna);
+        if (!r.mensaje.empty()) return r;
+        const ado::Currency mk = LeeImporte(texto).value_or(ado::Currency());
         if (mk < ado::Currency() || mk > ado::Currency::FromInt(100))
             r.mensaje = "El valor ingresado para el Mk Teórico debe ser entre 0 y 100.";
         return r;
     }
 
     // The other numeric columns of the price row: the save must be able to write them.
-    const std::optional<CampoPrecio> campo = CampoDePrecio(columna, c.nombresClases);
-    if (campo && campo->clase == ClaseCampoPrecio::Numero && !EsNumeroDeCelda(texto, columna))
-        r.mensaje = Incorrecto(columna);
+    if (campo && campo->clase == ClaseCampoPrecio::Numero) r.mensaje = NumeroDeCelda(texto, columna, campo->campo);
     return r;
 }
 
