@@ -144,6 +144,33 @@ double Segundos(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+double Pareadas::Ratio() const {
+    std::vector<double> r;
+    for (size_t i = 0; i < capa.size() && i < cruda.size(); ++i)
+        if (cruda[i] > 0) r.push_back(capa[i] / cruda[i]);
+    return Mediana(std::move(r));
+}
+
+Pareadas CorridasPareadas(const std::string& archivo, const std::function<double()>& capa,
+                          const std::function<void(sqlite3*)>& cruda, int veces) {
+    sqlite3* db = AbreDesnuda(archivo);
+    cruda(db);  // warmed
+    Pareadas p;
+    for (int i = 0; i < std::max(veces, kCorridas); ++i) {
+        p.capa.push_back(capa());
+        p.cruda.push_back(Segundos([&] { cruda(db); }));
+    }
+    sqlite3_close(db);
+    return p;
+}
+
 double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f) {
     TrazaEn(&destino);
     const double t = Segundos(f);
@@ -154,15 +181,19 @@ double SegundosTrazados(std::vector<std::string>& destino, const std::function<v
 double MicrosPorLlamada(const std::function<void()>& f) {
     using clock = std::chrono::steady_clock;
     f();  // warm
-    int n = 0;
-    const auto start = clock::now();
-    auto now = start;
-    while (n < 20 || now - start < std::chrono::milliseconds(600)) {
-        f();
-        ++n;
-        now = clock::now();
+    std::vector<double> tandas;
+    for (int t = 0; t < kCorridas; ++t) {
+        int n = 0;
+        const auto start = clock::now();
+        auto now = start;
+        while (n < 4 || now - start < std::chrono::milliseconds(120)) {
+            f();
+            ++n;
+            now = clock::now();
+        }
+        tandas.push_back(std::chrono::duration<double, std::micro>(now - start).count() / n);
     }
-    return std::chrono::duration<double, std::micro>(now - start).count() / n;
+    return Mediana(std::move(tandas));
 }
 
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {
@@ -248,6 +279,14 @@ long Cuenta(ado::Connection& cnn, const std::string& sql) {
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio) {
     const double ratio = cruda > 0 ? capa / cruda : 0;
     const bool ok = limpio && ratio <= limite;
+    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
+    std::fflush(stdout);
+    return ok;
+}
+
+bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio) {
+    const double ratio = corridas.Ratio();
+    const bool ok = limpio && ratio > 0 && ratio <= limite;
     std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;

@@ -78,8 +78,26 @@ double SegundosTrazados(std::vector<std::string>& destino, const std::function<v
 
 // The seconds `f` takes once.
 double Segundos(const std::function<void()>& f);
-// Microseconds per call of `f`: one call to warm, then at least 20 calls and
-// 600 ms.
+
+// A bench line stands on at least this many runs and gives their median.
+inline constexpr int kCorridas = 5;
+// The median of `v` (0 when empty).
+double Mediana(std::vector<double> v);
+
+// Runs of the data layer and of bare sqlite3 taken in pairs, one right after
+// the other, so that both sides of a pair meet the same load of the machine.
+struct Pareadas {
+    std::vector<double> capa, cruda;  // seconds of each run
+    // The median of the pairs' ratios (layer / bare).
+    double Ratio() const;
+};
+// `capa` (which gives the seconds it measured) and then `cruda` (timed whole,
+// on a bare connection to `archivo` warmed by one pass of its own), `veces`
+// times (never fewer than kCorridas).
+Pareadas CorridasPareadas(const std::string& archivo, const std::function<double()>& capa,
+                          const std::function<void(sqlite3*)>& cruda, int veces = kCorridas);
+// Microseconds per call of `f`: one call to warm, then the median of
+// kCorridas batches, each of at least 4 calls and 120 ms.
 double MicrosPorLlamada(const std::function<void()>& f);
 // The bare query: prepare, step every row reading every column, finalize;
 // the first column of the first row ("" for none).
@@ -114,6 +132,8 @@ long Cuenta(ado::Connection& cnn, const std::string& sql);
 // ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
 // `limpio` and the ratio is within the limit.
 bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
+// The same line for paired runs: the ratio is the median of the pairs' ratios.
+bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio);
 
 // The save benches' article in an item window: the working units (UD_CPRA,
 // UD_STOCK, UD_Tte) and the bar-code units (UMCB1 to UMCB4) with their

@@ -1,8 +1,9 @@
 // cmdlibre_Click on a retail window whose item table holds the numeric codes
 // 1 to 100,000 (no gap: the scan reads them all and proposes 100,001). The
 // statements the data layer sent (traced in their SQLite form: the window's
-// clearing, the ordered scan, the probes, the greatest code) are then run on
-// bare sqlite3, each prepared and stepped whole. Best of five passes each.
+// clearing, the ordered scan, the probes, the greatest code) are run on bare
+// sqlite3 after each pass, each prepared and stepped whole; the median of
+// five such pairs.
 #include "free_code_bench.h"
 
 #include "bench_common.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kCodigos = 100000;
-constexpr int kPasadas = 5;
 
 using bench::Check;
 
@@ -50,19 +50,22 @@ bool RunFreeCodeBench() {
     std::vector<std::string> trazadas;
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
-    double tCapa = 0;
+    bench::Pareadas corridas;
     bool propuesto = true;
     {
         items::ventana::FrmMA_ArticulosSuper w;
         w.Form_Load();
         w.DetalleOn(true);
-        for (int pasada = 0; pasada < kPasadas; ++pasada) {
-            std::vector<std::string> traza;
-            const double t = bench::SegundosTrazados(traza, [&] { w.cmdlibre_Click(); });
-            if (pasada == 0) trazadas = traza;
-            tCapa = pasada == 0 ? t : std::min(tCapa, t);
+        const auto pasada = [&] {
+            const double t = bench::Segundos([&] { w.cmdlibre_Click(); });
             propuesto = propuesto && items::TextoControl(w.txtFields[0]) == std::to_string(kCodigos + 1);
-        }
+            return t;
+        };
+        // A first pass, traced, warms the connection.
+        bench::SegundosTrazados(trazadas, [&] { pasada(); });
+        corridas = bench::CorridasPareadas(cruda, pasada, [&](sqlite3* db) {
+            for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
+        });
     }
     bench::DejaDeTrazar();
     const bool operadorLimpio = sesion.OperadorLimpio();
@@ -72,12 +75,8 @@ bool RunFreeCodeBench() {
     const bool limpio = propuesto && escaneo && operadorLimpio;
     principal.gCnn.Close();
 
-    const double tCruda = bench::MejorDesnuda(cruda, kPasadas, [&](sqlite3* db) {
-        for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
-    });
-
     char que[200];
     std::snprintf(que, sizeof que, "cmdlibre free code (%d codes, %zu statements, %.3f s)", kCodigos,
-                  trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+                  trazadas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
 }

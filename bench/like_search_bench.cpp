@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,20 +19,6 @@
 #include "session/config_store.h"
 
 namespace {
-
-double MillisPerCall(const std::function<void()>& f) {
-    using clock = std::chrono::steady_clock;
-    f();
-    int n = 0;
-    const auto start = clock::now();
-    auto now = start;
-    while (n < 5 || now - start < std::chrono::milliseconds(1500)) {
-        f();
-        ++n;
-        now = clock::now();
-    }
-    return std::chrono::duration<double, std::milli>(now - start).count() / n;
-}
 
 long BareRows(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* st = nullptr;
@@ -112,8 +97,8 @@ bool RunLikeSearchBench() {
             rs.Close();
         };
         long bareRows = 0;
-        const double layer = MillisPerCall(ours);
-        const double plain = MillisPerCall([&] { bareRows = BareRows(db, c.bare); });
+        const double layer = bench::MicrosPorLlamada(ours) / 1000;
+        const double plain = bench::MicrosPorLlamada([&] { bareRows = BareRows(db, c.bare); }) / 1000;
         const double ratio = layer / plain;
         const bool same = filas == bareRows;
         std::printf("SubConsultaLike %s ratio: %.2f (limit 2.00) %s\n", c.what, ratio,

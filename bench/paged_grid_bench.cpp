@@ -1,6 +1,7 @@
 // The paged grid with the item window's settings on 10,000 and 1,000,000
 // articles: LoadBvDBGrid until page 1's 5000 rows are in the inner grid,
-// against bare sqlite3 reading the same rows (every column as text).
+// against bare sqlite3 reading the same rows (every column as text) right
+// after each load; the medians of five such pairs.
 #include "bench_common.h"
 #include "paged_grid_bench.h"
 
@@ -84,70 +85,85 @@ std::string Build(int articulos) {
     return file.string();
 }
 
-double Bare(const std::string& file) {
-    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
-    double mejor = 1e18;
-    for (int vuelta = 0; vuelta < 6; ++vuelta) {
-        const auto t0 = clock_t_::now();
-        sqlite3_stmt* st = nullptr;
-        Check(sqlite3_prepare_v2(db, "SELECT * FROM vt_pl_articulos ORDER BY Articulo LIMIT 5000", -1, &st, nullptr),
-              db, "bare");
-        size_t chars = 0;
-        long filas = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const unsigned char* t = sqlite3_column_text(st, c);
-                if (t) chars += std::string(reinterpret_cast<const char*>(t)).size();
-            }
-            ++filas;
+// One bare read of page 1, in ms.
+double Bare(sqlite3* db) {
+    const auto t0 = clock_t_::now();
+    sqlite3_stmt* st = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT * FROM vt_pl_articulos ORDER BY Articulo LIMIT 5000", -1, &st, nullptr), db,
+          "bare");
+    size_t chars = 0;
+    long filas = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            if (t) chars += std::string(reinterpret_cast<const char*>(t)).size();
         }
-        sqlite3_finalize(st);
-        if (filas != 5000) throw std::runtime_error("bare query read " + std::to_string(filas) + " rows");
-        if (vuelta) mejor = std::min(mejor, std::chrono::duration<double, std::milli>(clock_t_::now() - t0).count());
+        ++filas;
     }
-    sqlite3_close(db);
-    return mejor;
+    sqlite3_finalize(st);
+    if (filas != 5000) throw std::runtime_error("bare query read " + std::to_string(filas) + " rows");
+    return std::chrono::duration<double, std::milli>(clock_t_::now() - t0).count();
 }
 
 struct Carga {
     double pagina1 = 0;  // ms until page 1 is in the grid
     double total = 0;    // ms of the whole load, count included
-    long filas = 0;      // rows fetched by one load
+    long filas = 0;      // rows fetched by the load
 };
 
-Carga Grid(const std::string& file) {
+// One load of a new grid on the main connection.
+Carga Grid() {
+    controls::pagedgrid::BvDbGrid g;
+    g.resize(1000, 500);
+    clock_t_::time_point inicio, enGrilla;
+    QObject::connect(g.MsFlexGrid->model(), &QAbstractItemModel::modelReset, [&] {
+        if (g.MsFlexGrid->Rows() == 5001 && enGrilla == clock_t_::time_point()) enGrilla = clock_t_::now();
+    });
+    g.SetPrimaryKey("Articulo");
+    g.SetPageSize(5000L);
+    g.Setsql("SELECT * FROM vt_pl_articulos  with(nolock) ");
+    g.pColorIntercalado = true;
+    g.SetColumnas(true);
+    const long antes = g.FilasLeidas();
+    inicio = clock_t_::now();
+    g.LoadBvDBGrid();
+    const auto fin = clock_t_::now();
+    if (g.MsFlexGrid->Rows() != 5001 || enGrilla == clock_t_::time_point())
+        throw std::runtime_error("the grid did not show 5000 rows");
+    return {std::chrono::duration<double, std::milli>(enGrilla - inicio).count(),
+            std::chrono::duration<double, std::milli>(fin - inicio).count(), g.FilasLeidas() - antes};
+}
+
+struct Medicion {
+    std::vector<double> pagina1, total, bare, ratios;  // one of each per pair of runs
+    long filas = 0;                                     // the most rows a load fetched
+};
+
+// Loads of the grid, each followed by the bare read, on `file`: one of each
+// to warm, then bench::kCorridas pairs.
+Medicion Mide(const std::string& file) {
     auto& principal = database::gDBPrincipal();
     if (principal.gCnn.State() == ado::adStateOpen) principal.gCnn.Close();
     principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
     principal.gOpenFlag = true;
     principal.gEsAdmin = true;
-    Carga mejor{1e18, 1e18, 0};
-    for (int vuelta = 0; vuelta < 6; ++vuelta) {
-        controls::pagedgrid::BvDbGrid g;
-        g.resize(1000, 500);
-        clock_t_::time_point inicio, enGrilla;
-        QObject::connect(g.MsFlexGrid->model(), &QAbstractItemModel::modelReset, [&] {
-            if (g.MsFlexGrid->Rows() == 5001 && enGrilla == clock_t_::time_point()) enGrilla = clock_t_::now();
-        });
-        g.SetPrimaryKey("Articulo");
-        g.SetPageSize(5000L);
-        g.Setsql("SELECT * FROM vt_pl_articulos  with(nolock) ");
-        g.pColorIntercalado = true;
-        g.SetColumnas(true);
-        const long antes = g.FilasLeidas();
-        inicio = clock_t_::now();
-        g.LoadBvDBGrid();
-        const auto fin = clock_t_::now();
-        if (g.MsFlexGrid->Rows() != 5001 || enGrilla == clock_t_::time_point())
-            throw std::runtime_error("the grid did not show 5000 rows");
-        if (vuelta == 0) continue;
-        mejor.pagina1 = std::min(mejor.pagina1, std::chrono::duration<double, std::milli>(enGrilla - inicio).count());
-        mejor.total = std::min(mejor.total, std::chrono::duration<double, std::milli>(fin - inicio).count());
-        mejor.filas = g.FilasLeidas() - antes;
+    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
+    Grid();
+    Bare(db);
+    Medicion m;
+    for (int i = 0; i < bench::kCorridas; ++i) {
+        const Carga c = Grid();
+        const double b = Bare(db);
+        m.pagina1.push_back(c.pagina1);
+        m.total.push_back(c.total);
+        m.bare.push_back(b);
+        m.ratios.push_back(c.pagina1 / b);
+        m.filas = std::max(m.filas, c.filas);
     }
+    sqlite3_close(db);
     principal.gCnn.Close();
     principal.gOpenFlag = false;
-    return mejor;
+    return m;
 }
 
 }  // namespace
@@ -163,19 +179,19 @@ bool RunPagedGridBench() {
     try {
         const std::string chico = Build(10000);
         const std::string grande = Build(1000000);
-        const double bareChico = Bare(chico), bareGrande = Bare(grande);
-        const Carga gridChico = Grid(chico), gridGrande = Grid(grande);
+        const Medicion enChico = Mide(chico), enGrande = Mide(grande);
+        using bench::Mediana;
         std::printf("paged grid 10k: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
-                    gridChico.pagina1, bareChico, gridChico.total, gridChico.filas);
+                    Mediana(enChico.pagina1), Mediana(enChico.bare), Mediana(enChico.total), enChico.filas);
         std::printf("paged grid 1M: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
-                    gridGrande.pagina1, bareGrande, gridGrande.total, gridGrande.filas);
-        const double r1 = gridGrande.pagina1 / bareGrande;
-        const double r2 = gridGrande.pagina1 / gridChico.pagina1;
+                    Mediana(enGrande.pagina1), Mediana(enGrande.bare), Mediana(enGrande.total), enGrande.filas);
+        const double r1 = Mediana(enGrande.ratios);
+        const double r2 = Mediana(enGrande.pagina1) / Mediana(enChico.pagina1);
         std::printf("paged grid page 1 at 1M / bare sqlite3 ratio: %.2f (limit 4.00) %s\n", r1, r1 <= 4.0 ? "OK" : "OVER");
         std::printf("paged grid page 1 at 1M / at 10k ratio: %.2f (limit 1.50) %s\n", r2, r2 <= 1.5 ? "OK" : "OVER");
-        std::printf("paged grid rows fetched per load: %ld (limit 5003) %s\n", gridGrande.filas,
-                    gridGrande.filas <= 5003 ? "OK" : "OVER");
-        ok = r1 <= 4.0 && r2 <= 1.5 && gridGrande.filas <= 5003;
+        std::printf("paged grid rows fetched per load: %ld (limit 5003) %s\n", enGrande.filas,
+                    enGrande.filas <= 5003 ? "OK" : "OVER");
+        ok = r1 <= 4.0 && r2 <= 1.5 && enGrande.filas <= 5003;
     } catch (const std::exception& e) {
         std::printf("paged grid bench failed: %s\n", e.what());
         ok = false;

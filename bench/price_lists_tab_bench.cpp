@@ -1,7 +1,7 @@
 // Both views of the retail price-lists tab filled by ColumnasListas and
 // CargarListasPrecios; every statement the data layer sent for them (traced in
-// its SQLite form) is then run on bare sqlite3, every row read; each side
-// timed at its best of five runs.
+// its SQLite form) is run on bare sqlite3 after each load, every row read;
+// the median of five such pairs.
 #include "price_lists_tab_bench.h"
 
 #include "bench_common.h"
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ bool RunPriceListsTabBench() {
     std::vector<std::string> trazadas;
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
-    double tCapa = 0;
+    bench::Pareadas corridas;
     int compras = 0, ventas = 0, marcadas = 0;
     {
         items::ventana::FrmMA_ArticulosSuper w;
@@ -82,9 +81,9 @@ bool RunPriceListsTabBench() {
             }
         };
         carga();  // a first load warms the connection
-        tCapa = bench::SegundosTrazados(trazadas, carga);
-        // The best of five on each side: one run is at the mercy of the machine's load.
-        for (int i = 0; i < 4; ++i) tCapa = std::min(tCapa, bench::Segundos(carga));
+        bench::SegundosTrazados(trazadas, carga);
+        corridas = bench::CorridasPareadas(cruda, [&] { return bench::Segundos(carga); },
+                                           [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
         compras = w.LvwCompras->topLevelItemCount();
         ventas = w.LvwVentas->topLevelItemCount();
         for (int i = 0; i < ventas; ++i) marcadas += w.LvwVentas->topLevelItem(i)->checkState(0) == Qt::Checked;
@@ -93,10 +92,8 @@ bool RunPriceListsTabBench() {
     const bool limpio = sesion.OperadorLimpio() && compras == kCompras && ventas == kVentas && marcadas == kVentas;
     principal.gCnn.Close();
 
-    const double tCruda = bench::MejorDesnuda(cruda, 5, [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
-
     char que[160];
     std::snprintf(que, sizeof que, "price lists tab load (%d purchase, %d sale lists; %zu statements, %.3f s)", compras,
-                  ventas, trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio && !trazadas.empty());
+                  ventas, trazadas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio && !trazadas.empty());
 }

@@ -1,8 +1,9 @@
 // The sale grid's cell entry (MSFlexGrid6_EnterCell: the editor set up for
 // the column, then MostrarCompulsaOferta) on price rows chosen across a table
 // of 1,000,000, one in five with a survey and one in five with an offer; the
-// statements the data layer sent (traced in their SQLite form) are then run
-// on bare sqlite3, prepared and read whole each time, as the layer does.
+// statements the data layer sent (traced in their SQLite form) are run on
+// bare sqlite3 after each pass, prepared and read whole each time, as the
+// layer does; the median of five such pairs.
 #include "survey_panel_bench.h"
 
 #include "bench_common.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kFilas = 1000000;
 constexpr int kEntradas = 400;
-constexpr int kPasadas = 5;
 constexpr int kPrimerId = 10000000;  // past the demo's price rows
 
 using bench::Check;
@@ -87,8 +86,8 @@ bool RunSurveyPanelBench() {
     std::vector<std::string> trazadas;
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
-    double tCapa = 0;
-    int conPanel = 0, esperados = 0;
+    bench::Pareadas corridas;
+    int conPanel = -1, esperados = 0;
     bool limpioPasadas = true;
     {
         items::ventana::FrmMA_ArticulosSuper w;
@@ -111,11 +110,10 @@ bool RunSurveyPanelBench() {
         g.Fill(kEntradas + 1, static_cast<int>(titulos.size()), celdas);
         g.SetCol(1);
         w.GrillaVentasActiva = true;
-        // Five passes, the best one counts (the first traced); each begins on
-        // row 1, whose entry warms the connection.
-        for (int pasada = 0; pasada < kPasadas; ++pasada) {
+        // Each pass begins on row 1, whose entry warms the connection, and
+        // counts the panels it showed.
+        const auto pasada = [&] {
             g.SetRow(1);
-            if (pasada == 0) bench::TrazaEn(&trazadas);
             int paneles = 0;
             const double t = bench::Segundos([&] {
                 for (int r = 2; r <= kEntradas; ++r) {
@@ -123,24 +121,26 @@ bool RunSurveyPanelBench() {
                     if (!w.FrmCompulsa->isHidden()) ++paneles;
                 }
             });
-            bench::TrazaEn(nullptr);
-            tCapa = pasada == 0 ? t : std::min(tCapa, t);
-            if (pasada == 0) conPanel = paneles;
+            if (conPanel < 0) conPanel = paneles;
             limpioPasadas = limpioPasadas && paneles == conPanel;
-        }
+            return t;
+        };
+        // A first pass, traced, warms the connection and the pages read.
+        bench::TrazaEn(&trazadas);
+        pasada();
+        bench::TrazaEn(nullptr);
+        corridas = bench::CorridasPareadas(cruda, pasada, [&](sqlite3* db) {
+            for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
+        });
     }
     bench::DejaDeTrazar();
     const bool limpio = limpioPasadas && sesion.OperadorLimpio() && conPanel == esperados &&
                         trazadas.size() == 2u * (kEntradas - 1);
     principal.gCnn.Close();
 
-    const double tCruda = bench::MejorDesnuda(cruda, kPasadas, [&](sqlite3* db) {
-        for (const std::string& s : trazadas) bench::ConsultaDesnuda(db, s);
-    });
-
     char que[200];
     std::snprintf(que, sizeof que,
                   "survey panel cell entry (%d rows, %d entries, %d panels, %zu statements, %.3f s)", kFilas,
-                  kEntradas - 1, conPanel, trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+                  kEntradas - 1, conPanel, trazadas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
 }

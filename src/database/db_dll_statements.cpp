@@ -30,6 +30,8 @@ std::string SinPrefijoAdmin(std::string_view texto) { return IReplace(texto, kPr
 // characters: ( before, after ) pairs.
 std::string Sinonimo(std::string texto, std::string_view tabla, std::string_view reemplazo,
                      const std::vector<std::pair<char, char>>& patrones) {
+    // Most statements name none of these tables: one search settles them.
+    if (IFind(texto, tabla) == std::string_view::npos) return texto;
     for (auto [antes, despues] : patrones) {
         std::string buscado = std::string(1, antes) + std::string(tabla) + std::string(1, despues);
         std::string nuevo = std::string(1, antes) + std::string(reemplazo) + std::string(1, despues);

@@ -67,7 +67,11 @@ FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& 
     std::optional<ado::Field> columna;
     if (hayFilas) columna = rs("IDARTICULO");
     while (hayFilas && !rs.Eof()) {
-        const std::string codigo = columna->GetValue().AsText();
+        // The stored text read in place (no copy per row).
+        const ado::Value& valor = columna->GetValue();
+        const std::string* guardado = valor.StringPtr();
+        const std::string convertido = guardado ? std::string() : valor.AsText();
+        const std::string& codigo = guardado ? *guardado : convertido;
         if (!reloj.isValid() || reloj.elapsed() >= kRefrescoMs) {
             escribe();
             if (p.conCartel) {

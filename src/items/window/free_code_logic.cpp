@@ -1,6 +1,8 @@
 #include "items/window/free_code_logic.h"
 
 #include <cctype>
+#include <cstdint>
+#include <optional>
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
@@ -12,6 +14,23 @@ namespace {
 
 ado::Currency Monto(const std::string& codigo) {
     return platform::suite::gUtilGeneral().ConvierteMoneda(platform::text::Trim(codigo));
+}
+
+// A numeric code as it is stored (blanks, then up to 14 digits) read at once:
+// what the number test and the conversion would give; nullopt for any other
+// text, which takes that longer road.
+std::optional<ado::Currency> MontoDeDigitos(const std::string& codigo) {
+    size_t i = 0, fin = codigo.size();
+    while (i < fin && codigo[i] == ' ') ++i;
+    while (fin > i && codigo[fin - 1] == ' ') --fin;
+    if (i == fin || fin - i > 14) return std::nullopt;
+    int64_t n = 0;
+    for (; i < fin; ++i) {
+        const char c = codigo[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return ado::Currency::FromInt(n);
 }
 
 std::string TextoMonto(const ado::Currency& c) {
@@ -28,9 +47,10 @@ std::string TextoMonto(const ado::Currency& c) {
 bool EscaneoHuecos::Fila(const std::string& codigo) {
     escribio_ = false;
     bool para = false;
-    const ado::Currency actual = Monto(codigo);
-    if (platform::suite::UtilGeneral::EsNumero(codigo, true)) {
-        const ado::Currency siguiente = montoAnterior_ + ado::Currency::FromDouble(1);
+    const std::optional<ado::Currency> digitos = MontoDeDigitos(codigo);
+    const ado::Currency actual = digitos ? *digitos : Monto(codigo);
+    if (digitos || platform::suite::UtilGeneral::EsNumero(codigo, true)) {
+        const ado::Currency siguiente = montoAnterior_ + ado::Currency::FromInt(1);
         if (escribeSiempre_) {
             candidato_ = siguiente;
             escribio_ = true;

@@ -108,8 +108,17 @@ FrmArticulosBase::~FrmArticulosBase() {
 // ---- Lookups of the window's controls and what the dialogs read ----
 
 QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
+    // Reading a control's column is dear: a field found once is remembered.
+    const std::string clave = platform::text::UCase(columna);
+    if (const auto f = camposPorColumna_.find(clave);
+        f != camposPorColumna_.end() && static_cast<size_t>(f->second) < txtFields.size()) {
+        QWidget* campo = txtFields[static_cast<size_t>(f->second)];
+        if (campo && DataFieldIgual(campo, columna)) return campo;
+    }
     const int i = IndiceDeCampo(txtFields, columna);
-    return i < 0 ? nullptr : txtFields[static_cast<size_t>(i)];
+    if (i < 0) return nullptr;
+    camposPorColumna_[clave] = i;
+    return txtFields[static_cast<size_t>(i)];
 }
 
 QCheckBox* FrmArticulosBase::Check(const std::string& columna) const {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "items/components/pestana_insumos.h"
@@ -694,6 +695,7 @@ protected:
     QString ImporteDeLista(const ado::Recordset& rs, const char* columna) const;
     void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
     void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
+    bool ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& Articulo, int& Posicion);
     // The new purchase-list frame's message and buttons under its entries
     // (price_lists_tab_layout.cpp); the views', check-all buttons' and
     // frame's reactions, once the controls exist.
@@ -727,6 +729,8 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     std::shared_ptr<items::clsTotales> totalesVentana_;
+    // Campo's answers by column in capitals: the fields' columns are set once.
+    mutable std::unordered_map<std::string, int> camposPorColumna_;
 };
 
 }  // namespace items::ventana

@@ -105,6 +105,43 @@ int FilaDeLista(const QTreeWidget& Lvw, const DisenoListas& diseno, const QStrin
     return -1;
 }
 
+FilasPorClave::FilasPorClave(const QTreeWidget& Lvw, const DisenoListas& diseno) : lvw_(Lvw), diseno_(diseno) {
+    const int n = lvw_.topLevelItemCount();
+    filas_.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString k = Clave(lvw_.topLevelItem(i)->text(diseno_.clave));
+        if (!filas_.contains(k)) filas_.insert(k, i);
+    }
+}
+
+// Two keys are equal when the view's comparison finds them equal: the code
+// trimmed, and each character folded as a comparison without case folds it.
+QString FilasPorClave::Clave(const QString& texto) const {
+    const QStringView t = diseno_.clave == collista::kNombre ? QStringView(texto) : QStringView(texto).trimmed();
+    QList<uint> puntos = t.toUcs4();
+    for (uint& c : puntos) c = QChar::toCaseFolded(static_cast<char32_t>(c));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(puntos.constData()), puntos.size());
+}
+
+int FilasPorClave::Busca(const QString& clave) const {
+    const auto f = filas_.constFind(Clave(clave));
+    if (f == filas_.cend()) return -1;
+    // A row whose key someone changed since: the walk decides.
+    if (*f >= lvw_.topLevelItemCount()) return FilaDeLista(lvw_, diseno_, clave);
+    const QString texto = lvw_.topLevelItem(*f)->text(diseno_.clave);
+    const bool igual = diseno_.clave == collista::kNombre
+                           ? texto.compare(clave, Qt::CaseInsensitive) == 0
+                           : QStringView(texto).trimmed().compare(QStringView(clave).trimmed(), Qt::CaseInsensitive) == 0;
+    return igual ? *f : FilaDeLista(lvw_, diseno_, clave);
+}
+
+void FilasPorClave::Agregada() {
+    const int i = lvw_.topLevelItemCount() - 1;
+    if (i < 0) return;
+    const QString k = Clave(lvw_.topLevelItem(i)->text(diseno_.clave));
+    if (!filas_.contains(k)) filas_.insert(k, i);
+}
+
 std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre, const QString& separador) {
     const QString marca = separador.trimmed();
     const qsizetype p = nombre.indexOf(marca.isEmpty() ? separador : marca);

@@ -3,6 +3,7 @@
 // window-free rules of the price-lists tab and of the draft prices.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -72,6 +73,23 @@ int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre);
 // The row of a list by the layout's key: its name (as FilaPorNombre), or its
 // code, both sides trimmed and letter case ignored; -1 when none.
 int FilaDeLista(const QTreeWidget& Lvw, const DisenoListas& diseno, const QString& clave);
+
+// The rows of a view by the layout's key, for a pass that only adds rows at
+// the view's end: Busca gives the row FilaDeLista gives, without walking the
+// view for each list.
+class FilasPorClave {
+public:
+    FilasPorClave(const QTreeWidget& Lvw, const DisenoListas& diseno);
+    int Busca(const QString& clave) const;
+    // The row just added at the view's end.
+    void Agregada();
+
+private:
+    QString Clave(const QString& texto) const;
+    const QTreeWidget& lvw_;
+    const DisenoListas& diseno_;
+    QHash<QString, int> filas_;  // the first row of each key
+};
 
 // The supplier's code of a purchase row's name: the text after the first mark
 // of the separator (its non-blank part), trimmed; nullopt when the name holds none.

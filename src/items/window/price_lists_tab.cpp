@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include "database/db_dll.h"
 #include "items/pricelistrow/frm_precios_lp.h"
 #include "items/window/frm_ma_articulos.h"
@@ -66,9 +68,13 @@ void FrmArticulosBase::ColumnasListas(QTreeWidget* Lvw) {
 
 bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, const std::string& Articulo,
                                     int& Posicion) {
-    const DisenoListas& d = *Variante().listas;
-    const int i = FilaDeLista(*Lvw, d, Q(Clave));
+    return ExisteEnFila(Lvw, FilaDeLista(*Lvw, *Variante().listas, Q(Clave)), Articulo, Posicion);
+}
+
+// ExisteEnList once its row `i` is found (-1: none).
+bool FrmArticulosBase::ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& Articulo, int& Posicion) {
     if (i < 0) return false;
+    const DisenoListas& d = *Variante().listas;
     const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual));
     if (propio || !d.posicionSoloDelArticulo) Posicion = i + 1;
     if (propio) {
@@ -130,6 +136,9 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
     auto& db = database::gDBPrincipal();
     const vb::ErrorHandler manejador = [](const vb::ErrObject& e) -> vb::Resume { return gUtilGeneral().DialogoError(e); };
     if (rs.State() != ado::adStateOpen) return;
+    const bool busca = conPrecios || d.buscaCabeceras;
+    std::optional<FilasPorClave> filas;
+    if (busca) filas.emplace(*Lvw, d);
     for (; !rs.Eof(); rs.MoveNext()) {
         vb::RunStep(
             [&] {
@@ -138,9 +147,9 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                 const std::string articulo = TextoControl(Campo("idarticulo"));
                 const std::string clave = d.clave == collista::kNombre ? nombre : idLista;
                 int posicion = 0;
-                if ((conPrecios || d.buscaCabeceras) && ExisteEnList(Lvw, clave, articulo, posicion)) {
-                    QTreeWidgetItem* fila = posicion > 0 ? Lvw->topLevelItem(posicion - 1) : nullptr;
-                    if (!fila) fila = Lvw->topLevelItem(FilaDeLista(*Lvw, d, Q(clave)));
+                const int i = busca ? filas->Busca(Q(clave)) : -1;
+                if (ExisteEnFila(Lvw, i, articulo, posicion)) {
+                    QTreeWidgetItem* fila = Lvw->topLevelItem(i);
                     if (conPrecios) {
                         if (posicion > 0) LlenaFilaLista(fila, rs);
                     } else {
@@ -171,6 +180,7 @@ void FrmArticulosBase::AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, b
                 MarcaFilaLista(fila, conPrecios && d.marcaFilaNueva);
                 if (conPrecios && !d.marcaFilaNueva) ConservaFilaSinTilde(*fila, true);
                 Lvw->addTopLevelItem(fila);
+                if (filas) filas->Agregada();
             },
             manejador);
     }

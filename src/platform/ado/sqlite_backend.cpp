@@ -254,7 +254,9 @@ std::string PlainTableName(std::string_view table) {
 
 // How a column's values are read: as stored (computed columns), converted to
 // the declared type, or as an amount.
-enum class Read : char { Raw, Convert, Amount };
+// How a column's values are read: as stored, as an amount, as variable-length
+// text (stored text taken as it is), or brought to the declared type.
+enum class Read : char { Raw, Convert, Amount, Text };
 
 // Amounts stored as REAL are nearly always within a hair of a four-decimal
 // value. For those the result is the one Currency::FromDouble gives (six-decimal
@@ -484,8 +486,15 @@ private:
                     case Read::Raw:
                         row.push_back(ReadValue(st, i));
                         continue;
+                    case Read::Text:
+                        if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+                            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                            row.emplace_back(std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
+                            continue;
+                        }
+                        [[fallthrough]];
                     case Read::Amount:
-                        if (sqlite3_column_type(st, i) == SQLITE_FLOAT) {
+                        if (how[c] == Read::Amount && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
                             int64_t raw;
                             if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
                                 row.emplace_back(Currency::FromRaw(raw));
@@ -552,7 +561,9 @@ private:
                 c = ColumnInfoFromTypeName(decl);
                 const bool amount = c.type == adCurrency ||
                                     ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
-                how[static_cast<size_t>(i)] = amount ? Read::Amount : Read::Convert;
+                const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
+                                   c.type == adLongVarWChar || c.type == adGUID;
+                how[static_cast<size_t>(i)] = amount ? Read::Amount : texto ? Read::Text : Read::Convert;
             }
             const char* name = sqlite3_column_name(st, i);
             c.name = name ? name : "";

@@ -36,6 +36,12 @@ TEST(EscaneoDeHuecos, CandidatoSegunLosCodigos) {
         {{K("1"), K("X"), K("3")}, "1"},            // a code that is no number is not compared...
         {{K("1"), K("X"), K("5")}, "1"},            // ...but the next one is compared with it (as 0)
         {{K("1"), K("2"), K("3"), K("4"), K("ABC")}, std::nullopt},
+        // Codes read as the number test and the currency conversion read them.
+        {{K("1"), K("02"), K("3 ")}, std::nullopt},           // zeros and blanks around the digits
+        {{K("1"), K("2,5")}, "2"},                             // a decimal comma: 2.5, not 2
+        {{K("1"), "\t2", K("3")}, std::nullopt},               // a tab: no number, yet 2 for the next row
+        {{K("99999999999998"), K("99999999999999"), K("100000000000001")}, "100000000000000"},
+        {{K("1"), K("1000000000000000")}, "2"},                // too large for an amount: 0
     };
     for (const auto& c : casos) {
         std::string traza;

@@ -74,6 +74,36 @@ TEST(VistaListas, FilaPorNombreSinMayusculas) {
     }
 }
 
+// The index of a load pass finds what the walk finds, by name (as it stands)
+// or by code (trimmed), letter case ignored beyond ASCII too, the first row of
+// a key winning, rows added during the pass included.
+TEST(VistaListas, FilasPorClaveComoElRecorrido) {
+    QTreeWidget lvw;
+    Fila(lvw, "LISTA MAYORISTA", "   1");
+    Fila(lvw, QString::fromUtf8("Ñandú"), " a2 ");
+    Fila(lvw, "lista mayorista", "A2");
+    Fila(lvw, "Lista ", "3");
+    for (const items::DisenoListas* d : {&items::DisenoListasEstandar(), &items::DisenoListasRetail()}) {
+        SCOPED_TRACE(d->clave);
+        items::FilasPorClave filas(lvw, *d);
+        const auto coincide = [&](const char* clave) {
+            SCOPED_TRACE(clave);
+            const QString k = QString::fromUtf8(clave);
+            EXPECT_EQ(filas.Busca(k), items::FilaDeLista(lvw, *d, k));
+        };
+        for (const char* clave : {"lista mayorista", "LISTA MAYORISTA", "ñANDÚ", "Lista", "Lista ", "1",
+                                  " 1", "a2", "A2 ", "3", "4", ""})
+            coincide(clave);
+        Fila(lvw, "Nueva", "4");
+        filas.Agregada();
+        Fila(lvw, "NUEVA", " 4");  // a later row of the same key
+        filas.Agregada();
+        for (const char* clave : {"nueva", "4", " 4 "}) coincide(clave);
+        delete lvw.takeTopLevelItem(lvw.topLevelItemCount() - 1);
+        delete lvw.takeTopLevelItem(lvw.topLevelItemCount() - 1);
+    }
+}
+
 TEST(VistaListas, CodigoDelProveedor) {
     struct Caso {
         QString nombre;

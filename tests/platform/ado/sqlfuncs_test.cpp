@@ -182,6 +182,24 @@ const Expr kExpressions[] = {
     {"tsql_convert('varchar(10)', '2024-01-31 10:05:07.123', 101)", "01/31/2024"},
     {"tsql_convert('varchar(30)', '2024-01-31 10:05:07.123', 100)", "Jan 31 2024 10:05AM"},
     {"tsql_convert('varchar(30)', 'no date', 103)", "no date"},
+    // The date-only styles, every field padded.
+    {"tsql_convert('varchar', '2005-03-07 10:05', 1) || '|' || tsql_convert('varchar', '2005-03-07', 101) || '|' || "
+     "tsql_convert('varchar', '2005-03-07', 2) || '|' || tsql_convert('varchar', '2005-03-07', 102)",
+     "03/07/05|03/07/2005|05.03.07|2005.03.07"},
+    {"tsql_convert('varchar', '2005-03-07', 3) || '|' || tsql_convert('nvarchar', '2005-03-07 23:59:59.997', 103) || "
+     "'|' || tsql_convert('varchar', '2005-03-07', 4) || '|' || tsql_convert('varchar', '2005-03-07', 104)",
+     "07/03/05|07/03/2005|07.03.05|07.03.2005"},
+    {"tsql_convert('varchar', '2005-03-07', 5) || '|' || tsql_convert('varchar', '2005-03-07', 105) || '|' || "
+     "tsql_convert('varchar', '2005-03-07', 10) || '|' || tsql_convert('varchar', '2005-03-07', 110)",
+     "07-03-05|07-03-2005|03-07-05|03-07-2005"},
+    {"tsql_convert('varchar', '2005-03-07', 11) || '|' || tsql_convert('varchar', '2005-03-07', 111) || '|' || "
+     "tsql_convert('varchar', '2005-03-07', 12) || '|' || tsql_convert('varchar', '2005-03-07', 112) || '|' || "
+     "tsql_convert('varchar', '2005-03-07', 23) || '|' || tsql_convert('char(4)', '2005-03-07', 103)",
+     "05/03/07|2005/03/07|050307|20050307|2005-03-07|07/0"},
+    // Each CONVERT of a statement keeps its own type over the rows.
+    {"group_concat(tsql_convert('char(3)', v) || tsql_convert('int', v) || tsql_convert('varchar', d, 103), ',') "
+     "FROM (SELECT '1' AS v, '2024-01-31' AS d UNION ALL SELECT '22', '1999-12-01')",
+     "1  131/01/2024,22 2201/12/1999"},
     {"tsql_try_convert('int', 'x')", "NULL"},
     {"tsql_convert('int', NULL)", "NULL"},
 };

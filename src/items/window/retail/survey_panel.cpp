@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -94,12 +95,35 @@ private:
     std::function<void()> accion_;
 };
 
+// The sizes a label took for its texts, kept with the label while its font
+// stays: the panel's labels go back and forth between a few texts, and laying
+// out a text to measure it costs far more than the rest of a cell entry.
+class MedidasEtiqueta : public QObject {
+public:
+    using QObject::QObject;
+    QFont fuente;
+    QHash<QString, QSize> tamanos;
+};
+
 // A label's text, the label as wide as it.
 void Pon(QLabel* l, const std::string& texto) {
     const QString t = QString::fromStdString(texto);
     if (l->text() == t) return;
     l->setText(t);
+    MedidasEtiqueta* medidas = nullptr;
+    for (QObject* hijo : l->children())
+        if ((medidas = dynamic_cast<MedidasEtiqueta*>(hijo))) break;
+    if (!medidas) medidas = new MedidasEtiqueta(l);
+    if (medidas->fuente != l->font()) {
+        medidas->fuente = l->font();
+        medidas->tamanos.clear();
+    }
+    if (const auto m = medidas->tamanos.constFind(t); m != medidas->tamanos.cend()) {
+        l->resize(*m);
+        return;
+    }
     l->adjustSize();
+    medidas->tamanos.insert(t, l->size());
 }
 
 // Labels of one line from left to right: each at its own place, or just

@@ -883,9 +883,11 @@ void FnDatePiece(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // Conversion
 
 struct TypeSpec {
+    enum Kind { Other, Text, Integer, Number, Date };
     std::string base;
     long a = -1;  // length or precision; 0 for max
     long b = -1;  // scale
+    Kind kind = Other;
 };
 
 TypeSpec ParseType(std::string_view text) {
@@ -905,7 +907,63 @@ TypeSpec ParseType(std::string_view text) {
         }
         if (comma != std::string_view::npos) t.b = std::atol(std::string(Trim(args.substr(comma + 1))).c_str());
     }
+    const std::string& n = t.base;
+    if (n == "char" || n == "varchar" || n == "nchar" || n == "nvarchar" || n == "text" || n == "ntext" ||
+        n == "sysname")
+        t.kind = TypeSpec::Text;
+    else if (n == "int" || n == "integer" || n == "bigint" || n == "smallint" || n == "tinyint" || n == "bit")
+        t.kind = TypeSpec::Integer;
+    else if (n == "float" || n == "real" || n == "money" || n == "smallmoney" || n == "decimal" || n == "numeric" ||
+             n == "dec")
+        t.kind = TypeSpec::Number;
+    else if (n == "datetime" || n == "smalldatetime" || n == "date" || n == "datetime2" || n == "datetimeoffset")
+        t.kind = TypeSpec::Date;
     return t;
+}
+
+// The target type of a CONVERT, its first argument: read once per statement
+// where that argument is constant (kept as the call's auxiliary data).
+TypeSpec ConvertType(sqlite3_context* ctx, sqlite3_value* arg) {
+    if (const auto* kept = static_cast<const TypeSpec*>(sqlite3_get_auxdata(ctx, 0))) return *kept;
+    TypeSpec t = ParseType(Text(arg));
+    sqlite3_set_auxdata(ctx, 0, new TypeSpec(t), [](void* p) { delete static_cast<TypeSpec*>(p); });
+    return t;
+}
+
+// The date-only styles written field by field: the fields' order ('d', 'm',
+// 'y'), the separator (none for 0) and whether the year has four digits;
+// false for another style.
+bool DateOnlyStyle(int style, const char*& order, char& sep, bool& year4) {
+    switch (style) {
+        case 1: case 101: order = "mdy"; sep = '/'; break;
+        case 2: case 102: order = "ymd"; sep = '.'; break;
+        case 3: case 103: order = "dmy"; sep = '/'; break;
+        case 4: case 104: order = "dmy"; sep = '.'; break;
+        case 5: case 105: order = "dmy"; sep = '-'; break;
+        case 10: case 110: order = "mdy"; sep = '-'; break;
+        case 11: case 111: order = "ymd"; sep = '/'; break;
+        case 12: case 112: order = "ymd"; sep = 0; break;
+        case 23: order = "ymd"; sep = '-'; year4 = true; return true;
+        default: return false;
+    }
+    year4 = style >= 100;
+    return true;
+}
+
+// A number in at least `width` digits, as printf's "%0*d" writes it.
+void AppendPadded(std::string& out, int v, int width) {
+    if (v < 0 || (width == 2 && v > 99) || (width == 4 && v > 9999)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%0*d", width, v);
+        out += buf;
+        return;
+    }
+    if (width == 4) {
+        out += static_cast<char>('0' + v / 1000);
+        out += static_cast<char>('0' + v / 100 % 10);
+    }
+    out += static_cast<char>('0' + v / 10 % 10);
+    out += static_cast<char>('0' + v % 10);
 }
 
 // Date to text in one of SQL Server's CONVERT styles.
@@ -913,6 +971,20 @@ bool FormatStyle(const DT& t, int style, std::string& out) {
     static const char* kMon[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[64];
     const int yy = t.y % 100;
+    const char* order = nullptr;
+    char sep = 0;
+    bool year4 = false;
+    if (DateOnlyStyle(style, order, sep, year4)) {
+        out.clear();
+        for (int k = 0; k < 3; ++k) {
+            if (k && sep) out += sep;
+            if (order[k] == 'd') AppendPadded(out, t.d, 2);
+            else if (order[k] == 'm') AppendPadded(out, t.mo, 2);
+            else if (year4) AppendPadded(out, t.y, 4);
+            else AppendPadded(out, yy, 2);
+        }
+        return true;
+    }
     switch (style) {
         case 0: case 100: {
             int h12 = t.h % 12 == 0 ? 12 : t.h % 12;
@@ -972,7 +1044,7 @@ bool ParseStyle(std::string_view text, int style, DT& t) {
 
 void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly) {
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    const TypeSpec type = ParseType(Text(argv[0]));
+    const TypeSpec type = ConvertType(ctx, argv[0]);
     const int style = (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) ? sqlite3_value_int(argv[2]) : -1;
     sqlite3_value* v = argv[1];
     const int vt = sqlite3_value_type(v);
@@ -982,8 +1054,7 @@ void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly)
     };
     const std::string& base = type.base;
 
-    if (base == "char" || base == "varchar" || base == "nchar" || base == "nvarchar" || base == "text" ||
-        base == "ntext" || base == "sysname") {
+    if (type.kind == TypeSpec::Text) {
         std::string out;
         DT t;
         if (vt == SQLITE_FLOAT) {
@@ -1011,8 +1082,7 @@ void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly)
         return ResultText(ctx, out);
     }
 
-    if (base == "int" || base == "integer" || base == "bigint" || base == "smallint" || base == "tinyint" ||
-        base == "bit") {
+    if (type.kind == TypeSpec::Integer) {
         int64_t i = 0;
         if (vt == SQLITE_INTEGER) {
             i = sqlite3_value_int64(v);
@@ -1058,7 +1128,7 @@ void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly)
 
     const bool isFloat = base == "float" || base == "real";
     const bool isMoney = base == "money" || base == "smallmoney";
-    if (isFloat || isMoney || base == "decimal" || base == "numeric" || base == "dec") {
+    if (type.kind == TypeSpec::Number) {
         double d = 0;
         if (vt == SQLITE_INTEGER) {
             d = static_cast<double>(sqlite3_value_int64(v));
@@ -1091,8 +1161,7 @@ void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly)
         return sqlite3_result_double(ctx, d);
     }
 
-    if (base == "datetime" || base == "smalldatetime" || base == "date" || base == "datetime2" ||
-        base == "datetimeoffset") {
+    if (type.kind == TypeSpec::Date) {
         DT t;
         bool ok = vt == SQLITE_TEXT ? ParseStyle(Text(v), style, t) : ValueToDate(v, t);
         if (!ok) return fail(241, "Conversion failed when converting date and/or time from character string.");
