@@ -20,7 +20,7 @@
 #include "session/startup.h"
 #include "support/display_operator.h"
 #include "support/env_guard.h"
-#include "support/overlap.h"
+#include "items/window/display_layout.h"
 #include "support/local_http_server.h"
 #include "support/test_db.h"
 #include "support/pictures.h"
@@ -105,7 +105,7 @@ TEST_F(AltaEnPantalla, ArticuloConOfertasEImagen) {
     EXPECT_GT(testsupport::Colores(foto), 8);
     foto.save(testsupport::CarpetaDeFotos() + "alta_rapida.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
-    EXPECT_THAT(testsupport::ControlesSuperpuestos(w), testing::IsEmpty());
+    EXPECT_THAT(itemstest::ControlesEncimados(w), testing::IsEmpty());
 }
 
 TEST_F(AltaEnPantalla, CodigoDesconocidoAvisa) {
@@ -141,7 +141,7 @@ TEST_F(AltaEnPantalla, GrabaConF2YAvisaUnaFalla) {
     EXPECT_GT(testsupport::Colores(foto), 4);
     foto.save(testsupport::CarpetaDeFotos() + "alta_rapida_grabada.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
-    EXPECT_THAT(testsupport::ControlesSuperpuestos(w), testing::IsEmpty());
+    EXPECT_THAT(itemstest::ControlesEncimados(w), testing::IsEmpty());
     // A save the database refuses: its box paints, the window keeps the article.
     escribe("Descripcion", "GALLETITAS CON SAL 300G");
     op_.AnswerMsgBox(platform::ui::vbOK);
@@ -164,7 +164,7 @@ namespace {
 
 // The overlap check itself: two captions drawn over one another are found,
 // side by side they are not.
-TEST(ControlesSuperpuestos, EncuentraDosEtiquetasEncimadas) {
+TEST(ControlesEncimados, EncuentraDosEtiquetasEncimadas) {
     QWidget ventana;
     ventana.resize(200, 100);
     auto* a = new QLabel("Costo.", &ventana);
@@ -174,9 +174,9 @@ TEST(ControlesSuperpuestos, EncuentraDosEtiquetasEncimadas) {
     b->setObjectName("b");
     b->setGeometry(60, 15, 80, 20);
     ventana.show();
-    EXPECT_THAT(testsupport::ControlesSuperpuestos(ventana), testing::ElementsAre("a over b"));
+    EXPECT_THAT(itemstest::ControlesEncimados(ventana), testing::ElementsAre("a \"Costo.\" / b \"Utilidad\""));
     b->move(100, 10);
-    EXPECT_THAT(testsupport::ControlesSuperpuestos(ventana), testing::IsEmpty());
+    EXPECT_THAT(itemstest::ControlesEncimados(ventana), testing::IsEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "items/variants/frm_abm_col_tal.h"
+#include "items/window/display_layout.h"
 #include "items/variants/variants_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/fonts.h"
@@ -104,30 +105,6 @@ protected:
         }
         return r;
     }
-    // Controls shown side by side in one container whose rectangles meet,
-    // "name / name" (the grid's cell editor lies over the grid by design).
-    static std::vector<std::string> Solapados(QWidget& w) {
-        std::vector<std::string> r;
-        const auto control = [](QWidget* c) {
-            return c->isVisible() && c->objectName() != "txtEdit" &&
-                   (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
-                    qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractItemView*>(c) ||
-                    qobject_cast<QGroupBox*>(c) || qobject_cast<QTabWidget*>(c));
-        };
-        std::vector<QWidget*> padres{&w};
-        for (QWidget* p : w.findChildren<QWidget*>()) padres.push_back(p);
-        for (QWidget* p : padres) {
-            if (!p->isVisible() || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p)) continue;
-            std::vector<QWidget*> hijos;
-            for (QWidget* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (control(c)) hijos.push_back(c);
-            for (std::size_t i = 0; i < hijos.size(); ++i)
-                for (std::size_t j = i + 1; j < hijos.size(); ++j)
-                    if (hijos[i]->geometry().intersects(hijos[j]->geometry()))
-                        r.push_back(hijos[i]->objectName().toStdString() + " / " + hijos[j]->objectName().toStdString());
-        }
-        return r;
-    }
     std::unique_ptr<testsupport::DisplayOperator> pantalla_;
     std::unique_ptr<ui::OperatorGuard> guardia_;
 };
@@ -186,7 +163,7 @@ TEST_F(VariantesEnPantalla, EveryTabOfEveryModePaintsWithItsCaptionsWhole) {
             img.save(testsupport::CarpetaDeFotos() + QString("pantalla_frmArtTalles_%1_%2.png").arg(m.nombre).arg(t));
             for (const std::string& c : testsupport::CaptionsCortados(w))
                 cortados.push_back(std::string(m.nombre) + " " + std::to_string(t) + " " + c);
-            for (const std::string& c : Solapados(w))
+            for (const std::string& c : itemstest::ControlesEncimados(w))
                 solapados.push_back(std::string(m.nombre) + " " + std::to_string(t) + " " + c);
         }
     }
@@ -308,7 +285,7 @@ TEST_F(VariantesEnPantalla, TheStockMatrixPaintsWithItsCaptionsWhole) {
     std::vector<std::string> cortados;
     Foto(w, "pantalla_frmArtTalles_stock", cortados);
     EXPECT_THAT(cortados, testing::IsEmpty());
-    EXPECT_THAT(Solapados(w), testing::IsEmpty());
+    EXPECT_THAT(itemstest::ControlesEncimados(w), testing::IsEmpty());
     // Each colour's name on its own colour, legible: the text stands out from
     // the cell's colour at least as much as ordinary text should (4.5).
     const QImage img = EnPantalla(w);
