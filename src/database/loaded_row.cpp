@@ -86,4 +86,18 @@ std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& gua
     return n;
 }
 
+FilasLeidas FilasTrasGrabar(const FilasLeidas& cargadas, const FilasLeidas& grabadas, const std::string& clave,
+                            const std::vector<std::string>& escritas) {
+    FilasLeidas r;
+    for (const FilaLeida& g : grabadas) {
+        const ado::Value v = ValorDe(g, clave);
+        const std::string valor = v.IsNull() || v.IsEmpty() ? std::string() : platform::text::Trim(v.AsText());
+        const bool escrita = std::any_of(escritas.begin(), escritas.end(),
+                                         [&](const std::string& e) { return platform::text::Trim(e) == valor; });
+        const FilaLeida* antes = escrita || valor.empty() ? nullptr : FilaConClave(cargadas, clave, valor);
+        r.push_back(antes ? *antes : g);
+    }
+    return r;
+}
+
 }  // namespace database

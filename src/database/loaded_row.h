@@ -44,4 +44,12 @@ ado::Value ValorDe(const FilaLeida& fila, const std::string& columna);
 std::optional<size_t> MismasFilas(const FilasLeidas& leidas, ado::Recordset& guardadas, const std::string& clave,
                                   const std::vector<std::string>& columnas = {});
 
+// The rows a window holds as loaded after its save: the stored row (from
+// `grabadas`) where the save wrote it (its `clave` in `escritas`) or where it
+// is new to the window; the row as loaded where the save left it alone, so
+// that another station's change to it is still seen by the next save. Rows
+// no longer stored are dropped.
+FilasLeidas FilasTrasGrabar(const FilasLeidas& cargadas, const FilasLeidas& grabadas, const std::string& clave,
+                            const std::vector<std::string>& escritas);
+
 }  // namespace database

@@ -382,7 +382,10 @@ void GrabacionRetail::Confirmado() {
     w_.UnidadCargada = T("IdUnidad");
     w_.CodigoArtProveedorCargado = Trim(T("CodigoArtProveedor"));
     w_.FilaCargada = grabada_;
-    if (w_.PreciosCargados) w_.PreciosCargados = preciosGrabados_;
+    // Rows this save did not write stay as loaded: the grid still shows them so.
+    if (w_.PreciosCargados)
+        w_.PreciosCargados = database::FilasTrasGrabar(*w_.PreciosCargados, preciosGrabados_, "ID",
+                                                       despues_.IdsReescritos());
     w_.RecuerdaLoCargado();
 }
 

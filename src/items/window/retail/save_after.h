@@ -31,6 +31,9 @@ public:
     // the new one is compared with.
     void PreparaGrilla(const std::string& codigo, const ado::Currency& costoGrabado,
                        const database::FilasLeidas* cargadas);
+    // The IDs of the price rows the grid's statements rewrite (known once
+    // PreparaGrilla checked them).
+    const std::vector<std::string>& IdsReescritos() const { return idsReescritos_; }
     // Inside the transaction, after the article's statements. A failure
     // throws (the frame rolls the whole save back).
     void EnTransaccion(const std::string& codigo);
@@ -50,6 +53,7 @@ private:
     bool replicaImagen_ = false;
     bool ofertaPorDescuento_ = false;  // "OfertaPorDescuento"
     std::vector<std::string> sentenciasGrilla_;  // built by PreparaGrilla; empty: none
+    std::vector<std::string> idsReescritos_;
     std::string loteGrilla_;  // the grid's statements as they ran; empty: none
 };
 

@@ -86,20 +86,26 @@ protected:
     }
 };
 
-// Another station changes LISTA WEB's sale price after the load; this one
-// changes only the description: nothing is written, the box names the
-// article, the other station's price stays.
+// Another station changes LISTA WEB's sale price after the load. A save of
+// the description alone rewrites no price row: it lands, the other station's
+// price stays. A later save that rewrites LISTA WEB's row (a price typed in
+// it) writes nothing: the box names the article, the other price stays.
 TEST_P(DosEstacionesRetail, PrecioDeOtraEstacionNoSeVuelveAtras) {
     auto& w = Carga("14");
     Ejecuta("UPDATE Tormiral SET PRECIO4 = 5555 WHERE IDARTICULO = '" + K("14") + "' AND IDLISTA = '  21'");
-    const std::string antes = Estado();
     Pon("descripcion", "GASEOSA COLA CAMBIADA AQUI");
+    w.GrabarRegistro();
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(Precio("  21"), "5555");
+    EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + K("14") + "'"), "GASEOSA COLA CAMBIADA AQUI");
+
+    const std::string antes = Estado();
+    G().SetTextMatrix(Fila("LISTA WEB"), w.ColGrid("VENTA"), "3100");
     op_.AnswerMsgBox(vbNo).TextContains("Otra estación modificó el artículo 14").Title(kTitulo);
     w.GrabarRegistro();
     EXPECT_TRUE(w.HayError);
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(Precio("  21"), "5555");
-    EXPECT_EQ(T("descripcion"), "GASEOSA COLA CAMBIADA AQUI");
 
     // Loaded again, the grid shows the other station's price and a save lands.
     op_.AnswerMsgBox(vbYes).TextContains("¿Desea volver a cargarlo?").Title(kTitulo);
