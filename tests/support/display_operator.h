@@ -30,6 +30,7 @@
 
 #include "platform/ui/qt_operator.h"
 #include "platform/ui/scripted_operator.h"
+#include "support/forwarding_operator.h"
 
 namespace testsupport {
 
@@ -87,7 +88,7 @@ inline void Espera(int ms) {
     }
 }
 
-class DisplayOperator : public platform::ui::Operator {
+class DisplayOperator : public OperadorDelGuion {
 public:
     struct Foto {
         std::string que;  // "MsgBox <text>" or the dialog's name
@@ -97,7 +98,7 @@ public:
     };
 
     explicit DisplayOperator(platform::ui::ScriptedOperator& guion, int esperaMs = 1500)
-        : guion_(guion), espera_(esperaMs) {}
+        : OperadorDelGuion(guion), espera_(esperaMs) {}
 
     const std::vector<Foto>& Fotos() const { return fotos_; }
 
@@ -126,21 +127,6 @@ public:
         return contestado ? resultado : r;
     }
 
-    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override {
-        return guion_.InputBox(prompt, title, defaultText);
-    }
-    std::optional<platform::ui::CalendarDate> DateBox(
-        const std::string& title, const std::optional<platform::ui::CalendarDate>& initial) override {
-        return guion_.DateBox(title, initial);
-    }
-    std::optional<std::string> OpenFile(const platform::ui::FileDialogRequest& request) override {
-        return guion_.OpenFile(request);
-    }
-    std::optional<std::string> SaveFile(const platform::ui::FileDialogRequest& request) override {
-        return guion_.SaveFile(request);
-    }
-
 private:
     // Runs the window's own modal loop as the program does. Another thread
     // waits while the loop sits idle, photographs the screen from outside the
@@ -164,7 +150,6 @@ private:
         return r;
     }
 
-    platform::ui::ScriptedOperator& guion_;
     int espera_;
     std::vector<Foto> fotos_;
 };

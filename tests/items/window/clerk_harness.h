@@ -39,6 +39,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
+#include "support/forwarding_operator.h"
 
 namespace itemstest::clerk {
 
@@ -263,9 +264,9 @@ inline std::vector<std::string> ArticulosDemo() {
 // A message box on a display is a window of its own: it takes the focus
 // while it is open and gives it back to the window when it closes. This
 // operator does that around each box, which the script then answers.
-class CajaConFoco : public platform::ui::Operator {
+class CajaConFoco : public testsupport::OperadorDelGuion {
 public:
-    explicit CajaConFoco(platform::ui::ScriptedOperator& guion) : guion_(guion) {}
+    using OperadorDelGuion::OperadorDelGuion;
 
     int MsgBox(const std::string& text, int style, const std::string& title) override {
         QWidget* ventana = QApplication::activeWindow();
@@ -286,24 +287,6 @@ public:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         return r;
     }
-    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override {
-        return guion_.InputBox(prompt, title, defaultText);
-    }
-    std::optional<platform::ui::CalendarDate> DateBox(
-        const std::string& title, const std::optional<platform::ui::CalendarDate>& initial) override {
-        return guion_.DateBox(title, initial);
-    }
-    std::optional<std::string> OpenFile(const platform::ui::FileDialogRequest& request) override {
-        return guion_.OpenFile(request);
-    }
-    std::optional<std::string> SaveFile(const platform::ui::FileDialogRequest& request) override {
-        return guion_.SaveFile(request);
-    }
-    int ShowModal(QDialog& dialog, std::string_view name) override { return guion_.ShowModal(dialog, name); }
-
-private:
-    platform::ui::ScriptedOperator& guion_;
 };
 
 // ---- The window as a clerk drives it ----

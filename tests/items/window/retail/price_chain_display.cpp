@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CadenaEnPantalla, DescuentoNoNumericoSeVe) {
     ASSERT_TRUE(w_->ArticuloCargado);
-    op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor numérico.").Title("Aviso al operador...");
+    op_.AnswerMsgBox(vbOK).Text("Descuento 9: \"abc\" no es un número.").Title("Aviso al operador...");
     EnterEn("Dto9", "abc");
     EXPECT_TRUE(w_->HayError);
     FotosLegibles("super_descuento_no_numerico.png");
