@@ -82,13 +82,15 @@ void VerificaFilaCargada(const std::string& tabla, const std::string& codigo, co
 
 void VerificaFilasCargadas(const std::string& tabla, const std::string& condicion, const std::string& clave,
                            const database::FilasLeidas& cargadas, bool alMenosUna,
-                           const std::vector<std::string>& columnas) {
+                           const std::vector<std::string>& columnas, std::vector<std::string>* claves) {
     auto& db = gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM " + tabla + " WITH (UPDLOCK, ROWLOCK) " + condicion, rs);
     VerificaConexion("SELECT " + tabla);
     if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT " + tabla), {}};
     const std::optional<size_t> n = database::MismasFilas(cargadas, rs, clave, columnas);
+    if (claves && n && *n > 0)
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) claves->push_back(rs(clave).GetValue().AsText());
     db.CierraRecordset(rs);
     if (!n || (alMenosUna && *n == 0)) throw FilaCambiada{true};
 }

@@ -54,10 +54,10 @@ void VerificaFilaCargada(const std::string& Tabla, const std::string& Codigo, co
 // lock) is one of the rows loaded, matched by the column `Clave`, and still
 // holds what was loaded in the `Columnas` the save rewrites. `AlMenosUna`:
 // the clause names a row that must still be there. Throws FilaCambiada when
-// not.
+// not. With `Claves`, the `Clave` of every row checked is added to it.
 void VerificaFilasCargadas(const std::string& Tabla, const std::string& Condicion, const std::string& Clave,
                            const database::FilasLeidas& Cargadas, bool AlMenosUna,
-                           const std::vector<std::string>& Columnas);
+                           const std::vector<std::string>& Columnas, std::vector<std::string>* Claves = nullptr);
 
 // The article's stored row as the save leaves it (read inside the
 // transaction); empty when there is none.

@@ -113,15 +113,8 @@ void PasosPosterioresRetail::PreparaGrilla(const std::string& codigo, const ado:
     e.reescritas = &reescritas;
     sentenciasGrilla_ = borrador ? SentenciasMkTeorico(e, listas) : SentenciasGrillaVentas(e, listas);
     if (!cargadas) return;
-    for (const EscrituraVentas::Filas& f : reescritas) {
-        VerificaFilasCargadas("Tormiral", f.condicion, "ID", *cargadas, f.porId, f.columnas);
-        ado::Recordset rs;
-        db.AbrirRecordset("SELECT ID FROM Tormiral" + f.condicion, rs);
-        VerificaConexion("SELECT Tormiral");
-        if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT Tormiral"), {}};
-        for (; !rs.Eof(); rs.MoveNext()) idsReescritos_.push_back(rs("ID").GetValue().AsText());
-        db.CierraRecordset(rs);
-    }
+    for (const EscrituraVentas::Filas& f : reescritas)
+        VerificaFilasCargadas("Tormiral", f.condicion, "ID", *cargadas, f.porId, f.columnas, &idsReescritos_);
 }
 
 void PasosPosterioresRetail::GrillaVentas() {
