@@ -296,8 +296,8 @@ EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& co
     if (e.monedaVisible) e.moneda = w.CmbMoneda->currentIndex() + 1;
     // No currency stored and none chosen: the column stays empty.
     const ado::Recordset& rs = w.rcsArticulo;
-    if (e.monedaVisible && modificacion && e.moneda == 0 && !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof() &&
-        !rs.Bof() && rs("Moneda").GetValue().IsNull())
+    if (e.monedaVisible && modificacion && e.moneda == 0 && !rs.IsNothing() && rs.State() == ado::adStateOpen &&
+        !rs.Eof() && !rs.Bof() && rs("Moneda").GetValue().IsNull())
         e.monedaVisible = false;
     e.costoNuevo = platform::suite::gUtilGeneral().ConvierteMoneda(w.TextoCampo("costo"));
     e.costoAnterior = costoAnterior;

@@ -159,6 +159,8 @@ const std::string k171 = "Quendaril['                      171'].";
 const std::string k19Codigo = "                       19";
 const std::string k14Codigo = "                       14";
 const std::string k19 = "Quendaril['" + k19Codigo + "'].";
+// The cost is locked in this window (the list price and its discounts work
+// it out): the list-price and discount rows are the cost's edits.
 const Edicion kEdiciones[] = {
     // The list price: the cost (and its date), the insurance on the list
     // price, and the sale class at its kept margin over the new cost.
