@@ -24,12 +24,14 @@
 #include "session/config_store.h"
 #include "session/session_config.h"
 #include "session/startup_routine.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 constexpr int kListas = 200;
 const char* const kArticulo = "BORRADOR-200";
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -88,19 +90,19 @@ bool RunDraftCompareBench() {
         items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
         items::PonTextoControl(w.Campo("Costo"), "1000");
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
-        w.ClasesVentas = items::ventana::ClasesGrilla::Lee();  // as the window's start-up reads them
+        InteriorRetail::ClasesVentas(w) = items::ventana::ClasesGrilla::Lee();  // as the window's start-up reads them
         std::string grupo;
         w.CargarListasDeVentas(grupo);
         session::gCodigoInicial = Clave(kArticulo);
-        w.ComparaBorrador();  // warmed, as the layer's connection is by the load before it
-        tCapa = bench::SegundosTrazados(trazadas, [&] { w.ComparaBorrador(); });
-        auto& g = *w.MSFlexGrid6;
+        InteriorRetail::ComparaBorrador(w);  // warmed, as the layer's connection is by the load before it
+        tCapa = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::ComparaBorrador(w); });
+        auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
             g.SetCol(3);
             if (g.CellFontBold()) ++marcadas;
         }
-        lineas = w.txtToolsTips->document()->blockCount();
+        lineas = InteriorRetail::txtToolsTips(w)->document()->blockCount();
     }
     session::gBorrador = borrador;
     bench::DejaDeTrazar();

@@ -21,6 +21,7 @@
 #include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr int kPorGrupo = 3;
 constexpr int kSueltas = 30;
 constexpr int kListas = kGrupos * kPorGrupo + kSueltas;
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -88,14 +91,14 @@ bool RunRetailDraftSaveBench() {
         w.DetalleOn(true);
         for (int i = 0; i < kArticulos; ++i) {
             auto& db = database::gDBPrincipal();
-            db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", w.rcsArticulo,
+            db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", InteriorBase::rcsArticulo(w),
                               db.gCnn);
             items::PonTextoControl(w.txtFields[0], Codigo(i));
-            w.CargarRegistro();
-            w.HayError = false;
+            InteriorRetail::CargarRegistro(w);
+            InteriorBase::HayError(w) = false;
             w.pBorrador = true;
             // Every row's sale price changed.
-            auto& g = *w.MSFlexGrid6;
+            auto& g = *InteriorRetail::MSFlexGrid6(w);
             filasGrilla = 0;
             for (int r = 1; r < g.Rows(); ++r) {
                 if (g.TextMatrix(r, 0).empty()) continue;
@@ -103,8 +106,8 @@ bool RunRetailDraftSaveBench() {
                 g.SetTextMatrix(r, 3, std::to_string(1500 + r));
             }
             limpio = limpio && filasGrilla == kSueltas + kGrupos;
-            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { w.GrabarRegistro(); });
-            if (w.HayError) {
+            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { InteriorRetail::GrabarRegistro(w); });
+            if (InteriorBase::HayError(w)) {
                 limpio = false;
                 std::fprintf(stderr, "retail draft save %d failed\n", i);
             }

@@ -25,6 +25,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr int kPorGrupo = 3;
 constexpr int kSueltas = 16;
 const char* const kArticulo = "GRILLA-40";
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -92,7 +94,7 @@ bool RunSaleGridBench() {
             w.CargarListasDeVentas(grupo);
             w.CalculaUtilidadGrid();
         });
-        auto& g = *w.MSFlexGrid6;
+        auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, 0).empty()) continue;
             ++filas;

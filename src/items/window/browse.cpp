@@ -8,6 +8,7 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"

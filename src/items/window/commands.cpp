@@ -15,6 +15,7 @@
 #include "items/window/commands_logic.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/briv_print.h"
 #include "platform/suite/spreadsheet_editor.h"
 #include "platform/suite/util_general.h"
@@ -92,9 +93,8 @@ void FrmArticulosBase::ComandoNuevo() {
         {
             [&] { Inicializa(); },
             [&] {
-                EsNuevo = true;
+                MarcaNuevo();
                 EsBaja = false;
-                ArticuloCargado = false;
             },
             [&] { PonTextoControl(txtFields[0], items::ProximoCodigoLibre()); },
             [&] { SeleccionaCodigo(); },
@@ -111,10 +111,9 @@ void FrmArticulosBase::ComandoBorrar() {
                     throw vb::ExitRoutine();
             },
             [&] {
-                EsNuevo = false;
+                MarcaSinArticulo();
                 EsBaja = true;
-                ArticuloCargado = false;
-                HayError = false;
+                OlvidaError();
             },
             [&] { GrabarRegistro(); },
             [&] {
@@ -122,7 +121,7 @@ void FrmArticulosBase::ComandoBorrar() {
                     // The item stays on screen as an existing item: a
                     // later save must not delete it.
                     EsBaja = false;
-                    ArticuloCargado = true;
+                    MarcaCargado();
                     throw vb::ExitRoutine();
                 }
             },
@@ -147,7 +146,7 @@ bool FrmArticulosBase::PasosDeGrabacion() {
             [&] {
                 if (!DatosValidos()) throw vb::ExitRoutine();
             },
-            [&] { CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25); },
+            [&] { PonCodigoActual(Trim(TextoCampo("IdArticulo"))); },
             [&] {
                 if (HayError) throw vb::ExitRoutine();
             },

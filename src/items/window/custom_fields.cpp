@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/components/pestana_insumos.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/components/grid_edit_logic.h"
 #include "items/window/util_controles.h"

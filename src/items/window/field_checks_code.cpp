@@ -37,7 +37,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     std::string primera;
     if (EsCodigoVariante(v.valor, primera)) {
         v.mensaje = MensajeCodigoVariante(v.valor, primera);
-        HayError = true;
+        MarcaError();
         return;
     }
 
@@ -48,7 +48,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
         if (busca(codigo)) {
             CodigoDuplicado = true;
             v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            HayError = true;
+            MarcaError();
             return;
         }
     }
@@ -70,7 +70,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     }
 
     if (!Grabando) {
-        CodigoActual = Ancho25(TextoControl(txtFields[0]));
+        PonCodigoActual(TextoControl(txtFields[0]));
         ColumnasListas(LvwCompras);
         CargarListasPrecios(LvwCompras);
         ColumnasListas(LvwVentas);
@@ -97,8 +97,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
 
 void FrmArticulosBase::ArticuloExistente(ValidacionCampo& v) {
     v.valor = Trim(v.valor);
-    EsNuevo = false;
-    ArticuloCargado = true;
+    MarcaExistente();
     if (Grabando) return;
     CargarRegistro();
     // The rows the load checked showed their own messages; the error flag

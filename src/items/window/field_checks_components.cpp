@@ -40,7 +40,7 @@ std::vector<std::string> Columna(const platform::ui::FlexGrid& g, int c) {
 void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
         v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        MarcaError();
         return;
     }
     std::string codigo = v.valor, descripcion, unidad, lote;
@@ -52,19 +52,19 @@ void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     if (!items::ExisteArticulo(codigo, rs, true, directo, descripcion, "", unidad, "", cantidad, importe, lote, "",
                                aviso)) {
         v.mensaje = "Codigo Inexistente! ";
-        HayError = true;
+        MarcaError();
         return;
     }
     codigo = Trim(codigo);
     if (IEquals(codigo, Trim(TextoControl(txtFields[0])))) {
         v.mensaje = "El codigo de Insumo no puede ser el mismo que lo contiene! ";
-        HayError = true;
+        MarcaError();
         return;
     }
     const int fila = MSFlexGrid2->Row();
     if (codigo != "*" && FilaConValor(Columna(*MSFlexGrid2, 0), fila, codigo) > 0) {
         v.mensaje = "El insumo ya ha sido informado!";
-        HayError = true;
+        MarcaError();
         return;
     }
     // The row keeps the code the lookup settled on (a bar code typed becomes
@@ -82,7 +82,7 @@ void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
         if (r == fila || Trim(MSFlexGrid2->TextMatrix(r, 0)) != "*") continue;
         if (IEquals(Trim(MSFlexGrid2->TextMatrix(r, 1)), v.valor)) {
             v.mensaje = "El insumo (la descripcion) ya ha sido informado!";
-            HayError = true;
+            MarcaError();
             return;
         }
     }
@@ -106,11 +106,11 @@ void FrmArticulosBase::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
 void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
     if (!ClaseInsumoValida(v.valor)) {
         v.mensaje = "La Clase de precio informada es incorrecta\r\nDebe ser un número entre 0 y 8";
-        HayError = true;
+        MarcaError();
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 4, v.valor);
-    if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
+    if (!CostoInsumo(v.mensaje, true, false)) MarcaError();
 }
 
 void FrmArticulosBase::CampoValida_InsumoCantidad(ValidacionCampo& v) {
@@ -153,7 +153,7 @@ void FrmArticulosBase::CampoValida_TareaSegundos(ValidacionCampo& v) {
 void FrmMA_Articulos::CampoValida_Descripcion(ValidacionCampo& v) {
     if (v.valor.empty()) {
         v.mensaje = " Debe informar la Descripción! ";
-        HayError = true;
+        MarcaError();
     }
 }
 
@@ -171,7 +171,7 @@ void FrmMA_Articulos::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
     if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
         if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
             v.mensaje = "La Politica informada no existe";
-            HayError = true;
+            MarcaError();
             return;
         }
         if (!Grabando) PasadasPolitica = 0;

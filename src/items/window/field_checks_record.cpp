@@ -55,7 +55,7 @@ bool FrmMA_Articulos::DatosValidos() {
     const bool camposValidos = !HayError;
 
     auto falla = [&](const std::string& mensaje) {
-        HayError = true;
+        MarcaError();
         platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         return false;
     };

@@ -19,7 +19,11 @@
 #include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/components/pestana_insumos.h"
+#include "items/window/price_list_view.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -52,6 +56,33 @@ private:
 
 }  // namespace
 
+
+void FrmArticulosBase::PonCodigoActual(const std::string& codigo) {
+    CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
+}
+
+void FrmArticulosBase::MarcaNuevo() {
+    EsNuevo = true;
+    ArticuloCargado = false;
+}
+
+void FrmArticulosBase::MarcaExistente() {
+    EsNuevo = false;
+    ArticuloCargado = true;
+}
+
+void FrmArticulosBase::MarcaSinArticulo() {
+    EsNuevo = false;
+    ArticuloCargado = false;
+}
+
+void FrmArticulosBase::MarcaCargado() { ArticuloCargado = true; }
+
+void FrmArticulosBase::MarcaError() { HayError = true; }
+
+void FrmArticulosBase::OlvidaError() { HayError = false; }
+
+bool FrmArticulosBase::EsRetail() const { return variante_.retail; }
 
 const VarianteVentana& VarianteEstandar() {
     static const VarianteVentana v{

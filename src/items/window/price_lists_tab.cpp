@@ -12,6 +12,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -75,7 +76,7 @@ bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, 
 bool FrmArticulosBase::ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& Articulo, int& Posicion) {
     if (i < 0) return false;
     const DisenoListas& d = *Variante().listas;
-    const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual));
+    const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual()));
     if (propio || !d.posicionSoloDelArticulo) Posicion = i + 1;
     if (propio) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);

@@ -8,6 +8,7 @@
 #include "items/services/lista_proveedor.h"
 #include "items/window/item_window_base.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

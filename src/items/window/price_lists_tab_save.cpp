@@ -68,7 +68,7 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
                 BorraPrimeraFila(ConsultaFilaListaABorrar(CodigoActual, tipo, lista));
                 continue;
             }
-            CodigoActual = gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+            PonCodigoActual(Trim(TextoCampo("IdArticulo")));
             if (FilaSinCambios(fila)) continue;  // as loaded: nothing to write
             ado::Recordset rs = AbreFilasLista(ConsultaFilaLista(CodigoActual, lista, tipo));
             if (!rs.Eof()) {
@@ -88,7 +88,7 @@ bool FrmMA_Articulos::GrabarListasPrecios(QTreeWidget* Lvw) {
         }
     } catch (...) {
         vb::RethrowIfUnwind();
-        HayError = true;
+        MarcaError();
         return false;
     }
     return true;

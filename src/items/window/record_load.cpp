@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "database/db_dll.h"
+#include "items/components/pestana_insumos.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_panel.h"
 #include "items/services/storage_positions.h"
@@ -56,7 +57,7 @@ void FrmMA_Articulos::CargarRegistro() {
 
     vb::RunStepsResumeNext({
         // 1. Modification flag; the row as read, for the save's check and the price rounding.
-        [&] { ArticuloCargado = true; },
+        [&] { MarcaCargado(); },
         [&] { TomaFilaCargada(rs); },
         // 2. General fields.
         [&] { LlenarCampos(txtFields, rs); },

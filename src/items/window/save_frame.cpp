@@ -119,7 +119,7 @@ database::FilasLeidas LeeFilasGrabadas(const std::string& tabla, const std::stri
 Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool borrado, const std::string& codigo,
                               const std::function<void()>& recarga) {
     namespace ui = platform::ui;
-    w.HayError = true;
+    w.MarcaError();
     if (borrado) w.EsBaja = false;
     if (!f.existe) {
         ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
@@ -132,7 +132,7 @@ Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool b
                        accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
                    ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
         recarga();
-        w.HayError = true;
+        w.MarcaError();
     }
     return Resultado::Fallo;
 }
@@ -156,11 +156,11 @@ std::string MensajeCodigoTomado(const std::string& codigo) {
 
 void ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& codigo, const std::function<void()>& carga) {
     namespace ui = platform::ui;
-    w.HayError = true;
+    w.MarcaError();
     if (ui::MsgBox(MensajeCodigoTomado(codigo) + "\r\n¿Desea cargarlo? Se perderán los datos ingresados aquí.",
                    ui::vbYesNo + ui::vbExclamation, kTituloCodigoTomado) == ui::vbYes)
         carga();
-    w.HayError = true;
+    w.MarcaError();
 }
 
 Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {
@@ -174,8 +174,7 @@ Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {
     return Resultado::Fallo;
 }
 
-namespace {
-
+// A failed step: rolled back, the window's flags, the explanation.
 Resultado Falla(FrmArticulosBase& w, const Pasos& p, const PasoFallido& f) {
     auto& db = gDBPrincipal();
     // The connection keeps the errors for the explanation.
@@ -183,24 +182,22 @@ Resultado Falla(FrmArticulosBase& w, const Pasos& p, const PasoFallido& f) {
     db.DeshaceTransaccion();
     db.gCnn.GetErrors() = errores;
     if (p.descartado) p.descartado();
-    w.HayError = true;
+    w.MarcaError();
     return p.explica ? p.explica(f) : ExplicaPaso(w, f);
 }
 
-}  // namespace
-
 Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
     auto& db = gDBPrincipal();
-    w.HayError = false;
+    w.OlvidaError();
     try {
         if (p.antes && !p.antes()) return Resultado::Fallo;
     } catch (const PasoFallido& f) {
         // A step before the transaction (a value its column refuses): nothing written.
-        w.HayError = true;
+        w.MarcaError();
         return p.explica ? p.explica(f) : ExplicaPaso(w, f);
     } catch (...) {
         vb::RethrowIfUnwind();
-        w.HayError = true;
+        w.MarcaError();
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
     }
@@ -210,7 +207,7 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
         db.IniciaTransaccion();
     } catch (...) {
         vb::RethrowIfUnwind();
-        w.HayError = true;
+        w.MarcaError();
         if (p.descartado) p.descartado();
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;

@@ -109,8 +109,7 @@ void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
                                  "Altas");
         InicializaDetalle();
     }
-    EsNuevo = true;
-    ArticuloCargado = false;
+    MarcaNuevo();
 }
 
 void FrmArticulosBase::CampoValida(QWidget* control) {

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "database/db_dll.h"
+#include "items/components/pestana_insumos.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/services/article_lookup.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -42,7 +43,7 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
         if (Grabando && !Trim(TextoCampo("Descripcion")).empty()) {
             v.mensaje = " Debe informar el Codigo!";
-            HayError = true;
+            MarcaError();
         } else {
             v.termina = true;
         }
@@ -62,7 +63,7 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
         if (ArticuloDelCodigo(codigo, propio)) {
             CodigoDuplicado = true;
             v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            HayError = true;
+            MarcaError();
             return;
         }
     }

@@ -23,7 +23,7 @@ using platform::text::Trim;
 void FrmMA_ArticulosSuper::CampoValida_Descripcion(ValidacionCampo& v) {
     if (v.valor.empty() && Grabando && !Trim(TextoCampo("IdArticulo")).empty()) {
         v.mensaje = " Debe informar la Descripción! ";
-        HayError = true;
+        MarcaError();
     }
 }
 
@@ -31,7 +31,7 @@ void FrmMA_ArticulosSuper::CampoValida_TasaIVA(ValidacionCampo& v) {
     const std::string m = ReglaTasaIVA(v.valor, [](float tasa) { return session::EsAlicuotaIVA(tasa); });
     if (!m.empty()) {
         v.mensaje = m;
-        HayError = true;
+        MarcaError();
         return;
     }
     CadenaPreciosCampo(v);
@@ -41,7 +41,7 @@ void FrmMA_ArticulosSuper::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
     if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
         if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
             v.mensaje = "La Politica informada no existe";
-            HayError = true;
+            MarcaError();
             return;
         }
         CadenaPreciosCampo(v);
@@ -67,13 +67,13 @@ void FrmMA_ArticulosSuper::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!db.ExisteEnTabla("Quendaril", util.AnchoFijo(v.valor, 25), "IdArticulo", &rs)) {
         v.mensaje = "Codigo Inexistente! ";
-        HayError = true;
+        MarcaError();
         return;
     }
     if (IEquals(v.valor, Trim(TextoControl(txtFields[0])))) {
         db.CierraRecordset(rs);
         v.mensaje = "El codigo de Insumo no puede ser el mismo que lo contiene! ";
-        HayError = true;
+        MarcaError();
         return;
     }
     const ado::Value costo = util.ValorNoNulo(rs("Costo"));
@@ -89,7 +89,7 @@ void FrmMA_ArticulosSuper::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     for (int r = 0; r < MSFlexGrid2->Rows(); ++r) codigos.push_back(MSFlexGrid2->TextMatrix(r, 0));
     if (FilaConValor(codigos, fila, v.valor) > 0) {
         v.mensaje = "El insumo ya ha sido informado!";
-        HayError = true;
+        MarcaError();
     }
 }
 

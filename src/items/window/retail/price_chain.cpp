@@ -101,7 +101,7 @@ void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
     if (e.esPorcentaje) {
         if (!e.mensaje.empty()) {
             v.mensaje = e.mensaje;
-            HayError = true;
+            MarcaError();
             return;
         }
         v.valor = e.texto;
@@ -146,7 +146,7 @@ void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
     CamposPrecios& campos = intacta ? static_cast<CamposPrecios&>(consulta) : ventana;
     const ResultadoRecalculo r = items::ventana::RecalculaPrecios(campos, AjustesCadena(), ado::DateTime::Now());
     if (r.hayError) {
-        HayError = true;
+        MarcaError();
         v.mensaje = r.mensaje;
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "database/db_dll.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/window_variant.h"
 
 namespace items::ventana {
 

@@ -11,6 +11,7 @@
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -49,7 +50,7 @@ void FrmMA_ArticulosSuper::GrabaFilaListaVenta(const QTreeWidgetItem& fila) {
 }
 
 bool FrmMA_ArticulosSuper::GrabarListasPrecios(QTreeWidget* Lvw) {
-    if (Trim(CodigoActual).empty()) return false;
+    if (Trim(CodigoActual()).empty()) return false;
     const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
     const DisenoListas& d = *Variante().listas;
     auto& db = database::gDBPrincipal();
@@ -76,7 +77,7 @@ bool FrmMA_ArticulosSuper::GrabarListasPrecios(QTreeWidget* Lvw) {
     } catch (...) {
         vb::RethrowIfUnwind();
         if (propia) db.DeshaceTransaccion();
-        HayError = true;
+        MarcaError();
         return false;
     }
     return true;

@@ -38,7 +38,7 @@ void FrmMA_ArticulosSuper::CampoValida_GrillaVentas(ValidacionCampo& v) {
                              "Aviso al Operador!");
     if (!r.mensaje.empty()) {
         v.mensaje = r.mensaje;
-        HayError = true;
+        MarcaError();
     }
 }
 

@@ -39,6 +39,9 @@ using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
 using namespace grabacion;
 
+}  // namespace
+
+// The window's save, a friend of the window.
 class GrabacionRetail {
 public:
     explicit GrabacionRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
@@ -291,7 +294,7 @@ bool GrabacionRetail::Antes() {
     }
     for (size_t i = antes; i < s.size(); ++i) articulos_.push_back(s[i]);
     // The article whose lists this save writes: the lists tab ticks its rows.
-    w_.CodigoActual = codigo_;
+    w_.PonCodigoActual(codigo_);
     if (w_.ListasCargadas) {
         Listas(w_.LvwCompras, "C");
         Listas(w_.LvwVentas, "V");
@@ -389,12 +392,11 @@ void GrabacionRetail::Confirmado() {
     w_.RecuerdaLoCargado();
 }
 
-}  // namespace
 
 void FrmMA_ArticulosSuper::GrabarRegistro() {
     if (Trim(TextoCampo("IdArticulo")).empty()) {
         ui::MsgBox("Debe informar el codigo", ui::vbInformation + ui::vbOKOnly, "ATENCION");
-        HayError = true;  // nothing was saved
+        MarcaError();  // nothing was saved
         return;
     }
     grabacion::RepiteMientrasReintente([this] { return GrabacionRetail(*this).Ejecutar(); });
