@@ -39,13 +39,14 @@
 namespace items::altarapida {
 
 using database::gDBPrincipal;
-using platform::suite::AnchoFijo;
 using platform::suite::gUtilGeneral;
 using platform::text::IEquals;
 using platform::text::Trim;
 namespace ui = platform::ui;
 
 namespace {
+
+using platform::suite::AnchoFijo;
 
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
 // An amount typed in a field, as the statement builder's "@" literal reads it.
