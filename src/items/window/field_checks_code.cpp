@@ -23,11 +23,12 @@
 
 namespace items::ventana {
 
+using platform::suite::AnchoFijo;
+
 using platform::text::Trim;
 
 namespace {
 
-std::string Ancho25(const std::string& texto) { return platform::suite::gUtilGeneral().AnchoFijo(texto, 25); }
 
 }  // namespace
 
@@ -64,13 +65,13 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
 
     // Minimum and maximum kept per warehouse: the article's own limits are not edited.
     auto& db = database::gDBPrincipal();
-    if (db.ExisteEnTabla("V_TA_DEPOSITO_MM", Ancho25(Trim(TextoControl(txtFields[0]))), "IdArticulo")) {
+    if (db.ExisteEnTabla("V_TA_DEPOSITO_MM", AnchoFijo(Trim(TextoControl(txtFields[0])), 25), "IdArticulo")) {
         for (const char* c : {"PuntoPedido", "PuntoMaximo"})
             if (QWidget* campo = Campo(c)) campo->setEnabled(false);
     }
 
     if (!Grabando) {
-        CodigoActual = Ancho25(TextoControl(txtFields[0]));
+        CodigoActual = AnchoFijo(TextoControl(txtFields[0]), 25);
         ColumnasListas(LvwCompras);
         CargarListasPrecios(LvwCompras);
         ColumnasListas(LvwVentas);

@@ -26,6 +26,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -114,7 +115,7 @@ bool Grabacion::PreparaAntes() {
 
     // A new article's zero-filled code is the code of the whole save.
     if (!borrador_ && alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
-        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+        Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     w_.Sentencias.assign(1, std::string());
     // A new article whose code another station stored meanwhile overwrites nothing.

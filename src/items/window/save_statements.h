@@ -17,11 +17,6 @@ namespace items::ventana {
 // by the suite's fixed-width routine.
 std::string CodigoDeGrabacion(const std::string& texto);
 
-// A new article's code zero-filled to Ancho digits: a trimmed text of digits
-// only, shorter than Ancho, gets leading zeros; any other text comes back
-// trimmed and unchanged.
-std::string CodigoRellenado(const std::string& texto, long Ancho);
-
 // ---- Item row ----
 
 struct CampoFila {

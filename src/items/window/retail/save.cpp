@@ -17,6 +17,7 @@
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -106,7 +107,7 @@ void GrabacionRetail::ModoYCodigo() {
     baja_ = w_.EsBaja;
     // A new article's zero-filled code is the code of the whole save.
     if (alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
-        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+        Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     costoGrabado_ = w_.CostoCargado;
     unidadGrabada_ = w_.UnidadCargada;

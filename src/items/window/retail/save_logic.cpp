@@ -16,9 +16,9 @@ using session::kTexto;
 namespace {
 
 using database::gDBPrincipal;
+using platform::suite::AnchoFijo;
 using platform::suite::gUtilGeneral;
 
-std::string Ancho(const std::string& t, int n) { return gUtilGeneral().AnchoFijo(t, n); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ std::optional<ado::Currency> Precio1DesdeNeto(ado::Currency neto, const Descuent
 
 // ---- Purchase and sale list membership ----
 
-std::string CodigoLista(const std::string& codigo) { return Ancho(Trim(codigo), 4); }
+std::string CodigoLista(const std::string& codigo) { return AnchoFijo(Trim(codigo), 4); }
 
 std::string ConsultaArticuloEnLista(const std::string& tipo, const std::string& codigo, const std::string& lista) {
     return "Select * from Tormiral where tipolista = " + gDBPrincipal().SQLTexto(tipo) +
@@ -79,7 +79,7 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     AgregaCampoValor("TIPOLISTA", tipo, kTexto, false);
     AgregaCampoValor("ConIVA", conIva ? "1" : "0", kImporte, false);
     if (tipo == "V") AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
-    AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
+    AgregaCampoValor("IDARTICULO", AnchoFijo(a.codigo, 25), kTexto, false);
     auto importe = [](const std::string& t) {
         return Trim(t).empty() ? std::string("Null") : gUtilGeneral().ConvierteMoneda(t).ToString();
     };
@@ -88,12 +88,12 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     // The list price, freight and insurance (classes 1 to 3) are the purchase side's.
     for (size_t i = venta ? 3 : 0; i < a.precios.size(); ++i)
         AgregaCampoValor("PRECIO" + std::to_string(i + 1), importe(a.precios[i]), kImporte, false);
-    AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
+    AgregaCampoValor("POLITICAPRECIOS", AnchoFijo(a.politica, 4), kTexto, false);
     AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
     AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
-    AgregaCampoValor("RUBRO", Ancho(a.rubro, 4), kTexto, false);
-    AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
-    AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
+    AgregaCampoValor("RUBRO", AnchoFijo(a.rubro, 4), kTexto, false);
+    AgregaCampoValor("TIPO", AnchoFijo(a.tipo, 4), kTexto, false);
+    AgregaCampoValor("IDUNIDAD", AnchoFijo(a.unidad, 4), kTexto, false);
     AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
     AgregaCampoValor("UTILIDAD", importe(a.utilidad), kImporte, false);
     for (size_t i = 0; i < a.dto.size(); ++i)
@@ -102,7 +102,7 @@ void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, c
     for (size_t i = 0; i < a.rec.size(); ++i)
         AgregaCampoValor("REC" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.rec[i]).ToString(), kImporte,
                          false);
-    AgregaCampoValor("IDARTICULOPROVEEDOR", Ancho(a.codigoProveedor, 25), kTexto, false);
+    AgregaCampoValor("IDARTICULOPROVEEDOR", AnchoFijo(a.codigoProveedor, 25), kTexto, false);
     std::string sinCondicion;
     session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
 }
