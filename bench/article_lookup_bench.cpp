@@ -1,5 +1,6 @@
 // ExisteArticulo on a database of 1,000,000 articles, beside the bare indexed
-// sqlite3 query that gives the same answer, for each kind of code it resolves.
+// sqlite3 query that gives the same answer, for each kind of code it resolves:
+// batches of calls of each, taken in pairs.
 #include "article_lookup_bench.h"
 
 #include "bench_common.h"
@@ -231,16 +232,14 @@ bool RunArticleLookupBench() {
         };
         std::string bareGot;
         auto bare = [&] { bareGot = trim(bench::ConsultaDesnuda(db, c.bare)); };
-        const double layer = bench::MicrosPorLlamada(lookup);
-        const double plain = bench::MicrosPorLlamada(bare);
-        if (got != c.expected || bareGot != c.expected) {
+        const bench::Pareadas tandas = bench::LlamadasPareadas(lookup, bare);
+        const bool hallado = got == c.expected && bareGot == c.expected;
+        if (!hallado)
             std::printf("%s: found '%s', bare query '%s', expected '%s'\n", c.what, got.c_str(), bareGot.c_str(),
                         c.expected.c_str());
-            ok = false;
-            continue;
-        }
-        std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, layer, plain);
-        if (!bench::LineaRatio(std::string("ExisteArticulo ") + c.what, layer, plain, 10.0, true)) ok = false;
+        std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, bench::Mediana(tandas.capa),
+                    bench::Mediana(tandas.cruda));
+        if (!bench::LineaRatio(std::string("ExisteArticulo ") + c.what, tandas, 10.0, hallado)) ok = false;
     }
     sqlite3_close(db);
     principal.gCnn.Close();
