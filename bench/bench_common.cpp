@@ -181,6 +181,7 @@ Pareadas CorridasPareadas(const std::string& archivo, const std::function<double
 }
 
 double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f) {
+    destino.clear();
     TrazaEn(&destino);
     const double t = Segundos(f);
     TrazaEn(nullptr);
@@ -344,6 +345,18 @@ SesionDelBanco::SesionDelBanco(const std::string& archivo, bool trazada) : princ
 bool SesionDelBanco::OperadorLimpio() const {
     for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
     return op.Unexpected().empty() && op.Leftover().empty();
+}
+
+double EnSesion(const std::string& archivo, bool trazada, const std::function<double(SesionDelBanco&)>& f) {
+    double t = 0;
+    {
+        SesionDelBanco sesion(archivo, trazada);
+        t = f(sesion);
+        if (trazada) DejaDeTrazar();
+        sesion.principal.gCnn.Close();
+    }
+    database::LiberaInstancias();
+    return t;
 }
 
 }  // namespace bench

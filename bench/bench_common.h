@@ -73,7 +73,8 @@ void TrazaConexionesNuevas();
 void TrazaEn(std::vector<std::string>* destino);
 // Connections opened from now on are not traced.
 void DejaDeTrazar();
-// The seconds `f` takes once, its statements traced into `destino`.
+// The seconds `f` takes once, its statements traced into `destino` (emptied
+// first).
 double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f);
 
 // The seconds `f` takes once.
@@ -162,5 +163,11 @@ struct SesionDelBanco {
     platform::ui::OperatorGuard guardia{op};
     database::DB_Dll& principal;
 };
+
+// `f` run in a measurement's run of the program of its own on `archivo`
+// (SesionDelBanco, traced when `trazada`), which ends with it: tracing
+// stopped, the main connection closed and every instance released, so that
+// the file can be put back for the next run. What `f` gives.
+double EnSesion(const std::string& archivo, bool trazada, const std::function<double(SesionDelBanco&)>& f);
 
 }  // namespace bench

@@ -88,7 +88,6 @@ bool RunComponentsLoadBench() {
         w.Form_Load();
         items::PonTextoControl(w.txtFields[0], "BOM-200");
         int enter = 13;
-        trazadas.clear();
         const double t = bench::SegundosTrazados(trazadas, [&] { w.txtFields_KeyDown(0, enter, 0); });
         filas = w.MSFlexGrid2->Rows() - 1;
         tareas = w.MSFlexGrid4->Rows() - 1;

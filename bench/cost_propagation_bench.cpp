@@ -126,24 +126,19 @@ bool RunCostPropagationBench() {
     bool limpio = true;
     int listados = 0;
     const auto autoriza = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             session::gCantidadDecimales = "2";
             Ventana ventana;
             items::FrmConfirmar d(ventana);
             d.Insumos = true;
             d.Form_Load();
             sesion.op.AnswerMsgBox(platform::ui::vbOK);
-            trazadas.clear();
             t = bench::SegundosTrazados(trazadas, [&] { d.cmdAutorizar_Click(); });
-            bench::DejaDeTrazar();
             limpio = limpio && sesion.OperadorLimpio() && !d.gCancelo;
             listados = d.LvwActualizar->topLevelItemCount();
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
     size_t sentencias = 0;
     const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };

@@ -97,7 +97,6 @@ bool RunDraftCompareBench() {
         // Each run's statements naming the draft table are those the bare run
         // right after it replays.
         const auto compara = [&] {
-            trazadas.clear();
             const double t = bench::SegundosTrazados(trazadas, [&] { w.ComparaBorrador(); });
             sentencias.clear();
             for (const std::string& s : trazadas)

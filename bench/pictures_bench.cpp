@@ -124,9 +124,8 @@ bool UnaParaMuchos(const fs::path& dir) {
     // Through the routine, the lookup ticking the 200 articles.
     bool ok = true;
     const auto asigna = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capaDb);
+        return bench::EnSesion(capaDb, /*trazada=*/false, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             auto& op = sesion.op;
             op.OnModal("Lib_FrmCons3", [](QDialog& d) {
                 auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
@@ -149,10 +148,8 @@ bool UnaParaMuchos(const fs::path& dir) {
             ok = ok && bench::Cuenta(sesion.principal.gCnn, "SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE "
                                                             "'IMG-%' AND desdetrigger = 1 AND Imagen = 1") == kArticulos &&
                  op.Unexpected().empty() && op.Leftover().empty();
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
 
     // Bare: the same copies, thumbnails and row updates, each row committed by itself.

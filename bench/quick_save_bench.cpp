@@ -73,9 +73,8 @@ bool RunQuickSaveBench() {
     database::NombreEjecutable() = "quendaril";
     bool limpio = true;
     const auto altas = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        const double t = bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double segundos = 0;
             {
                 items::altarapida::FrmArtAlta w;
                 w.DesdeConsulta = true;
@@ -90,16 +89,13 @@ bool RunQuickSaveBench() {
                     w.DescDe("idTipo")->setText(QString("MARCA RAPIDA %1").arg(i % 20));
                     w.DescDe("IdUnidad")->setText("UNIDAD");
                     auto& traza = trazas[static_cast<size_t>(i)];
-                    traza.clear();
-                    t += bench::SegundosTrazados(traza, [&] { w.CmdAlta_Click(); });
+                    segundos += bench::SegundosTrazados(traza, [&] { w.CmdAlta_Click(); });
                     if (items::altarapida::EstadoAlta().HayError) limpio = false;
                 }
             }
-            bench::DejaDeTrazar();
-            limpio = limpio && sesion.op.Unexpected().empty() && sesion.op.Leftover().empty();
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
+            limpio = limpio && sesion.OperadorLimpio();
+            return segundos;
+        });
         limpio = limpio && completa(capa);
         return t;
     };

@@ -91,9 +91,8 @@ bool RunRetailDraftSaveBench() {
     int filasGrilla = 0;
     long borradores = 0;
     const auto graba = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             {
                 items::ventana::FrmMA_ArticulosSuper w;
                 w.Form_Load();
@@ -116,7 +115,6 @@ bool RunRetailDraftSaveBench() {
                     }
                     limpio = limpio && filasGrilla == kSueltas + kGrupos;
                     auto& traza = trazadas[static_cast<size_t>(i)];
-                    traza.clear();
                     t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
                     if (w.HayError) {
                         limpio = false;
@@ -124,15 +122,12 @@ bool RunRetailDraftSaveBench() {
                     }
                 }
             }
-            bench::DejaDeTrazar();
             limpio = limpio && sesion.OperadorLimpio();
             borradores = bench::Cuenta(sesion.principal.gCnn, "SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO "
                                                               "LIKE '%BR-%' AND TIPOLISTA = 'V'");
             limpio = limpio && borradores == kArticulos * kListas;
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
 
     // Bare sqlite3: the same statements, one transaction per article.

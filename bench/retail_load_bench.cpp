@@ -111,7 +111,6 @@ bool RunRetailLoadBench() {
         principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kit + "'", w.rcsArticulo,
                                  principal.gCnn);
         items::PonTextoControl(w.txtFields[0], kit);
-        trazadas.clear();
         const double t = bench::SegundosTrazados(trazadas, [&] { w.CargarRegistro(); });
         filas = w.MSFlexGrid2->Rows() - 1;
         tareas = w.MSFlexGrid4->Rows() - 1;

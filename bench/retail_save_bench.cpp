@@ -111,9 +111,8 @@ bool RunRetailSaveBench() {
     std::vector<std::vector<std::string>> trazadas(kArticulos);
     bool limpio = listas.size() >= 8;
     const auto graba = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             {
                 items::ventana::FrmMA_ArticulosSuper w;
                 w.Form_Load();
@@ -121,7 +120,6 @@ bool RunRetailSaveBench() {
                 for (int i = 0; i < kArticulos; ++i) {
                     PreparaVentana(w, i, listas);
                     auto& traza = trazadas[static_cast<size_t>(i)];
-                    traza.clear();
                     t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
                     if (w.HayError) {
                         limpio = false;
@@ -129,7 +127,6 @@ bool RunRetailSaveBench() {
                     }
                 }
             }
-            bench::DejaDeTrazar();
             limpio = limpio && sesion.OperadorLimpio();
             // Every row reached the database.
             auto& cnn = sesion.principal.gCnn;
@@ -137,10 +134,8 @@ bool RunRetailSaveBench() {
                 bench::Cuenta(cnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'");
             const long filasInsumos = bench::Cuenta(cnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'");
             limpio = limpio && filasListas == kArticulos * 8 && filasInsumos == kArticulos * 10;
-            cnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
 
     // Bare sqlite3: the same statements, one transaction per article.

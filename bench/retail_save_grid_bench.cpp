@@ -82,9 +82,8 @@ bool RunRetailSaveGridBench() {
     bool limpio = true;
     int filas = 0;
     const auto graba = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             auto& op = sesion.op;
             op.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
             {
@@ -108,7 +107,6 @@ bool RunRetailSaveGridBench() {
                     for (int f = 1; f < g.Rows(); ++f)
                         if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
                     auto& traza = trazadas[static_cast<size_t>(i)];
-                    traza.clear();
                     t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
                     if (w.HayError) {
                         limpio = false;
@@ -116,7 +114,6 @@ bool RunRetailSaveGridBench() {
                     }
                 }
             }
-            bench::DejaDeTrazar();
             for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
             limpio = limpio && op.Unexpected().empty() && filas == kSueltas + kGrupos;
             // Every list of the article took the last save's cost and mark-up.
@@ -127,10 +124,8 @@ bool RunRetailSaveGridBench() {
                                                          std::to_string(30 + kGrabaciones));
             limpio = limpio && escritas == kSueltas + 3 * kGrupos;
             if (escritas != kSueltas + 3 * kGrupos) std::fprintf(stderr, "grid rows written: %ld\n", escritas);
-            cnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
 
     // Bare sqlite3: the same statements, one transaction per save.

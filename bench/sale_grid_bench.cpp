@@ -90,7 +90,6 @@ bool RunSaleGridBench() {
         std::string grupo;
         // Each run's two passes are those the bare run right after it replays.
         const auto carga = [&] {
-            trazadas.clear();
             const double t = bench::SegundosTrazados(trazadas, [&] {
                 w.CargarListasDeVentas(grupo);
                 w.CalculaUtilidadGrid();

@@ -120,9 +120,8 @@ bool RunSaveBench() {
     // Through the window.
     bool limpio = true;
     const auto graba = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa);
+        return bench::EnSesion(capa, /*trazada=*/false, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             {
                 items::ventana::FrmMA_Articulos w;
                 w.Form_Load();
@@ -140,10 +139,8 @@ bool RunSaveBench() {
             const long filasInsumos = bench::Cuenta(cnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'");
             limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) &&
                      filasInsumos == kArticulos * 10;
-            cnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
 
     // Bare sqlite3: the same rows, one transaction per article.

@@ -141,16 +141,11 @@ bool RunVariantParentBench() {
     // A session of the program on the layer's copy, traced, around `f`; the
     // seconds `f` gives.
     const auto enSesion = [&](const std::function<double()>& f) {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
-            t = f();
-            bench::DejaDeTrazar();
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            const double t = f();
             limpio = limpio && sesion.OperadorLimpio();
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
     auto ventana = [&](const std::string& padre, const std::string& desc, bool procedencia) {
         auto w = std::make_unique<items::variantes::FrmArtTalles>();
@@ -169,7 +164,6 @@ bool RunVariantParentBench() {
         [&] {
             return enSesion([&] {
                 auto& principal = database::gDBPrincipal();
-                tProp.clear();
                 return bench::SegundosTrazados(tProp, [&] {
                     principal.IniciaTransaccion();
                     propagada = items::variantes::ActualizaTalleColor(kPadre, true, false) && propagada;
@@ -192,7 +186,6 @@ bool RunVariantParentBench() {
         stock = bench::EnPares(
             [&] {
                 auto w = ventana(kPadre, "REMERA LISA", false);
-                tStock.clear();
                 const double t = bench::SegundosTrazados(tStock, [&] { w->MostrarStock(); });
                 matriz = matriz && w->MSFlexGrid2->Rows() == kColores + 3 && w->MSFlexGrid2->TextMatrix(1, 1) != "";
                 return t;
@@ -202,7 +195,6 @@ bool RunVariantParentBench() {
         sim = bench::EnPares(
             [&] {
                 auto w = ventana(kPadre, "REMERA LISA XL", true);
-                tSim.clear();
                 const double t = bench::SegundosTrazados(tSim, [&] { w->buscarSimilares(); });
                 // The similar "REMERA LISA" articles and the parent's 500 variants, now described from it.
                 similares = similares && w->lstConsultar->topLevelItemCount() == kArticulosSimilares / 100 + 500;
@@ -219,7 +211,6 @@ bool RunVariantParentBench() {
         [&] {
             return enSesion([&] {
                 auto r = ventana(kPadre, "REMERA LISA", false);
-                tRen.clear();
                 return bench::SegundosTrazados(tRen, [&] { r->Renumerar(); });
             });
         },

@@ -82,9 +82,8 @@ bool RunVariantsSaveBench() {
     std::vector<std::string> trazadas;
     bool limpio = true;
     const auto graba = [&] {
-        double t = 0;
-        {
-            bench::SesionDelBanco sesion(capa, /*trazada=*/true);
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
             {
                 items::variantes::FrmArtTalles w;
                 w.pCodArtPadre = kPadre;
@@ -107,13 +106,11 @@ bool RunVariantsSaveBench() {
                     grabado = static_cast<session::FrmMsgBox&>(d).LblMensaje->text() == "Grabado correctamente!";
                     return 1;
                 });
-                trazadas.clear();
                 t = bench::SegundosTrazados(trazadas, [&] { w.cmdGrabarArticulos_Click(); });
                 limpio = limpio && grabado && !w.HayCambios();
                 // Every row is stored under its code now.
                 for (int f = 1; f < g.Rows() - 1; ++f) limpio = limpio && !g.TextMatrix(f, 0).empty();
             }
-            bench::DejaDeTrazar();
             limpio = limpio && sesion.OperadorLimpio();
             int escrituras = 0;
             for (const std::string& s : trazadas) escrituras += Inicial(s, "UPDATE") || Inicial(s, "INSERT") ? 1 : 0;
@@ -126,10 +123,8 @@ bool RunVariantsSaveBench() {
                          rs("N").GetValue().AsText() == std::to_string(kGuardadas + kNuevas);
                 sesion.principal.CierraRecordset(rs);
             }
-            sesion.principal.gCnn.Close();
-        }
-        database::LiberaInstancias();
-        return t;
+            return t;
+        });
     };
     size_t sentencias = 0;
     const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
