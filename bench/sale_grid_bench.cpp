@@ -1,7 +1,8 @@
 // The article's sale grid filled by CargarListasDeVentas and recomputed by
 // CalculaUtilidadGrid in the retail window; the two statements of its passes
 // that the data layer sent (traced in their SQLite form) are run on bare
-// sqlite3 right after each pass, every row read; the median of the pairs.
+// sqlite3 right after, every row read: batches of passes of each taken in
+// pairs; the median of the pairs.
 #include "sale_grid_bench.h"
 
 #include "bench_common.h"
@@ -88,18 +89,21 @@ bool RunSaleGridBench() {
         items::PonTextoControl(w.Campo("Costo"), "1000");
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
         std::string grupo;
-        // Each run's two passes are those the bare run right after it replays.
+        // A pass takes a few milliseconds: each run is a batch of passes, and
+        // each pass's two statements are those the bare passes replay.
         const auto carga = [&] {
-            const double t = bench::SegundosTrazados(trazadas, [&] {
+            bench::SegundosTrazados(trazadas, [&] {
                 w.CargarListasDeVentas(grupo);
                 w.CalculaUtilidadGrid();
             });
             sentencias.clear();
             for (const std::string& s : trazadas)
                 if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
-            return t;
         };
-        corridas = bench::CorridasPareadas(cruda, carga, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
+        carga();  // the statements known before the first bare pass
+        sqlite3* db = bench::AbreDesnuda(cruda);
+        corridas = bench::LlamadasPareadas(carga, [&] { bench::CorreDesnudas(db, sentencias); });
+        sqlite3_close(db);
         auto& g = *w.MSFlexGrid6;
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, 0).empty()) continue;
@@ -114,6 +118,6 @@ bool RunSaleGridBench() {
 
     char que[160];
     std::snprintf(que, sizeof que, "sale grid load (%d rows, %d groups, recalculated; %zu statements, %.3f s)", filas,
-                  grupos, sentencias.size(), bench::Mediana(corridas.capa));
+                  grupos, sentencias.size(), bench::Mediana(corridas.capa) / 1e6);
     return bench::LineaRatio(que, corridas, 5.0, limpio && sentencias.size() == 2);
 }
