@@ -72,12 +72,6 @@ std::string FixtureKey(const std::vector<std::string>& scripts) {
     return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
 }
 
-// Whether the process of that number still runs.
-bool Vive(const std::string& pid) {
-    const long n = std::strtol(pid.c_str(), nullptr, 10);
-    return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);
-}
-
 // The schema of db/ (no demo rows) and the articles, inserted with one
 // prepared statement in one transaction. Kept beside the benchmark program
 // between runs of one build while the schema stays the same; each run builds
@@ -105,7 +99,7 @@ std::string BuildDatabase(bool& reused) {
         const std::string n = old.path().filename().string();
         if (n.rfind("articles-", 0) != 0) continue;
         const auto mark = n.find(".building-");
-        if (mark != std::string::npos ? !Vive(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
+        if (mark != std::string::npos ? !bench::ProcesoVivo(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
     }
     platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
 

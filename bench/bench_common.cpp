@@ -1,5 +1,6 @@
 #include "bench_common.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "session/config_store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +93,11 @@ std::string BaseDemo(const fs::path& carpeta) {
     const std::string base = (carpeta / "base.db").string();
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
     return base;
+}
+
+bool ProcesoVivo(const std::string& pid) {
+    const long n = std::strtol(pid.c_str(), nullptr, 10);
+    return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);
 }
 
 fs::path CarpetaDelPrograma() { return fs::read_symlink("/proc/self/exe").parent_path(); }

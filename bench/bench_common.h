@@ -44,6 +44,9 @@ std::string BaseDemo(const std::filesystem::path& carpeta);
 // one build lives below it.
 std::filesystem::path CarpetaDelPrograma();
 
+// Whether the process of that number (in text) still runs.
+bool ProcesoVivo(const std::string& pid);
+
 // Throws with sqlite3's message unless `rc` is OK, DONE or ROW.
 void Check(int rc, sqlite3* db, const std::string& what);
 

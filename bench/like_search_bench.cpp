@@ -51,7 +51,7 @@ bool RunLikeSearchBench() {
     }
     // The article lookup's definition, and contains-matching.
     const std::string mascaras =
-        (std::filesystem::temp_directory_path() / "quendaril-bench" / "like-consultas.bvo").string();
+        (bench::CarpetaDeLaCorrida("consulta_like") / "like-consultas.bvo").string();
     std::filesystem::remove(mascaras);
     lookup::AgregaMascaras(mascaras, {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
     auto& motor = lookup::gConsultas();

@@ -7,6 +7,7 @@
 #include "paged_grid_bench.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,7 +36,9 @@ void Check(int rc, sqlite3* db, const char* what) {
 
 std::string Build(int articulos) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench";
+    // Beside the program, as the article lookup's fixture: a run of another
+    // build never removes it.
+    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
     fs::create_directories(dir);
     std::error_code ec;
     // Kept between runs while the scripts and the program stay the same.
@@ -52,9 +55,14 @@ std::string Build(int articulos) {
     if (fs::exists(file, ec)) return file.string();
     for (const auto& old : fs::directory_iterator(dir, ec)) {
         const std::string n = old.path().filename().string();
-        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) == 0) fs::remove(old.path(), ec);
+        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) != 0) continue;
+        // Earlier fixtures go, and copies left half-built by runs that ended.
+        const auto marca = n.find(".building-");
+        if (marca == std::string::npos || !bench::ProcesoVivo(n.substr(marca + 10))) fs::remove(old.path(), ec);
     }
-    const std::string building = file.string() + ".building";
+    // A copy of this run's own, renamed into place whole: runs at once never
+    // write one file.
+    const std::string building = file.string() + ".building-" + std::to_string(getpid());
     platform::BuildDatabase(building, QUENDARIL_DB_DIR, true);
     sqlite3* db = bench::AbreDesnuda(building);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db,

@@ -48,9 +48,8 @@ const char* const kQuery =
 
 std::string DatabasePath() {
     static std::string path = [] {
-        auto dir = std::filesystem::temp_directory_path() / "quendaril-bench";
-        std::filesystem::create_directories(dir);
-        auto file = dir / "recordset.db";
+        // The run's own: another run at once neither removes nor rebuilds it.
+        auto file = bench::CarpetaDeLaCorrida("recordset") / "recordset.db";
         std::filesystem::remove(file);
         ado::Connection c;
         c.Open("Provider=SQLite;Data Source=" + file.string() + ";Create=1;");
