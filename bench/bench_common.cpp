@@ -330,6 +330,16 @@ void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase) {
     }
 }
 
+double GrabacionTrazada(items::ventana::FrmArticulosBase& w, std::vector<std::string>& traza, const char* que, int i,
+                        bool& limpio) {
+    const double t = SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
+    if (w.HayError) {
+        limpio = false;
+        std::fprintf(stderr, "%s %d failed\n", que, i);
+    }
+    return t;
+}
+
 namespace {
 
 // The main connection's instance made afresh: whatever an earlier

@@ -149,6 +149,12 @@ void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidad
 // CORT ("TAREA", 5 min 30 s).
 void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase);
 
+// One save of `w` (GrabarRegistro) timed, its statements traced into `traza`;
+// a save that ends in error makes `limpio` false and is told on stderr as
+// "<que> <i> failed". The seconds.
+double GrabacionTrazada(items::ventana::FrmArticulosBase& w, std::vector<std::string>& traza, const char* que, int i,
+                        bool& limpio);
+
 // A measurement's run of the program: the main connection opened on
 // `archivo` (whatever an earlier measurement left open released first) for
 // the user "BENCH" with the settings read afresh; the operator scripted while

@@ -114,12 +114,7 @@ bool RunRetailDraftSaveBench() {
                         g.SetTextMatrix(r, 3, std::to_string(1500 + r));
                     }
                     limpio = limpio && filasGrilla == kSueltas + kGrupos;
-                    auto& traza = trazadas[static_cast<size_t>(i)];
-                    t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
-                    if (w.HayError) {
-                        limpio = false;
-                        std::fprintf(stderr, "retail draft save %d failed\n", i);
-                    }
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail draft save", i, limpio);
                 }
             }
             limpio = limpio && sesion.OperadorLimpio();

@@ -119,12 +119,7 @@ bool RunRetailSaveBench() {
                 w.DetalleOn(true);
                 for (int i = 0; i < kArticulos; ++i) {
                     PreparaVentana(w, i, listas);
-                    auto& traza = trazadas[static_cast<size_t>(i)];
-                    t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
-                    if (w.HayError) {
-                        limpio = false;
-                        std::fprintf(stderr, "retail save %d failed\n", i);
-                    }
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail save", i, limpio);
                 }
             }
             limpio = limpio && sesion.OperadorLimpio();

@@ -106,12 +106,7 @@ bool RunRetailSaveGridBench() {
                     items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
                     for (int f = 1; f < g.Rows(); ++f)
                         if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
-                    auto& traza = trazadas[static_cast<size_t>(i)];
-                    t += bench::SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
-                    if (w.HayError) {
-                        limpio = false;
-                        std::fprintf(stderr, "retail grid save %d failed\n", i);
-                    }
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail grid save", i, limpio);
                 }
             }
             for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
