@@ -278,7 +278,7 @@ TEST_P(CadenaRetail, ModosDelMarco) {
         Valida("Costo");
         w.Grabando = w.ValidacionFinal = false;
         EXPECT_FALSE(w.HayError);
-        EXPECT_EQ(T("Costo"), c.precios ? D("901.32") : "500");
+        EXPECT_EQ(T("Costo"), c.precios ? D("901.32") : D("500.00"));
         EXPECT_EQ(T("Utilidad"), c.margen ? (c.precios ? D("30.0004") : "") : "7");
         EXPECT_EQ(w.CostoAnterior, M("500"));  // the cost typed, in every mode
     }

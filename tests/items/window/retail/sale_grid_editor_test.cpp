@@ -215,7 +215,7 @@ TEST_P(EditorVentas, FechasEnterDobleClicYCeldasCerradas) {
     Celda(2, 1);
     e_->Escribe("40");
     e_->Tecla(Qt::Key_Down);
-    EXPECT_EQ(G().TextMatrix(2, 1), "40");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("40.00"));
     EXPECT_EQ(G().Row(), 3);
     EXPECT_EQ(G().Col(), 1);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -313,7 +313,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     e_->Escribe("80");
     e_->Tecla(Qt::Key_Return);
     EXPECT_TRUE(E().isHidden());
-    EXPECT_EQ(G().TextMatrix(2, 1), "80");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("80.00"));
     EXPECT_FALSE(w.HayError);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());

@@ -363,8 +363,8 @@ TEST_P(FleteVentana, PorTarifa) {
     const CasoFlete casos[] = {
         {"ZN", "0.0438", "Zona Norte (M 12.5 X 0.0035)"},
         {"ZS", "0.063", "Zona Sur (m 18 X 0.0035)"},
-        {"KG", "85.2", "Interior por kilo (K 35.5 X 2.4)"},
-        {"CAP", "48", "Capital ( 20 X 2.4)"},
+        {"KG", "85.20", "Interior por kilo (K 35.5 X 2.4)"},
+        {"CAP", "48.00", "Capital ( 20 X 2.4)"},
         {" zn ", "0.0438", "Zona Norte (M 12.5 X 0.0035)"},
         {"", "999", ""},
         {"ZZ", "999", ""},
@@ -383,7 +383,7 @@ TEST_P(FleteVentana, PorTarifa) {
     Pon("IdTarifaFlete", "KG");
     Pon("precio2", "999");
     w.DatosTab1();
-    EXPECT_EQ(T("precio2"), D("85.2"));
+    EXPECT_EQ(T("precio2"), D("85.20"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FleteVentana, ::testing::Values("C", "es_AR.UTF-8"));
