@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -204,6 +205,18 @@ public:
 
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
+    // Amounts are shown in one form: the cost, the class prices, the margins,
+    // discounts, surcharges and taxes with the station's decimal sign and
+    // their configured decimals (TextoArticuloExacto). nullopt: the column is
+    // no such amount.
+    std::optional<int> DecimalesMostrados(const std::string& columna) const;
+    // The text in that form of an amount field; a blank text, one that is no
+    // number and any other column's text come back as they are.
+    std::string TextoMostrado(const std::string& columna, const std::string& texto) const;
+    // Every amount field of the window rewritten in that form.
+    void MuestraImportes();
+    // An amount field whose check passed, in that form; accepted as before.
+    void MuestraImporteAdmitido(QWidget* campo);
     QCheckBox* Check(const std::string& columna) const;
 
     // VentanaArticulos
@@ -223,6 +236,8 @@ public:
     QWidget* CampoEnlazado(const std::string& columna) const override;
     std::string CodigoArticulo() const override;
     long DecimalesArticulo() const override;
+    // Decimals the margins are shown with.
+    virtual int DecimalesDeMargen() const { return static_cast<int>(CantidadDecimales); }
     std::string ClaseListaProveedor() const override;
 
     // ---- Record load (record_load_shared.cpp): the steps both windows' loads

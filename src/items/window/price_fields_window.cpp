@@ -27,7 +27,7 @@ std::string CamposVentana::Texto(const std::string& columna) const { return Text
 
 void CamposVentana::FijaTexto(const std::string& columna, const std::string& texto) {
     if (QWidget* c = ventana_.Campo(columna)) {
-        PonTextoControl(c, texto);
+        PonTextoControl(c, ventana_.TextoMostrado(columna, texto));
         FrmMA_Articulos::AceptaCampo(c);
     }
 }

@@ -191,6 +191,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
         pasoMensaje();
         return;
     }
+    MuestraImporteAdmitido(control);
     if (!Trim(TagDe(control)).empty() && !Grabando) {
         try {
             VerRelacion();

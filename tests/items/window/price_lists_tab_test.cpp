@@ -104,6 +104,8 @@ protected:
 
 TEST_F(PestanaListas, CargaDeCompraYVenta) {
     Ejecuta("UPDATE Tormiral SET PRECIO6 = NULL, IDMONEDA = NULL WHERE IDLISTA = '   3' AND IDARTICULO = '" + k101 + "'");
+    Ejecuta("UPDATE Tormiral SET PRECIO8 = 3150.125 WHERE IDLISTA = '   1' AND TIPOLISTA = 'V' AND IDARTICULO = '" +
+            k101 + "'");
     auto& w = Abre();
     Carga("101");
     const char s = platform::RegionalEstacion().separadorDecimal;
@@ -118,6 +120,8 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     EXPECT_EQ(T(mayorista, col::kCosto), importe("3150", "00"));
     EXPECT_EQ(T(mayorista, col::kClase1 + 1), importe("5336", "10"));
     EXPECT_EQ(T(mayorista, col::kMoneda), "PESOS");
+    // A stored price with more decimals than the article's shows them all.
+    EXPECT_EQ(T(mayorista, col::kClase1 + 7), importe("3150", "125"));
     const QTreeWidgetItem* distrib = Fila(w.LvwVentas, "LISTA DISTRIBUIDORES");
     EXPECT_TRUE(Marcada(distrib));
     EXPECT_EQ(T(distrib, col::kClase1 + 3), importe("3740", "63"));

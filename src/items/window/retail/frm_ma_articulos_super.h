@@ -235,6 +235,7 @@ public:
     bool RespetarVentaSobreMKUP = false;    // loaded rows of the sale-lists grid keep their sale price
     long CantidadDecimalesMarkup = 0;
     double PorcIva = 0;                     // "piva"
+    int DecimalesDeMargen() const override { return static_cast<int>(CantidadDecimalesMarkup); }
 
     // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
     // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----
@@ -330,6 +331,7 @@ private:
     void AnchoColumnasListasVentas();
     void RedondeaPreciosListas();
     TablaCeldas CeldasGrilla() const;
+    // The cells written, amounts in the window's one form (MuestraImportesGrilla).
     void PonCeldasGrilla(const TablaCeldas& t);
     CalculoGrilla ContextoCalculo() const;
     // The panel's labels, the editor's and the grid's events.

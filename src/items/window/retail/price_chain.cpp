@@ -30,6 +30,9 @@ public:
     explicit CamposRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
     std::string Texto(const std::string& columna) const override { return w_.TextoCampo(columna); }
     void FijaTexto(const std::string& columna, const std::string& texto) override {
+        if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, w_.TextoMostrado(columna, texto));
+    }
+    void RestauraTexto(const std::string& columna, const std::string& texto) override {
         if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, texto);
     }
     bool Exento() const override {

@@ -128,6 +128,13 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
 // the configured step and written plain; a row that fails keeps its text.
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta);
 
+// The grid's amounts in the window's one form for amounts
+// (TextoArticuloExacto), by the layout of TitulosGrilla: the two mark-ups with
+// `decMarkup` decimals; the four class prices, the quantity prices and the
+// offer discounts with `decArticulo`. The titles row, blank cells and cells
+// that are no number stay as they are.
+void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup);
+
 // After the load: a sale-class cell that only the rounding changed shows its
 // row's stored price again (`guardado` gives it by the row's ID, the last
 // column), so that every cell shows what is stored.
