@@ -90,8 +90,7 @@ bool FrmArticulosBase::BuscaArticuloPorCodigo(std::string& codigo) {
 bool FrmArticulosBase::CodigoVacio(ValidacionCampo& v) {
     if (!v.valor.empty()) return false;
     if (Grabando) {
-        v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        Rechaza(v, " Debe informar el Codigo!");
     } else {
         v.termina = true;
     }

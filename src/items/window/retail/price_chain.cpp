@@ -100,8 +100,7 @@ void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
         PrecioPorPorcentaje(v.valor, ImporteCampo(campos, "Costo"), static_cast<int>(CantidadDecimales));
     if (e.esPorcentaje) {
         if (!e.mensaje.empty()) {
-            v.mensaje = e.mensaje;
-            HayError = true;
+            Rechaza(v, e.mensaje);
             return;
         }
         v.valor = e.texto;
@@ -146,8 +145,7 @@ void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
     CamposPrecios& campos = intacta ? static_cast<CamposPrecios&>(consulta) : ventana;
     const ResultadoRecalculo r = items::ventana::RecalculaPrecios(campos, AjustesCadena(), ado::DateTime::Now());
     if (r.hayError) {
-        HayError = true;
-        v.mensaje = r.mensaje;
+        Rechaza(v, r.mensaje);
         return;
     }
     ImporteDescuento = r.importeDescuento;
