@@ -176,22 +176,11 @@ void FrmMA_ArticulosSuper::RecalculaMargenes() {
     // again: its mark-up follows the cost. Rows at 0 keep theirs.
     if (!MSFlexGrid6->isHidden()) {
         TablaCeldas t = CeldasGrilla();
-        const int venta = t.empty() ? -1 : items::ventana::ColGrid(t[0], ClasesVentas.tituloVenta);
-        TablaCeldas filas{t.empty() ? std::vector<std::string>() : t[0]};
-        std::vector<size_t> donde;
-        for (size_t r = 1; venta >= 0 && r < t.size(); ++r)
-            if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > ado::Currency()) {
-                filas.push_back(t[r]);
-                donde.push_back(r);
-            }
-        if (!donde.empty()) {
-            CalculoGrilla k = ContextoCalculo();
-            k.colActual = venta;
-            k.mkDesdePrecio = RespetarVentaSobreMKUP;
-            items::ventana::CalculaUtilidadGrid(filas, k, [](const vb::ErrObject& e) {
+        CalculoGrilla k = ContextoCalculo();
+        k.mkDesdePrecio = RespetarVentaSobreMKUP;
+        if (UtilidadDeFilasConPrecio(t, k, [](const vb::ErrObject& e) {
                 return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
-            });
-            for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+            })) {
             PreciosComoGuardados(t);
             PonCeldasGrilla(t);
         }
