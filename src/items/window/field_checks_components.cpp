@@ -155,16 +155,11 @@ void FrmArticulosBase::CampoValida_IdUnidad(ValidacionCampo& v) {
 
 void FrmMA_Articulos::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
     CostoDesdeFormula = false;
-    if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
-        if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
-            Rechaza(v, "La Politica informada no existe");
-            return;
-        }
+    const bool sigue = PoliticaDelCampo(v, [&] {
         if (!Grabando) PasadasPolitica = 0;
         AplicaPolitica(v);
-        if (HayError) return;
-    }
-    PoliticaEnabled();
+    });
+    if (sigue) PoliticaEnabled();
 }
 
 }  // namespace items::ventana

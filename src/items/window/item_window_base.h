@@ -194,6 +194,10 @@ public:
     // (not while saving: brought to its width, the notice when values are
     // kept, the detail cleared), the article marked new.
     bool CodigoVacio(ValidacionCampo& v);
+    // The policy branch's shared step: a typed policy that does not exist is
+    // refused; a known one runs `Paso` (the window's price step). True when
+    // the check goes on to the window's locks.
+    bool PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& Paso);
     void ArticuloNuevo(ValidacionCampo& v);
 
     // The price history of the article on screen into MSFlexGrid1, laid out

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
@@ -85,6 +86,16 @@ bool FrmArticulosBase::BuscaArticuloPorCodigo(std::string& codigo) {
     int aviso = 0;
     return items::ExisteArticulo(codigo, rcsArticulo, false, directo, descripcion, "", unidad, "", cantidad, importe,
                                  lote, "", aviso);
+}
+
+bool FrmArticulosBase::PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& paso) {
+    if (platform::text::Trim(TextoCampo("PoliticaPrecios")).empty()) return true;
+    if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
+        Rechaza(v, "La Politica informada no existe");
+        return false;
+    }
+    paso();
+    return !HayError;
 }
 
 bool FrmArticulosBase::CodigoVacio(ValidacionCampo& v) {

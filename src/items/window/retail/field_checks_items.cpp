@@ -36,15 +36,7 @@ void FrmMA_ArticulosSuper::CampoValida_TasaIVA(ValidacionCampo& v) {
 }
 
 void FrmMA_ArticulosSuper::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
-    if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
-        if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
-            Rechaza(v, "La Politica informada no existe");
-            return;
-        }
-        CadenaPreciosCampo(v);
-        if (HayError) return;
-    }
-    PoliticaEnabled();
+    if (PoliticaDelCampo(v, [&] { CadenaPreciosCampo(v); })) PoliticaEnabled();
 }
 
 // Empty: the row cleared and the components cost recomputed. Otherwise an
