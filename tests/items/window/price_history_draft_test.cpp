@@ -276,6 +276,20 @@ TEST_F(Borrador, PoliticaConLetrasYBaja) {
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + k101 + "'"), 1);
 }
 
+// A price that is no number never becomes a draft of 0: the step fails and
+// writes nothing.
+TEST_F(Borrador, ImporteQueNoEsNumeroNoSeGraba) {
+    auto& w = Abre();
+    w.pBorrador = true;
+    Carga("101");
+    Pon("precio1", "4500");
+    Pon("precio2", "12ab");
+    EXPECT_FALSE(Graba());
+    EXPECT_TRUE(w.HayError);
+    EXPECT_EQ(Base("NOMBRE"), "<sin fila>");
+    EXPECT_TRUE(InteriorEstandar::CondicionBorradorGrabado(w).empty());
+}
+
 TEST_F(Borrador, FalloSeDevuelve) {
     auto& w = Abre();
     w.pBorrador = true;
