@@ -37,8 +37,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     if (CodigoVacio(v)) return;
     std::string primera;
     if (EsCodigoVariante(v.valor, primera)) {
-        v.mensaje = MensajeCodigoVariante(v.valor, primera);
-        HayError = true;
+        Rechaza(v, MensajeCodigoVariante(v.valor, primera));
         return;
     }
 
@@ -48,8 +47,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
         std::string codigo = v.valor;
         if (busca(codigo)) {
             CodigoDuplicado = true;
-            v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            HayError = true;
+            Rechaza(v, " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!");
             return;
         }
     }

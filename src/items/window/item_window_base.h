@@ -156,8 +156,8 @@ public:
 
     // ---- The field check (validation.cpp) ----
     // One field check under way: what the frame took at entry and what a
-    // branch leaves for it. A branch refuses with `HayError = true` (and a
-    // message, unless the operator was told already) and returns; it ends the
+    // branch leaves for it. A branch refuses with Rechaza (or, when the
+    // operator was told already, `HayError = true`) and returns; it ends the
     // call without the common tail by setting `termina`.
     struct ValidacionCampo {
         QWidget* control = nullptr;  // the field or cell editor checked
@@ -166,6 +166,11 @@ public:
         std::string mensaje;         // pending message for the operator
         bool termina = false;        // the branch ended the call: no common tail
     };
+    // The check refused: its message for the operator, HayError set.
+    void Rechaza(ValidacionCampo& v, std::string mensaje) {
+        v.mensaje = std::move(mensaje);
+        HayError = true;
+    }
     using RamaCampoValida = void (FrmArticulosBase::*)(ValidacionCampo&);
     struct FilaRamaCampoValida {
         std::vector<std::string> columnas;  // compared without regard to case
@@ -190,6 +195,10 @@ public:
     // (not while saving: brought to its width, the notice when values are
     // kept, the detail cleared), the article marked new.
     bool CodigoVacio(ValidacionCampo& v);
+    // The policy branch's shared step: a typed policy that does not exist is
+    // refused; a known one runs `Paso` (the window's price step). True when
+    // the check goes on to the window's locks.
+    bool PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& Paso);
     void ArticuloNuevo(ValidacionCampo& v);
 
     // The price history of the article on screen into MSFlexGrid1, laid out

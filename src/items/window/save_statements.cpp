@@ -320,34 +320,46 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                     " and Costo = 0");
 }
 
-// ---- New article in every sale list ----
+// ---- The article's row of a price list ----
+
+void AgregaFilaArticuloLista(std::vector<std::string>& s, const ListaDeFila& l, const ArticuloEnListas& a,
+                             const FormaFilaLista& f) {
+    const bool venta = l.tipo == "V";
+    auto importe = [&f](const std::string& t) { return f.vaciosNulos && Trim(t).empty() ? std::string("Null") : t; };
+    AgregaCampoValor("IDLISTA", l.codigo, kTexto, true);
+    AgregaCampoValor("NOMBRE", l.nombre, kTexto, false);
+    if (f.tipoAlFrente) {
+        AgregaCampoValor("TIPOLISTA", l.tipo, kTexto, false);
+        AgregaCampoValor("ConIVA", l.conIva ? "1" : "0", kImporte, false);
+        if (venta) AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
+    }
+    AgregaCampoValor("IDARTICULO", AnchoFijo(a.codigo, 25), kTexto, false);
+    if (!f.tipoAlFrente) AgregaCampoValor("MODIFICAPRECIOS", "0123", kTexto, false);
+    if (venta) AgregaCampoValor("COSTO", importe(a.costo), kImporte, false);
+    for (size_t i = venta ? f.primeraClaseVenta - 1 : 0; i < a.precios.size(); ++i)
+        AgregaCampoValor("PRECIO" + std::to_string(i + 1), importe(a.precios[i]), kImporte, false);
+    AgregaCampoValor("POLITICAPRECIOS", AnchoFijo(a.politica, 4), kTexto, false);
+    AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
+    AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
+    AgregaCampoValor("RUBRO", AnchoFijo(a.rubro, 4), kTexto, false);
+    AgregaCampoValor("TIPO", AnchoFijo(a.tipo, 4), kTexto, false);
+    AgregaCampoValor("IDUNIDAD", AnchoFijo(a.unidad, 4), kTexto, false);
+    AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
+    AgregaCampoValor("UTILIDAD", importe(a.utilidad), kImporte, false);
+    for (size_t i = 0; i < f.descuentos; ++i)
+        AgregaCampoValor("DTO" + std::to_string(i + 1), i < a.dto.size() ? a.dto[i] : std::string(), kImporte, false);
+    for (size_t i = 0; i < a.rec.size(); ++i)
+        AgregaCampoValor("REC" + std::to_string(i + 1), a.rec[i], kImporte, false);
+    if (!f.tipoAlFrente) AgregaCampoValor("TIPOLISTA", l.tipo, kTexto, false);
+    if (f.codigoProveedor) AgregaCampoValor("IDARTICULOPROVEEDOR", AnchoFijo(a.codigoProveedor, 25), kTexto, false);
+    std::string sinCondicion;
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
+}
 
 void AgregaArticuloEnListasVenta(std::vector<std::string>& s, const std::vector<ListaVenta>& listas,
                                  const ArticuloEnListas& a) {
-    for (const ListaVenta& l : listas) {
-        AgregaCampoValor("IDLISTA", l.idLista.AsText(), kTexto, true);
-        AgregaCampoValor("NOMBRE", l.nombre.AsText(), kTexto, false);
-        AgregaCampoValor("IDARTICULO", AnchoFijo(a.codigo, 25), kTexto, false);
-        AgregaCampoValor("MODIFICAPRECIOS", "0123", kTexto, false);
-        AgregaCampoValor("COSTO", a.costo, kImporte, false);
-        for (int i = 0; i < 8; ++i)
-            AgregaCampoValor("PRECIO" + std::to_string(i + 1), a.precios[static_cast<size_t>(i)], kImporte, false);
-        AgregaCampoValor("POLITICAPRECIOS", AnchoFijo(a.politica, 4), kTexto, false);
-        AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
-        AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
-        AgregaCampoValor("RUBRO", AnchoFijo(a.rubro, 4), kTexto, false);
-        AgregaCampoValor("TIPO", AnchoFijo(a.tipo, 4), kTexto, false);
-        AgregaCampoValor("IDUNIDAD", AnchoFijo(a.unidad, 4), kTexto, false);
-        AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
-        AgregaCampoValor("UTILIDAD", a.utilidad, kImporte, false);
-        for (int i = 0; i < 5; ++i)
-            AgregaCampoValor("DTO" + std::to_string(i + 1), a.dto[static_cast<size_t>(i)], kImporte, false);
-        for (int i = 0; i < 3; ++i)
-            AgregaCampoValor("REC" + std::to_string(i + 1), a.rec[static_cast<size_t>(i)], kImporte, false);
-        AgregaCampoValor("TIPOLISTA", "V", kTexto, false);
-        std::string sinCondicion;
-        session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
-    }
+    for (const ListaVenta& l : listas)
+        AgregaFilaArticuloLista(s, {l.idLista.AsText(), l.nombre.AsText(), "V"}, a, kFilaListaEstandar);
 }
 
 // ---- Statements of their own ----

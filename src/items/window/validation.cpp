@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
@@ -87,11 +88,20 @@ bool FrmArticulosBase::BuscaArticuloPorCodigo(std::string& codigo) {
                                  lote, "", aviso);
 }
 
+bool FrmArticulosBase::PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& paso) {
+    if (platform::text::Trim(TextoCampo("PoliticaPrecios")).empty()) return true;
+    if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
+        Rechaza(v, "La Politica informada no existe");
+        return false;
+    }
+    paso();
+    return !HayError;
+}
+
 bool FrmArticulosBase::CodigoVacio(ValidacionCampo& v) {
     if (!v.valor.empty()) return false;
     if (Grabando) {
-        v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        Rechaza(v, " Debe informar el Codigo!");
     } else {
         v.termina = true;
     }

@@ -423,6 +423,22 @@ TEST_P(GrabarListas, FalloDeUnaFilaSeDevuelveSinMensaje) {
     EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
 }
 
+// Outside a save the writer runs in a transaction of its own: a row that
+// fails after a removal leaves the removed row in place.
+TEST_P(GrabarListas, SolaEsTodoONada) {
+    auto& w = Abre();
+    Carga("101");
+    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
+    Fila(w.LvwVentas, "LISTA DISTRIBUIDORES")->setText(col::kClase1, "1");
+    Ejecuta("DROP TABLE TA_MONEDAS");  // the changed row's currency cannot be read
+    w.CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(w.TextoCampo("IdArticulo"), 25);
+    w.HayError = false;
+    EXPECT_FALSE(InteriorEstandar::GrabarListasPrecios(w, w.LvwVentas));
+    EXPECT_TRUE(w.HayError);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, GrabarListas, testing::Values("C", "es_AR.UTF-8"),
                          [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "es_AR"); });
 

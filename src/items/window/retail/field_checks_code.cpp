@@ -41,8 +41,7 @@ bool ArticuloDelCodigo(std::string& codigo, ado::Recordset& rs) {
 void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
         if (Grabando && !Trim(TextoCampo("Descripcion")).empty()) {
-            v.mensaje = " Debe informar el Codigo!";
-            HayError = true;
+            Rechaza(v, " Debe informar el Codigo!");
         } else {
             v.termina = true;
         }
@@ -61,8 +60,7 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
         std::string codigo = v.valor;
         if (ArticuloDelCodigo(codigo, propio)) {
             CodigoDuplicado = true;
-            v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            HayError = true;
+            Rechaza(v, " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!");
             return;
         }
     }

@@ -27,6 +27,10 @@
 class QColor;
 class QPlainTextEdit;
 
+namespace items {
+struct FilaListaPrecios;
+}
+
 namespace items::ventana {
 
 class FrmMA_ArticulosSuper : public FrmArticulosBase {
@@ -315,7 +319,8 @@ private:
     void ConectaPestanaPrecios();
     friend class PasosPosterioresRetail;  // the save's grid write-back reads CeldasGrilla
     void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions
-    void GrabaFilaListaVenta(const QTreeWidgetItem& fila);
+    void EscribeListasPrecios(const std::vector<FilaListaPrecios>& filas, bool compras);
+    void GrabaFilaListaVenta(const FilaListaPrecios& fila);
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void OrdenaPanelCosto(QWidget* marco);

@@ -280,6 +280,23 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
         vb::ResumeNext([&] { t[r][static_cast<size_t>(venta)] = TextoImporte(RedondeaPrecio(Importe(t[r][static_cast<size_t>(venta)]))); });
 }
 
+bool UtilidadDeFilasConPrecio(TablaCeldas& t, CalculoGrilla k, const vb::ErrorHandler& error) {
+    const int venta = t.empty() ? -1 : ColGrid(t[0], k.tituloVenta);
+    if (venta < 0) return false;
+    TablaCeldas filas{t[0]};
+    std::vector<size_t> donde;
+    for (size_t r = 1; r < t.size(); ++r)
+        if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > Currency()) {
+            filas.push_back(t[r]);
+            donde.push_back(r);
+        }
+    if (donde.empty()) return false;
+    k.colActual = venta;
+    CalculaUtilidadGrid(filas, k, error);
+    for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+    return true;
+}
+
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {
     if (t.empty()) return;
     const int venta = ColGrid(t[0], tituloVenta);

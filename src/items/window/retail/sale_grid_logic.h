@@ -123,6 +123,11 @@ struct CalculoGrilla {
 // prices worked out here rounded. A failing row goes to `error` (retry,
 // next row, or the end with the rows done); none given: it reaches the caller.
 void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::ErrorHandler& error = {});
+// After a cost change (RecalculaUtilidad): every row whose sale-class cell
+// (under `k.tituloVenta`) is above 0 takes that price again through
+// CalculaUtilidadGrid, so its mark-up follows the cost; rows at 0, empty or
+// without the column keep theirs. False when no row qualified (nothing ran).
+bool UtilidadDeFilasConPrecio(TablaCeldas& t, CalculoGrilla k, const vb::ErrorHandler& error = {});
 
 // The sale-class cell of every row whose "MK REAL" is not blank, rounded by
 // the configured step and written plain; a row that fails keeps its text.

@@ -49,7 +49,7 @@ void BorradoresRetail::GrabaBorradores(FrmMA_ArticulosSuper& w, const std::strin
     // The article's own prices against its stored row.
     PorFila(ConsultaArticuloBorrador(Codigo), [&](ado::Recordset& rs) {
         if (!articulo_ && HuboCambiosPrecios(texto, [&rs](const std::string& c) { return rs(c).GetValue(); }))
-            articulo_ = ValoresPreciosArticulo(Codigo, texto);
+            articulo_ = ValoresPreciosArticulo(Codigo, texto, static_cast<int>(w.Variante().listas->fila->descuentos));
     });
 
     // Every grid row against the stored price row of its list.
