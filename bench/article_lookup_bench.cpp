@@ -1,5 +1,6 @@
 // ExisteArticulo on a database of 1,000,000 articles, beside the bare indexed
-// sqlite3 query that gives the same answer, for each kind of code it resolves.
+// sqlite3 query that gives the same answer, for each kind of code it resolves:
+// batches of calls of each, taken in pairs.
 #include "article_lookup_bench.h"
 
 #include "bench_common.h"
@@ -71,12 +72,6 @@ std::string FixtureKey(const std::vector<std::string>& scripts) {
     return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
 }
 
-// Whether the process of that number still runs.
-bool Vive(const std::string& pid) {
-    const long n = std::strtol(pid.c_str(), nullptr, 10);
-    return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);
-}
-
 // The schema of db/ (no demo rows) and the articles, inserted with one
 // prepared statement in one transaction. Kept beside the benchmark program
 // between runs of one build while the schema stays the same; each run builds
@@ -104,7 +99,7 @@ std::string BuildDatabase(bool& reused) {
         const std::string n = old.path().filename().string();
         if (n.rfind("articles-", 0) != 0) continue;
         const auto mark = n.find(".building-");
-        if (mark != std::string::npos ? !Vive(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
+        if (mark != std::string::npos ? !bench::ProcesoVivo(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
     }
     platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
 
@@ -231,16 +226,14 @@ bool RunArticleLookupBench() {
         };
         std::string bareGot;
         auto bare = [&] { bareGot = trim(bench::ConsultaDesnuda(db, c.bare)); };
-        const double layer = bench::MicrosPorLlamada(lookup);
-        const double plain = bench::MicrosPorLlamada(bare);
-        if (got != c.expected || bareGot != c.expected) {
+        const bench::Pareadas tandas = bench::LlamadasPareadas(lookup, bare);
+        const bool hallado = got == c.expected && bareGot == c.expected;
+        if (!hallado)
             std::printf("%s: found '%s', bare query '%s', expected '%s'\n", c.what, got.c_str(), bareGot.c_str(),
                         c.expected.c_str());
-            ok = false;
-            continue;
-        }
-        std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, layer, plain);
-        if (!bench::LineaRatio(std::string("ExisteArticulo ") + c.what, layer, plain, 10.0, true)) ok = false;
+        std::printf("ExisteArticulo %s: %.1f us, bare query %.1f us\n", c.what, bench::Mediana(tandas.capa),
+                    bench::Mediana(tandas.cruda));
+        if (!bench::LineaRatio(std::string("ExisteArticulo ") + c.what, tandas, 10.0, hallado)) ok = false;
     }
     sqlite3_close(db);
     principal.gCnn.Close();

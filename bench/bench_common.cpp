@@ -1,5 +1,6 @@
 #include "bench_common.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "items/window/window_interior.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +98,11 @@ std::string BaseDemo(const fs::path& carpeta) {
     return base;
 }
 
+bool ProcesoVivo(const std::string& pid) {
+    const long n = std::strtol(pid.c_str(), nullptr, 10);
+    return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);
+}
+
 fs::path CarpetaDelPrograma() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 void Check(int rc, sqlite3* db, const std::string& what) {
@@ -161,42 +168,56 @@ double Pareadas::Ratio() const {
     return Mediana(std::move(r));
 }
 
+Pareadas EnPares(const std::function<double()>& capa, const std::function<double()>& cruda, int veces,
+                 const std::function<void()>& antes) {
+    Pareadas p;
+    for (int i = -1; i < std::max(veces, kCorridas); ++i) {
+        if (antes) antes();
+        const double a = capa();
+        const double b = cruda();
+        if (i < 0) continue;  // the warming pair
+        p.capa.push_back(a);
+        p.cruda.push_back(b);
+    }
+    return p;
+}
+
 Pareadas CorridasPareadas(const std::string& archivo, const std::function<double()>& capa,
                           const std::function<void(sqlite3*)>& cruda, int veces) {
     sqlite3* db = AbreDesnuda(archivo);
-    cruda(db);  // warmed
-    Pareadas p;
-    for (int i = 0; i < std::max(veces, kCorridas); ++i) {
-        p.capa.push_back(capa());
-        p.cruda.push_back(Segundos([&] { cruda(db); }));
-    }
+    Pareadas p = EnPares(capa, [&] { return Segundos([&] { cruda(db); }); }, veces);
     sqlite3_close(db);
     return p;
 }
 
 double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f) {
+    destino.clear();
     TrazaEn(&destino);
     const double t = Segundos(f);
     TrazaEn(nullptr);
     return t;
 }
 
-double MicrosPorLlamada(const std::function<void()>& f) {
+namespace {
+
+// Microseconds per call of `f` over a batch of at least 4 calls and 120 ms.
+double MicrosEnTanda(const std::function<void()>& f) {
     using clock = std::chrono::steady_clock;
-    f();  // warm
-    std::vector<double> tandas;
-    for (int t = 0; t < kCorridas; ++t) {
-        int n = 0;
-        const auto start = clock::now();
-        auto now = start;
-        while (n < 4 || now - start < std::chrono::milliseconds(120)) {
-            f();
-            ++n;
-            now = clock::now();
-        }
-        tandas.push_back(std::chrono::duration<double, std::micro>(now - start).count() / n);
+    int n = 0;
+    const auto start = clock::now();
+    auto now = start;
+    while (n < 4 || now - start < std::chrono::milliseconds(120)) {
+        f();
+        ++n;
+        now = clock::now();
     }
-    return Mediana(std::move(tandas));
+    return std::chrono::duration<double, std::micro>(now - start).count() / n;
+}
+
+}  // namespace
+
+Pareadas LlamadasPareadas(const std::function<void()>& capa, const std::function<void()>& cruda) {
+    return EnPares([&] { return MicrosEnTanda(capa); }, [&] { return MicrosEnTanda(cruda); });
 }
 
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql) {
@@ -235,18 +256,6 @@ size_t CorreDesnudas(sqlite3* db, const std::vector<std::string>& sentencias) {
     return n;
 }
 
-double MejorDesnuda(const std::string& archivo, int veces, const std::function<void(sqlite3*)>& pasada) {
-    sqlite3* db = AbreDesnuda(archivo);
-    pasada(db);  // warmed
-    double mejor = 0;
-    for (int i = 0; i < veces; ++i) {
-        const double t = Segundos([&] { pasada(db); });
-        mejor = i == 0 ? t : std::min(mejor, t);
-    }
-    sqlite3_close(db);
-    return mejor;
-}
-
 size_t ReplayEnTransaccion(sqlite3* db, const std::vector<std::string>& lote) {
     Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
     size_t n = 0;
@@ -279,20 +288,19 @@ long Cuenta(ado::Connection& cnn, const std::string& sql) {
     return n;
 }
 
-bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio) {
-    const double ratio = cruda > 0 ? capa / cruda : 0;
-    const bool ok = limpio && ratio <= limite;
-    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
+bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio) {
+    const double ratio = corridas.Ratio();
+    const bool ok = limpio && ratio > 0 && ratio <= limite;
+    std::printf("%s (median of %zu pairs) ratio: %.2f (limit %.2f) %s\n", que.c_str(),
+                std::min(corridas.capa.size(), corridas.cruda.size()), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
     return ok;
 }
 
-bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio) {
-    const double ratio = corridas.Ratio();
-    const bool ok = limpio && ratio > 0 && ratio <= limite;
-    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que.c_str(), ratio, limite, ok ? "OK" : "OVER");
+bool LineaFallida(const std::string& que, const std::string& porQue) {
+    std::printf("%s failed: %s\n", que.c_str(), porQue.c_str());
     std::fflush(stdout);
-    return ok;
+    return false;
 }
 
 void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],
@@ -325,6 +333,16 @@ void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase) {
     }
 }
 
+double GrabacionTrazada(items::ventana::FrmArticulosBase& w, std::vector<std::string>& traza, const char* que, int i,
+                        bool& limpio) {
+    const double t = SegundosTrazados(traza, [&] { InteriorBase::GrabarRegistro(w); });
+    if (InteriorBase::HayError(w)) {
+        limpio = false;
+        std::fprintf(stderr, "%s %d failed\n", que, i);
+    }
+    return t;
+}
+
 namespace {
 
 // The main connection's instance made afresh: whatever an earlier
@@ -347,6 +365,18 @@ SesionDelBanco::SesionDelBanco(const std::string& archivo, bool trazada) : princ
 bool SesionDelBanco::OperadorLimpio() const {
     for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
     return op.Unexpected().empty() && op.Leftover().empty();
+}
+
+double EnSesion(const std::string& archivo, bool trazada, const std::function<double(SesionDelBanco&)>& f) {
+    double t = 0;
+    {
+        SesionDelBanco sesion(archivo, trazada);
+        t = f(sesion);
+        if (trazada) DejaDeTrazar();
+        sesion.principal.gCnn.Close();
+    }
+    database::LiberaInstancias();
+    return t;
 }
 
 }  // namespace bench

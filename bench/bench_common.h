@@ -44,6 +44,9 @@ std::string BaseDemo(const std::filesystem::path& carpeta);
 // one build lives below it.
 std::filesystem::path CarpetaDelPrograma();
 
+// Whether the process of that number (in text) still runs.
+bool ProcesoVivo(const std::string& pid);
+
 // Throws with sqlite3's message unless `rc` is OK, DONE or ROW.
 void Check(int rc, sqlite3* db, const std::string& what);
 
@@ -73,7 +76,8 @@ void TrazaConexionesNuevas();
 void TrazaEn(std::vector<std::string>* destino);
 // Connections opened from now on are not traced.
 void DejaDeTrazar();
-// The seconds `f` takes once, its statements traced into `destino`.
+// The seconds `f` takes once, its statements traced into `destino` (emptied
+// first).
 double SegundosTrazados(std::vector<std::string>& destino, const std::function<void()>& f);
 
 // The seconds `f` takes once.
@@ -84,21 +88,26 @@ inline constexpr int kCorridas = 5;
 // The median of `v` (0 when empty).
 double Mediana(std::vector<double> v);
 
-// Runs of the data layer and of bare sqlite3 taken in pairs, one right after
-// the other, so that both sides of a pair meet the same load of the machine.
+// Runs of the data layer and of its bare counterpart taken in pairs, one
+// right after the other, so that both sides of a pair meet the same load of
+// the machine.
 struct Pareadas {
-    std::vector<double> capa, cruda;  // seconds of each run
+    std::vector<double> capa, cruda;  // what each run measured (seconds, or microseconds per call)
     // The median of the pairs' ratios (layer / bare).
     double Ratio() const;
 };
-// `capa` (which gives the seconds it measured) and then `cruda` (timed whole,
-// on a bare connection to `archivo` warmed by one pass of its own), `veces`
-// times (never fewer than kCorridas).
+// A first pair to warm both sides (dropped), then `veces` pairs (never fewer
+// than kCorridas): `capa`, then `cruda` right after it, each giving what it
+// measured. `antes`, when given, runs before every pair, untimed: it puts
+// back the state both sides start from (a run that changes the database).
+Pareadas EnPares(const std::function<double()>& capa, const std::function<double()>& cruda, int veces = kCorridas,
+                 const std::function<void()>& antes = {});
+// EnPares with `cruda` timed whole on one bare connection to `archivo`.
 Pareadas CorridasPareadas(const std::string& archivo, const std::function<double()>& capa,
                           const std::function<void(sqlite3*)>& cruda, int veces = kCorridas);
-// Microseconds per call of `f`: one call to warm, then the median of
-// kCorridas batches, each of at least 4 calls and 120 ms.
-double MicrosPorLlamada(const std::function<void()>& f);
+// EnPares over batches: each run the microseconds per call of its side over
+// a batch of at least 4 calls and 120 ms.
+Pareadas LlamadasPareadas(const std::function<void()>& capa, const std::function<void()>& cruda);
 // The bare query: prepare, step every row reading every column, finalize;
 // the first column of the first row ("" for none).
 std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
@@ -107,11 +116,6 @@ std::string ConsultaDesnuda(sqlite3* db, const std::string& sql);
 // that does not prepare is skipped) and stepped whole, every column of every
 // row read. The number run.
 size_t CorreDesnudas(sqlite3* db, const std::vector<std::string>& sentencias);
-
-// `pasada` on a bare sqlite3 connection to `archivo`: run once to warm it (as
-// the layer's connection was warmed), then timed `veces` times; the best
-// seconds.
-double MejorDesnuda(const std::string& archivo, int veces, const std::function<void(sqlite3*)>& pasada);
 
 // A traced batch replayed on bare sqlite3 in one transaction of its own: its
 // transaction statements left out, the others prepared and stepped, every
@@ -128,12 +132,12 @@ double SegundosDeLotes(const std::string& archivo, const std::vector<std::vector
 // The first column of the first row of `sql` read through `cnn`, as a number.
 long Cuenta(ado::Connection& cnn, const std::string& sql);
 
-// The measurement's line, "<que> ratio: X.XX (limit Y.YY) OK" (or OVER), the
-// ratio being `capa` / `cruda` (0 when `cruda` is not above 0); true when
-// `limpio` and the ratio is within the limit.
-bool LineaRatio(const std::string& que, double capa, double cruda, double limite, bool limpio);
-// The same line for paired runs: the ratio is the median of the pairs' ratios.
+// The measurement's line, "<que> (median of N pairs) ratio: X.XX (limit
+// Y.YY) OK" (or OVER), the ratio the median of the pairs' ratios; true when
+// `limpio` and the ratio is above 0 and within the limit.
 bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio);
+// The line of a bench that could not measure: "<que> failed: <por que>".
+bool LineaFallida(const std::string& que, const std::string& porQue);
 
 // The save benches' article in an item window: the working units (UD_CPRA,
 // UD_STOCK, UD_Tte) and the bar-code units (UMCB1 to UMCB4) with their
@@ -144,6 +148,12 @@ void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidad
 // price class `clase` in the fifth column unless null) and the tasks ETIQ and
 // CORT ("TAREA", 5 min 30 s).
 void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase);
+
+// One save of `w` (GrabarRegistro) timed, its statements traced into `traza`;
+// a save that ends in error makes `limpio` false and is told on stderr as
+// "<que> <i> failed". The seconds.
+double GrabacionTrazada(items::ventana::FrmArticulosBase& w, std::vector<std::string>& traza, const char* que, int i,
+                        bool& limpio);
 
 // A measurement's run of the program: the main connection opened on
 // `archivo` (whatever an earlier measurement left open released first) for
@@ -162,5 +172,11 @@ struct SesionDelBanco {
     platform::ui::OperatorGuard guardia{op};
     database::DB_Dll& principal;
 };
+
+// `f` run in a measurement's run of the program of its own on `archivo`
+// (SesionDelBanco, traced when `trazada`), which ends with it: tracing
+// stopped, the main connection closed and every instance released, so that
+// the file can be put back for the next run. What `f` gives.
+double EnSesion(const std::string& archivo, bool trazada, const std::function<double(SesionDelBanco&)>& f);
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 // An article of 200 components (each an article with its cost and a sale-list
 // price) and 20 tasks, loaded into the standard item window by Enter on its
 // code: the grids filled and every row costed through the field check. The
-// statements the data layer sent (traced in their SQLite form) are then
-// replayed on bare sqlite3, every row read.
+// statements the data layer sent (traced in their SQLite form) are replayed on
+// bare sqlite3 right after each load, every row read; the median of the pairs.
 #include "components_load_bench.h"
 
 #include "bench_common.h"
@@ -81,30 +81,31 @@ bool RunComponentsLoadBench() {
     std::vector<std::string> trazadas;
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
-    double tCapa = 0;
     int filas = 0, tareas = 0;
-    bool costeadas = true;
-    {
+    bool costeadas = true, completas = true;
+    // Each run a window of its own, loaded by Enter on the code; its
+    // statements are those the bare run right after it replays.
+    const auto carga = [&] {
         items::ventana::FrmMA_Articulos w;
         w.Form_Load();
         items::PonTextoControl(w.txtFields[0], "BOM-200");
         int enter = 13;
-        tCapa = bench::SegundosTrazados(trazadas, [&] { InteriorBase::txtFields_KeyDown(w, 0, enter, 0); });
+        const double t = bench::SegundosTrazados(trazadas, [&] { InteriorBase::txtFields_KeyDown(w, 0, enter, 0); });
         filas = InteriorBase::MSFlexGrid2(w)->Rows() - 1;
         tareas = InteriorBase::MSFlexGrid4(w)->Rows() - 1;
+        completas = completas && filas == kComponentes && tareas == kTareas;
         for (int r = 1; r <= filas; ++r) costeadas = costeadas && !InteriorBase::MSFlexGrid2(w)->TextMatrix(r, 5).empty();
         for (int r = 1; r <= tareas; ++r) costeadas = costeadas && !InteriorBase::MSFlexGrid4(w)->TextMatrix(r, 4).empty();
-    }
+        return t;
+    };
+    const bench::Pareadas corridas =
+        bench::CorridasPareadas(cruda, carga, [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
     bench::DejaDeTrazar();
-    const bool limpio = sesion.OperadorLimpio() && filas == kComponentes && tareas == kTareas && costeadas;
+    const bool limpio = sesion.OperadorLimpio() && completas && costeadas;
     principal.gCnn.Close();
-
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] { bench::CorreDesnudas(db, trazadas); });
-    sqlite3_close(db);
 
     char que[160];
     std::snprintf(que, sizeof que, "components load (%d components, %d tasks, each costed; %zu statements, %.3f s)",
-                  filas, tareas, trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+                  filas, tareas, trazadas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
 }

@@ -3,8 +3,9 @@
 // four sale rows each; neighbours share a component), with
 // "ActualizaNivelesInsumos", "RespetarMKUP" and "PreciosArticulosPorBorrador"
 // "SI", beside the same statements in their SQLite form (as the data layer ran
-// them, traced) replayed on bare sqlite3 in one transaction. It also counts the
-// statements sent per re-costed (listed) article.
+// them, traced) replayed on bare sqlite3 in one transaction right after each
+// run, both from the prepared database; the median of the pairs. It also
+// counts the statements sent per re-costed (listed) article.
 #include "cost_propagation_bench.h"
 
 #include "bench_common.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -113,50 +115,38 @@ bool RunCostPropagationBench() {
     const auto app = bench::AplicacionQt();
 
     const std::string base = ArmaBase(bench::CarpetaDeLaCorrida("costos"));
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    std::string capa, cruda;
+    // Every pair starts from the bill of materials as prepared.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     // The statements the program sends: a trigger's subprogram is part of the
-    // statement that fired it.
+    // statement that fired it. Each run's are those the bare run after it
+    // replays.
     std::vector<std::string> trazadas;
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
-    auto& principal = sesion.principal;
-    session::gCantidadDecimales = "2";
-
-    Ventana ventana;
-    items::FrmConfirmar d(ventana);
-    d.Insumos = true;
-    d.Form_Load();
-    op.AnswerMsgBox(platform::ui::vbOK);
-    bench::TrazaEn(&trazadas);
-    const double tCapa = bench::Segundos([&] { d.cmdAutorizar_Click(); });
-    bench::TrazaEn(nullptr);
-    bench::DejaDeTrazar();
-    const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && !d.gCancelo;
-    const int listados = d.LvwActualizar->topLevelItemCount();
-    principal.gCnn.Close();
-
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-        for (const std::string& s : trazadas) {
-            if (s.rfind("BEGIN", 0) == 0 || s.rfind("COMMIT", 0) == 0 || s.rfind("ROLLBACK", 0) == 0 ||
-                s.rfind("SAVEPOINT", 0) == 0 || s.rfind("RELEASE", 0) == 0)
-                continue;
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-            while (sqlite3_step(st) == SQLITE_ROW) {
-            }
-            sqlite3_finalize(st);
-        }
-        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    });
-    sqlite3_close(db);
+    bool limpio = true;
+    int listados = 0;
+    const auto autoriza = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            session::gCantidadDecimales = "2";
+            Ventana ventana;
+            items::FrmConfirmar d(ventana);
+            d.Insumos = true;
+            d.Form_Load();
+            sesion.op.AnswerMsgBox(platform::ui::vbOK);
+            t = bench::SegundosTrazados(trazadas, [&] { d.cmdAutorizar_Click(); });
+            limpio = limpio && sesion.OperadorLimpio() && !d.gCancelo;
+            listados = d.LvwActualizar->topLevelItemCount();
+            return t;
+        });
+    };
+    size_t sentencias = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const bench::Pareadas corridas = bench::EnPares(autoriza, repite, bench::kCorridas, restaura);
 
     const double porArticulo = listados > 0 ? static_cast<double>(trazadas.size()) / listados : 0;
     char que[160];
     std::snprintf(que, sizeof que, "cost propagation (%d articles re-costed, %zu statements: %.1f per article (limit "
-                  "40), %.2f s)", listados, trazadas.size(), porArticulo, tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio && listados > 0 && porArticulo <= 40.0);
+                  "40), %.2f s)", listados, trazadas.size(), porArticulo, bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio && listados > 0 && porArticulo <= 40.0);
 }

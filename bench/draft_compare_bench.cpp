@@ -1,6 +1,7 @@
 // The sale grid of the article filled once; then ComparaBorrador timed in the
 // retail window in draft mode. The statements it sent naming the draft table
-// (traced in their SQLite form) are then run on bare sqlite3, every row read.
+// (traced in their SQLite form) are run on bare sqlite3 right after each
+// comparison, every row read; the median of the pairs.
 #include "draft_compare_bench.h"
 
 #include "bench_common.h"
@@ -83,7 +84,8 @@ bool RunDraftCompareBench() {
     items::LeeRedondeoArticulos();
     const bool borrador = session::gBorrador;
     session::gBorrador = true;
-    double tCapa = 0;
+    std::vector<std::string> sentencias;  // the base row and one per list; the configuration reads left out
+    bench::Pareadas corridas;
     int marcadas = 0, lineas = 0;
     {
         items::ventana::FrmMA_ArticulosSuper w;
@@ -94,8 +96,16 @@ bool RunDraftCompareBench() {
         std::string grupo;
         w.CargarListasDeVentas(grupo);
         session::gCodigoInicial = Clave(kArticulo);
-        InteriorRetail::ComparaBorrador(w);  // warmed, as the layer's connection is by the load before it
-        tCapa = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::ComparaBorrador(w); });
+        // Each run's statements naming the draft table are those the bare run
+        // right after it replays.
+        const auto compara = [&] {
+            const double t = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::ComparaBorrador(w); });
+            sentencias.clear();
+            for (const std::string& s : trazadas)
+                if (s.find("Tormiral_BORRADOR") != std::string::npos) sentencias.push_back(s);
+            return t;
+        };
+        corridas = bench::CorridasPareadas(cruda, compara, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
         auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
@@ -109,13 +119,8 @@ bool RunDraftCompareBench() {
     const bool limpio = sesion.OperadorLimpio() && marcadas == kListas / 10 && lineas == kListas;
     principal.gCnn.Close();
 
-    std::vector<std::string> sentencias;  // the base row and one per list; the configuration reads left out
-    for (const std::string& s : trazadas)
-        if (s.find("Tormiral_BORRADOR") != std::string::npos) sentencias.push_back(s);
-    const double tCruda = bench::MejorDesnuda(cruda, 1, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
-
     char que[160];
     std::snprintf(que, sizeof que, "draft comparison (%d sale lists, %d marked; %zu statements, %.3f s)", kListas,
-                  marcadas, sentencias.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio && sentencias.size() == kListas + 1);
+                  marcadas, sentencias.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio && sentencias.size() == kListas + 1);
 }

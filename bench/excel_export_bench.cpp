@@ -1,7 +1,10 @@
 // ExportarExcelPorRS over a table of 100,000 rows x 12 columns on the SQLite
 // back end, against libxlsxwriter alone writing the same cells (prepared in
-// memory) with the same formats and options. Best of three runs each.
+// memory) with the same formats and options, right after each export; the
+// median of the pairs.
 #include "excel_export_bench.h"
+
+#include "bench_common.h"
 
 #include <sqlite3.h>
 #include <xlsxwriter.h>
@@ -181,20 +184,15 @@ bool RunExcelExportBench() {
         principal.gCnn.Open("Provider=SQLite;Data Source=" + base + ";");
         principal.gOpenFlag = true;
         principal.gEsAdmin = true;
-        double directo = 1e18, exportador = 1e18;
-        for (int vuelta = 0; vuelta < 3; ++vuelta) {
-            directo = std::min(directo, Directo(datos, dir));
-            exportador = std::min(exportador, Exportador(base, dir));
-        }
+        const bench::Pareadas corridas =
+            bench::EnPares([&] { return Exportador(base, dir); }, [&] { return Directo(datos, dir); });
         principal.gCnn.Close();
         principal.gOpenFlag = false;
-        std::printf("excel export 100k x 12: %.0f ms (libxlsxwriter alone %.0f ms)\n", exportador, directo);
-        const double r = exportador / directo;
-        std::printf("excel export / libxlsxwriter ratio: %.2f (limit 1.50) %s\n", r, r <= 1.5 ? "OK" : "OVER");
-        ok = r <= 1.5;
+        std::printf("excel export 100k x 12: %.0f ms (libxlsxwriter alone %.0f ms)\n", bench::Mediana(corridas.capa),
+                    bench::Mediana(corridas.cruda));
+        ok = bench::LineaRatio("excel export / libxlsxwriter", corridas, 1.5, true);
     } catch (const std::exception& e) {
-        std::printf("excel export bench failed: %s\n", e.what());
-        ok = false;
+        ok = bench::LineaFallida("excel export bench", e.what());
     }
     fs::remove_all(dir, ec);
     return ok;

@@ -1,5 +1,7 @@
 #include "ftp_bench.h"
 
+#include "bench_common.h"
+
 #include <curl/curl.h>
 
 #include <QApplication>
@@ -32,15 +34,9 @@ double Una(const std::function<bool()>& f, bool& ok) {
     return d.count();
 }
 
-// The best time of each side, the two taking turns so that both meet the
-// same load of the machine.
-std::pair<double, double> Turnos(const std::function<bool()>& cliente, const std::function<bool()>& bare, bool& ok) {
-    double a = 1e9, b = 1e9;
-    for (int i = 0; i < kVueltas; ++i) {
-        a = std::min(a, Una(cliente, ok));
-        b = std::min(b, Una(bare, ok));
-    }
-    return {a, b};
+// The client's runs and the bare ones in pairs.
+bench::Pareadas Turnos(const std::function<bool()>& cliente, const std::function<bool()>& bare, bool& ok) {
+    return bench::EnPares([&] { return Una(cliente, ok); }, [&] { return Una(bare, ok); }, kVueltas);
 }
 
 size_t AMemoria(char* d, size_t t, size_t n, void* u) {
@@ -97,12 +93,6 @@ private:
     CURL* h_;
 };
 
-bool Linea(const char* que, double ratio, double limite) {
-    std::printf("%s ratio: %.2f (limit %.2f) %s\n", que, ratio, limite, ratio <= limite ? "OK" : "OVER");
-    std::fflush(stdout);
-    return ratio <= limite;
-}
-
 }  // namespace
 
 bool RunFtpBench() {
@@ -125,8 +115,7 @@ bool RunFtpBench() {
         servidor = std::make_unique<testsupport::ServidorFtpLocal>(
             std::vector<testsupport::UsuarioFtp>{{"u", "clave-u", raiz.path()}});
     } catch (const std::exception& e) {
-        std::printf("ftp bench: %s\n", e.what());
-        return false;
+        return bench::LineaFallida("ftp bench", e.what());
     }
     {
         QFile f(QString::fromStdString(local.file("grande.bin")));
@@ -144,26 +133,27 @@ bool RunFtpBench() {
     items::ftp::cFTP cliente;
     cliente.SetModePassive();
     cliente.SetTransferBinary();
-    if (!cliente.OpenConnection("127.0.0.1", "u", "clave-u", std::to_string(servidor->Puerto()))) return false;
+    if (!cliente.OpenConnection("127.0.0.1", "u", "clave-u", std::to_string(servidor->Puerto())))
+        return bench::LineaFallida("ftp bench", "no connection: " + cliente.GetLastErrorMessage());
     qint64 eventos = 0;
     QObject::connect(&cliente, &items::ftp::cFTP::FileTransferProgress, [&](qint64, qint64) { ++eventos; });
     Desnudo bare(servidor->Puerto());
 
     bool ok = true;
-    const auto [subeCliente, subeBare] = Turnos(
+    const bench::Pareadas sube = Turnos(
         [&] {
             std::string l = local.file("grande.bin"), r = "/grande.bin";
             return cliente.FTPUploadFile(l, r);
         },
         [&] { return bare.Sube(local.file("grande.bin"), "grande2.bin"); }, ok);
-    const auto [bajaCliente, bajaBare] = Turnos(
+    const bench::Pareadas baja = Turnos(
         [&] {
             std::string l = local.file("bajado.bin"), r = "/grande.bin";
             return cliente.FTPDownloadFile(l, r);
         },
         [&] { return bare.Baja(local.file("bajado2.bin"), "grande.bin"); }, ok);
     cliente.SetFTPDirectory("/muchos");
-    const auto [listaCliente, listaBare] = Turnos(
+    const bench::Pareadas lista = Turnos(
         [&] {
             const items::ftp::cDirList* l = cliente.GetDirectoryListing("*.*");
             return l && l->Count() == kArchivos;
@@ -172,13 +162,12 @@ bool RunFtpBench() {
             QByteArray datos;
             return bare.Lista("muchos", datos) && datos.count('\n') >= kArchivos;
         }, ok);
-    if (!ok || eventos < kTamano / 255) {
+    const bool limpio = ok && eventos >= kTamano / 255;
+    if (!limpio)
         std::printf("ftp bench: a transfer failed (%s), %lld events\n", cliente.GetLastErrorMessage().c_str(),
                     static_cast<long long>(eventos));
-        return false;
-    }
-    bool dentro = Linea("ftp upload 20 MB cFTP/bare-libcurl", subeCliente / subeBare, 2.0);
-    dentro = Linea("ftp download 20 MB cFTP/bare-libcurl", bajaCliente / bajaBare, 2.0) && dentro;
-    dentro = Linea("ftp listing 5000 files cFTP/bare-LIST", listaCliente / listaBare, 3.0) && dentro;
+    bool dentro = bench::LineaRatio("ftp upload 20 MB cFTP/bare-libcurl", sube, 2.0, limpio);
+    dentro = bench::LineaRatio("ftp download 20 MB cFTP/bare-libcurl", baja, 2.0, limpio) && dentro;
+    dentro = bench::LineaRatio("ftp listing 5000 files cFTP/bare-LIST", lista, 3.0, limpio) && dentro;
     return dentro;
 }

@@ -1,6 +1,9 @@
 // ParseJson (from the UTF-8 bytes, as the client reads an answer) against
-// QJsonDocument::fromJson of the same bytes. Best of several runs each.
+// QJsonDocument::fromJson of the same bytes right after each parse; the
+// median of seven pairs.
 #include "json_parse_bench.h"
+
+#include "bench_common.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -44,27 +47,27 @@ std::string Respuesta() {
 bool RunJsonParseBench() {
     const std::string texto = Respuesta();
     const QByteArray bytes = QByteArray::fromStdString(texto);
-    double nuestro = 1e18, qt = 1e18;
     std::size_t ofertas = 0, ofertasQt = 0;
-    for (int vuelta = 0; vuelta < 7; ++vuelta) {
-        auto t0 = reloj::now();
-        const items::quickcreate::JsonValue v = items::quickcreate::ParseJson(std::string_view(texto));
-        nuestro = std::min(nuestro, std::chrono::duration<double, std::milli>(reloj::now() - t0).count());
-        ofertas = v.Diccionario().Item(u"data").Diccionario().Item(u"prices").Coleccion().Count();
-
-        t0 = reloj::now();
-        const QJsonDocument d = QJsonDocument::fromJson(bytes);
-        qt = std::min(qt, std::chrono::duration<double, std::milli>(reloj::now() - t0).count());
-        ofertasQt = static_cast<std::size_t>(d.object().value("data").toObject().value("prices").toArray().size());
-    }
-    if (ofertas != kOfertas || ofertasQt != kOfertas || !items::quickcreate::GetJsonParserErrors().empty()) {
-        std::printf("json parse bench failed: %zu and %zu offers read\n", ofertas, ofertasQt);
-        return false;
-    }
+    const bench::Pareadas corridas = bench::EnPares(
+        [&] {
+            const auto t0 = reloj::now();
+            const items::quickcreate::JsonValue v = items::quickcreate::ParseJson(std::string_view(texto));
+            const double ms = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+            ofertas = v.Diccionario().Item(u"data").Diccionario().Item(u"prices").Coleccion().Count();
+            return ms;
+        },
+        [&] {
+            const auto t0 = reloj::now();
+            const QJsonDocument d = QJsonDocument::fromJson(bytes);
+            const double ms = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+            ofertasQt = static_cast<std::size_t>(d.object().value("data").toObject().value("prices").toArray().size());
+            return ms;
+        },
+        7);
+    const bool leidas =
+        ofertas == kOfertas && ofertasQt == kOfertas && items::quickcreate::GetJsonParserErrors().empty();
+    if (!leidas) std::printf("json parse: %zu and %zu offers read\n", ofertas, ofertasQt);
     std::printf("json parse %.1f MB, %d offers: %.1f ms (QJsonDocument %.1f ms)\n", texto.size() / 1048576.0, kOfertas,
-                nuestro, qt);
-    const double r = nuestro / qt;
-    std::printf("ParseJson / QJsonDocument ratio: %.2f (limit 5.00) %s\n", r, r <= 5.0 ? "OK" : "OVER");
-    std::fflush(stdout);
-    return r <= 5.0;
+                bench::Mediana(corridas.capa), bench::Mediana(corridas.cruda));
+    return bench::LineaRatio("ParseJson / QJsonDocument", corridas, 5.0, leidas);
 }

@@ -51,7 +51,7 @@ bool RunLikeSearchBench() {
     }
     // The article lookup's definition, and contains-matching.
     const std::string mascaras =
-        (std::filesystem::temp_directory_path() / "quendaril-bench" / "like-consultas.bvo").string();
+        (bench::CarpetaDeLaCorrida("consulta_like") / "like-consultas.bvo").string();
     std::filesystem::remove(mascaras);
     lookup::AgregaMascaras(mascaras, {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
     auto& motor = lookup::gConsultas();
@@ -97,14 +97,10 @@ bool RunLikeSearchBench() {
             rs.Close();
         };
         long bareRows = 0;
-        const double layer = bench::MicrosPorLlamada(ours) / 1000;
-        const double plain = bench::MicrosPorLlamada([&] { bareRows = BareRows(db, c.bare); }) / 1000;
-        const double ratio = layer / plain;
+        const bench::Pareadas tandas = bench::LlamadasPareadas(ours, [&] { bareRows = BareRows(db, c.bare); });
         const bool same = filas == bareRows;
-        std::printf("SubConsultaLike %s ratio: %.2f (limit 2.00) %s\n", c.what, ratio,
-                    ratio <= 2.0 && same ? "OK" : "OVER");
         if (!same) std::printf("  rows differ: %ld against %ld\n", filas, bareRows);
-        if (ratio > 2.0 || !same) ok = false;
+        if (!bench::LineaRatio(std::string("SubConsultaLike ") + c.what, tandas, 2.0, same)) ok = false;
     }
     sqlite3_close(db);
     return ok;

@@ -1,11 +1,13 @@
 // The paged grid with the item window's settings on 10,000 and 1,000,000
 // articles: LoadBvDBGrid until page 1's 5000 rows are in the inner grid,
 // against bare sqlite3 reading the same rows (every column as text) right
-// after each load; the medians of five such pairs.
+// after each load, the load at 1M paired with the load at 10k after it; the
+// medians of five such pairs.
 #include "bench_common.h"
 #include "paged_grid_bench.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -34,7 +36,9 @@ void Check(int rc, sqlite3* db, const char* what) {
 
 std::string Build(int articulos) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "quendaril-bench";
+    // Beside the program, as the article lookup's fixture: a run of another
+    // build never removes it.
+    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
     fs::create_directories(dir);
     std::error_code ec;
     // Kept between runs while the scripts and the program stay the same.
@@ -51,9 +55,14 @@ std::string Build(int articulos) {
     if (fs::exists(file, ec)) return file.string();
     for (const auto& old : fs::directory_iterator(dir, ec)) {
         const std::string n = old.path().filename().string();
-        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) == 0) fs::remove(old.path(), ec);
+        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) != 0) continue;
+        // Earlier fixtures go, and copies left half-built by runs that ended.
+        const auto marca = n.find(".building-");
+        if (marca == std::string::npos || !bench::ProcesoVivo(n.substr(marca + 10))) fs::remove(old.path(), ec);
     }
-    const std::string building = file.string() + ".building";
+    // A copy of this run's own, renamed into place whole: runs at once never
+    // write one file.
+    const std::string building = file.string() + ".building-" + std::to_string(getpid());
     platform::BuildDatabase(building, QUENDARIL_DB_DIR, true);
     sqlite3* db = bench::AbreDesnuda(building);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db,
@@ -134,36 +143,24 @@ Carga Grid() {
             std::chrono::duration<double, std::milli>(fin - inicio).count(), g.FilasLeidas() - antes};
 }
 
+// One size's loads, each followed by the bare read of the same page.
 struct Medicion {
-    std::vector<double> pagina1, total, bare, ratios;  // one of each per pair of runs
-    long filas = 0;                                     // the most rows a load fetched
+    std::vector<double> pagina1, total, bare;  // one of each per load
+    long filas = 0;                            // the most rows a load fetched
+    bench::Pareadas Pares() const { return {pagina1, bare}; }
 };
 
-// Loads of the grid, each followed by the bare read, on `file`: one of each
-// to warm, then bench::kCorridas pairs.
-Medicion Mide(const std::string& file) {
-    auto& principal = database::gDBPrincipal();
-    if (principal.gCnn.State() == ado::adStateOpen) principal.gCnn.Close();
-    principal.gCnn.Open("Provider=SQLite;Data Source=" + file + ";");
-    principal.gOpenFlag = true;
-    principal.gEsAdmin = true;
-    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
-    Grid();
-    Bare(db);
-    Medicion m;
-    for (int i = 0; i < bench::kCorridas; ++i) {
-        const Carga c = Grid();
-        const double b = Bare(db);
-        m.pagina1.push_back(c.pagina1);
-        m.total.push_back(c.total);
-        m.bare.push_back(b);
-        m.ratios.push_back(c.pagina1 / b);
-        m.filas = std::max(m.filas, c.filas);
-    }
-    sqlite3_close(db);
-    principal.gCnn.Close();
-    principal.gOpenFlag = false;
-    return m;
+// A load of the grid on `cnn` (made the main connection's), then the bare
+// read on `db`; page 1's milliseconds.
+double Carga1(ado::Connection& cnn, sqlite3* db, Medicion& m) {
+    database::gDBPrincipal().gCnn = cnn;
+    const Carga c = Grid();
+    const double b = Bare(db);
+    m.pagina1.push_back(c.pagina1);
+    m.total.push_back(c.total);
+    m.bare.push_back(b);
+    m.filas = std::max(m.filas, c.filas);
+    return c.pagina1;
 }
 
 }  // namespace
@@ -179,22 +176,40 @@ bool RunPagedGridBench() {
     try {
         const std::string chico = Build(10000);
         const std::string grande = Build(1000000);
-        const Medicion enChico = Mide(chico), enGrande = Mide(grande);
+        auto& principal = database::gDBPrincipal();
+        if (principal.gCnn.State() == ado::adStateOpen) principal.gCnn.Close();
+        principal.gOpenFlag = true;
+        principal.gEsAdmin = true;
+        ado::Connection cnnChico, cnnGrande;
+        cnnChico.Open("Provider=SQLite;Data Source=" + chico + ";");
+        cnnGrande.Open("Provider=SQLite;Data Source=" + grande + ";");
+        sqlite3* dbChico = bench::AbreDesnuda(chico, /*soloLectura=*/true);
+        sqlite3* dbGrande = bench::AbreDesnuda(grande, /*soloLectura=*/true);
+        // Each pair: the load at 1M with its bare read, then the load at 10k
+        // with its own; the first pair warms both.
+        Medicion enChico, enGrande;
+        const bench::Pareadas tamanos = bench::EnPares([&] { return Carga1(cnnGrande, dbGrande, enGrande); },
+                                                       [&] { return Carga1(cnnChico, dbChico, enChico); });
+        for (Medicion* m : {&enChico, &enGrande})
+            for (auto* v : {&m->pagina1, &m->total, &m->bare}) v->erase(v->begin());  // the warming pair's
+        sqlite3_close(dbChico);
+        sqlite3_close(dbGrande);
+        cnnChico.Close();
+        cnnGrande.Close();
+        principal.gCnn = ado::Connection();
+        principal.gOpenFlag = false;
         using bench::Mediana;
         std::printf("paged grid 10k: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
                     Mediana(enChico.pagina1), Mediana(enChico.bare), Mediana(enChico.total), enChico.filas);
         std::printf("paged grid 1M: page 1 in %.1f ms (bare %.1f ms), load with count %.1f ms, rows fetched %ld\n",
                     Mediana(enGrande.pagina1), Mediana(enGrande.bare), Mediana(enGrande.total), enGrande.filas);
-        const double r1 = Mediana(enGrande.ratios);
-        const double r2 = Mediana(enGrande.pagina1) / Mediana(enChico.pagina1);
-        std::printf("paged grid page 1 at 1M / bare sqlite3 ratio: %.2f (limit 4.00) %s\n", r1, r1 <= 4.0 ? "OK" : "OVER");
-        std::printf("paged grid page 1 at 1M / at 10k ratio: %.2f (limit 1.50) %s\n", r2, r2 <= 1.5 ? "OK" : "OVER");
+        ok = bench::LineaRatio("paged grid page 1 at 1M / bare sqlite3", enGrande.Pares(), 4.0, true);
+        ok = bench::LineaRatio("paged grid page 1 at 1M / at 10k", tamanos, 1.5, true) && ok;
         std::printf("paged grid rows fetched per load: %ld (limit 5003) %s\n", enGrande.filas,
                     enGrande.filas <= 5003 ? "OK" : "OVER");
-        ok = r1 <= 4.0 && r2 <= 1.5 && enGrande.filas <= 5003;
+        ok = ok && enGrande.filas <= 5003;
     } catch (const std::exception& e) {
-        std::printf("paged grid bench failed: %s\n", e.what());
-        ok = false;
+        ok = bench::LineaFallida("paged grid bench", e.what());
     }
     return ok;
 }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -31,7 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kVueltas = 5;
 constexpr int kArticulos = 200;
 
 double Una(const std::function<bool()>& f, bool& ok) {
@@ -71,21 +71,24 @@ bool MiniaturasDesnudas(const std::string& origen, const std::string& carpeta, c
 
 bool MiniaturasGrandes(const fs::path& dir) {
     const std::string origen = (dir / "grande.jpg").string();
-    if (!Foto(4000, 3000).save(QString::fromStdString(origen), "JPG", 90)) return false;
+    if (!Foto(4000, 3000).save(QString::fromStdString(origen), "JPG", 90))
+        return bench::LineaFallida("GenerarMiniaturas", "the picture could not be written");
     const std::string capa = (dir / "capa/").string(), desnuda = (dir / "desnuda/").string();
     for (const std::string& c : {capa, desnuda})
         for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(c + t.carpeta);
     bool ok = true;
-    double a = 1e9, b = 1e9;
-    for (int i = 0; i < kVueltas; ++i) {
-        a = std::min(a, Una([&] {
-                         std::string carpeta = capa, destino;
-                         return items::imagenes::GenerarMiniaturas(carpeta, origen, "A1", 0, destino, true);
-                     },
-                     ok));
-        b = std::min(b, Una([&] { return MiniaturasDesnudas(origen, desnuda, "A1"); }, ok));
-    }
-    return bench::LineaRatio("GenerarMiniaturas 4000x3000 JPEG vs bare QImage load, 5 scalings, BMP writes", a, b, 1.5, ok);
+    const bench::Pareadas corridas = bench::EnPares(
+        [&] {
+            return Una(
+                [&] {
+                    std::string carpeta = capa, destino;
+                    return items::imagenes::GenerarMiniaturas(carpeta, origen, "A1", 0, destino, true);
+                },
+                ok);
+        },
+        [&] { return Una([&] { return MiniaturasDesnudas(origen, desnuda, "A1"); }, ok); });
+    return bench::LineaRatio("GenerarMiniaturas 4000x3000 JPEG vs bare QImage load, 5 scalings, BMP writes", corridas,
+                             1.5, ok);
 }
 
 std::string Clave(int i) {
@@ -95,7 +98,8 @@ std::string Clave(int i) {
 
 bool UnaParaMuchos(const fs::path& dir) {
     const std::string origen = (dir / "foto.jpg").string();
-    if (!Foto(1200, 900).save(QString::fromStdString(origen), "JPG", 90)) return false;
+    if (!Foto(1200, 900).save(QString::fromStdString(origen), "JPG", 90))
+        return bench::LineaFallida("AsignarImagenArticulos", "the picture could not be written");
     const std::string base = bench::BaseDemo(dir);
     {
         sqlite3* db = bench::AbreDesnuda(base);
@@ -106,72 +110,80 @@ bool UnaParaMuchos(const fs::path& dir) {
         sql += "COMMIT;";
         const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        if (rc != SQLITE_OK) return false;
+        if (rc != SQLITE_OK) return bench::LineaFallida("AsignarImagenArticulos", "the articles could not be stored");
     }
-    const auto [capaDb, crudaDb] = bench::CopiasDeLaBase(base);
+    std::string capaDb, crudaDb;
     const std::string capa = (dir / "img-capa/").string(), cruda = (dir / "img-cruda/").string();
-    fs::remove_all(capa);
-    fs::remove_all(cruda);
+    // Every pair starts from the articles with no picture and no picture folders.
+    const auto restaura = [&] {
+        std::tie(capaDb, crudaDb) = bench::CopiasDeLaBase(base);
+        fs::remove_all(capa);
+        fs::remove_all(cruda);
+    };
 
     // Through the routine, the lookup ticking the 200 articles.
-    bench::SesionDelBanco sesion(capaDb);
-    auto& op = sesion.op;
-    auto& principal = sesion.principal;
-    op.OnModal("Lib_FrmCons3", [](QDialog& d) {
-        auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
-        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* fila = f.ListView1->topLevelItem(i);
-            for (int c = 0; c < f.ListView1->columnCount(); ++c)
-                if (fila->text(c).startsWith("IMG-")) fila->setCheckState(0, Qt::Checked);
-        }
-        f.CmdAceptar_Click();
-        return f.result();
-    });
-    op.AnswerMsgBox(platform::ui::vbOK);  // "Finalizado"
     bool ok = true;
-    const double a = Una(
-        [&] {
-            std::string ruta = origen, carpeta = capa;
-            items::imagenes::AsignarImagenArticulos(ruta, carpeta, "101");
-            return true;
-        },
-        ok);
-    ado::Recordset rs;
-    rs.Open("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE 'IMG-%' AND desdetrigger = 1 AND Imagen = 1",
-            principal.gCnn);
-    ok = ok && rs(0L).GetValue().ToInt() == kArticulos && op.Unexpected().empty() && op.Leftover().empty();
-    rs.Close();
-    principal.gCnn.Close();
-    database::LiberaInstancias();
+    const auto asigna = [&] {
+        return bench::EnSesion(capaDb, /*trazada=*/false, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            auto& op = sesion.op;
+            op.OnModal("Lib_FrmCons3", [](QDialog& d) {
+                auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
+                for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) {
+                    QTreeWidgetItem* fila = f.ListView1->topLevelItem(i);
+                    for (int c = 0; c < f.ListView1->columnCount(); ++c)
+                        if (fila->text(c).startsWith("IMG-")) fila->setCheckState(0, Qt::Checked);
+                }
+                f.CmdAceptar_Click();
+                return f.result();
+            });
+            op.AnswerMsgBox(platform::ui::vbOK);  // "Finalizado"
+            t = Una(
+                [&] {
+                    std::string ruta = origen, carpeta = capa;
+                    items::imagenes::AsignarImagenArticulos(ruta, carpeta, "101");
+                    return true;
+                },
+                ok);
+            ok = ok && bench::Cuenta(sesion.principal.gCnn, "SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE "
+                                                            "'IMG-%' AND desdetrigger = 1 AND Imagen = 1") == kArticulos &&
+                 op.Unexpected().empty() && op.Leftover().empty();
+            return t;
+        });
+    };
 
     // Bare: the same copies, thumbnails and row updates, each row committed by itself.
-    sqlite3* db = bench::AbreDesnuda(crudaDb);
-    const double b = Una(
-        [&] {
-            for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(cruda + t.carpeta);
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db,
-                               "UPDATE Quendaril SET Imagen = 1, desdetrigger = 1, RutaImagen = ? WHERE IDARTICULO = ?",
-                               -1, &st, nullptr);
-            bool bien = true;
-            for (int i = -1; i < kArticulos; ++i) {
-                const std::string clave = i < 0 ? std::string(22, ' ') + "101" : Clave(i);
-                const std::string codigo = i < 0 ? "101" : "IMG-" + std::to_string(1000 + i);
-                const std::string destino = cruda + codigo + ".jpg";
-                fs::copy_file(origen, destino, fs::copy_options::overwrite_existing);
-                bien = MiniaturasDesnudas(destino, cruda, codigo) && bien;
-                sqlite3_bind_text(st, 1, destino.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(st, 2, clave.c_str(), -1, SQLITE_TRANSIENT);
-                bien = sqlite3_step(st) == SQLITE_DONE && bien;
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
-            return bien;
-        },
-        ok);
-    sqlite3_close(db);
-    return bench::LineaRatio("AsignarImagenArticulos 1 picture to 200 articles vs bare copies, thumbnails, sqlite3 updates", a, b,
-                 2.0, ok);
+    const auto desnuda = [&] {
+        sqlite3* db = bench::AbreDesnuda(crudaDb);
+        const double segundos = Una(
+            [&] {
+                for (const auto& t : items::imagenes::kMiniaturas) fs::create_directories(cruda + t.carpeta);
+                sqlite3_stmt* st = nullptr;
+                sqlite3_prepare_v2(db,
+                                   "UPDATE Quendaril SET Imagen = 1, desdetrigger = 1, RutaImagen = ? WHERE IDARTICULO = ?",
+                                   -1, &st, nullptr);
+                bool bien = true;
+                for (int i = -1; i < kArticulos; ++i) {
+                    const std::string clave = i < 0 ? std::string(22, ' ') + "101" : Clave(i);
+                    const std::string codigo = i < 0 ? "101" : "IMG-" + std::to_string(1000 + i);
+                    const std::string destino = cruda + codigo + ".jpg";
+                    fs::copy_file(origen, destino, fs::copy_options::overwrite_existing);
+                    bien = MiniaturasDesnudas(destino, cruda, codigo) && bien;
+                    sqlite3_bind_text(st, 1, destino.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(st, 2, clave.c_str(), -1, SQLITE_TRANSIENT);
+                    bien = sqlite3_step(st) == SQLITE_DONE && bien;
+                    sqlite3_reset(st);
+                }
+                sqlite3_finalize(st);
+                return bien;
+            },
+            ok);
+        sqlite3_close(db);
+        return segundos;
+    };
+    const bench::Pareadas corridas = bench::EnPares(asigna, desnuda, bench::kCorridas, restaura);
+    return bench::LineaRatio("AsignarImagenArticulos 1 picture to 200 articles vs bare copies, thumbnails, sqlite3 updates",
+                             corridas, 2.0, ok);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // An article with 3,000 history rows (a third of them in one of two lists),
 // loaded into the retail window's history grid by its button. The bare side
 // runs the history query and, for each of the 500 rows, the earlier-value
-// query of each value cell shown that is not zero.
+// query of each value cell shown that is not zero, right after each load; the
+// median of the pairs.
 #include "price_history_bench.h"
 
 #include "bench_common.h"
@@ -109,12 +110,17 @@ bool RunPriceHistoryBench() {
     bench::SesionDelBanco sesion(capa);
     auto& op = sesion.op;
     auto& principal = sesion.principal;
-    double tCapa = 0;
-    int filas = 0, variaciones = 0;
+    bench::Pareadas corridas;
+    int filas = 0, variaciones = 0, consultas = 0;
     {
         items::ventana::FrmMA_ArticulosSuper w;
         items::PonTextoControl(w.txtFields[0], "HIST-3000");
-        tCapa = bench::Segundos([&] { InteriorBase::CmdPreciosHis(w)->click(); });
+        corridas = bench::CorridasPareadas(
+            cruda, [&] { return bench::Segundos([&] { InteriorBase::CmdPreciosHis(w)->click(); }); },
+            [&](sqlite3* db) {
+                consultas = 0;
+                CorridaDesnuda(db, consultas);
+            });
         filas = InteriorBase::MSFlexGrid1(w)->Rows() - 1;
         for (int r = 1; r <= filas; ++r)
             for (int c = 1; c <= 10; ++c)
@@ -123,13 +129,8 @@ bool RunPriceHistoryBench() {
     const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == 500 && variaciones > 1000;
     principal.gCnn.Close();
 
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    int consultas = 0;
-    const double tCruda = bench::Segundos([&] { CorridaDesnuda(db, consultas); });
-    sqlite3_close(db);
-
     char que[160];
     std::snprintf(que, sizeof que, "price history (500 of %d rows, %d variations; bare: %d queries; %.3f s)", kFilas,
-                  variaciones, consultas + 1, tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+                  variaciones, consultas + 1, bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
 }

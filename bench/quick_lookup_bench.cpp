@@ -1,6 +1,6 @@
 // The bar-code query of the quick-creation window's field check through the
 // data layer, and the same statement on bare sqlite3, on the fixture of the
-// article lookup's benchmark.
+// article lookup's benchmark: batches of calls of each, taken in pairs.
 #include "quick_lookup_bench.h"
 
 #include "bench_common.h"
@@ -45,16 +45,14 @@ bool RunQuickLookupBench() {
         };
         const std::string sql = items::quickcreate::SentenciaArticuloPorCodigoBarras(c.code);
         auto bare = [&] { bareGot = platform::text::Trim(bench::ConsultaDesnuda(db, sql)); };
-        const double a = bench::MicrosPorLlamada(layer);
-        const double b = bench::MicrosPorLlamada(bare);
-        if (got != c.expected || bareGot != c.expected) {
+        const bench::Pareadas tandas = bench::LlamadasPareadas(layer, bare);
+        const bool hallado = got == c.expected && bareGot == c.expected;
+        if (!hallado)
             std::printf("Quick creation %s: found '%s', bare query '%s', expected '%s'\n", c.what, got.c_str(),
                         bareGot.c_str(), c.expected.c_str());
-            ok = false;
-            continue;
-        }
-        std::printf("Quick creation %s: %.1f us, bare query %.1f us\n", c.what, a, b);
-        if (!bench::LineaRatio(std::string("Quick creation ") + c.what, a, b, 3.0, true)) ok = false;
+        std::printf("Quick creation %s: %.1f us, bare query %.1f us\n", c.what, bench::Mediana(tandas.capa),
+                    bench::Mediana(tandas.cruda));
+        if (!bench::LineaRatio(std::string("Quick creation ") + c.what, tandas, 3.0, hallado)) ok = false;
     }
     sqlite3_close(db);
     principal.gCnn.Close();

@@ -3,7 +3,7 @@
 // in the six bar-code columns of every other article while saving. The
 // statements the data layer sent for one check (traced in their SQLite form)
 // are replayed on bare sqlite3, every row read; the ratio compares one check
-// with one replay, both timed over repeated calls in the same run.
+// with one replay, batches of calls of each taken in pairs.
 #include "record_check_bench.h"
 
 #include "article_lookup_bench.h"
@@ -56,7 +56,7 @@ bool RunRecordCheckBench() {
     auto& principal = sesion.principal;
 
     std::vector<std::string> trazadas;
-    double capa = 0;
+    bench::Pareadas tandas;
     bool valido = false;
     std::vector<std::string> barras;
     {
@@ -81,7 +81,11 @@ bool RunRecordCheckBench() {
         bench::TrazaEn(&trazadas);
         valido = w.DatosValidos() && valido;
         bench::TrazaEn(nullptr);
-        capa = bench::MicrosPorLlamada([&] { valido = w.DatosValidos() && valido; });
+        bench::DejaDeTrazar();  // the bare connection untraced
+        sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
+        tandas = bench::LlamadasPareadas([&] { valido = w.DatosValidos() && valido; },
+                                         [&] { bench::CorreDesnudas(db, trazadas); });
+        sqlite3_close(db);
         InteriorBase::Grabando(w) = false;
     }
     bench::DejaDeTrazar();
@@ -92,11 +96,7 @@ bool RunRecordCheckBench() {
         std::printf("DatosValidos: valid %d, %zu bar codes, %zu prompts\n", valido ? 1 : 0, barras.size(),
                     op.Asked().size());
 
-    sqlite3* db = bench::AbreDesnuda(file, /*soloLectura=*/true);
-    const double cruda = bench::MicrosPorLlamada([&] { bench::CorreDesnudas(db, trazadas); });
-    sqlite3_close(db);
-
     std::printf("DatosValidos of an article with six bar codes: %.0f us, %zu statements replayed bare %.0f us\n",
-                capa, trazadas.size(), cruda);
-    return bench::LineaRatio("DatosValidos (six bar codes, 1000000 articles)", capa, cruda, 3.0, limpio);
+                bench::Mediana(tandas.capa), trazadas.size(), bench::Mediana(tandas.cruda));
+    return bench::LineaRatio("DatosValidos (six bar codes, 1000000 articles)", tandas, 3.0, limpio);
 }

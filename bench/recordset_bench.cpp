@@ -1,7 +1,6 @@
 // Walking a 100,000-row, 12-column result through the data layer, beside the
-// bare sqlite3 prepare/step loop over the same rows. Prints the ratio, then
-// the ExisteArticulo ratios (article_lookup_bench.cpp).
-#include <benchmark/benchmark.h>
+// bare sqlite3 prepare/step loop over the same rows, batches of each taken in
+// pairs; then every other bench, by name.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -49,9 +48,8 @@ const char* const kQuery =
 
 std::string DatabasePath() {
     static std::string path = [] {
-        auto dir = std::filesystem::temp_directory_path() / "quendaril-bench";
-        std::filesystem::create_directories(dir);
-        auto file = dir / "recordset.db";
+        // The run's own: another run at once neither removes nor rebuilds it.
+        auto file = bench::CarpetaDeLaCorrida("recordset") / "recordset.db";
         std::filesystem::remove(file);
         ado::Connection c;
         c.Open("Provider=SQLite;Data Source=" + file.string() + ";Create=1;");
@@ -94,103 +92,90 @@ std::string DatabasePath() {
     return path;
 }
 
-// The bare loop: prepare, step, read every column into a program value.
-void BM_BareSqliteLoop(benchmark::State& state) {
-    std::string path = DatabasePath();
-    sqlite3* db = bench::AbreDesnuda(path, /*soloLectura=*/true);
+// Keeps what a walk read from being optimised away.
+void Consume(double sum, size_t chars) {
+    static volatile double sink = 0;
+    sink = sink + sum + static_cast<double>(chars);
+}
+
+// The bare loop: prepare, step, read every column into a program value; the
+// rows walked.
+long BareSqliteLoop(sqlite3* db) {
     const char* sql =
         "SELECT ID, CODIGO, DESCRIPCION, RUBRO, PRECIO1, PRECIO2, COSTO, STOCK, ALTA, ACTIVO, UNIDAD, PESO "
         "FROM BENCH_ARTICULOS ORDER BY ID";
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        int n = sqlite3_column_count(st);
-        long rows = 0;
-        double sum = 0;
-        size_t chars = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                    case SQLITE_INTEGER: sum += static_cast<double>(sqlite3_column_int64(st, i)); break;
-                    case SQLITE_FLOAT: sum += sqlite3_column_double(st, i); break;
-                    case SQLITE_TEXT: {
-                        std::string s(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                      static_cast<size_t>(sqlite3_column_bytes(st, i)));
-                        chars += s.size();
-                        break;
-                    }
-                    default: break;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    int n = sqlite3_column_count(st);
+    long rows = 0;
+    double sum = 0;
+    size_t chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER: sum += static_cast<double>(sqlite3_column_int64(st, i)); break;
+                case SQLITE_FLOAT: sum += sqlite3_column_double(st, i); break;
+                case SQLITE_TEXT: {
+                    std::string s(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                  static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                    chars += s.size();
+                    break;
                 }
+                default: break;
             }
-            ++rows;
         }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
-        if (rows != kRows) state.SkipWithError("wrong row count");
+        ++rows;
     }
-    sqlite3_close(db);
+    sqlite3_finalize(st);
+    Consume(sum, chars);
+    return rows;
 }
 
-// The data layer: open the recordset, walk it, read every field.
-void BM_DataLayerRecordset(benchmark::State& state) {
-    std::string path = DatabasePath();
+// The data layer: open the recordset, walk it, read every field; the rows
+// walked.
+long DataLayerRecordset(ado::Connection& c) {
+    ado::Recordset rs;
+    rs.SetCursorLocation(ado::adUseClient);
+    rs.Open(kQuery, c);
+    ado::Fields fields = rs.GetFields();
+    long n = fields.Count();
+    long rows = 0;
+    size_t seen = 0;
+    while (!rs.Eof()) {
+        for (long i = 0; i < n; ++i) seen += static_cast<size_t>(fields[i].GetValue().type());
+        rs.MoveNext();
+        ++rows;
+    }
+    Consume(0, seen);
+    return rows;
+}
+
+// The walk through the data layer beside the bare loop, in pairs.
+bool RunRecordsetBench() {
+    const std::string path = DatabasePath();
+    sqlite3* db = bench::AbreDesnuda(path, /*soloLectura=*/true);
     ado::Connection c;
     c.Open("Provider=SQLite;Data Source=" + path + ";");
-    for (auto _ : state) {
-        ado::Recordset rs;
-        rs.SetCursorLocation(ado::adUseClient);
-        rs.Open(kQuery, c);
-        ado::Fields fields = rs.GetFields();
-        long n = fields.Count();
-        long rows = 0;
-        size_t seen = 0;
-        while (!rs.Eof()) {
-            for (long i = 0; i < n; ++i) seen += static_cast<size_t>(fields[i].GetValue().type());
-            rs.MoveNext();
-            ++rows;
-        }
-        benchmark::DoNotOptimize(seen);
-        if (rows != kRows) state.SkipWithError("wrong row count");
-    }
+    bool completas = true;
+    const bench::Pareadas tandas = bench::LlamadasPareadas([&] { completas = DataLayerRecordset(c) == kRows && completas; },
+                                                          [&] { completas = BareSqliteLoop(db) == kRows && completas; });
+    c.Close();
+    sqlite3_close(db);
+    std::printf("recordset walk of %d rows: %.1f ms, bare loop %.1f ms\n", kRows, bench::Mediana(tandas.capa) / 1000,
+                bench::Mediana(tandas.cruda) / 1000);
+    return bench::LineaRatio("data-layer/bare-loop", tandas, 2.0, completas);
 }
-
-BENCHMARK(BM_BareSqliteLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DataLayerRecordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            std::string name = r.benchmark_name();
-            double t = r.GetAdjustedRealTime();
-            if (name.find("BM_BareSqliteLoop") == 0) bare_ = t;
-            if (name.find("BM_DataLayerRecordset") == 0) layer_ = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double bare_ = 0, layer_ = 0;
-};
 
 }  // namespace
 
 // The benches by name; a first argument runs only those whose name holds it
 // ("variant" runs the three variant benches), none runs them all.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     const std::string filtro = argc > 1 ? argv[1] : "";
     auto elegida = [&](const std::string& nombre) { return nombre.find(filtro) != std::string::npos; };
     bool ok = true;
-    if (elegida("recordset")) {
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (reporter.bare_ > 0 && reporter.layer_ > 0) {
-            double ratio = reporter.layer_ / reporter.bare_;
-            std::printf("data-layer/bare-loop ratio: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "OVER");
-            ok = ratio <= 2.0;
-        }
-    }
     const std::pair<const char*, bool (*)()> benches[] = {
+        {"recordset", RunRecordsetBench},
         {"article_lookup", RunArticleLookupBench},
         {"paged_grid", RunPagedGridBench},
         {"cost_propagation", RunCostPropagationBench},
@@ -218,11 +203,16 @@ int main(int argc, char** argv) {
         {"free_code", RunFreeCodeBench},
         {"price_lists_tab", RunPriceListsTabBench},
     };
-    bool alguna = elegida("recordset");
+    bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
         if (!elegida(nombre)) continue;
         alguna = true;
-        if (!corre()) ok = false;
+        // A bench that stops on an error gives its line as failed; the others still run.
+        try {
+            if (!corre()) ok = false;
+        } catch (const std::exception& e) {
+            ok = bench::LineaFallida(std::string(nombre) + " bench", e.what());
+        }
     }
     if (!alguna) {
         std::fprintf(stderr, "no bench named like \"%s\"\n", filtro.c_str());

@@ -2,8 +2,10 @@
 // sale-grid rows (30 single lists and 10 groups of three) whose sale price
 // changed: the comparisons read every stored price row, the article's prices
 // and 60 draft rows are written. The statements the data layer sent (traced
-// in their SQLite form, the reads before the transaction among them) are then
-// replayed on bare sqlite3, one transaction per article, every row read.
+// in their SQLite form, the reads before the transaction among them) are
+// replayed on bare sqlite3 right after each run, one transaction per article,
+// every row read; both from a copy of the same database; the median of the
+// pairs.
 #include "retail_draft_save_bench.h"
 
 #include "bench_common.h"
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -77,55 +80,65 @@ void ArmaBase(const std::string& file) {
 bool RunRetailDraftSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const auto [capa, cruda] = bench::BaseDemoCopiada("borrador_retail", ArmaBase);
+    std::string base;
+    bench::BaseDemoCopiada("borrador_retail", [&](const std::string& b) {
+        base = b;
+        ArmaBase(b);
+    });
+    std::string capa, cruda;
+    // Every pair starts from the articles with no drafts.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     std::vector<std::vector<std::string>> trazadas(kArticulos);
-    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
-    auto& principal = sesion.principal;
     bool limpio = true;
     int filasGrilla = 0;
-    double tCapa = 0;
-    {
-        items::ventana::FrmMA_ArticulosSuper w;
-        w.Form_Load();
-        w.DetalleOn(true);
-        for (int i = 0; i < kArticulos; ++i) {
-            auto& db = database::gDBPrincipal();
-            db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", InteriorBase::rcsArticulo(w),
-                              db.gCnn);
-            items::PonTextoControl(w.txtFields[0], Codigo(i));
-            InteriorRetail::CargarRegistro(w);
-            InteriorBase::HayError(w) = false;
-            w.pBorrador = true;
-            // Every row's sale price changed.
-            auto& g = *InteriorRetail::MSFlexGrid6(w);
-            filasGrilla = 0;
-            for (int r = 1; r < g.Rows(); ++r) {
-                if (g.TextMatrix(r, 0).empty()) continue;
-                ++filasGrilla;
-                g.SetTextMatrix(r, 3, std::to_string(1500 + r));
+    long borradores = 0;
+    const auto graba = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            {
+                items::ventana::FrmMA_ArticulosSuper w;
+                w.Form_Load();
+                w.DetalleOn(true);
+                for (int i = 0; i < kArticulos; ++i) {
+                    auto& db = database::gDBPrincipal();
+                    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'",
+                                      InteriorBase::rcsArticulo(w), db.gCnn);
+                    items::PonTextoControl(w.txtFields[0], Codigo(i));
+                    InteriorRetail::CargarRegistro(w);
+                    InteriorBase::HayError(w) = false;
+                    w.pBorrador = true;
+                    // Every row's sale price changed.
+                    auto& g = *InteriorRetail::MSFlexGrid6(w);
+                    filasGrilla = 0;
+                    for (int r = 1; r < g.Rows(); ++r) {
+                        if (g.TextMatrix(r, 0).empty()) continue;
+                        ++filasGrilla;
+                        g.SetTextMatrix(r, 3, std::to_string(1500 + r));
+                    }
+                    limpio = limpio && filasGrilla == kSueltas + kGrupos;
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail draft save", i, limpio);
+                }
             }
-            limpio = limpio && filasGrilla == kSueltas + kGrupos;
-            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { InteriorRetail::GrabarRegistro(w); });
-            if (InteriorBase::HayError(w)) {
-                limpio = false;
-                std::fprintf(stderr, "retail draft save %d failed\n", i);
-            }
-        }
-    }
-    bench::DejaDeTrazar();
-    limpio = limpio && sesion.OperadorLimpio();
-    const long borradores = bench::Cuenta(
-        principal.gCnn, "SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO LIKE '%BR-%' AND TIPOLISTA = 'V'");
-    limpio = limpio && borradores == kArticulos * kListas;
-    principal.gCnn.Close();
+            limpio = limpio && sesion.OperadorLimpio();
+            borradores = bench::Cuenta(sesion.principal.gCnn, "SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO "
+                                                              "LIKE '%BR-%' AND TIPOLISTA = 'V'");
+            limpio = limpio && borradores == kArticulos * kListas;
+            return t;
+        });
+    };
 
     // Bare sqlite3: the same statements, one transaction per article.
     size_t sentencias = 0;
-    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    const auto repite = [&] {
+        sentencias = 0;
+        return bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    };
+    const bench::Pareadas corridas = bench::EnPares(graba, repite, bench::kCorridas, restaura);
 
     char que[220];
     std::snprintf(que, sizeof que, "retail draft save (%d articles, %d grid rows of %d lists, %ld drafts; %zu "
-                  "statements, %.3f s)", kArticulos, filasGrilla, kListas, borradores, sentencias, tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+                  "statements, %.3f s)", kArticulos, filasGrilla, kListas, borradores, sentencias,
+                  bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 5.0, limpio);
 }

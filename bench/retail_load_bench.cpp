@@ -1,8 +1,8 @@
 // An article of 300 components, 60 tasks, 20 categories and 4 deposits with
 // stock limits, loaded into the retail item window by its record load on the
 // article's row: grids, categories, coefficients and limits filled. The
-// statements the data layer sent (traced in their SQLite form) are then
-// replayed on bare sqlite3, every row read.
+// statements the data layer sent (traced in their SQLite form) are replayed on
+// bare sqlite3 right after each load, every row read; the median of the pairs.
 #include "retail_load_bench.h"
 
 #include "bench_common.h"
@@ -102,11 +102,11 @@ bool RunRetailLoadBench() {
     std::vector<std::string> trazadas;
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
-    double tCapa = 0;
     int filas = 0, tareas = 0;
-    size_t categorias = 0;
-    std::string puntoPedido;
-    {
+    bool completas = true;
+    // Each run a window of its own loading the article's row; its statements
+    // are those the bare run right after it replays.
+    const auto carga = [&] {
         items::ventana::FrmMA_ArticulosSuper w;
         InteriorBase::CantidadDecimales(w) = 2;
         InteriorBase::ModificaPrecios(w) = true;
@@ -114,25 +114,22 @@ bool RunRetailLoadBench() {
         principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kit + "'", InteriorBase::rcsArticulo(w),
                                  principal.gCnn);
         items::PonTextoControl(w.txtFields[0], kit);
-        tCapa = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::CargarRegistro(w); });
+        const double t = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::CargarRegistro(w); });
         filas = InteriorBase::MSFlexGrid2(w)->Rows() - 1;
         tareas = InteriorBase::MSFlexGrid4(w)->Rows() - 1;
-        categorias = InteriorBase::Categorias(w).size();
-        puntoPedido = w.TextoCampo("PuntoPedido");
-    }
+        completas = completas && filas == kComponentes && tareas == kTareas &&
+                    InteriorBase::Categorias(w).size() == static_cast<size_t>(kCategorias + 2) && w.TextoCampo("PuntoPedido") == "26";
+        return t;
+    };
+    const bench::Pareadas corridas =
+        bench::CorridasPareadas(cruda, carga, [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
     bench::DejaDeTrazar();
-    const bool limpio = sesion.OperadorLimpio() && filas == kComponentes &&
-                        tareas == kTareas && categorias == static_cast<size_t>(kCategorias + 2) &&
-                        puntoPedido == "26";
+    const bool limpio = sesion.OperadorLimpio() && completas;
     principal.gCnn.Close();
-
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] { bench::CorreDesnudas(db, trazadas); });
-    sqlite3_close(db);
 
     char que[192];
     std::snprintf(que, sizeof que,
                   "retail load (%d components, %d tasks, %d categories, %d deposits; %zu statements, %.3f s)", filas,
-                  tareas, kCategorias, kDepositos, trazadas.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 4.0, limpio);
+                  tareas, kCategorias, kDepositos, trazadas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 4.0, limpio);
 }

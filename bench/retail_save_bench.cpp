@@ -1,8 +1,9 @@
 // Changed articles saved through the retail item window, each with 10
 // components, 2 tasks, 7 units, 3 categories and 8 sale lists ticked: the
 // statements the data layer sent (traced in their SQLite form, the reads
-// before the transaction among them) are then replayed on bare sqlite3, one
-// transaction per article, every row read.
+// before the transaction among them) are replayed on bare sqlite3 right after
+// each run, one transaction per article, every row read; both from a copy of
+// the same database; the median of the pairs.
 #include "retail_save_bench.h"
 
 #include "bench_common.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -92,9 +94,11 @@ bool RunRetailSaveBench() {
     const auto app = bench::AplicacionQt();
 
     std::vector<std::string> listas;
-    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion_retail", [&](const std::string& base) {
-        ArmaBase(base);
-        sqlite3* db = bench::AbreDesnuda(base);
+    std::string base;
+    bench::BaseDemoCopiada("grabacion_retail", [&](const std::string& b) {
+        base = b;
+        ArmaBase(b);
+        sqlite3* db = bench::AbreDesnuda(b);
         sqlite3_stmt* st = nullptr;
         Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V' ORDER BY IDLISTA", -1, &st,
                                  nullptr),
@@ -103,40 +107,46 @@ bool RunRetailSaveBench() {
         sqlite3_finalize(st);
         sqlite3_close(db);
     });
+    std::string capa, cruda;
+    // Every pair starts from the articles as stored before the run.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     std::vector<std::vector<std::string>> trazadas(kArticulos);
-    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
-    auto& principal = sesion.principal;
     bool limpio = listas.size() >= 8;
-    double tCapa = 0;
-    {
-        items::ventana::FrmMA_ArticulosSuper w;
-        w.Form_Load();
-        w.DetalleOn(true);
-        for (int i = 0; i < kArticulos; ++i) {
-            PreparaVentana(w, i, listas);
-            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { InteriorRetail::GrabarRegistro(w); });
-            if (InteriorBase::HayError(w)) {
-                limpio = false;
-                std::fprintf(stderr, "retail save %d failed\n", i);
+    const auto graba = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            {
+                items::ventana::FrmMA_ArticulosSuper w;
+                w.Form_Load();
+                w.DetalleOn(true);
+                for (int i = 0; i < kArticulos; ++i) {
+                    PreparaVentana(w, i, listas);
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail save", i, limpio);
+                }
             }
-        }
-    }
-    bench::DejaDeTrazar();
-    limpio = limpio && sesion.OperadorLimpio();
-    // Every row reached the database.
-    const long filasListas =
-        bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'");
-    const long filasInsumos = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'");
-    limpio = limpio && filasListas == kArticulos * 8 && filasInsumos == kArticulos * 10;
-    principal.gCnn.Close();
+            limpio = limpio && sesion.OperadorLimpio();
+            // Every row reached the database.
+            auto& cnn = sesion.principal.gCnn;
+            const long filasListas =
+                bench::Cuenta(cnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GR-%' AND TIPOLISTA = 'V'");
+            const long filasInsumos = bench::Cuenta(cnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GR-%'");
+            limpio = limpio && filasListas == kArticulos * 8 && filasInsumos == kArticulos * 10;
+            return t;
+        });
+    };
 
     // Bare sqlite3: the same statements, one transaction per article.
     size_t sentencias = 0;
-    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    const auto repite = [&] {
+        sentencias = 0;
+        return bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    };
+    const bench::Pareadas corridas = bench::EnPares(graba, repite, bench::kCorridas, restaura);
 
     char que[200];
     std::snprintf(que, sizeof que, "retail article save (%d changed articles, 10 components, 2 tasks, 7 units, "
-                  "3 categories, 8 sale lists; %zu statements, %.3f s)", kArticulos, sentencias, tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+                  "3 categories, 8 sale lists; %zu statements, %.3f s)", kArticulos, sentencias,
+                  bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 5.0, limpio);
 }

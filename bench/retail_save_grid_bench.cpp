@@ -2,8 +2,9 @@
 // three, saved again and again through the retail item window with a changed
 // cost and a changed mark-up, so that every grid row and every list of every
 // group is written: the statements the data layer sent (traced in their
-// SQLite form, the reads among them) are then replayed on bare sqlite3, one
-// transaction per save, every row read.
+// SQLite form, the reads among them) are replayed on bare sqlite3 right after
+// each run of the saves, one transaction per save, every row read; both from
+// a copy of the same database; the median of the pairs.
 #include "retail_save_grid_bench.h"
 
 #include "bench_common.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -70,60 +72,70 @@ void ArmaBase(const std::string& file) {
 bool RunRetailSaveGridBench() {
     const auto app = bench::AplicacionQt();
 
-    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion_grilla_retail", ArmaBase);
+    std::string base;
+    bench::BaseDemoCopiada("grabacion_grilla_retail", [&](const std::string& b) {
+        base = b;
+        ArmaBase(b);
+    });
+    std::string capa, cruda;
+    // Every pair starts from the article as prepared.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     std::vector<std::vector<std::string>> trazadas(kGrabaciones);
-    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
-    auto& op = sesion.op;
-    op.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& principal = sesion.principal;
     bool limpio = true;
-    double tCapa = 0;
     int filas = 0;
-    {
-        items::ventana::FrmMA_ArticulosSuper w;
-        w.Form_Load();
-        w.DetalleOn(true);
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + std::string(kArticulo) + "'", InteriorBase::rcsArticulo(w),
-                          db.gCnn);
-        items::PonTextoControl(w.txtFields[0], "BG-1");
-        InteriorRetail::CargarRegistro(w);
-        w.DatosTab1();
-        auto& g = *InteriorRetail::MSFlexGrid6(w);
-        for (int f = 1; f < g.Rows(); ++f)
-            if (!g.TextMatrix(f, 0).empty()) ++filas;
-        const int mk = w.ColGrid("MKTEORICO");
-        for (int i = 0; i < kGrabaciones; ++i) {
-            InteriorBase::HayError(w) = false;
-            items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
-            for (int f = 1; f < g.Rows(); ++f)
-                if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
-            tCapa += bench::SegundosTrazados(trazadas[static_cast<size_t>(i)], [&] { InteriorRetail::GrabarRegistro(w); });
-            if (InteriorBase::HayError(w)) {
-                limpio = false;
-                std::fprintf(stderr, "retail grid save %d failed\n", i);
+    const auto graba = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            auto& op = sesion.op;
+            op.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+            {
+                items::ventana::FrmMA_ArticulosSuper w;
+                w.Form_Load();
+                w.DetalleOn(true);
+                auto& db = database::gDBPrincipal();
+                db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + std::string(kArticulo) + "'",
+                                  InteriorBase::rcsArticulo(w), db.gCnn);
+                items::PonTextoControl(w.txtFields[0], "BG-1");
+                InteriorRetail::CargarRegistro(w);
+                w.DatosTab1();
+                auto& g = *InteriorRetail::MSFlexGrid6(w);
+                filas = 0;
+                for (int f = 1; f < g.Rows(); ++f)
+                    if (!g.TextMatrix(f, 0).empty()) ++filas;
+                const int mk = w.ColGrid("MKTEORICO");
+                for (int i = 0; i < kGrabaciones; ++i) {
+                    InteriorBase::HayError(w) = false;
+                    items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
+                    for (int f = 1; f < g.Rows(); ++f)
+                        if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));
+                    t += bench::GrabacionTrazada(w, trazadas[static_cast<size_t>(i)], "retail grid save", i, limpio);
+                }
             }
-        }
-    }
-    bench::DejaDeTrazar();
-    for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
-    limpio = limpio && op.Unexpected().empty() && filas == kSueltas + kGrupos;
-    // Every list of the article took the last save's cost and mark-up.
-    const long escritas = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" +
-                                                             std::string(kArticulo) + "' AND COSTO = " +
-                                                             std::to_string(1000 + kGrabaciones) + " AND MKTEORICO = " +
-                                                             std::to_string(30 + kGrabaciones));
-    limpio = limpio && escritas == kSueltas + 3 * kGrupos;
-    if (escritas != kSueltas + 3 * kGrupos) std::fprintf(stderr, "grid rows written: %ld\n", escritas);
-    principal.gCnn.Close();
+            for (const auto& u : op.Unexpected()) std::fprintf(stderr, "unexpected prompt: %s\n", u.c_str());
+            limpio = limpio && op.Unexpected().empty() && filas == kSueltas + kGrupos;
+            // Every list of the article took the last save's cost and mark-up.
+            auto& cnn = sesion.principal.gCnn;
+            const long escritas = bench::Cuenta(cnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" +
+                                                         std::string(kArticulo) + "' AND COSTO = " +
+                                                         std::to_string(1000 + kGrabaciones) + " AND MKTEORICO = " +
+                                                         std::to_string(30 + kGrabaciones));
+            limpio = limpio && escritas == kSueltas + 3 * kGrupos;
+            if (escritas != kSueltas + 3 * kGrupos) std::fprintf(stderr, "grid rows written: %ld\n", escritas);
+            return t;
+        });
+    };
 
     // Bare sqlite3: the same statements, one transaction per save.
     size_t sentencias = 0;
-    const double tCruda = bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    const auto repite = [&] {
+        sentencias = 0;
+        return bench::SegundosDeLotes(cruda, trazadas, sentencias);
+    };
+    const bench::Pareadas corridas = bench::EnPares(graba, repite, bench::kCorridas, restaura);
 
     char que[200];
     std::snprintf(que, sizeof que, "retail save with 40 grid rows (10 groups of three lists; %d saves, %zu statements, "
-                  "%.3f s)", kGrabaciones, sentencias, tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+                  "%.3f s)", kGrabaciones, sentencias, bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 5.0, limpio);
 }

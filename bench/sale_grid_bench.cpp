@@ -1,7 +1,8 @@
 // The article's sale grid filled by CargarListasDeVentas and recomputed by
 // CalculaUtilidadGrid in the retail window; the two statements of its passes
-// that the data layer sent (traced in their SQLite form) are then run on bare
-// sqlite3, every row read.
+// that the data layer sent (traced in their SQLite form) are run on bare
+// sqlite3 right after, every row read: batches of passes of each taken in
+// pairs; the median of the pairs.
 #include "sale_grid_bench.h"
 
 #include "bench_common.h"
@@ -79,7 +80,8 @@ bool RunSaleGridBench() {
     bench::SesionDelBanco sesion(capa, /*trazada=*/true);
     auto& principal = sesion.principal;
     items::LeeRedondeoArticulos();
-    double tCapa = 0;
+    std::vector<std::string> sentencias;  // the two passes; the configuration reads left out
+    bench::Pareadas corridas;
     int filas = 0, grupos = 0;
     bool calculadas = true;
     {
@@ -89,11 +91,21 @@ bool RunSaleGridBench() {
         items::PonTextoControl(w.Campo("Costo"), "1000");
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
         std::string grupo;
-        w.CargarListasDeVentas(grupo);  // a first load warms the connection
-        tCapa = bench::SegundosTrazados(trazadas, [&] {
-            w.CargarListasDeVentas(grupo);
-            w.CalculaUtilidadGrid();
-        });
+        // A pass takes a few milliseconds: each run is a batch of passes, and
+        // each pass's two statements are those the bare passes replay.
+        const auto carga = [&] {
+            bench::SegundosTrazados(trazadas, [&] {
+                w.CargarListasDeVentas(grupo);
+                w.CalculaUtilidadGrid();
+            });
+            sentencias.clear();
+            for (const std::string& s : trazadas)
+                if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
+        };
+        carga();  // the statements known before the first bare pass
+        sqlite3* db = bench::AbreDesnuda(cruda);
+        corridas = bench::LlamadasPareadas(carga, [&] { bench::CorreDesnudas(db, sentencias); });
+        sqlite3_close(db);
         auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, 0).empty()) continue;
@@ -106,13 +118,8 @@ bool RunSaleGridBench() {
     const bool limpio = sesion.OperadorLimpio() && filas == kSueltas + kGrupos && grupos == kGrupos && calculadas;
     principal.gCnn.Close();
 
-    std::vector<std::string> sentencias;  // the two passes; the configuration reads left out
-    for (const std::string& s : trazadas)
-        if (s.find("VT_MA_PRECIOS2") != std::string::npos) sentencias.push_back(s);
-    const double tCruda = bench::MejorDesnuda(cruda, 1, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
-
     char que[160];
     std::snprintf(que, sizeof que, "sale grid load (%d rows, %d groups, recalculated; %zu statements, %.3f s)", filas,
-                  grupos, sentencias.size(), tCapa);
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio && sentencias.size() == 2);
+                  grupos, sentencias.size(), bench::Mediana(corridas.capa) / 1e6);
+    return bench::LineaRatio(que, corridas, 5.0, limpio && sentencias.size() == 2);
 }

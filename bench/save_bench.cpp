@@ -1,7 +1,8 @@
 // Saving new articles through the standard item window (eight sale lists, ten
 // components, two tasks, three working units and four bar-code units each,
 // with two categories), beside the same rows inserted by bare sqlite3, one
-// transaction per article, on a copy of the same demo database.
+// transaction per article, right after each run; both from a copy of the
+// same demo database; the median of the pairs.
 #include "save_bench.h"
 
 #include "bench_common.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -101,8 +103,10 @@ bool RunSaveBench() {
     const auto app = bench::AplicacionQt();
 
     std::vector<std::string> listas;
-    const auto [capa, cruda] = bench::BaseDemoCopiada("grabacion", [&](const std::string& base) {
-        sqlite3* db = bench::AbreDesnuda(base);
+    std::string base;
+    bench::BaseDemoCopiada("grabacion", [&](const std::string& b) {
+        base = b;
+        sqlite3* db = bench::AbreDesnuda(b);
         Check(sqlite3_exec(db, "DELETE FROM V_TA_TPV", nullptr, nullptr, nullptr), db, "tpv");
         sqlite3_stmt* st = nullptr;
         Check(sqlite3_prepare_v2(db, "SELECT IDLISTA FROM TormiralCAB WHERE TIPOLISTA = 'V'", -1, &st, nullptr), db,
@@ -111,42 +115,51 @@ bool RunSaveBench() {
         sqlite3_finalize(st);
         sqlite3_close(db);
     });
+    std::string capa, cruda;
+    // Every pair starts from the prepared database: the articles are new again.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     // Through the window.
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
-    auto& principal = sesion.principal;
     bool limpio = true;
-    double tCapa = 0;
-    {
-        items::ventana::FrmMA_Articulos w;
-        w.Form_Load();
-        for (int i = 0; i < kArticulos; ++i) {
-            PreparaVentana(w, i);
-            op.AnswerMsgBox(platform::ui::vbYes);
-            tCapa += bench::Segundos([&] { InteriorBase::GrabarRegistro(w); });
-            if (InteriorBase::HayError(w)) limpio = false;
-        }
-    }
-    limpio = limpio && sesion.OperadorLimpio();
-    // Every row reached the database.
-    const long filasListas = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'");
-    const long filasInsumos = bench::Cuenta(principal.gCnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'");
-    limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) && filasInsumos == kArticulos * 10;
-    principal.gCnn.Close();
+    const auto graba = [&] {
+        return bench::EnSesion(capa, /*trazada=*/false, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            {
+                items::ventana::FrmMA_Articulos w;
+                w.Form_Load();
+                for (int i = 0; i < kArticulos; ++i) {
+                    PreparaVentana(w, i);
+                    sesion.op.AnswerMsgBox(platform::ui::vbYes);
+                    t += bench::Segundos([&] { InteriorBase::GrabarRegistro(w); });
+                    if (InteriorBase::HayError(w)) limpio = false;
+                }
+            }
+            limpio = limpio && sesion.OperadorLimpio();
+            // Every row reached the database.
+            auto& cnn = sesion.principal.gCnn;
+            const long filasListas = bench::Cuenta(cnn, "SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO LIKE 'GB-%'");
+            const long filasInsumos = bench::Cuenta(cnn, "SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO LIKE 'GB-%'");
+            limpio = limpio && filasListas == kArticulos * static_cast<long>(listas.size()) &&
+                     filasInsumos == kArticulos * 10;
+            return t;
+        });
+    };
 
     // Bare sqlite3: the same rows, one transaction per article.
     std::vector<std::string> lotes;
     for (int i = 0; i < kArticulos; ++i) lotes.push_back(FilasCrudas(i, listas));
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] {
-        for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
-    });
-    sqlite3_close(db);
+    const auto inserta = [&] {
+        sqlite3* db = bench::AbreDesnuda(cruda);
+        const double t = bench::Segundos([&] {
+            for (const auto& l : lotes) Check(sqlite3_exec(db, l.c_str(), nullptr, nullptr, nullptr), db, "insert");
+        });
+        sqlite3_close(db);
+        return t;
+    };
+    const bench::Pareadas corridas = bench::EnPares(graba, inserta, bench::kCorridas, restaura);
 
     char que[160];
     std::snprintf(que, sizeof que, "article save (%d new articles, %zu sale lists, 10 components, 2 tasks, 3+4 units; "
-                  "%.3f s)", kArticulos, listas.size(), tCapa);
-    // The line is flushed at once: a process started later must not inherit it unwritten.
-    return bench::LineaRatio(que, tCapa, tCruda, 5.0, limpio);
+                  "%.3f s)", kArticulos, listas.size(), bench::Mediana(corridas.capa));
+    return bench::LineaRatio(que, corridas, 5.0, limpio);
 }

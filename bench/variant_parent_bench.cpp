@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -117,10 +118,11 @@ double Repite(const std::string& archivo, const std::vector<std::string>& trazad
     return t;
 }
 
-bool Linea(const std::string& que, double capa, double cruda, double limite, bool limpio) {
+bool Linea(const std::string& que, const bench::Pareadas& corridas, double limite, bool limpio) {
     char linea[200];
-    std::snprintf(linea, sizeof linea, "%s (%.1f ms, bare %.1f ms)", que.c_str(), capa * 1000, cruda * 1000);
-    return bench::LineaRatio(linea, capa, cruda, limite, limpio);
+    std::snprintf(linea, sizeof linea, "%s (%.1f ms, bare %.1f ms)", que.c_str(), bench::Mediana(corridas.capa) * 1000,
+                  bench::Mediana(corridas.cruda) * 1000);
+    return bench::LineaRatio(linea, corridas, limite, limpio);
 }
 
 std::string Valor(sqlite3* db, const std::string& sql) { return bench::ConsultaDesnuda(db, sql); }
@@ -132,14 +134,19 @@ bool RunVariantParentBench() {
     const fs::path dir = bench::CarpetaDeLaEstacion("variantes_padre", true);
     const std::string base = bench::BaseDemo(dir);
     Prepara(base);
-    const auto [capa, cruda] = bench::CopiasDeLaBase(base);
+    std::string capa, cruda;
+    std::tie(capa, cruda) = bench::CopiasDeLaBase(base);
 
-    bench::TrazaConexionesNuevas();
-    bench::SesionDelBanco sesion(capa);
-    auto& op = sesion.op;
-    auto& principal = sesion.principal;
     bool limpio = true;
-
+    // A session of the program on the layer's copy, traced, around `f`; the
+    // seconds `f` gives.
+    const auto enSesion = [&](const std::function<double()>& f) {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            const double t = f();
+            limpio = limpio && sesion.OperadorLimpio();
+            return t;
+        });
+    };
     auto ventana = [&](const std::string& padre, const std::string& desc, bool procedencia) {
         auto w = std::make_unique<items::variantes::FrmArtTalles>();
         w->pCodArtPadre = padre;
@@ -149,50 +156,68 @@ bool RunVariantParentBench() {
         return w;
     };
 
-    // Propagation, in one transaction as the save runs it.
+    // Propagation, in one transaction as the save runs it; every pair from
+    // the prepared database.
     std::vector<std::string> tProp;
-    bench::TrazaEn(&tProp);
-    bool propagada = false;
-    const double capaProp = bench::Segundos([&] {
-        principal.IniciaTransaccion();
-        propagada = items::variantes::ActualizaTalleColor(kPadre, true, false);
-        principal.gCnn.CommitTrans();
-    });
-    bench::TrazaEn(nullptr);
+    bool propagada = true;
+    const bench::Pareadas prop = bench::EnPares(
+        [&] {
+            return enSesion([&] {
+                auto& principal = database::gDBPrincipal();
+                return bench::SegundosTrazados(tProp, [&] {
+                    principal.IniciaTransaccion();
+                    propagada = items::variantes::ActualizaTalleColor(kPadre, true, false) && propagada;
+                    principal.gCnn.CommitTrans();
+                });
+            });
+        },
+        [&] { return Repite(cruda, tProp, true); }, bench::kCorridas,
+        [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); });
     limpio = limpio && propagada;
+    // The variants as propagated: where the renumbering starts from.
+    const std::string propagadas = (dir / "propagadas.db").string();
+    fs::copy_file(capa, propagadas, fs::copy_options::overwrite_existing);
 
-    // The stock matrix.
-    auto w = ventana(kPadre, "REMERA LISA", false);
-    std::vector<std::string> tStock;
-    bench::TrazaEn(&tStock);
-    const double capaStock = bench::Segundos([&] { w->MostrarStock(); });
-    bench::TrazaEn(nullptr);
-    const bool matriz = w->MSFlexGrid2->Rows() == kColores + 3 && w->MSFlexGrid2->TextMatrix(1, 1) != "";
-    w.reset();
+    // The stock matrix and the similar-articles search read: one session.
+    std::vector<std::string> tStock, tSim;
+    bool matriz = true, similares = true;
+    bench::Pareadas stock, sim;
+    enSesion([&] {
+        stock = bench::EnPares(
+            [&] {
+                auto w = ventana(kPadre, "REMERA LISA", false);
+                const double t = bench::SegundosTrazados(tStock, [&] { w->MostrarStock(); });
+                matriz = matriz && w->MSFlexGrid2->Rows() == kColores + 3 && w->MSFlexGrid2->TextMatrix(1, 1) != "";
+                return t;
+            },
+            [&] { return Repite(cruda, tStock, false); });
+        // 1,000 of 100,000 articles listed.
+        sim = bench::EnPares(
+            [&] {
+                auto w = ventana(kPadre, "REMERA LISA XL", true);
+                const double t = bench::SegundosTrazados(tSim, [&] { w->buscarSimilares(); });
+                // The similar "REMERA LISA" articles and the parent's 500 variants, now described from it.
+                similares = similares && w->lstConsultar->topLevelItemCount() == kArticulosSimilares / 100 + 500;
+                return t;
+            },
+            [&] { return Repite(cruda, tSim, false); });
+        return 0.0;
+    });
 
-    // The similar-articles search: 1,000 of 100,000 articles listed.
-    auto s = ventana(kPadre, "REMERA LISA XL", true);
-    std::vector<std::string> tSim;
-    bench::TrazaEn(&tSim);
-    const double capaSim = bench::Segundos([&] { s->buscarSimilares(); });
-    bench::TrazaEn(nullptr);
-    // The similar "REMERA LISA" articles and the parent's 500 variants, now described from it.
-    const bool similares = s->lstConsultar->topLevelItemCount() == kArticulosSimilares / 100 + 500;
-    s.reset();
-
-    // The renumbering of 2,000 variants: 1,500 codes that carry names, 500 descriptions rebuilt.
-    auto r = ventana(kPadre, "REMERA LISA", false);
+    // The renumbering of 2,000 variants: 1,500 codes that carry names, 500
+    // descriptions rebuilt; every pair from the variants as propagated.
     std::vector<std::string> tRen;
-    bench::TrazaEn(&tRen);
-    const double capaRen = bench::Segundos([&] { r->Renumerar(); });
-    bench::TrazaEn(nullptr);
-    r.reset();
-    bench::DejaDeTrazar();
-    limpio = limpio && op.Unexpected().empty() && op.Leftover().empty();
-    principal.gCnn.Close();
-    database::LiberaInstancias();
+    const bench::Pareadas ren = bench::EnPares(
+        [&] {
+            return enSesion([&] {
+                auto r = ventana(kPadre, "REMERA LISA", false);
+                return bench::SegundosTrazados(tRen, [&] { r->Renumerar(); });
+            });
+        },
+        [&] { return Repite(cruda, tRen, true); }, bench::kCorridas,
+        [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(propagadas); });
 
-    // What the runs left, read bare.
+    // What the last renumbering left, read bare.
     sqlite3* db = bench::AbreDesnuda(capa);
     const bool renumerada = Valor(db, "SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO LIKE 'VIEJO%|H|%|%' AND "
                                       "IDARTICULO NOT LIKE '%TALLE%'") == "1500";
@@ -201,13 +226,9 @@ bool RunVariantParentBench() {
         "REMERA LISA H TALLE10 COLOR10";
     sqlite3_close(db);
 
-    bool ok = Linea("propagation to 500 variants", capaProp, Repite(cruda, tProp, true), 3.0, limpio);
-    ok = Linea("stock matrix of 500 variants", capaStock, Repite(cruda, tStock, false), 3.0, limpio && matriz) && ok;
-    ok = Linea("renumbering 2,000 variants", capaRen, Repite(cruda, tRen, true), 3.0,
-               limpio && renumerada && descripcion) &&
-         ok;
-    ok = Linea("similar-articles search over 100,000 articles", capaSim, Repite(cruda, tSim, false), 2.0,
-               limpio && similares) &&
-         ok;
+    bool ok = Linea("propagation to 500 variants", prop, 3.0, limpio);
+    ok = Linea("stock matrix of 500 variants", stock, 3.0, limpio && matriz) && ok;
+    ok = Linea("renumbering 2,000 variants", ren, 3.0, limpio && renumerada && descripcion) && ok;
+    ok = Linea("similar-articles search over 100,000 articles", sim, 2.0, limpio && similares) && ok;
     return ok;
 }

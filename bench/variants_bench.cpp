@@ -1,8 +1,8 @@
 // The variants window on a parent with 500 stored variants (5 sexes x 10 sizes
 // x 10 colours): its opening, and the generation of the same 500 combinations
 // over them (the colours ticked by the user), each beside bare sqlite3 running the same reads (the catalogues,
-// the variants, and per combination the article of its code) in the same run
-// on a copy of the same database.
+// the variants, and per combination the article of its code) right after
+// each run, on the same database; the median of the pairs.
 #include "variants_bench.h"
 
 #include "bench_common.h"
@@ -144,17 +144,11 @@ void LecturasGeneracion(sqlite3* db) {
     Lee(db, "SELECT * FROM QUENDARIL WHERE " + kCondicion + " order by idarticulo");
 }
 
-// The best of a few runs.
-double Mejor(int veces, const std::function<double()>& f) {
-    double mejor = 1e9;
-    for (int i = 0; i < veces; ++i) mejor = std::min(mejor, f());
-    return mejor;
-}
-
-bool Linea(const char* que, double capa, double cruda, double limite, bool limpio) {
+bool Linea(const char* que, const bench::Pareadas& corridas, double limite, bool limpio) {
     char linea[160];
-    std::snprintf(linea, sizeof linea, "%s (%.1f ms, bare %.1f ms)", que, capa * 1000, cruda * 1000);
-    return bench::LineaRatio(linea, capa, cruda, limite, limpio);
+    std::snprintf(linea, sizeof linea, "%s (%.1f ms, bare %.1f ms)", que, bench::Mediana(corridas.capa) * 1000,
+                  bench::Mediana(corridas.cruda) * 1000);
+    return bench::LineaRatio(linea, corridas, limite, limpio);
 }
 
 }  // namespace
@@ -178,33 +172,35 @@ bool RunVariantsBench() {
         return w;
     };
     const int filasEsperadas = 1 + 5 * kTalles * kColores + 1;
-    const double tApertura = Mejor(5, [&] {
-        auto w = ventana();
-        const double t = Segundos([&] { w->Form_Load(); });
-        limpio = limpio && w->MSFlexGrid1->Rows() == filasEsperadas;
-        return t;
-    });
-    const double tGeneracion = Mejor(5, [&] {
-        auto w = ventana();
-        w->Form_Load();
-        // The colours as the user ticks them: every combination is generated
-        // (over its stored variant).
-        for (int i = 0; i < w->lstColores->count(); ++i) items::variantes::PonTildeGuardada(w->lstColores->item(i), false);
-        const double t = Segundos([&] { w->generar(true); });
-        limpio =
-            limpio && w->MSFlexGrid1->Rows() == filasEsperadas && w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";
-        return t;
-    });
+    const bench::Pareadas apertura = bench::CorridasPareadas(
+        base,
+        [&] {
+            auto w = ventana();
+            const double t = Segundos([&] { w->Form_Load(); });
+            limpio = limpio && w->MSFlexGrid1->Rows() == filasEsperadas;
+            return t;
+        },
+        LecturasApertura);
+    const bench::Pareadas generacion = bench::CorridasPareadas(
+        base,
+        [&] {
+            auto w = ventana();
+            w->Form_Load();
+            // The colours as the user ticks them: every combination is generated
+            // (over its stored variant).
+            for (int i = 0; i < w->lstColores->count(); ++i)
+                items::variantes::PonTildeGuardada(w->lstColores->item(i), false);
+            const double t = Segundos([&] { w->generar(true); });
+            limpio = limpio && w->MSFlexGrid1->Rows() == filasEsperadas &&
+                     w->MSFlexGrid1->TextMatrix(1, 7) == "7790000000001";
+            return t;
+        },
+        LecturasGeneracion);
     limpio = limpio && op.Unexpected().empty();
     principal.gCnn.Close();
     database::LiberaInstancias();
 
-    sqlite3* db = bench::AbreDesnuda(base);
-    const double cApertura = Mejor(5, [&] { return Segundos([&] { LecturasApertura(db); }); });
-    const double cGeneracion = Mejor(5, [&] { return Segundos([&] { LecturasGeneracion(db); }); });
-    sqlite3_close(db);
-
-    bool ok = Linea("variants window opening (500 variants)", tApertura, cApertura, 3.0, limpio);
-    ok = Linea("variant generation (5 x 10 x 10 over 500 stored)", tGeneracion, cGeneracion, 3.0, limpio) && ok;
+    bool ok = Linea("variants window opening (500 variants)", apertura, 3.0, limpio);
+    ok = Linea("variant generation (5 x 10 x 10 over 500 stored)", generacion, 3.0, limpio) && ok;
     return ok;
 }

@@ -2,7 +2,8 @@
 // with a changed description (UPDATE) and 250 new ones (INSERT copying the
 // parent), with every row's bar-code check, the existence test and the check
 // of the rows read. Bare sqlite3 runs the statements the save ran, traced, in
-// one transaction on a copy of the same database, in the same run.
+// one transaction right after each save; both from a copy of the same
+// database; the median of the pairs.
 #include "variants_save_bench.h"
 
 #include "bench_common.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -68,63 +70,68 @@ bool Inicial(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 bool RunVariantsSaveBench() {
     const auto app = bench::AplicacionQt();
 
-    const auto [capa, cruda] = bench::BaseDemoCopiada("variantes-grabar", Prepara, /*hogar=*/true);
+    std::string base;
+    bench::BaseDemoCopiada("variantes-grabar", [&](const std::string& b) {
+        base = b;
+        Prepara(b);
+    }, /*hogar=*/true);
+    std::string capa, cruda;
+    // Every pair starts from the 250 stored variants as prepared.
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
 
     std::vector<std::string> trazadas;
-    bench::SesionDelBanco sesion(capa, /*trazada=*/true);
-    auto& op = sesion.op;
-    auto& principal = sesion.principal;
-
-    double tCapa = 0;
     bool limpio = true;
-    {
-        items::variantes::FrmArtTalles w;
-        w.pCodArtPadre = kPadre;
-        w.pDescPadre = "CAMPERA DE PRUEBA";
-        w.Form_Load();
-        platform::ui::FlexGrid& g = *w.MSFlexGrid1;
-        limpio = g.Rows() == 1 + kGuardadas + 1;
-        for (int r = 1; r < g.Rows() - 1; ++r) g.SetTextMatrix(r, 3, g.TextMatrix(r, 3) + " MODIFICADA");
-        int r = g.Rows() - 1;
-        g.SetRows(g.Rows() + kNuevas);
-        for (int n = kGuardadas; n < kGuardadas + kNuevas; ++n, ++r) {
-            const std::string codigo = Variante(n);
-            const std::string celdas[] = {"", "NO", codigo, "CAMPERA DE PRUEBA NUEVA " + std::to_string(n), "U",
-                                          "T" + std::to_string(n / 20 + 1), "C" + std::to_string(n % 20 + 1),
-                                          Barra(n), "", "", "0"};
-            for (int c = 0; c < 11; ++c) g.SetTextMatrix(r, c, celdas[c]);
-        }
-        bool grabado = false;
-        op.OnModal("FrmMsgBox", [&](QDialog& d) {
-            grabado = static_cast<session::FrmMsgBox&>(d).LblMensaje->text() == "Grabado correctamente!";
-            return 1;
+    const auto graba = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            double t = 0;
+            {
+                items::variantes::FrmArtTalles w;
+                w.pCodArtPadre = kPadre;
+                w.pDescPadre = "CAMPERA DE PRUEBA";
+                w.Form_Load();
+                platform::ui::FlexGrid& g = *w.MSFlexGrid1;
+                limpio = limpio && g.Rows() == 1 + kGuardadas + 1;
+                for (int r = 1; r < g.Rows() - 1; ++r) g.SetTextMatrix(r, 3, g.TextMatrix(r, 3) + " MODIFICADA");
+                int r = g.Rows() - 1;
+                g.SetRows(g.Rows() + kNuevas);
+                for (int n = kGuardadas; n < kGuardadas + kNuevas; ++n, ++r) {
+                    const std::string codigo = Variante(n);
+                    const std::string celdas[] = {"", "NO", codigo, "CAMPERA DE PRUEBA NUEVA " + std::to_string(n), "U",
+                                                  "T" + std::to_string(n / 20 + 1), "C" + std::to_string(n % 20 + 1),
+                                                  Barra(n), "", "", "0"};
+                    for (int c = 0; c < 11; ++c) g.SetTextMatrix(r, c, celdas[c]);
+                }
+                bool grabado = false;
+                sesion.op.OnModal("FrmMsgBox", [&](QDialog& d) {
+                    grabado = static_cast<session::FrmMsgBox&>(d).LblMensaje->text() == "Grabado correctamente!";
+                    return 1;
+                });
+                t = bench::SegundosTrazados(trazadas, [&] { w.cmdGrabarArticulos_Click(); });
+                limpio = limpio && grabado && !w.HayCambios();
+                // Every row is stored under its code now.
+                for (int f = 1; f < g.Rows() - 1; ++f) limpio = limpio && !g.TextMatrix(f, 0).empty();
+            }
+            limpio = limpio && sesion.OperadorLimpio();
+            int escrituras = 0;
+            for (const std::string& s : trazadas) escrituras += Inicial(s, "UPDATE") || Inicial(s, "INSERT") ? 1 : 0;
+            limpio = limpio && escrituras == kGuardadas + kNuevas;
+            {
+                ado::Recordset rs;
+                sesion.principal.AbrirRecordset("SELECT COUNT(*) AS N FROM Quendaril WHERE IDARTICULO LIKE 'GRAB01|%'",
+                                                rs);
+                limpio = limpio && rs.State() == ado::adStateOpen &&
+                         rs("N").GetValue().AsText() == std::to_string(kGuardadas + kNuevas);
+                sesion.principal.CierraRecordset(rs);
+            }
+            return t;
         });
-        tCapa = bench::SegundosTrazados(trazadas, [&] { w.cmdGrabarArticulos_Click(); });
-        limpio = limpio && grabado && !w.HayCambios();
-        // Every row is stored under its code now.
-        for (int f = 1; f < g.Rows() - 1; ++f) limpio = limpio && !g.TextMatrix(f, 0).empty();
-    }
-    bench::DejaDeTrazar();
-    limpio = limpio && sesion.OperadorLimpio();
-    int escrituras = 0;
-    for (const std::string& s : trazadas) escrituras += Inicial(s, "UPDATE") || Inicial(s, "INSERT") ? 1 : 0;
-    limpio = limpio && escrituras == kGuardadas + kNuevas;
-    {
-        ado::Recordset rs;
-        principal.AbrirRecordset("SELECT COUNT(*) AS N FROM Quendaril WHERE IDARTICULO LIKE 'GRAB01|%'", rs);
-        limpio = limpio && rs.State() == ado::adStateOpen && rs("N").GetValue().AsText() == std::to_string(kGuardadas + kNuevas);
-        principal.CierraRecordset(rs);
-    }
-    principal.gCnn.Close();
-    database::LiberaInstancias();
-
-    sqlite3* db = bench::AbreDesnuda(cruda);
-    const double tCruda = bench::Segundos([&] { bench::ReplayEnTransaccion(db, trazadas); });
-    sqlite3_close(db);
+    };
+    size_t sentencias = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const bench::Pareadas corridas = bench::EnPares(graba, repite, bench::kCorridas, restaura);
 
     char que[200];
-    std::snprintf(que, sizeof que,
-                  "variants save (%d updates, %d inserts; %zu statements, %.3f s, bare %.3f s)", kGuardadas, kNuevas,
-                  trazadas.size(), tCapa, tCruda);
-    return bench::LineaRatio(que, tCapa, tCruda, 3.0, limpio);
+    std::snprintf(que, sizeof que, "variants save (%d updates, %d inserts; %zu statements, %.3f s, bare %.3f s)",
+                  kGuardadas, kNuevas, trazadas.size(), bench::Mediana(corridas.capa), bench::Mediana(corridas.cruda));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
 }

@@ -44,7 +44,7 @@ void TituloBorrador(FrmArticulosBase& w, const std::string& codigo) {
     const ado::Value d = database::gDBPrincipal().DatosTabla("Quendaril", session::gCodigoInicial, "DESCRIPCION",
                                                              "IDARTICULO", &tipo, "", true, false);
     w.setWindowTitle(QString::fromStdString(
-        session::TituloBorrador(codigo, d.IsNull() || d.IsEmpty() ? std::string() : d.AsText())));
+        session::TituloBorrador(codigo, d.AsText())));
 }
 
 }  // namespace

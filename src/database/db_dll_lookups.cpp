@@ -372,6 +372,17 @@ bool AbreEnRecordsetDelLlamador(ado::Recordset& rs, const std::string& sentencia
     return !rs.Bof();
 }
 
+// A lookup's statement opened: in the caller's recordset when there is one,
+// else in `propio` (forward-only, read-only) as `sentenciaPropia`. True when a
+// row was found.
+bool AbreBusqueda(ado::Recordset* LRCS, ado::Recordset& propio, const std::string& sentencia,
+                  const std::string& sentenciaPropia, const ado::Connection& cnn, bool soloLectura) {
+    if (LRCS) return AbreEnRecordsetDelLlamador(*LRCS, sentencia, cnn, soloLectura);
+    propio = ado::Recordset();
+    propio.Open(sentenciaPropia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+    return !propio.Bof();
+}
+
 }  // namespace
 
 bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
@@ -388,13 +399,8 @@ bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBus
             [&] { sentencia = SS_TSinonimos(sentencia); },
             [&] {
                 if (sentencia.empty()) return;  // nothing was built
-                if (LRCS) {
-                    resultado = AbreEnRecordsetDelLlamador(*LRCS, sentencia, gCnn, SoloLectura);
-                } else {
-                    propio = ado::Recordset();
-                    propio.Open(ORACLE_Dicc(sentencia), gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
-                    resultado = !propio.Bof();
-                }
+                resultado = AbreBusqueda(LRCS, propio, sentencia, LRCS ? sentencia : ORACLE_Dicc(sentencia), gCnn,
+                                         SoloLectura);
             },
             [&] {
                 Cierra(propio);
@@ -420,14 +426,7 @@ bool DB_Dll::ExisteEnTablaST(const std::string& Tabla, const std::string& ValorB
             [&] {
                 if (sentencia.empty()) return;
                 // Always the main database, whatever instance is asked.
-                const ado::Connection& cnn = gDBPrincipal().gCnn;
-                if (LRCS) {
-                    resultado = AbreEnRecordsetDelLlamador(*LRCS, sentencia, cnn, SoloLectura);
-                } else {
-                    propio = ado::Recordset();
-                    propio.Open(sentencia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
-                    resultado = !propio.Bof();
-                }
+                resultado = AbreBusqueda(LRCS, propio, sentencia, sentencia, gDBPrincipal().gCnn, SoloLectura);
             },
             [&] {
                 Cierra(propio);

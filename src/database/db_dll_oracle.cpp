@@ -165,19 +165,24 @@ void DB_Dll::EjecutarLoteOracle(std::string& sentencia, long& afectados) {
                                           "DROP ",           "ALTER ",  "SET TRANSACTION", "COMMIT",
                                           "ROLLBACK",        "IF NOT EXIST", "IF EXIST", "GRANT "};
 
+    // Applied in this order (BEGIN TRANSACTION before BEGIN TRANS...).
+    static const char* const kReemplazos[][2] = {
+        {"SET NOCOUNT ON", ""},
+        {"SET NOCOUNT OFF", ""},
+        {" GO ", " "},
+        {"\r\nGO ", " "},
+        {"\r\nGO\r\n", " "},
+        {"\r", " "},
+        {"BEGIN TRANSACTION", "SET TRANSACTION"},
+        {"BEGIN TRANS", "SET TRANSACTION"},
+        {"COMMIT TRANSACTION", "COMMIT"},
+        {"COMMIT TRANS", "COMMIT"},
+        {"ROLLBACK TRANSACTION", "ROLLBACK"},
+        {"ROLLBACK TRANS", "ROLLBACK"},
+    };
+
     std::string& s = sentencia;
-    s = IReplace(s, "SET NOCOUNT ON", "");
-    s = IReplace(s, "SET NOCOUNT OFF", "");
-    s = IReplace(s, " GO ", " ");
-    s = IReplace(s, "\r\nGO ", " ");
-    s = IReplace(s, "\r\nGO\r\n", " ");
-    s = IReplace(s, "\r", " ");
-    s = IReplace(s, "BEGIN TRANSACTION", "SET TRANSACTION");
-    s = IReplace(s, "BEGIN TRANS", "SET TRANSACTION");
-    s = IReplace(s, "COMMIT TRANSACTION", "COMMIT");
-    s = IReplace(s, "COMMIT TRANS", "COMMIT");
-    s = IReplace(s, "ROLLBACK TRANSACTION", "ROLLBACK");
-    s = IReplace(s, "ROLLBACK TRANS", "ROLLBACK");
+    for (const auto& r : kReemplazos) s = IReplace(s, r[0], r[1]);
 
     for (;;) {
         size_t inicio = npos;

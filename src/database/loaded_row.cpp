@@ -91,7 +91,7 @@ FilasLeidas FilasTrasGrabar(const FilasLeidas& cargadas, const FilasLeidas& grab
     FilasLeidas r;
     for (const FilaLeida& g : grabadas) {
         const ado::Value v = ValorDe(g, clave);
-        const std::string valor = v.IsNull() || v.IsEmpty() ? std::string() : platform::text::Trim(v.AsText());
+        const std::string valor = platform::text::Trim(v.AsText());
         const bool escrita = std::any_of(escritas.begin(), escritas.end(),
                                          [&](const std::string& e) { return platform::text::Trim(e) == valor; });
         const FilaLeida* antes = escrita || valor.empty() ? nullptr : FilaConClave(cargadas, clave, valor);

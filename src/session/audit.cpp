@@ -48,7 +48,7 @@ void RegistraAccionComprobante(const std::string& TC, const std::string& IdCompr
         [&] { pares.at(0) = {"TC", database::gDBPrincipal().SQLTexto(util.AnchoFijo(Trim(TC), 4))}; },
         [&] { pares.at(1) = {"IdComprobante", database::gDBPrincipal().SQLTexto(IdComprobante)}; },
         // A number: written as an amount literal, so no text reaches the statement.
-        [&] { pares.at(2) = {"IdComplemento", database::gDBPrincipal().SQLValue(ado::Value(IdComplemento), kImporte).ToString()}; },
+        [&] { pares.at(2) = {"IdComplemento", database::gDBPrincipal().SQLImporte(IdComplemento)}; },
         [&] { pares.at(3) = {"Tipo_accion", EsError ? "'ER'" : Alta ? "'A'" : Modificacion ? "'M'" : "'B'"}; },
         [&] { pares.at(4) = {"FECHAHORA", "'" + FechaServidor().ToSqlDateTime() + "'"}; },
         [&] { pares.at(5) = {"Usuario", database::gDBPrincipal().SQLTexto(database::gUsuarioSistema())}; },

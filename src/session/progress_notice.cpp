@@ -12,6 +12,7 @@
 #include "database/session_values.h"
 #include "platform/vb/resume.h"
 #include "platform/ui/twips.h"
+#include "platform/util/shared_instance.h"
 
 namespace session {
 namespace {
@@ -177,19 +178,8 @@ void Dll_Display::Siempre_Visible(bool valor) {
     }});
 }
 
-namespace {
-std::unique_ptr<Dll_Display>& Compartido() {
-    static std::unique_ptr<Dll_Display> cartel;
-    return cartel;
-}
-}  // namespace
+Dll_Display& gCartel() { return platform::InstanciaCompartida<Dll_Display>::Obtiene(); }
 
-Dll_Display& gCartel() {
-    auto& c = Compartido();
-    if (!c) c = std::make_unique<Dll_Display>();
-    return *c;
-}
-
-void LiberaCartel() { Compartido().reset(); }
+void LiberaCartel() { platform::InstanciaCompartida<Dll_Display>::Libera(); }
 
 }  // namespace session

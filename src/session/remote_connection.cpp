@@ -62,9 +62,33 @@ void CierraSiAbierta(DB_Dll& db) {
     if (db.gOpenFlag) db.gCnn.Close();
 }
 
+// The remote connection's keys: the main database's provider, the server's
+// address, the other keys trimmed.
+void PonClaves(DB_Dll& remota, const std::string& servidor, const std::string& base, const std::string& usuario,
+               const std::string& clave) {
+    remota.gProveedor = gDBPrincipal().pSQLOLEDB();
+    remota.gServidor = DireccionServidor(servidor);
+    remota.gDBName = Trim(base);
+    remota.gUsuario = Trim(usuario);
+    remota.gUserPassWord = Trim(clave);
+}
+
+// A server of blanks only names no host: nothing is attempted.
 void AbreRemota(DB_Dll& db) {
+    if (db.gServidor.empty()) {
+        db.gOpenFlag = false;
+        return;
+    }
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     db.OpenServerADODB(false, 3, {}, true, false);
+}
+
+// The open connection set on its database; false when it did not open.
+bool PreparaAbierta(DB_Dll& db) {
+    if (!db.gOpenFlag) return false;
+    db.gCnn.SetDefaultDatabase(db.gDBName);
+    db.gCnn.SetCommandTimeout(360);
+    return true;
 }
 
 // 3704 (closed object) goes on with the next step; other errors ask retry/cancel.
@@ -117,26 +141,9 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
 
     if (!Servidor.empty()) {
         pasos.insert(pasos.end(), {
-            [&] {
-                remota.gProveedor = principal.pSQLOLEDB();
-                remota.gServidor = DireccionServidor(Servidor);
-                remota.gDBName = Trim(BaseDatos);
-                remota.gUsuario = Trim(Usuario);
-                remota.gUserPassWord = Trim(Clave);
-            },
-            [&] {
-                // A server of blanks only names no host: nothing is attempted.
-                if (remota.gServidor.empty()) {
-                    remota.gOpenFlag = false;
-                    return;
-                }
-                AbreRemota(remota);
-            },
-            [&] {
-                if (!remota.gOpenFlag) return;
-                remota.gCnn.SetDefaultDatabase(remota.gDBName);
-                remota.gCnn.SetCommandTimeout(360);
-            },
+            [&] { PonClaves(remota, Servidor, BaseDatos, Usuario, Clave); },
+            [&] { AbreRemota(remota); },
+            [&] { PreparaAbierta(remota); },
             [&] {
                 if (!remota.gOpenFlag || Codigo.empty()) return;
                 principal.EjecutaConsultaSQL("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE CODIGO = " +
@@ -185,24 +192,10 @@ bool ConexionBaseRemota(const std::string& Servidor, const std::string& BaseDato
                 [&] {
                     remota.gCnn.SetCommandTimeout(session::gTimeOut);
                 },
+                [&] { PonClaves(remota, estado.servidor, estado.base, estado.usuario, estado.clave); },
+                [&] { AbreRemota(remota); },
                 [&] {
-                    remota.gProveedor = principal.pSQLOLEDB();
-                    remota.gServidor = DireccionServidor(estado.servidor);
-                    remota.gDBName = Trim(estado.base);
-                    remota.gUsuario = Trim(estado.usuario);
-                    remota.gUserPassWord = Trim(estado.clave);
-                },
-                [&] {
-                    if (remota.gServidor.empty()) {
-                        remota.gOpenFlag = false;
-                        return;
-                    }
-                    AbreRemota(remota);
-                },
-                [&] {
-                    if (!remota.gOpenFlag) return;
-                    remota.gCnn.SetDefaultDatabase(remota.gDBName);
-                    remota.gCnn.SetCommandTimeout(360);
+                    if (!PreparaAbierta(remota)) return;
                     // The group database answered: the fallback keys are not tried.
                     resultado = true;
                     throw vb::ExitRoutine();

@@ -56,7 +56,7 @@ std::optional<std::string> MarcaBorrador(const ado::Value& borrador, const std::
                                          const std::string& columna) {
     if (platform::text::IEquals(columna, "POLITICAPRECIOS")) {
         const std::string codigo =
-            borrador.IsNull() || borrador.IsEmpty() ? std::string() : platform::text::Trim(borrador.AsText());
+            platform::text::Trim(borrador.AsText());
         if (platform::text::IEquals(codigo, platform::text::Trim(textoCampo))) return std::nullopt;
         return codigo;
     }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "app/articulos.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
+#include "database/frm_acceso.h"
 #include "database/session_values.h"
 #include "items/window/frm_ma_articulos.h"
 #include "lookup/lookup_startup.h"
@@ -34,6 +37,7 @@ namespace {
 
 using itemstest::InteriorBase;
 using platform::ui::vbNo;
+using platform::ui::vbOK;
 
 class ArranqueEnPantalla : public testing::Test {
 protected:
@@ -95,6 +99,47 @@ TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
     ASSERT_EQ(pantalla.Fotos().size(), 1u);
     pantalla.Fotos().front().imagen.save(testsupport::CarpetaDeFotos() + "arranque_cancelar.png");
     EXPECT_GT(testsupport::Colores(pantalla.Fotos().front().imagen), 2) << "drawn in one colour";
+}
+
+// A login refused: the box that says so opens over the login window the
+// operator just used (here dragged away from the screen's centre), not in a
+// corner of the screen nor at its centre.
+TEST_F(ArranqueEnPantalla, ClaveIncorrectaSobreElDialogoDeIngreso) {
+    QRect dialogo;
+    auto ingresa = [&dialogo](const char* clave) {
+        return [&dialogo, clave](QDialog& d) {
+            d.move(140, 90);
+            testsupport::Espera(200);
+            dialogo = d.frameGeometry();
+            auto& f = dynamic_cast<database::FrmAcceso&>(d);
+            f.TxtUserId->setText("ADMIN");
+            f.TxtUserPassword->setText(clave);
+            f.bcAceptar->click();
+            return d.result();
+        };
+    };
+    op.AnswerMsgBox(vbOK).Text("El usuario o clave en la base de datos es incorrecto!\r\nIntentelo nuevamente");
+    op.OnModal("frmAcceso", ingresa("otra"));
+    op.AnswerMsgBox(vbOK).Text("Usuario o Clave incorrecta");
+    op.OnModal("frmAcceso", ingresa("admin"));
+    session::LineaComando() = "@Server=(embedded);@DbName=demo;@Usuario=ADMIN;@Password=mala;@Caja=1;";
+    ventana.reset(quendaril::Main());
+    ASSERT_NE(ventana, nullptr);
+
+    const auto& fotos = pantalla.Fotos();
+    ASSERT_EQ(fotos.size(), 4u);
+    ASSERT_EQ(fotos[2].que, "MsgBox Usuario o Clave incorrecta");
+    fotos[2].imagen.save(testsupport::CarpetaDeFotos() + "arranque_clave_incorrecta.png");
+    const QRect caja = fotos[2].geometria;
+    EXPECT_TRUE(dialogo.contains(caja.center()))
+        << "box at " << caja.x() << "," << caja.y() << " " << caja.width() << "x" << caja.height() << ", login at "
+        << dialogo.x() << "," << dialogo.y() << " " << dialogo.width() << "x" << dialogo.height();
+    EXPECT_GT(testsupport::Colores(fotos[2].imagen), 2) << "drawn in one colour";
+    // Before the login window was ever shown, the box opens at the screen's centre.
+    const QRect primera = fotos[0].geometria;
+    const QRect pantallaEntera = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LT((primera.center() - pantallaEntera.center()).manhattanLength(), 60)
+        << "first box at " << primera.x() << "," << primera.y();
 }
 
 }  // namespace

@@ -50,17 +50,7 @@ ListaDeCampos ArmarListaCampos(std::string gCampos, const std::string& gCamposSe
         }
     } else if (Trim(gOrdinalSel).empty() && !Trim(gCamposSel).empty()) {
         // A selection without positions: every entry but the last, checked.
-        std::vector<std::string> piezas;
-        std::string resto = gCamposSel, actual;
-        for (char c : gCamposSel) {
-            if (c == '|' || c == ',') {
-                piezas.push_back(actual);
-                actual.clear();
-            } else {
-                actual += c;
-            }
-        }
-        piezas.push_back(actual);
+        const std::vector<std::string> piezas = platform::text::Partes(gCamposSel, "|,");
         for (size_t i = 0; i + 1 < piezas.size(); ++i)
             if (!Trim(piezas[i]).empty()) l.filas.push_back({Trim(SinCorchetes(piezas[i])), true});
         seleccion = piezas.back();
@@ -74,18 +64,7 @@ ListaDeCampos ArmarListaCampos(std::string gCampos, const std::string& gCamposSe
             l.filas.push_back({SinCorchetes(entrada), false});
     }
     if (!gCamposCheck.empty()) {
-        std::string nombres = SinCorchetes(gCamposCheck);
-        std::vector<std::string> lista;
-        std::string actual;
-        for (char c : nombres) {
-            if (c == ',') {
-                lista.push_back(actual);
-                actual.clear();
-            } else {
-                actual += c;
-            }
-        }
-        lista.push_back(actual);
+        const std::vector<std::string> lista = platform::text::Partes(SinCorchetes(gCamposCheck));
         for (auto& f : l.filas)
             for (const auto& n : lista)
                 if (Trim(f.texto) == n) f.marcada = true;

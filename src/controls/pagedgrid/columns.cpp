@@ -130,19 +130,8 @@ void BvDbGrid::CargarCampos() {
         [&] {
             if (sinEleccion) return;
             // The search combo from the choice; the last piece is the key column.
-            std::vector<std::string> piezas;
-            std::string actual;
-            for (char ch : listaCamposSel_) {
-                if (ch == ',') {
-                    piezas.push_back(actual);
-                    actual.clear();
-                } else {
-                    actual += ch;
-                }
-            }
-            piezas.push_back(actual);
             std::vector<std::string> nombres;
-            for (const auto& pieza : piezas) {
+            for (const auto& pieza : platform::text::Partes(listaCamposSel_)) {
                 std::string nombre;
                 for (char ch : pieza)
                     if (ch != '[' && ch != ']') nombre += ch;

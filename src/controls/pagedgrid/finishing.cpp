@@ -73,15 +73,7 @@ void BvDbGrid::AsignarOrdinal() {
     std::vector<int> columna;
     std::vector<ado::Currency> suma;
     if (conTotales) {
-        std::string actual;
-        for (char ch : pCamposTotalizar + ",") {
-            if (ch == ',') {
-                titulos.push_back(actual);
-                actual.clear();
-            } else {
-                actual += ch;
-            }
-        }
+        titulos = platform::text::Partes(pCamposTotalizar);
         // A title that names no column gets no total.
         columna.assign(titulos.size(), -1);
         suma.assign(titulos.size(), ado::Currency());

@@ -333,17 +333,7 @@ std::string EquiCampo(const std::vector<ParCampoValor>& pares, const std::string
 std::string ExpandirAlias(const std::vector<ParCampoValor>& pares, const std::string& lista) {
     std::string copia = lista;
     for (size_t p = 0; (p = copia.find(", ", p)) != npos;) copia.replace(p, 2, "|");
-    std::vector<std::string> items;
-    std::string actual;
-    for (char c : copia) {
-        if (c == '|') {
-            items.push_back(actual);
-            actual.clear();
-        } else {
-            actual += c;
-        }
-    }
-    items.push_back(actual);
+    const std::vector<std::string> items = platform::text::Partes(copia, "|");
     // Whole items are replaced: an alias inside another item's text stays as it is.
     std::string r;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -11,22 +11,9 @@
 namespace controls::pagedgrid {
 
 using platform::text::IEquals;
+using platform::text::Partes;
 
 namespace {
-
-std::vector<std::string> Parte(const std::string& s) {
-    std::vector<std::string> r;
-    std::string actual;
-    for (char ch : s + ",") {
-        if (ch == ',') {
-            r.push_back(actual);
-            actual.clear();
-        } else {
-            actual += ch;
-        }
-    }
-    return r;
-}
 
 std::string Texto(ado::Currency c) { return c.ToString(platform::RegionalEstacion().separadorDecimal); }
 
@@ -43,8 +30,8 @@ void BvDbGrid::TotalizadorFinal() {
     vb::RunSteps(
         {
             [&] {
-                titulos = !gCamposSum.empty() ? Parte(gCamposSum)
-                          : !pCamposTotalizar.empty() ? Parte(pCamposTotalizar)
+                titulos = !gCamposSum.empty() ? Partes(gCamposSum)
+                          : !pCamposTotalizar.empty() ? Partes(pCamposTotalizar)
                                                       : std::vector<std::string>{"Importe"};
             },
             [&] {

@@ -76,7 +76,7 @@ void PestanaInsumos::CmdCopiarInsumos_Click() {
                     "SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
                     "FROM V_MA_INSUMOS left JOIN Quendaril ON V_MA_INSUMOS.IdArticuloInsumo = Quendaril.IDARTICULO "
                     "WHERE V_MA_INSUMOS.idarticulo = " +
-                        db.SQLValue(ado::Value(codigo)).AsText(),
+                        db.SQLTexto(codigo),
                     rs);
             },
             [&] {

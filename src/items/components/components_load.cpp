@@ -22,11 +22,6 @@ using platform::ui::FlexGrid;
 
 namespace {
 
-std::string TextoNZ(const ado::Recordset& rs, const std::string& nombre) {
-    const ado::Value v = rs(nombre).GetValue();
-    return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
-}
-
 // A value shown in a grid cell: numbers in the station's form, texts trimmed.
 std::string TextoCelda(const ado::Recordset& rs, const std::string& nombre) {
     const ado::Value v = rs(nombre).GetValue();
@@ -55,7 +50,7 @@ std::string SentenciaInsumos(const std::string& codigoRelleno, bool soloExistent
            (soloExistentes ? "INNER JOIN " : "left JOIN ") +
            "Quendaril ON V_MA_INSUMOS.IdArticuloInsumo = Quendaril.IDARTICULO "
            "WHERE V_MA_INSUMOS.idarticulo = " +
-           db.SQLValue(ado::Value(codigoRelleno)).AsText();
+           db.SQLTexto(codigoRelleno);
 }
 
 }  // namespace
@@ -83,17 +78,17 @@ int PestanaInsumos::LlenaInsumos(ado::Recordset& rs, bool conClase) {
             },
             [&] {
                 const int r = g.Rows() - 1;
-                const std::string guardado = TextoNZ(rs, "IdArticuloInsumo");
+                const std::string guardado = database::TextoNoNulo(rs, "IdArticuloInsumo", true);
                 const std::string recortado = Trim(guardado);
                 if (!guardado.empty() && guardado[0] == '*') {
                     g.SetTextMatrix(r, 0, recortado.substr(0, 1));
                     g.SetTextMatrix(r, 1, recortado.substr(1));
                 } else {
                     g.SetTextMatrix(r, 0, recortado);
-                    g.SetTextMatrix(r, 1, Trim(TextoNZ(rs, "Descripcion")));
+                    g.SetTextMatrix(r, 1, Trim(database::TextoNoNulo(rs, "Descripcion", true)));
                 }
             },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(TextoNZ(rs, "IdUnidadInsumo"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 2, Trim(database::TextoNoNulo(rs, "IdUnidadInsumo", true))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(rs, "Cantidad")); },
             [&] {
                 if (conClase) g.SetTextMatrix(g.Rows() - 1, 4, TextoCelda(rs, "ClasePR"));
@@ -149,15 +144,15 @@ void PestanaInsumos::CargaGrillaTareas() {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM V_MA_INSUMOSTAREAS WHERE V_MA_INSUMOSTAREAS.idarticulo = " +
-                          db.SQLValue(ado::Value(CodigoRelleno())).AsText(),
+                          db.SQLTexto(CodigoRelleno()),
                       rs);
     if (rs.State() != ado::adStateOpen) return;
     bool primera = true;
     while (!rs.Eof()) {
         vb::RunStepsResumeNext({
             [&] { PasaAFilaSiguiente(g, primera); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(TextoNZ(rs, "IDTAREA"))); },
-            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(TextoNZ(rs, "Descripcion"))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 0, Trim(database::TextoNoNulo(rs, "IDTAREA", true))); },
+            [&] { g.SetTextMatrix(g.Rows() - 1, 1, Trim(database::TextoNoNulo(rs, "Descripcion", true))); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 2, TextoCelda(rs, "Minutos")); },
             [&] { g.SetTextMatrix(g.Rows() - 1, 3, TextoCelda(rs, "Segundos")); },
             [&] {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "items/components/pestana_insumos.h"
+#include "items/window/field_checks_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -38,8 +39,6 @@ ado::Currency SumaColumna(const FlexGrid& grilla, int columna) {
     }
     return suma;
 }
-
-ado::Currency Importe(std::string texto) { return platform::suite::gUtilGeneral().ConvierteMoneda(texto); }
 
 // A display field (the user never types into it): its length limit must not cut the amount.
 void PonImporte(QWidget* campo, const std::string& texto) {
@@ -127,7 +126,7 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     // Compared as amounts: the field's text and the label's, each read in the
     // station's form.
     bool difiere = false;
-    paso([&] { difiere = Importe(TextoControl(costo)) != Importe(lblCosto->text().toStdString()); });
+    paso([&] { difiere = ventana::ImporteTexto(TextoControl(costo)) != ventana::ImporteTexto(lblCosto->text().toStdString()); });
     paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
     paso([&] {
         costo->setEnabled(false);

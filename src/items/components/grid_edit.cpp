@@ -190,34 +190,29 @@ void PestanaInsumos::MsflexKey(FlexGrid* Grid, int KeyCode) {
 
 // Escape drops the typed text without checking it (the check would write it
 // into the cell); the other navigation keys check the cell first.
-void PestanaInsumos::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (!EsTeclaNavegacion(KeyCode, true)) return;
+bool PestanaInsumos::ConfirmaEditor(FlexGrid* Grid, QLineEdit* Editor, int& KeyCode) {
+    if (!EsTeclaNavegacion(KeyCode, true)) return false;
     // The key is handled here: it goes no further (not to the window again).
     const int tecla = KeyCode;
     KeyCode = 0;
-    if (tecla != ui::vbKey::Escape && !EditorSinCambios(TxtEdit2)) {
-        ventana_.ValidaCampo(TxtEdit2);
-        if (ventana_.ErrorDeValidacion()) return;
+    if (tecla != ui::vbKey::Escape && !EditorSinCambios(Editor)) {
+        ventana_.ValidaCampo(Editor);
+        if (ventana_.ErrorDeValidacion()) return false;
     }
     confirmando_ = true;
-    EditKeyCode(MSFlexGrid2, TxtEdit2, tecla, 0);
+    EditKeyCode(Grid, Editor, tecla, 0);
     confirmando_ = false;
-    SumaPorcentajeInsumos();
+    return true;
+}
+
+void PestanaInsumos::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    if (ConfirmaEditor(MSFlexGrid2, TxtEdit2, KeyCode)) SumaPorcentajeInsumos();
 }
 
 void PestanaInsumos::txtEdit3_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;
-    if (!EsTeclaNavegacion(KeyCode, true)) return;
-    const int tecla = KeyCode;
-    KeyCode = 0;
-    if (tecla != ui::vbKey::Escape && !EditorSinCambios(txtEdit3)) {
-        ventana_.ValidaCampo(txtEdit3);
-        if (ventana_.ErrorDeValidacion()) return;
-    }
-    confirmando_ = true;
-    EditKeyCode(MSFlexGrid4, txtEdit3, tecla, 0);
-    confirmando_ = false;
+    ConfirmaEditor(MSFlexGrid4, txtEdit3, KeyCode);
 }
 
 void PestanaInsumos::Editor_KeyPress(QLineEdit* Editor, int& KeyAscii) {

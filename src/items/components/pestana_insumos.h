@@ -70,6 +70,8 @@ public:
     // A confirming key in an editor: the cell checked, then the move.
     void TxtEdit2_KeyDown(int& KeyCode, int Shift);
     void txtEdit3_KeyDown(int& KeyCode, int Shift);
+    // Both: a navigation key goes no further; true when the move was made.
+    bool ConfirmaEditor(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int& KeyCode);
     // Key filter of both editors: the decimal separator from column 1 on;
     // the retail editors drop Enter.
     void Editor_KeyPress(QLineEdit* Editor, int& KeyAscii);

@@ -116,7 +116,7 @@ void PanelDocumentos::CargarComprobantesRelacionados() {
                 auto& db = database::gDBPrincipal();
                 const std::string codigo = util.AnchoFijo(Trim(codigo_()), 25);
                 db.AbrirRecordset("SELECT * FROM Quendaril_REL with(nolock) WHERE IDARTICULO = " +
-                                      db.SQLValue(ado::Value(codigo)).AsText(),
+                                      db.SQLTexto(codigo),
                                   rs);
             },
             [&] {
@@ -124,7 +124,7 @@ void PanelDocumentos::CargarComprobantesRelacionados() {
                 if (rs.State() != ado::adStateOpen) return;
                 auto texto = [&](const char* columna) {
                     const ado::Value v = rs(columna).GetValue();
-                    return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsText());
+                    return Trim(v.AsText());
                 };
                 while (!rs.Eof()) {
                     DocumentoRelacionado d{CampoDeDocumento(texto("ruta_archivo")), CampoDeDocumento(texto("Observaciones"))};

@@ -25,21 +25,6 @@ using platform::suite::gUtilGeneral;
 bool HayFilas(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Eof(); }
 vb::Resume Dialogo(const vb::ErrObject& e) { return gUtilGeneral().DialogoError(e); }
 
-std::vector<std::string> Separa(const std::string& texto) {
-    std::vector<std::string> r;
-    std::string actual;
-    for (char c : texto) {
-        if (c == ',') {
-            r.push_back(actual);
-            actual.clear();
-        } else {
-            actual += c;
-        }
-    }
-    r.push_back(actual);
-    return r;
-}
-
 }  // namespace
 
 std::string FrmConfirmar::SentenciaInsumos(const std::string& codigo) const {
@@ -146,7 +131,7 @@ void FrmConfirmar::AgregaArticulosLista(const std::string& Codigos) {
         item->setText(2, desc);
     };
     if (!Codigos.empty()) {
-        for (const std::string& c : Separa(Codigos)) agrega(c, descripcion(gUtilGeneral().AnchoFijo(c, 25)));
+        for (const std::string& c : platform::text::Partes(Codigos)) agrega(c, descripcion(gUtilGeneral().AnchoFijo(c, 25)));
         return;
     }
     if (!HayFilas(rsLista)) return;

@@ -101,8 +101,8 @@ std::string SentenciaArticuloPorCodigoBarras(const std::string& codigo) {
     const database::DB_Dll& db = database::gDBPrincipal();
     const std::string t = Trim(codigo);
     const std::string ancho = platform::suite::gUtilGeneral().AnchoFijo(t, 25);
-    return "SELECT * FROM Quendaril WHERE codigobarra IN (" + db.SQLValue(ado::Value(ancho)).AsText() + ", " +
-           db.SQLValue(ado::Value(t)).AsText() + ")";
+    return "SELECT * FROM Quendaril WHERE codigobarra IN (" + db.SQLTexto(ancho) + ", " +
+           db.SQLTexto(t) + ")";
 }
 
 bool AbreArticuloPorCodigoBarras(ado::Recordset& rs, const std::string& codigo) {

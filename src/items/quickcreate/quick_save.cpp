@@ -6,16 +6,17 @@
 
 namespace items::quickcreate {
 
+using platform::suite::AnchoFijo;
+
 using database::gDBPrincipal;
 using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
 
-std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
 // A blank text or code is stored as NULL, as every article save stores it.
 std::string TextoONulo(const std::string& v) { return Trim(v).empty() ? "NULL" : gDBPrincipal().SQLTexto(v); }
-std::string CodigoONulo(const std::string& v, int n) { return TextoONulo(Ancho(v, n)); }
+std::string CodigoONulo(const std::string& v, int n) { return TextoONulo(AnchoFijo(v, n)); }
 std::string ImporteONulo(const std::optional<ado::Currency>& v) {
     return v ? gDBPrincipal().SQLImporte(*v) : std::string("NULL");
 }
@@ -43,7 +44,7 @@ std::vector<std::string> SentenciasClasificacion(Clasificacion c, const std::str
                                                  const std::string& descripcion) {
     const Tabla& t = DeClasificacion(c);
     const std::string tabla = t.tabla, columna = t.columna;
-    const std::string clave = gDBPrincipal().SQLTexto(Ancho(codigo, 4));
+    const std::string clave = gDBPrincipal().SQLTexto(AnchoFijo(codigo, 4));
     const std::string prueba = "(select " + columna + " from " + tabla + " where " + columna + " = " + clave + ") ";
     return {"if not exists" + prueba + "\r\n insert into " + tabla + " (" + columna + ", descripcion) values (" +
                 clave + "," + gDBPrincipal().SQLTexto(descripcionAlta) + ")",
@@ -73,7 +74,7 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
 std::vector<std::string> SentenciasAltaPrecio(const DatosAltaArticulo& d, const std::string& lista,
                                               const std::string& nombreLista) {
     const bool claseProveedor = !d.claseProveedor.empty() && d.claseProveedor != d.claseVenta;
-    const std::string clave = gDBPrincipal().SQLTexto(Ancho(lista, 4));
+    const std::string clave = gDBPrincipal().SQLTexto(AnchoFijo(lista, 4));
     std::string s =
         "INSERT INTO Tormiral (IDLISTA,DESDETRIGGER,descripcionarticulo,IdArticulo,ConIVA,TipoLista,Nombre,Costo,"
         "Utilidad";

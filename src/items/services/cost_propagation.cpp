@@ -39,6 +39,7 @@ namespace {
 using database::TextoNoNulo;
 
 using database::gDBPrincipal;
+using platform::suite::AnchoFijo;
 using platform::suite::gUtilGeneral;
 
 using ado::Currency;
@@ -54,7 +55,6 @@ std::vector<std::string>& Pendientes() {
     return p;
 }
 
-std::string Ancho(const std::string& codigo, int ancho) { return gUtilGeneral().AnchoFijo(text::Trim(codigo), ancho); }
 
 ado::Value Campo(const ado::Recordset& rs, const char* columna) { return gUtilGeneral().ValorNoNulo(rs(columna)); }
 Currency CampoImporte(const ado::Recordset& rs, const char* columna) {
@@ -73,7 +73,7 @@ bool HayFilas(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen 
 bool Abierto(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen; }
 
 // An article code as the database compares it: fixed width, any case.
-std::string Llave(const std::string& codigo) { return text::UCase(Ancho(codigo, 25)); }
+std::string Llave(const std::string& codigo) { return text::UCase(AnchoFijo(codigo, 25)); }
 // A list code as the database compares it: trailing blanks and case ignored.
 std::string LlaveLista(const std::string& lista) { return text::UCase(text::RTrim(lista)); }
 
@@ -124,7 +124,7 @@ std::string SentenciaDependientes(const std::string& codigo) {
     return "SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
            "FROM V_MA_INSUMOS INNER JOIN Quendaril ON V_MA_INSUMOS.IdArticulo = Quendaril.IDARTICULO"
            " where V_MA_INSUMOS.idarticuloINSUMO = " +
-           gDBPrincipal().SQLTexto(Ancho(codigo, 25)) + " and Quendaril.ActualizaCosto = 1";
+           gDBPrincipal().SQLTexto(AnchoFijo(codigo, 25)) + " and Quendaril.ActualizaCosto = 1";
 }
 
 std::string SentenciaTareas(const std::string& articulos) {
@@ -197,7 +197,7 @@ std::vector<Lote> Lotes(const std::vector<std::string>& codigos) {
         if (!vistos.insert(k).second) continue;
         if (r.empty() || r.back().llaves.size() == kPorLote) r.emplace_back();
         Lote& l = r.back();
-        l.literales += (l.llaves.empty() ? "" : ", ") + gDBPrincipal().SQLTexto(Ancho(c, 25));
+        l.literales += (l.llaves.empty() ? "" : ", ") + gDBPrincipal().SQLTexto(AnchoFijo(c, 25));
         l.llaves.push_back(k);
     }
     return r;
@@ -296,7 +296,7 @@ public:
         const std::string k = Llave(dep);
         if (auto i = componentes_.find(k); i != componentes_.end()) return i->second;
         ado::Recordset rs;
-        gDBPrincipal().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " + gDBPrincipal().SQLTexto(Ancho(dep, 25)), rs);
+        gDBPrincipal().AbrirRecordset("SELECT * FROM V_MA_INSUMOS where V_MA_INSUMOS.idarticulo = " + gDBPrincipal().SQLTexto(AnchoFijo(dep, 25)), rs);
         if (!Abierto(rs)) return ninguno_;
         std::vector<Componente> r;
         for (; HayFilas(rs); rs.MoveNext()) r.push_back(ComponenteDe(rs));
@@ -309,7 +309,7 @@ public:
         const std::string k = Llave(dep);
         if (auto i = tareas_.find(k); i != tareas_.end()) return i->second;
         ado::Recordset rs;
-        gDBPrincipal().AbrirRecordset(SentenciaTareas("= " + gDBPrincipal().SQLTexto(Ancho(dep, 25))), rs);
+        gDBPrincipal().AbrirRecordset(SentenciaTareas("= " + gDBPrincipal().SQLTexto(AnchoFijo(dep, 25))), rs);
         Currency total;
         for (; HayFilas(rs); rs.MoveNext()) total += CostoTarea(rs);
         if (!Abierto(rs)) return total;
@@ -322,7 +322,7 @@ public:
         const std::string k = Llave(dep);
         if (auto i = ventas_.find(k); i != ventas_.end()) return i->second;
         ado::Recordset rs;
-        gDBPrincipal().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(Ancho(dep, 25)) + " AND TIPOLISTA='V'",
+        gDBPrincipal().AbrirRecordset("SELECT * FROM Tormiral WHERE IDARTICULO=" + gDBPrincipal().SQLTexto(AnchoFijo(dep, 25)) + " AND TIPOLISTA='V'",
                             rs);
         if (!Abierto(rs)) return ningunaVenta_;
         std::vector<Venta> r;
@@ -340,7 +340,7 @@ public:
     bool HayBorrador(const std::string& dep, const std::string& lista) {
         const std::string k = Llave(dep);
         if (!borradoresLeidos_.count(k)) {
-            if (!LeeBorradores("= " + gDBPrincipal().SQLTexto(Ancho(dep, 25)), {k}))
+            if (!LeeBorradores("= " + gDBPrincipal().SQLTexto(AnchoFijo(dep, 25)), {k}))
                 throw vb::Error(vb::err::kObjectNotSet, "No se pudo abrir el borrador.");
         }
         return borradores_.count(k + "|" + LlaveLista(lista)) > 0;
@@ -422,7 +422,7 @@ private:
         auto i = articulos_.find(k);
         if (i != articulos_.end() && (!alDia || Escrito(k) <= i->second.leida)) return &i->second;
         ado::Recordset rs;
-        gDBPrincipal().AbrirRecordset("Select * from Quendaril where idarticulo = " + gDBPrincipal().SQLTexto(Ancho(codigo, 25)), rs);
+        gDBPrincipal().AbrirRecordset("Select * from Quendaril where idarticulo = " + gDBPrincipal().SQLTexto(AnchoFijo(codigo, 25)), rs);
         if (!HayFilas(rs)) {
             if (Abierto(rs)) faltaArticulo_.insert(k);
             return nullptr;
@@ -504,7 +504,7 @@ bool CostoComponente(Sesion& s, const Componente& fila, const std::string& moned
 void EscribeArticulo(const Ajustes& aj, const std::string& cambiado, const std::string& dependiente,
                      const Currency& costo) {
     const std::string usuario = gDBPrincipal().SQLTexto(database::gUsuarioSistema());
-    const std::string clave = gDBPrincipal().SQLTexto(Ancho(dependiente, 25));
+    const std::string clave = gDBPrincipal().SQLTexto(AnchoFijo(dependiente, 25));
     if (aj.clase.empty()) {
         Ejecuta("update Quendaril set desdetrigger = 0, usuario = " + usuario + ",Costo = " + gDBPrincipal().SQLImporte(costo) +
                 " where idarticulo = " + clave);
@@ -547,7 +547,7 @@ void EscribeVentas(const std::string& dependiente, const Currency& costo, const 
     }
     Ejecuta("UPDATE Tormiral SET DESDETRIGGER = 0,usuario = " + gDBPrincipal().SQLTexto(database::gUsuarioSistema()) +
             ", COSTO = " + gDBPrincipal().SQLImporte(costo) + ", PRECIO4 = " + PorLista("IDLISTA", precios) + " WHERE IDARTICULO =  " +
-            gDBPrincipal().SQLTexto(Ancho(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA IN (" + en + ")");
+            gDBPrincipal().SQLTexto(AnchoFijo(dependiente, 25)) + " AND TIPOLISTA='V' AND IDLISTA IN (" + en + ")");
 }
 
 // The draft rows of the dependent, one per list: those that exist updated in
@@ -576,7 +576,7 @@ void EscribeBorradores(Sesion& s, const std::string& dependiente, const Currency
                 ", Nombre = " + PorLista("IDLISTA", nombres) + ", IdArticulo = " + gDBPrincipal().SQLTexto(dependiente) +
                 ", Costo = " + gDBPrincipal().SQLImporte(costo) + ", precio4 = " + PorLista("IDLISTA", precios) +
                 ", desdetrigger = 0, TipoLista = 'V', Usuario = " + usuario +
-                " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(Ancho(dependiente, 25)) + " AND TIPOLISTA = 'V' and idlista IN (" +
+                " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(AnchoFijo(dependiente, 25)) + " AND TIPOLISTA = 'V' and idlista IN (" +
                 existentes + ")");
     if (!nuevas.empty()) {
         Ejecuta("INSERT INTO Tormiral_BORRADOR (idLista, Nombre, IdArticulo, Costo, precio4, desdetrigger, TipoLista, "
@@ -693,7 +693,7 @@ ado::Currency MinutosAHoras(Currency& Minutos, const int16_t& Segundos) {
 
 ado::Currency ObtienePrecioVentaArticulo(std::string& Codigo, Currency Costo, Currency Utilidad, bool PrecioConIVA) {
     auto& db = gDBPrincipal();
-    Codigo = Ancho(Codigo, 25);
+    Codigo = AnchoFijo(Codigo, 25);
     Currency tasa;
     bool exento = false;
     ado::Recordset rs;

@@ -24,9 +24,10 @@
 
 namespace items::variantes {
 
+using platform::suite::AnchoFijo;
+
 namespace {
 
-std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
 
 // The description of the first error of a statement list's error text
 // ("<native> : <description>" lines).
@@ -68,7 +69,7 @@ bool FrmArtTalles::validarCodigoBarra(const std::string& Barra, bool cierraCarte
         auto& util = platform::suite::gUtilGeneral();
         ado::Recordset rs;
         db.AbrirRecordset("SELECT * FROM QUENDARIL WHERE LTRIM(CODIGOBARRA)=" + database::gDBPrincipal().SQLTexto(barra) +
-                              " and IdArticulo <> " + database::gDBPrincipal().SQLTexto(Ancho25(articulo)),
+                              " and IdArticulo <> " + database::gDBPrincipal().SQLTexto(AnchoFijo(articulo, 25)),
                           rs);
         if (rs.State() == ado::adStateOpen && !rs.Eof()) {
             repetido = true;
@@ -249,7 +250,7 @@ std::string Clave(const std::string& codigo) { return UCase(Trim(codigo)); }
 std::string ListaCodigos(const std::vector<std::string>& codigos, std::size_t desde) {
     std::string lista;
     for (std::size_t j = desde; j < codigos.size() && j < desde + kPorConsulta; ++j)
-        lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(Ancho25(codigos[j]));
+        lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(AnchoFijo(codigos[j], 25));
     return lista;
 }
 
@@ -352,7 +353,7 @@ bool FrmArtTalles::AvisaVarianteCambiada(const std::string& Motivo) {
 
 std::string FrmArtTalles::SentenciaWeb() const {
     return std::string("UPDATE QUENDARIL SET URL1 = ") + (chkMostrarWeb->isChecked() ? "1" : "0") +
-           " WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(Ancho25(pCodArtPadre)) + " OR " +
+           " WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(AnchoFijo(pCodArtPadre, 25)) + " OR " +
            condicionVariantes(pCodArtPadre, usaProcedencia());
 }
 
@@ -377,7 +378,7 @@ void FrmArtTalles::cargarMostrarWeb() {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT URL1 FROM QUENDARIL WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(Ancho25(pCodArtPadre)) + " OR " +
+    db.AbrirRecordset("SELECT URL1 FROM QUENDARIL WHERE IDARTICULO = " + database::gDBPrincipal().SQLTexto(AnchoFijo(pCodArtPadre, 25)) + " OR " +
                           condicionVariantes(pCodArtPadre, true),
                       rs);
     bool leida = false, primero = false, distintos = false;

@@ -32,7 +32,7 @@ constexpr EntradaSexo kLados[] = {{"D - DERECHA", "D"}, {"I - IZQUIERA", "I"}, {
 bool LeeLista(const std::string& clave, std::string& valor) {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
-    db.AbrirRecordset("select valor from ta_configuracion where clave=" + db.SQLValue(ado::Value(clave)).ToString(),
+    db.AbrirRecordset("select valor from ta_configuracion where clave=" + db.SQLTexto(clave),
                       rs);
     const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
     if (hay) valor = rs("valor").GetValue().IsNull() ? std::string() : rs("valor").GetValue().AsText();

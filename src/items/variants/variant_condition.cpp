@@ -22,7 +22,7 @@ std::string condicionVariantes(const std::string& CodigoPadre, bool Procedencia)
     const std::string padre = platform::text::Trim(CodigoPadre);
     if (Procedencia) {
         const std::string ancho = platform::suite::gUtilGeneral().AnchoFijo(padre, 25);
-        return "PROCEDENCIA = " + database::gDBPrincipal().SQLValue(ado::Value(ancho)).ToString();
+        return "PROCEDENCIA = " + database::gDBPrincipal().SQLTexto(ancho);
     }
     return "IDARTICULO LIKE '" + database::DB_Dll::DentroDeLiteral(PatronLiteral(padre)) + "|%'";
 }

@@ -50,7 +50,7 @@ int SuspendeVariantes(const std::string& CondicionVariantes, ParteVariante Parte
     if (codigos.empty()) return 0;
     // One statement: the variants of the item are suspended together or not at all.
     std::string lista;
-    for (const std::string& c : codigos) lista += (lista.empty() ? "" : ",") + db.SQLValue(ado::Value(c)).ToString();
+    for (const std::string& c : codigos) lista += (lista.empty() ? "" : ",") + db.SQLTexto(c);
     db.EjecutaConsultaSQL("UPDATE QUENDARIL SET SUSPENDIDO = 1 WHERE SUSPENDIDO = 0 AND IDARTICULO IN (" + lista + ")");
     return db.UltimaSentenciaFallo() ? 0 : static_cast<int>(codigos.size());
 }

@@ -10,6 +10,8 @@
 
 namespace items::variantes {
 
+using platform::suite::AnchoFijo;
+
 using platform::text::Trim;
 using platform::text::UCase;
 
@@ -26,7 +28,6 @@ constexpr const char* kCopiadas2 =
     "idtarifaflete,porcseguro,Dto6,Dto7,Dto8,Dto9,Espesor,Ancho,Largo,PideMedidas,ITC,InsertaObserv,"
     "NO_CONTROLA_STOCK,pidedescripcionadicional,cantidadpropuesta";
 
-std::string Ancho25(const std::string& codigo) { return platform::suite::gUtilGeneral().AnchoFijo(Trim(codigo), 25); }
 // A bar code or supplier code: NULL when blank, as every save of an article
 // stores a blank code.
 std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "NULL" : database::gDBPrincipal().SQLTexto(texto); }
@@ -68,10 +69,10 @@ std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codig
     };
     const auto distinto = [](const std::string& a, const std::string& b) { return Trim(a) != Trim(b); };
     if (PadreProcedencia.empty())
-        item("IDARTICULO", db.SQLTexto(Ancho25(Codigo)), Leida && distinto(Codigo, Leida->codigo));
+        item("IDARTICULO", db.SQLTexto(AnchoFijo(Codigo, 25)), Leida && distinto(Codigo, Leida->codigo));
     item("DESCRIPCION", db.SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)),
          Leida && distinto(Fila.descripcion, Leida->descripcion));
-    item("CODIGOBARRA", LitCodigo(Ancho25(Fila.barra)), Leida && distinto(Fila.barra, Leida->barra));
+    item("CODIGOBARRA", LitCodigo(AnchoFijo(Fila.barra, 25)), Leida && distinto(Fila.barra, Leida->barra));
     item("SUSPENDIDO", NumeroSuspendido(Fila.suspendido),
          Leida && NumeroSuspendido(Fila.suspendido) != NumeroSuspendido(Leida->suspendido));
     item("SexoDefault", db.SQLTexto(Corta(Trim(Fila.sexo), 1)), Leida && distinto(Fila.sexo, Leida->sexo));
@@ -81,10 +82,10 @@ std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codig
          Leida && distinto(Fila.proveedor, Leida->proveedor));
     item("URL1", textoUnoCero(Fila.web), Leida && textoSiNo(Fila.web) != textoSiNo(Leida->web));
     if (!PadreProcedencia.empty())
-        item("Procedencia", db.SQLTexto(Ancho25(PadreProcedencia)),
+        item("Procedencia", db.SQLTexto(AnchoFijo(PadreProcedencia, 25)),
              Leida && !platform::text::IEquals(Trim(PadreProcedencia), Trim(Leida->procedencia)));
     if (items.empty()) return {};
-    return "UPDATE QUENDARIL SET " + items + " WHERE IDARTICULO=" + db.SQLTexto(Ancho25(Clave));
+    return "UPDATE QUENDARIL SET " + items + " WHERE IDARTICULO=" + db.SQLTexto(AnchoFijo(Clave, 25));
 }
 
 std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& CodigoPadre,
@@ -92,11 +93,11 @@ std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo,
     const std::string primeras = std::string(kCopiadas1) + (Procedencia ? "" : ",Presentacion");
     std::string s = "INSERT INTO QUENDARIL (idarticulo,DESCRIPCION,codigobarra," + primeras + "," + kCopiadas2 +
                     ",sexodefault,talledefault,colordefault," + (Procedencia ? "procedencia," : "") + "url1) ";
-    s += "SELECT " + database::gDBPrincipal().SQLTexto(Ancho25(Codigo)) + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + "," +
-         LitCodigo(Ancho25(Fila.barra)) + "," + primeras + "," + kCopiadas2 + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.sexo), 1)) + "," +
+    s += "SELECT " + database::gDBPrincipal().SQLTexto(AnchoFijo(Codigo, 25)) + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.descripcion), kLargoDescripcion)) + "," +
+         LitCodigo(AnchoFijo(Fila.barra, 25)) + "," + primeras + "," + kCopiadas2 + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.sexo), 1)) + "," +
          database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.talle), 50)) + "," + database::gDBPrincipal().SQLTexto(Corta(Trim(Fila.color), 50)) + ",";
-    if (Procedencia) s += database::gDBPrincipal().SQLTexto(Ancho25(CodigoPadre)) + ",";
-    return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + database::gDBPrincipal().SQLTexto(Ancho25(CodigoPadre));
+    if (Procedencia) s += database::gDBPrincipal().SQLTexto(AnchoFijo(CodigoPadre, 25)) + ",";
+    return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + database::gDBPrincipal().SQLTexto(AnchoFijo(CodigoPadre, 25));
 }
 
 std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos) {
@@ -106,7 +107,7 @@ std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos
     for (std::size_t i = 0; i < Codigos.size(); i += kPorConsulta) {
         std::string lista;
         for (std::size_t j = i; j < Codigos.size() && j < i + kPorConsulta; ++j)
-            lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(Ancho25(Codigos[j]));
+            lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(AnchoFijo(Codigos[j], 25));
         ado::Recordset rs;
         db.AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO IN (" + lista + ")", rs);
         if (rs.State() == ado::adStateOpen)

@@ -160,7 +160,7 @@ bool FrmArticulosBase::PasosDeGrabacion() {
                 TrabajoAutorizado = c.trabajo;
             },
             [&] {
-                HayError = false;
+                OlvidaError();
                 GrabarRegistro();
             },
             [&] {

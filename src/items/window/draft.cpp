@@ -5,6 +5,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
 #include "items/window/row_writer.h"
+#include "items/window/save_statements.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -30,23 +31,12 @@ bool FrmMA_Articulos::GrabarBorradorPrecios() {
     try {
         if (!HuboCambiosPrecios(rcsArticulo)) return true;
         const std::string codigo = gUtilGeneral().AnchoFijo(platform::text::Trim(TextoCampo("IDARTICULO")), 25);
-        auto importe = [this](const std::string& campo) {
-            return ado::Value(gUtilGeneral().ConvierteMoneda(TextoCampo(campo)));
-        };
-        ValoresFila v;
-        v.emplace_back("IDLISTA", ado::Value(std::string()));
-        v.emplace_back("NOMBRE", ado::Value("Lista Base"));
-        v.emplace_back("IDARTICULO", ado::Value(codigo));
-        v.emplace_back("COSTO", importe("costo"));
-        for (int n = 1; n <= 8; ++n) v.emplace_back("PRECIO" + std::to_string(n), importe("precio" + std::to_string(n)));
-        for (int n = 1; n <= 5; ++n) v.emplace_back("DTO" + std::to_string(n), importe("dto" + std::to_string(n)));
-        for (int n = 1; n <= 3; ++n) v.emplace_back("REC" + std::to_string(n), importe("rec" + std::to_string(n)));
-        v.emplace_back("IMPUESTOS", importe("Impuestos"));
-        v.emplace_back("TASAIVA", importe("TasaIva"));
-        v.emplace_back("POLITICAPRECIOS", ado::Value(TextoCampo("politicaprecios")));
+        // The base row: the list of no code, then the article's draft prices.
+        ValoresFila v{{"IDLISTA", ado::Value(std::string())}, {"NOMBRE", ado::Value("Lista Base")}};
+        for (auto& par : ValoresPreciosArticulo(codigo, [this](const std::string& c) { return TextoCampo(c); },
+                                                static_cast<int>(Variante().listas->fila->descuentos)))
+            v.push_back(std::move(par));
         v.emplace_back("descripcionarticulo", ado::Value(TextoCampo("descripcion")));
-        v.emplace_back("DESDETRIGGER", ado::Value(0));
-        v.emplace_back("UTILIDAD", importe("utilidad"));
         v.emplace_back("TIPOLISTA", ado::Value("B"));
         auto& db = gDBPrincipal();
         EscribeFila("SELECT * FROM Tormiral_BORRADOR WHERE IDARTICULO = " + db.SQLTexto(codigo) + " AND TIPOLISTA = 'B'",

@@ -42,8 +42,7 @@ void FrmArticulosBase::CampoValida_CuentaProveedor(ValidacionCampo& v) {
     if (!CuentaExistente(v, rs)) return MarcaError();
     PonTextoControl(v.control, v.valor);
     if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"), Reglas().clienteComoProveedor)) {
-        v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
-        HayError = true;
+        Rechaza(v, "El Codigo Ingresado no Corresponde a un Proveedor ");
         return;
     }
     PonTextoControl(v.control, v.valor);
@@ -55,8 +54,7 @@ void FrmArticulosBase::CampoValida_CuentaContable(ValidacionCampo& v) {
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!CuentaExistente(v, rs)) return MarcaError();
     if (EsCuentaTitulo(platform::suite::gUtilGeneral().ValorNoNulo(rs("Titulo")))) {
-        v.mensaje = "El Codigo Ingresado no es imputable";
-        HayError = true;
+        Rechaza(v, "El Codigo Ingresado no es imputable");
         return;
     }
     PonTextoControl(v.control, v.valor);
@@ -73,16 +71,14 @@ void FrmMA_Articulos::CampoValida_NLCCuentaProveedor(ValidacionCampo& v) {
     bool opcional = false;
     if (!lookup::ExisteCuenta(v.valor, rs, true, opcional)) {
         leyendaTexto("...");
-        v.mensaje = "El Codigo Ingresado es inexistente!!!";
-        MarcaError();
+        Rechaza(v, "El Codigo Ingresado es inexistente!!!");
         return;
     }
     PonTextoControl(v.control, TextoNoNulo(rs, "codigo"));
     leyendaTexto(TextoNoNulo(rs, "Descripcion"));
     if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"))) {
         leyendaTexto("...");
-        v.mensaje = "El Codigo Ingresado no Corresponde a un Proveedor ";
-        MarcaError();
+        Rechaza(v, "El Codigo Ingresado no Corresponde a un Proveedor ");
     }
 }
 
@@ -116,8 +112,7 @@ void FrmArticulosBase::CampoValida_CodigoArtProveedor(ValidacionCampo& v) {
     db.CierraRecordset(rs);
     if (otro) {
         PonTextoControl(v.control, "");
-        v.mensaje = "El Codigo Ingresado para ese proveedor ya existe!!!";
-        HayError = true;
+        Rechaza(v, "El Codigo Ingresado para ese proveedor ya existe!!!");
     }
 }
 

@@ -23,11 +23,12 @@
 
 namespace items::ventana {
 
+using platform::suite::AnchoFijo;
+
 using platform::text::Trim;
 
 namespace {
 
-std::string Ancho25(const std::string& texto) { return platform::suite::gUtilGeneral().AnchoFijo(texto, 25); }
 
 }  // namespace
 
@@ -36,8 +37,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     if (CodigoVacio(v)) return;
     std::string primera;
     if (EsCodigoVariante(v.valor, primera)) {
-        v.mensaje = MensajeCodigoVariante(v.valor, primera);
-        MarcaError();
+        Rechaza(v, MensajeCodigoVariante(v.valor, primera));
         return;
     }
 
@@ -47,8 +47,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
         std::string codigo = v.valor;
         if (busca(codigo)) {
             CodigoDuplicado = true;
-            v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            MarcaError();
+            Rechaza(v, " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!");
             return;
         }
     }
@@ -64,7 +63,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
 
     // Minimum and maximum kept per warehouse: the article's own limits are not edited.
     auto& db = database::gDBPrincipal();
-    if (db.ExisteEnTabla("V_TA_DEPOSITO_MM", Ancho25(Trim(TextoControl(txtFields[0]))), "IdArticulo")) {
+    if (db.ExisteEnTabla("V_TA_DEPOSITO_MM", AnchoFijo(Trim(TextoControl(txtFields[0])), 25), "IdArticulo")) {
         for (const char* c : {"PuntoPedido", "PuntoMaximo"})
             if (QWidget* campo = Campo(c)) campo->setEnabled(false);
     }
@@ -102,7 +101,7 @@ void FrmArticulosBase::ArticuloExistente(ValidacionCampo& v) {
     CargarRegistro();
     // The rows the load checked showed their own messages; the error flag
     // after the code check is the code's own.
-    HayError = false;
+    OlvidaError();
 }
 
 }  // namespace items::ventana

@@ -39,8 +39,7 @@ std::vector<std::string> Columna(const platform::ui::FlexGrid& g, int c) {
 
 void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
-        v.mensaje = " Debe informar el Codigo!";
-        MarcaError();
+        Rechaza(v, " Debe informar el Codigo!");
         return;
     }
     std::string codigo = v.valor, descripcion, unidad, lote;
@@ -51,20 +50,17 @@ void FrmMA_Articulos::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!items::ExisteArticulo(codigo, rs, true, directo, descripcion, "", unidad, "", cantidad, importe, lote, "",
                                aviso)) {
-        v.mensaje = "Codigo Inexistente! ";
-        MarcaError();
+        Rechaza(v, "Codigo Inexistente! ");
         return;
     }
     codigo = Trim(codigo);
     if (IEquals(codigo, Trim(TextoControl(txtFields[0])))) {
-        v.mensaje = "El codigo de Insumo no puede ser el mismo que lo contiene! ";
-        MarcaError();
+        Rechaza(v, "El codigo de Insumo no puede ser el mismo que lo contiene! ");
         return;
     }
     const int fila = MSFlexGrid2->Row();
     if (codigo != "*" && FilaConValor(Columna(*MSFlexGrid2, 0), fila, codigo) > 0) {
-        v.mensaje = "El insumo ya ha sido informado!";
-        MarcaError();
+        Rechaza(v, "El insumo ya ha sido informado!");
         return;
     }
     // The row keeps the code the lookup settled on (a bar code typed becomes
@@ -81,8 +77,7 @@ void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
     for (int r = 1; r < MSFlexGrid2->Rows(); ++r) {
         if (r == fila || Trim(MSFlexGrid2->TextMatrix(r, 0)) != "*") continue;
         if (IEquals(Trim(MSFlexGrid2->TextMatrix(r, 1)), v.valor)) {
-            v.mensaje = "El insumo (la descripcion) ya ha sido informado!";
-            MarcaError();
+            Rechaza(v, "El insumo (la descripcion) ya ha sido informado!");
             return;
         }
     }
@@ -90,23 +85,20 @@ void FrmMA_Articulos::CampoValida_InsumoDescripcion(ValidacionCampo& v) {
 
 void FrmArticulosBase::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
     if (v.valor.empty()) {
-        v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        Rechaza(v, " Debe informar el Codigo!");
         return;
     }
     if (!database::gDBPrincipal().ExisteEnTabla("V_TA_UNIDAD", v.valor, "IdUnidad")) {
-        v.mensaje = "Codigo de Unidad Inexistente! ";
-        HayError = true;
+        Rechaza(v, "Codigo de Unidad Inexistente! ");
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 2, v.valor);
-    if (!CostoInsumo(v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos)) HayError = true;
+    if (!CostoInsumo(v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos)) MarcaError();
 }
 
 void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
     if (!ClaseInsumoValida(v.valor)) {
-        v.mensaje = "La Clase de precio informada es incorrecta\r\nDebe ser un número entre 0 y 8";
-        MarcaError();
+        Rechaza(v, "La Clase de precio informada es incorrecta\r\nDebe ser un número entre 0 y 8");
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 4, v.valor);
@@ -121,15 +113,13 @@ void FrmArticulosBase::CampoValida_InsumoCantidad(ValidacionCampo& v) {
 
 void FrmArticulosBase::CampoValida_TareaIDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
-        v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        Rechaza(v, " Debe informar el Codigo!");
         return;
     }
     auto& db = database::gDBPrincipal();
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!db.ExisteEnTabla("V_TA_TAREAS", v.valor, "IdTAREA", &rs)) {
-        v.mensaje = "Codigo Inexistente! ";
-        HayError = true;
+        Rechaza(v, "Codigo Inexistente! ");
         return;
     }
     if (!Grabando) MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 1, TextoNoNulo(rs, "Descripcion"));
@@ -140,8 +130,7 @@ void FrmArticulosBase::CampoValida_TareaMinutos(ValidacionCampo& v) { ValidaMinu
 
 void FrmArticulosBase::CampoValida_TareaSegundos(ValidacionCampo& v) {
     if (!SegundosTarea(v.valor)) {
-        v.mensaje = "Debe ingresar un valor entre 0 y 60 !!!";
-        HayError = true;
+        Rechaza(v, "Debe ingresar un valor entre 0 y 60 !!!");
         return;
     }
     MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 3, v.valor);
@@ -152,15 +141,13 @@ void FrmArticulosBase::CampoValida_TareaSegundos(ValidacionCampo& v) {
 
 void FrmMA_Articulos::CampoValida_Descripcion(ValidacionCampo& v) {
     if (v.valor.empty()) {
-        v.mensaje = " Debe informar la Descripción! ";
-        MarcaError();
+        Rechaza(v, " Debe informar la Descripción! ");
     }
 }
 
 void FrmArticulosBase::CampoValida_IdUnidad(ValidacionCampo& v) {
     if (v.valor.empty()) {
-        v.mensaje = "Debe Informar la Unidad!!!";
-        HayError = true;
+        Rechaza(v, "Debe Informar la Unidad!!!");
         return;
     }
     if (Reglas().enfocaUnidad) Enfocar(v.columna);
@@ -168,17 +155,11 @@ void FrmArticulosBase::CampoValida_IdUnidad(ValidacionCampo& v) {
 
 void FrmMA_Articulos::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
     CostoDesdeFormula = false;
-    if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
-        if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
-            v.mensaje = "La Politica informada no existe";
-            MarcaError();
-            return;
-        }
+    const bool sigue = PoliticaDelCampo(v, [&] {
         if (!Grabando) PasadasPolitica = 0;
         AplicaPolitica(v);
-        if (HayError) return;
-    }
-    PoliticaEnabled();
+    });
+    if (sigue) PoliticaEnabled();
 }
 
 }  // namespace items::ventana

@@ -8,8 +8,7 @@ namespace items::ventana {
 void FrmArticulosBase::CampoValida_Descuentos(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     if (!EsNumeroTexto(v.valor)) {
-        v.mensaje = "Debe ingresar un valor numérico.";
-        HayError = true;
+        Rechaza(v, "Debe ingresar un valor numérico.");
         return;
     }
     CadenaPreciosCampo(v);

@@ -63,13 +63,11 @@ std::string CoeficienteNoGuardable(const std::string& texto, const std::string& 
 
 void FrmArticulosBase::CampoValida_Coeficientes(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
-        v.mensaje = "Debe ingresar un valor numérico!!!";
-        HayError = true;
+        Rechaza(v, "Debe ingresar un valor numérico!!!");
         return;
     }
     if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
-        v.mensaje = m;
-        HayError = true;
+        Rechaza(v, m);
         return;
     }
     ActualizaCoeficientes();
@@ -77,13 +75,11 @@ void FrmArticulosBase::CampoValida_Coeficientes(ValidacionCampo& v) {
 
 void FrmArticulosBase::CampoValida_CoefEAN(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
-        v.mensaje = "Debe ingresar un valor numérico!!!";
-        HayError = true;
+        Rechaza(v, "Debe ingresar un valor numérico!!!");
         return;
     }
     if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
-        v.mensaje = m;
-        HayError = true;
+        Rechaza(v, m);
     }
 }
 
@@ -106,16 +102,14 @@ void FrmArticulosBase::CampoValida_CodigosBarra(ValidacionCampo& v) {
 bool FrmArticulosBase::ControlDigitoEAN(ValidacionCampo& v) {
     if (!session::DigitoVerificadorEAN(v.valor)) {
         if (session::gValidaCodigoBarra) {
-            v.mensaje = Reglas().codigoBarraInvalido;
-            HayError = true;
+            Rechaza(v, Reglas().codigoBarraInvalido);
             return false;
         }
         if (!Reglas().preguntaCodigoBarra) return ControlCodigosBarra(v);
         const int r = platform::ui::MsgBox("El Código de barra ingresado no es válido.\r\n¿Desea continuar igualmente?",
                                            platform::ui::vbYesNo + platform::ui::vbQuestion, "ATENCIÓN");
         if (r != platform::ui::vbYes) {
-            v.mensaje = "Modifique el código de barra y vuelva a intentarlo.";
-            HayError = true;
+            Rechaza(v, "Modifique el código de barra y vuelva a intentarlo.");
             return false;
         }
     }
@@ -129,8 +123,7 @@ bool FrmArticulosBase::ControlCodigosBarra(ValidacionCampo& v) {
     for (const char* c : kCodigosBarra)
         if (!IEquals(c, v.columna)) otros.push_back(TextoCampo(c));
     if (CodigoBarraRepetido(v.valor, otros)) {
-        v.mensaje = Reglas().codigoBarraRepetido;
-        HayError = true;
+        Rechaza(v, Reglas().codigoBarraRepetido);
         return false;
     }
     if (!Grabando) return true;
@@ -143,10 +136,9 @@ bool FrmArticulosBase::ControlCodigosBarra(ValidacionCampo& v) {
         const std::string condicion =
             " IDARTICULO <> " + codigo + " AND (" + platform::text::UCase(c) + " = " + valor + ")";
         if (db.ExisteEnTabla("Quendaril", v.valor, "Codigo", &rs, 8, condicion, true)) {
-            v.mensaje = MensajeCodigoBarraDeOtro(util.ValorNoNulo(rs("IdArticulo")).AsText(),
+            Rechaza(v, MensajeCodigoBarraDeOtro(util.ValorNoNulo(rs("IdArticulo")).AsText(),
                                                  util.ValorNoNulo(rs("Descripcion")).AsText(),
-                                                 Reglas().codigoBarraDeOtro);
-            HayError = true;
+                                                 Reglas().codigoBarraDeOtro));
             db.CierraRecordset(rs);
             return false;
         }

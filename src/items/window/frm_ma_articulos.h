@@ -29,6 +29,7 @@ class QVariant;
 
 namespace items {
 class clsTotales;
+struct FilaListaPrecios;
 }
 namespace items::imagenes {
 class PanelImagen;
@@ -229,8 +230,10 @@ private:
     // The views, the row lookup (by list name), check-all and the new
     // purchase-list entry are the base's; a user's tick opens FrmPreciosLP.
     // One view's rows into Tormiral, inside the save's open transaction on the
-    // main connection: opens none, shows nothing; false (HayError set) on a failure.
+    // main connection (else one of its own), showing nothing; false (HayError
+    // set) on a failure.
     bool GrabarListasPrecios(QTreeWidget* Lvw);
+    void EscribeListasPrecios(const std::vector<FilaListaPrecios>& Filas, bool Compras);
     // Draft mode: do the window's prices differ from the stored article; the
     // draft base row written inside the save's transaction (false on a
     // failure), and replicated after the commit.

@@ -20,6 +20,8 @@
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/components/pestana_insumos.h"
+#include "items/window/field_values.h"
+#include "items/window/price_fields.h"
 #include "items/window/price_list_view.h"
 #include "items/window/util_controles.h"
 #include "items/window/window_variant.h"
@@ -162,6 +164,46 @@ std::string FrmArticulosBase::NOM_PCLASE(int n) const {
 }
 
 std::string FrmArticulosBase::TextoCampo(const std::string& columna) const { return TextoControl(Campo(columna)); }
+
+std::optional<int> FrmArticulosBase::DecimalesMostrados(const std::string& columna) const {
+    using platform::text::IEquals;
+    using platform::text::IStartsWith;
+    const auto numerada = [&](const char* prefijo, char hasta) {
+        const std::size_t n = std::char_traits<char>::length(prefijo);
+        return columna.size() == n + 1 && IStartsWith(columna, prefijo) && columna[n] >= '1' && columna[n] <= hasta;
+    };
+    if (numerada("Utl_P", '8') || IEquals(columna, "Utilidad")) return DecimalesDeMargen();
+    if (numerada("precio", '8') || numerada("Dto", '9') || numerada("Rec", '3')) return static_cast<int>(CantidadDecimales);
+    for (const char* c : {"Costo", "CostoInsumos", "Impuestos", "ITC", "PorcSeguro"})
+        if (IEquals(columna, c)) return static_cast<int>(CantidadDecimales);
+    return std::nullopt;
+}
+
+std::string FrmArticulosBase::TextoMostrado(const std::string& columna, const std::string& texto) const {
+    const std::optional<int> decimales = DecimalesMostrados(columna);
+    if (!decimales || platform::text::Trim(texto).empty()) return texto;
+    // Read as the save reads it: a text it would refuse stays as it is.
+    const std::optional<ado::Currency> importe = LeeNumeroDeCampo(texto, columna, ColumnaDeImporte(columna)).valor;
+    return importe ? TextoArticuloExacto(*importe, *decimales) : texto;
+}
+
+void FrmArticulosBase::MuestraImporteAdmitido(QWidget* campo) {
+    const std::string columna = DataFieldDe(campo);
+    if (!DecimalesMostrados(columna)) return;
+    const std::string texto = TextoControl(campo), forma = TextoMostrado(columna, texto);
+    if (forma == texto) return;
+    const bool aceptado = CampoSinCambios(campo);
+    PonTextoControl(campo, forma);
+    if (aceptado) AceptaCampo(campo);
+}
+
+void FrmArticulosBase::MuestraImportes() {
+    for (QWidget* c : txtFields) {
+        if (!c) continue;
+        const std::string columna = DataFieldDe(c);
+        if (DecimalesMostrados(columna)) PonTextoControl(c, TextoMostrado(columna, TextoControl(c)));
+    }
+}
 
 std::string FrmArticulosBase::TextoMoneda() const { return CmbMoneda->currentText().toStdString(); }
 

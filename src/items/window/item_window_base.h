@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -89,7 +90,12 @@ std::array<UnidadCoeficiente, 3> UnidadesDeTrabajo(const FrmArticulosBase& w);
 std::array<UnidadCoeficiente, 4> UnidadesCodigosBarra(const FrmArticulosBase& w);
 std::vector<LineaInsumo> LineasInsumos(const FrmArticulosBase& w);
 std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
+bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
 }  // namespace grabacion
+// The price block seen by the window-free price routines (price_fields_window.h).
+class CamposVentana;
+struct AjustesPrecios;
+AjustesPrecios AjustesVentana(const FrmArticulosBase& ventana, AjustesPrecios Leidos);
 
 // A piece of window state whose changes carry a meaning: it reads as a plain
 // value, and only its owner's named members change it (and the tests, through
@@ -183,7 +189,7 @@ public:
     // The check refused: its message for the operator, HayError set.
     void Rechaza(ValidacionCampo& v, std::string mensaje) {
         v.mensaje = std::move(mensaje);
-        HayError = true;
+        MarcaError();
     }
     using RamaCampoValida = void (FrmArticulosBase::*)(ValidacionCampo&);
     struct FilaRamaCampoValida {
@@ -260,6 +266,10 @@ protected:
     friend std::array<UnidadCoeficiente, 4> grabacion::UnidadesCodigosBarra(const FrmArticulosBase& w);
     friend std::vector<LineaInsumo> grabacion::LineasInsumos(const FrmArticulosBase& w);
     friend std::vector<LineaTarea> grabacion::LineasTareas(const FrmArticulosBase& w);
+    friend bool grabacion::GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
+    // The price block's view of the window and the price settings it holds.
+    friend class CamposVentana;
+    friend AjustesPrecios AjustesVentana(const FrmArticulosBase& ventana, AjustesPrecios Leidos);
     // The window's adaptors for the picture panel and the currency combo's keys.
     friend class AnfitrionVentana;
     friend class TeclasMoneda;
@@ -315,6 +325,10 @@ protected:
     // (not while saving: brought to its width, the notice when values are
     // kept, the detail cleared), the article marked new.
     bool CodigoVacio(ValidacionCampo& v);
+    // The policy branch's shared step: a typed policy that does not exist is
+    // refused; a known one runs `Paso` (the window's price step). True when
+    // the check goes on to the window's locks.
+    bool PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& Paso);
     void ArticuloNuevo(ValidacionCampo& v);
 
     // The price history of the article on screen into MSFlexGrid1, laid out
@@ -328,6 +342,20 @@ protected:
     // Tag, written back and validated (fkey_lookup.cpp).
     void ConsultaCampo();
 
+    // Amounts are shown in one form: the cost, the class prices, the margins,
+    // discounts, surcharges and taxes with the station's decimal sign and
+    // their configured decimals (TextoArticuloExacto). nullopt: the column is
+    // no such amount.
+    std::optional<int> DecimalesMostrados(const std::string& columna) const;
+    // The text in that form of an amount field; a blank text, one that is no
+    // number and any other column's text come back as they are.
+    std::string TextoMostrado(const std::string& columna, const std::string& texto) const;
+    // Every amount field of the window rewritten in that form.
+    void MuestraImportes();
+    // An amount field whose check passed, in that form; accepted as before.
+    void MuestraImporteAdmitido(QWidget* campo);
+    // Decimals the margins are shown with.
+    virtual int DecimalesDeMargen() const { return static_cast<int>(CantidadDecimales); }
 
     // ---- Record load (record_load_shared.cpp): the steps both windows' loads
     // run, each on its own; a failing step is abandoned and the load goes on.

@@ -23,12 +23,17 @@ namespace items::ventana {
 
 using platform::text::Trim;
 
-std::string CamposVentana::Texto(const std::string& columna) const { return TextoControl(ventana_.Campo(columna)); }
+CamposVentana::CamposVentana(FrmMA_Articulos& ventana) : ventana_(ventana) {
+    acepta_ = [](QWidget* c) { FrmMA_Articulos::AceptaCampo(c); };
+    guardado_ = [&ventana](const std::string& c) { return ventana.ImporteCargado(c); };
+}
+
+std::string CamposVentana::Texto(const std::string& columna) const { return ventana_.TextoCampo(columna); }
 
 void CamposVentana::FijaTexto(const std::string& columna, const std::string& texto) {
     if (QWidget* c = ventana_.Campo(columna)) {
-        PonTextoControl(c, texto);
-        FrmMA_Articulos::AceptaCampo(c);
+        PonTextoControl(c, ventana_.TextoMostrado(columna, texto));
+        if (acepta_) acepta_(c);
     }
 }
 
@@ -37,7 +42,7 @@ void CamposVentana::RestauraTexto(const std::string& columna, const std::string&
 }
 
 std::optional<ado::Currency> CamposVentana::ImporteGuardado(const std::string& columna) const {
-    return ventana_.ImporteCargado(columna);
+    return guardado_ ? guardado_(columna) : std::nullopt;
 }
 
 bool CamposVentana::Exento() const {
@@ -45,17 +50,21 @@ bool CamposVentana::Exento() const {
     return c && c->checkState() != Qt::Unchecked;
 }
 
-AjustesPrecios AjustesVentana(const FrmMA_Articulos& w) {
-    AjustesPrecios a;
+AjustesPrecios AjustesVentana(const FrmArticulosBase& w, AjustesPrecios a) {
     a.clasePrecioVenta = Trim(w.ClasePrecioVenta);
     a.clasePrecioListaProv = Trim(w.ClasePrecioListaProv);
-    a.clasePrecioCigarrillo = static_cast<int16_t>(w.ClasePrecioCigarrillo);
     a.clase2ConIva = w.Clase2ConIVA;
+    a.cantidadDecimalesArticulos = static_cast<float>(w.CantidadDecimales);
+    return a;
+}
+
+AjustesPrecios AjustesVentana(const FrmMA_Articulos& w) {
+    AjustesPrecios a;
+    a.clasePrecioCigarrillo = static_cast<int16_t>(w.ClasePrecioCigarrillo);
     a.maestroArticuloConIva = w.MaestroConIva;
     a.maestroArticuloCostoConIva = w.MaestroArticuloCostoConIVA;
-    a.cantidadDecimalesArticulos = static_cast<float>(w.CantidadDecimales);
     a.piva = platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA"));
-    return a;
+    return AjustesVentana(static_cast<const FrmArticulosBase&>(w), a);
 }
 
 // The window's state the price checks share, taken before a check and given

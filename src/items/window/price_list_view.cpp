@@ -58,13 +58,15 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
 const DisenoListas& DisenoListasEstandar() {
     static const DisenoListas d{collista::kColumnas, collista::kCosto, collista::kClase1, collista::kMoneda,
                                 u" \u00A6 ", collista::kNombre, true, true, true, true,
-                                "Debe informar el c\u00f3digo de articulo del proveedor!"};
+                                "Debe informar el c\u00f3digo de articulo del proveedor!",
+                                &ventana::kFilaListaEstandar};
     return d;
 }
 
 const DisenoListas& DisenoListasRetail() {
     static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false, false, false,
-                                "Debe informar el Codigo de articulo del proveedor!"};
+                                "Debe informar el Codigo de articulo del proveedor!",
+                                &ventana::kFilaListaRetail};
     return d;
 }
 
@@ -206,6 +208,27 @@ void RecuerdaMarca(QTreeWidgetItem& fila) { fila.setData(0, kRolMarca, fila.chec
 
 void ConservaFilaSinTilde(QTreeWidgetItem& fila, bool conserva) { fila.setData(0, kRolConserva, conserva); }
 bool FilaSinTildeConservada(const QTreeWidgetItem& fila) { return fila.data(0, kRolConserva).toBool(); }
+
+std::vector<FilaListaPrecios> FilasDeVista(const QTreeWidget& Lvw, const DisenoListas& d) {
+    std::vector<FilaListaPrecios> filas;
+    for (int i = 0; i < Lvw.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem& item = *Lvw.topLevelItem(i);
+        auto texto = [&item](int columna) { return columna >= 0 ? item.text(columna).toStdString() : std::string(); };
+        FilaListaPrecios f;
+        f.nombre = texto(collista::kNombre);
+        f.codigo = texto(collista::kCodigo);
+        f.marcada = item.checkState(0) == Qt::Checked;
+        f.costo = texto(d.costo);
+        for (size_t n = 0; n < f.clases.size(); ++n) f.clases[n] = texto(d.clase1 + static_cast<int>(n));
+        f.moneda = texto(d.moneda);
+        f.proveedor = CodigoProveedorDeNombre(item.text(collista::kNombre), d.Separador());
+        f.sinCambios = FilaSinCambios(item);
+        f.editadaEnDialogo = EditadaEnDialogo(item);
+        f.sinTildeConservada = FilaSinTildeConservada(item);
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
 
 void OrdenaPorColumna(QTreeWidget& Lvw, int columna) {
     const int actual = Lvw.property("SortOrder").isValid() ? Lvw.property("SortOrder").toInt() : 0;

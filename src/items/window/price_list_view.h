@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class QTreeWidgetItem;
 namespace items {
 
 class VentanaArticulos;
+
+namespace ventana {
+struct FormaFilaLista;
+}
 
 // Sub-item positions of a price-list row.
 namespace collista {
@@ -56,6 +61,8 @@ struct DisenoListas {
     bool compraMuestraVentana;
     // The new purchase-list entry's message for a missing supplier code.
     const char* faltaCodigoProveedor;
+    // How the save writes the article's row of a list.
+    const ventana::FormaFilaLista* fila;
     QString Separador() const { return QString::fromUtf16(separador); }
 };
 // The standard window's (14 columns, COSTO at 3, " ¦ ") and the retail
@@ -131,6 +138,21 @@ bool MarcaRegistrada(const QTreeWidgetItem& fila);
 // unticks the row, or marks the whole view.
 void ConservaFilaSinTilde(QTreeWidgetItem& fila, bool conserva);
 bool FilaSinTildeConservada(const QTreeWidgetItem& fila);
+
+// One row of a price-list view as the list writers read it.
+struct FilaListaPrecios {
+    std::string nombre, codigo;  // as shown
+    bool marcada = false;
+    std::string costo;  // empty where the layout has no cost
+    std::array<std::string, 8> clases;
+    std::string moneda;  // the currency's description
+    std::optional<std::string> proveedor;  // the supplier code the name shows (CodigoProveedorDeNombre)
+    bool sinCambios = false;               // FilaSinCambios
+    bool editadaEnDialogo = false;         // EditadaEnDialogo
+    bool sinTildeConservada = false;       // FilaSinTildeConservada
+};
+// Every row of a view, in order, read as the layout places its columns.
+std::vector<FilaListaPrecios> FilasDeVista(const QTreeWidget& Lvw, const DisenoListas& diseno);
 
 // A click on a column heading: the rows sorted by that column's text, the
 // order flipping each time (ascending first unless the view was ascending).

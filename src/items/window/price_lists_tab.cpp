@@ -116,7 +116,7 @@ void FrmMA_Articulos::LlenaFilaMarcada(QTreeWidgetItem* fila) {
 QString FrmArticulosBase::ImporteDeLista(const ado::Recordset& rs, const char* columna) const {
     const ado::Value& v = rs(columna).GetValue();
     if (v.IsNull() || v.IsEmpty()) return {};
-    return Q(session::FmtMoneda(v.ToCurrency(), static_cast<int>(CantidadDecimales), false));
+    return Q(TextoArticuloExacto(v.ToCurrency(), static_cast<int>(CantidadDecimales)));
 }
 
 // A row filled from its list record: the cost where the layout shows it, the

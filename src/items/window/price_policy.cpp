@@ -33,19 +33,6 @@ std::optional<Currency> ImporteONulo(const ado::Value& v) {
     }
 }
 
-// Cost and class prices as they stood before the step.
-struct Copia {
-    std::array<std::string, 9> textos;  // 0: Costo
-    void Toma(const CamposPrecios& c) {
-        textos[0] = c.Texto("Costo");
-        for (int n = 1; n <= 8; ++n) textos[n] = c.Texto("precio" + Num(n));
-    }
-    void Repone(CamposPrecios& c) const {
-        c.RestauraTexto("Costo", textos[0]);
-        for (int n = 1; n <= 8; ++n) c.RestauraTexto("precio" + Num(n), textos[n]);
-    }
-};
-
 }  // namespace
 
 std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo) {
@@ -85,25 +72,72 @@ std::string FormulaDescuentos(const CamposPrecios& campos, int clase, const Desc
     return f;
 }
 
+const std::vector<std::string>& ColumnasPolitica() {
+    static const std::vector<std::string> c{"Costo",   "precio1", "precio2", "precio3", "precio4",
+                                            "precio5", "precio6", "precio7", "precio8"};
+    return c;
+}
+
+std::optional<std::string> PasoPolitica(CamposPrecios& campos, const std::vector<std::string>& columnas,
+                                        const std::string& codigo, const std::function<void(std::string&)>& paso) {
+    std::vector<std::string> antes;
+    for (const std::string& c : columnas) antes.push_back(campos.Texto(c));
+    std::string columna = "Dto/Rec";
+    std::string mensaje;
+    try {
+        paso(columna);
+        return std::nullopt;
+    } catch (const ErrorFormula& e) {
+        mensaje = MensajeErrorFormula(codigo.empty() ? "(ninguna)" : codigo, columna, e);
+    } catch (const vb::Error& e) {
+        mensaje = "No se pudo aplicar la Politica de Precios " + codigo + ": " + e.Description();
+    }
+    for (size_t i = 0; i < columnas.size(); ++i) campos.RestauraTexto(columnas[i], antes[i]);
+    return mensaje;
+}
+
+std::optional<std::array<Currency, 9>> CoeficientesPolitica(const PoliticaPrecios& politica) {
+    std::array<Currency, 9> coef{};
+    Currency suma;
+    for (int n = 1; n <= 8; ++n) {
+        coef[n] = politica.clase[n].value_or(Currency());
+        suma += coef[n];
+    }
+    if (suma == kCero) return std::nullopt;
+    return coef;
+}
+
+void PreciosDesdeCoeficientes(CamposPrecios& campos, const AjustesPrecios& ajustes,
+                              const std::array<Currency, 9>& coef) {
+    for (int n = 1; n <= 8; ++n) {
+        if (!(coef[n] > kCero)) continue;
+        const Currency c = ImporteCampo(campos, "Costo");
+        campos.FijaTexto("precio" + Num(n), TextoArticulo(c + AImporte((c * coef[n]).ToDouble() / 100), ajustes));
+    }
+}
+
+void PasadaFormulas(CamposPrecios& campos, const AjustesPrecios& ajustes, const PoliticaPrecios& politica,
+                    const Currency& costoInicial, const Currency& descuentoLista, std::string& columna) {
+    columna = "FCOSTO";
+    const Currency costo = EvaluaFormula(politica.fcosto.value_or(""), campos, ajustes, costoInicial);
+    campos.FijaTexto("Costo", TextoArticulo(costo - descuentoLista, ajustes));
+    for (int n = 1; n <= 8; ++n) {
+        columna = "FCLASE" + Num(n);
+        const Currency v = EvaluaFormula(politica.fclase[n].value_or(""), campos, ajustes);
+        campos.FijaTexto("precio" + Num(n), TextoArticulo(v, ajustes));
+    }
+}
+
 ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& ajustes, EstadoPolitica& estado,
                                  const LectorPolitica& lector, const std::function<bool()>& revalidaCosto) {
     ResultadoPolitica r;
-    Copia antes;
-    antes.Toma(campos);
     const std::string codigo = Trim(campos.Texto("PoliticaPrecios"));
-    std::string columna = "Dto/Rec";
-    auto rechaza = [&](const std::string& mensaje) {
-        antes.Repone(campos);
-        r.hayError = true;
-        r.mensaje = mensaje;
-        return r;
-    };
-    try {
+    auto paso = [&](std::string& columna) {
         const int c = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
         // Without a cost, nor a supplier-list price to give one, the policy
         // has nothing to price from: no price becomes 0.
         if (Trim(campos.Texto("Costo")).empty() && (c <= 0 || Trim(campos.Texto("precio" + Num(c))).empty()))
-            return r;
+            return;
         const Currency impuestos = ImporteCampo(campos, "Impuestos");
         const Currency tasa = TasaArticulo(campos, ajustes, true);
         Currency descuentoLista;
@@ -119,28 +153,18 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
         std::optional<PoliticaPrecios> politica;
         if (!codigo.empty()) politica = lector(codigo);
         if (politica) {
-            std::array<Currency, 9> pct{};
-            Currency suma;
-            for (int n = 1; n <= 8; ++n) {
-                pct[n] = politica->clase[n].value_or(Currency());
-                suma += pct[n];
-            }
-            if (suma != kCero) {
-                for (int n = 1; n <= 8; ++n) {
-                    if (!(pct[n] > kCero)) continue;
-                    const Currency C = ImporteCampo(campos, "Costo");
-                    campos.FijaTexto("precio" + Num(n), TextoArticulo(C + AImporte((C * pct[n]).ToDouble() / 100), ajustes));
-                }
+            if (const auto pct = CoeficientesPolitica(*politica)) {
+                PreciosDesdeCoeficientes(campos, ajustes, *pct);
                 if (!campos.Exento() && ajustes.maestroArticuloConIva && !ajustes.maestroArticuloCostoConIva) {
                     for (int n = 1; n <= 8; ++n) {
-                        if (!(pct[n] > kCero)) continue;
+                        if (!((*pct)[n] > kCero)) continue;
                         const Currency P = ImporteCampo(campos, "precio" + Num(n));
                         if (!(P > impuestos)) continue;  // no VAT on a price not above the internal taxes
                         campos.FijaTexto("precio" + Num(n),
                                          TextoArticulo(P + AImporte(((P - impuestos) * tasa).ToDouble() / 100), ajustes));
                     }
                 }
-                for (int n = 1; n <= 8; ++n) campos.FijaTexto("Utl_P" + Num(n), TextoArticulo(pct[n], ajustes));
+                for (int n = 1; n <= 8; ++n) campos.FijaTexto("Utl_P" + Num(n), TextoArticulo((*pct)[n], ajustes));
             } else if (estado.pasadasPolitica < 3) {
                 // One cost for the three passes. The cost formula's result has the
                 // list discount taken off, so its <COSTO> is the cost before that
@@ -150,29 +174,21 @@ ResultadoPolitica AplicaPolitica(CamposPrecios& campos, const AjustesPrecios& aj
                 const Currency costoInicial = ValorVariable("COSTO", campos, ajustes) + descuentoLista;
                 for (int pasada = 0; pasada < 3; ++pasada) {
                     ++estado.pasadasPolitica;
-                    columna = "FCOSTO";
-                    const Currency costo =
-                        EvaluaFormula(politica->fcosto.value_or(""), campos, ajustes, costoInicial);
-                    campos.FijaTexto("Costo", TextoArticulo(costo - descuentoLista, ajustes));
-                    for (int n = 1; n <= 8; ++n) {
-                        columna = "FCLASE" + Num(n);
-                        const Currency v = EvaluaFormula(politica->fclase[n].value_or(""), campos, ajustes);
-                        campos.FijaTexto("precio" + Num(n), TextoArticulo(v, ajustes));
-                    }
+                    PasadaFormulas(campos, ajustes, *politica, costoInicial, descuentoLista, columna);
                 }
                 r.formulas = true;
                 estado.costoDesdeFormula = true;
                 if (revalidaCosto && revalidaCosto()) {
                     r.hayError = true;  // the nested validation has told the operator already
-                    return r;
+                    return;
                 }
             }
         }
         RedondeaPrecios(campos, ajustes);
-    } catch (const ErrorFormula& e) {
-        return rechaza(MensajeErrorFormula(codigo.empty() ? "(ninguna)" : codigo, columna, e));
-    } catch (const vb::Error& e) {
-        return rechaza("No se pudo aplicar la Politica de Precios " + codigo + ": " + e.Description());
+    };
+    if (const std::optional<std::string> rechazo = PasoPolitica(campos, ColumnasPolitica(), codigo, paso)) {
+        r.hayError = true;
+        r.mensaje = *rechazo;
     }
     return r;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "items/window/price_fields.h"
 #include "platform/ado/value.h"
@@ -40,6 +41,29 @@ struct ResultadoPolitica {
     std::string mensaje;     // the refusal, for the operator
     bool formulas = false;   // the formula phase ran (and validated the cost again)
 };
+
+// ---- The policy's step, shared by both windows' price chains ----
+
+// Runs `paso` over the fields; a refused formula (or any error of the step)
+// puts `Columnas` back as they were and gives the message for the operator,
+// naming the policy `Codigo` and the column `paso` was evaluating.
+std::optional<std::string> PasoPolitica(CamposPrecios& Campos, const std::vector<std::string>& Columnas,
+                                        const std::string& Codigo,
+                                        const std::function<void(std::string& Columna)>& Paso);
+// The cost and the eight class prices, the fields a policy step writes.
+const std::vector<std::string>& ColumnasPolitica();
+
+// The policy's class coefficients (a NULL one 0) at 1..8; nullopt when they
+// add up to 0 (the policy prices by its formulas).
+std::optional<std::array<ado::Currency, 9>> CoeficientesPolitica(const PoliticaPrecios& Politica);
+// Each class with a coefficient above 0 at its mark-up over the cost.
+void PreciosDesdeCoeficientes(CamposPrecios& Campos, const AjustesPrecios& Ajustes,
+                              const std::array<ado::Currency, 9>& Coeficientes);
+// One pass of the formulas: the cost (its <COSTO> is `CostoInicial`, the
+// list discount `DescuentoLista` taken off its result), then each class,
+// each written before the next is read. `Columna` names the formula under way.
+void PasadaFormulas(CamposPrecios& Campos, const AjustesPrecios& Ajustes, const PoliticaPrecios& Politica,
+                    const ado::Currency& CostoInicial, const ado::Currency& DescuentoLista, std::string& Columna);
 
 // Applies the article's policy to Costo, precio1..8 and Utl_P1..8.
 // `revalidaCosto`, run after the formula phase (CostoDesdeFormula already

@@ -121,6 +121,7 @@ void FrmMA_Articulos::CargarRegistro() {
         // step came before the check boxes); then the price fields as loaded
         // are the accepted ones.
         [&] { RecalculaUtilidades(); },
+        [&] { MuestraImportes(); },
         [&] { AceptaCamposPrecios(); },
     });
 }

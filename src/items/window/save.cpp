@@ -26,6 +26,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_logic.h"
 #include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -61,20 +62,13 @@ std::string CondicionArticulo(const std::string& codigo) {
 }  // namespace
 
 // The window's save, a friend of the window.
-class Grabacion {
+class Grabacion : CamposDeGrabacion {
 public:
-    explicit Grabacion(FrmMA_Articulos& w) : w_(w) {}
+    explicit Grabacion(FrmMA_Articulos& w) : CamposDeGrabacion(w), w_(w) {}
 
     Resultado Ejecutar();
 
 private:
-    std::string T(const std::string& col) const { return w_.TextoCampo(col); }
-    void Pon(const std::string& col, const std::string& texto) { PonTextoControl(w_.Campo(col), texto); }
-    bool Marcado(const std::string& col) const {
-        QCheckBox* c = w_.Check(col);
-        return c && c->checkState() != Qt::Unchecked;
-    }
-
     bool PreparaAntes();
     std::string Tabla() const { return w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva; }
     void VerificaFilaCargada();
@@ -114,7 +108,7 @@ bool Grabacion::PreparaAntes() {
 
     // A new article's zero-filled code is the code of the whole save.
     if (!borrador_ && alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
-        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+        Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     w_.Sentencias.assign(1, std::string());
     // A new article whose code another station stored meanwhile overwrites nothing.
@@ -241,20 +235,7 @@ void Grabacion::AltaOModificacion() {
     for (const auto& u : barras) propias.push_back(u.unidad);
     AgregaEquivalenciasCompartidas(s, codigo_, compartidas_, ParesPropios(T("IdUnidad"), propias));
     if (alta_ && !listas_.empty()) {
-        ArticuloEnListas a;
-        a.codigo = T("IDARTICULO");
-        a.costo = T("COSTO");
-        for (int i = 0; i < 8; ++i) a.precios[static_cast<size_t>(i)] = T("PRECIO" + std::to_string(i + 1));
-        a.politica = T("POLITICAPRECIOS");
-        a.cuentaProveedor = T("CUENTAPROVEEDOR");
-        a.descripcion = T("DESCRIPCION");
-        a.rubro = T("IDRUBRO");
-        a.tipo = T("IDTIPO");
-        a.unidad = T("IDUNIDAD");
-        a.utilidad = T("UTILIDAD");
-        for (int i = 0; i < 5; ++i) a.dto[static_cast<size_t>(i)] = T("DTO" + std::to_string(i + 1));
-        for (int i = 0; i < 3; ++i) a.rec[static_cast<size_t>(i)] = T("REC" + std::to_string(i + 1));
-        AgregaArticuloEnListasVenta(s, listas_, a);
+        AgregaArticuloEnListasVenta(s, listas_, ArticuloParaListas(w_, T("IDARTICULO")));
     }
 
     // First run: the list, inside this transaction.
@@ -358,16 +339,8 @@ void Grabacion::Baja() {
 
 // After the rollback (the connection keeps its errors for the explanation).
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
-    auto& db = gDBPrincipal();
-    if (borrado_) {
-        // A deletion tells the database's first error in a plain box.
-        const ado::Errors& errores = db.gCnn.GetErrors();
-        const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
-        db.gCnn.GetErrors().Clear();
-        ui::MsgBox(texto, ui::vbOKOnly);
-        return Resultado::Fallo;
-    }
-    return ExplicaPaso(w_, f);
+    // A deletion tells the database's first error in a plain box.
+    return borrado_ ? ExplicaFalloBaja(f) : ExplicaPaso(w_, f);
 }
 
 // The stored row changed since the load (rolled back): the pictures
@@ -382,11 +355,7 @@ void Grabacion::Confirmado() {
     imagenes_.Aplica(Trim(codigo_));
     imagenes_.Informa();
     if (borrado_) {
-        const std::string condicion = CondicionArticulo(codigo_);
-        session::ActualizaGEmpresas("S_TA_EQUIV", 3, "", "", "", "", "", "", condicion);
-        session::ActualizaGEmpresas("Tormiral", 3, "", "", "", "", "", "", condicion);
-        session::ActualizaGEmpresas("Tormiral_BORRADOR", 3, "", "", "", "", "", "", condicion);
-        session::ActualizaGEmpresas("Quendaril", 3, "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+        ReplicaBaja(codigo_, {"S_TA_EQUIV", "Tormiral", "Tormiral_BORRADOR"});
         w_.MantenerValores = false;
         w_.Inicializa();
         return;

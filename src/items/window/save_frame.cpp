@@ -12,12 +12,15 @@
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/item_window_base.h"
+#include "items/window/price_list_view.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "session/value_helpers.h"
 #include "platform/vb/resume.h"
+#include "session/replication.h"
 #include "session/statement_runner.h"
 
 namespace items::ventana::grabacion {
@@ -251,19 +254,79 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
     return Resultado::Hecho;
 }
 
+bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& pasada) {
+    auto& db = database::gDBPrincipal();
+    const bool propia = !db.gCnn.InTransaction();
+    try {
+        if (propia) db.IniciaTransaccion();
+        pasada();
+        if (propia) db.gCnn.CommitTrans();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        if (propia) db.DeshaceTransaccion();
+        w.MarcaError();
+        return false;
+    }
+    return true;
+}
+
 void RepiteMientrasReintente(const std::function<Resultado()>& unaVez) {
     while (unaVez() == Resultado::Reintentar) {
     }
 }
 
+Resultado ExplicaFalloBaja(const PasoFallido& f) {
+    auto& db = database::gDBPrincipal();
+    const ado::Errors& errores = db.gCnn.GetErrors();
+    const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
+    db.gCnn.GetErrors().Clear();
+    platform::ui::MsgBox(texto, platform::ui::vbOKOnly);
+    return Resultado::Fallo;
+}
+
+void ReplicaBaja(const std::string& codigo, const std::vector<std::string>& relacionadas, int operacionArticulo) {
+    const std::string literal = database::DB_Dll::DentroDeLiteral(codigo);
+    for (const std::string& t : relacionadas)
+        session::ActualizaGEmpresas(t, 3, "", "", "", "", "", "", "IDARTICULO = '" + literal + "'");
+    session::ActualizaGEmpresas("Quendaril", operacionArticulo, "'" + literal + "'");
+}
+
+std::string CamposDeGrabacion::T(const std::string& col) const { return ventana_.TextoCampo(col); }
+void CamposDeGrabacion::Pon(const std::string& col, const std::string& texto) {
+    PonTextoControl(ventana_.Campo(col), texto);
+}
+bool CamposDeGrabacion::Marcado(const std::string& col) const { return grabacion::Marcado(ventana_, col); }
+
 // ---- What both windows read of themselves ----
+
+bool Marcado(const FrmArticulosBase& w, const std::string& columna) {
+    const QCheckBox* c = w.Check(columna);
+    return c && c->checkState() != Qt::Unchecked;
+}
+
+ArticuloEnListas ArticuloParaListas(const FrmArticulosBase& w, const std::string& codigo) {
+    auto t = [&w](const std::string& col) { return w.TextoCampo(col); };
+    ArticuloEnListas a;
+    a.codigo = codigo;
+    a.costo = t("COSTO");
+    for (size_t i = 0; i < a.precios.size(); ++i) a.precios[i] = t("PRECIO" + std::to_string(i + 1));
+    a.politica = t("POLITICAPRECIOS");
+    a.cuentaProveedor = t("CUENTAPROVEEDOR");
+    a.descripcion = t("DESCRIPCION");
+    a.rubro = t("IDRUBRO");
+    a.tipo = t("IDTIPO");
+    a.unidad = t("IDUNIDAD");
+    a.utilidad = t("UTILIDAD");
+    a.dto.resize(w.Variante().listas->fila->descuentos);
+    for (size_t i = 0; i < a.dto.size(); ++i) a.dto[i] = t("DTO" + std::to_string(i + 1));
+    for (size_t i = 0; i < a.rec.size(); ++i) a.rec[i] = t("REC" + std::to_string(i + 1));
+    a.codigoProveedor = t("CodigoArtProveedor");
+    return a;
+}
 
 EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& codigo, bool alta, bool modificacion,
                                 const ado::Currency& costoAnterior) {
-    auto marcado = [&](const char* col) {
-        const QCheckBox* c = w.Check(col);
-        return c && c->checkState() != Qt::Unchecked;
-    };
+    auto marcado = [&](const char* col) { return Marcado(w, col); };
     EntradaFilaArticulo e;
     e.tabla = w.TablaActiva.empty() ? std::string("Quendaril") : w.TablaActiva;
     e.codigo = codigo;

@@ -131,10 +131,42 @@ Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f);
 // One run of the save: HayError cleared first and set by any failure.
 Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p);
 
+// The frame of a price-list writer: `Pasada` joins the main connection's
+// open transaction, else runs in one of its own; a failure rolls its own
+// back, sets HayError and gives false.
+bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
+
 // Runs the save again while the operator answers retry.
 void RepiteMientrasReintente(const std::function<Resultado()>& unaVez);
 
+// The deletion's failure: the database's first error (else the step's) in a
+// plain box, the connection's errors cleared; the save failed.
+Resultado ExplicaFalloBaja(const PasoFallido& f);
+// A committed deletion replicated to the group companies: the article's rows
+// of each related table, then the article's row itself (`OperacionArticulo`:
+// 3 deleted, 2 suspended).
+void ReplicaBaja(const std::string& Codigo, const std::vector<std::string>& Relacionadas, int OperacionArticulo = 3);
+
+// What a window's save reads and writes of the fields, by DataField.
+class CamposDeGrabacion {
+protected:
+    explicit CamposDeGrabacion(FrmArticulosBase& w) : ventana_(w) {}
+    std::string T(const std::string& col) const;
+    void Pon(const std::string& col, const std::string& texto);
+    bool Marcado(const std::string& col) const;
+
+private:
+    FrmArticulosBase& ventana_;
+};
+
 // ---- What both windows read of themselves for the statements ----
+
+// A check box of the field map that is not unchecked.
+bool Marcado(const FrmArticulosBase& w, const std::string& Columna);
+
+// The article's values a new price-list row copies, as the window shows
+// them, with the discounts its lists take; `Codigo` the code the row takes.
+ArticuloEnListas ArticuloParaListas(const FrmArticulosBase& w, const std::string& Codigo);
 
 // The item row's input as the window shows it: the table, code and modes,
 // every text field, check box and custom field, the default accounts, the

@@ -21,11 +21,11 @@ using session::kTexto;
 
 namespace {
 
+using platform::suite::AnchoFijo;
 using platform::suite::gUtilGeneral;
 
 using database::gDBPrincipal;
 
-std::string Ancho(const std::string& t, int n) { return gUtilGeneral().AnchoFijo(t, n); }
 
 // "Trimmed or Null".
 void RecortadoONulo(const std::string& columna, const std::string& texto) {
@@ -39,11 +39,7 @@ bool EsUnaDe(const std::string& columna, std::initializer_list<const char*> nomb
 
 }  // namespace
 
-std::string CodigoDeGrabacion(const std::string& texto) { return Ancho(Trim(texto), 25); }
-
-std::string CodigoRellenado(const std::string& texto, long ancho) {
-    return platform::suite::UtilGeneral::RellenaConCeros(Trim(texto), ancho);
-}
+std::string CodigoDeGrabacion(const std::string& texto) { return AnchoFijo(Trim(texto), 25); }
 
 // ---- Item row ----
 
@@ -65,9 +61,9 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
         } else if (IEquals(col, "TasaIVA")) {
             AgregaCampoValor(col, t, kImporte, false);
         } else if (EsUnaDe(col, {"UMCB1", "UMCB2", "UMCB3", "UMCB4"})) {
-            AgregaCampoValor(col, Ancho(t, 4), kTexto, false);
+            AgregaCampoValor(col, AnchoFijo(t, 4), kTexto, false);
         } else if (EsUnaDe(col, {"CODIGOBARRA1", "CODIGOBARRA2", "CODIGOBARRA3", "CODIGOBARRA4"})) {
-            AgregaCampoValor(col, Ancho(t, 25), kTexto, false);
+            AgregaCampoValor(col, AnchoFijo(t, 25), kTexto, false);
         } else if (IEquals(col, "CuentaContable")) {
             AgregaCampoValor(col, Trim(t).empty() ? e.cuentaVentasDefecto : t, kTexto, false);
         } else if (IEquals(col, "CuentaContableC")) {
@@ -113,7 +109,7 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
         AgregaCampoValor("ColorDefault", Trim(e.color), kTexto, false);
         AgregaCampoValor("SexoDefault", Trim(e.sexo), kTexto, false);
     }
-    if (e.monedaVisible) AgregaCampoValor("Moneda", Ancho(std::to_string(e.moneda), 4), kTexto, false);
+    if (e.monedaVisible) AgregaCampoValor("Moneda", AnchoFijo(std::to_string(e.moneda), 4), kTexto, false);
     const std::string fecha = e.fechaServidor.ToSqlDateTime();
     if (e.costoNuevo != e.costoAnterior) AgregaCampoValor("FhUltimoCosto", fecha, kTexto, false);
     if (e.alta) AgregaCampoValor("FhAlta", fecha, kTexto, false);
@@ -158,7 +154,7 @@ std::string SentenciaActualizaListaPrecios(const std::string& codigo, const std:
 std::string ConsultaFilaListaProveedor(const std::string& proveedor, const std::string& tipo,
                                        const std::string& lista, const std::string& codigo) {
     const auto& db = gDBPrincipal();
-    return "select TOP 1 * from Tormiral where idarticuloPROVEEDOR = " + db.SQLTexto(Ancho(proveedor, 25)) +
+    return "select TOP 1 * from Tormiral where idarticuloPROVEEDOR = " + db.SQLTexto(AnchoFijo(proveedor, 25)) +
            " and tipolista = " + db.SQLTexto(tipo) + " and IdLista = " + db.SQLTexto(lista) +
            " and IDARTICULO = " + db.SQLTexto(codigo);
 }
@@ -189,7 +185,7 @@ void AgregaCategorias(std::vector<std::string>& s, const std::string& codigo,
     std::vector<std::string> escritas;
     for (size_t i = 1; i < categorias.size(); ++i) {
         if (Trim(categorias[i]).empty()) continue;
-        const std::string cat = Ancho(categorias[i], 4);
+        const std::string cat = AnchoFijo(categorias[i], 4);
         if (std::any_of(escritas.begin(), escritas.end(), [&](const std::string& x) { return IEquals(x, cat); }))
             continue;
         escritas.push_back(cat);
@@ -212,8 +208,8 @@ namespace {
 void AgregaPar(std::vector<std::string>& s, const std::string& codigo, const std::string& baseTexto,
                const UnidadCoeficiente& u, const char* columnas) {
     if (IEquals(u.unidad, baseTexto) || Trim(u.unidad).empty()) return;
-    const std::string base = gDBPrincipal().SQLTexto(Ancho(baseTexto, 4));
-    const std::string unidad = gDBPrincipal().SQLTexto(Ancho(u.unidad, 4));
+    const std::string base = gDBPrincipal().SQLTexto(AnchoFijo(baseTexto, 4));
+    const std::string unidad = gDBPrincipal().SQLTexto(AnchoFijo(u.unidad, 4));
     s.push_back("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) + " AND IDUNIDAD_EQUIV = " + base +
                 " AND IDUNIDAD = " + unidad);
     s.push_back(std::string("INSERT INTO S_TA_EQUIV ") + columnas + " VALUES (" + gDBPrincipal().SQLTexto(codigo) + "," + base + "," +
@@ -232,7 +228,7 @@ void AgregaEquivalenciasCodigosBarra(std::vector<std::string>& s, const std::str
     for (const auto& u : unidades)
         AgregaPar(s, codigo, base, u, "(IDARTICULO, IDUNIDAD_EQUIV, IDUNIDAD, COEFICIENTE)");
     const std::string c = gDBPrincipal().SQLTexto(codigo);
-    const std::string b = gDBPrincipal().SQLTexto(Ancho(base, 4));
+    const std::string b = gDBPrincipal().SQLTexto(AnchoFijo(base, 4));
     s.push_back("IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + c + " AND IDUNIDAD = " + b +
                 " AND IDUNIDAD_EQUIV = " + b +
                 " ) INSERT INTO S_TA_EQUIV (IDARTICULO,IDUNIDAD_EQUIV,IDUNIDAD,COEFICIENTE) VALUES (" + c + "," +
@@ -244,12 +240,12 @@ void AgregaEquivalenciasCodigosBarra(std::vector<std::string>& s, const std::str
 bool PideEquivalenciasCompartidas(bool alta, bool modificacion, const std::string& unidadBase,
                                   const std::string& unidadCargada) {
     if (alta) return true;
-    return modificacion && !IEquals(Ancho(unidadBase, 4), Ancho(unidadCargada, 4));
+    return modificacion && !IEquals(AnchoFijo(unidadBase, 4), AnchoFijo(unidadCargada, 4));
 }
 
 std::string ConsultaEquivalenciasCompartidas(const std::string& codigo, const std::string& unidadBase) {
-    const std::string c = gDBPrincipal().SQLTexto(Ancho(codigo, 25));
-    const std::string b = gDBPrincipal().SQLTexto(Ancho(unidadBase, 4));
+    const std::string c = gDBPrincipal().SQLTexto(AnchoFijo(codigo, 25));
+    const std::string b = gDBPrincipal().SQLTexto(AnchoFijo(unidadBase, 4));
     return "SELECT IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE FROM S_TA_EQUIV WHERE (IDARTICULO <> " + c +
            " AND IDUNIDAD=" + b + " AND PARATODOS=1) OR (IDARTICULO <> " + c + " AND IDUNIDAD_EQUIV=" + b +
            " AND PARATODOS=1) GROUP BY IDUNIDAD,IDUNIDAD_EQUIV,COEFICIENTE";
@@ -258,8 +254,8 @@ std::string ConsultaEquivalenciasCompartidas(const std::string& codigo, const st
 std::vector<ParUnidades> ParesPropios(const std::string& base, const std::vector<std::string>& unidades) {
     std::vector<ParUnidades> r;
     for (const std::string& u : unidades)
-        if (!IEquals(u, base) && !Trim(u).empty()) r.push_back({Ancho(u, 4), Ancho(base, 4)});
-    r.push_back({Ancho(base, 4), Ancho(base, 4)});
+        if (!IEquals(u, base) && !Trim(u).empty()) r.push_back({AnchoFijo(u, 4), AnchoFijo(base, 4)});
+    r.push_back({AnchoFijo(base, 4), AnchoFijo(base, 4)});
     return r;
 }
 
@@ -269,7 +265,7 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
     const auto& db = database::gDBPrincipal();
     std::vector<ParUnidades> escritos = propias;
     for (const auto& f : filas) {
-        const ParUnidades par{Ancho(f.unidad.AsText(), 4), Ancho(f.equivalente.AsText(), 4)};
+        const ParUnidades par{AnchoFijo(f.unidad.AsText(), 4), AnchoFijo(f.equivalente.AsText(), 4)};
         if (std::any_of(escritos.begin(), escritos.end(), [&](const ParUnidades& p) {
                 return IEquals(p.unidad, par.unidad) && IEquals(p.equivalente, par.equivalente);
             }))
@@ -299,9 +295,9 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                 (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
     for (const LineaInsumo& i : insumos) {
         if (i.codigo.empty() || gUtilGeneral().ConvierteMoneda(i.cantidad) <= ado::Currency()) continue;
-        const std::string unidad = Ancho(Trim(i.unidad), 4);
+        const std::string unidad = AnchoFijo(Trim(i.unidad), 4);
         const std::string componente =
-            i.codigo == "*" ? Ancho(Trim(i.codigo) + Trim(i.descripcion), 25) : Ancho(Trim(i.codigo), 25);
+            i.codigo == "*" ? AnchoFijo(Trim(i.codigo) + Trim(i.descripcion), 25) : AnchoFijo(Trim(i.codigo), 25);
         if (!forma.clase) {
             s.push_back("INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD) VALUES (" + c +
                         "," + gDBPrincipal().SQLTexto(unidad) + "," + gDBPrincipal().SQLTexto(componente) + "," +
@@ -316,7 +312,7 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
     for (const LineaTarea& t : tareas) {
         if (t.codigo.empty()) continue;
         s.push_back("INSERT INTO V_MA_INSUMOSTAREAS (IDARTICULO,IDTAREA,DESCRIPCION,MINUTOS,SEGUNDOS) VALUES (" + c +
-                    "," + gDBPrincipal().SQLTexto(Ancho(Trim(t.codigo), 4)) + "," + gDBPrincipal().SQLTexto(Trim(t.descripcion)) + "," +
+                    "," + gDBPrincipal().SQLTexto(AnchoFijo(Trim(t.codigo), 4)) + "," + gDBPrincipal().SQLTexto(Trim(t.descripcion)) + "," +
                     gDBPrincipal().SQLImporte(Trim(t.minutos)) + "," + gDBPrincipal().SQLImporte(Trim(t.segundos)) + ")");
     }
     if (forma.costoMovimientos && modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
@@ -324,34 +320,46 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                     " and Costo = 0");
 }
 
-// ---- New article in every sale list ----
+// ---- The article's row of a price list ----
+
+void AgregaFilaArticuloLista(std::vector<std::string>& s, const ListaDeFila& l, const ArticuloEnListas& a,
+                             const FormaFilaLista& f) {
+    const bool venta = l.tipo == "V";
+    auto importe = [&f](const std::string& t) { return f.vaciosNulos && Trim(t).empty() ? std::string("Null") : t; };
+    AgregaCampoValor("IDLISTA", l.codigo, kTexto, true);
+    AgregaCampoValor("NOMBRE", l.nombre, kTexto, false);
+    if (f.tipoAlFrente) {
+        AgregaCampoValor("TIPOLISTA", l.tipo, kTexto, false);
+        AgregaCampoValor("ConIVA", l.conIva ? "1" : "0", kImporte, false);
+        if (venta) AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
+    }
+    AgregaCampoValor("IDARTICULO", AnchoFijo(a.codigo, 25), kTexto, false);
+    if (!f.tipoAlFrente) AgregaCampoValor("MODIFICAPRECIOS", "0123", kTexto, false);
+    if (venta) AgregaCampoValor("COSTO", importe(a.costo), kImporte, false);
+    for (size_t i = venta ? f.primeraClaseVenta - 1 : 0; i < a.precios.size(); ++i)
+        AgregaCampoValor("PRECIO" + std::to_string(i + 1), importe(a.precios[i]), kImporte, false);
+    AgregaCampoValor("POLITICAPRECIOS", AnchoFijo(a.politica, 4), kTexto, false);
+    AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
+    AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
+    AgregaCampoValor("RUBRO", AnchoFijo(a.rubro, 4), kTexto, false);
+    AgregaCampoValor("TIPO", AnchoFijo(a.tipo, 4), kTexto, false);
+    AgregaCampoValor("IDUNIDAD", AnchoFijo(a.unidad, 4), kTexto, false);
+    AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
+    AgregaCampoValor("UTILIDAD", importe(a.utilidad), kImporte, false);
+    for (size_t i = 0; i < f.descuentos; ++i)
+        AgregaCampoValor("DTO" + std::to_string(i + 1), i < a.dto.size() ? a.dto[i] : std::string(), kImporte, false);
+    for (size_t i = 0; i < a.rec.size(); ++i)
+        AgregaCampoValor("REC" + std::to_string(i + 1), a.rec[i], kImporte, false);
+    if (!f.tipoAlFrente) AgregaCampoValor("TIPOLISTA", l.tipo, kTexto, false);
+    if (f.codigoProveedor) AgregaCampoValor("IDARTICULOPROVEEDOR", AnchoFijo(a.codigoProveedor, 25), kTexto, false);
+    std::string sinCondicion;
+    session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
+}
 
 void AgregaArticuloEnListasVenta(std::vector<std::string>& s, const std::vector<ListaVenta>& listas,
                                  const ArticuloEnListas& a) {
-    for (const ListaVenta& l : listas) {
-        AgregaCampoValor("IDLISTA", l.idLista.AsText(), kTexto, true);
-        AgregaCampoValor("NOMBRE", l.nombre.AsText(), kTexto, false);
-        AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
-        AgregaCampoValor("MODIFICAPRECIOS", "0123", kTexto, false);
-        AgregaCampoValor("COSTO", a.costo, kImporte, false);
-        for (int i = 0; i < 8; ++i)
-            AgregaCampoValor("PRECIO" + std::to_string(i + 1), a.precios[static_cast<size_t>(i)], kImporte, false);
-        AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
-        AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
-        AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
-        AgregaCampoValor("RUBRO", Ancho(a.rubro, 4), kTexto, false);
-        AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
-        AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
-        AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
-        AgregaCampoValor("UTILIDAD", a.utilidad, kImporte, false);
-        for (int i = 0; i < 5; ++i)
-            AgregaCampoValor("DTO" + std::to_string(i + 1), a.dto[static_cast<size_t>(i)], kImporte, false);
-        for (int i = 0; i < 3; ++i)
-            AgregaCampoValor("REC" + std::to_string(i + 1), a.rec[static_cast<size_t>(i)], kImporte, false);
-        AgregaCampoValor("TIPOLISTA", "V", kTexto, false);
-        std::string sinCondicion;
-        session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
-    }
+    for (const ListaVenta& l : listas)
+        AgregaFilaArticuloLista(s, {l.idLista.AsText(), l.nombre.AsText(), "V"}, a, kFilaListaEstandar);
 }
 
 // ---- Statements of their own ----

@@ -17,11 +17,6 @@ namespace items::ventana {
 // by the suite's fixed-width routine.
 std::string CodigoDeGrabacion(const std::string& texto);
 
-// A new article's code zero-filled to Ancho digits: a trimmed text of digits
-// only, shorter than Ancho, gets leading zeros; any other text comes back
-// trimmed and unchanged.
-std::string CodigoRellenado(const std::string& texto, long Ancho);
-
 // ---- Item row ----
 
 struct CampoFila {
@@ -186,25 +181,58 @@ void AgregaInsumosYTareas(std::vector<std::string>& Sentencias, const std::strin
                           bool Modificacion, const ado::Currency& CostoCargado, const ado::Currency& CostoNuevo,
                           const FormaInsumos& Forma = {});
 
-// ---- New article in every sale list ----
+// ---- The article's row of a price list ----
 
-struct ListaVenta {
-    ado::Value idLista, nombre;
+// What the two windows' rows of a price list differ in.
+struct FormaFilaLista {
+    size_t descuentos = 5;  // Dto1 to Dto<descuentos>
+    // The row opens with the list's kind, its VAT flag and (a sale list) the
+    // classes it keeps, before the article; else the kind closes the row.
+    bool tipoAlFrente = false;
+    // The first class a sale list takes (those before it are the purchase side's).
+    size_t primeraClaseVenta = 1;
+    // A cost, price or margin the article lacks stays empty (Null); else 0.
+    bool vaciosNulos = false;
+    bool codigoProveedor = false;  // the supplier's item code closes the row
 };
-// The window's values as shown (texts); amounts are converted here.
+inline constexpr FormaFilaLista kFilaListaEstandar{};
+inline constexpr FormaFilaLista kFilaListaRetail{9, true, 4, true, true};
+
+// The list a row goes into: its code as stored, its name, its kind ("C" or
+// "V") and its VAT flag.
+struct ListaDeFila {
+    std::string codigo, nombre, tipo;
+    bool conIva = false;
+};
+// The window's values as shown (texts); amounts are converted by the data
+// layer's literal. Discounts beyond those given are empty.
 struct ArticuloEnListas {
     std::string codigo;  // the code field's text as shown
     std::string costo;
     std::array<std::string, 8> precios;
     std::string politica, cuentaProveedor, descripcion, rubro, tipo, unidad, utilidad;
-    std::array<std::string, 5> dto;
+    std::vector<std::string> dto;
     std::array<std::string, 3> rec;
+    std::string codigoProveedor;
+};
+
+// The INSERT into Tormiral of the article's row of one list: the list's
+// code and name, "0123" as the classes a sale list keeps, the article's code
+// (25 wide), a sale list's cost and prices (from `primeraClaseVenta`), a
+// purchase list's eight prices, the policy, supplier, description, rubro,
+// type and unit, desdetrigger 0, the margin, the discounts and surcharges.
+void AgregaFilaArticuloLista(std::vector<std::string>& Sentencias, const ListaDeFila& Lista,
+                             const ArticuloEnListas& a, const FormaFilaLista& Forma);
+
+struct ListaVenta {
+    ado::Value idLista, nombre;
 };
 
 // The query of the sale-list headers.
 inline constexpr const char* kConsultaListasVenta = "SELECT * FROM TormiralCAB WHERE TIPOLISTA = 'V'";
 
-// One INSERT into Tormiral per list, of kind 'V'.
+// The standard window's new article in every sale list: one INSERT into
+// Tormiral per list, of kind 'V'.
 void AgregaArticuloEnListasVenta(std::vector<std::string>& Sentencias, const std::vector<ListaVenta>& Listas,
                                  const ArticuloEnListas& a);
 

@@ -1,6 +1,7 @@
 #include "items/window/util_controles.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 
@@ -81,7 +82,12 @@ void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs)
         if (!campo) continue;
         const auto i = f.IndexOf(DataFieldDe(campo));
         if (!i) continue;
-        PonTextoControl(campo, platform::text::Trim(f[*i].GetValue().AsText()));
+        const ado::Value v = f[*i].GetValue();
+        std::string texto = platform::text::Trim(v.AsText());
+        // A number with the station's decimal sign.
+        if (v.type() == ado::Value::Type::Double || v.type() == ado::Value::Type::Currency)
+            std::replace(texto.begin(), texto.end(), '.', platform::RegionalEstacion().separadorDecimal);
+        PonTextoControl(campo, texto);
     }
 }
 

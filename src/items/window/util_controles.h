@@ -45,7 +45,8 @@ int IndiceDeCampo(const std::vector<T*>& arreglo, const std::string& columna) {
 void LimpiarVentana(QWidget& ventana, int opcion = 0);
 
 // Record fill: every element whose DataField names a column of the current
-// row gets the column's value as text (Null gives ""; texts trimmed).
+// row gets the column's value as text (Null gives ""; texts trimmed; numbers
+// with the station's decimal sign).
 void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs);
 
 // Navigation-key test: Enter confirms a field; in an in-place grid editor

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/util_controles.h"
@@ -87,11 +88,20 @@ bool FrmArticulosBase::BuscaArticuloPorCodigo(std::string& codigo) {
                                  lote, "", aviso);
 }
 
+bool FrmArticulosBase::PoliticaDelCampo(ValidacionCampo& v, const std::function<void()>& paso) {
+    if (platform::text::Trim(TextoCampo("PoliticaPrecios")).empty()) return true;
+    if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
+        Rechaza(v, "La Politica informada no existe");
+        return false;
+    }
+    paso();
+    return !HayError;
+}
+
 bool FrmArticulosBase::CodigoVacio(ValidacionCampo& v) {
     if (!v.valor.empty()) return false;
     if (Grabando) {
-        v.mensaje = " Debe informar el Codigo!";
-        HayError = true;
+        Rechaza(v, " Debe informar el Codigo!");
     } else {
         v.termina = true;
     }
@@ -114,7 +124,7 @@ void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
 
 void FrmArticulosBase::CampoValida(QWidget* control) {
     if (!control) return;
-    HayError = false;
+    OlvidaError();
     ValidacionCampo v;
     v.control = control;
     v.valor = Trim(TextoControl(control));
@@ -139,12 +149,12 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
             });
         }
         // This check's refusal stands, whatever ran while the focus moved.
-        HayError = true;
+        MarcaError();
     };
 
     // A value the field's column cannot store goes no further.
     if (!ValorAdmitido(v)) {
-        HayError = true;
+        MarcaError();
         pasoMensaje();
         return;
     }
@@ -160,14 +170,14 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
                 vb::RethrowIfUnwind();
                 const vb::ErrObject e = vb::CurrentError(std::current_exception());
                 if (!v.mensaje.empty()) {
-                    HayError = true;
+                    MarcaError();
                     pasoMensaje();
                     return false;
                 }
                 const int respuesta = platform::suite::gUtilGeneral().DialogoError(e);
                 if (respuesta == vb::kAnswerRetry) continue;
                 if (respuesta == vb::kAnswerIgnore) return true;
-                HayError = true;
+                MarcaError();
                 return false;
             }
         }
@@ -190,6 +200,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
         pasoMensaje();
         return;
     }
+    MuestraImporteAdmitido(control);
     if (!Trim(TagDe(control)).empty() && !Grabando) {
         try {
             VerRelacion();
@@ -197,7 +208,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
             vb::RethrowIfUnwind();
             if (platform::suite::gUtilGeneral().DialogoError(vb::CurrentError(std::current_exception())) !=
                 vb::kAnswerIgnore)
-                HayError = true;
+                MarcaError();
         }
     }
 }

@@ -66,7 +66,7 @@ int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separado
 }
 
 std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho) {
-    return rellenar ? platform::suite::UtilGeneral::RellenaConCeros(codigo, ancho) : codigo;
+    return rellenar ? platform::suite::UtilGeneral::RellenaConCeros(platform::text::Trim(codigo), ancho) : codigo;
 }
 
 EstadoBarra BarraSegunDetalle(bool detalle, bool modificaPrecios) {

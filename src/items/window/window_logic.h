@@ -33,8 +33,9 @@ long ValorEntero(const std::string& texto);
 // "%" and Backspace pass; anything else is refused (0).
 int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separadorDecimal);
 
-// The code of a new item at the configured width: a code of digits is
-// zero-filled to `ancho` when `rellenar` and `ancho` > 0; otherwise as typed.
+// The code of a new item at the configured width. With `rellenar` the code
+// comes back trimmed, and a code of digits only shorter than `ancho` gets
+// leading zeros up to it; without `rellenar` it comes back as typed.
 std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho);
 
 // The side-bar items of a working state: DetalleOn's flag and the price right.

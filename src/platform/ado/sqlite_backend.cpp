@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -467,6 +468,7 @@ private:
             if (rc != SQLITE_DONE) throw Failure(rc, text);
             if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesRows(text))
                 out.changes = (out.changes < 0 ? 0 : out.changes) + sqlite3_changes(db_);
+            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) nullables_.clear();
             return;
         }
 
@@ -558,7 +560,9 @@ private:
             ColumnInfo& c = cols[static_cast<size_t>(i)];
             const char* decl = sqlite3_column_decltype(st, i);
             if (decl && *decl) {
-                c = ColumnInfoFromTypeName(decl);
+                auto [tipo, nuevo] = declaredTypes_.try_emplace(decl);
+                if (nuevo) tipo->second = ColumnInfoFromTypeName(decl);
+                c = tipo->second;
                 const bool amount = c.type == adCurrency ||
                                     ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
                 const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
@@ -573,12 +577,25 @@ private:
             if (table && origin) {
                 c.baseTable = table;
                 c.baseColumn = origin;
-                int notNull = 0, primaryKey = 0, autoinc = 0;
-                if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(st, i), table, origin,
-                                                  nullptr, nullptr, &notNull, &primaryKey, &autoinc) == SQLITE_OK)
-                    c.nullable = !notNull && !primaryKey;
+                c.nullable = Nullable(sqlite3_column_database_name(st, i), table, origin);
             }
         }
+    }
+
+    // Whether a table's column takes NULL, looked up once per column until
+    // this connection changes the schema (each lookup walks the table's
+    // columns: repeated for every column of every statement it costs more
+    // than many a statement).
+    bool Nullable(const char* base, const char* table, const char* column) {
+        std::string key = std::string(base ? base : "") + '\0' + table + '\0' + column;
+        auto [it, nuevo] = nullables_.try_emplace(std::move(key), true);
+        if (nuevo) {
+            int notNull = 0, primaryKey = 0, autoinc = 0;
+            if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
+                                              &autoinc) == SQLITE_OK)
+                it->second = !notNull && !primaryKey;
+        }
+        return it->second;
     }
 
     static void DescribeComputed(ResultSet& rs, const std::vector<Read>& how) {
@@ -640,6 +657,12 @@ private:
         size_t i = 0;
         std::string verb = UpperWord(text, i);
         return verb == "INSERT" || verb == "UPDATE" || verb == "DELETE" || verb == "REPLACE" || verb == "WITH";
+    }
+
+    static bool ChangesSchema(std::string_view text) {
+        size_t i = 0;
+        std::string verb = UpperWord(text, i);
+        return verb == "CREATE" || verb == "ALTER" || verb == "DROP";
     }
 
     // The rewrite refused the text: word it as SQL Server's parser would,
@@ -952,6 +975,10 @@ private:
     sqlite3* db_;
     std::string file_;
     std::string dbName_;
+    // Column descriptions by declared type, and NULL-ness by database, table
+    // and column (Describe).
+    std::unordered_map<std::string, ColumnInfo> declaredTypes_;
+    std::unordered_map<std::string, bool> nullables_;
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only

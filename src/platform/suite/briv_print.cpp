@@ -3,16 +3,9 @@
 #include <memory>
 
 #include "platform/ui/operator.h"
+#include "platform/util/shared_instance.h"
 
 namespace platform::suite {
-namespace {
-
-std::unique_ptr<MotorReportes>& Instancia() {
-    static std::unique_ptr<MotorReportes> m;
-    return m;
-}
-
-}  // namespace
 
 void DialogoArchivos::MostrarAbrir() {
     const auto elegido = platform::ui::OpenFileDialog(TituloDialogo, FiltroArchivos);
@@ -20,12 +13,8 @@ void DialogoArchivos::MostrarAbrir() {
     NombreArchivo = elegido.value_or(std::string());
 }
 
-MotorReportes& gMotorReportes() {
-    auto& m = Instancia();
-    if (!m) m = std::make_unique<MotorReportes>();
-    return *m;
-}
+MotorReportes& gMotorReportes() { return platform::InstanciaCompartida<MotorReportes>::Obtiene(); }
 
-void LiberaMotorReportes() { Instancia().reset(); }
+void LiberaMotorReportes() { platform::InstanciaCompartida<MotorReportes>::Libera(); }
 
 }  // namespace platform::suite

@@ -15,6 +15,7 @@
 #include "platform/util/paths.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
+#include "platform/util/shared_instance.h"
 
 namespace platform::suite {
 namespace {
@@ -24,11 +25,6 @@ bool EsDireccion(const std::string& s) {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::unique_ptr<InfoSistema>& Instancia() {
-    static std::unique_ptr<InfoSistema> i;
-    return i;
-}
 
 }  // namespace
 
@@ -111,12 +107,8 @@ void InfoSistema::EjecutaShell(const std::string& lineaComando, int /*estiloVent
     EjecutaPrograma(ruta, partes);
 }
 
-InfoSistema& gInfoSistema() {
-    auto& i = Instancia();
-    if (!i) i = std::make_unique<InfoSistema>();
-    return *i;
-}
+InfoSistema& gInfoSistema() { return platform::InstanciaCompartida<InfoSistema>::Obtiene(); }
 
-void LiberaInfoSistema() { Instancia().reset(); }
+void LiberaInfoSistema() { platform::InstanciaCompartida<InfoSistema>::Libera(); }
 
 }  // namespace platform::suite

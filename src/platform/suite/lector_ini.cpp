@@ -13,18 +13,10 @@
 #include "platform/util/paths.h"
 #include "platform/util/private_file.h"
 #include "platform/util/text.h"
+#include "platform/util/shared_instance.h"
 
 namespace platform::suite {
 namespace fs = std::filesystem;
-namespace {
-
-std::unique_ptr<LectorIni>& Instancia() {
-    static std::unique_ptr<LectorIni> l;
-    return l;
-}
-
-}  // namespace
-
 std::string LectorIni::RutaArchivo(const std::string& archivo) {
     if (archivo.empty()) return {};
     std::error_code ec;
@@ -171,12 +163,8 @@ bool LectorIni::EscribeValor(const std::string& archivo, const std::string& secc
     return platform::WritePrivateFile(ruta, salida, platform::PrivateWrite::Replace);
 }
 
-LectorIni& gLectorIni() {
-    auto& l = Instancia();
-    if (!l) l = std::make_unique<LectorIni>();
-    return *l;
-}
+LectorIni& gLectorIni() { return platform::InstanciaCompartida<LectorIni>::Obtiene(); }
 
-void LiberaLectorIni() { Instancia().reset(); }
+void LiberaLectorIni() { platform::InstanciaCompartida<LectorIni>::Libera(); }
 
 }  // namespace platform::suite

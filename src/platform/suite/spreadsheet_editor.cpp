@@ -13,6 +13,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
+#include "platform/util/shared_instance.h"
 
 namespace platform::suite {
 namespace {
@@ -86,21 +87,8 @@ void EditorPlanilla::Abrir(const std::string& consulta, const std::string& caden
     activateWindow();
 }
 
-namespace {
+EditorPlanilla& gEditorPlanilla() { return platform::InstanciaCompartida<EditorPlanilla>::Obtiene(); }
 
-std::unique_ptr<EditorPlanilla>& Instancia() {
-    static std::unique_ptr<EditorPlanilla> editor;
-    return editor;
-}
-
-}  // namespace
-
-EditorPlanilla& gEditorPlanilla() {
-    auto& e = Instancia();
-    if (!e) e = std::make_unique<EditorPlanilla>();
-    return *e;
-}
-
-void LiberaEditorPlanilla() { Instancia().reset(); }
+void LiberaEditorPlanilla() { platform::InstanciaCompartida<EditorPlanilla>::Libera(); }
 
 }  // namespace platform::suite

@@ -17,6 +17,7 @@
 #include "platform/util/paths.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
+#include "platform/util/shared_instance.h"
 
 namespace platform::suite {
 namespace {
@@ -93,11 +94,6 @@ QByteArray Xor(QByteArray datos, const QByteArray& flujo) {
 [[noreturn]] void CifradoInvalido() {
     throw vb::Error(vb::err::kInvalidProcedureCall,
                     "La clave guardada no es valida para esta instalacion; ingresela nuevamente.");
-}
-
-std::unique_ptr<UtilGeneral>& Instancia() {
-    static std::unique_ptr<UtilGeneral> u;
-    return u;
 }
 
 }  // namespace
@@ -206,7 +202,7 @@ std::string UtilGeneral::Reemplaza(const std::string& texto, const std::string& 
     return out;
 }
 
-std::string UtilGeneral::AnchoFijo(const std::string& texto, int ancho) const {
+std::string AnchoFijo(const std::string& texto, int ancho) {
     const std::string codigo = text::Trim(texto);
     if (ancho < 1) return codigo;
     const size_t n = static_cast<size_t>(ancho);
@@ -271,12 +267,8 @@ std::string UtilGeneral::RutaConBarra(std::string& ruta) const {
     return r + (soloInvertidas ? '\\' : '/');
 }
 
-UtilGeneral& gUtilGeneral() {
-    auto& u = Instancia();
-    if (!u) u = std::make_unique<UtilGeneral>();
-    return *u;
-}
+UtilGeneral& gUtilGeneral() { return platform::InstanciaCompartida<UtilGeneral>::Obtiene(); }
 
-void LiberaUtilGeneral() { Instancia().reset(); }
+void LiberaUtilGeneral() { platform::InstanciaCompartida<UtilGeneral>::Libera(); }
 
 }  // namespace platform::suite

@@ -29,6 +29,12 @@ class QWidget;
 
 namespace platform::suite {
 
+// The code in the fixed width of the suite's code columns, as the database
+// stores it: a code of digits only is right-aligned ("1" -> "   1"), any other
+// code is filled with blanks on the right; blanks around the code do not
+// count, and a code longer than the width comes back trimmed but whole.
+std::string AnchoFijo(const std::string& texto, int ancho);
+
 inline constexpr const char* kClaveCifradoPorDefecto = "Quendaril/ZT471ko/clave-de-instalacion";
 
 class UtilGeneral {
@@ -59,11 +65,8 @@ public:
     // Every occurrence of `buscar` replaced (letter case counts); an empty
     // `buscar` leaves the text as it is.
     std::string Reemplaza(const std::string& texto, const std::string& buscar, const std::string& reemplazo) const;
-    // The code in the fixed width of the suite's code columns, as the database
-    // stores it: a code of digits only is right-aligned ("1" -> "   1"), any
-    // other code is filled with blanks on the right; blanks around the code do
-    // not count, and a code longer than the width comes back trimmed but whole.
-    std::string AnchoFijo(const std::string& texto, int ancho = 4) const;
+    // The free AnchoFijo, the library's default width 4.
+    std::string AnchoFijo(const std::string& texto, int ancho = 4) const { return suite::AnchoFijo(texto, ancho); }
     // The code filled with zeros on the left to `ancho` characters when its
     // trimmed text is digits only and shorter than that; any other code comes
     // back as it was given.

@@ -1,11 +1,13 @@
 #include "platform/ui/qt_operator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QDialog>
 #include <QFileDialog>
@@ -114,12 +116,33 @@ QStringList QtNameFilters(const std::string& filter) {
     return result;
 }
 
+namespace {
+
+// Where the last window placed by PlaceOverOwner was when it was hidden.
+class LastPlace : public QObject {
+public:
+    static LastPlace& Instance() {
+        static LastPlace* place = new LastPlace;  // outlives every window it watches
+        return *place;
+    }
+    std::optional<QRect> rect;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) rect = w->frameGeometry();
+        return false;
+    }
+};
+
+}  // namespace
+
 QWidget* OwnerWindow() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
     QWidget* last = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || !w->isWindow()) continue;
+        if (!w->isVisible() || !w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating)) continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
         // A modal window shown is the one in use; otherwise the largest window shown.
@@ -130,13 +153,22 @@ QWidget* OwnerWindow() {
 }
 
 void PlaceOverOwner(QWidget& dialog) {
+    dialog.removeEventFilter(&LastPlace::Instance());
+    dialog.installEventFilter(&LastPlace::Instance());
     QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : OwnerWindow();
-    if (!owner || owner == &dialog || !owner->isVisible()) return;
-    const QRect area = owner->frameGeometry();
+    if (owner == &dialog) return;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    QRect area;
+    if (owner) area = owner->frameGeometry();
+    else if (LastPlace::Instance().rect) area = *LastPlace::Instance().rect;
+    else if (screen) area = screen->availableGeometry();
+    else return;
+    if (!dialog.isVisible() && !dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
     QRect r = dialog.frameGeometry();
-    if (area.contains(r)) return;
+    if (owner && area.contains(r)) return;
     r.moveCenter(area.center());
-    if (const QScreen* screen = owner->screen()) {
+    if (screen) {
         const QRect available = screen->availableGeometry();
         r.moveLeft(std::max(available.left(), std::min(r.left(), available.right() - r.width())));
         r.moveTop(std::max(available.top(), std::min(r.top(), available.bottom() - r.height())));
@@ -162,6 +194,7 @@ std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& t
     for (std::size_t i = 0; i < answers.size(); ++i) {
         if (answers[i] == escape) box.setEscapeButton(buttons[i]);
     }
+    PlaceOverOwner(box);
     return buttons;
 }
 

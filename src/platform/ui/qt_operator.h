@@ -38,16 +38,20 @@ QString BoxText(const std::string& text);
 // ("Descripcion (*.a *.b)", "Todos (*.*)").
 QStringList QtNameFilters(const std::string& filter);
 
-// Sets a message box up for a style; gives its buttons in the order of
-// ButtonsOfStyle(style).
 // The window a box or dialog belongs to: the modal dialog or window in use,
 // else the program's window last shown (a box raised while no window of the
-// program is active still opens over it); null when none is shown.
+// program is active still opens over it); null when none is shown. A window
+// that never takes the focus (a progress notice) owns nothing.
 QWidget* OwnerWindow();
 // `dialog` moved over its owner's window, centred on it and kept on the
-// screen, unless it already lies within that window.
+// screen, unless it already lies within that window. With no owner it opens
+// where the last box or dialog placed here was when it closed (a box raised
+// just after the login window closed opens over it), else at the centre of
+// the screen. The position is set explicitly, so a window manager keeps it.
 void PlaceOverOwner(QWidget& dialog);
 
+// Sets a message box up for a style and places it over its owner; gives its
+// buttons in the order of ButtonsOfStyle(style).
 std::vector<QPushButton*> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
                                           const std::string& title);
 // The answer of the button the operator pressed on a box set up as above.

@@ -82,6 +82,17 @@ bool IEndsWith(std::string_view texto, std::string_view fin) {
     return texto.size() >= fin.size() && IEquals(texto.substr(texto.size() - fin.size()), fin);
 }
 
+std::vector<std::string> Partes(std::string_view texto, std::string_view separadores) {
+    std::vector<std::string> r(1);
+    for (char c : texto) {
+        if (separadores.find(c) != std::string_view::npos)
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
 std::string IReplace(std::string_view texto, std::string_view buscado, std::string_view reemplazo) {
     if (buscado.empty()) return std::string(texto);
     std::string r;

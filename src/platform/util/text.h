@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::text {
 
@@ -36,6 +37,9 @@ bool IEndsWith(std::string_view texto, std::string_view fin);
 // Every occurrence of `buscado` (ignoring case, left to right, without
 // overlapping) replaced by `reemplazo` as written.
 std::string IReplace(std::string_view texto, std::string_view buscado, std::string_view reemplazo);
+// The pieces between the separators (any character of `separadores`), as
+// written: "a,,b" gives "a", "" and "b"; an empty text gives one empty piece.
+std::vector<std::string> Partes(std::string_view texto, std::string_view separadores = ",");
 
 // Characters of a UTF-8 text (every byte that does not continue a sequence
 // counts one), not its bytes: "CAÑO" has four.

@@ -161,7 +161,7 @@ const Caso kCasos[] = {
          EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
          EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9170.4");
          EXPECT_EQ(t.T("IdArticulo"), "3");
-         EXPECT_EQ(t.T("Costo"), "3500");
+         EXPECT_EQ(t.T("Costo"), "3500,00");  // as typed, in the window's form
          EXPECT_FALSE(InteriorBase::TrabajoAutorizado(t.Win()));
      }},
     // The film is a material of a quotation: the first pass asks about the
@@ -182,7 +182,7 @@ const Caso kCasos[] = {
      "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
      [](Comandos& t) {
          EXPECT_NE(t.DeArticulo("PEBD-FILM", "COSTO"), "99999");
-         EXPECT_EQ(t.T("Costo"), "99999");
+         EXPECT_EQ(t.T("Costo"), "99999,00");
      }},
     // Draft mode: no confirmation at either pass, the live cost untouched.
     {"GrabarBorrador", false,
@@ -287,9 +287,9 @@ TEST_F(CambioDeCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
     EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
     EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
     EXPECT_TRUE(items::BorradoresPendientes().empty());
-    // The item stays on screen as typed.
+    // The item stays on screen as typed (the amount in the window's form).
     EXPECT_EQ(T("IdArticulo"), "3");
-    EXPECT_EQ(T("Costo"), "3500");
+    EXPECT_EQ(T("Costo"), "3500,00");
 }
 
 }  // namespace

@@ -189,20 +189,21 @@ struct Mostrado {
 };
 
 // What the field shows after its check is what the save stores: typed texts
-// in either sign, with thousands separators, signs and blanks.
+// in either sign, with thousands separators, signs and blanks; amounts with
+// the article's decimals.
 TEST_P(ValoresDeCampos, LoMostradoEsLoGuardado) {
     const Mostrado casos[] = {
-        {"precio1", "1.234,56", true, "1234.6"},
-        {"precio1", "1,234.56", true, "1234.6"},
-        {"precio1", "4410", true, "4410"},
-        {"precio3", "1.5", false, "1.5"},
+        {"precio1", "1.234,56", true, "1234.60"},
+        {"precio1", "1,234.56", true, "1234.60"},
+        {"precio1", "4410", true, "4410.00"},
+        {"precio3", "1.5", false, "1.50"},
         {"precio8", " 2 500,05 ", true, "2500.05"},
-        {"Costo", "3.150,5", true, "3150.5"},
+        {"Costo", "3.150,5", true, "3150.50"},
         {"Kilos", "1.234,5", true, "1234.5"},
         {"Kilos", "0.125", false, "0.125"},
         {"PuntoPedido", "1.000", true, ""},   // one "." is the decimal point: 1, shown as read
         {"PuntoPedido", "-2,5", true, "-2.5"},
-        {"Dto1", "7,5", true, "7.5"},
+        {"Dto1", "7,5", true, "7.50"},
         {"TasaIVA", "10,5", true, "10.5"},
         {"TasaIVA", "21", true, "21"},
     };

@@ -283,6 +283,14 @@ TEST_F(Borrador, FalloSeDevuelve) {
     w.pBorrador = true;
     Carga("101");
     Pon("precio1", "1");
+    // A price that is no number never becomes a draft of 0.
+    const std::string precio2 = w.TextoCampo("precio2");
+    Pon("precio2", "12ab");
+    EXPECT_FALSE(Graba());
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_EQ(Base("NOMBRE"), "<sin fila>");
+    Pon("precio2", precio2);
+    InteriorBase::HayError(w) = false;
     Ejecuta("DROP TABLE Tormiral_BORRADOR");
     EXPECT_FALSE(Graba());
     EXPECT_TRUE(InteriorBase::HayError(w));

@@ -106,6 +106,8 @@ protected:
 
 TEST_F(PestanaListas, CargaDeCompraYVenta) {
     Ejecuta("UPDATE Tormiral SET PRECIO6 = NULL, IDMONEDA = NULL WHERE IDLISTA = '   3' AND IDARTICULO = '" + k101 + "'");
+    Ejecuta("UPDATE Tormiral SET PRECIO8 = 3150.125 WHERE IDLISTA = '   1' AND TIPOLISTA = 'V' AND IDARTICULO = '" +
+            k101 + "'");
     auto& w = Abre();
     Carga("101");
     const char s = platform::RegionalEstacion().separadorDecimal;
@@ -120,6 +122,8 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     EXPECT_EQ(T(mayorista, col::kCosto), importe("3150", "00"));
     EXPECT_EQ(T(mayorista, col::kClase1 + 1), importe("5336", "10"));
     EXPECT_EQ(T(mayorista, col::kMoneda), "PESOS");
+    // A stored price with more decimals than the article's shows them all.
+    EXPECT_EQ(T(mayorista, col::kClase1 + 7), importe("3150", "125"));
     const QTreeWidgetItem* distrib = Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES");
     EXPECT_TRUE(Marcada(distrib));
     EXPECT_EQ(T(distrib, col::kClase1 + 3), importe("3740", "63"));
@@ -418,6 +422,22 @@ TEST_P(GrabarListas, FalloDeUnaFilaSeDevuelveSinMensaje) {
     EXPECT_FALSE(Graba());
     EXPECT_TRUE(InteriorBase::HayError(w));
     database::gDBPrincipal().DeshaceTransaccion();
+    EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
+}
+
+// Outside a save the writer runs in a transaction of its own: a row that
+// fails after a removal leaves the removed row in place.
+TEST_P(GrabarListas, SolaEsTodoONada) {
+    auto& w = Abre();
+    Carga("101");
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA"), false);
+    Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES")->setText(col::kClase1, "1");
+    Ejecuta("DROP TABLE TA_MONEDAS");  // the changed row's currency cannot be read
+    InteriorBase::PonCodigoActual(w, w.TextoCampo("IdArticulo"));
+    InteriorBase::HayError(w) = false;
+    EXPECT_FALSE(InteriorEstandar::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
 }
 

@@ -134,7 +134,7 @@ TEST_P(PreciosSinTocar, FocoQueEntraYSaleNoMueveElPrecio) {
     QTest::keyClicks(p1, QString::fromStdString("31504500" + S() + "07"));
     Tecla(Qt::Key_Return);
     const std::string redondeado = T("precio1");
-    EXPECT_EQ(redondeado, "31504500" + S() + "1");
+    EXPECT_EQ(redondeado, "31504500" + S() + "10");
     for (int vuelta = 0; vuelta < 10; ++vuelta) {
         p1->setFocus();
         QApplication::processEvents();

@@ -221,7 +221,7 @@ TEST_P(PreciosVentana, PoliticaDeCoeficientesConIva) {
         const char* costoConIva;
         const char* precio1;
     };
-    for (const Caso& c : {Caso{"SI", "NO", "155.2"}, Caso{"NO", "NO", "130"}, Caso{"SI", "SI", "130"}}) {
+    for (const Caso& c : {Caso{"SI", "NO", "155.20"}, Caso{"NO", "NO", "130.00"}, Caso{"SI", "SI", "130.00"}}) {
         SCOPED_TRACE(std::string(c.conIva) + "/" + c.costoConIva);
         Configura("MaestroArticuloConIva", c.conIva);
         Configura("MaestroArticuloCostoConIVA", c.costoConIva);
@@ -233,7 +233,7 @@ TEST_P(PreciosVentana, PoliticaDeCoeficientesConIva) {
         Escribe("Costo", "100");
         EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("precio1"), L(c.precio1));
-        EXPECT_EQ(T("precio2"), "44");  // percentage 0: kept, rewritten plain
+        EXPECT_EQ(T("precio2"), L("44.00"));  // percentage 0: kept, in the window's form
         EXPECT_EQ(T("Utl_P1"), L("30.00"));
         EXPECT_EQ(T("Utl_P2"), L("0.00"));
         EXPECT_EQ(InteriorBase::CostoAnterior(w), D(100));
@@ -249,8 +249,8 @@ TEST_P(PreciosVentana, CostoDesdeLaListaDelProveedor) {
     Escribe("precio3", "1000");
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), L("872.10"));
-    EXPECT_EQ(T("precio3"), "1000");  // the supplier-list class is not rounded
-    EXPECT_EQ(T("precio1"), "0");
+    EXPECT_EQ(T("precio3"), L("1000.00"));  // the supplier-list class is not rounded
+    EXPECT_EQ(T("precio1"), L("0.00"));
 }
 
 TEST_P(PreciosVentana, PoliticaDeFormulas) {
@@ -260,8 +260,8 @@ TEST_P(PreciosVentana, PoliticaDeFormulas) {
         const char* precio1;
         const char* precio2;
     };
-    for (const Caso& c : {Caso{"F001", "", "150", "165"}, Caso{"F003", "50", "180", "200"},
-                          Caso{"F003", "", "180", "200"}}) {
+    for (const Caso& c : {Caso{"F001", "", "150.00", "165.00"}, Caso{"F003", "50", "180.00", "200.00"},
+                          Caso{"F003", "", "180.00", "200.00"}}) {
         SCOPED_TRACE(std::string(c.politica) + " precio2 " + c.precio2Antes);
         auto& w = AbreNuevo();
         Pon("PoliticaPrecios", c.politica);
@@ -269,13 +269,13 @@ TEST_P(PreciosVentana, PoliticaDeFormulas) {
         Escribe("Costo", "100");
         EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("Costo"), L("100.00"));
-        EXPECT_EQ(T("precio1"), c.precio1);
-        EXPECT_EQ(T("precio2"), c.precio2);
+        EXPECT_EQ(T("precio1"), L(c.precio1));
+        EXPECT_EQ(T("precio2"), L(c.precio2));
         EXPECT_EQ(InteriorEstandar::PasadasPolitica(w), 3);
         EXPECT_TRUE(InteriorEstandar::CostoDesdeFormula(w));
         // A second change of the cost right after does not run the formulas again.
         Escribe("Costo", "120");
-        EXPECT_EQ(T("precio1"), c.precio1);
+        EXPECT_EQ(T("precio1"), L(c.precio1));
         EXPECT_EQ(InteriorBase::CostoAnterior(w), D(120));
     }
 }
@@ -290,8 +290,8 @@ TEST_P(PreciosVentana, ListaDelProveedorConCostoPropio) {
     Escribe("precio3", "1000");
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), L("900.00"));
-    EXPECT_EQ(T("precio1"), "1350");
-    EXPECT_EQ(T("precio2"), "1485");
+    EXPECT_EQ(T("precio1"), L("1350.00"));
+    EXPECT_EQ(T("precio2"), L("1485.00"));
     // The formula phase validated the cost field again: that cost is the accepted one.
     EXPECT_EQ(InteriorBase::CostoAnterior(w), D(900));
 }
@@ -431,9 +431,10 @@ TEST_P(PreciosVentana, MargenDeClase) {
         const char* margen;
         double precio;
         const char* sinIva;
+        const char* mostrado;
     };
-    for (const Caso& c : {Caso{"SI", "30", 157.3, "130.00"}, Caso{"NO", "30", 130, "107.44"},
-                          Caso{"NO", "0.5", 100.5, "83.06"}}) {
+    for (const Caso& c : {Caso{"SI", "30", 157.3, "130.00", "30.00"}, Caso{"NO", "30", 130, "107.44", "30.00"},
+                          Caso{"NO", "0.5", 100.5, "83.06", "0.50"}}) {
         SCOPED_TRACE(std::string(c.conIva) + " " + c.margen);
         Configura("MaestroArticuloConIva", c.conIva);
         auto& w = AbreNuevo();
@@ -443,7 +444,7 @@ TEST_P(PreciosVentana, MargenDeClase) {
         EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(Monto("precio1"), D(c.precio));
         EXPECT_EQ(InteriorEstandar::lblPrecioSinIVA(w)[1]->text().toStdString(), L(c.sinIva));
-        EXPECT_EQ(T("Utl_P1"), L(c.margen));  // the field keeps what was typed
+        EXPECT_EQ(T("Utl_P1"), L(c.mostrado));  // what was typed, in the window's form
     }
 }
 

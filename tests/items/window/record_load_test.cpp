@@ -60,10 +60,9 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     // Every stored decimal shows: the field holds what the save stores.
     EXPECT_EQ(T("Costo"), "1234" + S() + "5678");
-    // The margins step ends by rounding the class prices, which leaves them
-    // as plain amounts.
-    EXPECT_EQ(T("precio1"), "1000");
-    EXPECT_EQ(T("precio2"), "5336" + S() + "1");
+    // The class prices with the article's decimals.
+    EXPECT_EQ(T("precio1"), "1000" + S() + "00");
+    EXPECT_EQ(T("precio2"), "5336" + S() + "10");
     EXPECT_EQ(InteriorBase::CostoCargado(w), ado::Currency::FromRaw(12345678));
     EXPECT_EQ(InteriorBase::CostoOriginal(w), InteriorBase::CostoCargado(w));
     EXPECT_TRUE(InteriorEstandar::ChkIVA0(w)->isChecked());
@@ -88,6 +87,30 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EXPECT_EQ(InteriorEstandar::DescripcionOriginal(w), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
     EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
     EXPECT_EQ(T("UMCB1"), "UN  ");
+}
+
+// Every amount the load shows is in one form: the station's decimal sign and
+// the article's decimals, more stored decimals kept; the price lists' cells
+// the same; a quantity and the VAT rate with the station's sign, as stored.
+TEST_P(CargaRegistro, ImportesEnUnaSolaForma) {
+    Configura("CantidadDecimalesArticulos", "2");
+    Articulo("PRECIO8 = 3150.125, Kilos = 0.5");
+    auto& w = Abre();
+    EnterCodigo("101");
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    const auto local = [&](std::string t) {
+        for (char& ch : t)
+            if (ch == '.') ch = S()[0];
+        return t;
+    };
+    const struct {
+        const char* columna;
+        const char* texto;  // "." the station's sign
+    } casos[] = {{"Costo", "3150.00"},  {"precio1", "4410.00"}, {"precio2", "5336.10"}, {"precio4", "3937.50"},
+                 {"precio8", "3150.125"}, {"Utl_P1", "40.00"},  {"Utl_P2", "69.40"},   {"UTILIDAD", "40.00"},
+                 {"Impuestos", "0.00"}, {"ITC", "0.00"},        {"Dto1", "5.00"},      {"Rec1", "1.50"},
+                 {"Kilos", "0.5"},      {"TasaIVA", "21"}};
+    for (const auto& c : casos) EXPECT_EQ(T(c.columna), local(c.texto)) << c.columna;
 }
 
 TEST_P(CargaRegistro, CeroDecimalesUsaLosDeLaMoneda) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "items/window/save_statements.h"
+#include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
@@ -51,8 +52,8 @@ TEST_P(Sentencias, CodeOfTheSaveAndZeroFilledCode) {
         long ancho;
         const char* esperado;
     } casos[] = {{"4711", 6, "004711"}, {" 4711 ", 6, "004711"}, {"123456", 6, "123456"}, {"1234567", 6, "1234567"},
-                 {"A12", 6, "A12"},     {"4711", 0, "4711"},     {"", 6, ""}};
-    for (const auto& c : casos) EXPECT_EQ(CodigoRellenado(c.texto, c.ancho), c.esperado) << c.texto;
+                 {"A12", 6, "A12"},     {" A12 ", 6, "A12"},     {"4711", 0, "4711"},     {"", 6, ""}};
+    for (const auto& c : casos) EXPECT_EQ(CodigoAlAncho(c.texto, true, c.ancho), c.esperado) << c.texto;
 }
 
 TEST_P(Sentencias, CategoryRowsReplaceTheArticlesCategories) {

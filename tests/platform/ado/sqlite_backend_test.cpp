@@ -235,6 +235,24 @@ TEST_F(SqliteBackendTest, ColumnsAreDescribedFromTheirDeclaredTypes) {
     EXPECT_TRUE(row[9] == Value("7790001"));
 }
 
+// A connection describes a column as its table now stands: a table made
+// again under the same name, with other constraints, is described anew.
+TEST_F(SqliteBackendTest, ColumnsAreDescribedAfterTheTableIsMadeAgain) {
+    auto nulos = [&] {
+        const ExecResult r = be_->Execute("SELECT A, B FROM REHECHA", true);
+        return std::pair{r.sets.at(0).columns.at(0).nullable, r.sets.at(0).columns.at(1).nullable};
+    };
+    be_->Execute("CREATE TABLE REHECHA (A varchar(5) NOT NULL, B int NULL)", false);
+    EXPECT_EQ(nulos(), std::pair(false, true));
+    be_->Execute("DROP TABLE REHECHA", false);
+    be_->Execute("CREATE TABLE REHECHA (A varchar(5) NULL, B int NOT NULL)", false);
+    EXPECT_EQ(nulos(), std::pair(true, false));
+    be_->Execute("ALTER TABLE REHECHA ADD C money NULL", false);
+    const ExecResult r = be_->Execute("SELECT C FROM REHECHA", true);
+    EXPECT_EQ(r.sets.at(0).columns.at(0).type, adCurrency);
+    EXPECT_TRUE(r.sets.at(0).columns.at(0).nullable);
+}
+
 // Amounts kept as REAL read back exactly as Currency::FromDouble converts them,
 // on both sides of the rounding points and at large magnitudes.
 TEST_F(SqliteBackendTest, StoredRealAmountsReadAsTheirCurrency) {

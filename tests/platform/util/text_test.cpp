@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace text = platform::text;
 
@@ -60,4 +61,22 @@ TEST(Text, IReplaceReplacesEveryOccurrenceWithoutOverlap) {
     EXPECT_EQ(text::IReplace("aaaa", "AA", "b"), "bb");
     EXPECT_EQ(text::IReplace("abc", "", "x"), "abc");
     EXPECT_EQ(text::IReplace("x", "x", "xx"), "xx");
+}
+
+TEST(Text, PartesKeepsEveryPieceBetweenSeparators) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char* texto;
+        const char* separadores;
+        V esperado;
+    } casos[] = {
+        {"", ",", V{""}},
+        {"a", ",", V{"a"}},
+        {"a,,b", ",", V{"a", "", "b"}},
+        {",a,", ",", V{"", "a", ""}},
+        {" a , b ", ",", V{" a ", " b "}},
+        {"a|b,c", "|,", V{"a", "b", "c"}},
+        {"a|b,c", "|", V{"a", "b,c"}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(text::Partes(c.texto, c.separadores), c.esperado) << c.texto;
 }

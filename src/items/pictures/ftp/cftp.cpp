@@ -145,17 +145,32 @@ size_t AMemoria(char* datos, size_t tam, size_t n, void* usuario) {
     return tam * n;
 }
 
+// Percent-escapes one part of a path.
+std::string Escapa(const std::string& parte) {
+    return QUrl::toPercentEncoding(Q(parte)).toStdString();
+}
+
+}  // namespace
+
 // The block transfers' side of curl's data callbacks.
-struct Flujo {
+struct cFTP::Flujo {
     std::function<void(int64_t)> avance;  // bytes moved so far
     QFile* origen = nullptr;              // upload
     ArchivoNuevo* destino = nullptr;      // download
     int64_t movido = 0;
     bool llamado = false;
     bool errorLocal = false;
+
+    static size_t AlLeer(char* buffer, size_t tam, size_t n, void* usuario);
+    static size_t AlEscribir(char* datos, size_t tam, size_t n, void* usuario);
+    // The routine a failed transfer of `bloques` whole blocks is recorded
+    // under: before any data moved, within the whole blocks, or in the rest.
+    const char* Tramo(int64_t bloques, const char* apertura, const char* bloque, const char* resto) const {
+        return !llamado ? apertura : movido < bloques ? bloque : resto;
+    }
 };
 
-size_t AlLeer(char* buffer, size_t tam, size_t n, void* usuario) {
+size_t cFTP::Flujo::AlLeer(char* buffer, size_t tam, size_t n, void* usuario) {
     auto* f = static_cast<Flujo*>(usuario);
     f->llamado = true;
     const qint64 leido = f->origen->read(buffer, static_cast<qint64>(tam * n));
@@ -168,7 +183,7 @@ size_t AlLeer(char* buffer, size_t tam, size_t n, void* usuario) {
     return static_cast<size_t>(leido);
 }
 
-size_t AlEscribir(char* datos, size_t tam, size_t n, void* usuario) {
+size_t cFTP::Flujo::AlEscribir(char* datos, size_t tam, size_t n, void* usuario) {
     auto* f = static_cast<Flujo*>(usuario);
     f->llamado = true;
     const qint64 total = static_cast<qint64>(tam * n);
@@ -180,13 +195,6 @@ size_t AlEscribir(char* datos, size_t tam, size_t n, void* usuario) {
     if (f->avance) f->avance(f->movido);
     return tam * n;
 }
-
-// Percent-escapes one part of a path.
-std::string Escapa(const std::string& parte) {
-    return QUrl::toPercentEncoding(Q(parte)).toStdString();
-}
-
-}  // namespace
 
 cFTP::cFTP(QObject* parent) : QObject(parent), curl_(std::make_unique<Curl>()) {
     if (!curl_->h) ultimoError_ = "InternetOpen error code: 2 Message: " + std::string(curl_easy_strerror(CURLE_FAILED_INIT));
@@ -293,6 +301,55 @@ private:
 
 }  // namespace
 
+cFTP::Resultado cFTP::Intercambio(const char* rutina, const std::string& url, const std::function<void()>& opciones) {
+    Resultado r;
+    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
+    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
+    if (opciones) opciones();
+    ocupado_ = true;
+    r.codigo = curl_easy_perform(curl_->h);
+    ocupado_ = false;
+    if (r.codigo != CURLE_OK && rutina) RegistraFallo(rutina, r.codigo, r);
+    return r;
+}
+
+cFTP::Resultado cFTP::Ordenes(const char* rutina, const std::vector<std::string>& comandos) {
+    Lista lista(comandos);
+    return Intercambio(rutina, Url("/", true), [&] {
+        curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_->h, CURLOPT_QUOTE, lista.get());
+    });
+}
+
+cFTP::Resultado cFTP::Sube(const char* rutina, const std::string& ruta, QFile& origen, Flujo& flujo) {
+    flujo.origen = &origen;
+    return Intercambio(rutina, Url(ruta, false), [&] {
+        curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(origen.size()));
+        curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &Flujo::AlLeer);
+        curl_easy_setopt(curl_->h, CURLOPT_READDATA, &flujo);
+    });
+}
+
+cFTP::Resultado cFTP::Baja(const char* rutina, const std::string& ruta, Flujo& flujo) {
+    return Intercambio(rutina, Url(ruta, false), [&] {
+        curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Flujo::AlEscribir);
+        curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, &flujo);
+    });
+}
+
+std::function<void(int64_t)> cFTP::AvisoPorBloques(int64_t tamano, bool etiqueta) {
+    avisado_ = 0;
+    const int64_t bloques = tamano / kBloque * kBloque;
+    return [this, tamano, bloques, etiqueta](int64_t movido) {
+        while (avisado_ + kBloque <= movido && avisado_ + kBloque <= bloques) {
+            avisado_ += kBloque;
+            if (etiqueta && OcultarMsg) Notificacion().LblProgreso->setText(Q(MuestraMB(avisado_, tamano)));
+            Progreso(avisado_, tamano);
+        }
+    };
+}
+
 void cFTP::CloseConnection() {
     if (ocupado_) return;
     if (conectado_) curl_ = std::make_unique<Curl>();
@@ -330,18 +387,8 @@ bool cFTP::OpenConnection(const std::string& sServer, const std::string& sUser, 
         return false;
     }
     // The login, and what the server offers (MLSD listings).
-    Resultado r;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url("/", true);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-    Lista feat({"*FEAT"});
-    curl_easy_setopt(curl_->h, CURLOPT_QUOTE, feat.get());
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
+    const Resultado r = Ordenes("InternetConnect", {"*FEAT"});
     if (r.codigo != CURLE_OK) {
-        RegistraFallo("InternetConnect", r.codigo, r);
         carpeta_.clear();
         curl_ = std::make_unique<Curl>();
         return false;
@@ -364,22 +411,9 @@ bool cFTP::Comandos(const char* rutina, const std::vector<std::string>& comandos
             RegistraFallo(rutina, CURLE_BAD_FUNCTION_ARGUMENT, r);
             return false;
         }
-    Resultado r;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url("/", true);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-    Lista lista(comandos);
-    curl_easy_setopt(curl_->h, CURLOPT_QUOTE, lista.get());
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
+    const Resultado r = Ordenes(rutina, comandos);
     if (respuesta) *respuesta = r.lineas;
-    if (r.codigo != CURLE_OK) {
-        RegistraFallo(rutina, r.codigo, r);
-        return false;
-    }
-    return true;
+    return r.codigo == CURLE_OK;
 }
 
 bool cFTP::RenameFTPFile(const std::string& sExisting, const std::string& sNewName) {
@@ -484,21 +518,13 @@ void cFTP::SetModePassive() { pasivo_ = true; }
 
 bool cFTP::Listado(const std::string& rutaAbsoluta, std::vector<EntradaListado>& entradas, const char* rutina) {
     if (!Conectado(rutina)) return false;
-    Resultado r;
     QByteArray datos;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url(rutaAbsoluta, true);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    if (conMlsd_) curl_easy_setopt(curl_->h, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &AMemoria);
-    curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, &datos);
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
-    if (r.codigo != CURLE_OK) {
-        RegistraFallo(rutina, r.codigo, r);
-        return false;
-    }
+    const Resultado r = Intercambio(rutina, Url(rutaAbsoluta, true), [&] {
+        if (conMlsd_) curl_easy_setopt(curl_->h, CURLOPT_CUSTOMREQUEST, "MLSD");
+        curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &AMemoria);
+        curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, &datos);
+    });
+    if (r.codigo != CURLE_OK) return false;
     const int64_t ahora = QDateTime::currentSecsSinceEpoch();
     for (const QByteArray& linea : datos.split('\n')) {
         const std::string l = linea.toStdString();
@@ -532,16 +558,7 @@ int64_t cFTP::GetFTPFileSize(const std::string& sRemote) {
             RegistraFallo(rutina, CURLE_BAD_FUNCTION_ARGUMENT, r);
             return -2;
         }
-        Resultado r;
-        Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-        const std::string url = Url("/", true);
-        curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-        Lista lista({"MLST " + ruta});
-        curl_easy_setopt(curl_->h, CURLOPT_QUOTE, lista.get());
-        ocupado_ = true;
-        r.codigo = curl_easy_perform(curl_->h);
-        ocupado_ = false;
+        const Resultado r = Ordenes(nullptr, {"MLST " + ruta});
         if (r.codigo != CURLE_OK) {
             if (r.Codigo() == 550) return -1;
             RegistraFallo(rutina, r.codigo, r);
@@ -617,36 +634,16 @@ bool cFTP::FTPUploadFile(std::string& sLocal, std::string& sRemote) {
         return false;
     }
     const int64_t tamano = origen.size();
-    const int64_t bloques = tamano / kBloque * kBloque;
     if (OcultarMsg) Notificacion().IniciaProgreso(tamano);
 
-    avisado_ = 0;
     Flujo flujo;
-    flujo.origen = &origen;
-    flujo.avance = [&](int64_t movido) {
-        while (avisado_ + kBloque <= movido && avisado_ + kBloque <= bloques) {
-            avisado_ += kBloque;
-            if (OcultarMsg) Notificacion().LblProgreso->setText(Q(MuestraMB(avisado_, tamano)));
-            Progreso(avisado_, tamano);
-        }
-    };
-    Resultado r;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
+    flujo.avance = AvisoPorBloques(tamano, true);
     const std::string temporal = TemporalRemoto(ruta);
-    const std::string url = Url(temporal, false);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
-    curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &AlLeer);
-    curl_easy_setopt(curl_->h, CURLOPT_READDATA, &flujo);
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
+    const Resultado r = Sube(nullptr, temporal, origen, flujo);
     if (r.codigo != CURLE_OK) {
-        const char* rutina = !flujo.llamado ? "FtpOpenFile:PutFile"
-                             : flujo.movido < bloques ? "InternetWriteFile"
-                                                      : "InternetWriteFile2";
-        RegistraFallo(rutina, r.codigo, r);
+        RegistraFallo(flujo.Tramo(tamano / kBloque * kBloque, "FtpOpenFile:PutFile", "InternetWriteFile",
+                                  "InternetWriteFile2"),
+                      r.codigo, r);
         BorraCallado(temporal);
         return false;
     }
@@ -661,11 +658,17 @@ bool cFTP::FTPDownloadFile(std::string& sLocal, std::string& sRemote) {
     bool resultado = false;
     int64_t tamano = 0;
     std::unique_ptr<ArchivoNuevo> destino;
-    Resultado r;
     Flujo flujo;
     bool transferido = false;
     const auto manejador = [](const vb::ErrObject& e) -> vb::Resume {
         return session::RegistraError(e, 18, std::string("ftpdownloadfile"));
+    };
+    // A local file error: the partial file goes, the error is the step's.
+    const auto fallaLocal = [&](int numero, const char* texto) {
+        const std::string motivo = destino->errorString().toStdString();
+        destino->cancelWriting();
+        destino.reset();
+        throw vb::Error(numero, std::string(texto) + ": " + sLocal + " (" + motivo + ")");
     };
     vb::Routine([&] {
         // 1. The names; 2. the remote size.
@@ -681,45 +684,20 @@ bool cFTP::FTPDownloadFile(std::string& sLocal, std::string& sRemote) {
         // 3. The local file, received beside the target under another name.
         vb::RunStep([&] {
             destino = std::make_unique<ArchivoNuevo>(Q(sLocal));
-            if (!destino->open()) {
-                const std::string motivo = destino->errorString().toStdString();
-                destino.reset();
-                throw vb::Error(75, "Path/File access error: " + sLocal + " (" + motivo + ")");
-            }
+            if (!destino->open()) fallaLocal(75, "Path/File access error");
         }, manejador);
         // 4. The transfer.
         vb::RunStep([&] {
             if (!destino) throw vb::Error(52, "Bad file name or number");
-            const int64_t bloques = tamano / kBloque * kBloque;
-            avisado_ = 0;
             flujo = Flujo();
             flujo.destino = destino.get();
-            flujo.avance = [&](int64_t movido) {
-                while (avisado_ + kBloque <= movido && avisado_ + kBloque <= bloques) {
-                    avisado_ += kBloque;
-                    Progreso(avisado_, tamano);
-                }
-            };
-            r = Resultado();
-            Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-            const std::string url = Url(RutaRemota(sRemote), false);
-            curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &AlEscribir);
-            curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, &flujo);
-            ocupado_ = true;
-            r.codigo = curl_easy_perform(curl_->h);
-            ocupado_ = false;
-            if (flujo.errorLocal) {
-                const std::string motivo = destino->errorString().toStdString();
-                destino->cancelWriting();
-                destino.reset();
-                throw vb::Error(61, "Disk full or write error: " + sLocal + " (" + motivo + ")");
-            }
+            flujo.avance = AvisoPorBloques(tamano, false);
+            const Resultado r = Baja(nullptr, RutaRemota(sRemote), flujo);
+            if (flujo.errorLocal) fallaLocal(61, "Disk full or write error");
             if (r.codigo != CURLE_OK) {
-                const char* rutina = !flujo.llamado && flujo.movido == 0 ? "FtpOpenFile:GetFile"
-                                     : flujo.movido < bloques ? "InternetReadFile"
-                                                              : "InternetReadFile2";
-                RegistraFallo(rutina, r.codigo, r);
+                RegistraFallo(flujo.Tramo(tamano / kBloque * kBloque, "FtpOpenFile:GetFile", "InternetReadFile",
+                                          "InternetReadFile2"),
+                              r.codigo, r);
                 destino->cancelWriting();
                 destino.reset();
                 throw vb::ExitRoutine();
@@ -731,11 +709,7 @@ bool cFTP::FTPDownloadFile(std::string& sLocal, std::string& sRemote) {
             if (!transferido || !destino) throw vb::ExitRoutine();
             avisado_ = flujo.movido;
             Progreso(flujo.movido, flujo.movido);
-            if (!destino->commit()) {
-                const std::string motivo = destino->errorString().toStdString();
-                destino.reset();
-                throw vb::Error(75, "Path/File access error: " + sLocal + " (" + motivo + ")");
-            }
+            if (!destino->commit()) fallaLocal(75, "Path/File access error");
             destino.reset();
             resultado = true;
         }, manejador);
@@ -753,22 +727,9 @@ bool cFTP::SimpleFTPPutFile(const std::string& sLocal, const std::string& sRemot
         return false;
     }
     Flujo flujo;
-    flujo.origen = &origen;
-    Resultado r;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
     const std::string ruta = RutaRemota(sRemote);
     const std::string temporal = TemporalRemoto(ruta);
-    const std::string url = Url(temporal, false);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(origen.size()));
-    curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &AlLeer);
-    curl_easy_setopt(curl_->h, CURLOPT_READDATA, &flujo);
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
-    if (r.codigo != CURLE_OK) {
-        RegistraFallo(rutina, r.codigo, r);
+    if (Sube(rutina, temporal, origen, flujo).codigo != CURLE_OK) {
         BorraCallado(temporal);
         return false;
     }
@@ -786,15 +747,7 @@ bool cFTP::SimpleFTPGetFile(const std::string& sLocal, const std::string& sRemot
     }
     Flujo flujo;
     flujo.destino = &destino;
-    Resultado r;
-    Comunes(curl_->h, usuario_, clave_, pasivo_, binario_, &r.lineas);
-    const std::string url = Url(RutaRemota(sRemote), false);
-    curl_easy_setopt(curl_->h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &AlEscribir);
-    curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, &flujo);
-    ocupado_ = true;
-    r.codigo = curl_easy_perform(curl_->h);
-    ocupado_ = false;
+    const Resultado r = Baja(nullptr, RutaRemota(sRemote), flujo);
     if (r.codigo != CURLE_OK || !destino.commit()) {
         RegistraFallo(rutina, r.codigo != CURLE_OK ? r.codigo : CURLE_WRITE_ERROR, r);
         destino.cancelWriting();

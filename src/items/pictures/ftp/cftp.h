@@ -22,11 +22,14 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "items/pictures/ftp/dir_list.h"
+
+class QFile;
 
 namespace items::ftp {
 
@@ -109,6 +112,19 @@ signals:
 private:
     struct Curl;
     struct Resultado;
+    struct Flujo;
+    // One exchange with the server: the client's shared options, the URL and
+    // what `opciones` adds to the handle, run while the client is busy. A
+    // failure is recorded under `rutina` unless that is null.
+    Resultado Intercambio(const char* rutina, const std::string& url, const std::function<void()>& opciones);
+    // Quote commands at the root, with no transfer.
+    Resultado Ordenes(const char* rutina, const std::vector<std::string>& comandos);
+    // A file's bytes sent to the remote path / received from it through `flujo`.
+    Resultado Sube(const char* rutina, const std::string& ruta, QFile& origen, Flujo& flujo);
+    Resultado Baja(const char* rutina, const std::string& ruta, Flujo& flujo);
+    // The progress of a block transfer of `tamano` bytes: one event per whole
+    // block moved, with the toast's progress line too when `etiqueta`.
+    std::function<void(int64_t)> AvisoPorBloques(int64_t tamano, bool etiqueta);
     // Whether an operation may start; records the refusal when a transfer runs.
     bool Libre(const char* rutina);
     bool Conectado(const char* rutina);

@@ -172,34 +172,32 @@ std::optional<EntradaListado> LeeLineaList(std::string_view linea, int64_t ahora
 
     EntradaListado e;
     QString nombre;
-    if (const auto m = unix.match(texto); m.hasMatch()) {
+    const QRegularExpressionMatch conHora = unix.match(texto);
+    const QRegularExpressionMatch conAnio = conHora.hasMatch() ? QRegularExpressionMatch() : unixAnio.match(texto);
+    if (conHora.hasMatch() || conAnio.hasMatch()) {
+        // A Unix line: the time of day this year (or last year, when that day
+        // is still to come), or the year alone.
+        const QRegularExpressionMatch& m = conHora.hasMatch() ? conHora : conAnio;
         const int mes = Mes(m.captured(3));
         if (mes == 0) return std::nullopt;
         e.carpeta = m.captured(1) == QLatin1String("d");
         const std::optional<int64_t> tamano = Tamano(m.captured(2));
         if (!tamano) return std::nullopt;
         e.tamano = *tamano;
-        const QDateTime ahora = QDateTime::fromSecsSinceEpoch(ahoraUnix, QTimeZone::utc());
-        int anio = ahora.date().year();
-        const int dia = m.captured(4).toInt(), hora = m.captured(5).toInt(), minuto = m.captured(6).toInt();
-        const QDateTime fecha(QDate(anio, mes, dia), QTime(hora, minuto), QTimeZone::utc());
-        if (fecha.isValid() && fecha.toSecsSinceEpoch() > ahoraUnix + 86400) --anio;
-        e.fileTime = FileTimeUtc(anio, mes, dia, hora, minuto, 0);
-        nombre = m.captured(7);
-        if (m.captured(1) == QLatin1String("l")) {
-            const qsizetype flecha = nombre.indexOf(QLatin1String(" -> "));
-            if (flecha > 0) nombre = nombre.left(flecha);
+        const int dia = m.captured(4).toInt();
+        if (conHora.hasMatch()) {
+            const QDateTime ahora = QDateTime::fromSecsSinceEpoch(ahoraUnix, QTimeZone::utc());
+            int anio = ahora.date().year();
+            const int hora = m.captured(5).toInt(), minuto = m.captured(6).toInt();
+            const QDateTime fecha(QDate(anio, mes, dia), QTime(hora, minuto), QTimeZone::utc());
+            if (fecha.isValid() && fecha.toSecsSinceEpoch() > ahoraUnix + 86400) --anio;
+            e.fileTime = FileTimeUtc(anio, mes, dia, hora, minuto, 0);
+            nombre = m.captured(7);
+        } else {
+            e.fileTime = FileTimeUtc(m.captured(5).toInt(), mes, dia, 0, 0, 0);
+            nombre = m.captured(6);
         }
-    } else if (const auto a = unixAnio.match(texto); a.hasMatch()) {
-        const int mes = Mes(a.captured(3));
-        if (mes == 0) return std::nullopt;
-        e.carpeta = a.captured(1) == QLatin1String("d");
-        const std::optional<int64_t> tamano = Tamano(a.captured(2));
-        if (!tamano) return std::nullopt;
-        e.tamano = *tamano;
-        e.fileTime = FileTimeUtc(a.captured(5).toInt(), mes, a.captured(4).toInt(), 0, 0, 0);
-        nombre = a.captured(6);
-        if (a.captured(1) == QLatin1String("l")) {
+        if (m.captured(1) == QLatin1String("l")) {
             const qsizetype flecha = nombre.indexOf(QLatin1String(" -> "));
             if (flecha > 0) nombre = nombre.left(flecha);
         }

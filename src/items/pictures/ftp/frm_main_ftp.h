@@ -85,11 +85,12 @@ private:
     QTreeWidgetItem* Seleccionada() const;
     // Whether the row names a folder of the last listing.
     bool EsCarpeta(const QTreeWidgetItem& fila) const;
-    // A transfer of the window's client; a close asked for meanwhile waits
-    // for its end.
-    bool Transfiere(const std::function<bool()>& transferencia);
-    // The last step of a transfer command: the close asked for meanwhile.
-    void CierraSiSePidio();
+    // A transfer command with the bar shown: when there is a file to move,
+    // the transfer (a close asked for meanwhile waits for its end), then
+    // `hecho` + its seconds + `cola`, or the client's error; then the list
+    // refreshed and the close asked for done.
+    void Transfiere(bool hayArchivo, const std::function<bool()>& transferencia, const std::string& hecho,
+                    const std::string& cola);
 
     std::unique_ptr<cFTP> mFTP;
     bool transfiriendo_ = false;

@@ -69,41 +69,42 @@ void frmMainFTP::RefrescarLista() {
     }
 }
 
+void frmMainFTP::Transfiere(bool hayArchivo, const std::function<bool()>& transferencia, const std::string& hecho,
+                            const std::string& cola) {
+    pb->show();
+    QElapsedTimer reloj;
+    reloj.start();
+    if (hayArchivo) {
+        transfiriendo_ = true;
+        const bool r = transferencia();
+        transfiriendo_ = false;
+        if (r)
+            MsgBox(hecho + Segundos(reloj) + cola, vbOKOnly);
+        else
+            MsgBox(mFTP->GetLastErrorMessage(), vbOKOnly);
+    }
+    pb->hide();
+    RefrescarLista();
+    if (!cerrarAlTerminar_ || transfiriendo_) return;
+    cerrarAlTerminar_ = false;
+    close();
+}
+
 void frmMainFTP::cmdDownload_Click() {
     QTreeWidgetItem* fila = Seleccionada();
     if (!fila || fila->text(0) == QLatin1String("..") || EsCarpeta(*fila)) return;
     std::string remoto = S(fila->text(0));
     std::string local = TrimSpace(SaveFileDialog("Guardar como", "Todos los archivos|*.*", {}, remoto).value_or(""));
-    pb->show();
-    QElapsedTimer reloj;
-    reloj.start();
-    if (!local.empty()) {
-        if (Transfiere([&] { return mFTP->FTPDownloadFile(local, remoto); }))
-            MsgBox("Bajada completada en " + Segundos(reloj) + " Segundos.", vbOKOnly);
-        else
-            MsgBox(mFTP->GetLastErrorMessage(), vbOKOnly);
-    }
-    pb->hide();
-    RefrescarLista();
-    CierraSiSePidio();
+    Transfiere(!local.empty(), [&] { return mFTP->FTPDownloadFile(local, remoto); }, "Bajada completada en ",
+               " Segundos.");
 }
 
 void frmMainFTP::cmdUpload_Click() {
     const std::string elegido = OpenFileDialog("Abrir", "Todos los archivos|*.*").value_or("");
     std::string remoto = TrimSpace(S(QFileInfo(QString::fromStdString(elegido)).fileName()));
-    pb->show();
-    QElapsedTimer reloj;
-    reloj.start();
-    if (!remoto.empty()) {
-        std::string local = elegido;
-        if (Transfiere([&] { return mFTP->FTPUploadFile(local, remoto); }))
-            MsgBox("Subida de archivos completa en " + Segundos(reloj) + " segundos.", vbOKOnly);
-        else
-            MsgBox(mFTP->GetLastErrorMessage(), vbOKOnly);
-    }
-    pb->hide();
-    RefrescarLista();
-    CierraSiSePidio();
+    std::string local = elegido;
+    Transfiere(!remoto.empty(), [&] { return mFTP->FTPUploadFile(local, remoto); }, "Subida de archivos completa en ",
+               " segundos.");
 }
 
 void frmMainFTP::cmdDelete_Click() {

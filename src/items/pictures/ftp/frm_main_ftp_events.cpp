@@ -89,19 +89,6 @@ void frmMainFTP::closeEvent(QCloseEvent* evento) {
     FormularioBase::closeEvent(evento);
 }
 
-bool frmMainFTP::Transfiere(const std::function<bool()>& transferencia) {
-    transfiriendo_ = true;
-    const bool r = transferencia();
-    transfiriendo_ = false;
-    return r;
-}
-
-void frmMainFTP::CierraSiSePidio() {
-    if (!cerrarAlTerminar_ || transfiriendo_) return;
-    cerrarAlTerminar_ = false;
-    close();
-}
-
 void frmMainFTP::TxtDir_Enter() {
     if (mFTP->SetFTPDirectory(TxtDir->text().toStdString())) RefrescarLista();
 }

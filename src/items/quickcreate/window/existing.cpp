@@ -69,8 +69,8 @@ void FrmArtAlta::AsignarDatos() {
             ado::Recordset lista;
             db.AbrirRecordset(
                 "select " + columna + ", CONIVA from Tormiral where tipolista = 'V' and idlista = " +
-                    db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(Trim(pIdLista), 4))).AsText() +
-                    " and idarticulo = " + db.SQLValue(ado::Value(gUtilGeneral().AnchoFijo(CodArtNuevo, 25))).AsText(),
+                    db.SQLTexto(gUtilGeneral().AnchoFijo(Trim(pIdLista), 4)) +
+                    " and idarticulo = " + db.SQLTexto(gUtilGeneral().AnchoFijo(CodArtNuevo, 25)),
                 lista);
             if (lista.IsNothing() || lista.State() != ado::adStateOpen || lista.Eof()) return;
             // The row keeps its price in the form it declares; the window

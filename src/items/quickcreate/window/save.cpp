@@ -46,7 +46,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-std::string Ancho(const std::string& v, int n) { return gUtilGeneral().AnchoFijo(v, n); }
+using platform::suite::AnchoFijo;
+
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
 // An amount typed in a field, as the statement builder's "@" literal reads it.
 std::string ImportePlano(const std::string& texto) { return ventana::ImporteTexto(Trim(texto)).ToString('.'); }
@@ -97,7 +98,7 @@ void Abre(const std::string& consulta, ado::Recordset& rs, long cursor = 0, long
 
 // The sale list the save writes the article's price into, 4 wide; blank: none.
 std::string ListaDeLaGrabacion() {
-    return Ancho(Trim(quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"))), 4);
+    return AnchoFijo(Trim(quickcreate::ListaDeVenta(database::NombreEjecutable(), session::Cfg("Zelt_ListaPR"))), 4);
 }
 
 std::string ConsultaFilaDeLista(const std::string& lista, const std::string& codigo25, bool bloquea = false) {
@@ -242,10 +243,10 @@ void GrabacionRapida::ClasificacionesAlta(std::string codigos[3], std::string de
     int i = 0;
     for (quickcreate::Clasificacion c : quickcreate::kClasificaciones) {
         const std::string col = quickcreate::ColumnaClasificacion(c);
-        codigos[i] = Ancho(Trim(T(col)), 4);
+        codigos[i] = AnchoFijo(Trim(T(col)), 4);
         descripciones[i] = Desc(col);
         if (Trim(codigos[i]).empty() && !descripciones[i].empty())
-            codigos[i] = Ancho(CodigoDeDescripcion(c, descripciones[i]), 4);
+            codigos[i] = AnchoFijo(CodigoDeDescripcion(c, descripciones[i]), 4);
         ++i;
     }
     // No unit given: the unit described "UNIDAD", else "UD" made with that
@@ -255,7 +256,7 @@ void GrabacionRapida::ClasificacionesAlta(std::string codigos[3], std::string de
         ado::Recordset rs;
         codigos[2] = "UD  ";
         if (gDBPrincipal().ExisteEnTabla("v_ta_unidad", descripciones[2], "descripcion", &rs))
-            codigos[2] = Ancho(database::TextoNoNulo(rs, "idunidad"), 4);
+            codigos[2] = AnchoFijo(database::TextoNoNulo(rs, "idunidad"), 4);
         Verifica("v_ta_unidad", "IdUnidad");
     }
     // A classification without description or code writes no row.
@@ -299,7 +300,7 @@ void GrabacionRapida::Alta() {
     if (d.pesable && d.codigoBarra.empty()) {
         const std::string balanza = quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza);
         w_.PonCampo("Codigo", balanza);
-        Ejecuta("UPDATE Quendaril SET desdetrigger = 1, codigobarra = " + gDBPrincipal().SQLTexto(Ancho(balanza, 25)) +
+        Ejecuta("UPDATE Quendaril SET desdetrigger = 1, codigobarra = " + gDBPrincipal().SQLTexto(AnchoFijo(balanza, 25)) +
                     " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo25_),
                 "Codigo");
         replica_ = true;
@@ -308,7 +309,7 @@ void GrabacionRapida::Alta() {
     // The price row of the sale list.
     w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
-    const std::string lista = Ancho(Trim(w_.pIdLista), 4);
+    const std::string lista = AnchoFijo(Trim(w_.pIdLista), 4);
     std::string nombre;
     ado::Recordset rs;
     Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), rs);
@@ -366,7 +367,7 @@ void GrabacionRapida::VerificaFilaCargada() {
     // So must its row of the sale list that the update rewrites (or adds).
     if (Trim(lista_).empty()) return;
     ado::Recordset lista;
-    Abre(ConsultaFilaDeLista(Ancho(Trim(lista_), 4), codigo25_, true), lista);
+    Abre(ConsultaFilaDeLista(AnchoFijo(Trim(lista_), 4), codigo25_, true), lista);
     const std::optional<size_t> n = database::MismasFilas(w_.FilasListaCargadas, lista, "ID");
     gDBPrincipal().CierraRecordset(lista);
     if (!n || *n != w_.FilasListaCargadas.size()) throw FilaCambiada{true};
@@ -406,7 +407,7 @@ void GrabacionRapida::Actualizacion() {
     if (cambiada[2] && codigos[2].empty()) codigos[2] = "UD";
     for (int k = 0; k < 3; ++k)
         if (cambiada[k])
-            w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), Ancho(codigos[k], 4));
+            w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), AnchoFijo(codigos[k], 4));
 
     // C. The lookup rows: added with the label's caption, then given the
     // description (as ElCodigo read it). A blank description writes nothing.
@@ -445,7 +446,7 @@ void GrabacionRapida::Actualizacion() {
             if (Trim(v).empty()) par(col, "NULL", session::kLiteral);
             else par(col, v, session::kTexto);
         };
-        auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, Ancho(v, 25)); };
+        auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, AnchoFijo(v, 25)); };
         auto importe = [&](const std::string& col) {
             if (MismoImporte(guardada_, col, t)) return;
             if (t.empty()) par(col, "NULL", session::kLiteral);
@@ -453,7 +454,7 @@ void GrabacionRapida::Actualizacion() {
         };
         if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
         else if (IEquals(campo, "Precio")) importe("Precio" + e_.ClaseVenta);
-        else if (IEquals(campo, "IdUnidad") || IEquals(campo, "IdRubro") || IEquals(campo, "IdTipo")) texto(campo, Ancho(t, 4));
+        else if (IEquals(campo, "IdUnidad") || IEquals(campo, "IdRubro") || IEquals(campo, "IdTipo")) texto(campo, AnchoFijo(t, 4));
         else if (IEquals(campo, "IdFamilia")) texto(campo, t);
         else if (IEquals(campo, "Costo")) {
             // One column per class: a supplier-list class equal to the sale
@@ -495,7 +496,7 @@ void GrabacionRapida::Actualizacion() {
         ado::Recordset rs;
         Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
         if (!rs.Eof()) {
-            rs("codigobarra") = ado::Value(Ancho(gUtilGeneral().ValorNoNulo(rs("id")).AsText(), 25));
+            rs("codigobarra") = ado::Value(AnchoFijo(gUtilGeneral().ValorNoNulo(rs("id")).AsText(), 25));
             Actualiza(rs, "Codigo");
         }
         gDBPrincipal().CierraRecordset(rs);
@@ -507,7 +508,7 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
     auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
     w_.pIdLista = lista_;
     if (Trim(w_.pIdLista).empty()) return;
-    const std::string lista = Ancho(Trim(w_.pIdLista), 4);
+    const std::string lista = AnchoFijo(Trim(w_.pIdLista), 4);
     ado::Recordset rs;
     Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + gDBPrincipal().SQLTexto(lista) +
              " AND IDARTICULO=" + gDBPrincipal().SQLTexto(codigo25_),
@@ -548,7 +549,7 @@ void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentenci
         else AgregaCampoValor(col, v, session::kTexto, nueva);
     };
     const std::string costo = T("COSTO"), utilidad = T("Utl_P1");
-    const std::string rubro = Ancho(T("IdRubro"), 4), unidad = Ancho(T("IdUnidad"), 4);
+    const std::string rubro = AnchoFijo(T("IdRubro"), 4), unidad = AnchoFijo(T("IdUnidad"), 4);
     std::string condicion;
     if (existe) {
         // What changed here, and what derives from it.
@@ -639,7 +640,7 @@ Resultado GrabacionRapida::FallaFila(const FilaCambiada& f) {
 
 Resultado GrabacionRapida::Ejecutar() {
     auto& db = gDBPrincipal();
-    codigo25_ = Ancho(Trim(T("IdArticulo")), 25);
+    codigo25_ = AnchoFijo(Trim(T("IdArticulo")), 25);
     // Rolled back on every way out but the commit.
     std::optional<database::TransaccionAcotada> transaccion;
     try {
@@ -770,7 +771,7 @@ void FrmArtAlta::AltaArticulos() {
     CodArtNuevo.clear();
     std::string codigo = Trim(ProximoCodigoLibre());
     if (!codigo.empty()) {
-        codigo = Ancho(codigo, 25);
+        codigo = AnchoFijo(codigo, 25);
         PonCampo("IdArticulo", Trim(codigo));
     }
     const bool tomado = !codigo.empty() && NombraArticulo(codigo, false);
@@ -825,7 +826,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
     vb::RunStepsResumeNext({
         [&] {
             gDBPrincipal().AbrirRecordset("SELECT IDARTICULO FROM Quendaril where idarticulo > " +
-                                              gDBPrincipal().SQLTexto(Ancho("1", 25)) +
+                                              gDBPrincipal().SQLTexto(AnchoFijo("1", 25)) +
                                               " and (left(idarticulo,1) = ' ') ORDER BY IDARTICULO ASC",
                                           rs);
         },
@@ -851,7 +852,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
         },
         [&] {
             if (codigo.empty()) return;
-            if (NombraArticulo(Ancho(codigo, 25), false))
+            if (NombraArticulo(AnchoFijo(codigo, 25), false))
                 codigo = std::to_string(static_cast<long long>(gUtilGeneral().ConvierteDoble(
                                             gDBPrincipal().BuscaUltimoCodigo("Quendaril", "IDARTICULO").AsText())) +
                                         1);

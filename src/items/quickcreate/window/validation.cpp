@@ -25,6 +25,8 @@
 
 namespace items::altarapida {
 
+using platform::suite::AnchoFijo;
+
 using database::gDBPrincipal;
 using database::TextoNoNulo;
 using platform::text::IEquals;
@@ -33,7 +35,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-std::string Ancho(const std::string& v, int n) { return platform::suite::gUtilGeneral().AnchoFijo(v, n); }
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
 
 }  // namespace
@@ -140,7 +141,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                 paso([&] {
                     ado::Recordset r;
                     gDBPrincipal().AbrirRecordset(
-                        "select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(Ancho(Trim(texto), 4)),
+                        "select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(AnchoFijo(Trim(texto), 4)),
                         r);
                     if (Abierto(r) && !r.Eof())
                         if (QCheckBox* c = CheckDe("pesable")) {
@@ -178,7 +179,7 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
                 gDBPrincipal().AbrirRecordset(
                     "select idarticulo from quendaril where cuentaproveedor= " +
                         gDBPrincipal().SQLTexto(TextoCampo("CuentaProveedor")) +
-                        " and codigoartproveedor=" + gDBPrincipal().SQLTexto(Ancho(Trim(texto), 25)),
+                        " and codigoartproveedor=" + gDBPrincipal().SQLTexto(AnchoFijo(Trim(texto), 25)),
                     rs);
                 usado = Abierto(rs) && !rs.Eof();
             });
@@ -257,7 +258,7 @@ void FrmArtAlta::ConsultarArticulo() {
             if (!Trim(elegido).empty())
                 paso([&] {
                     gDBPrincipal().AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
-                                                      gDBPrincipal().SQLTexto(Ancho(Trim(elegido), 25)),
+                                                      gDBPrincipal().SQLTexto(AnchoFijo(Trim(elegido), 25)),
                                                   rsArticulo);
                     hay = Abierto(rsArticulo) && !rsArticulo.Eof();
                 });

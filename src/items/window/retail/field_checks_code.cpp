@@ -42,8 +42,7 @@ bool ArticuloDelCodigo(std::string& codigo, ado::Recordset& rs) {
 void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
     if (v.valor.empty()) {
         if (Grabando && !Trim(TextoCampo("Descripcion")).empty()) {
-            v.mensaje = " Debe informar el Codigo!";
-            MarcaError();
+            Rechaza(v, " Debe informar el Codigo!");
         } else {
             v.termina = true;
         }
@@ -62,8 +61,7 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
         std::string codigo = v.valor;
         if (ArticuloDelCodigo(codigo, propio)) {
             CodigoDuplicado = true;
-            v.mensaje = " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!";
-            MarcaError();
+            Rechaza(v, " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!");
             return;
         }
     }

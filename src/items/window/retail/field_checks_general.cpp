@@ -28,8 +28,7 @@ void FrmMA_ArticulosSuper::CampoValida_PuntoMaximo(ValidacionCampo& v) {
     const std::string m = ReglaPuntoMaximo(v.valor, TextoCampo("PUNTOPEDIDO"),
                                            pedido && !pedido->testAttribute(Qt::WA_Disabled));
     if (m.empty()) return;
-    v.mensaje = m;
-    MarcaError();
+    Rechaza(v, m);
 }
 
 void FrmMA_ArticulosSuper::CampoValida_IdTarifaFlete(ValidacionCampo& v) {

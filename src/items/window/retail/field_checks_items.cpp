@@ -22,32 +22,21 @@ using platform::text::Trim;
 // Refused only while saving an article that has a code.
 void FrmMA_ArticulosSuper::CampoValida_Descripcion(ValidacionCampo& v) {
     if (v.valor.empty() && Grabando && !Trim(TextoCampo("IdArticulo")).empty()) {
-        v.mensaje = " Debe informar la Descripción! ";
-        MarcaError();
+        Rechaza(v, " Debe informar la Descripción! ");
     }
 }
 
 void FrmMA_ArticulosSuper::CampoValida_TasaIVA(ValidacionCampo& v) {
     const std::string m = ReglaTasaIVA(v.valor, [](float tasa) { return session::EsAlicuotaIVA(tasa); });
     if (!m.empty()) {
-        v.mensaje = m;
-        MarcaError();
+        Rechaza(v, m);
         return;
     }
     CadenaPreciosCampo(v);
 }
 
 void FrmMA_ArticulosSuper::CampoValida_PoliticaPrecios(ValidacionCampo& v) {
-    if (!Trim(TextoCampo("PoliticaPrecios")).empty()) {
-        if (!database::gDBPrincipal().ExisteEnTabla("v_ta_politicaprecios", v.valor, "codigo")) {
-            v.mensaje = "La Politica informada no existe";
-            MarcaError();
-            return;
-        }
-        CadenaPreciosCampo(v);
-        if (HayError) return;
-    }
-    PoliticaEnabled();
+    if (PoliticaDelCampo(v, [&] { CadenaPreciosCampo(v); })) PoliticaEnabled();
 }
 
 // Empty: the row cleared and the components cost recomputed. Otherwise an
@@ -66,14 +55,12 @@ void FrmMA_ArticulosSuper::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs = ado::Recordset::Nothing();
     if (!db.ExisteEnTabla("Quendaril", util.AnchoFijo(v.valor, 25), "IdArticulo", &rs)) {
-        v.mensaje = "Codigo Inexistente! ";
-        MarcaError();
+        Rechaza(v, "Codigo Inexistente! ");
         return;
     }
     if (IEquals(v.valor, Trim(TextoControl(txtFields[0])))) {
         db.CierraRecordset(rs);
-        v.mensaje = "El codigo de Insumo no puede ser el mismo que lo contiene! ";
-        MarcaError();
+        Rechaza(v, "El codigo de Insumo no puede ser el mismo que lo contiene! ");
         return;
     }
     const ado::Value costo = util.ValorNoNulo(rs("Costo"));
@@ -88,8 +75,7 @@ void FrmMA_ArticulosSuper::CampoValida_InsumoIDArticulo(ValidacionCampo& v) {
     std::vector<std::string> codigos;
     for (int r = 0; r < MSFlexGrid2->Rows(); ++r) codigos.push_back(MSFlexGrid2->TextMatrix(r, 0));
     if (FilaConValor(codigos, fila, v.valor) > 0) {
-        v.mensaje = "El insumo ya ha sido informado!";
-        MarcaError();
+        Rechaza(v, "El insumo ya ha sido informado!");
     }
 }
 

@@ -31,6 +31,10 @@ namespace itemstest {
 struct InteriorRetail;  // the tests' way into the window's own members
 }
 
+namespace items {
+struct FilaListaPrecios;
+}
+
 namespace items::ventana {
 
 class FrmMA_ArticulosSuper : public FrmArticulosBase {
@@ -256,6 +260,7 @@ private:
     bool RespetarVentaSobreMKUP = false;    // loaded rows of the sale-lists grid keep their sale price
     long CantidadDecimalesMarkup = 0;
     double PorcIva = 0;                     // "piva"
+    int DecimalesDeMargen() const override { return static_cast<int>(CantidadDecimalesMarkup); }
 
     // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
     // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----
@@ -332,7 +337,8 @@ private:
     friend class BorradoresRetail;        // the save's draft rows read the sale grid
     friend class ClickIconoAyuda;         // the hint icon's click
     void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions
-    void GrabaFilaListaVenta(const QTreeWidgetItem& fila);
+    void EscribeListasPrecios(const std::vector<FilaListaPrecios>& filas, bool compras);
+    void GrabaFilaListaVenta(const FilaListaPrecios& fila);
     struct ArmadoFormulario;
     void ConstruyeGeneralYCodigo(ArmadoFormulario& a);
     void OrdenaPanelCosto(QWidget* marco);
@@ -348,6 +354,7 @@ private:
     void AnchoColumnasListasVentas();
     void RedondeaPreciosListas();
     TablaCeldas CeldasGrilla() const;
+    // The cells written, amounts in the window's one form (MuestraImportesGrilla).
     void PonCeldasGrilla(const TablaCeldas& t);
     CalculoGrilla ContextoCalculo() const;
     // The panel's labels, the editor's and the grid's events.

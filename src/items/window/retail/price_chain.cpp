@@ -9,6 +9,7 @@
 
 #include "items/window/field_checks_logic.h"
 #include "items/window/margins.h"
+#include "items/window/price_fields_window.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/price_chain_logic.h"
 #include "items/window/util_controles.h"
@@ -23,23 +24,6 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
-
-// The window's fields by the column they are bound to.
-class CamposRetail : public CamposPrecios {
-public:
-    explicit CamposRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
-    std::string Texto(const std::string& columna) const override { return w_.TextoCampo(columna); }
-    void FijaTexto(const std::string& columna, const std::string& texto) override {
-        if (QWidget* c = w_.Campo(columna)) PonTextoControl(c, texto);
-    }
-    bool Exento() const override {
-        QCheckBox* c = w_.Check("Exento");
-        return c && c->checkState() != Qt::Unchecked;
-    }
-
-private:
-    FrmMA_ArticulosSuper& w_;
-};
 
 // The window's fields read, never written: what a recalculation would put
 // in them stays here.
@@ -64,12 +48,8 @@ private:
 
 AjustesPrecios FrmMA_ArticulosSuper::AjustesCadena() const {
     AjustesPrecios a = AjustesVentas;
-    a.clasePrecioVenta = Trim(ClasePrecioVenta);
-    a.clasePrecioListaProv = Trim(ClasePrecioListaProv);
-    a.clase2ConIva = Clase2ConIVA;
-    a.cantidadDecimalesArticulos = static_cast<float>(CantidadDecimales);
     a.piva = ado::Currency::FromDouble(PorcIva);
-    return a;
+    return AjustesVentana(*this, a);
 }
 
 void FrmMA_ArticulosSuper::ConstruyePrecioNeto(QLayout& donde) {
@@ -94,14 +74,13 @@ void FrmMA_ArticulosSuper::CampoValida_Costo(ValidacionCampo& v) {
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
-    CamposRetail campos(*this);
+    CamposVentana campos(*this);
     const AjustesPrecios ajustes = AjustesCadena();
     const EntradaPorcentaje e =
         PrecioPorPorcentaje(v.valor, ImporteCampo(campos, "Costo"), static_cast<int>(CantidadDecimales));
     if (e.esPorcentaje) {
         if (!e.mensaje.empty()) {
-            v.mensaje = e.mensaje;
-            MarcaError();
+            Rechaza(v, e.mensaje);
             return;
         }
         v.valor = e.texto;
@@ -119,7 +98,7 @@ void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) { Recalcul
 void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
     (void)v;
     if (CadenaPreciosIntacta()) return;
-    CamposRetail campos(*this);
+    CamposVentana campos(*this);
     PrecioDesdeUtilidad(campos, AjustesCadena());
 }
 
@@ -141,13 +120,12 @@ void FrmMA_ArticulosSuper::RecalculaPrecios(ValidacionCampo& v) {
     // Nothing typed into the chain: the net price is shown, the fields stay
     // as stored.
     const bool intacta = CadenaPreciosIntacta();
-    CamposRetail ventana(*this);
+    CamposVentana ventana(*this);
     CamposDeConsulta consulta(ventana);
     CamposPrecios& campos = intacta ? static_cast<CamposPrecios&>(consulta) : ventana;
     const ResultadoRecalculo r = items::ventana::RecalculaPrecios(campos, AjustesCadena(), ado::DateTime::Now());
     if (r.hayError) {
-        MarcaError();
-        v.mensaje = r.mensaje;
+        Rechaza(v, r.mensaje);
         return;
     }
     ImporteDescuento = r.importeDescuento;
@@ -170,7 +148,7 @@ void FrmMA_ArticulosSuper::RecalculaUtilidad(ValidacionCampo& v) {
 }
 
 void FrmMA_ArticulosSuper::RecalculaMargenes() {
-    CamposRetail campos(*this);
+    CamposVentana campos(*this);
     const std::optional<std::string> margen = MargenVenta(campos, AjustesCadena());
     if (!margen) return;
     campos.FijaTexto("Utilidad", *margen);
@@ -178,22 +156,11 @@ void FrmMA_ArticulosSuper::RecalculaMargenes() {
     // again: its mark-up follows the cost. Rows at 0 keep theirs.
     if (!MSFlexGrid6->isHidden()) {
         TablaCeldas t = CeldasGrilla();
-        const int venta = t.empty() ? -1 : items::ventana::ColGrid(t[0], ClasesVentas.tituloVenta);
-        TablaCeldas filas{t.empty() ? std::vector<std::string>() : t[0]};
-        std::vector<size_t> donde;
-        for (size_t r = 1; venta >= 0 && r < t.size(); ++r)
-            if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > ado::Currency()) {
-                filas.push_back(t[r]);
-                donde.push_back(r);
-            }
-        if (!donde.empty()) {
-            CalculoGrilla k = ContextoCalculo();
-            k.colActual = venta;
-            k.mkDesdePrecio = RespetarVentaSobreMKUP;
-            items::ventana::CalculaUtilidadGrid(filas, k, [](const vb::ErrObject& e) {
+        CalculoGrilla k = ContextoCalculo();
+        k.mkDesdePrecio = RespetarVentaSobreMKUP;
+        if (UtilidadDeFilasConPrecio(t, k, [](const vb::ErrObject& e) {
                 return vb::Resume(platform::suite::gUtilGeneral().DialogoError(e));
-            });
-            for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+            })) {
             PreciosComoGuardados(t);
             PonCeldasGrilla(t);
         }

@@ -20,22 +20,6 @@ const Currency kCero;
 
 std::string Num(int n) { return std::to_string(n); }
 
-// The fields a run writes, as they stood before it.
-struct CopiaRecalculo {
-    static const std::array<const char*, 10>& Columnas() {
-        static const std::array<const char*, 10> c{"COSTO",  "precio1", "precio2", "precio3", "precio4",
-                                                   "precio5", "precio6", "precio7", "precio8", "PorcSeguro"};
-        return c;
-    }
-    std::array<std::string, 10> textos;
-    void Toma(const CamposPrecios& campos) {
-        for (size_t i = 0; i < textos.size(); ++i) textos[i] = campos.Texto(Columnas()[i]);
-    }
-    void Repone(CamposPrecios& campos) const {
-        for (size_t i = 0; i < textos.size(); ++i) campos.RestauraTexto(Columnas()[i], textos[i]);
-    }
-};
-
 ReglasUtilidad MargenRetail() { return ReglasUtilidad{true, false}; }
 
 }  // namespace
@@ -52,18 +36,8 @@ bool VigenciaDescuentos(const std::string& desde, const std::string& hasta, cons
 ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios& ajustes, const ado::DateTime& hoy,
                                     const LectorPolitica& lector) {
     ResultadoRecalculo r;
-    CopiaRecalculo antes;
-    antes.Toma(campos);
     const std::string codigo = Trim(campos.Texto("PoliticaPrecios"));
-    std::string columna = "Dto/Rec";
-    auto rechaza = [&](const std::string& mensaje) {
-        antes.Repone(campos);
-        ResultadoRecalculo error;
-        error.hayError = true;
-        error.mensaje = mensaje;
-        return error;
-    };
-    try {
+    auto paso = [&](std::string& columna) {
         // Discounts and surcharges of the supplier's list price.
         // Without a list price there is no cost to work out from it.
         const int clase = AjustesPrecios::NumeroClase(ajustes.clasePrecioListaProv);
@@ -95,39 +69,23 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
             campos.FijaTexto("COSTO", TextoArticulo(costo, ajustes));
         }
         // The policy.
-        if (!codigo.empty()) {
-            const std::optional<PoliticaPrecios> politica = lector(codigo);
-            if (politica) {
-                std::array<Currency, 9> coef{};
-                Currency suma;
-                for (int k = 1; k <= 8; ++k) {
-                    coef[k] = politica->clase[k].value_or(Currency());
-                    suma += coef[k];
-                }
-                if (suma != kCero) {
-                    for (int k = 1; k <= 8; ++k) {
-                        if (!(coef[k] > kCero)) continue;
-                        const Currency c = ImporteCampo(campos, "Costo");
-                        campos.FijaTexto("Precio" + Num(k),
-                                         TextoArticulo(c + AImporte((c * coef[k]).ToDouble() / 100), ajustes));
-                    }
-                } else {
-                    columna = "FCOSTO";
-                    const Currency costoInicial = ValorVariable("COSTO", campos, ajustes) + r.importeDescuento;
-                    const Currency costo = EvaluaFormula(politica->fcosto.value_or(""), campos, ajustes, costoInicial);
-                    campos.FijaTexto("COSTO", TextoArticulo(costo - r.importeDescuento, ajustes));
-                    for (int k = 1; k <= 8; ++k) {
-                        columna = "FCLASE" + Num(k);
-                        const Currency v = EvaluaFormula(politica->fclase[k].value_or(""), campos, ajustes);
-                        campos.FijaTexto("PRECIO" + Num(k), TextoArticulo(v, ajustes));
-                    }
-                }
-            }
+        const std::optional<PoliticaPrecios> politica = codigo.empty() ? std::nullopt : lector(codigo);
+        if (!politica) return;
+        if (const auto coef = CoeficientesPolitica(*politica)) {
+            PreciosDesdeCoeficientes(campos, ajustes, *coef);
+        } else {
+            columna = "FCOSTO";
+            const Currency costoInicial = ValorVariable("COSTO", campos, ajustes) + r.importeDescuento;
+            PasadaFormulas(campos, ajustes, *politica, costoInicial, r.importeDescuento, columna);
         }
-    } catch (const ErrorFormula& e) {
-        return rechaza(MensajeErrorFormula(codigo.empty() ? "(ninguna)" : codigo, columna, e));
-    } catch (const vb::Error& e) {
-        return rechaza("No se pudo aplicar la Politica de Precios " + codigo + ": " + e.Description());
+    };
+    std::vector<std::string> columnas = ColumnasPolitica();
+    columnas.push_back("PorcSeguro");
+    if (const std::optional<std::string> rechazo = PasoPolitica(campos, columnas, codigo, paso)) {
+        ResultadoRecalculo error;
+        error.hayError = true;
+        error.mensaje = *rechazo;
+        return error;
     }
     return r;
 }

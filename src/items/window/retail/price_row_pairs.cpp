@@ -31,7 +31,7 @@ std::string LiteralDePrecio(const CampoPrecio& campo, const std::string& texto, 
         if (valor.empty()) return "Null";
         const std::optional<ado::DateTime> fecha = session::TextoAFecha(valor);
         if (!fecha) throw vb::Error(vb::err::kTypeMismatch, error, "UpdateaCampo");
-        return database::gDBPrincipal().SQLValue(ado::Value(fecha->DatePart())).AsText();
+        return database::gDBPrincipal().SQLTexto(fecha->DatePart());
     }
     if (valor.empty()) return "0";
     // The window's one number reader: no number, beyond the column, more

@@ -53,10 +53,6 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
             for (int n = 1; n <= 8; ++n)
                 if (rs("precio" + std::to_string(n)).GetValue().IsNull()) PonTextoControl(Campo("precio" + std::to_string(n)), "");
         },
-        // The sale class's margin in the station's form (the fill writes ".").
-        [&] {
-            if (!rs("Utilidad").GetValue().IsNull()) PonTextoControl(Campo("Utilidad"), TextoPlano(MonedaNZ(rs, "Utilidad")));
-        },
         [&] { CargaProduccion(); },
         [&] { CargaMonedaDelArticulo(); },
         // Size, colour and sex, with their frame, of an article that uses sizes.
@@ -112,6 +108,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { Insumos->MuestraAplicar(); },
         [&] { Insumos->CalculaCostoConInsumos(false); },
         [&] { Insumos->CostoInsumosCargado = Insumos->lblCosto->text().toStdString(); },
+        [&] { MuestraImportes(); },
         [&] { DatosTab1(); },
     });
     CargandoRegistro = cargandoAntes;

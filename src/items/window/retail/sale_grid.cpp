@@ -81,7 +81,10 @@ TablaCeldas FrmMA_ArticulosSuper::CeldasGrilla() const {
     return t;
 }
 
-void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& t) {
+void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& celdasDadas) {
+    TablaCeldas t = celdasDadas;
+    const int decArticulo = static_cast<int>(AjustesVentas.cantidadDecimalesArticulos);
+    MuestraImportesGrilla(t, decArticulo, CantidadDecimalesMarkup != 0 ? static_cast<int>(CantidadDecimalesMarkup) : decArticulo);
     auto& g = *MSFlexGrid6;
     const int filas = static_cast<int>(t.size());
     const int cols = t.empty() ? 1 : static_cast<int>(t[0].size());
@@ -286,7 +289,7 @@ void FrmMA_ArticulosSuper::CalculaFlete() {
     const Flete f = items::ventana::CalculaFlete(RsConsulta("Descripcion").GetValue(), RsConsulta("Tipo").GetValue(),
                                                  RsConsulta("Importe").GetValue(), TextoCampo("kilos"),
                                                  TextoCampo("m3"));
-    PonTextoControl(Campo("precio2"), f.precio2);
+    PonTextoControl(Campo("precio2"), TextoMostrado("precio2", f.precio2));
     LblDescFlete->setText(QString::fromStdString(f.leyenda));
 }
 

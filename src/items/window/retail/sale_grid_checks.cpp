@@ -37,8 +37,7 @@ void FrmMA_ArticulosSuper::CampoValida_GrillaVentas(ValidacionCampo& v) {
         platform::ui::MsgBox("Atencion, el articulo esta en un Insert", platform::ui::vbInformation,
                              "Aviso al Operador!");
     if (!r.mensaje.empty()) {
-        v.mensaje = r.mensaje;
-        MarcaError();
+        Rechaza(v, r.mensaje);
     }
 }
 

@@ -40,6 +40,8 @@ bool FrmMA_ArticulosSuper::ColEdit(platform::ui::FlexGrid* MsFlexGrid, long& Col
 }
 
 void FrmMA_ArticulosSuper::CeldaVentasConfirmada(const std::string& titulo) {
+    // The committed amount in the grid's one form.
+    vb::ResumeNext([&] { PonCeldasGrilla(CeldasGrilla()); });
     if (IEquals(Trim(titulo), "MK REAL")) {
         CalculaUtilidadGrid();
     } else if (!Trim(titulo).empty() && IEquals(Trim(titulo), Trim(ClasesVentas.tituloVenta))) {

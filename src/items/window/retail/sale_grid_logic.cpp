@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "items/services/redondeo.h"
+#include "items/window/field_values.h"
 #include "items/window/margins.h"
+#include "items/window/price_fields.h"
 #include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
@@ -278,6 +280,23 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
         vb::ResumeNext([&] { t[r][static_cast<size_t>(venta)] = TextoImporte(RedondeaPrecio(Importe(t[r][static_cast<size_t>(venta)]))); });
 }
 
+bool UtilidadDeFilasConPrecio(TablaCeldas& t, CalculoGrilla k, const vb::ErrorHandler& error) {
+    const int venta = t.empty() ? -1 : ColGrid(t[0], k.tituloVenta);
+    if (venta < 0) return false;
+    TablaCeldas filas{t[0]};
+    std::vector<size_t> donde;
+    for (size_t r = 1; r < t.size(); ++r)
+        if (static_cast<size_t>(venta) < t[r].size() && Importe(t[r][static_cast<size_t>(venta)]) > Currency()) {
+            filas.push_back(t[r]);
+            donde.push_back(r);
+        }
+    if (donde.empty()) return false;
+    k.colActual = venta;
+    CalculaUtilidadGrid(filas, k, error);
+    for (size_t i = 0; i < donde.size(); ++i) t[donde[i]] = filas[i + 1];
+    return true;
+}
+
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {
     if (t.empty()) return;
     const int venta = ColGrid(t[0], tituloVenta);
@@ -289,6 +308,26 @@ void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {
             fila[venta] = TextoImporte(RedondeaPrecio(Importe(fila[venta])));
         });
     }
+}
+
+void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup) {
+    if (t.empty()) return;
+    const std::vector<std::string>& titulos = t[0];
+    std::vector<std::optional<int>> decimales(titulos.size());
+    for (size_t c = 1; c < titulos.size(); ++c) {
+        if (c <= 2) decimales[c] = decMarkup;  // MKTEORICO, MK REAL
+        else if (c <= 6) decimales[c] = decArticulo;
+        else
+            for (const char* titulo : {"Precio9", "Precio10", "% Desc. 1", "% Desc. 2"})
+                if (IEquals(titulos[c], titulo)) decimales[c] = decArticulo;
+    }
+    for (size_t r = 1; r < t.size(); ++r)
+        for (size_t c = 0; c < t[r].size() && c < decimales.size(); ++c) {
+            std::string& celda = t[r][c];
+            if (!decimales[c] || Trim(celda).empty()) continue;
+            if (const std::optional<Currency> v = LeeNumeroDeCampo(celda, titulos[c], ColumnaDeImporte("")).valor)
+                celda = TextoArticuloExacto(*v, *decimales[c]);
+        }
 }
 
 void MuestraPreciosGuardados(TablaCeldas& t, const std::string& tituloVenta,

@@ -123,10 +123,22 @@ struct CalculoGrilla {
 // prices worked out here rounded. A failing row goes to `error` (retry,
 // next row, or the end with the rows done); none given: it reaches the caller.
 void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::ErrorHandler& error = {});
+// After a cost change (RecalculaUtilidad): every row whose sale-class cell
+// (under `k.tituloVenta`) is above 0 takes that price again through
+// CalculaUtilidadGrid, so its mark-up follows the cost; rows at 0, empty or
+// without the column keep theirs. False when no row qualified (nothing ran).
+bool UtilidadDeFilasConPrecio(TablaCeldas& t, CalculoGrilla k, const vb::ErrorHandler& error = {});
 
 // The sale-class cell of every row whose "MK REAL" is not blank, rounded by
 // the configured step and written plain; a row that fails keeps its text.
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta);
+
+// The grid's amounts in the window's one form for amounts
+// (TextoArticuloExacto), by the layout of TitulosGrilla: the two mark-ups with
+// `decMarkup` decimals; the four class prices, the quantity prices and the
+// offer discounts with `decArticulo`. The titles row, blank cells and cells
+// that are no number stay as they are.
+void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup);
 
 // After the load: a sale-class cell that only the rounding changed shows its
 // row's stored price again (`guardado` gives it by the row's ID, the last

@@ -17,7 +17,9 @@
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_logic.h"
 #include "items/window/util_controles.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -42,9 +44,9 @@ using namespace grabacion;
 }  // namespace
 
 // The window's save, a friend of the window.
-class GrabacionRetail {
+class GrabacionRetail : CamposDeGrabacion {
 public:
-    explicit GrabacionRetail(FrmMA_ArticulosSuper& w) : w_(w) {}
+    explicit GrabacionRetail(FrmMA_ArticulosSuper& w) : CamposDeGrabacion(w), w_(w) {}
 
     Resultado Ejecutar() {
         Pasos p;
@@ -66,12 +68,6 @@ public:
     }
 
 private:
-    std::string T(const std::string& col) const { return w_.TextoCampo(col); }
-    void Pon(const std::string& col, const std::string& texto) { PonTextoControl(w_.Campo(col), texto); }
-    bool Marcado(const std::string& col) const {
-        const QCheckBox* c = w_.Check(col);
-        return c && c->checkState() != Qt::Unchecked;
-    }
     bool Borrado() const { return baja_ && !alta_ && !modificacion_; }
 
     bool Antes();
@@ -109,7 +105,7 @@ void GrabacionRetail::ModoYCodigo() {
     baja_ = w_.EsBaja;
     // A new article's zero-filled code is the code of the whole save.
     if (alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
-        Pon("IdArticulo", CodigoRellenado(T("IdArticulo"), w_.AnchoCodigo));
+        Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));
     codigo_ = CodigoDeGrabacion(T("IdArticulo"));
     costoGrabado_ = w_.CostoCargado;
     unidadGrabada_ = w_.UnidadCargada;
@@ -209,26 +205,11 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
     if (!vista) return;
     auto& db = gDBPrincipal();
     auto& s = w_.Sentencias;
-    ArticuloParaLista a;
-    a.codigo = codigo_;
-    a.costo = T("COSTO");
-    for (size_t i = 0; i < a.precios.size(); ++i) a.precios[i] = T("PRECIO" + std::to_string(i + 1));
-    a.politica = T("POLITICAPRECIOS");
-    a.cuentaProveedor = T("CUENTAPROVEEDOR");
-    a.descripcion = T("DESCRIPCION");
-    a.rubro = T("IDRUBRO");
-    a.tipo = T("IDTIPO");
-    a.unidad = T("IDUNIDAD");
-    a.utilidad = T("UTILIDAD");
-    for (size_t i = 0; i < a.dto.size(); ++i) a.dto[i] = T("DTO" + std::to_string(i + 1));
-    for (size_t i = 0; i < a.rec.size(); ++i) a.rec[i] = T("REC" + std::to_string(i + 1));
-    a.codigoProveedor = T("CodigoArtProveedor");
-    for (int i = 0; i < vista->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = vista->topLevelItem(i);
-        const ListaDeVista l{item->text(1).toStdString(), item->text(2).toStdString(),
-                             item->checkState(0) == Qt::Checked};
+    const ArticuloParaLista a = ArticuloParaListas(w_, codigo_);
+    for (const FilaListaPrecios& fila : FilasDeVista(*vista, *w_.Variante().listas)) {
+        const ListaDeVista l{fila.nombre, fila.codigo, fila.marcada};
         if (!l.marcada) {
-            if (FilaSinTildeConservada(*item)) continue;  // came in unticked, never touched
+            if (fila.sinTildeConservada) continue;  // came in unticked, never touched
             s.push_back(SentenciaQuitaDeLista(tipo, codigo_, l.codigo));
             precios_.push_back(s.back());
             continue;
@@ -348,25 +329,15 @@ void GrabacionRetail::Baja() {
 // ---- After the rollback ----
 
 Resultado GrabacionRetail::Explica(const PasoFallido& f) {
-    if (!Borrado()) return ExplicaPaso(w_, f);
     // A deletion tells the database's first error in a plain box.
-    auto& db = gDBPrincipal();
-    const ado::Errors& errores = db.gCnn.GetErrors();
-    const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
-    db.gCnn.GetErrors().Clear();
-    ui::MsgBox(texto, ui::vbOKOnly);
-    return Resultado::Fallo;
+    return Borrado() ? ExplicaFalloBaja(f) : ExplicaPaso(w_, f);
 }
 
 // ---- After the commit ----
 
 void GrabacionRetail::Confirmado() {
     if (Borrado()) {
-        const std::string condicion = "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo_) + "'";
-        for (const char* t : {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"})
-            session::ActualizaGEmpresas(t, 3, "", "", "", "", "", "", condicion);
-        session::ActualizaGEmpresas("Quendaril", suspendido_ ? 2 : 3,
-                                    "'" + database::DB_Dll::DentroDeLiteral(codigo_) + "'");
+        ReplicaBaja(codigo_, {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"}, suspendido_ ? 2 : 3);
         w_.Inicializa();
         return;
     }

@@ -6,6 +6,7 @@
 #include "items/window/retail/save_drafts_logic.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/save_frame.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -49,7 +50,7 @@ void BorradoresRetail::GrabaBorradores(FrmMA_ArticulosSuper& w, const std::strin
     // The article's own prices against its stored row.
     PorFila(ConsultaArticuloBorrador(Codigo), [&](ado::Recordset& rs) {
         if (!articulo_ && HuboCambiosPrecios(texto, [&rs](const std::string& c) { return rs(c).GetValue(); }))
-            articulo_ = ValoresPreciosArticulo(Codigo, texto);
+            articulo_ = ValoresPreciosArticulo(Codigo, texto, static_cast<int>(w.Variante().listas->fila->descuentos));
     });
 
     // Every grid row against the stored price row of its list.

@@ -16,10 +16,6 @@ using platform::text::Trim;
 
 namespace {
 
-vb::Error ValorIncorrecto(const std::string& campo) {
-    return vb::Error(vb::err::kTypeMismatch, "El valor del campo " + Trim(campo) + " es Incorrecto", "GrabaBorradores");
-}
-
 // A class number as a number; 0 when it is none.
 int NumeroClase(const std::string& clase) {
     const std::string t = Trim(clase);
@@ -35,7 +31,7 @@ std::string ConsultaArticuloBorrador(const std::string& Codigo) {
 
 std::string ConsultaFilaVentas(const std::string& Id) {
     const std::optional<std::string> id = IdentificadorFilaPrecio(Id);
-    if (!id) throw ValorIncorrecto("ID");
+    if (!id) throw ValorBorradorIncorrecto("ID");
     return "SELECT * FROM Tormiral WHERE ID = " + *id;
 }
 
@@ -60,29 +56,6 @@ std::string PreguntaEmpresaCompartida(const std::string& IdLista) {
     return "¿Desea actualizar la Empresa Compartida sobre la lista de precios " + IdLista + "?";
 }
 
-ado::Currency ImporteBorrador(const std::string& Texto, const std::string& Campo) {
-    const std::optional<ado::Currency> v = LeeImporte(Texto);
-    if (!v) throw ValorIncorrecto(Campo);
-    return *v;
-}
-
-ValoresFila ValoresPreciosArticulo(const std::string& Codigo,
-                                   const std::function<std::string(const std::string&)>& TextoVentana) {
-    auto importe = [&](const std::string& campo) { return ado::Value(ImporteBorrador(TextoVentana(campo), campo)); };
-    ValoresFila v;
-    v.emplace_back("IdArticulo", ado::Value(Codigo));
-    v.emplace_back("Costo", importe("costo"));
-    for (int n = 1; n <= 8; ++n) v.emplace_back("precio" + std::to_string(n), importe("precio" + std::to_string(n)));
-    for (int n = 1; n <= 9; ++n) v.emplace_back("Dto" + std::to_string(n), importe("dto" + std::to_string(n)));
-    for (int n = 1; n <= 3; ++n) v.emplace_back("Rec" + std::to_string(n), importe("rec" + std::to_string(n)));
-    v.emplace_back("Impuestos", importe("Impuestos"));
-    v.emplace_back("TasaIVA", importe("TasaIva"));
-    v.emplace_back("PoliticaPrecios", ado::Value(TextoVentana("politicaprecios")));
-    v.emplace_back("desdetrigger", ado::Value(0));
-    v.emplace_back("Utilidad", importe("utilidad"));
-    return v;
-}
-
 ValoresFila ValoresBorradorLista(const EntradaBorradorLista& e) {
     // The cell under a title; nullopt when the grid has no such column.
     auto celda = [&](const std::string& titulo) -> std::optional<std::string> {
@@ -100,7 +73,7 @@ ValoresFila ValoresBorradorLista(const EntradaBorradorLista& e) {
         const std::string texto = Trim(*t);
         if (texto.empty()) return ado::Value(ado::Value::Null);
         const std::optional<ado::DateTime> f = session::TextoAFecha(texto);
-        if (!f) throw ValorIncorrecto(c.titulo);
+        if (!f) throw ValorBorradorIncorrecto(c.titulo);
         return ado::Value(f->DatePart());
     };
     auto ventana = [&](const std::string& campo) { return ado::Value(ImporteBorrador(e.textoVentana(campo), campo)); };

@@ -28,16 +28,6 @@ std::string CondicionBorradorLista(const std::string& IdArticulo, const std::str
 // The shared-supplier question of a list.
 std::string PreguntaEmpresaCompartida(const std::string& IdLista);
 
-// The amount of a text (the currency conversion; empty 0); a text that is no
-// number is error 13 naming `Campo`.
-ado::Currency ImporteBorrador(const std::string& Texto, const std::string& Campo);
-
-// GrabaPreciosArticulo's values for the article's row: the code, cost, the
-// eight prices, Dto1 to Dto9, Rec1 to Rec3, internal taxes, VAT rate, the
-// policy as typed, desdetrigger 0 and the margin, from the window's texts.
-ValoresFila ValoresPreciosArticulo(const std::string& Codigo,
-                                   const std::function<std::string(const std::string&)>& TextoVentana);
-
 // What GrabaBorradorLista reads of one grid row and its stored price row.
 struct EntradaBorradorLista {
     std::vector<CeldaComparada> celdas;  // CeldasComparadas: the classes, dates and quantities

@@ -4,21 +4,17 @@
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"
-#include "session/statement_builder.h"
 
 namespace items::ventana {
 
 using platform::text::Trim;
-using session::AgregaCampoValor;
-using session::kImporte;
-using session::kTexto;
 
 namespace {
 
 using database::gDBPrincipal;
+using platform::suite::AnchoFijo;
 using platform::suite::gUtilGeneral;
 
-std::string Ancho(const std::string& t, int n) { return gUtilGeneral().AnchoFijo(t, n); }
 
 }  // namespace
 
@@ -59,7 +55,7 @@ std::optional<ado::Currency> Precio1DesdeNeto(ado::Currency neto, const Descuent
 
 // ---- Purchase and sale list membership ----
 
-std::string CodigoLista(const std::string& codigo) { return Ancho(Trim(codigo), 4); }
+std::string CodigoLista(const std::string& codigo) { return AnchoFijo(Trim(codigo), 4); }
 
 std::string ConsultaArticuloEnLista(const std::string& tipo, const std::string& codigo, const std::string& lista) {
     return "Select * from Tormiral where tipolista = " + gDBPrincipal().SQLTexto(tipo) +
@@ -74,37 +70,7 @@ std::string ConsultaFilaDeLista(const std::string& tipo, const std::string& list
 
 void AgregaArticuloEnLista(std::vector<std::string>& s, const ListaDeVista& l, const std::string& tipo, int conIva,
                            const ArticuloParaLista& a) {
-    AgregaCampoValor("IDLISTA", CodigoLista(l.codigo), kTexto, true);
-    AgregaCampoValor("NOMBRE", l.nombre, kTexto, false);
-    AgregaCampoValor("TIPOLISTA", tipo, kTexto, false);
-    AgregaCampoValor("ConIVA", conIva ? "1" : "0", kImporte, false);
-    if (tipo == "V") AgregaCampoValor("ModificaPrecios", "0123", kTexto, false);
-    AgregaCampoValor("IDARTICULO", Ancho(a.codigo, 25), kTexto, false);
-    auto importe = [](const std::string& t) {
-        return Trim(t).empty() ? std::string("Null") : gUtilGeneral().ConvierteMoneda(t).ToString();
-    };
-    const bool venta = tipo == "V";
-    if (venta) AgregaCampoValor("COSTO", importe(a.costo), kImporte, false);
-    // The list price, freight and insurance (classes 1 to 3) are the purchase side's.
-    for (size_t i = venta ? 3 : 0; i < a.precios.size(); ++i)
-        AgregaCampoValor("PRECIO" + std::to_string(i + 1), importe(a.precios[i]), kImporte, false);
-    AgregaCampoValor("POLITICAPRECIOS", Ancho(a.politica, 4), kTexto, false);
-    AgregaCampoValor("CUENTAPROVEEDOR", a.cuentaProveedor, kTexto, false);
-    AgregaCampoValor("DESCRIPCIONARTICULO", a.descripcion, kTexto, false);
-    AgregaCampoValor("RUBRO", Ancho(a.rubro, 4), kTexto, false);
-    AgregaCampoValor("TIPO", Ancho(a.tipo, 4), kTexto, false);
-    AgregaCampoValor("IDUNIDAD", Ancho(a.unidad, 4), kTexto, false);
-    AgregaCampoValor("DESDETRIGGER", "0", kImporte, false);
-    AgregaCampoValor("UTILIDAD", importe(a.utilidad), kImporte, false);
-    for (size_t i = 0; i < a.dto.size(); ++i)
-        AgregaCampoValor("DTO" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.dto[i]).ToString(), kImporte,
-                         false);
-    for (size_t i = 0; i < a.rec.size(); ++i)
-        AgregaCampoValor("REC" + std::to_string(i + 1), gUtilGeneral().ConvierteMoneda(a.rec[i]).ToString(), kImporte,
-                         false);
-    AgregaCampoValor("IDARTICULOPROVEEDOR", Ancho(a.codigoProveedor, 25), kTexto, false);
-    std::string sinCondicion;
-    session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "Tormiral", false, sinCondicion, false);
+    AgregaFilaArticuloLista(s, {CodigoLista(l.codigo), l.nombre, tipo, conIva != 0}, a, kFilaListaRetail);
 }
 
 std::string SentenciaQuitaDeLista(const std::string& tipo, const std::string& codigo, const std::string& lista) {

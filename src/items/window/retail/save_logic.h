@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "items/window/save_statements.h"
 #include "platform/ado/ado.h"
 
 namespace items::ventana {
@@ -51,15 +52,7 @@ std::string ConsultaArticuloEnLista(const std::string& Tipo, const std::string& 
 std::string ConsultaFilaDeLista(const std::string& Tipo, const std::string& Lista);
 
 // What a new list row copies from the window, texts as shown.
-struct ArticuloParaLista {
-    std::string codigo;  // the save's code (25 wide)
-    std::string costo;
-    std::array<std::string, 8> precios;
-    std::string politica, cuentaProveedor, descripcion, rubro, tipo, unidad, utilidad;
-    std::array<std::string, 9> dto;
-    std::array<std::string, 3> rec;
-    std::string codigoProveedor;
-};
+using ArticuloParaLista = ArticuloEnListas;
 
 // The INSERT of the article into a list: the list's code and name, its type,
 // the list's VAT flag (1 or 0), "0123" as the classes kept by a sale list,

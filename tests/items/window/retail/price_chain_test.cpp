@@ -144,7 +144,7 @@ TEST_P(CadenaRetail, EjemploDelPanelDePrecios) {
     EXPECT_EQ(InteriorRetail::ImporteDescuento(w), M("127.9"));
     EXPECT_EQ(InteriorRetail::ImporteNeto(w), M("872.1"));
     EXPECT_EQ(InteriorRetail::PrecioNeto(w)->text().toStdString(), D("872.10"));
-    EXPECT_EQ(T("precio3"), D("10.000"));
+    EXPECT_EQ(T("precio3"), D("10.00"));
     EXPECT_EQ(T("Costo"), D("932.10"));
     EXPECT_EQ(InteriorBase::CostoAnterior(w), M("932.1"));
     EXPECT_EQ(T("Utilidad"), D("25.7075"));  // 1171.72 over 932.10
@@ -231,7 +231,7 @@ TEST_P(CadenaRetail, FormulasConDescuentoDeLista) {
     EXPECT_EQ(T("precio1"), D("1000.00"));
     EXPECT_EQ(T("precio4"), D("1248.00"));
     EXPECT_EQ(T("precio5"), D("1510.08"));
-    EXPECT_EQ(T("Utilidad"), D("30"));
+    EXPECT_EQ(T("Utilidad"), D("30.00"));
 }
 
 // A refused formula: every field as before, the evaluator's message in one
@@ -281,7 +281,7 @@ TEST_P(CadenaRetail, ModosDelMarco) {
         Valida("Costo");
         InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = false;
         EXPECT_FALSE(InteriorBase::HayError(w));
-        EXPECT_EQ(T("Costo"), c.precios ? D("901.32") : "500");
+        EXPECT_EQ(T("Costo"), c.precios ? D("901.32") : D("500.00"));
         EXPECT_EQ(T("Utilidad"), c.margen ? (c.precios ? D("30.0004") : "") : "7");
         EXPECT_EQ(InteriorBase::CostoAnterior(w), M("500"));  // the cost typed, in every mode
     }
@@ -405,14 +405,14 @@ TEST_P(CadenaRetail, MargenDeLaClaseDeVenta) {
         const char* costo;
         const char* precio;
         const char* margen;
-    } casos[] = {{"80", "100", "25"}, {"0", "100", "100"}, {"0", "0", "0"}};
+    } casos[] = {{"80", "100", "25.00"}, {"0", "100", "100.00"}, {"0", "0", "0.00"}};
     auto& w = Carga();
     for (const auto& c : casos) {
         SoloLista(c.costo);
         Pon("precio4", c.precio);
         Valida("precio4");
         EXPECT_FALSE(InteriorBase::HayError(w));
-        EXPECT_EQ(T("Utilidad"), c.margen) << c.costo << " " << c.precio;
+        EXPECT_EQ(T("Utilidad"), D(c.margen)) << c.costo << " " << c.precio;
     }
     Pon("Utilidad", "9");
     Pon("precio6", "300");
@@ -427,14 +427,15 @@ TEST_P(CadenaRetail, PrecioDesdeElMargen) {
         const char* margen;
         const char* precio;
         const char* queda;
-    } casos[] = {{"100", "0", "150", "100"}, {"100", "21", "50", "121"}, {"80", "25", "", "100"}, {"100", "-10", "", "90"}};
+    } casos[] = {{"100", "0", "150", "100.00"}, {"100", "21", "50", "121.00"}, {"80", "25", "", "100.00"},
+                 {"100", "-10", "", "90.00"}};
     Carga();
     for (const auto& c : casos) {
         Pon("Costo", c.costo);
         Pon("Utilidad", c.margen);
         Pon("precio4", c.precio);
         Valida("Utilidad");
-        EXPECT_EQ(T("precio4"), c.queda) << c.costo << " " << c.margen;
+        EXPECT_EQ(T("precio4"), D(c.queda)) << c.costo << " " << c.margen;
     }
 }
 
@@ -512,8 +513,8 @@ TEST_P(CadenaRetailConGrilla, MargenesDeLasListasTrasElCosto) {
                                    .ToString()));
     EXPECT_EQ(g.TextMatrix(2, mk), D("49.25"));  // LISTA WEB: 2985 over 2000
     EXPECT_EQ(g.TextMatrix(7, mk), D("34.32"));  // SUPER: 2686.5 over 2000, 34.325 to two decimals
-    EXPECT_EQ(g.TextMatrix(6, mk), "7");
-    EXPECT_EQ(g.TextMatrix(6, venta), "0");
+    EXPECT_EQ(g.TextMatrix(6, mk), D("7.00"));
+    EXPECT_EQ(g.TextMatrix(6, venta), D("0.00"));
 }
 
 // A clerk walks the loaded oil: no amount and no table changes.

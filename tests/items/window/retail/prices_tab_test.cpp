@@ -344,7 +344,7 @@ const std::vector<CasoPestana>& CasosPestana() {
              // the Enter on the VAT rate.
              EXPECT_EQ(f.T("precio4"), f.D("2587.00"));
              EXPECT_EQ(f.T("precio5"), f.D("2885.50"));
-             EXPECT_EQ(f.T("UTILIDAD"), "30");
+             EXPECT_EQ(f.T("UTILIDAD"), f.D("30.00"));
              EXPECT_THAT(f.CamposMarcados(), testing::UnorderedElementsAre("Costo", "precio4", "precio5"));
          }},
         {"ListaConApostrofo", true,

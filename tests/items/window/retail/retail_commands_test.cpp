@@ -291,7 +291,7 @@ TEST_F(ComandosRetailCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
     EXPECT_TRUE(items::BorradoresPendientes().empty());
     EXPECT_EQ(T("IdArticulo"), "3");
     // As typed: without a list price the chain works out no cost over it.
-    EXPECT_EQ(T("Costo"), "3500");
+    EXPECT_EQ(T("Costo"), "3500,00");
 }
 
 }  // namespace

@@ -125,6 +125,30 @@ TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
     EXPECT_EQ(InteriorRetail::UnidadCargada(w), "UN  ");
 }
 
+// Every amount the load shows is in one form: the station's decimal sign and
+// the article's decimals (the mark-up's for the margin), more stored decimals
+// kept; a quantity and the VAT rate with the station's sign, as stored.
+TEST_P(CargaRetail, ImportesEnUnaSolaForma) {
+    Articulo("PRECIO8 = 3150.125, Utilidad = 40, Kilos = 0.5");
+    auto& w = Ventana();
+    InteriorRetail::CantidadDecimalesMarkup(w) = 3;
+    Carga(k101);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    const struct {
+        const char* columna;
+        const char* texto;  // "." the station's sign
+    } casos[] = {{"Costo", "3150.00"}, {"precio1", "4410.00"},   {"precio2", "5336.10"}, {"precio3", "4095.00"},
+                 {"precio4", "3937.50"}, {"precio8", "3150.125"}, {"Utilidad", "40.000"}, {"Impuestos", "0.00"},
+                 {"Dto1", "5.00"},      {"Rec1", "1.50"},       {"PorcSeguro", "0.00"}, {"Kilos", "0.5"},
+                 {"TasaIVA", "21"}};
+    for (const auto& c : casos) {
+        std::string esperado = c.texto;
+        for (char& ch : esperado)
+            if (ch == '.') ch = S()[0];
+        EXPECT_EQ(T(c.columna), esperado) << c.columna;
+    }
+}
+
 TEST_P(CargaRetail, CeroDecimalesUsaLosDeLaMoneda) {
     Articulo("COSTO = 1234.5, PRECIO1 = 1234.5, PRECIO2 = 0, Dto1 = 0, Dto2 = 0, Dto3 = 0, Rec1 = 0, PorcSeguro = 0, "
              "Impuestos = 0");

@@ -120,7 +120,7 @@ TEST_P(ChequeoVentas, ColumnaDeClaseYAvisoDeInsert) {
     ASSERT_GE(oferta, 0);
     // A number, nothing, letters.
     EXPECT_TRUE(Teclea(web, venta, D("3000.5")));
-    EXPECT_EQ(G().TextMatrix(web, venta), D("3000.5"));
+    EXPECT_EQ(G().TextMatrix(web, venta), D("3000.50"));
     // Emptied, the sale price follows the row's mark-up again.
     EXPECT_TRUE(Teclea(web, venta, ""));
     const auto antes = Celdas();

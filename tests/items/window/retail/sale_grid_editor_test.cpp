@@ -202,22 +202,22 @@ TEST_P(EditorVentas, FechasEnterDobleClicYCeldasCerradas) {
     QTest::mouseDClick(G().viewport(), Qt::LeftButton, Qt::NoModifier, mk.center());
     clerk::Empleado::Procesa();
     ASSERT_TRUE(E().isVisible());
-    EXPECT_EQ(Editor(), "50");
-    EXPECT_EQ(E().cursorPosition(), 2);
+    EXPECT_EQ(Editor(), D("50.00"));
+    EXPECT_EQ(E().cursorPosition(), 5);
     EXPECT_EQ(E().maxLength(), 32767);
     e_->Escribe("5");
     e_->Tecla(Qt::Key_Escape);
     EXPECT_TRUE(E().isHidden());
-    EXPECT_EQ(G().TextMatrix(2, 1), "50");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("50.00"));
     e_->Escribe("45");
     e_->Tecla(Qt::Key_Return);
-    EXPECT_EQ(G().TextMatrix(2, 1), "45");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("45.00"));
     EXPECT_EQ(G().Col(), 2);
     // Down commits too and stays in the column.
     Celda(2, 1);
     e_->Escribe("40");
     e_->Tecla(Qt::Key_Down);
-    EXPECT_EQ(G().TextMatrix(2, 1), "40");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("40.00"));
     EXPECT_EQ(G().Row(), 3);
     EXPECT_EQ(G().Col(), 1);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -232,8 +232,8 @@ TEST_P(EditorVentas, MkRealRecalculaSoloSuFila) {
     Celda(2, 2);
     e_->Escribe("30");
     e_->Tecla(Qt::Key_Return);
-    EXPECT_EQ(G().TextMatrix(2, 2), "30");
-    EXPECT_EQ(G().TextMatrix(2, 3), "2587");
+    EXPECT_EQ(G().TextMatrix(2, 2), D("30.00"));
+    EXPECT_EQ(G().TextMatrix(2, 3), D("2587.00"));
     EXPECT_EQ(G().TextMatrix(5, 3), antes[5][3]);
     EXPECT_EQ(G().TextMatrix(6, 3), D("3233.75"));
     EXPECT_EQ(G().Col(), 3);
@@ -281,8 +281,8 @@ TEST_P(EditorVentasRespetaVenta, VentaTipeada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Respeta, EditorVentasRespetaVenta,
-                         ::testing::Values(EditorVentasCasoVenta{"SI", "50.75", "3000"},
-                                           EditorVentasCasoVenta{"NO", "35", "2686.5"}),
+                         ::testing::Values(EditorVentasCasoVenta{"SI", "50.75", "3000.00"},
+                                           EditorVentasCasoVenta{"NO", "35.00", "2686.50"}),
                          [](const auto& i) { return std::string(i.param.respetaVenta); });
 
 // The editor checked by CampoValida: Enter or leaving it for another field
@@ -299,7 +299,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     EXPECT_TRUE(E().isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &E());
     EXPECT_EQ(Editor(), "150");
-    EXPECT_EQ(G().TextMatrix(2, 1), "50");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("50.00"));
     EXPECT_TRUE(InteriorBase::HayError(w));
     // Leaving it for a general-data field: checked on the way out.
     op_.AnswerMsgBox(1).Text(mensaje);
@@ -307,7 +307,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     clerk::Empleado::Procesa();
     EXPECT_TRUE(E().isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &E());
-    EXPECT_EQ(G().TextMatrix(2, 1), "50");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("50.00"));
     EXPECT_EQ(G().Row(), 2);
     EXPECT_EQ(G().Col(), 1);
     // A value in range goes in.
@@ -315,7 +315,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     e_->Escribe("80");
     e_->Tecla(Qt::Key_Return);
     EXPECT_TRUE(E().isHidden());
-    EXPECT_EQ(G().TextMatrix(2, 1), "80");
+    EXPECT_EQ(G().TextMatrix(2, 1), D("80.00"));
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());

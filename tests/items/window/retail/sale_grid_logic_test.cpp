@@ -258,6 +258,44 @@ TEST_P(EnLocale, RecalculoDeLaGrilla) {
     }
 }
 
+// After a cost change only the rows priced above 0 take their price again;
+// a row at 0, blank or unreadable keeps its mark-up, and so does every row
+// when the grid lacks the sale column.
+TEST_P(EnLocale, TrasCambioDeCostoSoloFilasConPrecio) {
+    const TablaCeldas antes{{"LISTA O GRUPO", "MKTEORICO", "MK REAL", "VENTA", "ConIVA", "", "ID"},
+                            {"CON PRECIO", "40", L("10"), L("150"), "NO", "L", "1"},
+                            {"EN CERO", "40", L("10"), "0", "NO", "L", "2"},
+                            {"EN BLANCO", "40", L("10"), "", "NO", "L", "3"},
+                            {"OTRO PRECIO", "40", L("10"), L("120"), "NO", "L", "4"}};
+    CalculoGrilla k;
+    k.costo = *Currency::Parse("100");
+    k.campos.FijaTexto("TasaIVA", "21");
+    k.ajustes.cantidadDecimalesArticulos = 2;
+    k.respetarMKUP = true;
+    k.mkDesdePrecio = true;
+    k.colActual = 1;  // wherever the cursor stands, the sale column is the one recalculated
+    k.tituloVenta = "VENTA";
+
+    TablaCeldas t = antes;
+    EXPECT_TRUE(UtilidadDeFilasConPrecio(t, k));
+    EXPECT_EQ(t[1][2], L("50.00"));
+    EXPECT_EQ(t[4][2], L("20.00"));
+    for (size_t r : {1u, 4u}) EXPECT_EQ(t[r][3], antes[r][3]) << "the price stays";
+    EXPECT_EQ(t[2], antes[2]);
+    EXPECT_EQ(t[3], antes[3]);
+
+    // No row priced, or no sale column: nothing runs.
+    TablaCeldas sinPrecio{antes[0], antes[2], antes[3]};
+    EXPECT_FALSE(UtilidadDeFilasConPrecio(sinPrecio, k));
+    EXPECT_EQ(sinPrecio, (TablaCeldas{antes[0], antes[2], antes[3]}));
+    k.tituloVenta = "OFERTA";
+    t = antes;
+    EXPECT_FALSE(UtilidadDeFilasConPrecio(t, k));
+    EXPECT_EQ(t, antes);
+    TablaCeldas vacia;
+    EXPECT_FALSE(UtilidadDeFilasConPrecio(vacia, k));
+}
+
 TEST_P(EnLocale, TextosDeCeldas) {
     EXPECT_EQ(TextoCelda(Value(ado::DateTime::ParseIso("2026-12-01 00:00:00").value()), false), "01/12/2026");
     EXPECT_EQ(TextoCelda(Value(*Currency::Parse("2885.5000")), false), L("2885.5"));

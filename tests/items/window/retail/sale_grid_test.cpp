@@ -115,17 +115,23 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
                                                  ""));
     EXPECT_THAT(Columna(14), testing::ElementsAre("", "L", "L", "L", "L", "G", "G", "G", "", "", "", ""));
     // Mark-ups follow the prices (RespetarMKUP off), the sale prices are
-    // rounded to the step 0.05; with VAT the net price counts.
-    EXPECT_THAT(Fila(2), testing::ElementsAre("LISTA WEB", "50", D("50.00"), "2985", "2990", "3100", "2790",
-                                              "15/12/2026", "15/01/2027", "", "", "", "", "NO", "L", IdDe("  21")));
-    EXPECT_THAT(Fila(5), testing::ElementsAre("MAYORISTAS", "40", D("19.83"), D("2885.5"), "2950", "2999", "2690",
-                                              "01/12/2026", "31/12/2026", "6", "5", "12", "8", "SI", "G", IdDe("   1")));
-    EXPECT_THAT(Fila(6), testing::ElementsAre("MINORISTAS", "60", D("62.50"), D("3233.75"), "3300", "3299", "0", "",
-                                              "", "", "", "", "", "NO", "G", IdDe("   2")));
-    EXPECT_THAT(Fila(7), testing::ElementsAre("SUPER", "35", D("35.00"), D("2686.5"), "2700", "2750", "0", "", "",
-                                              "24", "10", "", "", "NO", "G", IdDe("  22")));
+    // rounded to the step 0.05; with VAT the net price counts. Mark-ups,
+    // prices and discounts in one form, with their decimals; quantities and
+    // dates as they are.
+    EXPECT_THAT(Fila(2), testing::ElementsAre("LISTA WEB", D("50.00"), D("50.00"), D("2985.00"), D("2990.00"),
+                                              D("3100.00"), D("2790.00"), "15/12/2026", "15/01/2027", "", "", "", "",
+                                              "NO", "L", IdDe("  21")));
+    EXPECT_THAT(Fila(5), testing::ElementsAre("MAYORISTAS", D("40.00"), D("19.83"), D("2885.50"), D("2950.00"),
+                                              D("2999.00"), D("2690.00"), "01/12/2026", "31/12/2026", "6", D("5.00"),
+                                              "12", D("8.00"), "SI", "G", IdDe("   1")));
+    EXPECT_THAT(Fila(6), testing::ElementsAre("MINORISTAS", D("60.00"), D("62.50"), D("3233.75"), D("3300.00"),
+                                              D("3299.00"), D("0.00"), "", "", "", "", "", "", "NO", "G",
+                                              IdDe("   2")));
+    EXPECT_THAT(Fila(7), testing::ElementsAre("SUPER", D("35.00"), D("35.00"), D("2686.50"), D("2700.00"),
+                                              D("2750.00"), D("0.00"), "", "", "24", D("10.00"), "", "", "NO", "G",
+                                              IdDe("  22")));
     // The freight by weight: 2.4 kilos at 35.5.
-    EXPECT_EQ(T("precio2"), D("85.2"));
+    EXPECT_EQ(T("precio2"), D("85.20"));
     EXPECT_EQ(InteriorRetail::LblDescFlete(w)->text().toStdString(), D("Interior por kilo (K 35.5 X 2.4)"));
 
     // A recalculation keeps the marks of the cells (the draft comparison's).
@@ -137,7 +143,7 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
     w.CalculaUtilidadGrid();
     EXPECT_EQ(G().ColorTextoDeCelda(5, 3), 192);
     EXPECT_TRUE(G().NegritaDeCelda(5, 3));
-    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.5"));
+    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.50"));
 
     // Columns by title over the grid as loaded.
     std::string mk = " mk real ", nada = "Nada";
@@ -273,7 +279,7 @@ TEST_P(GrillaRespetaMarkup, PreciosDesdeElMarkup) {
     auto& w = ConCola();
     w.DatosTab1();
     // 1990 + 45% = 2885.5, with VAT 21: 3491.455, rounded up to 0.05.
-    EXPECT_EQ(G().TextMatrix(5, 3), D("3491.5"));
+    EXPECT_EQ(G().TextMatrix(5, 3), D("3491.50"));
     EXPECT_EQ(G().TextMatrix(6, 3), D("3233.75"));
 }
 
@@ -290,7 +296,7 @@ TEST_P(GrillaRespetaVenta, MarkupsDesdeLosPrecios) {
     std::string grupo;
     w.CargarListasDeVentas(grupo);
     EXPECT_EQ(G().TextMatrix(5, 2), D("19.835"));
-    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.5"));
+    EXPECT_EQ(G().TextMatrix(5, 3), D("2885.50"));
     EXPECT_EQ(G().TextMatrix(6, 2), D("62.500"));
 }
 
@@ -359,8 +365,8 @@ TEST_P(FleteVentana, PorTarifa) {
     const CasoFlete casos[] = {
         {"ZN", "0.0438", "Zona Norte (M 12.5 X 0.0035)"},
         {"ZS", "0.063", "Zona Sur (m 18 X 0.0035)"},
-        {"KG", "85.2", "Interior por kilo (K 35.5 X 2.4)"},
-        {"CAP", "48", "Capital ( 20 X 2.4)"},
+        {"KG", "85.20", "Interior por kilo (K 35.5 X 2.4)"},
+        {"CAP", "48.00", "Capital ( 20 X 2.4)"},
         {" zn ", "0.0438", "Zona Norte (M 12.5 X 0.0035)"},
         {"", "999", ""},
         {"ZZ", "999", ""},
@@ -379,7 +385,7 @@ TEST_P(FleteVentana, PorTarifa) {
     Pon("IdTarifaFlete", "KG");
     Pon("precio2", "999");
     w.DatosTab1();
-    EXPECT_EQ(T("precio2"), D("85.2"));
+    EXPECT_EQ(T("precio2"), D("85.20"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FleteVentana, ::testing::Values("C", "es_AR.UTF-8"));
