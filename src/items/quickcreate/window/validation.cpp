@@ -214,14 +214,7 @@ std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::
     if (const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(texto, n->nombre, ventana::ColumnaDeImporte(columna));
         !l.valor)
         return l.mensaje;
-    if (IEquals(dataField, "TasaIVA")) {
-        const ado::Currency tasa = ventana::ImporteTexto(texto);
-        if (tasa == ado::Currency()) return {};
-        if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
-            return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-        if (!session::EsAlicuotaIVA(static_cast<float>(tasa.ToDouble())))
-            return "Alicuota de IVA no habilitada en configuración";
-    }
+    if (IEquals(dataField, "TasaIVA")) return ventana::ReglaTasaIVA(texto, session::EsAlicuotaIVA);
     return {};
 }
 
