@@ -74,15 +74,7 @@ protected:
     }
 
     std::string Col(const std::string& tabla, const std::string& columna) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM " + tabla + " WHERE IDARTICULO = " + Lit(K("100")), directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value v = rs("V").GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        if (v.type() == ado::Value::Type::Currency || v.type() == ado::Value::Type::Double)
-            return v.ToCurrency().ToString();
-        return v.AsText();
+        return ConArticulos::Col(tabla, columna, "IDARTICULO = " + Lit(K("100")));
     }
 
     database::FilaLeida Guardada(const std::string& tabla) {
