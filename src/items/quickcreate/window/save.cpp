@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <functional>
 #include <optional>
 #include <set>
 
@@ -179,10 +178,6 @@ private:
         return c && c->isChecked();
     }
     std::string Desc(const std::string& col) const { return TextoControl(w_.DescDe(col)); }
-    std::string Etiqueta(const std::string& col) const {
-        QLabel* l = w_.EtiquetaDe(col);
-        return l ? l->text().toStdString() : std::string();
-    }
     bool HayImagen() const { return !w_.imglogo.isNull(); }
 
     void Alta();
