@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <deque>
@@ -98,6 +99,12 @@ void Abrir(BusquedaCodigo& b, QLineEdit& campo, const std::string& tag, const st
         [&] {
             if (b.Tabla().empty())
                 b.SetTabla(platform::text::IContains(tag, "FIS_") ? tag.substr(std::min<size_t>(4, tag.size())) : tag);
+        },
+        [&] {
+            // The box's text starts from this field's, never from what was
+            // typed into it over another field (its search follows).
+            const QSignalBlocker quieto(b.TxtBusqueda);
+            b.TxtBusqueda->setText(campo.text());
         },
         [&] {
             b.Buscar = campo.text().toStdString();

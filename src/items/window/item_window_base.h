@@ -696,6 +696,7 @@ protected:
     void LlenaFilaLista(QTreeWidgetItem* fila, const ado::Recordset& rs);
     void AgregaFilasListas(QTreeWidget* Lvw, ado::Recordset& rs, bool conPrecios);
     bool ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& Articulo, int& Posicion);
+    void MarcaFilas(QTreeWidget* Lvw, bool Marca, bool llena);
     // The new purchase-list frame's message and buttons under its entries
     // (price_lists_tab_layout.cpp); the views', check-all buttons' and
     // frame's reactions, once the controls exist.

@@ -57,13 +57,13 @@ std::optional<ado::Currency> LeeNumero(const ado::Value& v) {
 
 const DisenoListas& DisenoListasEstandar() {
     static const DisenoListas d{collista::kColumnas, collista::kCosto, collista::kClase1, collista::kMoneda,
-                                u" \u00A6 ", collista::kNombre, true, true, true,
+                                u" \u00A6 ", collista::kNombre, true, true, true, true,
                                 "Debe informar el c\u00f3digo de articulo del proveedor!"};
     return d;
 }
 
 const DisenoListas& DisenoListasRetail() {
-    static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false, false,
+    static const DisenoListas d{13, -1, 3, 11, u" \u2013 ", collista::kCodigo, false, false, false, false,
                                 "Debe informar el Codigo de articulo del proveedor!"};
     return d;
 }

@@ -51,6 +51,9 @@ struct DisenoListas {
     // The pass of the sale-list headers looks each list up before adding it
     // (else it only adds).
     bool buscaCabeceras;
+    // A loaded purchase row shows the window's prices and currency (else what
+    // its list stores).
+    bool compraMuestraVentana;
     // The new purchase-list entry's message for a missing supplier code.
     const char* faltaCodigoProveedor;
     QString Separador() const { return QString::fromUtf16(separador); }

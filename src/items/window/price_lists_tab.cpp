@@ -86,14 +86,18 @@ bool FrmArticulosBase::ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& 
     return true;
 }
 
-void FrmArticulosBase::MarcarLista(QTreeWidget* Lvw, bool Marca) {
+void FrmArticulosBase::MarcarLista(QTreeWidget* Lvw, bool Marca) { MarcaFilas(Lvw, Marca, Marca); }
+
+// Every row ticked or not by the program; a ticked one shows the window's
+// values when `llena`.
+void FrmArticulosBase::MarcaFilas(QTreeWidget* Lvw, bool Marca, bool llena) {
     MarcandoPorPrograma guarda(MarcandoListas);
     for (int i = 0; i < Lvw->topLevelItemCount(); ++i) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);
         fila->setCheckState(0, Marca ? Qt::Checked : Qt::Unchecked);
         RecuerdaMarca(*fila);
         ConservaFilaSinTilde(*fila, false);
-        if (Marca) LlenaFilaMarcada(fila);
+        if (Marca && llena) LlenaFilaMarcada(fila);
     }
 }
 
@@ -217,7 +221,7 @@ void FrmArticulosBase::CargarListasPrecios(QTreeWidget* Lvw) {
         };
         if (compras) {
             pasada(consultas.compras, true);
-            MarcarLista(LvwCompras, true);
+            MarcaFilas(LvwCompras, true, Variante().listas->compraMuestraVentana);
         } else {
             pasada(consultas.cabecerasVenta, false);
             pasada(consultas.ventas, true);

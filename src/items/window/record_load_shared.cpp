@@ -97,11 +97,11 @@ void FrmArticulosBase::CargaMonedaDelArticulo() {
     const ado::Recordset& rs = rcsArticulo;
     if (CmbMoneda->isHidden() || CambiandoMoneda) return;
     const ado::Value m = Columna(rs, "Moneda");
-    if (m.IsNull()) return;
-    const long n = std::atol(Trim(m.AsText()).c_str());
+    const long n = m.IsNull() ? 0 : std::atol(Trim(m.AsText()).c_str());
     vb::RunStepsResumeNext({[&] {
-        // "0", blanks or a currency the table lacks select no entry: the
-        // article shown before never lends its currency to this one's save.
+        // None stored, "0", blanks or a currency the table lacks select no
+        // entry: the article shown before never lends its currency to this
+        // one's save.
         const int entrada = n >= 1 && n <= CmbMoneda->count() ? static_cast<int>(n - 1) : -1;
         if (entrada != CmbMoneda->currentIndex()) {
             CmbMoneda->setCurrentIndex(entrada);

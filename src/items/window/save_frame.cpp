@@ -294,6 +294,11 @@ EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& co
     }
     e.monedaVisible = w.CmbMoneda && !w.CmbMoneda->isHidden();
     if (e.monedaVisible) e.moneda = w.CmbMoneda->currentIndex() + 1;
+    // No currency stored and none chosen: the column stays empty.
+    const ado::Recordset& rs = w.rcsArticulo;
+    if (e.monedaVisible && modificacion && e.moneda == 0 && !rs.IsNothing() && rs.State() == ado::adStateOpen &&
+        !rs.Eof() && !rs.Bof() && rs("Moneda").GetValue().IsNull())
+        e.monedaVisible = false;
     e.costoNuevo = platform::suite::gUtilGeneral().ConvierteMoneda(w.TextoCampo("costo"));
     e.costoAnterior = costoAnterior;
     e.fechaServidor = session::FechaServidor();

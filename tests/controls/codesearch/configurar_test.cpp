@@ -66,6 +66,20 @@ TEST_F(Configurar, TeclasQueNoAbrenYRefresco) {
     EXPECT_TRUE(box->isVisible());
 }
 
+// Opened over an emptied field (Delete), the box starts empty: what was
+// typed into it over another field is not carried into this one's code.
+TEST_F(Configurar, AbiertaSobreOtroCampoEmpiezaConSuTexto) {
+    TeclaArriba(*campoMarco, 'A', "arg");
+    ASSERT_EQ(Texto(), "arg");
+    box->hide();
+    PonTag(*campoForm, "TA_PAISES");
+    TeclaArriba(*campoForm, 46, "");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(Texto(), "");
+    EXPECT_TRUE(Lineas().empty());
+    EXPECT_EQ(campoForm->text().toStdString(), "");
+}
+
 TEST_F(Configurar, TagsQueNuncaAbrenYAlias) {
     PonTag(*campoForm, " ZONA ");
     TeclaArriba(*campoForm, 'A', "a");

@@ -66,10 +66,6 @@ std::string Regla(const Cambio& c) {
     // two apostrophes, or 0 for a number.
     if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
         return "an empty field in its written form";
-    // The currency combo shows the first currency for none.
-    if (Igual(c.tabla, "Quendaril") && Igual(c.columna, "Moneda") && c.antes == "<null>" &&
-        c.despues == "'   1'")
-        return "no currency written as the first one, which the window shows in its place";
     // A blank account is written as the configured default account.
     if (Igual(c.tabla, "Quendaril") && c.antes == "<null>" &&
         ((Igual(c.columna, "CuentaContable") && c.despues == "'" + session::Cfg("ART_CuentaContable") + "'") ||

@@ -165,6 +165,23 @@ TEST_P(CargaRegistro, MonedaCeroOBlancoNoHeredaLaAnterior) {
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      102' AND Moneda = '   0'"), 1);
 }
 
+// None stored, after an article in currency 3: no entry chosen either, and
+// the save writes no currency (the column stays empty).
+TEST_P(CargaRegistro, MonedaNulaNoHeredaNiSeEscribe) {
+    Configura("UsaMultilesMonedas", "SI");
+    Articulo("Moneda = '   3'");
+    Articulo("Moneda = NULL", "                      102");
+    auto& w = Abre();
+    EnterCodigo("101");
+    ASSERT_EQ(w.CmbMoneda->currentIndex(), 2);
+    EnterCodigo("102");
+    EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
+    EXPECT_EQ(w.NumeroMoneda, " 0");
+    w.UtilBriv1_click("GRABAR");
+    EXPECT_FALSE(w.HayError);
+    EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      102' AND Moneda IS NULL"), 1);
+}
+
 TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
     Configura("UsaMultilesMonedas", "SI");
     auto& w = Abre();

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "items/window/clerk_harness.h"
+#include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
@@ -78,15 +82,34 @@ protected:
         e_->Escribe(QString::fromStdString(texto));
         e_->Tecla(Qt::Key_Return);
     }
+    // A sale list ticked or unticked as a clerk does it on the Listas tab:
+    // a click on its row's check box.
+    void TildeVenta(const std::string& nombre) {
+        e_->Pestana(w_->SSTab1, 3);
+        QTreeWidget& v = *w_->LvwVentas;
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < v.topLevelItemCount(); ++i)
+            if (platform::text::Trim(v.topLevelItem(i)->text(1).toStdString()) == nombre) fila = v.topLevelItem(i);
+        ASSERT_TRUE(fila) << nombre;
+        v.scrollToItem(fila);
+        const QRect r = v.visualItemRect(fila);
+        QStyleOptionViewItem caja;
+        caja.initFrom(&v);
+        caja.rect = QRect(v.header()->sectionViewportPosition(0), r.top(), v.header()->sectionSize(0), r.height());
+        caja.features = QStyleOptionViewItem::HasCheckIndicator;
+        const Qt::CheckState antes = fila->checkState(0);
+        e_->Clic(v.viewport(), v.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &caja, &v).center());
+        EXPECT_NE(fila->checkState(0), antes) << "the list's save was refused";
+    }
     // The changes no save makes by itself, as "TABLE[key].COLUMN" (a row
-    // added or removed as "TABLE + " / "TABLE - ").
+    // added or removed as "TABLE + " / "TABLE - " and its values).
     std::set<std::string> Cambiado(const clerk::Foto& antes, std::vector<clerk::Cambio>* cambios = nullptr) {
         std::set<std::string> r;
         for (const clerk::Cambio& c : clerk::Cambios(antes, clerk::Fotografia(db_.path()))) {
             if (!clerk::ReglaGrabacionRetail(c).empty()) continue;
             if (cambios) cambios->push_back(c);
             if (c.columna.empty()) {
-                r.insert(c.tabla + (c.agregada ? " +" : " -"));
+                r.insert(c.linea);
             } else {
                 const std::string clave = c.linea.substr(0, c.linea.find(']') + 1);
                 r.insert(clave + "." + c.columna);
@@ -114,6 +137,7 @@ class EdicionUnica : public EdicionRetail, public testing::WithParamInterface<Ed
 public:
     using EdicionRetail::CeldaVentas;
     using EdicionRetail::Teclea;
+    using EdicionRetail::TildeVenta;
 };
 
 TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
@@ -132,6 +156,11 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
 }
 
 const std::string k171 = "Quendaril['                      171'].";
+const std::string k19Codigo = "                       19";
+const std::string k14Codigo = "                       14";
+const std::string k19 = "Quendaril['" + k19Codigo + "'].";
+// The cost is locked in this window (the list price and its discounts work
+// it out): the list-price and discount rows are the cost's edits.
 const Edicion kEdiciones[] = {
     // The list price: the cost (and its date), the insurance on the list
     // price, and the sale class at its kept margin over the new cost.
@@ -146,12 +175,76 @@ const Edicion kEdiciones[] = {
     // One list's mark-up: that row's mark-up and its price; no other row.
     {"MarkUpDeUnaLista", "14", [](EdicionUnica& f) { f.CeldaVentas("LISTA EMPLEADOS", "MK REAL", "20"); },
      {"Tormiral['  28'].PRECIO4", "Tormiral['  28'].Utilidad"}},
+    // The base unit: the purchase unit's equivalence to it and the shared
+    // equivalences of the new unit join the article (and its own row, by rule).
+    {"Unidad", "19", [](EdicionUnica& f) { f.Teclea("IdUnidad", "UN"); },
+     {k19 + "IDUNIDAD",
+      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='CJ', IDUNIDAD_EQUIV='UN', COEFICIENTE=10, PARATODOS=0",
+      "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='DOC', IDUNIDAD_EQUIV='UN', COEFICIENTE=12, PARATODOS=1"}},
+    // A sale list ticked: its row, saved at once, takes the article's cost,
+    // its class-4 price and margin (classes 5 to 8 it lacks stay empty) and
+    // the list's VAT flag; the cola's family base mark-up (18) lets F2 save.
+    {"Tilde", "14", [](EdicionUnica& f) { f.TildeVenta("LISTA DISTRIBUIDORES"); },
+     {"Tormiral + IDLISTA='   3', NOMBRE='LISTA DISTRIBUIDORES', IDARTICULO='" + k14Codigo +
+      "', TIPOLISTA='V', CONIVA=1, COSTO=1990, PRECIO4=2985, CUENTAPROVEEDOR='2031', IDARTICULOPROVEEDOR='', "
+      "IDUNIDAD='UN', Utilidad=50, ModificaPrecios='0123', DESDETRIGGER=0, ID=, descripcionarticulo='GASEOSA COLA "
+      "2,25L', DTO1=10, DTO2=5, DTO3=0, DTO4=0, DTO5=0, REC1=0, REC2=0, REC3=0, POLITICAPRECIOS='', RUBRO='   5', "
+      "TIPO='   1', MKTEORICO=0, DTO6=0, DTO7=0, DTO8=0, DTO9=0"}},
+    // A sale list unticked: its row goes, nothing else.
+    {"SinTilde", "14", [](EdicionUnica& f) { f.TildeVenta("LISTA DELIVERY"); },
+     {"Tormiral - IDLISTA='  20', NOMBRE='LISTA DELIVERY', IDARTICULO='" + k14Codigo +
+      "', TIPOLISTA='V', CONIVA=0, COSTO=1990, PRECIO4=3383, PRECIO5=3400, PRECIO6=3450, PRECIO7=0, "
+      "IDMONEDA='   1', IDUNIDAD='UN  ', Utilidad=70, DESDETRIGGER=0, ID=60, DTO1=0, DTO2=0, DTO3=0, DTO4=0, DTO5=0, "
+      "REC1=0, REC2=0, REC3=0, IDCOMPULSA=0, IDINSERT=502, MKTEORICO=70, DTO6=0, DTO7=0, DTO8=0, DTO9=0"}},
     {"CodigoDeBarras", "19", [](EdicionUnica& f) { f.Teclea("CODIGOBARRA1", "7790001000019"); },
-     {"Quendaril['                       19'].CODIGOBARRA1"}},
+     {k19 + "CODIGOBARRA1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, EdicionUnica, testing::ValuesIn(kEdiciones),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// The Listas tab shows each purchase row as its list stores it (prices and
+// currency), not the window's prices; the article saved untouched afterwards
+// changes nothing.
+TEST_F(EdicionRetail, PurchaseRowsShowWhatTheirListStores) {
+    struct Fila {
+        const char* lista;
+        const char* clase1;
+        const char* clase2;
+        const char* moneda;
+    };
+    struct Caso {
+        const char* codigo;
+        std::vector<Fila> filas;
+    };
+    const Caso casos[] = {
+        {"470", {{"LC17", "2180,00", "", "PESOS"}, {"0002", "2100,00", "", "PESOS"}}},
+        // Stored in a currency the table lacks: no description.
+        {"19", {{"0002", "5950,00", "6545,00", ""}}},
+    };
+    auto& w = AbreYMuestra();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const clerk::Foto antes = clerk::Fotografia(db_.path());
+        e_->Pestana(w.SSTab1, 0);
+        Carga(c.codigo);
+        e_->Pestana(w.SSTab1, 3);
+        ASSERT_EQ(w.LvwCompras->topLevelItemCount(), static_cast<int>(c.filas.size()));
+        for (const Fila& f : c.filas) {
+            SCOPED_TRACE(f.lista);
+            const int i = items::FilaDeLista(*w.LvwCompras, items::DisenoListasRetail(), f.lista);
+            ASSERT_GE(i, 0);
+            const QTreeWidgetItem* fila = w.LvwCompras->topLevelItem(i);
+            EXPECT_EQ(fila->checkState(0), Qt::Checked);
+            EXPECT_EQ(fila->text(3).toStdString(), f.clase1);
+            EXPECT_EQ(fila->text(4).toStdString(), f.clase2);
+            EXPECT_EQ(fila->text(11).toStdString(), f.moneda);
+        }
+        e_->Tecla(Qt::Key_F2);
+        EXPECT_FALSE(w.HayError);
+        EXPECT_THAT(Cambiado(antes), testing::IsEmpty());
+    }
+}
 
 // F3, a description and a unit, F2: the new row carries the station's rate.
 TEST_F(EdicionRetail, NewArticleTakesTheStationsVat) {

@@ -18,7 +18,15 @@ inline std::string ReglaGrabacionRetail(const Cambio& c) {
     if (igual(c.tabla, "Quendaril") && igual(c.columna, "usuario")) return "the user who saved the article";
     if (igual(c.columna, "DESDETRIGGER")) return "the replication marker";
     // The base unit's own equivalence, added when missing.
-    if (igual(c.tabla, "S_TA_EQUIV") && c.agregada) return "the base unit's own row";
+    if (igual(c.tabla, "S_TA_EQUIV") && c.agregada) {
+        std::string unidad, equivalente, coeficiente;
+        for (const auto& [col, v] : c.fila) {
+            if (igual(col, "IDUNIDAD")) unidad = SinBlancosFinales(v);
+            if (igual(col, "IDUNIDAD_EQUIV")) equivalente = SinBlancosFinales(v);
+            if (igual(col, "COEFICIENTE")) coeficiente = v;
+        }
+        if (unidad == equivalente && coeficiente == "1") return "the base unit's own row";
+    }
     // The article joins the purchase list its supplier keeps.
     if (igual(c.tabla, "Tormiral") && c.agregada)
         for (const auto& [col, v] : c.fila)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -155,19 +156,20 @@ TEST_F(ListasRetail, LoadedViews) {
     EXPECT_EQ(X(w.LvwVentas->topLevelItem(5), 1), "LISTA TEMPORADA 2025");
     EXPECT_EQ(X(w.LvwVentas->topLevelItem(5), 2), "  99");
 
-    // Purchase view: both suppliers with their own codes, ticked, showing the
-    // window's prices and currency (not the stored ones).
+    // Purchase view: both suppliers with their own codes, ticked, showing
+    // what each list stores (2180 in one, not the window's 2100).
     ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
     const QTreeWidgetItem* molinos = Fila(w.LvwCompras, "0002");
     const QTreeWidgetItem* yerbatera = Fila(w.LvwCompras, "LC17");
     ASSERT_TRUE(molinos && yerbatera);
     EXPECT_EQ(X(molinos, 1), "MOLINOS SANTA ROSA S.A." + Raya() + "MSR-CAF500");
     EXPECT_EQ(X(yerbatera, 1), "YERBATERA MISIONERA S.R.L." + Raya() + "YM-CAF-500");
-    for (const QTreeWidgetItem* f : {molinos, yerbatera}) {
+    for (const auto& [f, precio] : {std::pair{molinos, "2100"}, std::pair{yerbatera, "2180"}}) {
+        SCOPED_TRACE(precio);
         EXPECT_TRUE(Marcada(f));
-        for (int n = 1; n <= 8; ++n)
-            EXPECT_EQ(X(f, kListasRetailClase1 + n - 1), w.TextoCampo("Precio" + std::to_string(n))) << n;
-        EXPECT_EQ(f->text(kListasRetailMoneda), w.CmbMoneda->currentText());
+        EXPECT_EQ(X(f, kListasRetailClase1), precio + S() + "00");
+        for (int n = 2; n <= 8; ++n) EXPECT_EQ(X(f, kListasRetailClase1 + n - 1), "") << n;
+        EXPECT_EQ(X(f, kListasRetailMoneda), "PESOS");
     }
     EXPECT_EQ(w.TextoCampo("Precio1"), "2100" + S() + "00");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -209,7 +211,8 @@ TEST_P(ListasRetailCarga, LoadEdgeCase) {
     for (int i = 0; i < w.LvwCompras->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* f = w.LvwCompras->topLevelItem(i);
         EXPECT_TRUE(Marcada(f));
-        EXPECT_EQ(X(f, kListasRetailClase1), w.TextoCampo("Precio1"));
+        // The list's stored price.
+        EXPECT_EQ(X(f, kListasRetailClase1), (X(f, 2) == "LC17" ? "2180" : "2100") + S() + "00");
         EXPECT_NE(X(f, 1).find(Raya()), std::string::npos);
     }
     if (std::string(c.nombre) == "NoSaleHeaders") {

@@ -145,22 +145,25 @@ TEST_P(CargaRetail, MonedaDelArticulo) {
     w.CmbMoneda_Click();
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
     EXPECT_EQ(w.CargasDeRegistro - antes, 3);
-    // Null, or the combo hidden: the selection stays.
+    // None stored: no entry, as for "0" (never the one chosen before).
     Articulo("Moneda = NULL");
     Carga(k101);
-    EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
+    EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
+    // The combo hidden: the selection stays.
+    w.CmbMoneda->setCurrentIndex(2);
+    w.CmbMoneda_Click();
     Articulo("Moneda = '   1'");
     w.CmbMoneda->hide();
     Carga(k101);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
 }
 
-// A stored currency "0", blank or unknown selects no entry: the save that
-// follows writes "0", never the currency of the article shown before.
+// A stored currency "0", blank, unknown or none selects no entry: the save
+// that follows never writes the currency of the article shown before.
 TEST_P(CargaRetail, MonedaCeroOBlancoNoHeredaLaAnterior) {
     auto& w = Ventana();
     for (const char* m : {"PESOS", "DOLARES", "EUROS"}) w.CmbMoneda->addItem(m);
-    for (const char* guardada : {"'   0'", "''", "'    '", "'   9'"}) {
+    for (const char* guardada : {"'   0'", "''", "'    '", "'   9'", "NULL"}) {
         SCOPED_TRACE(guardada);
         Articulo("Moneda = '   3'");
         Carga(k101);
