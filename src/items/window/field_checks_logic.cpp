@@ -179,4 +179,14 @@ std::string ReglaPorcentajesInsumos(bool porPorcentaje, const std::vector<std::s
     return {};
 }
 
+std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada) {
+    if (platform::text::Trim(texto).empty()) return {};
+    const ado::Currency tasa = ImporteTexto(texto);
+    if (tasa == ado::Currency()) return {};
+    if (tasa > ado::Currency::FromInt(100) || tasa < ado::Currency())
+        return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
+    if (!habilitada(static_cast<float>(tasa.ToDouble()))) return "Alicuota de IVA no habilitada en configuración";
+    return {};
+}
+
 }  // namespace items::ventana

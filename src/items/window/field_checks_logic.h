@@ -5,6 +5,7 @@
 // rules (conditional prices, component percentages).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ bool EsNumeroTexto(const std::string& texto);
 double ValorInicial(const std::string& texto);
 // The amount of a field's text (the utility library's conversion; empty 0).
 ado::Currency ImporteTexto(const std::string& texto);
+
+// ---- VAT rate ----
+
+// The VAT rate typed: the refusal's message, empty when accepted. Blank or 0
+// is accepted; otherwise from 0 to 100 and one of the configured rates
+// (`habilitada`, the session's EsAlicuotaIVA in the windows).
+std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada);
 
 // ---- Article code ----
 

@@ -342,15 +342,6 @@ void ReglaCigarrillo(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     campos.FijaTexto("Precio" + std::to_string(lista), TextoPlano(cig - ImporteCampo(campos, "Impuestos")));
 }
 
-std::string ValidaTasaIVA(const std::string& texto) {
-    if (texto.empty()) return {};
-    const Currency v = Importe(texto);
-    if (v == kCero) return {};
-    if (v < kCero || v > kCien) return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-    if (!session::EsAlicuotaIVA(static_cast<float>(v.ToDouble()))) return "Alicuota de IVA no habilitada en configuración";
-    return {};
-}
-
 bool UtilidadVisible(const AjustesPrecios& ajustes, bool respetaPorcentaje) {
     return !ajustes.clasePrecioVenta.empty() && !respetaPorcentaje;
 }

@@ -86,18 +86,6 @@ protected:
     void Desc(const std::string& c, const std::string& t) { w_->DescDe(c)->setText(QString::fromStdString(t)); }
     void Marca(const std::string& c) { w_->CheckDe(c)->setChecked(true); }
 
-    // A column of a row as text ("<null>" for NULL; amounts as plain numbers).
-    std::string Col(const std::string& tabla, const std::string& columna, const std::string& condicion) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM " + tabla + " WHERE " + condicion, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value v = rs("V").GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        if (v.type() == ado::Value::Type::Currency || v.type() == ado::Value::Type::Double)
-            return v.ToCurrency().ToString();
-        return v.AsText();
-    }
     std::string Art(const std::string& codigo, const std::string& columna) {
         return Col("Quendaril", columna, "IDARTICULO = " + Lit(K(codigo)));
     }

@@ -47,16 +47,6 @@ std::string ReglaFechaDtoHasta(const std::string& hasta, const std::string& desd
     return mensaje;
 }
 
-std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada) {
-    if (platform::text::Trim(texto).empty()) return {};
-    const ado::Currency tasa = ImporteTexto(texto);
-    if (tasa == ado::Currency()) return {};
-    if (tasa > ado::Currency::FromInt(100) || tasa < ado::Currency())
-        return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-    if (!habilitada(static_cast<float>(tasa.ToDouble()))) return "Alicuota de IVA no habilitada en configuración";
-    return {};
-}
-
 std::string MensajeMarkUpBase(ado::Currency real, ado::Currency base, char separadorDecimal) {
     return "El Mark UP Real informado (" + real.ToString(separadorDecimal) +
            ") esta por debajo del Mark Up base informado para la familia del producto! (" +
