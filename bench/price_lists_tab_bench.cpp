@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "database/db_dll.h"
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "platform/suite/util_general.h"
 #include "session/statement_builder.h"
 #include "platform/util/text.h"

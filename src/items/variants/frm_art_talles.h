@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/form_base.h"
 #include "items/variants/variant_grid_save.h"
 #include "items/variants/variant_save.h"
-#include "items/window/form_base.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;

@@ -2,8 +2,8 @@
 // the window's routines of the tab's names, handed to it (what the tab reaches
 // of the window is the base's).
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 
 namespace items::ventana {
 

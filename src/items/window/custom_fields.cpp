@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/components/grid_edit_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"

@@ -16,12 +16,12 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
-#include "items/window/field_values.h"
-#include "items/window/price_fields.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
+#include "items/forms/price_fields.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"

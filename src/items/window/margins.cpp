@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
+#include "items/services/rounding.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"

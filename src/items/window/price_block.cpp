@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/margins.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

@@ -16,11 +16,11 @@
 #include <regex>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/items_fixture.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/quick_save.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/util_controles.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

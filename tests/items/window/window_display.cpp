@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/display_fixture.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "database/loaded_row.h"
+#include "items/forms/form_base.h"
 #include "items/quickcreate/product_info_client.h"
-#include "items/window/form_base.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "controls/codesearch/calendar_logic.h"
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
