@@ -9,6 +9,7 @@
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/pricelistrow/frm_precios_lp.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
