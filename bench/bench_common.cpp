@@ -9,8 +9,8 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/forms/control_utility.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sql_text.h"
 #include "platform/ado/sqlext/sqlfuncs.h"

@@ -18,8 +18,8 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"

@@ -25,7 +25,7 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/costconfirm/frm_confirmar.h"
-#include "items/window/item_window_iface.h"
+#include "items/forms/item_window_iface.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/dbsetup/db_setup.h"
 #include "platform/ui/scripted_operator.h"

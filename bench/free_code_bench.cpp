@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_interior.h"
 
 namespace {

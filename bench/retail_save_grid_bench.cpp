@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "items/window/window_interior.h"

@@ -19,9 +19,9 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/services/redondeo.h"
+#include "items/forms/control_utility.h"
+#include "items/services/rounding.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"

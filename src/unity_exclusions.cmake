@@ -9,8 +9,8 @@ set(QUENDARIL_UNITY_EXCLUDED_SRC
   platform/util/paths.cpp
   platform/ado/odbc_backend.cpp
   platform/ado/sqlite_backend.cpp
-  platform/suite/info_sistema.cpp
-  platform/suite/lector_ini.cpp
+  platform/suite/system_info.cpp
+  platform/suite/ini_reader.cpp
   platform/suite/spreadsheet_editor.cpp
   platform/suite/util_general.cpp
   session/config_store.cpp
@@ -25,13 +25,13 @@ set(QUENDARIL_UNITY_EXCLUDED_SRC
   lookup/frm_cons3/lib_frm_cons3_similares.cpp
   items/costconfirm/frm_confirmar_list.cpp
   items/pictures/ftp/ejecutar_ftp.cpp
-  items/pictures/ftp/notificacion.cpp
+  items/pictures/ftp/notification.cpp
   items/quickcreate/json/json_script.cpp
   items/quickcreate/json/json_value.cpp
   items/quickcreate/json/string_builder.cpp
   items/quickcreate/window/validation.cpp
   items/services/cost_propagation.cpp
-  items/services/precio_lista.cpp
+  items/services/list_price.cpp
   items/services/scale_labels.cpp
   items/variants/frm_art_talles_grid.cpp
   items/variants/frm_art_talles_layout.cpp

@@ -7,15 +7,16 @@
 set(QUENDARIL_UNITY_EXCLUDED
   database/replication_keys_test.cpp
   items/components/components_tab_test.cpp
-  items/ofertas_test.cpp
+  items/list_price_test.cpp
+  items/offers_test.cpp
+  items/pictures/ftp_client_test.cpp
   items/pictures/ftp_pieces_test.cpp
   items/pictures/picture_panel_test.cpp
   items/pictures/picture_viewer_test.cpp
-  items/precio_lista_test.cpp
   items/quickcreate/json_parser_test.cpp
   items/quickcreate/product_info_client_test.cpp
   items/quickcreate/quick_window_test.cpp
-  items/redondeo_test.cpp
+  items/rounding_test.cpp
   items/variants/propagation_test.cpp
   items/window/commands_test.cpp
   items/window/currency_rules_test.cpp
@@ -42,8 +43,8 @@ set(QUENDARIL_UNITY_EXCLUDED
   platform/ado/recordset_test.cpp
   platform/ado/sqlite_backend_test.cpp
   platform/ado/tsql_dialect_test.cpp
-  platform/suite/info_sistema_test.cpp
-  platform/suite/lector_ini_test.cpp
+  platform/suite/ini_reader_test.cpp
+  platform/suite/system_info_test.cpp
   platform/suite/util_general_test.cpp
   platform/ui/flex_grid_test.cpp
   platform/util/launch_keys_test.cpp

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 
 #include "database/db_dll.h"
-#include "items/services/redondeo.h"
+#include "items/forms/control_utility.h"
+#include "items/services/rounding.h"
 #include "items/window/draft_marks.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

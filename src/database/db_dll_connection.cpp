@@ -5,8 +5,8 @@
 
 #include "database/db_dll.h"
 #include "database/db_logins.h"
+#include "platform/suite/numbers.h"
 #include "platform/vb/resume.h"
-#include "platform/suite/numeros.h"
 #include "database/frm_acceso.h"
 #include "database/session_values.h"
 #include "platform/suite/briv_print.h"

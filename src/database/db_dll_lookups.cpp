@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "platform/suite/numbers.h"
 #include "platform/vb/resume.h"
-#include "platform/suite/numeros.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/program_end.h"

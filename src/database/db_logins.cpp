@@ -1,6 +1,6 @@
 #include "database/db_logins.h"
 
-#include "platform/suite/lector_ini.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/suite/util_general.h"
 
 namespace database {

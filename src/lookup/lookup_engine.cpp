@@ -9,7 +9,7 @@
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "lookup/frm_cons3_tree/lib_frm_cons3_tree.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"

@@ -12,7 +12,7 @@
 
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "lookup/lookup_engine.h"
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
 #include "session/file_helpers.h"

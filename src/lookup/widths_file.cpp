@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "lookup/definition_file.h"
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"

@@ -12,8 +12,8 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/info_sistema.h"
-#include "platform/suite/secretos.h"
+#include "platform/suite/secrets.h"
+#include "platform/suite/system_info.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/startup_values.h"

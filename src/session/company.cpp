@@ -5,7 +5,7 @@
 
 #include "database/db_dll.h"
 #include "database/db_dll_lookups.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/resume.h"

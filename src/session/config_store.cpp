@@ -1,7 +1,7 @@
 #include "session/config_store.h"
 
 #include "database/db_dll.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/audit.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "database/db_dll.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "session/config_store.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/suite/error_log.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 

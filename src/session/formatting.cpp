@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "database/db_dll.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"

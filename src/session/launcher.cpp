@@ -14,7 +14,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/operator.h"
 #include "platform/util/launch_keys.h"
 #include "platform/util/paths.h"

@@ -7,7 +7,7 @@
 
 #include "database/db_dll.h"
 #include "database/db_logins.h"
-#include "platform/suite/lector_ini.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"

@@ -26,7 +26,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
 #include "session/audit.h"

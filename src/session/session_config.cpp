@@ -5,7 +5,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/company.h"
@@ -114,17 +114,10 @@ bool EsProgramaDeVentas() {
     return false;
 }
 
-void CfgMasUsadas(const std::string& RutaPrograma) {
-    auto& db = database::gDBPrincipal();
-    auto& util = platform::suite::gUtilGeneral();
+namespace {
 
-    // 1. The table name and the cache of the sales programs.
-    vb::RunStepsResumeNext({
-        [&] { gTablaConfiguracion = "ta_configuracion"; },
-        [&] { CfgCachePrecargarConfiguracion(true); },
-    });
-
-    // 2. The first keys.
+// The first keys.
+void CfgPrimerasClaves(const std::string& RutaPrograma) {
     vb::RunStepsResumeNext({
         [&] { gMostrarStockEnConsultas = EsSi("MostrarStockenConsultas"); },
         [&] { gTituloClientes = Trim(Leer("TituloClientes")); },
@@ -143,8 +136,12 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         [&] { gUsaCCosto = EsSi("USACCOSTO"); },
         [&] { gUsaStockUDKG = EsSi("USA_STK_STOCK_UDKG"); },
     });
+}
 
-    // 3. The logged-in user's settings.
+// The logged-in user's settings.
+void CfgDelUsuario() {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
     {
         ado::Recordset rs;
         std::string sentencia = "Select * from ta_usuarios  with(nolock)  where Nombre = " +
@@ -168,11 +165,10 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
             vb::RethrowIfUnwind();
         }
     }
+}
 
-    // 4. The default business unit, right-aligned in four characters.
-    if (gUnidadNegocio.empty()) gUnidadNegocio = "   1";
-
-    // 5. Units and flags.
+// Units and flags.
+void CfgUnidadesYBanderas() {
     vb::RunStepsResumeNext({
         [&] { gUnidadMedidaM3 = Trim(Leer("UNIDADDEMEDIDA_M3")); },
         [&] { gUnidadMedidaBL = Trim(Leer("UNIDADDEMEDIDA_BL")); },
@@ -184,9 +180,11 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
             gValidaCodigoBarra = !Trim(Leer("VALIDACODIGOBARRA")).empty() && EsSiRecortado("VALIDACODIGOBARRA");
         },
     });
+}
 
-    // 6. Colours. Equal back and fore colours are repaired in the table; the
-    // fore colour read stays for this run.
+// Colours. Equal back and fore colours are repaired in the table; the
+// fore colour read stays for this run.
+void CfgColores() {
     vb::RunStepsResumeNext({
         [&] { gColorFondo = Color("CFondo"); },
         [&] { gColorLetra = Color("CLetra"); },
@@ -199,8 +197,10 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         [&] { if (gColorFondo == kColorCyan) gColorFondo = kColorCeleste; },
         [&] { if (gColorFondo == 0) gColorFondo = kColorCrema; },
     });
+}
 
-    // 7. The rest of the keys.
+// The rest of the keys.
+void CfgRestoDeClaves() {
     vb::RunStepsResumeNext({
         [&] { gModuloOrdenDeTrabajo = NoEsNo("ModuloOrdenDeTrabajo"); },
         [&] { gVModificaCPrecio = NoBlancoNoNo("V_ModificaCPrecio"); },
@@ -226,8 +226,10 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         [&] { gLoteAutomaticoIngresoOP = EsSi("AsignacionAutomaticaDeLoteINGOP"); },
         [&] { gCondicionIVAEmpresa = Numero("CONDIVAEMPRESA"); },
     });
+}
 
-    // 8. The company's IVA condition, from the data of the user's unit.
+// The company's IVA condition, from the data of the user's unit.
+void CfgCondicionIVAEmpresa() {
     vb::RunStepsResumeNext({
         [&] {
             std::string razon, cuit, inicio, ingresos, condicion, pdv, domicilio;
@@ -236,8 +238,25 @@ void CfgMasUsadas(const std::string& RutaPrograma) {
         [&] { gCondicionIVAEmpresa = EnteroCorto(static_cast<double>(ado::Value(gCondicionIVATexto).ToInt())); },
         [&] { if (gCondicionIVAEmpresa == 0) gCondicionIVAEmpresa = 1; },
     });
+}
 
-    // 9. The default row limit of the queries.
+}  // namespace
+
+void CfgMasUsadas(const std::string& RutaPrograma) {
+    // The table name and the cache of the sales programs.
+    vb::RunStepsResumeNext({
+        [&] { gTablaConfiguracion = "ta_configuracion"; },
+        [&] { CfgCachePrecargarConfiguracion(true); },
+    });
+    CfgPrimerasClaves(RutaPrograma);
+    CfgDelUsuario();
+    // The default business unit, right-aligned in four characters.
+    if (gUnidadNegocio.empty()) gUnidadNegocio = "   1";
+    CfgUnidadesYBanderas();
+    CfgColores();
+    CfgRestoDeClaves();
+    CfgCondicionIVAEmpresa();
+    // The default row limit of the queries.
     vb::RunStepsResumeNext({
         [&] {
             gTopDefault = Leer("Top_Default");

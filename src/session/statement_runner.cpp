@@ -87,6 +87,81 @@ bool ContieneSinMayusculas(const std::string& texto, const std::string& buscado)
     return UCase(texto).find(UCase(buscado)) != std::string::npos;
 }
 
+
+constexpr const char* kCabeceraLote = "BEGIN TRANSACTION \r\r";
+
+// The batch's transaction, unless the caller opened one (the batch joins it
+// then); false when it could not begin: `errores` tells why, and the operator
+// saw it (a retry asked for restores a broken link first).
+bool AbreTransaccionDelLote(database::DB_Dll& db, bool unida, std::vector<ado::ProviderError>& errores,
+                            bool& mensajeMostrado) {
+    if (unida) {
+        db.gCnn.GetErrors().Clear();
+        return true;
+    }
+    bool abierta = true;
+    bool reintento = false;
+    vb::RunSteps(
+        {[&] {
+            db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
+            if (reintento) db.IniciaTransaccion();
+            else db.gCnn.BeginTrans();
+        }},
+        [&](const vb::ErrObject& e) -> vb::Resume {
+            if (RegistraError(e, 18, std::string("GActualizarDatoScript")) == vb::kAnswerRetry) {
+                reintento = true;
+                return vb::Resume::Retry();
+            }
+            abierta = false;
+            mensajeMostrado = true;
+            errores = CopiaErrores(db.gCnn.GetErrors());
+            if (errores.empty()) errores.push_back(ErrorDelPrograma(e));
+            return vb::Resume::Leave();
+        });
+    return abierta;
+}
+
+// Runs the batch as one statement (behind the transaction mark, but for
+// Oracle) and commits it when the transaction is its own; false with
+// `errores` when the database refused it or the link dropped the
+// transaction. `loteRegistrado` gets the batch as it ran.
+bool EjecutaLote(database::DB_Dll& db, const std::string& cuerpo, bool unida,
+                 std::vector<ado::ProviderError>& errores, std::string& loteRegistrado) {
+    const bool oracle = ContieneSinMayusculas(db.gCnn.ConnectionString(), "ORACLE");
+    const std::string marca = oracle ? std::string() : std::string(kMarcaTransaccion);
+    std::string ejecutar = marca + cuerpo;
+    try {
+        db.EjecutaConsultaSQL(ejecutar);
+    } catch (const vb::Unwind&) {
+        throw;
+    } catch (...) {
+        // EjecutaConsultaSQL reports nothing; what failed is read below.
+    }
+    if (!marca.empty() && ejecutar.rfind(marca, 0) == 0) ejecutar.erase(0, marca.size());
+    loteRegistrado = kCabeceraLote + ejecutar + "\r";
+
+    errores = CopiaErrores(db.gCnn.GetErrors());
+    const bool fallo = !errores.empty() || db.UltimaSentenciaFallo() || !db.gCnn.InTransaction();
+    if (fallo && errores.empty()) {
+        ado::ProviderError e;
+        e.description = db.gCnn.InTransaction() ? "La base de datos rechazo el lote sin informar el error"
+                                                : "Se perdio la transaccion de la grabacion (conexion interrumpida)";
+        errores.push_back(e);
+    }
+    if (fallo) return false;
+    if (unida) return true;
+    try {
+        db.gCnn.CommitTrans();
+    } catch (const vb::Unwind&) {
+        throw;
+    } catch (...) {
+        errores = CopiaErrores(db.gCnn.GetErrors());
+        if (errores.empty()) errores.push_back(ErrorDelPrograma(vb::CurrentError(std::current_exception())));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fallo, long& NumeroError,
@@ -99,89 +174,24 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
         if (!Trim(s).empty()) cuerpo += "\r" + s;
     if (cuerpo.empty()) return;
 
-    const std::string kCabecera = "BEGIN TRANSACTION \r\r";
-    LoteEjecutado = kCabecera + cuerpo + "\r";
+    LoteEjecutado = kCabeceraLote + cuerpo + "\r";
     std::string loteRegistrado = LoteEjecutado;
 
     database::DB_Dll& db = database::gDBPrincipal();
     std::vector<ado::ProviderError> errores;
-    bool fallo = false;
     bool mensajeMostrado = false;  // the operator already saw the error
+    const bool unida = db.gCnn.InTransaction();
 
     // A list holding a condition that could not be built is not run at all.
     const bool rechazada = std::any_of(Sentencias.begin(), Sentencias.end(), [](const std::string& s) {
         return s.find(kCondicionNoValida) != std::string::npos;
     });
     if (rechazada) {
-        fallo = true;
         errores.push_back(ErrorDelPrograma(
             {vb::err::kInvalidProcedureCall,
              "La grabacion se ha cancelado: una sentencia lleva una condicion que no se pudo armar", "GActualizarDatoScript"}));
-    }
-
-    // The transaction: without it nothing runs. Inside a transaction the
-    // caller opened, the batch joins it and the caller commits.
-    const bool unida = db.gCnn.InTransaction();
-    bool reintento = false;
-    if (!fallo && unida) db.gCnn.GetErrors().Clear();
-    if (!fallo && !unida) {
-        vb::RunSteps(
-            {[&] {
-                db.gCnn.GetErrors().Clear();  // errors of earlier statements are not this batch's
-                // A retry the operator asks for restores a broken link first.
-                if (reintento) db.IniciaTransaccion();
-                else db.gCnn.BeginTrans();
-            }},
-            [&](const vb::ErrObject& e) -> vb::Resume {
-                if (RegistraError(e, 18, std::string("GActualizarDatoScript")) == vb::kAnswerRetry) {
-                    reintento = true;
-                    return vb::Resume::Retry();
-                }
-                fallo = true;
-                mensajeMostrado = true;
-                errores = CopiaErrores(db.gCnn.GetErrors());
-                if (errores.empty()) errores.push_back(ErrorDelPrograma(e));
-                return vb::Resume::Leave();
-            });
-    }
-
-    if (!fallo) {
-        const bool oracle = ContieneSinMayusculas(db.gCnn.ConnectionString(), "ORACLE");
-        const std::string marca = oracle ? std::string() : std::string(kMarcaTransaccion);
-        std::string ejecutar = marca + cuerpo;
-        try {
-            db.EjecutaConsultaSQL(ejecutar);
-        } catch (const vb::Unwind&) {
-            throw;
-        } catch (...) {
-            // EjecutaConsultaSQL reports nothing; what failed is read below.
-        }
-        if (!marca.empty() && ejecutar.rfind(marca, 0) == 0) ejecutar.erase(0, marca.size());
-        loteRegistrado = kCabecera + ejecutar + "\r";
-
-        errores = CopiaErrores(db.gCnn.GetErrors());
-        fallo = !errores.empty() || db.UltimaSentenciaFallo() || !db.gCnn.InTransaction();
-        if (fallo && errores.empty()) {
-            ado::ProviderError e;
-            e.description = db.gCnn.InTransaction()
-                                ? "La base de datos rechazo el lote sin informar el error"
-                                : "Se perdio la transaccion de la grabacion (conexion interrumpida)";
-            errores.push_back(e);
-        }
-        if (!fallo && !unida) {
-            try {
-                db.gCnn.CommitTrans();
-            } catch (const vb::Unwind&) {
-                throw;
-            } catch (...) {
-                fallo = true;
-                errores = CopiaErrores(db.gCnn.GetErrors());
-                if (errores.empty()) errores.push_back(ErrorDelPrograma(vb::CurrentError(std::current_exception())));
-            }
-        }
-    }
-
-    if (!fallo) {
+    } else if (AbreTransaccionDelLote(db, unida, errores, mensajeMostrado) &&
+               EjecutaLote(db, cuerpo, unida, errores, loteRegistrado)) {
         NumeroError = 0;
         return;
     }

@@ -31,9 +31,9 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/info_sistema.h"
-#include "platform/suite/lector_ini.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/ini_reader.h"
+#include "platform/suite/numbers.h"
+#include "platform/suite/system_info.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
 #include "session/audit.h"

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "database/db_dll.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/operator.h"
 #include "platform/util/program_end.h"
 #include "platform/util/program_file.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "database/db_logins.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/suite/util_general.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
-#include "platform/suite/lector_ini.h"
 
 namespace database {
 namespace {

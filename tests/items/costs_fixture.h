@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/item_window_iface.h"
 #include "items/items_fixture.h"
 #include "items/services/cost_propagation.h"
-#include "items/window/item_window_iface.h"
 #include "session/session_config.h"
 #include "platform/util/text.h"
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/item_window_iface.h"
 #include "items/items_fixture.h"
 #include "items/pricelistrow/frm_precios_lp.h"
-#include "items/window/item_window_iface.h"
 #include "items/window/price_list_view.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"

@@ -54,6 +54,20 @@ protected:
                 ", 0)");
     }
 
+    // A column of a row as text ("<sin fila>" without one, "<null>" for NULL;
+    // amounts as plain numbers).
+    std::string Col(const std::string& tabla, const std::string& columna, const std::string& condicion) {
+        ado::Recordset rs;
+        rs.Open("SELECT " + columna + " AS V FROM " + tabla + " WHERE " + condicion, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value v = rs("V").GetValue();
+        if (v.IsNull()) return "<null>";
+        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
+        if (v.type() == ado::Value::Type::Currency || v.type() == ado::Value::Type::Double)
+            return v.ToCurrency().ToString();
+        return v.AsText();
+    }
+
     void Configura(const std::string& clave, const std::string& valor) {
         Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = " + Lit(clave));
         Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', " + Lit(clave) + ", " +

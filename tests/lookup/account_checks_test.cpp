@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "lookup/existe_cuenta.h"
+#include "lookup/account_exists.h"
 #include "lookup_fixture.h"
 #include "platform/suite/util_general.h"
 #include "session/session_config.h"

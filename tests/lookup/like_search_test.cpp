@@ -10,8 +10,8 @@
 
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
+#include "lookup/like_subquery.h"
 #include "lookup/stock_like.h"
-#include "lookup/subconsulta_like.h"
 #include "lookup_fixture.h"
 #include "session/session_config.h"
 

@@ -12,7 +12,7 @@
 #include "config_fixture.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "session/audit.h"
 #include "session/startup_values.h"
 #include "session/statement_builder.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "config_fixture.h"
+#include "platform/suite/system_info.h"
 #include "support/env_guard.h"
-#include "platform/suite/info_sistema.h"
 #include "platform/util/launch_keys.h"
 #include "session/kema_core.h"
 #include "session/startup_values.h"

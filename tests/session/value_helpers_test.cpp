@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
 #include "session/session_config.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "support/test_db.h"
 
 namespace testsupport {

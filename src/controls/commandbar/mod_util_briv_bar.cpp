@@ -11,8 +11,8 @@
 #include <fstream>
 #include <mutex>
 
-#include "platform/suite/info_sistema.h"
-#include "platform/suite/lector_ini.h"
+#include "platform/suite/ini_reader.h"
+#include "platform/suite/system_info.h"
 #include "platform/util/paths.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"

@@ -10,10 +10,10 @@
 
 #include "controls/commandbar/mod_util_briv_bar.h"
 #include "controls/commandbar/util_briv_internal.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/error.h"
-#include "platform/suite/lector_ini.h"
 
 namespace controls {
 namespace briv {

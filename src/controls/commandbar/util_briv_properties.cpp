@@ -7,9 +7,9 @@
 #include "controls/commandbar/mod_util_briv_bar.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/commandbar/util_briv_internal.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
-#include "platform/suite/lector_ini.h"
 
 namespace controls {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/suite/info_sistema.h"
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
+#include "platform/suite/system_info.h"
 #include "platform/util/text.h"
 
 namespace controls::pagedgrid {

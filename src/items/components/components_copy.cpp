@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
 #include "lookup/lookup_engine.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

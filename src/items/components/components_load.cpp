@@ -7,9 +7,9 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
-#include "items/window/price_fields.h"
-#include "items/window/util_controles.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

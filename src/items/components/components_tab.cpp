@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "items/components/pestana_insumos.h"
-#include "items/window/field_checks_logic.h"
-#include "items/window/util_controles.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

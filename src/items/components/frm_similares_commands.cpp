@@ -4,8 +4,8 @@
 
 #include "database/db_dll.h"
 #include "items/components/frm_similares.h"
+#include "lookup/like_subquery.h"
 #include "lookup/lookup_engine.h"
-#include "lookup/subconsulta_like.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"

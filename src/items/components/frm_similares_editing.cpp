@@ -7,8 +7,8 @@
 
 #include "database/db_dll.h"
 #include "items/components/frm_similares.h"
+#include "items/forms/control_utility.h"
 #include "items/services/article_lookup.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "items/components/frm_similares.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "items/components/components_tab.h"
 #include "items/components/grid_edit_logic.h"
-#include "items/components/pestana_insumos.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"

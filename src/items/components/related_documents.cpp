@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
-#include "items/components/documentos_relacionados.h"
+#include "items/components/related_documents.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

@@ -9,7 +9,7 @@
 
 #include "database/db_dll.h"
 #include "items/costconfirm/frm_confirmar.h"
-#include "items/window/item_window_iface.h"
+#include "items/forms/item_window_iface.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"

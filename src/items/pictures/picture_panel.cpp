@@ -61,10 +61,12 @@ PanelImagen::~PanelImagen() {
 void PanelImagen::Construye() {
     const bool estandar = variante_ == VariantePanel::Estandar;
     setObjectName("PanelImagen");
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
+    CreaControles(estandar);
+    Ubica(estandar);
+    Conecta();
+}
 
+void PanelImagen::CreaControles(bool estandar) {
     LblMensaje = new QLabel("Imagen", this);
     LblMensaje->setObjectName("LblMensaje");
     LblMensaje->setWordWrap(true);
@@ -98,7 +100,12 @@ void PanelImagen::Construye() {
     txtCodigoBarra->setProperty("DataField", "CodigoBarra");
     txtCodigoBarra->setMaxLength(25);
     txtCodigoBarra->installEventFilter(this);
+}
 
+void PanelImagen::Ubica(bool estandar) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
     // Standard: PEGAR; Buscar, Abrir; Buscar en Google; Borrar; Descargar,
     // Subir Carrito; Ver Imagenes; the copy button apart, under the picture.
     // Retail: PEGAR; Especificar Ubicacion; Abrir, Quitar; Copiar a otros
@@ -137,7 +144,9 @@ void PanelImagen::Construye() {
     v->addLayout(g);
     v->addWidget(lblCodigoBarra);
     v->addWidget(txtCodigoBarra);
+}
 
+void PanelImagen::Conecta() {
     connect(CmdPegar, &QPushButton::clicked, this, [this] { CmdPegar_Click(); });
     connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
     connect(CmdAbrir, &QPushButton::clicked, this, [this] { CmdAbrir_Click(); });

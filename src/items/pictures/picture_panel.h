@@ -124,7 +124,11 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The controls, their places for the panel's variant, and their events.
     void Construye();
+    void CreaControles(bool estandar);
+    void Ubica(bool estandar);
+    void Conecta();
     void Muestra();  // the held picture fitted into PicLogo
     void Retiene(const QImage& imagen);
     std::string Codigo() const;  // the article code field, trimmed

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "items/pictures/ftp/ejecutar_ftp.h"
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/item_window_iface.h"
+#include "items/forms/price_list_columns.h"
 #include "items/pricelistrow/frm_precios_lp.h"
-#include "items/window/item_window_iface.h"
-#include "items/window/price_list_view.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "session/config_store.h"

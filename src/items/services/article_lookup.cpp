@@ -104,13 +104,116 @@ bool CadenaDeBusqueda(Busqueda& b, std::string& codigo, bool buscaDirecto) {
     return hallado;
 }
 
+
+// A quantity prefix ("3*code"), outside the item master: the quantity read
+// and the code after it; the code is then no scale label.
+void PrefijoCantidad(std::string& Codigo, double& Cantidad, bool& etiqueta) {
+    const auto asterisco = Codigo.find('*');
+    if (asterisco == std::string::npos || Codigo.size() < 3 || EsMaestroDeArticulos()) return;
+    std::string antes = Codigo.substr(0, asterisco);
+    Cantidad = platform::suite::gUtilGeneral().ConvierteMoneda(antes).ToDouble();
+    if (Cantidad == 0) return;
+    Codigo = Trim(Codigo.substr(asterisco + 1));
+    etiqueta = false;
+}
+
+// A batch prefix ("12A<code>", or "A<code>" for none) where batches are
+// given on entry.
+void PrefijoLote(std::string& Codigo, std::string& Lote) {
+    if (!session::gLoteAutomaticoIngreso && !session::gLoteAutomaticoIngresoOP) return;
+    const auto a = Codigo.find_first_of("Aa");
+    if (Codigo.size() < 3 || a == std::string::npos) return;
+    const std::string antes = Codigo.substr(0, a);
+    const std::string despues = Codigo.substr(a + 1);
+    if (platform::suite::UtilGeneral::EsNumero(antes, true)) {
+        if (platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
+            Lote = Trim(antes);
+            Codigo = Trim(despues);
+        }
+    } else if (a == 0 && platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
+        Lote.clear();
+        Codigo = Trim(despues);
+    }
+}
+
+// The code as typed, or as the scale label it may be. A code that the
+// configured mask would read as a label is first looked up as typed as an
+// article code and a main bar code (a direct search has done both already);
+// then the label is read and its code goes through the whole chain. The
+// typed code reaches the case and extra bar codes only when the label finds
+// nothing.
+bool BuscaTecleadoOEtiqueta(Busqueda& b, std::string& Codigo, bool BuscaDirecto, double& Cantidad,
+                            ado::Currency& ImporteTotal, int& signo, bool& etiqueta) {
+    const std::string tecleado = Codigo;
+    std::string decodificado = Codigo;
+    double cantidadEtiqueta = Cantidad;
+    ado::Currency importeEtiqueta = ImporteTotal;
+    int signoEtiqueta = signo;
+    if (!DecodificaEtiqueta(decodificado, cantidadEtiqueta, importeEtiqueta, etiqueta, signoEtiqueta))
+        return CadenaDeBusqueda(b, Codigo, BuscaDirecto);
+    if (!BuscaDirecto && (b.Abre(S3(tecleado)) || b.Abre(S4(tecleado)))) {
+        etiqueta = false;
+        Codigo = b.IdArticulo();
+        return true;
+    }
+    const double cantidadTecleada = Cantidad;
+    const ado::Currency importeTecleado = ImporteTotal;
+    Codigo = decodificado;
+    Cantidad = cantidadEtiqueta;
+    ImporteTotal = importeEtiqueta;
+    signo = signoEtiqueta;
+    if (CadenaDeBusqueda(b, Codigo, BuscaDirecto)) return true;
+    if (!CodigosSecundarios(b, tecleado)) return false;
+    etiqueta = false;
+    Codigo = b.IdArticulo();
+    Cantidad = cantidadTecleada;
+    ImporteTotal = importeTecleado;
+    signo = 1;
+    return true;
+}
+
+// The supplier's code: through the supplier's purchase list when one is
+// given, else (or when the list lacks it) the article's supplier code, and
+// a code with a "." once more as typed.
+bool BuscaCodigoDeProveedor(Busqueda& b, std::string& Codigo, const std::string& CuentaProveedor,
+                            const std::string& IdLista) {
+    bool fila;
+    if (!Trim(IdLista).empty() && b.Abre(S10(Codigo, IdLista))) {
+        Codigo = b.IdArticulo();
+        fila = b.Abre(S11(Codigo));
+    } else {
+        fila = b.Abre(S12(Clave25(Codigo), CuentaProveedor));
+    }
+    if (!fila && (Codigo.find('.') == std::string::npos ||
+                  !b.Abre(S12(EntreComillas(Trim(Codigo)), CuentaProveedor))))
+        return false;
+    Codigo = b.IdArticulo();
+    return true;
+}
+
+// An article of another business unit than the one selected, where the
+// program keeps one company per unit (supplier invoices, their credit notes
+// and orders aside): told and not found, or only noted (`Aviso` 1 becomes 2).
+bool OtraUnidadDeNegocio(ado::Recordset& rs, const std::string& TipoComprobante, int& Aviso) {
+    if (!EsProgramaConUnidadDeNegocio() || !session::gRazonSocialPorUnidad || TipoComprobante == "FP" ||
+        TipoComprobante == "NCFP" || TipoComprobante == "NP")
+        return false;
+    if (platform::suite::gUtilGeneral().ValorNoNulo(rs("idTipo")).ToString() == session::gUnidadNegocio) return false;
+    if (Aviso == 0) {
+        platform::ui::MsgBox("Este articulo pertenece a una unidad de negocio distinta a la seleccionada",
+                             platform::ui::vbOKOnly);
+        return true;
+    }
+    if (Aviso == 1) Aviso = 2;
+    return false;
+}
+
 }  // namespace
 
 bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, bool& BuscaDirecto,
                     std::string& Descripcion, const std::string& CuentaProveedor, std::string& Unidad,
                     const std::string& IdLista, double& Cantidad, ado::Currency& ImporteTotal, std::string& Lote,
                     const std::string& TipoComprobante, int& Aviso) {
-    auto& util = platform::suite::gUtilGeneral();
     if (Trim(Codigo).empty()) return false;
 
     bool encontrado = false;
@@ -118,126 +221,24 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
     bool etiqueta = true;
     ado::Recordset rs = Rs.IsNothing() ? ado::Recordset() : Rs;
     if (Codigo.size() <= 3) BuscaDirecto = false;
-
-    // Quantity prefix: "3*code".
-    const auto asterisco = Codigo.find('*');
-    if (asterisco != std::string::npos && Codigo.size() >= 3 && !EsMaestroDeArticulos()) {
-        std::string antes = Codigo.substr(0, asterisco);
-        Cantidad = util.ConvierteMoneda(antes).ToDouble();
-        if (Cantidad != 0) {
-            Codigo = Trim(Codigo.substr(asterisco + 1));
-            etiqueta = false;
-        }
-    }
-
-    // Batch prefix: "12A<code>" or "A<code>".
-    if (session::gLoteAutomaticoIngreso || session::gLoteAutomaticoIngresoOP) {
-        const auto a = Codigo.find_first_of("Aa");
-        if (Codigo.size() >= 3 && a != std::string::npos) {
-            const std::string antes = Codigo.substr(0, a);
-            const std::string despues = Codigo.substr(a + 1);
-            if (platform::suite::UtilGeneral::EsNumero(antes, true)) {
-                if (platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
-                    Lote = Trim(antes);
-                    Codigo = Trim(despues);
-                }
-            } else if (a == 0 && platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
-                Lote.clear();
-                Codigo = Trim(despues);
-            }
-        }
-    }
+    PrefijoCantidad(Codigo, Cantidad, etiqueta);
+    PrefijoLote(Codigo, Lote);
 
     int signo = 1;
     Busqueda b{rs, SoloLectura, Unidad};
-
-    bool resuelto = false;
-    if (BuscaDirecto) {
-        const std::string c = Codigo;
-        if (b.Abre(S1(c)) || b.Abre(S2(c))) {
-            encontrado = true;
-            etiqueta = false;
-            Codigo = b.IdArticulo();
-            resuelto = true;
-        }
-    }
-
-    if (!resuelto) {
-        // A code that the configured mask would read as a label is first looked
-        // up as typed as an article code and a main bar code (BuscaDirecto has
-        // done both already); then the label is read and its code goes through
-        // the whole chain. The typed code reaches the case and extra bar codes
-        // only when the label finds nothing.
-        const std::string tecleado = Codigo;
-        std::string decodificado = Codigo;
-        double cantidadEtiqueta = Cantidad;
-        ado::Currency importeEtiqueta = ImporteTotal;
-        int signoEtiqueta = signo;
-        const bool esEtiqueta =
-            DecodificaEtiqueta(decodificado, cantidadEtiqueta, importeEtiqueta, etiqueta, signoEtiqueta);
-        if (!esEtiqueta) {
-            encontrado = CadenaDeBusqueda(b, Codigo, BuscaDirecto);
-        } else if (!BuscaDirecto && (b.Abre(S3(tecleado)) || b.Abre(S4(tecleado)))) {
-            encontrado = true;
-            etiqueta = false;
-            Codigo = b.IdArticulo();
-        } else {
-            const double cantidadTecleada = Cantidad;
-            const ado::Currency importeTecleado = ImporteTotal;
-            Codigo = decodificado;
-            Cantidad = cantidadEtiqueta;
-            ImporteTotal = importeEtiqueta;
-            signo = signoEtiqueta;
-            encontrado = CadenaDeBusqueda(b, Codigo, BuscaDirecto);
-            if (!encontrado && CodigosSecundarios(b, tecleado)) {
-                encontrado = true;
-                etiqueta = false;
-                Codigo = b.IdArticulo();
-                Cantidad = cantidadTecleada;
-                ImporteTotal = importeTecleado;
-                signo = 1;
-            }
-        }
-    }
-
-    if (!resuelto && !encontrado && !Trim(CuentaProveedor).empty()) {
-        bool fila;
-        if (!Trim(IdLista).empty()) {
-            if (b.Abre(S10(Codigo, IdLista))) {
-                Codigo = b.IdArticulo();
-                fila = b.Abre(S11(Codigo));
-            } else {
-                fila = b.Abre(S12(Clave25(Codigo), CuentaProveedor));
-            }
-        } else {
-            fila = b.Abre(S12(Clave25(Codigo), CuentaProveedor));
-        }
-        if (fila) {
-            encontrado = true;
-            Codigo = b.IdArticulo();
-        } else if (Codigo.find('.') != std::string::npos) {
-            if (b.Abre(S12(EntreComillas(Trim(Codigo)), CuentaProveedor))) {
-                encontrado = true;
-                Codigo = b.IdArticulo();
-            }
-        }
+    if (BuscaDirecto && (b.Abre(S1(Codigo)) || b.Abre(S2(Codigo)))) {
+        encontrado = true;
+        etiqueta = false;
+        Codigo = b.IdArticulo();
+    } else {
+        encontrado = BuscaTecleadoOEtiqueta(b, Codigo, BuscaDirecto, Cantidad, ImporteTotal, signo, etiqueta);
+        if (!encontrado && !Trim(CuentaProveedor).empty())
+            encontrado = BuscaCodigoDeProveedor(b, Codigo, CuentaProveedor, IdLista);
     }
 
     Rs = rs;
-    if (!rs.Bof()) Descripcion = util.ValorNoNulo(rs("Descripcion")).ToString();
-
-    if (EsProgramaConUnidadDeNegocio() && session::gRazonSocialPorUnidad && encontrado &&
-        TipoComprobante != "FP" && TipoComprobante != "NCFP" && TipoComprobante != "NP") {
-        if (util.ValorNoNulo(rs("idTipo")).ToString() != session::gUnidadNegocio) {
-            if (Aviso == 0) {
-                platform::ui::MsgBox("Este articulo pertenece a una unidad de negocio distinta a la seleccionada",
-                                     platform::ui::vbOKOnly);
-                encontrado = false;
-            } else if (Aviso == 1) {
-                Aviso = 2;
-            }
-        }
-    }
+    if (!rs.Bof()) Descripcion = platform::suite::gUtilGeneral().ValorNoNulo(rs("Descripcion")).ToString();
+    if (encontrado && OtraUnidadDeNegocio(rs, TipoComprobante, Aviso)) encontrado = false;
 
     AjustaCantidadEtiqueta(etiqueta, signo, Unidad, Cantidad);
     return encontrado;

@@ -23,7 +23,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/services/totales.h"
+#include "items/services/totals.h"
 #include "items/services/unit_equivalences.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

@@ -3,8 +3,8 @@
 #include "items/services/quotation_recost.h"
 
 #include "database/db_dll.h"
-#include "items/services/totales.h"
-#include "platform/suite/numeros.h"
+#include "items/services/totals.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "session/config_store.h"
 #include "session/formatting.h"

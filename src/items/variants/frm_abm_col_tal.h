@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "items/window/form_base.h"
+#include "items/forms/form_base.h"
 
 class QColorDialog;
 class QLabel;

@@ -24,8 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/form_base.h"
+#include "items/variants/variant_grid_save.h"
 #include "items/variants/variant_save.h"
-#include "items/window/form_base.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;
@@ -408,29 +409,18 @@ private:
     void ConectaGrilla();
     void extenderSeleccion(int Fila);
     void rellenarSeleccion();
-    // The columns a save writes of each stored variant, as the window last
-    // read them, by code (trimmed, upper case), and the grid row they gave
-    // (its procedence the stored one); none for a code the window found
-    // unstored. A save writes of a row only the cells that differ from that
-    // row, and only while its article still holds what was read.
-    struct VarianteLeida {
-        bool guardada = false;
-        std::array<std::string, 9> valores;
-        FilaVariante fila;
-    };
     // Remembers the record's article as read; the grid row it gives (column
     // 10 the stored flag).
     FilaGrilla RecuerdaLeida(ado::Recordset& rs);
     void RecuerdaNoGuardada(const std::string& Codigo);
     // Reads the articles of the codes again into the remembered rows.
     void RecuerdaGuardadas(const std::vector<std::string>& Codigos);
-    // The first of the keys whose stored article no longer holds what the
-    // window read (or is gone, or was stored meanwhile), told in `Motivo`;
-    // empty when none. Read with update locks inside the save's transaction.
-    std::string VarianteCambiada(const std::vector<std::string>& Claves, std::string& Motivo);
     // Tells the operator and, on Yes, reads the grid again; false.
     bool AvisaVarianteCambiada(const std::string& Motivo);
-    std::map<std::string, VarianteLeida> leidas_;
+    // The columns a save writes of each stored variant, as the window last
+    // read them; a save writes of a row only the cells that differ from that
+    // row, and only while its article still holds what was read.
+    VariantesLeidas leidas_;
     int colArrastre = -1;
     int filaArrastre = 0;
     bool arrastrando = false;

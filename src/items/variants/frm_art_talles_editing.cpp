@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_editing.h"
 #include "items/variants/variant_records.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/error.h"

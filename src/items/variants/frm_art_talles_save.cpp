@@ -14,6 +14,7 @@
 #include "database/transaction_scope.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_editing.h"
+#include "items/variants/variant_grid_save.h"
 #include "items/variants/variant_records.h"
 #include "items/variants/variant_save.h"
 #include "session/formatting.h"
@@ -28,14 +29,6 @@ using platform::suite::AnchoFijo;
 
 namespace {
 
-
-// The description of the first error of a statement list's error text
-// ("<native> : <description>" lines).
-std::string PrimerError(const std::string& texto) {
-    std::string linea = texto.substr(0, texto.find_first_of("\r\n"));
-    const std::size_t sep = linea.find(" : ");
-    return sep == std::string::npos ? linea : linea.substr(sep + 3);
-}
 
 }  // namespace
 
@@ -110,124 +103,53 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
     ui::FlexGrid& g = *MSFlexGrid1;
     auto& cartel = session::gCartel();
 
-    // The rows to write: their code and the key their article is stored under.
-    struct Escrita {
-        int fila;
-        std::string codigo, clave;
-    };
-    std::vector<Escrita> escritas;
+    // The rows: their code and the key their article is stored under; a row
+    // with a code gets its procedence first.
+    std::vector<VarianteAGrabar> filas;
     for (int r = 1; r < g.Rows(); ++r) {
         std::string codigo = Trim(g.TextMatrix(r, procedencia ? 9 : 2));
         std::string clave = Trim(g.TextMatrix(r, 0));
         if (clave.empty()) clave = codigo;
         codigo = Trim(Corta(codigo, 25));
-        bool cancelado = false;
-        cartel.CartelMostrar(cancelado, ado::Value("Grabando"), ado::Value(codigo));
-        if (codigo.empty()) continue;
-        actualizarProcedencia(r);
-        escritas.push_back({r, codigo, clave});
+        if (!codigo.empty()) actualizarProcedencia(r);
+        filas.push_back({r, FilaDeGrilla(r), codigo, clave});
     }
-    std::vector<std::string> todas;
-    for (const Escrita& e : escritas) todas.push_back(e.clave);
-    const std::set<std::string> guardados = ArticulosGuardados(todas);
-
-    // A stored row writes only the cells that differ from its article as
-    // read; a row that differs in nothing writes nothing.
-    std::vector<std::string> sentencias;
-    bool hayAltas = false;
-    for (Escrita& e : escritas) {
-        const FilaVariante f = FilaDeGrilla(e.fila);
-        std::string sentencia;
-        if (guardados.count(UCase(Trim(e.clave)))) {
-            const auto leida = leidas_.find(UCase(Trim(e.clave)));
-            const FilaVariante* comoLeida =
-                leida != leidas_.end() && leida->second.guardada ? &leida->second.fila : nullptr;
-            sentencia =
-                ActualizaVariante(f, e.codigo, e.clave, procedencia ? pCodArtPadre : std::string(), comoLeida);
-            // A row written by its code is stored under it afterwards.
-            if (!procedencia && !sentencia.empty()) e.clave = e.codigo;
-        } else {
-            hayAltas = true;
-            sentencia = InsertaVariante(f, e.codigo, pCodArtPadre, procedencia);
-            e.clave = e.codigo;
-        }
-        if (!sentencia.empty()) sentencias.push_back(std::move(sentencia));
-    }
-
-    if (escritas.empty()) {
-        cartel.CartelCerrar();
-        if (cambioWeb_) {
-            if (!grabarMostrarWeb()) return false;
-            Aviso("Grabado correctamente!", 64);
-        }
-        hayCambios_ = false;
-        return true;
-    }
-    // New variants copy the parent's row: without it they would be no rows at all.
-    if (hayAltas && !ArticuloGuardado(pCodArtPadre)) {
-        cartel.CartelCerrar();
-        Aviso("No se pudo encontrar el articulo base a copiar.", 16);
-        return false;
-    }
-    if (procedencia && cambioWeb_) sentencias.push_back(SentenciaWeb());
-
-    // The rows checked against what the window read, and written, in one
-    // transaction: another station's change between the two stops the save.
-    auto& db = database::gDBPrincipal();
-    try {
-        db.IniciaTransaccion();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        cartel.CartelCerrar();
-        Aviso(vb::CurrentError(std::current_exception()).Description, 16);
-        return false;
-    }
-    std::string motivo;
-    // The check's refusal is told below, once the transaction is rolled back.
-    try {
-        const database::SinCajasAcotado sinCajas(db);
-        // Every listed row, written or not: a grid another station made stale
-        // is offered again rather than saved in part.
-        VarianteCambiada(todas, motivo);
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        db.DeshaceTransaccion();
-        cartel.CartelCerrar();
-        Aviso(vb::CurrentError(std::current_exception()).Description, 16);
-        return false;
-    }
-    if (!motivo.empty()) {
-        db.DeshaceTransaccion();
-        cartel.CartelCerrar();
-        return AvisaVarianteCambiada(motivo);
-    }
-    bool fallo = false;
-    long numero = 0;
-    std::string lote, texto;
-    try {
-        // Every row as stored writes nothing.
-        if (!sentencias.empty())
-            session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
-        if (!fallo) db.gCnn.CommitTrans();
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        db.DeshaceTransaccion();
-        fallo = true;
-        texto = vb::CurrentError(std::current_exception()).Description;
-    }
+    const ResultadoGrabaVariantes r = GrabaVariantes(
+        filas, leidas_, pCodArtPadre, procedencia, procedencia && cambioWeb_ ? SentenciaWeb() : std::string(),
+        [&](const std::string& codigo) {
+            bool cancelado = false;
+            cartel.CartelMostrar(cancelado, ado::Value("Grabando"), ado::Value(codigo));
+        });
     cartel.CartelCerrar();
-    if (fallo) {
-        Aviso(PrimerError(texto), 16);
-        return false;
+    using Estado = ResultadoGrabaVariantes::Estado;
+    switch (r.estado) {
+        case Estado::SinFilas:
+            if (cambioWeb_) {
+                if (!grabarMostrarWeb()) return false;
+                Aviso("Grabado correctamente!", 64);
+            }
+            hayCambios_ = false;
+            return true;
+        case Estado::SinPadre:
+            Aviso("No se pudo encontrar el articulo base a copiar.", 16);
+            return false;
+        case Estado::Cambiada:
+            return AvisaVarianteCambiada(r.texto);
+        case Estado::Fallo:
+            Aviso(r.texto, 16);
+            return false;
+        case Estado::Grabada:
+            break;
     }
     if (procedencia && cambioWeb_) WebGrabada();
     // Every listed article read again: the web flag may have rewritten any.
     std::vector<std::string> listados;
-    for (const Escrita& e : escritas) {
-        g.SetTextMatrix(e.fila, 0, e.clave);
-        listados.push_back(e.clave);
+    for (const VarianteAGrabar& f : filas) {
+        if (f.codigo.empty()) continue;
+        g.SetTextMatrix(f.fila, 0, f.clave);
+        listados.push_back(f.clave);
     }
-    if (!sentencias.empty()) RecuerdaGuardadas(listados);
+    if (r.escribio) RecuerdaGuardadas(listados);
     // What the stored variants tick now.
     TildesDeGrilla(false);
     Aviso("Grabado correctamente!", 64);
@@ -236,31 +158,6 @@ bool FrmArtTalles::GrabaFilas(bool procedencia) {
 }
 
 // ---- The rows as read ----
-
-namespace {
-
-// The columns a save writes, besides the code.
-constexpr const char* kColumnasEscritas[] = {"DESCRIPCION",  "CODIGOBARRA",        "SUSPENDIDO",
-                                             "SexoDefault",  "TalleDefault",       "ColorDefault",
-                                             "CodigoArtProveedor", "URL1",         "Procedencia"};
-constexpr std::size_t kPorConsulta = 200;
-
-std::string Clave(const std::string& codigo) { return UCase(Trim(codigo)); }
-
-std::string ListaCodigos(const std::vector<std::string>& codigos, std::size_t desde) {
-    std::string lista;
-    for (std::size_t j = desde; j < codigos.size() && j < desde + kPorConsulta; ++j)
-        lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(AnchoFijo(codigos[j], 25));
-    return lista;
-}
-
-std::string ColumnasEscritas() {
-    std::string c = "IDARTICULO";
-    for (const char* col : kColumnasEscritas) c += std::string(",") + col;
-    return c;
-}
-
-}  // namespace
 
 FrmArtTalles::FilaGrilla FrmArtTalles::RecuerdaLeida(ado::Recordset& rs) {
     auto& util = platform::suite::gUtilGeneral();
@@ -271,11 +168,11 @@ FrmArtTalles::FilaGrilla FrmArtTalles::RecuerdaLeida(ado::Recordset& rs) {
     FilaGrilla f = FilaDeRegistro(rs, sexoRegistro(rs), talleRegistro(rs), colorRegistro(rs));
     f[10] = TextoSuspendido(rs);
     v.fila = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], v.valores[8], f[10]};
-    leidas_[Clave(util.ValorNoNulo(rs("IDARTICULO")).AsText())] = std::move(v);
+    leidas_[ClaveVariante(util.ValorNoNulo(rs("IDARTICULO")).AsText())] = std::move(v);
     return f;
 }
 
-void FrmArtTalles::RecuerdaNoGuardada(const std::string& Codigo) { leidas_[Clave(Codigo)] = VarianteLeida{}; }
+void FrmArtTalles::RecuerdaNoGuardada(const std::string& Codigo) { leidas_[ClaveVariante(Codigo)] = VarianteLeida{}; }
 
 void FrmArtTalles::RecuerdaGuardadas(const std::vector<std::string>& Codigos) {
     auto& db = database::gDBPrincipal();
@@ -288,54 +185,12 @@ void FrmArtTalles::RecuerdaGuardadas(const std::vector<std::string>& Codigos) {
         if (rs.State() == ado::adStateOpen)
             for (; !rs.Eof(); rs.MoveNext()) {
                 RecuerdaLeida(rs);
-                leidos.insert(Clave(rs("IDARTICULO").GetValue().AsText()));
+                leidos.insert(ClaveVariante(rs("IDARTICULO").GetValue().AsText()));
             }
         db.CierraRecordset(rs);
     }
     for (const std::string& c : Codigos)
-        if (!leidos.count(Clave(c))) RecuerdaNoGuardada(c);
-}
-
-std::string FrmArtTalles::VarianteCambiada(const std::vector<std::string>& Claves, std::string& Motivo) {
-    Motivo.clear();
-    std::vector<std::string> vistas;
-    for (const std::string& c : Claves)
-        if (leidas_.count(Clave(c))) vistas.push_back(c);
-    auto& db = database::gDBPrincipal();
-    auto& util = platform::suite::gUtilGeneral();
-    std::map<std::string, std::array<std::string, 9>> actuales;
-    for (std::size_t i = 0; i < vistas.size(); i += kPorConsulta) {
-        ado::Recordset rs;
-        db.AbrirRecordset("SELECT " + ColumnasEscritas() + " FROM QUENDARIL WITH (UPDLOCK, ROWLOCK) WHERE IDARTICULO IN (" +
-                              ListaCodigos(vistas, i) + ")",
-                          rs);
-        if (rs.State() != ado::adStateOpen) {
-            const std::string error =
-                db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].description : std::string("QUENDARIL");
-            db.CierraRecordset(rs);
-            throw vb::Error(vb::err::kInvalidProcedureCall, error);
-        }
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::array<std::string, 9> v;
-            for (std::size_t k = 0; k < v.size(); ++k) v[k] = Trim(util.ValorNoNulo(rs(kColumnasEscritas[k])).AsText());
-            actuales[Clave(rs("IDARTICULO").GetValue().AsText())] = std::move(v);
-        }
-        db.CierraRecordset(rs);
-    }
-    const std::string pie = " No se grabó nada.\r\n¿Desea volver a cargar las variantes? Se perderán los cambios hechos aquí.";
-    for (const std::string& c : vistas) {
-        const VarianteLeida& leida = leidas_.at(Clave(c));
-        const auto actual = actuales.find(Clave(c));
-        const std::string codigo = Trim(c);
-        if (leida.guardada && actual == actuales.end())
-            Motivo = "La variante " + codigo + " ya no existe: otra estación la borró después de que se cargó en esta ventana." + pie;
-        else if (!leida.guardada && actual != actuales.end())
-            Motivo = "Otra estación grabó la variante " + codigo + " después de que se generó en esta ventana." + pie;
-        else if (leida.guardada && actual->second != leida.valores)
-            Motivo = "Otra estación modificó la variante " + codigo + " después de que se cargó en esta ventana." + pie;
-        if (!Motivo.empty()) return codigo;
-    }
-    return {};
+        if (!leidos.count(ClaveVariante(c))) RecuerdaNoGuardada(c);
 }
 
 bool FrmArtTalles::AvisaVarianteCambiada(const std::string& Motivo) {

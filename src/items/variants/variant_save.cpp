@@ -100,18 +100,30 @@ std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo,
     return s + textoUnoCero(Fila.web) + " FROM QUENDARIL WHERE idarticulo=" + database::gDBPrincipal().SQLTexto(AnchoFijo(CodigoPadre, 25));
 }
 
+std::string ColumnasEscritas() {
+    std::string c = "IDARTICULO";
+    for (const char* col : kColumnasEscritas) c += std::string(",") + col;
+    return c;
+}
+
+std::string ListaCodigos(const std::vector<std::string>& Codigos, std::size_t desde) {
+    std::string lista;
+    for (std::size_t j = desde; j < Codigos.size() && j < desde + kPorConsulta; ++j)
+        lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(AnchoFijo(Codigos[j], 25));
+    return lista;
+}
+
+std::string ClaveVariante(const std::string& Codigo) { return UCase(Trim(Codigo)); }
+
 std::set<std::string> ArticulosGuardados(const std::vector<std::string>& Codigos) {
     auto& db = database::gDBPrincipal();
     std::set<std::string> guardados;
-    constexpr std::size_t kPorConsulta = 200;
     for (std::size_t i = 0; i < Codigos.size(); i += kPorConsulta) {
-        std::string lista;
-        for (std::size_t j = i; j < Codigos.size() && j < i + kPorConsulta; ++j)
-            lista += (lista.empty() ? "" : ",") + database::gDBPrincipal().SQLTexto(AnchoFijo(Codigos[j], 25));
         ado::Recordset rs;
-        db.AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO IN (" + lista + ")", rs);
+        db.AbrirRecordset("SELECT IDARTICULO FROM QUENDARIL WHERE IDARTICULO IN (" + ListaCodigos(Codigos, i) + ")",
+                          rs);
         if (rs.State() == ado::adStateOpen)
-            for (; !rs.Eof(); rs.MoveNext()) guardados.insert(UCase(Trim(rs("IDARTICULO").GetValue().AsText())));
+            for (; !rs.Eof(); rs.MoveNext()) guardados.insert(ClaveVariante(rs("IDARTICULO").GetValue().AsText()));
         db.CierraRecordset(rs);
     }
     return guardados;

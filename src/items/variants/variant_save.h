@@ -52,6 +52,21 @@ std::string ActualizaVariante(const FilaVariante& Fila, const std::string& Codig
 std::string InsertaVariante(const FilaVariante& Fila, const std::string& Codigo, const std::string& CodigoPadre,
                             bool Procedencia);
 
+// The columns a save writes of a variant besides its code.
+inline constexpr const char* kColumnasEscritas[] = {"DESCRIPCION",        "CODIGOBARRA", "SUSPENDIDO",
+                                                    "SexoDefault",        "TalleDefault", "ColorDefault",
+                                                    "CodigoArtProveedor", "URL1",         "Procedencia"};
+// "IDARTICULO" and those columns, for a SELECT of the variants.
+std::string ColumnasEscritas();
+
+// How many codes one IN list holds, and the list of the codes from `desde` on
+// (at most that many, each quoted in the fixed width of codes).
+inline constexpr std::size_t kPorConsulta = 200;
+std::string ListaCodigos(const std::vector<std::string>& Codigos, std::size_t desde);
+
+// The key of a variant's code: trimmed, upper case.
+std::string ClaveVariante(const std::string& Codigo);
+
 // The codes among `Codigos` that are article codes stored in the item view,
 // each trimmed and upper-cased (the database compares codes letter case and
 // trailing blanks aside).

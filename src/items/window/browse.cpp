@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/forms/control_utility.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 
 namespace items::ventana {
 

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/components/grid_edit_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"

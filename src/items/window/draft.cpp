@@ -2,11 +2,11 @@
 // article, and the article's draft base row of Tormiral_BORRADOR written
 // inside the save's transaction and replicated after its commit.
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
 #include "items/window/row_writer.h"
 #include "items/window/save_statements.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"

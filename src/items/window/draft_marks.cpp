@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/db_dll.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "platform/vb/resume.h"
 #include "session/startup_routine.h"
 

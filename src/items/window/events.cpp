@@ -11,14 +11,14 @@
 
 #include <QListWidget>
 
-#include "controls/codesearch/busqueda_codigo.h"
-#include "controls/codesearch/rt_busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
+#include "controls/codesearch/code_search_fields.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

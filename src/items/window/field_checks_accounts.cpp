@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "database/db_dll.h"
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
-#include "lookup/existe_cuenta.h"
+#include "lookup/account_exists.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"

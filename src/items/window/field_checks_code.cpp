@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/quickcreate/frm_art_alta.h"
+#include "items/quickcreate/web_description.h"
 #include "items/services/article_lookup.h"
-#include "items/services/web_description.h"
-#include "items/window/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

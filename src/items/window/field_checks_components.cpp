@@ -7,12 +7,12 @@
 #include <QComboBox>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/services/article_lookup.h"
-#include "items/services/totales.h"
+#include "items/services/totals.h"
 #include "items/services/unit_equivalences.h"
-#include "items/window/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

@@ -1,6 +1,6 @@
 // The discount and surcharge fields of both item windows: a typed value must
 // be a number; an accepted one runs the window's price chain.
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/item_window_base.h"
 
 namespace items::ventana {

@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/resume.h"

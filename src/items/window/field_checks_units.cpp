@@ -7,11 +7,11 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
+#include "items/forms/field_values.h"
 #include "items/pictures/picture_panel.h"
-#include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

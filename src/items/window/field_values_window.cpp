@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QVariant>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
+#include "items/forms/field_values.h"
+#include "items/forms/price_fields.h"
 #include "items/window/field_map.h"
-#include "items/window/field_values.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/price_fields.h"
-#include "items/window/util_controles.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {

@@ -5,14 +5,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/fkey_lookup_logic.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
-#include "lookup/definir_consulta.h"
+#include "lookup/like_subquery.h"
 #include "lookup/lookup_engine.h"
-#include "lookup/subconsulta_like.h"
+#include "lookup/query_definition.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 

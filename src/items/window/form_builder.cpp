@@ -16,12 +16,12 @@
 
 #include <map>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/forms/control_utility.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
 #include "items/window/window_variant.h"

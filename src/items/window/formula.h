@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {

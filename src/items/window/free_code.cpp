@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/services/article_lookup.h"
 #include "items/window/free_code_logic.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

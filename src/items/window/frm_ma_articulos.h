@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "database/loaded_row.h"
-#include "items/components/documentos_relacionados.h"
+#include "items/components/related_documents.h"
 #include "items/window/item_window_base.h"
 #include "platform/ado/ado.h"
 
@@ -136,8 +136,8 @@ private:
     void ConstruyeEditoresGrilla();  // form_builder.cpp calls it once the grids exist
 
     // ---- Components tab, related documents, categories and the remaining load steps (components_host.cpp, record_load.cpp, buttons.cpp). ----
-    // The components tab (items/components/pestana_insumos.h) and the related
-    // documents (items/components/documentos_relacionados.h); the routines
+    // The components tab (items/components/components_tab.h) and the related
+    // documents (items/components/related_documents.h); the routines
     // below hand their work to them.
     componentes::PanelDocumentos* Documentos = nullptr;
     void SumaPorcentajeInsumos();

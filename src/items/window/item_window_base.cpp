@@ -16,14 +16,14 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
-#include "items/components/pestana_insumos.h"
-#include "items/window/field_values.h"
-#include "items/window/price_fields.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
+#include "items/forms/price_fields.h"
 #include "items/window/price_list_view.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "items/components/ventana_insumos.h"
-#include "items/window/form_base.h"
+#include "items/components/components_window.h"
+#include "items/forms/form_base.h"
+#include "items/forms/item_window_iface.h"
 #include "items/window/form_layout.h"
-#include "items/window/item_window_iface.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;
@@ -618,7 +618,7 @@ protected:
     controls::codesearch::BusquedaCodigo* BusquedaCodigo1 = nullptr;
     controls::pagedgrid::BvDbGrid* BvDbGrid1 = nullptr;
     session::BarraEstado* sbStatusBar = nullptr;
-    // The components tab (items/components/pestana_insumos.h) and the
+    // The components tab (items/components/components_tab.h) and the
     // window's names of its controls.
     componentes::PestanaInsumos* Insumos = nullptr;
     QLineEdit* TxtEdit2 = nullptr;  // components grid MSFlexGrid2

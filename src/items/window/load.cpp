@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "controls/codesearch/busqueda_codigo.h"
-#include "controls/codesearch/rt_busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
+#include "controls/codesearch/code_search_fields.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "items/window/window_variant.h"
 #include "platform/util/text.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
+#include "items/services/rounding.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
@@ -340,15 +340,6 @@ void ReglaCigarrillo(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const Currency cig = ImporteCampo(campos, "Precio" + std::to_string(ajustes.clasePrecioCigarrillo));
     if (!(cig > kCero)) return;
     campos.FijaTexto("Precio" + std::to_string(lista), TextoPlano(cig - ImporteCampo(campos, "Impuestos")));
-}
-
-std::string ValidaTasaIVA(const std::string& texto) {
-    if (texto.empty()) return {};
-    const Currency v = Importe(texto);
-    if (v == kCero) return {};
-    if (v < kCero || v > kCien) return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-    if (!session::EsAlicuotaIVA(static_cast<float>(v.ToDouble()))) return "Alicuota de IVA no habilitada en configuración";
-    return {};
 }
 
 bool UtilidadVisible(const AjustesPrecios& ajustes, bool respetaPorcentaje) {

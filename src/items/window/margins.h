@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
@@ -100,10 +100,6 @@ EntradaPorcentaje PrecioPorPorcentaje(const std::string& texto, const ado::Curre
 // The cigarette class price less the internal taxes into the supplier-list
 // class; nothing without either class or with the cigarette price not above 0.
 void ReglaCigarrillo(CamposPrecios& campos, const AjustesPrecios& ajustes);
-
-// The VAT rate typed: the refusal's message, empty when accepted (blank or 0
-// is accepted; otherwise 0 to 100 and one of the configured rates).
-std::string ValidaTasaIVA(const std::string& texto);
 
 // UtilidadEnabled: "UTILIDAD" is visible with a sale class and the box
 // "Precios segun porcentajes sobre costo" unchecked.

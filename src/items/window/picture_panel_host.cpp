@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
 
 namespace items::ventana {
 

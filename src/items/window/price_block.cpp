@@ -3,11 +3,13 @@
 
 #include <utility>
 
+#include "items/forms/field_checks_logic.h"
 #include "items/window/margins.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/cost_change.h"
+#include "session/session_config.h"
 
 namespace items::ventana {
 
@@ -145,7 +147,7 @@ ResultadoBloque BloquePrecios::TasaIVARama(const std::string& texto) {
     ResultadoBloque r;
     const bool sinCambios = std::exchange(estado_.sinCambios, false);
     estado_.politica.costoDesdeFormula = false;
-    const std::string mensaje = ValidaTasaIVA(texto);
+    const std::string mensaje = ReglaTasaIVA(texto, session::EsAlicuotaIVA);
     if (!mensaje.empty()) {
         r.hayError = true;
         r.mensaje = mensaje;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 #include "items/window/price_policy.h"
 #include "platform/ado/value.h"
 

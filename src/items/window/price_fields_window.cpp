@@ -9,11 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/margins.h"
 #include "items/window/price_policy.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"

@@ -6,8 +6,8 @@
 
 class QWidget;
 
+#include "items/forms/price_fields.h"
 #include "items/window/price_block.h"
-#include "items/window/price_fields.h"
 
 namespace items::ventana {
 

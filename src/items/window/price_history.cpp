@@ -4,11 +4,12 @@
 #include <QFontMetrics>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/forms/control_utility.h"
 #include "items/window/price_history_rules.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_variant.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"

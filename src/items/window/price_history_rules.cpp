@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "database/db_dll.h"
+#include "items/forms/price_fields.h"
 #include "items/window/margins.h"
-#include "items/window/price_fields.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"

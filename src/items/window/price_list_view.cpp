@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
-#include "items/window/item_window_iface.h"
+#include "items/forms/item_window_iface.h"
 #include "items/window/save_statements.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/twips.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ado/ado.h"
+#include "items/forms/price_list_columns.h"
 #include "platform/ado/value.h"
 
 class QTreeWidget;
@@ -25,16 +26,6 @@ class VentanaArticulos;
 namespace ventana {
 struct FormaFilaLista;
 }
-
-// Sub-item positions of a price-list row.
-namespace collista {
-constexpr int kNombre = 1;      // list name (purchase lists: name, " ¦ " and the supplier's code)
-constexpr int kCodigo = 2;      // IDLISTA
-constexpr int kCosto = 3;
-constexpr int kClase1 = 4;      // classes 1 to 8: 4 to 11
-constexpr int kMoneda = 12;     // currency description
-constexpr int kColumnas = 14;
-}  // namespace collista
 
 // The separator of list name and supplier code in a purchase row: blank, broken bar, blank.
 inline const QString kSeparadorProveedor = QStringLiteral(" \u00A6 ");

@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/pricelistrow/frm_precios_lp.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

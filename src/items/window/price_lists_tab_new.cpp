@@ -5,9 +5,10 @@
 #include <QLabel>
 
 #include "database/db_dll.h"
-#include "items/services/lista_proveedor.h"
+#include "items/forms/control_utility.h"
+#include "items/services/supplier_list.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

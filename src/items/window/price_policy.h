@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {

@@ -8,15 +8,15 @@
 #include <QPushButton>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_panel.h"
 #include "items/services/storage_positions.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/price_fields.h"
 #include "items/window/record_load_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "database/db_dll.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {

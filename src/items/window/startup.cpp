@@ -8,14 +8,14 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/services/redondeo.h"
+#include "items/forms/control_utility.h"
+#include "items/services/rounding.h"
 #include "items/services/scale_labels.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

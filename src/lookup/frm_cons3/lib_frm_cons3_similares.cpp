@@ -8,7 +8,7 @@
 #include "database/db_dll.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "lookup/frm_cons3/list_logic.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"

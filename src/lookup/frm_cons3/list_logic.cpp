@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "database/db_dll.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/util/text.h"
 
 namespace lookup {

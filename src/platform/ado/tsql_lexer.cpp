@@ -49,6 +49,73 @@ inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == 
     throw DialectError(std::string(what) + " at offset " + std::to_string(pos));
 }
 
+
+// The end of a block comment that starts at `i`; block comments nest in T-SQL.
+size_t BlockCommentEnd(std::string_view s, size_t i) {
+    const size_t n = s.size(), start = i;
+    int depth = 0;
+    while (i < n) {
+        if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') { ++depth; i += 2; continue; }
+        if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
+            i += 2;
+            if (--depth == 0) break;
+            continue;
+        }
+        ++i;
+    }
+    if (depth != 0) Fail("Missing end comment mark '*/'", start);
+    return i;
+}
+
+// The end of a quoted text or name whose body begins at `i`: past its
+// closing mark, a doubled mark standing for itself.
+inline size_t QuotedEnd(std::string_view s, size_t i, char close, const char* unclosed, size_t start) {
+    const size_t n = s.size();
+    for (;;) {
+        if (i >= n) Fail(unclosed, start);
+        if (s[i] == close) {
+            if (i + 1 < n && s[i + 1] == close) { i += 2; continue; }
+            return i + 1;
+        }
+        ++i;
+    }
+}
+
+inline size_t DigitsEnd(std::string_view s, size_t i) {
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i;
+}
+
+// The end of a number: digits, a fraction, an exponent that has digits.
+inline size_t NumberEnd(std::string_view s, size_t i) {
+    const size_t n = s.size();
+    i = DigitsEnd(s, i);
+    if (i < n && s[i] == '.') i = DigitsEnd(s, i + 1);
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < n && IsDigit(s[j])) i = DigitsEnd(s, j);
+    }
+    return i;
+}
+
+inline size_t IdentEnd(std::string_view s, size_t i) {
+    while (i < s.size() && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+// The end of an operator: the two-character ones, else one character (one
+// byte of a stray non-ASCII sequence).
+inline size_t OpEnd(std::string_view s, size_t i) {
+    if (i + 1 < s.size()) {
+        const char c = s[i], d = s[i + 1];
+        if ((c == '<' && (d == '>' || d == '=')) || (c == '>' && d == '=') ||
+            (c == '!' && (d == '=' || d == '<' || d == '>')) || (c == '|' && d == '|'))
+            return i + 2;
+    }
+    return i + 1;
+}
+
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -103,148 +170,60 @@ std::vector<Token> Lex(std::string_view s) {
         t.len = static_cast<uint32_t>(end - start);
         out.push_back(t);
         space = false;
+        i = end;
     };
     while (i < n) {
         const char c = s[i];
+        const size_t start = i;
         if (IsBlank(c)) {
             space = true;
             ++i;
-            continue;
-        }
-        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
             while (i < n && s[i] != '\n') ++i;
             space = true;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            // Block comments nest in T-SQL.
-            size_t start = i;
-            int depth = 0;
-            while (i < n) {
-                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') { ++depth; i += 2; continue; }
-                if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
-                    i += 2;
-                    if (--depth == 0) break;
-                    continue;
-                }
-                ++i;
-            }
-            if (depth != 0) Fail("Missing end comment mark '*/'", start);
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            i = BlockCommentEnd(s, i);
             space = true;
-            continue;
-        }
-        if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
-            size_t start = i;
-            T type = c == '\'' ? T::String : T::NString;
-            i += (c == '\'') ? 1 : 2;
-            for (;;) {
-                if (i >= n) Fail("Unclosed quotation mark", start);
-                if (s[i] == '\'') {
-                    if (i + 1 < n && s[i + 1] == '\'') { i += 2; continue; }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            push(type, start, i);
-            continue;
-        }
-        if (c == '[' || c == '"') {
-            size_t start = i;
-            const char close = c == '[' ? ']' : '"';
-            ++i;
-            for (;;) {
-                if (i >= n) Fail("Unclosed quoted name", start);
-                if (s[i] == close) {
-                    if (i + 1 < n && s[i + 1] == close) { i += 2; continue; }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            push(T::Name, start, i);
-            continue;
-        }
-        if (c == '@') {
-            size_t start = i;
-            ++i;
-            if (i < n && s[i] == '@') ++i;
-            while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-            push(T::Var, start, i);
-            continue;
-        }
-        if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-            size_t start = i;
-            i += 2;
-            while (i < n && std::isxdigit(static_cast<unsigned char>(s[i]))) ++i;
-            push(T::Binary, start, i);
-            continue;
-        }
-        const bool dotNumber = c == '.' && i + 1 < n && IsDigit(s[i + 1]) &&
-                               (out.empty() || space ||
-                                (out.back().type != T::Word && out.back().type != T::Name &&
-                                 out.back().type != T::RParen));
-        if (IsDigit(c) || dotNumber) {
-            size_t start = i;
-            while (i < n && IsDigit(s[i])) ++i;
-            if (i < n && s[i] == '.') {
-                ++i;
-                while (i < n && IsDigit(s[i])) ++i;
-            }
-            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-                size_t j = i + 1;
-                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
-                if (j < n && IsDigit(s[j])) {
-                    i = j;
-                    while (i < n && IsDigit(s[i])) ++i;
-                }
-            }
-            push(T::Number, start, i);
-            continue;
-        }
-        if (IsIdentStart(static_cast<unsigned char>(c))) {
-            size_t start = i;
-            ++i;
-            while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-            push(T::Word, start, i);
+        } else if (c == '\'') {
+            push(T::String, start, QuotedEnd(s, i + 1, '\'', "Unclosed quotation mark", start));
+        } else if ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'') {
+            push(T::NString, start, QuotedEnd(s, i + 2, '\'', "Unclosed quotation mark", start));
+        } else if (c == '[' || c == '"') {
+            push(T::Name, start, QuotedEnd(s, i + 1, c == '[' ? ']' : '"', "Unclosed quoted name", start));
+        } else if (c == '@') {
+            push(T::Var, start, IdentEnd(s, i + 1 < n && s[i + 1] == '@' ? i + 2 : i + 1));
+        } else if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+            size_t e = i + 2;
+            while (e < n && std::isxdigit(static_cast<unsigned char>(s[e]))) ++e;
+            push(T::Binary, start, e);
+        } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(s[i + 1]) &&
+                                  (out.empty() || space ||
+                                   (out.back().type != T::Word && out.back().type != T::Name &&
+                                    out.back().type != T::RParen)))) {
+            push(T::Number, start, NumberEnd(s, i));
+        } else if (IsIdentStart(static_cast<unsigned char>(c))) {
+            push(T::Word, start, IdentEnd(s, i + 1));
             out.back().kw = Keyword(s.substr(start, i - start));
-            continue;
+        } else if (c == '(') {
+            if (open.size() >= static_cast<size_t>(kMaxNesting)) Fail(kTooDeep, i);
+            push(T::LParen, i, i + 1);
+            open.push_back(static_cast<int32_t>(out.size() - 1));
+        } else if (c == ')') {
+            if (open.empty()) Fail("Incorrect syntax near ')'", i);
+            push(T::RParen, i, i + 1);
+            const int32_t o = open.back();
+            open.pop_back();
+            out[o].match = static_cast<int32_t>(out.size() - 1);
+            out.back().match = o;
+        } else if (c == ',') {
+            push(T::Comma, i, i + 1);
+        } else if (c == ';') {
+            push(T::Semi, i, i + 1);
+        } else if (c == '.') {
+            push(T::Dot, i, i + 1);
+        } else {
+            push(T::Op, start, OpEnd(s, i));
         }
-        switch (c) {
-            case '(':
-                if (open.size() >= static_cast<size_t>(kMaxNesting)) Fail(kTooDeep, i);
-                push(T::LParen, i, i + 1);
-                open.push_back(static_cast<int32_t>(out.size() - 1));
-                ++i;
-                continue;
-            case ')': {
-                if (open.empty()) Fail("Incorrect syntax near ')'", i);
-                push(T::RParen, i, i + 1);
-                int32_t o = open.back();
-                open.pop_back();
-                out[o].match = static_cast<int32_t>(out.size() - 1);
-                out.back().match = o;
-                ++i;
-                continue;
-            }
-            case ',': push(T::Comma, i, i + 1); ++i; continue;
-            case ';': push(T::Semi, i, i + 1); ++i; continue;
-            case '.': push(T::Dot, i, i + 1); ++i; continue;
-            default: break;
-        }
-        size_t start = i;
-        if (i + 1 < n) {
-            const char d = s[i + 1];
-            if ((c == '<' && (d == '>' || d == '=')) || (c == '>' && d == '=') ||
-                (c == '!' && (d == '=' || d == '<' || d == '>')) || (c == '|' && d == '|')) {
-                i += 2;
-                push(T::Op, start, i);
-                continue;
-            }
-        }
-        // One character, or one whole UTF-8 sequence for stray non-ASCII bytes.
-        ++i;
-        push(T::Op, start, i);
     }
     if (!open.empty()) Fail("Incorrect syntax: unclosed '('", out[open.back()].pos);
     return out;

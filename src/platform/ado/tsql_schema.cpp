@@ -105,72 +105,59 @@ std::string Translator::DefaultText(int b, int e) {
     return "DEFAULT (" + Emit(b, e) + ")";
 }
 
-Translator::ColumnOut Translator::Column(int b, int e, const std::string& table, bool forAlter, bool identityKey) {
-    ColumnOut c;
-    if (t_[b].type != T::Word && t_[b].type != T::Name) Fail(b, "Incorrect syntax: column name expected");
-    const std::string col = Name(b);
-    const std::string colOut = NamePart(b);
-    const std::string q = DQ(col);
-    int j = b + 1;
-
-    if (Kw(j, e) == K::AS) {
-        // Computed column.
-        int end = e;
-        if (IsWord(end - 1, e, "PERSISTED")) --end;
-        const bool group = t_[j + 1].type == T::LParen && t_[j + 1].match + 1 == end;
-        const std::string expr = Emit(j + 1, end);
-        c.sql = colOut + " AS " + (group ? expr : "(" + expr + ")");
-        return c;
-    }
-
-    // Data type.
+Translator::ColumnType Translator::ColumnTypeAt(int& j, int e) {
     if (j >= e || (t_[j].type != T::Word && t_[j].type != T::Name)) Fail(j, "Incorrect syntax: data type expected");
-    std::string base = platform::text::LCase(Name(j));
-    std::string typeWritten = Name(j);
+    ColumnType t;
+    t.base = platform::text::LCase(Name(j));
+    t.written = Name(j);
     ++j;
     while (IsWord(j, e, "PRECISION") || IsWord(j, e, "VARYING")) {
-        typeWritten += " " + std::string(Text(j));
+        t.written += " " + std::string(Text(j));
         ++j;
     }
-    long length = -1;  // -1: no length, 0: max
     if (j < e && t_[j].type == T::LParen) {
         const int close = t_[j].match;
-        typeWritten += "(";
-        for (int k = j + 1; k < close; ++k) typeWritten += Text(k);
-        typeWritten += ")";
-        if (close == j + 2 && t_[j + 1].type == T::Number) length = std::atol(std::string(Text(j + 1)).c_str());
-        else if (close == j + 2 && IsWord(j + 1, e, "max")) length = 0;
+        t.written += "(";
+        for (int k = j + 1; k < close; ++k) t.written += Text(k);
+        t.written += ")";
+        if (close == j + 2 && t_[j + 1].type == T::Number) t.length = std::atol(std::string(Text(j + 1)).c_str());
+        else if (close == j + 2 && IsWord(j + 1, e, "max")) t.length = 0;
         j = close + 1;
     }
-    const Cat cat = Category(base);
-    if (length < 0 && (base == "char" || base == "varchar" || base == "nchar" || base == "nvarchar")) length = 1;
-    if (base == "sysname") length = 128;
+    const std::string& base = t.base;
+    if (t.length < 0 && (base == "char" || base == "varchar" || base == "nchar" || base == "nvarchar")) t.length = 1;
+    if (base == "sysname") t.length = 128;
+    return t;
+}
 
-    // Constraints as written, in order.
-    std::vector<std::string> cons;
-    int pkIndex = -1;
+Translator::ColumnConstraints Translator::ColumnConstraintsAt(int j, int e, const std::string& col) {
+    ColumnConstraints c;
+    std::vector<std::string>& cons = c.cons;
     std::string pendingName;
-    bool notNull = false, identity = false, hasDefault = false;
-    long long seed = 1;
+    // A constraint as written, after the name given to it.
+    auto add = [&](const std::string& text) {
+        cons.push_back(pendingName + text);
+        pendingName.clear();
+    };
     while (j < e) {
         const K k = Kw(j, e);
         switch (k) {
             case K::IDENTITY:
-                identity = true;
+                c.identity = true;
                 ++j;
                 if (j < e && t_[j].type == T::LParen) {
                     const int close = t_[j].match;
                     if (j + 1 < close) {
                         std::string seedText;
                         for (int x = j + 1; x < close && t_[x].type != T::Comma; ++x) seedText += Text(x);
-                        seed = std::atoll(seedText.c_str());
+                        c.seed = std::atoll(seedText.c_str());
                     }
                     j = close + 1;
                 }
                 continue;
             case K::NOT:
                 if (Kw(j + 1, e) == K::NULL_) {
-                    notNull = true;
+                    c.notNull = true;
                     j += 2;
                 } else if (Kw(j + 1, e) == K::FOR && IsWord(j + 2, e, "REPLICATION")) {
                     j += 3;
@@ -193,15 +180,13 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
                        Kw(j, e) == K::DESC) {
                     ++j;
                 }
-                pkIndex = static_cast<int>(cons.size());
-                cons.push_back(pendingName + "PRIMARY KEY");
-                pendingName.clear();
+                c.pkIndex = static_cast<int>(cons.size());
+                add("PRIMARY KEY");
                 continue;
             case K::UNIQUE:
                 ++j;
                 while (Kw(j, e) == K::CLUSTERED || Kw(j, e) == K::NONCLUSTERED) ++j;
-                cons.push_back(pendingName + "UNIQUE");
-                pendingName.clear();
+                add("UNIQUE");
                 continue;
             case K::DEFAULT: {
                 int x = j + 1;
@@ -210,34 +195,30 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
                 } else {
                     while (x < e && !ColumnConstraintStart(x, e)) x = Next(x);
                 }
-                cons.push_back(pendingName + DefaultText(j + 1, x));
-                pendingName.clear();
-                hasDefault = true;
+                add(DefaultText(j + 1, x));
+                c.hasDefault = true;
                 j = x;
                 continue;
             }
-            case K::CHECK: {
+            case K::CHECK:
                 ++j;
                 if (Kw(j, e) == K::NOT && Kw(j + 1, e) == K::FOR) j += 3;
                 if (j >= e || t_[j].type != T::LParen) Fail(j, "Incorrect syntax: CHECK needs a condition");
-                cons.push_back(pendingName + "CHECK (" + Emit(j + 1, t_[j].match) + ")");
-                pendingName.clear();
+                add("CHECK (" + Emit(j + 1, t_[j].match) + ")");
                 j = t_[j].match + 1;
                 continue;
-            }
             case K::FOREIGN:
                 if (Kw(j + 1, e) != K::KEY) Fail(j, "Incorrect syntax");
                 j += 2;
                 continue;
             case K::REFERENCES: {
                 std::string ref;
-                int x = TableName(j + 1, e, ref);
-                std::string text = pendingName + "REFERENCES " + lex::QuoteName(ref);
-                pendingName.clear();
+                const int x = TableName(j + 1, e, ref);
+                std::string text = "REFERENCES " + lex::QuoteName(ref);
                 int y = x;
                 while (y < e && !ColumnConstraintStart(y, e)) y = Next(y);
                 if (y > x) text += " " + Emit(x, y);
-                cons.push_back(std::move(text));
+                add(text);
                 j = y;
                 continue;
             }
@@ -261,21 +242,117 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
                 Fail(j, "Incorrect syntax in the definition of column " + col);
         }
     }
+    return c;
+}
 
-    if (identity && identityKey && cat == Cat::Integer && !forAlter) {
+namespace {
+
+// The checks that keep a column's values what its type stores.
+void AppendTypeCheck(std::string& sql, Cat cat, const std::string& base, long length, const std::string& col) {
+    const std::string q = DQ(col);
+    switch (cat) {
+        case Cat::Text:
+            if (length > 0)
+                sql += " CONSTRAINT " + DQ("len_" + col) + " CHECK (length(" + q + ") <= " + std::to_string(length) + ")";
+            break;
+        case Cat::Integer:
+            sql += " CONSTRAINT " + DQ("num_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null')";
+            if (base == "tinyint") sql += " AND (" + q + " IS NULL OR " + q + " BETWEEN 0 AND 255)";
+            sql += ")";
+            break;
+        case Cat::Decimal:
+            sql += " CONSTRAINT " + DQ("dec_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null'))";
+            break;
+        case Cat::Date:
+            sql += " CONSTRAINT " + DQ("date_" + col) + " CHECK (" + q + " IS NULL OR tsql_isdate(" + q + "))";
+            break;
+        default:
+            break;
+    }
+}
+
+// Dates are kept in one stored form ('YYYY-MM-DD HH:MM:SS.fff') whatever form
+// they were written in, char(n) is padded with blanks and a bit is 0 or 1
+// (True written as -1 is 1), as the server stores them: triggers after every
+// insert and update of the column, and the rows already stored when it is
+// added.
+void AppendNormalization(std::vector<Step>& extra, const std::string& table, const std::string& col, Cat cat,
+                         const std::string& base, long length, bool forAlter) {
+    const bool fixedText = (base == "char" || base == "nchar") && length > 0;
+    if (cat != Cat::Date && !fixedText && base != "bit") return;
+    const std::string q = DQ(col), tq = DQ(table);
+    const std::string convType = fixedText ? base + "(" + std::to_string(length) + ")" : base;
+    const std::string conv = "tsql_convert('" + convType + "', NEW." + q + ")";
+    const std::string when = " FOR EACH ROW WHEN NEW." + q + " IS NOT NULL AND NEW." + q + " <> " + conv +
+                             " COLLATE BINARY BEGIN UPDATE " + tq + " SET " + q + " = " + conv +
+                             " WHERE rowid = NEW.rowid; END";
+    extra.push_back(
+        ExecStep("CREATE TRIGGER " + DQ("norm_" + table + "_" + col + "_ins") + " AFTER INSERT ON " + tq + when, {}));
+    extra.push_back(ExecStep(
+        "CREATE TRIGGER " + DQ("norm_" + table + "_" + col + "_upd") + " AFTER UPDATE OF " + q + " ON " + tq + when,
+        {}));
+    if (forAlter) {
+        extra.push_back(ExecStep("UPDATE " + tq + " SET " + q + " = tsql_convert('" + convType + "', " + q +
+                                     ") WHERE " + q + " IS NOT NULL",
+                                 {}));
+    }
+}
+
+// An identity column that is not the row id: numbered from the row id after
+// each insert (and, when added, on the rows stored).
+void AppendIdentity(std::vector<Step>& extra, const std::string& table, const std::string& col, long long seed,
+                    bool forAlter) {
+    const std::string q = DQ(col), tq = DQ(table);
+    std::string value = "NEW.rowid";
+    if (seed != 1) value += " + " + std::to_string(seed - 1);
+    if (forAlter) {
+        extra.push_back(ExecStep(
+            "UPDATE " + tq + " SET " + q + " = rowid" + (seed != 1 ? " + " + std::to_string(seed - 1) : std::string()),
+            {}));
+    }
+    extra.push_back(ExecStep("CREATE TRIGGER " + DQ("identity_" + table + "_" + col) + " AFTER INSERT ON " + tq +
+                                 " FOR EACH ROW WHEN NEW." + q + " IS NULL BEGIN UPDATE " + tq + " SET " + q + " = " +
+                                 value + " WHERE rowid = NEW.rowid; END",
+                             {}));
+}
+
+}  // namespace
+
+Translator::ColumnOut Translator::Column(int b, int e, const std::string& table, bool forAlter, bool identityKey) {
+    ColumnOut c;
+    if (t_[b].type != T::Word && t_[b].type != T::Name) Fail(b, "Incorrect syntax: column name expected");
+    const std::string col = Name(b);
+    const std::string colOut = NamePart(b);
+    int j = b + 1;
+
+    if (Kw(j, e) == K::AS) {
+        // Computed column.
+        int end = e;
+        if (IsWord(end - 1, e, "PERSISTED")) --end;
+        const bool group = t_[j + 1].type == T::LParen && t_[j + 1].match + 1 == end;
+        const std::string expr = Emit(j + 1, end);
+        c.sql = colOut + " AS " + (group ? expr : "(" + expr + ")");
+        return c;
+    }
+
+    const ColumnType type = ColumnTypeAt(j, e);
+    const Cat cat = Category(type.base);
+    ColumnConstraints k = ColumnConstraintsAt(j, e, col);
+
+    if (k.identity && identityKey && cat == Cat::Integer && !forAlter) {
         // The column numbers itself as SQLite's row id.
         c.sql = colOut + " INTEGER";
-        if (pkIndex >= 0) {
-            cons[pkIndex] += " AUTOINCREMENT";
+        if (k.pkIndex >= 0) {
+            k.cons[k.pkIndex] += " AUTOINCREMENT";
         } else {
-            cons.insert(cons.begin(), "PRIMARY KEY AUTOINCREMENT");
+            k.cons.insert(k.cons.begin(), "PRIMARY KEY AUTOINCREMENT");
         }
-        for (const auto& s : cons) c.sql += " " + s;
-        if (seed != 1) {
+        for (const auto& s : k.cons) c.sql += " " + s;
+        if (k.seed != 1) {
             const bool temp = !table.empty() && table[0] == '#';
             c.extra.push_back(ExecStep(std::string("INSERT INTO ") + (temp ? "temp" : "main") +
                                            ".sqlite_sequence (name, seq) VALUES (" + SqlText(table) + ", " +
-                                           std::to_string(seed - 1) + ")",
+                                           std::to_string(k.seed - 1) + ")",
                                        {}));
         }
         return c;
@@ -283,11 +360,11 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
 
     // SQLite reads only numbers between the parentheses of a type: "varchar(max)"
     // goes in quotes, which the declared type does not keep.
-    c.sql = colOut + " " + (length == 0 ? DQ(typeWritten) : typeWritten);
+    c.sql = colOut + " " + (type.length == 0 ? DQ(type.written) : type.written);
     if (cat == Cat::Date) c.sql += " TEXT";
     // Amounts keep REAL affinity so that a whole amount stored as 100 still
     // divides as an amount (100 / 3 is 33.33…, not 33): "decimal REAL(18,4)".
-    if (cat == Cat::Decimal && length != 0) {
+    if (cat == Cat::Decimal && type.length != 0) {
         size_t open = c.sql.find('(', colOut.size());
         if (open == std::string::npos) c.sql += " REAL";
         else c.sql.insert(open, " REAL");
@@ -296,65 +373,11 @@ Translator::ColumnOut Translator::Column(int b, int e, const std::string& table,
     if (cat == Cat::Date) c.sql += " COLLATE TSQLDATE";
     // SQLite cannot add a NOT NULL column without a default; an identity column
     // gets its value after the insert.
-    if (notNull && !identity && !(forAlter && !hasDefault)) c.sql += " NOT NULL";
-    for (const auto& s : cons) c.sql += " " + s;
-    switch (cat) {
-        case Cat::Text:
-            if (length > 0) {
-                c.sql += " CONSTRAINT " + DQ("len_" + col) + " CHECK (length(" + q + ") <= " +
-                         std::to_string(length) + ")";
-            }
-            break;
-        case Cat::Integer:
-            c.sql += " CONSTRAINT " + DQ("num_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null')";
-            if (base == "tinyint") c.sql += " AND (" + q + " IS NULL OR " + q + " BETWEEN 0 AND 255)";
-            c.sql += ")";
-            break;
-        case Cat::Decimal:
-            c.sql += " CONSTRAINT " + DQ("dec_" + col) + " CHECK (typeof(" + q + ") IN ('integer','real','null'))";
-            break;
-        case Cat::Date:
-            c.sql += " CONSTRAINT " + DQ("date_" + col) + " CHECK (" + q + " IS NULL OR tsql_isdate(" + q + "))";
-            break;
-        default:
-            break;
-    }
-    // Dates are kept in one stored form ('YYYY-MM-DD HH:MM:SS.fff') whatever form
-    // they were written in, char(n) is padded with blanks and a bit is 0 or 1
-    // (True written as -1 is 1), as the server stores them.
-    const bool fixedText = (base == "char" || base == "nchar") && length > 0;
-    if (cat == Cat::Date || fixedText || base == "bit") {
-        const std::string tq = DQ(table);
-        const std::string convType = fixedText ? base + "(" + std::to_string(length) + ")" : base;
-        const std::string conv = "tsql_convert('" + convType + "', NEW." + q + ")";
-        const std::string when = " FOR EACH ROW WHEN NEW." + q + " IS NOT NULL AND NEW." + q + " <> " + conv +
-                                 " COLLATE BINARY BEGIN UPDATE " + tq + " SET " + q + " = " + conv +
-                                 " WHERE rowid = NEW.rowid; END";
-        c.extra.push_back(ExecStep(
-            "CREATE TRIGGER " + DQ("norm_" + table + "_" + col + "_ins") + " AFTER INSERT ON " + tq + when, {}));
-        c.extra.push_back(ExecStep("CREATE TRIGGER " + DQ("norm_" + table + "_" + col + "_upd") + " AFTER UPDATE OF " +
-                                       q + " ON " + tq + when,
-                                   {}));
-        if (forAlter) {
-            c.extra.push_back(ExecStep("UPDATE " + tq + " SET " + q + " = tsql_convert('" + convType + "', " + q +
-                                           ") WHERE " + q + " IS NOT NULL",
-                                       {}));
-        }
-    }
-    if (identity) {
-        const std::string tq = DQ(table);
-        std::string value = "NEW.rowid";
-        if (seed != 1) value += " + " + std::to_string(seed - 1);
-        if (forAlter) {
-            c.extra.push_back(ExecStep("UPDATE " + tq + " SET " + q + " = rowid" +
-                                           (seed != 1 ? " + " + std::to_string(seed - 1) : std::string()),
-                                       {}));
-        }
-        c.extra.push_back(ExecStep("CREATE TRIGGER " + DQ("identity_" + table + "_" + col) + " AFTER INSERT ON " +
-                                       tq + " FOR EACH ROW WHEN NEW." + q + " IS NULL BEGIN UPDATE " + tq +
-                                       " SET " + q + " = " + value + " WHERE rowid = NEW.rowid; END",
-                                   {}));
-    }
+    if (k.notNull && !k.identity && !(forAlter && !k.hasDefault)) c.sql += " NOT NULL";
+    for (const auto& s : k.cons) c.sql += " " + s;
+    AppendTypeCheck(c.sql, cat, type.base, type.length, col);
+    AppendNormalization(c.extra, table, col, cat, type.base, type.length, forAlter);
+    if (k.identity) AppendIdentity(c.extra, table, col, k.seed, forAlter);
     return c;
 }
 

@@ -85,6 +85,21 @@ private:
         std::vector<Step> extra;  // steps that must follow (identity triggers…)
     };
     ColumnOut Column(int b, int e, const std::string& table, bool forAlter, bool identityKey);
+    // A column's data type from `j` (left past it): its lower-case base name,
+    // the type as written and its length (-1 none, 0 max).
+    struct ColumnType {
+        std::string base, written;
+        long length = -1;
+    };
+    ColumnType ColumnTypeAt(int& j, int e);
+    // A column's constraints from `j` to `e`, as written and in order.
+    struct ColumnConstraints {
+        std::vector<std::string> cons;
+        int pkIndex = -1;
+        bool notNull = false, identity = false, hasDefault = false;
+        long long seed = 1;
+    };
+    ColumnConstraints ColumnConstraintsAt(int j, int e, const std::string& col);
     std::string DefaultText(int b, int e);
     std::string TableConstraint(int b, int e);
     bool ColumnConstraintStart(int i, int e) const;

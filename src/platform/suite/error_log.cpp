@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 #include "platform/util/paths.h"
 #include "platform/util/private_file.h"
 #include "platform/util/text.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/ado/value.h"
-#include "platform/suite/secretos.h"  // OcultaSecretos: no secret reaches the log
+#include "platform/suite/secrets.h"  // OcultaSecretos: no secret reaches the log
 
 namespace platform::suite {
 

@@ -1,6 +1,6 @@
 #include "platform/suite/util_general.h"
 
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/suite/clave_cifrado.h"
+#include "platform/suite/cipher_key.h"
 #include "platform/suite/error_log.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"

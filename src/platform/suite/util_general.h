@@ -4,7 +4,7 @@
 // Stored-password cipher (Encripta / Desencripta). Our own; passwords stored by
 // another implementation must be entered again. The key is the setting
 // QUENDARIL_CLAVE_CIFRADO (environment), else [Cifrado] ClaveCifrado of the
-// family INI file (clave_cifrado.h; quendaril-dbinit writes a random one); when
+// family INI file (cipher_key.h; quendaril-dbinit writes a random one); when
 // neither is set, the built-in key kClaveCifradoPorDefecto is used. Every
 // installation that shares a database, a BASES.TXT or an INI file must use the
 // same key.

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 
 namespace platform::suite {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/codesearch/busqueda_codigo.h"
-#include "controls/codesearch/rt_busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
+#include "controls/codesearch/code_search_fields.h"
 #include "controls/codesearch/tag.h"
 #include "platform/util/text.h"
 #include "session/config_fixture.h"

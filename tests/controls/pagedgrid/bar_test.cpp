@@ -29,7 +29,7 @@
 #include "controls/pagedgrid/bar_rules.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "controls/pagedgrid/xlsx_reader.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "session/config_fixture.h"

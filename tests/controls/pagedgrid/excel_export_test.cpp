@@ -26,7 +26,7 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "controls/pagedgrid/excel_export.h"
 #include "controls/pagedgrid/xlsx_reader.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"

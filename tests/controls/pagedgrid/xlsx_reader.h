@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 
 namespace xlsxtest {
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "controls/commandbar/util_briv.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"

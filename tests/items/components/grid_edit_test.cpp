@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

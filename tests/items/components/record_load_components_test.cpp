@@ -22,11 +22,11 @@
 #include <optional>
 #include <string>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "items/components/frm_similares.h"
+#include "items/forms/control_utility.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

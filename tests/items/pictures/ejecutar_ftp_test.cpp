@@ -9,7 +9,7 @@
 
 #include "items/pictures/ftp/ejecutar_ftp.h"
 #include "items/pictures/ftp/frm_main_ftp.h"
-#include "items/pictures/ftp/notificacion.h"
+#include "items/pictures/ftp/notification.h"
 #include "items/pictures/ftp_fixture.h"
 #include "platform/util/paths.h"
 

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-#include "items/pictures/ftp/notificacion.h"
+#include "items/pictures/ftp/notification.h"
 #include "items/pictures/ftp_fixture.h"
 
 namespace {

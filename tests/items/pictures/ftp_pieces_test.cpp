@@ -17,7 +17,7 @@
 #include "items/pictures/ftp/cftp.h"
 #include "items/pictures/ftp/dir_list.h"
 #include "items/pictures/ftp/frm_main_ftp.h"
-#include "items/pictures/ftp/notificacion.h"
+#include "items/pictures/ftp/notification.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/ui/twips.h"
 #include "platform/util/regional.h"

@@ -25,14 +25,14 @@
 #include <filesystem>
 #include <map>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_box.h"
 #include "items/pictures/picture_fixture.h"
 #include "items/pictures/picture_panel.h"
 #include "items/pictures/picture_viewer.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "session/config_store.h"

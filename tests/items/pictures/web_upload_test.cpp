@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "items/pictures/ftp/notification.h"
 #include "items/pictures/web_upload.h"
-#include "items/pictures/ftp/notificacion.h"
 #include "items/pictures/ftp_fixture.h"
 #include "platform/suite/util_general.h"
 #include "session/progress_notice.h"

@@ -16,11 +16,11 @@
 #include <regex>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/items_fixture.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/quick_save.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/util_controles.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -86,18 +86,6 @@ protected:
     void Desc(const std::string& c, const std::string& t) { w_->DescDe(c)->setText(QString::fromStdString(t)); }
     void Marca(const std::string& c) { w_->CheckDe(c)->setChecked(true); }
 
-    // A column of a row as text ("<null>" for NULL; amounts as plain numbers).
-    std::string Col(const std::string& tabla, const std::string& columna, const std::string& condicion) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM " + tabla + " WHERE " + condicion, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value v = rs("V").GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        if (v.type() == ado::Value::Type::Currency || v.type() == ado::Value::Type::Double)
-            return v.ToCurrency().ToString();
-        return v.AsText();
-    }
     std::string Art(const std::string& codigo, const std::string& columna) {
         return Col("Quendaril", columna, "IDARTICULO = " + Lit(K(codigo)));
     }

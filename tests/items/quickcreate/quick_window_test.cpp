@@ -21,11 +21,11 @@
 #include <memory>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/items_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/pictures/picture_box.h"
 #include "items/window/clerk_harness.h"
-#include "items/window/util_controles.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/scripted_operator.h"

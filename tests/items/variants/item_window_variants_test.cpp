@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "items/forms/control_utility.h"
 #include "items/variants/frm_art_talles.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

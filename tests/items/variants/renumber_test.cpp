@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "items/variants/variant_renumber.h"
 #include "items/variants/variants_fixture.h"
 #include "platform/ui/scripted_operator.h"
 
@@ -107,6 +108,24 @@ TEST_F(Renumeracion, RefusedRowLeavesEveryTableAsItWas) {
     EXPECT_EQ((std::vector{Tabla("Quendaril"), Tabla("TA_CONFIGURACION"), Tabla("S_TA_EQUIV"),
                            Tabla("Tormiral_BORRADOR")}),
               antes);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+}
+
+// Without a window: each step told as progress (a variant whose parent is
+// gone tells the description it was given), the first error answered, not
+// shown.
+TEST_F(Renumeracion, WithoutAWindowProgressAndError) {
+    Camisas();
+    std::vector<std::string> pasos;
+    EXPECT_EQ(items::variantes::RenumeraVariantes("DADA", [&](const std::string& p) { pasos.push_back(p); }), "");
+    EXPECT_THAT(pasos, testing::IsSupersetOf({"Arreglando descripcion PANTALON CARGO", "Arreglando descripcion DADA"}));
+    EXPECT_EQ(Codigo("TALLE_ART_GRANDE"), "10");
+
+    Ejecuta("CREATE TRIGGER NoRenumera BEFORE UPDATE ON Quendaril WHEN OLD.IDARTICULO = 'PANTALON|M|2|2' "
+            "BEGIN SELECT RAISE(ABORT, 'fila bloqueada'); END");
+    const auto antes = Tabla("Quendaril");
+    EXPECT_THAT(items::variantes::RenumeraVariantes(""), testing::HasSubstr("fila bloqueada"));
+    EXPECT_EQ(Tabla("Quendaril"), antes);
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
 }
 

@@ -13,7 +13,7 @@
 
 #include "controls/pagedgrid/xlsx_reader.h"
 #include "items/variants/variants_fixture.h"
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/flex_grid.h"
 
 namespace {

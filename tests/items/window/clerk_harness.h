@@ -34,8 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/window/item_window_base.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_interior.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"

@@ -20,7 +20,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/field_map.h"

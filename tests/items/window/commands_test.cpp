@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
 #include "items/costconfirm/frm_confirmar.h"

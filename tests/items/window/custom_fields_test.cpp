@@ -18,8 +18,8 @@
 
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/program_end.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/program_end.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
+#include "items/services/rounding.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
 

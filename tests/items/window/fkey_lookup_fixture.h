@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "lookup/frm_cons3_tree/lib_frm_cons3_tree.h"

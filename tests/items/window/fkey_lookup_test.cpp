@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "items/window/fkey_lookup_fixture.h"
 #include "items/window/fkey_lookup_logic.h"
 #include "items/window/window_fixture.h"

@@ -17,11 +17,11 @@
 #include <memory>
 #include <string>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/services/scale_labels.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_interior.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"

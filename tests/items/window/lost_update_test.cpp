@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "items/window/field_values.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "items/window/window_interior.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/margins.h"
 #include "platform/util/regional.h"
 #include "support/locales.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

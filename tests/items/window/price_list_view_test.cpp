@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "items/window/item_window_iface.h"
+#include "items/forms/item_window_iface.h"
 #include "items/window/price_list_view.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"

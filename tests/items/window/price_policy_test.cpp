@@ -8,7 +8,7 @@
 #include <string>
 
 #include "items/items_fixture.h"
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/price_policy.h"
 #include "platform/util/regional.h"
 #include "support/locales.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
+#include "items/forms/price_fields.h"
+#include "items/services/rounding.h"
 #include "items/window/margins.h"
-#include "items/window/price_fields.h"
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"

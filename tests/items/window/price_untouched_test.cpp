@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "items/services/redondeo.h"
+#include "items/forms/control_utility.h"
+#include "items/services/rounding.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
 

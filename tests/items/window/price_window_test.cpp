@@ -22,9 +22,9 @@
 #include <vector>
 #include <string>
 
-#include "items/services/redondeo.h"
+#include "items/forms/control_utility.h"
+#include "items/services/rounding.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/program_end.h"

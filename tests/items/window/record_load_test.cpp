@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_box.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"

@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/util_controles.h"
 #include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"

@@ -15,9 +15,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/display_fixture.h"
 #include "items/window/display_pages.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <type_traits>
 
+#include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_interior.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"

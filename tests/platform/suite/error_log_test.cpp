@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/suite/texto_ansi.h"
+#include "platform/suite/ansi_text.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
 

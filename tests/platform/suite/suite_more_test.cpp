@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/suite/info_sistema.h"
+#include "platform/suite/system_info.h"
 #include "platform/suite/util_general.h"
 #include "support/test_db.h"
 

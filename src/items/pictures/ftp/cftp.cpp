@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-#include "items/pictures/ftp/notificacion.h"
+#include "items/pictures/ftp/notification.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"

@@ -11,8 +11,8 @@
 
 #include "items/pictures/ftp/cftp.h"
 #include "items/pictures/ftp/frm_main_ftp.h"
-#include "items/pictures/ftp/notificacion.h"
-#include "platform/suite/texto_ansi.h"
+#include "items/pictures/ftp/notification.h"
+#include "platform/suite/ansi_text.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "items/forms/form_base.h"
 #include "items/pictures/ftp/cftp.h"
-#include "items/window/form_base.h"
 
 class QGroupBox;
 class QLineEdit;

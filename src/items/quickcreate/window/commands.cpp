@@ -8,12 +8,12 @@
 #include <QTreeWidget>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_box.h"
 #include "items/pictures/picture_panel.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/util_controles.h"
-#include "platform/suite/lector_ini.h"
+#include "platform/suite/ini_reader.h"
 #include "platform/vb/resume.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"

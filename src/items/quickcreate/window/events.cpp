@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "items/forms/control_utility.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/util_controles.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/session_config.h"

@@ -5,12 +5,13 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/quick_save.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/field_checks_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
@@ -144,12 +145,7 @@ bool FrmArtAlta::Cambiado(const std::string& clave) const {
     const auto b = Mostrado.find(k);
     const std::string antes = b == Mostrado.end() ? std::string() : b->second;
     const std::string despues = a == ahora.end() ? std::string() : a->second;
-    // An amount written another way ("150" and "150,00") is the same amount.
-    const bool importe = k == "costo" || k == "precio" || k == "utl_p1" || k == "tasaiva";
-    if (importe && !Trim(antes).empty() && !Trim(despues).empty() && ventana::EsNumeroTexto(antes) &&
-        ventana::EsNumeroTexto(despues))
-        return ventana::ImporteTexto(antes) != ventana::ImporteTexto(despues);
-    return despues != antes;
+    return quickcreate::CampoCambiado(k, antes, despues);
 }
 
 bool FrmArtAlta::PreciosConIvaAqui() const {

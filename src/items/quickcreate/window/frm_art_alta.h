@@ -12,20 +12,23 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "database/loaded_row.h"
+#include "items/forms/form_base.h"
 #include "items/quickcreate/product_info_client.h"
-#include "items/window/form_base.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace controls {
 class UtilBriv;
@@ -222,6 +225,46 @@ protected:
 
 private:
     void ConstruyeFormulario();  // layout.cpp
+    // The parts of the form (layout.cpp): the command bar and the captions
+    // above; the fields, their descriptions and checks, and their grid; the
+    // picture with its buttons and the options; the reference prices below;
+    // the tab order.
+    void ConstruyeCabecera(QVBoxLayout* raiz);
+    void ConstruyeCampos();
+    QGridLayout* ConstruyeGrillaCampos();
+    QVBoxLayout* ConstruyePanelImagen();
+    void ConstruyePreciosReferencia(QVBoxLayout* raiz);
+    void OrdenDeTabulacion();
+
+    // One field check, as its branch sees it: the field, its text and data
+    // field, each step run under the check's error handler, and the refusal.
+    struct ValidacionRapida {
+        QWidget* campo;
+        std::string texto, dataField, mensaje;
+        bool hayError = false;
+        std::function<void(const std::function<void()>&)> paso;
+        void Falla(const std::string& m) {
+            hayError = true;
+            mensaje = m;
+        }
+    };
+    using RamaValidacion = void (FrmArtAlta::*)(ValidacionRapida&);
+    struct FilaRamaValidacion {
+        std::vector<std::string> columnas;  // compared without regard to case
+        RamaValidacion rama;
+    };
+    // The branches by column (validation.cpp): the first row naming the
+    // column runs; a column no row names passes unchecked.
+    static const std::vector<FilaRamaValidacion>& RamasCampoValida();
+    void CampoValida_Codigo(ValidacionRapida& v);
+    // A number field refuses what its check refuses, keeping the text; true then.
+    bool CampoValida_Numero(ValidacionRapida& v);
+    void CampoValida_Utilidad(ValidacionRapida& v);
+    void CampoValida_TasaIVA(ValidacionRapida& v);
+    void CampoValida_CostoPrecio(ValidacionRapida& v);
+    void CampoValida_Clasificacion(ValidacionRapida& v);
+    void CampoValida_CuentaProveedor(ValidacionRapida& v);
+    void CampoValida_CodigoArtProveedor(ValidacionRapida& v);
     EstadoAltaRapida& e_;
     // The field whose check runs: the check's own focus moves do not check it again.
     QWidget* enValidacion_ = nullptr;

@@ -70,6 +70,17 @@ void FrmArtAlta::ConstruyeFormulario() {
     resize(11190 / 15, 9390 / 15);
 
     auto* raiz = new QVBoxLayout(this);
+    ConstruyeCabecera(raiz);
+    auto* cuerpo = new QHBoxLayout;
+    raiz->addLayout(cuerpo, 1);
+    ConstruyeCampos();
+    cuerpo->addLayout(ConstruyeGrillaCampos(), 3);
+    cuerpo->addLayout(ConstruyePanelImagen(), 2);
+    ConstruyePreciosReferencia(raiz);
+    OrdenDeTabulacion();
+}
+
+void FrmArtAlta::ConstruyeCabecera(QVBoxLayout* raiz) {
     UtilBriv1 = new controls::UtilBriv(this);
     UtilBriv1->setObjectName("UtilBriv1");
     auto rgb = [](long r, long g, long b) { return r + g * 256 + b * 65536; };
@@ -93,12 +104,9 @@ void FrmArtAlta::ConstruyeFormulario() {
                             "Label2");
     label2->setWordWrap(true);
     raiz->addWidget(label2);
+}
 
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
-    auto* grilla = new QGridLayout;
-    cuerpo->addLayout(grilla, 3);
-
+void FrmArtAlta::ConstruyeCampos() {
     for (int i = 0; i < 14; ++i) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString("txtFields(%1)").arg(i));
@@ -146,7 +154,10 @@ void FrmArtAlta::ConstruyeFormulario() {
     ChkFields.back()->setProperty("DataField", "Exento");
     ChkFields.push_back(Caja(this, "ChkFields(1)", "Balanza"));
     ChkFields.back()->setProperty("DataField", "Pesable");
+}
 
+QGridLayout* FrmArtAlta::ConstruyeGrillaCampos() {
+    auto* grilla = new QGridLayout;
     // Rows: caption, field, description.
     int fila = 0;
     auto filaCampo = [&](int i, QWidget* desc = nullptr, const char* sufijo = nullptr) {
@@ -196,10 +207,11 @@ void FrmArtAlta::ConstruyeFormulario() {
     grilla->addWidget(LblLista, fila++, 0, 1, 3);
     grilla->setColumnStretch(1, 1);
     grilla->setColumnStretch(2, 1);
+    return grilla;
+}
 
-    // Right: picture, its buttons, the options.
+QVBoxLayout* FrmArtAlta::ConstruyePanelImagen() {
     auto* derecha = new QVBoxLayout;
-    cuerpo->addLayout(derecha, 2);
     PicLogo = new imagenes::CajaImagen(this);
     PicLogo->setObjectName("PicLogo");
     PicLogo->setMinimumSize(200, 160);
@@ -222,7 +234,10 @@ void FrmArtAlta::ConstruyeFormulario() {
     ChkLimpiar->setChecked(true);
     for (QCheckBox* c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
         derecha->addWidget(c);
+    return derecha;
+}
 
+void FrmArtAlta::ConstruyePreciosReferencia(QVBoxLayout* raiz) {
     LblProceso = Etiqueta(this, "", "LblProceso");
     LblProceso->setAlignment(Qt::AlignCenter);
     LblProceso->setFrameShape(QFrame::Box);
@@ -239,7 +254,9 @@ void FrmArtAlta::ConstruyeFormulario() {
     ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     raiz->addWidget(ListView1, 1);
     raiz->addWidget(Etiqueta(this, "<Haga doble click en un item para abrir la oferta>", "lblHint"));
+}
 
+void FrmArtAlta::OrdenDeTabulacion() {
     // The tab order follows the screen, top to bottom.
     auto t = [&](int i) -> QWidget* { return txtFields[static_cast<size_t>(i)]; };
     const std::vector<QWidget*> orden = {t(8), CmdMaestro, t(0), t(1), t(4), TxtDesc[0], t(5), TxtDesc[1], t(3),

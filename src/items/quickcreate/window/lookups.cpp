@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/el_codigo.h"
 #include "items/quickcreate/quick_rules.h"
+#include "items/quickcreate/web_description.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/services/web_description.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"

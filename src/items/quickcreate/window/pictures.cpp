@@ -10,12 +10,12 @@
 
 #include <cstdlib>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_box.h"
 #include "items/pictures/picture_panel.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"

@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <functional>
 #include <optional>
 #include <set>
 
 #include "database/loaded_row.h"
 #include "database/transaction_scope.h"
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/pictures/pending_pictures.h"
 #include "items/quickcreate/el_codigo.h"
 #include "items/quickcreate/quick_rules.h"
@@ -22,8 +23,6 @@
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/services/article_lookup.h"
 #include "items/services/next_code.h"
-#include "items/window/field_checks_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -49,8 +48,6 @@ namespace {
 using platform::suite::AnchoFijo;
 
 bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() == ado::adStateOpen; }
-// An amount typed in a field, as the statement builder's "@" literal reads it.
-std::string ImportePlano(const std::string& texto) { return ventana::ImporteTexto(Trim(texto)).ToString('.'); }
 
 // The database refused a step: its first error, and the field it concerns.
 struct FalloBase {
@@ -140,32 +137,6 @@ bool FormaIvaDeLista(const std::string& lista4, bool sinFilas) {
     return conIva;
 }
 
-// What a stored row holds in a column: its text trimmed, "" for NULL; an
-// amount compared as an amount; nullopt when the row lacks the column.
-const ado::Value* ValorDe(const database::FilaLeida& fila, const std::string& columna) {
-    for (const auto& [c, v] : fila)
-        if (IEquals(c, columna)) return &v;
-    return nullptr;
-}
-bool Vacio(const ado::Value& v) { return v.IsNull() || v.IsEmpty(); }
-bool MismoTexto(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
-    const ado::Value* v = ValorDe(fila, columna);
-    if (!v) return false;
-    return (Vacio(*v) ? std::string() : Trim(v->AsText())) == Trim(nuevo);
-}
-bool MismoImporte(const database::FilaLeida& fila, const std::string& columna, const std::string& nuevo) {
-    const ado::Value* v = ValorDe(fila, columna);
-    if (!v) return false;
-    if (Vacio(*v) || Trim(nuevo).empty()) return Vacio(*v) && Trim(nuevo).empty();
-    return v->ToCurrency() == ventana::ImporteTexto(Trim(nuevo));
-}
-bool MismoSiNo(const database::FilaLeida& fila, const std::string& columna, bool nuevo) {
-    const ado::Value* v = ValorDe(fila, columna);
-    if (!v) return false;
-    const bool guardado = !Vacio(*v) && (v->type() == ado::Value::Type::Bool ? v->ToBool() : Trim(v->AsText()) != "0");
-    return guardado == nuevo;
-}
-
 // A blank amount is none.
 std::optional<ado::Currency> ImporteOVacio(const std::string& texto) {
     if (Trim(texto).empty()) return std::nullopt;
@@ -208,10 +179,6 @@ private:
         return c && c->isChecked();
     }
     std::string Desc(const std::string& col) const { return TextoControl(w_.DescDe(col)); }
-    std::string Etiqueta(const std::string& col) const {
-        QLabel* l = w_.EtiquetaDe(col);
-        return l ? l->text().toStdString() : std::string();
-    }
     bool HayImagen() const { return !w_.imglogo.isNull(); }
 
     void Alta();
@@ -219,7 +186,8 @@ private:
     void VerificaFilaCargada();
     void ClasificacionesAlta(std::string codigos[3], std::string descripciones[3]);
     void Imagen();
-    void FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& clasePrecioProv);
+    quickcreate::DatosActualizacionArticulo DatosDeVentana() const;
+    std::optional<quickcreate::FilaListaActualizacion> FilaDeLista(const quickcreate::DatosActualizacionArticulo& d);
     Resultado Falla(const FalloBase& f);
     Resultado FallaFila(const FilaCambiada& f);
 
@@ -232,9 +200,6 @@ private:
     std::string claseVenta_, claseProv_, lista_;
     bool codigoAutomatico_ = false;
     ado::DateTime fecha_;
-    // The update: the article's row as stored, and the columns written to it.
-    database::FilaLeida guardada_;
-    std::set<std::string> escritas_;
 };
 
 // ---- The new article ----
@@ -373,125 +338,78 @@ void GrabacionRapida::VerificaFilaCargada() {
     if (!n || *n != w_.FilasListaCargadas.size()) throw FilaCambiada{true};
 }
 
+quickcreate::DatosActualizacionArticulo GrabacionRapida::DatosDeVentana() const {
+    quickcreate::DatosActualizacionArticulo d;
+    d.codigo = codigo25_;
+    auto agrega = [&](const std::string& prefijo, QWidget* w, const std::string& texto) {
+        const std::string clave = prefijo + DataFieldDe(w);
+        const auto m = w_.Mostrado.find(QString::fromStdString(clave).toLower().toStdString());
+        d.campos.push_back({clave, texto, m == w_.Mostrado.end() ? std::string() : m->second});
+    };
+    for (QWidget* c : w_.txtFields) agrega("", c, TextoControl(c));
+    for (QLineEdit* t : w_.TxtDesc) agrega("desc:", t, t->text().toStdString());
+    for (QCheckBox* c : w_.ChkFields) agrega("chk:", c, c->isChecked() ? "1" : "0");
+    for (QLabel* l : w_.lblDesc) d.etiquetas.emplace_back(Trim(DataFieldDe(l)), l->text().toStdString());
+    d.esRetail = e_.EsRetail;
+    d.claseVenta = claseVenta_;
+    d.claseProveedor = claseProv_;
+    d.digitosBalanza = e_.DigitosCodigoBalanza;
+    d.preciosConIva = w_.PreciosConIvaAqui();
+    // The rate goes with a price only (without one it is not read).
+    if (!Trim(d.Texto("Precio")).empty()) d.tasa = w_.TasaAqui();
+    return d;
+}
+
 void GrabacionRapida::Actualizacion() {
-    // A. Settings.
-    const std::string claseProv = claseProv_;
     e_.ClaseVenta = claseVenta_;
     VerificaFilaCargada();
 
     // What the user changed since the article was shown (or the window
     // reset), where it differs from the stored row: only that is written,
     // with what derives from it.
-    auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
+    quickcreate::DatosActualizacionArticulo d = DatosDeVentana();
+    database::FilaLeida guardada;
     {
         ado::Recordset rs;
         Abre(ConsultaArticulo(codigo25_), rs);
-        guardada_ = database::LeeFila(rs);
+        guardada = database::LeeFila(rs);
         gDBPrincipal().CierraRecordset(rs);
     }
 
-    // B. The codes of the classifications whose code or description changed,
-    // from their descriptions (asked twice), into their fields.
-    std::string codigos[3], descripciones[3];
-    bool cambiada[3];
-    for (int k = 0; k < 3; ++k) {
-        const std::string col = quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]);
-        descripciones[k] = Desc(col);
-        cambiada[k] = cambio(col) || cambio("desc:" + col);
-        if (!cambiada[k]) codigos[k] = Trim(T(col));
-    }
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (int k = 0; k < 3; ++k)
-            if (cambiada[k] && Trim(codigos[k]).empty() && !descripciones[k].empty())
-                codigos[k] = Trim(CodigoDeDescripcion(quickcreate::kClasificaciones[k], descripciones[k]));
-    if (cambiada[2] && codigos[2].empty()) codigos[2] = "UD";
+    // The codes of the changed classifications, then their lookup rows.
+    const quickcreate::ClasificacionesActualizacion clasificaciones =
+        quickcreate::CodigosActualizacion(d, CodigoDeDescripcion);
     for (int k = 0; k < 3; ++k)
-        if (cambiada[k])
-            w_.PonCampo(quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]), AnchoFijo(codigos[k], 4));
+        if (clasificaciones.cambiada[k]) {
+            const std::string col = quickcreate::ColumnaClasificacion(quickcreate::kClasificaciones[k]);
+            w_.PonCampo(col, d.Texto(col));
+        }
+    for (const auto& [sentencia, col] : quickcreate::SentenciasClasificacionActualizacion(d, clasificaciones))
+        Ejecuta(sentencia, col);
 
-    // C. The lookup rows: added with the label's caption, then given the
-    // description (as ElCodigo read it). A blank description writes nothing.
-    for (int k = 0; k < 3; ++k) {
-        const quickcreate::Clasificacion c = quickcreate::kClasificaciones[k];
-        const std::string col = quickcreate::ColumnaClasificacion(c);
-        if (!cambiada[k] || Trim(descripciones[k]).empty() || Trim(codigos[k]).empty()) continue;
-        std::string etiqueta = Etiqueta(col);
-        if (Trim(etiqueta).empty()) etiqueta = descripciones[k];
-        for (const std::string& s : quickcreate::SentenciasClasificacion(c, codigos[k], etiqueta, descripciones[k]))
-            Ejecuta(s, col);
-    }
+    const std::string barra = d.Texto("Codigo");
+    quickcreate::CodigoBalanzaActualizacion(d);
+    if (d.Texto("Codigo") != barra) w_.PonCampo("Codigo", d.Texto("Codigo"));
 
-    // D. A weighed article left without bar code gets its scale code.
-    if ((cambio("chk:Pesable") || cambio("Codigo")) && Marcado("Pesable") && Trim(T("codigo")).empty())
-        w_.PonCampo("Codigo", quickcreate::CodigoBalanza(Trim(codigo25_), e_.DigitosCodigoBalanza));
-
-    // E. The article's row: the fields changed, in the window's order.
-    using session::AgregaCampoValor;
+    // The article's row and the sale list's, as one batch inside this save's
+    // transaction.
     std::vector<std::string>& sentencias = w_.ListaSentencias;
     sentencias.assign(1, std::string());
-    std::string campo;
-    bool primera = true;
-    auto par = [&](const std::string& col, const std::string& v, const std::string& tipo) {
-        AgregaCampoValor(col, v, tipo, primera);
-        primera = false;
-        escritas_.insert(QString::fromStdString(col).toLower().toStdString());
-    };
-    for (QWidget* control : w_.txtFields) {
-        campo = DataFieldDe(control);
-        if (IEquals(campo, "IdArticulo") || IEquals(campo, "Utl_P1") || !cambio(campo)) continue;
-        const std::string t = Trim(TextoControl(control));
-        // A blank value is stored as NULL, as every article save stores it.
-        auto texto = [&](const std::string& col, const std::string& v) {
-            if (MismoTexto(guardada_, col, v)) return;
-            if (Trim(v).empty()) par(col, "NULL", session::kLiteral);
-            else par(col, v, session::kTexto);
-        };
-        auto codigoONulo = [&](const std::string& col, const std::string& v) { texto(col, AnchoFijo(v, 25)); };
-        auto importe = [&](const std::string& col) {
-            if (MismoImporte(guardada_, col, t)) return;
-            if (t.empty()) par(col, "NULL", session::kLiteral);
-            else par(col, ImportePlano(t), session::kImporte);
-        };
-        if (IEquals(campo, "Descripcion")) texto("Descripcion", t);
-        else if (IEquals(campo, "Precio")) importe("Precio" + e_.ClaseVenta);
-        else if (IEquals(campo, "IdUnidad") || IEquals(campo, "IdRubro") || IEquals(campo, "IdTipo")) texto(campo, AnchoFijo(t, 4));
-        else if (IEquals(campo, "IdFamilia")) texto(campo, t);
-        else if (IEquals(campo, "Costo")) {
-            // One column per class: a supplier-list class equal to the sale
-            // class keeps the sale price.
-            if (e_.EsRetail && claseProv != e_.ClaseVenta) importe("Precio" + claseProv);
-            importe("Costo");
-        } else if (IEquals(campo, "Codigo")) codigoONulo("CodigoBarra", t);
-        else if (IEquals(campo, "TasaIVA")) importe("TasaIVA");
-        else if (IEquals(campo, "CodigoArtProveedor")) codigoONulo("CodigoArtProveedor", t);
-        else if (IEquals(campo, "CuentaProveedor") || IEquals(campo, "RutaImagen")) texto(campo, t);
-    }
-    campo.clear();
-    for (QCheckBox* c : w_.ChkFields) {
-        const std::string col = Trim(DataFieldDe(c));
-        if (!col.empty() && cambio("chk:" + col) && !MismoSiNo(guardada_, col, c->isChecked()))
-            par(col, c->isChecked() ? "1" : "0", session::kTexto);
-    }
-    if (!primera) {
-        AgregaCampoValor("DESDETRIGGER", "0", session::kTexto, false);
-        std::string condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_);
-        session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Quendaril", true, condicion, false);
-    }
-
-    // F. The sale list's row.
-    FilaPrecioActualizacion(sentencias, claseProv);
-
-    // G. The statements as one batch, inside this save's transaction.
+    const std::set<std::string> escritas = quickcreate::SentenciaActualizacionArticulo(d, guardada, sentencias);
+    w_.pIdLista = lista_;
+    if (!Trim(lista_).empty())
+        if (const std::optional<quickcreate::FilaListaActualizacion> fila = FilaDeLista(d))
+            quickcreate::SentenciaFilaListaActualizacion(d, *fila, escritas, sentencias);
     bool fallo = false;
     long numero = 0;
     std::string lote, texto;
     session::GActualizarDatoScript(sentencias, fallo, numero, false, false, lote, texto, false);
     if (fallo) throw FalloBase{PrimerError("GActualizarDatoScript"), {}};
 
-    // H. The held picture, when it is another than the one shown.
-    if (HayImagen() && cambio("RutaImagen")) Imagen();
+    // The held picture, when it is another than the one shown.
+    if (HayImagen() && w_.Cambiado("RutaImagen")) Imagen();
 
-    // I. The automatic bar code: the row's number.
+    // The automatic bar code: the row's number.
     if (codigoAutomatico_) {
         ado::Recordset rs;
         Abre(ConsultaArticulo(codigo25_), rs, 2, 3);
@@ -503,95 +421,25 @@ void GrabacionRapida::Actualizacion() {
     }
 }
 
-void GrabacionRapida::FilaPrecioActualizacion(std::vector<std::string>& sentencias, const std::string& claseProv) {
-    using session::AgregaCampoValor;
-    auto cambio = [&](const std::string& clave) { return w_.Cambiado(clave); };
-    w_.pIdLista = lista_;
-    if (Trim(w_.pIdLista).empty()) return;
-    const std::string lista = AnchoFijo(Trim(w_.pIdLista), 4);
+std::optional<quickcreate::FilaListaActualizacion> GrabacionRapida::FilaDeLista(
+    const quickcreate::DatosActualizacionArticulo& d) {
+    quickcreate::FilaListaActualizacion l;
+    l.lista = AnchoFijo(Trim(lista_), 4);
     ado::Recordset rs;
-    Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + gDBPrincipal().SQLTexto(lista) +
+    Abre("SELECT * FROM Tormiral WHERE IDLISTA=" + gDBPrincipal().SQLTexto(l.lista) +
              " AND IDARTICULO=" + gDBPrincipal().SQLTexto(codigo25_),
          rs);
-    const bool existe = !rs.Eof();
-    const bool conIvaLista = existe ? quickcreate::ListaConIva(rs("CONIVA").GetValue()) : FormaIvaDeLista(lista, e_.PreciosConIva);
-    const database::FilaLeida fila = database::LeeFila(rs);
+    l.existe = !rs.Eof();
+    l.conIva = l.existe ? quickcreate::ListaConIva(rs("CONIVA").GetValue()) : FormaIvaDeLista(l.lista, e_.PreciosConIva);
+    l.fila = database::LeeFila(rs);
     gDBPrincipal().CierraRecordset(rs);
-    auto escrita = [&](const std::string& col) { return escritas_.count(QString::fromStdString(col).toLower().toStdString()) > 0; };
+    if (!quickcreate::EscribeFilaListaActualizacion(d, l.existe)) return std::nullopt;
 
-    const std::string precioTexto = Trim(T("PRECIO"));
-    const bool cambiaPrecio = cambio("Precio");
-    // An empty price stays empty: no row is made for it.
-    if (!existe && (precioTexto.empty() || !cambiaPrecio)) return;
-
-    std::string nombre;
     ado::Recordset cab;
-    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(lista), cab);
-    if (!cab.Eof()) nombre = Trim(gUtilGeneral().ValorNoNulo(cab("Nombre")).AsText());
+    Abre("SELECT Nombre FROM TormiralCAB WHERE IdLista = " + gDBPrincipal().SQLTexto(l.lista), cab);
+    if (!cab.Eof()) l.nombre = Trim(gUtilGeneral().ValorNoNulo(cab("Nombre")).AsText());
     gDBPrincipal().CierraRecordset(cab);
-
-    // Amounts: a blank one NULL; the price in the form the row declares.
-    auto importe = [&](const std::string& col, const std::string& t, bool nueva) {
-        if (Trim(t).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
-        else AgregaCampoValor(col, ImportePlano(t), session::kImporte, nueva);
-    };
-    std::string precioLista;
-    if (!precioTexto.empty())
-        precioLista = quickcreate::PrecioEnFormaIva(ventana::ImporteTexto(precioTexto), w_.PreciosConIvaAqui(),
-                                                    conIvaLista && !Marcado("Exento"), w_.TasaAqui())
-                          .ToString('.');
-    auto precio = [&](bool nueva) {
-        if (precioLista.empty()) AgregaCampoValor("PRECIO" + e_.ClaseVenta, "NULL", session::kLiteral, nueva);
-        else AgregaCampoValor("PRECIO" + e_.ClaseVenta, precioLista, session::kImporte, nueva);
-    };
-    auto TextoONulo = [](const std::string& col, const std::string& v, bool nueva) {
-        if (Trim(v).empty()) AgregaCampoValor(col, "NULL", session::kLiteral, nueva);
-        else AgregaCampoValor(col, v, session::kTexto, nueva);
-    };
-    const std::string costo = T("COSTO"), utilidad = T("Utl_P1");
-    const std::string rubro = AnchoFijo(T("IdRubro"), 4), unidad = AnchoFijo(T("IdUnidad"), 4);
-    std::string condicion;
-    if (existe) {
-        // What changed here, and what derives from it.
-        bool primera = true;
-        auto siCambia = [&](bool c, const std::function<void(bool)>& escribe) {
-            if (!c) return;
-            escribe(primera);
-            primera = false;
-        };
-        siCambia(cambiaPrecio && !MismoImporte(fila, "PRECIO" + e_.ClaseVenta, precioLista), precio);
-        siCambia(cambio("Costo") && !MismoImporte(fila, "Costo", costo), [&](bool n) { importe("Costo", costo, n); });
-        siCambia(e_.EsRetail && claseProv != e_.ClaseVenta && cambio("Costo") &&
-                     !MismoImporte(fila, "Precio" + claseProv, costo),
-                 [&](bool n) { importe("Precio" + claseProv, costo, n); });
-        siCambia(cambio("Utl_P1") && !MismoImporte(fila, "UTILIDAD", utilidad),
-                 [&](bool n) { importe("UTILIDAD", utilidad, n); });
-        // The row's copies of the article's description and codes follow
-        // the article where it changes.
-        siCambia(escrita("Descripcion"),
-                 [&](bool n) { AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, n); });
-        siCambia(escrita("IdRubro"), [&](bool n) { TextoONulo("RUBRO", rubro, n); });
-        siCambia(escrita("IdUnidad"), [&](bool n) { TextoONulo("Idunidad", unidad, n); });
-        if (primera) return;
-        AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
-        condicion = " Where IdArticulo = " + gDBPrincipal().SQLTexto(codigo25_) +
-                    " AND IDLISTA = " + gDBPrincipal().SQLTexto(lista);
-    } else {
-        AgregaCampoValor("IDLISTA", lista, session::kTexto, true);
-        AgregaCampoValor("NOMBRE", nombre, session::kTexto, false);
-        AgregaCampoValor("IDARTICULO", codigo25_, session::kTexto, false);
-        AgregaCampoValor("CONIVA", conIvaLista ? "1" : "0", session::kLiteral, false);
-        importe("COSTO", costo, false);
-        precio(false);
-        importe("UTILIDAD", utilidad, false);
-        AgregaCampoValor("IDMONEDA", "   1", session::kTexto, false);
-        AgregaCampoValor("DESDETRIGGER", "0", session::kLiteral, false);
-        AgregaCampoValor("TIPOLISTA", "V", session::kTexto, false);
-        AgregaCampoValor("DESCRIPCIONARTICULO", T("descripcion"), session::kTexto, false);
-        TextoONulo("RUBRO", rubro, false);
-        TextoONulo("Idunidad", unidad, false);
-    }
-    session::ArmaSentenciaSQL(session::gParesCampoValor(), sentencias, "Tormiral", existe, condicion, false);
+    return l;
 }
 
 // ---- The transaction ----

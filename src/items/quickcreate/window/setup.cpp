@@ -5,11 +5,11 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/field_checks_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"

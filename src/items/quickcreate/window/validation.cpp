@@ -6,15 +6,15 @@
 #include <QLineEdit>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
+#include "items/forms/field_values.h"
 #include "items/pictures/picture_box.h"
 #include "items/quickcreate/quick_rules.h"
 #include "items/quickcreate/window/frm_art_alta.h"
-#include "items/window/field_checks_logic.h"
-#include "items/window/field_values.h"
-#include "items/window/util_controles.h"
-#include "lookup/definir_consulta.h"
-#include "lookup/existe_cuenta.h"
-#include "lookup/subconsulta_like.h"
+#include "lookup/account_exists.h"
+#include "lookup/like_subquery.h"
+#include "lookup/query_definition.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -39,6 +39,20 @@ bool Abierto(const ado::Recordset& rs) { return !rs.IsNothing() && rs.State() ==
 
 }  // namespace
 
+const std::vector<FrmArtAlta::FilaRamaValidacion>& FrmArtAlta::RamasCampoValida() {
+    using F = FrmArtAlta;
+    static const std::vector<FilaRamaValidacion> tabla = {
+        {{"Codigo"}, &F::CampoValida_Codigo},
+        {{"Utl_P1"}, &F::CampoValida_Utilidad},
+        {{"TasaIVA"}, &F::CampoValida_TasaIVA},
+        {{"Costo", "Precio"}, &F::CampoValida_CostoPrecio},
+        {{"IdUnidad", "idTipo", "idRubro"}, &F::CampoValida_Clasificacion},
+        {{"CuentaProveedor"}, &F::CampoValida_CuentaProveedor},
+        {{"CodigoArtProveedor"}, &F::CampoValida_CodigoArtProveedor},
+    };
+    return tabla;
+}
+
 void FrmArtAlta::CampoValida(QWidget* campo) {
     if (campo == enValidacion_) return;
     struct Marca {
@@ -48,150 +62,151 @@ void FrmArtAlta::CampoValida(QWidget* campo) {
     } marca{enValidacion_, enValidacion_};
     enValidacion_ = campo;
     e_.HayError = false;
-    std::string mensaje;
-    const std::string texto = TextoControl(campo);
-    const std::string dataField = DataFieldDe(campo);
     const vb::ErrorHandler manejador = [](const vb::ErrObject& err) {
         return vb::Resume(gDBPrincipal().TratamientoErrores(err, {}, ado::Value(std::string("CAMPO_VALIDA"))));
     };
-    auto paso = [&](const vb::Step& s) { vb::RunStep(s, manejador); };
-    auto falla = [&](const std::string& m) {
-        e_.HayError = true;
-        mensaje = m;
-    };
-
+    ValidacionRapida v{campo, TextoControl(campo), DataFieldDe(campo), {}, false,
+                       [&](const std::function<void()>& s) { vb::RunStep(s, manejador); }};
+    RamaValidacion rama = nullptr;
+    for (const FilaRamaValidacion& f : RamasCampoValida())
+        for (const std::string& c : f.columnas)
+            if (!rama && IEquals(v.dataField, c)) rama = f.rama;
     const bool completo = vb::Routine([&] {
-        if (IEquals(dataField, "Descripcion")) return;
-        if (IEquals(dataField, "Codigo")) {
-            bool existe = false;
-            if (Trim(texto).empty()) {
-                e_.ArticuloNuevo = true;
-                e_.ArticuloExiste = false;
-            } else {
-                paso([&] { existe = quickcreate::AbreArticuloPorCodigoBarras(rsArticulo, texto); });
-                if (existe) {
-                    paso([&] { MuestraArticulo(); });
-                    e_.ArticuloNuevo = false;
-                    e_.ArticuloExiste = true;
-                } else {
-                    bool pError = false;
-                    std::string aviso;
-                    std::string d;
-                    paso([&] { d = ObtenerDescMaestra(texto, pError, aviso); });
-                    if (!d.empty()) PonCampo("Descripcion", d);
-                    else if (!ChkLimpiar->isChecked()) PonCampo("Descripcion", "");
-                    else {
-                        PonCampo("IdArticulo", "");
-                        ui::MsgBox("El producto no existe, complete la descripcion para darlo de alta!",
-                                   ui::vbInformation, "Atenciòn");
-                    }
-                    e_.ArticuloNuevo = true;
-                    e_.ArticuloExiste = false;
-                }
-            }
-            paso([&] {
-                if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
-            });
-            // Left by the mouse or Tab, the focus stays where the user put it.
-            if (!validandoAlSalir_) paso([&] { Campo("Precio")->setFocus(); });
-            return;
-        }
-        // A number field refuses what its check refuses, keeping the text.
-        if (const std::string rechazo = RechazoDeCampo(dataField, texto); !rechazo.empty()) return falla(rechazo);
-        if (IEquals(dataField, "Utl_P1")) {
-            const ado::Currency margen = ventana::ImporteTexto(texto);
-            if (!e_.Grabando && margen != e_.UtilidadAnterior) paso([&] { RecalcularPrecio(dataField, texto, true); });
-            e_.UtilidadAnterior = margen;
-            return;
-        }
-        if (IEquals(dataField, "TasaIVA")) return;
-        const bool esCosto = IEquals(dataField, "Costo");
-        if (esCosto || IEquals(dataField, "Precio")) {
-            if (e_.Grabando) return;
-            const ado::Currency valor = ventana::ImporteTexto(texto);
-            ado::Currency& anterior = esCosto ? e_.CostoAnterior : e_.PrecioAnterior;
-            if (valor != anterior) paso([&] { RecalcularPrecio(dataField, texto, false); });
-            anterior = valor;
-            return;
-        }
-        const bool unidad = IEquals(dataField, "IdUnidad");
-        const bool tipo = IEquals(dataField, "idTipo");
-        const bool rubro = IEquals(dataField, "idRubro");
-        if (unidad || tipo || rubro) {
-            const char* tabla = unidad ? "v_ta_unidad" : tipo ? "v_ta_tipoarticulo" : "v_ta_rubros";
-            const char* clave = unidad ? "idunidad" : tipo ? "idTipo" : "idRubro";
-            ado::Recordset rs;
-            bool hallado = false;
-            paso([&] { hallado = gDBPrincipal().ExisteEnTabla(tabla, texto, clave, &rs); });
-            if (hallado) {
-                paso([&] {
-                    const std::string d = TextoNoNulo(rs, "Descripcion");
-                    if (QLabel* l = EtiquetaDe(dataField)) l->setText(QString::fromStdString(d));
-                    if (QLineEdit* b = DescDe(dataField)) b->setText(QString::fromStdString(d));
-                });
-            } else if (!validandoAlSalir_) {
-                // Not after a click elsewhere: the click decides where the caret goes.
-                paso([&] {
-                    if (QLineEdit* b = DescDe(dataField)) b->setFocus();
-                });
-            }
-            // The rubro's scale flag, for a rubro given here: Enter on the
-            // rubro shown changes nothing.
-            if (rubro && !Trim(texto).empty() && Cambiado(dataField)) {
-                paso([&] {
-                    ado::Recordset r;
-                    gDBPrincipal().AbrirRecordset(
-                        "select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(AnchoFijo(Trim(texto), 4)),
-                        r);
-                    if (Abierto(r) && !r.Eof())
-                        if (QCheckBox* c = CheckDe("pesable")) {
-                            const ado::Value v = r("pesable").GetValue();
-                            c->setChecked(!v.IsNull() && session::TextoABooleano(v.AsText(), false));
-                        }
-                });
-            }
-            return;
-        }
-        if (IEquals(dataField, "CuentaProveedor")) {
-            if (Trim(texto).empty()) return;
-            std::string codigo = texto;
-            ado::Recordset rs;
-            bool opcional = false;
-            bool hay = false;
-            paso([&] { hay = lookup::ExisteCuenta(codigo, rs, true, opcional); });
-            if (!hay) return falla("El Codigo Ingresado es inexistente!!!");
-            std::string cuenta, tipoVista;
-            paso([&] { cuenta = TextoNoNulo(rs, "codigo"); });
-            PonTextoControl(campo, cuenta);
-            paso([&] { tipoVista = Trim(TextoNoNulo(rs, "TipoVista")); });
-            if (!IEquals(tipoVista, "PR") && !IEquals(tipoVista, "CL"))
-                return falla("El Codigo Ingresado no Corresponde a un Proveedor ");
-            paso([&] { VerRelacion(); });
-            PonTextoControl(campo, cuenta);
-            if (!validandoAlSalir_) EnfocaProveedor();
-            return;
-        }
-        if (IEquals(dataField, "CodigoArtProveedor")) {
-            if (Trim(texto).empty()) return;
-            bool usado = false;
-            paso([&] {
-                ado::Recordset rs;
-                gDBPrincipal().AbrirRecordset(
-                    "select idarticulo from quendaril where cuentaproveedor= " +
-                        gDBPrincipal().SQLTexto(TextoCampo("CuentaProveedor")) +
-                        " and codigoartproveedor=" + gDBPrincipal().SQLTexto(AnchoFijo(Trim(texto), 25)),
-                    rs);
-                usado = Abierto(rs) && !rs.Eof();
-            });
-            if (usado && !e_.ArticuloExiste)
-                ui::MsgBox("El Codigo Ingresado para ese proveedor ya existe!!!\r\nEs solo un aviso, puede continuar",
-                           ui::vbInformation, "Atencion");
-        }
+        if (rama) (this->*rama)(v);
     });
-    if (completo && e_.HayError) {
-        ui::MsgBox(mensaje, ui::vbCritical, "Aviso al operador...");
-        mensaje.clear();
+    if (v.hayError) e_.HayError = true;
+    if (completo && e_.HayError) ui::MsgBox(v.mensaje, ui::vbCritical, "Aviso al operador...");
+}
+
+void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
+    const std::string& texto = v.texto;
+    if (Trim(texto).empty()) {
+        e_.ArticuloNuevo = true;
+        e_.ArticuloExiste = false;
+    } else {
+        bool existe = false;
+        v.paso([&] { existe = quickcreate::AbreArticuloPorCodigoBarras(rsArticulo, texto); });
+        if (existe) {
+            v.paso([&] { MuestraArticulo(); });
+            e_.ArticuloNuevo = false;
+            e_.ArticuloExiste = true;
+        } else {
+            bool pError = false;
+            std::string aviso;
+            std::string d;
+            v.paso([&] { d = ObtenerDescMaestra(texto, pError, aviso); });
+            if (!d.empty()) PonCampo("Descripcion", d);
+            else if (!ChkLimpiar->isChecked()) PonCampo("Descripcion", "");
+            else {
+                PonCampo("IdArticulo", "");
+                ui::MsgBox("El producto no existe, complete la descripcion para darlo de alta!", ui::vbInformation,
+                           "Atenciòn");
+            }
+            e_.ArticuloNuevo = true;
+            e_.ArticuloExiste = false;
+        }
     }
+    v.paso([&] {
+        if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
+    });
+    // Left by the mouse or Tab, the focus stays where the user put it.
+    if (!validandoAlSalir_) v.paso([&] { Campo("Precio")->setFocus(); });
+}
+
+bool FrmArtAlta::CampoValida_Numero(ValidacionRapida& v) {
+    const std::string rechazo = RechazoDeCampo(v.dataField, v.texto);
+    if (!rechazo.empty()) v.Falla(rechazo);
+    return !rechazo.empty();
+}
+
+void FrmArtAlta::CampoValida_Utilidad(ValidacionRapida& v) {
+    if (CampoValida_Numero(v)) return;
+    const ado::Currency margen = ventana::ImporteTexto(v.texto);
+    if (!e_.Grabando && margen != e_.UtilidadAnterior) v.paso([&] { RecalcularPrecio(v.dataField, v.texto, true); });
+    e_.UtilidadAnterior = margen;
+}
+
+void FrmArtAlta::CampoValida_TasaIVA(ValidacionRapida& v) { CampoValida_Numero(v); }
+
+void FrmArtAlta::CampoValida_CostoPrecio(ValidacionRapida& v) {
+    if (CampoValida_Numero(v) || e_.Grabando) return;
+    const ado::Currency valor = ventana::ImporteTexto(v.texto);
+    ado::Currency& anterior = IEquals(v.dataField, "Costo") ? e_.CostoAnterior : e_.PrecioAnterior;
+    if (valor != anterior) v.paso([&] { RecalcularPrecio(v.dataField, v.texto, false); });
+    anterior = valor;
+}
+
+void FrmArtAlta::CampoValida_Clasificacion(ValidacionRapida& v) {
+    const std::string& dataField = v.dataField;
+    const std::string& texto = v.texto;
+    const bool unidad = IEquals(dataField, "IdUnidad");
+    const bool tipo = IEquals(dataField, "idTipo");
+    const bool rubro = IEquals(dataField, "idRubro");
+    const char* tabla = unidad ? "v_ta_unidad" : tipo ? "v_ta_tipoarticulo" : "v_ta_rubros";
+    const char* clave = unidad ? "idunidad" : tipo ? "idTipo" : "idRubro";
+    ado::Recordset rs;
+    bool hallado = false;
+    v.paso([&] { hallado = gDBPrincipal().ExisteEnTabla(tabla, texto, clave, &rs); });
+    if (hallado) {
+        v.paso([&] {
+            const std::string d = TextoNoNulo(rs, "Descripcion");
+            if (QLabel* l = EtiquetaDe(dataField)) l->setText(QString::fromStdString(d));
+            if (QLineEdit* b = DescDe(dataField)) b->setText(QString::fromStdString(d));
+        });
+    } else if (!validandoAlSalir_) {
+        // Not after a click elsewhere: the click decides where the caret goes.
+        v.paso([&] {
+            if (QLineEdit* b = DescDe(dataField)) b->setFocus();
+        });
+    }
+    // The rubro's scale flag, for a rubro given here: Enter on the rubro
+    // shown changes nothing.
+    if (!rubro || Trim(texto).empty() || !Cambiado(dataField)) return;
+    v.paso([&] {
+        ado::Recordset r;
+        gDBPrincipal().AbrirRecordset(
+            "select * from v_ta_rubros where idrubro = " + gDBPrincipal().SQLTexto(AnchoFijo(Trim(texto), 4)), r);
+        if (Abierto(r) && !r.Eof())
+            if (QCheckBox* c = CheckDe("pesable")) {
+                const ado::Value val = r("pesable").GetValue();
+                c->setChecked(!val.IsNull() && session::TextoABooleano(val.AsText(), false));
+            }
+    });
+}
+
+void FrmArtAlta::CampoValida_CuentaProveedor(ValidacionRapida& v) {
+    if (Trim(v.texto).empty()) return;
+    std::string codigo = v.texto;
+    ado::Recordset rs;
+    bool opcional = false;
+    bool hay = false;
+    v.paso([&] { hay = lookup::ExisteCuenta(codigo, rs, true, opcional); });
+    if (!hay) return v.Falla("El Codigo Ingresado es inexistente!!!");
+    std::string cuenta, tipoVista;
+    v.paso([&] { cuenta = TextoNoNulo(rs, "codigo"); });
+    PonTextoControl(v.campo, cuenta);
+    v.paso([&] { tipoVista = Trim(TextoNoNulo(rs, "TipoVista")); });
+    if (!IEquals(tipoVista, "PR") && !IEquals(tipoVista, "CL"))
+        return v.Falla("El Codigo Ingresado no Corresponde a un Proveedor ");
+    v.paso([&] { VerRelacion(); });
+    PonTextoControl(v.campo, cuenta);
+    if (!validandoAlSalir_) EnfocaProveedor();
+}
+
+void FrmArtAlta::CampoValida_CodigoArtProveedor(ValidacionRapida& v) {
+    if (Trim(v.texto).empty()) return;
+    bool usado = false;
+    v.paso([&] {
+        ado::Recordset rs;
+        gDBPrincipal().AbrirRecordset("select idarticulo from quendaril where cuentaproveedor= " +
+                                          gDBPrincipal().SQLTexto(TextoCampo("CuentaProveedor")) +
+                                          " and codigoartproveedor=" + gDBPrincipal().SQLTexto(AnchoFijo(Trim(v.texto), 25)),
+                                      rs);
+        usado = Abierto(rs) && !rs.Eof();
+    });
+    if (usado && !e_.ArticuloExiste)
+        ui::MsgBox("El Codigo Ingresado para ese proveedor ya existe!!!\r\nEs solo un aviso, puede continuar",
+                   ui::vbInformation, "Atencion");
 }
 
 std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::string& texto) const {
@@ -215,14 +230,7 @@ std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::
     if (const ventana::LecturaNumero l = ventana::LeeNumeroDeCampo(texto, n->nombre, ventana::ColumnaDeImporte(columna));
         !l.valor)
         return l.mensaje;
-    if (IEquals(dataField, "TasaIVA")) {
-        const ado::Currency tasa = ventana::ImporteTexto(texto);
-        if (tasa == ado::Currency()) return {};
-        if (tasa < ado::Currency() || tasa > ado::Currency::FromInt(100))
-            return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-        if (!session::EsAlicuotaIVA(static_cast<float>(tasa.ToDouble())))
-            return "Alicuota de IVA no habilitada en configuración";
-    }
+    if (IEquals(dataField, "TasaIVA")) return ventana::ReglaTasaIVA(texto, session::EsAlicuotaIVA);
     return {};
 }
 

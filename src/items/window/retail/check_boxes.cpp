@@ -3,7 +3,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 
 #include <QCheckBox>
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {

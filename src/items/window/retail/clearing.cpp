@@ -11,10 +11,10 @@
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"

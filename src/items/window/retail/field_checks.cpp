@@ -1,8 +1,8 @@
 // The retail window's field check: its table of branches by column for the
 // base's frame (a column without a row passes unchecked); the branches are
 // the base's and those of field_checks_*.cpp.
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {

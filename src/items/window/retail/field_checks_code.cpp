@@ -8,11 +8,11 @@
 #include <QTabWidget>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/services/article_lookup.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

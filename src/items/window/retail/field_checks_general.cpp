@@ -1,7 +1,7 @@
 // The retail window's checks of the maximum stock, the freight tariff and the
 // two dates of the discount window; the dates' refusals still run the price
 // chain before they are shown.
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/retail/field_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/vb/resume.h"

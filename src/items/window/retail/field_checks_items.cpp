@@ -3,11 +3,11 @@
 #include <QCheckBox>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
-#include "items/window/field_checks_logic.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/retail/field_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/regional.h"

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "items/forms/field_checks_logic.h"
 #include "items/window/family_base.h"
-#include "items/window/field_checks_logic.h"
 #include "items/window/retail/field_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/flex_grid.h"

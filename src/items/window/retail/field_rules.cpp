@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "controls/codesearch/calendar_logic.h"
-#include "items/window/field_checks_logic.h"
+#include "items/forms/field_checks_logic.h"
 #include "platform/util/text.h"
 
 namespace items::ventana {
@@ -45,16 +45,6 @@ std::string ReglaFechaDtoHasta(const std::string& hasta, const std::string& desd
         mensaje = "Error de Carga! Fecha Ofera Desde Mayor que Hasta";
     if (descuentos == ado::Currency()) mensaje = kSinBonificaciones;
     return mensaje;
-}
-
-std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada) {
-    if (platform::text::Trim(texto).empty()) return {};
-    const ado::Currency tasa = ImporteTexto(texto);
-    if (tasa == ado::Currency()) return {};
-    if (tasa > ado::Currency::FromInt(100) || tasa < ado::Currency())
-        return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";
-    if (!habilitada(static_cast<float>(tasa.ToDouble()))) return "Alicuota de IVA no habilitada en configuración";
-    return {};
 }
 
 std::string MensajeMarkUpBase(ado::Currency real, ado::Currency base, char separadorDecimal) {

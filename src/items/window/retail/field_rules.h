@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "items/forms/field_checks_logic.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
@@ -22,10 +23,6 @@ std::string ReglaFechaDtoDesde(const std::string& desde, ado::Currency descuento
 // The end of a non-empty value, against the start field's text; a missing
 // discount replaces a wrong order of the dates.
 std::string ReglaFechaDtoHasta(const std::string& hasta, const std::string& desde, ado::Currency descuentos);
-
-// The VAT rate: empty or 0 accepted; otherwise from 0 to 100 and one of the
-// configured rates (`habilitada`).
-std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada);
 
 // The base mark-up refusal, both amounts as the station writes them.
 std::string MensajeMarkUpBase(ado::Currency real, ado::Currency base, char separadorDecimal);

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
 #include "items/window/retail/frm_ma_articulos_super.h"

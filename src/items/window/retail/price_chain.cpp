@@ -7,12 +7,12 @@
 
 #include <map>
 
-#include "items/window/field_checks_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
 #include "items/window/margins.h"
 #include "items/window/price_fields_window.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/price_chain_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

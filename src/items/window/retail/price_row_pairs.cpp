@@ -1,7 +1,7 @@
 #include "items/window/retail/price_row_pairs.h"
 
 #include "database/db_dll.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"

@@ -3,8 +3,8 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 
 #include <QLineEdit>
+#include "items/forms/control_utility.h"
 #include "items/window/retail/price_row_pairs.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"

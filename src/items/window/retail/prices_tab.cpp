@@ -14,11 +14,11 @@
 #include <QStringList>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/prices_tab_logic.h"
 #include "items/window/retail/sale_grid_logic.h"
-#include "items/window/util_controles.h"
-#include "lookup/existe_cuenta.h"
+#include "lookup/account_exists.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

@@ -10,11 +10,11 @@
 #include <QPushButton>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/pictures/picture_panel.h"
-#include "items/window/price_fields.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "items/window/record_columns.h"

@@ -11,9 +11,9 @@
 #include <QPushButton>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/save_frame.h"
-#include "items/window/util_controles.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"

@@ -1,7 +1,7 @@
 #include "items/window/retail/sale_grid_checks_logic.h"
 
 #include "database/db_dll.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
 #include "items/window/retail/price_row_pairs.h"
 #include "items/window/retail/survey_panel_logic.h"
 #include "platform/util/text.h"

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "items/components/grid_edit_logic.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/sale_grid_editor_logic.h"
-#include "items/window/util_controles.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
+#include "items/forms/price_fields.h"
+#include "items/services/rounding.h"
 #include "items/window/margins.h"
-#include "items/window/price_fields.h"
-#include "platform/suite/numeros.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"

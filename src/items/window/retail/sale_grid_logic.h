@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/price_fields.h"
+#include "items/forms/price_fields.h"
 #include "platform/ado/value.h"
 #include "platform/vb/resume.h"
 

@@ -8,7 +8,8 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
-#include "items/window/price_fields.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
@@ -18,7 +19,7 @@
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
 #include "items/window/window_logic.h"
-#include "items/window/util_controles.h"
+#include "items/forms/control_utility.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

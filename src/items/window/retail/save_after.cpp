@@ -2,7 +2,7 @@
 
 #include "database/db_dll.h"
 #include "items/pictures/picture_panel.h"
-#include "items/services/lista_proveedor.h"
+#include "items/services/supplier_list.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/sale_grid_checks_logic.h"
 #include "items/window/retail/save_drafts_logic.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "database/db_dll.h"
-#include "items/window/field_values.h"
+#include "items/forms/field_values.h"
 #include "items/window/retail/survey_panel_logic.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"

@@ -6,11 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/family_base.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_logic.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/regional.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/vb/resume.h"
 

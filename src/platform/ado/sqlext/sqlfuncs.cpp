@@ -1042,143 +1042,170 @@ bool ParseStyle(std::string_view text, int style, DT& t) {
     }
 }
 
+// A failed conversion: the server's error, or NULL for TRY_CONVERT.
+struct FalloConversion {
+    sqlite3_context* ctx;
+    bool tryOnly;
+    void operator()(int native, const std::string& msg) const {
+        if (tryOnly) sqlite3_result_null(ctx);
+        else Error(ctx, native, msg);
+    }
+};
+
+// To a text type: a number as the server writes it, a date in the asked
+// style, cut to the type's length (a number that does not fit shows as '*'),
+// char(n) padded with blanks.
+void ConvertToText(sqlite3_context* ctx, const TypeSpec& type, sqlite3_value* v, int vt, int style) {
+    const std::string& base = type.base;
+    std::string out;
+    DT t;
+    if (vt == SQLITE_FLOAT) {
+        out = RealText(sqlite3_value_double(v));
+    } else if (vt == SQLITE_TEXT && style >= 0 && ParseIso(Text(v), t) && FormatStyle(t, style, out)) {
+        // a date written in the asked style
+    } else {
+        out = std::string(Text(v));
+    }
+    long length = type.a;
+    if (base == "sysname") length = 128;
+    if (length < 0 && base != "text" && base != "ntext") length = 30;
+    if (length > 0 && CountChars(out) > static_cast<size_t>(length)) {
+        if (vt != SQLITE_TEXT && vt != SQLITE_BLOB) {
+            // A number that does not fit shows as '*'.
+            out = "*";
+        } else {
+            out.resize(CharOffset(out, static_cast<size_t>(length)));
+        }
+    }
+    if ((base == "char" || base == "nchar") && length > 0) {
+        size_t n = CountChars(out);
+        if (n < static_cast<size_t>(length)) out.append(static_cast<size_t>(length) - n, ' ');
+    }
+    return ResultText(ctx, out);
+}
+
+// To an integer type or bit, checked against the type's range.
+void ConvertToInteger(sqlite3_context* ctx, const TypeSpec& type, sqlite3_value* v, int vt,
+                      const FalloConversion& fail) {
+    const std::string& base = type.base;
+    int64_t i = 0;
+    if (vt == SQLITE_INTEGER) {
+        i = sqlite3_value_int64(v);
+    } else if (vt == SQLITE_FLOAT) {
+        double d = std::trunc(sqlite3_value_double(v));
+        if (base == "bit") {
+            i = d != 0;
+        } else {
+            if (!(std::fabs(d) < 9.2e18)) {
+                return fail(8115, "Arithmetic overflow error converting expression to data type " + base + ".");
+            }
+            i = static_cast<int64_t>(d);
+        }
+    } else {
+        std::string_view s = Text(v);
+        if (base == "bit") {
+            std::string_view tr = Trim(s);
+            double d;
+            if (tr.size() == 4 && (tr[0] | 0x20) == 't' && (tr[1] | 0x20) == 'r' && (tr[2] | 0x20) == 'u' &&
+                (tr[3] | 0x20) == 'e') {
+                i = 1;
+            } else if (tr.size() == 5 && (tr[0] | 0x20) == 'f' && (tr[1] | 0x20) == 'a') {
+                i = 0;
+            } else if (ParseNumber(tr, d, false, true)) {
+                i = d != 0;
+            } else {
+                return fail(245, "Conversion failed when converting the varchar value " + Quoted(s) +
+                                     " to data type bit.");
+            }
+        } else if (!ParseInt(s, i)) {
+            return fail(245, "Conversion failed when converting the varchar value " + Quoted(s) +
+                                 " to data type " + base + ".");
+        }
+    }
+    if (base == "bit") i = i != 0;
+    const bool fits = base == "bigint" || base == "bit" ||
+                      (base == "tinyint" ? (i >= 0 && i <= 255)
+                       : base == "smallint" ? (i >= -32768 && i <= 32767)
+                                             : (i >= INT32_MIN && i <= INT32_MAX));
+    if (!fits) return fail(8115, "Arithmetic overflow error converting expression to data type " + base + ".");
+    return sqlite3_result_int64(ctx, i);
+}
+
+// To float, money or decimal: rounded to the type's scale, checked against its
+// precision.
+void ConvertToNumber(sqlite3_context* ctx, const TypeSpec& type, sqlite3_value* v, int vt,
+                     const FalloConversion& fail) {
+    const std::string& base = type.base;
+    const bool isFloat = base == "float" || base == "real";
+    const bool isMoney = base == "money" || base == "smallmoney";
+    double d = 0;
+    if (vt == SQLITE_INTEGER) {
+        d = static_cast<double>(sqlite3_value_int64(v));
+    } else if (vt == SQLITE_FLOAT) {
+        d = sqlite3_value_double(v);
+    } else {
+        std::string s(Trim(Text(v)));
+        if (isMoney) {
+            if (!s.empty() && s[0] == '$') s.erase(0, 1);
+            std::string plain;
+            for (char c : s) {
+                if (c != ',') plain.push_back(c);
+            }
+            s = plain;
+        }
+        if (!ParseNumber(s, d, isFloat, isFloat || isMoney)) {
+            return fail(8114, std::string("Error converting data type varchar to ") +
+                                  (isFloat ? "float." : isMoney ? "money." : "numeric."));
+        }
+    }
+    if (isFloat) return sqlite3_result_double(ctx, d);
+    const long scale = isMoney ? 4 : (type.b >= 0 ? type.b : 0);
+    const long precision = isMoney ? 19 : (type.a > 0 ? type.a : 18);
+    d = RoundHalfAway(d, static_cast<int>(scale));
+    if (std::fabs(d) >= std::pow(10.0, static_cast<double>(precision - scale))) {
+        return fail(8115, "Arithmetic overflow error converting " + std::string(vt == SQLITE_TEXT ? "varchar" : "numeric") +
+                              " to data type numeric.");
+    }
+    if (scale == 0) return ResultNumber(ctx, d);
+    return sqlite3_result_double(ctx, d);
+}
+
+// To a date type, in its stored form (smalldatetime to the nearest minute).
+void ConvertToDate(sqlite3_context* ctx, const TypeSpec& type, sqlite3_value* v, int vt, int style,
+                   const FalloConversion& fail) {
+    const std::string& base = type.base;
+    DT t;
+    bool ok = vt == SQLITE_TEXT ? ParseStyle(Text(v), style, t) : ValueToDate(v, t);
+    if (!ok) return fail(241, "Conversion failed when converting date and/or time from character string.");
+    if (base == "date") {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.y, t.mo, t.d);
+        return ResultText(ctx, std::string(buf));
+    }
+    if (base == "smalldatetime") {
+        int64_t ms = MillisOf(t);
+        ms = (ms + 30000) / 60000 * 60000;
+        t = FromMillis(ms);
+    }
+    return ResultText(ctx, Storage(t));
+}
+
 void Convert(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool tryOnly) {
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     const TypeSpec type = ConvertType(ctx, argv[0]);
     const int style = (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) ? sqlite3_value_int(argv[2]) : -1;
     sqlite3_value* v = argv[1];
     const int vt = sqlite3_value_type(v);
-    auto fail = [&](int native, const std::string& msg) {
-        if (tryOnly) sqlite3_result_null(ctx);
-        else Error(ctx, native, msg);
-    };
-    const std::string& base = type.base;
-
-    if (type.kind == TypeSpec::Text) {
-        std::string out;
-        DT t;
-        if (vt == SQLITE_FLOAT) {
-            out = RealText(sqlite3_value_double(v));
-        } else if (vt == SQLITE_TEXT && style >= 0 && ParseIso(Text(v), t) && FormatStyle(t, style, out)) {
-            // a date written in the asked style
-        } else {
-            out = std::string(Text(v));
-        }
-        long length = type.a;
-        if (base == "sysname") length = 128;
-        if (length < 0 && base != "text" && base != "ntext") length = 30;
-        if (length > 0 && CountChars(out) > static_cast<size_t>(length)) {
-            if (vt != SQLITE_TEXT && vt != SQLITE_BLOB) {
-                // A number that does not fit shows as '*'.
-                out = "*";
-            } else {
-                out.resize(CharOffset(out, static_cast<size_t>(length)));
-            }
-        }
-        if ((base == "char" || base == "nchar") && length > 0) {
-            size_t n = CountChars(out);
-            if (n < static_cast<size_t>(length)) out.append(static_cast<size_t>(length) - n, ' ');
-        }
-        return ResultText(ctx, out);
+    const FalloConversion fail{ctx, tryOnly};
+    switch (type.kind) {
+        case TypeSpec::Text: return ConvertToText(ctx, type, v, vt, style);
+        case TypeSpec::Integer: return ConvertToInteger(ctx, type, v, vt, fail);
+        case TypeSpec::Number: return ConvertToNumber(ctx, type, v, vt, fail);
+        case TypeSpec::Date: return ConvertToDate(ctx, type, v, vt, style, fail);
+        default:
+            // uniqueidentifier, binary types, sql_variant…: the value as it is.
+            sqlite3_result_value(ctx, v);
     }
-
-    if (type.kind == TypeSpec::Integer) {
-        int64_t i = 0;
-        if (vt == SQLITE_INTEGER) {
-            i = sqlite3_value_int64(v);
-        } else if (vt == SQLITE_FLOAT) {
-            double d = std::trunc(sqlite3_value_double(v));
-            if (base == "bit") {
-                i = d != 0;
-            } else {
-                if (!(std::fabs(d) < 9.2e18)) {
-                    return fail(8115, "Arithmetic overflow error converting expression to data type " + base + ".");
-                }
-                i = static_cast<int64_t>(d);
-            }
-        } else {
-            std::string_view s = Text(v);
-            if (base == "bit") {
-                std::string_view tr = Trim(s);
-                double d;
-                if (tr.size() == 4 && (tr[0] | 0x20) == 't' && (tr[1] | 0x20) == 'r' && (tr[2] | 0x20) == 'u' &&
-                    (tr[3] | 0x20) == 'e') {
-                    i = 1;
-                } else if (tr.size() == 5 && (tr[0] | 0x20) == 'f' && (tr[1] | 0x20) == 'a') {
-                    i = 0;
-                } else if (ParseNumber(tr, d, false, true)) {
-                    i = d != 0;
-                } else {
-                    return fail(245, "Conversion failed when converting the varchar value " + Quoted(s) +
-                                         " to data type bit.");
-                }
-            } else if (!ParseInt(s, i)) {
-                return fail(245, "Conversion failed when converting the varchar value " + Quoted(s) +
-                                     " to data type " + base + ".");
-            }
-        }
-        if (base == "bit") i = i != 0;
-        const bool fits = base == "bigint" || base == "bit" ||
-                          (base == "tinyint" ? (i >= 0 && i <= 255)
-                           : base == "smallint" ? (i >= -32768 && i <= 32767)
-                                                 : (i >= INT32_MIN && i <= INT32_MAX));
-        if (!fits) return fail(8115, "Arithmetic overflow error converting expression to data type " + base + ".");
-        return sqlite3_result_int64(ctx, i);
-    }
-
-    const bool isFloat = base == "float" || base == "real";
-    const bool isMoney = base == "money" || base == "smallmoney";
-    if (type.kind == TypeSpec::Number) {
-        double d = 0;
-        if (vt == SQLITE_INTEGER) {
-            d = static_cast<double>(sqlite3_value_int64(v));
-        } else if (vt == SQLITE_FLOAT) {
-            d = sqlite3_value_double(v);
-        } else {
-            std::string s(Trim(Text(v)));
-            if (isMoney) {
-                if (!s.empty() && s[0] == '$') s.erase(0, 1);
-                std::string plain;
-                for (char c : s) {
-                    if (c != ',') plain.push_back(c);
-                }
-                s = plain;
-            }
-            if (!ParseNumber(s, d, isFloat, isFloat || isMoney)) {
-                return fail(8114, std::string("Error converting data type varchar to ") +
-                                      (isFloat ? "float." : isMoney ? "money." : "numeric."));
-            }
-        }
-        if (isFloat) return sqlite3_result_double(ctx, d);
-        const long scale = isMoney ? 4 : (type.b >= 0 ? type.b : 0);
-        const long precision = isMoney ? 19 : (type.a > 0 ? type.a : 18);
-        d = RoundHalfAway(d, static_cast<int>(scale));
-        if (std::fabs(d) >= std::pow(10.0, static_cast<double>(precision - scale))) {
-            return fail(8115, "Arithmetic overflow error converting " + std::string(vt == SQLITE_TEXT ? "varchar" : "numeric") +
-                                  " to data type numeric.");
-        }
-        if (scale == 0) return ResultNumber(ctx, d);
-        return sqlite3_result_double(ctx, d);
-    }
-
-    if (type.kind == TypeSpec::Date) {
-        DT t;
-        bool ok = vt == SQLITE_TEXT ? ParseStyle(Text(v), style, t) : ValueToDate(v, t);
-        if (!ok) return fail(241, "Conversion failed when converting date and/or time from character string.");
-        if (base == "date") {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.y, t.mo, t.d);
-            return ResultText(ctx, std::string(buf));
-        }
-        if (base == "smalldatetime") {
-            int64_t ms = MillisOf(t);
-            ms = (ms + 30000) / 60000 * 60000;
-            t = FromMillis(ms);
-        }
-        return ResultText(ctx, Storage(t));
-    }
-    // uniqueidentifier, binary types, sql_variant…: the value as it is.
-    sqlite3_result_value(ctx, v);
 }
 
 void FnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv) { Convert(ctx, argc, argv, false); }

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/pagedgrid/bv_db_grid.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/field_map.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"

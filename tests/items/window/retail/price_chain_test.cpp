@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/window/clerk_harness.h"
-#include "items/window/price_fields.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "session/formatting.h"
 #include "support/locales.h"

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/launch_keys.h"

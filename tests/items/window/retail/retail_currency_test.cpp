@@ -12,8 +12,8 @@
 #include <string>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
 

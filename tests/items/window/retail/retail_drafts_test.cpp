@@ -18,10 +18,10 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/point_of_sale_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
-#include "controls/codesearch/busqueda_codigo.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/util/text.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "items/services/redondeo.h"
-#include "items/window/field_values.h"
+#include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
+#include "items/services/rounding.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/save_fixture.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_clerk_rules.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

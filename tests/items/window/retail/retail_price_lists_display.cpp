@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "items/forms/control_utility.h"
 #include "items/window/display_fixture.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "support/captions.h"
 #include "support/display_operator.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"

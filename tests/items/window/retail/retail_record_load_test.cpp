@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "items/components/pestana_insumos.h"
+#include "items/components/components_tab.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_box.h"
 #include "items/window/clerk_harness.h"
 #include "items/pictures/picture_panel.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_panel.h"
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/point_of_sale_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"

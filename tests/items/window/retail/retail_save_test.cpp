@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_logic.h"
-#include "items/window/util_controles.h"
 #include "items/window/save_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"

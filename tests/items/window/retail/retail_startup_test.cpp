@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/codesearch/busqueda_codigo.h"
+#include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/session_values.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/family_base.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
-#include "items/window/util_controles.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "session/startup.h"

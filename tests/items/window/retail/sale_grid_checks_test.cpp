@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/fonts.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "items/services/redondeo.h"
+#include "items/services/rounding.h"
 #include "items/window/retail/sale_grid_logic.h"
 #include "platform/util/regional.h"
 

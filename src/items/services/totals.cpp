@@ -1,0 +1,93 @@
+#include "items/services/totals.h"
+
+#include <cmath>
+
+#include "database/db_dll.h"
+#include "platform/suite/numbers.h"
+#include "platform/suite/util_general.h"
+#include "platform/vb/error.h"
+#include "session/config_store.h"
+#include "platform/util/text.h"
+
+namespace items {
+namespace {
+
+using ado::Currency;
+
+bool SiNo(const std::string& clave) { return platform::text::IEquals(session::Cfg(clave), "SI"); }
+
+bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
+
+double Tasa(const std::string& clave) {
+    return platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg(clave)).ToDouble();
+}
+
+}  // namespace
+
+clsTotales::clsTotales() {
+    auto& util = platform::suite::gUtilGeneral();
+    mClasePrecioOferta =
+        static_cast<int16_t>(std::nearbyint(util.ConvierteDoble(session::Cfg("ClasePrecioOferta"))));
+    mOfertaCantidadPrecioUnitario = SiNo("OfertaCantidadPrecioUnitario");
+    mOfertaPorDescuento = SiNo("OfertaPorDescuento");
+    mUsaMultiplesDescuentosCompras = SiNo("UsaMultiplesDescuentosCompras");
+    mClase2ConIVA = SiNo("Clase2ConIVA");
+    mMaestroArticuloConIVA = SiNo("MaestroArticuloConIVA");
+    mSolapaOConceptos = session::Cfg("SolapaOConceptos");
+    mCompraSoloLoDeLista = SiNo("CompraSoloLoDeLista");
+    mPreciosFinales = SiNo("PreciosFinales");
+    mPreciosFinalesPerc = SiNo("PreciosFinalesPerc");
+    mPreciosFinalesNeto = SiNo("PreciosFinalesNeto");
+    if (ProgramaEs("Drumesta")) mPreciosFinales = false;
+    else if (ProgramaEs("MorlescaPDV") || ProgramaEs("MorlescaPDVEP")) mPreciosFinales = true;
+    mCompraImporteListaBruto = SiNo("CompraImporteListaBruto");
+
+    VerAlicIVA();
+    MpNombreEfectivo.clear();
+    MpNombreTarjeta.clear();
+}
+
+void clsTotales::VerAlicIVA() {
+    auto& util = platform::suite::gUtilGeneral();
+    bool porUnidad = false;
+    const std::string unidad = platform::text::Trim(mUnegocio);
+    if (!unidad.empty()) {
+        auto& db = database::gDBPrincipal();
+        ado::Recordset rs;
+        if (db.ExisteEnTabla("v_ta_unidadNegocio", util.AnchoFijo(mUnegocio, 4), "codigo", &rs, 8, {}, true))
+            porUnidad = !util.ValorNoNulo(rs("Cuit")).AsText().empty();
+        db.CierraRecordset(rs);
+    }
+    mCondicionIvaEmpresa = porUnidad ? platform::text::Trim(session::Cfg("CONDICIONIVA_UN_" + unidad))
+                                     : session::Cfg("CONDIVAEMPRESA");
+
+    gAlicIVA = Tasa("PIVA");
+    gAlicIvaRec = Tasa("PIVARec");
+
+    const double condicion = platform::suite::LecturaNumerica(mCondicionIvaEmpresa);
+    if (condicion == 5 || condicion == 7) {
+        gAlicIVA = 0;
+        gAlicIvaRec = 0;
+        if (ProgramaEs("Drumesta") || mEsProveedores) {
+            gAlicIVA = Tasa("PIVA");
+            gAlicIvaRec = Tasa("PIVAREC");
+        }
+    }
+}
+
+Currency clsTotales::ImporteConIva(const Currency& Importe, double Alic) {
+    return Importe + Currency::FromDouble(Importe.ToDouble() * Alic / 100);
+}
+
+Currency clsTotales::ImporteSinAlicIva(const Currency& Importe, double Alic) {
+    const double divisor = Alic / 100 + 1;
+    if (divisor == 0) throw vb::Error(vb::err::kDivisionByZero, "Division por cero");
+    return Currency::FromDouble(Importe.ToDouble() / divisor);
+}
+
+Currency clsTotales::ImportePorcentajeDto(const Currency& Importe, double PorcDto) {
+    if (PorcDto == 0 || Importe == Currency()) return Currency();
+    return Currency::FromDouble(Importe.ToDouble() * PorcDto / 100);
+}
+
+}  // namespace items

@@ -1,0 +1,221 @@
+// clsTotales: the voucher-totals class of the suite. Here its price side runs:
+// the settings it caches when created, the company's VAT rates, the amount
+// helpers and the list-price lookup ImporteLista (list_price.cpp). Each
+// holder keeps an instance of its own; an instance reads the configuration
+// once, when it is created.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
+#include "platform/ado/value.h"
+
+class QDialog;
+
+namespace items {
+
+class GrillaLineas;
+
+// The arguments of ImporteLista, with their defaults. In/out members keep what
+// the lookup wrote into them.
+struct ArgsImporteLista {
+    std::string idLista;                 // empty: the article's own prices
+    int16_t ClasePR = 0;                 // in/out: the class actually used
+    std::string CodArticulo;             // as typed; the item path resolves it
+    bool TieneIVA = false;               // out
+    ado::Currency PrecioConIVA;          // in/out
+    std::string TipoLista = "V";
+    double TasaIVA = 0;
+    std::string FechaCPte;               // in/out: dd/mm/yyyy [hh:mm:ss]; empty takes the server's
+    double MPorcRecargo = 0;
+    std::string MonedaCpte = "1";
+    std::string CodArtPro;               // out
+    ado::Currency Precio_Lista;          // out
+    bool esproveedores = false;
+    GrillaLineas* MsFlexGrid = nullptr;
+    bool SinMensajeError = false;
+    double CantidadOferta = 0;
+    ado::Recordset* RsArt23 = nullptr;   // an item-view row to use instead of a lookup
+    double DtoGlobal = 0;
+};
+
+class clsTotales {
+public:
+    // Reads the cached settings, runs VerAlicIVA and empties the two means-of-payment names.
+    clsTotales();
+
+    // ---- Public variables, in declaration order ----
+    std::string apTC;
+    std::string apCpte;
+    std::string pTC;
+    std::string mUnegocio;
+    int16_t scCuotas = 0;
+    bool esSolicitudCredito = false;
+    ado::Currency scImporte;
+    ado::Currency mTotalCobrarComanda;
+    double mDescuento = 0;
+    double mDescuento1 = 0;
+    double mDescuento2 = 0;
+    double mDescuento3 = 0;
+    ado::Currency mImporteFCAnticipo;
+    ado::Currency mImporteDescuento;
+    ado::Currency mImporteDescuento1;
+    ado::Currency mImporteDescuento2;
+    ado::Currency mImporteDescuento3;
+    ado::Currency mNetoNOGravadoInsumos;
+    bool mNoTrasladarDtoACosto = false;
+    ado::Currency mSubtotal;
+    std::string mAlicIVA;
+    std::string mAlicIVARec;
+    std::string mAlicIVA2;
+    std::string mAlicIVA3;
+    ado::Currency mImporteIVA;
+    ado::Currency mImporteIVARec;
+    ado::Currency mImporteIVA2;
+    ado::Currency mImporteIVA3;
+    ado::Currency mImporteNetoDelIVA;
+    ado::Currency mImporteNetoDelIVA1;
+    ado::Currency mImporteNetoDelIVA2;
+    ado::Currency mImporteNetoDelIVA3;
+    ado::Currency mNetoGravado1CDto;
+    ado::Currency mNetoGravado2CDto;
+    ado::Currency mNetoGravado3CDto;
+    ado::Currency mImporteIVAInsumos;
+    ado::Currency mImporteIVAOtros;
+    std::string mCtaPercepcionesOTRAS;
+    ado::Currency mPercepcionIVA;
+    ado::Currency mPercepcionOTRAS;
+    ado::Currency mPercepcionIBrutos;
+    ado::Currency mPercepcionGanancias;
+    ado::Currency mRetencionGanancias;
+    ado::Currency mImpuestoInterno;
+    ado::Currency mImpuestoITC;
+    ado::Currency mNetoGravado;
+    ado::Currency mNetoNoGravado;
+    ado::Currency mTotal;
+    ado::Currency mServiciosSinIVA;
+    ado::Currency mRepuestosSinIVA;
+    ado::Currency mOtrosSinIVA;
+    ado::Currency mTotalM3;
+    ado::Currency mTotalBL;
+    ado::Currency mTotalKG;
+    bool Aceptar = false;
+    bool NoCalculaDescuentos = false;
+    QDialog* FrmMvVTotales = nullptr;
+    bool mNoMostrarMediosDePago = false;
+    bool mEsProveedores = false;
+    bool mEsModificacion = false;
+    bool mEsFacturaContado = false;
+    bool PEnControladorFiscal = false;
+    ado::Currency mTotalDebitos;
+    ado::Currency mTotalCobrado;
+    ado::Currency mTotalCreditos;
+    ado::Currency mTotalDescuentos;
+    ado::Currency mTotalRetGan;
+    ado::Currency mTotalRetIB;
+    ado::Currency mTotalRetIVA;
+    ado::Currency mTotalRetOTRAS;
+    ado::Currency mTotalAnticipo;
+    bool mTienePagos = false;
+    bool mImprimirRecibo = false;
+    ado::Currency mPorcentajeRetGan;
+    ado::Currency mPorcentajeRetIB;
+    ado::Currency mPorcentajeRetIVA;
+    int16_t mModoPedido = 0;
+    double MPorcRecargo = 0;
+    double MPorcMDescuento1 = 0;
+    double MPorcMDescuento2 = 0;
+    double MPorcMDescuento3 = 0;
+    double MPorcMDescuento4 = 0;
+    double MPorcMDescuento5 = 0;
+    ado::Currency MImpMDescuento1;
+    ado::Currency MImpMDescuento2;
+    ado::Currency MImpMDescuento3;
+    ado::Currency MImpMDescuento4;
+    ado::Currency MImpMDescuento5;
+    bool mOcultarTotales = false;
+    std::string mFechaCpte;
+    double gAlicIVA = 0;
+    double gAlicIvaRec = 0;
+    bool gDevolucionProveedor = false;
+    std::string MpNombreEfectivo;
+    std::string MpNombreTarjeta;
+    ado::Currency mCotizacion;
+    std::string mProveedor;
+    std::string mTc;
+    std::string mSucursal;
+    std::string mNumero;
+    std::string mLetra;
+    std::string mCondicionIvaEmpresa;
+    bool PIvaComputable = false;
+    double ia_TotFinal = 0;
+    double ia_TotNetoGravado = 0;
+    double ia_TotIVA21 = 0;
+    double ia_TotIVA105 = 0;
+
+    // ---- Operations ----
+    // The company's IVA condition and the general and surcharge VAT rates.
+    void VerAlicIVA();
+
+    // The price of an article in a price list (or its own prices) and class,
+    // in the voucher's currency, VAT and internal taxes taken out where stored
+    // in, supplier discounts applied. Errors go to the error reporter
+    // ("ImporteLista"); an answer that leaves returns the amount reached.
+    ado::Currency ImporteLista(ArgsImporteLista& a);
+    // The three required arguments; the others take their defaults.
+    ado::Currency ImporteLista(const std::string& idLista, int16_t& ClasePR, const std::string& CodArticulo);
+    // True when the last ImporteLista was left through its error dialog.
+    bool ImporteListaAbandonada() const { return abandonada_; }
+
+    // Importe + its VAT (the VAT rounded to four decimals on its own).
+    static ado::Currency ImporteConIva(const ado::Currency& Importe, double Alic);
+    // The VAT-inclusive amount without its VAT.
+    static ado::Currency ImporteSinAlicIva(const ado::Currency& Importe, double Alic);
+    // PorcDto percent of the amount (0 when either is 0).
+    static ado::Currency ImportePorcentajeDto(const ado::Currency& Importe, double PorcDto);
+
+    // ---- The cached settings (read-only views, for the callers and tests) ----
+    int16_t ClasePrecioOferta() const { return mClasePrecioOferta; }
+    bool OfertaCantidadPrecioUnitario() const { return mOfertaCantidadPrecioUnitario; }
+    bool OfertaPorDescuento() const { return mOfertaPorDescuento; }
+    bool UsaMultiplesDescuentosCompras() const { return mUsaMultiplesDescuentosCompras; }
+    bool Clase2ConIVA() const { return mClase2ConIVA; }
+    bool MaestroArticuloConIVA() const { return mMaestroArticuloConIVA; }
+    const std::string& SolapaOConceptos() const { return mSolapaOConceptos; }
+    bool CompraSoloLoDeLista() const { return mCompraSoloLoDeLista; }
+    bool PreciosFinales() const { return mPreciosFinales; }
+    bool PreciosFinalesPerc() const { return mPreciosFinalesPerc; }
+    bool PreciosFinalesNeto() const { return mPreciosFinalesNeto; }
+    bool CompraImporteListaBruto() const { return mCompraImporteListaBruto; }
+
+private:
+    int16_t mClasePrecioOferta = 0;
+    bool mOfertaCantidadPrecioUnitario = false;
+    bool mOfertaPorDescuento = false;
+    bool mUsaMultiplesDescuentosCompras = false;
+    bool mClase2ConIVA = false;
+    bool mMaestroArticuloConIVA = false;
+    std::string mSolapaOConceptos;
+    bool mCompraSoloLoDeLista = false;
+    bool mPreciosFinales = false;
+    bool mPreciosFinalesPerc = false;
+    bool mPreciosFinalesNeto = false;
+    bool mCompraImporteListaBruto = false;
+
+    bool abandonada_ = false;
+
+    // ImporteLista's steps, by path (list_price.cpp); each group's steps
+    // share the lookup's state and run in one list, in this order.
+    struct EstadoImporte;
+    static std::function<void()> Paso(EstadoImporte& e, std::function<void()> f);
+    std::vector<std::function<void()>> PasosPreparacion(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosFila(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosOfertas(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosImporte(EstadoImporte& e);
+    std::vector<std::function<void()>> PasosCadenaCompra(EstadoImporte& e);
+};
+
+}  // namespace items
