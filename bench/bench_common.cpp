@@ -17,6 +17,7 @@
 #include "platform/dbsetup/db_setup.h"
 #include "platform/ui/flex_grid.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +26,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+using itemstest::InteriorBase;
 
 namespace bench {
 
@@ -306,34 +309,34 @@ void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidad
     const char* campos[3] = {"UD_CPRA", "UD_STOCK", "UD_Tte"};
     for (int k = 0; k < 3; ++k) {
         pon(campos[k], unidades[k][0]);
-        w.TxtCoeficiente[static_cast<size_t>(k)]->setText(unidades[k][1]);
+        InteriorBase::TxtCoeficiente(w)[static_cast<size_t>(k)]->setText(unidades[k][1]);
     }
     for (int k = 0; k < 4; ++k) {
         pon("UMCB" + std::to_string(k + 1), barras[k][0]);
-        w.txtCoefEAN[static_cast<size_t>(k)]->setText(barras[k][1]);
+        InteriorBase::txtCoefEAN(w)[static_cast<size_t>(k)]->setText(barras[k][1]);
     }
 }
 
 void PonInsumosYTareas(items::ventana::FrmArticulosBase& w, const char* clase) {
-    w.MSFlexGrid2->SetRows(11);
+    InteriorBase::MSFlexGrid2(w)->SetRows(11);
     for (int j = 0; j < 10; ++j) {
         const std::string fila[5] = {std::to_string(j + 1), "COMPONENTE", "UN", "2", clase ? clase : ""};
-        for (int c = 0; c < (clase ? 5 : 4); ++c) w.MSFlexGrid2->SetTextMatrix(j + 1, c, fila[c]);
+        for (int c = 0; c < (clase ? 5 : 4); ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(j + 1, c, fila[c]);
     }
-    w.MSFlexGrid4->SetRows(3);
+    InteriorBase::MSFlexGrid4(w)->SetRows(3);
     const char* tareas[2] = {"ETIQ", "CORT"};
     for (int t = 0; t < 2; ++t) {
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 0, tareas[t]);
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 1, "TAREA");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 2, "5");
-        w.MSFlexGrid4->SetTextMatrix(t + 1, 3, "30");
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(t + 1, 0, tareas[t]);
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(t + 1, 1, "TAREA");
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(t + 1, 2, "5");
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(t + 1, 3, "30");
     }
 }
 
 double GrabacionTrazada(items::ventana::FrmArticulosBase& w, std::vector<std::string>& traza, const char* que, int i,
                         bool& limpio) {
-    const double t = SegundosTrazados(traza, [&] { w.GrabarRegistro(); });
-    if (w.HayError) {
+    const double t = SegundosTrazados(traza, [&] { InteriorBase::GrabarRegistro(w); });
+    if (InteriorBase::HayError(w)) {
         limpio = false;
         std::fprintf(stderr, "%s %d failed\n", que, i);
     }

@@ -24,12 +24,14 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 constexpr int kComponentes = 200;
 constexpr int kTareas = 20;
 
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -88,12 +90,12 @@ bool RunComponentsLoadBench() {
         w.Form_Load();
         items::PonTextoControl(w.txtFields[0], "BOM-200");
         int enter = 13;
-        const double t = bench::SegundosTrazados(trazadas, [&] { w.txtFields_KeyDown(0, enter, 0); });
-        filas = w.MSFlexGrid2->Rows() - 1;
-        tareas = w.MSFlexGrid4->Rows() - 1;
+        const double t = bench::SegundosTrazados(trazadas, [&] { InteriorBase::txtFields_KeyDown(w, 0, enter, 0); });
+        filas = InteriorBase::MSFlexGrid2(w)->Rows() - 1;
+        tareas = InteriorBase::MSFlexGrid4(w)->Rows() - 1;
         completas = completas && filas == kComponentes && tareas == kTareas;
-        for (int r = 1; r <= filas; ++r) costeadas = costeadas && !w.MSFlexGrid2->TextMatrix(r, 5).empty();
-        for (int r = 1; r <= tareas; ++r) costeadas = costeadas && !w.MSFlexGrid4->TextMatrix(r, 4).empty();
+        for (int r = 1; r <= filas; ++r) costeadas = costeadas && !InteriorBase::MSFlexGrid2(w)->TextMatrix(r, 5).empty();
+        for (int r = 1; r <= tareas; ++r) costeadas = costeadas && !InteriorBase::MSFlexGrid4(w)->TextMatrix(r, 4).empty();
         return t;
     };
     const bench::Pareadas corridas =

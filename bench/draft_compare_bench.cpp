@@ -25,12 +25,14 @@
 #include "session/config_store.h"
 #include "session/session_config.h"
 #include "session/startup_routine.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 constexpr int kListas = 200;
 const char* const kArticulo = "BORRADOR-200";
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -90,27 +92,27 @@ bool RunDraftCompareBench() {
         items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
         items::PonTextoControl(w.Campo("Costo"), "1000");
         items::PonTextoControl(w.Campo("TasaIVA"), "21");
-        w.ClasesVentas = items::ventana::ClasesGrilla::Lee();  // as the window's start-up reads them
+        InteriorRetail::ClasesVentas(w) = items::ventana::ClasesGrilla::Lee();  // as the window's start-up reads them
         std::string grupo;
         w.CargarListasDeVentas(grupo);
         session::gCodigoInicial = Clave(kArticulo);
         // Each run's statements naming the draft table are those the bare run
         // right after it replays.
         const auto compara = [&] {
-            const double t = bench::SegundosTrazados(trazadas, [&] { w.ComparaBorrador(); });
+            const double t = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::ComparaBorrador(w); });
             sentencias.clear();
             for (const std::string& s : trazadas)
                 if (s.find("Tormiral_BORRADOR") != std::string::npos) sentencias.push_back(s);
             return t;
         };
         corridas = bench::CorridasPareadas(cruda, compara, [&](sqlite3* db) { bench::CorreDesnudas(db, sentencias); });
-        auto& g = *w.MSFlexGrid6;
+        auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
             g.SetCol(3);
             if (g.CellFontBold()) ++marcadas;
         }
-        lineas = w.txtToolsTips->document()->blockCount();
+        lineas = InteriorRetail::txtToolsTips(w)->document()->blockCount();
     }
     session::gBorrador = borrador;
     bench::DejaDeTrazar();

@@ -19,11 +19,14 @@
 
 #include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 constexpr int kCodigos = 100000;
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 // Only the numeric codes 1 to kCodigos (right-aligned in 25), besides the
@@ -57,7 +60,7 @@ bool RunFreeCodeBench() {
         w.Form_Load();
         w.DetalleOn(true);
         const auto pasada = [&] {
-            const double t = bench::Segundos([&] { w.cmdlibre_Click(); });
+            const double t = bench::Segundos([&] { InteriorRetail::cmdlibre_Click(w); });
             propuesto = propuesto && items::TextoControl(w.txtFields[0]) == std::to_string(kCodigos + 1);
             return t;
         };

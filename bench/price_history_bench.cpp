@@ -25,6 +25,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 constexpr int kFilas = 3000;
 const std::string kCodigo = "HIST-3000" + std::string(16, ' ');
 
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Lista(int i) { return i % 3 == 0 ? (i % 2 ? "'   1'" : "'   2'") : "''"; }
@@ -114,15 +116,15 @@ bool RunPriceHistoryBench() {
         items::ventana::FrmMA_ArticulosSuper w;
         items::PonTextoControl(w.txtFields[0], "HIST-3000");
         corridas = bench::CorridasPareadas(
-            cruda, [&] { return bench::Segundos([&] { w.CmdPreciosHis->click(); }); },
+            cruda, [&] { return bench::Segundos([&] { InteriorBase::CmdPreciosHis(w)->click(); }); },
             [&](sqlite3* db) {
                 consultas = 0;
                 CorridaDesnuda(db, consultas);
             });
-        filas = w.MSFlexGrid1->Rows() - 1;
+        filas = InteriorBase::MSFlexGrid1(w)->Rows() - 1;
         for (int r = 1; r <= filas; ++r)
             for (int c = 1; c <= 10; ++c)
-                if (w.MSFlexGrid1->TextMatrix(r, c).find('%') != std::string::npos) ++variaciones;
+                if (InteriorBase::MSFlexGrid1(w)->TextMatrix(r, c).find('%') != std::string::npos) ++variaciones;
     }
     const bool limpio = op.Unexpected().empty() && op.Leftover().empty() && filas == 500 && variaciones > 1000;
     principal.gCnn.Close();

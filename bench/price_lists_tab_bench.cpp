@@ -17,6 +17,8 @@
 
 #include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr int kCompras = 40;
 constexpr int kVentas = 500;
 const char* const kArticulo = "LISTAS-540";
 
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -75,18 +78,18 @@ bool RunPriceListsTabBench() {
         w.Form_Load();
         items::PonTextoControl(w.Campo("IdArticulo"), kArticulo);
         auto carga = [&] {
-            for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
-                w.ColumnasListas(v);
-                w.CargarListasPrecios(v);
+            for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
+                InteriorBase::ColumnasListas(w, v);
+                InteriorBase::CargarListasPrecios(w, v);
             }
         };
         carga();  // a first load warms the connection
         bench::SegundosTrazados(trazadas, carga);
         corridas = bench::CorridasPareadas(cruda, [&] { return bench::Segundos(carga); },
                                            [&](sqlite3* db) { bench::CorreDesnudas(db, trazadas); });
-        compras = w.LvwCompras->topLevelItemCount();
-        ventas = w.LvwVentas->topLevelItemCount();
-        for (int i = 0; i < ventas; ++i) marcadas += w.LvwVentas->topLevelItem(i)->checkState(0) == Qt::Checked;
+        compras = InteriorBase::LvwCompras(w)->topLevelItemCount();
+        ventas = InteriorBase::LvwVentas(w)->topLevelItemCount();
+        for (int i = 0; i < ventas; ++i) marcadas += InteriorBase::LvwVentas(w)->topLevelItem(i)->checkState(0) == Qt::Checked;
     }
     bench::DejaDeTrazar();
     const bool limpio = sesion.OperadorLimpio() && compras == kCompras && ventas == kVentas && marcadas == kVentas;

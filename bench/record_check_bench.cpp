@@ -25,6 +25,10 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 bool RunRecordCheckBench() {
     namespace fs = std::filesystem;
@@ -57,22 +61,22 @@ bool RunRecordCheckBench() {
     std::vector<std::string> barras;
     {
         items::ventana::FrmMA_ArticulosSuper w;
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         const std::string codigo = std::string(19, ' ') + "654321";
-        principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo,
+        principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w),
                                  principal.gCnn);
         items::PonTextoControl(w.txtFields[0], "654321");
-        w.CargarRegistro();
-        w.EsNuevo = false;
-        w.ArticuloCargado = true;
+        InteriorRetail::CargarRegistro(w);
+        InteriorBase::EsNuevo(w) = false;
+        InteriorBase::ArticuloCargado(w) = true;
         // The fixture holds articles only: no chart of accounts, no VAT rates.
         items::PonTextoControl(w.Campo("CuentaProveedor"), "");
         items::PonTextoControl(w.Campo("TasaIVA"), "0");
         for (const char* c : {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3",
                               "CodigoBarra4"})
             if (!w.TextoCampo(c).empty()) barras.push_back(w.TextoCampo(c));
-        w.Grabando = true;
+        InteriorBase::Grabando(w) = true;
         valido = w.DatosValidos();
         bench::TrazaEn(&trazadas);
         valido = w.DatosValidos() && valido;
@@ -82,7 +86,7 @@ bool RunRecordCheckBench() {
         tandas = bench::LlamadasPareadas([&] { valido = w.DatosValidos() && valido; },
                                          [&] { bench::CorreDesnudas(db, trazadas); });
         sqlite3_close(db);
-        w.Grabando = false;
+        InteriorBase::Grabando(w) = false;
     }
     bench::DejaDeTrazar();
     principal.gCnn.Close();

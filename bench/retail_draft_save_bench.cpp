@@ -24,6 +24,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr int kPorGrupo = 3;
 constexpr int kSueltas = 30;
 constexpr int kListas = kGrupos * kPorGrupo + kSueltas;
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -100,13 +103,13 @@ bool RunRetailDraftSaveBench() {
                 for (int i = 0; i < kArticulos; ++i) {
                     auto& db = database::gDBPrincipal();
                     db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'",
-                                      w.rcsArticulo, db.gCnn);
+                                      InteriorBase::rcsArticulo(w), db.gCnn);
                     items::PonTextoControl(w.txtFields[0], Codigo(i));
-                    w.CargarRegistro();
-                    w.HayError = false;
+                    InteriorRetail::CargarRegistro(w);
+                    InteriorBase::HayError(w) = false;
                     w.pBorrador = true;
                     // Every row's sale price changed.
-                    auto& g = *w.MSFlexGrid6;
+                    auto& g = *InteriorRetail::MSFlexGrid6(w);
                     filasGrilla = 0;
                     for (int r = 1; r < g.Rows(); ++r) {
                         if (g.TextMatrix(r, 0).empty()) continue;

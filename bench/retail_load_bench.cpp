@@ -25,6 +25,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr int kTareas = 60;
 constexpr int kCategorias = 20;
 constexpr int kDepositos = 4;
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -105,17 +108,17 @@ bool RunRetailLoadBench() {
     // are those the bare run right after it replays.
     const auto carga = [&] {
         items::ventana::FrmMA_ArticulosSuper w;
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         const std::string kit = Clave("KIT-300");
-        principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kit + "'", w.rcsArticulo,
+        principal.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kit + "'", InteriorBase::rcsArticulo(w),
                                  principal.gCnn);
         items::PonTextoControl(w.txtFields[0], kit);
-        const double t = bench::SegundosTrazados(trazadas, [&] { w.CargarRegistro(); });
-        filas = w.MSFlexGrid2->Rows() - 1;
-        tareas = w.MSFlexGrid4->Rows() - 1;
+        const double t = bench::SegundosTrazados(trazadas, [&] { InteriorRetail::CargarRegistro(w); });
+        filas = InteriorBase::MSFlexGrid2(w)->Rows() - 1;
+        tareas = InteriorBase::MSFlexGrid4(w)->Rows() - 1;
         completas = completas && filas == kComponentes && tareas == kTareas &&
-                    w.Categorias.size() == static_cast<size_t>(kCategorias + 2) && w.TextoCampo("PuntoPedido") == "26";
+                    InteriorBase::Categorias(w).size() == static_cast<size_t>(kCategorias + 2) && w.TextoCampo("PuntoPedido") == "26";
         return t;
     };
     const bench::Pareadas corridas =

@@ -28,6 +28,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"GR", "0,5"}, {"M", "2"}};
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -61,24 +64,24 @@ void ArmaBase(const std::string& file) {
 // The article loaded and changed in every part the save writes.
 void PreparaVentana(items::ventana::FrmMA_ArticulosSuper& w, int i, const std::vector<std::string>& listas) {
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", w.rcsArticulo, db.gCnn);
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + Clave(Codigo(i)) + "'", InteriorBase::rcsArticulo(w), db.gCnn);
     items::PonTextoControl(w.txtFields[0], Codigo(i));
-    w.CargarRegistro();
-    w.HayError = false;
+    InteriorRetail::CargarRegistro(w);
+    InteriorBase::HayError(w) = false;
     auto pon = [&](const char* col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
     pon("descripcion", "ARTICULO DE PRUEBA CAMBIADO");
     pon("Costo", "1100");
     pon("CodigoArtProveedor", "PRV-" + std::to_string(i));
     bench::PonUnidades(w, kUnidades, kBarras);
-    w.Categorias = {"", "1", "3", "4"};
+    InteriorBase::Categorias(w) = {"", "1", "3", "4"};
     bench::PonInsumosYTareas(w, nullptr);
-    w.ListasCargadas = true;
-    for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
+    InteriorRetail::ListasCargadas(w) = true;
+    for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
         v->clear();
         v->setColumnCount(3);
     }
     for (size_t l = 0; l < listas.size(); ++l) {
-        auto* item = new QTreeWidgetItem(w.LvwVentas);
+        auto* item = new QTreeWidgetItem(InteriorBase::LvwVentas(w));
         item->setText(1, "LISTA");
         item->setText(2, QString::fromStdString(listas[l]));
         item->setCheckState(0, l < 8 ? Qt::Checked : Qt::Unchecked);

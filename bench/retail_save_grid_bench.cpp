@@ -24,6 +24,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr int kGrupos = 10;
 constexpr int kGrabaciones = 30;
 const char* const kArticulo = "BG-1                     ";  // as the save fits it: 25 wide
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Lista(int i) {
@@ -92,17 +95,17 @@ bool RunRetailSaveGridBench() {
                 w.DetalleOn(true);
                 auto& db = database::gDBPrincipal();
                 db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + std::string(kArticulo) + "'",
-                                  w.rcsArticulo, db.gCnn);
+                                  InteriorBase::rcsArticulo(w), db.gCnn);
                 items::PonTextoControl(w.txtFields[0], "BG-1");
-                w.CargarRegistro();
+                InteriorRetail::CargarRegistro(w);
                 w.DatosTab1();
-                auto& g = *w.MSFlexGrid6;
+                auto& g = *InteriorRetail::MSFlexGrid6(w);
                 filas = 0;
                 for (int f = 1; f < g.Rows(); ++f)
                     if (!g.TextMatrix(f, 0).empty()) ++filas;
                 const int mk = w.ColGrid("MKTEORICO");
                 for (int i = 0; i < kGrabaciones; ++i) {
-                    w.HayError = false;
+                    InteriorBase::HayError(w) = false;
                     items::PonTextoControl(w.Campo("Costo"), std::to_string(1001 + i));
                     for (int f = 1; f < g.Rows(); ++f)
                         if (!g.TextMatrix(f, 0).empty()) g.SetTextMatrix(f, mk, std::to_string(31 + i));

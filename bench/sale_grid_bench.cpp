@@ -26,6 +26,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr int kPorGrupo = 3;
 constexpr int kSueltas = 16;
 const char* const kArticulo = "GRILLA-40";
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 std::string Clave(const std::string& c) { return c + std::string(25 - c.size(), ' '); }
@@ -104,7 +106,7 @@ bool RunSaleGridBench() {
         sqlite3* db = bench::AbreDesnuda(cruda);
         corridas = bench::LlamadasPareadas(carga, [&] { bench::CorreDesnudas(db, sentencias); });
         sqlite3_close(db);
-        auto& g = *w.MSFlexGrid6;
+        auto& g = *InteriorRetail::MSFlexGrid6(w);
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, 0).empty()) continue;
             ++filas;

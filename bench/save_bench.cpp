@@ -27,6 +27,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
 #include "session/session_config.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr int kArticulos = 40;
 const char* const kUnidades[3][2] = {{"CJ", "12"}, {"PQ", "6"}, {"BU", "24"}};
 const char* const kBarras[4][2] = {{"DOC", "12"}, {"ROL", "50"}, {"KG", "2,5"}, {"M", "0,5"}};
 
+using itemstest::InteriorBase;
 using bench::Check;
 
 std::string Clave(const std::string& c, size_t n = 25) { return c + std::string(n - c.size(), ' '); }
@@ -80,10 +82,10 @@ std::string FilasCrudas(int i, const std::vector<std::string>& listas) {
 
 void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
     auto pon = [&](const char* col, const std::string& t) { items::PonTextoControl(w.Campo(col), t); };
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
-    w.EsBaja = false;
-    w.HayError = false;
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorBase::EsBaja(w) = false;
+    InteriorBase::HayError(w) = false;
     pon("IdArticulo", Codigo(i));
     pon("descripcion", "ARTICULO DE PRUEBA");
     pon("IdUnidad", "UN");
@@ -91,7 +93,7 @@ void PreparaVentana(items::ventana::FrmMA_Articulos& w, int i) {
     pon("precio1", "1500");
     pon("precio2", "1450");
     bench::PonUnidades(w, kUnidades, kBarras);
-    w.Categorias = {"", "1", "2"};
+    InteriorBase::Categorias(w) = {"", "1", "2"};
     bench::PonInsumosYTareas(w, "1");
 }
 
@@ -128,8 +130,8 @@ bool RunSaveBench() {
                 for (int i = 0; i < kArticulos; ++i) {
                     PreparaVentana(w, i);
                     sesion.op.AnswerMsgBox(platform::ui::vbYes);
-                    t += bench::Segundos([&] { w.GrabarRegistro(); });
-                    if (w.HayError) limpio = false;
+                    t += bench::Segundos([&] { InteriorBase::GrabarRegistro(w); });
+                    if (InteriorBase::HayError(w)) limpio = false;
                 }
             }
             limpio = limpio && sesion.OperadorLimpio();

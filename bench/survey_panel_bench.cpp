@@ -22,6 +22,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "session/config_store.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr int kFilas = 1000000;
 constexpr int kEntradas = 400;
 constexpr int kPrimerId = 10000000;  // past the demo's price rows
 
+using itemstest::InteriorRetail;
 using bench::Check;
 
 // The price rows of 1,000 lists of 1,000 articles; the n-th links a survey
@@ -91,7 +93,7 @@ bool RunSurveyPanelBench() {
     bool limpioPasadas = true;
     {
         items::ventana::FrmMA_ArticulosSuper w;
-        auto& g = *w.MSFlexGrid6;
+        auto& g = *InteriorRetail::MSFlexGrid6(w);
         // A grid of the main layout's titles, one row per price row entered.
         const std::vector<std::string> titulos = {"LISTA O GRUPO", "MKTEORICO", "MK REAL", "VENTA", "Compulsa ",
                                                   "Sugerido ", "Oferta ", "Oferta_Desde", "Oferta_Hasta", "ConIVA",
@@ -109,7 +111,7 @@ bool RunSurveyPanelBench() {
         }
         g.Fill(kEntradas + 1, static_cast<int>(titulos.size()), celdas);
         g.SetCol(1);
-        w.GrillaVentasActiva = true;
+        InteriorRetail::GrillaVentasActiva(w) = true;
         // Each pass begins on row 1, whose entry warms the connection, and
         // counts the panels it showed.
         const auto pasada = [&] {
@@ -118,7 +120,7 @@ bool RunSurveyPanelBench() {
             const double t = bench::Segundos([&] {
                 for (int r = 2; r <= kEntradas; ++r) {
                     g.SetRow(r);  // LeaveCell, EnterCell
-                    if (!w.FrmCompulsa->isHidden()) ++paneles;
+                    if (!InteriorRetail::FrmCompulsa(w)->isHidden()) ++paneles;
                 }
             });
             if (conPanel < 0) conPanel = paneles;

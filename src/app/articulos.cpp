@@ -13,6 +13,7 @@
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include <memory>
+#include "items/window/window_variant.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "session/startup.h"

@@ -32,9 +32,12 @@
 #include "session/user_check.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_Articulos;
 using platform::ui::OperatorGuard;
 using platform::ui::ScriptedOperator;
@@ -266,7 +269,7 @@ TEST_P(ArranqueVentana, ElijeLaVentanaPorRetail) {
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.TextoCampo("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
-        EXPECT_TRUE(w.ArticuloCargado);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
         // Draft marks: the standard window's set by Main; the retail window's
         // by its prices sub-tab's draft comparison, run by the load.
         EXPECT_EQ(w.Campo("COSTO")->font().bold(), c.borrador);
@@ -288,11 +291,11 @@ TEST_F(Arranque, BaseDemoRetail) {
     auto* w = dynamic_cast<items::ventana::FrmMA_ArticulosSuper*>(ventana.get());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(database::gDBPrincipal().gDBName, "demoretail");
-    EXPECT_EQ(w->ClasesVentas.venta, "4");
-    EXPECT_EQ(w->ClasesVentas.tituloVenta, "VENTA");
-    EXPECT_EQ(w->ClasesVentas.oferta, "7");
-    EXPECT_TRUE(w->MarkUpBase);
-    EXPECT_DOUBLE_EQ(w->PorcIva, 21);
+    EXPECT_EQ(InteriorRetail::ClasesVentas(*w).venta, "4");
+    EXPECT_EQ(InteriorRetail::ClasesVentas(*w).tituloVenta, "VENTA");
+    EXPECT_EQ(InteriorRetail::ClasesVentas(*w).oferta, "7");
+    EXPECT_TRUE(InteriorRetail::MarkUpBase(*w));
+    EXPECT_DOUBLE_EQ(InteriorRetail::PorcIva(*w), 21);
 }
 
 const ArranqueVentanaCaso kArranqueVentanaCasos[] = {

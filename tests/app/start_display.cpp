@@ -31,9 +31,11 @@
 #include "support/env_guard.h"
 #include "support/test_db.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
 
@@ -91,7 +93,7 @@ TEST_F(ArranqueEnPantalla, CajaDesdeLaBarraLateral) {
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, tecla);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
     testsupport::Espera(300);
-    ASSERT_TRUE(ventana->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*ventana));
     op.AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
     ventana->UtilBriv1_click("CANCELAR");
     ASSERT_EQ(pantalla.Fotos().size(), 1u);

@@ -8,6 +8,8 @@
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/forms/control_utility.h"
 #include "items/window/item_window_base.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"

@@ -12,6 +12,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
@@ -38,7 +39,8 @@ bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 void FrmMA_Articulos::Inicializa() {
     // 1.
     PasadasPolitica = 0;
-    EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
+    MarcaSinArticulo();
+    EsBaja = ImagenModificada = CodigoDuplicado = false;
     FilaCargada.clear();
     OlvidaCamposPrecios();
     // 2. The item recordset and the user's price right.

@@ -15,6 +15,8 @@
 #include "items/services/next_code.h"
 #include "items/window/commands_logic.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/briv_print.h"
 #include "platform/suite/spreadsheet_editor.h"
 #include "platform/suite/util_general.h"
@@ -92,9 +94,8 @@ void FrmArticulosBase::ComandoNuevo() {
         {
             [&] { Inicializa(); },
             [&] {
-                EsNuevo = true;
+                MarcaNuevo();
                 EsBaja = false;
-                ArticuloCargado = false;
             },
             [&] { PonTextoControl(txtFields[0], items::ProximoCodigoLibre()); },
             [&] { SeleccionaCodigo(); },
@@ -111,10 +112,9 @@ void FrmArticulosBase::ComandoBorrar() {
                     throw vb::ExitRoutine();
             },
             [&] {
-                EsNuevo = false;
+                MarcaSinArticulo();
                 EsBaja = true;
-                ArticuloCargado = false;
-                HayError = false;
+                OlvidaError();
             },
             [&] { GrabarRegistro(); },
             [&] {
@@ -122,7 +122,7 @@ void FrmArticulosBase::ComandoBorrar() {
                     // The item stays on screen as an existing item: a
                     // later save must not delete it.
                     EsBaja = false;
-                    ArticuloCargado = true;
+                    MarcaCargado();
                     throw vb::ExitRoutine();
                 }
             },
@@ -147,7 +147,7 @@ bool FrmArticulosBase::PasosDeGrabacion() {
             [&] {
                 if (!DatosValidos()) throw vb::ExitRoutine();
             },
-            [&] { CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25); },
+            [&] { PonCodigoActual(Trim(TextoCampo("IdArticulo"))); },
             [&] {
                 if (HayError) throw vb::ExitRoutine();
             },
@@ -161,7 +161,7 @@ bool FrmArticulosBase::PasosDeGrabacion() {
                 TrabajoAutorizado = c.trabajo;
             },
             [&] {
-                HayError = false;
+                OlvidaError();
                 GrabarRegistro();
             },
             [&] {

@@ -2,6 +2,7 @@
 // the window's routines of the tab's names, handed to it (what the tab reaches
 // of the window is the base's).
 #include "controls/commandbar/util_briv.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 

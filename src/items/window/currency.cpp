@@ -11,6 +11,7 @@
 #include "items/variants/size_colour_lists.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_fields_window.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/keys.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -21,10 +22,9 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-namespace {
-
 // Keys of the currency combo: every key runs the key-down handler; a typed
-// character is dropped, so the list cannot be searched by letter.
+// character is dropped, so the list cannot be searched by letter (a friend of
+// the window).
 class TeclasMoneda : public QObject {
 public:
     explicit TeclasMoneda(FrmArticulosBase& ventana) : QObject(ventana.CmbMoneda), ventana_(ventana) {}
@@ -48,8 +48,6 @@ protected:
 private:
     FrmArticulosBase& ventana_;
 };
-
-}  // namespace
 
 void FrmArticulosBase::CargaMoneda() {
     const bool multiples = UsaMultiplesMonedas();

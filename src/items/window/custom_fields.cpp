@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/components/grid_edit_logic.h"

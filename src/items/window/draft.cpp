@@ -46,7 +46,7 @@ bool FrmMA_Articulos::GrabarBorradorPrecios() {
         CondicionBorradorGrabado = condicion;
     } catch (...) {
         vb::RethrowIfUnwind();
-        HayError = true;
+        MarcaError();
         return false;
     }
     return true;

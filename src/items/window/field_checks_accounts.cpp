@@ -26,12 +26,11 @@ using database::TextoNoNulo;
 using database::gDBPrincipal;
 
 // The field's account looked up (read-only, an optional code accepted) into
-// `rs`; a missing one refused.
-bool CuentaExistente(FrmArticulosBase::ValidacionCampo& v, ado::Recordset& rs, bool& hayError) {
+// `rs`; a missing one refused with its message.
+bool CuentaExistente(FrmArticulosBase::ValidacionCampo& v, ado::Recordset& rs) {
     bool opcional = false;
     if (lookup::ExisteCuenta(v.valor, rs, true, opcional)) return true;
     v.mensaje = "El Codigo Ingresado es inexistente!!!";
-    hayError = true;
     return false;
 }
 
@@ -40,7 +39,7 @@ bool CuentaExistente(FrmArticulosBase::ValidacionCampo& v, ado::Recordset& rs, b
 void FrmArticulosBase::CampoValida_CuentaProveedor(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     ado::Recordset rs = ado::Recordset::Nothing();
-    if (!CuentaExistente(v, rs, HayError)) return;
+    if (!CuentaExistente(v, rs)) return MarcaError();
     PonTextoControl(v.control, v.valor);
     if (!EsCuentaDeProveedor(TextoNoNulo(rs, "TipoVista"), Reglas().clienteComoProveedor)) {
         Rechaza(v, "El Codigo Ingresado no Corresponde a un Proveedor ");
@@ -53,7 +52,7 @@ void FrmArticulosBase::CampoValida_CuentaProveedor(ValidacionCampo& v) {
 void FrmArticulosBase::CampoValida_CuentaContable(ValidacionCampo& v) {
     if (v.valor.empty()) return;
     ado::Recordset rs = ado::Recordset::Nothing();
-    if (!CuentaExistente(v, rs, HayError)) return;
+    if (!CuentaExistente(v, rs)) return MarcaError();
     if (EsCuentaTitulo(platform::suite::gUtilGeneral().ValorNoNulo(rs("Titulo")))) {
         Rechaza(v, "El Codigo Ingresado no es imputable");
         return;

@@ -69,7 +69,7 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
     }
 
     if (!Grabando) {
-        CodigoActual = AnchoFijo(TextoControl(txtFields[0]), 25);
+        PonCodigoActual(TextoControl(txtFields[0]));
         ColumnasListas(LvwCompras);
         CargarListasPrecios(LvwCompras);
         ColumnasListas(LvwVentas);
@@ -96,13 +96,12 @@ void FrmMA_Articulos::CampoValida_IDArticulo(ValidacionCampo& v) {
 
 void FrmArticulosBase::ArticuloExistente(ValidacionCampo& v) {
     v.valor = Trim(v.valor);
-    EsNuevo = false;
-    ArticuloCargado = true;
+    MarcaExistente();
     if (Grabando) return;
     CargarRegistro();
     // The rows the load checked showed their own messages; the error flag
     // after the code check is the code's own.
-    HayError = false;
+    OlvidaError();
 }
 
 }  // namespace items::ventana

@@ -93,7 +93,7 @@ void FrmArticulosBase::CampoValida_InsumoIDUnidad(ValidacionCampo& v) {
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 2, v.valor);
-    if (!CostoInsumo(v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos)) HayError = true;
+    if (!CostoInsumo(v.mensaje, Reglas().claseEnInsumos, Reglas().pasaCostoInsumos)) MarcaError();
 }
 
 void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
@@ -102,7 +102,7 @@ void FrmMA_Articulos::CampoValida_InsumoClasePr(ValidacionCampo& v) {
         return;
     }
     MSFlexGrid2->SetTextMatrix(MSFlexGrid2->Row(), 4, v.valor);
-    if (!CostoInsumo(v.mensaje, true, false)) HayError = true;
+    if (!CostoInsumo(v.mensaje, true, false)) MarcaError();
 }
 
 void FrmArticulosBase::CampoValida_InsumoCantidad(ValidacionCampo& v) {

@@ -14,7 +14,7 @@
 namespace items::ventana {
 
 void FrmArticulosBase::BarridoDeCampos() {
-    HayError = false;
+    OlvidaError();
     for (QWidget* campo : txtFields) {
         if (!campo) continue;
         CampoValida(campo);
@@ -35,7 +35,7 @@ bool FrmArticulosBase::PorcentajesInsumosValidos() {
     for (int r = 1; r < MSFlexGrid2->Rows(); ++r) porcentajes.push_back(MSFlexGrid2->TextMatrix(r, 3));
     const std::string mensaje = ReglaPorcentajesInsumos(ChkInsumosPorPorcentaje->isChecked(), porcentajes);
     if (mensaje.empty()) return true;
-    HayError = true;
+    MarcaError();
     platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
     EnfocaRechazado(MSFlexGrid2);
     return false;
@@ -55,7 +55,7 @@ bool FrmMA_Articulos::DatosValidos() {
     const bool camposValidos = !HayError;
 
     auto falla = [&](const std::string& mensaje) {
-        HayError = true;
+        MarcaError();
         platform::ui::MsgBox(mensaje, platform::ui::vbInformation, "Aviso al operador...");
         return false;
     };

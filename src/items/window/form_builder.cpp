@@ -24,6 +24,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"

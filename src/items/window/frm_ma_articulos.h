@@ -59,9 +59,6 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Inicializa() override;
 
-    // Record load (record_load.cpp): the window from the current row of rcsArticulo.
-    void CargarRegistro() override;
-
     // Production and currency (buttons.cpp, currency.cpp).
     void VerSiProduccion();
     void ValorEnPesos() override;
@@ -70,14 +67,10 @@ public:
     void CalculaCostoConInsumos();
     void CargarComprobantesRelacionados();
 
-    // The field-check frame's table and the price chain (validation.cpp, price_fields_window.cpp).
-    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
-    void CadenaPreciosCampo(ValidacionCampo& v) override;
+    // The price fields' locks (price_fields_window.cpp).
     void PoliticaEnabled();
     void UtilidadEnabled();
 
-    // How the shared field checks run here (field_checks_units.cpp).
-    const ReglasCampos& Reglas() const override;
     // The whole-record check before a save (field_checks_record.cpp): every
     // txtFields element through CampoValida (stops at the first refusal), then
     // the conditional prices and the component percentages. The caller holds
@@ -87,6 +80,18 @@ public:
     // The first free number of a gap in the numeric codes, into the code field (free_code.cpp).
     void cmdBuscaHuecos();
 
+    // Called by the save with the 25-character code when a changed article's
+    // rubro, main bar code or description differ from the loaded ones. Empty.
+    void NovedadPreciosHis(const std::string& Codigo);
+
+protected:
+    // Record load (record_load.cpp): the window from the current row of rcsArticulo.
+    void CargarRegistro() override;
+    // The field-check frame's table and the price chain (validation.cpp, price_fields_window.cpp).
+    const std::vector<FilaRamaCampoValida>& TablaCampoValida() const override { return RamasCampoValida(); }
+    void CadenaPreciosCampo(ValidacionCampo& v) override;
+    // How the shared field checks run here (field_checks_units.cpp).
+    const ReglasCampos& Reglas() const override;
     // Writes the article on screen (new or changed) with its related rows, or
     // deletes it when EsBaja is set, in one transaction of the main connection,
     // then replays what committed on the points of sale. Shows no box while the
@@ -95,11 +100,6 @@ public:
     // deletion also clears EsBaja. A successful save clears MantenerValores
     // (save*.cpp).
     void GrabarRegistro() override;
-    // Called by the save with the 25-character code when a changed article's
-    // rubro, main bar code or description differ from the loaded ones. Empty.
-    void NovedadPreciosHis(const std::string& Codigo);
-
-protected:
     // The base's routines, this window's way (load.cpp, clearing.cpp, events.cpp, relation.cpp).
     void PreparaBusquedaCodigo() override;
     void LeeConfiguracionVentana() override;

@@ -19,9 +19,13 @@
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/field_values.h"
 #include "items/forms/price_fields.h"
+#include "items/window/price_list_view.h"
+#include "items/window/window_variant.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -54,6 +58,33 @@ private:
 
 }  // namespace
 
+
+void FrmArticulosBase::PonCodigoActual(const std::string& codigo) {
+    CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
+}
+
+void FrmArticulosBase::MarcaNuevo() {
+    EsNuevo = true;
+    ArticuloCargado = false;
+}
+
+void FrmArticulosBase::MarcaExistente() {
+    EsNuevo = false;
+    ArticuloCargado = true;
+}
+
+void FrmArticulosBase::MarcaSinArticulo() {
+    EsNuevo = false;
+    ArticuloCargado = false;
+}
+
+void FrmArticulosBase::MarcaCargado() { ArticuloCargado = true; }
+
+void FrmArticulosBase::MarcaError() { HayError = true; }
+
+void FrmArticulosBase::OlvidaError() { HayError = false; }
+
+bool FrmArticulosBase::EsRetail() const { return variante_.retail; }
 
 const VarianteVentana& VarianteEstandar() {
     static const VarianteVentana v{

@@ -13,14 +13,13 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "items/components/components_tab.h"
+#include "items/components/components_window.h"
 #include "items/forms/form_base.h"
 #include "items/forms/item_window_iface.h"
 #include "items/window/form_layout.h"
-#include "items/window/price_list_view.h"
-#include "items/window/price_history_rules.h"
 #include "platform/ado/ado.h"
 
 class QCheckBox;
@@ -44,6 +43,9 @@ class clsTotales;
 namespace items::imagenes {
 class PanelImagen;
 }
+namespace items::componentes {
+class PestanaInsumos;
+}
 namespace controls::codesearch {
 class BusquedaCodigo;
 }
@@ -57,33 +59,63 @@ namespace session {
 class BarraEstado;
 }
 
+namespace itemstest {
+struct InteriorBase;  // the tests' way into the window's own members
+}
+
 namespace items::ventana {
 
-// What tells one item window from the other as data.
-struct VarianteVentana {
-    bool retail;
-    const char* nombre;                 // the window's object name
-    int anchoTwips, altoTwips;          // design size
-    std::vector<const char*> pestanas;  // SSTab1's captions, in order
-    std::vector<const char*> subpestanas;  // SSTab2's captions
-    const char* entidadPlanilla;        // the spreadsheet editor's entity text
-    DisenoHistorial historial;          // the price-history grid
-    // The currency combo: its tool tip at design, and whether the peso
-    // equivalent of the sale class price shows beside it.
-    const char* ayudaMoneda = "Imprime equivalencia en la moneda seleccionada";
-    bool equivalenciaPesos = false;    // The side bar's commands where the windows differ.
-    struct ComandosVentana {
-        const char* tituloBorrar = "Atención!";  // BORRAR's question
-        bool imprimeReporte = true;     // REPORTE prints the item report, else tells it is not offered
-        bool preguntaCancelar = true;   // CANCELAR asks before it drops what was typed
-        bool codigoLibreTrasAlta = false;  // a completed save of a new item proposes the next free code
-    };
-    ComandosVentana comandos{};
-    // The price-lists tab's views.
-    const DisenoListas* listas = &DisenoListasEstandar();
+struct VarianteVentana;  // items/window/window_variant.h
+class FrmArticulosBase;
+// What the save frame of both windows (items/window/save_frame.h) reads of them.
+struct EntradaFilaArticulo;
+struct UnidadCoeficiente;
+struct LineaInsumo;
+struct LineaTarea;
+namespace grabacion {
+enum class Resultado;
+struct FilaCambiada;
+struct PasoFallido;
+struct Pasos;
+void EjecutaTrabajoAutorizado(const FrmArticulosBase& w);
+Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool Borrado, const std::string& Codigo,
+                              const std::function<void()>& Recarga);
+void ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& Codigo, const std::function<void()>& Carga);
+Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f);
+Resultado Falla(FrmArticulosBase& w, const Pasos& p, const PasoFallido& f);
+Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p);
+EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& Codigo, bool Alta, bool Modificacion,
+                                const ado::Currency& CostoAnterior);
+std::array<UnidadCoeficiente, 3> UnidadesDeTrabajo(const FrmArticulosBase& w);
+std::array<UnidadCoeficiente, 4> UnidadesCodigosBarra(const FrmArticulosBase& w);
+std::vector<LineaInsumo> LineasInsumos(const FrmArticulosBase& w);
+std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
+bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
+}  // namespace grabacion
+// The price block seen by the window-free price routines (price_fields_window.h).
+class CamposVentana;
+struct AjustesPrecios;
+AjustesPrecios AjustesVentana(const FrmArticulosBase& ventana, AjustesPrecios Leidos);
+
+// A piece of window state whose changes carry a meaning: it reads as a plain
+// value, and only its owner's named members change it (and the tests, through
+// the owner's access struct `Interior`).
+template <class T, class Dueno, class Interior>
+class EstadoGuardado {
+public:
+    operator const T&() const { return valor_; }
+    const T& operator()() const { return valor_; }
+    const T* operator->() const { return &valor_; }
+
+private:
+    friend Dueno;
+    friend Interior;
+    EstadoGuardado& operator=(T valor) {
+        valor_ = std::move(valor);
+        return *this;
+    }
+    T valor_{};
 };
-const VarianteVentana& VarianteEstandar();
-const VarianteVentana& VarianteRetail();
 
 class FrmArticulosBase : public FormularioBase, public VentanaArticulos, public componentes::VentanaInsumos {
 public:
@@ -91,10 +123,7 @@ public:
     ~FrmArticulosBase() override;
 
     const VarianteVentana& Variante() const { return variante_; }
-    // The article of the code field read again from the database (after
-    // another station changed it, or stored a new article's code).
-    void RecargaArticulo();
-    bool EsRetail() const { return variante_.retail; }
+    bool EsRetail() const;
 
     // ---- Public variables ----
     bool pLlamadaInterna = false;
@@ -104,37 +133,171 @@ public:
     bool pBorrador = false;
     std::array<std::string, 8> NOM_PCLASEn;  // NOM_PCLASE1 .. NOM_PCLASE8
 
-    // ---- Side-bar commands (commands.cpp) ----
-    // The side bar's click: the window's commands by item key (any case).
+    // ---- Public operations, and what other code calls ----
+    // Start-up and activation (startup.cpp); the start-up routine loads the
+    // window, and in draft mode activates it itself.
+    void Form_Load();
+    void Form_Activate();
+    void AbrirRecordset(const std::string& tablaActiva);
+    void DatosUsuario();
+    // Blank page and the two working states (clearing.cpp).
+    virtual void Inicializa() = 0;
+    void DetalleOn(bool Off);
+    void InicializaDetalle();
+    void InicializaGrids();
+    void CargaMoneda();
+    void CargaMonedaCotizacion();  // currency.cpp
+    // The peso equivalent of the sale price; a window without it shows nothing.
+    virtual void ValorEnPesos() {}
+    // Focus helpers (events.cpp) and the relation check (relation.cpp).
+    void EnfocaProveedor();
+    void Enfocar(const std::string& Cual);
+    void VerRelacion();
+    // The side bar's click: the window's commands by item key (any case) (commands.cpp).
     void UtilBriv1_click(const std::string& BTag);
+    // The field check of a control: the frame, with the window's table of
+    // branches by column (the first row naming the column runs; a column no
+    // row names passes unchecked) (validation.cpp).
+    void CampoValida(QWidget* control);
+    // The whole-record check before a save, each window's own.
+    virtual bool DatosValidos() = 0;
+    // The browse grid: loaded once (again while it holds at most one item);
+    // the item of its current row opened (browse.cpp).
+    void CargaTabArti();
+    void EDITAR();
+    // A price-list view's row found by the layout's key (price_lists_tab.cpp).
+    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, const std::string& Articulo, int& Posicion);
+    // In-place grid editing and the custom-fields grid (custom_fields.cpp).
+    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
+    void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
+    void TextPropiedades(QLineEdit* Editor, int Columna);
+    void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
+    void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
+
+    // ---- The field check's types (validation.cpp) ----
+    // One field check under way: what the frame took at entry and what a
+    // branch leaves for it. A branch refuses with Rechaza (or, when the
+    // operator was told already, MarcaError) and returns; it ends the call
+    // without the common tail by setting `termina`.
+    struct ValidacionCampo {
+        QWidget* control = nullptr;  // the field or cell editor checked
+        std::string valor;           // its text, trimmed, taken at entry; a branch may replace it
+        std::string columna;         // its DataField, taken at entry
+        std::string mensaje;         // pending message for the operator
+        bool termina = false;        // the branch ended the call: no common tail
+    };
+    // The check refused: its message for the operator, HayError set.
+    void Rechaza(ValidacionCampo& v, std::string mensaje) {
+        v.mensaje = std::move(mensaje);
+        MarcaError();
+    }
+    using RamaCampoValida = void (FrmArticulosBase::*)(ValidacionCampo&);
+    struct FilaRamaCampoValida {
+        std::vector<std::string> columnas;  // compared without regard to case
+        RamaCampoValida rama;
+    };
+    template <class Ventana>
+    static RamaCampoValida Rama(void (Ventana::*rama)(ValidacionCampo&)) {
+        return static_cast<RamaCampoValida>(rama);
+    }
+    // How the shared field checks run in each window.
+    struct ReglasCampos {
+        bool clienteComoProveedor;  // a customer account ("CL") accepted as the supplier
+        bool claseEnInsumos;        // a component priced at the class of its column 4 (else class 0)
+        bool pasaCostoInsumos;      // a costed component row carries the total into the cost
+        bool enfocaUnidad;          // an accepted base unit takes the focus
+        bool tareaConDecimales;     // a task row's cost in the article decimals (else the station's)
+        bool preguntaCodigoBarra;   // a wrong check digit with "VALIDACODIGOBARRA" off is asked about
+        const char* codigoBarraInvalido;
+        const char* codigoBarraRepetido;
+        const char* codigoBarraDeOtro;  // then the other article's code, " - " and its description
+    };
+
+    // The field bound to a column (letter case ignored); null when none.
+    QWidget* Campo(const std::string& columna) const;
+    QCheckBox* Check(const std::string& columna) const;
+
+    // VentanaArticulos
+    std::string NOM_PCLASE(int n) const override;
+    std::string TextoCampo(const std::string& columna) const override;
+    std::string TextoMoneda() const override;
+    int CantidadMonedas() const override;
+    std::string TextoEntradaMoneda(int i) const override;
+
+    // VentanaInsumos: what the components tab reaches of the window.
+    void ValidaCampo(QWidget* control) override;
+    bool ErrorDeValidacion() const override;
+    bool ValidaAlSalir(QWidget* control) override;
+    void PonCampoActual(QWidget* control) override;
+    void HabilitaConsulta(bool habilitada) override;
+    void VistaPreviaTecla(int& KeyCode, int Shift) override;
+    QWidget* CampoEnlazado(const std::string& columna) const override;
+    std::string CodigoArticulo() const override;
+    long DecimalesArticulo() const override;
+    std::string ClaseListaProveedor() const override;
+
+    // The controls other code reaches: the fields (the start-up routine
+    // writes the code), the keep-values box and the tabs draft mode hides,
+    // the currency combo.
+    std::vector<QWidget*> txtFields;    // QLineEdit, or QPlainTextEdit for the multi-line ones
+    QCheckBox* ChkLimpiar = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+    QComboBox* CmbMoneda = nullptr;  // the cost confirmation and the price-list dialogs read it
+
+protected:
+    // The rest is the window's own, reached by the two windows; the tests
+    // reach it through itemstest::InteriorBase.
+    friend struct ::itemstest::InteriorBase;
+    // The save frame's readers and steps.
+    friend void grabacion::EjecutaTrabajoAutorizado(const FrmArticulosBase& w);
+    friend grabacion::Resultado grabacion::ExplicaFilaCambiada(FrmArticulosBase& w, const grabacion::FilaCambiada& f,
+                                                               bool Borrado, const std::string& Codigo,
+                                                               const std::function<void()>& Recarga);
+    friend void grabacion::ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& Codigo,
+                                               const std::function<void()>& Carga);
+    friend grabacion::Resultado grabacion::ExplicaPaso(FrmArticulosBase& w, const grabacion::PasoFallido& f);
+    friend grabacion::Resultado grabacion::Falla(FrmArticulosBase& w, const grabacion::Pasos& p,
+                                                 const grabacion::PasoFallido& f);
+    friend grabacion::Resultado grabacion::Ejecuta(FrmArticulosBase& w, const grabacion::Pasos& p);
+    friend EntradaFilaArticulo grabacion::EntradaFila(const FrmArticulosBase& w, const std::string& Codigo, bool Alta,
+                                                      bool Modificacion, const ado::Currency& CostoAnterior);
+    friend std::array<UnidadCoeficiente, 3> grabacion::UnidadesDeTrabajo(const FrmArticulosBase& w);
+    friend std::array<UnidadCoeficiente, 4> grabacion::UnidadesCodigosBarra(const FrmArticulosBase& w);
+    friend std::vector<LineaInsumo> grabacion::LineasInsumos(const FrmArticulosBase& w);
+    friend std::vector<LineaTarea> grabacion::LineasTareas(const FrmArticulosBase& w);
+    friend bool grabacion::GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
+    // The price block's view of the window and the price settings it holds.
+    friend class CamposVentana;
+    friend AjustesPrecios AjustesVentana(const FrmArticulosBase& ventana, AjustesPrecios Leidos);
+    // The window's adaptors for the picture panel and the currency combo's keys.
+    friend class AnfitrionVentana;
+    friend class TeclasMoneda;
+
+    // The article of the code field read again from the database (after
+    // another station changed it, or stored a new article's code).
+    void RecargaArticulo();
+
+    // ---- Side-bar commands (commands.cpp) ----
     // GRABAR's steps once the open grid editors are stored: the whole-record
     // check, the code in its 25-character form, the cost-change confirmation
     // (none in draft mode), the save; Grabando set while they run. True only
     // after a completed save; the window is neither cleared nor closed.
     bool PasosDeGrabacion();
-    // The whole-record check (the caller holds Grabando set) and the save,
-    // each window's own.
-    virtual bool DatosValidos() = 0;
+    // The save, each window's own (the caller holds Grabando set for the
+    // whole-record check before it).
     virtual void GrabarRegistro() = 0;
-    // The code of the save under way, 25 characters.
-    std::string CodigoActual;
+    // The code of the save under way, 25 characters (PonCodigoActual).
+    EstadoGuardado<std::string, FrmArticulosBase, itemstest::InteriorBase> CodigoActual;
+    void PonCodigoActual(const std::string& codigo);
     // Work that a confirmation authorised before the save (the cost cascade of
     // the dependent articles, the quotations' re-costing): the save runs it in
     // its transaction after its statements; false fails the whole save.
     std::function<bool()> TrabajoAutorizado;
 
     // ---- Start-up, activation and closing (startup.cpp) ----
-    void Form_Load();
-    void Form_Activate();
     void Form_Unload(int& Cancel);
-    void AbrirRecordset(const std::string& tablaActiva);
-    void DatosUsuario();
     // ---- Blank page and the two working states (clearing.cpp) ----
-    virtual void Inicializa() = 0;
-    void DetalleOn(bool Off);
-    void InicializaDetalle();
-    void InicializaGrids();
-    void CargaMoneda();
     void CargaCombosTalleColor();
     // ---- Field events and focus helpers (events.cpp) ----
     void txtFields_GotFocus(int Index) override;
@@ -149,41 +312,8 @@ public:
     // The key preview's hand-over to the side bar (KeyAnalisis); a key whose
     // press ran a command there, F5 aside, opens no code search on release.
     void TeclaALaBarra(int KeyCode);
-    void EnfocaProveedor();
-    void Enfocar(const std::string& Cual);
     // ---- Relation check of the code fields (relation.cpp) ----
-    void VerRelacion();
 
-    // ---- The field check (validation.cpp) ----
-    // One field check under way: what the frame took at entry and what a
-    // branch leaves for it. A branch refuses with Rechaza (or, when the
-    // operator was told already, `HayError = true`) and returns; it ends the
-    // call without the common tail by setting `termina`.
-    struct ValidacionCampo {
-        QWidget* control = nullptr;  // the field or cell editor checked
-        std::string valor;           // its text, trimmed, taken at entry; a branch may replace it
-        std::string columna;         // its DataField, taken at entry
-        std::string mensaje;         // pending message for the operator
-        bool termina = false;        // the branch ended the call: no common tail
-    };
-    // The check refused: its message for the operator, HayError set.
-    void Rechaza(ValidacionCampo& v, std::string mensaje) {
-        v.mensaje = std::move(mensaje);
-        HayError = true;
-    }
-    using RamaCampoValida = void (FrmArticulosBase::*)(ValidacionCampo&);
-    struct FilaRamaCampoValida {
-        std::vector<std::string> columnas;  // compared without regard to case
-        RamaCampoValida rama;
-    };
-    template <class Ventana>
-    static RamaCampoValida Rama(void (Ventana::*rama)(ValidacionCampo&)) {
-        return static_cast<RamaCampoValida>(rama);
-    }
-    // The field check of a control: the frame, with the window's table of
-    // branches by column (the first row naming the column runs; a column no
-    // row names passes unchecked).
-    void CampoValida(QWidget* control);
     virtual const std::vector<FilaRamaCampoValida>& TablaCampoValida() const = 0;
     // The price chain a field's branch runs after it changed a value.
     virtual void CadenaPreciosCampo(ValidacionCampo& v) = 0;
@@ -212,8 +342,6 @@ public:
     // Tag, written back and validated (fkey_lookup.cpp).
     void ConsultaCampo();
 
-    // The field bound to a column (letter case ignored); null when none.
-    QWidget* Campo(const std::string& columna) const;
     // Amounts are shown in one form: the cost, the class prices, the margins,
     // discounts, surcharges and taxes with the station's decimal sign and
     // their configured decimals (TextoArticuloExacto). nullopt: the column is
@@ -226,28 +354,8 @@ public:
     void MuestraImportes();
     // An amount field whose check passed, in that form; accepted as before.
     void MuestraImporteAdmitido(QWidget* campo);
-    QCheckBox* Check(const std::string& columna) const;
-
-    // VentanaArticulos
-    std::string NOM_PCLASE(int n) const override;
-    std::string TextoCampo(const std::string& columna) const override;
-    std::string TextoMoneda() const override;
-    int CantidadMonedas() const override;
-    std::string TextoEntradaMoneda(int i) const override;
-
-    // VentanaInsumos: what the components tab reaches of the window.
-    void ValidaCampo(QWidget* control) override;
-    bool ErrorDeValidacion() const override;
-    bool ValidaAlSalir(QWidget* control) override;
-    void PonCampoActual(QWidget* control) override;
-    void HabilitaConsulta(bool habilitada) override;
-    void VistaPreviaTecla(int& KeyCode, int Shift) override;
-    QWidget* CampoEnlazado(const std::string& columna) const override;
-    std::string CodigoArticulo() const override;
-    long DecimalesArticulo() const override;
     // Decimals the margins are shown with.
     virtual int DecimalesDeMargen() const { return static_cast<int>(CantidadDecimales); }
-    std::string ClaseListaProveedor() const override;
 
     // ---- Record load (record_load_shared.cpp): the steps both windows' loads
     // run, each on its own; a failing step is abandoned and the load goes on.
@@ -300,13 +408,10 @@ public:
     imagenes::PanelImagen* PanelImagen1 = nullptr;
 
     // ---- Currency combo reactions (currency.cpp) ----
-    void CargaMonedaCotizacion();
     // Only a change of currency shows the stored article again.
     void CmbMoneda_Click();
     void CmbMoneda_KeyDown(int& KeyCode, int Shift);
     void CmbMoneda_KeyPress(int& KeyAscii);
-    // The peso equivalent of the sale price; a window without it shows nothing.
-    virtual void ValorEnPesos() {}
     // The combo's entry is the shown currency; its peso equivalent where the
     // window's variant shows one.
     void MuestraEquivalenciaPesos();
@@ -338,17 +443,6 @@ public:
     // ---- Field checks both windows share (field_checks_accounts.cpp,
     // field_checks_units.cpp, field_checks_components.cpp); where they differ,
     // the window's ReglasCampos says how.
-    struct ReglasCampos {
-        bool clienteComoProveedor;  // a customer account ("CL") accepted as the supplier
-        bool claseEnInsumos;        // a component priced at the class of its column 4 (else class 0)
-        bool pasaCostoInsumos;      // a costed component row carries the total into the cost
-        bool enfocaUnidad;          // an accepted base unit takes the focus
-        bool tareaConDecimales;     // a task row's cost in the article decimals (else the station's)
-        bool preguntaCodigoBarra;   // a wrong check digit with "VALIDACODIGOBARRA" off is asked about
-        const char* codigoBarraInvalido;
-        const char* codigoBarraRepetido;
-        const char* codigoBarraDeOtro;  // then the other article's code, " - " and its description
-    };
     virtual const ReglasCampos& Reglas() const = 0;
     void CampoValida_CuentaProveedor(ValidacionCampo& v);
     void CampoValida_CuentaContable(ValidacionCampo& v);
@@ -391,14 +485,9 @@ public:
     // The components and tasks grids are the tab's (Insumos); these routines
     // hand them to it and edit the custom-fields grid themselves.
     // The custom fields ("P_" columns of the item view) as rows of the grid.
-    void AsignarPersonalizados(platform::ui::FlexGrid* MSFlexGrid1, ado::Recordset& LRCS, bool ConValores);
     // The custom fields' values emptied, their names kept: a cleared window
     // starts a new article without the last one's values.
     void VaciaPersonalizados();
-    void MsflexGridEdt(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyAscii);
-    void TextPropiedades(QLineEdit* Editor, int Columna);
-    void EditKeyCode(platform::ui::FlexGrid* Grid, QLineEdit* Editor, int KeyCode, int Shift);
-    void MsflexKey(platform::ui::FlexGrid* Grid, int KeyCode);
     // The sale-price-lists grid in the routines above (the retail window's
     // MSFlexGrid6 and its editor; no other window has them): whether a cell
     // may be edited, and the recalculation after a value was committed into
@@ -426,8 +515,6 @@ public:
     void SSTab2_Click();
     // The browse grid: loaded once (again while it holds at most one item);
     // the item of its current row opened.
-    void CargaTabArti();
-    void EDITAR();
     void BvDbGrid1_MsFlexGridDblClick();
     void BvDbGrid1_MSFlexGridKeyPress(int& KeyAscii);
     // Connects the tabs and the browse grid to the handlers above.
@@ -486,7 +573,6 @@ public:
     // the article saved last); every row ticked or unticked.
     void ColumnasListas(QTreeWidget* Lvw);
     void CargarListasPrecios(QTreeWidget* Lvw);
-    bool ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, const std::string& Articulo, int& Posicion);
     void MarcarLista(QTreeWidget* Lvw, bool Marca);
     // A row's check changed: only the user's tick reaches the window's reaction.
     void Lvw_ItemCheck(QTreeWidget* Lvw, QTreeWidgetItem* Item);
@@ -502,21 +588,16 @@ public:
     // (CodigoActual, above: the article whose lists the window saved last.)
 
     // ---- Controls ----
-    QTabWidget* SSTab1 = nullptr;
-    QTabWidget* SSTab2 = nullptr;
-    std::vector<QWidget*> txtFields;    // QLineEdit, or QPlainTextEdit for the multi-line ones
     std::vector<QCheckBox*> ChkFields;
     std::vector<QLabel*> lblDesc;       // indexed like txtFields; null where a field has none
     std::vector<QLabel*> lblLabels;     // caption of each field, indexed like txtFields
     std::array<QLineEdit*, 4> txtCoefEAN{};
     std::array<QLineEdit*, 3> TxtCoeficiente{};
-    QCheckBox* ChkLimpiar = nullptr;
     QLabel* LblUsuario = nullptr;
     QPushButton* CmdUnidadesDeMedida = nullptr;
     QPushButton* CmdAumentoGlobal = nullptr;
     QPushButton* CmdArtSimilares = nullptr;
     QPushButton* CmdPreciosHis = nullptr;
-    QComboBox* CmbMoneda = nullptr;
     QComboBox* cmbNLCMoneda = nullptr;
     QComboBox* dpdTalle = nullptr;
     QComboBox* dpdColor = nullptr;
@@ -554,11 +635,23 @@ public:
     // ---- Window state ----
     ado::Recordset rcsArticulo = ado::Recordset::Nothing();
     std::string TablaActiva;
-    bool EsNuevo = false;
+    // What is on screen (EsNuevo, ArticuloCargado: never both) and whether a
+    // check refused or a save runs change only through the members below.
+    EstadoGuardado<bool, FrmArticulosBase, itemstest::InteriorBase> EsNuevo;
     bool EsBaja = false;
-    bool ArticuloCargado = false;  // an existing item is on screen (EsModificacion)
-    bool Grabando = false;
-    bool HayError = false;
+    EstadoGuardado<bool, FrmArticulosBase, itemstest::InteriorBase> ArticuloCargado;  // an existing item is on screen (EsModificacion)
+    EstadoGuardado<bool, FrmArticulosBase, itemstest::InteriorBase> Grabando;  // a save runs (PasosDeGrabacion)
+    EstadoGuardado<bool, FrmArticulosBase, itemstest::InteriorBase> HayError;  // the last check refused
+    // A new article begun, an existing one found (or kept after a failed
+    // deletion), none on screen; the load marks the article it shows loaded.
+    void MarcaNuevo();
+    void MarcaExistente();
+    void MarcaSinArticulo();
+    void MarcaCargado();
+    // A check or a save refused (the operator told already), or a check
+    // about to run.
+    void MarcaError();
+    void OlvidaError();
     bool ModificaPrecios = false;
     bool UsaConsultaPorCodigo = false;
     std::vector<std::string> Categorias;
@@ -599,7 +692,7 @@ public:
     bool CotizaBolsas = false;
     long ClasePrecioCigarrillo = 0;
 
-protected:
+    // The windows' own steps inside the shared routines.
     // The window's controls, built by its constructor.
     virtual void ConstruyeFormulario() = 0;
 

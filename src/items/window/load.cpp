@@ -11,6 +11,7 @@
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_logic.h"
+#include "items/window/window_variant.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"

@@ -8,8 +8,7 @@
 
 namespace items::ventana {
 
-namespace {
-
+// The window as the picture panel's host (a friend of the window).
 class AnfitrionVentana : public imagenes::AnfitrionPanelImagen {
 public:
     explicit AnfitrionVentana(FrmArticulosBase& w) : w_(w) {}
@@ -32,6 +31,8 @@ public:
 private:
     FrmArticulosBase& w_;
 };
+
+namespace {
 
 // The panel owns its host.
 class PanelDeVentana : public imagenes::PanelImagen {

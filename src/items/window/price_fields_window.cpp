@@ -124,7 +124,7 @@ void FrmMA_Articulos::ChequeoPrecios(ValidacionCampo* v, bool alSalir, Paso paso
         if (r.sinIva[static_cast<size_t>(n)])
             PonEtiqueta(lblPrecioSinIVA[static_cast<size_t>(n)], *r.sinIva[static_cast<size_t>(n)]);
     if (r.hayError) {
-        HayError = true;
+        MarcaError();
         if (v && !r.mensaje.empty()) v->mensaje = r.mensaje;
         return;
     }

@@ -13,6 +13,8 @@
 #include "items/pricelistrow/frm_precios_lp.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -76,7 +78,7 @@ bool FrmArticulosBase::ExisteEnList(QTreeWidget* Lvw, const std::string& Clave, 
 bool FrmArticulosBase::ExisteEnFila(QTreeWidget* Lvw, int i, const std::string& Articulo, int& Posicion) {
     if (i < 0) return false;
     const DisenoListas& d = *Variante().listas;
-    const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual));
+    const bool propio = IEquals(Trim(Articulo), Trim(CodigoActual()));
     if (propio || !d.posicionSoloDelArticulo) Posicion = i + 1;
     if (propio) {
         QTreeWidgetItem* fila = Lvw->topLevelItem(i);

@@ -8,6 +8,8 @@
 #include "items/forms/control_utility.h"
 #include "items/services/supplier_list.h"
 #include "items/window/item_window_base.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

@@ -8,6 +8,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_variant.h"
 #include "items/window/price_list_view.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -65,7 +66,7 @@ void FrmMA_Articulos::EscribeListasPrecios(const std::vector<FilaListaPrecios>& 
             BorraPrimeraFila(ConsultaFilaListaABorrar(CodigoActual, tipo, fila.codigo));
             continue;
         }
-        CodigoActual = gUtilGeneral().AnchoFijo(Trim(TextoCampo("IdArticulo")), 25);
+        PonCodigoActual(Trim(TextoCampo("IdArticulo")));
         if (fila.sinCambios) continue;  // as loaded: nothing to write
         ado::Recordset rs = AbreFilasLista(ConsultaFilaLista(CodigoActual, fila.codigo, tipo));
         if (!rs.Eof()) {

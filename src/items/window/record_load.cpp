@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "database/db_dll.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/price_fields.h"
 #include "items/pictures/article_pictures.h"
@@ -56,7 +57,7 @@ void FrmMA_Articulos::CargarRegistro() {
 
     vb::RunStepsResumeNext({
         // 1. Modification flag; the row as read, for the save's check and the price rounding.
-        [&] { ArticuloCargado = true; },
+        [&] { MarcaCargado(); },
         [&] { TomaFilaCargada(rs); },
         // 2. General fields.
         [&] { LlenarCampos(txtFields, rs); },

@@ -368,12 +368,12 @@ void FrmArticulosBase::ValidaCantidadInsumo(const std::string& Valor, std::strin
     if (Trim(MSFlexGrid2->TextMatrix(fila, 0)).empty()) return;
     if (Valor.empty()) {
         Mensaje = " Debe informar la Cantidad!";
-        HayError = true;
+        MarcaError();
         return;
     }
     if (!EsNumeroTexto(Valor)) {
         Mensaje = " Campo Cantidad: Ingrese un dato numerico!";
-        HayError = true;
+        MarcaError();
         return;
     }
     if (ChkInsumosPorPorcentaje->isChecked()) {
@@ -383,11 +383,11 @@ void FrmArticulosBase::ValidaCantidadInsumo(const std::string& Valor, std::strin
         switch (EvaluaPorcentajes(suma, Grabando)) {
             case SumaPorcentaje::Mayor:
                 Mensaje = " La Suma de los porcentajes es Mayor a 100 %";
-                HayError = true;
+                MarcaError();
                 return;
             case SumaPorcentaje::Menor:
                 Mensaje = " La Suma de los porcentajes es Menor a 100 %";
-                HayError = true;
+                MarcaError();
                 return;
             case SumaPorcentaje::Correcta:
                 return;
@@ -395,13 +395,13 @@ void FrmArticulosBase::ValidaCantidadInsumo(const std::string& Valor, std::strin
         return;
     }
     MSFlexGrid2->SetTextMatrix(fila, 3, Valor);
-    if (!CostoInsumo(Mensaje, ConClase, Pasar)) HayError = true;
+    if (!CostoInsumo(Mensaje, ConClase, Pasar)) MarcaError();
 }
 
 void FrmArticulosBase::ValidaMinutosTarea(const std::string& Valor, std::string& Mensaje) {
     if (!MinutosTarea(Valor)) {
         Mensaje = "Debe ingresar un valor numérico!!!";
-        HayError = true;
+        MarcaError();
         return;
     }
     MSFlexGrid4->SetTextMatrix(MSFlexGrid4->Row(), 2, Valor);

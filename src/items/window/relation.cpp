@@ -78,7 +78,7 @@ void FrmArticulosBase::VerRelacion() {
         etiqueta->setText(QString::fromStdString(texto));
         etiqueta->setToolTip(QString::fromStdString(texto));
         if (texto.empty() && ReportaInexistente(clave)) {
-            HayError = true;
+            MarcaError();
             platform::ui::MsgBox("Codigo Inexistente, Tabla " + tabla, platform::ui::vbInformation,
                                  "Aviso al operador...");
             if (auto* e = qobject_cast<QLineEdit*>(txtFields.at(static_cast<size_t>(IndiceCampo))))

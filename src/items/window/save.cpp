@@ -388,7 +388,7 @@ Resultado Grabacion::Ejecutar() {
         } else {
             if (!w_.GrabarListasPrecios(w_.LvwCompras))
                 throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
-            w_.CodigoActual = codigo_;
+            w_.PonCodigoActual(codigo_);
             if (!w_.GrabarListasPrecios(w_.LvwVentas))
                 throw PasoFallido{ErrorDeLaConexion("GrabarListasPrecios"), {}};
             if (borrador_) Borrador();

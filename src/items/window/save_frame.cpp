@@ -13,6 +13,9 @@
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/item_window_base.h"
+#include "items/forms/control_utility.h"
+#include "items/window/price_list_view.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
@@ -120,7 +123,7 @@ database::FilasLeidas LeeFilasGrabadas(const std::string& tabla, const std::stri
 Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool borrado, const std::string& codigo,
                               const std::function<void()>& recarga) {
     namespace ui = platform::ui;
-    w.HayError = true;
+    w.MarcaError();
     if (borrado) w.EsBaja = false;
     if (!f.existe) {
         ui::MsgBox("El artículo " + codigo + " ya no existe: otra estación lo borró después de que se cargó en " +
@@ -133,7 +136,7 @@ Resultado ExplicaFilaCambiada(FrmArticulosBase& w, const FilaCambiada& f, bool b
                        accion + " nada.\r\n¿Desea volver a cargarlo? Se perderán los cambios hechos aquí.",
                    ui::vbYesNo + ui::vbExclamation, "Artículo modificado por otra estación") == ui::vbYes) {
         recarga();
-        w.HayError = true;
+        w.MarcaError();
     }
     return Resultado::Fallo;
 }
@@ -157,11 +160,11 @@ std::string MensajeCodigoTomado(const std::string& codigo) {
 
 void ExplicaCodigoTomado(FrmArticulosBase& w, const std::string& codigo, const std::function<void()>& carga) {
     namespace ui = platform::ui;
-    w.HayError = true;
+    w.MarcaError();
     if (ui::MsgBox(MensajeCodigoTomado(codigo) + "\r\n¿Desea cargarlo? Se perderán los datos ingresados aquí.",
                    ui::vbYesNo + ui::vbExclamation, kTituloCodigoTomado) == ui::vbYes)
         carga();
-    w.HayError = true;
+    w.MarcaError();
 }
 
 Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {
@@ -175,8 +178,7 @@ Resultado ExplicaPaso(FrmArticulosBase& w, const PasoFallido& f) {
     return Resultado::Fallo;
 }
 
-namespace {
-
+// A failed step: rolled back, the window's flags, the explanation.
 Resultado Falla(FrmArticulosBase& w, const Pasos& p, const PasoFallido& f) {
     auto& db = gDBPrincipal();
     // The connection keeps the errors for the explanation.
@@ -184,24 +186,22 @@ Resultado Falla(FrmArticulosBase& w, const Pasos& p, const PasoFallido& f) {
     db.DeshaceTransaccion();
     db.gCnn.GetErrors() = errores;
     if (p.descartado) p.descartado();
-    w.HayError = true;
+    w.MarcaError();
     return p.explica ? p.explica(f) : ExplicaPaso(w, f);
 }
 
-}  // namespace
-
 Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
     auto& db = gDBPrincipal();
-    w.HayError = false;
+    w.OlvidaError();
     try {
         if (p.antes && !p.antes()) return Resultado::Fallo;
     } catch (const PasoFallido& f) {
         // A step before the transaction (a value its column refuses): nothing written.
-        w.HayError = true;
+        w.MarcaError();
         return p.explica ? p.explica(f) : ExplicaPaso(w, f);
     } catch (...) {
         vb::RethrowIfUnwind();
-        w.HayError = true;
+        w.MarcaError();
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
     }
@@ -211,7 +211,7 @@ Resultado Ejecuta(FrmArticulosBase& w, const Pasos& p) {
         db.IniciaTransaccion();
     } catch (...) {
         vb::RethrowIfUnwind();
-        w.HayError = true;
+        w.MarcaError();
         if (p.descartado) p.descartado();
         const vb::ErrObject e = vb::CurrentError(std::current_exception());
         return session::ExplicaErrorGrabacion(e, {}) == 4 ? Resultado::Reintentar : Resultado::Fallo;
@@ -265,7 +265,7 @@ bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& pasada) {
     } catch (...) {
         vb::RethrowIfUnwind();
         if (propia) db.DeshaceTransaccion();
-        w.HayError = true;
+        w.MarcaError();
         return false;
     }
     return true;

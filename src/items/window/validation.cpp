@@ -119,13 +119,12 @@ void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
                                  "Altas");
         InicializaDetalle();
     }
-    EsNuevo = true;
-    ArticuloCargado = false;
+    MarcaNuevo();
 }
 
 void FrmArticulosBase::CampoValida(QWidget* control) {
     if (!control) return;
-    HayError = false;
+    OlvidaError();
     ValidacionCampo v;
     v.control = control;
     v.valor = Trim(TextoControl(control));
@@ -150,12 +149,12 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
             });
         }
         // This check's refusal stands, whatever ran while the focus moved.
-        HayError = true;
+        MarcaError();
     };
 
     // A value the field's column cannot store goes no further.
     if (!ValorAdmitido(v)) {
-        HayError = true;
+        MarcaError();
         pasoMensaje();
         return;
     }
@@ -171,14 +170,14 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
                 vb::RethrowIfUnwind();
                 const vb::ErrObject e = vb::CurrentError(std::current_exception());
                 if (!v.mensaje.empty()) {
-                    HayError = true;
+                    MarcaError();
                     pasoMensaje();
                     return false;
                 }
                 const int respuesta = platform::suite::gUtilGeneral().DialogoError(e);
                 if (respuesta == vb::kAnswerRetry) continue;
                 if (respuesta == vb::kAnswerIgnore) return true;
-                HayError = true;
+                MarcaError();
                 return false;
             }
         }
@@ -209,7 +208,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
             vb::RethrowIfUnwind();
             if (platform::suite::gUtilGeneral().DialogoError(vb::CurrentError(std::current_exception())) !=
                 vb::kAnswerIgnore)
-                HayError = true;
+                MarcaError();
         }
     }
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "controls/commandbar/util_briv.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_fixture.h"
@@ -31,9 +32,11 @@
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "support/fake_program.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using lookup::Lib_FrmCons3;
@@ -64,10 +67,10 @@ protected:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         EnterCodigo(codigo);
-        w.SSTab1->setCurrentIndex(w.SSTab1->indexOf(w.MSFlexGrid2->parentWidget()));
+        w.SSTab1->setCurrentIndex(w.SSTab1->indexOf(InteriorBase::MSFlexGrid2(w)->parentWidget()));
         // Esc reaches the side bar first (key preview): no cancel or close here.
-        w.UtilBriv1->SetItemEnabled("CANCELAR", false);
-        w.UtilBriv1->SetItemEnabled("CERRAR", false);
+        InteriorBase::UtilBriv1(w)->SetItemEnabled("CANCELAR", false);
+        InteriorBase::UtilBriv1(w)->SetItemEnabled("CERRAR", false);
         Espera();
         return w;
     }
@@ -109,7 +112,7 @@ protected:
 
 TEST_F(PestanaEnVentana, CodigoRechazadoRetieneElEditorAnteUnClic) {
     auto& w = Muestra("KIT-CANASTA");
-    FlexGrid* g = w.MSFlexGrid2;
+    FlexGrid* g = InteriorBase::MSFlexGrid2(w);
     ASSERT_GE(g->Rows(), 4);
     g->setFocus();
     g->SetRow(1);
@@ -118,55 +121,55 @@ TEST_F(PestanaEnVentana, CodigoRechazadoRetieneElEditorAnteUnClic) {
     // Row 2's code typed on row 1: refused when the user clicks another cell.
     QTest::keyClick(g, Qt::Key_1);
     Espera();
-    QTest::keyClick(w.TxtEdit2, Qt::Key_0);
-    ASSERT_FALSE(w.TxtEdit2->isHidden());
+    QTest::keyClick(InteriorBase::TxtEdit2(w), Qt::Key_0);
+    ASSERT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
     op_.AnswerMsgBox(vbOK).Text("El insumo ya ha sido informado!").Style(vbInformation);
     const QRect celda = g->visualRect(g->model()->index(3, 3));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
     Espera();
-    EXPECT_TRUE(w.HayError);
-    EXPECT_FALSE(w.TxtEdit2->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtEdit2);
-    EXPECT_EQ(w.TxtEdit2->text().toStdString(), "10");
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), InteriorBase::TxtEdit2(w));
+    EXPECT_EQ(InteriorBase::TxtEdit2(w)->text().toStdString(), "10");
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(g->Col(), 0);
     EXPECT_EQ(g->TextMatrix(1, 0), "9") << "the refused text never reaches the cell";
     // A click on the tasks grid: refused again, the editor stays.
     op_.AnswerMsgBox(vbOK).Text("El insumo ya ha sido informado!").Style(vbInformation);
-    QTest::mouseClick(w.MSFlexGrid4->viewport(), Qt::LeftButton, {},
-                      w.MSFlexGrid4->visualRect(w.MSFlexGrid4->model()->index(1, 1)).center());
+    QTest::mouseClick(InteriorBase::MSFlexGrid4(w)->viewport(), Qt::LeftButton, {},
+                      InteriorBase::MSFlexGrid4(w)->visualRect(InteriorBase::MSFlexGrid4(w)->model()->index(1, 1)).center());
     Espera();
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtEdit2);
+    EXPECT_EQ(QApplication::focusWidget(), InteriorBase::TxtEdit2(w));
     // A valid code goes.
-    w.TxtEdit2->setText("16");
+    InteriorBase::TxtEdit2(w)->setText("16");
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
     Espera();
-    EXPECT_TRUE(w.TxtEdit2->isHidden());
+    EXPECT_TRUE(InteriorBase::TxtEdit2(w)->isHidden());
     EXPECT_EQ(g->TextMatrix(1, 0), "16");
     w.hide();
 }
 
 TEST_F(PestanaEnVentana, TareaDejadaConUnClicSeValida) {
     auto& w = Muestra("KIT-CANASTA");
-    FlexGrid* t = w.MSFlexGrid4;
+    FlexGrid* t = InteriorBase::MSFlexGrid4(w);
     t->setFocus();
     t->SetRow(1);
     t->SetCol(3);
     Espera();
     QTest::keyClick(t, Qt::Key_6);
     Espera();
-    QTest::keyClick(w.txtEdit3, Qt::Key_1);
+    QTest::keyClick(InteriorBase::txtEdit3(w), Qt::Key_1);
     op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor entre 0 y 60 !!!").Style(vbInformation);
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
     Espera();
-    EXPECT_EQ(QApplication::focusWidget(), w.txtEdit3);
+    EXPECT_EQ(QApplication::focusWidget(), InteriorBase::txtEdit3(w));
     EXPECT_EQ(t->Row(), 1);
     // Accepted on leaving: the row's cost follows its new seconds.
     const std::string costoAntes = t->TextMatrix(1, 4);
-    w.txtEdit3->setText("45");
+    InteriorBase::txtEdit3(w)->setText("45");
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
     Espera();
-    EXPECT_TRUE(w.txtEdit3->isHidden());
+    EXPECT_TRUE(InteriorBase::txtEdit3(w)->isHidden());
     EXPECT_EQ(t->TextMatrix(1, 3), "45");
     EXPECT_NE(t->TextMatrix(1, 4), costoAntes);
     w.hide();
@@ -180,7 +183,7 @@ TEST_F(PestanaEnVentana, F5EnElCodigoLlenaDescripcionYUnidad) {
     motor.gUsarMascarasConsultas = true;
     lookup::AgregaMascaras(motor.gRutaMascaraConsultas, {{"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""}});
     auto& w = Muestra("KIT-CANASTA");
-    FlexGrid* g = w.MSFlexGrid2;
+    FlexGrid* g = InteriorBase::MSFlexGrid2(w);
     const int ultima = g->Rows() - 1;
     g->setFocus();
     g->SetRow(ultima);
@@ -195,10 +198,10 @@ TEST_F(PestanaEnVentana, F5EnElCodigoLlenaDescripcionYUnidad) {
     Espera();
     QTest::keyClick(g, Qt::Key_Q);
     Espera();
-    QTest::keyClicks(w.TxtEdit2, "UESO");
-    ASSERT_FALSE(w.TxtEdit2->isHidden());
+    QTest::keyClicks(InteriorBase::TxtEdit2(w), "UESO");
+    ASSERT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
     Elige("16");
-    QTest::keyClick(w.TxtEdit2, Qt::Key_F5);
+    QTest::keyClick(InteriorBase::TxtEdit2(w), Qt::Key_F5);
     Espera();
     EXPECT_EQ(g->TextMatrix(ultima, 0), "16");
     EXPECT_FALSE(g->TextMatrix(ultima, 1).empty());
@@ -212,39 +215,39 @@ TEST_F(PestanaEnVentana, F5EnElCodigoLlenaDescripcionYUnidad) {
 
 TEST_F(PestanaEnVentana, CopiarCanceladoNoCambiaNada) {
     auto& w = Muestra("KIT-CANASTA");
-    const auto antes = Columna(w.MSFlexGrid2, 0);
+    const auto antes = Columna(InteriorBase::MSFlexGrid2(w), 0);
     Elige("");
-    w.Insumos->CmdCopiarInsumos_Click();
-    EXPECT_EQ(Columna(w.MSFlexGrid2, 0), antes);
-    EXPECT_EQ(w.MSFlexGrid4->Rows(), 3);
+    InteriorBase::Insumos(w)->CmdCopiarInsumos_Click();
+    EXPECT_EQ(Columna(InteriorBase::MSFlexGrid2(w), 0), antes);
+    EXPECT_EQ(InteriorBase::MSFlexGrid4(w)->Rows(), 3);
     w.hide();
 }
 
 TEST_F(PestanaEnVentana, CopiarReemplazaInsumosYConservaTareas) {
     auto& w = Muestra("KIT-CANASTA");
-    ASSERT_EQ(w.MSFlexGrid2->Rows(), 5);  // four components, one a free-text line
-    ASSERT_EQ(w.MSFlexGrid4->Rows(), 3);  // two tasks
+    ASSERT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 5);  // four components, one a free-text line
+    ASSERT_EQ(InteriorBase::MSFlexGrid4(w)->Rows(), 3);  // two tasks
     // MIX-RALLADO: two rows; one of them stands for a deleted article.
     Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = '                       17'");
     Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
             "VALUES ('MIX-RALLADO', 3, '*SAL FINA', 'KG', 1, 0)");
-    const std::string tareas = w.MSFlexGrid4->TextMatrix(1, 0) + w.MSFlexGrid4->TextMatrix(2, 0);
+    const std::string tareas = InteriorBase::MSFlexGrid4(w)->TextMatrix(1, 0) + InteriorBase::MSFlexGrid4(w)->TextMatrix(2, 0);
     Elige("MIX-RALLADO");
     // The deleted component cannot be valued in its unit: its row's check says so.
     op_.AnswerMsgBox(vbOK).Text("No tiene equivalencia informada");
-    w.Insumos->CmdCopiarInsumos_Click();
-    FlexGrid* g = w.MSFlexGrid2;
+    InteriorBase::Insumos(w)->CmdCopiarInsumos_Click();
+    FlexGrid* g = InteriorBase::MSFlexGrid2(w);
     EXPECT_THAT(Columna(g, 0), testing::UnorderedElementsAre("16", "17", "*"));
     for (int r = 1; r < g->Rows(); ++r) {
         if (g->TextMatrix(r, 0) == "*") EXPECT_EQ(g->TextMatrix(r, 1), "SAL FINA");
         if (g->TextMatrix(r, 0) == "17") EXPECT_EQ(g->TextMatrix(r, 1), "") << "a deleted article: no description";
         if (g->TextMatrix(r, 0) == "16") EXPECT_FALSE(g->TextMatrix(r, 5).empty()) << "costed by its check";
     }
-    EXPECT_EQ(w.MSFlexGrid4->TextMatrix(1, 0) + w.MSFlexGrid4->TextMatrix(2, 0), tareas);
-    EXPECT_EQ(w.lblCosto->text().toStdString(), w.TextoCampo("CostoInsumos"));
+    EXPECT_EQ(InteriorBase::MSFlexGrid4(w)->TextMatrix(1, 0) + InteriorBase::MSFlexGrid4(w)->TextMatrix(2, 0), tareas);
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), w.TextoCampo("CostoInsumos"));
     // Saved: the copied rows are the article's, its tasks stay.
     w.UtilBriv1_click("GRABAR");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(Guardados("KIT-CANASTA"), testing::UnorderedElementsAre("16|KG|70", "*SAL FINA|KG|1", "17|KG|30"));
     EXPECT_EQ(DeArticulo("KIT-CANASTA", "(SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS WHERE IDARTICULO = 'KIT-CANASTA')"),
               "2");
@@ -253,20 +256,20 @@ TEST_F(PestanaEnVentana, CopiarReemplazaInsumosYConservaTareas) {
 
 TEST_F(PestanaEnVentana, CopiarEnPorcentajeYSinFilas) {
     auto& w = Muestra("KIT-CANASTA");
-    w.ChkInsumosPorPorcentaje->setChecked(true);
+    InteriorBase::ChkInsumosPorPorcentaje(w)->setChecked(true);
     // KIT-FIJ's quantities (2 and 1) read as percentages: no message, 3 %.
     Elige("KIT-FIJ");
-    w.Insumos->CmdCopiarInsumos_Click();
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 3);
-    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "3 %");
+    InteriorBase::Insumos(w)->CmdCopiarInsumos_Click();
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 3);
+    EXPECT_EQ(InteriorBase::lblAcumPorcentaje(w)->text().toStdString(), "3 %");
     // MIX-RALLADO's 70 and 30 and a third row of 10: the third is over 100.
     Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
             "VALUES ('MIX-RALLADO', 3, '                       18', 'KG', 10, 0)");
     Elige("MIX-RALLADO");
     op_.AnswerMsgBox(vbOK).Text(" La Suma de los porcentajes es Mayor a 100 %");
-    w.Insumos->CmdCopiarInsumos_Click();
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 4) << "the refused row stays as copied";
-    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "110 %");
+    InteriorBase::Insumos(w)->CmdCopiarInsumos_Click();
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 4) << "the refused row stays as copied";
+    EXPECT_EQ(InteriorBase::lblAcumPorcentaje(w)->text().toStdString(), "110 %");
     // A source whose rows went between the list and the read.
     op_.OnModal("Lib_FrmCons3", [this](QDialog& dlg) {
         auto& d = static_cast<Lib_FrmCons3&>(dlg);
@@ -276,10 +279,10 @@ TEST_F(PestanaEnVentana, CopiarEnPorcentajeYSinFilas) {
         return d.result();
     });
     op_.AnswerMsgBox(vbOK).Text("El Articulo Seleccionado no contiene insumos").Style(vbCritical);
-    w.Insumos->CmdCopiarInsumos_Click();
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
-    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 0), "");
-    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "0 %");
+    InteriorBase::Insumos(w)->CmdCopiarInsumos_Click();
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 2);
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->TextMatrix(1, 0), "");
+    EXPECT_EQ(InteriorBase::lblAcumPorcentaje(w)->text().toStdString(), "0 %");
     w.hide();
 }
 
@@ -357,7 +360,7 @@ TEST_F(Documentos, AgregarQuitarComentarYGrabar) {
     panel->TbarDoc_ButtonClick(4);
     // Saved and read back, apostrophes kept.
     w.UtilBriv1_click("GRABAR");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(Filas("101"), ElementsAre("/srv/no/existe.txt|Lista de 'precios'", ficha + "|" + std::string(200, 'x')));
     w.Inicializa();
     EnterCodigo("101");

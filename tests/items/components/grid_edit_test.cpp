@@ -26,9 +26,11 @@
 #include "session/startup.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_Articulos;
 using platform::ui::FlexGrid;
 
@@ -42,13 +44,13 @@ protected:
         w_->Form_Load();
         // The detail open, as for an item being edited; the components tab shown.
         w_->DetalleOn(true);
-        w_->SSTab1->setCurrentIndex(w_->SSTab1->indexOf(w_->MSFlexGrid2->parentWidget()));
+        w_->SSTab1->setCurrentIndex(w_->SSTab1->indexOf(InteriorBase::MSFlexGrid2(*w_)->parentWidget()));
         w_->show();
         w_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
         // Esc reaches the side bar first (key preview): no cancel or close here.
-        w_->UtilBriv1->SetItemEnabled("CANCELAR", false);
-        w_->UtilBriv1->SetItemEnabled("CERRAR", false);
+        InteriorBase::UtilBriv1(*w_)->SetItemEnabled("CANCELAR", false);
+        InteriorBase::UtilBriv1(*w_)->SetItemEnabled("CERRAR", false);
         w_->InicializaGrids();
         Espera();
     }
@@ -93,8 +95,8 @@ protected:
 };
 
 TEST_P(GrillasDeInsumos, DisposicionEnLosDosModos) {
-    FlexGrid* g2 = w_->MSFlexGrid2;
-    FlexGrid* g4 = w_->MSFlexGrid4;
+    FlexGrid* g2 = InteriorBase::MSFlexGrid2(*w_);
+    FlexGrid* g4 = InteriorBase::MSFlexGrid4(*w_);
     EXPECT_EQ(Titulos(g2), (std::vector<std::string>{"Codigo", "Descripción", "UD", "Cant.", "ClasePr", "Costo"}));
     EXPECT_EQ(Titulos(g4), (std::vector<std::string>{"Código", "Descripción", "Minutos", "Segundos", "Costo"}));
     EXPECT_EQ(g2->Rows(), 2);
@@ -111,7 +113,7 @@ TEST_P(GrillasDeInsumos, DisposicionEnLosDosModos) {
     // fourth title changes and the last two stand without a title.
     Filas(g2, {"x\ty", "z"});
     Filas(g4, {"EMBO\tEMBOLSADO\t1\t30"});
-    w_->ChkInsumosPorPorcentaje->setChecked(true);
+    InteriorBase::ChkInsumosPorPorcentaje(*w_)->setChecked(true);
     Espera();
     EXPECT_EQ(Titulos(g2), (std::vector<std::string>{"Codigo", "Descripción", "UD", "Porc.", "", ""}));
     EXPECT_EQ(g2->Rows(), 2);
@@ -120,7 +122,7 @@ TEST_P(GrillasDeInsumos, DisposicionEnLosDosModos) {
     EXPECT_EQ(g4->TextMatrix(1, 0), "");
     // A new item does the same.
     Filas(g2, {"x\ty", "z"});
-    w_->ChkInsumosPorPorcentaje->setChecked(false);
+    InteriorBase::ChkInsumosPorPorcentaje(*w_)->setChecked(false);
     Filas(g2, {"x\ty", "z"});
     w_->Inicializa();
     EXPECT_EQ(g2->Rows(), 2);
@@ -129,8 +131,8 @@ TEST_P(GrillasDeInsumos, DisposicionEnLosDosModos) {
 }
 
 TEST_P(GrillasDeInsumos, ComponentesConTeclas) {
-    FlexGrid* g = w_->MSFlexGrid2;
-    QLineEdit* e = w_->TxtEdit2;
+    FlexGrid* g = InteriorBase::MSFlexGrid2(*w_);
+    QLineEdit* e = InteriorBase::TxtEdit2(*w_);
     Filas(g, {Codigo("9") + "\tYERBA MATE SUAVE 1KG\tUN\t1", "*\tCINTA\tUN\t1"});
     // A digit on "Cant." opens the editor with that digit alone.
     Celda(g, 1, 3);
@@ -139,7 +141,7 @@ TEST_P(GrillasDeInsumos, ComponentesConTeclas) {
     EXPECT_EQ(e->text().toStdString(), "7");
     EXPECT_EQ(e->cursorPosition(), 1);
     EXPECT_EQ(e->property("DataField").toString().toStdString(), "INSUMO_Cantidad");
-    EXPECT_EQ(w_->CampoActual, e);
+    EXPECT_EQ(InteriorBase::CampoActual(*w_), e);
     // Escape: the cell keeps its value.
     Tecla(e, Qt::Key_Escape);
     EXPECT_FALSE(Abierto(e));
@@ -224,7 +226,7 @@ TEST_P(GrillasDeInsumos, ComponentesConTeclas) {
 }
 
 TEST_P(GrillasDeInsumos, InsertarYBorrarFilas) {
-    FlexGrid* g = w_->MSFlexGrid2;
+    FlexGrid* g = InteriorBase::MSFlexGrid2(*w_);
     Filas(g, {"a", "b", "c", "d"});
     // Insert on data row 3: an empty row 3, the former row 3 at 4.
     Celda(g, 3, 0);
@@ -254,9 +256,9 @@ TEST_P(GrillasDeInsumos, InsertarYBorrarFilas) {
 }
 
 TEST_P(GrillasDeInsumos, ModoPorcentaje) {
-    FlexGrid* g = w_->MSFlexGrid2;
-    QLineEdit* e = w_->TxtEdit2;
-    w_->ChkInsumosPorPorcentaje->setChecked(true);
+    FlexGrid* g = InteriorBase::MSFlexGrid2(*w_);
+    QLineEdit* e = InteriorBase::TxtEdit2(*w_);
+    InteriorBase::ChkInsumosPorPorcentaje(*w_)->setChecked(true);
     Espera();
     Filas(g, {Codigo("16") + "\tQUESO CREMOSO\tKG\t70", "\t\t\t"});
     struct Caso {
@@ -282,8 +284,8 @@ TEST_P(GrillasDeInsumos, ModoPorcentaje) {
 }
 
 TEST_P(GrillasDeInsumos, TareasConEnter) {
-    FlexGrid* g = w_->MSFlexGrid4;
-    QLineEdit* e = w_->txtEdit3;
+    FlexGrid* g = InteriorBase::MSFlexGrid4(*w_);
+    QLineEdit* e = InteriorBase::txtEdit3(*w_);
     w_->SSTab1->setCurrentIndex(w_->SSTab1->indexOf(g->parentWidget()));
     Filas(g, {"EMBO\tEMBOLSADO\t1\t30\t", "ARMA\tARMADO DE KITS\t3\t0\t"});
     // Enter from each column: code -> minutes -> seconds -> next row; the

@@ -39,9 +39,11 @@
 #include "session/theme.h"
 #include "support/env_guard.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -111,7 +113,7 @@ TEST_P(CargaInsumos, TresComponentesConFilasDeTextoYUnaTarea) {
     Articulo("ActualizaCosto = 1");
     auto& w = Abre();
     EnterCodigo("101");
-    auto* g = w.MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(w);
     EXPECT_EQ(g->Rows(), 4);
     EXPECT_EQ(g->Row(), 3);
     EXPECT_EQ(g->Col(), 3);
@@ -128,26 +130,26 @@ TEST_P(CargaInsumos, TresComponentesConFilasDeTextoYUnaTarea) {
     EXPECT_EQ(Celda(g, 3, 0), "*");
     EXPECT_EQ(Celda(g, 3, 1), "");
     // The editor stays hidden with the last row's quantity and binding.
-    EXPECT_TRUE(w.TxtEdit2->isHidden());
-    EXPECT_EQ(w.TxtEdit2->text().toStdString(), "3");
-    EXPECT_EQ(items::DataFieldDe(w.TxtEdit2), "INSUMO_Cantidad");
+    EXPECT_TRUE(InteriorBase::TxtEdit2(w)->isHidden());
+    EXPECT_EQ(InteriorBase::TxtEdit2(w)->text().toStdString(), "3");
+    EXPECT_EQ(items::DataFieldDe(InteriorBase::TxtEdit2(w)), "INSUMO_Cantidad");
     // Task: 1.5 minutes at 600 an hour.
-    auto* t = w.MSFlexGrid4;
+    auto* t = InteriorBase::MSFlexGrid4(w);
     EXPECT_EQ(t->Rows(), 2);
     EXPECT_EQ(Celda(t, 1, 0), "PULI");
     EXPECT_EQ(Celda(t, 1, 1), "PULIDO");
     EXPECT_EQ(Celda(t, 1, 2), "1");
     EXPECT_EQ(Celda(t, 1, 3), "30");
     EXPECT_EQ(Importe(Celda(t, 1, 4)), ado::Currency::FromInt(15));
-    EXPECT_EQ(w.CampoActual, w.txtEdit3);
-    EXPECT_TRUE(w.Insumos->ActualizaGrillaTareas);
-    EXPECT_EQ(items::DataFieldDe(w.txtEdit3), "TAREA_MINUTOS");
+    EXPECT_EQ(InteriorBase::CampoActual(w), InteriorBase::txtEdit3(w));
+    EXPECT_TRUE(InteriorBase::Insumos(w)->ActualizaGrillaTareas);
+    EXPECT_EQ(items::DataFieldDe(InteriorBase::txtEdit3(w)), "TAREA_MINUTOS");
     // The total of both grids, and the automatic cost in the cost field.
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "19755" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "19755" + S() + "00");
     EXPECT_EQ(T("COSTOINSUMOS"), "19755" + S() + "00");
-    EXPECT_TRUE(w.chkCosto->isChecked());
+    EXPECT_TRUE(InteriorBase::chkCosto(w)->isChecked());
     EXPECT_EQ(T("Costo"), "19755" + S() + "00");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
 TEST_P(CargaInsumos, VariasTareasYLuegoUnArticuloSinInsumos) {
@@ -156,13 +158,13 @@ TEST_P(CargaInsumos, VariasTareasYLuegoUnArticuloSinInsumos) {
     Tarea(k101, "ARMA", "0", 30);
     auto& w = Abre();
     EnterCodigo("101");
-    auto* t = w.MSFlexGrid4;
+    auto* t = InteriorBase::MSFlexGrid4(w);
     EXPECT_EQ(t->Rows(), 4);
     EXPECT_EQ(t->Row(), 3);
     for (int r = 1; r <= 3; ++r) EXPECT_FALSE(Celda(t, r, 4).empty()) << "row " << r;
     // PULI 2' (0.0333 h) 19.98 + EMBO 1' (0.0167 h at 3600) 60.12 + ARMA 30" (0.0083 h at 4800) 39.84:
     // the hours are a four-decimal amount.
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "119" + S() + "94");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "119" + S() + "94");
     // Moving about the tasks grid with the editor closed erases nothing.
     std::vector<std::string> antes;
     for (int r = 1; r <= 3; ++r)
@@ -177,10 +179,10 @@ TEST_P(CargaInsumos, VariasTareasYLuegoUnArticuloSinInsumos) {
     EXPECT_EQ(despues, antes);
     // An item without components or tasks: both grids keep one empty row.
     EnterCodigo("102");
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
-    EXPECT_EQ(w.MSFlexGrid4->Rows(), 2);
-    EXPECT_EQ(Celda(w.MSFlexGrid4, 1, 0), "");
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "0" + S() + "00");
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 2);
+    EXPECT_EQ(InteriorBase::MSFlexGrid4(w)->Rows(), 2);
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid4(w), 1, 0), "");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "0" + S() + "00");
 }
 
 TEST_P(CargaInsumos, PorcentajesQueSuperanElCienAvisanUnaVez) {
@@ -193,21 +195,21 @@ TEST_P(CargaInsumos, PorcentajesQueSuperanElCienAvisanUnaVez) {
     auto& w = Abre();
     op_.AnswerMsgBox(vbOK).Text(" La Suma de los porcentajes es Mayor a 100 %").Title("Aviso al operador...");
     EnterCodigo("101");
-    EXPECT_FALSE(w.HayError) << "the rows' checks do not decide the code check";
-    EXPECT_TRUE(w.ChkInsumosPorPorcentaje->isChecked());
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 0, 3), "Porc.");
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 0, 5), "");
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 2, 3), "50") << "the refused row stays as stored";
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 1, 5), "") << "no cost in percentage mode";
-    EXPECT_FALSE(w.lblAcumPorcentaje->isHidden());
-    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "110 %");
+    EXPECT_FALSE(InteriorBase::HayError(w)) << "the rows' checks do not decide the code check";
+    EXPECT_TRUE(InteriorBase::ChkInsumosPorPorcentaje(w)->isChecked());
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 0, 3), "Porc.");
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 0, 5), "");
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 2, 3), "50") << "the refused row stays as stored";
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 1, 5), "") << "no cost in percentage mode";
+    EXPECT_FALSE(InteriorBase::lblAcumPorcentaje(w)->isHidden());
+    EXPECT_EQ(InteriorBase::lblAcumPorcentaje(w)->text().toStdString(), "110 %");
     // 60 + 30: no message at load (100 is only demanded when saving).
     EnterCodigo("102");
-    EXPECT_EQ(w.lblAcumPorcentaje->text().toStdString(), "90 %");
+    EXPECT_EQ(InteriorBase::lblAcumPorcentaje(w)->text().toStdString(), "90 %");
     // Back to an item by quantity: the label goes and the title is "Cant." again.
     EnterCodigo("103");
-    EXPECT_TRUE(w.lblAcumPorcentaje->isHidden());
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 0, 3), "Cant.");
+    EXPECT_TRUE(InteriorBase::lblAcumPorcentaje(w)->isHidden());
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 0, 3), "Cant.");
 }
 
 TEST_P(CargaInsumos, CostoAutomaticoDelArticuloAnteriorNoReescribeElCosto) {
@@ -217,12 +219,12 @@ TEST_P(CargaInsumos, CostoAutomaticoDelArticuloAnteriorNoReescribeElCosto) {
     Insumo(k102, 1, "                      104", "UN", "3");
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w.chkCosto->isChecked());
+    ASSERT_TRUE(InteriorBase::chkCosto(w)->isChecked());
     EXPECT_EQ(T("Costo"), "9870" + S() + "00");
     // 102 keeps its own cost, though the box was still ticked when its rows were costed.
     EnterCodigo("102");
-    EXPECT_FALSE(w.chkCosto->isChecked());
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "29610" + S() + "00");
+    EXPECT_FALSE(InteriorBase::chkCosto(w)->isChecked());
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "29610" + S() + "00");
     EXPECT_EQ(T("Costo"), "2980" + S() + "00");
 }
 
@@ -237,13 +239,13 @@ TEST_P(CargaInsumos, CategoriasYLuegoUnArticuloSinCategorias) {
     EnterCodigo("101");
     EXPECT_EQ(T("IdCategoria"), "BEBIDAS, GASEOSAS, ");
     // The codes as read (char(4), blank-padded).
-    EXPECT_EQ(w.Categorias, (std::vector<std::string>{"", "01  ", "07  ", ""}));
+    EXPECT_EQ(InteriorBase::Categorias(w), (std::vector<std::string>{"", "01  ", "07  ", ""}));
     EnterCodigo("102");
     EXPECT_EQ(T("IdCategoria"), ", ");
-    EXPECT_EQ(w.Categorias, (std::vector<std::string>{"", "99  ", ""}));
+    EXPECT_EQ(InteriorBase::Categorias(w), (std::vector<std::string>{"", "99  ", ""}));
     EnterCodigo("103");
     EXPECT_EQ(T("IdCategoria"), "");
-    EXPECT_EQ(w.Categorias, (std::vector<std::string>{""}));
+    EXPECT_EQ(InteriorBase::Categorias(w), (std::vector<std::string>{""}));
 }
 
 TEST_P(CargaInsumos, DocumentosRelacionadosEHistorialDePrecios) {
@@ -262,7 +264,7 @@ TEST_P(CargaInsumos, DocumentosRelacionadosEHistorialDePrecios) {
     EXPECT_FALSE(InteriorEstandar::ListView1(w)->topLevelItem(0)->icon(0).isNull());
     // The price history is filled for a user with the price right.
     bool historial = false;
-    for (int c = 0; c < w.MSFlexGrid1->Cols(); ++c) historial |= !w.MSFlexGrid1->TextMatrix(1, c).empty();
+    for (int c = 0; c < InteriorBase::MSFlexGrid1(w)->Cols(); ++c) historial |= !InteriorBase::MSFlexGrid1(w)->TextMatrix(1, c).empty();
     EXPECT_TRUE(historial);
     // The window's pending documents win over the stored ones; another item
     // without documents empties the list.
@@ -281,13 +283,13 @@ TEST_P(CargaInsumos, SinDerechoDePreciosNoSeLlenaElHistorial) {
     Ejecuta("INSERT INTO V_MV_PRECIOSHIS (IDARTICULO, FechaHora, Usuario, Costo) VALUES ('" + k101 +
             "', '2026-03-01T10:00:00', 'ADMIN', 3000)");
     auto& w = Abre();
-    w.ModificaPrecios = false;
+    InteriorBase::ModificaPrecios(w) = false;
     EnterCodigo("101");
     EXPECT_FALSE(InteriorEstandar::FrmPrecios(w)->isEnabled());
-    EXPECT_FALSE(w.CmdAumentoGlobal->isEnabled());
+    EXPECT_FALSE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
     bool historial = false;
-    for (int r = 1; r < w.MSFlexGrid1->Rows(); ++r)
-        for (int c = 0; c < w.MSFlexGrid1->Cols(); ++c) historial |= !w.MSFlexGrid1->TextMatrix(r, c).empty();
+    for (int r = 1; r < InteriorBase::MSFlexGrid1(w)->Rows(); ++r)
+        for (int c = 0; c < InteriorBase::MSFlexGrid1(w)->Cols(); ++c) historial |= !InteriorBase::MSFlexGrid1(w)->TextMatrix(r, c).empty();
     EXPECT_FALSE(historial);
 }
 
@@ -295,12 +297,12 @@ TEST_P(CargaInsumos, ProduccionQuedaBloqueadaAlAbrirElDetalle) {
     Articulo("Procedencia = 'PRODUCCION'");
     auto& w = Abre();
     EnterCodigo("101");
-    EXPECT_TRUE(w.ChkProduccion->isChecked());
+    EXPECT_TRUE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
     EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
     EXPECT_TRUE(w.Campo("Descripcion")->isEnabled()) << "the rest of the detail is open";
     // Unticking the box opens the field again.
-    w.ChkProduccion->setChecked(false);
+    InteriorBase::ChkProduccion(w)->setChecked(false);
     EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
     EXPECT_EQ(T("Procedencia"), "");
 }
@@ -316,23 +318,23 @@ TEST_P(CargaInsumos, GrillaDeInsumosConTeclas) {
     EnterCodigo("101");
     for (int i = 0; i < w.SSTab1->count(); ++i)
         if (w.SSTab1->tabText(i) == "&Insumos") w.SSTab1->setCurrentIndex(i);
-    auto* g = w.MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(w);
     g->setFocus();
     g->SetRow(1);
     g->SetCol(3);
     QApplication::processEvents();
     // A digit opens the editor with that digit alone.
     QTest::keyClick(g, Qt::Key_5);
-    ASSERT_FALSE(w.TxtEdit2->isHidden());
-    EXPECT_EQ(w.TxtEdit2->text().toStdString(), "5");
-    EXPECT_EQ(w.CampoActual, w.TxtEdit2);
+    ASSERT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
+    EXPECT_EQ(InteriorBase::TxtEdit2(w)->text().toStdString(), "5");
+    EXPECT_EQ(InteriorBase::CampoActual(w), InteriorBase::TxtEdit2(w));
     // Enter checks the quantity, costs the row and goes to a new last row.
-    QTest::keyClick(w.TxtEdit2, Qt::Key_Return);
+    QTest::keyClick(InteriorBase::TxtEdit2(w), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_TRUE(w.TxtEdit2->isHidden());
+    EXPECT_TRUE(InteriorBase::TxtEdit2(w)->isHidden());
     EXPECT_EQ(Celda(g, 1, 3), "5");
     EXPECT_EQ(Celda(g, 1, 5), "49350" + S() + "00");
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "49350" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "49350" + S() + "00");
     EXPECT_EQ(g->Rows(), 3);
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), 0);
@@ -340,20 +342,20 @@ TEST_P(CargaInsumos, GrillaDeInsumosConTeclas) {
     g->SetRow(1);
     g->SetCol(3);
     QTest::keyClick(g, Qt::Key_7);
-    ASSERT_FALSE(w.TxtEdit2->isHidden());
+    ASSERT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
     // The window sees Escape first (the side bar's cancel): answered No.
     op_.AnswerMsgBox(platform::ui::vbNo).Text("\u00BFRealmente desea abandonar la carga de datos?");
-    QTest::keyClick(w.TxtEdit2, Qt::Key_Escape);
+    QTest::keyClick(InteriorBase::TxtEdit2(w), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_TRUE(w.TxtEdit2->isHidden());
+    EXPECT_TRUE(InteriorBase::TxtEdit2(w)->isHidden());
     EXPECT_EQ(Celda(g, 1, 3), "5");
     // A quantity that is not a number is refused: the editor stays open.
     g->SetCol(3);
     QTest::keyClick(g, Qt::Key_X);
     op_.AnswerMsgBox(vbOK).Text(" Campo Cantidad: Ingrese un dato numerico!");
-    QTest::keyClick(w.TxtEdit2, Qt::Key_Return);
-    EXPECT_TRUE(w.HayError);
-    EXPECT_FALSE(w.TxtEdit2->isHidden());
+    QTest::keyClick(InteriorBase::TxtEdit2(w), Qt::Key_Return);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::TxtEdit2(w)->isHidden());
     EXPECT_EQ(Celda(g, 1, 3), "5");
     w.hide();
 }
@@ -367,7 +369,7 @@ TEST_P(CargaInsumos, GrillaDeTareasConTeclas) {
     EnterCodigo("101");
     for (int i = 0; i < w.SSTab1->count(); ++i)
         if (w.SSTab1->tabText(i) == "&Insumos") w.SSTab1->setCurrentIndex(i);
-    auto* t = w.MSFlexGrid4;
+    auto* t = InteriorBase::MSFlexGrid4(w);
     t->setFocus();
     t->SetRow(1);
     t->SetCol(2);
@@ -375,15 +377,15 @@ TEST_P(CargaInsumos, GrillaDeTareasConTeclas) {
     // Three minutes: the typed text goes into the cell as it is typed, and
     // Enter costs the row (3'30" = 0.0583 h at 600 an hour) and moves to the seconds.
     QTest::keyClick(t, Qt::Key_3);
-    ASSERT_FALSE(w.txtEdit3->isHidden());
+    ASSERT_FALSE(InteriorBase::txtEdit3(w)->isHidden());
     EXPECT_EQ(Celda(t, 1, 2), "3");
-    QTest::keyClick(w.txtEdit3, Qt::Key_Return);
+    QTest::keyClick(InteriorBase::txtEdit3(w), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_TRUE(w.txtEdit3->isHidden());
+    EXPECT_TRUE(InteriorBase::txtEdit3(w)->isHidden());
     EXPECT_EQ(Importe(Celda(t, 1, 4)), ado::Currency::FromRaw(349800));
     EXPECT_EQ(t->Col(), 3);
     EXPECT_EQ(Celda(t, 1, 3), "30") << "entering the next cell erases nothing";
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "34" + S() + "98");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "34" + S() + "98");
     w.hide();
 }
 
@@ -392,35 +394,35 @@ TEST_P(CargaInsumos, GrillaDeTareasConTeclas) {
 TEST_P(CargaInsumos, CamposDeCoeficienteYDiasDeVencimiento) {
     auto& w = Abre();
     EnterCodigo("101");
-    QLineEdit* coef = w.TxtCoeficiente[1];
+    QLineEdit* coef = InteriorBase::TxtCoeficiente(w)[1];
     coef->setText(" 12 ");
-    w.TxtCoeficiente_GotFocus(1);
+    InteriorBase::TxtCoeficiente_GotFocus(w, 1);
     EXPECT_EQ(coef->selectedText().toStdString(), " 1");  // from the start, as many characters as the trimmed text
     EXPECT_EQ(coef->palette().color(QPalette::Base), session::ColorQt(session::gColorFondo));
-    w.TxtCoeficiente_LostFocus(1);
+    InteriorBase::TxtCoeficiente_LostFocus(w, 1);
     EXPECT_EQ(coef->palette().color(QPalette::Base), QColor(Qt::white));
-    w.txtCoefEAN_GotFocus(0);
-    EXPECT_EQ(w.txtCoefEAN[0]->palette().color(QPalette::Base), session::ColorQt(session::gColorFondo));
+    InteriorBase::txtCoefEAN_GotFocus(w, 0);
+    EXPECT_EQ(InteriorBase::txtCoefEAN(w)[0]->palette().color(QPalette::Base), session::ColorQt(session::gColorFondo));
 
     // The shelf life: "Dias Vencim." in grey while it is empty.
     auto& v = Abre();
-    QLineEdit* dias = v.TxtDiasCaducidad;
+    QLineEdit* dias = InteriorBase::TxtDiasCaducidad(v);
     EXPECT_EQ(dias->text().toStdString(), "");
     EXPECT_EQ(dias->placeholderText().toStdString(), "Dias Vencim.");
     EXPECT_EQ(dias->palette().color(QPalette::Text), QColor(0x40, 0x40, 0x40));
     dias->setText("Dias Vencim.");
-    v.TxtDiasCaducidad_GotFocus();
+    InteriorBase::TxtDiasCaducidad_GotFocus(v);
     EXPECT_EQ(dias->text().toStdString(), "");
     EXPECT_EQ(dias->palette().color(QPalette::Text), QColor(Qt::black));
-    v.TxtDiasCaducidad_LostFocus();
+    InteriorBase::TxtDiasCaducidad_LostFocus(v);
     EXPECT_EQ(dias->text().toStdString(), "");
     EXPECT_EQ(dias->palette().color(QPalette::Text), QColor(0x40, 0x40, 0x40));
     dias->setText("15");
-    v.TxtDiasCaducidad_GotFocus();
-    v.TxtDiasCaducidad_LostFocus();
+    InteriorBase::TxtDiasCaducidad_GotFocus(v);
+    InteriorBase::TxtDiasCaducidad_LostFocus(v);
     EXPECT_EQ(dias->text().toStdString(), "15");
     dias->setText("0");
-    v.TxtDiasCaducidad_LostFocus();
+    InteriorBase::TxtDiasCaducidad_LostFocus(v);
     EXPECT_EQ(dias->text().toStdString(), "");
 }
 
@@ -432,13 +434,13 @@ TEST_P(CargaInsumos, CoeficienteConEnterAvanzaElFoco) {
     EnterCodigo("101");
     w.SSTab1->setCurrentIndex(0);
     w.SSTab2->setCurrentIndex(2);
-    QLineEdit* coef = w.TxtCoeficiente[0];
+    QLineEdit* coef = InteriorBase::TxtCoeficiente(w)[0];
     coef->setFocus();
     QApplication::processEvents();
     coef->setText("6");
     QTest::keyClick(coef, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_FALSE(coef->hasFocus());
     w.hide();
 }
@@ -446,7 +448,7 @@ TEST_P(CargaInsumos, CoeficienteConEnterAvanzaElFoco) {
 TEST_P(CargaInsumos, ArticulosSimilaresSinEsperar) {
     auto& w = Abre();
     EnterCodigo("101");
-    w.CmdArtSimilares->click();
+    InteriorBase::CmdArtSimilares(w)->click();
     auto& s = items::gFrmSimilares();
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(s.isModal());
@@ -464,9 +466,9 @@ TEST_P(CargaInsumos, CargaRapidaAceptadaYCancelada) {
         alta.cmdCancelar_Click();
         return d.result();
     });
-    w.CmdBaseMaestra_Click();
+    InteriorBase::CmdBaseMaestra_Click(w);
     EXPECT_EQ(items::TextoControl(w.txtFields[0]), "ABC");
-    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     // Saved, then closed by the title bar (Esc would answer "no result"): the
     // new article is checked, which loads it.
     std::string nuevo;
@@ -478,14 +480,14 @@ TEST_P(CargaInsumos, CargaRapidaAceptadaYCancelada) {
         alta.close();
         return d.result();
     });
-    w.CmdBaseMaestra_Click();
+    InteriorBase::CmdBaseMaestra_Click(w);
     ASSERT_FALSE(nuevo.empty());
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("Descripcion"), "KIT RAPIDO DE PRUEBA");
     EXPECT_EQ(items::TextoControl(w.txtFields[0]), nuevo);
     // The hidden button and the code toolbar's stock-card button exist as designed.
-    EXPECT_TRUE(w.CmdBaseMaestra->isHidden());
-    EXPECT_EQ(w.CmdBaseMaestra->toolTip().toStdString(),
+    EXPECT_TRUE(InteriorBase::CmdBaseMaestra(w)->isHidden());
+    EXPECT_EQ(InteriorBase::CmdBaseMaestra(w)->toolTip().toStdString(),
               "Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
 }
 
@@ -504,8 +506,8 @@ TEST_P(CargaInsumos, FichaDeStockYUnidadesDeMedidaLanzanSusProgramas) {
     auto recibido = Recibido("tarnevo.txt");
     ASSERT_TRUE(recibido);
     EXPECT_NE(recibido->find("@ParametroAdicional=@IDARTICULO=101;"), std::string::npos) << *recibido;
-    w.CmdUnidadesDeMedida->setEnabled(true);
-    w.CmdUnidadesDeMedida->click();
+    InteriorBase::CmdUnidadesDeMedida(w)->setEnabled(true);
+    InteriorBase::CmdUnidadesDeMedida(w)->click();
     recibido = Recibido("dravensk.txt");
     ASSERT_TRUE(recibido);
     EXPECT_NE(recibido->find("@ParametroAdicional=101;"), std::string::npos) << *recibido;
@@ -523,10 +525,10 @@ TEST_P(CargaInsumos, ImagenDeUnKitCargado) {
     QTest::keyClicks(codigo, "KIT-CANASTA");
     QTest::keyClick(codigo, Qt::Key_Return);
     ASSERT_EQ(T("Descripcion"), "CANASTA NAVIDENA YERBA FIDEOS Y ARROZ");
-    w.BusquedaCodigo1->setVisible(false);
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 5);
-    EXPECT_EQ(Celda(w.MSFlexGrid2, 4, 0), "*");
-    EXPECT_EQ(w.MSFlexGrid4->Rows(), 3);
+    InteriorBase::BusquedaCodigo1(w)->setVisible(false);
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 5);
+    EXPECT_EQ(Celda(InteriorBase::MSFlexGrid2(w), 4, 0), "*");
+    EXPECT_EQ(InteriorBase::MSFlexGrid4(w)->Rows(), 3);
     for (int i = 0; i < w.SSTab1->count(); ++i)
         if (w.SSTab1->tabText(i) == "&Insumos") w.SSTab1->setCurrentIndex(i);
     QApplication::processEvents();

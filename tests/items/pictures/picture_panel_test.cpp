@@ -40,10 +40,12 @@
 #include "support/local_ftp_server.h"
 #include "support/local_http_server.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using itemstest::InteriorBase;
 using namespace picturetest;
 using items::imagenes::PanelImagen;
 using items::imagenes::VariantePanel;
@@ -83,10 +85,10 @@ protected:
         w_->show();
         QApplication::processEvents();
         EnterCodigo(codigo);
-        w_->BusquedaCodigo1->setVisible(false);
-        return *w_->PanelImagen1;
+        InteriorBase::BusquedaCodigo1(*w_)->setVisible(false);
+        return *InteriorBase::PanelImagen1(*w_);
     }
-    PanelImagen& P() { return *w_->PanelImagen1; }
+    PanelImagen& P() { return *InteriorBase::PanelImagen1(*w_); }
     // The web shop's FTP server on a folder, the shop's client program and the
     // account 123 configured.
     std::unique_ptr<testsupport::ServidorFtpLocal> AbreTienda(const testsupport::TestFolder& tienda) {
@@ -110,13 +112,13 @@ TEST_F(PanelEstandar, ElegirYCancelar) {
     op_.CancelOpenFile().Filter(kFiltroEstandar);
     p.CmdBuscar_Click();
     EXPECT_EQ(T("RutaImagen"), ruta);
-    EXPECT_FALSE(w_->ImagenModificada);
+    EXPECT_FALSE(InteriorBase::ImagenModificada(*w_));
     EXPECT_FALSE(p.HayImagen());
 
     op_.ChooseOpenFile(fuera_.file("foto.jpg")).Filter(kFiltroEstandar);
     p.CmdBuscar_Click();
     EXPECT_EQ(T("RutaImagen"), fuera_.file("foto.jpg"));
-    EXPECT_TRUE(w_->ImagenModificada);
+    EXPECT_TRUE(InteriorBase::ImagenModificada(*w_));
     EXPECT_EQ(p.ImagenRetenida().size(), QSize(120, 90));
     EXPECT_EQ(p.imglogo->toolTip().toStdString(), fuera_.file("foto.jpg"));
     EXPECT_TRUE(p.PicLogo->Pintada());
@@ -153,21 +155,21 @@ TEST_F(PanelEstandar, PegarParaElArticuloA1) {
     EXPECT_EQ(T("RutaImagen"), pegada);
     EXPECT_TRUE(EsBmp(pegada));
     EXPECT_EQ(Tamano(pegada), QSize(64, 48));
-    EXPECT_TRUE(w_->ImagenModificada);
+    EXPECT_TRUE(InteriorBase::ImagenModificada(*w_));
     EXPECT_EQ(p.ImagenRetenida().size(), QSize(64, 48));
     EXPECT_TRUE(p.PicLogo->Pintada());
 
     // Nothing on the clipboard: the error box; resume goes on through the
     // remaining steps (the file is not there: a second box), abort ends.
     fs::remove(pegada);
-    w_->ImagenModificada = false;
+    InteriorBase::ImagenModificada(*w_) = false;
     QGuiApplication::clipboard()->clear();
     Pon("RutaImagen", "antes");
     op_.AnswerMsgBox(5).TextContains("No hay una imagen en el portapapeles");
     op_.AnswerMsgBox(5).TextContains(pegada);
     p.CmdPegar_Click();
     EXPECT_EQ(T("RutaImagen"), pegada);
-    EXPECT_TRUE(w_->ImagenModificada);
+    EXPECT_TRUE(InteriorBase::ImagenModificada(*w_));
     Pon("RutaImagen", "antes");
     op_.AnswerMsgBox(3).TextContains("No hay una imagen en el portapapeles");
     p.CmdPegar_Click();
@@ -287,7 +289,7 @@ TEST_F(DescargaPorCodigo, Encontrada) {
     EXPECT_EQ(Tamano(Imagen("101.jpg")), QSize(80, 60));
     EXPECT_FALSE(Existe(Imagen("TMP_101.jpg")));
     EXPECT_TRUE(p.PicLogo->Pintada());
-    EXPECT_FALSE(w_->ImagenModificada);
+    EXPECT_FALSE(InteriorBase::ImagenModificada(*w_));
 }
 
 TEST_F(DescargaPorCodigo, NoEncontradaArchivoViejoYCuerpoQueNoEsImagen) {
@@ -318,9 +320,9 @@ TEST_F(DescargaPorCodigo, NoEncontradaArchivoViejoYCuerpoQueNoEsImagen) {
     }
     // While the window saves, nothing at all.
     p.LblMensaje->setText("antes");
-    w_->Grabando = true;
+    InteriorBase::Grabando(*w_) = true;
     p.cmdDescargar_Click();
-    w_->Grabando = false;
+    InteriorBase::Grabando(*w_) = false;
     EXPECT_EQ(p.LblMensaje->text().toStdString(), "antes");
     EXPECT_EQ(servidor_.pedidos.size(), 4u);
 }
@@ -621,9 +623,9 @@ TEST_F(PanelEstandar, UnEmpleadoRecorreElPanelSinCambiarNada) {
     // Leaving the bar-code box with no picture held tried the download (no
     // server configured): nothing was written.
     EXPECT_EQ(p.LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo " + T("CodigoBarra"));
-    EXPECT_FALSE(w_->ImagenModificada);
+    EXPECT_FALSE(InteriorBase::ImagenModificada(*w_));
     w_->UtilBriv1_click("GRABAR");
-    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     auto despues = fila();
     for (const char* columna : {"CODIGOBARRA", "RutaImagen", "Imagen", "ModificoImagen", "desdetrigger"})
         EXPECT_EQ(despues[columna], antes.at(columna)) << columna;

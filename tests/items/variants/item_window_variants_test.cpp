@@ -15,9 +15,11 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 namespace ui = platform::ui;
@@ -56,9 +58,9 @@ TEST_F(VentanaConTalles, ASizedArticleSavedUntouchedKeepsItsDefaults) {
                  "', SexoDefault = '" + c.sexo + "'");
         Abre();
         EnterCodigo("101");
-        ASSERT_TRUE(w_->ArticuloCargado);
-        w_->GrabarRegistro();
-        EXPECT_FALSE(w_->HayError);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+        InteriorBase::GrabarRegistro(*w_);
+        EXPECT_FALSE(InteriorBase::HayError(*w_));
         const std::string codigo = "                      101";
         EXPECT_EQ(Guardado(codigo, "TalleDefault"), c.talle);
         EXPECT_EQ(Guardado(codigo, "ColorDefault"), c.color);
@@ -73,13 +75,13 @@ TEST_F(VentanaConTalles, ASizedArticleSavedUntouchedKeepsItsDefaults) {
     Articulo("UsaTalle = 1, SexoDefault = 'J'");
     Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
-    ASSERT_EQ(w_->dpdSexo->currentIndex(), 3);
-    w_->dpdSexo->setCurrentIndex(0);
-    emit w_->dpdSexo->activated(0);
-    EXPECT_EQ(w_->dpdSexo->currentData().toString().toStdString(), "H");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    ASSERT_EQ(InteriorBase::dpdSexo(*w_)->currentIndex(), 3);
+    InteriorBase::dpdSexo(*w_)->setCurrentIndex(0);
+    emit InteriorBase::dpdSexo(*w_)->activated(0);
+    EXPECT_EQ(InteriorBase::dpdSexo(*w_)->currentData().toString().toStdString(), "H");
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Guardado("                      101", "SexoDefault"), "H");
 }
 
@@ -89,11 +91,11 @@ TEST_F(VentanaConTalles, TheSizePageIsPictured) {
     Articulo("UsaTalle = 1, UsaLote = 0, Perecedero = 0, TalleDefault = 'L', ColorDefault = 'AZUL', SexoDefault = 'M'");
     Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
-    EXPECT_EQ(w_->dpdTalle->currentText().toStdString(), "L");
-    EXPECT_EQ(w_->dpdColor->currentText().toStdString(), "AZUL");
-    EXPECT_EQ(w_->dpdSexo->currentText().toStdString(), "M - MUJER");
-    items::MuestraPaginasDe(*w_->dpdTalle);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    EXPECT_EQ(InteriorBase::dpdTalle(*w_)->currentText().toStdString(), "L");
+    EXPECT_EQ(InteriorBase::dpdColor(*w_)->currentText().toStdString(), "AZUL");
+    EXPECT_EQ(InteriorBase::dpdSexo(*w_)->currentText().toStdString(), "M - MUJER");
+    items::MuestraPaginasDe(*InteriorBase::dpdTalle(*w_));
     QCoreApplication::processEvents();
     const QString carpeta = testsupport::CarpetaDeFotos();
     EXPECT_TRUE(w_->grab().toImage().save(carpeta + "frmMA_Articulos_talles.png", "PNG"));
@@ -109,7 +111,7 @@ TEST_F(VentanaConTalles, TheButtonOpensTheVariantsOfAStoredArticleOnly) {
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 
     EnterCodigo("REM01");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         op_.OnModal("frmArtTalles", [this](QDialog& d) {
@@ -135,7 +137,7 @@ TEST_F(VentanaConTalles, SideModeCaptionsTheButtonAndOpensInSideMode) {
     Abre();
     EXPECT_EQ(InteriorEstandar::cmdTalles(*w_)->text().toStdString(), "Lados");
     EnterCodigo("REM01");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     op_.OnModal("frmArtTalles", [](QDialog& d) {
         EXPECT_TRUE(static_cast<items::variantes::FrmArtTalles&>(d).pLados);
         return 0;

@@ -14,9 +14,11 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::variantes::ActualizaTalleColor;
 using platform::ui::ScriptedOperator;
 
@@ -215,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, GrabacionConVariantes,
 TEST_P(GrabacionConVariantes, ChangedParentReachesItsVariantsInTheSave) {
     Abre();
     EnterCodigo("8");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     Pon("descripcion", "LAMPARA D'OR");
     Pon("Costo", "1900" + S() + "5");
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("8|H|2|1", "DESCRIPCION"), "LAMPARA D'OR H M BLANCO");
     EXPECT_EQ(V("8|M|9|3", "DESCRIPCION"), "LAMPARA D'OR M  ROJO");
     const auto padre = Fila(directa_, K("8"));
@@ -248,8 +250,8 @@ TEST_P(GrabacionConVariantes, RefusedVariantUndoesTheParentsSave) {
     const auto variante = Fila(directa_, "8|H|2|1");
     Pon("descripcion", "NO SE GRABA");
     op_.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Fila(directa_, K("8")), padre);
     EXPECT_EQ(Fila(directa_, "8|H|2|1"), variante);
     EXPECT_EQ(T("descripcion"), "NO SE GRABA");
@@ -264,20 +266,20 @@ TEST_P(GrabacionConVariantes, DeletedParentTakesItsVariantsOrNothing) {
     Abre();
     EnterCodigo("8");
     auto borra = [&] {
-        w_->EsNuevo = false;
-        w_->ArticuloCargado = false;
-        w_->EsBaja = true;
-        w_->GrabarRegistro();
+        InteriorBase::EsNuevo(*w_) = false;
+        InteriorBase::ArticuloCargado(*w_) = false;
+        InteriorBase::EsBaja(*w_) = true;
+        InteriorBase::GrabarRegistro(*w_);
     };
     op_.AnswerMsgBox(1);  // the deletion's plain box
     borra();
-    EXPECT_TRUE(w_->HayError);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_NE(V(K("8"), "DESCRIPCION"), "<sin fila>");
     EXPECT_NE(V("8|H|2|1", "DESCRIPCION"), "<sin fila>");
     Ejecuta("DROP TRIGGER NoBorra");
     EnterCodigo("8");
     borra();
-    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V(K("8"), "DESCRIPCION"), "<sin fila>");
     EXPECT_EQ(V("8|H|2|1", "DESCRIPCION"), "<sin fila>");
     EXPECT_EQ(V("8|M|9|3", "DESCRIPCION"), "<sin fila>");

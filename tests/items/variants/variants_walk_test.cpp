@@ -17,9 +17,11 @@
 #include "platform/util/text.h"
 #include "session/timed_message.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 using itemstest::clerk::Diferencias;
 using itemstest::clerk::Empleado;
@@ -62,7 +64,7 @@ TEST_P(PaseoVariantes, OpenEveryTabSaveAndLeaveChangesNothing) {
     e.Entra(w_->txtFields[0]);
     e.Escribe("REM01");
     e.Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
 
     bool abierta = false;
     op_.OnModal("frmArtTalles", [&](QDialog& d) {

@@ -13,6 +13,9 @@
 #include "platform/util/text.h"
 #include "session/startup_values.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -21,25 +24,25 @@ class Planilla : public itemstest::VentanaFixture {};
 TEST_F(Planilla, PestanaDeArticulos) {
     auto& w = Abre();
     w.show();
-    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    EXPECT_TRUE(InteriorBase::BvDbGrid1(w)->isHidden());
     w.SSTab1->setCurrentIndex(5);
-    EXPECT_FALSE(w.BvDbGrid1->isHidden());
-    auto& g = *w.BvDbGrid1->MsFlexGrid;
+    EXPECT_FALSE(InteriorBase::BvDbGrid1(w)->isHidden());
+    auto& g = *InteriorBase::BvDbGrid1(w)->MsFlexGrid;
     const int filas = g.Rows();
     ASSERT_GT(filas, 2);
-    EXPECT_EQ(w.BvDbGrid1->PrimaryKey(), "Articulo");
+    EXPECT_EQ(InteriorBase::BvDbGrid1(w)->PrimaryKey(), "Articulo");
     EXPECT_TRUE(w.grab().save(testsupport::CarpetaDeFotos() + "frmMA_Articulos_planilla.png", "PNG"));
 
     // Other tabs hide it; a later visit does not reload it.
     w.SSTab1->setCurrentIndex(1);
-    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    EXPECT_TRUE(InteriorBase::BvDbGrid1(w)->isHidden());
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-NUEVO', 'ARTICULO NUEVO')");
     w.SSTab1->setCurrentIndex(5);
     EXPECT_EQ(g.Rows(), filas);
 
     // Keys other than Enter open nothing.
     int tecla = 65;
-    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
     EXPECT_EQ(w.SSTab1->currentIndex(), 5);
     EXPECT_EQ(T("IdArticulo"), "");
 
@@ -48,18 +51,18 @@ TEST_F(Planilla, PestanaDeArticulos) {
     const std::string codigo = platform::text::Trim(g.TextMatrix(1, 1));
     ASSERT_FALSE(codigo.empty());
     tecla = 13;
-    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    EXPECT_TRUE(InteriorBase::BvDbGrid1(w)->isHidden());
     EXPECT_EQ(T("IdArticulo"), codigo);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
 
     // A double click opens the row's item too.
     w.Inicializa();
     w.SSTab1->setCurrentIndex(5);
     g.SetRow(2);
     const std::string otro = platform::text::Trim(g.TextMatrix(2, 1));
-    emit w.BvDbGrid1->MsFlexGridDblClick();
+    emit InteriorBase::BvDbGrid1(w)->MsFlexGridDblClick();
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(T("IdArticulo"), otro);
 }
@@ -68,7 +71,7 @@ TEST_F(Planilla, ConUnSoloArticuloSeVuelveACargar) {
     Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO <> '" + K("2") + "'");
     auto& w = Abre();
     w.SSTab1->setCurrentIndex(5);
-    auto& g = *w.BvDbGrid1->MsFlexGrid;
+    auto& g = *InteriorBase::BvDbGrid1(w)->MsFlexGrid;
     EXPECT_LE(g.Rows(), 2);
     w.SSTab1->setCurrentIndex(0);
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-NUEVO', 'ARTICULO NUEVO')");

@@ -36,6 +36,8 @@
 
 #include "items/forms/control_utility.h"
 #include "items/window/item_window_base.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_interior.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
@@ -452,13 +454,13 @@ public:
         pagina(w_.SSTab2->widget(1));
         Pestana(w_.SSTab2, 2);
         pagina(w_.SSTab2->widget(2));
-        RecorreGrilla(w_.MSFlexGrid5);
+        RecorreGrilla(itemstest::InteriorBase::MSFlexGrid5(w_));
         Pestana(w_.SSTab1, 1);
         pagina(w_.SSTab1->widget(1));
         if (w_.SSTab1->isTabEnabled(4)) {
             Pestana(w_.SSTab1, 4);
-            RecorreGrilla(w_.MSFlexGrid2, 4);
-            RecorreGrilla(w_.MSFlexGrid4, 3);
+            RecorreGrilla(itemstest::InteriorBase::MSFlexGrid2(w_), 4);
+            RecorreGrilla(itemstest::InteriorBase::MSFlexGrid4(w_), 3);
         }
         Pestana(w_.SSTab1, 0);
         Pestana(w_.SSTab2, 0);

@@ -28,9 +28,11 @@
 #include "platform/util/text.h"
 #include "session/config_store.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using itemstest::clerk::Cambio;
@@ -146,7 +148,7 @@ protected:
         e_->Entra(w_->txtFields[0]);
         e_->Escribe(QString::fromStdString(codigo));
         e_->Tecla(Qt::Key_Return);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
     void Graba() { e_->Tecla(Qt::Key_F2); }
     std::unique_ptr<Empleado> e_;
@@ -175,7 +177,7 @@ TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
     const auto recorrido = Clerk().RecorreTodo();
     EXPECT_GT(recorrido.size(), 40u);
     Graba();
-    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
     InformaReglas(cambios);
     NADA_MAS_QUE_REGLAS(cambios);
@@ -247,7 +249,7 @@ TEST_P(Rechazos, UnMensajeNadaEscritoFocoEnElCampo) {
         op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
         e_->Entra(w_->txtFields[0]);
         e_->Tecla(Qt::Key_Return);
-        ASSERT_TRUE(w_->EsNuevo);
+        ASSERT_TRUE(InteriorBase::EsNuevo(*w_));
         e_->Entra(w_->Campo("descripcion"));
         e_->Escribe("ARTICULO SIN UNIDAD");
     }
@@ -291,20 +293,20 @@ const Rechazo kRechazos[] = {
      " La cantidad condicional   debe tener una clase de precios asociada"},
     // A unit coefficient refused by its check is not stored as some other value.
     {"CoeficienteNoNumerico", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { w.TxtCoeficiente[0]->setText("abc"); },
+     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::TxtCoeficiente(w)[0]->setText("abc"); },
      "Debe ingresar un valor numérico!!!", "",
-     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.TxtCoeficiente[0]; }},
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::TxtCoeficiente(w)[0]; }},
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { w.txtCoefEAN[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
-     "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.txtCoefEAN[1]; }},
+     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::txtCoefEAN(w)[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
+     "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::txtCoefEAN(w)[1]; }},
     // The components' percentages summing 90: the focus on their grid.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
      [](items::ventana::FrmMA_Articulos& w) {
-         w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
-         w.MSFlexGrid2->SetTextMatrix(2, 3, "30");
+         InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, 3, "60");
+         InteriorBase::MSFlexGrid2(w)->SetTextMatrix(2, 3, "30");
      },
      " La Suma de los porcentajes de Insumos es Menor a 100 %", "",
-     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return w.MSFlexGrid2; }},
+     [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::MSFlexGrid2(w); }},
     // A number no column can hold.
     // A number no column can hold, typed and saved from its field.
     {"StockMinimoInfinito", "101", "PuntoPedido", "1e309", nullptr, "Stock Mínimo: \"1e309\" no es un número.", "",
@@ -394,7 +396,7 @@ TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
     Carga("101");
     Clerk().RecorreTodo();
     Graba();
-    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     const std::vector<Cambio> cambios = Cambios(antes, Fotografia(db_.path()));
     InformaReglas(cambios);
     NADA_MAS_QUE_REGLAS(cambios);
@@ -432,9 +434,9 @@ TEST_F(CajaDeBusqueda, EscNoVaciaElCampoSiguiente) {
     ASSERT_FALSE(iva.empty());
     e_->Entra(w_->Campo("PoliticaPrecios"));
     e_->Escribe("12ab,x5");
-    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     e_->Tecla(Qt::Key_Escape);
-    EXPECT_TRUE(w_->BusquedaCodigo1->isHidden());
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isHidden());
     EXPECT_EQ(T("TasaIVA"), iva);
 }
 
@@ -512,15 +514,15 @@ protected:
 
 TEST_P(TecleoRapido, NingunaTeclaSePierdeMientrasSeAbreLaCaja) {
     ASSERT_NE(Prepara(), nullptr);
-    ASSERT_TRUE(w_->BusquedaCodigo1->isHidden());
+    ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isHidden());
     const bool durante = TecleaYerbaDeCorrido(*w_);
     // The box's first opening lets events through: the "E" came meanwhile.
     if (!*GetParam()) EXPECT_TRUE(durante);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
+    ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     // Every key is in the box, in its order: the first one, typed in the
     // field, opened it with the field's text.
-    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    EXPECT_EQ(InteriorBase::BusquedaCodigo1(*w_)->TxtBusqueda->text().toStdString(), "YERBA");
     e_->Tecla(Qt::Key_Escape);
 }
 
@@ -528,8 +530,8 @@ TEST_P(TecleoRapido, NingunaTeclaSePierdeMientrasSeAbreLaCaja) {
 TEST_P(TecleoRapido, LentoComoReferencia) {
     ASSERT_NE(Prepara(), nullptr);
     e_->Escribe("YERBA");
-    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
-    EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+    ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
+    EXPECT_EQ(InteriorBase::BusquedaCodigo1(*w_)->TxtBusqueda->text().toStdString(), "YERBA");
     e_->Tecla(Qt::Key_Escape);
 }
 
@@ -549,8 +551,8 @@ TEST_P(CodigoTrasGrabar, UnClicYLoTecleadoReemplazanElCodigo) {
     AbreYMuestra();
     Carga("KIT-CANASTA");
     Graba();
-    ASSERT_FALSE(w_->HayError);
-    ASSERT_FALSE(w_->ArticuloCargado);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    ASSERT_FALSE(InteriorBase::ArticuloCargado(*w_));
     auto* codigo = qobject_cast<QLineEdit*>(w_->txtFields[0]);
     ASSERT_NE(codigo, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), codigo);
@@ -560,10 +562,10 @@ TEST_P(CodigoTrasGrabar, UnClicYLoTecleadoReemplazanElCodigo) {
     e_->Clic(codigo, QPoint(4 + fm.horizontalAdvance("KIT-CAN"), codigo->height() / 2));
     e_->Escribe("101");
     // The code-search box opens over the field with its first key and takes the others.
-    const auto* caja = w_->BusquedaCodigo1;
+    const auto* caja = InteriorBase::BusquedaCodigo1(*w_);
     EXPECT_EQ((caja->isVisible() ? caja->TxtBusqueda->text() : codigo->text()).toStdString(), "101");
     e_->Tecla(Qt::Key_Return);
-    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
     EXPECT_EQ(platform::text::Trim(T("IdArticulo")), "101");
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(22, ' ') + "101' AND DESCRIPCION = '" +
                                        T("descripcion") + "'"),
@@ -670,7 +672,7 @@ TEST_P(UnaEdicionPorCampo, SoloCambiaSuColumnaYLoDerivado) {
     Clerk().Reemplaza(columna, QString::fromStdString(nuevo));
     Clerk().Tecla(Qt::Key_Return);
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string guardada = ColumnaGuardada(columna);
     std::set<std::string> permitidas = {"QUENDARIL." + Mayusculas(guardada)};
     if (Derivados().count(Mayusculas(columna)))
@@ -718,18 +720,18 @@ TEST_P(PersonalizadosDelNuevo, SoloConMantenerValores) {
     const bool mantiene = GetParam();
     AbreYMuestra();
     Carga("101");
-    ASSERT_EQ(w_->MSFlexGrid5->TextMatrix(1, 1), "6 MESES");
+    ASSERT_EQ(InteriorBase::MSFlexGrid5(*w_)->TextMatrix(1, 1), "6 MESES");
     op_.AnswerMsgBox(platform::ui::vbYes).Text("¿Realmente desea abandonar la carga de datos?");
     e_->Tecla(Qt::Key_Escape);
-    ASSERT_FALSE(w_->ArticuloCargado);
+    ASSERT_FALSE(InteriorBase::ArticuloCargado(*w_));
     e_->Tecla(Qt::Key_F3);
     if (mantiene) op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
     e_->Entra(w_->txtFields[0]);
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w_->EsNuevo);
-    ASSERT_GT(w_->MSFlexGrid5->Rows(), 2);
-    for (int f = 1; f < w_->MSFlexGrid5->Rows(); ++f)
-        EXPECT_EQ(w_->MSFlexGrid5->TextMatrix(f, 1).empty(), !mantiene) << w_->MSFlexGrid5->TextMatrix(f, 0);
+    ASSERT_TRUE(InteriorBase::EsNuevo(*w_));
+    ASSERT_GT(InteriorBase::MSFlexGrid5(*w_)->Rows(), 2);
+    for (int f = 1; f < InteriorBase::MSFlexGrid5(*w_)->Rows(); ++f)
+        EXPECT_EQ(InteriorBase::MSFlexGrid5(*w_)->TextMatrix(f, 1).empty(), !mantiene) << InteriorBase::MSFlexGrid5(*w_)->TextMatrix(f, 0);
     // Kept values keep 101's bar codes too, which the save refuses as repeated.
     if (mantiene) return;
     Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
@@ -740,7 +742,7 @@ TEST_P(PersonalizadosDelNuevo, SoloConMantenerValores) {
     Clerk().Tecla(Qt::Key_Return);
     op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(DelNuevo("P_Garantia"), "");
     EXPECT_EQ(DelNuevo("P_PaisOrigen"), "");
 }
@@ -772,7 +774,7 @@ TEST_P(MargenAusente, CostoNuevoYPrecioDeVenta) {
     // Saved once as loaded: the margin stays as stored (a missing one is no 0).
     Carga("101");
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     {
         ado::Recordset rs;
         rs.Open("SELECT UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
@@ -784,7 +786,7 @@ TEST_P(MargenAusente, CostoNuevoYPrecioDeVenta) {
     Clerk().Reemplaza("Costo", "3300");
     Clerk().Tecla(Qt::Key_Return);
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     ado::Recordset rs;
     rs.Open("SELECT PRECIO1, UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + std::string(22, ' ') + "101'", directa_);
     ASSERT_FALSE(rs.Eof());
@@ -809,7 +811,7 @@ TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
     Carga("CAJA-HERR");
     const std::string costo = T("Costo");
     e_->Pestana(w_->SSTab1, 4);
-    auto* g = w_->MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(*w_);
     ASSERT_EQ(platform::text::Trim(g->TextMatrix(2, 0)), "1");
     const QRect celda = g->visualRect(g->model()->index(2, 3));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
@@ -818,7 +820,7 @@ TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
     Clerk().Tecla(Qt::Key_Return);
     ASSERT_NE(T("Costo"), costo);
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     ado::Recordset rs;
     rs.Open("SELECT PRECIO1, COSTO FROM Quendaril WHERE IDARTICULO = 'CAJA-HERR'", directa_);
     ASSERT_FALSE(rs.Eof());
@@ -847,7 +849,7 @@ TEST_F(EnterEnInsumos, CeldaConfirmadaSinCambiosNoCambiaNada) {
     AbreYMuestra();
     Carga("KIT-CANASTA");
     e_->Pestana(w_->SSTab1, 4);
-    auto* g = w_->MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(*w_);
     ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 0)), "*");
     ASSERT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
     const Foto antes = Fotografia(db_.path());
@@ -857,7 +859,7 @@ TEST_F(EnterEnInsumos, CeldaConfirmadaSinCambiosNoCambiaNada) {
     for (int i = 0; i < 18; ++i) Clerk().Tecla(Qt::Key_Return);
     EXPECT_EQ(platform::text::Trim(g->TextMatrix(4, 1)), "CINTA Y TARJETA REGALO");
     Graba();
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     std::vector<std::string> insumos;
     for (const Cambio& c : Cambios(antes, Fotografia(db_.path())))
         if (Igual(c.tabla, "V_MA_INSUMOS")) insumos.push_back(c.linea);

@@ -34,8 +34,8 @@ public:
         auto& w = this->Abre();
         w.pLlamadaInterna = llamada;
         if constexpr (kRetail) {
-            w.CantidadDecimales = 2;
-            w.MarkUpBase = false;
+            itemstest::InteriorBase::CantidadDecimales(w) = 2;
+            itemstest::InteriorRetail::MarkUpBase(w) = false;
         }
         w.show();
         if constexpr (kRetail) w.DetalleOn(true);

@@ -23,9 +23,11 @@
 #include "platform/ui/operator.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::Comando;
@@ -160,7 +162,7 @@ const Caso kCasos[] = {
          EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9170.4");
          EXPECT_EQ(t.T("IdArticulo"), "3");
          EXPECT_EQ(t.T("Costo"), "3500,00");  // as typed, in the window's form
-         EXPECT_FALSE(t.Win().TrabajoAutorizado);
+         EXPECT_FALSE(InteriorBase::TrabajoAutorizado(t.Win()));
      }},
     // The film is a material of a quotation: the first pass asks about the
     // quotations; "&Cancelar" there stops the save before the second pass.
@@ -211,19 +213,19 @@ TEST_P(TablaComandos, BanderasYVentana) {
     auto& w = AbreParaComandos(c.llamada);
     if (c.prepara) c.prepara(*this);
     w.SSTab1->setCurrentIndex(3);
-    w.Grabando = true;  // a save or a carried-out cancel clears it; other commands leave it
+    InteriorBase::Grabando(w) = true;  // a save or a carried-out cancel clears it; other commands leave it
     w.UtilBriv1_click(c.clave);
     EXPECT_EQ(w.pAceptar, c.aceptar);
     EXPECT_EQ(w.pCancelar, c.cancelar);
-    EXPECT_EQ(w.EsNuevo, c.esNuevo);
-    EXPECT_EQ(w.EsBaja, c.esBaja);
-    EXPECT_EQ(w.ArticuloCargado, c.cargado);
+    EXPECT_EQ(InteriorBase::EsNuevo(w), c.esNuevo);
+    EXPECT_EQ(InteriorBase::EsBaja(w), c.esBaja);
+    EXPECT_EQ(InteriorBase::ArticuloCargado(w), c.cargado);
     EXPECT_EQ(PasesConfirmar(), c.pasesConfirmar);
     const std::string clave = platform::text::UCase(c.clave);
     if (clave == "GRABAR" || (clave == "CANCELAR" && !c.llamada && c.ventana != Ventana::Conserva)) {
-        EXPECT_FALSE(w.Grabando);
+        EXPECT_FALSE(InteriorBase::Grabando(w));
     } else if (clave != "NUEVO") {
-        EXPECT_TRUE(w.Grabando);
+        EXPECT_TRUE(InteriorBase::Grabando(w));
     }
     if (clave == "GRABAR") EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     switch (c.ventana) {
@@ -278,9 +280,9 @@ TEST_F(CambioDeCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(PasesConfirmar(), 1);  // no second pass
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_FALSE(w.pAceptar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(w));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
     EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
@@ -343,7 +345,7 @@ TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
 
     // F3: the next free code, selected so that typing replaces it.
     QTest::keyPress(codigo, Qt::Key_F3);
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     EXPECT_EQ(codigo->text().toStdString(), "15");
     EXPECT_EQ(codigo->selectedText().toStdString(), "15");
 
@@ -366,7 +368,7 @@ TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
     w.Campo("descripcion")->setFocus();
     QTest::keyClick(w.Campo("descripcion"), Qt::Key_Escape);
     EXPECT_EQ(T("IdArticulo"), "2");
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
 
     // Esc while waiting for a code closes through the program's end.
     op_.AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?");
@@ -391,7 +393,7 @@ TEST_F(ConTeclas, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
     rubro->setFocus();
     QTest::keyClick(rubro, Qt::Key_F2);
     EXPECT_EQ(DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG (REVISADA)");
-    EXPECT_FALSE(w.BusquedaCodigo1->isVisible());
+    EXPECT_FALSE(InteriorBase::BusquedaCodigo1(w)->isVisible());
     // F5 and a function key that runs no command still open it.
     EnterCodigo("2");
     for (const Qt::Key tecla : {Qt::Key_F7, Qt::Key_F5}) {
@@ -399,8 +401,8 @@ TEST_F(ConTeclas, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
         rubro->setFocus();
         if (tecla == Qt::Key_F5) op_.OnModal("Lib_FrmCons3", [](QDialog& d) { d.reject(); return 0; });
         QTest::keyClick(rubro, tecla);
-        EXPECT_TRUE(w.BusquedaCodigo1->isVisible()) << tecla;
-        w.BusquedaCodigo1->setVisible(false);
+        EXPECT_TRUE(InteriorBase::BusquedaCodigo1(w)->isVisible()) << tecla;
+        InteriorBase::BusquedaCodigo1(w)->setVisible(false);
     }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }

@@ -12,11 +12,13 @@
 #include "items/window/commands_fixture.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 template <class Ventana>
 class CostoAmbasVentanas : public itemstest::ComandosDe<Ventana> {};
+using itemstest::InteriorBase;
 using CostoAmbasTipos = testing::Types<items::ventana::FrmMA_Articulos, items::ventana::FrmMA_ArticulosSuper>;
 TYPED_TEST_SUITE(CostoAmbasVentanas, CostoAmbasTipos);
 
@@ -30,9 +32,9 @@ TYPED_TEST(CostoAmbasVentanas, LoAutorizadoSeGrabaConElArticulo) {
     EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op.Leftover(), testing::IsEmpty());
     EXPECT_EQ(this->PasesConfirmar(), 1);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_TRUE(w.pAceptar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(w));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(this->DeArticulo(this->k3, "COSTO"), "3500");
     // The dependent carries the new component cost, as the propagation on

@@ -30,9 +30,11 @@
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_Articulos;
 using platform::ui::FlexGrid;
 
@@ -54,7 +56,7 @@ protected:
     // The grid's cells, row by row, "name=value".
     std::vector<std::string> Filas() const {
         std::vector<std::string> v;
-        const FlexGrid& g = *w_->MSFlexGrid5;
+        const FlexGrid& g = *InteriorBase::MSFlexGrid5(*w_);
         for (int r = 0; r < g.Rows(); ++r) v.push_back(g.TextMatrix(r, 0) + "=" + g.TextMatrix(r, 1));
         return v;
     }
@@ -70,10 +72,10 @@ TEST_F(CamposPersonalizados, FilasDesdeLasColumnasP) {
     // At start-up: the names, in the columns' order, without values.
     EXPECT_EQ(Filas(), (std::vector<std::string>{"Campo=Valor", "Garantia=", "PaisOrigen=", "Color=", "Fragil=",
                                                  "peso="}));
-    EXPECT_EQ(w.MSFlexGrid5->FixedRows(), 1);
-    EXPECT_EQ(w.MSFlexGrid5->FixedCols(), 1);
-    EXPECT_EQ(w.MSFlexGrid5->ColWidth(0), 2000);
-    EXPECT_EQ(w.MSFlexGrid5->ColWidth(1), 4000);
+    EXPECT_EQ(InteriorBase::MSFlexGrid5(w)->FixedRows(), 1);
+    EXPECT_EQ(InteriorBase::MSFlexGrid5(w)->FixedCols(), 1);
+    EXPECT_EQ(InteriorBase::MSFlexGrid5(w)->ColWidth(0), 2000);
+    EXPECT_EQ(InteriorBase::MSFlexGrid5(w)->ColWidth(1), 4000);
 
     struct Caso {
         const char* consulta;
@@ -97,7 +99,7 @@ TEST_F(CamposPersonalizados, FilasDesdeLasColumnasP) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.consulta);
         ado::Recordset rs = Consulta(c.consulta);
-        w.AsignarPersonalizados(w.MSFlexGrid5, rs, c.conValores);
+        w.AsignarPersonalizados(InteriorBase::MSFlexGrid5(w), rs, c.conValores);
         EXPECT_EQ(Filas(), c.filas);
     }
 }
@@ -117,8 +119,8 @@ protected:
         w_->show();
         w_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-        g_ = w_->MSFlexGrid5;
-        e_ = w_->txtEdit;
+        g_ = InteriorBase::MSFlexGrid5(*w_);
+        e_ = InteriorBase::txtEdit(*w_);
         ASSERT_GE(g_->Rows(), 3);
         for (int r = 1; r < g_->Rows(); ++r) g_->SetTextMatrix(r, 1, "v" + std::to_string(r));
         g_->SetRow(1);
@@ -152,12 +154,12 @@ TEST_P(GrillaPersonalizada, ValorTecleadoConElSeparador) {
     EXPECT_TRUE(e_->hasFocus());
     EXPECT_EQ(e_->text().toStdString(), "3");
     EXPECT_EQ(e_->cursorPosition(), 1);
-    EXPECT_EQ(w_->CampoActual, e_);
+    EXPECT_EQ(InteriorBase::CampoActual(*w_), e_);
     // Over the cell: the grid's place plus the cell's.
     const QRect celda = g_->visualRect(g_->model()->index(1, 1)).translated(g_->viewport()->geometry().topLeft());
     EXPECT_EQ(e_->geometry().topLeft(), g_->geometry().topLeft() + celda.topLeft());
     // The lookup command is off while a value is edited.
-    EXPECT_FALSE(w_->UtilBriv1->ConsultaEnabled().ToBool());
+    EXPECT_FALSE(InteriorBase::UtilBriv1(*w_)->ConsultaEnabled().ToBool());
     // The comma and the point give the separator, once.
     Teclea(e_, ",5,.7");
     EXPECT_EQ(e_->text().toStdString(), "3" + S() + "57");
@@ -185,8 +187,8 @@ TEST_P(GrillaPersonalizada, TeclasDeNavegacion) {
     EXPECT_EQ(e_->cursorPosition(), 2);
     Teclea(e_, "x");
     // Escape hides it and keeps the cell as it was.
-    w_->UtilBriv1->SetItemEnabled("CANCELAR", false);  // Esc reaches the side bar first
-    w_->UtilBriv1->SetItemEnabled("CERRAR", false);
+    InteriorBase::UtilBriv1(*w_)->SetItemEnabled("CANCELAR", false);  // Esc reaches the side bar first
+    InteriorBase::UtilBriv1(*w_)->SetItemEnabled("CERRAR", false);
     Tecla(e_, Qt::Key_Escape);
     EXPECT_FALSE(Abierto());
     EXPECT_EQ(Celda(1), "v1");
@@ -243,7 +245,7 @@ TEST_P(GrillaPersonalizada, DobleClicClicEnOtraCeldaYFilasFijas) {
     EXPECT_FALSE(Abierto());
     EXPECT_EQ(Celda(2), "v29");
     EXPECT_EQ(g_->Row(), 1);
-    EXPECT_TRUE(w_->UtilBriv1->ConsultaEnabled().ToBool());
+    EXPECT_TRUE(InteriorBase::UtilBriv1(*w_)->ConsultaEnabled().ToBool());
     // A click on a name selects that field's value, never the name.
     const QRect nombre = g_->visualRect(g_->model()->index(2, 0));
     QTest::mouseClick(g_->viewport(), Qt::LeftButton, {}, nombre.center());
@@ -267,8 +269,8 @@ TEST_P(GrillaPersonalizada, LoTecleadoEsLoQueSeGraba) {
     w_->Inicializa();
     items::PonTextoControl(w_->txtFields[0], "8");
     int enter = 13;
-    w_->txtFields_KeyDown(0, enter, 0);
-    ASSERT_TRUE(w_->ArticuloCargado);
+    InteriorBase::txtFields_KeyDown(*w_, 0, enter, 0);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     w_->SSTab1->setCurrentIndex(0);
     w_->SSTab2->setCurrentIndex(2);
     g_->setFocus();
@@ -284,10 +286,10 @@ TEST_P(GrillaPersonalizada, LoTecleadoEsLoQueSeGraba) {
     const std::string pais = Celda(2);
     Teclea(g_, "URUGUAY");
     ASSERT_TRUE(Abierto());
-    w_->Grabando = true;
-    w_->GrabarRegistro();
-    w_->Grabando = false;
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::Grabando(*w_) = true;
+    InteriorBase::GrabarRegistro(*w_);
+    InteriorBase::Grabando(*w_) = false;
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     ado::Recordset rs = Consulta("SELECT P_Garantia, P_PaisOrigen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.GetFields()[0L].GetValue().AsText(), "12 MESES D'ORO");

@@ -34,9 +34,11 @@
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "support/local_http_server.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -107,9 +109,9 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
     };
     auto coef = [](const char* a, const char* b, const char* c) {
         return [=](ChequeoCampos&, FrmMA_Articulos& w) {
-            EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), a);
-            EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), b);
-            EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), c);
+            EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), a);
+            EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), b);
+            EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), c);
         };
     };
     auto unidades = [](const char* base, const char* cpra, const char* stk, const char* tte, const char* c0,
@@ -119,9 +121,9 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
             items::PonTextoControl(w.Campo("UD_CPRA"), cpra);
             items::PonTextoControl(w.Campo("UD_STOCK"), stk);
             items::PonTextoControl(w.Campo("UD_TTE"), tte);
-            w.TxtCoeficiente[0]->setText(c0);
-            w.TxtCoeficiente[1]->setText(c1);
-            w.TxtCoeficiente[2]->setText(c2);
+            InteriorBase::TxtCoeficiente(w)[0]->setText(c0);
+            InteriorBase::TxtCoeficiente(w)[1]->setText(c1);
+            InteriorBase::TxtCoeficiente(w)[2]->setText(c2);
         };
     };
     auto pesable = [](bool marcado) {
@@ -131,7 +133,7 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
         return [=](ChequeoCampos& t, FrmMA_Articulos& w) {
             t.Sql(std::string("UPDATE V_TA_RUBROS SET pesable = ") + (valor ? std::string("'") + valor + "'" : "NULL") +
                       " WHERE IDRUBRO = '   4'");
-            w.EsNuevo = true;
+            InteriorBase::EsNuevo(w) = true;
             w.Check("Pesable")->setChecked(false);
         };
     };
@@ -186,7 +188,7 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
         {"rubro de articulo existente", "IdRubro", "6", "", false, {}, pesable(false)},
         {"rubro inexistente", "IdRubro", "99", "", false,
          [](ChequeoCampos&, FrmMA_Articulos& w) {
-             w.EsNuevo = true;
+             InteriorBase::EsNuevo(w) = true;
              w.Check("Pesable")->setChecked(true);
          },
          pesable(true)},
@@ -218,11 +220,11 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
     for (const CasoCampo& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto& w = AbreCon("101");
-        ASSERT_FALSE(w.HayError);
+        ASSERT_FALSE(InteriorBase::HayError(w));
         if (c.antes) c.antes(*this, w);
         if (*c.mensaje) Espera(c.mensaje);
         Valida(c.columna, c.texto);
-        EXPECT_EQ(w.HayError, c.error);
+        EXPECT_EQ(InteriorBase::HayError(w), c.error);
         if (c.despues) c.despues(*this, w);
         EXPECT_TRUE(op_.Leftover().empty());
         w_.reset();
@@ -232,37 +234,37 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
 TEST_P(ChequeoCampos, CoeficientesSoloNumeros) {
     auto& w = AbreCon("101");
     auto valida = [&](int i, const std::string& texto) {
-        w.TxtCoeficiente[static_cast<size_t>(i)]->setText(QString::fromStdString(texto));
-        w.CampoValida(w.TxtCoeficiente[static_cast<size_t>(i)]);
+        InteriorBase::TxtCoeficiente(w)[static_cast<size_t>(i)]->setText(QString::fromStdString(texto));
+        w.CampoValida(InteriorBase::TxtCoeficiente(w)[static_cast<size_t>(i)]);
     };
     items::PonTextoControl(w.Campo("IdUnidad"), "UN");
     items::PonTextoControl(w.Campo("UD_CPRA"), "UN");
     items::PonTextoControl(w.Campo("UD_STOCK"), "CJ");
     items::PonTextoControl(w.Campo("UD_TTE"), "CJ");
-    w.TxtCoeficiente[1]->setText("6");
-    w.TxtCoeficiente[2]->setText("2");
+    InteriorBase::TxtCoeficiente(w)[1]->setText("6");
+    InteriorBase::TxtCoeficiente(w)[2]->setText("2");
     // Letters: refused, nothing else changes.
     op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor numérico!!!").Title(kAviso);
     valida(1, "doce");
-    EXPECT_TRUE(w.HayError);
-    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "2");
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "2");
     // Emptying the purchase coefficient: "1" back (purchase unit is the base).
     valida(0, "");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "1");
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "1");
     // The stock coefficient passes, and the transport unit (equal) follows it.
     valida(1, "12" + S() + "5");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "12" + S() + "5");
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "12" + S() + "5");
     // Bar-code coefficients: the same test, nothing else changes.
     op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor numérico!!!").Title(kAviso);
-    w.txtCoefEAN[0]->setText("x");
-    w.CampoValida(w.txtCoefEAN[0]);
-    EXPECT_TRUE(w.HayError);
-    w.txtCoefEAN[0]->setText("24");
-    w.CampoValida(w.txtCoefEAN[0]);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "1");
+    InteriorBase::txtCoefEAN(w)[0]->setText("x");
+    w.CampoValida(InteriorBase::txtCoefEAN(w)[0]);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    InteriorBase::txtCoefEAN(w)[0]->setText("24");
+    w.CampoValida(InteriorBase::txtCoefEAN(w)[0]);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "1");
 }
 
 // ---- Article code ----
@@ -271,30 +273,30 @@ TEST_P(ChequeoCampos, CodigoDelArticulo) {
     auto& w = Abre();
     // Blanks while editing: nothing at all.
     Valida("IdArticulo", "   ");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_FALSE(w.EsNuevo);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
     // Blanks while saving: refused.
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     Espera(" Debe informar el Codigo!");
     Valida("IdArticulo", " ");
-    EXPECT_TRUE(w.HayError);
-    w.Grabando = false;
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    InteriorBase::Grabando(w) = false;
     // Four parts: a variant code.
     Espera(" CODIGO A 1|B|C|D NO MODIFICABLE, SOLO PUEDE MODIFICAR EL CODIGO PRINCIPAL A1");
     Valida("IdArticulo", "A 1|B|C|D");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // Two parts: an ordinary code, unknown, so a new article.
     Valida("IdArticulo", "A|B");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.EsNuevo);
-    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     // A bar code finds its article, whose code the field shows.
     Valida("IdArticulo", "7792001001010");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_FALSE(w.EsNuevo);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
-    EXPECT_EQ(w.CodigoActual, k101);
+    EXPECT_EQ(InteriorBase::CodigoActual(w), k101);
 }
 
 TEST_P(ChequeoCampos, CodigoNuevoRellenadoYUsadoAlGrabar) {
@@ -305,17 +307,17 @@ TEST_P(ChequeoCampos, CodigoNuevoRellenadoYUsadoAlGrabar) {
     op_.AnswerMsgBox(vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
     Valida("IdArticulo", "4567");
     EXPECT_EQ(T("IdArticulo"), "004567");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     EXPECT_EQ(T("Descripcion"), "");
     // A new article whose code another has taken meanwhile: refused at save.
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('" + std::string(19, ' ') +
             "004567', 'OTRO', 'UN')");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     Espera(" El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!");
     w.CampoValida(w.txtFields[0]);
-    EXPECT_TRUE(w.HayError);
-    EXPECT_TRUE(w.CodigoDuplicado);
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::CodigoDuplicado(w));
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 }
 
 TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
@@ -325,9 +327,9 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
     auto& w = Abre();
     // Twelve characters: no dialog, also when one takes two bytes.
     Valida("IdArticulo", "779000000001");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     Valida("IdArticulo", "CA\xC3\x91O-12-3456");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     // Thirteen: the quick-creation window with the code as its bar code; the
     // article it saves is then looked up and loaded.
     std::string recibido;
@@ -341,8 +343,8 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
     });
     Valida("IdArticulo", "7790000000019");
     EXPECT_EQ(recibido, "7790000000019");
-    EXPECT_FALSE(w.EsNuevo);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("Descripcion"), "YERBA RAPIDA 1KG");
     EXPECT_EQ(Trim(T("CodigoBarra")), "7790000000019");
     // Cancelled: the new article stays.
@@ -351,7 +353,7 @@ TEST_P(ChequeoCampos, AltaRapidaDeCodigosLargos) {
         return d.result();
     });
     Valida("IdArticulo", "7790000000026");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 }
 
 TEST_P(ChequeoCampos, DescripcionDelServicioWeb) {
@@ -361,7 +363,7 @@ TEST_P(ChequeoCampos, DescripcionDelServicioWeb) {
     auto& w = Abre();
     servidor.Responde(200, R"({"descripcion":"YERBA CON PALO 500G"})");
     Valida("IdArticulo", "NUEVO 1/2");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     EXPECT_EQ(T("Descripcion"), "YERBA CON PALO 500G");
     ASSERT_EQ(servidor.pedidos.size(), 1u);
     EXPECT_EQ(servidor.pedidos[0].ruta, "/ws/NUEVO%201%2F2");
@@ -381,7 +383,7 @@ TEST_P(ChequeoCampos, ServicioWebCaido) {
     auto& w = Abre();
     items::PonTextoControl(w.txtFields[1], "RESTO");
     Valida("IdArticulo", "77900099");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
     EXPECT_EQ(T("Descripcion"), "");
 }
 
@@ -393,18 +395,18 @@ TEST_P(ChequeoCampos, FamiliaPoneSuPolitica) {
     // A family with a policy: the policy field gets it (not padded); the row
     // in the database waits for the save.
     Valida("IdFamilia", "010201");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("PoliticaPrecios"), "1000");
     EXPECT_EQ(Guardada("PoliticaPrecios"), guardada);
     // Without a policy, or unknown: nothing changes.
     Valida("IdFamilia", "010102");
     EXPECT_EQ(T("PoliticaPrecios"), "1000");
     Valida("IdFamilia", "999999");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("PoliticaPrecios"), "1000");
     // Not while saving.
     items::PonTextoControl(w.Campo("PoliticaPrecios"), "");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     Valida("IdFamilia", "010201");
     EXPECT_EQ(T("PoliticaPrecios"), "");
 }
@@ -415,28 +417,28 @@ class Insumos : public ChequeoCampos {
 protected:
     FrmMA_Articulos& Prepara() {
         auto& w = AbreCon("101");
-        w.MSFlexGrid2->SetCols(6);
-        w.MSFlexGrid2->SetRows(4);
+        InteriorBase::MSFlexGrid2(w)->SetCols(6);
+        InteriorBase::MSFlexGrid2(w)->SetRows(4);
         for (int r = 1; r < 4; ++r)
-            for (int c = 0; c < 6; ++c) w.MSFlexGrid2->SetTextMatrix(r, c, "");
+            for (int c = 0; c < 6; ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(r, c, "");
         return w;
     }
     // The components editor on a row's column, with a text.
     void Celda(int fila, const char* columna, const std::string& texto) {
         auto& w = *w_;
-        w.MSFlexGrid2->SetRow(fila);
-        w.TxtEdit2->setProperty("DataField", columna);
-        w.TxtEdit2->setText(QString::fromStdString(texto));
-        w.CampoValida(w.TxtEdit2);
+        InteriorBase::MSFlexGrid2(w)->SetRow(fila);
+        InteriorBase::TxtEdit2(w)->setProperty("DataField", columna);
+        InteriorBase::TxtEdit2(w)->setText(QString::fromStdString(texto));
+        w.CampoValida(InteriorBase::TxtEdit2(w));
     }
-    std::string M(int r, int c) const { return w_->MSFlexGrid2->TextMatrix(r, c); }
+    std::string M(int r, int c) const { return InteriorBase::MSFlexGrid2(*w_)->TextMatrix(r, c); }
 };
 
 TEST_P(Insumos, CodigoDelInsumo) {
     auto& w = Prepara();
     // By its bar code: the row keeps the component's own code.
     Celda(1, "INSUMO_IdArticulo", "7790387000115");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(1, 0), "9");
     EXPECT_EQ(M(1, 1), "YERBA MATE SUAVE 1KG");
     EXPECT_EQ(Trim(M(1, 2)), "UN");
@@ -454,12 +456,12 @@ TEST_P(Insumos, CodigoDelInsumo) {
          }) {
         Espera(c.mensaje);
         Celda(c.fila, "insumo_idarticulo", c.texto);
-        EXPECT_TRUE(w.HayError) << c.texto;
+        EXPECT_TRUE(InteriorBase::HayError(w)) << c.texto;
         EXPECT_EQ(M(2, 0), "") << c.texto;
     }
     // The same row again is no repeat.
     Celda(1, "INSUMO_IdArticulo", "9");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
 TEST_P(Insumos, ClaseUnidadYCostoDeLinea) {
@@ -469,12 +471,12 @@ TEST_P(Insumos, ClaseUnidadYCostoDeLinea) {
     Celda(1, "INSUMO_IdArticulo", "3");
     // Cost (class 0) 3150 a unit; quantity 2.
     Celda(1, "INSUMO_Cantidad", "2");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(1, 3), "2");
     EXPECT_EQ(M(1, 5), "6300" + S() + "00");
     // A dozen ("*" 12) and a box ("/" 12).
     Celda(1, "INSUMO_IdUnidad", "DOC");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(1, 5), "75600" + S() + "00");
     Celda(1, "INSUMO_IdUnidad", "CJ");
     EXPECT_EQ(M(1, 5), "525" + S() + "00");
@@ -482,7 +484,7 @@ TEST_P(Insumos, ClaseUnidadYCostoDeLinea) {
     // line cost stays.
     Espera("No tiene equivalencia informada");
     Celda(1, "INSUMO_IdUnidad", "KG");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Trim(M(1, 2)), "KG");
     EXPECT_EQ(M(1, 5), "525" + S() + "00");
     Espera("Codigo de Unidad Inexistente! ");
@@ -495,13 +497,13 @@ TEST_P(Insumos, ClaseUnidadYCostoDeLinea) {
     for (const char* t : {"9", "-1", "abc", ""}) {
         Espera(clase);
         Celda(1, "INSUMO_ClasePr", t);
-        EXPECT_TRUE(w.HayError) << t;
+        EXPECT_TRUE(InteriorBase::HayError(w)) << t;
     }
     Celda(1, "INSUMO_ClasePr", "0");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(1, 5), "6300" + S() + "00");
     Celda(1, "INSUMO_ClasePr", "8");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(1, 4), "8");
     // The quantity: empty and letters refused; a row with no code takes nothing.
     Espera(" Debe informar la Cantidad!");
@@ -509,18 +511,18 @@ TEST_P(Insumos, ClaseUnidadYCostoDeLinea) {
     Espera(" Campo Cantidad: Ingrese un dato numerico!");
     Celda(1, "INSUMO_Cantidad", "dos");
     Celda(2, "INSUMO_Cantidad", "5");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(M(2, 3), "");
 }
 
 TEST_P(Insumos, Porcentajes) {
     auto& w = Prepara();
     // Ticking the box lays the grid out again.
-    w.ChkInsumosPorPorcentaje->setChecked(true);
-    w.MSFlexGrid2->SetCols(6);
-    w.MSFlexGrid2->SetRows(4);
+    InteriorBase::ChkInsumosPorPorcentaje(w)->setChecked(true);
+    InteriorBase::MSFlexGrid2(w)->SetCols(6);
+    InteriorBase::MSFlexGrid2(w)->SetRows(4);
     Celda(1, "INSUMO_IdArticulo", "9");
-    w.MSFlexGrid2->SetTextMatrix(1, 3, "60");
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, 3, "60");
     Celda(2, "INSUMO_IdArticulo", "10");
     struct Caso {
         const char* texto;
@@ -533,87 +535,87 @@ TEST_P(Insumos, Porcentajes) {
                                            {"30", true, " La Suma de los porcentajes es Menor a 100 %"},
                                            {"40", false, ""},
                                            {"40", true, ""}}) {
-        w.Grabando = c.grabando;
+        InteriorBase::Grabando(w) = c.grabando;
         if (*c.mensaje) Espera(c.mensaje);
         Celda(2, "INSUMO_Cantidad", c.texto);
-        EXPECT_EQ(w.HayError, *c.mensaje != 0) << c.texto << " " << c.grabando;
+        EXPECT_EQ(InteriorBase::HayError(w), *c.mensaje != 0) << c.texto << " " << c.grabando;
         // Percentages neither write the cell nor cost the row.
         EXPECT_EQ(M(2, 3), "");
         EXPECT_EQ(M(2, 5), "");
     }
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
 }
 
 TEST_P(Insumos, DescripcionesDeInsumosLibres) {
     auto& w = Prepara();
-    w.MSFlexGrid2->SetTextMatrix(1, 0, "*");
-    w.MSFlexGrid2->SetTextMatrix(1, 1, "CINTA ROJA");
-    w.MSFlexGrid2->SetTextMatrix(2, 0, "*");
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, 0, "*");
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, 1, "CINTA ROJA");
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(2, 0, "*");
     Espera("El insumo (la descripcion) ya ha sido informado!");
     Celda(2, "INSUMO_Descripcion", "cinta roja");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     Celda(2, "INSUMO_Descripcion", "");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     Celda(1, "INSUMO_Descripcion", "CINTA ROJA");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
 // ---- Tasks ----
 
 TEST_P(ChequeoCampos, TareasYSuCosto) {
     auto& w = AbreCon("101");
-    auto* g = w.MSFlexGrid4;
+    auto* g = InteriorBase::MSFlexGrid4(w);
     g->SetCols(5);
     g->SetRows(3);
     for (int r = 1; r < 3; ++r)
         for (int c = 0; c < 5; ++c) g->SetTextMatrix(r, c, "");
     auto celda = [&](int fila, const char* columna, const std::string& texto) {
         g->SetRow(fila);
-        w.txtEdit3->setProperty("DataField", columna);
-        w.txtEdit3->setText(QString::fromStdString(texto));
-        w.CampoValida(w.txtEdit3);
+        InteriorBase::txtEdit3(w)->setProperty("DataField", columna);
+        InteriorBase::txtEdit3(w)->setText(QString::fromStdString(texto));
+        w.CampoValida(InteriorBase::txtEdit3(w));
     };
     Espera(" Debe informar el Codigo!");
     celda(1, "TAREA_IDArticulo", "");
     Espera("Codigo Inexistente! ");
     celda(1, "TAREA_IDArticulo", "NADA");
     celda(1, "TAREA_IDArticulo", "etiq");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     g->SetTextMatrix(1, 0, "etiq");  // the editor's own commit
     EXPECT_EQ(g->TextMatrix(1, 1), "ETIQUETADO");
     EXPECT_EQ(g->TextMatrix(1, 4), "");  // the code alone prices nothing
     // 1'30" at 600 an hour: 15; 0'20": 3.36.
     celda(1, "TAREA_Minutos", "1");
     celda(1, "TAREA_Segundos", "30");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 4), "15" + S() + "00");
     celda(1, "TAREA_Minutos", "0");
     celda(1, "TAREA_Segundos", "20");
     EXPECT_EQ(g->TextMatrix(1, 4), "3" + S() + "36");
     // Seconds: 60 passes, 61 and letters are refused; empty counts 0.
     celda(1, "TAREA_Segundos", "60");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 4), "10" + S() + "02");  // 0.0167 h
     for (const char* t : {"61", "-1", "xx"}) {
         Espera("Debe ingresar un valor entre 0 y 60 !!!");
         celda(1, "TAREA_Segundos", t);
-        EXPECT_TRUE(w.HayError) << t;
+        EXPECT_TRUE(InteriorBase::HayError(w)) << t;
     }
     EXPECT_EQ(g->TextMatrix(1, 3), "60");
     celda(1, "TAREA_Minutos", "75");
     celda(1, "TAREA_Segundos", "");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 4), "750" + S() + "00");
     Espera("Debe ingresar un valor numérico!!!");
     celda(1, "TAREA_Minutos", "uno");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 2), "75");
     // The same task in a second row: accepted and priced; the total has both.
     celda(2, "TAREA_IDArticulo", "ETIQ");
     g->SetTextMatrix(2, 0, "ETIQ");
     celda(2, "TAREA_Minutos", "6");
     EXPECT_EQ(g->TextMatrix(2, 4), "60" + S() + "00");
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "810" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "810" + S() + "00");
 }
 
 // The record load costs every row through the component and task checks.
@@ -621,8 +623,8 @@ TEST_P(ChequeoCampos, CargaDeUnKitConSusCostos) {
     // The free-text line counted in the unit of the article "*".
     Ejecuta("UPDATE V_MA_INSUMOS SET IdUnidadInsumo = 'UN' WHERE IdArticulo = 'KIT-CANASTA' AND Renglon = 4");
     auto& w = AbreCon("KIT-CANASTA");
-    EXPECT_TRUE(w.ArticuloCargado);
-    auto* g = w.MSFlexGrid2;
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    auto* g = InteriorBase::MSFlexGrid2(w);
     std::vector<std::pair<std::string, std::string>> lineas;
     for (int r = 1; r < g->Rows(); ++r) lineas.push_back({Trim(g->TextMatrix(r, 0)), g->TextMatrix(r, 5)});
     // Yerba 4150 x 1, noodles 980 x 2, rice 1420 x 1; the wrapping costs
@@ -633,12 +635,12 @@ TEST_P(ChequeoCampos, CargaDeUnKitConSusCostos) {
     EXPECT_EQ(lineas[2], std::make_pair(std::string("11"), "1420" + S() + "00"));
     EXPECT_EQ(lineas[3], std::make_pair(std::string("*"), "0" + S() + "00"));
     // Bagging 1'30" at 3600 an hour is 90; assembling 3' at 4800 is 240.
-    auto* t = w.MSFlexGrid4;
+    auto* t = InteriorBase::MSFlexGrid4(w);
     std::vector<std::string> tareas;
     for (int r = 1; r < t->Rows(); ++r)
         if (!Trim(t->TextMatrix(r, 0)).empty()) tareas.push_back(Trim(t->TextMatrix(r, 0)) + "=" + t->TextMatrix(r, 4));
     EXPECT_EQ(tareas, (std::vector<std::string>{"ARMA=240" + S() + "00", "EMBO=90" + S() + "00"}));
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "7860" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "7860" + S() + "00");
 }
 
 // ---- Bar codes ----
@@ -650,7 +652,7 @@ TEST_P(ChequeoCampos, CodigosDeBarra) {
     // Right check digits of 8, 13 and 14 characters pass.
     for (const char* t : {"96385074", "7790387000115", "17790387000112"}) {
         Valida("CodigoBarraDun", t);
-        EXPECT_FALSE(w.HayError) << t;
+        EXPECT_FALSE(InteriorBase::HayError(w)) << t;
     }
     const std::string invalido = "El Código de barra ingresado no es válido.";
     // A wrong last digit, and 12 digits, with the setting on: refused.
@@ -658,7 +660,7 @@ TEST_P(ChequeoCampos, CodigosDeBarra) {
     for (const char* t : {"7790387000116", "779038700011"}) {
         Espera(invalido);
         Valida("CodigoBarraDun", t);
-        EXPECT_TRUE(w.HayError) << t;
+        EXPECT_TRUE(InteriorBase::HayError(w)) << t;
     }
     // Off: asked; No refuses, Yes goes on.
     session::gValidaCodigoBarra = false;
@@ -668,58 +670,58 @@ TEST_P(ChequeoCampos, CodigosDeBarra) {
         .Style(platform::ui::vbYesNo + platform::ui::vbQuestion);
     Espera("Modifique el código de barra y vuelva a intentarlo.");
     Valida("CodigoBarraDun", "779038700011");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     op_.AnswerMsgBox(platform::ui::vbYes).Title("ATENCIÓN");
     Valida("CodigoBarraDun", "779038700011");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     // Weighed: anything passes unchecked.
     w.Check("Pesable")->setChecked(true);
     Valida("CodigoBarraDun", "2012345");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     Valida("CodigoBarra1", T("CodigoBarra"));
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     w.Check("Pesable")->setChecked(false);
     // Repeated within the article (letter case ignored).
     items::PonTextoControl(w.Campo("CodigoBarra1"), "");
     items::PonTextoControl(w.Campo("CodigoBarraDun"), "17792001001017");
     Espera("No puede haber dos código de barra iguales.");
     Valida("CodigoBarra1", "17792001001017");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // Another article's code: passes while editing, refused at save with
     // that article's code and description.
     Valida("CodigoBarra1", "7790387000115");
-    EXPECT_FALSE(w.HayError);
-    w.Grabando = true;
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    InteriorBase::Grabando(w) = true;
     Espera("El código de barras se repite en el artículo 9 - YERBA MATE SUAVE 1KG");
     Valida("CodigoBarra1", "7790387000115");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // The DUN of another article too; the article's own codes never count.
     Ejecuta("UPDATE Quendaril SET CODIGOBARRADUN = '           17790221000513' WHERE IDARTICULO = '"
             "                       10'");
     Espera("El código de barras se repite en el artículo 10 - FIDEOS TIRABUZON 500G");
     Valida("CodigoBarra1", "17790221000513");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     Valida("CodigoBarra", "7792001001010");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     // A code holding an apostrophe finds nothing and breaks no statement.
     w.Check("Pesable")->setChecked(true);
     Valida("CodigoBarra1", "77'90");
-    EXPECT_FALSE(w.HayError);
-    w.Grabando = false;
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    InteriorBase::Grabando(w) = false;
 }
 
 TEST_P(ChequeoCampos, CodigoPrincipalAlPanelDeImagen) {
     auto& w = AbreCon("102");
-    w.PanelImagen1->LimpiaImagen();
+    InteriorBase::PanelImagen1(w)->LimpiaImagen();
     w.Check("Pesable")->setChecked(false);
     // No picture service configured: the not-found path.
     Valida("CodigoBarra", "7790387000122");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
-    EXPECT_EQ(w.PanelImagen1->LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo 7790387000122");
     // Emptied: nothing changes.
     Valida("CodigoBarra", "");
-    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "7790387000122");
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text().toStdString(), "7790387000122");
 }
 
 // ---- The whole-record check ----
@@ -729,9 +731,9 @@ TEST_P(ChequeoCampos, DatosValidos) {
     // 101's optional bar codes are no EAN: the save would ask about them.
     items::PonTextoControl(w.Campo("CodigoBarra1"), "");
     items::PonTextoControl(w.Campo("CodigoBarra2"), "");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     EXPECT_TRUE(w.DatosValidos());
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 
     const std::string mayor = " La cantidad condicional 1  debe ser mayor a la anterior";
     const std::string clase1 = " La cantidad condicional 1  debe tener una clase de precios asociada";
@@ -751,7 +753,7 @@ TEST_P(ChequeoCampos, DatosValidos) {
         InteriorEstandar::TxtCondicionClase1(w)->setText(c.c1);
         if (!c.mensaje.empty()) Espera(c.mensaje);
         EXPECT_EQ(w.DatosValidos(), c.mensaje.empty()) << c.m << "/" << c.m1;
-        EXPECT_EQ(w.HayError, !c.mensaje.empty());
+        EXPECT_EQ(InteriorBase::HayError(w), !c.mensaje.empty());
     }
     // A field refused and a rule broken: two messages, False.
     items::PonTextoControl(w.Campo("Descripcion"), "");
@@ -760,22 +762,22 @@ TEST_P(ChequeoCampos, DatosValidos) {
     Espera(" Debe informar la Descripción! ");
     Espera(clase0);
     EXPECT_FALSE(w.DatosValidos());
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // Percentages of components.
     InteriorEstandar::TxtCondicionMayor(w)->setText("");
     items::PonTextoControl(w.Campo("Descripcion"), "DESTORNILLADOR");
-    w.ChkInsumosPorPorcentaje->setChecked(true);
-    w.MSFlexGrid2->SetCols(6);
-    w.MSFlexGrid2->SetRows(4);
+    InteriorBase::ChkInsumosPorPorcentaje(w)->setChecked(true);
+    InteriorBase::MSFlexGrid2(w)->SetCols(6);
+    InteriorBase::MSFlexGrid2(w)->SetRows(4);
     const char* p[] = {"33.3333", "33.3333", "33.3334"};
-    for (int r = 1; r < 4; ++r) w.MSFlexGrid2->SetTextMatrix(r, 3, p[r - 1]);
+    for (int r = 1; r < 4; ++r) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(r, 3, p[r - 1]);
     EXPECT_TRUE(w.DatosValidos());
-    w.MSFlexGrid2->SetRows(3);
-    w.MSFlexGrid2->SetTextMatrix(1, 3, "50");
-    w.MSFlexGrid2->SetTextMatrix(2, 3, "49" + S() + "99");
+    InteriorBase::MSFlexGrid2(w)->SetRows(3);
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, 3, "50");
+    InteriorBase::MSFlexGrid2(w)->SetTextMatrix(2, 3, "49" + S() + "99");
     Espera(" La Suma de los porcentajes de Insumos es Menor a 100 %");
     EXPECT_FALSE(w.DatosValidos());
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ChequeoCampos, testing::Values("C", "es_AR.UTF-8"));

@@ -24,9 +24,11 @@
 #include "items/services/rounding.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using ado::Currency;
@@ -71,7 +73,7 @@ protected:
         neutro_->setProperty("CausesValidation", false);
         neutro_->show();
         EnterCodigo("101");
-        EXPECT_TRUE(w_->ArticuloCargado);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
         return *w_;
     }
     // The text put into the field as a paste would (past the key filter) and
@@ -99,11 +101,11 @@ protected:
     }
     // The whole-record check and the save, as GRABAR runs them.
     bool Graba() {
-        w_->Grabando = true;
+        InteriorBase::Grabando(*w_) = true;
         const bool validos = w_->DatosValidos();
-        if (validos) w_->GrabarRegistro();
-        w_->Grabando = false;
-        return validos && !w_->HayError;
+        if (validos) InteriorBase::GrabarRegistro(*w_);
+        InteriorBase::Grabando(*w_) = false;
+        return validos && !InteriorBase::HayError(*w_);
     }
 
     QLineEdit* neutro_ = nullptr;
@@ -143,7 +145,7 @@ TEST_P(ValoresDeCampos, NumerosQueLaColumnaNoGuarda) {
         const std::string texto = L(c.texto);
         op_.AnswerMsgBox(vbOK).TextContains(std::string(c.nombre)).Title(kAviso).Style(vbInformation);
         Pega(c.columna, texto);
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         EXPECT_EQ(T(c.columna), texto);
         ASSERT_FALSE(op_.Asked().empty());
         EXPECT_THAT(op_.Asked().back().text, testing::HasSubstr(c.motivo));
@@ -154,7 +156,7 @@ TEST_P(ValoresDeCampos, NumerosQueLaColumnaNoGuarda) {
         EXPECT_EQ(T(c.columna), texto);
         // A readable value puts the field right again.
         Pega(c.columna, Guardado101(c.columna) == "<null>" ? "0" : L(Guardado101(c.columna)));
-        EXPECT_FALSE(w_->HayError);
+        EXPECT_FALSE(InteriorBase::HayError(*w_));
     }
 }
 
@@ -164,7 +166,7 @@ TEST_P(ValoresDeCampos, CoeficienteQueNoSeGuarda) {
     w_->SSTab1->setCurrentIndex(0);
     w_->SSTab2->setCurrentIndex(2);
     QApplication::processEvents();
-    QLineEdit* e = w_->TxtCoeficiente[0];
+    QLineEdit* e = InteriorBase::TxtCoeficiente(*w_)[0];
     const QString antes = e->text();
     for (const char* texto : {"999999999999999999999", "1.00001"}) {
         SCOPED_TRACE(texto);
@@ -173,7 +175,7 @@ TEST_P(ValoresDeCampos, CoeficienteQueNoSeGuarda) {
         e->selectAll();
         e->insert(texto);
         QTest::keyClick(e, Qt::Key_Return);
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         EXPECT_EQ(e->text().toStdString(), texto);
     }
     e->setText(antes);
@@ -210,7 +212,7 @@ TEST_P(ValoresDeCampos, LoMostradoEsLoGuardado) {
         Carga();
         const std::string texto = c.literal ? c.texto : L(c.texto);
         Pega(c.columna, texto);
-        ASSERT_FALSE(w_->HayError);
+        ASSERT_FALSE(InteriorBase::HayError(*w_));
         const std::string mostrado = T(c.columna);
         if (*c.muestra) EXPECT_EQ(mostrado, L(c.muestra));
         ASSERT_TRUE(Graba());
@@ -230,7 +232,7 @@ TEST_P(ValoresDeCampos, DesbordeEnElBloqueDePrecios) {
     // A cost whose sale price at the article's general margin (40 %) still
     // fits, and at 50 % no longer does.
     Pega("Costo", "640000000000000");
-    ASSERT_FALSE(w_->HayError);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     std::map<std::string, std::string> antes;
     const std::vector<std::string> columnas{"Costo", "precio1", "precio2", "precio3", "Utl_P1", "Utl_P3", "UTILIDAD"};
     for (const auto& c : columnas) antes[c] = T(c);
@@ -242,7 +244,7 @@ TEST_P(ValoresDeCampos, DesbordeEnElBloqueDePrecios) {
         SCOPED_TRACE(std::string(e.columna) + " " + e.texto);
         op_.AnswerMsgBox(vbOK).TextContains("fuera del rango").Title(kAviso);
         Pega(e.columna, e.texto);
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         EXPECT_EQ(T(e.columna), e.texto);
         for (const auto& c : columnas)
             if (c != e.columna) EXPECT_EQ(T(c), antes[c]) << c;

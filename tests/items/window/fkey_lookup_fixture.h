@@ -107,9 +107,9 @@ protected:
     }
     // The lookup of a field as F5 in it would run it.
     void Consulta(const std::string& columna) {
-        this->w_->CampoActual = this->w_->Campo(columna);
-        this->w_->IndiceCampo = items::IndiceDeCampo(this->w_->txtFields, columna);
-        this->w_->ConsultaCampo();
+        itemstest::InteriorBase::CampoActual(*this->w_) = this->w_->Campo(columna);
+        itemstest::InteriorBase::IndiceCampo(*this->w_) = items::IndiceDeCampo(this->w_->txtFields, columna);
+        itemstest::InteriorBase::ConsultaCampo(*this->w_);
     }
 
 private:

@@ -17,9 +17,11 @@
 #include "lookup/lookup_engine.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::ventana::ConsultaPorTag;
 using items::ventana::TipoConsulta;
 using lookup::Lib_FrmCons3;
@@ -48,21 +50,21 @@ TEST_F(ConsultaF5, ClaseDePrecioDeUnInsumo) {
     auto& w = Abre();
     // An item with components; the editor over the price class of the first.
     EnterCodigo("KIT-FIJ");
-    ASSERT_GT(w.MSFlexGrid2->Rows(), 1);
-    ASSERT_NE(w.TxtEdit2, nullptr);
+    ASSERT_GT(InteriorBase::MSFlexGrid2(w)->Rows(), 1);
+    ASSERT_NE(InteriorBase::TxtEdit2(w), nullptr);
     itemstest::CuentaEnters enter;
-    w.TxtEdit2->installEventFilter(&enter);
+    InteriorBase::TxtEdit2(w)->installEventFilter(&enter);
     struct Caso {
         const char* opcion;
         const char* valor;
     };
     for (const Caso c : {Caso{"Costo", "0"}, Caso{"Precio5", "5"}}) {
         SCOPED_TRACE(c.opcion);
-        w.MSFlexGrid2->SetRow(1);
-        w.MSFlexGrid2->SetCol(4);
-        w.TextPropiedades(w.TxtEdit2, 4);
-        EXPECT_EQ(w.TxtEdit2->property("Tag").toString().toStdString(), "CLASES_PRECIOS");
-        w.TxtEdit2->setText("x");
+        InteriorBase::MSFlexGrid2(w)->SetRow(1);
+        InteriorBase::MSFlexGrid2(w)->SetCol(4);
+        w.TextPropiedades(InteriorBase::TxtEdit2(w), 4);
+        EXPECT_EQ(InteriorBase::TxtEdit2(w)->property("Tag").toString().toStdString(), "CLASES_PRECIOS");
+        InteriorBase::TxtEdit2(w)->setText("x");
         const int antes = enter.enters;
         op_.OnModal("Lib_FrmCons3", [c](QDialog& dlg) {
             auto& d = static_cast<Lib_FrmCons3&>(dlg);
@@ -72,10 +74,10 @@ TEST_F(ConsultaF5, ClaseDePrecioDeUnInsumo) {
             d.CmdAceptar_Click();
             return d.result();
         });
-        w.CampoActual = w.TxtEdit2;
-        w.ConsultaCampo();
+        InteriorBase::CampoActual(w) = InteriorBase::TxtEdit2(w);
+        InteriorBase::ConsultaCampo(w);
         // The value in the component's cell (its Enter stored it there).
-        EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 4), c.valor);
+        EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->TextMatrix(1, 4), c.valor);
         EXPECT_EQ(enter.enters, antes + 1);  // the cell's Enter ran
     }
 }
@@ -88,9 +90,9 @@ TEST_F(ConsultaF5, CanceladaNoEscribeNada) {
     Consulta("IdUnidad");
     EXPECT_EQ(T("IdUnidad"), unidad);
     // A field without a lookup: only the code-search box is hidden.
-    w_->BusquedaCodigo1->setVisible(true);
+    InteriorBase::BusquedaCodigo1(*w_)->setVisible(true);
     Consulta("descripcion");
-    EXPECT_TRUE(w_->BusquedaCodigo1->isHidden());
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isHidden());
     EXPECT_EQ(T("descripcion"), "MAZA DE ACERO 1KG MANGO FIBRA");
 }
 

@@ -14,9 +14,11 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_Articulos;
 using items::ventana::FrmMA_ArticulosSuper;
 
@@ -63,17 +65,17 @@ TYPED_TEST(ConsultaAmbas, TresCategorias) {
     // In the order the engine hands the values back (its list's order), each
     // description with its code at the same place.
     EXPECT_EQ(this->T("IdCategoria"), Datos::textoCategorias);
-    ASSERT_EQ(w.Categorias.size(), 5u);
-    EXPECT_EQ(w.Categorias.front(), "");
-    EXPECT_EQ(w.Categorias.back(), "");
+    ASSERT_EQ(InteriorBase::Categorias(w).size(), 5u);
+    EXPECT_EQ(InteriorBase::Categorias(w).front(), "");
+    EXPECT_EQ(InteriorBase::Categorias(w).back(), "");
     const std::vector<std::string> codigos = Datos::CodigosCategorias();
-    for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(platform::text::Trim(w.Categorias[i + 1]), codigos[i]) << i;
+    for (size_t i = 0; i < codigos.size(); ++i) EXPECT_EQ(platform::text::Trim(InteriorBase::Categorias(w)[i + 1]), codigos[i]) << i;
 
     // Cancelled: the field and the list stay as they are.
     this->Cancela();
     this->Consulta("IdCategoria");
     EXPECT_EQ(this->T("IdCategoria"), Datos::textoCategorias);
-    EXPECT_EQ(w.Categorias.size(), 5u);
+    EXPECT_EQ(InteriorBase::Categorias(w).size(), 5u);
     EXPECT_THAT(this->op_.Unexpected(), testing::IsEmpty());
 }
 

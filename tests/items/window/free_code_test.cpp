@@ -9,9 +9,11 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/operator.h"
 #include "session/progress_notice.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::EscaneoHuecos;
@@ -104,7 +106,7 @@ TEST_F(CodigoLibre, BuscaHuecosEnLaDemo) {
     EXPECT_TRUE(w.txtFields[0]->hasFocus() || QApplication::focusWidget() == nullptr);
     // Leaving the field starts the new item as a typed code would.
     EnterCodigo(Codigo());
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 
     // Refused: nothing changes.
     w.Inicializa();
@@ -138,8 +140,8 @@ TEST_F(CodigoLibre, CasosDeLaTabla) {
         SoloCodigos(c.codigos);
         for (const auto& e : c.extra) Inserta(e);
         auto& w = Abre();
-        w.RellenarCodigo = c.rellenar;
-        w.AnchoCodigo = 6;
+        InteriorBase::RellenarCodigo(w) = c.rellenar;
+        InteriorBase::AnchoCodigo(w) = 6;
         items::PonTextoControl(w.txtFields[0], c.antes);
         Pregunta(vbYes);
         w.cmdBuscaHuecos();

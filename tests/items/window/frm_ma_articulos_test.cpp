@@ -34,6 +34,7 @@
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -83,13 +84,13 @@ protected:
     std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
     QLineEdit* E(const std::string& columna) const { return qobject_cast<QLineEdit*>(w_->Campo(columna)); }
     bool Visible(const QWidget* c) const { return !c->isHidden(); }
-    bool Item(const char* clave) const { return w_->UtilBriv1->ItemEnabled(clave); }
+    bool Item(const char* clave) const { return InteriorBase::UtilBriv1(*w_)->ItemEnabled(clave); }
 
     // Enter on the code field with the code typed in.
     void EnterCodigo(const std::string& codigo) {
         items::PonTextoControl(w_->txtFields[0], codigo);
         int key = 13;
-        w_->txtFields_KeyDown(0, key, 0);
+        InteriorBase::txtFields_KeyDown(*w_, 0, key, 0);
     }
 
     testsupport::TestFolder carpeta_;
@@ -111,7 +112,7 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     Configura("PROCEDENCIACOMOID", "SI");
     Configura("Clase2ConIva", "SI");
     auto& w = Abre();
-    EXPECT_EQ(w.DigitosCodigoBalanza, 7);
+    EXPECT_EQ(InteriorBase::DigitosCodigoBalanza(w), 7);
     EXPECT_EQ(items::gTipoEAN, "2cccccccTTT0");
     EXPECT_EQ(w.NOM_PCLASE(3), "Clase 3");
     EXPECT_EQ(w.NOM_PCLASE(2), " Mayorista ");
@@ -119,7 +120,7 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     EXPECT_EQ(InteriorEstandar::lblClase(w)[1]->text().toStdString(), "2:  Mayorista C/IVA");
     EXPECT_EQ(InteriorEstandar::lblClase(w)[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1) + " NETO");
     // The picture folder is written with its default.
-    EXPECT_EQ(w.RutaImagenes, "Imagenes\\ImagenesWeb\\");
+    EXPECT_EQ(InteriorBase::RutaImagenes(w), "Imagenes\\ImagenesWeb\\");
     EXPECT_EQ(Guardado("RUTAIMAGENES"), "Imagenes\\ImagenesWeb\\");
     // No supplier-list class: the discounts are hidden although several are allowed.
     EXPECT_FALSE(Visible(w.Campo("Dto1")));
@@ -127,17 +128,17 @@ TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     EXPECT_FALSE(Visible(InteriorEstandar::LblDescuentos(w)));
     // No accounts per item.
     EXPECT_FALSE(Visible(w.Campo("CuentaContable")));
-    EXPECT_FALSE(w.lblLabels[21]->isEnabled());
+    EXPECT_FALSE(InteriorBase::lblLabels(w)[21]->isEnabled());
     EXPECT_TRUE(Visible(w.Check("EnComodato")));
     // Origin as id: the web-shop box instead of the address field.
     EXPECT_TRUE(w.UsaProcedenciaComoId);
-    EXPECT_TRUE(Visible(w.ChkFields[14]));
+    EXPECT_TRUE(Visible(InteriorBase::ChkFields(w)[14]));
     EXPECT_FALSE(Visible(w.Campo("URL1")));
     EXPECT_FALSE(Visible(InteriorEstandar::Label7(w)));
     EXPECT_TRUE(Visible(InteriorEstandar::lblPreciosIva(w)));
     EXPECT_EQ(InteriorEstandar::lblPreciosIva(w)->text().toStdString(),
               "Clase 2 con Iva - Clase 1 Neto según Clase 2 (Cálculo Automático)");
-    EXPECT_TRUE(w.UtilBriv1->ItemVisible("CARGARAPIDA"));
+    EXPECT_TRUE(InteriorBase::UtilBriv1(w)->ItemVisible("CARGARAPIDA"));
 }
 
 TEST_F(VentanaArticulos, ArranqueConLaDemo) {
@@ -146,22 +147,22 @@ TEST_F(VentanaArticulos, ArranqueConLaDemo) {
     Configura("ClasePrecioListaProv", "8");
     Configura("Clase2ConIva", "SI");
     auto& w = Abre();
-    EXPECT_EQ(w.DigitosCodigoBalanza, 5);
+    EXPECT_EQ(InteriorBase::DigitosCodigoBalanza(w), 5);
     EXPECT_TRUE(Visible(w.Campo("Dto1")));
     EXPECT_TRUE(Visible(w.Campo("CuentaContable")));
     EXPECT_FALSE(Visible(w.Check("EnComodato")));
-    EXPECT_FALSE(Visible(w.ChkFields[14]));
+    EXPECT_FALSE(Visible(InteriorBase::ChkFields(w)[14]));
     EXPECT_TRUE(Visible(w.Campo("URL1")));
     EXPECT_EQ(InteriorEstandar::lblPreciosIva(w)->text().toStdString(),
               "Todos los precios de venta informados incluyen IVA");
     EXPECT_EQ(w.CantidadMonedas(), 3);
     EXPECT_EQ(w.TextoMoneda(), "PESOS");
     EXPECT_TRUE(Visible(w.CmbMoneda));
-    EXPECT_EQ(w.dpdTalle->count(), 4);
-    EXPECT_EQ(w.dpdSexo->itemText(1).toStdString(), "M - MUJER");
+    EXPECT_EQ(InteriorBase::dpdTalle(w)->count(), 4);
+    EXPECT_EQ(InteriorBase::dpdSexo(w)->itemText(1).toStdString(), "M - MUJER");
     EXPECT_EQ(InteriorEstandar::lblNombreArticulo(w)->text().toStdString(), "Codigo Articulo");
-    EXPECT_EQ(w.LblUsuario->text().toStdString(), "ADMIN");
-    EXPECT_EQ(w.Categorias.size(), 1u);
+    EXPECT_EQ(InteriorBase::LblUsuario(w)->text().toStdString(), "ADMIN");
+    EXPECT_EQ(InteriorBase::Categorias(w).size(), 1u);
     // Waiting for a code: only the code field open.
     EXPECT_TRUE(w.txtFields[0]->isEnabled());
     EXPECT_FALSE(w.Campo("descripcion")->isEnabled());
@@ -182,9 +183,9 @@ TEST_F(VentanaArticulos, ElArticuloPedidoAlAbrirSeCarga) {
         }
         auto& w = Abre();
         EXPECT_EQ(T("descripcion"), caso == 0 ? "DESTORNILLADOR PHILLIPS 6X100 AISLADO" : "LAMPARA LED 9W LUZ FRIA E27");
-        EXPECT_TRUE(w.ArticuloCargado);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
         EXPECT_FALSE(w.txtFields[0]->isEnabled());
-        EXPECT_EQ(w.CodigoActual, std::string(caso == 0 ? 22 : 22, ' ') + (caso == 0 ? "101" : "116"));
+        EXPECT_EQ(InteriorBase::CodigoActual(w), std::string(caso == 0 ? 22 : 22, ' ') + (caso == 0 ? "101" : "116"));
     }
 }
 
@@ -195,16 +196,16 @@ TEST_F(VentanaArticulos, EstadosDeTrabajo) {
     EnterCodigo("7792001001010");  // the main bar code of 101
     EXPECT_EQ(T("IdArticulo"), "101");
     EXPECT_EQ(T("CuentaProveedor"), "2001");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_FALSE(w.EsNuevo);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
     EXPECT_FALSE(w.txtFields[0]->isEnabled());
     EXPECT_TRUE(w.Campo("descripcion")->isEnabled());
     EXPECT_FALSE(w.Campo("FhAlta")->isEnabled());
     EXPECT_FALSE(w.Campo("CostoInsumos")->isEnabled());
     EXPECT_TRUE(Item("GRABAR") && Item("BORRAR") && Item("CANCELAR"));
     EXPECT_FALSE(Item("NUEVO") || Item("CERRAR"));
-    EXPECT_TRUE(w.CmdUnidadesDeMedida->isEnabled());
+    EXPECT_TRUE(InteriorBase::CmdUnidadesDeMedida(w)->isEnabled());
     EXPECT_TRUE(w.SSTab1->isTabEnabled(2));
     EXPECT_TRUE(w.SSTab2->isTabEnabled(1));
     EXPECT_TRUE(InteriorEstandar::FrmPrecios(w)->isEnabled());
@@ -212,17 +213,17 @@ TEST_F(VentanaArticulos, EstadosDeTrabajo) {
     // A new code: the detail emptied, the code kept, no units button.
     w.Inicializa();
     EnterCodigo("900");
-    EXPECT_TRUE(w.EsNuevo);
-    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("IdArticulo"), "900");
     EXPECT_EQ(T("descripcion"), "");
     EXPECT_TRUE(Item("BORRAR"));
-    EXPECT_FALSE(w.CmdUnidadesDeMedida->isEnabled());
+    EXPECT_FALSE(InteriorBase::CmdUnidadesDeMedida(w)->isEnabled());
 
     // An empty code ends the check silently.
     w.Inicializa();
     EnterCodigo("   ");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_TRUE(w.txtFields[0]->isEnabled());
 }
 
@@ -232,18 +233,18 @@ TEST_F(VentanaArticulos, SinDerechoDePrecios) {
         SCOPED_TRACE(usuario);
         database::gUsuarioSistema() = usuario;
         auto& w = Abre();
-        EXPECT_FALSE(w.ModificaPrecios);
+        EXPECT_FALSE(InteriorBase::ModificaPrecios(w));
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
-        EXPECT_EQ(w.LblUsuario->text().toStdString(), usuario);
+        EXPECT_EQ(InteriorBase::LblUsuario(w)->text().toStdString(), usuario);
         EnterCodigo("101");
-        EXPECT_TRUE(w.ArticuloCargado);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
         EXPECT_FALSE(Item("BORRAR"));
         EXPECT_TRUE(Item("GRABAR"));
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));  // "Datos" stays closed
         EXPECT_TRUE(w.SSTab1->isTabEnabled(3));
         EXPECT_FALSE(InteriorEstandar::FrmPrecios(w)->isEnabled());
         w.Inicializa();
-        EXPECT_EQ(w.LblUsuario->text().toStdString(),
+        EXPECT_EQ(InteriorBase::LblUsuario(w)->text().toStdString(),
                   usuario == "VENDEDOR" ? "(No autorizado para modificar precios) " : "");
     }
 }
@@ -271,12 +272,12 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
         Mantener(tildado ? "1" : "0");
         auto& w = Abre();
         EnterCodigo("101");
-        ASSERT_TRUE(w.ArticuloCargado);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
         w.Check("Pesable")->setChecked(true);
         w.CmbMoneda->setCurrentIndex(2);
         items::PonTextoControl(w.Campo("IdUnidad"), "KG");
         w.Inicializa();
-        EXPECT_FALSE(w.ArticuloCargado);
+        EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
         EXPECT_EQ(T("CodigoBarra"), "");
         EXPECT_EQ(T("CodigoBarraDun"), "");
         EXPECT_EQ(T("CodigoArtProveedor"), "");
@@ -287,7 +288,7 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
         EXPECT_EQ(w.Check("Pesable")->isChecked(), tildado);
         EXPECT_EQ(w.CmbMoneda->currentIndex(), tildado ? 2 : 0);
         EXPECT_EQ(T("IdUnidad"), tildado ? "KG" : "UN");
-        EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "0");
+        EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), "0");
         // A new code after a kept article: only the dates emptied (with a notice).
         if (tildado) {
             op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
@@ -298,7 +299,7 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
             EXPECT_EQ(T("CuentaProveedor"), "2001");
             EXPECT_EQ(T("FhUltimoCosto"), "");
             EXPECT_EQ(T("FhAlta"), "");
-            EXPECT_TRUE(w.EsNuevo);
+            EXPECT_TRUE(InteriorBase::EsNuevo(w));
         }
     }
 }
@@ -306,30 +307,30 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
 TEST_F(VentanaArticulos, CodigoElegidoEnLaBusqueda) {
     Mantener("0");
     auto& w = Abre();
-    w.IndiceCampo = 0;
-    w.BusquedaCodigo1->codigo = "  103 ";
-    w.BusquedaCodigo1->setVisible(true);
-    w.BusquedaCodigo1_CodigoSeleccionado();
+    InteriorBase::IndiceCampo(w) = 0;
+    InteriorBase::BusquedaCodigo1(w)->codigo = "  103 ";
+    InteriorBase::BusquedaCodigo1(w)->setVisible(true);
+    InteriorBase::BusquedaCodigo1_CodigoSeleccionado(w);
     EXPECT_EQ(T("descripcion"), "JUEGO DESTORNILLADORES 6 PIEZAS");
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(w)->isHidden());
 }
 
 TEST_F(VentanaArticulos, CodigoDuplicadoAlGrabar) {
     Mantener("0");
     auto& w = Abre();
     EnterCodigo("900");
-    ASSERT_TRUE(w.EsNuevo);
+    ASSERT_TRUE(InteriorBase::EsNuevo(w));
     items::PonTextoControl(w.Campo("descripcion"), "TENAZA 8 PULG");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     items::PonTextoControl(w.txtFields[0], "101");
     op_.AnswerMsgBox(platform::ui::vbOK)
         .Text(" El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!")
         .Title("Aviso al operador...");
     w.CampoValida(w.txtFields[0]);
-    EXPECT_TRUE(w.CodigoDuplicado);
-    EXPECT_TRUE(w.HayError);
-    w.Grabando = false;
+    EXPECT_TRUE(InteriorBase::CodigoDuplicado(w));
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    InteriorBase::Grabando(w) = false;
     // While the duplicate stands, a new code empties nothing.
     w.InicializaDetalle();
     EXPECT_EQ(T("descripcion"), "TENAZA 8 PULG");
@@ -368,7 +369,7 @@ TEST_P(VentanaMostrada, EnterEnElCodigo) {
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
     Escribe(w_->txtFields[0], "950");
     Enter(w_->txtFields[0]);
-    EXPECT_TRUE(w_->EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(*w_));
     EXPECT_FALSE(w_->txtFields[0]->isEnabled());
     EXPECT_TRUE(Item("GRABAR"));
 
@@ -382,7 +383,7 @@ TEST_P(VentanaMostrada, EnterEnElCodigo) {
     EXPECT_FALSE(w_->txtFields[0]->isEnabled());
     EXPECT_TRUE(Item("GRABAR") && Item("BORRAR") && Item("CANCELAR"));
     // The title follows the description: code, " ¦ ", description.
-    EXPECT_EQ(w_->lbltitulo->text(), QString::fromUtf8("104 \u00A6 MARTILLO BOLITA 500G MANGO FIBRA"));
+    EXPECT_EQ(InteriorBase::lbltitulo(*w_)->text(), QString::fromUtf8("104 \u00A6 MARTILLO BOLITA 500G MANGO FIBRA"));
 }
 
 TEST_P(VentanaMostrada, TeclasDePrecio) {
@@ -432,7 +433,7 @@ TEST_P(VentanaMostrada, EnterEnNotasYEnOtrosCampos) {
     EXPECT_FALSE(desc->property("CausesValidation").toBool());
     // The next field in tab order that can take the focus: the bar code of
     // "Mas Datos" is on a hidden page, so the rubro.
-    EXPECT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "IdRubro"));
+    EXPECT_EQ(InteriorBase::IndiceCampo(*w_), items::IndiceDeCampo(w_->txtFields, "IdRubro"));
 }
 
 TEST_P(VentanaMostrada, ValidacionAlSalir) {
@@ -450,7 +451,7 @@ TEST_P(VentanaMostrada, ValidacionAlSalir) {
     abrev->setFocus();
     EXPECT_FALSE(desc->property("CausesValidation").toBool());
     EXPECT_TRUE(abrev->hasFocus());
-    EXPECT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "DescripAbrev"));
+    EXPECT_EQ(InteriorBase::IndiceCampo(*w_), items::IndiceDeCampo(w_->txtFields, "DescripAbrev"));
 }
 
 TEST_P(VentanaMostrada, F12MuestraLosPrecios) {
@@ -472,7 +473,7 @@ TEST_F(VentanaArticulos, LlamadaDesdeOtroPrograma) {
     w.pLlamadaPrecios = true;
     items::PonTextoControl(w.txtFields[0], "101");
     w.Form_Activate();
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(w.SSTab2->currentIndex(), 1);
     // A later activation keeps the user's edits.
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
@@ -480,14 +481,14 @@ TEST_F(VentanaArticulos, LlamadaDesdeOtroPrograma) {
     EXPECT_EQ(T("descripcion"), "EDITADO");
     // Closing a called window only hides it.
     int cancel = 0;
-    w.Form_Unload(cancel);
+    InteriorBase::Form_Unload(w, cancel);
     EXPECT_EQ(fin_.calls(), 0);
 }
 
 TEST_F(VentanaArticulos, CerrarTerminaElPrograma) {
     auto& w = Abre();
     int cancel = 0;
-    EXPECT_THROW(w.Form_Unload(cancel), platform::ProgramEnded);
+    EXPECT_THROW(InteriorBase::Form_Unload(w, cancel), platform::ProgramEnded);
     EXPECT_EQ(fin_.calls(), 1);
     // The shared objects went with the end of the run: open the main connection again for the fixture.
     AbrirPrincipal(db_.connectionString());
@@ -500,10 +501,10 @@ TEST_F(VentanaArticulos, BarraLateralLegible) {
     Abre();
     w_->show();
     QApplication::processEvents();
-    ASSERT_GE(w_->UtilBriv1->FindItemIndex("CARGARAPIDA"), 0);
-    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*w_->UtilBriv1), testing::IsEmpty());
+    ASSERT_GE(InteriorBase::UtilBriv1(*w_)->FindItemIndex("CARGARAPIDA"), 0);
+    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*InteriorBase::UtilBriv1(*w_)), testing::IsEmpty());
     EnterCodigo("101");
-    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*w_->UtilBriv1), testing::IsEmpty());
+    EXPECT_THAT(testsupport::CaptionsCortadosBarra(*InteriorBase::UtilBriv1(*w_)), testing::IsEmpty());
 }
 
 TEST_F(VentanaArticulos, ImagenEsperandoCodigo) {

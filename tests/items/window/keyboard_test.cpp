@@ -18,9 +18,12 @@
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using platform::text::Trim;
 
 template <class Ventana>
@@ -39,7 +42,7 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), w.txtFields[0]);
         e_->Escribe(codigo);
         e_->Tecla(Qt::Key_Return);
-        EXPECT_TRUE(w.ArticuloCargado);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
         EXPECT_EQ(Trim(this->T("IdArticulo")), codigo);
     }
     static std::string Nombre(const QWidget* f) { return f ? f->objectName().toStdString() : "<nada>"; }
@@ -61,7 +64,7 @@ TEST_F(TecladoEstandar, TabSaleDeCadaPrecio) {
     auto& w = Arranca();
     e_->Escribe("101");
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     e_->Tecla(Qt::Key_F12);
     for (int n = 1; n <= 8; ++n) {
         QWidget* precio = w.Campo("precio" + std::to_string(n));
@@ -82,7 +85,7 @@ TEST_F(TecladoRetail, TabRecorreLaSubpestanaDePrecios) {
     auto& w = Arranca();
     e_->Escribe("19");
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     e_->Pestana(w.SSTab2, 1);
     // From the panel's first box, the supplier's list price.
     e_->Entra(w.Campo("precio1"));
@@ -96,7 +99,7 @@ TEST_F(TecladoRetail, TabRecorreLaSubpestanaDePrecios) {
         EXPECT_NE(e_->Foco(), antes) << "Tab stays in " << Nombre(antes);
     }
     // Every enabled box of the cost panel was reached.
-    for (QLineEdit* caja : w.FrmCosto->findChildren<QLineEdit*>())
+    for (QLineEdit* caja : InteriorRetail::FrmCosto(w)->findChildren<QLineEdit*>())
         if (caja->isVisible() && caja->isEnabled() && caja->focusPolicy() & Qt::TabFocus)
             EXPECT_TRUE(vistos.count(caja)) << Nombre(caja) << " in " << Nombre(caja->parentWidget());
 }
@@ -113,7 +116,7 @@ TEST_F(TecladoEstandar, CostoDejadoConTabSeControla) {
         auto& w = Arranca();
         e_->Escribe("101");
         e_->Tecla(Qt::Key_Return);
-        ASSERT_TRUE(w.ArticuloCargado);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
         e_->Tecla(Qt::Key_F12);
         // Cost, taxes and back: both checked once, the taxes field marked done.
         e_->Entra(w.Campo("Costo"));
@@ -123,7 +126,7 @@ TEST_F(TecladoEstandar, CostoDejadoConTabSeControla) {
         ASSERT_EQ(e_->Foco(), w.Campo("Costo"));
         e_->Reemplaza("Costo", "3300");
         e_->Tecla(tab ? Qt::Key_Tab : Qt::Key_Return);
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         if (!tab) {
             conEnter = T("precio1");
             ASSERT_NE(Trim(conEnter), "4410");
@@ -143,17 +146,17 @@ TEST_F(TecladoRetail, ConsultarHabilitadoEnElCampoAlQueLlegaElFoco) {
     auto& w = Arranca();
     e_->Escribe("104");
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         SCOPED_TRACE(m == Qt::NoModifier ? "Enter" : "Shift+Enter");
         // Shift+Enter from the last data tab comes back to the general data.
         w.SSTab2->setCurrentIndex(m == Qt::NoModifier ? 0 : 2);
         e_->Entra(w.Campo("descripcion"));
-        ASSERT_FALSE(w.UtilBriv1->ConsultaEnabled().ToBool());
+        ASSERT_FALSE(InteriorBase::UtilBriv1(w)->ConsultaEnabled().ToBool());
         e_->Tecla(Qt::Key_Return, m);
         ASSERT_EQ(e_->Foco(), w.Campo("IdRubro")) << Nombre(e_->Foco());
         EXPECT_EQ(w.SSTab2->currentIndex(), 0);
-        EXPECT_TRUE(w.UtilBriv1->ConsultaEnabled().ToBool());
+        EXPECT_TRUE(InteriorBase::UtilBriv1(w)->ConsultaEnabled().ToBool());
     }
 }
 
@@ -161,12 +164,12 @@ TEST_F(TecladoEstandar, ConsultarHabilitadoEnElCampoAlQueLlegaElFoco) {
     auto& w = Arranca();
     e_->Escribe("104");
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     e_->Entra(w.Campo("descripcion"));
-    ASSERT_FALSE(w.UtilBriv1->ConsultaEnabled().ToBool());
+    ASSERT_FALSE(InteriorBase::UtilBriv1(w)->ConsultaEnabled().ToBool());
     e_->Tecla(Qt::Key_Return);
     ASSERT_EQ(e_->Foco(), w.Campo("IdRubro"));
-    EXPECT_TRUE(w.UtilBriv1->ConsultaEnabled().ToBool());
+    EXPECT_TRUE(InteriorBase::UtilBriv1(w)->ConsultaEnabled().ToBool());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/ui/operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -57,13 +60,13 @@ class RetailLegible : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {
 
 TEST_F(EstandarLegible, NadaEncimadoYCadaCajaConSuLeyenda) {
     TecleaCodigo("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     EXPECT_THAT(PorPagina(*w_, *e_, "legible_", Todo), testing::IsEmpty());
 }
 
 TEST_F(RetailLegible, NadaEncimadoYCadaCajaConSuLeyenda) {
     TecleaCodigo("19");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     EXPECT_THAT(PorPagina(*w_, *e_, "legible_super_", Todo), testing::IsEmpty());
 }
 
@@ -75,7 +78,7 @@ namespace {
 // its columns captioned in words; a box raised from the window opens over it.
 TEST_F(EstandarLegible, ConsultaDeProveedorSobreLaVentana) {
     TecleaCodigo("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     // Away from the screen's corner, where a box placed by no window would open.
     w_->move(220, 160);
     testsupport::Espera(150);

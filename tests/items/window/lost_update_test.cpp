@@ -16,9 +16,11 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
@@ -72,8 +74,8 @@ protected:
     void CargaEnA(const std::string& codigo) {
         if (!w_) Abre();
         EnterCodigo(codigo);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
-        ASSERT_FALSE(w_->HayError);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
+        ASSERT_FALSE(InteriorBase::HayError(*w_));
     }
     // Station B commits its change of article 8.
     void BCambiaEl8() {
@@ -91,8 +93,8 @@ TEST_P(DosEstaciones, ActualizacionPerdidaRechazada) {
     const std::string antes = Filas(K("8"));
     Pon("descripcion", "LAMPARA CAMBIADA EN A");
     op_.AnswerMsgBox(vbNo).TextContains("Otra estación modificó el artículo 8").Title(kTitulo);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Filas(K("8")), antes);
     EXPECT_EQ(DeArticulo(K("8"), "COSTO"), "777");
     EXPECT_EQ(DeArticulo(K("8"), "PRECIO1"), "999");
@@ -107,13 +109,13 @@ TEST_P(DosEstaciones, RecargaTrasElRechazo) {
     BCambiaEl8();
     Pon("descripcion", "LAMPARA CAMBIADA EN A");
     op_.AnswerMsgBox(vbYes).TextContains("¿Desea volver a cargarlo?").Title(kTitulo);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(T("descripcion"), DeArticulo(K("8"), "DESCRIPCION"));
     EXPECT_EQ(items::ventana::LeeImporte(T("Costo")), ado::Currency::FromInt(777));
     Pon("descripcion", "LAMPARA CAMBIADA TRAS RECARGAR");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "LAMPARA CAMBIADA TRAS RECARGAR");
     EXPECT_EQ(DeArticulo(K("8"), "COSTO"), "777");
     EXPECT_EQ(DeArticulo(K("8"), "Notas"), "cambio de B");
@@ -125,13 +127,13 @@ TEST_P(DosEstaciones, BajaYArticuloBorrado) {
     BCambiaEl8();
     const std::string antes = Filas(K("8"));
     // As BORRAR leaves the window before the save.
-    w_->EsNuevo = false;
-    w_->EsBaja = true;
-    w_->ArticuloCargado = false;
+    InteriorBase::EsNuevo(*w_) = false;
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
     op_.AnswerMsgBox(vbNo).TextContains("No se borró nada").Title(kTitulo);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
-    EXPECT_FALSE(w_->EsBaja);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_FALSE(InteriorBase::EsBaja(*w_));
     EXPECT_EQ(Filas(K("8")), antes);
 
     CargaEnA("101");
@@ -140,8 +142,8 @@ TEST_P(DosEstaciones, BajaYArticuloBorrado) {
     const std::string borrado = Filas(K("101"));
     Pon("descripcion", "NO DEBE VOLVER");
     op_.AnswerMsgBox(vbOK).TextContains("El artículo 101 ya no existe").Title(kTitulo);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Filas(K("101")), borrado);
     EXPECT_EQ(DeArticulo(K("101"), "DESCRIPCION"), "<sin fila>");
 }
@@ -152,19 +154,19 @@ TEST_P(DosEstaciones, ArticulosDistintosYDosGrabacionesSeguidas) {
     CargaEnA("8");
     Ejecuta("UPDATE Quendaril SET Notas = 'B en el 101' WHERE IDARTICULO = '" + K("101") + "'");
     Pon("descripcion", "PRIMERA DE A");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     Pon("descripcion", "SEGUNDA DE A");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "SEGUNDA DE A");
     EXPECT_EQ(DeArticulo(K("101"), "Notas"), "B en el 101");
     // B saves 8 after A: A, without reloading, is refused.
     Ejecuta("UPDATE Quendaril SET Notas = 'B en el 8' WHERE IDARTICULO = '" + K("8") + "'");
     Pon("descripcion", "TERCERA DE A");
     op_.AnswerMsgBox(vbNo).TextContains("artículo 8").Title(kTitulo);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(DeArticulo(K("8"), "DESCRIPCION"), "SEGUNDA DE A");
 }
 
@@ -172,8 +174,8 @@ TEST_P(DosEstaciones, ArticulosDistintosYDosGrabacionesSeguidas) {
 // that says so, B's article untouched, A's typing kept; "Yes" loads B's.
 TEST_P(DosEstaciones, CodigoNuevoGrabadoPorOtraEstacion) {
     Abre();
-    w_->EsNuevo = true;
-    w_->ArticuloCargado = false;
+    InteriorBase::EsNuevo(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
     Pon("IdArticulo", "AUD77");
     Pon("descripcion", "AURICULARES DE A");
     Pon("IdUnidad", "UN");
@@ -184,17 +186,17 @@ TEST_P(DosEstaciones, CodigoNuevoGrabadoPorOtraEstacion) {
     op_.AnswerMsgBox(vbNo)
         .TextContains("El código AUD77 pertenece ahora a un artículo grabado mientras se cargaba este")
         .Title("Código ya grabado");
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Filas(platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25)), antes);
     EXPECT_EQ(T("descripcion"), "AURICULARES DE A");
-    EXPECT_TRUE(w_->EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(*w_));
 
     op_.AnswerMsgBox(vbYes).TextContains("¿Desea cargarlo?");
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Filas(platform::suite::gUtilGeneral().AnchoFijo("AUD77", 25)), antes);
-    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
     EXPECT_EQ(T("descripcion"), "AURICULARES DE B");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }

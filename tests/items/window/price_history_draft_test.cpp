@@ -29,9 +29,11 @@
 #include "session/startup.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -50,7 +52,7 @@ protected:
     void Carga(const std::string& codigo) {
         w_->Inicializa();
         EnterCodigo(codigo);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
     std::string Valor(ado::Connection& c, const std::string& sql) {
         ado::Recordset rs;
@@ -66,10 +68,10 @@ protected:
 
 TEST_F(VentanaPrecios, HistorialDePrecios) {
     auto& w = Abre();
-    auto& g = *w.MSFlexGrid1;
+    auto& g = *InteriorBase::MSFlexGrid1(w);
     // No history: headings and one empty row.
     Carga("104");
-    w.CmdPreciosHis->click();
+    InteriorBase::CmdPreciosHis(w)->click();
     ASSERT_EQ(g.Rows(), 2);
     ASSERT_EQ(g.Cols(), 15);
     const char* titulos[] = {"Fecha/Hora", "Costo", "Impuestos"};
@@ -85,7 +87,7 @@ TEST_F(VentanaPrecios, HistorialDePrecios) {
     Carga("101");
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
-        w.CmdPreciosHis->click();
+        InteriorBase::CmdPreciosHis(w)->click();
         ASSERT_EQ(g.Rows(), 4);
         EXPECT_EQ(g.TextMatrix(1, 1), "3150");
         EXPECT_EQ(g.TextMatrix(2, 1), "2890");
@@ -106,10 +108,10 @@ TEST_F(VentanaPrecios, HistorialDePrecios) {
     Carga("101");
     EXPECT_EQ(g.Rows(), 4);
     // The window cleared, or the history emptied: no row kept.
-    w.VaciaHistorialPrecios();
+    InteriorBase::VaciaHistorialPrecios(w);
     EXPECT_EQ(g.Rows(), 2);
     for (int c = 0; c < 15; ++c) EXPECT_EQ(g.TextMatrix(1, c), "");
-    w.CmdPreciosHis->click();
+    InteriorBase::CmdPreciosHis(w)->click();
     w.Inicializa();
     for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.TextMatrix(r, 1), "");
 }
@@ -142,7 +144,7 @@ TEST_F(AumentoGlobal, ArrancaOstrelmaConLaCadenaDeLanzamiento) {
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     auto& w = Abre();
-    w.CmdAumentoGlobal->click();
+    InteriorBase::CmdAumentoGlobal(w)->click();
     QFile f(QString::fromStdString(salida));
     QElapsedTimer reloj;
     reloj.start();
@@ -158,7 +160,7 @@ TEST_F(AumentoGlobal, SinElProgramaLoDiceMenuExes) {
     op_.AnswerMsgBox(platform::ui::vbIgnore).TextContains("Ha ocurrido el Siguiente Error (53)");
     op_.AnswerMsgBox(1).Text("Opcion no Implementada!\rComuniquese con su proveedor de sistemas").Title("Atencion");
     auto& w = Abre();
-    w.CmdAumentoGlobal_Click();
+    InteriorBase::CmdAumentoGlobal_Click(w);
 }
 
 // ---- Draft base row ----
@@ -268,7 +270,7 @@ TEST_F(Borrador, PoliticaConLetrasYBaja) {
     Carga("101");
     ASSERT_EQ(w.TextoCampo("PoliticaPrecios"), "B002");
     // Prices as stored, but the letter code cannot be compared as an amount: the draft is kept.
-    w.EsBaja = true;  // a deletion asked in draft mode reaches the same step
+    InteriorBase::EsBaja(w) = true;  // a deletion asked in draft mode reaches the same step
     ASSERT_TRUE(Graba());
     EXPECT_EQ(Base("POLITICAPRECIOS"), "B002");
     EXPECT_EQ(Base("PRECIO1"), "4410");
@@ -285,13 +287,13 @@ TEST_F(Borrador, FalloSeDevuelve) {
     const std::string precio2 = w.TextoCampo("precio2");
     Pon("precio2", "12ab");
     EXPECT_FALSE(Graba());
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Base("NOMBRE"), "<sin fila>");
     Pon("precio2", precio2);
-    w.HayError = false;
+    InteriorBase::HayError(w) = false;
     Ejecuta("DROP TABLE Tormiral_BORRADOR");
     EXPECT_FALSE(Graba());
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_TRUE(InteriorEstandar::CondicionBorradorGrabado(w).empty());
 }
 
@@ -307,11 +309,11 @@ TEST_F(Borrador, BajaPedidaEnModoBorradorPorLaGrabacion) {
     Carga("101");
     const long precios = Contar("Tormiral", "IDARTICULO = '" + k101 + "'");
     Pon("precio3", "4200");
-    w.ArticuloCargado = false;
-    w.EsBaja = true;
-    w.HayError = false;
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorBase::EsBaja(w) = true;
+    InteriorBase::HayError(w) = false;
+    InteriorBase::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + k101 + "'"), 1);
     EXPECT_EQ(Contar("Tormiral", "IDARTICULO = '" + k101 + "'"), precios);
     EXPECT_EQ(Valor("SELECT PRECIO3 FROM Quendaril WHERE IDARTICULO = '" + k101 + "'"), "4095");

@@ -33,9 +33,11 @@
 #include "session/startup.h"
 #include "support/env_guard.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -56,11 +58,11 @@ protected:
     // The article on screen and both views loaded from the database.
     void Carga(const std::string& codigo) {
         EnterCodigo(codigo);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
-        w_->CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
-        for (QTreeWidget* lvw : {w_->LvwCompras, w_->LvwVentas}) {
-            w_->ColumnasListas(lvw);
-            w_->CargarListasPrecios(lvw);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
+        InteriorBase::CodigoActual(*w_) = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
+        for (QTreeWidget* lvw : {InteriorBase::LvwCompras(*w_), InteriorBase::LvwVentas(*w_)}) {
+            InteriorBase::ColumnasListas(*w_, lvw);
+            InteriorBase::CargarListasPrecios(*w_, lvw);
         }
     }
     QTreeWidgetItem* Fila(QTreeWidget* lvw, const std::string& nombre) const {
@@ -112,8 +114,8 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     auto importe = [s](const std::string& entero, const std::string& dec) { return entero + s + dec; };
 
     // Five sale lists, two checked and filled, three unchecked and empty.
-    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 5);
-    const QTreeWidgetItem* mayorista = Fila(w.LvwVentas, "LISTA MAYORISTA");
+    ASSERT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 5);
+    const QTreeWidgetItem* mayorista = Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA");
     ASSERT_TRUE(mayorista);
     EXPECT_TRUE(Marcada(mayorista));
     EXPECT_EQ(T(mayorista, col::kCodigo), "   1");
@@ -122,7 +124,7 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     EXPECT_EQ(T(mayorista, col::kMoneda), "PESOS");
     // A stored price with more decimals than the article's shows them all.
     EXPECT_EQ(T(mayorista, col::kClase1 + 7), importe("3150", "125"));
-    const QTreeWidgetItem* distrib = Fila(w.LvwVentas, "LISTA DISTRIBUIDORES");
+    const QTreeWidgetItem* distrib = Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES");
     EXPECT_TRUE(Marcada(distrib));
     EXPECT_EQ(T(distrib, col::kClase1 + 3), importe("3740", "63"));
     // NULLs show as empty text, without an error box.
@@ -130,7 +132,7 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     EXPECT_EQ(T(distrib, col::kMoneda), "");
     for (const char* nombre : {"LISTA MINORISTA", "LISTA CONTADO EFECTIVO", "LISTA GREMIO CONSTRUCCION"}) {
         SCOPED_TRACE(nombre);
-        const QTreeWidgetItem* f = Fila(w.LvwVentas, nombre);
+        const QTreeWidgetItem* f = Fila(InteriorBase::LvwVentas(w), nombre);
         ASSERT_TRUE(f);
         EXPECT_FALSE(Marcada(f));
         for (int c = col::kCosto; c <= col::kMoneda; ++c) EXPECT_EQ(T(f, c), "");
@@ -138,9 +140,9 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
 
     // Two purchase rows, each with its supplier's code after " ¦ ", checked,
     // the window's prices of classes 1 to 7 copied in, the row's cost kept.
-    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
-    const QTreeWidgetItem* litoral = Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101");
-    const QTreeWidgetItem* plata = Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
+    ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 2);
+    const QTreeWidgetItem* litoral = Fila(InteriorBase::LvwCompras(w), "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101");
+    const QTreeWidgetItem* plata = Fila(InteriorBase::LvwCompras(w), "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
     ASSERT_TRUE(litoral && plata);
     EXPECT_TRUE(Marcada(litoral) && Marcada(plata));
     EXPECT_EQ(T(plata, col::kCodigo), "0006");
@@ -150,15 +152,15 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
     EXPECT_EQ(T(plata, col::kMoneda), w.CmbMoneda->currentText().toStdString());
 
     // The column headings carry the class names.
-    EXPECT_EQ(w.LvwVentas->headerItem()->text(col::kClase1).toStdString(), w.NOM_PCLASE(1));
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->headerItem()->text(col::kClase1).toStdString(), w.NOM_PCLASE(1));
 
     // One purchase row; then an article without any: the purchase view empty, no sale list checked.
     Carga("104");
-    EXPECT_EQ(w.LvwCompras->topLevelItemCount(), 1);
+    EXPECT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 1);
     Carga("102");
-    EXPECT_EQ(w.LvwCompras->topLevelItemCount(), 0);
-    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
+    EXPECT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Marcada(InteriorBase::LvwVentas(w)->topLevelItem(i)));
 }
 
 TEST_F(PestanaListas, NombresDeVentaIguales) {
@@ -168,8 +170,8 @@ TEST_F(PestanaListas, NombresDeVentaIguales) {
     auto& w = Abre();
     Carga("101");
     // One row for both headers, with the first header's code and a price of either list.
-    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 5);
-    const QTreeWidgetItem* f = Fila(w.LvwVentas, "LISTA MAYORISTA");
+    ASSERT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 5);
+    const QTreeWidgetItem* f = Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA");
     EXPECT_EQ(T(f, col::kCodigo), "   1");
     EXPECT_TRUE(Marcada(f));
     EXPECT_THAT(T(f, col::kMoneda), testing::AnyOf("PESOS", "DOLARES"));
@@ -183,15 +185,15 @@ TEST_F(PestanaListas, UnaListaDeVentaConElCodigoDeUnaDeCompra) {
             "('0006', 'LISTA EXPORTACION', '" + k101 + "', 'V', 1, 3000, 4000, '   1')");
     auto& w = Abre();
     Carga("101");
-    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 6);
-    const QTreeWidgetItem* exportacion = Fila(w.LvwVentas, "LISTA EXPORTACION");
+    ASSERT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 6);
+    const QTreeWidgetItem* exportacion = Fila(InteriorBase::LvwVentas(w), "LISTA EXPORTACION");
     ASSERT_TRUE(exportacion);
     EXPECT_TRUE(Marcada(exportacion));
     EXPECT_EQ(T(exportacion, col::kCodigo), "0006");
-    EXPECT_EQ(Fila(w.LvwVentas, "IMPORTADORA DEL PLATA S.A."), nullptr);
-    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
-    EXPECT_TRUE(Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100"));
-    EXPECT_TRUE(Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"));
+    EXPECT_EQ(Fila(InteriorBase::LvwVentas(w), "IMPORTADORA DEL PLATA S.A."), nullptr);
+    ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 2);
+    EXPECT_TRUE(Fila(InteriorBase::LvwCompras(w), "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100"));
+    EXPECT_TRUE(Fila(InteriorBase::LvwCompras(w), "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"));
 }
 
 TEST_F(PestanaListas, OrdenPorColumnaSeInvierte) {
@@ -199,26 +201,26 @@ TEST_F(PestanaListas, OrdenPorColumnaSeInvierte) {
     Carga("101");
     auto codigos = [&] {
         std::string r;
-        for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i)
-            r += platform::text::Trim(T(w.LvwVentas->topLevelItem(i), col::kCodigo));
+        for (int i = 0; i < InteriorBase::LvwVentas(w)->topLevelItemCount(); ++i)
+            r += platform::text::Trim(T(InteriorBase::LvwVentas(w)->topLevelItem(i), col::kCodigo));
         return r;
     };
     EXPECT_EQ(codigos(), "12345");
-    emit w.LvwVentas->header()->sectionClicked(col::kCodigo);
+    emit InteriorBase::LvwVentas(w)->header()->sectionClicked(col::kCodigo);
     EXPECT_EQ(codigos(), "54321");
-    emit w.LvwVentas->header()->sectionClicked(col::kCodigo);
+    emit InteriorBase::LvwVentas(w)->header()->sectionClicked(col::kCodigo);
     EXPECT_EQ(codigos(), "12345");
-    emit w.LvwVentas->header()->sectionClicked(col::kNombre);  // descending by name
-    EXPECT_EQ(T(w.LvwVentas->topLevelItem(0), col::kNombre), "LISTA MINORISTA");
+    emit InteriorBase::LvwVentas(w)->header()->sectionClicked(col::kNombre);  // descending by name
+    EXPECT_EQ(T(InteriorBase::LvwVentas(w)->topLevelItem(0), col::kNombre), "LISTA MINORISTA");
 }
 
 TEST_F(PestanaListas, MarcarTodoEnAmbasVistas) {
     auto& w = Abre();
     Carga("101");
     // Check-all opens no dialog: nothing is scripted, an unscripted prompt would fail the test.
-    w.cmdMarcarV->click();
-    for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* f = w.LvwVentas->topLevelItem(i);
+    InteriorBase::cmdMarcarV(w)->click();
+    for (int i = 0; i < InteriorBase::LvwVentas(w)->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* f = InteriorBase::LvwVentas(w)->topLevelItem(i);
         SCOPED_TRACE(T(f, col::kNombre));
         EXPECT_TRUE(Marcada(f));
         EXPECT_EQ(T(f, col::kClase1), w.TextoCampo("Precio1"));
@@ -227,40 +229,40 @@ TEST_F(PestanaListas, MarcarTodoEnAmbasVistas) {
     }
     // A list that had a price keeps its cost and class 8; one without takes the window's.
     const char s = platform::RegionalEstacion().separadorDecimal;
-    EXPECT_EQ(T(Fila(w.LvwVentas, "LISTA DISTRIBUIDORES"), col::kClase1 + 7), std::string("2992") + s + "50");
-    const QTreeWidgetItem* contado = Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO");
+    EXPECT_EQ(T(Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES"), col::kClase1 + 7), std::string("2992") + s + "50");
+    const QTreeWidgetItem* contado = Fila(InteriorBase::LvwVentas(w), "LISTA CONTADO EFECTIVO");
     EXPECT_EQ(T(contado, col::kCosto), w.TextoCampo("Costo"));
     EXPECT_EQ(T(contado, col::kClase1 + 7), w.TextoCampo("Precio8"));
 
-    w.cmdDesMarcarV->click();
-    for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
+    InteriorBase::cmdDesMarcarV(w)->click();
+    for (int i = 0; i < InteriorBase::LvwVentas(w)->topLevelItemCount(); ++i) EXPECT_FALSE(Marcada(InteriorBase::LvwVentas(w)->topLevelItem(i)));
 
     // The purchase view's buttons: "Macar Todo" on the general page, its "DesMarcar Todo" hidden.
-    EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(w.cmdMarcarC));
-    EXPECT_TRUE(w.cmdDesMarcarC->isHidden());
-    w.cmdDesMarcarC->click();
-    EXPECT_FALSE(Marcada(w.LvwCompras->topLevelItem(0)));
-    w.cmdMarcarC->click();
-    EXPECT_TRUE(Marcada(w.LvwCompras->topLevelItem(0)) && Marcada(w.LvwCompras->topLevelItem(1)));
+    EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(InteriorBase::cmdMarcarC(w)));
+    EXPECT_TRUE(InteriorBase::cmdDesMarcarC(w)->isHidden());
+    InteriorBase::cmdDesMarcarC(w)->click();
+    EXPECT_FALSE(Marcada(InteriorBase::LvwCompras(w)->topLevelItem(0)));
+    InteriorBase::cmdMarcarC(w)->click();
+    EXPECT_TRUE(Marcada(InteriorBase::LvwCompras(w)->topLevelItem(0)) && Marcada(InteriorBase::LvwCompras(w)->topLevelItem(1)));
 }
 
 TEST_F(PestanaListas, TildeDelUsuarioAbreElDialogo) {
     auto& w = Abre();
     Carga("101");
-    QTreeWidgetItem* minorista = Fila(w.LvwVentas, "LISTA MINORISTA");
+    QTreeWidgetItem* minorista = Fila(InteriorBase::LvwVentas(w), "LISTA MINORISTA");
     // A program check opens nothing.
     int posicion = 0;
-    EXPECT_TRUE(w.ExisteEnList(w.LvwVentas, "lista minorista", "101", posicion));
+    EXPECT_TRUE(w.ExisteEnList(InteriorBase::LvwVentas(w), "lista minorista", "101", posicion));
     EXPECT_EQ(posicion, 2);
     EXPECT_TRUE(Marcada(minorista));
     EXPECT_FALSE(items::EditadaEnDialogo(*minorista));
     // Another article's code: found, neither checked nor positioned.
     TildaUsuario(minorista, false);
     posicion = 0;
-    EXPECT_TRUE(w.ExisteEnList(w.LvwVentas, "LISTA MINORISTA", "102", posicion));
+    EXPECT_TRUE(w.ExisteEnList(InteriorBase::LvwVentas(w), "LISTA MINORISTA", "102", posicion));
     EXPECT_EQ(posicion, 0);
     EXPECT_FALSE(Marcada(minorista));
-    EXPECT_FALSE(w.ExisteEnList(w.LvwVentas, "LISTA INEXISTENTE", "101", posicion));
+    EXPECT_FALSE(w.ExisteEnList(InteriorBase::LvwVentas(w), "LISTA INEXISTENTE", "101", posicion));
 
     // The user's tick: the dialog, answered with the row's values.
     AceptaDialogo({"3150", "10", "11", "12", "13", "14", "15", "16", "17"}, "DOLARES");
@@ -274,7 +276,7 @@ TEST_F(PestanaListas, TildeDelUsuarioAbreElDialogo) {
     EXPECT_EQ(op_.Asked()[0].name, "FrmPreciosLP");
 
     // Cancelled: the row ends unchecked; unchecking opens nothing.
-    QTreeWidgetItem* contado = Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO");
+    QTreeWidgetItem* contado = Fila(InteriorBase::LvwVentas(w), "LISTA CONTADO EFECTIVO");
     op_.OnModal("FrmPreciosLP", [](QDialog& d) {
         dynamic_cast<items::FrmPreciosLP&>(d).CmdCancelar_Click();
         return static_cast<int>(QDialog::Rejected);
@@ -303,9 +305,9 @@ protected:
     bool Graba() {
         auto& db = database::gDBPrincipal();
         db.IniciaTransaccion();
-        const bool compras = InteriorEstandar::GrabarListasPrecios(*w_, w_->LvwCompras);
-        w_->CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(w_->TextoCampo("IdArticulo"), 25);
-        const bool ventas = compras && InteriorEstandar::GrabarListasPrecios(*w_, w_->LvwVentas);
+        const bool compras = InteriorEstandar::GrabarListasPrecios(*w_, InteriorBase::LvwCompras(*w_));
+        InteriorBase::CodigoActual(*w_) = platform::suite::gUtilGeneral().AnchoFijo(w_->TextoCampo("IdArticulo"), 25);
+        const bool ventas = compras && InteriorEstandar::GrabarListasPrecios(*w_, InteriorBase::LvwVentas(*w_));
         return compras && ventas;
     }
     void Confirma() { database::gDBPrincipal().gCnn.CommitTrans(); }
@@ -319,7 +321,7 @@ TEST_P(GrabarListas, PestanaSinTocarNoEscribe) {
     const long antes = Filas101();
     ASSERT_TRUE(Graba());
     Confirma();
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Filas101(), antes);
     EXPECT_EQ(Precio("   1", "V", "PRECIO3"), "10.1234");
     EXPECT_EQ(Precio("   3", "V", "PRECIO4"), "3740.63");
@@ -342,26 +344,26 @@ TEST_P(GrabarListas, AltasCambiosYBajas) {
 
     // New row in a list with rows of other articles.
     AceptaDialogo({"3150", "4500" + coma + "5", "5445", "4200", "4000", "4300", "3800", "3700", "3200"}, "PESOS");
-    TildaUsuario(Fila(w.LvwVentas, "LISTA MINORISTA"), true);
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA MINORISTA"), true);
     // First row of a list without rows: the dialog's currency.
     AceptaDialogo({"3150", "1", "2", "3", "4", "5", "6", "7", "8"}, "EUROS");
-    TildaUsuario(Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO"), true);
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA CONTADO EFECTIVO"), true);
     // A changed row.
-    QTreeWidgetItem* distrib = Fila(w.LvwVentas, "LISTA DISTRIBUIDORES");
+    QTreeWidgetItem* distrib = Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES");
     distrib->setText(col::kClase1, QString::fromStdString("4300" + coma + "1234"));
     distrib->setText(col::kMoneda, "DOLARES");
     // Unchecked rows: one priced (removed), one never priced (nothing).
-    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA"), false);
     // A purchase row edited in the dialog and one unticked.
-    QTreeWidgetItem* plata = Fila(w.LvwCompras, "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
+    QTreeWidgetItem* plata = Fila(InteriorBase::LvwCompras(w), "IMPORTADORA DEL PLATA S.A. \u00A6 IDP-6100");
     TildaUsuario(plata, false);
     AceptaDialogo({"3300" + coma + "5", "0", "0", "0", "0", "0", "0", "0", "0"}, "PESOS");
     TildaUsuario(plata, true);
-    TildaUsuario(Fila(w.LvwCompras, "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"), false);
+    TildaUsuario(Fila(InteriorBase::LvwCompras(w), "FERRETERA DEL LITORAL S.A. \u00A6 P2001-101"), false);
 
     ASSERT_TRUE(Graba());
     Confirma();
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 
     // The new row of the retail list: the dialog's prices, the list's ConIva and currency.
     EXPECT_EQ(Precio("   2", "V", "PRECIO1"), "4500.5");
@@ -392,9 +394,9 @@ TEST_P(GrabarListas, AltasCambiosYBajas) {
 TEST_P(GrabarListas, FalloDelArticuloDeshaceLasListas) {
     auto& w = Abre();
     Carga("101");
-    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA"), false);
     AceptaDialogo({"3150", "1", "2", "3", "4", "5", "6", "7", "8"}, "PESOS");
-    TildaUsuario(Fila(w.LvwVentas, "LISTA CONTADO EFECTIVO"), true);
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA CONTADO EFECTIVO"), true);
     const long antes = Filas101();
     ASSERT_TRUE(Graba());
     // The article row's statement fails in the same transaction: everything goes back.
@@ -415,10 +417,10 @@ TEST_P(GrabarListas, FalloDelArticuloDeshaceLasListas) {
 TEST_P(GrabarListas, FalloDeUnaFilaSeDevuelveSinMensaje) {
     auto& w = Abre();
     Carga("101");
-    Fila(w.LvwVentas, "LISTA MAYORISTA")->setText(col::kClase1, "1");
+    Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA")->setText(col::kClase1, "1");
     Ejecuta("DROP TABLE TA_MONEDAS");  // the currency of the changed row cannot be read
     EXPECT_FALSE(Graba());
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     database::gDBPrincipal().DeshaceTransaccion();
     EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
 }
@@ -428,13 +430,13 @@ TEST_P(GrabarListas, FalloDeUnaFilaSeDevuelveSinMensaje) {
 TEST_P(GrabarListas, SolaEsTodoONada) {
     auto& w = Abre();
     Carga("101");
-    TildaUsuario(Fila(w.LvwVentas, "LISTA MAYORISTA"), false);
-    Fila(w.LvwVentas, "LISTA DISTRIBUIDORES")->setText(col::kClase1, "1");
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA MAYORISTA"), false);
+    Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES")->setText(col::kClase1, "1");
     Ejecuta("DROP TABLE TA_MONEDAS");  // the changed row's currency cannot be read
-    w.CodigoActual = platform::suite::gUtilGeneral().AnchoFijo(w.TextoCampo("IdArticulo"), 25);
-    w.HayError = false;
-    EXPECT_FALSE(InteriorEstandar::GrabarListasPrecios(w, w.LvwVentas));
-    EXPECT_TRUE(w.HayError);
+    InteriorBase::PonCodigoActual(w, w.TextoCampo("IdArticulo"));
+    InteriorBase::HayError(w) = false;
+    EXPECT_FALSE(InteriorEstandar::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
 }
@@ -447,21 +449,21 @@ INSTANTIATE_TEST_SUITE_P(Locales, GrabarListas, testing::Values("C", "es_AR.UTF-
 TEST_F(PestanaListas, NuevaListaDeCompras) {
     auto& w = Abre();
     Carga("101");
-    w.cmdNuevaListaCompras->click();
-    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    InteriorBase::cmdNuevaListaCompras(w)->click();
+    EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     EXPECT_EQ(w.TextoCampo("NLCCuentaProveedor"), "2001");
     EXPECT_EQ(w.TextoCampo("NLCCodigoArt"), "P2001-101");
     EXPECT_EQ(w.TextoCampo("NLCCosto"), w.TextoCampo("COSTO"));
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "...");
-    ASSERT_EQ(w.cmbNLCMoneda->count(), 3);
-    EXPECT_EQ(w.cmbNLCMoneda->currentIndex(), -1);
-    EXPECT_EQ(w.cmbNLCMoneda->itemText(1).toStdString(), "DOLARES" + std::string(100, ' ') + "DOL");
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "...");
+    ASSERT_EQ(InteriorBase::cmbNLCMoneda(w)->count(), 3);
+    EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->currentIndex(), -1);
+    EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->itemText(1).toStdString(), "DOLARES" + std::string(100, ' ') + "DOL");
 
     // The same supplier and list again: refused in the label, nothing written.
     const long filas = Contar("Tormiral");
-    w.cmdAltaNLC->click();
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "El articulo ya existe en la lista 0001 del proveedor 2001");
-    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    InteriorBase::cmdAltaNLC(w)->click();
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "El articulo ya existe en la lista 0001 del proveedor 2001");
+    EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     EXPECT_EQ(Contar("Tormiral"), filas);
 
     // The three missing entries, in order.
@@ -482,8 +484,8 @@ TEST_F(PestanaListas, NuevaListaDeCompras) {
         items::PonTextoControl(w.Campo("NLCCodigoArt"), c.codigo);
         items::PonTextoControl(w.Campo("NLCCosto"), c.costo);
         op_.AnswerMsgBox(platform::ui::vbOK).Text(c.mensaje).Title("Aviso").Style(vbInformation);
-        w.cmdAltaNLC->click();
-        EXPECT_FALSE(w.frmNLCFrame->isHidden());
+        InteriorBase::cmdAltaNLC(w)->click();
+        EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     }
     EXPECT_EQ(Contar("Tormiral"), filas);
 
@@ -492,22 +494,22 @@ TEST_F(PestanaListas, NuevaListaDeCompras) {
     items::PonTextoControl(w.Campo("NLCCodigoArt"), "LDA-101");
     items::PonTextoControl(w.Campo("NLCCosto"), "2.990,5");  // read as the currency conversion does
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Articulo agregado correctamente!").Title("Aviso").Style(vbInformation);
-    w.cmdAltaNLC->click();
-    EXPECT_TRUE(w.frmNLCFrame->isHidden());
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "");
+    InteriorBase::cmdAltaNLC(w)->click();
+    EXPECT_TRUE(InteriorBase::frmNLCFrame(w)->isHidden());
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "");
     EXPECT_EQ(Contar("TormiralCAB", "IDLISTA = '2005' AND TIPOLISTA = 'C'"), 1);
     EXPECT_EQ(Precio("2005", "C", "COSTO"), "2990.5");
     EXPECT_EQ(platform::text::Trim(Precio("2005", "C", "IDMONEDA")), "");
-    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 3);
-    const QTreeWidgetItem* nueva = Fila(w.LvwCompras, "LACTEOS D'ALESSANDRO HNOS. \u00A6 LDA-101");
+    ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 3);
+    const QTreeWidgetItem* nueva = Fila(InteriorBase::LvwCompras(w), "LACTEOS D'ALESSANDRO HNOS. \u00A6 LDA-101");
     ASSERT_TRUE(nueva);
     EXPECT_TRUE(Marcada(nueva));
 
     // "Cancelar" only hides the frame; the entries stay.
-    w.cmdNuevaListaCompras->click();
+    InteriorBase::cmdNuevaListaCompras(w)->click();
     items::PonTextoControl(w.Campo("NLCCodigoArt"), "QUEDA");
-    w.cmdNLCCancelar->click();
-    EXPECT_TRUE(w.frmNLCFrame->isHidden());
+    InteriorBase::cmdNLCCancelar(w)->click();
+    EXPECT_TRUE(InteriorBase::frmNLCFrame(w)->isHidden());
     EXPECT_EQ(w.TextoCampo("NLCCodigoArt"), "QUEDA");
 }
 

@@ -17,9 +17,11 @@
 #include "items/services/rounding.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -88,14 +90,14 @@ TEST_P(PreciosSinTocar, TabPorElCostoSinEscribirNoCambiaPrecios) {
         const auto antes = Precios(codigo);
         Muestra();
         Carga(codigo);
-        ASSERT_TRUE(w_->ArticuloCargado);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
         const std::string precio1 = T("precio1");
         Tecla(Qt::Key_F12);
         ASSERT_EQ(QApplication::focusWidget(), w_->Campo("Costo"));
         Tecla(Qt::Key_Tab);
         EXPECT_EQ(T("precio1"), precio1);
         Tecla(Qt::Key_F2);
-        EXPECT_FALSE(w_->HayError);
+        EXPECT_FALSE(InteriorBase::HayError(*w_));
         EXPECT_EQ(Precios(codigo), antes);
         w_->hide();
         w_.reset();
@@ -207,7 +209,7 @@ TEST_P(PreciosSinTocarPorConfiguracion, TabPorLosPreciosYGrabar) {
     codigo->setFocus();
     QTest::keyClicks(codigo, "101");
     QTest::keyClick(codigo, Qt::Key_Return);
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     std::map<std::string, std::string> mostrado;
     std::vector<std::string> columnas{"Costo", "Impuestos", "TasaIVA", "UTILIDAD"};
     for (int n = 1; n <= 8; ++n) {
@@ -225,7 +227,7 @@ TEST_P(PreciosSinTocarPorConfiguracion, TabPorLosPreciosYGrabar) {
     for (const auto& c : columnas) EXPECT_EQ(T(c), mostrado[c]) << c;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QApplication::processEvents();
-    EXPECT_FALSE(w_->HayError);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Guardado(), antes);
 }
 

@@ -36,9 +36,11 @@
 #include "session/value_helpers.h"
 #include "support/env_guard.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using ado::Currency;
@@ -104,7 +106,7 @@ protected:
     FrmMA_Articulos& AbreNuevo() {
         Abre();
         Escribe("IDArticulo", "950");
-        EXPECT_TRUE(w_->EsNuevo);
+        EXPECT_TRUE(InteriorBase::EsNuevo(*w_));
         w_->SSTab1->setCurrentIndex(0);
         w_->SSTab2->setCurrentIndex(1);
         QApplication::processEvents();
@@ -160,23 +162,23 @@ TEST_P(PreciosVentana, ColumnaSinRamaPasaYLaColaRefrescaLaRelacion) {
     // "IdTipo" has no check of its own: it passes, and its Tag has the common
     // tail refresh the description beside it.
     QWidget* tipo = w.Campo("IdTipo");
-    QLabel* desc = w.lblDesc[static_cast<size_t>(items::IndiceDeCampo(w.txtFields, "IdTipo"))];
+    QLabel* desc = InteriorBase::lblDesc(w)[static_cast<size_t>(items::IndiceDeCampo(w.txtFields, "IdTipo"))];
     ASSERT_NE(desc, nullptr);
     items::PonTextoControl(tipo, "1");
-    w.Grabando = true;  // during a save the relation is not refreshed
+    InteriorBase::Grabando(w) = true;  // during a save the relation is not refreshed
     desc->setText("antes");
     w.CampoValida(tipo);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(desc->text().toStdString(), "antes");
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
     w.CampoValida(tipo);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(desc->text().toStdString(), "MERCADERIA DE REVENTA");
     // A field without Tag and without branch: nothing at all.
     w.CampoValida(w.Campo("DescripAbrev"));
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     w.CampoValida(nullptr);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
 TEST_P(PreciosVentana, LaColumnaSeComparaSinMayusculas) {
@@ -186,8 +188,8 @@ TEST_P(PreciosVentana, LaColumnaSeComparaSinMayusculas) {
     otro.setProperty("DataField", "cOsTo");
     otro.setText(QString::fromStdString(L("  42.5 ")));
     w.CampoValida(&otro);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.CostoAnterior, D(42.5));
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), D(42.5));
 }
 
 TEST_P(PreciosVentana, ValidacionAnidadaFallidaTerminaCallada) {
@@ -199,14 +201,14 @@ TEST_P(PreciosVentana, ValidacionAnidadaFallidaTerminaCallada) {
     op_.AnswerMsgBox(vbYes).Title("Aviso").TextContains("Costo Informado : 100");
     op_.AnswerMsgBox(vbNo).Title("Aviso");
     Escribe("Costo", "100");
-    EXPECT_TRUE(w.HayError);
-    EXPECT_EQ(w.CostoAnterior, Currency());
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), Currency());
     EXPECT_THAT(op_.Asked(), testing::SizeIs(2));
     // Refused at once by the operator: nothing recomputed, the text kept.
     op_.AnswerMsgBox(vbNo).Title("Aviso");
     Pon("precio1", "5");
     Escribe("Costo", "300");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), "300");
     EXPECT_EQ(T("precio1"), "5");
 }
@@ -229,12 +231,12 @@ TEST_P(PreciosVentana, PoliticaDeCoeficientesConIva) {
         Pon("Impuestos", "10");
         Pon("precio2", "44");
         Escribe("Costo", "100");
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("precio1"), L(c.precio1));
         EXPECT_EQ(T("precio2"), L("44.00"));  // percentage 0: kept, in the window's form
         EXPECT_EQ(T("Utl_P1"), L("30.00"));
         EXPECT_EQ(T("Utl_P2"), L("0.00"));
-        EXPECT_EQ(w.CostoAnterior, D(100));
+        EXPECT_EQ(InteriorBase::CostoAnterior(w), D(100));
     }
 }
 
@@ -245,7 +247,7 @@ TEST_P(PreciosVentana, CostoDesdeLaListaDelProveedor) {
     Pon("Dto2", "5");
     Pon("Rec1", "2");
     Escribe("precio3", "1000");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), L("872.10"));
     EXPECT_EQ(T("precio3"), L("1000.00"));  // the supplier-list class is not rounded
     EXPECT_EQ(T("precio1"), L("0.00"));
@@ -265,7 +267,7 @@ TEST_P(PreciosVentana, PoliticaDeFormulas) {
         Pon("PoliticaPrecios", c.politica);
         Pon("precio2", c.precio2Antes);
         Escribe("Costo", "100");
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("Costo"), L("100.00"));
         EXPECT_EQ(T("precio1"), L(c.precio1));
         EXPECT_EQ(T("precio2"), L(c.precio2));
@@ -274,7 +276,7 @@ TEST_P(PreciosVentana, PoliticaDeFormulas) {
         // A second change of the cost right after does not run the formulas again.
         Escribe("Costo", "120");
         EXPECT_EQ(T("precio1"), L(c.precio1));
-        EXPECT_EQ(w.CostoAnterior, D(120));
+        EXPECT_EQ(InteriorBase::CostoAnterior(w), D(120));
     }
 }
 
@@ -286,12 +288,12 @@ TEST_P(PreciosVentana, ListaDelProveedorConCostoPropio) {
     Pon("PoliticaPrecios", "F001");
     Pon("Dto1", "10");
     Escribe("precio3", "1000");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), L("900.00"));
     EXPECT_EQ(T("precio1"), L("1350.00"));
     EXPECT_EQ(T("precio2"), L("1485.00"));
     // The formula phase validated the cost field again: that cost is the accepted one.
-    EXPECT_EQ(w.CostoAnterior, D(900));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), D(900));
 }
 
 TEST_P(PreciosVentana, FormulaGuardadaRota) {
@@ -301,20 +303,20 @@ TEST_P(PreciosVentana, FormulaGuardadaRota) {
     Pon("precio2", "8");
     op_.AnswerMsgBox(vbOK).Title(kAviso).Style(vbInformation).TextContains("FCLASE2");
     Escribe("Costo", "100");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     ASSERT_THAT(op_.Asked(), testing::SizeIs(1));
     EXPECT_THAT(op_.Asked()[0].text, HasSubstr("F004"));
     // Cost and prices as they were before the policy ran.
     EXPECT_EQ(T("Costo"), "100");
     EXPECT_EQ(T("precio1"), L("7"));
     EXPECT_EQ(T("precio2"), L("8"));
-    EXPECT_EQ(w.CostoAnterior, Currency());
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), Currency());
     // A save's check of the field fails the same way.
     op_.AnswerMsgBox(vbOK).Title(kAviso).TextContains("F004");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     w.CampoValida(w.Campo("Costo"));
-    w.Grabando = false;
-    EXPECT_TRUE(w.HayError);
+    InteriorBase::Grabando(w) = false;
+    EXPECT_TRUE(InteriorBase::HayError(w));
 }
 
 TEST_P(PreciosVentana, FormulaConTextoAjenoNoCorre) {
@@ -325,7 +327,7 @@ TEST_P(PreciosVentana, FormulaConTextoAjenoNoCorre) {
     Pon("PoliticaPrecios", "F005");
     op_.AnswerMsgBox(vbOK).Title(kAviso).TextContains("FCLASE1");
     Escribe("Costo", "100");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      101'"), 1);
 }
 
@@ -348,10 +350,10 @@ TEST_P(PreciosVentana, PrecioComoPorcentajeSobreCosto) {
         if (*c.mensaje) op_.AnswerMsgBox(vbOK).Text(c.mensaje).Title(kAviso);
         Confirma("precio3", c.texto);
         if (*c.mensaje) {
-            EXPECT_TRUE(w.HayError);
+            EXPECT_TRUE(InteriorBase::HayError(w));
             EXPECT_EQ(T("precio3"), c.texto);  // the text is kept for the user to mend
         } else {
-            EXPECT_FALSE(w.HayError);
+            EXPECT_FALSE(InteriorBase::HayError(w));
             EXPECT_EQ(Monto("precio3"), D(c.precio));
         }
     }
@@ -362,7 +364,7 @@ TEST_P(PreciosVentana, Clase2ConIva) {
     Configura("ClasePrecioVenta", "");
     auto& w = AbreNuevo();
     Escribe("precio2", "121");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Monto("precio1"), D(100));
     Escribe("precio1", "200");
     EXPECT_EQ(Monto("precio2"), D(242));
@@ -383,7 +385,7 @@ TEST_P(PreciosVentana, ReglaDelCigarrillo) {
     Pon("precio3", "500");
     Pon("Impuestos", "120");
     Escribe("precio4", "7");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Monto("precio1"), D(380));
 }
 
@@ -409,7 +411,7 @@ TEST_P(PreciosVentana, TasaDeIva) {
         Pon("precio2", "");
         if (!c.mensaje.empty()) op_.AnswerMsgBox(vbOK).Text(c.mensaje).Title(kAviso).Style(vbInformation);
         Confirma("TasaIVA", c.tasa);
-        EXPECT_EQ(w.HayError, !c.mensaje.empty());
+        EXPECT_EQ(InteriorBase::HayError(w), !c.mensaje.empty());
         if (c.precio2 < 0)
             EXPECT_EQ(T("precio2"), "");  // a refused rate changes no price
         else
@@ -418,7 +420,7 @@ TEST_P(PreciosVentana, TasaDeIva) {
     // 100 passes the range and is then compared with the configured rates.
     op_.AnswerMsgBox(vbOK).Text(noHabilitada).Title(kAviso);
     Confirma("TasaIVA", "100");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
 }
 
 // ---- Margins ----
@@ -439,7 +441,7 @@ TEST_P(PreciosVentana, MargenDeClase) {
         Pon("Costo", "100");
         Pon("TasaIVA", "21");
         Escribe("Utl_P1", c.margen);
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(Monto("precio1"), D(c.precio));
         EXPECT_EQ(InteriorEstandar::lblPrecioSinIVA(w)[1]->text().toStdString(), L(c.sinIva));
         EXPECT_EQ(T("Utl_P1"), L(c.mostrado));  // what was typed, in the window's form
@@ -559,21 +561,21 @@ TEST_P(PreciosVentana, MonedaDeVisualizacion) {
 
     // Tab and a typed letter on the combo keep what was typed in the window.
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
-    const long cargas = w.CargasDeRegistro;
+    const long cargas = InteriorBase::CargasDeRegistro(w);
     w.CmbMoneda->setFocus();
     QTest::keyClick(w.CmbMoneda, Qt::Key_P);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
     QTest::keyClick(w.CmbMoneda, Qt::Key_Tab);
     EXPECT_EQ(T("descripcion"), "EDITADO");
-    EXPECT_EQ(w.CargasDeRegistro, cargas);
-    EXPECT_EQ(w.NumeroMoneda, " 3");
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 3");
 
     // Another currency chosen: the stored article again, the labels for it.
     w.CmbMoneda->setFocus();
     QTest::keyClick(w.CmbMoneda, Qt::Key_Up);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 1);
-    EXPECT_EQ(w.NumeroMoneda, " 2");
-    EXPECT_EQ(w.CargasDeRegistro, cargas + 1);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 2");
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas + 1);
     EXPECT_NE(T("descripcion"), "EDITADO");
     EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[1]->text().toStdString(),
               "Cotiz: " + session::FmtMoneda(cotizacion("2"), 2, true));

@@ -31,9 +31,11 @@
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -54,17 +56,17 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
              "Espesor = '2', ColorDefault = '24', SexoDefault = '3', Largo = '30', UsaLote = 1, Perecedero = 1");
     auto& w = Abre();
     EnterCodigo("101");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     // Every stored decimal shows: the field holds what the save stores.
     EXPECT_EQ(T("Costo"), "1234" + S() + "5678");
     // The class prices with the article's decimals.
     EXPECT_EQ(T("precio1"), "1000" + S() + "00");
     EXPECT_EQ(T("precio2"), "5336" + S() + "10");
-    EXPECT_EQ(w.CostoCargado, ado::Currency::FromRaw(12345678));
-    EXPECT_EQ(w.CostoOriginal, w.CostoCargado);
+    EXPECT_EQ(InteriorBase::CostoCargado(w), ado::Currency::FromRaw(12345678));
+    EXPECT_EQ(InteriorBase::CostoOriginal(w), InteriorBase::CostoCargado(w));
     EXPECT_TRUE(InteriorEstandar::ChkIVA0(w)->isChecked());
-    EXPECT_FALSE(w.ChkProduccion->isChecked());
+    EXPECT_FALSE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "exento ley");
     EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
     // Dates: Null empty, a date in the Argentine form; both at most 20 characters.
@@ -76,14 +78,14 @@ TEST_P(CargaRegistro, CamposImportesFechasYCondiciones) {
     EXPECT_EQ(InteriorEstandar::TxtCondicionClase(w)->text(), "2");
     EXPECT_EQ(InteriorEstandar::TxtCondicionMayor1(w)->text(), "24");
     EXPECT_EQ(InteriorEstandar::TxtCondicionClase1(w)->text(), "3");
-    EXPECT_EQ(w.TxtDiasCaducidad->text(), "30");
+    EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->text(), "30");
     // UsaLote and Perecedero both stored: the later box's reaction clears the earlier.
     EXPECT_TRUE(Marcado("Perecedero"));
     EXPECT_FALSE(Marcado("UsaLote"));
     // Remembered values and the header bar code.
     EXPECT_EQ(InteriorEstandar::UnidadOriginal(w), "UN  ");
     EXPECT_EQ(InteriorEstandar::DescripcionOriginal(w), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
-    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text().toStdString(), T("CodigoBarra"));
     EXPECT_EQ(T("UMCB1"), "UN  ");
 }
 
@@ -95,7 +97,7 @@ TEST_P(CargaRegistro, ImportesEnUnaSolaForma) {
     Articulo("PRECIO8 = 3150.125, Kilos = 0.5");
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     const auto local = [&](std::string t) {
         for (char& ch : t)
             if (ch == '.') ch = S()[0];
@@ -130,13 +132,13 @@ TEST_P(CargaRegistro, ProduccionYLuegoOtroOrigen) {
     Articulo("Procedencia = 'NACIONAL'", "                      102");
     auto& w = Abre();
     EnterCodigo("101");
-    EXPECT_TRUE(w.ChkProduccion->isChecked());
+    EXPECT_TRUE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
     EXPECT_FALSE(InteriorEstandar::ChkIVA0(w)->isChecked());
     // The load locks the origin field, and opening the detail keeps it locked.
     EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
     EnterCodigo("102");
-    EXPECT_FALSE(w.ChkProduccion->isChecked());
+    EXPECT_FALSE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "NACIONAL");
     EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
 }
@@ -148,17 +150,17 @@ TEST_P(CargaRegistro, MonedaDelArticulo) {
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 0);
     InteriorEstandar::LBLMONEDAPESOS(w)[0]->setVisible(false);
     InteriorEstandar::LBLMONEDAPESOS(w)[1]->setVisible(false);
-    const long antes = w.CargasDeRegistro;
+    const long antes = InteriorBase::CargasDeRegistro(w);
     EnterCodigo("101");
     // The selection changed: one nested load inside the outer one.
-    EXPECT_EQ(w.CargasDeRegistro - antes, 2);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w) - antes, 2);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
-    EXPECT_EQ(w.NumeroMoneda, " 3");  // a blank, then the number
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 3");  // a blank, then the number
     EXPECT_FALSE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
     EXPECT_EQ(InteriorEstandar::LBLMONEDAPESOS(w)[1]->text().left(7).toStdString(), "Cotiz: ");
     // The same currency already selected: one load.
     EnterCodigo("101");
-    EXPECT_EQ(w.CargasDeRegistro - antes, 3);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w) - antes, 3);
     // An item in currency 1 selects the first entry and hides the labels:
     // nothing is left from the article before.
     EnterCodigo("102");
@@ -180,11 +182,11 @@ TEST_P(CargaRegistro, MonedaCeroOBlancoNoHeredaLaAnterior) {
         ASSERT_EQ(w.CmbMoneda->currentIndex(), 2);
         EnterCodigo("102");
         EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
-        EXPECT_EQ(w.NumeroMoneda, " 0");
+        EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 0");
         EXPECT_TRUE(InteriorEstandar::LBLMONEDAPESOS(w)[1]->isHidden());
     }
     w.UtilBriv1_click("GRABAR");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      102' AND Moneda = '   0'"), 1);
 }
 
@@ -199,9 +201,9 @@ TEST_P(CargaRegistro, MonedaNulaNoHeredaNiSeEscribe) {
     ASSERT_EQ(w.CmbMoneda->currentIndex(), 2);
     EnterCodigo("102");
     EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
-    EXPECT_EQ(w.NumeroMoneda, " 0");
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 0");
     w.UtilBriv1_click("GRABAR");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '                      102' AND Moneda IS NULL"), 1);
 }
 
@@ -210,12 +212,12 @@ TEST_P(CargaRegistro, MonedaDeUnArticuloNuevoNoCarga) {
     auto& w = Abre();
     op_.AnswerMsgBox(platform::ui::vbOK).Title("Altas");
     EnterCodigo("99999");
-    ASSERT_TRUE(w.EsNuevo);
-    const long antes = w.CargasDeRegistro;
+    ASSERT_TRUE(InteriorBase::EsNuevo(w));
+    const long antes = InteriorBase::CargasDeRegistro(w);
     w.CmbMoneda->setCurrentIndex(1);
-    w.CmbMoneda_Click();
-    EXPECT_EQ(w.CargasDeRegistro, antes);
-    EXPECT_EQ(w.NumeroMoneda, " 2");
+    InteriorBase::CmbMoneda_Click(w);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), antes);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 2");
     EXPECT_EQ(T("Descripcion"), "");
 }
 
@@ -228,20 +230,20 @@ TEST_P(CargaRegistro, TalleColorYSexo) {
     Articulo("UsaTalle = 0", "                      103");
     auto& w = Abre();
     EnterCodigo("101");
-    EXPECT_EQ(w.dpdTalle->currentIndex(), 1);
-    EXPECT_EQ(w.dpdColor->currentIndex(), 1);
-    EXPECT_EQ(w.dpdSexo->currentIndex(), 1);
+    EXPECT_EQ(InteriorBase::dpdTalle(w)->currentIndex(), 1);
+    EXPECT_EQ(InteriorBase::dpdColor(w)->currentIndex(), 1);
+    EXPECT_EQ(InteriorBase::dpdSexo(w)->currentIndex(), 1);
     // With UsaTalle also set only UsaTalle stays ticked.
     EXPECT_TRUE(Marcado("UsaTalle"));
     EXPECT_FALSE(Marcado("UsaLote"));
     EXPECT_FALSE(Marcado("Perecedero"));
     EnterCodigo("102");
-    EXPECT_EQ(w.dpdTalle->currentIndex(), 0);
-    EXPECT_EQ(w.dpdColor->currentIndex(), 0);
-    EXPECT_EQ(w.dpdSexo->currentIndex(), 0);
-    w.dpdTalle->setCurrentIndex(2);
+    EXPECT_EQ(InteriorBase::dpdTalle(w)->currentIndex(), 0);
+    EXPECT_EQ(InteriorBase::dpdColor(w)->currentIndex(), 0);
+    EXPECT_EQ(InteriorBase::dpdSexo(w)->currentIndex(), 0);
+    InteriorBase::dpdTalle(w)->setCurrentIndex(2);
     EnterCodigo("103");  // does not use sizes: the combos keep their selection
-    EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
+    EXPECT_EQ(InteriorBase::dpdTalle(w)->currentIndex(), 2);
 }
 
 TEST_P(CargaRegistro, TallesYColoresSinComaFinal) {
@@ -256,12 +258,12 @@ TEST_P(CargaRegistro, TallesYColoresSinComaFinal) {
         Configura("ColoresHabilitados", "ROJO,,AZUL");
         Articulo("UsaTalle = 1, TalleDefault = 'L', ColorDefault = 'AZUL', SexoDefault = 'U'");
         auto& w = Abre();
-        EXPECT_EQ(entradas(w.dpdTalle), (std::vector<std::string>{"S", "M", "L"}));
-        EXPECT_EQ(entradas(w.dpdColor), (std::vector<std::string>{"ROJO", "", "AZUL"}));
+        EXPECT_EQ(entradas(InteriorBase::dpdTalle(w)), (std::vector<std::string>{"S", "M", "L"}));
+        EXPECT_EQ(entradas(InteriorBase::dpdColor(w)), (std::vector<std::string>{"ROJO", "", "AZUL"}));
         EnterCodigo("101");
-        EXPECT_EQ(w.dpdTalle->currentIndex(), 2);
-        EXPECT_EQ(w.dpdColor->currentIndex(), 2);
-        EXPECT_EQ(w.dpdSexo->currentIndex(), 2);
+        EXPECT_EQ(InteriorBase::dpdTalle(w)->currentIndex(), 2);
+        EXPECT_EQ(InteriorBase::dpdColor(w)->currentIndex(), 2);
+        EXPECT_EQ(InteriorBase::dpdSexo(w)->currentIndex(), 2);
     }
 }
 
@@ -282,16 +284,16 @@ TEST_P(CargaRegistro, Imagen) {
     // A stored path: the thumbnail (its name matched without regard to case);
     // the stored path is not replaced.
     EnterCodigo("101");
-    EXPECT_EQ(w.PanelImagen1->imglogo->toolTip().toStdString(), imagenes.file("thumbs4/101.JPG"));
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->imglogo->toolTip().toStdString(), imagenes.file("thumbs4/101.JPG"));
     EXPECT_EQ(T("RutaImagen"), "C:\\Fotos\\otra.jpg");
-    EXPECT_TRUE(w.PanelImagen1->PicLogo->Pintada());
+    EXPECT_TRUE(InteriorBase::PanelImagen1(w)->PicLogo->Pintada());
     // No stored path: the full picture, whose path goes into the field.
     EnterCodigo("102");
-    EXPECT_EQ(w.PanelImagen1->imglogo->toolTip().toStdString(), imagenes.file("102.jpg"));
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->imglogo->toolTip().toStdString(), imagenes.file("102.jpg"));
     EXPECT_EQ(T("RutaImagen"), imagenes.file("102.jpg"));
     // Nothing found and no stored path: the hidden image is cleared.
     EnterCodigo("103");
-    EXPECT_FALSE(w.PanelImagen1->HayImagen());
+    EXPECT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
     EXPECT_EQ(T("RutaImagen"), "");
     // Both full pictures: the ".bmp" wins.
     Articulo("RutaImagen = NULL");
@@ -308,20 +310,20 @@ TEST_P(CargaRegistro, CoeficientesDeUnidades) {
     Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + std::string(k101) +
             "', 'PQ', 'UN', 6)");
     auto& w = Abre();
-    w.TxtCoeficiente[1]->setText("0.00");
+    InteriorBase::TxtCoeficiente(w)[1]->setText("0.00");
     EnterCodigo("101");
     // Only the reversed pair of the purchase unit: 1/12.
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "0" + S() + "0833");
-    EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "");
-    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "0" + S() + "0833");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), "");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "");
     // UMCB2 fills the box bound to CoefEAN2 (element 1), not element 0.
-    EXPECT_EQ(w.txtCoefEAN[1]->text().toStdString(), "6");
-    EXPECT_EQ(w.txtCoefEAN[0]->text().toStdString(), "");
+    EXPECT_EQ(InteriorBase::txtCoefEAN(w)[1]->text().toStdString(), "6");
+    EXPECT_EQ(InteriorBase::txtCoefEAN(w)[0]->text().toStdString(), "");
     // The direct pair wins.
     Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + std::string(k101) +
             "', 'CJ', 'UN', 10)");
     EnterCodigo("101");
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "10");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "10");
 }
 
 TEST_P(CargaRegistro, CasillasExcluyentesYSolapas) {
@@ -341,10 +343,10 @@ TEST_P(CargaRegistro, CasillasExcluyentesYSolapas) {
     EXPECT_TRUE(InteriorEstandar::SSTab3(w)->isTabEnabled(2));
     EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 2);
     EXPECT_TRUE(w.Check("Perecedero")->isHidden());
-    EXPECT_TRUE(w.TxtDiasCaducidad->isHidden());
+    EXPECT_TRUE(InteriorBase::TxtDiasCaducidad(w)->isHidden());
     EXPECT_TRUE(Marcado("Perecedero"));
     w.Check("PideMedidas")->setChecked(false);
-    EXPECT_FALSE(w.TxtDiasCaducidad->isHidden());
+    EXPECT_FALSE(InteriorBase::TxtDiasCaducidad(w)->isHidden());
     EXPECT_EQ(InteriorEstandar::SSTab3(w)->currentIndex(), 0);
     // Other boxes change nothing else.
     w.Check("Exento")->setChecked(true);
@@ -357,7 +359,7 @@ TEST_P(CargaRegistro, RelacionDeLosCodigos) {
     auto& w = Abre();
     EnterCodigo("101");
     auto etiqueta = [&](const char* columna) {
-        return w.lblDesc[static_cast<size_t>(items::IndiceDeCampo(w.lblDesc, columna))]->text().toStdString();
+        return InteriorBase::lblDesc(w)[static_cast<size_t>(items::IndiceDeCampo(InteriorBase::lblDesc(w), columna))]->text().toStdString();
     };
     // The code check refreshes every label: the supplier's name from the accounts.
     EXPECT_EQ(etiqueta("CuentaProveedor"), "HERRAMIENTAS DEL SUR SA");
@@ -366,19 +368,19 @@ TEST_P(CargaRegistro, RelacionDeLosCodigos) {
     const int indiceRubro = items::IndiceDeCampo(w.txtFields, "IdRubro");
     auto valida = [&](QWidget* campo, const std::string& texto) {
         items::PonTextoControl(campo, texto);
-        w.IndiceCampo = items::IndiceDeCampo(w.txtFields, items::DataFieldDe(campo));
+        InteriorBase::IndiceCampo(w) = items::IndiceDeCampo(w.txtFields, items::DataFieldDe(campo));
         w.CampoValida(campo);
     };
     // ValidaFamilia SI: an unknown rubro only empties its label.
     valida(rubro, "999");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(etiqueta("IdRubro"), "");
     // An empty code shows "...".
     valida(rubro, "");
     EXPECT_EQ(etiqueta("IdRubro"), "...");
     // A code holding an apostrophe is looked up as text.
     valida(rubro, "O'X");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     // ValidaFamilia NO: the unknown rubro is reported; an unknown family is not.
     // (the other code fields emptied: every label is checked on each call)
     for (QWidget* c : w.txtFields) {
@@ -389,13 +391,13 @@ TEST_P(CargaRegistro, RelacionDeLosCodigos) {
     InteriorEstandar::ValidaFamilia(w) = "NO";
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla v_ta_rubros").Title("Aviso al operador...");
     valida(rubro, "999");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // The focused field's text is selected.
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.txtFields[static_cast<size_t>(indiceRubro)])->selectedText(), "999");
     valida(rubro, "1");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     valida(w.Campo("IdFamilia"), "999999");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(etiqueta("IdFamilia"), "");
 }
 
@@ -417,7 +419,7 @@ TEST_P(CargaRegistro, UltimosPasos) {
             "('   1', 'C-02-03', '" + std::string(k101) + "', 0, 1)");
     auto& w = Abre();
     EnterCodigo("101");
-    EXPECT_TRUE(w.chkCosto->isChecked());
+    EXPECT_TRUE(InteriorBase::chkCosto(w)->isChecked());
     // No limits per deposit: the item's own columns stay.
     EXPECT_EQ(T("PuntoPedido"), "20");
     EXPECT_EQ(T("PuntoMaximo"), "200");
@@ -429,7 +431,7 @@ TEST_P(CargaRegistro, UltimosPasos) {
     EXPECT_EQ(T("Ubicacion_Habitual"), "C-02-03");
     // 102: limits in two deposits are summed; a stored position stays.
     EnterCodigo("102");
-    EXPECT_FALSE(w.chkCosto->isChecked());
+    EXPECT_FALSE(InteriorBase::chkCosto(w)->isChecked());
     EXPECT_EQ(T("PuntoPedido"), "15");
     EXPECT_EQ(T("PuntoMaximo"), "50");
     EXPECT_EQ(T("Ubicacion_Habitual"), "P1-E2");
@@ -441,12 +443,12 @@ TEST_P(CargaRegistro, BotonDigitoVerificador) {
     auto& w = Abre();
     EnterCodigo("101");
     items::PonTextoControl(w.Campo("codigobarra"), "123");
-    w.cmdDV->click();
+    InteriorBase::cmdDV(w)->click();
     EXPECT_EQ(T("codigobarra"), "7000000001239");
     // An EAN-13 stays as it is, with a message.
     op_.AnswerMsgBox(platform::ui::vbOK).TextContains("1 a 11").Title("Aviso al operador...");
     items::PonTextoControl(w.Campo("codigobarra"), "7792001001010");
-    w.cmdDV_Click();
+    InteriorBase::cmdDV_Click(w);
     EXPECT_EQ(T("codigobarra"), "7792001001010");
 }
 
@@ -469,8 +471,8 @@ TEST_P(CargaRegistro, ImagenesDeUnArticuloCargado) {
     QTest::keyClicks(codigo, "101");
     QTest::keyClick(codigo, Qt::Key_Return);
     ASSERT_EQ(T("Descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
-    w.BusquedaCodigo1->setVisible(false);  // the search list that typing opened
-    EXPECT_TRUE(w.PanelImagen1->PicLogo->Pintada());
+    InteriorBase::BusquedaCodigo1(w)->setVisible(false);  // the search list that typing opened
+    EXPECT_TRUE(InteriorBase::PanelImagen1(w)->PicLogo->Pintada());
     const QString carpeta = testsupport::CarpetaDeFotos();
     // One set of pictures per locale: "…_general.png" in C, "…_general_es_AR.png" in es_AR.
     const QString sufijo = std::string(GetParam()) == "C" ? QString() : QStringLiteral("_es_AR");

@@ -31,9 +31,11 @@
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "items/window/point_of_sale_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
@@ -74,22 +76,22 @@ protected:
     // cost, categories, components, a task, a unit and a document.
     void CambiaArticulo8() {
         EnterCodigo("8");
-        ASSERT_TRUE(w_->ArticuloCargado);
-        ASSERT_FALSE(w_->HayError);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+        ASSERT_FALSE(InteriorBase::HayError(*w_));
         Pon("descripcion", "LAMPARA LED 9W D'ANGELO");
         Pon("Costo", "1900,5");
         Pon("UD_CPRA", "DOC");
-        w_->TxtCoeficiente[0]->setText("12");
-        w_->Categorias = {"", "1", "10"};
-        w_->MSFlexGrid2->SetRows(3);
+        InteriorBase::TxtCoeficiente(*w_)[0]->setText("12");
+        InteriorBase::Categorias(*w_) = {"", "1", "10"};
+        InteriorBase::MSFlexGrid2(*w_)->SetRows(3);
         const char* comp[][5] = {{"3", "TORNILLO", "UN", "2", "1"}, {"*", "ZOCALO E27", "UN", "1", "0"}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 5; ++c) w_->MSFlexGrid2->SetTextMatrix(r + 1, c, comp[r][c]);
-        w_->MSFlexGrid4->SetRows(2);
-        w_->MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
-        w_->MSFlexGrid4->SetTextMatrix(1, 1, "ETIQUETADO");
-        w_->MSFlexGrid4->SetTextMatrix(1, 2, "12");
-        w_->MSFlexGrid4->SetTextMatrix(1, 3, "30");
+            for (int c = 0; c < 5; ++c) InteriorBase::MSFlexGrid2(*w_)->SetTextMatrix(r + 1, c, comp[r][c]);
+        InteriorBase::MSFlexGrid4(*w_)->SetRows(2);
+        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 0, "ETIQ");
+        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 1, "ETIQUETADO");
+        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 2, "12");
+        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 3, "30");
         InteriorEstandar::Documentos(*w_)->DocumentosRelacionados = {
             {"  ", ""}, {"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
     }
@@ -107,8 +109,8 @@ TEST_P(Grabacion, ChangedArticleIsWrittenWithItsRelatedRows) {
     Abre();
     CambiaArticulo8();
     const std::string alta = V("SELECT FhAlta FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
     EXPECT_EQ(V("SELECT COSTO FROM Quendaril" + c), ado::Value(ado::Currency::FromRaw(19005000)).AsText());
@@ -143,10 +145,10 @@ TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
     Ejecuta("UPDATE Quendaril SET COSTO = 0 WHERE IDARTICULO = '" + k8 + "'");
     Abre();
     EnterCodigo("8");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     Pon("Costo", "12,5");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE IDARTICULO = '" + k8 + "' AND Costo = 12.5"), "2");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE Costo = 1830.5"), "1");
 }
@@ -154,21 +156,21 @@ TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
 TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     Abre();
     auto preparaNuevo = [&] {
-        w_->EsNuevo = true;
-        w_->ArticuloCargado = false;
+        InteriorBase::EsNuevo(*w_) = true;
+        InteriorBase::ArticuloCargado(*w_) = false;
         Pon("IdArticulo", "90001");
         Pon("descripcion", "YERBA MATE D'ALESSIO 1KG");
         Pon("IdUnidad", "UN");
         Pon("Costo", "1000,5");
         Pon("precio1", "1500");
-        w_->Categorias = {"", "3"};
+        InteriorBase::Categorias(*w_) = {"", "3"};
     };
     preparaNuevo();
     op_.AnswerMsgBox(vbYes)
         .Text("¿Desea agregar el artículo a todas las listas de precios de ventas?")
         .Title("ATENCIÓN");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     const std::string k = K("90001");
     const std::string c = " WHERE IDARTICULO = '" + k + "'";
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "YERBA MATE D'ALESSIO 1KG");
@@ -188,13 +190,13 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     // The same code again: the save stops before writing, saying the code
     // belongs to a stored article; nothing is written, the typed values stay.
     const std::string antes = Estado();
-    w_->HayError = false;
+    InteriorBase::HayError(*w_) = false;
     preparaNuevo();
     Pon("descripcion", "OTRA YERBA");
     op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 90001 pertenece ahora a un artículo grabado");
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
-    EXPECT_TRUE(w_->CodigoDuplicado);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_TRUE(InteriorBase::CodigoDuplicado(*w_));
     EXPECT_TRUE(InteriorEstandar::MantenerValores(*w_));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "OTRA YERBA");
@@ -204,14 +206,14 @@ TEST_P(Grabacion, ZeroFilledCodeServesEveryStep) {
     Configura("ART_RellenarCodigo", "SI");
     Configura("ART_AnchoCodigo", "6");
     Abre();
-    w_->EsNuevo = true;
+    InteriorBase::EsNuevo(*w_) = true;
     Pon("IdArticulo", "4711");
     Pon("descripcion", "PINZA UNIVERSAL 8 PULGADAS");
     Pon("IdUnidad", "UN");
-    w_->Categorias = {"", "1"};
+    InteriorBase::Categorias(*w_) = {"", "1"};
     op_.AnswerMsgBox(platform::ui::vbNo).Title("ATENCIÓN");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(T("IdArticulo"), "004711");
     const std::string c = " WHERE IDARTICULO = '" + K("004711") + "'";
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril" + c), "1");
@@ -232,18 +234,18 @@ TEST_P(Grabacion, DeletionRemovesTheArticleItsRowsAndItsVariants) {
     Abre();
     EnterCodigo("8");
     ASSERT_GT(std::stol(V("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + k8 + "'")), 0);
-    w_->EsNuevo = false;
-    w_->ArticuloCargado = false;
-    w_->EsBaja = true;
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::EsNuevo(*w_) = false;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "Tormiral_BORRADOR"})
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + " WHERE IDARTICULO = '" + k8 + "'"), "0") << t;
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + variante + "'"), "0");
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV WHERE IDARTICULO = '" + variante + "'"), "0");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '8X|M|42|ROJO'"), "1");
     // The window was cleared for the next article.
-    EXPECT_FALSE(w_->EsBaja);
+    EXPECT_FALSE(InteriorBase::EsBaja(*w_));
 }
 
 // Draft mode keeps the changed prices as the draft base row and leaves the
@@ -252,15 +254,15 @@ TEST_P(Grabacion, DraftSaveWritesOnlyTheDraftBaseRow) {
     Abre();
     w_->pBorrador = true;
     EnterCodigo("8");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
     const std::string precio = V("SELECT PRECIO1 FROM Quendaril" + c);
     const std::string costos = V("SELECT SUM(COSTO) FROM Tormiral" + c + " AND TIPOLISTA = 'V'");
     Pon("precio1", "9999");
     Pon("Costo", "1999");
     Pon("descripcion", "NO SE GRABA");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("SELECT PRECIO1 FROM Tormiral_BORRADOR" + c + " AND TIPOLISTA = 'B'"),
               ado::Value(ado::Currency::FromInt(9999)).AsText());
     EXPECT_EQ(V("SELECT PRECIO1 FROM Quendaril" + c), precio);
@@ -282,17 +284,17 @@ TEST_P(Grabacion, ChangedArticleFailingAtAnyStatementWritesNothing) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w_->HayError = false;
-        w_->GrabarRegistro();
+        InteriorBase::HayError(*w_) = false;
+        InteriorBase::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
             // Fewer statements than n: the save ran whole.
-            EXPECT_FALSE(w_->HayError);
+            EXPECT_FALSE(InteriorBase::HayError(*w_));
             EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
             EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         EXPECT_THAT(op.Leftover(), testing::IsEmpty());
         ASSERT_EQ(Estado(), antes);
@@ -314,15 +316,15 @@ TEST_P(Grabacion, RetryRunsTheWholeSaveAgain) {
             "BEGIN SELECT RAISE(ABORT, 'documento rechazado'); END");
     Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'RECHAZA_DOC', 'SI')");
     int corridas = 0;
-    w_->TrabajoAutorizado = [&] {
+    InteriorBase::TrabajoAutorizado(*w_) = [&] {
         if (++corridas == 2) database::gDBPrincipal().EjecutaConsultaSQL("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'RECHAZA_DOC'");
         return true;
     };
     op_.AnswerMsgBox(4);  // retry, in the error reporter's box
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(corridas, 2);
-    EXPECT_FALSE(w_->TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(*w_));
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril_REL WHERE IDARTICULO = '" + k8 + "'"), "1");
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO = '" + k8 + "'"), "2");
@@ -334,15 +336,15 @@ TEST_P(Grabacion, AuthorisedWorkThatFailsFailsTheSave) {
     Abre();
     CambiaArticulo8();
     const std::string antes = Estado();
-    w_->TrabajoAutorizado = [] {
+    InteriorBase::TrabajoAutorizado(*w_) = [] {
         database::gDBPrincipal().EjecutaConsultaSQL("UPDATE Quendaril SET COSTO = 1 WHERE IDARTICULO = '" + K("3") + "'");
         return false;
     };
     op_.AnswerMsgBox(3);
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(Estado(), antes);
-    EXPECT_FALSE(w_->TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(*w_));
 }
 
 TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
@@ -353,8 +355,8 @@ TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
     Abre();
     EnterCodigo("8");
     Pon("RutaImagen", "\"" + origen + "\"");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     std::vector<std::string> archivos = items::imagenes::ArchivosMiniaturas(imagenes_.path(), "8");
     archivos.insert(archivos.begin(), items::imagenes::RutaImagenArticulo(imagenes_.path(), "8", 0));
     for (const auto& a : archivos) EXPECT_TRUE(std::filesystem::exists(a)) << a;
@@ -367,8 +369,8 @@ TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
 
     // An empty path removes them.
     Pon("RutaImagen", "");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     for (const auto& a : archivos) EXPECT_FALSE(std::filesystem::exists(a)) << a;
 }
 
@@ -391,8 +393,8 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
     Abre();
     EnterCodigo("8");
     Pon("RutaImagen", origen);
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "Imagenes\\ImagenesWeb\\8.jpg");
     EXPECT_TRUE(std::filesystem::exists(programa.file("Imagenes/ImagenesWeb/8.jpg")));
     EXPECT_EQ(QImage(QString::fromStdString(programa.file("Imagenes/ImagenesWeb/thumbs4/8.bmp"))).size(), QSize(2, 1));
@@ -402,8 +404,8 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
     Ejecuta("UPDATE Quendaril SET Imagen = 0 WHERE IDARTICULO = '" + k8 + "'");
     EnterCodigo("8");
     Pon("RutaImagen", png);
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     // The row keeps the path as typed (the article row's own column) and no
     // picture mark; the stored picture is untouched.
     EXPECT_EQ(V("SELECT RutaImagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), png);
@@ -414,8 +416,8 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
     Pon("RutaImagen", carpeta_.file("no-esta.jpg"));
     op_.AnswerMsgBox(vbOK).Text("No se pudo cargar la imagen " + carpeta_.file("no-esta.jpg") +
                                     "\r\nen Imagenes\\ImagenesWeb\\8.jpg");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("SELECT Imagen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), ado::Value(false).AsText());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -423,7 +425,7 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
 TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
     Abre();
     EnterCodigo("8");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     const std::string antes = Estado();
     int fallidas = 0;
     for (int n = 0; n < 200; ++n) {
@@ -432,19 +434,19 @@ TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error, after the rollback
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w_->EsNuevo = false;
-        w_->ArticuloCargado = false;
-        w_->EsBaja = true;
-        w_->HayError = false;
-        w_->GrabarRegistro();
+        InteriorBase::EsNuevo(*w_) = false;
+        InteriorBase::ArticuloCargado(*w_) = false;
+        InteriorBase::EsBaja(*w_) = true;
+        InteriorBase::HayError(*w_) = false;
+        InteriorBase::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(w_->HayError);
+            EXPECT_FALSE(InteriorBase::HayError(*w_));
             EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "0");
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w_->HayError);
-        EXPECT_FALSE(w_->EsBaja);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
+        EXPECT_FALSE(InteriorBase::EsBaja(*w_));
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         EXPECT_THAT(op.Leftover(), testing::IsEmpty());
         ASSERT_EQ(Estado(), antes);
@@ -466,17 +468,17 @@ TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
         Configura("SincronizaPrecios", c.lados);
         Abre();
         EnterCodigo("8");
-        ASSERT_TRUE(w_->ArticuloCargado);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
         w_->Check("UsaTalle")->setChecked(true);
         // Picked as the operator picks: a key the list cannot show, stored by
         // the case before, gives way.
-        w_->dpdSexo->setCurrentIndex(c.indice);
-        emit w_->dpdSexo->activated(c.indice);
-        w_->GrabarRegistro();
-        EXPECT_FALSE(w_->HayError);
+        InteriorBase::dpdSexo(*w_)->setCurrentIndex(c.indice);
+        emit InteriorBase::dpdSexo(*w_)->activated(c.indice);
+        InteriorBase::GrabarRegistro(*w_);
+        EXPECT_FALSE(InteriorBase::HayError(*w_));
         EXPECT_EQ(V("SELECT SexoDefault FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), c.clave);
         EnterCodigo("8");
-        EXPECT_EQ(w_->dpdSexo->currentIndex(), c.indice);
+        EXPECT_EQ(InteriorBase::dpdSexo(*w_)->currentIndex(), c.indice);
     }
 }
 
@@ -487,23 +489,23 @@ INSTANTIATE_TEST_SUITE_P(Casos, PuntoDeVenta, testing::Values(Caso{"es_AR.UTF-8"
 
 TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     Abre();
-    w_->EsNuevo = true;
+    InteriorBase::EsNuevo(*w_) = true;
     Pon("IdArticulo", "90002");
     Pon("descripcion", "MATE DE CALABAZA D'ORO");
     Pon("IdUnidad", "UN");
     Pon("Costo", "2500,75");
     Pon("UD_CPRA", "CJ");
-    w_->TxtCoeficiente[0]->setText("6");
-    w_->Categorias = {"", "10", "11"};
-    w_->MSFlexGrid2->SetRows(2);
+    InteriorBase::TxtCoeficiente(*w_)[0]->setText("6");
+    InteriorBase::Categorias(*w_) = {"", "10", "11"};
+    InteriorBase::MSFlexGrid2(*w_)->SetRows(2);
     const char* comp[5] = {"3", "TORNILLO", "UN", "2", "1"};
-    for (int c = 0; c < 5; ++c) w_->MSFlexGrid2->SetTextMatrix(1, c, comp[c]);
-    w_->MSFlexGrid4->SetRows(2);
-    w_->MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
-    w_->MSFlexGrid4->SetTextMatrix(1, 2, "3");
+    for (int c = 0; c < 5; ++c) InteriorBase::MSFlexGrid2(*w_)->SetTextMatrix(1, c, comp[c]);
+    InteriorBase::MSFlexGrid4(*w_)->SetRows(2);
+    InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 0, "ETIQ");
+    InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 2, "3");
     op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + K("90002") + "'";
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
     EXPECT_EQ(R("SELECT DESDETRIGGER FROM Quendaril" + c), "0");
@@ -514,11 +516,11 @@ TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
     EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "16");
 
-    w_->EsNuevo = false;
-    w_->ArticuloCargado = false;
-    w_->EsBaja = true;
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorBase::EsNuevo(*w_) = false;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral"}) {
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
         EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
@@ -531,8 +533,8 @@ TEST_P(PuntoDeVenta, RefusingPointOfSaleLeavesTheLocalSave) {
     CambiaArticulo8();
     op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
     op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
-    w_->GrabarRegistro();
-    EXPECT_FALSE(w_->HayError);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W LUZ FRIA E27");
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO = '" + k8 + "'"), "0");
@@ -558,11 +560,11 @@ TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w_->HayError = false;
-        w_->GrabarRegistro();
+        InteriorBase::HayError(*w_) = false;
+        InteriorBase::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
         ++fallidas;
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         ASSERT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c) + "|" + R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c) + "|" +
                       R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c),
                   remotoAntes);
@@ -574,15 +576,15 @@ TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");
 
     // A new article whose code exists.
-    w_->EsNuevo = true;
-    w_->ArticuloCargado = false;
-    w_->HayError = false;
+    InteriorBase::EsNuevo(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorBase::HayError(*w_) = false;
     Pon("IdArticulo", "8");
     Pon("descripcion", "DUPLICADO");
     op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 8 pertenece ahora a un artículo grabado");
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
-    EXPECT_TRUE(w_->CodigoDuplicado);
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_TRUE(InteriorBase::CodigoDuplicado(*w_));
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
     EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND MODIFICAPRECIOS = '0123'"), "0");
 }

@@ -17,6 +17,7 @@
 
 #include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
+#include "items/components/components_tab.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/display_fixture.h"
 #include "items/window/display_pages.h"
@@ -26,9 +27,11 @@
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
@@ -37,7 +40,7 @@ class EnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaArticulos> {
 protected:
     void Carga(const std::string& codigo) {
         TecleaCodigo(codigo);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
 };
 
@@ -97,36 +100,36 @@ TEST_F(EnPantalla, VistaPreviaDentroDeLaPantalla) {
 // drawn; the tab photographed.
 TEST_F(EnPantalla, PestanaDeInsumosYSusDialogos) {
     Carga("KIT-CANASTA");
-    const int insumos = w_->SSTab1->indexOf(w_->MSFlexGrid2->parentWidget());
+    const int insumos = w_->SSTab1->indexOf(InteriorBase::MSFlexGrid2(*w_)->parentWidget());
     e_->Pestana(w_->SSTab1, insumos);
-    if (!w_->chkCosto->isChecked()) e_->Clic(w_->chkCosto);
+    if (!InteriorBase::chkCosto(*w_)->isChecked()) e_->Clic(InteriorBase::chkCosto(*w_));
     testsupport::Espera(150);
-    ASSERT_TRUE(w_->chkCosto->isChecked());
-    EXPECT_TRUE(w_->lblCosto->isVisible());
+    ASSERT_TRUE(InteriorBase::chkCosto(*w_)->isChecked());
+    EXPECT_TRUE(InteriorBase::lblCosto(*w_)->isVisible());
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage img = pantalla.copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "pestana_insumos_estandar.png");
     // The article's own code typed as a component: refused in a box.
-    w_->MSFlexGrid2->setFocus();
-    w_->MSFlexGrid2->SetRow(1);
-    w_->MSFlexGrid2->SetCol(0);
+    InteriorBase::MSFlexGrid2(*w_)->setFocus();
+    InteriorBase::MSFlexGrid2(*w_)->SetRow(1);
+    InteriorBase::MSFlexGrid2(*w_)->SetCol(0);
     testsupport::Espera(100);
     e_->Escribe("KIT-CANASTA");
-    EXPECT_EQ(w_->TxtEdit2->text().toStdString(), "KIT-CANASTA");
+    EXPECT_EQ(InteriorBase::TxtEdit2(*w_)->text().toStdString(), "KIT-CANASTA");
     op_.AnswerMsgBox(vbOK).Text("El codigo de Insumo no puede ser el mismo que lo contiene! ");
     e_->Tecla(Qt::Key_Return);
-    EXPECT_FALSE(w_->TxtEdit2->isHidden());
+    EXPECT_FALSE(InteriorBase::TxtEdit2(*w_)->isHidden());
     pantalla_->Fotos().back().imagen.save(testsupport::CarpetaDeFotos() + "insumo_rechazado.png");
-    w_->TxtEdit2->hide();  // the refused text dropped
+    InteriorBase::TxtEdit2(*w_)->hide();  // the refused text dropped
     // "Copiar de...": the list of articles with components, cancelled.
     op_.OnModal("Lib_FrmCons3", [](QDialog& d) {
         testsupport::Espera(100);
         d.reject();
         return 0;
     });
-    e_->Clic(w_->Insumos->CmdCopiarInsumos);
+    e_->Clic(InteriorBase::Insumos(*w_)->CmdCopiarInsumos);
     EXPECT_EQ(pantalla_->Fotos().back().que, "Lib_FrmCons3");
     FotosLegibles();
 }
@@ -158,7 +161,7 @@ TEST_F(EnPantalla, TecleoRapidoDesdeAfueraLlegaEntero) {
         e_->Entra(campo);
         items::PonTextoControl(campo, "");
         testsupport::Espera(100);
-        ASSERT_TRUE(w_->BusquedaCodigo1->isHidden());
+        ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isHidden());
         QProcess xdotool;
         xdotool.start("xdotool", {"type", "--delay", "1", "YERBA"});
         // The program keeps handling its events while the keys come.
@@ -170,11 +173,11 @@ TEST_F(EnPantalla, TecleoRapidoDesdeAfueraLlegaEntero) {
         }
         // A loaded machine may deliver the last keys late: wait for them, not a fixed time.
         (void)QTest::qWaitFor([&] {  // the assertions below tell a timeout
-            return w_->BusquedaCodigo1->isVisible() &&
-                   w_->BusquedaCodigo1->TxtBusqueda->text() == QStringLiteral("YERBA");
+            return InteriorBase::BusquedaCodigo1(*w_)->isVisible() &&
+                   InteriorBase::BusquedaCodigo1(*w_)->TxtBusqueda->text() == QStringLiteral("YERBA");
         }, 5000);
-        ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
-        EXPECT_EQ(w_->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "YERBA");
+        ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
+        EXPECT_EQ(InteriorBase::BusquedaCodigo1(*w_)->TxtBusqueda->text().toStdString(), "YERBA");
         e_->Tecla(Qt::Key_Escape);
         testsupport::Espera(100);
     }

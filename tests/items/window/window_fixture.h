@@ -70,7 +70,7 @@ public:
     void EnterCodigo(const std::string& codigo) {
         items::PonTextoControl(w_->txtFields[0], codigo);
         int key = 13;
-        w_->txtFields_KeyDown(0, key, 0);
+        itemstest::InteriorBase::txtFields_KeyDown(*w_, 0, key, 0);
     }
     // A text put in the field bound to the column as it stands, no check run.
     void Pon(const std::string& columna, const std::string& texto) { items::PonTextoControl(w_->Campo(columna), texto); }

@@ -11,6 +11,7 @@
 
 #include "controls/commandbar/util_briv.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -28,7 +29,8 @@ using session::Cfg;
 
 void FrmMA_ArticulosSuper::Inicializa() {
     // 1. State.
-    EsNuevo = EsBaja = ArticuloCargado = ImagenModificada = CodigoDuplicado = false;
+    MarcaSinArticulo();
+    EsBaja = ImagenModificada = CodigoDuplicado = false;
     ListasCargadas = EditandoMkReal = false;
     MKBaseFamilia = ado::Currency();
     FilaCargada.clear();

@@ -22,7 +22,7 @@ const std::vector<FrmArticulosBase::FilaRamaCampoValida>& FrmMA_ArticulosSuper::
         {{"PorcSeguro"}, Rama(&F::CampoValida_PorcSeguro)},
         {{"UTILIDAD"}, Rama(&F::CampoValida_Utilidad)},
         {{"DTO1", "DTO2", "DTO3", "DTO4", "DTO5", "DTO6", "DTO7", "DTO8", "DTO9", "REC1", "REC2", "REC3"},
-         Rama(&FrmArticulosBase::CampoValida_Descuentos)},
+         Rama(&F::CampoValida_Descuentos)},
         // record
         {{"CuentaProveedor"}, Rama(&F::CampoValida_CuentaProveedor)},
         {{"CuentaContable", "CuentaContableC"}, Rama(&F::CampoValida_CuentaContable)},

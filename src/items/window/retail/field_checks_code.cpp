@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "database/db_dll.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/quickcreate/frm_art_alta.h"
 #include "items/services/article_lookup.h"

@@ -15,16 +15,13 @@ ado::Currency DescuentosDeFecha(const FrmMA_ArticulosSuper& w) {
     return ImporteTexto(w.TextoCampo("dto4")) + ImporteTexto(w.TextoCampo("dto5")) + ImporteTexto(w.TextoCampo("dto6"));
 }
 
-// The price chain, then the date's refusal (a refusal of the chain's own
-// stands instead).
-void CadenaYRechazo(FrmMA_ArticulosSuper& w, FrmArticulosBase::ValidacionCampo& v, const std::string& rechazo) {
-    w.CadenaPreciosCampo(v);
-    if (w.HayError || rechazo.empty()) return;
-    v.mensaje = rechazo;
-    w.HayError = true;
-}
-
 }  // namespace
+
+void FrmMA_ArticulosSuper::CadenaYRechazo(ValidacionCampo& v, const std::string& rechazo) {
+    CadenaPreciosCampo(v);
+    if (HayError || rechazo.empty()) return;
+    Rechaza(v, rechazo);
+}
 
 void FrmMA_ArticulosSuper::CampoValida_PuntoMaximo(ValidacionCampo& v) {
     QWidget* pedido = Campo("PUNTOPEDIDO");
@@ -40,11 +37,11 @@ void FrmMA_ArticulosSuper::CampoValida_IdTarifaFlete(ValidacionCampo& v) {
 }
 
 void FrmMA_ArticulosSuper::CampoValida_FhDtoDesde(ValidacionCampo& v) {
-    CadenaYRechazo(*this, v, v.valor.empty() ? std::string() : ReglaFechaDtoDesde(v.valor, DescuentosDeFecha(*this)));
+    CadenaYRechazo(v, v.valor.empty() ? std::string() : ReglaFechaDtoDesde(v.valor, DescuentosDeFecha(*this)));
 }
 
 void FrmMA_ArticulosSuper::CampoValida_FhDtoHasta(ValidacionCampo& v) {
-    CadenaYRechazo(*this, v,
+    CadenaYRechazo(v,
                    v.valor.empty() ? std::string()
                                    : ReglaFechaDtoHasta(v.valor, TextoCampo("FhDtoDesde"), DescuentosDeFecha(*this)));
 }

@@ -46,7 +46,7 @@ bool FrmMA_ArticulosSuper::DatosValidos() {
             if (real < base) {
                 platform::ui::MsgBox(MensajeMarkUpBase(real, base, platform::RegionalEstacion().separadorDecimal),
                                      platform::ui::vbInformation, "Aviso al Operador!");
-                HayError = true;
+                MarcaError();
                 break;
             }
         }

@@ -27,6 +27,10 @@
 class QColor;
 class QPlainTextEdit;
 
+namespace itemstest {
+struct InteriorRetail;  // the tests' way into the window's own members
+}
+
 namespace items {
 struct FilaListaPrecios;
 }
@@ -42,8 +46,45 @@ public:
     // Opened from a cost program; nothing in this program sets it.
     bool pLlamadaDesdeCostos = false;
 
+    // ---- Public operations (the shared ones are the base's) ----
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Inicializa() override;
+    // The whole-record check before a save (field_checks_record.cpp): every
+    // field and coefficient box through CampoValida (stops at the first
+    // refusal), the final pass, the family's base mark-up against the sale
+    // lists and the component percentages. The caller holds Grabando set.
+    bool DatosValidos() override;
+    // Locks the cost and the eight class prices by the policy typed in
+    // "PoliticaPrecios" (no row: all open); the row read stays in RsPolitica
+    // (price_rules.cpp).
+    void PoliticaEnabled();
+    // The statement writing the supplier's item code into the article's
+    // purchase rows of the supplier in "CuentaProveedor".
+    std::string UpdatearListasP(const std::string& articulo, const std::string& codigoProveedor) const;
+    // The variation text of one history cell (see price_history_rules.h).
+    std::string ObtenerPorcentajeVariacion(std::string& IdArticulo, std::string& Columna, std::string& Id,
+                                           std::string& Valor, std::string& Lista) const;
+    // The sale-price-lists grid and the freight charge (sale_grid.cpp):
+    // MSFlexGrid6 filled with the main layout for an empty Grupo, else that
+    // group's lists with the other groups collapsed.
+    void CargarListasDeVentas(std::string& Grupo);
+    int IndiceGrid6(std::string& Titulo) const;
+    int ColGrid(const std::string& Titulo) const;
+    void CalculaUtilidadGrid();
+    void CalculaFlete();
+    void DatosTab1();
+    // The sale grid's cell editor (sale_grid_editor.cpp): txtEditV set up for
+    // a column of MSFlexGrid6; one cell of the grid's current row as a
+    // field/value pair of its price row.
+    void TextPropiedadesV(QLineEdit* Texto, long& Columna);
+    void UpdateaCampo(QLineEdit* Texto, bool& Reiniciar);
+    bool ColEdit(platform::ui::FlexGrid* MsFlexGrid, long& Columna, long& Fila) override;
+
+private:
+    // The rest is the window's own; the tests reach it through
+    // itemstest::InteriorRetail.
+    friend struct ::itemstest::InteriorRetail;
+
     // Record load (record_load.cpp): the window from the current row of
     // rcsArticulo, its steps in the retail order.
     void CargarRegistro() override;
@@ -66,17 +107,15 @@ public:
     void CampoValida_IdTarifaFlete(ValidacionCampo& v);
     void CampoValida_FhDtoDesde(ValidacionCampo& v);
     void CampoValida_FhDtoHasta(ValidacionCampo& v);
+    // The price chain, then a date's refusal (a refusal of the chain's own
+    // stands instead).
+    void CadenaYRechazo(ValidacionCampo& v, const std::string& rechazo);
     // Description, VAT rate, price policy and a component's article
     // (field_checks_items.cpp).
     void CampoValida_Descripcion(ValidacionCampo& v);
     void CampoValida_TasaIVA(ValidacionCampo& v);
     void CampoValida_PoliticaPrecios(ValidacionCampo& v);
     void CampoValida_InsumoIDArticulo(ValidacionCampo& v);
-    // The whole-record check before a save (field_checks_record.cpp): every
-    // field and coefficient box through CampoValida (stops at the first
-    // refusal), the final pass, the family's base mark-up against the sale
-    // lists and the component percentages. The caller holds Grabando set.
-    bool DatosValidos() override;
 
     // ---- The price chain (price_chain.cpp) ----
     // Cost, class prices and internal taxes, insurance, the sale-class margin.
@@ -104,30 +143,12 @@ public:
     QLabel* PrecioNeto = nullptr;    // the net price shown
 
     // ---- Price rules (price_rules.cpp) and price history (price_history.cpp) ----
-    // Locks the cost and the eight class prices by the policy typed in
-    // "PoliticaPrecios" (no row: all open); the row read stays in RsPolitica.
-    void PoliticaEnabled();
     std::optional<PoliticaPrecios> RsPolitica;
-    // The statement writing the supplier's item code into the article's
-    // purchase rows of the supplier in "CuentaProveedor".
-    std::string UpdatearListasP(const std::string& articulo, const std::string& codigoProveedor) const;
     // The supplier in "CuentaProveedor", as typed, is shared by the group.
     bool EsProveedorCompartido() const;
-    // The variation text of one history cell (see price_history_rules.h).
-    std::string ObtenerPorcentajeVariacion(std::string& IdArticulo, std::string& Columna, std::string& Id,
-                                           std::string& Valor, std::string& Lista) const;
     void cmdexcelprecios_Click();
     QPushButton* cmdexcelprecios = nullptr;  // "Excel" over the history grid
     QLabel* lblHistorial = nullptr;          // "Historial Cambios de Precios"
-    // ---- The sale-price-lists grid and the freight charge (sale_grid.cpp) ----
-    // Fills MSFlexGrid6: the main layout for an empty Grupo, else that
-    // group's lists with the other groups collapsed.
-    void CargarListasDeVentas(std::string& Grupo);
-    int IndiceGrid6(std::string& Titulo) const;
-    int ColGrid(const std::string& Titulo) const;
-    void CalculaUtilidadGrid();
-    void CalculaFlete();
-    void DatosTab1();
     void cmdDesagrupar_Click();
     void MSFlexGrid6_RowColChange();
 
@@ -222,7 +243,7 @@ public:
     // Unit, rubro, main bar code and description as loaded (the save compares them).
     std::string UnidadCargada, RubroCargado, CodigoBarraCargado, DescripcionCargada;
     ado::Currency MKBaseFamilia;            // base mark-up of the item's family
-    bool ListasCargadas = false;            // the price-list tab was filled for this item
+    EstadoGuardado<bool, FrmMA_ArticulosSuper, itemstest::InteriorRetail> ListasCargadas;  // the price-list tab was filled for this item
     bool EscapePulsado = false;             // Esc stops the freight tab's apply loop
     bool EditandoListaVenta = false;        // the sale-lists grid editor is in use
     bool EditandoMkReal = false;
@@ -243,11 +264,8 @@ public:
 
     // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
     // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----
-    // txtEditV set up for a column of MSFlexGrid6: its title, length limit and lookup Tag.
-    void TextPropiedadesV(QLineEdit* Texto, long& Columna);
     platform::ui::FlexGrid* GrillaVentas() const override { return MSFlexGrid6; }
     QLineEdit* EditorVentas() const override { return txtEditV; }
-    bool ColEdit(platform::ui::FlexGrid* MsFlexGrid, long& Columna, long& Fila) override;
     void CeldaVentasConfirmada(const std::string& titulo) override;
     void MSFlexGrid6_Click();
     void MSFlexGrid6_DblClick();
@@ -261,9 +279,6 @@ public:
     void txtEditV_KeyPress(int& KeyAscii);
     // The editor left for another control: checked; a refusal keeps it open on its cell.
     void txtEditV_Validate();
-    // One cell of the grid's current row as a field/value pair of its price
-    // row: the editor's DataField names the column, its text the value.
-    void UpdateaCampo(QLineEdit* Texto, bool& Reiniciar);
     // The check of a cell typed into txtEditV (sale_grid_checks.cpp): a
     // refusal keeps the editor on its cell; the insert notice never blocks.
     void CampoValida_GrillaVentas(ValidacionCampo& v) override;
@@ -318,6 +333,9 @@ private:
     // The hint icon's and the global increase button's events (prices_tab.cpp).
     void ConectaPestanaPrecios();
     friend class PasosPosterioresRetail;  // the save's grid write-back reads CeldasGrilla
+    friend class GrabacionRetail;         // the save reads the window's own state
+    friend class BorradoresRetail;        // the save's draft rows read the sale grid
+    friend class ClickIconoAyuda;         // the hint icon's click
     void PreparaPestanaListas();  // the hint, the new-entry frame's buttons, the reactions
     void EscribeListasPrecios(const std::vector<FilaListaPrecios>& filas, bool compras);
     void GrabaFilaListaVenta(const FilaListaPrecios& fila);

@@ -22,6 +22,7 @@
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 

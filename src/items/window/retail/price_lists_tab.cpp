@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/window_variant.h"
 
 namespace items::ventana {
 

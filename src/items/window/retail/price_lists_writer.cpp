@@ -11,6 +11,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -46,7 +47,7 @@ void FrmMA_ArticulosSuper::GrabaFilaListaVenta(const FilaListaPrecios& fila) {
 }
 
 bool FrmMA_ArticulosSuper::GrabarListasPrecios(QTreeWidget* Lvw) {
-    if (Trim(CodigoActual).empty()) return false;
+    if (Trim(CodigoActual()).empty()) return false;
     const bool compras = IEquals(Lvw->objectName().toStdString(), "LvwCompras");
     const std::vector<FilaListaPrecios> filas = FilasDeVista(*Lvw, *Variante().listas);
     return grabacion::GrabaListas(*this, [&] { EscribeListasPrecios(filas, compras); });

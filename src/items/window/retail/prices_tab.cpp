@@ -41,7 +41,9 @@ vb::Resume ErrorPestanaPrecios(const vb::ErrObject& e) {
     return vb::Resume(gUtilGeneral().DialogoError(e));
 }
 
-// A click on the hint icon.
+}  // namespace
+
+// A click on the hint icon (a friend of the window).
 class ClickIconoAyuda : public QObject {
 public:
     explicit ClickIconoAyuda(FrmMA_ArticulosSuper& ventana) : QObject(ventana.ImgToolTips), ventana_(ventana) {}
@@ -58,8 +60,6 @@ protected:
 private:
     FrmMA_ArticulosSuper& ventana_;
 };
-
-}  // namespace
 
 void FrmMA_ArticulosSuper::ConectaPestanaPrecios() {
     ImgToolTips->installEventFilter(new ClickIconoAyuda(*this));

@@ -38,7 +38,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
     OlvidaLoCargado();
     vb::RunStepsResumeNext({
         // General fields, the cost and the class prices, origin, currency.
-        [&] { ArticuloCargado = true; },
+        [&] { MarcaCargado(); },
         [&] { ImporteNeto.reset(); },
         [&] { FilaCargada = database::LeeFila(rs); },
         [&] { FrmTalleColorSexo->hide(); },

@@ -19,6 +19,8 @@
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
 #include "items/window/window_logic.h"
+#include "items/forms/control_utility.h"
+#include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -40,6 +42,9 @@ using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
 using namespace grabacion;
 
+}  // namespace
+
+// The window's save, a friend of the window.
 class GrabacionRetail : CamposDeGrabacion {
 public:
     explicit GrabacionRetail(FrmMA_ArticulosSuper& w) : CamposDeGrabacion(w), w_(w) {}
@@ -271,7 +276,7 @@ bool GrabacionRetail::Antes() {
     }
     for (size_t i = antes; i < s.size(); ++i) articulos_.push_back(s[i]);
     // The article whose lists this save writes: the lists tab ticks its rows.
-    w_.CodigoActual = codigo_;
+    w_.PonCodigoActual(codigo_);
     if (w_.ListasCargadas) {
         Listas(w_.LvwCompras, "C");
         Listas(w_.LvwVentas, "V");
@@ -359,12 +364,11 @@ void GrabacionRetail::Confirmado() {
     w_.RecuerdaLoCargado();
 }
 
-}  // namespace
 
 void FrmMA_ArticulosSuper::GrabarRegistro() {
     if (Trim(TextoCampo("IdArticulo")).empty()) {
         ui::MsgBox("Debe informar el codigo", ui::vbInformation + ui::vbOKOnly, "ATENCION");
-        HayError = true;  // nothing was saved
+        MarcaError();  // nothing was saved
         return;
     }
     grabacion::RepiteMientrasReintente([this] { return GrabacionRetail(*this).Ejecutar(); });

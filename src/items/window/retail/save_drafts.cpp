@@ -6,6 +6,7 @@
 #include "items/window/retail/save_drafts_logic.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/save_frame.h"
+#include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"

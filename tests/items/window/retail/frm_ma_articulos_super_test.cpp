@@ -15,6 +15,7 @@
 
 #include "controls/codesearch/code_search.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
@@ -24,9 +25,12 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::CampoEnVentana;
 using items::ventana::Diseno;
 using items::ventana::FrmMA_Articulos;
@@ -44,7 +48,7 @@ TYPED_TEST(AmbasVentanas, CamposComoElMapa) {
     TypeParam w;
     const bool retail = w.EsRetail();
     ASSERT_EQ(static_cast<int>(w.txtFields.size()), items::ventana::CantidadTxtFields(retail));
-    ASSERT_EQ(static_cast<int>(w.ChkFields.size()), items::ventana::CantidadChkFields(retail));
+    ASSERT_EQ(static_cast<int>(InteriorBase::ChkFields(w).size()), items::ventana::CantidadChkFields(retail));
     for (const auto& c : items::ventana::MapaCampos()) {
         const CampoEnVentana e = items::ventana::EnVentana(c, retail);
         SCOPED_TRACE(c.dataField);
@@ -67,23 +71,23 @@ TYPED_TEST(AmbasVentanas, CamposComoElMapa) {
         }
         const bool oculto = e.diseno == Diseno::Oculto || e.diseno == Diseno::OcultoDeshabilitado;
         EXPECT_EQ(f->isHidden(), oculto);
-        EXPECT_EQ(w.lblLabels[static_cast<size_t>(e.indice)]->isHidden(), oculto);
+        EXPECT_EQ(InteriorBase::lblLabels(w)[static_cast<size_t>(e.indice)]->isHidden(), oculto);
         EXPECT_EQ(f->isEnabled(), e.diseno != Diseno::Deshabilitado && e.diseno != Diseno::OcultoDeshabilitado);
-        EXPECT_EQ(w.lblLabels[static_cast<size_t>(e.indice)]->text().toStdString(), e.leyenda);
-        QLabel* d = w.lblDesc[static_cast<size_t>(e.indice)];
+        EXPECT_EQ(InteriorBase::lblLabels(w)[static_cast<size_t>(e.indice)]->text().toStdString(), e.leyenda);
+        QLabel* d = InteriorBase::lblDesc(w)[static_cast<size_t>(e.indice)];
         ASSERT_EQ(d != nullptr, e.descripcion);
         if (d) EXPECT_EQ(d->property("DataField").toString().toStdString(), c.dataField);
     }
     for (const auto& c : items::ventana::MapaChecks()) {
         const auto e = items::ventana::EnVentana(c, retail);
         if (e.indice < 0) continue;
-        QCheckBox* k = w.ChkFields[static_cast<size_t>(e.indice)];
+        QCheckBox* k = InteriorBase::ChkFields(w)[static_cast<size_t>(e.indice)];
         EXPECT_EQ(w.Check(c.dataField), k) << c.dataField;
         EXPECT_EQ(k->text().toStdString(), c.leyenda);
         EXPECT_EQ(k->isHidden(), e.diseno == Diseno::Oculto) << c.dataField;
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(items::DataFieldDe(w.txtCoefEAN[static_cast<size_t>(i)]), items::ventana::ColumnaCoefEAN(i, retail));
+        EXPECT_EQ(items::DataFieldDe(InteriorBase::txtCoefEAN(w)[static_cast<size_t>(i)]), items::ventana::ColumnaCoefEAN(i, retail));
     // Element 0 is found whatever the letter case.
     for (const char* c : {"IDARTICULO", "IdArticulo", "idarticulo"}) EXPECT_EQ(w.Campo(c), w.txtFields[0]);
 }
@@ -111,55 +115,55 @@ TEST_F(VentanaSuper, VentanaPestanasYMarcos) {
     EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(w.txtFields[0]));
     EXPECT_FALSE(w.SSTab2->isAncestorOf(w.txtFields[0]));
     EXPECT_FALSE(w.SSTab2->isAncestorOf(w.txtFields[1]));
-    EXPECT_EQ(w.cmdlibre->text(), "1 &libre");
-    EXPECT_EQ(w.cmdBuscaHuecos->text(), "> 10000");
+    EXPECT_EQ(InteriorRetail::cmdlibre(w)->text(), "1 &libre");
+    EXPECT_EQ(InteriorRetail::cmdBuscaHuecos(w)->text(), "> 10000");
     // Sizes, colours and sexes in the hidden frame of the general data.
-    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
-    EXPECT_TRUE(w.SSTab2->widget(0)->isAncestorOf(w.FrmTalleColorSexo));
-    for (QWidget* c : {static_cast<QWidget*>(w.dpdTalle), static_cast<QWidget*>(w.dpdColor),
-                       static_cast<QWidget*>(w.dpdSexo)})
-        EXPECT_TRUE(w.FrmTalleColorSexo->isAncestorOf(c));
+    EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
+    EXPECT_TRUE(w.SSTab2->widget(0)->isAncestorOf(InteriorRetail::FrmTalleColorSexo(w)));
+    for (QWidget* c : {static_cast<QWidget*>(InteriorBase::dpdTalle(w)), static_cast<QWidget*>(InteriorBase::dpdColor(w)),
+                       static_cast<QWidget*>(InteriorBase::dpdSexo(w))})
+        EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isAncestorOf(c));
     // The cost panel on "&Precios ", the survey hidden beside it.
-    EXPECT_TRUE(w.SSTab2->widget(1)->isAncestorOf(w.FrmCosto));
-    EXPECT_TRUE(w.FrmCosto->isAncestorOf(w.Campo("Costo")));
-    EXPECT_TRUE(w.FrmCosto->isAncestorOf(w.Campo("Observaciones")));
-    EXPECT_TRUE(w.FrmCompulsa->isHidden());
-    EXPECT_TRUE(w.txtToolsTips->isHidden());
-    EXPECT_TRUE(w.ImgToolTips->isHidden());
-    for (QLabel* l : w.LblDesc1) ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(w.SSTab2->widget(1)->isAncestorOf(InteriorRetail::FrmCosto(w)));
+    EXPECT_TRUE(InteriorRetail::FrmCosto(w)->isAncestorOf(w.Campo("Costo")));
+    EXPECT_TRUE(InteriorRetail::FrmCosto(w)->isAncestorOf(w.Campo("Observaciones")));
+    EXPECT_TRUE(InteriorRetail::FrmCompulsa(w)->isHidden());
+    EXPECT_TRUE(InteriorRetail::txtToolsTips(w)->isHidden());
+    EXPECT_TRUE(InteriorRetail::ImgToolTips(w)->isHidden());
+    for (QLabel* l : InteriorRetail::LblDesc1(w)) ASSERT_NE(l, nullptr);
     // Accounts on "&Mas Datos", with the units.
     EXPECT_TRUE(w.SSTab2->widget(2)->isAncestorOf(w.Campo("CuentaContable")));
-    EXPECT_TRUE(w.SSTab2->widget(2)->isAncestorOf(w.MSFlexGrid5));
+    EXPECT_TRUE(w.SSTab2->widget(2)->isAncestorOf(InteriorBase::MSFlexGrid5(w)));
     // Notes, picture path and origin on "&Observaciones".
     for (const char* c : {"Notas", "RutaImagen", "Procedencia"})
         EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.Campo(c))) << c;
     // History and stock card on "Datos".
-    for (QWidget* c : {static_cast<QWidget*>(w.MSFlexGrid1), static_cast<QWidget*>(w.MSFlexGrid3),
-                       static_cast<QWidget*>(w.TxtDesde), static_cast<QWidget*>(w.CmdPreciosHis)})
+    for (QWidget* c : {static_cast<QWidget*>(InteriorBase::MSFlexGrid1(w)), static_cast<QWidget*>(InteriorRetail::MSFlexGrid3(w)),
+                       static_cast<QWidget*>(InteriorRetail::TxtDesde(w)), static_cast<QWidget*>(InteriorBase::CmdPreciosHis(w))})
         EXPECT_TRUE(w.SSTab1->widget(2)->isAncestorOf(c)) << c->objectName().toStdString();
     // Lists: both purchase-list buttons hidden, the new-list frame hidden.
-    EXPECT_TRUE(w.cmdMarcarC->isHidden());
-    EXPECT_TRUE(w.cmdDesMarcarC->isHidden());
-    EXPECT_FALSE(w.cmdMarcarV->isHidden());
-    EXPECT_EQ(w.cmdMarcarV->text(), "Macar Todo");
-    EXPECT_TRUE(w.frmNLCFrame->isHidden());
-    EXPECT_TRUE(w.frmNLCFrame->isAncestorOf(w.Campo("NLCCosto")));
-    EXPECT_TRUE(w.SSTab1->widget(3)->isAncestorOf(w.LblMensajeLista));
+    EXPECT_TRUE(InteriorBase::cmdMarcarC(w)->isHidden());
+    EXPECT_TRUE(InteriorBase::cmdDesMarcarC(w)->isHidden());
+    EXPECT_FALSE(InteriorBase::cmdMarcarV(w)->isHidden());
+    EXPECT_EQ(InteriorBase::cmdMarcarV(w)->text(), "Macar Todo");
+    EXPECT_TRUE(InteriorBase::frmNLCFrame(w)->isHidden());
+    EXPECT_TRUE(InteriorBase::frmNLCFrame(w)->isAncestorOf(w.Campo("NLCCosto")));
+    EXPECT_TRUE(w.SSTab1->widget(3)->isAncestorOf(InteriorRetail::LblMensajeLista(w)));
     // Components in the tab's retail form; the freight frame on "Otras"; the browse grid on the last tab.
-    ASSERT_NE(w.Insumos, nullptr);
-    EXPECT_TRUE(w.Insumos->EsRetail());
+    ASSERT_NE(InteriorBase::Insumos(w), nullptr);
+    EXPECT_TRUE(InteriorBase::Insumos(w)->EsRetail());
     EXPECT_TRUE(w.SSTab1->widget(4)->isAncestorOf(w.Campo("CostoInsumos")));
-    EXPECT_EQ(w.FrmFlete->title(), "Calculo de Fleto y/o seguro");
-    EXPECT_TRUE(w.SSTab1->widget(5)->isAncestorOf(w.FrmFlete));
-    EXPECT_TRUE(w.SSTab1->widget(6)->isAncestorOf(w.BvDbGrid1));
+    EXPECT_EQ(InteriorRetail::FrmFlete(w)->title(), "Calculo de Fleto y/o seguro");
+    EXPECT_TRUE(w.SSTab1->widget(5)->isAncestorOf(InteriorRetail::FrmFlete(w)));
+    EXPECT_TRUE(w.SSTab1->widget(6)->isAncestorOf(InteriorBase::BvDbGrid1(w)));
     // The bottom panel: sale price lists with their editor, outside the tabs.
-    EXPECT_EQ(w.FrmPrecios->title(), "   Listas de Precios de Ventas");
-    EXPECT_FALSE(w.SSTab1->isAncestorOf(w.FrmPrecios));
-    EXPECT_TRUE(w.FrmPrecios->isAncestorOf(w.MSFlexGrid6));
-    EXPECT_TRUE(w.txtEditV->isHidden());
-    EXPECT_TRUE(w.txtEdit->isHidden());
-    EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
-    EXPECT_TRUE(w.BusquedaCodigo2->isHidden());
+    EXPECT_EQ(InteriorRetail::FrmPrecios(w)->title(), "   Listas de Precios de Ventas");
+    EXPECT_FALSE(w.SSTab1->isAncestorOf(InteriorRetail::FrmPrecios(w)));
+    EXPECT_TRUE(InteriorRetail::FrmPrecios(w)->isAncestorOf(InteriorRetail::MSFlexGrid6(w)));
+    EXPECT_TRUE(InteriorRetail::txtEditV(w)->isHidden());
+    EXPECT_TRUE(InteriorBase::txtEdit(w)->isHidden());
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(w)->isHidden());
+    EXPECT_TRUE(InteriorRetail::BusquedaCodigo2(w)->isHidden());
 }
 
 // Class prices 4 to 8, the policy and the general margin sit in the hidden
@@ -172,7 +176,7 @@ TEST_F(VentanaSuper, OcultosSeLlenanYLeenPorCodigo) {
         SCOPED_TRACE(c);
         QWidget* f = w.Campo(c);
         ASSERT_NE(f, nullptr);
-        EXPECT_TRUE(w.FrmOcultos->isAncestorOf(f));
+        EXPECT_TRUE(InteriorRetail::FrmOcultos(w)->isAncestorOf(f));
         EXPECT_FALSE(f->isVisible());
         EXPECT_FALSE(f->isEnabled());
         // (Within the policy column's width.)
@@ -214,7 +218,7 @@ TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
     }
     // The bar code beside the picture shows the field's, as a load or the
     // field's check leaves it (leaving that box writes it back).
-    w.PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(w.TextoCampo("CodigoBarra")));
+    InteriorBase::PanelImagen1(w)->txtCodigoBarra->setText(QString::fromStdString(w.TextoCampo("CodigoBarra")));
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
     itemstest::clerk::Empleado e(w);
     e.Muestra();

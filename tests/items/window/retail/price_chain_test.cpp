@@ -25,9 +25,12 @@
 #include "session/formatting.h"
 #include "support/locales.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace cadenaretailtest {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 const char* const kAceite = "                      171";
@@ -48,7 +51,7 @@ protected:
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
         auto& w = Abre();
-        w.ModificaPrecios = true;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         return w;
     }
@@ -56,9 +59,9 @@ protected:
     FrmMA_ArticulosSuper& Carga(const std::string& codigo = kAceite) {
         auto& w = Ventana();
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo, db.gCnn);
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
     // The field check of the field bound to a column.
@@ -89,19 +92,19 @@ protected:
     // last field. True when nothing was refused.
     bool Barrido() {
         auto& w = *w_;
-        w.Grabando = true;
-        w.HayError = false;
+        InteriorBase::Grabando(w) = true;
+        InteriorBase::HayError(w) = false;
         for (QWidget* campo : w.txtFields) {
             w.CampoValida(campo);
-            if (w.HayError) break;
+            if (InteriorBase::HayError(w)) break;
         }
-        if (!w.HayError) {
-            w.ValidacionFinal = true;
+        if (!InteriorBase::HayError(w)) {
+            InteriorBase::ValidacionFinal(w) = true;
             w.CampoValida(w.txtFields.back());
-            w.ValidacionFinal = false;
+            InteriorBase::ValidacionFinal(w) = false;
         }
-        w.Grabando = false;
-        return !w.HayError;
+        InteriorBase::Grabando(w) = false;
+        return !InteriorBase::HayError(w);
     }
     void Foto(const char* nombre) {
         w_->SSTab1->setCurrentIndex(0);
@@ -117,16 +120,16 @@ protected:
 TEST_P(CadenaRetail, ElAceiteCargadoEstaEnLinea) {
     auto& w = Carga();
     Valida("Dto1");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), D("901.32"));
     EXPECT_EQ(A("precio3"), M("10"));
     EXPECT_EQ(T("precio4"), D("1171.72"));
     EXPECT_EQ(T("precio5"), D("1306.91"));
     EXPECT_EQ(T("Utilidad"), D("30.0004"));
-    EXPECT_EQ(w.ImporteDescuento, M("158.68"));
-    EXPECT_EQ(w.ImporteNeto, M("841.32"));
-    EXPECT_EQ(w.PrecioNeto->text().toStdString(), D("841.32"));
-    EXPECT_EQ(w.CostoAnterior, M("901.32"));
+    EXPECT_EQ(InteriorRetail::ImporteDescuento(w), M("158.68"));
+    EXPECT_EQ(InteriorRetail::ImporteNeto(w), M("841.32"));
+    EXPECT_EQ(InteriorRetail::PrecioNeto(w)->text().toStdString(), D("841.32"));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), M("901.32"));
 }
 
 // List 1000 less 10 and 5 plus 2, freight 50, insurance 1 %: net 872.10,
@@ -137,13 +140,13 @@ TEST_P(CadenaRetail, EjemploDelPanelDePrecios) {
     Pon("Rec1", "2");
     Pon("PoliticaPrecios", "");
     Valida("Dto2");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.ImporteDescuento, M("127.9"));
-    EXPECT_EQ(w.ImporteNeto, M("872.1"));
-    EXPECT_EQ(w.PrecioNeto->text().toStdString(), D("872.10"));
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorRetail::ImporteDescuento(w), M("127.9"));
+    EXPECT_EQ(InteriorRetail::ImporteNeto(w), M("872.1"));
+    EXPECT_EQ(InteriorRetail::PrecioNeto(w)->text().toStdString(), D("872.10"));
     EXPECT_EQ(T("precio3"), D("10.00"));
     EXPECT_EQ(T("Costo"), D("932.10"));
-    EXPECT_EQ(w.CostoAnterior, M("932.1"));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), M("932.1"));
     EXPECT_EQ(T("Utilidad"), D("25.7075"));  // 1171.72 over 932.10
     Foto("FrmMA_ArticulosSuper_panel_precios.png");
 }
@@ -170,7 +173,7 @@ TEST_P(CadenaRetail, VentanaDeFechasDeLosDescuentos) {
         Pon("FhDtoDesde", c.desde);
         Pon("FhDtoHasta", c.hasta);
         Valida("Dto5");
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("Costo"), D(c.costo));
     }
 }
@@ -185,7 +188,7 @@ TEST_P(CadenaRetail, PoliticaPorCoeficientes) {
     Pon("PoliticaPrecios", "CF12");
     Pon("precio6", "77");
     Valida("Dto1");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), D("932.10"));
     EXPECT_EQ(T("precio1"), D("1211.73"));
     EXPECT_EQ(T("precio2"), session::FmtMoneda(M("1351.545"), 2, false));
@@ -201,7 +204,7 @@ TEST_P(CadenaRetail, PoliticaPorFormulas) {
     Pon("TasaIVA", "21");
     Pon("PoliticaPrecios", "FW01");
     Valida("PorcSeguro");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), D("100.00"));
     EXPECT_EQ(T("precio1"), D("130.00"));
     EXPECT_EQ(T("precio2"), D("157.30"));
@@ -222,8 +225,8 @@ TEST_P(CadenaRetail, FormulasConDescuentoDeLista) {
     for (const char* c : {"Dto2", "Dto4", "Rec1"}) Pon(c, "");
     Pon("PoliticaPrecios", "F040");
     Valida("Dto1");
-    EXPECT_FALSE(w.HayError);
-    EXPECT_EQ(w.ImporteDescuento, M("100"));
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(InteriorRetail::ImporteDescuento(w), M("100"));
     EXPECT_EQ(T("Costo"), D("960.00"));  // 900 net, 50 freight, 10 insurance
     EXPECT_EQ(T("precio1"), D("1000.00"));
     EXPECT_EQ(T("precio4"), D("1248.00"));
@@ -242,12 +245,12 @@ TEST_P(CadenaRetail, FormulaRechazada) {
                                                "precio5", "PorcSeguro", "Utilidad"};
     std::vector<std::string> antes;
     for (const auto& c : columnas) antes.push_back(T(c));
-    const QString neto = w.PrecioNeto->text();
+    const QString neto = InteriorRetail::PrecioNeto(w)->text();
     op_.AnswerMsgBox(1).TextContains("FCLASE3").Title("Aviso al operador...");
     Valida("PorcSeguro");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     for (size_t i = 0; i < columnas.size(); ++i) EXPECT_EQ(T(columnas[i]), antes[i]) << columnas[i];
-    EXPECT_EQ(w.PrecioNeto->text(), neto);
+    EXPECT_EQ(InteriorRetail::PrecioNeto(w)->text(), neto);
     EXPECT_THAT(op_.Asked(), testing::SizeIs(1));
     EXPECT_THAT(op_.Asked()[0].text, testing::HasSubstr("división por cero"));
 
@@ -272,22 +275,22 @@ TEST_P(CadenaRetail, ModosDelMarco) {
         SCOPED_TRACE(std::to_string(c.grabando) + std::to_string(c.final));
         Pon("Costo", "500");
         Pon("Utilidad", "7");
-        w.CostoAnterior = ado::Currency();
-        w.Grabando = c.grabando;
-        w.ValidacionFinal = c.final;
+        InteriorBase::CostoAnterior(w) = ado::Currency();
+        InteriorBase::Grabando(w) = c.grabando;
+        InteriorBase::ValidacionFinal(w) = c.final;
         Valida("Costo");
-        w.Grabando = w.ValidacionFinal = false;
-        EXPECT_FALSE(w.HayError);
+        InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = false;
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("Costo"), c.precios ? D("901.32") : D("500.00"));
         EXPECT_EQ(T("Utilidad"), c.margen ? (c.precios ? D("30.0004") : "") : "7");
-        EXPECT_EQ(w.CostoAnterior, M("500"));  // the cost typed, in every mode
+        EXPECT_EQ(InteriorBase::CostoAnterior(w), M("500"));  // the cost typed, in every mode
     }
     // The final pass on the last field, which has no branch, runs both blocks.
     Pon("Costo", "500");
     Pon("Utilidad", "7");
-    w.Grabando = w.ValidacionFinal = true;
+    InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = true;
     w.CampoValida(w.txtFields.back());
-    w.Grabando = w.ValidacionFinal = false;
+    InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = false;
     EXPECT_EQ(T("Costo"), D("901.32"));
     EXPECT_EQ(T("Utilidad"), D("30.0004"));
 }
@@ -302,12 +305,12 @@ TEST_P(CadenaRetail, DespachoYEditorDeLaGrilla) {
     EXPECT_EQ(T("Costo"), D("800.00"));
 
     Pon("precio1", "500");
-    w.txtEditV->setProperty("DataField", "precio1");
-    w.txtEditV->setText("500");
-    w.Grabando = w.ValidacionFinal = true;
-    w.CampoValida(w.txtEditV);
-    w.Grabando = w.ValidacionFinal = false;
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::txtEditV(w)->setProperty("DataField", "precio1");
+    InteriorRetail::txtEditV(w)->setText("500");
+    InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = true;
+    w.CampoValida(InteriorRetail::txtEditV(w));
+    InteriorBase::Grabando(w) = InteriorBase::ValidacionFinal(w) = false;
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), D("800.00"));
 }
 
@@ -318,13 +321,13 @@ TEST_P(CadenaRetail, DescuentoNoNumerico) {
     Pon("Costo", "1");
     op_.AnswerMsgBox(1).Text("Descuento 3: \"abc\" no es un número.").Title("Aviso al operador...");
     Valida("Dto3");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Asked(), testing::SizeIs(1));
     EXPECT_EQ(T("Dto3"), "abc");
     EXPECT_EQ(T("Costo"), "1");
     Pon("Dto3", "");
     Valida("Dto3");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Costo"), "1");
     // The save's sweep stops at the refused discount.
     Pon("Dto3", "abc");
@@ -341,7 +344,7 @@ TEST_P(CadenaRetail, PrecioPorPorcentaje) {
     ASSERT_EQ(T("Costo"), D("100.00"));
     Pon("precio5", "20%");
     Valida("precio5");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("precio5"), D("120.00"));
 
     const struct {
@@ -353,7 +356,7 @@ TEST_P(CadenaRetail, PrecioPorPorcentaje) {
         Pon("precio5", m.texto);
         op_.AnswerMsgBox(1).Text(m.mensaje);
         Valida("precio5");
-        EXPECT_TRUE(w.HayError);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         EXPECT_EQ(T("precio5"), m.texto);
     }
     SoloLista("0");
@@ -361,7 +364,7 @@ TEST_P(CadenaRetail, PrecioPorPorcentaje) {
     Pon("precio5", "20%");
     op_.AnswerMsgBox(1).Text(" Debe informar el Costo para calcular el precio por porcentaje");
     Valida("precio5");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
 
     // 15 % of internal taxes over a cost of 200.
     SoloLista("200");
@@ -390,7 +393,7 @@ TEST_P(CadenaRetailClase2ConIva, Clase1DesdeClase2) {
         Pon("TasaIVA", D(c.tasa));
         Pon("precio2", D(c.precio2));
         Valida("precio2");
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("precio1"), D(c.precio1));
     }
 }
@@ -408,7 +411,7 @@ TEST_P(CadenaRetail, MargenDeLaClaseDeVenta) {
         SoloLista(c.costo);
         Pon("precio4", c.precio);
         Valida("precio4");
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(T("Utilidad"), D(c.margen)) << c.costo << " " << c.precio;
     }
     Pon("Utilidad", "9");
@@ -443,10 +446,10 @@ class CadenaRetailRespetaMarkup : public CadenaRetail {
 // "RespetarMKUP" does not reach the margin field: it holds a percentage.
 TEST_P(CadenaRetailRespetaMarkup, ElMargenSigueEnPorcentaje) {
     auto& w = Carga();
-    ASSERT_TRUE(w.RespetarMKUP);
+    ASSERT_TRUE(InteriorRetail::RespetarMKUP(w));
     Pon("Utilidad", "30");
     Valida("precio4");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Utilidad"), D("30.0004"));
 }
 
@@ -476,7 +479,7 @@ TEST_P(CadenaRetail, ElBarridoNoMueveElPrecioDeVenta) {
         SoloLista(c.lista);
         Pon("precio4", c.precio);
         Valida("precio4");  // the margin the price gives
-        ASSERT_FALSE(w.HayError);
+        ASSERT_FALSE(InteriorBase::HayError(w));
         EXPECT_TRUE(Barrido());
         EXPECT_EQ(A("precio4"), M(c.precio));
     }
@@ -496,7 +499,7 @@ class CadenaRetailConGrilla : public CadenaRetail {
 // keeps its own.
 TEST_P(CadenaRetailConGrilla, MargenesDeLasListasTrasElCosto) {
     auto& w = Carga("                       14");
-    auto& g = *w.MSFlexGrid6;
+    auto& g = *InteriorRetail::MSFlexGrid6(w);
     ASSERT_FALSE(g.isHidden());
     ASSERT_GE(g.Rows(), 8);
     const int venta = w.ColGrid("VENTA"), mk = w.ColGrid("MK REAL");
@@ -505,7 +508,7 @@ TEST_P(CadenaRetailConGrilla, MargenesDeLasListasTrasElCosto) {
     g.SetTextMatrix(6, mk, "7");
     Pon("Costo", "2000");
     Valida("Costo");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("Utilidad"), D(ado::Currency::FromDouble((items::ventana::Importe(T("precio4")).ToDouble() / 2000 - 1) * 100)
                                    .ToString()));
     EXPECT_EQ(g.TextMatrix(2, mk), D("49.25"));  // LISTA WEB: 2985 over 2000

@@ -12,6 +12,9 @@
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -30,8 +33,8 @@ TEST_F(HistorialEnPantalla, DatosConHistorial) {
     e.Muestra();
     e.Pestana(w.SSTab1, 2);
     items::PonTextoControl(w.txtFields[0], "119");
-    w.CmdPreciosHis->click();
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    InteriorBase::CmdPreciosHis(w)->click();
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 13);
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
     const QImage img = pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
@@ -39,10 +42,10 @@ TEST_F(HistorialEnPantalla, DatosConHistorial) {
     img.save(testsupport::CarpetaDeFotos() + "super_datos_historial.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
     // Each header fits its column in the window's font.
-    const QFontMetrics medida(w.MSFlexGrid1->font());
+    const QFontMetrics medida(InteriorBase::MSFlexGrid1(w)->font());
     for (int c = 0; c < 15; ++c) {
-        const QString titulo = QString::fromStdString(w.MSFlexGrid1->TextMatrix(0, c));
-        EXPECT_LE(platform::ui::PixelsToTwips(medida.horizontalAdvance(titulo)), w.MSFlexGrid1->ColWidth(c))
+        const QString titulo = QString::fromStdString(InteriorBase::MSFlexGrid1(w)->TextMatrix(0, c));
+        EXPECT_LE(platform::ui::PixelsToTwips(medida.horizontalAdvance(titulo)), InteriorBase::MSFlexGrid1(w)->ColWidth(c))
             << titulo.toStdString();
     }
 }

@@ -32,9 +32,12 @@
 #include "support/env_guard.h"
 #include "support/locales.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using ado::Currency;
 using items::ventana::TextoVariacion;
 
@@ -115,16 +118,16 @@ protected:
     void Carga(const std::string& codigo) {
         items::PonTextoControl(w_->txtFields[0], codigo);
         w_->DetalleOn(true);
-        w_->CmdPreciosHis->click();
+        InteriorBase::CmdPreciosHis(*w_)->click();
     }
-    std::string C(int fila, int col) const { return w_->MSFlexGrid1->TextMatrix(fila, col); }
+    std::string C(int fila, int col) const { return InteriorBase::MSFlexGrid1(*w_)->TextMatrix(fila, col); }
 };
 
 TEST_P(HistorialRetail, SinHistorial) {
     auto& w = Abre();
     for (const std::string codigo : {"104", ""}) {
         Carga(codigo);
-        auto& g = *w.MSFlexGrid1;
+        auto& g = *InteriorBase::MSFlexGrid1(w);
         ASSERT_EQ(g.Rows(), 2) << codigo;
         ASSERT_EQ(g.Cols(), 15);
         const char* titulos[] = {"Fecha/Hora", "Costo", "Impuestos"};
@@ -141,9 +144,9 @@ TEST_P(HistorialRetail, SinHistorial) {
         EXPECT_EQ(g.ColWidth(1), g.ColWidth(10));
         EXPECT_EQ(g.ColWidth(2), g.ColWidth(11));
     }
-    EXPECT_EQ(w.CmdPreciosHis->text().toStdString(), "Cargar >>>");
-    EXPECT_EQ(w.cmdexcelprecios->text().toStdString(), "Excel");
-    EXPECT_EQ(w.lblHistorial->text().toStdString(), "Historial Cambios de Precios");
+    EXPECT_EQ(InteriorBase::CmdPreciosHis(w)->text().toStdString(), "Cargar >>>");
+    EXPECT_EQ(InteriorRetail::cmdexcelprecios(w)->text().toStdString(), "Excel");
+    EXPECT_EQ(InteriorRetail::lblHistorial(w)->text().toStdString(), "Historial Cambios de Precios");
 }
 
 TEST_P(HistorialRetail, UbicacionYVariaciones) {
@@ -158,7 +161,7 @@ TEST_P(HistorialRetail, UbicacionYVariaciones) {
     Fila(kHis, "2025-01-06T10:30:15", "", {100, 55, std::nullopt, std::nullopt, 5, 5});
     auto& w = Abre();
     Carga(kHis);
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 7);
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 7);
     const std::vector<std::vector<std::string>> esperado = {
         // newest first; columns 0 to 14
         {"06/01/2025 10:30:15", "100 (- 25.00%)", "0", "55 (+ 9.09%)", "", "", "", "", "", "", "", "1", "PRUEBA",
@@ -183,7 +186,7 @@ TEST_P(HistorialRetail, UnaLecturaDaLoQueDaCadaCelda) {
     auto& w = Abre();
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
     Carga("119");
-    auto& g = *w.MSFlexGrid1;
+    auto& g = *InteriorBase::MSFlexGrid1(w);
     ASSERT_EQ(g.Rows(), 13);
     // Loading the history writes nothing.
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
@@ -228,7 +231,7 @@ TEST_P(HistorialRetail, PorOdbcLaMismaGrilla) {
     auto& w = Abre();
     Carga("119");
     std::vector<std::string> embebida;
-    for (int f = 0; f < w.MSFlexGrid1->Rows(); ++f)
+    for (int f = 0; f < InteriorBase::MSFlexGrid1(w)->Rows(); ++f)
         for (int c = 0; c < 15; ++c) embebida.push_back(C(f, c));
     auto& db = database::gDBPrincipal();
     const std::string antes = db.gCnn.ConnectionString();
@@ -236,7 +239,7 @@ TEST_P(HistorialRetail, PorOdbcLaMismaGrilla) {
     db.gCnn.Open("Driver=SQLite3;Database=" + db_.path() + ";");
     Carga("119");
     std::vector<std::string> odbc;
-    for (int f = 0; f < w.MSFlexGrid1->Rows(); ++f)
+    for (int f = 0; f < InteriorBase::MSFlexGrid1(w)->Rows(); ++f)
         for (int c = 0; c < 15; ++c) odbc.push_back(C(f, c));
     db.gCnn.Close();
     db.gCnn.Open(antes);
@@ -254,7 +257,7 @@ TEST_P(HistorialRetail, SoloLasQuinientasMasNuevas) {
     Ejecuta("COMMIT TRANSACTION");
     auto& w = Abre();
     Carga(kHis);
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 501);
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 501);
     EXPECT_EQ(C(1, 12), "U519");
     EXPECT_EQ(C(500, 12), "U20");
     // The oldest listed still compares with a row that is not listed.
@@ -264,9 +267,9 @@ TEST_P(HistorialRetail, SoloLasQuinientasMasNuevas) {
 TEST_P(HistorialRetail, OtroArticuloVacia) {
     auto& w = Abre();
     Carga("119");
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
-    w.VaciaHistorialPrecios();
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 13);
+    InteriorBase::VaciaHistorialPrecios(w);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 2);
     for (int c = 0; c < 15; ++c) EXPECT_EQ(C(1, c), "");
 }
 
@@ -274,24 +277,24 @@ TEST_P(HistorialRetail, OtroArticuloVacia) {
 // history, never the rows of the article shown before.
 TEST_P(HistorialRetail, OtroArticuloCargadoNoHeredaFilas) {
     auto& w = Abre();
-    w.ModificaPrecios = true;
+    InteriorBase::ModificaPrecios(w) = true;
     EnterCodigo("119");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     w.SSTab1->setCurrentIndex(2);
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 13);
     EnterCodigo("104");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(platform::text::Trim(w.TextoCampo("IdArticulo")), "104");
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 2);
     for (int c = 0; c < 15; ++c) EXPECT_EQ(C(1, c), "") << c;
     // Away from "Datos", a load leaves no rows either.
     w.SSTab1->setCurrentIndex(0);
     EnterCodigo("119");
     w.SSTab1->setCurrentIndex(2);
-    ASSERT_EQ(w.MSFlexGrid1->Rows(), 13);
+    ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 13);
     w.SSTab1->setCurrentIndex(0);
     EnterCodigo("104");
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 2);
 }
 
 TEST_P(HistorialRetail, ConsultaQueFallaSeInforma) {
@@ -301,14 +304,14 @@ TEST_P(HistorialRetail, ConsultaQueFallaSeInforma) {
     op.AnswerMsgBox(platform::ui::vbIgnore).TextContains("Ha ocurrido el Siguiente Error");
     auto& w = Abre();
     Carga("119");
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 2);
     EXPECT_EQ(C(0, 0), "Fecha/Hora");
     EXPECT_EQ(C(1, 0), "");
     // The standard window passes its failure over without a message.
     items::ventana::FrmMA_Articulos estandar;
     items::PonTextoControl(estandar.txtFields[0], "119");
-    estandar.CmdPreciosHis_Click();
-    EXPECT_EQ(estandar.MSFlexGrid1->Rows(), 2);
+    InteriorBase::CmdPreciosHis_Click(estandar);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(estandar)->Rows(), 2);
     EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op.Leftover(), testing::IsEmpty());
 }
@@ -323,7 +326,7 @@ TEST_P(HistorialRetail, ExcelLeido) {
     platform::suite::InfoSistema::AbridorDocumentos() = abridor;
     auto& w = Abre();
     Carga("119");
-    w.cmdexcelprecios->click();
+    InteriorRetail::cmdexcelprecios(w)->click();
     const std::string salida = carpeta_.file("abierto.txt");
     for (int i = 0; i < 250 && !std::filesystem::exists(salida); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -14,9 +14,11 @@
 #include "items/window/window_fixture.h"
 #include "platform/util/regional.h"
 #include "support/locales.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
 using ado::Currency;
 using items::ventana::AjustesPrecios;
 using items::ventana::CalPorcUtilidad;
@@ -216,7 +218,7 @@ TEST_P(ReglasRetail, PoliticaEnabledSinExcepcionesDelEstandar) {
         Pon("PoliticaPrecios", c.codigo);
         w.PoliticaEnabled();
         EXPECT_EQ(abiertos(), c.esperado) << c.codigo;
-        EXPECT_EQ(w.RsPolitica.has_value(), c.fila) << c.codigo;
+        EXPECT_EQ(InteriorRetail::RsPolitica(w).has_value(), c.fila) << c.codigo;
     }
 }
 
@@ -283,7 +285,7 @@ TEST_P(ReglasRetail, EsProveedorCompartido) {
     };
     for (const auto& c : casos) {
         Pon("CuentaProveedor", c.cuenta);
-        EXPECT_EQ(w.EsProveedorCompartido(), c.compartido) << "[" << c.cuenta << "]";
+        EXPECT_EQ(InteriorRetail::EsProveedorCompartido(w), c.compartido) << "[" << c.cuenta << "]";
         EXPECT_EQ(items::ventana::EsProveedorCompartido(c.cuenta), c.compartido) << "[" << c.cuenta << "]";
     }
 }

@@ -11,6 +11,10 @@
 #include "session/startup_routine.h"
 #include "support/captions.h"
 #include "support/display_operator.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -40,15 +44,15 @@ TEST_F(PreciosBorradorEnPantalla, ResumenPintadoYCaptionsEnteros) {
     e.Entra(w.txtFields[0]);
     e.Escribe("14");
     e.Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     w.SSTab1->setCurrentIndex(0);
     w.SSTab2->setCurrentIndex(1);
-    ASSERT_FALSE(w.ImgToolTips->isHidden());
-    e.Clic(w.ImgToolTips);
-    ASSERT_FALSE(w.txtToolsTips->isHidden());
+    ASSERT_FALSE(InteriorRetail::ImgToolTips(w)->isHidden());
+    e.Clic(InteriorRetail::ImgToolTips(w));
+    ASSERT_FALSE(InteriorRetail::txtToolsTips(w)->isHidden());
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage resumen = pantalla.copy(QRect(w.txtToolsTips->mapToGlobal(QPoint(0, 0)), w.txtToolsTips->size()));
+    const QImage resumen = pantalla.copy(QRect(InteriorRetail::txtToolsTips(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::txtToolsTips(w)->size()));
     EXPECT_GT(testsupport::Colores(resumen), 2) << "the summary drawn in one colour";
     QDir().mkpath(QUENDARIL_BUILD_DIR "/window_pictures");
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))

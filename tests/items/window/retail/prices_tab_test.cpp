@@ -34,9 +34,12 @@
 #include "session/session_config.h"
 #include "session/startup_routine.h"
 #include "support/env_guard.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 const char* const kColaPrecios = "                       14";
@@ -68,8 +71,8 @@ protected:
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         return w;
     }
@@ -78,12 +81,12 @@ protected:
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         auto& w = Ventana();
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo, db.gCnn);
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     // The grid row of a list; -1 when none.
     int FilaDe(const std::string& lista) {
         for (int f = 1; f < G().Rows(); ++f)
@@ -109,7 +112,7 @@ protected:
     }
     bool Marcado(const char* columna) const { return w_->Campo(columna)->font().bold(); }
     std::string Ayuda(const char* columna) const { return w_->Campo(columna)->toolTip().toStdString(); }
-    std::string Resumen() const { return w_->txtToolsTips->toPlainText().toStdString(); }
+    std::string Resumen() const { return InteriorRetail::txtToolsTips(*w_)->toPlainText().toStdString(); }
     std::string D(std::string s) const {
         for (char& c : s)
             if (c == '.') c = S()[0];
@@ -180,9 +183,9 @@ const std::vector<CasoPestana>& CasosPestana() {
     static const std::vector<CasoPestana> casos{
         {"FueraDelBorrador", false, {"DROP TABLE Tormiral_BORRADOR"},
          [](FxPestana&, WPestana& w) {
-             w.txtToolsTips->setPlainText("de antes");
-             w.txtToolsTips->show();
-             w.ImgToolTips->show();
+             InteriorRetail::txtToolsTips(w)->setPlainText("de antes");
+             InteriorRetail::txtToolsTips(w)->show();
+             InteriorRetail::ImgToolTips(w)->show();
          },
          [](FxPestana& f, WPestana& w) {
              // The draft table is gone: a statement naming it would have failed to the operator.
@@ -191,8 +194,8 @@ const std::vector<CasoPestana>& CasosPestana() {
              EXPECT_THAT(f.CamposMarcados(), testing::IsEmpty());
              for (int r = 1; r < f.G().Rows(); ++r) EXPECT_THAT(f.Marcadas(r), testing::IsEmpty()) << r;
              EXPECT_EQ(f.Resumen(), "de antes");
-             EXPECT_FALSE(w.txtToolsTips->isHidden());
-             EXPECT_FALSE(w.ImgToolTips->isHidden());
+             EXPECT_FALSE(InteriorRetail::txtToolsTips(w)->isHidden());
+             EXPECT_FALSE(InteriorRetail::ImgToolTips(w)->isHidden());
          }},
         {"BorradorDeLaDemo", true, {},
          nullptr,
@@ -208,8 +211,8 @@ const std::vector<CasoPestana>& CasosPestana() {
              EXPECT_THAT(f.Marcadas(f.FilaDe("LISTA WEB")), testing::ElementsAre(3));
              EXPECT_THAT(f.Marcadas(f.FilaDe("LISTA DELIVERY")), testing::IsEmpty());
              EXPECT_EQ(f.Resumen(), "LISTA DELIVERY: \nLISTA WEB: \tVENTA = " + f.D("3135.00"));
-             EXPECT_FALSE(w.ImgToolTips->isHidden());
-             EXPECT_TRUE(w.txtToolsTips->isHidden());
+             EXPECT_FALSE(InteriorRetail::ImgToolTips(w)->isHidden());
+             EXPECT_TRUE(InteriorRetail::txtToolsTips(w)->isHidden());
          }},
         {"ProveedorEnBlanco", true, {"UPDATE Quendaril SET CuentaProveedor = NULL WHERE IDARTICULO = '                       14'"},
          [](FxPestana& f, WPestana&) {
@@ -276,12 +279,12 @@ const std::vector<CasoPestana>& CasosPestana() {
          [](FxPestana&, WPestana& w) {
              w.show();
              QApplication::processEvents();
-             w.BusquedaCodigo1->CodigoAnt = "sin Enter";
-             w.FrmCosto->setEnabled(false);
+             InteriorBase::BusquedaCodigo1(w)->CodigoAnt = "sin Enter";
+             InteriorRetail::FrmCosto(w)->setEnabled(false);
          },
          [](FxPestana&, WPestana& w) {
-             EXPECT_EQ(QApplication::focusWidget(), w.MSFlexGrid6);
-             EXPECT_EQ(w.BusquedaCodigo1->CodigoAnt, "sin Enter");
+             EXPECT_EQ(QApplication::focusWidget(), InteriorRetail::MSFlexGrid6(w));
+             EXPECT_EQ(InteriorBase::BusquedaCodigo1(w)->CodigoAnt, "sin Enter");
          }},
         {"PanelDeCostoHabilitado", true, {},
          [](FxPestana& f, WPestana& w) {
@@ -289,11 +292,11 @@ const std::vector<CasoPestana>& CasosPestana() {
              w.SSTab2->setCurrentIndex(1);
              QApplication::processEvents();
              f.Pon("TasaIVA", "21");
-             w.BusquedaCodigo1->CodigoAnt = "sin Enter";
+             InteriorBase::BusquedaCodigo1(w)->CodigoAnt = "sin Enter";
          },
          [](FxPestana&, WPestana& w) {
              // Enter on the rate, then the Shift+Tab posted: back on the rate.
-             EXPECT_EQ(w.BusquedaCodigo1->CodigoAnt, "21");
+             EXPECT_EQ(InteriorBase::BusquedaCodigo1(w)->CodigoAnt, "21");
              EXPECT_EQ(QApplication::focusWidget(), w.Campo("TasaIVA"));
          }},
         {"DosCorridasNoDuplican", true, {},
@@ -312,8 +315,8 @@ const std::vector<CasoPestana>& CasosPestana() {
              EXPECT_EQ(w.Campo("Costo")->toolTip().toStdString(), "");
              EXPECT_EQ(w.Campo("PoliticaPrecios")->toolTip().toStdString(), "");
              EXPECT_EQ(f.Resumen(), "");
-             EXPECT_TRUE(w.ImgToolTips->isHidden());
-             EXPECT_TRUE(w.txtToolsTips->isHidden());
+             EXPECT_TRUE(InteriorRetail::ImgToolTips(w)->isHidden());
+             EXPECT_TRUE(InteriorRetail::txtToolsTips(w)->isHidden());
              EXPECT_EQ(session::gCodigoInicial, "                      101");
          }},
         {"PaginaNuevaSinMarcas", true, {},
@@ -322,7 +325,7 @@ const std::vector<CasoPestana>& CasosPestana() {
              EXPECT_THAT(f.CamposMarcados(), testing::IsEmpty());
              EXPECT_EQ(w.Campo("Costo")->toolTip().toStdString(), "");
              EXPECT_EQ(f.Resumen(), "");
-             EXPECT_TRUE(w.ImgToolTips->isHidden());
+             EXPECT_TRUE(InteriorRetail::ImgToolTips(w)->isHidden());
              f.Carga(kColaPrecios);
          },
          [](FxPestana& f, WPestana&) {
@@ -358,7 +361,7 @@ const std::vector<CasoPestana>& CasosPestana() {
          [](FxPestana& f, WPestana& w) {
              for (int r = 1; r < f.G().Rows(); ++r) EXPECT_THAT(f.Marcadas(r), testing::IsEmpty()) << r;
              EXPECT_EQ(f.Resumen(), "");
-             EXPECT_TRUE(w.ImgToolTips->isHidden());
+             EXPECT_TRUE(InteriorRetail::ImgToolTips(w)->isHidden());
              EXPECT_THAT(f.CamposMarcados(), testing::UnorderedElementsAre("Costo", "PoliticaPrecios"));
          }},
     };
@@ -375,15 +378,15 @@ class PestanaPreciosVentana : public PestanaPreciosBase {};
 TEST_F(PestanaPreciosVentana, CabeceraYCamposBloqueados) {
     Articulo("Presentacion = NULL", kColaPrecios);
     auto& w = Carga(kColaPrecios);
-    EXPECT_EQ(w.LblDesc1[0]->text().toStdString(), "Cod: 14");
-    EXPECT_EQ(w.LblDesc1[1]->text().toStdString(), "EAN: 7790895000218");
-    EXPECT_EQ(w.LblDesc1[2]->text().toStdString(), "GASEOSA COLA 2,25L");
-    EXPECT_EQ(w.LblDesc1[3]->text().toStdString(), "(UN) ");
-    EXPECT_EQ(w.LblDesc1[4]->text().toStdString(), items::TextoControl(w.lblDesc[static_cast<size_t>(
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[0]->text().toStdString(), "Cod: 14");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[1]->text().toStdString(), "EAN: 7790895000218");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[2]->text().toStdString(), "GASEOSA COLA 2,25L");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[3]->text().toStdString(), "(UN) ");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[4]->text().toStdString(), items::TextoControl(InteriorBase::lblDesc(w)[static_cast<size_t>(
                                                        items::IndiceDeCampo(w.txtFields, "IdTipo"))]));
     Pon("Presentacion", " PET 6 u. ");
     w.DatosTab1();
-    EXPECT_EQ(w.LblDesc1[3]->text().toStdString(), "(UN) PET 6 u.");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[3]->text().toStdString(), "(UN) PET 6 u.");
     for (const char* c : {"DTO1", "DTO2", "DTO3"}) EXPECT_FALSE(w.Campo(c)->isEnabled()) << c;
     EXPECT_TRUE(static_cast<QLineEdit*>(w.Campo("Costo"))->isReadOnly());
 }
@@ -400,15 +403,15 @@ TEST_F(PestanaPreciosVentana, BorradorNoEscribeYSeFotografia) {
     w.SSTab1->setCurrentIndex(0);
     w.SSTab2->setCurrentIndex(1);
     QApplication::processEvents();
-    ASSERT_FALSE(w.ImgToolTips->isHidden());
-    ASSERT_TRUE(w.txtToolsTips->isHidden());
-    QTest::mouseClick(w.ImgToolTips, Qt::LeftButton);
-    EXPECT_FALSE(w.txtToolsTips->isHidden());
-    const QString texto = w.txtToolsTips->toPlainText();
-    w.ImgToolTips_Click();
-    EXPECT_TRUE(w.txtToolsTips->isHidden());
-    EXPECT_EQ(w.txtToolsTips->toPlainText(), texto);
-    QTest::mouseClick(w.ImgToolTips, Qt::LeftButton);
+    ASSERT_FALSE(InteriorRetail::ImgToolTips(w)->isHidden());
+    ASSERT_TRUE(InteriorRetail::txtToolsTips(w)->isHidden());
+    QTest::mouseClick(InteriorRetail::ImgToolTips(w), Qt::LeftButton);
+    EXPECT_FALSE(InteriorRetail::txtToolsTips(w)->isHidden());
+    const QString texto = InteriorRetail::txtToolsTips(w)->toPlainText();
+    InteriorRetail::ImgToolTips_Click(w);
+    EXPECT_TRUE(InteriorRetail::txtToolsTips(w)->isHidden());
+    EXPECT_EQ(InteriorRetail::txtToolsTips(w)->toPlainText(), texto);
+    QTest::mouseClick(InteriorRetail::ImgToolTips(w), Qt::LeftButton);
     QApplication::processEvents();
     const QString carpeta = QString::fromUtf8(QUENDARIL_BUILD_DIR "/window_pictures/");
     QDir().mkpath(carpeta);
@@ -470,14 +473,14 @@ TEST_F(PestanaPreciosVentana, RecorridoYGrabacionEnBorrador) {
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     e.RecorreTodo();
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Resumen(), resumen);
     EXPECT_THAT(CamposMarcados(), testing::UnorderedElementsAre("Costo", "PoliticaPrecios"));
     EXPECT_THAT(itemstest::clerk::FueraDeRegla(antes, db_.path(), PestanaPreciosPorRegla), testing::IsEmpty());
     const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     w.hide();
 }
@@ -503,13 +506,13 @@ protected:
 
 TEST_F(AumentoGlobalRetail, HabilitadoSoloConArticuloYDerecho) {
     auto& w = Ventana();
-    EXPECT_FALSE(w.CmdAumentoGlobal->isEnabled());
-    w.ModificaPrecios = false;
+    EXPECT_FALSE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
+    InteriorBase::ModificaPrecios(w) = false;
     Carga(kColaPrecios);
-    EXPECT_FALSE(w.CmdAumentoGlobal->isEnabled());
-    w.ModificaPrecios = true;
+    EXPECT_FALSE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
+    InteriorBase::ModificaPrecios(w) = true;
     Carga(kColaPrecios);
-    EXPECT_TRUE(w.CmdAumentoGlobal->isEnabled());
+    EXPECT_TRUE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
 }
 
 TEST_F(AumentoGlobalRetail, ArrancaOstrelmaConLaCadenaDeLanzamiento) {
@@ -523,8 +526,8 @@ TEST_F(AumentoGlobalRetail, ArrancaOstrelmaConLaCadenaDeLanzamiento) {
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     auto& w = Carga(kColaPrecios);
-    ASSERT_TRUE(w.CmdAumentoGlobal->isEnabled());
-    w.CmdAumentoGlobal->click();
+    ASSERT_TRUE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
+    InteriorBase::CmdAumentoGlobal(w)->click();
     QFile f(QString::fromStdString(salida));
     QElapsedTimer reloj;
     reloj.start();

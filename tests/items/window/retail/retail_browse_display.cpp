@@ -9,6 +9,10 @@
 #include "platform/ui/flex_grid.h"
 #include "support/captions.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -17,10 +21,10 @@ class PlanillaRetailEnPantalla : public itemstest::EnPantallaDe<itemstest::Venta
 TEST_F(PlanillaRetailEnPantalla, GrillaSobrePestanasYPanel) {
     w_->DetalleOn(true);
     e_->Pestana(w_->SSTab1, 6);
-    ASSERT_TRUE(w_->BvDbGrid1->isVisible());
-    EXPECT_GT(w_->BvDbGrid1->MsFlexGrid->Rows(), 2);
+    ASSERT_TRUE(InteriorBase::BvDbGrid1(*w_)->isVisible());
+    EXPECT_GT(InteriorBase::BvDbGrid1(*w_)->MsFlexGrid->Rows(), 2);
     // Down over the bottom panel.
-    EXPECT_GE(w_->BvDbGrid1->geometry().bottom(), w_->FrmPrecios->mapTo(w_.get(), QPoint(0, 0)).y());
+    EXPECT_GE(InteriorBase::BvDbGrid1(*w_)->geometry().bottom(), InteriorRetail::FrmPrecios(*w_)->mapTo(w_.get(), QPoint(0, 0)).y());
     const QImage foto = w_->grab().toImage();
     EXPECT_GT(testsupport::Colores(foto), 2);
     foto.save(testsupport::CarpetaDeFotos() + "super_planilla_pantalla.png");
@@ -39,15 +43,15 @@ TEST_F(PlanillaRetailEnPantalla, CajaDeCargaFallidaSeVe) {
 
 TEST_F(PlanillaRetailEnPantalla, ListaDeTarifasSeVe) {
     TecleaCodigo("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     op_.OnModal("Lib_FrmCons3", [](QDialog& dlg) {
         auto& d = static_cast<lookup::Lib_FrmCons3&>(dlg);
         EXPECT_THAT(testsupport::CaptionsCortados(d), testing::IsEmpty());
         d.CmdCancelar_Click();
         return d.result();
     });
-    w_->CampoActual = w_->Campo("IdTarifaFlete");
-    w_->ConsultaCampo();
+    InteriorBase::CampoActual(*w_) = w_->Campo("IdTarifaFlete");
+    InteriorBase::ConsultaCampo(*w_);
     FotosLegibles("super_tarifas.png");
 }
 

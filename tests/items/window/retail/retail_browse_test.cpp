@@ -25,6 +25,10 @@
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -47,9 +51,9 @@ protected:
 TEST_F(PlanillaRetail, CubrePestanasYPanelYAbreElArticulo) {
     auto& w = AbreRetail();
     w.show();
-    EXPECT_TRUE(w.BvDbGrid1->isHidden());
+    EXPECT_TRUE(InteriorBase::BvDbGrid1(w)->isHidden());
     w.SSTab1->setCurrentIndex(kPlanillaRetail);
-    auto& grilla = *w.BvDbGrid1;
+    auto& grilla = *InteriorBase::BvDbGrid1(w);
     ASSERT_FALSE(grilla.isHidden());
     EXPECT_EQ(grilla.pOnlyObjectName, "PlanArt");
     EXPECT_TRUE(grilla.AnchoColFijo());
@@ -63,9 +67,9 @@ TEST_F(PlanillaRetail, CubrePestanasYPanelYAbreElArticulo) {
     EXPECT_EQ(grilla.geometry().left(), tabs.x());
     EXPECT_EQ(grilla.geometry().top(),
               tabs.y() + std::max(platform::ui::TwipsToPixels(300), w.SSTab1->tabBar()->height()));
-    const int panel = w.FrmPrecios->mapTo(&w, QPoint(w.FrmPrecios->width(), 0)).x();
+    const int panel = InteriorRetail::FrmPrecios(w)->mapTo(&w, QPoint(InteriorRetail::FrmPrecios(w)->width(), 0)).x();
     EXPECT_EQ(grilla.geometry().width(), std::max(w.width() - platform::ui::TwipsToPixels(100), panel - tabs.x()));
-    EXPECT_EQ(grilla.geometry().bottom() + 1, w.FrmPrecios->mapTo(&w, QPoint(0, w.FrmPrecios->height())).y());
+    EXPECT_EQ(grilla.geometry().bottom() + 1, InteriorRetail::FrmPrecios(w)->mapTo(&w, QPoint(0, InteriorRetail::FrmPrecios(w)->height())).y());
     auto& g = *grilla.MsFlexGrid;
     const int filas = g.Rows();
     ASSERT_GT(filas, 2);
@@ -81,17 +85,17 @@ TEST_F(PlanillaRetail, CubrePestanasYPanelYAbreElArticulo) {
 
     // Only Enter opens the item of the current row.
     int tecla = 65;
-    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
     EXPECT_EQ(w.SSTab1->currentIndex(), kPlanillaRetail);
     g.SetRow(1);
     const std::string codigo = platform::text::Trim(g.TextMatrix(1, 1));
     ASSERT_FALSE(codigo.empty());
     tecla = 13;
-    w.BvDbGrid1_MSFlexGridKeyPress(tecla);
+    InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(grilla.isHidden());
     EXPECT_EQ(T("IdArticulo"), codigo);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
 
     // A double click opens the row's item too.
     w.Inicializa();
@@ -108,7 +112,7 @@ TEST_F(PlanillaRetail, ColumnasGuardadasBajoPlanArt) {
     auto& w = AbreRetail();
     w.show();
     w.SSTab1->setCurrentIndex(kPlanillaRetail);
-    const auto todas = TitulosPlanilla(*w.BvDbGrid1);
+    const auto todas = TitulosPlanilla(*InteriorBase::BvDbGrid1(w));
     ASSERT_GE(todas.size(), 3u);
     const std::vector<std::string> elegidas = {todas[1], todas[2]};
     op_.OnModal("FrmCampos", [elegidas](QDialog& d) {
@@ -121,7 +125,7 @@ TEST_F(PlanillaRetail, ColumnasGuardadasBajoPlanArt) {
         QTest::mouseClick(f.CmdAplica, Qt::LeftButton);
         return f.result();
     });
-    QTest::mouseClick(w.BvDbGrid1->cmdColumnas, Qt::LeftButton);
+    QTest::mouseClick(InteriorBase::BvDbGrid1(w)->cmdColumnas, Qt::LeftButton);
 
     ado::Recordset rs;
     rs.Open("SELECT NOMBRE FROM TA_CONFIG_FORM WHERE TIPOOBJETO = '@BvDbGrid'", directa_);
@@ -134,7 +138,7 @@ TEST_F(PlanillaRetail, ColumnasGuardadasBajoPlanArt) {
     auto& otra = AbreRetail();
     otra.show();
     otra.SSTab1->setCurrentIndex(kPlanillaRetail);
-    const auto titulos = TitulosPlanilla(*otra.BvDbGrid1);
+    const auto titulos = TitulosPlanilla(*InteriorBase::BvDbGrid1(otra));
     ASSERT_GE(titulos.size(), 2u);
     EXPECT_EQ(titulos[0], elegidas[0]);
     EXPECT_EQ(titulos[1], elegidas[1]);
@@ -151,10 +155,10 @@ TEST_F(PlanillaRetail, CargaFallidaAvisaYSeVuelveACargar) {
             .TextContains("Invalid object name 'vt_pl_articulos'")
             .Style(platform::ui::vbAbortRetryIgnore + platform::ui::vbCritical);
     w.SSTab1->setCurrentIndex(kPlanillaRetail);
-    EXPECT_FALSE(w.BvDbGrid1->isHidden());
+    EXPECT_FALSE(InteriorBase::BvDbGrid1(w)->isHidden());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-    EXPECT_LE(w.BvDbGrid1->MsFlexGrid->Rows(), 2);
+    EXPECT_LE(InteriorBase::BvDbGrid1(w)->MsFlexGrid->Rows(), 2);
 
     // A list of one item is loaded again on the next visit.
     Ejecuta("CREATE VIEW vt_pl_articulos AS SELECT IDARTICULO AS Articulo, DESCRIPCION AS Descripcion FROM Quendaril "
@@ -162,59 +166,59 @@ TEST_F(PlanillaRetail, CargaFallidaAvisaYSeVuelveACargar) {
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-UNO', 'ARTICULO UNO')");
     w.SSTab1->setCurrentIndex(0);
     w.SSTab1->setCurrentIndex(kPlanillaRetail);
-    EXPECT_EQ(w.BvDbGrid1->MsFlexGrid->Rows(), 2);
+    EXPECT_EQ(InteriorBase::BvDbGrid1(w)->MsFlexGrid->Rows(), 2);
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION) VALUES ('ZZ-DOS', 'ARTICULO DOS')");
     w.SSTab1->setCurrentIndex(0);
     w.SSTab1->setCurrentIndex(kPlanillaRetail);
-    EXPECT_EQ(w.BvDbGrid1->MsFlexGrid->Rows(), 3);
+    EXPECT_EQ(InteriorBase::BvDbGrid1(w)->MsFlexGrid->Rows(), 3);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_F(PlanillaRetail, DatosSoloConElPanelAbierto) {
     auto& w = AbreRetail();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
-    w.VaciaHistorialPrecios();
-    const int vacia = w.MSFlexGrid1->Rows();
-    w.FrmPrecios->setEnabled(false);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    InteriorBase::VaciaHistorialPrecios(w);
+    const int vacia = InteriorBase::MSFlexGrid1(w)->Rows();
+    InteriorRetail::FrmPrecios(w)->setEnabled(false);
     w.SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(w.MSFlexGrid1->Rows(), vacia);
+    EXPECT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), vacia);
     w.SSTab1->setCurrentIndex(0);
-    w.FrmPrecios->setEnabled(true);
+    InteriorRetail::FrmPrecios(w)->setEnabled(true);
     w.SSTab1->setCurrentIndex(2);
-    EXPECT_GT(w.MSFlexGrid1->Rows(), vacia);
+    EXPECT_GT(InteriorBase::MSFlexGrid1(w)->Rows(), vacia);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_F(PlanillaRetail, ListasUnaVezPorLimpieza) {
     auto& w = AbreRetail();
     EnterCodigo("101");
-    ASSERT_FALSE(w.ListasCargadas);
+    ASSERT_FALSE(InteriorRetail::ListasCargadas(w));
     w.SSTab1->setCurrentIndex(3);
-    EXPECT_TRUE(w.ListasCargadas);
-    EXPECT_EQ(w.LblMensajeLista->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_GT(w.LvwCompras->columnCount(), 1);
-    EXPECT_GT(w.LvwVentas->topLevelItemCount(), 0);
-    const int ventas = w.LvwVentas->topLevelItemCount();
+    EXPECT_TRUE(InteriorRetail::ListasCargadas(w));
+    EXPECT_EQ(InteriorRetail::LblMensajeLista(w)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_GT(InteriorBase::LvwCompras(w)->columnCount(), 1);
+    EXPECT_GT(InteriorBase::LvwVentas(w)->topLevelItemCount(), 0);
+    const int ventas = InteriorBase::LvwVentas(w)->topLevelItemCount();
 
     // A later visit only resets the hint's colour.
     w.SSTab1->setCurrentIndex(0);
-    w.LvwVentas->clear();
-    QPalette p = w.LblMensajeLista->palette();
+    InteriorBase::LvwVentas(w)->clear();
+    QPalette p = InteriorRetail::LblMensajeLista(w)->palette();
     p.setColor(QPalette::Window, Qt::red);
-    w.LblMensajeLista->setPalette(p);
+    InteriorRetail::LblMensajeLista(w)->setPalette(p);
     w.SSTab1->setCurrentIndex(3);
-    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), 0);
-    EXPECT_EQ(w.LblMensajeLista->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(InteriorRetail::LblMensajeLista(w)->palette().color(QPalette::Window), QColor(Qt::white));
 
     // After a clearing the next visit fills them again.
     w.Inicializa();
-    EXPECT_FALSE(w.ListasCargadas);
+    EXPECT_FALSE(InteriorRetail::ListasCargadas(w));
     w.DetalleOn(true);
     EnterCodigo("101");
     w.SSTab1->setCurrentIndex(3);
-    EXPECT_TRUE(w.ListasCargadas);
-    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), ventas);
+    EXPECT_TRUE(InteriorRetail::ListasCargadas(w));
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), ventas);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -223,9 +227,9 @@ TEST_F(PlanillaRetail, SubpestanasEnfocanYLlenanPrecios) {
     w.show();
     EnterCodigo("101");
     w.SSTab2->setCurrentIndex(0);
-    w.LblDesc1[0]->setText("x");
+    InteriorRetail::LblDesc1(w)[0]->setText("x");
     w.SSTab2->setCurrentIndex(1);
-    EXPECT_EQ(w.LblDesc1[0]->text().toStdString(), "Cod: 101");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[0]->text().toStdString(), "Cod: 101");
     w.SSTab2->setCurrentIndex(2);
     w.SSTab2->setCurrentIndex(0);
     EXPECT_EQ(QApplication::focusWidget(), w.Campo("DESCRIPCION"));

@@ -26,10 +26,13 @@
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
 namespace clerk = itemstest::clerk;
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 class EdicionRetail : public itemstest::VentanaRetail {
@@ -53,7 +56,7 @@ protected:
         e_->Entra(w_->txtFields[0]);
         e_->Escribe(QString::fromStdString(codigo));
         e_->Tecla(Qt::Key_Return);
-        ASSERT_TRUE(w_->ArticuloCargado) << codigo;
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
     // A field's text replaced by typing, then Enter.
     void Teclea(const std::string& columna, const std::string& texto) {
@@ -63,7 +66,7 @@ protected:
     // A cell of the sale grid: the list's row, the titled column; opened with
     // a double click, typed over, Enter.
     void CeldaVentas(const std::string& lista, const std::string& titulo, const std::string& texto) {
-        platform::ui::FlexGrid& g = *w_->MSFlexGrid6;
+        platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(*w_);
         int fila = -1, col = -1;
         for (int r = 1; r < g.Rows(); ++r)
             if (platform::text::Trim(g.TextMatrix(r, 0)) == lista) fila = r;
@@ -86,7 +89,7 @@ protected:
     // a click on its row's check box.
     void TildeVenta(const std::string& nombre) {
         e_->Pestana(w_->SSTab1, 3);
-        QTreeWidget& v = *w_->LvwVentas;
+        QTreeWidget& v = *InteriorBase::LvwVentas(*w_);
         QTreeWidgetItem* fila = nullptr;
         for (int i = 0; i < v.topLevelItemCount(); ++i)
             if (platform::text::Trim(v.topLevelItem(i)->text(1).toStdString()) == nombre) fila = v.topLevelItem(i);
@@ -146,7 +149,7 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
     Carga(GetParam().codigo);
     GetParam().edita(*this);
     e_->Tecla(Qt::Key_F2);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     std::vector<clerk::Cambio> cambios;
     EXPECT_EQ(Cambiado(antes, &cambios), GetParam().esperado);
     for (const auto& c : cambios) std::cout << "  " << c.linea << "\n";
@@ -229,19 +232,19 @@ TEST_F(EdicionRetail, PurchaseRowsShowWhatTheirListStores) {
         e_->Pestana(w.SSTab1, 0);
         Carga(c.codigo);
         e_->Pestana(w.SSTab1, 3);
-        ASSERT_EQ(w.LvwCompras->topLevelItemCount(), static_cast<int>(c.filas.size()));
+        ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), static_cast<int>(c.filas.size()));
         for (const Fila& f : c.filas) {
             SCOPED_TRACE(f.lista);
-            const int i = items::FilaDeLista(*w.LvwCompras, items::DisenoListasRetail(), f.lista);
+            const int i = items::FilaDeLista(*InteriorBase::LvwCompras(w), items::DisenoListasRetail(), f.lista);
             ASSERT_GE(i, 0);
-            const QTreeWidgetItem* fila = w.LvwCompras->topLevelItem(i);
+            const QTreeWidgetItem* fila = InteriorBase::LvwCompras(w)->topLevelItem(i);
             EXPECT_EQ(fila->checkState(0), Qt::Checked);
             EXPECT_EQ(fila->text(3).toStdString(), f.clase1);
             EXPECT_EQ(fila->text(4).toStdString(), f.clase2);
             EXPECT_EQ(fila->text(11).toStdString(), f.moneda);
         }
         e_->Tecla(Qt::Key_F2);
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_THAT(Cambiado(antes), testing::IsEmpty());
     }
 }
@@ -253,13 +256,13 @@ TEST_F(EdicionRetail, NewArticleTakesTheStationsVat) {
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
     e_->Entra(w.txtFields[0]);
     e_->Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.EsNuevo);
+    ASSERT_TRUE(InteriorBase::EsNuevo(w));
     const std::string codigo = w.TextoCampo("IdArticulo");
     e_->Entra(w.Campo("descripcion"));
     e_->Escribe("YERBA MATE SUAVE 1KG");
     Teclea("IdUnidad", "UN");
     e_->Tecla(Qt::Key_F2);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     ado::Recordset rs;
     rs.Open("SELECT TasaIVA FROM Quendaril WHERE IDARTICULO = '" + std::string(25 - codigo.size(), ' ') + codigo + "'",
             directa_);

@@ -2,9 +2,11 @@
 // titled "ATENCION!" and the report's notice, each painted and photographed
 // into the build folder, the window's captions still whole.
 #include "items/window/display_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
 
@@ -23,7 +25,7 @@ protected:
 TEST_F(ComandosSuperEnPantalla, BorrarPreguntaSeVe) {
     op_.AnswerMsgBox(vbNo).Text("Confirma la baja de este registro?").Title("ATENCION!");
     w_->UtilBriv1_click("BORRAR");
-    EXPECT_FALSE(w_->EsBaja);
+    EXPECT_FALSE(InteriorBase::EsBaja(*w_));
     FotosYCaptions("super_borrar_pregunta.png");
 }
 

@@ -25,9 +25,11 @@
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
@@ -57,7 +59,7 @@ const char* const kComandosRetailDesc19 = "DULCE DE LECHE D'ELIA REPOSTERO 10KG"
 // Item 19 (priced for the retail chain) loaded and its description changed.
 void ComandosRetailCargado(ComandosRetail& t) {
     t.EnterCodigo("19");
-    ASSERT_TRUE(t.Win().ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(t.Win()));
     t.Pon("descripcion", "DULCE DE LECHE D'ELIA (REVISADO)");
 }
 void ComandosRetailSinCambio(ComandosRetail& t) {
@@ -195,22 +197,22 @@ TEST_P(ComandosRetailTabla, BanderasYVentana) {
     auto& w = AbreParaComandos(c.llamada);
     if (c.prepara) c.prepara(*this);
     w.SSTab1->setCurrentIndex(3);
-    w.Grabando = true;  // a save or a carried-out cancel clears it; other commands leave it
+    InteriorBase::Grabando(w) = true;  // a save or a carried-out cancel clears it; other commands leave it
     w.UtilBriv1_click(c.clave);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(w.pAceptar, c.aceptar);
     EXPECT_EQ(w.pCancelar, c.cancelar);
-    EXPECT_EQ(w.EsNuevo, c.esNuevo);
-    EXPECT_EQ(w.EsBaja, c.esBaja);
-    EXPECT_EQ(w.ArticuloCargado, c.cargado);
+    EXPECT_EQ(InteriorBase::EsNuevo(w), c.esNuevo);
+    EXPECT_EQ(InteriorBase::EsBaja(w), c.esBaja);
+    EXPECT_EQ(InteriorBase::ArticuloCargado(w), c.cargado);
     EXPECT_EQ(PasesConfirmar(), c.pasesConfirmar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(w));
     const std::string clave = platform::text::UCase(c.clave);
     if (clave == "GRABAR" || (clave == "CANCELAR" && !c.llamada)) {
-        EXPECT_FALSE(w.Grabando);
+        EXPECT_FALSE(InteriorBase::Grabando(w));
     } else if (clave != "NUEVO") {
-        EXPECT_TRUE(w.Grabando);
+        EXPECT_TRUE(InteriorBase::Grabando(w));
     }
     if (clave == "GRABAR") EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     auto* codigo = qobject_cast<QLineEdit*>(w.txtFields[0]);
@@ -280,9 +282,9 @@ TEST_F(ComandosRetailCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
     w.UtilBriv1_click("GRABAR");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_FALSE(w.pAceptar);
-    EXPECT_FALSE(w.TrabajoAutorizado);
+    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(w));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
     EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
@@ -301,14 +303,14 @@ namespace {
 TEST_F(ComandosRetail, EscapeCancelaSinPreguntar) {
     auto& w = AbreParaComandos();
     EnterCodigo("19");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     Pon("descripcion", "DULCE DE LECHE D'ELIA (REVISADO)");
     QWidget* desc = w.Campo("descripcion");
     desc->setFocus();
     QTest::keyClick(desc, Qt::Key_Escape);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_EQ(T("IdArticulo"), "");
-    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(DeArticulo(K("19"), "DESCRIPCION"), "DULCE DE LECHE D'ELIA REPOSTERO 10KG");
 }
 

@@ -15,9 +15,12 @@
 #include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 class MonedasRetail : public itemstest::VentanaRetail {
@@ -26,13 +29,13 @@ protected:
     // code check loads it.
     FrmMA_ArticulosSuper& AbreYCarga(const std::string& codigo) {
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo, db.gCnn);
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
     static constexpr const char* kArticuloMonedas = "                      101";
@@ -46,7 +49,7 @@ TEST_F(MonedasRetail, SinMultiplesMonedasOcultoYVacio) {
         auto& w = AbreYCarga(kArticuloMonedas);
         EXPECT_TRUE(w.CmbMoneda->isHidden());
         EXPECT_EQ(w.CmbMoneda->count(), 0);
-        EXPECT_EQ(w.NumeroMoneda, "");
+        EXPECT_EQ(InteriorBase::NumeroMoneda(w), "");
         EXPECT_EQ(w.CmbMoneda->toolTip().toStdString(), "Imprime equivalencia en la moneda seleccionada");
     }
     // The setting missing altogether reads the same.
@@ -77,14 +80,14 @@ TEST_F(MonedasRetail, TerceraMonedaRecargaSinVolverALaGuardada) {
     for (QLabel* l : w.findChildren<QLabel*>()) EXPECT_FALSE(l->text().startsWith("Cotiz: "));
 
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
-    const long cargas = w.CargasDeRegistro;
+    const long cargas = InteriorBase::CargasDeRegistro(w);
     w.CmbMoneda->setCurrentIndex(2);
-    w.CmbMoneda_Click();
-    EXPECT_EQ(w.NumeroMoneda, " 3");
+    InteriorBase::CmbMoneda_Click(w);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 3");
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);  // the stored currency 1 does not come back
-    EXPECT_EQ(w.CargasDeRegistro, cargas + 1);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas + 1);
     EXPECT_EQ(w.TextoCampo("descripcion"), "YERBA MATE 1KG");
-    EXPECT_FALSE(w.CambiandoMoneda);
+    EXPECT_FALSE(InteriorBase::CambiandoMoneda(w));
     EXPECT_EQ(w.CmbMoneda->toolTip().toStdString(), "Los Precios están expresados en la Moneda seleccionada");
     for (QLabel* l : w.findChildren<QLabel*>()) EXPECT_FALSE(l->text().startsWith("Cotiz: "));
 }
@@ -98,7 +101,7 @@ TEST_F(MonedasRetail, TeclasSinCambioConservanLoEscrito) {
     QApplication::processEvents();
 
     items::PonTextoControl(w.Campo("descripcion"), "EDITADO");
-    const long cargas = w.CargasDeRegistro;
+    const long cargas = InteriorBase::CargasDeRegistro(w);
     w.CmbMoneda->setFocus();
     // A typed letter changes nothing (no search by letter: "EUROS" stays unchosen).
     QTest::keyClick(w.CmbMoneda, Qt::Key_E);
@@ -106,17 +109,17 @@ TEST_F(MonedasRetail, TeclasSinCambioConservanLoEscrito) {
     EXPECT_EQ(w.CmbMoneda->currentText().toStdString(), "DOLARES");
     // Tab and a click on the same entry: the typed value stays, nothing reloads.
     QTest::keyClick(w.CmbMoneda, Qt::Key_Tab);
-    w.CmbMoneda_Click();
+    InteriorBase::CmbMoneda_Click(w);
     EXPECT_EQ(w.TextoCampo("descripcion"), "EDITADO");
-    EXPECT_EQ(w.CargasDeRegistro, cargas);
-    EXPECT_EQ(w.NumeroMoneda, " 2");
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 2");
 
     // A key that moves the choice shows the stored article again.
     w.CmbMoneda->setFocus();
     QTest::keyClick(w.CmbMoneda, Qt::Key_Down);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
-    EXPECT_EQ(w.NumeroMoneda, " 3");
-    EXPECT_EQ(w.CargasDeRegistro, cargas + 1);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 3");
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas + 1);
     EXPECT_NE(w.TextoCampo("descripcion"), "EDITADO");
 }
 
@@ -124,13 +127,13 @@ TEST_F(MonedasRetail, NuevoArticuloNoSeRecarga) {
     Configura("UsaMultilesMonedas", "SI");
     auto& w = Abre();
     w.DetalleOn(true);
-    w.EsNuevo = true;
+    InteriorBase::EsNuevo(w) = true;
     items::PonTextoControl(w.Campo("descripcion"), "NUEVO");
-    const long cargas = w.CargasDeRegistro;
+    const long cargas = InteriorBase::CargasDeRegistro(w);
     w.CmbMoneda->setCurrentIndex(1);
-    w.CmbMoneda_Click();
-    EXPECT_EQ(w.NumeroMoneda, " 2");
-    EXPECT_EQ(w.CargasDeRegistro, cargas);
+    InteriorBase::CmbMoneda_Click(w);
+    EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 2");
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w), cargas);
     EXPECT_EQ(w.TextoCampo("descripcion"), "NUEVO");
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 1);
 }

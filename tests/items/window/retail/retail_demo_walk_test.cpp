@@ -21,6 +21,9 @@
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
 #include "support/test_db.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -59,10 +62,10 @@ TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
     e.Entra(w.txtFields[0]);
     e.Escribe(QString::fromStdString(GetParam().codigo));
     e.Tecla(Qt::Key_Return);
-    ASSERT_TRUE(w.ArticuloCargado) << GetParam().codigo;
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
     e.RecorreTodo();
     e.Tecla(Qt::Key_F2);
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_TRUE(w.pAceptar);
     std::vector<std::string> fuera;
     std::map<std::string, std::string> permitidas;  // table.column: the kind

@@ -11,9 +11,11 @@
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorBase;
 using platform::ui::vbOK;
 
 class SuperEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {
@@ -31,19 +33,19 @@ TEST_F(SuperEnPantalla, PestanasPintadasYCaptionsEnteros) {
 TEST_F(SuperEnPantalla, AvisoDeArticuloNuevoSeVe) {
     op_.AnswerMsgBox(vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
     Teclea("950");
-    EXPECT_TRUE(w_->EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(*w_));
     FotosLegibles("super_altas.png");
 }
 
 TEST_F(SuperEnPantalla, CodigoInexistenteSeVe) {
     Teclea("101");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla V_TA_FAMILIAS").Title("Aviso al operador...");
     // Put in as a lookup would (typing opens the code-search box).
     items::PonTextoControl(w_->Campo("IdFamilia"), "77");
     e_->Entra(w_->Campo("IdFamilia"));
     e_->Tecla(Qt::Key_Return);
-    EXPECT_TRUE(w_->HayError);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
     FotosLegibles("super_inexistente.png");
     // The title and the family's label fit their places.
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
@@ -51,12 +53,12 @@ TEST_F(SuperEnPantalla, CodigoInexistenteSeVe) {
 
 TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
     Teclea("19");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     const int proveedor = items::IndiceDeCampo(w_->txtFields, "CuentaProveedor");
-    ASSERT_EQ(w_->lblDesc[static_cast<size_t>(proveedor)]->text().toStdString(), "MOLINOS SANTA ROSA S.A.");
+    ASSERT_EQ(InteriorBase::lblDesc(*w_)[static_cast<size_t>(proveedor)]->text().toStdString(), "MOLINOS SANTA ROSA S.A.");
     // Every description the general data show has the room of its text.
     int medidas = 0;
-    for (QLabel* l : w_->lblDesc) {
+    for (QLabel* l : InteriorBase::lblDesc(*w_)) {
         if (!l || !l->isVisible() || l->text().isEmpty()) continue;
         SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));

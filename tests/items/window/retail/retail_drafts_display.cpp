@@ -4,9 +4,12 @@
 // folder, the window's captions still whole.
 #include "items/window/display_fixture.h"
 #include "platform/ui/flex_grid.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using platform::ui::vbNo;
 
 class BorradorSuperEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {};
@@ -16,11 +19,11 @@ TEST_F(BorradorSuperEnPantalla, PreguntaEmpresaCompartidaSeVe) {
     w.DetalleOn(true);
     w.pBorrador = true;
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                      121'", w.rcsArticulo,
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                      121'", InteriorBase::rcsArticulo(w),
                       db.gCnn);
     items::PonTextoControl(w.txtFields[0], "121");
-    w.CargarRegistro();
-    auto& g = *w.MSFlexGrid6;
+    InteriorRetail::CargarRegistro(w);
+    auto& g = *InteriorRetail::MSFlexGrid6(w);
     int fila = 0;
     for (int r = 1; r < g.Rows(); ++r)
         if (g.TextMatrix(r, 0) == "LISTA WEB") fila = r;
@@ -29,8 +32,8 @@ TEST_F(BorradorSuperEnPantalla, PreguntaEmpresaCompartidaSeVe) {
     op_.AnswerMsgBox(vbNo)
         .Text("¿Desea actualizar la Empresa Compartida sobre la lista de precios   21?")
         .Title("ATENCION");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     FotosLegibles("super_borrador_empresa_compartida.png");
     EXPECT_THAT(testsupport::CaptionsCortados(w), testing::IsEmpty());
 }

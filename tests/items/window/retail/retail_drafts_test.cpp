@@ -27,9 +27,12 @@
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::ScriptedOperator;
 using platform::ui::vbNo;
@@ -78,20 +81,20 @@ protected:
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         if (!w_) {
             auto& w = Abre();
-            w.CantidadDecimales = 2;
-            w.ModificaPrecios = true;
+            InteriorBase::CantidadDecimales(w) = 2;
+            InteriorBase::ModificaPrecios(w) = true;
             w.DetalleOn(true);
         }
         auto& w = *w_;
         w.pBorrador = true;
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(BorradorRetailK(codigo)),
-                          w.rcsArticulo, db.gCnn);
+                          InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     // The grid row of a list or group name.
     int FilaDe(const std::string& nombre) {
         for (int r = 1; r < G().Rows(); ++r)
@@ -130,25 +133,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, BorradorRetail,
 
 TEST_P(BorradorRetail, NothingChangedWritesNoDraft) {
     auto& w = Carga("121");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     ASSERT_GE(G().Rows(), 4);
     const std::string borradores = Tabla(directa_, "Tormiral_BORRADOR");
     const std::string precios = Tabla(directa_, "Tormiral");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Tabla(directa_, "Tormiral_BORRADOR"), borradores);
     EXPECT_EQ(Tabla(directa_, "Tormiral"), precios);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 
     // A new article never reaches the drafts, draft mode or not.
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
     Pon("IdArticulo", "90121");
     Pon("descripcion", "YERBA NUEVA");
     Pon("IdUnidad", "UN");
     Pon("Costo", "999");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Tabla(directa_, "Tormiral_BORRADOR"), borradores);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -157,8 +160,8 @@ TEST_P(BorradorRetail, CostAloneWritesTheArticleButNoList) {
     auto& w = Carga("121");
     const std::string borradores = Tabla(directa_, "Tormiral_BORRADOR");
     Pon("Costo", "2000" + S() + "5");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT Costo FROM Quendaril WHERE IDARTICULO = '" + kBorradorRetail121 + "'"), "2000.5");
     EXPECT_EQ(Tabla(directa_, "Tormiral_BORRADOR"), borradores);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -173,8 +176,8 @@ TEST_P(BorradorRetail, ChangedListWritesItsDraftRow) {
     Celda("LISTA WEB", 7, "");
     Celda("LISTA WEB", 9, "6");
     Pregunta("  21", vbNo);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(B("  21", "PRECIO1"), "2750.5");
@@ -203,8 +206,8 @@ TEST_P(BorradorRetail, DraftUpdatedInPlaceAndGroupRowsWriteEachList) {
     Celda("LISTA DELIVERY", 3, "2900");
     Celda("SUPER", 12, "9");
     for (const char* l : {"  20", "  22", "  23", "  24"}) Pregunta(l, vbNo);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 + "' AND IDLISTA = '  20'"),
@@ -224,8 +227,8 @@ TEST_P(BorradorRetail, DraftUpdatedInPlaceAndGroupRowsWriteEachList) {
     // Saved again as it stands: only what still differs from the stored rows
     // is written again, in place.
     for (const char* l : {"  20", "  22", "  23", "  24"}) Pregunta(l, vbNo);
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 + "'"), "4");
 }
@@ -239,8 +242,8 @@ TEST_P(BorradorRetail, GroupDetailLayoutWritesTheListItShows) {
     ASSERT_EQ(G().Cols(), 12);
     Celda("SUPER NORTE", 3, "2610");
     Pregunta("  23", vbNo);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     EXPECT_EQ(B("  23", "PRECIO1"), "2610");
     EXPECT_EQ(B("  23", "CantidadOf2"), "12");
@@ -256,9 +259,9 @@ TEST_P(BorradorRetail, ClerkWalkOfTheSaleGridWritesNoDraft) {
     e.Muestra();
     const std::string borradores = Tabla(directa_, "Tormiral_BORRADOR");
     const std::string precios = Tabla(directa_, "Tormiral");
-    e.RecorreGrilla(w.MSFlexGrid6);
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    e.RecorreGrilla(InteriorRetail::MSFlexGrid6(w));
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_EQ(Tabla(directa_, "Tormiral_BORRADOR"), borradores);
     EXPECT_EQ(Tabla(directa_, "Tormiral"), precios);
@@ -270,8 +273,8 @@ TEST_P(BorradorRetail, UnsharedSupplierAsksNothing) {
     auto& w = Carga("121");
     Pon("CuentaProveedor", "2001");
     Celda("LISTA WEB", 4, "1");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_EQ(B("  21", "PRECIO2"), "1");
 }
@@ -284,8 +287,8 @@ TEST_P(BorradorRetail, CellThatIsNoAmountWritesNothing) {
     Celda("LISTA WEB", 5, "mil");
     const std::string antes = Estado();
     op_.AnswerMsgBox(3).TextContains("(13) El valor del campo");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(G().TextMatrix(FilaDe("LISTA WEB"), 5), "mil");
@@ -309,14 +312,14 @@ TEST_P(BorradorRetail, DraftSaveFailingAtAnyStatementWritesNothing) {
         for (int q = 0; q < 5; ++q) op.AnswerMsgBox(vbNo).TextContains("Empresa Compartida");
         op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w.HayError = false;
-        w.GrabarRegistro();
+        InteriorBase::HayError(w) = false;
+        InteriorRetail::GrabarRegistro(w);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(w.HayError);
+            EXPECT_FALSE(InteriorBase::HayError(w));
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w.HayError);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         ASSERT_EQ(Estado(), antes);
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
@@ -341,8 +344,8 @@ TEST_P(BorradorRetailPuntoDeVenta, SharedSupplierYesReplicatesAndNoDoesNot) {
     Celda("LISTA WEB", 3, "2690");
     Pregunta("  20", vbNo);
     Pregunta("  21", vbYes);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     const std::string c = " FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + kBorradorRetail121 + "' AND TIPOLISTA = 'V'";
     EXPECT_EQ(R("SELECT PRECIO1" + c + " AND IDLISTA = '  21'"), "2690");

@@ -22,9 +22,12 @@
 #include "session/formatting.h"
 #include "session/session_config.h"
 #include "support/locales.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 // The retail window with its detail open; each check is run with the one box
@@ -51,7 +54,7 @@ protected:
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         auto& w = Abre();
         w.ChkLimpiar->setChecked(false);
-        w.CantidadDecimales = 2;
+        InteriorBase::CantidadDecimales(w) = 2;
         w.DetalleOn(true);
         return w;
     }
@@ -66,7 +69,7 @@ protected:
         if (!mensaje.empty()) op_.AnswerMsgBox(platform::ui::vbOK).Text(mensaje).Title("Aviso al operador...");
         w_->CampoValida(control);
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty()) << mensaje;
-        return !w_->HayError;
+        return !InteriorBase::HayError(*w_);
     }
     bool Valida(const std::string& columna, const std::string& texto, const std::string& mensaje = "") {
         Pon(columna, texto);
@@ -102,9 +105,9 @@ TEST_P(ChequeoCamposRetail, CodigoNuevoYAltaRapida) {
         // 11 characters: a new article, no quick creation.
         auto& w11 = Ventana();
         EXPECT_TRUE(Valida("IdArticulo", "12345678901"));
-        EXPECT_TRUE(w11.EsNuevo);
-        EXPECT_FALSE(w11.ArticuloCargado);
-        EXPECT_EQ(w11.LblArt->text().toStdString(), "12345678901");
+        EXPECT_TRUE(InteriorBase::EsNuevo(w11));
+        EXPECT_FALSE(InteriorBase::ArticuloCargado(w11));
+        EXPECT_EQ(InteriorRetail::LblArt(w11)->text().toStdString(), "12345678901");
         EXPECT_EQ(w11.SSTab2->currentIndex(), 0);
     }
     // 12: the quick-creation dialog, here closed without saving.
@@ -116,7 +119,7 @@ TEST_P(ChequeoCamposRetail, CodigoNuevoYAltaRapida) {
         return 0;
     });
     EXPECT_TRUE(Valida("IdArticulo", "123456789012"));
-    EXPECT_TRUE(w12.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w12));
     EXPECT_EQ(T("IdArticulo"), "123456789012");
     EXPECT_EQ(codigoDialogo, "123456789012");
     // The notice of a new article only while "&Mantener valores" is ticked.
@@ -126,13 +129,13 @@ TEST_P(ChequeoCamposRetail, CodigoNuevoYAltaRapida) {
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
     Pon("IdArticulo", "4455");
     w.CampoValida(w.Campo("IdArticulo"));
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     // An existing code loads the article.
     EXPECT_TRUE(Valida("IdArticulo", "9"));
-    EXPECT_FALSE(w.EsNuevo);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("Descripcion"), "YERBA MATE SUAVE 1KG");
-    EXPECT_EQ(w.LblArt->text().toStdString(), "9 YERBA MATE SUAVE 1KG");
+    EXPECT_EQ(InteriorRetail::LblArt(w)->text().toStdString(), "9 YERBA MATE SUAVE 1KG");
     // An empty code does nothing at all.
     EXPECT_TRUE(Valida("IdArticulo", ""));
 }
@@ -148,8 +151,8 @@ TEST_P(ChequeoCodigoRelleno, CerosHastaElAncho) {
     auto& w = Ventana();
     EXPECT_TRUE(Valida("IdArticulo", "123"));
     EXPECT_EQ(T("IdArticulo"), "000123");
-    EXPECT_EQ(w.LblArt->text().toStdString(), "000123");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_EQ(InteriorRetail::LblArt(w)->text().toStdString(), "000123");
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 }
 
 // While saving: an empty code passes only without a description; a new
@@ -157,14 +160,14 @@ TEST_P(ChequeoCodigoRelleno, CerosHastaElAncho) {
 // lookup leaves the row and the cost the load kept.
 TEST_P(ChequeoCamposRetail, CodigoAlGrabar) {
     auto& w = Cargado("9");
-    const ado::Currency costoCargado = w.CostoAnterior;
-    const std::string costoFila = w.rcsArticulo("COSTO").GetValue().ToString();
+    const ado::Currency costoCargado = InteriorBase::CostoAnterior(w);
+    const std::string costoFila = InteriorBase::rcsArticulo(w)("COSTO").GetValue().ToString();
     Articulo("COSTO = 123456", K("9"));
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     EXPECT_TRUE(Valida("IdArticulo", "9"));
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_EQ(w.CostoAnterior, costoCargado);
-    EXPECT_EQ(w.rcsArticulo("COSTO").GetValue().ToString(), costoFila);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), costoCargado);
+    EXPECT_EQ(InteriorBase::rcsArticulo(w)("COSTO").GetValue().ToString(), costoFila);
     EXPECT_EQ(T("Descripcion"), "YERBA MATE SUAVE 1KG");
 
     struct Caso {
@@ -179,16 +182,16 @@ TEST_P(ChequeoCamposRetail, CodigoAlGrabar) {
                " El Codigo informado ya fue utilizado, por favor cambie el mismo y vuelva a grabar!", true},
           Caso{"ALGO", "777777", true, "", false}, Caso{"ALGO", "777777", false, "", false}}) {
         SCOPED_TRACE(std::string(c.descripcion) + "/" + c.codigo);
-        w.EsNuevo = c.nuevo;
-        w.CodigoDuplicado = false;
+        InteriorBase::EsNuevo(w) = c.nuevo;
+        InteriorBase::CodigoDuplicado(w) = false;
         Pon("Descripcion", c.descripcion);
         EXPECT_EQ(Valida("IdArticulo", c.codigo, c.mensaje), std::string(c.mensaje).empty());
-        EXPECT_EQ(w.CodigoDuplicado, c.duplicado);
+        EXPECT_EQ(InteriorBase::CodigoDuplicado(w), c.duplicado);
         // Nothing is cleared while saving.
         EXPECT_EQ(T("Descripcion"), c.descripcion);
     }
     // A code not found while saving marks the article new.
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 }
 
 TEST_P(ChequeoCamposRetail, LimitesPorDepositoDeshabilitanAmbos) {
@@ -285,19 +288,19 @@ TEST_P(ChequeoCamposRetail, FechasDelDescuento) {
 TEST_P(ChequeoCamposRetail, TarifaDescripcionYPolitica) {
     auto& w = Cargado("101");
     Pon("Kilos", "2");
-    w.LblDescFlete->setText("antes");
+    InteriorRetail::LblDescFlete(w)->setText("antes");
     EXPECT_TRUE(Valida("IdTarifaFlete", ""));
-    EXPECT_EQ(w.LblDescFlete->text().toStdString(), "antes");
+    EXPECT_EQ(InteriorRetail::LblDescFlete(w)->text().toStdString(), "antes");
     EXPECT_TRUE(Valida("IdTarifaFlete", "KG"));
-    EXPECT_EQ(w.LblDescFlete->text().toStdString(), D("Interior por kilo (K 35.5 X 2)"));
+    EXPECT_EQ(InteriorRetail::LblDescFlete(w)->text().toStdString(), D("Interior por kilo (K 35.5 X 2)"));
 
     EXPECT_TRUE(Valida("Descripcion", ""));
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     EXPECT_FALSE(Valida("Descripcion", "", " Debe informar la Descripción! "));
     EXPECT_TRUE(Valida("Descripcion", "CLAVOS"));
     Pon("IdArticulo", "");
     EXPECT_TRUE(Valida("Descripcion", ""));
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
 
     EXPECT_FALSE(Valida("PoliticaPrecios", "ZZZZ", "La Politica informada no existe"));
     EXPECT_FALSE(Valida("PoliticaPrecios", "Z'Z", "La Politica informada no existe"));
@@ -392,9 +395,9 @@ TEST_P(ChequeoCamposRetail, CodigoRepetidoEnLaVentanaYEnOtroArticulo) {
         const ado::Value antes = rs("V").GetValue();
         rs.Close();
         Articulo(std::string(col) + " = '" + K(codigo) + "'", K("2"));
-        w.Grabando = false;
+        InteriorBase::Grabando(w) = false;
         EXPECT_TRUE(Valida("CodigoBarra4", codigo));
-        w.Grabando = true;
+        InteriorBase::Grabando(w) = true;
         EXPECT_FALSE(Valida("CodigoBarra4", codigo,
                             "El Codigo de barras se repite en el artículo 2 - MAZA DE ACERO 1KG MANGO FIBRA"));
         Articulo(std::string(col) + " = " + (antes.IsNull() ? std::string("NULL") : "'" + antes.ToString() + "'"),
@@ -404,7 +407,7 @@ TEST_P(ChequeoCamposRetail, CodigoRepetidoEnLaVentanaYEnOtroArticulo) {
     Articulo("CODIGOBARRA3 = '" + K(codigo) + "'", K("101"));
     EXPECT_TRUE(Valida("CodigoBarra4", codigo));
     EXPECT_TRUE(Valida("CodigoBarra4", "12'45"));
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
 }
 
 // A weighed article: no check, no query; the main code still mirrored.
@@ -413,10 +416,10 @@ TEST_P(ChequeoCamposRetail, ArticuloPesableSoloCopiaElCodigo) {
     session::gValidaCodigoBarra = true;
     w.Check("Pesable")->setChecked(true);
     Pon("CodigoBarraDun", "2001234");
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     EXPECT_TRUE(Valida("CodigoBarra", "2001234"));
-    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text().toStdString(), "2001234");
-    w.Grabando = false;
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text().toStdString(), "2001234");
+    InteriorBase::Grabando(w) = false;
     w.Check("Pesable")->setChecked(false);
     EXPECT_FALSE(Valida("CodigoBarra", "2001234", "El Codigo de barra ingresado no es valido."));
 }
@@ -447,24 +450,24 @@ TEST_P(ChequeoCamposRetail, CoeficientesDeUnidades) {
         Pon("UD_STOCK", c.stock);
         Pon("UD_Tte", c.transporte);
         const char* textos[] = {"5", "2", "3"};
-        for (size_t i = 0; i < 3; ++i) w.TxtCoeficiente[i]->setText(textos[i]);
+        for (size_t i = 0; i < 3; ++i) InteriorBase::TxtCoeficiente(w)[i]->setText(textos[i]);
         QWidget* control = w.Campo(c.campo);
-        for (QLineEdit* e : w.TxtCoeficiente)
+        for (QLineEdit* e : InteriorBase::TxtCoeficiente(w))
             if (items::DataFieldDe(e) == c.campo) control = e;
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(Chequea(control));
         std::vector<std::string> v;
-        for (QLineEdit* e : w.TxtCoeficiente) v.push_back(e->text().toStdString());
+        for (QLineEdit* e : InteriorBase::TxtCoeficiente(w)) v.push_back(e->text().toStdString());
         EXPECT_EQ(v, c.coeficientes);
     }
     // Numbers only; the text typed stays.
-    w.TxtCoeficiente[1]->setText("abc");
-    EXPECT_FALSE(Chequea(w.TxtCoeficiente[1], "Debe ingresar un valor numérico!!!"));
-    EXPECT_EQ(w.TxtCoeficiente[1]->text(), "abc");
-    w.txtCoefEAN[1]->setText("x");
-    EXPECT_FALSE(Chequea(w.txtCoefEAN[1], "Debe ingresar un valor numérico!!!"));
-    w.txtCoefEAN[1]->setText(QString::fromStdString(D("2.5")));
-    EXPECT_TRUE(Chequea(w.txtCoefEAN[1]));
+    InteriorBase::TxtCoeficiente(w)[1]->setText("abc");
+    EXPECT_FALSE(Chequea(InteriorBase::TxtCoeficiente(w)[1], "Debe ingresar un valor numérico!!!"));
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text(), "abc");
+    InteriorBase::txtCoefEAN(w)[1]->setText("x");
+    EXPECT_FALSE(Chequea(InteriorBase::txtCoefEAN(w)[1], "Debe ingresar un valor numérico!!!"));
+    InteriorBase::txtCoefEAN(w)[1]->setText(QString::fromStdString(D("2.5")));
+    EXPECT_TRUE(Chequea(InteriorBase::txtCoefEAN(w)[1]));
     EXPECT_FALSE(Valida("IdUnidad", "", "Debe Informar la Unidad!!!"));
     EXPECT_TRUE(Valida("IdUnidad", "KG"));
 }
@@ -474,18 +477,18 @@ TEST_P(ChequeoCamposRetail, CoeficientesDeUnidades) {
 TEST_P(ChequeoCamposRetail, TareasPorTiempo) {
     Ejecuta("INSERT INTO V_TA_Tareas (IdTarea, DESCRIPCION, ValorCosto) VALUES ('HORA', 'HORA DE TALLER', 1000)");
     auto& w = Cargado("101");
-    auto* g = w.MSFlexGrid4;
+    auto* g = InteriorBase::MSFlexGrid4(w);
     LimpiaGrilla(g, 2);
     auto celda = [&](const char* columna, const std::string& texto, const std::string& mensaje = "") {
-        return Celda(w.txtEdit3, g, 1, columna, texto, mensaje);
+        return Celda(InteriorBase::txtEdit3(w), g, 1, columna, texto, mensaje);
     };
     EXPECT_FALSE(celda("TAREA_IDArticulo", "", " Debe informar el Codigo!"));
     EXPECT_FALSE(celda("TAREA_IDArticulo", "ZZZZ", "Codigo Inexistente! "));
     EXPECT_FALSE(celda("TAREA_IDArticulo", "Z'Z", "Codigo Inexistente! "));
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     EXPECT_TRUE(celda("TAREA_IDArticulo", "hora"));
     EXPECT_EQ(g->TextMatrix(1, 1), "");
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
     EXPECT_TRUE(celda("TAREA_IDArticulo", "HORA"));
     EXPECT_EQ(g->TextMatrix(1, 1), "HORA DE TALLER");
     // The code alone prices nothing.
@@ -525,12 +528,12 @@ protected:
     FrmMA_ArticulosSuper& Nuevo() {
         auto& w = Ventana();
         EXPECT_TRUE(Valida("IdArticulo", "777777"));
-        LimpiaGrilla(w.MSFlexGrid2, 3);
-        w.chkCosto->setChecked(false);
+        LimpiaGrilla(InteriorBase::MSFlexGrid2(w), 3);
+        InteriorBase::chkCosto(w)->setChecked(false);
         return w;
     }
     bool Insumo(int fila, const char* columna, const std::string& texto, const std::string& mensaje = "") {
-        return Celda(w_->TxtEdit2, w_->MSFlexGrid2, fila, columna, texto, mensaje);
+        return Celda(InteriorBase::TxtEdit2(*w_), InteriorBase::MSFlexGrid2(*w_), fila, columna, texto, mensaje);
     }
     std::string Costo(const std::string& codigo) {
         ado::Recordset rs;
@@ -541,7 +544,7 @@ protected:
 
 TEST_P(ChequeoInsumosRetail, ArticuloUnidadYCantidad) {
     auto& w = Nuevo();
-    auto* g = w.MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(w);
     EXPECT_FALSE(Insumo(1, "INSUMO_IDArticulo", "NOEXISTE", "Codigo Inexistente! "));
     EXPECT_FALSE(Insumo(1, "INSUMO_IDArticulo", "5'", "Codigo Inexistente! "));
     // Found: the row filled with the article's description, unit and cost.
@@ -558,7 +561,7 @@ TEST_P(ChequeoInsumosRetail, ArticuloUnidadYCantidad) {
     const ado::Currency costo = ado::Currency::Parse(Costo("5"), S()[0]).value();
     const std::string linea = session::FmtMoneda(costo * ado::Currency::FromInt(2), 2, false);
     EXPECT_EQ(g->TextMatrix(1, 5), linea);
-    EXPECT_EQ(w.lblCosto->text().toStdString(), linea);
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), linea);
     // A unit without equivalence: refused, the row keeps its amount.
     EXPECT_FALSE(Insumo(1, "INSUMO_IDUnidad", "M", "No tiene equivalencia informada"));
     EXPECT_EQ(g->TextMatrix(1, 5), linea);
@@ -572,7 +575,7 @@ TEST_P(ChequeoInsumosRetail, ArticuloUnidadYCantidad) {
 
 TEST_P(ChequeoInsumosRetail, PropioRepetidoYVaciado) {
     auto& w = Nuevo();
-    auto* g = w.MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(w);
     // The article that contains it.
     Pon("IdArticulo", "5");
     EXPECT_FALSE(Insumo(1, "INSUMO_IDArticulo", "5",
@@ -594,15 +597,15 @@ TEST_P(ChequeoInsumosRetail, PropioRepetidoYVaciado) {
     const std::string segunda = g->TextMatrix(2, 5);
     EXPECT_TRUE(Insumo(1, "INSUMO_IDArticulo", ""));
     for (int c : {0, 1, 2, 3, 5}) EXPECT_EQ(g->TextMatrix(1, c), "") << c;
-    EXPECT_EQ(w.lblCosto->text().toStdString(), segunda);
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), segunda);
     EXPECT_EQ(T("CostoInsumos"), segunda);
 }
 
 // Shares in percent: the other rows sum 60.
 TEST_P(ChequeoInsumosRetail, PorcentajesDentroYFueraDeUnaGrabacion) {
     auto& w = Nuevo();
-    auto* g = w.MSFlexGrid2;
-    w.ChkInsumosPorPorcentaje->setChecked(true);
+    auto* g = InteriorBase::MSFlexGrid2(w);
+    InteriorBase::ChkInsumosPorPorcentaje(w)->setChecked(true);
     LimpiaGrilla(g, 3);
     g->SetTextMatrix(1, 0, "5");
     g->SetTextMatrix(1, 3, "60");
@@ -615,10 +618,10 @@ TEST_P(ChequeoInsumosRetail, PorcentajesDentroYFueraDeUnaGrabacion) {
                           Caso{false, "30", ""}, Caso{true, "30", " La Suma de los porcentajes es Menor a 100 %"},
                           Caso{true, "40", ""}, Caso{true, "50", " La Suma de los porcentajes es Mayor a 100 %"}}) {
         SCOPED_TRACE(std::string(c.texto) + (c.grabando ? " grabando" : ""));
-        w.Grabando = c.grabando;
+        InteriorBase::Grabando(w) = c.grabando;
         EXPECT_EQ(Insumo(2, "INSUMO_Cantidad", c.texto, c.mensaje), std::string(c.mensaje).empty());
     }
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
     // By percentage the grid has no amount column: a component chosen or
     // emptied there writes none.
     ASSERT_EQ(g->Cols(), 4);

@@ -19,6 +19,10 @@
 #include "lookup/lookup_engine.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -41,8 +45,8 @@ TEST_F(ConsultaRetail, FamiliaTalComoVuelveYSuEnter) {
     EXPECT_EQ(platform::text::Trim(T("IdFamilia")), platform::text::Trim(elegida));
     // Its Enter ran the field check: the family's description beside it.
     const int i = items::IndiceDeCampo(w.txtFields, "IdFamilia");
-    ASSERT_NE(w.lblDesc[static_cast<size_t>(i)], nullptr);
-    EXPECT_FALSE(w.lblDesc[static_cast<size_t>(i)]->text().trimmed().isEmpty());
+    ASSERT_NE(InteriorBase::lblDesc(w)[static_cast<size_t>(i)], nullptr);
+    EXPECT_FALSE(InteriorBase::lblDesc(w)[static_cast<size_t>(i)]->text().trimmed().isEmpty());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -77,22 +81,22 @@ TEST_F(ConsultaRetail, ArticuloDeUnInsumo) {
     Mascara({"ARTICULOS", "Quendaril", "|DESCRIPCION|IDARTICULO|", ""});
     auto& w = AbreRetail();
     EnterCodigo("101");
-    ASSERT_NE(w.TxtEdit2, nullptr);
-    w.MSFlexGrid2->SetRow(1);
-    w.MSFlexGrid2->SetCol(0);
-    w.TextPropiedades(w.TxtEdit2, 0);
-    ASSERT_EQ(w.TxtEdit2->property("Tag").toString().toStdString(), "Quendaril_Insumos");
-    w.TxtEdit2->setText("MAZA");
+    ASSERT_NE(InteriorBase::TxtEdit2(w), nullptr);
+    InteriorBase::MSFlexGrid2(w)->SetRow(1);
+    InteriorBase::MSFlexGrid2(w)->SetCol(0);
+    w.TextPropiedades(InteriorBase::TxtEdit2(w), 0);
+    ASSERT_EQ(InteriorBase::TxtEdit2(w)->property("Tag").toString().toStdString(), "Quendaril_Insumos");
+    InteriorBase::TxtEdit2(w)->setText("MAZA");
     itemstest::CuentaEnters enter;
-    w.TxtEdit2->installEventFilter(&enter);
+    InteriorBase::TxtEdit2(w)->installEventFilter(&enter);
     std::string sentencia;
     Elige("2", &sentencia);
-    w.CampoActual = w.TxtEdit2;
-    w.ConsultaCampo();
+    InteriorBase::CampoActual(w) = InteriorBase::TxtEdit2(w);
+    InteriorBase::ConsultaCampo(w);
     // The LIKE search over the items, the chosen code into the editor, its Enter.
     EXPECT_THAT(sentencia, testing::HasSubstr("MAZA"));
     EXPECT_EQ(enter.enters, 1);
-    EXPECT_EQ(platform::text::Trim(w.MSFlexGrid2->TextMatrix(1, 0)), "2");
+    EXPECT_EQ(platform::text::Trim(InteriorBase::MSFlexGrid2(w)->TextMatrix(1, 0)), "2");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -100,13 +104,13 @@ TEST_F(ConsultaRetail, CanceladaOcultaAmbasBusquedas) {
     auto& w = AbreRetail();
     EnterCodigo("101");
     const std::string unidad = T("IdUnidad");
-    w.BusquedaCodigo1->setVisible(true);
-    w.BusquedaCodigo2->setVisible(true);
+    InteriorBase::BusquedaCodigo1(w)->setVisible(true);
+    InteriorRetail::BusquedaCodigo2(w)->setVisible(true);
     Cancela();
     Consulta("IdUnidad");
     EXPECT_EQ(T("IdUnidad"), unidad);
-    EXPECT_TRUE(w.BusquedaCodigo1->isHidden());
-    EXPECT_TRUE(w.BusquedaCodigo2->isHidden());
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(w)->isHidden());
+    EXPECT_TRUE(InteriorRetail::BusquedaCodigo2(w)->isHidden());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }

@@ -11,6 +11,10 @@
 
 #include "items/window/window_fixture.h"
 #include "session/progress_notice.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -63,13 +67,13 @@ TEST_F(CodigoLibreRetail, TablaDeCasos) {
         SCOPED_TRACE(c.nombre);
         SoloCodigosRetail(c.codigos);
         auto& w = AbreRetail();
-        w.RellenarCodigo = c.rellenar;
-        w.AnchoCodigo = 6;
+        InteriorBase::RellenarCodigo(w) = c.rellenar;
+        InteriorBase::AnchoCodigo(w) = 6;
         items::PonTextoControl(w.txtFields[0], "previo");
         if (c.boton == Libre)
-            w.cmdlibre_Click();
+            InteriorRetail::cmdlibre_Click(w);
         else
-            w.cmdBuscaHuecos_Click();
+            InteriorRetail::cmdBuscaHuecos_Click(w);
         EXPECT_EQ(CodigoRetail(), c.esperado);
         EXPECT_EQ(session::gCartel().Ventana(), nullptr);  // no notice left open
         EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -82,15 +86,15 @@ TEST_F(CodigoLibreRetail, LibreLimpiaLaVentanaYLosBotonesLlaman) {
     auto& w = AbreRetail();
     w.show();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     ASSERT_FALSE(T("Descripcion").empty());
     // "Mantener valores" unticked: the clearing empties the page.
     w.ChkLimpiar->setChecked(false);
-    w.cmdlibre->click();
-    EXPECT_FALSE(w.ArticuloCargado);
+    InteriorRetail::cmdlibre(w)->click();
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("Descripcion"), "");
     EXPECT_EQ(CodigoRetail(), "103");
-    w.cmdBuscaHuecos->click();
+    InteriorRetail::cmdBuscaHuecos(w)->click();
     EXPECT_EQ(CodigoRetail(), "10001");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -98,14 +102,14 @@ TEST_F(CodigoLibreRetail, LibreLimpiaLaVentanaYLosBotonesLlaman) {
 TEST_F(CodigoLibreRetail, CancelarElAvisoTerminaEnElActo) {
     SoloCodigosRetail({"100000", "100002"});
     auto& w = AbreRetail();
-    w.RellenarCodigo = true;
-    w.AnchoCodigo = 8;
+    InteriorBase::RellenarCodigo(w) = true;
+    InteriorBase::AnchoCodigo(w) = 8;
     items::PonTextoControl(w.txtFields[0], "previo");
     // The operator has pressed the notice's cancel button.
     session::gCartel().CartelInicio("Buscando Numero disponible", true);
     ASSERT_NE(session::gCartel().Ventana(), nullptr);
     session::gCartel().Ventana()->CmdDisplayCancelar->click();
-    w.cmdBuscaHuecos_Click();
+    InteriorRetail::cmdBuscaHuecos_Click(w);
     // Stopped on the first row: nothing written, no zero fill, the notice closed.
     EXPECT_EQ(CodigoRetail(), "previo");
     EXPECT_EQ(session::gCartel().Ventana(), nullptr);

@@ -27,9 +27,12 @@
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 class SuperMostrada : public itemstest::VentanaRetail, public testing::WithParamInterface<const char*> {
@@ -41,7 +44,7 @@ protected:
         w_->show();
         w_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-        comandos_ = std::make_unique<QSignalSpy>(w_->UtilBriv1, &controls::UtilBriv::click);
+        comandos_ = std::make_unique<QSignalSpy>(InteriorBase::UtilBriv1(*w_), &controls::UtilBriv::click);
     }
     void TearDown() override {
         comandos_.reset();
@@ -53,7 +56,7 @@ protected:
     }
     void Enter(QWidget* campo, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(campo, Qt::Key_Return, m); }
     QLabel* Desc(const char* columna) const {
-        return w_->lblDesc[static_cast<size_t>(items::IndiceDeCampo(w_->txtFields, columna))];
+        return InteriorBase::lblDesc(*w_)[static_cast<size_t>(items::IndiceDeCampo(w_->txtFields, columna))];
     }
     std::vector<std::string> Comandos() const {
         std::vector<std::string> v;
@@ -65,7 +68,7 @@ protected:
 
 TEST_P(SuperMostrada, ShiftEnterRecorreLasPestanasDeDatos) {
     EnterCodigo("104");
-    ASSERT_TRUE(w_->ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     QWidget* desc = w_->Campo("descripcion");
     desc->setFocus();
     for (const int esperada : {1, 2, 0}) {
@@ -95,13 +98,13 @@ TEST_P(SuperMostrada, EnterConUnaSolaCoincidenciaCargaElArticulo) {
         QTest::keyClicks(foco, QString(ch));
         QApplication::processEvents();
     }
-    ASSERT_TRUE(w_->BusquedaCodigo1->isVisible());
-    ASSERT_EQ(w_->BusquedaCodigo1->LstBusqueda->count(), 1)
-        << w_->BusquedaCodigo1->TxtBusqueda->text().toStdString() << " | " << T("IdArticulo") << " | "
+    ASSERT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
+    ASSERT_EQ(InteriorBase::BusquedaCodigo1(*w_)->LstBusqueda->count(), 1)
+        << InteriorBase::BusquedaCodigo1(*w_)->TxtBusqueda->text().toStdString() << " | " << T("IdArticulo") << " | "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : codigo, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_TRUE(w_->ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
     EXPECT_EQ(T("IdArticulo"), "119");
     EXPECT_EQ(T("Descripcion"), "YERBA MATE CON PALO 1KG");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -133,15 +136,15 @@ TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
     EnterCodigo("104");
     QWidget* rubro = w_->Campo("IdRubro");
     rubro->setFocus();
-    ASSERT_EQ(w_->IndiceCampo, items::IndiceDeCampo(w_->txtFields, "IdRubro"));
-    w_->BusquedaCodigo1->setVisible(true);
-    w_->BusquedaCodigo1->TextoIngresado = "03";
+    ASSERT_EQ(InteriorBase::IndiceCampo(*w_), items::IndiceDeCampo(w_->txtFields, "IdRubro"));
+    InteriorBase::BusquedaCodigo1(*w_)->setVisible(true);
+    InteriorBase::BusquedaCodigo1(*w_)->TextoIngresado = "03";
     int f2 = 113;
     w_->Form_KeyDown(f2, 0);
     EXPECT_THAT(Comandos(), testing::IsEmpty());
     int esc = 27;
     w_->Form_KeyDown(esc, 0);
-    EXPECT_TRUE(w_->EscapePulsado);
+    EXPECT_TRUE(InteriorRetail::EscapePulsado(*w_));
     EXPECT_THAT(Comandos(), testing::IsEmpty());
     // F5 writes the typed text into the field, then the side bar's lookup of
     // that field runs: the rubros list, cancelled here, leaves the text as is.
@@ -157,9 +160,9 @@ TEST_P(SuperMostrada, CajaDeBusquedaAbiertaSoloAtiendeF5) {
     EXPECT_EQ(T("IdRubro"), "03");
     EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR"));
     EXPECT_THAT(platform::text::UCase(sentencia), testing::HasSubstr("V_TA_RUBROS"));
-    EXPECT_FALSE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_FALSE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     // With the box hidden the keys are the side bar's.
-    w_->BusquedaCodigo1->setVisible(false);
+    InteriorBase::BusquedaCodigo1(*w_)->setVisible(false);
     w_->Form_KeyDown(f2, 0);
     EXPECT_THAT(Comandos(), testing::ElementsAre("CONSULTAR", "GRABAR"));
 }
@@ -170,15 +173,15 @@ TEST_P(SuperMostrada, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
     rubro->setFocus();
     QTest::keyClick(rubro, Qt::Key_F2);
     EXPECT_THAT(Comandos(), testing::ElementsAre("GRABAR"));
-    EXPECT_FALSE(w_->HayError);
-    EXPECT_FALSE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    EXPECT_FALSE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     // A function key that runs no command still opens the box over the field.
     EnterCodigo("104");
     rubro->setFocus();
     QTest::keyClick(rubro, Qt::Key_F7);
-    EXPECT_TRUE(w_->BusquedaCodigo1->isVisible());
+    EXPECT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     EXPECT_THAT(Comandos(), testing::ElementsAre("GRABAR"));
-    w_->BusquedaCodigo1->setVisible(false);
+    InteriorBase::BusquedaCodigo1(*w_)->setVisible(false);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -223,17 +226,17 @@ TEST_P(SuperMostrada, TeclasDePrecioYTitulo) {
     // Class 8 takes the general filter: letters pass.
     const int i8 = items::IndiceDeCampo(w_->txtFields, "PRECIO8");
     int a = 'A';
-    w_->txtFields_KeyPress(i8, a);
+    InteriorBase::txtFields_KeyPress(*w_, i8, a);
     EXPECT_EQ(a, 'A');
     int enter = 13;
-    w_->txtFields_KeyPress(i8, enter);
+    InteriorBase::txtFields_KeyPress(*w_, i8, enter);
     EXPECT_EQ(enter, 0);
     // The title: code, " – ", description as typed.
     w_->SSTab2->setCurrentIndex(0);
     QWidget* desc = w_->Campo("descripcion");
     items::PonTextoControl(desc, "");
     Escribe(desc, "MARTILLO ");
-    EXPECT_EQ(w_->lbltitulo->text(), QString::fromUtf8("104 \u2013 MARTILLO "));
+    EXPECT_EQ(InteriorBase::lbltitulo(*w_)->text(), QString::fromUtf8("104 \u2013 MARTILLO "));
 }
 
 TEST_P(SuperMostrada, SalirDeUnCampoNoLoValida) {
@@ -242,18 +245,18 @@ TEST_P(SuperMostrada, SalirDeUnCampoNoLoValida) {
     QWidget* desc = w_->Campo("descripcion");
     // Every check begins by clearing the flag: left standing, no check ran.
     Escribe(desc, "X");
-    w_->HayError = true;
+    InteriorBase::HayError(*w_) = true;
     rubro->setFocus();
     EXPECT_TRUE(rubro->hasFocus());
-    EXPECT_TRUE(w_->HayError);
-    w_->HayError = false;
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    InteriorBase::HayError(*w_) = false;
     // The cost is read-only whatever the box says; the focused field comes to the front.
     w_->SSTab2->setCurrentIndex(1);
     auto* costo = qobject_cast<QLineEdit*>(w_->Campo("Costo"));
-    w_->chkCosto->setChecked(false);
+    InteriorBase::chkCosto(*w_)->setChecked(false);
     costo->setFocus();
     EXPECT_TRUE(costo->isReadOnly());
-    w_->chkCosto->setChecked(true);
+    InteriorBase::chkCosto(*w_)->setChecked(true);
     desc->setFocus();
     costo->setFocus();
     EXPECT_EQ(costo->toolTip().toStdString(), "El Costo se Calcula Automáticamente segun insumos!!!");
@@ -262,12 +265,12 @@ TEST_P(SuperMostrada, SalirDeUnCampoNoLoValida) {
 
 TEST_P(SuperMostrada, LlamadaDesdeOtroPrograma) {
     auto& w = *w_;
-    w.YaActivada = false;
+    InteriorBase::YaActivada(w) = false;
     w.pLlamadaInterna = true;
     w.pLlamadaPrecios = true;
     items::PonTextoControl(w.txtFields[0], "101");
     w.Form_Activate();
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(w.SSTab2->currentIndex(), 1);
     EXPECT_TRUE(w.Campo("TasaIVA")->hasFocus());
     // A later activation keeps the user's edits.
@@ -275,7 +278,7 @@ TEST_P(SuperMostrada, LlamadaDesdeOtroPrograma) {
     w.Form_Activate();
     EXPECT_EQ(T("descripcion"), "EDITADO");
     int cancel = 0;
-    w.Form_Unload(cancel);
+    InteriorBase::Form_Unload(w, cancel);
     EXPECT_EQ(fin_.calls(), 0);
     EXPECT_TRUE(w.isHidden());
 }
@@ -290,7 +293,7 @@ class SuperEditando : public itemstest::VentanaRetail {};
 TEST_F(SuperEditando, RecorridoDeUnArticuloCargadoNoCambiaNada) {
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     std::vector<std::string> antes;
     for (QWidget* c : w.txtFields) antes.push_back(items::TextoControl(c));
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
@@ -299,7 +302,7 @@ TEST_F(SuperEditando, RecorridoDeUnArticuloCargadoNoCambiaNada) {
     e.RecorreTodo();
     for (size_t i = 0; i < w.txtFields.size(); ++i)
         EXPECT_EQ(items::TextoControl(w.txtFields[i]), antes[i]) << w.txtFields[i]->objectName().toStdString();
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     w.hide();
 }

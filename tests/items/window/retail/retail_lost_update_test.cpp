@@ -21,9 +21,12 @@
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::vbNo;
 using platform::ui::vbOK;
@@ -68,11 +71,11 @@ protected:
         auto& w = w_ ? *w_ : Abre();
         w.DetalleOn(true);
         EnterCodigo(codigo);
-        EXPECT_TRUE(w.ArticuloCargado) << codigo;
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
         w.DatosTab1();
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     int Fila(const std::string& nombre) {
         for (int f = 1; f < G().Rows(); ++f)
             if (G().TextMatrix(f, 0) == nombre) return f;
@@ -94,35 +97,35 @@ TEST_P(DosEstacionesRetail, PrecioDeOtraEstacionNoSeVuelveAtras) {
     auto& w = Carga("14");
     Ejecuta("UPDATE Tormiral SET PRECIO4 = 5555 WHERE IDARTICULO = '" + K("14") + "' AND IDLISTA = '  21'");
     Pon("descripcion", "GASEOSA COLA CAMBIADA AQUI");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Precio("  21"), "5555");
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + K("14") + "'"), "GASEOSA COLA CAMBIADA AQUI");
 
     const std::string antes = Estado();
     G().SetTextMatrix(Fila("LISTA WEB"), w.ColGrid("VENTA"), "3100");
     op_.AnswerMsgBox(vbNo).TextContains("Otra estación modificó el artículo 14").Title(kTitulo);
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(Precio("  21"), "5555");
 
     // Loaded again, the grid shows the other station's price and a save lands.
     op_.AnswerMsgBox(vbYes).TextContains("¿Desea volver a cargarlo?").Title(kTitulo);
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     w.DatosTab1();
     EXPECT_EQ(items::ventana::LeeImporte(G().TextMatrix(Fila("LISTA WEB"), w.ColGrid("VENTA"))),
               ado::Currency::FromInt(5555));
     Pon("descripcion", "GASEOSA COLA TRAS RECARGAR");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Precio("  21"), "5555");
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + K("14") + "'"), "GASEOSA COLA TRAS RECARGAR");
     // The window's own saves in a row are no conflict with each other.
     Pon("descripcion", "GASEOSA COLA OTRA VEZ");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -133,20 +136,20 @@ TEST_P(DosEstacionesRetail, DosVentanasNoPierdenElPrecioDeLaPrimera) {
     std::unique_ptr<FrmMA_ArticulosSuper> b = std::move(w_);
     auto& a = Carga("14");
     auto teclea = [&](FrmMA_ArticulosSuper& w, const char* lista, const char* precio) {
-        platform::ui::FlexGrid& g = *w.MSFlexGrid6;
+        platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(w);
         for (int f = 1; f < g.Rows(); ++f)
             if (g.TextMatrix(f, 0) == lista) g.SetTextMatrix(f, w.ColGrid("VENTA"), precio);
     };
     teclea(a, "LISTA WEB", "3111");
-    a.GrabarRegistro();
-    ASSERT_FALSE(a.HayError);
+    InteriorRetail::GrabarRegistro(a);
+    ASSERT_FALSE(InteriorBase::HayError(a));
     ASSERT_EQ(Precio("  21"), "3111");
 
     teclea(*b, "LISTA MOSTRADOR", "2999");
     const std::string antes = Estado();
     op_.AnswerMsgBox(vbNo).TextContains("Otra estación modificó el artículo 14").Title(kTitulo);
-    b->GrabarRegistro();
-    EXPECT_TRUE(b->HayError);
+    InteriorRetail::GrabarRegistro(*b);
+    EXPECT_TRUE(InteriorBase::HayError(*b));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(Precio("  21"), "3111");
     b->hide();
@@ -159,8 +162,8 @@ TEST_P(DosEstacionesRetail, DosVentanasNoPierdenElPrecioDeLaPrimera) {
 TEST_P(DosEstacionesRetail, CodigoNuevoGrabadoPorOtraEstacion) {
     auto& w = Abre();
     w.DetalleOn(true);
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
     Pon("IdArticulo", "AUD77");
     Pon("descripcion", "AURICULARES DE ESTA ESTACION");
     Pon("IdUnidad", "UN");
@@ -171,17 +174,17 @@ TEST_P(DosEstacionesRetail, CodigoNuevoGrabadoPorOtraEstacion) {
     op_.AnswerMsgBox(vbNo)
         .TextContains("El código AUD77 pertenece ahora a un artículo grabado mientras se cargaba este")
         .Title("Código ya grabado");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "AURICULARES DE ESTA ESTACION");
-    EXPECT_TRUE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
 
     op_.AnswerMsgBox(vbYes).TextContains("¿Desea cargarlo?");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("descripcion"), "AURICULARES DE OTRA ESTACION");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -191,8 +194,8 @@ TEST_P(DosEstacionesRetail, CodigoNuevoGrabadoPorOtraEstacion) {
 TEST_P(DosEstacionesRetail, LaCeldaMuestraLoGuardado) {
     auto& w = Carga("14");
     G().SetTextMatrix(Fila("LISTA WEB"), w.ColGrid("VENTA"), "3111.555");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     ASSERT_EQ(Precio("  21"), "3111.555");
     w.hide();
     w_.reset();
@@ -200,8 +203,8 @@ TEST_P(DosEstacionesRetail, LaCeldaMuestraLoGuardado) {
     const std::string celda = G().TextMatrix(Fila("LISTA WEB"), otra.ColGrid("VENTA"));
     EXPECT_EQ(items::ventana::LeeImporte(celda), ado::Currency::Parse("3111.555", '.')) << celda;
     // Saved again untouched, the price stays.
-    otra.GrabarRegistro();
-    ASSERT_FALSE(otra.HayError);
+    InteriorRetail::GrabarRegistro(otra);
+    ASSERT_FALSE(InteriorBase::HayError(otra));
     EXPECT_EQ(Precio("  21"), "3111.555");
 }
 

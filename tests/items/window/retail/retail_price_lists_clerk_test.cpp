@@ -21,9 +21,12 @@
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using itemstest::clerk::Cambio;
 
 // What the retail save writes by rule whatever the user did; and a sale
@@ -43,20 +46,20 @@ protected:
     items::ventana::FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
                               db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          w.rcsArticulo, db.gCnn);
+                          InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         // The first opening of the tab.
-        w.ListasCargadas = true;
-        for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
-            w.ColumnasListas(v);
-            w.CargarListasPrecios(v);
+        InteriorRetail::ListasCargadas(w) = true;
+        for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
+            InteriorBase::ColumnasListas(w, v);
+            InteriorBase::CargarListasPrecios(w, v);
         }
         e_ = std::make_unique<itemstest::clerk::Empleado>(w);
         e_->Muestra();
@@ -71,17 +74,17 @@ protected:
 TEST_P(ListasClerk, WalkAndSaveChangeNothingButTheRules) {
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
     auto& w = Carga("470");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     e_->RecorreTodo();
     e_->Pestana(w.SSTab1, 3);
-    e_->Clic(w.cmdNuevaListaCompras);
-    e_->Clic(w.cmdNLCCancelar);
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    e_->Clic(InteriorBase::cmdNuevaListaCompras(w));
+    e_->Clic(InteriorBase::cmdNLCCancelar(w));
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(FueraDeRegla(antes), testing::IsEmpty());
     const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     w.hide();

@@ -9,28 +9,31 @@
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using platform::ui::vbOK;
 
 class ListasEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {};
 
 TEST_F(ListasEnPantalla, FrameAndBoxPaintAndCaptionsFit) {
     TecleaCodigo("470");
-    ASSERT_TRUE(w_->ArticuloCargado);
-    w_->ListasCargadas = true;
-    for (QTreeWidget* v : {w_->LvwCompras, w_->LvwVentas}) {
-        w_->ColumnasListas(v);
-        w_->CargarListasPrecios(v);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    InteriorRetail::ListasCargadas(*w_) = true;
+    for (QTreeWidget* v : {InteriorBase::LvwCompras(*w_), InteriorBase::LvwVentas(*w_)}) {
+        InteriorBase::ColumnasListas(*w_, v);
+        InteriorBase::CargarListasPrecios(*w_, v);
     }
     e_->Pestana(w_->SSTab1, 3);
-    e_->Clic(w_->cmdNuevaListaCompras);
-    ASSERT_FALSE(w_->frmNLCFrame->isHidden());
+    e_->Clic(InteriorBase::cmdNuevaListaCompras(*w_));
+    ASSERT_FALSE(InteriorBase::frmNLCFrame(*w_)->isHidden());
     EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
     items::PonTextoControl(w_->Campo("NLCCuentaProveedor"), "");
     op_.AnswerMsgBox(vbOK).Text("Debe informar la cuenta del proveedor!").Title("Aviso");
-    e_->Clic(w_->cmdAltaNLC);
+    e_->Clic(InteriorBase::cmdAltaNLC(*w_));
     FotosLegibles("super_listas_nueva_aviso.png");
     EXPECT_TRUE(w_->grab().save(testsupport::CarpetaDeFotos() + "super_listas_nueva.png", "PNG"));
 }

@@ -32,9 +32,12 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::ScriptedOperator;
 using platform::ui::vbInformation;
@@ -66,8 +69,8 @@ protected:
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         return w;
     }
@@ -78,13 +81,13 @@ protected:
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
                               db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          w.rcsArticulo, db.gCnn);
+                          InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
-        w.ListasCargadas = true;
-        for (QTreeWidget* v : {w.LvwCompras, w.LvwVentas}) {
-            w.ColumnasListas(v);
-            w.CargarListasPrecios(v);
+        InteriorRetail::CargarRegistro(w);
+        InteriorRetail::ListasCargadas(w) = true;
+        for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
+            InteriorBase::ColumnasListas(w, v);
+            InteriorBase::CargarListasPrecios(w, v);
         }
         return w;
     }
@@ -117,7 +120,7 @@ protected:
     }
     // A tick as the user gives it: the box changes, the view reacts.
     static void Tilda(QTreeWidgetItem* f, bool marca) { f->setCheckState(0, marca ? Qt::Checked : Qt::Unchecked); }
-    bool MensajeEnRojo() const { return w_->LblMensajeLista->palette().color(QPalette::Window) == QColor(255, 0, 0); }
+    bool MensajeEnRojo() const { return InteriorRetail::LblMensajeLista(*w_)->palette().color(QPalette::Window) == QColor(255, 0, 0); }
 };
 
 // ---- The views as loaded ----
@@ -125,8 +128,8 @@ protected:
 TEST_F(ListasRetail, LoadedViews) {
     auto& w = Carga();
     // Thirteen columns, no cost; the class names of the window.
-    ASSERT_EQ(w.LvwVentas->columnCount(), 13);
-    const QTreeWidgetItem* titulos = w.LvwVentas->headerItem();
+    ASSERT_EQ(InteriorBase::LvwVentas(w)->columnCount(), 13);
+    const QTreeWidgetItem* titulos = InteriorBase::LvwVentas(w)->headerItem();
     EXPECT_EQ(titulos->text(1).toStdString(), "Lista de Precios");
     EXPECT_EQ(titulos->text(2).toStdString(), "Codigo");
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(titulos->text(kListasRetailClase1 + n - 1).toStdString(), w.NOM_PCLASE(n));
@@ -134,7 +137,7 @@ TEST_F(ListasRetail, LoadedViews) {
     EXPECT_EQ(titulos->text(12).toStdString(), "");
 
     // Sale view: five headers, then the row of the list without header.
-    ASSERT_EQ(w.LvwVentas->topLevelItemCount(), 6);
+    ASSERT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 6);
     struct Caso {
         const char* lista;
         bool marcada;
@@ -145,7 +148,7 @@ TEST_F(ListasRetail, LoadedViews) {
                           Caso{"3", false, "", ""}, Caso{"4", false, "", ""}, Caso{"5", false, "", ""},
                           Caso{"99", false, "2660,00", "PESOS"}}) {
         SCOPED_TRACE(c.lista);
-        const QTreeWidgetItem* f = Fila(w.LvwVentas, c.lista);
+        const QTreeWidgetItem* f = Fila(InteriorBase::LvwVentas(w), c.lista);
         ASSERT_TRUE(f);
         EXPECT_EQ(Marcada(f), c.marcada);
         std::string clase2 = c.clase2;
@@ -153,14 +156,14 @@ TEST_F(ListasRetail, LoadedViews) {
         EXPECT_EQ(X(f, kListasRetailClase1 + 1), clase2);
         EXPECT_EQ(X(f, kListasRetailMoneda), c.moneda);
     }
-    EXPECT_EQ(X(w.LvwVentas->topLevelItem(5), 1), "LISTA TEMPORADA 2025");
-    EXPECT_EQ(X(w.LvwVentas->topLevelItem(5), 2), "  99");
+    EXPECT_EQ(X(InteriorBase::LvwVentas(w)->topLevelItem(5), 1), "LISTA TEMPORADA 2025");
+    EXPECT_EQ(X(InteriorBase::LvwVentas(w)->topLevelItem(5), 2), "  99");
 
     // Purchase view: both suppliers with their own codes, ticked, showing
     // what each list stores (2180 in one, not the window's 2100).
-    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 2);
-    const QTreeWidgetItem* molinos = Fila(w.LvwCompras, "0002");
-    const QTreeWidgetItem* yerbatera = Fila(w.LvwCompras, "LC17");
+    ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 2);
+    const QTreeWidgetItem* molinos = Fila(InteriorBase::LvwCompras(w), "0002");
+    const QTreeWidgetItem* yerbatera = Fila(InteriorBase::LvwCompras(w), "LC17");
     ASSERT_TRUE(molinos && yerbatera);
     EXPECT_EQ(X(molinos, 1), "MOLINOS SANTA ROSA S.A." + Raya() + "MSR-CAF500");
     EXPECT_EQ(X(yerbatera, 1), "YERBATERA MISIONERA S.R.L." + Raya() + "YM-CAF-500");
@@ -205,11 +208,11 @@ TEST_P(ListasRetailCarga, LoadEdgeCase) {
     const ListasRetailCasoCarga& c = ListasRetailCasosCarga()[GetParam()];
     for (const auto& s : c.sql) Ejecuta(s);
     auto& w = Carga();
-    EXPECT_EQ(w.LvwCompras->topLevelItemCount(), c.compras);
-    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), c.ventas);
-    EXPECT_EQ(w.LvwCompras->columnCount(), 13);
-    for (int i = 0; i < w.LvwCompras->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* f = w.LvwCompras->topLevelItem(i);
+    EXPECT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), c.compras);
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), c.ventas);
+    EXPECT_EQ(InteriorBase::LvwCompras(w)->columnCount(), 13);
+    for (int i = 0; i < InteriorBase::LvwCompras(w)->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* f = InteriorBase::LvwCompras(w)->topLevelItem(i);
         EXPECT_TRUE(Marcada(f));
         // The list's stored price.
         EXPECT_EQ(X(f, kListasRetailClase1), (X(f, 2) == "LC17" ? "2180" : "2100") + S() + "00");
@@ -217,8 +220,8 @@ TEST_P(ListasRetailCarga, LoadEdgeCase) {
     }
     if (std::string(c.nombre) == "NoSaleHeaders") {
         // The article's rows without header: added unticked, with their prices.
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
-        EXPECT_EQ(X(Fila(w.LvwVentas, "2"), kListasRetailMoneda), "DOLARES");
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(Marcada(InteriorBase::LvwVentas(w)->topLevelItem(i)));
+        EXPECT_EQ(X(Fila(InteriorBase::LvwVentas(w), "2"), kListasRetailMoneda), "DOLARES");
     }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -228,14 +231,14 @@ TEST_F(ListasRetail, UnconfiguredClassNamesReadTheirDefault) {
     Configura("NOM_PCLASE3", "");
     Configura("NOM_PCLASE4", "VENTA");
     auto& w = Carga();
-    const QTreeWidgetItem* t = w.LvwCompras->headerItem();
+    const QTreeWidgetItem* t = InteriorBase::LvwCompras(w)->headerItem();
     EXPECT_EQ(t->text(kListasRetailClase1 + 1).toStdString(), "Clase 2");
     EXPECT_EQ(t->text(kListasRetailClase1 + 2).toStdString(), "Clase 3");
     EXPECT_EQ(t->text(kListasRetailClase1 + 3).toStdString(), "VENTA");
     // Read when the window opened: a later change shows at the next opening only.
     Configura("NOM_PCLASE4", "OTRA");
-    w.ColumnasListas(w.LvwCompras);
-    EXPECT_EQ(w.LvwCompras->headerItem()->text(kListasRetailClase1 + 3).toStdString(), "VENTA");
+    InteriorBase::ColumnasListas(w, InteriorBase::LvwCompras(w));
+    EXPECT_EQ(InteriorBase::LvwCompras(w)->headerItem()->text(kListasRetailClase1 + 3).toStdString(), "VENTA");
 }
 
 TEST_F(ListasRetail, LookupSortAndCheckAll) {
@@ -252,10 +255,10 @@ TEST_F(ListasRetail, LookupSortAndCheckAll) {
         int posicion;
         bool marca;
     };
-    w.CodigoActual = kListasRetail470;
-    Tilda(Fila(w.LvwVentas, "3"), false);  // already unticked: no reaction
-    for (const Caso& c : {Caso{w.LvwVentas, " 3 ", "471", true, 3, false}, Caso{w.LvwVentas, "3", " 470", true, 3, true},
-                          Caso{w.LvwCompras, "lc17", "470", true, 2, true}, Caso{w.LvwVentas, "33", "470", false, 7, false}}) {
+    InteriorBase::CodigoActual(w) = kListasRetail470;
+    Tilda(Fila(InteriorBase::LvwVentas(w), "3"), false);  // already unticked: no reaction
+    for (const Caso& c : {Caso{InteriorBase::LvwVentas(w), " 3 ", "471", true, 3, false}, Caso{InteriorBase::LvwVentas(w), "3", " 470", true, 3, true},
+                          Caso{InteriorBase::LvwCompras(w), "lc17", "470", true, 2, true}, Caso{InteriorBase::LvwVentas(w), "33", "470", false, 7, false}}) {
         SCOPED_TRACE(c.clave);
         int posicion = 7;
         EXPECT_EQ(w.ExisteEnList(c.vista, c.clave, c.articulo, posicion), c.existe);
@@ -268,24 +271,24 @@ TEST_F(ListasRetail, LookupSortAndCheckAll) {
     // column then ascends.
     auto nombres = [&] {
         std::vector<std::string> n;
-        for (int i = 0; i < w.LvwVentas->topLevelItemCount(); ++i) n.push_back(X(w.LvwVentas->topLevelItem(i), 1));
+        for (int i = 0; i < InteriorBase::LvwVentas(w)->topLevelItemCount(); ++i) n.push_back(X(InteriorBase::LvwVentas(w)->topLevelItem(i), 1));
         return n;
     };
-    emit w.LvwVentas->header()->sectionClicked(1);
+    emit InteriorBase::LvwVentas(w)->header()->sectionClicked(1);
     auto desc = nombres();
     EXPECT_TRUE(std::is_sorted(desc.rbegin(), desc.rend())) << desc.front();
-    emit w.LvwVentas->header()->sectionClicked(2);
-    EXPECT_EQ(X(w.LvwVentas->topLevelItem(0), 2), "   1");
-    EXPECT_EQ(X(w.LvwVentas->topLevelItem(5), 2), "  99");
+    emit InteriorBase::LvwVentas(w)->header()->sectionClicked(2);
+    EXPECT_EQ(X(InteriorBase::LvwVentas(w)->topLevelItem(0), 2), "   1");
+    EXPECT_EQ(X(InteriorBase::LvwVentas(w)->topLevelItem(5), 2), "  99");
 
     // "DesMarcar Todo" unticks only; "Macar Todo" ticks every row with the
     // window's prices and currency; neither saves.
-    w.cmdDesMarcarV->click();
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Marcada(w.LvwVentas->topLevelItem(i)));
-    EXPECT_EQ(X(Fila(w.LvwVentas, "2"), kListasRetailMoneda), "DOLARES");
-    w.cmdMarcarV->click();
+    InteriorBase::cmdDesMarcarV(w)->click();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Marcada(InteriorBase::LvwVentas(w)->topLevelItem(i)));
+    EXPECT_EQ(X(Fila(InteriorBase::LvwVentas(w), "2"), kListasRetailMoneda), "DOLARES");
+    InteriorBase::cmdMarcarV(w)->click();
     for (int i = 0; i < 6; ++i) {
-        const QTreeWidgetItem* f = w.LvwVentas->topLevelItem(i);
+        const QTreeWidgetItem* f = InteriorBase::LvwVentas(w)->topLevelItem(i);
         EXPECT_TRUE(Marcada(f));
         EXPECT_EQ(X(f, kListasRetailClase1 + 2), w.TextoCampo("Precio3"));
         EXPECT_EQ(f->text(kListasRetailMoneda), w.CmbMoneda->currentText());
@@ -293,17 +296,17 @@ TEST_F(ListasRetail, LookupSortAndCheckAll) {
     EXPECT_EQ(Estado(), antes);
     EXPECT_TRUE(op_.Asked().empty());
     // ... and the next save puts the article in every sale list.
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'"), "6");
-    EXPECT_EQ(w.CodigoActual, kListasRetail470);
+    EXPECT_EQ(InteriorBase::CodigoActual(w), kListasRetail470);
 
     // On an empty view, nothing happens.
-    w.ColumnasListas(w.LvwVentas);
-    w.cmdMarcarV->click();
-    EXPECT_EQ(w.LvwVentas->topLevelItemCount(), 0);
+    InteriorBase::ColumnasListas(w, InteriorBase::LvwVentas(w));
+    InteriorBase::cmdMarcarV(w)->click();
+    EXPECT_EQ(InteriorBase::LvwVentas(w)->topLevelItemCount(), 0);
     int posicion = 4;
-    EXPECT_FALSE(w.ExisteEnList(w.LvwVentas, "1", "470", posicion));
+    EXPECT_FALSE(w.ExisteEnList(InteriorBase::LvwVentas(w), "1", "470", posicion));
     EXPECT_EQ(posicion, 4);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -312,18 +315,18 @@ TEST_F(ListasRetail, LookupSortAndCheckAll) {
 
 TEST_F(ListasRetail, SaleTickSavesAtOnce) {
     auto& w = Carga();
-    w.MSFlexGrid6->SetRows(2);
-    w.MSFlexGrid6->SetTextMatrix(1, 0, "<viejo>");
+    InteriorRetail::MSFlexGrid6(w)->SetRows(2);
+    InteriorRetail::MSFlexGrid6(w)->SetTextMatrix(1, 0, "<viejo>");
     // A purchase tick waits for the save.
     const std::string antes = Estado();
-    Tilda(Fila(w.LvwCompras, "LC17"), false);
+    Tilda(Fila(InteriorBase::LvwCompras(w), "LC17"), false);
     EXPECT_EQ(Estado(), antes);
     EXPECT_FALSE(MensajeEnRojo());
 
     // Ticking the distributors' list: one save, its row as the save writes it.
-    Tilda(Fila(w.LvwVentas, "3"), true);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_FALSE(w.Grabando);
+    Tilda(Fila(InteriorBase::LvwVentas(w), "3"), true);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::Grabando(w));
     EXPECT_EQ(Fila470("   3", "V", "NOMBRE"), "LISTA DISTRIBUIDORES");
     // Priced from the article's stored sale side: its cost and margin, no
     // class-4 price (none stored, not 0), no list price, freight or insurance.
@@ -334,13 +337,13 @@ TEST_F(ListasRetail, SaleTickSavesAtOnce) {
     EXPECT_EQ(Fila470("   3", "V", "CONIVA"), "1");  // as the list's other rows
     // The purchase untick went with it.
     EXPECT_EQ(Fila470("LC17", "C", "IDARTICULOPROVEEDOR"), "<sin fila>");
-    EXPECT_EQ(w.CodigoActual, kListasRetail470);
-    EXPECT_NE(w.MSFlexGrid6->TextMatrix(1, 0), "<viejo>");
+    EXPECT_EQ(InteriorBase::CodigoActual(w), kListasRetail470);
+    EXPECT_NE(InteriorRetail::MSFlexGrid6(w)->TextMatrix(1, 0), "<viejo>");
     EXPECT_TRUE(MensajeEnRojo());
-    EXPECT_TRUE(Marcada(Fila(w.LvwVentas, "3")));
+    EXPECT_TRUE(Marcada(Fila(InteriorBase::LvwVentas(w), "3")));
 
     // Unticking the wholesale list deletes its row at once.
-    Tilda(Fila(w.LvwVentas, "1"), false);
+    Tilda(Fila(InteriorBase::LvwVentas(w), "1"), false);
     EXPECT_EQ(Fila470("   1", "V", "NOMBRE"), "<sin fila>");
     EXPECT_EQ(Fila470("   2", "V", "NOMBRE"), "LISTA MINORISTA");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -348,19 +351,19 @@ TEST_F(ListasRetail, SaleTickSavesAtOnce) {
 
 TEST_F(ListasRetail, UntouchedRowOfAListWithoutHeaderSurvivesTheSaves) {
     auto& w = Carga();
-    w.CodigoActual = kListasRetail470;
-    QTreeWidgetItem* temporada = Fila(w.LvwVentas, "99");
+    InteriorBase::CodigoActual(w) = kListasRetail470;
+    QTreeWidgetItem* temporada = Fila(InteriorBase::LvwVentas(w), "99");
     ASSERT_TRUE(temporada);
     ASSERT_FALSE(Marcada(temporada));
     const std::string antes = Estado();
 
     // Loaded and saved, nothing touched: nothing changes.
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwCompras));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwCompras(w)));
     EXPECT_EQ(Estado(), antes);
     // A tick on another list saves at once; the row stays.
-    Tilda(Fila(w.LvwVentas, "3"), true);
-    ASSERT_FALSE(w.HayError);
+    Tilda(Fila(InteriorBase::LvwVentas(w), "3"), true);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Fila470("   3", "V", "NOMBRE"), "LISTA DISTRIBUIDORES");
     EXPECT_EQ(Fila470("  99", "V", "PRECIO2"), "2660");
 
@@ -374,9 +377,9 @@ TEST_F(ListasRetail, UntouchedRowOfAListWithoutHeaderSurvivesTheSaves) {
 
 TEST_F(ListasRetail, UnmarkAllDeletesTheRowOfAListWithoutHeader) {
     auto& w = Carga();
-    w.CodigoActual = kListasRetail470;
-    w.cmdDesMarcarV->click();
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
+    InteriorBase::CodigoActual(w) = kListasRetail470;
+    InteriorBase::cmdDesMarcarV(w)->click();
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'"), "0");
 }
 
@@ -384,13 +387,13 @@ TEST_F(ListasRetail, UnmarkAllDeletesTheRowOfAListWithoutHeader) {
 // a price typed for it is not dropped by the next save.
 TEST_F(ListasRetail, RefusedUntickShowsTheListTickedAgain) {
     auto& w = Carga();
-    ASSERT_TRUE(Marcada(Fila(w.LvwVentas, "1")));
+    ASSERT_TRUE(Marcada(Fila(InteriorBase::LvwVentas(w), "1")));
     Pon("CuentaProveedor", "9999");  // no such supplier: the record check refuses it
     const std::string antes = Estado();
     op_.AnswerMsgBox(vbOK);
-    Tilda(Fila(w.LvwVentas, "1"), false);
+    Tilda(Fila(InteriorBase::LvwVentas(w), "1"), false);
     EXPECT_EQ(Estado(), antes);
-    EXPECT_TRUE(Marcada(Fila(w.LvwVentas, "1")));
+    EXPECT_TRUE(Marcada(Fila(InteriorBase::LvwVentas(w), "1")));
     EXPECT_EQ(Fila470("   1", "V", "NOMBRE"), "LISTA MAYORISTA");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
@@ -398,16 +401,16 @@ TEST_F(ListasRetail, RefusedUntickShowsTheListTickedAgain) {
 TEST_F(ListasRetail, RefusedCheckWritesNothing) {
     auto& w = Carga();
     Pon("CuentaProveedor", "9999");  // no such supplier: the record check refuses it
-    w.MSFlexGrid6->SetRows(2);
-    w.MSFlexGrid6->SetTextMatrix(1, 0, "<viejo>");
+    InteriorRetail::MSFlexGrid6(w)->SetRows(2);
+    InteriorRetail::MSFlexGrid6(w)->SetTextMatrix(1, 0, "<viejo>");
     const std::string antes = Estado();
     op_.AnswerMsgBox(vbOK);
-    Tilda(Fila(w.LvwVentas, "4"), true);
+    Tilda(Fila(InteriorBase::LvwVentas(w), "4"), true);
     EXPECT_EQ(Estado(), antes);
-    EXPECT_TRUE(Marcada(Fila(w.LvwVentas, "4")));
-    EXPECT_NE(w.MSFlexGrid6->TextMatrix(1, 0), "<viejo>");
+    EXPECT_TRUE(Marcada(Fila(InteriorBase::LvwVentas(w), "4")));
+    EXPECT_NE(InteriorRetail::MSFlexGrid6(w)->TextMatrix(1, 0), "<viejo>");
     EXPECT_TRUE(MensajeEnRojo());
-    EXPECT_FALSE(w.Grabando);
+    EXPECT_FALSE(InteriorBase::Grabando(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -421,26 +424,26 @@ TEST_F(ListasRetail, StatementFaultInTheTickSaveKeepsEveryTable) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);  // abort, in the error box after the rollback
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        QTreeWidgetItem* f = Fila(w.LvwVentas, "5");
+        QTreeWidgetItem* f = Fila(InteriorBase::LvwVentas(w), "5");
         Tilda(f, true);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
             EXPECT_EQ(Fila470("   5", "V", "NOMBRE"), "LISTA GREMIO CONSTRUCCION");
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w.HayError);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         ASSERT_EQ(Estado(), antes);
         EXPECT_TRUE(Marcada(f));
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         // Untick as the program does, for the next round.
-        w.MarcarLista(w.LvwVentas, false);
-        w.MarcarLista(w.LvwVentas, false);
+        InteriorBase::MarcarLista(w, InteriorBase::LvwVentas(w), false);
+        InteriorBase::MarcarLista(w, InteriorBase::LvwVentas(w), false);
         for (const char* l : {"1", "2"}) {
-            w.MarcandoListas = true;
-            Tilda(Fila(w.LvwVentas, l), true);
-            items::RecuerdaMarca(*Fila(w.LvwVentas, l));
-            w.MarcandoListas = false;
+            InteriorBase::MarcandoListas(w) = true;
+            Tilda(Fila(InteriorBase::LvwVentas(w), l), true);
+            items::RecuerdaMarca(*Fila(InteriorBase::LvwVentas(w), l));
+            InteriorBase::MarcandoListas(w) = false;
         }
     }
     EXPECT_GE(fallidas, 3);
@@ -450,13 +453,13 @@ TEST_F(ListasRetail, StatementFaultInTheTickSaveKeepsEveryTable) {
 
 TEST_F(ListasRetail, NewPurchaseListEntry) {
     auto& w = Carga();
-    w.cmdNuevaListaCompras->click();
-    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    InteriorBase::cmdNuevaListaCompras(w)->click();
+    EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     EXPECT_EQ(w.TextoCampo("NLCCuentaProveedor"), "2002");
     EXPECT_EQ(w.TextoCampo("NLCCodigoArt"), "MSR-CAF500");
     EXPECT_EQ(w.TextoCampo("NLCCosto"), w.TextoCampo("COSTO"));
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "...");
-    EXPECT_EQ(w.cmbNLCMoneda->currentIndex(), -1);
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "...");
+    EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->currentIndex(), -1);
 
     struct Caso {
         const char* cuenta;
@@ -474,56 +477,56 @@ TEST_F(ListasRetail, NewPurchaseListEntry) {
         items::PonTextoControl(w.Campo("NLCCodigoArt"), c.codigo);
         items::PonTextoControl(w.Campo("NLCCosto"), c.costo);
         op_.AnswerMsgBox(vbOK).Text(c.mensaje).Title("Aviso").Style(vbInformation);
-        w.cmdAltaNLC->click();
-        EXPECT_FALSE(w.frmNLCFrame->isHidden());
+        InteriorBase::cmdAltaNLC(w)->click();
+        EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     }
     // Already in the supplier's list: the service's message, nothing written.
     items::PonTextoControl(w.Campo("NLCCuentaProveedor"), "2002");
     items::PonTextoControl(w.Campo("NLCCodigoArt"), "MSR-CAF500");
     items::PonTextoControl(w.Campo("NLCCosto"), "2100");
-    w.cmdAltaNLC->click();
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "El articulo ya existe en la lista 0002 del proveedor 2002");
-    EXPECT_FALSE(w.frmNLCFrame->isHidden());
+    InteriorBase::cmdAltaNLC(w)->click();
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "El articulo ya existe en la lista 0002 del proveedor 2002");
+    EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
     EXPECT_EQ(Estado(), tormiral);
 
     // A fault on any statement of the entry: no header, no row, the view as it was.
     items::PonTextoControl(w.Campo("NLCCuentaProveedor"), "2005");
     items::PonTextoControl(w.Campo("NLCCodigoArt"), "LDA-470");
     items::PonTextoControl(w.Campo("NLCCosto"), "1990");
-    const int filas = w.LvwCompras->topLevelItemCount();
+    const int filas = InteriorBase::LvwCompras(w)->topLevelItemCount();
     for (int n = 0; n < 2; ++n) {  // the header's insert, the row's insert
         SCOPED_TRACE(n);
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w.cmdAltaNLC->click();
+        InteriorBase::cmdAltaNLC(w)->click();
         EXPECT_FALSE(ado::sqlite_faults::StatementFaultPending(db_.path()));
         EXPECT_EQ(Estado(), tormiral);
-        EXPECT_FALSE(w.frmNLCFrame->isHidden());
-        EXPECT_EQ(w.LvwCompras->topLevelItemCount(), filas);
-        EXPECT_NE(w.lblMensajeError->text().toStdString(), "");
+        EXPECT_FALSE(InteriorBase::frmNLCFrame(w)->isHidden());
+        EXPECT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), filas);
+        EXPECT_NE(InteriorBase::lblMensajeError(w)->text().toStdString(), "");
         ado::sqlite_faults::Reset();
     }
 
     // A new supplier, no currency: header and row; only the purchase view reloads.
-    w.MarcandoListas = true;
-    Tilda(Fila(w.LvwVentas, "4"), true);
-    items::RecuerdaMarca(*Fila(w.LvwVentas, "4"));
-    w.MarcandoListas = false;
-    QTreeWidgetItem* venta4 = Fila(w.LvwVentas, "4");
+    InteriorBase::MarcandoListas(w) = true;
+    Tilda(Fila(InteriorBase::LvwVentas(w), "4"), true);
+    items::RecuerdaMarca(*Fila(InteriorBase::LvwVentas(w), "4"));
+    InteriorBase::MarcandoListas(w) = false;
+    QTreeWidgetItem* venta4 = Fila(InteriorBase::LvwVentas(w), "4");
     op_.AnswerMsgBox(vbOK).Text("Articulo agregado correctamente!").Title("Aviso").Style(vbInformation);
-    w.cmdAltaNLC->click();
-    EXPECT_TRUE(w.frmNLCFrame->isHidden());
-    EXPECT_EQ(w.lblMensajeError->text().toStdString(), "");
+    InteriorBase::cmdAltaNLC(w)->click();
+    EXPECT_TRUE(InteriorBase::frmNLCFrame(w)->isHidden());
+    EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "");
     EXPECT_EQ(V("SELECT COUNT(*) FROM TormiralCAB WHERE IDLISTA = '2005' AND TIPOLISTA = 'C'"), "1");
     EXPECT_EQ(Fila470("2005", "C", "IDARTICULOPROVEEDOR").substr(0, 7), "LDA-470");
     EXPECT_EQ(platform::text::Trim(Fila470("2005", "C", "COALESCE(IDMONEDA, '')")), "");
-    ASSERT_EQ(w.LvwCompras->topLevelItemCount(), 3);
-    const QTreeWidgetItem* nueva = Fila(w.LvwCompras, "2005");
+    ASSERT_EQ(InteriorBase::LvwCompras(w)->topLevelItemCount(), 3);
+    const QTreeWidgetItem* nueva = Fila(InteriorBase::LvwCompras(w), "2005");
     ASSERT_TRUE(nueva);
     EXPECT_TRUE(Marcada(nueva));
     EXPECT_EQ(X(nueva, 1), "LACTEOS D'ALESSANDRO HNOS." + Raya() + "LDA-470");
-    EXPECT_EQ(Fila(w.LvwVentas, "4"), venta4);
+    EXPECT_EQ(Fila(InteriorBase::LvwVentas(w), "4"), venta4);
     EXPECT_TRUE(Marcada(venta4));
-    EXPECT_TRUE(w.ListasCargadas);
+    EXPECT_TRUE(InteriorRetail::ListasCargadas(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
@@ -531,7 +534,7 @@ TEST_F(ListasRetail, NewPurchaseListEntry) {
 TEST_F(ListasRetail, TabPictureWithTheNewEntryFrame) {
     auto& w = Carga();
     w.SSTab1->setCurrentIndex(3);
-    w.cmdNuevaListaCompras->click();
+    InteriorBase::cmdNuevaListaCompras(w)->click();
     w.show();
     QApplication::processEvents();
     const QImage imagen = w.grab().toImage();
@@ -544,12 +547,12 @@ TEST_F(ListasRetail, TabPictureWithTheNewEntryFrame) {
 
 TEST_F(ListasRetail, WriterEdgeCases) {
     auto& w = Carga();
-    w.CodigoActual = kListasRetail470;
+    InteriorBase::CodigoActual(w) = kListasRetail470;
     auto programa = [&](QTreeWidgetItem* f, bool marca) {
-        w.MarcandoListas = true;
+        InteriorBase::MarcandoListas(w) = true;
         Tilda(f, marca);
         items::RecuerdaMarca(*f);
-        w.MarcandoListas = false;
+        InteriorBase::MarcandoListas(w) = false;
     };
     Ejecuta("DELETE FROM Tormiral WHERE IDLISTA = '   5'");
     Ejecuta("UPDATE Tormiral SET CONIVA = 0, IDMONEDA = 'EUR' WHERE IDLISTA = '   4'");
@@ -557,25 +560,25 @@ TEST_F(ListasRetail, WriterEdgeCases) {
             "'LISTA CONTADO EFECTIVO', '" + kListasRetail101 + "', 'V', 0, 'EUR')");
 
     // Ticked, already holding the article: untouched whatever the view shows.
-    Fila(w.LvwVentas, "1")->setText(kListasRetailClase1, "1");
+    Fila(InteriorBase::LvwVentas(w), "1")->setText(kListasRetailClase1, "1");
     // Ticked, no row of any article: VAT off, the currency of the shown description.
-    programa(Fila(w.LvwVentas, "5"), true);
-    Fila(w.LvwVentas, "5")->setText(kListasRetailMoneda, "DOLARES");
-    Fila(w.LvwVentas, "5")->setText(kListasRetailClase1, "");  // an empty cell: the window's price
+    programa(Fila(InteriorBase::LvwVentas(w), "5"), true);
+    Fila(InteriorBase::LvwVentas(w), "5")->setText(kListasRetailMoneda, "DOLARES");
+    Fila(InteriorBase::LvwVentas(w), "5")->setText(kListasRetailClase1, "");  // an empty cell: the window's price
     // Ticked, rows of other articles: their VAT flag and currency.
-    programa(Fila(w.LvwVentas, "4"), true);
+    programa(Fila(InteriorBase::LvwVentas(w), "4"), true);
     // Unticked without a row of the article; unticked with one.
-    programa(Fila(w.LvwVentas, "2"), false);
+    programa(Fila(InteriorBase::LvwVentas(w), "2"), false);
     // Purchase: unticked with a supplier code (shared with 471) deletes only
     // this article's row; a ticked one and one without the dash change nothing.
-    programa(Fila(w.LvwCompras, "0002"), false);
-    QTreeWidgetItem* yerbatera = Fila(w.LvwCompras, "LC17");
+    programa(Fila(InteriorBase::LvwCompras(w), "0002"), false);
+    QTreeWidgetItem* yerbatera = Fila(InteriorBase::LvwCompras(w), "LC17");
     programa(yerbatera, false);
     yerbatera->setText(1, "YERBATERA MISIONERA S.R.L. YM-CAF-500");
 
     const std::string antesCompras = Fila470("LC17", "C", "IDARTICULOPROVEEDOR");
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwCompras));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwCompras(w)));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
 
     struct Caso {
@@ -604,36 +607,36 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     }
     // Ticking again changes nothing: the rows exist.
     const std::string despues = Estado();
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
     EXPECT_EQ(Estado(), despues);
 
     // An empty view, and a blank saved code.
-    w.ColumnasListas(w.LvwCompras);
-    EXPECT_TRUE(w.GrabarListasPrecios(w.LvwCompras));
-    w.CodigoActual = "   ";
-    w.HayError = false;
-    EXPECT_FALSE(w.GrabarListasPrecios(w.LvwVentas));
-    EXPECT_FALSE(w.HayError);
+    InteriorBase::ColumnasListas(w, InteriorBase::LvwCompras(w));
+    EXPECT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwCompras(w)));
+    InteriorBase::CodigoActual(w) = "   ";
+    InteriorBase::HayError(w) = false;
+    EXPECT_FALSE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), despues);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 TEST_F(ListasRetail, WriterIsWholeOrNothing) {
     auto& w = Carga();
-    w.CodigoActual = kListasRetail470;
-    w.cmdDesMarcarV->click();
+    InteriorBase::CodigoActual(w) = kListasRetail470;
+    InteriorBase::cmdDesMarcarV(w)->click();
     for (const char* l : {"3", "4", "5"}) {
-        w.MarcandoListas = true;
-        Tilda(Fila(w.LvwVentas, l), true);
-        items::RecuerdaMarca(*Fila(w.LvwVentas, l));
-        w.MarcandoListas = false;
+        InteriorBase::MarcandoListas(w) = true;
+        Tilda(Fila(InteriorBase::LvwVentas(w), l), true);
+        items::RecuerdaMarca(*Fila(InteriorBase::LvwVentas(w), l));
+        InteriorBase::MarcandoListas(w) = false;
     }
     const std::string antes = Estado();
 
     // Inside a transaction the caller rolls back: nothing stays.
     auto& db = database::gDBPrincipal();
     db.IniciaTransaccion();
-    ASSERT_TRUE(w.GrabarListasPrecios(w.LvwVentas));
+    ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
     EXPECT_TRUE(db.gCnn.InTransaction());
     db.DeshaceTransaccion();
     EXPECT_EQ(Estado(), antes);
@@ -643,15 +646,15 @@ TEST_F(ListasRetail, WriterIsWholeOrNothing) {
     for (int n = 0; n < 60; ++n) {
         SCOPED_TRACE(n);
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w.HayError = false;
-        const bool ok = w.GrabarListasPrecios(w.LvwVentas);
+        InteriorBase::HayError(w) = false;
+        const bool ok = InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w));
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
             EXPECT_TRUE(ok);
             break;
         }
         ++fallidas;
         EXPECT_FALSE(ok);
-        EXPECT_TRUE(w.HayError);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         EXPECT_FALSE(db.gCnn.InTransaction());
         ASSERT_EQ(Estado(), antes);
     }

@@ -24,9 +24,12 @@
 #include "session/session_config.h"
 #include "support/locales.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 
 class RegistroRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<const char*> {
@@ -47,16 +50,16 @@ protected:
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         auto& w = Abre();
         w.ChkLimpiar->setChecked(false);
-        w.CantidadDecimales = 2;
+        InteriorBase::CantidadDecimales(w) = 2;
         w.DetalleOn(true);
         EnterCodigo(codigo);
         // The base mark-up rule is its own test's.
-        w.MarkUpBase = false;
+        InteriorRetail::MarkUpBase(w) = false;
         return w;
     }
     // The sale lists' real mark-ups as the prices sub-tab leaves them.
     void MarkUps(const std::vector<std::string>& reales) {
-        auto* g = w_->MSFlexGrid6;
+        auto* g = InteriorRetail::MSFlexGrid6(*w_);
         g->SetCols(4);
         g->SetRows(static_cast<int>(reales.size()) + 1);
         g->SetTextMatrix(0, 0, "LISTA O GRUPO");
@@ -70,8 +73,8 @@ protected:
     }
     // The components grid by percentage with these shares (none: header only).
     void Porcentajes(bool marcado, const std::vector<std::string>& partes) {
-        w_->ChkInsumosPorPorcentaje->setChecked(marcado);
-        auto* g = w_->MSFlexGrid2;
+        InteriorBase::ChkInsumosPorPorcentaje(*w_)->setChecked(marcado);
+        auto* g = InteriorBase::MSFlexGrid2(*w_);
         g->SetRows(static_cast<int>(partes.size()) + 1);
         for (size_t i = 0; i < partes.size(); ++i) {
             g->SetTextMatrix(static_cast<int>(i) + 1, 0, i % 2 ? "6" : "5");
@@ -84,18 +87,18 @@ protected:
             op_.AnswerMsgBox(platform::ui::vbOK)
                 .Text(m)
                 .Title(m.rfind("El Mark UP", 0) == 0 ? "Aviso al Operador!" : "Aviso al operador...");
-        w_->Grabando = true;
+        InteriorBase::Grabando(*w_) = true;
         const bool ok = w_->DatosValidos();
-        w_->Grabando = false;
+        InteriorBase::Grabando(*w_) = false;
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        EXPECT_EQ(ok, !w_->HayError);
+        EXPECT_EQ(ok, !InteriorBase::HayError(*w_));
         return ok;
     }
     std::vector<std::string> Textos() const {
         std::vector<std::string> t;
         for (QWidget* c : w_->txtFields) t.push_back(c ? items::TextoControl(c) : "");
-        for (QLineEdit* e : w_->TxtCoeficiente) t.push_back(e->text().toStdString());
-        for (QLineEdit* e : w_->txtCoefEAN) t.push_back(e->text().toStdString());
+        for (QLineEdit* e : InteriorBase::TxtCoeficiente(*w_)) t.push_back(e->text().toStdString());
+        for (QLineEdit* e : InteriorBase::txtCoefEAN(*w_)) t.push_back(e->text().toStdString());
         return t;
     }
     std::string N(std::string s) const {
@@ -117,7 +120,7 @@ TEST_P(RegistroRetail, ArticuloCargadoPasaSinCambiarNada) {
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
     EXPECT_TRUE(Grabar());
     EXPECT_EQ(Textos(), antes);
-    EXPECT_FALSE(w.ValidacionFinal);
+    EXPECT_FALSE(InteriorBase::ValidacionFinal(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
 }
 
@@ -149,13 +152,13 @@ TEST_P(RegistroRetail, CadaRechazoDetieneLaGrabacion) {
         Pon(c.columna, antes);
     }
     // A coefficient box refuses too.
-    w_->TxtCoeficiente[0]->setText("abc");
+    InteriorBase::TxtCoeficiente(*w_)[0]->setText("abc");
     EXPECT_FALSE(Grabar({"Debe ingresar un valor numérico!!!"}));
 }
 
 TEST_P(RegistroRetail, MarkUpBaseDeLaFamilia) {
     auto& w = Cargado();
-    w.MarkUpBase = true;
+    InteriorRetail::MarkUpBase(w) = true;
     struct Caso {
         const char* familia;
         std::vector<std::string> reales;
@@ -178,15 +181,15 @@ TEST_P(RegistroRetail, MarkUpBaseDeLaFamilia) {
         Pon("IdFamilia", c.familia);
         if (std::string(c.familia) == "02") w.VerRelacion();
         MarkUps(std::vector<std::string>(c.reales.begin(), c.reales.end()));
-        for (int r = 1; r < w.MSFlexGrid6->Rows(); ++r)
-            w.MSFlexGrid6->SetTextMatrix(r, 2, N(w.MSFlexGrid6->TextMatrix(r, 2)));
+        for (int r = 1; r < InteriorRetail::MSFlexGrid6(w)->Rows(); ++r)
+            InteriorRetail::MSFlexGrid6(w)->SetTextMatrix(r, 2, N(InteriorRetail::MSFlexGrid6(w)->TextMatrix(r, 2)));
         if (c.mensaje.empty())
             EXPECT_TRUE(Grabar());
         else
             EXPECT_FALSE(Grabar({c.mensaje}));
     }
     // The rule off: nothing compared.
-    w.MarkUpBase = false;
+    InteriorRetail::MarkUpBase(w) = false;
     Pon("IdFamilia", "02");
     MarkUps({"1"});
     EXPECT_TRUE(Grabar());
@@ -225,7 +228,7 @@ TEST_P(RegistroRetail, DosMensajesTrasUnCampoRechazado) {
     Pon("Descripcion", "");
     Porcentajes(true, {"60", N("50")});
     EXPECT_FALSE(Grabar({" Debe informar la Descripción! ", " La Suma de los porcentajes de Insumos es Mayor a 100 %"}));
-    w.MarkUpBase = true;
+    InteriorRetail::MarkUpBase(w) = true;
     Pon("IdFamilia", "02");
     MarkUps({"29"});
     EXPECT_FALSE(Grabar({" Debe informar la Descripción! ", MensajeMK("29", "30")}));
@@ -246,13 +249,13 @@ TEST_P(RegistroRetail, RecorridoDelEmpleadoYPestanaDeInsumos) {
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
 
     // A component's quantity typed: the row costed, the total shown.
-    auto* g = w.MSFlexGrid2;
+    auto* g = InteriorBase::MSFlexGrid2(w);
     ASSERT_GT(g->Rows(), 1);
     g->SetRow(1);
-    w.TxtEdit2->setProperty("DataField", "INSUMO_Cantidad");
-    w.TxtEdit2->setText("3");
-    w.CampoValida(w.TxtEdit2);
-    EXPECT_FALSE(w.HayError);
+    InteriorBase::TxtEdit2(w)->setProperty("DataField", "INSUMO_Cantidad");
+    InteriorBase::TxtEdit2(w)->setText("3");
+    w.CampoValida(InteriorBase::TxtEdit2(w));
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_FALSE(g->TextMatrix(1, 5).empty());
     w.SSTab1->setCurrentIndex(4);
     w.show();

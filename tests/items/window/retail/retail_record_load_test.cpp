@@ -30,9 +30,12 @@
 #include "platform/util/text.h"
 #include "support/test_db.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::text::Trim;
 
@@ -48,8 +51,8 @@ protected:
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         return w;
     }
@@ -57,9 +60,9 @@ protected:
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         auto& w = Ventana();
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", w.rcsArticulo, db.gCnn);
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
     bool Marcado(const char* columna) const { return w_->Check(columna)->isChecked(); }
@@ -78,48 +81,48 @@ TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
              "CodigoArtProveedor = 'PRV-77', PoliticaPrecios = '   2', IdRubro = '   5', CodigoBarra = '7790001', "
              "UMCB1 = 'CJ', UMCB2 = NULL, CODIGOBARRA1 = '7790002', Suspendido = NULL, UsaTalle = 1, Perecedero = 1");
     auto& w = Carga(k101);
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     // Two decimals; a class price with more keeps what is stored.
     EXPECT_EQ(T("Costo"), "1234" + S() + "50");
     EXPECT_EQ(T("precio1"), "1000" + S() + "00");
     EXPECT_EQ(T("precio2"), "2" + S() + "125");
-    EXPECT_TRUE(w.ChkProduccion->isChecked());
+    EXPECT_TRUE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
     EXPECT_FALSE(w.Campo("Procedencia")->isEnabled());
-    EXPECT_EQ(w.TxtDiasCaducidad->text(), "30");
-    EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text(), "7790001");
+    EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->text(), "30");
+    EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text(), "7790001");
     EXPECT_EQ(T("UMCB1"), "CJ  ");
     EXPECT_EQ(Trim(T("CodigoBarra1")), "7790002");
     // A Null flag unchecks; UsaTalle after Perecedero leaves only UsaTalle, the frame shown.
     EXPECT_FALSE(Marcado("Suspendido"));
     EXPECT_TRUE(Marcado("UsaTalle"));
     EXPECT_FALSE(Marcado("Perecedero"));
-    EXPECT_FALSE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_FALSE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
     // Remembered values; the policy field emptied, its code kept.
-    EXPECT_EQ(w.CostoAnterior, ado::Currency::FromRaw(12345000));
-    EXPECT_EQ(w.CostoCargado, w.CostoAnterior);
-    EXPECT_EQ(w.CostoOriginal, w.CostoAnterior);
-    EXPECT_EQ(Trim(w.CodigoArtProveedorCargado), "PRV-77");
-    EXPECT_EQ(w.PoliticaAnterior, "   2");
-    EXPECT_EQ(w.UnidadCargada, "UN  ");
-    EXPECT_EQ(w.RubroCargado, "   5");
-    EXPECT_EQ(Trim(w.CodigoBarraCargado), "7790001");
-    EXPECT_EQ(Trim(w.DescripcionCargada), Trim(T("Descripcion")));
+    EXPECT_EQ(InteriorBase::CostoAnterior(w), ado::Currency::FromRaw(12345000));
+    EXPECT_EQ(InteriorBase::CostoCargado(w), InteriorBase::CostoAnterior(w));
+    EXPECT_EQ(InteriorBase::CostoOriginal(w), InteriorBase::CostoAnterior(w));
+    EXPECT_EQ(Trim(InteriorRetail::CodigoArtProveedorCargado(w)), "PRV-77");
+    EXPECT_EQ(InteriorBase::PoliticaAnterior(w), "   2");
+    EXPECT_EQ(InteriorRetail::UnidadCargada(w), "UN  ");
+    EXPECT_EQ(InteriorRetail::RubroCargado(w), "   5");
+    EXPECT_EQ(Trim(InteriorRetail::CodigoBarraCargado(w)), "7790001");
+    EXPECT_EQ(Trim(InteriorRetail::DescripcionCargada(w)), Trim(T("Descripcion")));
     EXPECT_EQ(T("PoliticaPrecios"), "");
     // The prices sub-tab's header.
-    EXPECT_EQ(w.LblDesc1[0]->text().toStdString(), "Cod: 101");
-    EXPECT_EQ(w.LblDesc1[1]->text().toStdString(), "EAN: 7790001");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[0]->text().toStdString(), "Cod: 101");
+    EXPECT_EQ(InteriorRetail::LblDesc1(w)[1]->text().toStdString(), "EAN: 7790001");
 
     // An article after a produced one: its origin back, the field enabled;
     // no sizes: the frame hidden; a Null unit leaves the remembered one.
     Articulo("Procedencia = 'NACIONAL', Largo = NULL, UsaTalle = 0, IdUnidad = NULL", k102);
     Carga(k102);
-    EXPECT_FALSE(w.ChkProduccion->isChecked());
+    EXPECT_FALSE(InteriorBase::ChkProduccion(w)->isChecked());
     EXPECT_EQ(T("Procedencia"), "NACIONAL");
     EXPECT_TRUE(w.Campo("Procedencia")->isEnabled());
-    EXPECT_EQ(w.TxtDiasCaducidad->text(), "");
-    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
-    EXPECT_EQ(w.UnidadCargada, "UN  ");
+    EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->text(), "");
+    EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
+    EXPECT_EQ(InteriorRetail::UnidadCargada(w), "UN  ");
 }
 
 // Every amount the load shows is in one form: the station's decimal sign and
@@ -128,9 +131,9 @@ TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
 TEST_P(CargaRetail, ImportesEnUnaSolaForma) {
     Articulo("PRECIO8 = 3150.125, Utilidad = 40, Kilos = 0.5");
     auto& w = Ventana();
-    w.CantidadDecimalesMarkup = 3;
+    InteriorRetail::CantidadDecimalesMarkup(w) = 3;
     Carga(k101);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     const struct {
         const char* columna;
         const char* texto;  // "." the station's sign
@@ -149,7 +152,7 @@ TEST_P(CargaRetail, ImportesEnUnaSolaForma) {
 TEST_P(CargaRetail, CeroDecimalesUsaLosDeLaMoneda) {
     Articulo("COSTO = 1234.5, PRECIO1 = 1234.5, PRECIO2 = 0, Dto1 = 0, Dto2 = 0, Dto3 = 0, Rec1 = 0, PorcSeguro = 0, "
              "Impuestos = 0");
-    Ventana().CantidadDecimales = 0;
+    InteriorBase::CantidadDecimales(Ventana()) = 0;
     Carga(k101);
     EXPECT_EQ(T("Costo"), "1234" + S() + "50");
 }
@@ -159,23 +162,23 @@ TEST_P(CargaRetail, MonedaDelArticulo) {
     for (const char* m : {"PESOS", "DOLARES", "EUROS"}) w.CmbMoneda->addItem(m);
     w.CmbMoneda->setCurrentIndex(0);
     Articulo("Moneda = '   2'");
-    const long antes = w.CargasDeRegistro;
+    const long antes = InteriorBase::CargasDeRegistro(w);
     Carga(k101);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 1);
-    EXPECT_EQ(w.CargasDeRegistro - antes, 2);  // one nested load
-    EXPECT_FALSE(w.CambiandoMoneda);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w) - antes, 2);  // one nested load
+    EXPECT_FALSE(InteriorBase::CambiandoMoneda(w));
     // The user's pick reloads once and is kept.
     w.CmbMoneda->setCurrentIndex(2);
-    w.CmbMoneda_Click();
+    InteriorBase::CmbMoneda_Click(w);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), 2);
-    EXPECT_EQ(w.CargasDeRegistro - antes, 3);
+    EXPECT_EQ(InteriorBase::CargasDeRegistro(w) - antes, 3);
     // None stored: no entry, as for "0" (never the one chosen before).
     Articulo("Moneda = NULL");
     Carga(k101);
     EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
     // The combo hidden: the selection stays.
     w.CmbMoneda->setCurrentIndex(2);
-    w.CmbMoneda_Click();
+    InteriorBase::CmbMoneda_Click(w);
     Articulo("Moneda = '   1'");
     w.CmbMoneda->hide();
     Carga(k101);
@@ -195,7 +198,7 @@ TEST_P(CargaRetail, MonedaCeroOBlancoNoHeredaLaAnterior) {
         Articulo(std::string("Moneda = ") + guardada);
         Carga(k101);
         EXPECT_EQ(w.CmbMoneda->currentIndex(), -1);
-        EXPECT_EQ(w.NumeroMoneda, " 0");
+        EXPECT_EQ(InteriorBase::NumeroMoneda(w), " 0");
     }
 }
 
@@ -203,7 +206,7 @@ TEST_P(CargaRetail, TalleColorYSexo) {
     Configura("TallesHabilitados", "S,M,L,XL");
     Configura("ColoresHabilitados", "ROJO,AZUL");
     auto& w = Ventana();
-    items::variantes::CargaCombosTalleColor(w.dpdTalle, w.dpdColor, w.dpdSexo, w.ListaTalles, w.ListaColores, true);
+    items::variantes::CargaCombosTalleColor(InteriorBase::dpdTalle(w), InteriorBase::dpdColor(w), InteriorBase::dpdSexo(w), InteriorBase::ListaTalles(w), InteriorBase::ListaColores(w), true);
     struct Caso {
         const char* asignacion;
         int talle, color, sexo;
@@ -217,24 +220,24 @@ TEST_P(CargaRetail, TalleColorYSexo) {
         SCOPED_TRACE(c.asignacion);
         Articulo(std::string("UsaTalle = 1, ") + c.asignacion);
         Carga(k101);
-        EXPECT_EQ(w.dpdTalle->currentIndex(), c.talle);
-        EXPECT_EQ(w.dpdColor->currentIndex(), c.color);
-        EXPECT_EQ(w.dpdSexo->currentIndex(), c.sexo);
-        EXPECT_FALSE(w.FrmTalleColorSexo->isHidden());
+        EXPECT_EQ(InteriorBase::dpdTalle(w)->currentIndex(), c.talle);
+        EXPECT_EQ(InteriorBase::dpdColor(w)->currentIndex(), c.color);
+        EXPECT_EQ(InteriorBase::dpdSexo(w)->currentIndex(), c.sexo);
+        EXPECT_FALSE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
     }
 }
 
 TEST_P(CargaRetail, Imagen) {
     testsupport::TestFolder carpeta;
     auto& w = Ventana();
-    w.RutaImagenes = carpeta.path();
+    InteriorBase::RutaImagenes(w) = carpeta.path();
     QDir().mkpath(QString::fromStdString(carpeta.file("thumbs4")));
     auto imagen = [&](const std::string& ruta) {
         QImage i(8, 8, QImage::Format_RGB32);
         i.fill(Qt::red);
         ASSERT_TRUE(i.save(QString::fromStdString(carpeta.file(ruta)), ruta.ends_with(".jpg") ? "JPG" : "BMP"));
     };
-    auto tip = [&] { return w.PanelImagen1->imglogo->toolTip().toStdString(); };
+    auto tip = [&] { return InteriorBase::PanelImagen1(w)->imglogo->toolTip().toStdString(); };
     // A stored path and a ".bmp" thumbnail: shown, the path kept.
     imagen("thumbs4/101.bmp");
     imagen("thumbs4/101.jpg");
@@ -253,21 +256,21 @@ TEST_P(CargaRetail, Imagen) {
     Articulo("RutaImagen = NULL", k102);
     Carga(k102);
     EXPECT_EQ(tip(), carpeta.file("102.bmp"));
-    EXPECT_TRUE(w.PanelImagen1->HayImagen());
+    EXPECT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
     // Nothing found: both pictures cleared, the path field as the row has it.
     Articulo("RutaImagen = NULL", "                      103");
     Carga("                      103");
-    EXPECT_FALSE(w.PanelImagen1->HayImagen());
-    EXPECT_FALSE(w.PanelImagen1->PicLogo->Pintada());
+    EXPECT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
+    EXPECT_FALSE(InteriorBase::PanelImagen1(w)->PicLogo->Pintada());
     EXPECT_EQ(T("RutaImagen"), "");
     // A code that would reach another folder names no file.
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('../101', 'X', 'UN')");
     imagen("101.bmp");
     Carga("../101");
-    EXPECT_FALSE(w.PanelImagen1->HayImagen());
+    EXPECT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('thumbs4/101', 'X', 'UN')");
     Carga("thumbs4/101");
-    EXPECT_FALSE(w.PanelImagen1->HayImagen());
+    EXPECT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
 }
 
 TEST_P(CargaRetail, CategoriasYTareasSinRestos) {
@@ -281,8 +284,8 @@ TEST_P(CargaRetail, CategoriasYTareasSinRestos) {
             std::string(k101) + "', 'XXXX', 1, 0, 'SIN TAREA')");
     auto& w = Carga(k101);
     EXPECT_EQ(T("IdCategoria"), "REGALOS EMPRESARIOS, , ");
-    EXPECT_EQ(w.Categorias, (std::vector<std::string>{"", "   8", "  99", ""}));
-    auto* g = w.MSFlexGrid4;
+    EXPECT_EQ(InteriorBase::Categorias(w), (std::vector<std::string>{"", "   8", "  99", ""}));
+    auto* g = InteriorBase::MSFlexGrid4(w);
     ASSERT_EQ(g->Rows(), 4);
     // Code, description, minutes and seconds of each row, a Null as empty.
     std::vector<std::string> filas;
@@ -292,21 +295,21 @@ TEST_P(CargaRetail, CategoriasYTareasSinRestos) {
     }
     EXPECT_THAT(filas, testing::UnorderedElementsAre("EMBO|EMBOLSADO|2|", "ARMA|ARMADO||30", "XXXX|SIN TAREA|1|0"));
     // Each row went through the field check as the minutes of a task.
-    EXPECT_EQ(items::DataFieldDe(w.txtEdit3), "TAREA_MINUTOS");
-    EXPECT_EQ(w.CampoActual, w.txtEdit3);
-    EXPECT_TRUE(w.Insumos->ActualizaGrillaTareas);
+    EXPECT_EQ(items::DataFieldDe(InteriorBase::txtEdit3(w)), "TAREA_MINUTOS");
+    EXPECT_EQ(InteriorBase::CampoActual(w), InteriorBase::txtEdit3(w));
+    EXPECT_TRUE(InteriorBase::Insumos(w)->ActualizaGrillaTareas);
 
     // Reloaded (a currency change, EDITAR): the same rows, none twice.
-    w.CargarRegistro();
-    w.CambiandoMoneda = true;
-    w.CargarRegistro();
-    w.CambiandoMoneda = false;
+    InteriorRetail::CargarRegistro(w);
+    InteriorBase::CambiandoMoneda(w) = true;
+    InteriorRetail::CargarRegistro(w);
+    InteriorBase::CambiandoMoneda(w) = false;
     EXPECT_EQ(g->Rows(), 4);
-    EXPECT_EQ(w.Categorias.size(), 4u);
+    EXPECT_EQ(InteriorBase::Categorias(w).size(), 4u);
     // Another article without categories or tasks: none left.
     Carga(k102);
     EXPECT_EQ(T("IdCategoria"), "");
-    EXPECT_EQ(w.Categorias, (std::vector<std::string>{""}));
+    EXPECT_EQ(InteriorBase::Categorias(w), (std::vector<std::string>{""}));
     EXPECT_EQ(g->Rows(), 2);
     EXPECT_EQ(Fila(g, 1), (std::vector<std::string>(5, "")));
 }
@@ -316,12 +319,12 @@ TEST_P(CargaRetail, CategoriasYTareasSinRestos) {
 // cost; a value that is no number is refused with the shared message.
 TEST_P(CargaRetail, CostoDeTareas) {
     auto& w = Carga(k101);
-    auto* g = w.MSFlexGrid4;
+    auto* g = InteriorBase::MSFlexGrid4(w);
     auto minutos = [&](const std::string& texto) {
-        w.HayError = false;
-        w.txtEdit3->setProperty("DataField", "TAREA_MINUTOS");
-        w.txtEdit3->setText(QString::fromStdString(texto));
-        w.CampoValida(w.txtEdit3);
+        InteriorBase::HayError(w) = false;
+        InteriorBase::txtEdit3(w)->setProperty("DataField", "TAREA_MINUTOS");
+        InteriorBase::txtEdit3(w)->setText(QString::fromStdString(texto));
+        w.CampoValida(InteriorBase::txtEdit3(w));
     };
     struct Caso {
         const char *tarea, *minutos, *segundos;
@@ -335,15 +338,15 @@ TEST_P(CargaRetail, CostoDeTareas) {
         g->SetTextMatrix(1, 0, c.tarea);
         g->SetTextMatrix(1, 3, c.segundos);
         minutos(c.minutos);
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_EQ(g->TextMatrix(1, 2), c.minutos);
         EXPECT_EQ(!g->TextMatrix(1, 4).empty(), c.conCosto);
         // The task's cost is the components' cost label (no component rows).
-        EXPECT_EQ(w.lblCosto->text().toStdString(), c.conCosto ? g->TextMatrix(1, 4) : "0" + S() + "00");
+        EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), c.conCosto ? g->TextMatrix(1, 4) : "0" + S() + "00");
     }
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Debe ingresar un valor numérico!!!");
     minutos("x");
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 2), "1");
 }
 
@@ -353,32 +356,32 @@ TEST_P(CargaRetail, CostoDeTareas) {
 // refusals stop it.
 TEST_P(CargaRetail, CantidadDeInsumo) {
     auto& w = Carga(k101);
-    auto* g = w.MSFlexGrid2;
-    w.ClasePrecioListaProv = "1";
+    auto* g = InteriorBase::MSFlexGrid2(w);
+    InteriorBase::ClasePrecioListaProv(w) = "1";
     g->SetRows(2);
     for (int col = 0; col < g->Cols(); ++col) g->SetTextMatrix(1, col, "");
     g->SetRow(1);
     g->SetTextMatrix(1, 0, "3");
     g->SetTextMatrix(1, 2, "UN");
     auto cantidad = [&](const std::string& texto) {
-        w.HayError = false;
-        w.TxtEdit2->setProperty("DataField", "INSUMO_Cantidad");
-        w.TxtEdit2->setText(QString::fromStdString(texto));
-        w.CampoValida(w.TxtEdit2);
+        InteriorBase::HayError(w) = false;
+        InteriorBase::TxtEdit2(w)->setProperty("DataField", "INSUMO_Cantidad");
+        InteriorBase::TxtEdit2(w)->setText(QString::fromStdString(texto));
+        w.CampoValida(InteriorBase::TxtEdit2(w));
     };
     // Class 0 of component 3 is 3150 a unit; not ticked: the price stays.
-    w.chkCosto->setChecked(false);
+    InteriorBase::chkCosto(w)->setChecked(false);
     const std::string precio = T("precio1");
     cantidad("2");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 3), "2");
     EXPECT_EQ(g->TextMatrix(1, 5), "6300" + S() + "00");
-    EXPECT_EQ(w.lblCosto->text().toStdString(), "6300" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "6300" + S() + "00");
     EXPECT_EQ(T("precio1"), precio);
     // Ticked: the components' cost goes to the supplier-list price.
-    w.chkCosto->setChecked(true);
+    InteriorBase::chkCosto(w)->setChecked(true);
     cantidad("3");
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(g->TextMatrix(1, 5), "9450" + S() + "00");
     EXPECT_EQ(T("precio1"), "9450" + S() + "00");
     // Refusals: the row keeps what it had.
@@ -389,7 +392,7 @@ TEST_P(CargaRetail, CantidadDeInsumo) {
         SCOPED_TRACE(c.texto);
         op_.AnswerMsgBox(platform::ui::vbOK).Text(c.mensaje);
         cantidad(c.texto);
-        EXPECT_TRUE(w.HayError);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         EXPECT_EQ(g->TextMatrix(1, 3), "3");
     }
 }
@@ -407,35 +410,35 @@ TEST_P(CargaRetail, ModoDeInsumosCostoAutomaticoYMarcos) {
         // A row whose two columns hold the text (the item table keeps them as bits).
         db.AbrirRecordset(std::string("SELECT IDARTICULO, DESCRIPCION, ") + c.valor + " AS InsumosPorPorcentaje, " +
                               c.valor + " AS ActualizaCosto FROM Quendaril WHERE IDARTICULO = '" + k101 + "'",
-                          w.rcsArticulo, db.gCnn);
-        w.CargarRegistro();
-        EXPECT_EQ(w.ChkInsumosPorPorcentaje->isChecked(), c.marcado);
-        EXPECT_EQ(w.chkCosto->isChecked(), c.marcado);
+                          InteriorBase::rcsArticulo(w), db.gCnn);
+        InteriorRetail::CargarRegistro(w);
+        EXPECT_EQ(InteriorBase::ChkInsumosPorPorcentaje(w)->isChecked(), c.marcado);
+        EXPECT_EQ(InteriorBase::chkCosto(w)->isChecked(), c.marcado);
         // "Aplicar" and its label follow the automatic cost.
-        EXPECT_EQ(w.Insumos->CmdAplicarCostosInsumos->isHidden(), !c.marcado);
-        EXPECT_EQ(w.Insumos->LblCalculoInsumos->isHidden(), !c.marcado);
+        EXPECT_EQ(InteriorBase::Insumos(w)->CmdAplicarCostosInsumos->isHidden(), !c.marcado);
+        EXPECT_EQ(InteriorBase::Insumos(w)->LblCalculoInsumos->isHidden(), !c.marcado);
     }
     // The kit left ticked never rewrites the next article's prices.
     Carga("KIT-CANASTA");
-    EXPECT_TRUE(w.chkCosto->isChecked());
+    EXPECT_TRUE(InteriorBase::chkCosto(w)->isChecked());
     // (The supplier's list of 110 less its 50 % gives the cost; the load
     // copies the supplier's discounts.)
     Articulo("COSTO = 55, PRECIO1 = 110, ActualizaCosto = 0, Dto1 = 50, Dto2 = 0, Dto3 = 0, Rec1 = 0, PRECIO2 = 0, "
              "PorcSeguro = 0, Impuestos = 0");
     Ejecuta("UPDATE VT_PROVEEDORES SET Dto1 = 50, Dto2 = 0, Dto3 = 0 WHERE Codigo = '2001'");
     Carga(k101);
-    EXPECT_FALSE(w.chkCosto->isChecked());
+    EXPECT_FALSE(InteriorBase::chkCosto(w)->isChecked());
     EXPECT_EQ(T("Costo"), "55" + S() + "00");
     EXPECT_EQ(T("precio1"), "110" + S() + "00");
     // Frames open with the price right, locked without it.
-    for (QWidget* c : {static_cast<QWidget*>(w.FrmCosto), static_cast<QWidget*>(w.FrmPrecios),
-                       static_cast<QWidget*>(w.CmdAumentoGlobal)})
+    for (QWidget* c : {static_cast<QWidget*>(InteriorRetail::FrmCosto(w)), static_cast<QWidget*>(InteriorRetail::FrmPrecios(w)),
+                       static_cast<QWidget*>(InteriorBase::CmdAumentoGlobal(w))})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_EQ(w.CmdAumentoGlobal->text(), "Aumento Global");
-    w.ModificaPrecios = false;
+    EXPECT_EQ(InteriorBase::CmdAumentoGlobal(w)->text(), "Aumento Global");
+    InteriorBase::ModificaPrecios(w) = false;
     Carga(k101);
-    for (QWidget* c : {static_cast<QWidget*>(w.FrmCosto), static_cast<QWidget*>(w.FrmPrecios),
-                       static_cast<QWidget*>(w.CmdAumentoGlobal)})
+    for (QWidget* c : {static_cast<QWidget*>(InteriorRetail::FrmCosto(w)), static_cast<QWidget*>(InteriorRetail::FrmPrecios(w)),
+                       static_cast<QWidget*>(InteriorBase::CmdAumentoGlobal(w))})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
 }
 
@@ -453,18 +456,18 @@ TEST_P(CargaRetail, CoeficientesYLimitesDeStock) {
     equivalencia("UN  ", "BU  ", "3");
     Articulo("IdUnidad = 'UN', UD_CPRA = 'CJ', UD_STOCK = 'DOC', UD_TTE = 'PQ', UMCB1 = 'BU'", k102);
     auto& w = Carga(k102);
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "6");
-    EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "0" + S() + "0833");
-    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "0" + S() + "25");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "6");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), "0" + S() + "0833");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "0" + S() + "25");
     EXPECT_EQ(T("CoefEAN1"), "");
     // A reversed row of the purchase unit alone never reaches the others; none gives 1.
     Ejecuta(std::string("DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '") + k102 + "'");
     equivalencia("UN  ", "CJ  ", "4");
     Articulo("UD_STOCK = 'DOC', UD_TTE = NULL", k102);
     Carga(k102);
-    EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "0" + S() + "25");
-    EXPECT_EQ(w.TxtCoeficiente[1]->text().toStdString(), "1");
-    EXPECT_EQ(w.TxtCoeficiente[2]->text().toStdString(), "1");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "0" + S() + "25");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), "1");
+    EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "1");
 
     // Stock limits: the sums over the deposits; Null minimums count 0; none keeps the item's.
     Ejecuta(std::string("DELETE FROM V_TA_DEPOSITO_MM WHERE IdArticulo = '") + k102 + "'");
@@ -494,10 +497,10 @@ TEST_P(CargaRetail, CasillasDeLaVentana) {
     EXPECT_FALSE(Marcado("Perecedero"));
     tilda("UsaTalle", true);
     EXPECT_FALSE(Marcado("UsaLote"));
-    EXPECT_FALSE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_FALSE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
     tilda("Perecedero", true);
     EXPECT_FALSE(Marcado("UsaTalle"));
-    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
     // Exempt writes a 0 rate; unticked leaves it.
     Pon("TasaIVA", "21");
     tilda("Exento", true);
@@ -515,7 +518,7 @@ TEST_P(CargaRetail, CasillasDeLaVentana) {
     w.Campo("IdUnidad")->setEnabled(false);
     tilda("UsaSerie", true);
     EXPECT_FALSE(w.Campo("IdUnidad")->isEnabled());
-    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
 }
 
 TEST_P(CargaRetail, CamposPersonalizados) {
@@ -527,7 +530,7 @@ TEST_P(CargaRetail, CamposPersonalizados) {
     AbrirPrincipal(db_.connectionString());
     Articulo("P_Color = ' Rojo ', P_Fragil = 1, p_peso = NULL, P_Garantia = NULL, P_PaisOrigen = NULL");
     auto& w = Carga(k101);
-    auto* g = w.MSFlexGrid5;
+    auto* g = InteriorBase::MSFlexGrid5(w);
     std::vector<std::string> filas;
     for (int r = 0; r < g->Rows(); ++r) filas.push_back(g->TextMatrix(r, 0) + "=" + g->TextMatrix(r, 1));
     EXPECT_EQ(filas, (std::vector<std::string>{"Campo=Valor", "Garantia=", "PaisOrigen=", "Color=Rojo", "Fragil=1",
@@ -537,16 +540,16 @@ TEST_P(CargaRetail, CamposPersonalizados) {
     for (int col : {0, 1}) {
         g->SetCol(col);
         int tecla = 13;
-        w.txtEdit_KeyPress(tecla);
+        InteriorBase::txtEdit_KeyPress(w, tecla);
         EXPECT_EQ(tecla, 0);
     }
-    w.txtEdit->setText("3");
+    InteriorBase::txtEdit(w)->setText("3");
     int coma = ',';
-    w.txtEdit_KeyPress(coma);
+    InteriorBase::txtEdit_KeyPress(w, coma);
     EXPECT_EQ(std::string(1, static_cast<char>(coma)), S());
-    w.txtEdit->setText(QString::fromStdString("3" + S() + "5"));
+    InteriorBase::txtEdit(w)->setText(QString::fromStdString("3" + S() + "5"));
     int punto = '.';
-    w.txtEdit_KeyPress(punto);
+    InteriorBase::txtEdit_KeyPress(w, punto);
     EXPECT_EQ(punto, 0);
 }
 
@@ -563,8 +566,8 @@ TEST_P(CargaRetail, ImagenesDelKit) {
     QApplication::processEvents();
     EXPECT_EQ(w.SSTab1->tabText(4), "&Insumos");
     // The basket's three grocery components (the wrapping line names no article) and its two tasks.
-    EXPECT_EQ(w.MSFlexGrid2->Rows(), 4);
-    EXPECT_EQ(w.MSFlexGrid4->Rows(), 3);
+    EXPECT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 4);
+    EXPECT_EQ(InteriorBase::MSFlexGrid4(w)->Rows(), 3);
     EXPECT_TRUE(w.grab().toImage().save(carpeta + QString::fromStdString("FrmMA_ArticulosSuper_KIT_insumos_" + sufijo + ".png"), "PNG"));
     w.hide();
 }
@@ -573,17 +576,17 @@ TEST_P(CargaRetail, ImagenesDelKit) {
 TEST_P(CargaRetail, BotonesCompartidos) {
     auto& w = Ventana();
     Pon("codigobarra", "123");
-    w.cmdDV->click();
+    InteriorBase::cmdDV(w)->click();
     EXPECT_EQ(T("codigobarra"), "7000000001239");
-    EXPECT_TRUE(w.CmdBaseMaestra->isHidden());
+    EXPECT_TRUE(InteriorBase::CmdBaseMaestra(w)->isHidden());
     // Unticking "&Mantener valores" writes 0 for the station.
     ASSERT_TRUE(w.ChkLimpiar->isChecked());
     w.ChkLimpiar->click();
     std::ifstream f(carpeta_.file("ZT471ko.INI"));
     const std::string ini((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_THAT(ini, testing::HasSubstr("Valor=0"));
-    EXPECT_EQ(w.TxtDiasCaducidad->placeholderText(), "Dias Vencim.");
-    EXPECT_EQ(w.TxtDiasCaducidad->toolTip(), "Cantidad de Dias para su vencimiento.");
+    EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->placeholderText(), "Dias Vencim.");
+    EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->toolTip(), "Cantidad de Dias para su vencimiento.");
 }
 
 // A clerk walks through every page of a loaded kit: no field, grid cell or
@@ -595,15 +598,15 @@ TEST_P(CargaRetail, RecorridoDelEmpleadoSobreElKit) {
     auto& w = Carga("KIT-CANASTA");
     std::vector<std::string> antes;
     for (QWidget* f : w.txtFields) antes.push_back(items::TextoControl(f));
-    const std::vector<std::string> componentes = Fila(w.MSFlexGrid2, 1), tareas = Fila(w.MSFlexGrid4, 1);
+    const std::vector<std::string> componentes = Fila(InteriorBase::MSFlexGrid2(w), 1), tareas = Fila(InteriorBase::MSFlexGrid4(w), 1);
     const itemstest::clerk::Foto tablas = itemstest::clerk::Fotografia(db_.path());
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     e.RecorreTodo();
     for (size_t i = 0; i < w.txtFields.size(); ++i)
         EXPECT_EQ(items::TextoControl(w.txtFields[i]), antes[i]) << w.txtFields[i]->objectName().toStdString();
-    EXPECT_EQ(Fila(w.MSFlexGrid2, 1), componentes);
-    EXPECT_EQ(Fila(w.MSFlexGrid4, 1), tareas);
+    EXPECT_EQ(Fila(InteriorBase::MSFlexGrid2(w), 1), componentes);
+    EXPECT_EQ(Fila(InteriorBase::MSFlexGrid4(w), 1), tareas);
     EXPECT_THAT(itemstest::clerk::Diferencias(tablas, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     w.hide();
 }

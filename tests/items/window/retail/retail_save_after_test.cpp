@@ -32,9 +32,12 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/locales.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::ScriptedOperator;
 
@@ -72,18 +75,18 @@ protected:
     FrmMA_ArticulosSuper& Cola() {
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'", w.rcsArticulo, db.gCnn);
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'", InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], "14");
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         w.DatosTab1();
         EXPECT_EQ(w.TextoCampo("Costo"), D("1990.00"));
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     int Col(const char* titulo) { return w_->ColGrid(titulo); }
     int Fila(const std::string& nombre) {
         for (int f = 1; f < G().Rows(); ++f)
@@ -129,8 +132,8 @@ TEST_P(PosteriorRetail, GrillaSinCambioDeCosto) {
     Celda("SUPER", "Compulsa", "2777");
     Celda("LISTA DELIVERY", "MKTEORICO", D("71.25"));
     const std::string base = P("  25", "PRECIO4") + P("  25", "MKTEORICO");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  21", "PRECIO4"), M("3111.5"));
     EXPECT_EQ(P("  21", "FhOfertaDesde"), "<null>");
     EXPECT_EQ(P("  21", "FhOfertaHasta"), "<null>");
@@ -155,8 +158,8 @@ TEST_P(PosteriorRetail, GrillaSinCambioDeCosto) {
 
     // Saved again as it stands: nothing changes.
     const std::string antes = Estado();
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
 }
 
@@ -164,8 +167,8 @@ TEST_P(PosteriorRetail, CostoCambiadoEnCadaFilaYCadaListaDelGrupo) {
     Ejecuta("UPDATE Tormiral SET COSTO = 1500 WHERE IDLISTA = '  20' AND TIPOLISTA = 'V'");
     auto& w = Cola();
     Pon("Costo", "2100");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     // Every list of the grid: singles, groups of one (lists 1 and 2) and the group of three.
     for (const char* l : {"  20", "  21", "  27", "  28", "   1", "   2", "  22", "  23", "  24"}) {
         SCOPED_TRACE(l);
@@ -174,8 +177,8 @@ TEST_P(PosteriorRetail, CostoCambiadoEnCadaFilaYCadaListaDelGrupo) {
     EXPECT_EQ(P("  25", "COSTO"), M("1990"));
     // The next save compares with the stored cost: no change, nothing written.
     Ejecuta("UPDATE Tormiral SET COSTO = 1 WHERE IDLISTA = '  21' AND TIPOLISTA = 'V'");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  21", "COSTO"), M("1"));
 }
 
@@ -193,8 +196,8 @@ TEST_P(PosteriorRetail, DisposicionDeUnGrupo) {
     const int mayoristas = Fila("MAYORISTAS");
     EXPECT_EQ(G().TextMatrix(mayoristas, 10), "G");
     G().SetTextMatrix(mayoristas, Col("MKTEORICO"), "12");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  23", "PRECIO4"), M("2800"));
     EXPECT_EQ(P("  23", "MKTEORICO"), M("37"));
     EXPECT_EQ(P("  22", "MKTEORICO"), M("35"));
@@ -219,8 +222,8 @@ TEST_P(PosteriorRetail, BorradorSoloMkTeorico) {
     Celda("SUPER", "VENTA", "9999");
     Pon("Costo", "2100");
     G().hide();
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  21", "MKTEORICO"), M("22"));
     EXPECT_EQ(P("  21", "PRECIO4"), ventaWeb);
     EXPECT_EQ(P("  21", "COSTO"), M("1990"));
@@ -238,8 +241,8 @@ TEST_P(PosteriorRetail, GrillaOcultaNoSeEscribe) {
     Celda("LISTA WEB", "MKTEORICO", "22");
     G().hide();
     const std::string antes = P("  21", "MKTEORICO");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  21", "MKTEORICO"), antes);
 }
 
@@ -257,8 +260,8 @@ TEST_P(PosteriorRetail, CeldaInvalidaFallaLaGrabacion) {
         const std::string era = G().TextMatrix(f, c);
         G().SetTextMatrix(f, c, texto);
         op_.AnswerMsgBox(3);
-        w.GrabarRegistro();
-        EXPECT_TRUE(w.HayError);
+        InteriorRetail::GrabarRegistro(w);
+        EXPECT_TRUE(InteriorBase::HayError(w));
         EXPECT_EQ(Estado(), antes);
         G().SetTextMatrix(f, c, era);
     }
@@ -272,7 +275,7 @@ TEST_P(PosteriorRetail, FalloEnCadaSentencia) {
     Pon("CuentaProveedor", "2001");
     Celda("SUPER", "MKTEORICO", "42");
     Celda("LISTA WEB", "VENTA", "3111");
-    w.ImagenModificada = true;
+    InteriorBase::ImagenModificada(w) = true;
     const std::string antes = Estado();
     int fallidas = 0;
     for (int n = 0; n < 200; ++n) {
@@ -280,15 +283,15 @@ TEST_P(PosteriorRetail, FalloEnCadaSentencia) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w.HayError = false;
-        w.ImagenModificada = true;
-        w.GrabarRegistro();
+        InteriorBase::HayError(w) = false;
+        InteriorBase::ImagenModificada(w) = true;
+        InteriorRetail::GrabarRegistro(w);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(w.HayError);
+            EXPECT_FALSE(InteriorBase::HayError(w));
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w.HayError) << n;
+        EXPECT_TRUE(InteriorBase::HayError(w)) << n;
         ASSERT_EQ(Estado(), antes) << n;
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     }
@@ -307,20 +310,20 @@ TEST_P(PosteriorRetail, ImagenConYSinArchivo) {
     ASSERT_TRUE(img.save(QString::fromStdString(origen), "JPG"));
     auto& w = Cola();
     // No picture shown: the row is not touched, no file.
-    ASSERT_FALSE(w.PanelImagen1->HayImagen());
+    ASSERT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
     Pon("RutaImagen", origen);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     const std::string k = " FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'";
     EXPECT_EQ(V("SELECT RutaImagen" + k), origen);  // the field as typed, by the article's row
     const std::string destino = items::imagenes::RutaImagenArticulo(imagenes_.path(), "14", 0);
     EXPECT_FALSE(std::filesystem::exists(destino));
 
     // Shown, with the file named: copied with its thumbnails, the row pointed at it.
-    w.PanelImagen1->AsignarFoto(origen);
-    ASSERT_TRUE(w.PanelImagen1->HayImagen());
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::PanelImagen1(w)->AsignarFoto(origen);
+    ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     std::vector<std::string> archivos = items::imagenes::ArchivosMiniaturas(imagenes_.path(), "14");
     archivos.insert(archivos.begin(), destino);
     for (const auto& a : archivos) EXPECT_TRUE(std::filesystem::exists(a)) << a;
@@ -331,16 +334,16 @@ TEST_P(PosteriorRetail, ImagenConYSinArchivo) {
 
     // Shown, with no file named: the article's pictures removed.
     Pon("RutaImagen", "");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     for (const auto& a : archivos) EXPECT_FALSE(std::filesystem::exists(a)) << a;
 
     // A picture pasted or chosen: the web shop's flag.
-    w.ImagenModificada = true;
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::ImagenModificada(w) = true;
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT ModificoImagen" + k), ado::Value(true).AsText());
-    EXPECT_FALSE(w.ImagenModificada);
+    EXPECT_FALSE(InteriorBase::ImagenModificada(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -351,12 +354,12 @@ TEST_P(PosteriorRetail, ImagenDescartadaSiFalla) {
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(origen), "JPG"));
     auto& w = Cola();
-    w.PanelImagen1->AsignarFoto(origen);
+    InteriorBase::PanelImagen1(w)->AsignarFoto(origen);
     Pon("RutaImagen", origen);
     Celda("LISTA WEB", "VENTA", "3x");
     op_.AnswerMsgBox(3);
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_TRUE(std::filesystem::is_empty(imagenes_.path()) ||
                 !std::filesystem::exists(items::imagenes::RutaImagenArticulo(imagenes_.path(), "14", 0)));
     for (const auto& e : std::filesystem::recursive_directory_iterator(imagenes_.path()))
@@ -369,14 +372,14 @@ TEST_P(PosteriorRetail, ListaDelProveedor) {
     const std::string compras = V("SELECT COUNT(*)" + k);
     // A supplier without a purchase list: nothing added.
     Pon("CuentaProveedor", "2003");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*)" + k), compras);
     // A supplier with one: the article in it at its cost, with the supplier's code.
     Pon("CuentaProveedor", "2001");
     Pon("CodigoArtProveedor", "COLA-225");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*)" + k + " AND IDLISTA = '0001'"), "1");
     EXPECT_EQ(V("SELECT COSTO" + k + " AND IDLISTA = '0001'"), M("1990"));
     EXPECT_EQ(platform::text::Trim(V("SELECT IDARTICULOPROVEEDOR" + k + " AND IDLISTA = '0001'")), "COLA-225");
@@ -393,9 +396,9 @@ TEST_P(PosteriorRetail, RecorridoDelEmpleadoYGrabacion) {
     itemstest::clerk::Empleado e(w);
     e.Muestra();
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
-    e.RecorreGrilla(w.MSFlexGrid6, 12);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    e.RecorreGrilla(InteriorRetail::MSFlexGrid6(w), 12);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     for (const itemstest::clerk::Cambio& c :
          itemstest::clerk::Cambios(antes, itemstest::clerk::Fotografia(db_.path()))) {
         if (!platform::text::IEquals(c.tabla, "Tormiral")) continue;
@@ -407,10 +410,10 @@ TEST_P(PosteriorRetail, RecorridoDelEmpleadoYGrabacion) {
         EXPECT_TRUE(marca || vacia || margen) << c.linea;
     }
     const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
-    e.RecorreGrilla(w.MSFlexGrid6, 12);
+    e.RecorreGrilla(InteriorRetail::MSFlexGrid6(w), 12);
     e.RecorreTodo();
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     w.hide();
@@ -431,8 +434,8 @@ TEST_P(PosteriorRetailPorDescuento, TitulosDeCantidades) {
     Celda("LISTA DELIVERY", "% Desc. 1", "5");
     Celda("LISTA DELIVERY", "Cant. 2", "12");
     Celda("LISTA DELIVERY", "% Desc. 2", D("8.5"));
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(P("  20", "CantidadOf2"), M("6"));
     EXPECT_EQ(P("  20", "PRECIO9"), M("5"));
     EXPECT_EQ(P("  20", "CantidadOf3"), M("12"));
@@ -449,15 +452,15 @@ class PosteriorRetailPuntoDeVenta : public itemstest::ConPuntoDeVenta<PosteriorR
 TEST_P(PosteriorRetailPuntoDeVenta, GrillaLlegaConLosPrecios) {
     auto& w = Cola();
     Celda("SUPER", "MKTEORICO", "44");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     const std::string c = " FROM Tormiral WHERE IDARTICULO = '" + kPosteriorCola + "' AND IDLISTA = '  23'";
     EXPECT_EQ(R("SELECT MKTEORICO" + c), M("44"));
     // Excluded from prices: the grid's statements do not go.
     Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoPrecios = 1");
     Celda("SUPER", "MKTEORICO", "45");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT MKTEORICO" + c), M("45"));
     EXPECT_EQ(R("SELECT MKTEORICO" + c), M("44"));
 }

@@ -22,6 +22,10 @@
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 
 namespace {
 
@@ -41,16 +45,16 @@ protected:
         // code to download one; the clerk cancels it.
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         w.pBorrador = GetParam().borrador;
         auto& db = database::gDBPrincipal();
         db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
                               db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          w.rcsArticulo, db.gCnn);
+                          InteriorBase::rcsArticulo(w), db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         e_ = std::make_unique<itemstest::clerk::Empleado>(w);
         e_->Muestra();
         return w;
@@ -65,15 +69,15 @@ protected:
 TEST_P(EmpleoRetail, WalkAndSaveChangeNothingButTheRules) {
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
     auto& w = Carga(GetParam().codigo);
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     e_->RecorreTodo();
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(FueraDeRegla(antes), testing::IsEmpty());
     // Saved once more: nothing at all.
     const itemstest::clerk::Foto grabada = itemstest::clerk::Fotografia(db_.path());
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(itemstest::clerk::Diferencias(grabada, itemstest::clerk::Fotografia(db_.path())), testing::IsEmpty());
     w.hide();
 }
@@ -87,16 +91,16 @@ TEST_P(EmpleoRetail, RefusedSaveChangesNoTable) {
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
     ado::sqlite_faults::FailStatement(db_.path(), 0, 547);
     op_.AnswerMsgBox(3);
-    w.GrabarRegistro();
+    InteriorRetail::GrabarRegistro(w);
     ado::sqlite_faults::Reset();
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // Only the error log's row.
     std::vector<std::string> otras;
     for (const std::string& d : itemstest::clerk::Diferencias(antes, itemstest::clerk::Fotografia(db_.path())))
         if (d.rfind("AUX_ERR + ", 0) != 0) otras.push_back(d);
     EXPECT_THAT(otras, testing::IsEmpty());
     EXPECT_EQ(w.TextoCampo("descripcion"), "DESCRIPCION CAMBIADA D'ORO");
-    EXPECT_TRUE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
     w.hide();
 }
 
@@ -106,14 +110,14 @@ TEST_P(EmpleoRetail, WalkAndF2ChangeNothingButTheRules) {
     const itemstest::clerk::Foto antes = itemstest::clerk::Fotografia(db_.path());
     auto& w = Carga(GetParam().codigo);
     // The family's base mark-up against the sale lists is the record check's own test.
-    w.MarkUpBase = false;
+    InteriorRetail::MarkUpBase(w) = false;
     e_->RecorreTodo();
     w.ChkLimpiar->setChecked(false);  // the window is cleared after the save
     e_->Tecla(Qt::Key_F2);
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_TRUE(w.pAceptar);
-    EXPECT_FALSE(w.HayError);
-    EXPECT_FALSE(w.Grabando);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::Grabando(w));
     EXPECT_EQ(w.TextoCampo("IdArticulo"), "");
     EXPECT_THAT(FueraDeRegla(antes), testing::IsEmpty());
     const std::string locale = GetParam().locale[0] == 'C' ? "C" : "es_AR";

@@ -3,9 +3,12 @@
 // photographed into the build folder, the window's captions still whole.
 #include "items/window/display_fixture.h"
 #include "platform/ado/sqlite_faults.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using platform::ui::vbOK;
 
 class GrabacionSuperEnPantalla : public itemstest::EnPantallaDe<itemstest::VentanaRetail> {
@@ -27,24 +30,24 @@ protected:
 
 TEST_F(GrabacionSuperEnPantalla, CodigoVacioSeVe) {
     op_.AnswerMsgBox(vbOK).Text("Debe informar el codigo").Title("ATENCION");
-    w_->EsNuevo = true;
-    w_->GrabarRegistro();
+    InteriorBase::EsNuevo(*w_) = true;
+    InteriorRetail::GrabarRegistro(*w_);
     FotosYCaptions("super_grabar_sin_codigo.png");
 }
 
 TEST_F(GrabacionSuperEnPantalla, BajaRechazadaSeVe) {
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                       11'", w_->rcsArticulo,
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                       11'", InteriorBase::rcsArticulo(*w_),
                       db.gCnn);
     items::PonTextoControl(w_->txtFields[0], "11");
-    w_->CargarRegistro();
-    w_->ArticuloCargado = false;
-    w_->EsBaja = true;
+    InteriorRetail::CargarRegistro(*w_);
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorBase::EsBaja(*w_) = true;
     ado::sqlite_faults::FailStatement(db_.path(), 5, 547);
     op_.AnswerMsgBox(vbOK).TextContains("547");
-    w_->GrabarRegistro();
-    EXPECT_TRUE(w_->HayError);
-    EXPECT_FALSE(w_->EsBaja);
+    InteriorRetail::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_FALSE(InteriorBase::EsBaja(*w_));
     FotosYCaptions("super_baja_rechazada.png");
 }
 

@@ -33,9 +33,12 @@
 #include "support/test_db.h"
 #include "support/pictures.h"
 #include "items/window/point_of_sale_fixture.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::ScriptedOperator;
 using platform::ui::vbOK;
@@ -66,8 +69,8 @@ protected:
     FrmMA_ArticulosSuper& Ventana() {
         if (w_) return *w_;
         auto& w = Abre();
-        w.CantidadDecimales = 2;
-        w.ModificaPrecios = true;
+        InteriorBase::CantidadDecimales(w) = 2;
+        InteriorBase::ModificaPrecios(w) = true;
         w.DetalleOn(true);
         return w;
     }
@@ -75,10 +78,10 @@ protected:
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         auto& w = Ventana();
         auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(GrabaRetailK(codigo)), w.rcsArticulo,
+        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(GrabaRetailK(codigo)), InteriorBase::rcsArticulo(w),
                           db.gCnn);
         items::PonTextoControl(w.txtFields[0], codigo);
-        w.CargarRegistro();
+        InteriorRetail::CargarRegistro(w);
         return w;
     }
 
@@ -100,36 +103,36 @@ protected:
     // the supplier's code.
     void CambiaArticulo19() {
         auto& w = Carga("19");
-        ASSERT_TRUE(w.ArticuloCargado);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
         Pon("descripcion", "DULCE DE LECHE D'ELIA CLASICO 10KG");
         Pon("CodigoArtProveedor", "DDL-10B");
-        w.Categorias = {"", "3", "5", "6"};
+        InteriorBase::Categorias(w) = {"", "3", "5", "6"};
         const char* unidades[3][2] = {{"UD_CPRA", "CJ"}, {"UD_STOCK", "BL"}, {"UD_Tte", "BU"}};
         const char* coef[3] = {"12", "5", "20"};
         for (int i = 0; i < 3; ++i) {
             Pon(unidades[i][0], unidades[i][1]);
-            w.TxtCoeficiente[static_cast<size_t>(i)]->setText(coef[i]);
+            InteriorBase::TxtCoeficiente(w)[static_cast<size_t>(i)]->setText(coef[i]);
         }
         const char* barras[4] = {"PQ", "DOC", "LT", "M3"};
         for (int i = 0; i < 4; ++i) {
             Pon("UMCB" + std::to_string(i + 1), barras[i]);
-            w.txtCoefEAN[static_cast<size_t>(i)]->setText(
+            InteriorBase::txtCoefEAN(w)[static_cast<size_t>(i)]->setText(
                 QString::fromStdString(i == 2 ? "0" + S() + "5" : std::to_string(i + 2)));
         }
-        w.MSFlexGrid2->SetRows(4);
+        InteriorBase::MSFlexGrid2(w)->SetRows(4);
         const std::string comp[3][4] = {{"3", "DESTORNILLADOR", "UN", "2"}, {"4", "TORNILLO", "CJ", "1" + S() + "5"},
                                         {"5", "CLAVO", "KG", "0"}};
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(r + 1, c, comp[r][c]);
-        w.MSFlexGrid4->SetRows(3);
+            for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(r + 1, c, comp[r][c]);
+        InteriorBase::MSFlexGrid4(w)->SetRows(3);
         const char* tareas[2][4] = {{"ETIQ", "ETIQUETADO D'ORO", "12", "30"}, {"CORT", "CORTE", "", ""}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) w.MSFlexGrid4->SetTextMatrix(r + 1, c, tareas[r][c]);
-        w.ListasCargadas = true;
-        Listas(w.LvwCompras, {{"MOLINOS SANTA ROSA S.A.", "0002", true},
+            for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid4(w)->SetTextMatrix(r + 1, c, tareas[r][c]);
+        InteriorRetail::ListasCargadas(w) = true;
+        Listas(InteriorBase::LvwCompras(w), {{"MOLINOS SANTA ROSA S.A.", "0002", true},
                               {"FERRETERA DEL LITORAL S.A.", "0001", true},
                               {"YERBATERA MISIONERA S.R.L.", "LC17", false}});
-        Listas(w.LvwVentas, {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", false},
+        Listas(InteriorBase::LvwVentas(w), {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", false},
                              {"LISTA DELIVERY", "20", true}});
     }
 };
@@ -144,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetail,
 TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
     CambiaArticulo19();
     auto& w = *w_;
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
     EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril" + c), "DULCE DE LECHE D'ELIA CLASICO 10KG");
     EXPECT_EQ(V("SELECT CodigoArtProveedor FROM Quendaril" + c), GrabaRetailK("DDL-10B"));
@@ -184,8 +187,8 @@ TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
     EXPECT_EQ(T("PoliticaPrecios"), "");
     // Saved again unchanged: nothing more in the lists.
     const std::string filas = V("SELECT COUNT(*) FROM Tormiral" + c);
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), filas);
 }
 
@@ -202,21 +205,21 @@ TEST_P(GrabaRetail, ChangedArticleFailingAtAnyStatementWritesNothing) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w_->HayError = false;
-        w_->GrabarRegistro();
+        InteriorBase::HayError(*w_) = false;
+        InteriorRetail::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(w_->HayError);
+            EXPECT_FALSE(InteriorBase::HayError(*w_));
             EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
                       "DULCE DE LECHE D'ELIA CLASICO 10KG");
             break;
         }
         ++fallidas;
-        EXPECT_TRUE(w_->HayError);
+        EXPECT_TRUE(InteriorBase::HayError(*w_));
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         EXPECT_THAT(op.Leftover(), testing::IsEmpty());
         ASSERT_EQ(Estado(), antes);
         EXPECT_EQ(T("descripcion"), "DULCE DE LECHE D'ELIA CLASICO 10KG");
-        EXPECT_EQ(w_->Categorias.size(), 4u);
+        EXPECT_EQ(InteriorBase::Categorias(*w_).size(), 4u);
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     }
     // Through ODBC the batch is one statement.
@@ -228,11 +231,11 @@ TEST_P(GrabaRetail, EmptyCodeIsRefusedWithNothingWritten) {
     const std::string antes = Estado();
     for (const char* codigo : {"", "   "}) {
         Pon("IdArticulo", codigo);
-        w.EsNuevo = true;
-        w.HayError = true;
+        InteriorBase::EsNuevo(w) = true;
+        InteriorBase::HayError(w) = true;
         op_.AnswerMsgBox(vbOK).Text("Debe informar el codigo").Title("ATENCION");
-        w.GrabarRegistro();
-        EXPECT_TRUE(w.HayError);  // untouched
+        InteriorRetail::GrabarRegistro(w);
+        EXPECT_TRUE(InteriorBase::HayError(w));  // untouched
         EXPECT_EQ(Estado(), antes);
     }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -243,18 +246,18 @@ TEST_P(GrabaRetail, EmptyCodeIsRefusedWithNothingWritten) {
 TEST_P(GrabaRetail, NewArticleWithAnExistingCodeIsRefused) {
     auto& w = Ventana();
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
     Pon("IdArticulo", "19");
     Pon("descripcion", "DULCE DE LECHE NUEVO");
     Pon("IdUnidad", "KG");
     Pon("Costo", "4250");
     const std::string antes = Estado();
     op_.AnswerMsgBox(platform::ui::vbNo).TextContains("El código 19 pertenece ahora a un artículo grabado");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
-    EXPECT_TRUE(w.EsNuevo);
-    EXPECT_FALSE(w.ArticuloCargado);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "DULCE DE LECHE NUEVO");
 }
@@ -268,15 +271,15 @@ TEST_P(GrabaRetail, NewArticleCopiesTheSharedEquivalencesOnce) {
     Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('"
             "COMPARTE-1', 'BL', 'KG', 4, 1)");
     auto& w = Ventana();
-    w.EsNuevo = true;
+    InteriorBase::EsNuevo(w) = true;
     Pon("IdArticulo", "70001");
     Pon("descripcion", "HARINA 000 A GRANEL");
     Pon("IdUnidad", "KG");
     Pon("UD_CPRA", "BL");
-    w.TxtCoeficiente[0]->setText("25");
-    w.Categorias = {"", "3"};
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::TxtCoeficiente(w)[0]->setText("25");
+    InteriorBase::Categorias(w) = {"", "3"};
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("70001") + "'";
     EXPECT_EQ(V("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'BL' AND IDUNIDAD_EQUIV = 'KG'"), "25");
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'KG' AND IDUNIDAD_EQUIV = 'GR'"), "1");
@@ -286,14 +289,14 @@ TEST_P(GrabaRetail, NewArticleCopiesTheSharedEquivalencesOnce) {
 
     // An unknown unit becomes the configured default, shown in the window.
     Configura("UNIDADDEMEDIDADEFAULT", "UN");
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
-    w.Categorias.assign(1, "");
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorBase::Categorias(w).assign(1, "");
     Pon("IdArticulo", "70002");
     Pon("IdUnidad", "ZZ");
     Pon("UD_CPRA", "");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("IdUnidad"), "UN");
     EXPECT_EQ(V("SELECT IDUNIDAD FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("70002") + "'"), "UN  ");
 }
@@ -304,15 +307,15 @@ TEST_P(GrabaRetail, RefusedSaveKeepsTheWindow) {
     auto& w = Ventana();
     Ejecuta("CREATE TRIGGER graba_retail_dup BEFORE INSERT ON V_MA_ARTCATREL BEGIN "
             "SELECT RAISE(ABORT, 'categoria rechazada'); END");
-    w.EsNuevo = true;
+    InteriorBase::EsNuevo(w) = true;
     Pon("IdArticulo", "70003");
     Pon("descripcion", "YERBA D'ALESSIO 500G");
     Pon("IdUnidad", "UN");
-    w.Categorias = {"", "3"};
+    InteriorBase::Categorias(w) = {"", "3"};
     const std::string antes = Estado();
     op_.AnswerMsgBox(3).TextContains("categoria rechazada");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "YERBA D'ALESSIO 500G");
     EXPECT_EQ(T("IdArticulo"), "70003");
@@ -332,19 +335,19 @@ TEST_P(GrabaRetail, RowRulesAndDuplicateKey) {
     Configura("ART_RellenarCodigo", "SI");
     Configura("ART_AnchoCodigo", "6");
     auto& w = Ventana();
-    w.RellenarCodigo = true;
-    w.AnchoCodigo = 6;
-    w.EsNuevo = true;
+    InteriorBase::RellenarCodigo(w) = true;
+    InteriorBase::AnchoCodigo(w) = 6;
+    InteriorBase::EsNuevo(w) = true;
     Pon("IdArticulo", "42");
     Pon("descripcion", "QUESO AL PESO");
     Pon("IdUnidad", "");
     Pon("CodigoBarra", "");
     Pon("Procedencia", "IMPORTADO");
     w.Check("Pesable")->setChecked(true);
-    w.ChkProduccion->setChecked(true);
-    w.Categorias = {"", "3"};
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::ChkProduccion(w)->setChecked(true);
+    InteriorBase::Categorias(w) = {"", "3"};
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("IdArticulo"), "000042");
     EXPECT_EQ(T("CodigoBarra"), "000042");
     EXPECT_EQ(T("Procedencia"), "PRODUCCION");
@@ -354,16 +357,16 @@ TEST_P(GrabaRetail, RowRulesAndDuplicateKey) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "1");
 
     // The same row refused as a duplicate key.
-    w.EsNuevo = true;
-    w.ArticuloCargado = false;
+    InteriorBase::EsNuevo(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
     Pon("IdArticulo", "70004");
     Pon("descripcion", "OTRO QUESO");
     const std::string antes = Estado();
     ado::sqlite_faults::FailStatement(db_.path(), 0, 2627);
     op_.AnswerMsgBox(vbOK).Title("Clave Duplicada");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
-    EXPECT_TRUE(w.CodigoDuplicado);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_TRUE(InteriorBase::CodigoDuplicado(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "OTRO QUESO");
 }
@@ -375,8 +378,8 @@ TEST_P(GrabaRetail, ValueItsColumnRefusesWritesNothing) {
     Pon("FhDtoDesde", "32/13/2026");
     const std::string antes = Estado();
     op_.AnswerMsgBox(vbOK).TextContains("FhDtoDesde").Title("Error en conversion de datos");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("FhDtoDesde"), "32/13/2026");
 }
@@ -388,14 +391,14 @@ TEST_P(GrabaRetail, LoadedKitKeepsItsComponents) {
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("KIT-CANASTA") + "'";
     const std::string antes = V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c);
     // The retail grid shows only components that are articles.
-    ASSERT_EQ(w.MSFlexGrid2->Rows(), 4);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    ASSERT_EQ(InteriorBase::MSFlexGrid2(w)->Rows(), 4);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), antes);
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
-    w.MSFlexGrid2->SetRows(3);
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::MSFlexGrid2(w)->SetRows(3);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "3");
     EXPECT_EQ(V("SELECT COUNT(*) FROM V_MA_INSUMOS" + c + " AND IdArticuloInsumo LIKE '*CINTA%'"), "1");
 }
@@ -408,50 +411,50 @@ TEST_P(GrabaRetail, ArticleChangedByAnotherStationIsNotOverwritten) {
     Ejecuta("UPDATE Quendaril SET DESCRIPCION = 'CAMBIO DE OTRA ESTACION' WHERE IDARTICULO = '" + GrabaRetailK("19") + "'");
     const std::string antes = Estado();
     op_.AnswerMsgBox(platform::ui::vbNo).TextContains("Otra estación modificó el artículo 19");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "CAMBIO DE ESTA ESTACION");
-    w.EsBaja = true;
-    w.ArticuloCargado = false;
+    InteriorBase::EsBaja(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
     op_.AnswerMsgBox(platform::ui::vbYes).TextContains("No se borró nada");
-    w.GrabarRegistro();
-    EXPECT_TRUE(w.HayError);
-    EXPECT_FALSE(w.EsBaja);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::EsBaja(w));
     EXPECT_EQ(Estado(), antes);
     // Loaded again: the other station's text, and a save goes through.
     EXPECT_EQ(T("descripcion"), "CAMBIO DE OTRA ESTACION");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
 // Class 1 taken back from the net price the recalculation kept, only with
 // the supplier-list class 1.
 TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
     auto& w = Carga("19");
-    w.ImporteNeto = ado::Currency::FromInt(99);
+    InteriorRetail::ImporteNeto(w) = ado::Currency::FromInt(99);
     Pon("Rec1", "10");
     Pon("Dto1", "10");
     Pon("Impuestos", "0");
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("precio1"), "100" + S() + "00");
     EXPECT_EQ(V("SELECT PRECIO1 FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
               ado::Value(ado::Currency::FromInt(100)).AsText());
     // Another supplier-list class, or no recalculation: class 1 stays.
-    w.ClasePrecioListaProv = "2";
+    InteriorBase::ClasePrecioListaProv(w) = "2";
     Pon("precio1", "777");
-    w.GrabarRegistro();
+    InteriorRetail::GrabarRegistro(w);
     EXPECT_EQ(T("precio1"), "777");
-    w.ClasePrecioListaProv = "1";
-    w.ImporteNeto.reset();
-    w.GrabarRegistro();
+    InteriorBase::ClasePrecioListaProv(w) = "1";
+    InteriorRetail::ImporteNeto(w).reset();
+    InteriorRetail::GrabarRegistro(w);
     EXPECT_EQ(T("precio1"), "777");
     // A discount of 100 takes nothing back.
-    w.ImporteNeto = ado::Currency::FromInt(80);
+    InteriorRetail::ImporteNeto(w) = ado::Currency::FromInt(80);
     Pon("Dto1", "100");
-    w.GrabarRegistro();
-    EXPECT_FALSE(w.HayError);
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(T("precio1"), "777");
 }
 
@@ -465,32 +468,32 @@ TEST_P(GrabaRetail, DeletionRemovesAnUnmovedArticleAndSuspendsAMovedOne) {
             "'UN', 'UN', 1)");
     const std::string equivalencias = V("SELECT COUNT(*) FROM S_TA_EQUIV");
     auto& w = Carga(raro);
-    w.EsBaja = true;
-    w.ArticuloCargado = false;
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::EsBaja(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE DESCRIPCION = 'RARO'"), "0");
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV"), std::to_string(std::stol(equivalencias) - 1));
 
     // Article 11, never moved: deleted with its rows.
     const std::string c11 = " WHERE IDARTICULO = '" + GrabaRetailK("11") + "'";
     Carga("11");
-    w.EsBaja = true;
-    w.ArticuloCargado = false;
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::EsBaja(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"})
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c11), "0") << t;
-    EXPECT_FALSE(w.EsBaja);
-    EXPECT_FALSE(w.ArticuloCargado);  // cleared
+    EXPECT_FALSE(InteriorBase::EsBaja(w));
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));  // cleared
 
     // Article 19, with a stock movement: suspended, its related rows gone.
     const std::string c19 = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
     Carga("19");
-    w.EsBaja = true;
-    w.ArticuloCargado = false;
-    w.GrabarRegistro();
-    ASSERT_FALSE(w.HayError);
+    InteriorBase::EsBaja(w) = true;
+    InteriorBase::ArticuloCargado(w) = false;
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT SUSPENDIDO FROM Quendaril" + c19), ado::Value(true).AsText());
     for (const char* t : {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"})
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c19), "0") << t;
@@ -509,19 +512,19 @@ TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
             platform::ui::OperatorGuard guardia(op);
             op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error
             ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-            w.EsNuevo = false;
-            w.ArticuloCargado = false;
-            w.EsBaja = true;
-            w.HayError = false;
-            w.GrabarRegistro();
+            InteriorBase::EsNuevo(w) = false;
+            InteriorBase::ArticuloCargado(w) = false;
+            InteriorBase::EsBaja(w) = true;
+            InteriorBase::HayError(w) = false;
+            InteriorRetail::GrabarRegistro(w);
             if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
                 ado::sqlite_faults::Reset();
-                EXPECT_FALSE(w.HayError);
+                EXPECT_FALSE(InteriorBase::HayError(w));
                 break;
             }
             ++fallidas;
-            EXPECT_TRUE(w.HayError);
-            EXPECT_FALSE(w.EsBaja);
+            EXPECT_TRUE(InteriorBase::HayError(w));
+            EXPECT_FALSE(InteriorBase::EsBaja(w));
             EXPECT_EQ(T("IdArticulo"), codigo);  // the window kept
             EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
             EXPECT_THAT(op.Leftover(), testing::IsEmpty());
@@ -537,24 +540,24 @@ class GrabaRetailPuntoDeVenta : public itemstest::ConPuntoDeVenta<GrabaRetail> {
 protected:
     void NuevoArticulo(const std::string& codigo, const std::string& descripcion) {
         auto& w = Ventana();
-        w.EsNuevo = true;
-        w.ArticuloCargado = false;
+        InteriorBase::EsNuevo(w) = true;
+        InteriorBase::ArticuloCargado(w) = false;
         Pon("IdArticulo", codigo);
         Pon("descripcion", descripcion);
         Pon("IdUnidad", "UN");
         Pon("Costo", "2500" + S() + "75");
         Pon("UD_CPRA", "CJ");
-        w.TxtCoeficiente[0]->setText("6");
-        w.Categorias = {"", "3", "4"};
-        w.MSFlexGrid2->SetRows(2);
+        InteriorBase::TxtCoeficiente(w)[0]->setText("6");
+        InteriorBase::Categorias(w) = {"", "3", "4"};
+        InteriorBase::MSFlexGrid2(w)->SetRows(2);
         const char* comp[4] = {"3", "DESTORNILLADOR", "UN", "2"};
-        for (int c = 0; c < 4; ++c) w.MSFlexGrid2->SetTextMatrix(1, c, comp[c]);
-        w.MSFlexGrid4->SetRows(2);
-        w.MSFlexGrid4->SetTextMatrix(1, 0, "ETIQ");
-        w.MSFlexGrid4->SetTextMatrix(1, 2, "3");
-        w.ListasCargadas = true;
-        Listas(w.LvwCompras, {});
-        Listas(w.LvwVentas, {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", true}});
+        for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, c, comp[c]);
+        InteriorBase::MSFlexGrid4(w)->SetRows(2);
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(1, 0, "ETIQ");
+        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(1, 2, "3");
+        InteriorRetail::ListasCargadas(w) = true;
+        Listas(InteriorBase::LvwCompras(w), {});
+        Listas(InteriorBase::LvwVentas(w), {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", true}});
     }
 };
 
@@ -563,8 +566,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetailPuntoDeVenta, testing::Values(GrabaRe
 
 TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     NuevoArticulo("90002", "MATE DE CALABAZA D'ORO");
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorRetail::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("90002") + "'";
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
@@ -574,11 +577,11 @@ TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
     EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "2");
 
-    w_->EsNuevo = false;
-    w_->ArticuloCargado = false;
-    w_->EsBaja = true;
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorBase::EsNuevo(*w_) = false;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorRetail::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"}) {
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
         EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
@@ -590,8 +593,8 @@ TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
 TEST_P(GrabaRetailPuntoDeVenta, PricesGoByTheirOwnFamily) {
     Ejecuta("UPDATE V_TA_TPV SET OL_ExceptoPrecios = 1");
     NuevoArticulo("90003", "Tormiral Rojo");
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorRetail::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("90003") + "'";
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "Tormiral Rojo");
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
@@ -601,10 +604,10 @@ TEST_P(GrabaRetailPuntoDeVenta, PricesGoByTheirOwnFamily) {
 
 TEST_P(GrabaRetailPuntoDeVenta, SuspensionArrivesWithTheWholeRow) {
     Carga("19");
-    w_->EsBaja = true;
-    w_->ArticuloCargado = false;
-    w_->GrabarRegistro();
-    ASSERT_FALSE(w_->HayError);
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    InteriorRetail::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
     EXPECT_EQ(R("SELECT SUSPENDIDO FROM Quendaril" + c), ado::Value(true).AsText());
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), V("SELECT DESCRIPCION FROM Quendaril" + c));
@@ -621,7 +624,7 @@ TEST_P(GrabaRetailPuntoDeVenta, FailedSavesSendNothing) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(3);
         ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        w_->GrabarRegistro();
+        InteriorRetail::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
         ASSERT_EQ(Estado(remota_), antes) << n;
     }

@@ -33,9 +33,12 @@
 #include "session/startup.h"
 #include "session/startup_routine.h"
 #include "session/value_helpers.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 using platform::ui::vbInformation;
 using platform::ui::vbOK;
@@ -61,9 +64,9 @@ protected:
         f << "[PC|PRUEBALimpiarPantallaDeArticulos]\r\nValor=" << valor << "\r\n";
     }
     bool Visible(const QWidget* c) const { return !c->isHidden(); }
-    bool Item(const char* clave) const { return w_->UtilBriv1->ItemEnabled(clave); }
+    bool Item(const char* clave) const { return InteriorBase::UtilBriv1(*w_)->ItemEnabled(clave); }
     QLabel* Desc(const char* columna) const {
-        return w_->lblDesc[static_cast<size_t>(items::IndiceDeCampo(w_->txtFields, columna))];
+        return InteriorBase::lblDesc(*w_)[static_cast<size_t>(items::IndiceDeCampo(w_->txtFields, columna))];
     }
 };
 
@@ -82,8 +85,8 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
              Configura("CantidadDecimalesArticulos", "3");
          },
          [](FrmMA_ArticulosSuper& w) {
-             EXPECT_EQ(w.CantidadDecimales, 3);
-             EXPECT_EQ(w.CantidadDecimalesMarkup, 3);
+             EXPECT_EQ(InteriorBase::CantidadDecimales(w), 3);
+             EXPECT_EQ(InteriorRetail::CantidadDecimalesMarkup(w), 3);
          }},
         {"nombre de clase recortado",
          [&] {
@@ -93,7 +96,7 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
          [](FrmMA_ArticulosSuper& w) {
              EXPECT_EQ(w.NOM_PCLASE(2), "Mayorista");
              EXPECT_EQ(w.NOM_PCLASE(3), "Clase 3");
-             EXPECT_EQ(w.lblClase[1]->text().toStdString(), "Mayorista");
+             EXPECT_EQ(InteriorRetail::lblClase(w)[1]->text().toStdString(), "Mayorista");
          }},
         {"sin clase de lista de proveedor, descuentos multiples",
          [&] {
@@ -101,7 +104,7 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
              Configura("MultiplesDescuentosArticulos", "SI");
          },
          [this](FrmMA_ArticulosSuper& w) {
-             EXPECT_EQ(w.ClasePrecioListaProv, "1");
+             EXPECT_EQ(InteriorBase::ClasePrecioListaProv(w), "1");
              for (const char* c : {"Dto1", "Dto8", "Rec3", "Dto9"}) EXPECT_TRUE(Visible(w.Campo(c))) << c;
          }},
         {"sin clase de lista de proveedor, sin descuentos multiples",
@@ -110,7 +113,7 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
              Configura("MultiplesDescuentosArticulos", "no");
          },
          [this](FrmMA_ArticulosSuper& w) {
-             EXPECT_EQ(w.ClasePrecioListaProv, "1");
+             EXPECT_EQ(InteriorBase::ClasePrecioListaProv(w), "1");
              for (const char* c : {"Dto1", "Dto5", "Dto6", "Dto8", "Rec1", "Rec3"})
                  EXPECT_FALSE(Visible(w.Campo(c))) << c;
              EXPECT_TRUE(Visible(w.Campo("Dto9")));
@@ -124,7 +127,7 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
         {"sin carpeta de imagenes",
          [&] { Quita("RutaImagenes"); },
          [this](FrmMA_ArticulosSuper& w) {
-             EXPECT_EQ(w.RutaImagenes, "Imagenes\\ImagenesWeb\\");
+             EXPECT_EQ(InteriorBase::RutaImagenes(w), "Imagenes\\ImagenesWeb\\");
              EXPECT_EQ(Guardado("RUTAIMAGENES"), "Imagenes\\ImagenesWeb\\");
          }},
         {"comodato", [&] { Configura("UsaComodato", " si "); },
@@ -134,14 +137,14 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
         {"articulo en la linea de comando",
          [&] { session::LineaComando() = "@Usuario=ADMIN;@idarticulo= 101 ;"; },
          [this](FrmMA_ArticulosSuper& w) {
-             EXPECT_TRUE(w.ArticuloCargado);
+             EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
              EXPECT_EQ(T("descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
              EXPECT_FALSE(w.txtFields[0]->isEnabled());
          }},
         {"parametro adicional PEA",
          [&] { session::gParametroAdicional = "pea101"; },
          [this](FrmMA_ArticulosSuper& w) {
-             EXPECT_TRUE(w.ArticuloCargado);
+             EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
              EXPECT_EQ(T("descripcion"), "DESTORNILLADOR PHILLIPS 6X100 AISLADO");
          }},
     };
@@ -151,14 +154,14 @@ TEST_F(Super, ArranqueSegunConfiguracion) {
         auto& w = Abre();
         c.comprueba(w);
         // What every start-up leaves.
-        EXPECT_FALSE(Visible(w.MSFlexGrid6));
-        EXPECT_FALSE(Visible(w.BusquedaCodigo1));
-        EXPECT_FALSE(Visible(w.BusquedaCodigo2));
+        EXPECT_FALSE(Visible(InteriorRetail::MSFlexGrid6(w)));
+        EXPECT_FALSE(Visible(InteriorBase::BusquedaCodigo1(w)));
+        EXPECT_FALSE(Visible(InteriorRetail::BusquedaCodigo2(w)));
         EXPECT_EQ(w.SSTab2->currentIndex(), 0);
-        EXPECT_TRUE(w.UtilBriv1->ItemVisible("CARGARAPIDA"));
+        EXPECT_TRUE(InteriorBase::UtilBriv1(w)->ItemVisible("CARGARAPIDA"));
         const ado::DateTime desde(session::FechaServidor().DatePart().Ole() - 30);
-        EXPECT_EQ(w.TxtDesde->text().toStdString(), desde.ToDisplay());
-        EXPECT_EQ(w.TxtDesde->text().size(), 10);
+        EXPECT_EQ(InteriorRetail::TxtDesde(w)->text().toStdString(), desde.ToDisplay());
+        EXPECT_EQ(InteriorRetail::TxtDesde(w)->text().size(), 10);
         w_.reset();
         session::gBorrador = false;
         session::LineaComando().clear();
@@ -182,19 +185,19 @@ TEST_F(Super, UsuarioYDerechoDePrecios) {
         SCOPED_TRACE(c.usuario);
         database::gUsuarioSistema() = c.usuario;
         auto& w = Abre();
-        EXPECT_EQ(w.ModificaPrecios, c.derecho);
+        EXPECT_EQ(InteriorBase::ModificaPrecios(w), c.derecho);
         EXPECT_EQ(database::gUsuarioSistema(), c.nombreDelTurno);
         EXPECT_FALSE(w.SSTab1->isTabEnabled(2));
         w.Inicializa();
-        EXPECT_EQ(w.LblUsuario->text().toStdString(), c.etiqueta);
+        EXPECT_EQ(InteriorBase::LblUsuario(w)->text().toStdString(), c.etiqueta);
         EnterCodigo("101");
         EXPECT_FALSE(Item("BORRAR"));
         EXPECT_TRUE(Item("GRABAR"));
         // Activation for no prices call opens no cost frame to this user.
-        w.FrmCosto->setEnabled(false);
+        InteriorRetail::FrmCosto(w)->setEnabled(false);
         w.pLlamadaInterna = true;
         w.Form_Activate();
-        EXPECT_FALSE(w.FrmCosto->isEnabled());
+        EXPECT_FALSE(InteriorRetail::FrmCosto(w)->isEnabled());
         w_.reset();
     }
 }
@@ -214,25 +217,25 @@ TEST_F(Super, MantenerValores) {
         EXPECT_EQ(w.ChkLimpiar->isChecked(), c.tildado);
         EXPECT_EQ(T("IdUnidad"), "UN");
         testsupport::TestFolder imagenes;
-        w.RutaImagenes = imagenes.path();
+        InteriorBase::RutaImagenes(w) = imagenes.path();
         QImage roja(8, 8, QImage::Format_RGB32);
         roja.fill(Qt::red);
         ASSERT_TRUE(roja.save(QString::fromStdString(imagenes.file("101.jpg")), "JPG"));
         EnterCodigo("101");
-        ASSERT_TRUE(w.ArticuloCargado);
-        ASSERT_TRUE(w.PanelImagen1->HayImagen());
-        ASSERT_EQ(w.TxtDiasCaducidad->text(), "30");
-        ASSERT_EQ(w.PanelImagen1->txtCodigoBarra->text(), "7790001");
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+        ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
+        ASSERT_EQ(InteriorBase::TxtDiasCaducidad(w)->text(), "30");
+        ASSERT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text(), "7790001");
         w.Check("Pesable")->setChecked(true);
         items::PonTextoControl(w.Campo("IdUnidad"), "KG");
         w.Inicializa();
         // The title follows the code and description the page keeps; the
         // days and the picture panel's bar code are always emptied.
-        EXPECT_EQ(w.lbltitulo->text(), c.tildado ? QString::fromUtf8("101 \u2013 DESTORNILLADOR PHILLIPS 6X100 AISLADO")
+        EXPECT_EQ(InteriorBase::lbltitulo(w)->text(), c.tildado ? QString::fromUtf8("101 \u2013 DESTORNILLADOR PHILLIPS 6X100 AISLADO")
                                                  : QString::fromUtf8(" \u2013 "));
-        EXPECT_EQ(w.TxtDiasCaducidad->text(), "");
-        EXPECT_EQ(w.PanelImagen1->txtCodigoBarra->text(), "");
-        EXPECT_FALSE(w.PanelImagen1->HayImagen());
+        EXPECT_EQ(InteriorBase::TxtDiasCaducidad(w)->text(), "");
+        EXPECT_EQ(InteriorBase::PanelImagen1(w)->txtCodigoBarra->text(), "");
+        EXPECT_FALSE(InteriorBase::PanelImagen1(w)->HayImagen());
         EXPECT_EQ(T("CodigoBarra"), "");
         EXPECT_EQ(T("CodigoArtProveedor"), "");
         EXPECT_EQ(T("IdArticulo"), c.tildado ? "101" : "");
@@ -240,12 +243,12 @@ TEST_F(Super, MantenerValores) {
         EXPECT_EQ(w.Check("Pesable")->isChecked(), c.tildado);
         // The unit is the default also when the page keeps its values.
         EXPECT_EQ(T("IdUnidad"), "UN");
-        EXPECT_EQ(w.TxtCoeficiente[0]->text().toStdString(), "0");
-        EXPECT_EQ(w.LblPrecioInsert->text().toStdString(), "0.00");
-        EXPECT_EQ(w.LblDesc1[1]->text().toStdString(), "EAN: ");
-        EXPECT_EQ(w.MSFlexGrid6->Rows(), 2);
-        EXPECT_EQ(w.MSFlexGrid6->Cols(), 10);
-        EXPECT_FALSE(w.EsNuevo || w.ArticuloCargado || w.EsBaja);
+        EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[0]->text().toStdString(), "0");
+        EXPECT_EQ(InteriorRetail::LblPrecioInsert(w)->text().toStdString(), "0.00");
+        EXPECT_EQ(InteriorRetail::LblDesc1(w)[1]->text().toStdString(), "EAN: ");
+        EXPECT_EQ(InteriorRetail::MSFlexGrid6(w)->Rows(), 2);
+        EXPECT_EQ(InteriorRetail::MSFlexGrid6(w)->Cols(), 10);
+        EXPECT_FALSE(InteriorBase::EsNuevo(w) || InteriorBase::ArticuloCargado(w) || InteriorBase::EsBaja(w));
         EXPECT_TRUE(w.txtFields[0]->isEnabled());
         w_.reset();
     }
@@ -256,8 +259,8 @@ TEST_F(Super, EstadosDeTrabajo) {
     auto& w = Abre();
     // Found: filled, the code field closed, Save, Delete and Cancel.
     EnterCodigo("101");
-    EXPECT_TRUE(w.ArticuloCargado);
-    EXPECT_FALSE(w.EsNuevo);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    EXPECT_FALSE(InteriorBase::EsNuevo(w));
     EXPECT_EQ(T("CuentaProveedor"), "2001");
     EXPECT_FALSE(w.txtFields[0]->isEnabled());
     EXPECT_TRUE(w.Campo("descripcion")->isEnabled());
@@ -265,7 +268,7 @@ TEST_F(Super, EstadosDeTrabajo) {
     EXPECT_FALSE(w.Campo("FhUltimoCosto")->isEnabled());
     EXPECT_TRUE(Item("GRABAR") && Item("BORRAR") && Item("CANCELAR"));
     EXPECT_FALSE(Item("NUEVO") || Item("CERRAR"));
-    EXPECT_TRUE(w.CmdUnidadesDeMedida->isEnabled());
+    EXPECT_TRUE(InteriorBase::CmdUnidadesDeMedida(w)->isEnabled());
     EXPECT_TRUE(w.SSTab1->isTabEnabled(4));
     EXPECT_TRUE(w.SSTab1->isTabEnabled(5));  // "Otras" is never touched
     EXPECT_TRUE(w.SSTab2->isTabEnabled(1));
@@ -274,14 +277,14 @@ TEST_F(Super, EstadosDeTrabajo) {
     Configura("ART_RellenarCodigo", "SI");
     Configura("ART_AnchoCodigo", "6");
     w.Inicializa();
-    w.RellenarCodigo = true;
-    w.AnchoCodigo = 6;
+    InteriorBase::RellenarCodigo(w) = true;
+    InteriorBase::AnchoCodigo(w) = 6;
     EnterCodigo("950");
-    EXPECT_TRUE(w.EsNuevo);
-    EXPECT_FALSE(w.ArticuloCargado);
+    EXPECT_TRUE(InteriorBase::EsNuevo(w));
+    EXPECT_FALSE(InteriorBase::ArticuloCargado(w));
     EXPECT_EQ(T("IdArticulo"), "000950");
     EXPECT_EQ(T("descripcion"), "");
-    EXPECT_FALSE(w.CmdUnidadesDeMedida->isEnabled());
+    EXPECT_FALSE(InteriorBase::CmdUnidadesDeMedida(w)->isEnabled());
     EXPECT_TRUE(Item("GRABAR"));
 
     // Waiting again: only the code field, New and Close.
@@ -290,15 +293,15 @@ TEST_F(Super, EstadosDeTrabajo) {
     EXPECT_FALSE(w.Campo("descripcion")->isEnabled());
     EXPECT_TRUE(Item("NUEVO") && Item("CERRAR"));
     EXPECT_FALSE(w.SSTab1->isTabEnabled(1) || w.SSTab2->isTabEnabled(2));
-    EXPECT_EQ(w.ClasePrecioListaProv, "1");  // the default holds after every new page
+    EXPECT_EQ(InteriorBase::ClasePrecioListaProv(w), "1");  // the default holds after every new page
 
     // After a duplicate code nothing typed is emptied; the size frame still hides.
     items::PonTextoControl(w.Campo("descripcion"), "ESCRITO");
-    w.FrmTalleColorSexo->setVisible(true);
-    w.CodigoDuplicado = true;
+    InteriorRetail::FrmTalleColorSexo(w)->setVisible(true);
+    InteriorBase::CodigoDuplicado(w) = true;
     w.InicializaDetalle();
     EXPECT_EQ(T("descripcion"), "ESCRITO");
-    EXPECT_TRUE(w.FrmTalleColorSexo->isHidden());
+    EXPECT_TRUE(InteriorRetail::FrmTalleColorSexo(w)->isHidden());
 }
 
 // Prices not changed from the master: the frames close unless in draft mode;
@@ -318,8 +321,8 @@ TEST_F(Super, PreciosNoModificablesDesdeElMaestro) {
         w.pBorrador = c.borrador;
         w.pLlamadaDesdeCostos = c.desdeCostos;
         EnterCodigo("101");
-        EXPECT_EQ(w.FrmPrecios->isEnabled(), c.listas);
-        EXPECT_EQ(w.FrmCosto->isEnabled(), c.costo);
+        EXPECT_EQ(InteriorRetail::FrmPrecios(w)->isEnabled(), c.listas);
+        EXPECT_EQ(InteriorRetail::FrmCosto(w)->isEnabled(), c.costo);
         w_.reset();
     }
 }
@@ -362,7 +365,7 @@ protected:
 TEST_P(FamiliasEnLocale, EtiquetaYBaseEnLaVentana) {
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     QLabel* familia = Desc("IdFamilia");
     struct Caso {
         const char* codigo;
@@ -377,14 +380,14 @@ TEST_P(FamiliasEnLocale, EtiquetaYBaseEnLaVentana) {
         Pon("IdFamilia", c.codigo);
         w.VerRelacion();
         EXPECT_EQ(familia->text().toStdString(), c.etiqueta);
-        EXPECT_EQ(w.MKBaseFamilia, ado::Currency::FromDouble(c.base));
-        EXPECT_FALSE(w.HayError);
+        EXPECT_EQ(InteriorRetail::MKBaseFamilia(w), ado::Currency::FromDouble(c.base));
+        EXPECT_FALSE(InteriorBase::HayError(w));
     }
     // A new page keeps no family base.
     Pon("IdFamilia", "01");
     w.VerRelacion();
     w.Inicializa();
-    EXPECT_EQ(w.MKBaseFamilia, ado::Currency());
+    EXPECT_EQ(InteriorRetail::MKBaseFamilia(w), ado::Currency());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FamiliasEnLocale, testing::Values("C", "es_AR.UTF-8"),
@@ -393,17 +396,17 @@ INSTANTIATE_TEST_SUITE_P(Locales, FamiliasEnLocale, testing::Values("C", "es_AR.
 TEST_F(Familias, CodigosInexistentesSeInformanEnOrden) {
     auto& w = Abre();
     EnterCodigo("101");
-    ASSERT_TRUE(w.ArticuloCargado);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
     // A missing family, with the base of the previous one gone.
     Pon("IdFamilia", "01");
     w.VerRelacion();
-    ASSERT_EQ(w.MKBaseFamilia, ado::Currency::FromInt(35));
+    ASSERT_EQ(InteriorRetail::MKBaseFamilia(w), ado::Currency::FromInt(35));
     op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla V_TA_FAMILIAS").Title("Aviso al operador...");
     Pon("IdFamilia", "77");
     w.VerRelacion();
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(Desc("IdFamilia")->text().toStdString(), "");
-    EXPECT_EQ(w.MKBaseFamilia, ado::Currency());
+    EXPECT_EQ(InteriorRetail::MKBaseFamilia(w), ado::Currency());
 
     // Two missing codes: two boxes in the labels' order (rubro before the unit of code 2).
     Pon("IdFamilia", "01");
@@ -411,9 +414,9 @@ TEST_F(Familias, CodigosInexistentesSeInformanEnOrden) {
     Pon("IdRubro", "ZZ");
     op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla v_ta_rubros");
     op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
-    w.HayError = false;
+    InteriorBase::HayError(w) = false;
     w.VerRelacion();
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_FALSE(Desc("IdFamilia")->text().isEmpty());
 
     // A code holding an apostrophe finds nothing and breaks no statement.
@@ -422,7 +425,7 @@ TEST_F(Familias, CodigosInexistentesSeInformanEnOrden) {
     op_.AnswerMsgBox(vbOK).Text("Codigo Inexistente, Tabla V_TA_FAMILIAS");
     Pon("IdFamilia", "01'X");
     w.VerRelacion();
-    EXPECT_EQ(w.MKBaseFamilia, ado::Currency());
+    EXPECT_EQ(InteriorRetail::MKBaseFamilia(w), ado::Currency());
     EXPECT_EQ(Desc("UMCB2")->text().toStdString(), "...");
     // The supplier is named by the company's name.
     ado::Recordset rs;

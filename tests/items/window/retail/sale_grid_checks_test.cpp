@@ -22,9 +22,12 @@
 #include "platform/ui/flex_grid.h"
 #include "support/locales.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 namespace clerk = itemstest::clerk;
 
@@ -59,8 +62,8 @@ protected:
         e_->Muestra();
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
-    QLineEdit& E() { return *w_->txtEditV; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
+    QLineEdit& E() { return *InteriorRetail::txtEditV(*w_); }
     int Col(const char* titulo) { return w_->ColGrid(titulo); }
     // The row of a list or group by its name.
     int Fila(const std::string& nombre) {
@@ -87,9 +90,9 @@ protected:
         EXPECT_TRUE(E().isVisible());
         E().setText(QString::fromStdString(texto));
         // The survey panel shows the row's insert price once the cell is entered.
-        if (!precioInsert_.empty()) w_->LblPrecioInsert->setText(QString::fromStdString(precioInsert_));
+        if (!precioInsert_.empty()) InteriorRetail::LblPrecioInsert(*w_)->setText(QString::fromStdString(precioInsert_));
         e_->Tecla(Qt::Key_Return);
-        return E().isHidden() && !w_->HayError;
+        return E().isHidden() && !InteriorBase::HayError(*w_);
     }
     // The refusal's box, answered.
     void Rechazo(const std::string& mensaje) { op_.AnswerMsgBox(1).Text(mensaje).Title("Aviso al operador..."); }
@@ -123,7 +126,7 @@ TEST_P(ChequeoVentas, ColumnaDeClaseYAvisoDeInsert) {
     const auto antes = Celdas();
     Rechazo("El valor del campo VENTA es Incorrecto");
     EXPECT_FALSE(Teclea(web, venta, "12abc"));
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(E().text().toStdString(), "12abc");
     EXPECT_EQ(QApplication::focusWidget(), &E());
     Cierra();
@@ -148,7 +151,7 @@ TEST_P(ChequeoVentas, ColumnaDeClaseYAvisoDeInsert) {
         if (c.aviso) op_.AnswerMsgBox(1).Text("Atencion, el articulo esta en un Insert").Title("Aviso al Operador!");
         // The notice never blocks: the price goes in.
         EXPECT_TRUE(Teclea(web, c.col, "2500"));
-        EXPECT_FALSE(w.HayError);
+        EXPECT_FALSE(InteriorBase::HayError(w));
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
@@ -196,7 +199,7 @@ TEST_P(ChequeoVentas, FechasDeOferta) {
     EXPECT_EQ(G().TextMatrix(otra, hasta), hastaOtra);
     // Hasta typed with no Desde: no comparison.
     EXPECT_TRUE(Teclea(f, hasta, "01/01/2020"));
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }

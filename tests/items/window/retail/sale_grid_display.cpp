@@ -7,6 +7,9 @@
 #include "platform/ui/flex_grid.h"
 #include "support/captions.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
 
 namespace {
 
@@ -18,18 +21,18 @@ TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
         w, *e_, "super_grilla_",
         {"general", "precios", "masdatos", "observaciones", "datos", "listas", "insumos", "otras", "planilla"});
     EXPECT_THAT(cortados, testing::IsEmpty());
-    EXPECT_FALSE(w.LblDescFlete->text().isEmpty());
+    EXPECT_FALSE(InteriorRetail::LblDescFlete(w)->text().isEmpty());
 
-    auto& g = *w.MSFlexGrid6;
+    auto& g = *InteriorRetail::MSFlexGrid6(w);
     g.SetTopRow(5);
     g.SetCol(1);
     g.SetRow(7);
     g.SetCol(0);
-    ASSERT_FALSE(w.cmdDesagrupar->isHidden());
-    ASSERT_TRUE(w.cmdDesagrupar->isVisible()) << w.FrmPrecios->isVisible() << g.isVisible();
+    ASSERT_FALSE(InteriorRetail::cmdDesagrupar(w)->isHidden());
+    ASSERT_TRUE(InteriorRetail::cmdDesagrupar(w)->isVisible()) << InteriorRetail::FrmPrecios(w)->isVisible() << g.isVisible();
     testsupport::Espera(150);
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage boton = pantalla.copy(QRect(w.cmdDesagrupar->mapToGlobal(QPoint(0, 0)), w.cmdDesagrupar->size()));
+    const QImage boton = pantalla.copy(QRect(InteriorRetail::cmdDesagrupar(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::cmdDesagrupar(w)->size()));
     EXPECT_GT(testsupport::Colores(boton), 1);
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
         .save(testsupport::CarpetaDeFotos() + "super_grilla_desagrupar.png");

@@ -27,9 +27,12 @@
 #include "session/statement_builder.h"
 #include "support/locales.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
+using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
 namespace clerk = itemstest::clerk;
 
@@ -43,8 +46,7 @@ public:
     void RangoMk(ValidacionCampo& v) {
         const double mk = std::stod(v.valor.empty() ? "0" : v.valor);
         if (mk < 0 || mk > 100) {
-            v.mensaje = "El valor ingresado para el Mk Teórico debe ser entre 0 y 100.";
-            HayError = true;
+            Rechaza(v, "El valor ingresado para el Mk Teórico debe ser entre 0 y 100.");
         }
     }
 };
@@ -90,8 +92,8 @@ protected:
         e_->Muestra();
         return w;
     }
-    platform::ui::FlexGrid& G() { return *B::w_->MSFlexGrid6; }
-    QLineEdit& E() { return *B::w_->txtEditV; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*B::w_); }
+    QLineEdit& E() { return *InteriorRetail::txtEditV(*B::w_); }
     std::string Editor() { return E().text().toStdString(); }
     // The grid has the focus on that cell, as the arrow keys leave it.
     void Celda(int fila, int col) {
@@ -151,7 +153,7 @@ TEST_P(EditorVentas, FechasEnterDobleClicYCeldasCerradas) {
     EXPECT_EQ(QApplication::focusWidget(), &E());
     EXPECT_EQ(items::DataFieldDe(&E()), "Oferta_Hasta");
     EXPECT_EQ(E().maxLength(), 10);
-    EXPECT_EQ(w.CampoActual, &E());
+    EXPECT_EQ(InteriorBase::CampoActual(w), &E());
     e_->Escribe("5012027");
     EXPECT_EQ(E().property("Tag").toString().toStdString(), "Fecha");
     EXPECT_EQ(Editor(), "15/01/2027");
@@ -274,7 +276,7 @@ TEST_P(EditorVentasRespetaVenta, VentaTipeada) {
     e_->Tecla(Qt::Key_Return);
     EXPECT_EQ(G().TextMatrix(7, 2), D(GetParam().mkReal));
     EXPECT_EQ(G().TextMatrix(7, 3), D(GetParam().venta));
-    EXPECT_FALSE(w.MkDesdePrecio);
+    EXPECT_FALSE(InteriorRetail::MkDesdePrecio(w));
     EXPECT_EQ(G().Col(), 4);
 }
 
@@ -298,7 +300,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     EXPECT_EQ(QApplication::focusWidget(), &E());
     EXPECT_EQ(Editor(), "150");
     EXPECT_EQ(G().TextMatrix(2, 1), D("50.00"));
-    EXPECT_TRUE(w.HayError);
+    EXPECT_TRUE(InteriorBase::HayError(w));
     // Leaving it for a general-data field: checked on the way out.
     op_.AnswerMsgBox(1).Text(mensaje);
     e_->Clic(w.Campo("Descripcion"));
@@ -314,7 +316,7 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
     e_->Tecla(Qt::Key_Return);
     EXPECT_TRUE(E().isHidden());
     EXPECT_EQ(G().TextMatrix(2, 1), D("80.00"));
-    EXPECT_FALSE(w.HayError);
+    EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
@@ -324,9 +326,9 @@ TEST_F(EditorVentasValidacion, RechazoDejaElEditorAbierto) {
 // The panel's labels, in their order.
 std::vector<std::string> EditorVentasPanel(FrmMA_ArticulosSuper& w) {
     std::vector<std::string> r;
-    for (QLabel* l : {w.lblNumeroCompulsa, w.lblFechaCargaCompulsa, w.lblUsuarioCompulsa, w.lblCompetidor[0],
-                      w.lblCompulsa[0], w.lblCompetidor[1], w.lblCompulsa[1], w.lblCompetidor[2], w.lblCompulsa[2],
-                      w.LBLObservacionesCompulsa, w.lblOfertDesde, w.lblOfertHasta, w.LblPrecioInsert})
+    for (QLabel* l : {InteriorRetail::lblNumeroCompulsa(w), InteriorRetail::lblFechaCargaCompulsa(w), InteriorRetail::lblUsuarioCompulsa(w), InteriorRetail::lblCompetidor(w)[0],
+                      InteriorRetail::lblCompulsa(w)[0], InteriorRetail::lblCompetidor(w)[1], InteriorRetail::lblCompulsa(w)[1], InteriorRetail::lblCompetidor(w)[2], InteriorRetail::lblCompulsa(w)[2],
+                      InteriorRetail::LBLObservacionesCompulsa(w), InteriorRetail::lblOfertDesde(w), InteriorRetail::lblOfertHasta(w), InteriorRetail::LblPrecioInsert(w)})
         r.push_back(l->text().toStdString());
     return r;
 }
@@ -334,7 +336,7 @@ std::vector<std::string> EditorVentasPanel(FrmMA_ArticulosSuper& w) {
 class EditorVentasCompulsa : public EditorVentas {
 protected:
     std::vector<std::string> Panel() { return EditorVentasPanel(*w_); }
-    bool Visible() { return w_->FrmCompulsa->isVisible(); }
+    bool Visible() { return InteriorRetail::FrmCompulsa(*w_)->isVisible(); }
     std::vector<std::string> Encuesta(const std::string& precio1, const std::string& precio2, const std::string& precio3) {
         return {"00000123", "03/12/2026", "MLOPEZ", "Super Dia", D(precio1), "Competidor 2", D(precio2), "Coto",
                 D(precio3), "Gondola central, precio con tarjeta"};
@@ -357,7 +359,7 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
 
     // A click, then the rows by the arrow keys. MAYORISTAS: survey and offer.
     ClicCelda(6, 1);
-    EXPECT_TRUE(w.GrillaVentasActiva);
+    EXPECT_TRUE(InteriorRetail::GrillaVentasActiva(w));
     e_->Tecla(Qt::Key_Up);
     ASSERT_TRUE(Visible());
     std::vector<std::string> ambas = Encuesta("2899.90", "2950.00", "3010.50");
@@ -365,11 +367,11 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
         ambas.push_back(t);
     EXPECT_EQ(Panel(), ambas);
     // Its place over the prices sub-tab, in front.
-    EXPECT_EQ(w.FrmCompulsa->pos(), QPoint(platform::ui::TwipsToPixels(30), platform::ui::TwipsToPixels(15)));
+    EXPECT_EQ(InteriorRetail::FrmCompulsa(w)->pos(), QPoint(platform::ui::TwipsToPixels(30), platform::ui::TwipsToPixels(15)));
     // MINORISTAS: neither, hidden; the offer price back to 0.00.
     e_->Tecla(Qt::Key_Down);
     EXPECT_FALSE(Visible());
-    EXPECT_EQ(w.LblPrecioInsert->text().toStdString(), "0.00");
+    EXPECT_EQ(InteriorRetail::LblPrecioInsert(w)->text().toStdString(), "0.00");
     // LISTA WEB: survey only; the offer's labels back to their captions.
     Celda(2, 1);
     ASSERT_TRUE(Visible());
@@ -395,9 +397,9 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
     EXPECT_EQ(Panel(), ambas);
 
     // The close glyph hides it until the next cell entry that finds something.
-    e_->Clic(w.lblOcultarCompulsa);
+    e_->Clic(InteriorRetail::lblOcultarCompulsa(w));
     EXPECT_FALSE(Visible());
-    EXPECT_FALSE(w.lblOcultarCompulsa->text().isEmpty());
+    EXPECT_FALSE(InteriorRetail::lblOcultarCompulsa(w)->text().isEmpty());
     Celda(6, 3);
     EXPECT_FALSE(Visible());
     Celda(5, 3);
@@ -405,7 +407,7 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
 
     // A general-data field had the focus: hidden until the next click in the grid.
     e_->Entra(w.Campo("Descripcion"));
-    EXPECT_FALSE(w.GrillaVentasActiva);
+    EXPECT_FALSE(InteriorRetail::GrillaVentasActiva(w));
     Celda(5, 2);
     EXPECT_FALSE(Visible());
     ClicCelda(5, 1);
@@ -413,10 +415,10 @@ TEST_P(EditorVentasCompulsa, FilaPorFila) {
     EXPECT_TRUE(Visible());
 
     // While saving nothing shows.
-    w.Grabando = true;
+    InteriorBase::Grabando(w) = true;
     Celda(5, 3);
     EXPECT_FALSE(Visible());
-    w.Grabando = false;
+    InteriorBase::Grabando(w) = false;
     Celda(5, 2);
     EXPECT_TRUE(Visible());
 
@@ -444,7 +446,7 @@ TEST_P(EditorVentasCompulsa, CancelarLoCierra) {
     ASSERT_TRUE(Visible());
     w.UtilBriv1_click("CANCELAR");
     EXPECT_FALSE(Visible());
-    EXPECT_EQ(w.LblPrecioInsert->text().toStdString(), "0.00");
+    EXPECT_EQ(InteriorRetail::LblPrecioInsert(w)->text().toStdString(), "0.00");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
@@ -464,7 +466,7 @@ TEST_P(EditorVentasCompulsa, OfertaSinPrecio) {
     Ejecuta("UPDATE v_mv_compulsa SET idarticulo = '                       15' WHERE idcompulsa = 124");
     Celda(2, 3);
     EXPECT_FALSE(Visible());
-    EXPECT_EQ(w.lblNumeroCompulsa->text().toStdString(), "...");
+    EXPECT_EQ(InteriorRetail::lblNumeroCompulsa(w)->text().toStdString(), "...");
     EXPECT_THAT(op_.Asked(), testing::IsEmpty());
 }
 
@@ -566,8 +568,8 @@ TEST_P(EditorVentas, RecorridoDelEmpleadoPorLaGrilla) {
     auto& w = Cola();
     const auto antes = Celdas();
     const clerk::Foto tablas = clerk::Fotografia(db_.path());
-    e_->RecorreGrilla(w.MSFlexGrid6, 13);
-    EXPECT_TRUE(w.GrillaVentasActiva);
+    e_->RecorreGrilla(InteriorRetail::MSFlexGrid6(w), 13);
+    EXPECT_TRUE(InteriorRetail::GrillaVentasActiva(w));
     EXPECT_EQ(Celdas(), antes);
     e_->RecorreTodo();
     EXPECT_EQ(Celdas(), antes);
@@ -582,12 +584,12 @@ TEST_P(EditorVentas, FotoEditorAbiertoYPanel) {
     Celda(5, 1);
     e_->Escribe("3");
     ASSERT_TRUE(E().isVisible());
-    ASSERT_TRUE(w.FrmCompulsa->isVisible());
+    ASSERT_TRUE(InteriorRetail::FrmCompulsa(w)->isVisible());
     // Every label of the panel inside it.
-    for (QLabel* l : w.FrmCompulsa->findChildren<QLabel*>())
-        EXPECT_TRUE(w.FrmCompulsa->rect().contains(l->geometry())) << l->objectName().toStdString();
+    for (QLabel* l : InteriorRetail::FrmCompulsa(w)->findChildren<QLabel*>())
+        EXPECT_TRUE(InteriorRetail::FrmCompulsa(w)->rect().contains(l->geometry())) << l->objectName().toStdString();
     // No two labels of the panel overlap.
-    const auto etiquetas = w.FrmCompulsa->findChildren<QLabel*>();
+    const auto etiquetas = InteriorRetail::FrmCompulsa(w)->findChildren<QLabel*>();
     for (QLabel* a : etiquetas)
         for (QLabel* b : etiquetas)
             if (a != b && !a->text().trimmed().isEmpty() && !b->text().trimmed().isEmpty() &&

@@ -22,9 +22,11 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
 
 namespace {
 
+using itemstest::InteriorRetail;
 using items::ventana::FrmMA_ArticulosSuper;
 
 class GrillaVentas : public itemstest::VentanaRetail, public testing::WithParamInterface<const char*> {
@@ -63,7 +65,7 @@ protected:
         Pon("IdTarifaFlete", "KG");
         return w;
     }
-    platform::ui::FlexGrid& G() { return *w_->MSFlexGrid6; }
+    platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     std::vector<std::string> Columna(int c) {
         std::vector<std::string> r;
         for (int f = 0; f < G().Rows(); ++f) r.push_back(G().TextMatrix(f, c));
@@ -130,7 +132,7 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
                                               IdDe("  22")));
     // The freight by weight: 2.4 kilos at 35.5.
     EXPECT_EQ(T("precio2"), D("85.20"));
-    EXPECT_EQ(w.LblDescFlete->text().toStdString(), D("Interior por kilo (K 35.5 X 2.4)"));
+    EXPECT_EQ(InteriorRetail::LblDescFlete(w)->text().toStdString(), D("Interior por kilo (K 35.5 X 2.4)"));
 
     // A recalculation keeps the marks of the cells (the draft comparison's).
     G().SetRow(5);
@@ -169,20 +171,20 @@ TEST_P(GrillaVentas, PestanaDePreciosDeLaColaYSuGrupo) {
     // The ungroup button over the right end of the group's name only.
     G().SetRow(1);
     G().SetCol(0);
-    EXPECT_TRUE(w.cmdDesagrupar->isHidden());
+    EXPECT_TRUE(InteriorRetail::cmdDesagrupar(w)->isHidden());
     G().SetRow(7);
     G().SetCol(1);
-    EXPECT_TRUE(w.cmdDesagrupar->isHidden());
+    EXPECT_TRUE(InteriorRetail::cmdDesagrupar(w)->isHidden());
     G().SetCol(0);
-    ASSERT_FALSE(w.cmdDesagrupar->isHidden());
-    const QRect b = w.cmdDesagrupar->geometry();
+    ASSERT_FALSE(InteriorRetail::cmdDesagrupar(w)->isHidden());
+    const QRect b = InteriorRetail::cmdDesagrupar(w)->geometry();
     const int derecha = G().x() + platform::ui::TwipsToPixels(G().CellLeft() + G().CellWidth());
     EXPECT_NEAR(b.right() + 1, derecha, 2);
     EXPECT_NEAR(b.top(), G().y() + platform::ui::TwipsToPixels(G().CellTop()), 1);
-    EXPECT_EQ(w.cmdDesagrupar->toolTip().toStdString(), "Desagrupar");
+    EXPECT_EQ(InteriorRetail::cmdDesagrupar(w)->toolTip().toStdString(), "Desagrupar");
 
-    w.cmdDesagrupar->click();
-    EXPECT_TRUE(w.cmdDesagrupar->isHidden());
+    InteriorRetail::cmdDesagrupar(w)->click();
+    EXPECT_TRUE(InteriorRetail::cmdDesagrupar(w)->isHidden());
     ASSERT_EQ(G().Cols(), 12);
     EXPECT_THAT(Fila(0), testing::ElementsAre("LISTA O GRUPO", "MKTEORICO", "MK REAL", "VENTA", "Compulsa ",
                                               "Sugerido ", "Oferta ", "Oferta_Desde", "Oferta_Hasta", "ConIVA", "",
@@ -230,8 +232,8 @@ TEST_P(GrillaVentas, GruposSinListasYTitulos) {
                                                  "ZONA", "", ""));
     G().SetRow(5);
     G().SetCol(0);
-    ASSERT_FALSE(w.cmdDesagrupar->isHidden());
-    w.cmdDesagrupar->click();
+    ASSERT_FALSE(InteriorRetail::cmdDesagrupar(w)->isHidden());
+    InteriorRetail::cmdDesagrupar(w)->click();
     std::vector<std::string> filas;
     for (int f = 1; f < G().Rows(); ++f)
         if (!G().TextMatrix(f, 0).empty()) filas.push_back(G().TextMatrix(f, 0) + "/" + G().TextMatrix(f, 10));
@@ -243,7 +245,7 @@ TEST_P(GrillaVentas, GruposSinListasYTitulos) {
         if (G().TextMatrix(f, 0) == "ZONA") G().SetRow(f);
     G().SetCol(1);
     G().SetCol(0);
-    EXPECT_FALSE(w.cmdDesagrupar->isHidden());
+    EXPECT_FALSE(InteriorRetail::cmdDesagrupar(w)->isHidden());
 
     // An article in no sale list: two empty rows, ten untitled columns.
     Pon("IdArticulo", "102");
@@ -333,10 +335,10 @@ TEST_P(ClavesDeClase, NadaSeCargaYLaGrillaQuedaOculta) {
         op_.AnswerMsgBox(3).TextContains(GetParam().mensaje);
     std::string grupo;
     w.CargarListasDeVentas(grupo);
-    EXPECT_TRUE(w.MSFlexGrid6->isHidden());
-    EXPECT_EQ(w.MSFlexGrid6->Rows(), 2);
-    EXPECT_EQ(w.MSFlexGrid6->Cols(), 10);
-    for (int c = 0; c < 10; ++c) EXPECT_EQ(w.MSFlexGrid6->TextMatrix(0, c), "");
+    EXPECT_TRUE(InteriorRetail::MSFlexGrid6(w)->isHidden());
+    EXPECT_EQ(InteriorRetail::MSFlexGrid6(w)->Rows(), 2);
+    EXPECT_EQ(InteriorRetail::MSFlexGrid6(w)->Cols(), 10);
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(InteriorRetail::MSFlexGrid6(w)->TextMatrix(0, c), "");
     if (GetParam().mensaje) {
         ASSERT_EQ(op_.Asked().size(), 1u);
         EXPECT_THAT(op_.Asked()[0].title, testing::HasSubstr("CargarListasDeVentas"));
@@ -374,10 +376,10 @@ TEST_P(FleteVentana, PorTarifa) {
         SCOPED_TRACE(c.codigo);
         Pon("IdTarifaFlete", c.codigo);
         Pon("precio2", "999");
-        w.LblDescFlete->setText("antes");
+        InteriorRetail::LblDescFlete(w)->setText("antes");
         w.CalculaFlete();
         EXPECT_EQ(T("precio2"), D(c.precio2));
-        EXPECT_EQ(w.LblDescFlete->text().toStdString(), D(c.leyenda));
+        EXPECT_EQ(InteriorRetail::LblDescFlete(w)->text().toStdString(), D(c.leyenda));
     }
     // Filling the prices sub-tab replaces a freight typed by hand.
     Pon("IdTarifaFlete", "KG");

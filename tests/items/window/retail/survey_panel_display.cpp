@@ -9,6 +9,9 @@
 #include "support/captions.h"
 #include "support/display_operator.h"
 #include "support/pictures.h"
+#include "items/window/window_interior.h"
+
+using itemstest::InteriorRetail;
 
 namespace {
 
@@ -19,7 +22,7 @@ TEST_F(CompulsaEnPantalla, PanelYEditorPintados) {
     auto& w = MuestraCola(/*detalle=*/true);
     auto& e = *e_;
     e.Pestana(w.SSTab2, 1);
-    auto& g = *w.MSFlexGrid6;
+    auto& g = *InteriorRetail::MSFlexGrid6(w);
     auto clic = [&](int fila, int col) {
         const QModelIndex i = g.model()->index(fila, col);
         g.scrollTo(i);
@@ -28,17 +31,17 @@ TEST_F(CompulsaEnPantalla, PanelYEditorPintados) {
     };
     clic(6, 1);
     clic(5, 1);
-    ASSERT_TRUE(w.FrmCompulsa->isVisible());
+    ASSERT_TRUE(InteriorRetail::FrmCompulsa(w)->isVisible());
     e.Escribe("4");
-    ASSERT_TRUE(w.txtEditV->isVisible());
+    ASSERT_TRUE(InteriorRetail::txtEditV(w)->isVisible());
     testsupport::Espera(150);
-    EXPECT_THAT(testsupport::CaptionsCortados(*w.FrmCompulsa), testing::IsEmpty());
-    for (QLabel* l : w.FrmCompulsa->findChildren<QLabel*>())
-        EXPECT_TRUE(w.FrmCompulsa->rect().contains(l->geometry())) << l->objectName().toStdString();
+    EXPECT_THAT(testsupport::CaptionsCortados(*InteriorRetail::FrmCompulsa(w)), testing::IsEmpty());
+    for (QLabel* l : InteriorRetail::FrmCompulsa(w)->findChildren<QLabel*>())
+        EXPECT_TRUE(InteriorRetail::FrmCompulsa(w)->rect().contains(l->geometry())) << l->objectName().toStdString();
     const QImage pantalla = testsupport::PantallaDesdeAfuera();
-    const QImage panel = pantalla.copy(QRect(w.FrmCompulsa->mapToGlobal(QPoint(0, 0)), w.FrmCompulsa->size()));
+    const QImage panel = pantalla.copy(QRect(InteriorRetail::FrmCompulsa(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::FrmCompulsa(w)->size()));
     EXPECT_GT(testsupport::Colores(panel), 3);
-    const QImage editor = pantalla.copy(QRect(w.txtEditV->mapToGlobal(QPoint(0, 0)), w.txtEditV->size()));
+    const QImage editor = pantalla.copy(QRect(InteriorRetail::txtEditV(w)->mapToGlobal(QPoint(0, 0)), InteriorRetail::txtEditV(w)->size()));
     EXPECT_GT(testsupport::Colores(editor), 1);
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
         .save(testsupport::CarpetaDeFotos() + "super_compulsa_editor.png");
