@@ -6,6 +6,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/price_list_view.h"
 #include "items/window/row_writer.h"
+#include "items/window/window_variant.h"
 #include "items/window/save_statements.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

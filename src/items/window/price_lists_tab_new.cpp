@@ -9,6 +9,7 @@
 #include "items/services/supplier_list.h"
 #include "items/window/item_window_base.h"
 #include "items/forms/control_utility.h"
+#include "items/window/price_list_view.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"

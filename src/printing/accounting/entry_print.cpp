@@ -1,4 +1,4 @@
-#include "items/services/entry_print.h"
+#include "printing/accounting/entry_print.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "platform/ado/sql_text.h"
 #include "platform/util/text.h"
 
-namespace items {
+namespace printing {
 namespace {
 
 using database::gDBPrincipal;
@@ -66,4 +66,4 @@ void ImprimeAsiento(const std::string& TipoComprobante, const std::string& Sucur
     motor.CodigoCierre = 10;
 }
 
-}  // namespace items
+}  // namespace printing

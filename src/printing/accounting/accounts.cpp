@@ -1,4 +1,4 @@
-#include "items/services/accounts.h"
+#include "printing/accounting/accounts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "session/config_store.h"
 #include "platform/util/text.h"
 
-namespace items {
+namespace printing {
 namespace {
 
 
@@ -152,4 +152,4 @@ bool ValidaCuentaMedioDC(const std::string& CodigoOpcional, std::string& Codigo,
     return PorOpcionalOCodigo(CodigoOpcional, Codigo, Descripcion, false, "DC", nullptr);
 }
 
-}  // namespace items
+}  // namespace printing

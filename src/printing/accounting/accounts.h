@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace items {
+namespace printing {
 
 // The set-up accounts of one kind of voucher (Cobranza: receipts "CB", "CBFP",
 // "CBCT"; else payment orders), from the first row of TA_CUENTASIVA: the
@@ -38,4 +38,4 @@ bool ValidaCuentaBancariaCheques(const std::string& CodigoOpcional, std::string&
 bool ValidaCuentaMedioDB(const std::string& CodigoOpcional, std::string& Codigo, std::string& Descripcion);
 bool ValidaCuentaMedioDC(const std::string& CodigoOpcional, std::string& Codigo, std::string& Descripcion);
 
-}  // namespace items
+}  // namespace printing

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/services/accounts.h"
+#include "printing/accounting/accounts.h"
 #include "lookup/account_exists.h"
 #include "session/config_fixture.h"
 
@@ -17,7 +17,7 @@ struct Salida {
 
 Salida Pide(bool cobranza) {
     Salida s{"x", "x", "x", "x"};
-    items::CuentaIVADF(s.iva, s.retib, s.retgan, s.descuento, cobranza);
+    printing::CuentaIVADF(s.iva, s.retib, s.retgan, s.descuento, cobranza);
     return s;
 }
 
@@ -61,77 +61,77 @@ TEST_F(Cuentas, TablaVaciaYClaveFaltanteDaUnBlanco) {
 
 TEST_F(Cuentas, EfectivoRetencion) {
     std::string d = "previa";
-    EXPECT_TRUE(items::ValidaCuentaEfectivoRetencion("", d, "1.1.5.02")) << "MedioDePago rg in lower case";
+    EXPECT_TRUE(printing::ValidaCuentaEfectivoRetencion("", d, "1.1.5.02")) << "MedioDePago rg in lower case";
     EXPECT_EQ(d, "RETENCIONES GANANCIAS SUFRIDAS");
     d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaEfectivoRetencion("", d, "9.9.9.99"));
+    EXPECT_FALSE(printing::ValidaCuentaEfectivoRetencion("", d, "9.9.9.99"));
     EXPECT_EQ(d, "");
     d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaEfectivoRetencion("   ", d, ""));
+    EXPECT_FALSE(printing::ValidaCuentaEfectivoRetencion("   ", d, ""));
     EXPECT_EQ(d, "");
     // By the optional code first, then by the code.
-    EXPECT_TRUE(items::ValidaCuentaEfectivoRetencion("101", d, ""));
+    EXPECT_TRUE(printing::ValidaCuentaEfectivoRetencion("101", d, ""));
     EXPECT_EQ(d, "CAJA PESOS");
-    EXPECT_TRUE(items::ValidaCuentaEfectivoRetencion(" 2.1.3.05 ", d, ""));
+    EXPECT_TRUE(printing::ValidaCuentaEfectivoRetencion(" 2.1.3.05 ", d, ""));
     EXPECT_EQ(d, "PERCEPCIONES Y RETENCIONES IVA");
     // Found but another payment means: False, description set.
-    EXPECT_FALSE(items::ValidaCuentaEfectivoRetencion("", d, "4.1.1.01"));
+    EXPECT_FALSE(printing::ValidaCuentaEfectivoRetencion("", d, "4.1.1.01"));
     EXPECT_EQ(d, "VENTAS");
 }
 
 TEST_F(Cuentas, ChequesYTarjeta) {
     std::string d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaCheques("  ", d, ""));
+    EXPECT_FALSE(printing::ValidaCuentaCheques("  ", d, ""));
     EXPECT_EQ(d, "previa") << "both codes blank: no lookup, nothing written";
-    EXPECT_TRUE(items::ValidaCuentaCheques("102", d, ""));
+    EXPECT_TRUE(printing::ValidaCuentaCheques("102", d, ""));
     EXPECT_EQ(d, "VALORES A DEPOSITAR");
-    EXPECT_TRUE(items::ValidaCuentaCheques("", d, "1.1.2.01"));
-    EXPECT_FALSE(items::ValidaCuentaCheques("301", d, ""));
+    EXPECT_TRUE(printing::ValidaCuentaCheques("", d, "1.1.2.01"));
+    EXPECT_FALSE(printing::ValidaCuentaCheques("301", d, ""));
     EXPECT_EQ(d, "TARJETAS A COBRAR");
-    EXPECT_TRUE(items::ValidaCuentaTarjeta("301", d, ""));
-    EXPECT_FALSE(items::ValidaCuentaTarjeta("999", d, ""));
+    EXPECT_TRUE(printing::ValidaCuentaTarjeta("301", d, ""));
+    EXPECT_FALSE(printing::ValidaCuentaTarjeta("999", d, ""));
     EXPECT_EQ(d, "TARJETAS A COBRAR") << "not found: outputs untouched";
 }
 
 TEST_F(Cuentas, BancariaChequesExigeVistaBC) {
     std::string codigo = "1.1.1.02";
     std::string d;
-    EXPECT_FALSE(items::ValidaCuentaBancariaCheques("", codigo, d)) << "CH without view BC";
+    EXPECT_FALSE(printing::ValidaCuentaBancariaCheques("", codigo, d)) << "CH without view BC";
     EXPECT_EQ(d, "VALORES A DEPOSITAR");
     EXPECT_EQ(codigo, "1.1.1.02");
 
     codigo = "sin usar";
-    EXPECT_TRUE(items::ValidaCuentaBancariaCheques("201", codigo, d));
+    EXPECT_TRUE(printing::ValidaCuentaBancariaCheques("201", codigo, d));
     EXPECT_EQ(codigo, "1.1.2.01") << "the optional code found the account: its code comes back";
     EXPECT_EQ(d, "BANCO NACION CTA CTE");
 
     codigo = " ";
     d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaBancariaCheques("", codigo, d));
+    EXPECT_FALSE(printing::ValidaCuentaBancariaCheques("", codigo, d));
     EXPECT_EQ(d, "previa");
 }
 
 TEST_F(Cuentas, MediosDBYDC) {
     std::string codigo = "1.1.2.02";
     std::string d;
-    EXPECT_TRUE(items::ValidaCuentaMedioDB("", codigo, d));
+    EXPECT_TRUE(printing::ValidaCuentaMedioDB("", codigo, d));
     EXPECT_EQ(d, "BANCO PROVINCIA CAJA AHORRO");
     codigo = "";
-    EXPECT_TRUE(items::ValidaCuentaMedioDC("203", codigo, d));
+    EXPECT_TRUE(printing::ValidaCuentaMedioDC("203", codigo, d));
     EXPECT_EQ(codigo, "1.1.2.03");
 
     // DC looks up a blank code like any other: an account whose code is blank answers.
     codigo = "";
     d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaMedioDC("", codigo, d));
+    EXPECT_FALSE(printing::ValidaCuentaMedioDC("", codigo, d));
     EXPECT_EQ(d, "previa");
     Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion, MedioDePago) VALUES ('', 'CUENTA EN BLANCO', 'DC')");
     codigo = "";
-    EXPECT_TRUE(items::ValidaCuentaMedioDC("", codigo, d));
+    EXPECT_TRUE(printing::ValidaCuentaMedioDC("", codigo, d));
     EXPECT_EQ(d, "CUENTA EN BLANCO");
     codigo = "";
     d = "previa";
-    EXPECT_FALSE(items::ValidaCuentaMedioDB("", codigo, d)) << "DB gives False for a blank code without looking";
+    EXPECT_FALSE(printing::ValidaCuentaMedioDB("", codigo, d)) << "DB gives False for a blank code without looking";
     EXPECT_EQ(d, "previa");
 }
 

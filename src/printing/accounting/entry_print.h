@@ -6,7 +6,7 @@
 
 #include "platform/ado/value.h"
 
-namespace items {
+namespace printing {
 
 // The selection formula over MV_ASIENTOS: with Periodo 0 or empty, the voucher
 // (TC, SUCURSAL, NUMERO, LETRA, trimmed and quoted); otherwise the period
@@ -26,4 +26,4 @@ void ImprimeAsiento(const std::string& TipoComprobante, const std::string& Sucur
                     const std::string& Letra, const std::string& MesOperativo, const std::string& NumeroAsiento,
                     const ado::Value& Periodo, bool CentroCosto, bool Pantalla, bool Formato80mm);
 
-}  // namespace items
+}  // namespace printing

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "items/services/entry_print.h"
+#include "printing/accounting/entry_print.h"
 #include "platform/report/report_formula.h"
 #include "platform/report/report_layout.h"
 #include "platform/report/report_preview.h"
@@ -40,7 +40,7 @@ std::string TextoDelPdf(const std::string& pdf) {
 
 TEST(FormulaAsiento, SeleccionDelEjemploYPeriodoCero) {
     database::LiberaInstancias();
-    EXPECT_EQ(items::FormulaSeleccionAsiento(" FC ", "0001", "1234", "A", "3", " 57 ", ado::Value("2024")),
+    EXPECT_EQ(printing::FormulaSeleccionAsiento(" FC ", "0001", "1234", "A", "3", " 57 ", ado::Value("2024")),
               "{MV_ASIENTOS.PERIODO} = '2024' AND {MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.SUCURSAL} = '0001' AND "
               "{MV_ASIENTOS.NUMERO} = '1234' AND {MV_ASIENTOS.LETRA} = 'A' AND {MV_ASIENTOS.MES_OPERATIVO} = 3 AND "
               "{MV_ASIENTOS.NUMERO ASIENTO} = 57");
@@ -48,8 +48,8 @@ TEST(FormulaAsiento, SeleccionDelEjemploYPeriodoCero) {
         "{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.SUCURSAL} = '0001' AND {MV_ASIENTOS.NUMERO} = '1234' AND "
         "{MV_ASIENTOS.LETRA} = 'A'";
     for (const ado::Value& cero : {ado::Value(0), ado::Value("0"), ado::Value(""), ado::Value()})
-        EXPECT_EQ(items::FormulaSeleccionAsiento("FC", "0001", "1234", "A", "3", "57", cero), soloComprobante);
-    EXPECT_EQ(items::FormulaSeleccionAsiento("F'C", "1", "2", "A", "", "", 0),
+        EXPECT_EQ(printing::FormulaSeleccionAsiento("FC", "0001", "1234", "A", "3", "57", cero), soloComprobante);
+    EXPECT_EQ(printing::FormulaSeleccionAsiento("F'C", "1", "2", "A", "", "", 0),
               "{MV_ASIENTOS.TC} = 'F''C' AND {MV_ASIENTOS.SUCURSAL} = '1' AND {MV_ASIENTOS.NUMERO} = '2' AND "
               "{MV_ASIENTOS.LETRA} = 'A'");
 }
@@ -122,7 +122,7 @@ protected:
             paginas = vista ? vista->CantidadPaginas() : -1;
             return 1;
         });
-        items::ImprimeAsiento(tc, suc, num, letra, mes, asiento, periodo, ccosto, true, angosto);
+        printing::ImprimeAsiento(tc, suc, num, letra, mes, asiento, periodo, ccosto, true, angosto);
         EXPECT_GE(paginas, 1);
         const std::string pdf = platform::suite::gMotorReportes().UltimoArchivo;
         EXPECT_FALSE(pdf.empty());
@@ -203,7 +203,7 @@ TEST_F(ImprimeAsiento, LaVistaPreviaSeEscribeEnUnaCarpetaPrivadaConNombreAlAzar)
 
 TEST_F(ImprimeAsiento, SinPantallaVaALaImpresora) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this station has a printer";
-    EXPECT_THROW(items::ImprimeAsiento("FC", "0001", "00001234", "A", "3", "57", 2024, false, false, false),
+    EXPECT_THROW(printing::ImprimeAsiento("FC", "0001", "00001234", "A", "3", "57", 2024, false, false, false),
                  vb::Error);
     auto& motor = platform::suite::gMotorReportes();
     EXPECT_EQ(motor.DestinoReporte, motor.DestinoImpresora());
