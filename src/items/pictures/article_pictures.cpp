@@ -404,6 +404,16 @@ void MiniaturasPreparadas::Descarta() {
     archivos_.clear();
 }
 
+bool EsImagenDelArticulo(const std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
+                         bool ForzarJpg) {
+    const std::string extension = ForzarJpg ? std::string("jpg") : ExtensionDe(Origen);
+    const std::string codigo = Trim(Codigo);
+    const std::string guardada = RutaImagenArticulo(Carpeta, codigo, Indice, extension);
+    if (guardada.empty()) return false;
+    return guardada == Origen ||
+           MismoArchivo(RutaEnDisco(Origen), CarpetaEnDisco(Carpeta) + NombreArchivo(codigo, Indice, extension));
+}
+
 MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo,
                                        int Indice, bool ForzarJpg) {
     MiniaturasPreparadas r;
@@ -416,7 +426,7 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
     const std::string raiz = CarpetaEnDisco(Carpeta);
     const std::string destino = raiz + NombreArchivo(codigo, Indice, extension);
     const std::string origen = RutaEnDisco(Origen);
-    const bool mismo = r.Destino == Origen || MismoArchivo(origen, destino);
+    const bool mismo = EsImagenDelArticulo(Carpeta, Origen, codigo, Indice, ForzarJpg);
 
     AseguraCarpeta(Carpeta);
     std::error_code ec;

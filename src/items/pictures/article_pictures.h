@@ -145,6 +145,11 @@ private:
     std::vector<std::pair<std::string, std::string>> archivos_;  // temporary file, its place
 };
 
+// Whether Origen is already the article's picture in the folder: its stored
+// path, or the same file on disk.
+bool EsImagenDelArticulo(const std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
+                         bool ForzarJpg);
+
 // Everything GenerarMiniaturas does, with the files left prepared. Carpeta
 // comes back with its separator.
 MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo,
