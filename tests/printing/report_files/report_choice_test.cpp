@@ -179,6 +179,7 @@ TEST_F(EleccionDeFormulario, InicioDeLosCodigosQR) {
     const std::string rara = Carpeta("Formularios.RPT");
     Escribe(rara + "eFC-B_SINQR.RPT", "sin qr");
     Configura("RUTA_FORMULARIOS_EFACTURA", rara);
+    Ejecuta("UPDATE V_MV_CPTE_ELECTRONICOS SET Fecha_CPTE = '2022-06-11' WHERE IDCOMPROBANTE = '000100004513B'");
     EXPECT_EQ(Elige("FC-B", "", "000100004513B").principal, rara + "eFC-B_SINQR.RPT");
 }
 
