@@ -131,6 +131,13 @@ TEST_F(EleccionDeFormulario, TablaDeResultados) {
          {"UPDATE V_TA_UnidadNegocio SET PDV = '0009' WHERE CODIGO = '   1'"}, "FC-A", "", "000100004512A",
          electronica_ + "eFC-A.RPT",
          {electronica_ + "eFC-A.RPT", electronica_ + "eFC-A.RPT", electronica_ + "eFC-A.RPT", electronica_ + "eFC-A.RPT"}},
+        {"estacion omitida: la fila de la clave cuenta como la de la estacion",
+         {"UPDATE V_TA_UnidadNegocio SET PDV = '0009' WHERE CODIGO = '   1'"}, "FC-A", "Sucursal1", "000100004512A",
+         P("FacturaA.rpt"),
+         {P("FacturaA.rpt"), P("FacturaA.rpt"), P("FacturaA_Duplicado.rpt"), P("FacturaA_Duplicado.rpt")}},
+        {"numero con apostrofos: un texto, nunca parte de la sentencia", {}, "FC-A", "", "000100004512A' OR '1'='1",
+         P("FacturaA.rpt"),
+         {P("FacturaA.rpt"), P("FacturaA.rpt"), P("FacturaA_Duplicado.rpt"), P("FacturaA_Duplicado.rpt")}},
         {"EEFC-E: formulario de FC-E, comprobante de EEFC",
          {"UPDATE V_TA_UnidadNegocio SET usaefc = 0 WHERE CODIGO = '   1'",
           "INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, IDREQUERIMIENTO, Fecha_CPTE) "
