@@ -32,6 +32,7 @@
 #include "retail_draft_save_bench.h"
 #include "retail_save_grid_bench.h"
 #include "price_lists_tab_bench.h"
+#include "report_files_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
         {"retail_save_grid", RunRetailSaveGridBench},
         {"free_code", RunFreeCodeBench},
         {"price_lists_tab", RunPriceListsTabBench},
+        {"report_files", RunReportFilesBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

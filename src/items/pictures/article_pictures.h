@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/file_helpers.h"
+
 namespace items::imagenes {
 
 // ---- Paths and names ----
@@ -189,9 +191,6 @@ struct CandidatoImagen {
 std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
                                               bool tieneRutaImagen);
 
-// The file of the folder whose name equals `nombre`, exactly or else without
-// regard to case; `carpeta` + `nombre` when there is none (or the folder cannot
-// be read).
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
+using session::BuscaArchivoSinMayusculas;
 
 }  // namespace items::imagenes
