@@ -20,6 +20,7 @@
 #include "platform/vb/error.h"
 #include "support/fake_program.h"
 #include "support/test_db.h"
+#include "platform/report/voucher_fixture.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ using platform::suite::MotorReportes;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using reporttest::Escribe;
+using reporttest::kComprobante;
 
 std::string TextoDelPdf(const std::string& pdf) {
     const std::string orden = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
@@ -38,48 +41,16 @@ std::string TextoDelPdf(const std::string& pdf) {
     return out;
 }
 
-void Escribe(const std::string& archivo, const std::string& texto) {
-    std::ofstream f(archivo, std::ios::binary);
-    f << texto;
-}
-
 // Where the first text appears before the second in the PDF's text.
 bool Antes(const std::string& texto, const std::string& a, const std::string& b) {
     const auto pa = texto.find(a), pb = texto.find(b);
     return pa != std::string::npos && pb != std::string::npos && pa < pb;
 }
 
-const char* const kComprobante =
-    "titulo: Comprobante de {NombreEmpresa}\n"
-    "origen: AUX_MV_CPTE\n"
-    "une: TA_CLIENTES | IDCLIENTE\n"
-    "seleccion: V_MV_CPTE\n"
-    "orden: ID\n"
-    "cabecera: Leyenda: {Leyenda}\n"
-    "columna: Detalle | COLUMNA1 | 30\n"
-    "columna: Cliente | TA_CLIENTES.NOMBRE | 20\n"
-    "columna: Importe | IMPORTE | 10 | importe\n"
-    "pie: Pie {Pie}\n";
-
 class Motor : public testing::Test {
 protected:
     void SetUp() override {
-        base_ = carpeta_.file("cpte.db");
-        conexion_ = "Provider=SQLite;Data Source=" + base_ + ";";
-        Escribe(base_, "");  // an empty file is an empty database
-        ado::Connection cnn;
-        cnn.Open(conexion_);
-        for (const char* sql : {
-                 "CREATE TABLE AUX_MV_CPTE (ID integer, USUARIO varchar(100), IDCLIENTE varchar(10), "
-                 "COLUMNA1 varchar(255), IMPORTE money)",
-                 "CREATE TABLE TA_CLIENTES (IDCLIENTE varchar(10), NOMBRE varchar(50), USUARIO varchar(100))",
-                 "INSERT INTO TA_CLIENTES VALUES ('C1', 'Rosa Peralta', 'OTRO'), ('C2', 'Bruno Zanetti', 'OTRO')",
-                 "INSERT INTO AUX_MV_CPTE VALUES (1, 'CAJA1|ana', 'C1', 'Tornillos 8mm', 150), "
-                 "(2, 'CAJA1|ana', 'C2', 'Arandelas', 20), (3, 'CAJA1|ana', 'C9', 'Tarugos', 35), "
-                 "(4, 'CAJA2|luis', 'C1', 'Clavos de otra caja', 99)",
-             })
-            cnn.Execute(sql);
-        cnn.Close();
+        conexion_ = reporttest::CreaBaseComprobante(carpeta_.file("cpte.db"));
         Escribe(reportes_.file("Comprobante.qrl"), kComprobante);
         motor_.RutaReportes = reportes_.path();
     }
@@ -95,7 +66,7 @@ protected:
     }
 
     testsupport::TestFolder carpeta_, reportes_;
-    std::string base_, conexion_;
+    std::string conexion_;
     MotorReportes motor_;
     int n_ = 0;
 };
