@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/ui/scripted_operator.h"
 #include "platform/vb/error.h"
 #include "support/fake_program.h"
+#include "support/pdf_text.h"
 #include "support/test_db.h"
 #include "platform/report/voucher_fixture.h"
 
@@ -28,17 +31,18 @@ using platform::suite::MotorReportes;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testsupport::TextoDelPdf;
 using reporttest::Escribe;
 using reporttest::kComprobante;
 
-std::string TextoDelPdf(const std::string& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(orden.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while (p && (n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
+// The error a call raises: its number and description; {0, ""} when it raises none.
+std::pair<long, std::string> Error(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return {e.Number(), e.Description()};
+    }
+    return {0, ""};
 }
 
 // Where the first text appears before the second in the PDF's text.
@@ -118,12 +122,7 @@ TEST_F(Motor, ElOrdenDeLaListaVaAntesQueElDelLayout) {
 
     for (const char* malo : {"+{OTRA.ID}", "ID", "+{AUX_MV_CPTE.ID; DROP}", "*{AUX_MV_CPTE.ID}"}) {
         SCOPED_TRACE(malo);
-        try {
-            Imprime("Comprobante", {malo}, "");
-            ADD_FAILURE() << "printed";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.Number(), 5);
-        }
+        EXPECT_EQ(Error([&] { Imprime("Comprobante", {malo}, ""); }).first, 5);
     }
 }
 
@@ -163,19 +162,10 @@ TEST_F(Motor, UnNombreUnaRutaYUnArchivoQueNoEsReporte) {
     EXPECT_THAT(Imprime(otra.file("Factura A.rpt"), {""}, ""), HasSubstr("Tornillos 8mm"));
 
     Escribe(reportes_.file("Viejo.rpt"), std::string("\xD0\xCF\x11\xE0\0\0\0\0titulo: x", 17));
-    try {
-        Imprime("Viejo.rpt", {""}, "");
-        ADD_FAILURE() << "a binary file printed";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 5);
-        EXPECT_THAT(e.Description(), HasSubstr("Viejo.rpt"));
-    }
-    try {
-        Imprime("C:\\Reportes\\NoEsta.rpt", {""}, "");
-        ADD_FAILURE();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 53);
-    }
+    const auto [numero, texto] = Error([&] { Imprime("Viejo.rpt", {""}, ""); });
+    EXPECT_EQ(numero, 5);
+    EXPECT_THAT(texto, HasSubstr("Viejo.rpt"));
+    EXPECT_EQ(Error([&] { Imprime("C:\\Reportes\\NoEsta.rpt", {""}, ""); }).first, 53);
 }
 
 // A task row's rich text prints as its plain text.
@@ -197,6 +187,8 @@ TEST_F(Motor, UnaCeldaEnTextoEnriquecidoSaleComoTextoPlano) {
 
 class MotorDestinos : public Motor {
 protected:
+    // The whole voucher to the destination set.
+    const std::function<void()> Imprime_ = [this] { motor_.ImprimirReporte("Comprobante", {""}, "", conexion_); };
     platform::ui::ScriptedOperator op_;
     platform::ui::OperatorGuard guard_{op_};
 };
@@ -206,7 +198,7 @@ TEST_F(MotorDestinos, CorreoConElPdfAdjunto) {
     motor_.ProgramaCorreo = correo.ruta() + " --attach";
     motor_.DestinoReporte = motor_.DestinoEMail();
     EXPECT_EQ(motor_.DestinoEMail(), 3);
-    motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
+    Imprime_();
     const auto args = correo.Argumentos();
     ASSERT_TRUE(args.has_value());
     ASSERT_EQ(args->size(), 2u);
@@ -217,13 +209,7 @@ TEST_F(MotorDestinos, CorreoConElPdfAdjunto) {
     std::remove((*args)[1].c_str());
 
     motor_.ProgramaCorreo = carpeta_.file("no-hay-correo") + " --attach";
-    try {
-        motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
-        ADD_FAILURE();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 53);
-        EXPECT_EQ(e.Description(), "No se encuentra el programa de correo");
-    }
+    EXPECT_EQ(Error(Imprime_), (std::pair<long, std::string>{53, "No se encuentra el programa de correo"}));
     EXPECT_EQ(motor_.Impresiones().size(), 1u) << "a print that did not go out is not in the journal";
 }
 
@@ -249,22 +235,13 @@ TEST_F(MotorDestinos, LaImpresoraPorNombreLaPredeterminadaYUnaQueFalta) {
     EXPECT_THAT(TextoDelPdf(carpeta_.file("deposito.pdf")), HasSubstr("Arandelas"));
 
     motor_.NombreImpresora("Laser Gerencia");
-    try {
-        motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
-        ADD_FAILURE();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 482);
-        EXPECT_THAT(e.Description(), HasSubstr("Laser Gerencia"));
-    }
+    const auto [numero, texto] = Error(Imprime_);
+    EXPECT_EQ(numero, 482);
+    EXPECT_THAT(texto, HasSubstr("Laser Gerencia"));
 
     platform::report::FijaImpresorasInstaladas(std::vector<platform::report::ImpresoraInstalada>{});
     motor_.NombreImpresora("");
-    try {
-        motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
-        ADD_FAILURE();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 482);
-    }
+    EXPECT_EQ(Error(Imprime_).first, 482);
     EXPECT_EQ(motor_.Impresiones().size(), 2u);
 }
 
@@ -278,7 +255,7 @@ TEST_F(MotorDestinos, PantallaParaCeroYParaOtroCodigo) {
             return 1;
         });
         motor_.DestinoReporte = codigo;
-        motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
+        Imprime_();
         EXPECT_EQ(vistas, 1);
         EXPECT_THAT(TextoDelPdf(motor_.UltimoArchivo), HasSubstr("Arandelas"));
         std::remove(motor_.UltimoArchivo.c_str());
@@ -292,12 +269,10 @@ TEST_F(Motor, LaClaveDeLaConexionNoLlegaAlDiarioNiALosMensajes) {
     motor_.ImprimirReporte("Comprobante", {""}, "", conexion_ + "PWD=Secreto99;");
     EXPECT_THAT(motor_.Impresiones().back().conexion, Not(HasSubstr("Secreto99")));
     EXPECT_THAT(motor_.Impresiones().back().conexion, HasSubstr("Data Source="));
-    try {
-        motor_.ImprimirReporte("Comprobante", {""}, "", "DSN=NoHayTal;UID=caja;PWD=Secreto99");
-        ADD_FAILURE();
-    } catch (const vb::Error& e) {
-        EXPECT_THAT(e.Description(), Not(HasSubstr("Secreto99")));
-    }
+    const auto [numero, texto] =
+        Error([&] { motor_.ImprimirReporte("Comprobante", {""}, "", "DSN=NoHayTal;UID=caja;PWD=Secreto99"); });
+    EXPECT_NE(numero, 0);
+    EXPECT_THAT(texto, Not(HasSubstr("Secreto99")));
 }
 
 // A layout's join and column names are checked like its other names.
