@@ -16,6 +16,7 @@
 #include "cost_propagation_bench.h"
 #include "save_bench.h"
 #include "excel_export_bench.h"
+#include "report_engine_bench.h"
 #include "json_parse_bench.h"
 #include "ftp_bench.h"
 #include "pictures_bench.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
         {"free_code", RunFreeCodeBench},
         {"price_lists_tab", RunPriceListsTabBench},
         {"report_files", RunReportFilesBench},
+        {"report_engine", RunReportEngineBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
