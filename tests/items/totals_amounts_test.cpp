@@ -262,7 +262,7 @@ TEST_F(TotalExacto, HandedToAHolderThatDeclaresIt) {
 }
 
 // Amounts of a voucher in another currency, on the demo rates (currencies 2
-// and 3, 07/12/2026 to 11/12/2026 at midnight and twice on the 8th).
+// and 3, 07/12/2026 to 11/12/2026 at midnight and twice on the 10th).
 class ImporteEnPesos : public itemstest::ConArticulos {
 protected:
     std::string Id(const std::string& fechaHora) {
@@ -304,8 +304,8 @@ TEST_F(ImporteEnPesos, RateOfTheMomentGivenItsRowAndAZeroRateCountsAsOne) {
         double cotizacion;
     };
     const Caso casos[] = {
-        {"2", "08/12/2026 11:15", "2026-12-08 11:15:00", 1457.25},
-        {" 3", "2026-12-08T16:40:00", "2026-12-08 16:40:00", 1695.05},
+        {"2", "10/12/2026 11:15", "2026-12-10 11:15:00", 1460.10},
+        {" 3", "2026-12-10T16:40:00", "2026-12-10 16:40:00", 1697.85},
         {"2", "09/12/2026", "2026-12-09 00:00:00", 1461.25},
         {"2", "12/12/2026 09:00", "2026-12-12 09:00:00", 1},  // stored 0
         {"3", "12/12/2026 09:00:00", "2026-12-12 09:00:00", 1},  // stored NULL
@@ -355,7 +355,7 @@ TEST_F(ImporteEnPesos, NoRateIsToldAndGivesZero) {
         const char* fecha;
     };
     const Caso casos[] = {
-        {"2", "08/12/2026 12:00"},   // between two rows of the day
+        {"2", "10/12/2026 12:00"},   // between two rows of the day
         {"2", "01/01/2026"},         // before every row
         {"7", "09/12/2026"},         // no rate column for that currency
         {"2 OR 1=1", "09/12/2026"},  // not a currency

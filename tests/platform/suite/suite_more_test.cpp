@@ -39,7 +39,7 @@ TEST(UtilGeneralMas, TextToIntegerHalvesToEvenAndOverflows) {
     const std::vector<std::pair<std::string, int>> casos = {
         {"", 0},      {"abc", 0},        {"7", 7},           {"2,5", 2},         {"3.5", 4},     {"-2.5", -2},
         {"-3,5", -4}, {"2.51", 3},       {"32767", 32767},   {"-32768", -32768}, {"32767,4", 32767},
-        {"1.234", 1234}, {"-32768,5", -32768},
+        {"1.234", 1}, {"1.234,5", 1234}, {"-32768,5", -32768},
     };
     for (const auto& [texto, valor] : casos) EXPECT_EQ(gUtilGeneral().ConvierteEntero(texto), valor) << texto;
     for (const char* fuera : {"32768", "32767.5", "-32769", "-32768.51", "100000"}) {
