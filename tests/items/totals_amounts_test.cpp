@@ -19,6 +19,7 @@
 #include "platform/util/regional.h"
 #include "session/formatting.h"
 #include "session/session_config.h"
+#include "session/station_locale.h"
 #include "session/value_helpers.h"
 #include "session/window_setup.h"
 #include "support/locales.h"
@@ -35,13 +36,10 @@ class ImportesDeTotales : public itemstest::ConArticulos, public ::testing::With
 protected:
     void SetUp() override {
         ConArticulos::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-        decimales_ = session::gCantidadDecimales;
-        session::gCantidadDecimales = "2";
+        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
     }
     void TearDown() override {
-        session::gCantidadDecimales = decimales_;
-        regional_.reset();
+        estacion_.reset();
         ConArticulos::TearDown();
     }
     bool EsAR() const { return GetParam()[0] != 'C'; }
@@ -54,8 +52,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<platform::RegionalGuard> regional_;
-    std::string decimales_;
+    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 
 TEST_P(ImportesDeTotales, AmountsByLetterAndDiscounts) {
@@ -268,10 +265,27 @@ protected:
     std::string Id(const std::string& fechaHora) {
         return Col("ta_Cotizacion", "ID", "FECHA_HORA = '" + fechaHora + "'");
     }
+    // One conversion with every argument given; what it left in each.
+    struct Conversion {
+        Currency importe;
+        bool error = false;
+        Currency cotizacion;
+        int32_t id = 0;
+        std::string fecha;
+    };
+    Conversion Convierte(double importe, const std::string& moneda, const std::string& fecha, double cotizacion = -1,
+                         int32_t id = 0) {
+        Conversion c;
+        c.cotizacion = C(cotizacion);
+        c.id = id;
+        c.fecha = fecha;
+        c.importe = t_.ImporteMoneda(C(importe), c.error, moneda, c.cotizacion, c.id, c.fecha);
+        return c;
+    }
+    clsTotales t_;
 };
 
 TEST_F(ImporteEnPesos, GivenRatesAndCurrencyOneReadNothing) {
-    clsTotales t;
     struct Caso {
         const char* moneda;
         double cotizacion, resultado, cotizacionDespues;
@@ -279,24 +293,21 @@ TEST_F(ImporteEnPesos, GivenRatesAndCurrencyOneReadNothing) {
     const Caso casos[] = {{"1", 950, 100, 1}, {" 1 ", -1, 100, 1}, {"2", 950, 95000, 950}, {"3", 0, 0, 0},
                           {"2 OR 1=1", 2.5, 250, 2.5}};
     for (const Caso& c : casos) {
-        bool error = false;
-        Currency cotizacion = C(c.cotizacion);
-        int32_t id = -7;
-        std::string fecha = "01/01/2000";
-        EXPECT_EQ(t.ImporteMoneda(C(100), error, c.moneda, cotizacion, id, fecha), C(c.resultado)) << c.moneda;
-        EXPECT_EQ(cotizacion, C(c.cotizacionDespues)) << c.moneda;
-        EXPECT_FALSE(error);
-        EXPECT_EQ(id, -7);
-        EXPECT_EQ(fecha, "01/01/2000");
+        SCOPED_TRACE(c.moneda);
+        const Conversion r = Convierte(100, c.moneda, "01/01/2000", c.cotizacion, -7);
+        EXPECT_EQ(r.importe, C(c.resultado));
+        EXPECT_EQ(r.cotizacion, C(c.cotizacionDespues));
+        EXPECT_FALSE(r.error);
+        EXPECT_EQ(r.id, -7);
+        EXPECT_EQ(r.fecha, "01/01/2000");
     }
     bool error = false;
-    EXPECT_EQ(t.ImporteMoneda(C(12.34), error), C(12.34));  // the amount and the flag alone
+    EXPECT_EQ(t_.ImporteMoneda(C(12.34), error), C(12.34));  // the amount and the flag alone
     EXPECT_FALSE(error);
 }
 
 TEST_F(ImporteEnPesos, RateOfTheMomentGivenItsRowAndAZeroRateCountsAsOne) {
     Ejecuta("INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('2026-12-12T09:00:00', 1, 0, NULL)");
-    clsTotales t;
     struct Caso {
         const char* moneda;
         const char* fecha;
@@ -307,22 +318,19 @@ TEST_F(ImporteEnPesos, RateOfTheMomentGivenItsRowAndAZeroRateCountsAsOne) {
         {"2", "10/12/2026 11:15", "2026-12-10 11:15:00", 1460.10},
         {" 3", "2026-12-10T16:40:00", "2026-12-10 16:40:00", 1697.85},
         {"2", "09/12/2026", "2026-12-09 00:00:00", 1461.25},
-        {"2", "12/12/2026 09:00", "2026-12-12 09:00:00", 1},  // stored 0
+        {"2", "12/12/2026 09:00", "2026-12-12 09:00:00", 1},     // stored 0
         {"3", "12/12/2026 09:00:00", "2026-12-12 09:00:00", 1},  // stored NULL
-        {"4", "09/12/2026", "2026-12-09 00:00:00", 1},  // a currency without rates that day
+        {"4", "09/12/2026", "2026-12-09 00:00:00", 1},           // a currency without rates that day
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.moneda) + " @ " + c.fecha);
-        bool error = false;
-        Currency cotizacion = C(-1);
-        int32_t id = 0;
-        std::string fecha = c.fecha;
-        EXPECT_EQ(t.ImporteMoneda(C(10), error, c.moneda, cotizacion, id, fecha), C(10 * c.cotizacion));
-        EXPECT_EQ(cotizacion, C(c.cotizacion));
-        EXPECT_EQ(std::to_string(id), Id(c.fila));
-        EXPECT_NE(id, 0);
-        EXPECT_FALSE(error);
-        EXPECT_EQ(fecha, c.fecha);
+        const Conversion r = Convierte(10, c.moneda, c.fecha);
+        EXPECT_EQ(r.importe, C(10 * c.cotizacion));
+        EXPECT_EQ(r.cotizacion, C(c.cotizacion));
+        EXPECT_EQ(std::to_string(r.id), Id(c.fila));
+        EXPECT_NE(r.id, 0);
+        EXPECT_FALSE(r.error);
+        EXPECT_EQ(r.fecha, c.fecha);
     }
 }
 
@@ -331,61 +339,48 @@ TEST_F(ImporteEnPesos, WithoutADateTheLatestRateNotAfterTheServersClock) {
     const ado::DateTime antes(ahora.Ole() - 1.0 / 24), despues(ahora.Ole() + 1);
     Ejecuta("INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2) VALUES ('" + antes.ToSqlDateTime() + "', 1, 2000)");
     Ejecuta("INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2) VALUES ('" + despues.ToSqlDateTime() + "', 1, 3000)");
-    clsTotales t;
-    bool error = false;
-    Currency cotizacion = C(-1);
-    int32_t id = 0;
-    std::string fecha = "  ";
-    EXPECT_EQ(t.ImporteMoneda(C(2), error, "2", cotizacion, id, fecha), C(4000));
-    EXPECT_EQ(cotizacion, C(2000));
-    EXPECT_EQ(std::to_string(id), Col("ta_Cotizacion", "ID", "Moneda2 = 2000"));
-    EXPECT_FALSE(error);
+    const Conversion r = Convierte(2, "2", "  ");
+    EXPECT_EQ(r.importe, C(4000));
+    EXPECT_EQ(r.cotizacion, C(2000));
+    EXPECT_EQ(std::to_string(r.id), Col("ta_Cotizacion", "ID", "Moneda2 = 2000"));
+    EXPECT_FALSE(r.error);
     // The caller's date now holds the server's date and time.
-    const auto leida = session::TextoAFecha(fecha);
-    ASSERT_TRUE(leida) << fecha;
+    const auto leida = session::TextoAFecha(r.fecha);
+    ASSERT_TRUE(leida) << r.fecha;
     EXPECT_NEAR(leida->Ole(), ahora.Ole(), 1.0 / 24 / 60);
     // Currency 2 alone looks its rate up the same way.
-    EXPECT_EQ(t.ImporteMoneda(C(1), error, "2"), C(2000));
+    bool error = false;
+    EXPECT_EQ(t_.ImporteMoneda(C(1), error, "2"), C(2000));
 }
 
 TEST_F(ImporteEnPesos, NoRateIsToldAndGivesZero) {
-    clsTotales t;
     struct Caso {
         const char* moneda;
         const char* fecha;
+        const char* descripcion;
     };
+    Ejecuta("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('9', 'REALES')");
     const Caso casos[] = {
-        {"2", "10/12/2026 12:00"},   // between two rows of the day
-        {"2", "01/01/2026"},         // before every row
-        {"7", "09/12/2026"},         // no rate column for that currency
-        {"2 OR 1=1", "09/12/2026"},  // not a currency
-        {"2", "31/02/2026"},         // not a date
+        {"2", "10/12/2026 12:00", ""},   // between two rows of the day
+        {"2", "01/01/2026", ""},         // before every row
+        {"7", "09/12/2026", ""},         // no rate column for that currency
+        {"9", "09/12/2026", "REALES"},   // the description of a currency coded by its number
+        {"2 OR 1=1", "09/12/2026", ""},  // not a currency
+        {"2", "31/02/2026", ""},         // not a date
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.moneda) + " @ " + c.fecha);
         op_.AnswerMsgBox(platform::ui::vbOK)
-            .Text(std::string("No se ha informado la cotizacion de , para el dia ") + c.fecha +
+            .Text(std::string("No se ha informado la cotizacion de ") + c.descripcion + ", para el dia " + c.fecha +
                   " por favor carguelo y vuelvalo a intentar!!!")
             .Title("Aviso al operador!!!")
             .Style(platform::ui::vbCritical);
-        bool error = false;
-        Currency cotizacion = C(-1);
-        int32_t id = 5;
-        std::string fecha = c.fecha;
-        EXPECT_EQ(t.ImporteMoneda(C(10), error, c.moneda, cotizacion, id, fecha), Currency());
-        EXPECT_TRUE(error);
-        EXPECT_EQ(id, 0);
-        EXPECT_EQ(cotizacion, C(-1));
+        const Conversion r = Convierte(10, c.moneda, c.fecha, -1, 5);
+        EXPECT_EQ(r.importe, Currency());
+        EXPECT_TRUE(r.error);
+        EXPECT_EQ(r.id, 0);
+        EXPECT_EQ(r.cotizacion, C(-1));
     }
-    // The description of a currency whose code is its number.
-    Ejecuta("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('9', 'REALES')");
-    op_.AnswerMsgBox(platform::ui::vbOK).TextContains("cotizacion de REALES, para el dia 09/12/2026 por");
-    bool error = false;
-    Currency cotizacion = C(-1);
-    int32_t id = 0;
-    std::string fecha = "09/12/2026";
-    EXPECT_EQ(t.ImporteMoneda(C(10), error, "9", cotizacion, id, fecha), Currency());
-    EXPECT_TRUE(error);
     // Nothing was changed by the currency that was a statement.
     EXPECT_EQ(Col("TA_MONEDAS", "COUNT(*)", "1=1"), "4");
 }
