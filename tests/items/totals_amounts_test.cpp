@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "database/db_dll.h"
 #include "items/items_fixture.h"
 #include "items/services/totals.h"
 #include "items/services/totals_holder_form.h"
@@ -99,6 +100,14 @@ TEST_P(ImportesDeTotales, AmountsByLetterAndDiscounts) {
     }
 
     clsTotales t;
+    // The rates changed: the amount without VAT reads them again, the one with VAT does not.
+    Configura("PIVA", "10,5");
+    std::string letra = "B";
+    EXPECT_EQ(t.ImporteConIvaSegunLetra(C(100), letra), C(121));
+    EXPECT_EQ(t.ImporteSinIvaSegunLetra(C(110.5), letra), C(100));
+    EXPECT_EQ(t.ImporteConIvaSegunLetra(C(100), letra), C(110.5));
+    Configura("PIVA", "21");
+    t.VerAlicIVA();
     EXPECT_DOUBLE_EQ(t.ImporteIVA(C(100)), 21);
     EXPECT_DOUBLE_EQ(t.ImporteIVA(C(100), 10.5), 10.5);
     EXPECT_DOUBLE_EQ(t.ImporteIVA(C(0.01)), 0.0021);  // not rounded
@@ -336,21 +345,29 @@ TEST_F(ImporteEnPesos, RateOfTheMomentGivenItsRowAndAZeroRateCountsAsOne) {
 
 TEST_F(ImporteEnPesos, WithoutADateTheLatestRateNotAfterTheServersClock) {
     const ado::DateTime ahora = session::FechaServidor();
-    const ado::DateTime antes(ahora.Ole() - 1.0 / 24), despues(ahora.Ole() + 1);
+    // Rows an hour before and a few minutes after the server's clock: dates
+    // compare as dates, not as the texts they are stored as.
+    const ado::DateTime antes(ahora.Ole() - 1.0 / 24), despues(ahora.Ole() + 5.0 / 24 / 60);
     Ejecuta("INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2) VALUES ('" + antes.ToSqlDateTime() + "', 1, 2000)");
     Ejecuta("INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2) VALUES ('" + despues.ToSqlDateTime() + "', 1, 3000)");
-    const Conversion r = Convierte(2, "2", "  ");
-    EXPECT_EQ(r.importe, C(4000));
-    EXPECT_EQ(r.cotizacion, C(2000));
-    EXPECT_EQ(std::to_string(r.id), Col("ta_Cotizacion", "ID", "Moneda2 = 2000"));
-    EXPECT_FALSE(r.error);
-    // The caller's date now holds the server's date and time.
-    const auto leida = session::TextoAFecha(r.fecha);
-    ASSERT_TRUE(leida) << r.fecha;
-    EXPECT_NEAR(leida->Ole(), ahora.Ole(), 1.0 / 24 / 60);
-    // Currency 2 alone looks its rate up the same way.
-    bool error = false;
-    EXPECT_EQ(t_.ImporteMoneda(C(1), error, "2"), C(2000));
+    const std::string cadenas[] = {db_.connectionString(), "Driver=SQLite3;Database=" + db_.path() + ";"};
+    for (const auto& cadena : cadenas) {
+        SCOPED_TRACE(cadena);
+        database::LiberaInstancias();
+        AbrirPrincipal(cadena);
+        const Conversion r = Convierte(2, "2", "  ");
+        EXPECT_EQ(r.importe, C(4000));
+        EXPECT_EQ(r.cotizacion, C(2000));
+        EXPECT_EQ(std::to_string(r.id), Col("ta_Cotizacion", "ID", "Moneda2 = 2000"));
+        EXPECT_FALSE(r.error);
+        // The caller's date now holds the server's date and time.
+        const auto leida = session::TextoAFecha(r.fecha);
+        ASSERT_TRUE(leida) << r.fecha;
+        EXPECT_NEAR(leida->Ole(), ahora.Ole(), 1.0 / 24 / 60);
+        // Currency 2 alone looks its rate up the same way.
+        bool error = false;
+        EXPECT_EQ(t_.ImporteMoneda(C(1), error, "2"), C(2000));
+    }
 }
 
 TEST_F(ImporteEnPesos, NoRateIsToldAndGivesZero) {
