@@ -21,22 +21,14 @@
 #include "session/config_fixture.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "support/pdf_text.h"
 #include "support/test_db.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string TextoDelPdf(const std::string& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(orden.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while (p && (n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
+using testsupport::TextoDelPdf;
 
 TEST(FormulaAsiento, SeleccionDelEjemploYPeriodoCero) {
     database::LiberaInstancias();
