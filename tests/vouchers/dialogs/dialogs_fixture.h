@@ -1,0 +1,101 @@
+// The sale dialogs as an operator uses them: the demo database as the main
+// connection, the dialog shown (offscreen in the tests, on a display in the
+// display tests) and driven by keys and clicks, every message scripted.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "items/items_fixture.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/regional.h"
+#include "support/env_guard.h"
+#include "support/test_db.h"
+
+namespace voucherstest {
+
+namespace ui = platform::ui;
+
+// The stations' number settings the dialogs are read under.
+inline platform::Regional RegionalDe(const std::string& nombre) { return platform::Regional::DeLocale(nombre); }
+
+class ConDialogo : public itemstest::ConArticulos {
+protected:
+    // Error logs go to a folder of the test's own.
+    void SetUp() override {
+        ConArticulos::SetUp();
+        datos_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", carpeta_.path());
+        logs_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_LOGS", carpeta_.path());
+    }
+    void TearDown() override {
+        ConArticulos::TearDown();
+        logs_.reset();
+        datos_.reset();
+    }
+    // What the error log holds ("" when nothing was written).
+    std::string Bitacora() const;
+
+    static void Procesa() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // The dialog on screen and active, as a modal show leaves it.
+    static void Activa(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        Procesa();
+    }
+    static QWidget* Foco() { return QApplication::focusWidget(); }
+    static std::string NombreFoco() { return Foco() ? Foco()->objectName().toStdString() : "<nadie>"; }
+    static void Tecla(Qt::Key k) {
+        QTest::keyClick(Foco(), k);
+        Procesa();
+    }
+    // Typed into the field that has the focus, replacing its text.
+    static void Escribe(const std::string& texto) {
+        if (auto* e = qobject_cast<QLineEdit*>(Foco())) e->selectAll();
+        QTest::keyClicks(Foco(), QString::fromStdString(texto));
+        Procesa();
+    }
+    static void Clic(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        Procesa();
+    }
+    // The window's close box.
+    static void Cierra(QWidget& w) {
+        w.close();
+        Procesa();
+    }
+    // A message box the operator answers with OK.
+    void Aviso(const std::string& texto, const std::string& titulo, int estilo = ui::vbCritical) {
+        op_.AnswerMsgBox(ui::vbOK).Text(texto).Title(titulo).Style(estilo);
+    }
+
+    testsupport::TestFolder carpeta_;
+
+private:
+    std::unique_ptr<testsupport::EnvGuard> datos_, logs_;
+};
+
+inline std::string ConDialogo::Bitacora() const {
+    std::string todo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta_.path())) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path());
+        todo += std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return todo;
+}
+
+}  // namespace voucherstest
