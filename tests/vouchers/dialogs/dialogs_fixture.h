@@ -16,7 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "items/items_fixture.h"
+#include "database/db_dll.h"
+#include "session/config_fixture.h"
+#include "session/config_store.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/regional.h"
@@ -30,18 +32,26 @@ namespace ui = platform::ui;
 // The stations' number settings the dialogs are read under.
 inline platform::Regional RegionalDe(const std::string& nombre) { return platform::Regional::DeLocale(nombre); }
 
-class ConDialogo : public itemstest::ConArticulos {
+class ConDialogo : public sessiontest::ConBaseDeDatos {
 protected:
     // Error logs go to a folder of the test's own.
     void SetUp() override {
-        ConArticulos::SetUp();
+        ConBaseDeDatos::SetUp();
         datos_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", carpeta_.path());
         logs_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_LOGS", carpeta_.path());
     }
     void TearDown() override {
-        ConArticulos::TearDown();
+        ConBaseDeDatos::TearDown();
         logs_.reset();
         datos_.reset();
+    }
+    // A setting of the group "DATOS" stored for the company.
+    void Configura(const std::string& clave, const std::string& valor) {
+        const auto& db = database::gDBPrincipal();
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = " + db.SQLTexto(clave));
+        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', " + db.SQLTexto(clave) + ", " +
+                db.SQLTexto(valor) + ")");
+        session::ReiniciaConfiguracion();
     }
     // What the error log holds ("" when nothing was written).
     std::string Bitacora() const;
