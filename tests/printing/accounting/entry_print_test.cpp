@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,22 +20,13 @@
 #include "session/config_fixture.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "support/pdf_text.h"
 #include "support/test_db.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string TextoDelPdf(const std::string& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(orden.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while (p && (n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
 
 TEST(FormulaAsiento, SeleccionDelEjemploYPeriodoCero) {
     database::LiberaInstancias();
@@ -126,7 +116,7 @@ protected:
         EXPECT_GE(paginas, 1);
         const std::string pdf = platform::suite::gMotorReportes().UltimoArchivo;
         EXPECT_FALSE(pdf.empty());
-        return TextoDelPdf(pdf);
+        return testsupport::TextoDePdf(pdf);
     }
 };
 
@@ -218,7 +208,7 @@ TEST_F(ImprimeAsiento, MotorAArchivo) {
     motor.ImprimirReporte("Asientos", {""}, "{MV_ASIENTOS.TC} = 'RC'", db_.connectionString(),
                           "EMPRESA = 'DEMO'");
     EXPECT_EQ(motor.UltimoArchivo, carpeta.file("asiento.pdf"));
-    const std::string texto = TextoDelPdf(carpeta.file("asiento.pdf"));
+    const std::string texto = testsupport::TextoDePdf(carpeta.file("asiento.pdf"));
     EXPECT_THAT(texto, HasSubstr("COBRANZA FC A 0001-00001234"));
     EXPECT_THAT(texto, HasSubstr("Pagina 1 de 1"));
     motor.UltimoArchivo.clear();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "platform/util/regional.h"
 #include "printing/vouchers/amount_words.h"
 #include "support/locales.h"
 
@@ -14,18 +12,7 @@ using printing::NumeroEnLetras;
 
 // Amount texts are written with a comma here and with the station's own
 // decimal sign before each call.
-class EnLetras : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-    }
-    static std::string Local(std::string texto) {
-        for (char& c : texto)
-            if (c == ',') c = platform::RegionalEstacion().separadorDecimal;
-        return texto;
-    }
-    std::unique_ptr<platform::RegionalGuard> regional_;
-};
+using EnLetras = testsupport::EnLocale;
 
 struct CasoLetras {
     const char* texto;
@@ -100,8 +87,8 @@ const CasoLetras kCasosLetras[] = {
 TEST_P(EnLetras, ImportesYEnterosEnPalabras) {
     for (const CasoLetras& c : kCasosLetras) {
         SCOPED_TRACE(std::string("\"") + c.texto + "\" \"" + c.moneda + "\"");
-        EXPECT_EQ(NumeroEnLetras(Local(c.texto), 0, c.moneda, "Centavos"), c.esperado);
-        EXPECT_EQ(NumeroEnLetras(Local(c.texto), 0, c.moneda), c.esperado) << "the cents word changes nothing";
+        EXPECT_EQ(NumeroEnLetras(ConSeparadorDeLaEstacion(c.texto), 0, c.moneda, "Centavos"), c.esperado);
+        EXPECT_EQ(NumeroEnLetras(ConSeparadorDeLaEstacion(c.texto), 0, c.moneda), c.esperado) << "the cents word changes nothing";
     }
 }
 
@@ -117,9 +104,9 @@ TEST_P(EnLetras, EnterosSueltos) {
 TEST_P(EnLetras, ConAnchoTodaLaLeyendaQuedaEnElCampo) {
     EXPECT_EQ(NumeroEnLetras("12", 25, "Pesos"), "doce Pesos con 00/100    ");
     EXPECT_EQ(NumeroEnLetras("12", 14, "Pesos"), "doce Pesos con") << "the whole-amount clause is cut too";
-    EXPECT_EQ(NumeroEnLetras(Local("12,5"), 12, "Pesos"), "doce Pesos c");
-    EXPECT_EQ(NumeroEnLetras(Local("12,00"), 12, "Pesos"), "doce Pesos  ");
-    EXPECT_EQ(NumeroEnLetras(Local("12,5"), -3, "Pesos"), "doce Pesos con 50/100") << "no width";
+    EXPECT_EQ(NumeroEnLetras(ConSeparadorDeLaEstacion("12,5"), 12, "Pesos"), "doce Pesos c");
+    EXPECT_EQ(NumeroEnLetras(ConSeparadorDeLaEstacion("12,00"), 12, "Pesos"), "doce Pesos  ");
+    EXPECT_EQ(NumeroEnLetras(ConSeparadorDeLaEstacion("12,5"), -3, "Pesos"), "doce Pesos con 50/100") << "no width";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnLetras, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);

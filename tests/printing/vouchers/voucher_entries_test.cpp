@@ -1,34 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/report/report_preview.h"
 #include "platform/suite/briv_print.h"
 #include "platform/ui/operator.h"
 #include "printing/vouchers/voucher_entries.h"
 #include "session/config_fixture.h"
 #include "session/startup_values.h"
+#include "support/pdf_text.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string TextoDePdf(const std::string& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(orden.c_str(), "r"), ::pclose);
-    std::string out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while (p && (n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
 
 // One entry print as the screen preview received it.
 struct Impresion {
@@ -60,7 +48,7 @@ protected:
                 const std::string nombre = std::filesystem::path(motor.UltimoArchivo).filename().string();
                 // quendaril-<layout>-XXXXXX.pdf
                 const std::string reporte = nombre.substr(10, nombre.rfind('-') - 10);
-                impresiones_.push_back({reporte, motor.UltimasFilas, TextoDePdf(motor.UltimoArchivo)});
+                impresiones_.push_back({reporte, motor.UltimasFilas, testsupport::TextoDePdf(motor.UltimoArchivo)});
                 std::remove(motor.UltimoArchivo.c_str());
                 return 1;
             });

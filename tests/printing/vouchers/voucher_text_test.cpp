@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "platform/util/regional.h"
 #include "printing/vouchers/voucher_text.h"
 #include "support/locales.h"
 
@@ -11,19 +9,9 @@ namespace {
 
 using printing::FormatoNumeroFijo;
 
-class NumeroFijo : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-    }
-    // The text with the station's decimal sign in place of the comma.
-    static std::string Local(std::string texto) {
-        for (char& c : texto)
-            if (c == ',') c = platform::RegionalEstacion().separadorDecimal;
-        return texto;
-    }
-    std::unique_ptr<platform::RegionalGuard> regional_;
-};
+// Number texts are written with a comma here and with the station's own
+// decimal sign before each call.
+using NumeroFijo = testsupport::EnLocale;
 
 struct CasoFijo {
     const char* texto;
@@ -53,7 +41,7 @@ TEST_P(NumeroFijo, DigitosSinSeparador) {
     };
     for (const CasoFijo& c : casos) {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(FormatoNumeroFijo(Local(c.texto), static_cast<int16_t>(c.ancho), static_cast<int16_t>(c.decimales)),
+        EXPECT_EQ(FormatoNumeroFijo(ConSeparadorDeLaEstacion(c.texto), static_cast<int16_t>(c.ancho), static_cast<int16_t>(c.decimales)),
                   c.esperado);
     }
 }
