@@ -59,8 +59,8 @@ GO
 
 -- Applications: a voucher (TC, SUCURSAL, NUMERO, LETRA; IDCOMPROBANTE its
 -- 13-character key) that pays or cancels another, the origin (TCO_ORIGEN,
--- IDCOMPROBANTE_ORIGEN and its branch, number and letter), on the account
--- CUENTA, for IMPORTE. TC_PRINT and IDCOMPROBANTE_PRINT name the voucher whose
+-- IDCOMPROBANTE_ORIGEN and its branch, number and letter), on the customer's
+-- or supplier's account CUENTA, for IMPORTE. TC_PRINT and IDCOMPROBANTE_PRINT name the voucher whose
 -- print lists the application (the receipt itself).
 CREATE TABLE MV_APLICACION (
     TC                    varchar(4)   NOT NULL,
