@@ -16,6 +16,7 @@
 #include "cost_propagation_bench.h"
 #include "save_bench.h"
 #include "excel_export_bench.h"
+#include "report_engine_bench.h"
 #include "json_parse_bench.h"
 #include "ftp_bench.h"
 #include "pictures_bench.h"
@@ -32,6 +33,7 @@
 #include "retail_draft_save_bench.h"
 #include "retail_save_grid_bench.h"
 #include "price_lists_tab_bench.h"
+#include "report_files_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -202,6 +204,8 @@ int main(int argc, char** argv) {
         {"retail_save_grid", RunRetailSaveGridBench},
         {"free_code", RunFreeCodeBench},
         {"price_lists_tab", RunPriceListsTabBench},
+        {"report_files", RunReportFilesBench},
+        {"report_engine", RunReportEngineBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

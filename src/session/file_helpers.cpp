@@ -182,4 +182,16 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) 
     }
 }
 
+std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre) {
+    std::string dir = carpeta;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    std::error_code ec;
+    if (fs::is_regular_file(dir + nombre, ec)) return dir + nombre;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string a = it->path().filename().string();
+        if (IEquals(a, nombre) && it->is_regular_file(ec)) return dir + a;
+    }
+    return dir + nombre;
+}
+
 }  // namespace session

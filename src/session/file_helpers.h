@@ -37,4 +37,9 @@ bool ExisteArchivo(const std::string& Ruta);
 // source does not exist or anything fails.
 bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino);
 
+// The file of the folder whose name equals `nombre`, exactly or else without
+// regard to case; `carpeta` + `nombre` when there is none (or the folder cannot
+// be read). An empty folder is the current one.
+std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
+
 }  // namespace session

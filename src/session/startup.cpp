@@ -26,6 +26,7 @@
 #include "platform/vb/resume.h"
 #include "session/audit.h"
 #include "session/config_store.h"
+#include "session/file_helpers.h"
 #include "session/lookup_hook.h"
 #include "session/progress_notice.h"
 #include "session/session_config.h"
@@ -288,6 +289,9 @@ void VerificaConexion(bool UltimoValor, const std::string& Parametros, std::stri
         if (!Trim(db.gDBName).empty()) {
             Paso([&] { gCadenaODBC = "DSN=" + db.gDBName + "; UID=" + db.gUsuario + "; PWD=" + db.gUserPassWord; });
             Paso([&] { suite::gMotorReportes().RutaReportes = programa; });
+            Paso([&] {
+                suite::gMotorReportes().MapeaRuta = [](const std::string& r) { return MapeaRutaWindows(r); };
+            });
             Paso([&] { suite::gMotorReportes().ConexionPrincipal = db.gConnString; });
             Paso([&] { db.gCnn.SetDefaultDatabase(db.gDBName); });
             Paso([&] {

@@ -150,6 +150,9 @@ TEST_F(Arranque, ConectaRegistraIngresoYEgreso) {
     EXPECT_EQ(gCadenaODBC, "DSN=demo; UID=demo; PWD=demo");
     // Reports whose data source the station lacks read the main connection.
     EXPECT_EQ(platform::suite::gMotorReportes().ConexionPrincipal, principal.gConnString);
+    // Report paths stored in Windows form are mapped as the session maps paths.
+    ASSERT_TRUE(platform::suite::gMotorReportes().MapeaRuta);
+    EXPECT_EQ(platform::suite::gMotorReportes().MapeaRuta("C:\\Reportes\\FC-A.rpt"), "C:/Reportes/FC-A.rpt");
     EXPECT_EQ(gTimeOut, 45);  // no statistics database here
     // The lookup engine's set-up was called once the connection was open.
     EXPECT_EQ(preparadas, (std::vector<std::string>{principal.gConnString, home.file("")}));

@@ -1,5 +1,4 @@
-// The text of a PDF file as `pdftotext -layout` reads it (empty when it reads
-// nothing), for tests of printed reports.
+// The text of a PDF file as pdftotext lays it out ("" when it cannot be read).
 #pragma once
 
 #include <QProcess>
@@ -10,10 +9,10 @@
 
 namespace testsupport {
 
-inline std::string TextoDePdf(const std::string& pdf) {
+inline std::string TextoDelPdf(const std::string& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     return p.readAllStandardOutput().toStdString();
 }
 

@@ -404,6 +404,16 @@ void MiniaturasPreparadas::Descarta() {
     archivos_.clear();
 }
 
+bool EsImagenDelArticulo(const std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
+                         bool ForzarJpg) {
+    const std::string extension = ForzarJpg ? std::string("jpg") : ExtensionDe(Origen);
+    const std::string codigo = Trim(Codigo);
+    const std::string guardada = RutaImagenArticulo(Carpeta, codigo, Indice, extension);
+    if (guardada.empty()) return false;
+    return guardada == Origen ||
+           MismoArchivo(RutaEnDisco(Origen), CarpetaEnDisco(Carpeta) + NombreArchivo(codigo, Indice, extension));
+}
+
 MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo,
                                        int Indice, bool ForzarJpg) {
     MiniaturasPreparadas r;
@@ -416,7 +426,7 @@ MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& 
     const std::string raiz = CarpetaEnDisco(Carpeta);
     const std::string destino = raiz + NombreArchivo(codigo, Indice, extension);
     const std::string origen = RutaEnDisco(Origen);
-    const bool mismo = r.Destino == Origen || MismoArchivo(origen, destino);
+    const bool mismo = EsImagenDelArticulo(Carpeta, Origen, codigo, Indice, ForzarJpg);
 
     AseguraCarpeta(Carpeta);
     std::error_code ec;
@@ -503,18 +513,6 @@ std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const 
         r.push_back({dir + antiguo + ".jpg", false});
     }
     return r;
-}
-
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre) {
-    std::string dir = carpeta;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    std::error_code ec;
-    if (fs::is_regular_file(dir + nombre, ec)) return dir + nombre;
-    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string a = it->path().filename().string();
-        if (platform::text::IEquals(a, nombre) && it->is_regular_file(ec)) return dir + a;
-    }
-    return dir + nombre;
 }
 
 }  // namespace items::imagenes

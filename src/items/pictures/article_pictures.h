@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/file_helpers.h"
+
 namespace items::imagenes {
 
 // ---- Paths and names ----
@@ -145,6 +147,11 @@ private:
     std::vector<std::pair<std::string, std::string>> archivos_;  // temporary file, its place
 };
 
+// Whether Origen is already the article's picture in the folder: its stored
+// path, or the same file on disk.
+bool EsImagenDelArticulo(const std::string& Carpeta, const std::string& Origen, const std::string& Codigo, int Indice,
+                         bool ForzarJpg);
+
 // Everything GenerarMiniaturas does, with the files left prepared. Carpeta
 // comes back with its separator.
 MiniaturasPreparadas PreparaMiniaturas(std::string& Carpeta, const std::string& Origen, const std::string& Codigo,
@@ -184,9 +191,6 @@ struct CandidatoImagen {
 std::vector<CandidatoImagen> CandidatosImagen(const std::string& carpeta, const std::string& codigo,
                                               bool tieneRutaImagen);
 
-// The file of the folder whose name equals `nombre`, exactly or else without
-// regard to case; `carpeta` + `nombre` when there is none (or the folder cannot
-// be read).
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
+using session::BuscaArchivoSinMayusculas;
 
 }  // namespace items::imagenes

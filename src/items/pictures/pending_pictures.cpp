@@ -27,4 +27,8 @@ void ImagenesPendientes::Informa() {
     mensaje.clear();
 }
 
+bool ImagenesPendientes::PorGrabar(const std::string& ruta, const std::string& codigo, bool modificada) const {
+    return modificada || !EsImagenDelArticulo(carpeta, ruta, codigo, 0, true);
+}
+
 }  // namespace items::imagenes

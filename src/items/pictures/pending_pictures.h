@@ -19,6 +19,10 @@ public:
     // Prepares the picture of `ruta` as the article's (index 0, stored as
     // ".jpg"); true when its stored path (preparadas.Destino) may be written.
     bool Prepara(const std::string& ruta, const std::string& codigo);
+    // Whether a save stores the picture of `ruta` at all: the panel changed
+    // the picture, or `ruta` is not the article's stored picture already
+    // (preparing that again would only rewrite the row's picture mark).
+    bool PorGrabar(const std::string& ruta, const std::string& codigo, bool modificada) const;
     // After a rollback: the prepared files removed, nothing to remove or tell.
     void Descarta();
     // After the commit: the files put in place, or the article's removed.

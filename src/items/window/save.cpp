@@ -282,7 +282,8 @@ void Grabacion::PasosPosteriores() {
         if (!ruta.empty()) {
             // The stored path keeps the configured folder's form, so every
             // station sharing the database finds the picture.
-            if (imagenes_.Prepara(ruta, codigo)) {
+            if (imagenes_.PorGrabar(ruta, codigo, w_.ImagenModificada) &&
+                imagenes_.Prepara(ruta, codigo)) {
                 rs("Imagen") = ado::Value(1);
                 rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
                 cambio = true;

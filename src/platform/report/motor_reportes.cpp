@@ -1,10 +1,12 @@
 // MotorReportes::ImprimirReporte: layout, rows, pages and destination.
+#include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -18,8 +20,11 @@
 #include "platform/report/report_formula.h"
 #include "platform/report/report_layout.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/report_printers.h"
 #include "platform/report/report_render.h"
 #include "platform/suite/briv_print.h"
+#include "platform/suite/secrets.h"
+#include "platform/suite/system_info.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
 #include "platform/util/regional.h"
@@ -74,18 +79,53 @@ std::string Texto(const ado::Value& v, TipoColumna tipo) {
             return b;
         }
         case TipoColumna::Numero:
-        case TipoColumna::Texto: return text::TrimSpaceRight(v.AsText());
+        case TipoColumna::Texto: {
+            std::string t = text::TrimSpaceRight(v.AsText());
+            if (t.rfind("{\\rtf", 0) == 0) {
+                t = report::TextoPlanoRtf(t);
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                std::replace(t.begin(), t.end(), '\t', ' ');
+            }
+            return t;
+        }
     }
     return v.AsText();
 }
 
-ado::Value Campo(ado::Recordset& rs, const std::string& nombre) {
-    return rs.GetFields()[SinCorchetes(nombre)].GetValue();
+// The tables of a section: the origin and the joined ones, with where their
+// columns lie in the row read ("SELECT O.*, J1.*, ...").
+class Columnas {
+public:
+    void Agrega(const std::string& tabla, long desde, long hasta, ado::Fields campos) {
+        for (long i = desde; i < hasta; ++i) {
+            const std::string n = text::UCase(campos[i].Name());
+            indices_.emplace(text::UCase(tabla) + "." + n, i);
+            indices_.emplace(n, i);  // a bare name: the first table that has it
+        }
+    }
+    long Indice(const std::string& nombre) const {
+        std::string n = text::UCase(nombre);
+        if (const auto p = n.find('.'); p != std::string::npos)
+            n = SinCorchetes(n.substr(0, p)) + "." + SinCorchetes(n.substr(p + 1));
+        else
+            n = SinCorchetes(n);
+        const auto it = indices_.find(n);
+        if (it == indices_.end())
+            throw vb::Error(3265, "El reporte nombra una columna que no existe: " + nombre, "MotorReportes");
+        return it->second;
+    }
+
+private:
+    std::map<std::string, long> indices_;
+};
+
+ado::Value Campo(ado::Recordset& rs, const Columnas& cols, const std::string& nombre) {
+    return rs.GetFields()[cols.Indice(nombre)].GetValue();
 }
 
-bool CumpleCondicion(ado::Recordset& rs, const ColumnaLayout& c) {
+bool CumpleCondicion(ado::Recordset& rs, const Columnas& cols, const ColumnaLayout& c) {
     if (c.campoCondicion.empty()) return true;
-    std::string v = Campo(rs, c.campoCondicion).AsText();
+    std::string v = Campo(rs, cols, c.campoCondicion).AsText();
     const auto a = v.find_first_not_of(' ');
     v = a == std::string::npos ? std::string() : v.substr(a);
     return text::UCase(text::TrimSpaceRight(v)) == text::UCase(c.valorCondicion);
@@ -118,16 +158,74 @@ struct Seccion {
     long filas = 0;
 };
 
-Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connection& cnn) {
-    std::string sql = "SELECT * FROM " + l.origen;
-    const std::string donde = report::SeleccionASql(seleccion, l.seleccion.empty() ? l.origen : l.seleccion);
-    if (!donde.empty()) sql += " WHERE " + donde;
-    if (!l.orden.empty()) {
-        sql += " ORDER BY ";
-        for (size_t i = 0; i < l.orden.size(); ++i) sql += (i ? ", " : "") + ConCorchetes(l.orden[i]);
+std::string Tabla(const std::string& t) { return "[" + t + "]"; }
+
+// A layout's order column, "COL" or "TABLA.COL", for the statement.
+std::string ColumnaOrden(const Layout& l, const std::string& c) {
+    if (const auto p = c.find('.'); p != std::string::npos)
+        return Tabla(SinCorchetes(c.substr(0, p))) + "." + ConCorchetes(c.substr(p + 1));
+    return l.uniones.empty() ? ConCorchetes(c) : Tabla(l.origen) + "." + ConCorchetes(c);
+}
+
+Seccion LeeSeccion(const Layout& l, const std::string& seleccion, const std::vector<std::string>& orden,
+                   ado::Connection& cnn) {
+    // The tables a selection and a sort list may name; with joins their fields
+    // are written with the table's name.
+    const bool une = !l.uniones.empty();
+    report::TablasSeleccion tablas;
+    tablas[text::UCase(l.origen)] = une ? l.origen : std::string();
+    if (!l.seleccion.empty()) tablas[text::UCase(l.seleccion)] = une ? l.origen : std::string();
+    for (const auto& u : l.uniones) tablas.emplace(text::UCase(u.tabla), u.tabla);
+
+    std::string sql;
+    if (!une) {
+        sql = "SELECT * FROM " + l.origen;
+    } else {
+        sql = "SELECT " + Tabla(l.origen) + ".*";
+        for (const auto& u : l.uniones) sql += ", " + Tabla(u.tabla) + ".*";
+        sql += " FROM " + Tabla(l.origen);
+        for (const auto& u : l.uniones) {
+            sql += " LEFT JOIN " + Tabla(u.tabla) + " ON ";
+            for (size_t i = 0; i < u.columnas.size(); ++i)
+                sql += (i ? " AND " : "") + Tabla(l.origen) + "." + ConCorchetes(u.columnas[i]) + " = " +
+                       Tabla(u.tabla) + "." + ConCorchetes(u.columnas[i]);
+        }
     }
+    const std::string donde = report::SeleccionASql(seleccion, tablas);
+    if (!donde.empty()) sql += " WHERE " + donde;
+    std::vector<std::string> terminos;
+    for (const auto& o : orden)
+        if (std::string t = report::OrdenASql(o, tablas); !t.empty()) terminos.push_back(std::move(t));
+    for (const auto& c : l.orden) terminos.push_back(ColumnaOrden(l, c));
+    for (size_t i = 0; i < terminos.size(); ++i) sql += (i ? ", " : " ORDER BY ") + terminos[i];
+
     ado::Recordset rs;
     rs.Open(sql, cnn);
+
+    // Where each table's columns lie: a joined table's count read from an empty
+    // statement of its own.
+    Columnas cols;
+    const ado::Fields campos = rs.GetFields();
+    if (!une) {
+        cols.Agrega(l.origen, 0, campos.Count(), campos);
+    } else {
+        std::vector<std::pair<std::string, long>> cuantas;
+        for (const std::string& t : [&] {
+                 std::vector<std::string> v{l.origen};
+                 for (const auto& u : l.uniones) v.push_back(u.tabla);
+                 return v;
+             }()) {
+            ado::Recordset vacio;
+            vacio.Open("SELECT * FROM " + Tabla(t) + " WHERE 1 = 0", cnn);
+            cuantas.emplace_back(t, vacio.GetFields().Count());
+            vacio.Close();
+        }
+        long desde = 0;
+        for (const auto& [t, n] : cuantas) {
+            cols.Agrega(t, desde, std::min(desde + n, campos.Count()), campos);
+            desde += n;
+        }
+    }
 
     Seccion s;
     for (const auto& c : l.columnas)
@@ -140,22 +238,23 @@ Seccion LeeSeccion(const Layout& l, const std::string& seleccion, ado::Connectio
 
     while (!rs.Eof()) {
         if (s.filas == 0) {
-            const auto campos = rs.GetFields();
-            for (long i = 0; i < campos.Count(); ++i) {
-                const auto f = campos[i];
+            const auto fila = rs.GetFields();
+            for (long i = 0; i < fila.Count(); ++i) {
+                const auto f = fila[i];
                 const ado::Value& v = f.GetValue();
-                s.primeraFila[text::UCase(f.Name())] =
-                    v.type() == ado::Value::Type::Date ? Texto(v, TipoColumna::Fecha) : text::TrimSpaceRight(v.AsText());
+                s.primeraFila.emplace(text::UCase(f.Name()), v.type() == ado::Value::Type::Date
+                                                                ? Texto(v, TipoColumna::Fecha)
+                                                                : text::TrimSpaceRight(v.AsText()));
             }
         }
         std::vector<std::string> fila;
         for (size_t i = 0; i < l.columnas.size(); ++i) {
             const auto& c = l.columnas[i];
-            if (!CumpleCondicion(rs, c)) {
+            if (!CumpleCondicion(rs, cols, c)) {
                 fila.emplace_back();
                 continue;
             }
-            const ado::Value v = Campo(rs, c.campo);
+            const ado::Value v = Campo(rs, cols, c.campo);
             fila.push_back(Texto(v, c.tipo));
             if (suma[i] && !v.IsNull() && !v.IsEmpty()) sumas[i] += v.ToCurrency();
         }
@@ -212,66 +311,147 @@ std::string ArchivoTemporal(const std::string& reporte) {
     return ruta.data();
 }
 
+// The printer a print to the printer goes to: the one named (trimmed, without
+// regard to case), or the default one when the name is empty.
+report::ImpresoraInstalada ImpresoraDelReporte(const std::string& nombre, const std::string& reporte) {
+    const std::string buscado = text::UCase(text::TrimSpace(nombre));
+    for (const auto& p : report::ImpresorasInstaladas()) {
+        if (buscado.empty() ? p.predeterminada : text::UCase(text::TrimSpace(p.nombre)) == buscado) return p;
+    }
+    if (buscado.empty())
+        throw vb::Error(482, "No hay una impresora predeterminada para el reporte " + reporte, "MotorReportes");
+    throw vb::Error(482, "La impresora " + text::TrimSpace(nombre) + " no esta instalada", "MotorReportes");
+}
+
+// The mail composer's program and arguments, the PDF still to be added.
+std::pair<std::string, std::vector<std::string>> ProgramaDeCorreo(const std::string& linea) {
+    std::vector<std::string> partes = InfoSistema::PartesLineaComando(linea);
+    std::string ruta;
+    if (!partes.empty()) {
+        const QString programa = QString::fromStdString(partes.front());
+        if (programa.contains('/')) {
+            const QFileInfo fi(programa);
+            if (fi.isFile() && fi.isExecutable()) ruta = partes.front();
+        } else {
+            ruta = QStandardPaths::findExecutable(programa).toStdString();
+        }
+    }
+    if (ruta.empty()) throw vb::Error(53, "No se encuentra el programa de correo", "MotorReportes");
+    partes.erase(partes.begin());
+    return {ruta, partes};
+}
+
 }  // namespace
 
-void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vector<std::string>& FormulasLineas,
+void MotorReportes::FormulasReporte(const std::vector<std::string>& lineas, int /*cantidad*/) { lineas_ = lineas; }
+
+void MotorReportes::Cierre(int codigo) {
+    CodigoCierre = codigo;
+    lineas_.clear();
+}
+
+void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vector<std::string>& Orden,
                                     const std::string& Seleccion, const std::string& Conexion,
                                     const std::string& Formula1, const std::string& Formula2,
                                     const std::string& Formula3, const std::string& Formula4,
                                     const std::string& Formula5, const std::string& SubReporte1,
                                     const std::string& SubReporte2, const std::string& SubReporte3) {
-    const Layout principal = report::LeeLayout(RutaReportes, reporte);
-    std::vector<Layout> subs;
-    for (const auto* nombre : {&SubReporte1, &SubReporte2, &SubReporte3})
-        if (!nombre->empty()) subs.push_back(report::LeeLayout(RutaReportes, *nombre));
+    try {
+        ImpresionRegistrada registro;
+        registro.reporte = reporte;
+        registro.destino = DestinoReporte;
+        registro.impresora = impresora_;
+        registro.puerto = PuertoImpresora;
+        registro.seleccion = Seleccion;
+        registro.conexion = OcultaSecretos(Conexion);
+        for (const auto& o : Orden)
+            if (!text::TrimSpace(o).empty()) registro.orden.push_back(o);
 
-    std::map<std::string, std::string> formulas;
-    std::vector<std::string> todas = FormulasLineas;
-    for (const auto* f : {&Formula1, &Formula2, &Formula3, &Formula4, &Formula5}) todas.push_back(*f);
-    for (const auto& f : todas) {
-        auto [nombre, valor] = report::LeeFormulaNombrada(f);
-        if (!nombre.empty()) formulas[nombre] = valor;
-    }
+        const Layout principal = report::LeeReporte(RutaReportes, reporte, MapeaRuta, &registro.archivoReporte);
+        std::vector<Layout> subs;
+        for (const auto* nombre : {&SubReporte1, &SubReporte2, &SubReporte3})
+            if (!nombre->empty()) {
+                subs.push_back(report::LeeReporte(RutaReportes, *nombre, MapeaRuta));
+                registro.subreportes.push_back(*nombre);
+            }
 
-    if (Conexion.empty())
-        throw vb::Error(vb::err::kInvalidProcedureCall, "Falta la conexion del reporte " + reporte, "MotorReportes");
-    ado::Connection cnn;
-    AbreConexion(cnn, Conexion, ConexionPrincipal);
+        // The lines of FormulasReporte, then this print's own formulas over them.
+        std::map<std::string, std::string>& formulas = registro.formulas;
+        std::vector<std::string> todas = lineas_;
+        for (const auto* f : {&Formula1, &Formula2, &Formula3, &Formula4, &Formula5}) todas.push_back(*f);
+        for (const auto& f : todas) {
+            auto [nombre, valor] = report::LeeFormulaNombrada(f);
+            if (!nombre.empty()) formulas[nombre] = valor;
+        }
 
-    Seccion primera = LeeSeccion(principal, Seleccion, cnn);
-    report::DocumentoReporte doc;
-    doc.titulo = Sustituye(principal.titulo, formulas, primera.primeraFila);
-    for (const auto& c : principal.cabecera) doc.cabecera.push_back(Sustituye(c, formulas, primera.primeraFila));
-    for (const auto& p : principal.pie) doc.pie.push_back(Sustituye(p, formulas, primera.primeraFila));
-    UltimasFilas = primera.filas;
-    doc.secciones.push_back(std::move(primera.doc));
-    for (const auto& l : subs) {
-        Seccion s = LeeSeccion(l, Seleccion, cnn);
-        s.doc.titulo = Sustituye(l.titulo, formulas, s.primeraFila);
-        doc.secciones.push_back(std::move(s.doc));
-    }
-    cnn.Close();
+        if (Conexion.empty())
+            throw vb::Error(vb::err::kInvalidProcedureCall, "Falta la conexion del reporte " + reporte, "MotorReportes");
+        ado::Connection cnn;
+        AbreConexion(cnn, Conexion, ConexionPrincipal);
 
-    if (DestinoReporte == DestinoImpresora()) {
-        const QPrinterInfo defecto = QPrinterInfo::defaultPrinter();
-        if (defecto.isNull())
-            throw vb::Error(482, "No hay una impresora predeterminada para el reporte " + reporte, "MotorReportes");
-        QPrinter impresora(defecto, QPrinter::HighResolution);
-        impresora.setDocName(QString::fromStdString(reporte));
-        report::PintaDocumento(doc, impresora);
-        return;
-    }
-    const bool pantalla = DestinoReporte != DestinoArchivo();
-    const std::string archivo = pantalla ? ArchivoTemporal(reporte) : ArchivoDestino;
-    if (archivo.empty())
-        throw vb::Error(vb::err::kInvalidProcedureCall, "Falta el archivo de destino del reporte " + reporte,
-                        "MotorReportes");
-    report::EscribePdf(doc, archivo, doc.titulo.empty() ? reporte : doc.titulo);
-    UltimoArchivo = archivo;
-    if (pantalla) {
-        report::VistaPrevia vista(report::PaginasComoImagenes(doc, 96), doc.titulo.empty() ? reporte : doc.titulo,
-                                  archivo);
-        platform::ui::ShowModal(vista, "frmVistaPrevia");
+        Seccion primera = LeeSeccion(principal, Seleccion, Orden, cnn);
+        report::DocumentoReporte doc;
+        doc.titulo = Sustituye(principal.titulo, formulas, primera.primeraFila);
+        for (const auto& c : principal.cabecera) doc.cabecera.push_back(Sustituye(c, formulas, primera.primeraFila));
+        for (const auto& p : principal.pie) doc.pie.push_back(Sustituye(p, formulas, primera.primeraFila));
+        UltimasFilas = registro.filas = primera.filas;
+        doc.secciones.push_back(std::move(primera.doc));
+        for (const auto& l : subs) {
+            Seccion s = LeeSeccion(l, Seleccion, {}, cnn);
+            s.doc.titulo = Sustituye(l.titulo, formulas, s.primeraFila);
+            doc.secciones.push_back(std::move(s.doc));
+        }
+        cnn.Close();
+
+        const std::string titulo = doc.titulo.empty() ? reporte : doc.titulo;
+        auto anota = [&] {
+            impresiones_.push_back(registro);
+            if (impresiones_.size() > kMaxImpresiones)
+                impresiones_.erase(impresiones_.begin(), impresiones_.end() - kMaxImpresiones);
+        };
+
+        if (DestinoReporte == DestinoImpresora()) {
+            const report::ImpresoraInstalada destino = ImpresoraDelReporte(impresora_, reporte);
+            QPrinter impresora(QPrinter::HighResolution);
+            if (destino.archivoPdf.empty()) {
+                impresora.setPrinterName(QString::fromStdString(destino.nombre));
+            } else {
+                impresora.setOutputFormat(QPrinter::PdfFormat);
+                impresora.setOutputFileName(QString::fromStdString(destino.archivoPdf));
+            }
+            impresora.setDocName(QString::fromStdString(titulo));
+            report::PintaDocumento(doc, impresora);
+            registro.impresora = destino.nombre;
+            registro.archivo = destino.archivoPdf;
+            anota();
+            return;
+        }
+        if (DestinoReporte == DestinoEMail()) {
+            const auto [programa, argumentos] = ProgramaDeCorreo(ProgramaCorreo);
+            const std::string archivo = ArchivoTemporal(reporte);
+            report::EscribePdf(doc, archivo, titulo);
+            UltimoArchivo = registro.archivo = archivo;
+            std::vector<std::string> args = argumentos;
+            args.push_back(archivo);
+            gInfoSistema().EjecutaPrograma(programa, args);
+            anota();
+            return;
+        }
+        const bool pantalla = DestinoReporte != DestinoArchivo();
+        const std::string archivo = pantalla ? ArchivoTemporal(reporte) : ArchivoDestino;
+        if (archivo.empty())
+            throw vb::Error(vb::err::kInvalidProcedureCall, "Falta el archivo de destino del reporte " + reporte,
+                            "MotorReportes");
+        report::EscribePdf(doc, archivo, titulo);
+        UltimoArchivo = registro.archivo = archivo;
+        anota();
+        if (pantalla) {
+            report::VistaPrevia vista(report::PaginasComoImagenes(doc, 96), titulo, archivo);
+            platform::ui::ShowModal(vista, "frmVistaPrevia");
+        }
+    } catch (const vb::Error& e) {
+        // No password of the connection text reaches a message or a log.
+        throw vb::Error(e.Number(), OcultaSecretos(e.Description()), e.Source());
     }
 }
 

@@ -91,9 +91,22 @@ std::vector<Token> Tokeniza(const std::string& f) {
     return out;
 }
 
+// A field {TABLA.CAMPO} of one of the tables named: "[CAMPO]", or with the
+// table's qualifier "[Q].[CAMPO]".
+std::string CampoDeTabla(const std::string& nombre, const TablasSeleccion& tablas) {
+    const auto punto = nombre.find('.');
+    if (punto == std::string::npos) Falla("campo sin tabla {" + nombre + "}");
+    const std::string tabla = text::TrimSpace(nombre.substr(0, punto));
+    const std::string campo = text::TrimSpace(nombre.substr(punto + 1));
+    const auto t = tablas.find(text::UCase(tabla));
+    if (t == tablas.end()) Falla("campo de otra tabla {" + nombre + "}");
+    if (!EsNombrePlano(campo, true)) Falla("nombre de campo no valido {" + nombre + "}");
+    return (t->second.empty() ? std::string() : "[" + t->second + "].") + "[" + campo + "]";
+}
+
 class Traductor {
 public:
-    Traductor(std::vector<Token> t, std::string tabla) : t_(std::move(t)), tabla_(text::UCase(std::move(tabla))) {}
+    Traductor(std::vector<Token> t, const TablasSeleccion& tablas) : t_(std::move(t)), tablas_(tablas) {}
 
     std::string Traduce() {
         std::string s = Expresion();
@@ -137,18 +150,10 @@ private:
             default: Falla("se esperaba un campo, un texto o un numero");
         }
     }
-    std::string Campo(const std::string& nombre) {
-        const auto punto = nombre.find('.');
-        if (punto == std::string::npos) Falla("campo sin tabla {" + nombre + "}");
-        const std::string tabla = text::TrimSpace(nombre.substr(0, punto));
-        const std::string campo = text::TrimSpace(nombre.substr(punto + 1));
-        if (text::UCase(tabla) != tabla_) Falla("campo de otra tabla {" + nombre + "}");
-        if (!EsNombrePlano(campo, true)) Falla("nombre de campo no valido {" + nombre + "}");
-        return "[" + campo + "]";
-    }
+    std::string Campo(const std::string& nombre) { return CampoDeTabla(nombre, tablas_); }
 
     std::vector<Token> t_;
-    std::string tabla_;
+    const TablasSeleccion& tablas_;
     size_t pos_ = 0;
 };
 
@@ -157,7 +162,31 @@ private:
 std::string SeleccionASql(const std::string& formula, const std::string& tabla) {
     if (text::TrimSpace(formula).empty()) return {};
     if (!EsNombrePlano(tabla, false)) Falla("tabla no valida " + tabla);
-    return Traductor(Tokeniza(formula), tabla).Traduce();
+    return SeleccionASql(formula, TablasSeleccion{{text::UCase(tabla), ""}});
+}
+
+std::string SeleccionASql(const std::string& formula, const TablasSeleccion& tablas) {
+    if (text::TrimSpace(formula).empty()) return {};
+    for (const auto& [nombre, calificador] : tablas)
+        if (!EsNombrePlano(nombre, false) || (!calificador.empty() && !EsNombrePlano(calificador, false)))
+            Falla("tabla no valida " + nombre);
+    return Traductor(Tokeniza(formula), tablas).Traduce();
+}
+
+std::string OrdenASql(const std::string& elemento, const TablasSeleccion& tablas) {
+    const std::string t = text::TrimSpace(elemento);
+    if (t.empty()) return {};
+    size_t i = 0;
+    std::string sentido = " ASC";
+    if (t[0] == '+' || t[0] == '-') {
+        if (t[0] == '-') sentido = " DESC";
+        i = 1;
+    }
+    const std::string resto = text::TrimSpace(t.substr(i));
+    if (resto.size() < 3 || resto.front() != '{' || resto.back() != '}' ||
+        resto.find('}') != resto.size() - 1)
+        throw vb::Error(vb::err::kInvalidProcedureCall, "Orden de reporte no valido: " + elemento, "MotorReportes");
+    return CampoDeTabla(text::TrimSpace(resto.substr(1, resto.size() - 2)), tablas) + sentido;
 }
 
 std::pair<std::string, std::string> LeeFormulaNombrada(const std::string& formula) {

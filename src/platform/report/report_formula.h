@@ -12,15 +12,27 @@
 // every field checked, so no text of the formula reaches the statement as it is.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 
 namespace platform::report {
 
+// The tables a selection may name: the name in upper case -> the qualifier its
+// fields are written with ("" writes the bare "[CAMPO]", "T" writes "[T].[CAMPO]").
+using TablasSeleccion = std::map<std::string, std::string>;
+
 // The WHERE condition (without the word WHERE) for the table `tabla`. An empty
 // formula gives "". A field of another table, a field name that is not plain,
 // or a formula that does not read throws vb::Error 5 naming the problem.
 std::string SeleccionASql(const std::string& formula, const std::string& tabla);
+// The same for a formula that may name several tables (names in any case).
+std::string SeleccionASql(const std::string& formula, const TablasSeleccion& tablas);
+
+// One element of a sort list, "+{TABLA.CAMPO}", "-{TABLA.CAMPO}" or
+// "{TABLA.CAMPO}" (ascending), as an ORDER BY term; an empty element gives "".
+// Another table, a name that is not plain or another form throws vb::Error 5.
+std::string OrdenASql(const std::string& elemento, const TablasSeleccion& tablas);
 
 // A named formula "NOMBRE = valor": the name (upper case, trimmed) and the value;
 // a value between quotes comes back without them and with doubled quotes made

@@ -2,6 +2,7 @@
 
 #include "platform/util/paths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -26,13 +27,24 @@ std::vector<std::string> Divide(const std::string& s, char sep) {
 
 // A column name as the layout gives it: plain, or between brackets with blanks
 // and "-" inside.
-bool EsColumnaValida(const std::string& s) {
+bool EsColumnaSimple(const std::string& s) {
     std::string n = s;
     if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
     if (n.empty() || !(std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_')) return false;
     for (unsigned char c : n)
         if (!(std::isalnum(c) || c == '_' || c == ' ' || c == '-')) return false;
     return true;
+}
+
+bool EsTablaValida(const std::string& s) {
+    return EsColumnaSimple(s) && s.find_first_of(" -[]") == std::string::npos;
+}
+
+// A column, or TABLA.CAMPO.
+bool EsColumnaValida(const std::string& s) {
+    const auto punto = s.find('.');
+    if (punto == std::string::npos) return EsColumnaSimple(s);
+    return EsTablaValida(s.substr(0, punto)) && EsColumnaSimple(s.substr(punto + 1));
 }
 
 [[noreturn]] void Falla(const std::string& nombre, int linea, const std::string& que) {
@@ -60,13 +72,21 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
         if (clave == "titulo") {
             l.titulo = valor;
         } else if (clave == "origen") {
-            if (!EsColumnaValida(valor) || valor.find_first_of(" -[]") != std::string::npos)
-                Falla(nombre, numero, "tabla no valida");
+            if (!EsTablaValida(valor)) Falla(nombre, numero, "tabla no valida");
             l.origen = valor;
         } else if (clave == "seleccion") {
-            if (!EsColumnaValida(valor) || valor.find_first_of(" -[]") != std::string::npos)
-                Falla(nombre, numero, "tabla no valida");
+            if (!EsTablaValida(valor)) Falla(nombre, numero, "tabla no valida");
             l.seleccion = valor;
+        } else if (clave == "une") {
+            const auto partes = Divide(valor, '|');
+            if (partes.size() != 2 || !EsTablaValida(partes[0])) Falla(nombre, numero, "une lleva tabla | columnas");
+            UnionLayout u{partes[0], {}};
+            for (const auto& c : Divide(partes[1], ',')) {
+                if (!EsColumnaSimple(c)) Falla(nombre, numero, "columna de union no valida");
+                u.columnas.push_back(c);
+            }
+            if (u.columnas.empty()) Falla(nombre, numero, "une lleva tabla | columnas");
+            l.uniones.push_back(std::move(u));
         } else if (clave == "orden") {
             for (const auto& c : Divide(valor, ',')) {
                 if (!EsColumnaValida(c)) Falla(nombre, numero, "columna de orden no valida");
@@ -105,6 +125,7 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
                 const auto igual = partes[4].find('=');
                 if (igual == std::string::npos) Falla(nombre, numero, "condicion sin '='");
                 c.campoCondicion = text::TrimSpace(partes[4].substr(0, igual));
+                if (!EsColumnaValida(c.campoCondicion)) Falla(nombre, numero, "campo de condicion no valido");
                 c.valorCondicion = text::TrimSpace(partes[4].substr(igual + 1));
             }
             l.columnas.push_back(c);
@@ -117,27 +138,63 @@ Layout InterpretaLayout(const std::string& texto, const std::string& nombre) {
     return l;
 }
 
-Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
+namespace {
+
+// The file read whole; one holding a NUL byte is no layout of ours.
+Layout LeeArchivoLayout(const fs::path& ruta, const std::string& nombre) {
+    std::error_code ec;
+    std::ifstream f(ruta, std::ios::binary);
+    if (ruta.empty() || !fs::is_regular_file(ruta, ec) || !f)
+        throw vb::Error(53, "No se encuentra el reporte " + nombre, "MotorReportes");
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string texto = s.str();
+    if (texto.find('\0') != std::string::npos)
+        throw vb::Error(vb::err::kInvalidProcedureCall, "El archivo " + nombre + " no es un reporte de Quendaril",
+                        "MotorReportes");
+    return InterpretaLayout(texto, nombre);
+}
+
+// "<nombre>.qrl" in the report folder first, then among the layouts shipped
+// with the program, matched without regard to case; empty when neither has it.
+fs::path BuscaLayout(const std::string& carpeta, const std::string& nombre) {
     const std::string buscado = text::LCase(nombre + ".qrl");
-    fs::path ruta;
-    // The report folder first, then the layouts shipped with the program.
     for (const std::string& donde : {carpeta.empty() ? std::string(".") : carpeta, platform::ShippedFolder("data/reports")}) {
         if (donde.empty()) continue;
         std::error_code ec;
-        for (fs::directory_iterator it(donde, ec), fin; !ec && it != fin; it.increment(ec)) {
-            if (text::LCase(it->path().filename().string()) == buscado) {
-                ruta = it->path();
-                break;
-            }
-        }
-        if (!ruta.empty()) break;
+        for (fs::directory_iterator it(donde, ec), fin; !ec && it != fin; it.increment(ec))
+            if (text::LCase(it->path().filename().string()) == buscado) return it->path();
     }
-    std::ifstream f(ruta);
-    if (ruta.empty() || !f)
-        throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
-    std::stringstream s;
-    s << f.rdbuf();
-    return InterpretaLayout(s.str(), nombre);
+    return {};
+}
+
+}  // namespace
+
+Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
+    const fs::path ruta = BuscaLayout(carpeta, nombre);
+    if (ruta.empty()) throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
+    return LeeArchivoLayout(ruta, nombre);
+}
+
+
+Layout LeeReporte(const std::string& carpeta, const std::string& reporte,
+                  const std::function<std::string(const std::string&)>& mapea, std::string* archivo) {
+    const std::string nombre = text::TrimSpace(reporte);
+    const bool ruta = nombre.find_first_of("/\\") != std::string::npos ||
+                      (nombre.size() > 4 && text::LCase(nombre.substr(nombre.size() - 4)) == ".rpt");
+    fs::path p;
+    if (!ruta) {
+        p = BuscaLayout(carpeta, nombre);
+        if (p.empty()) throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
+    } else {
+        std::string mapeada = mapea ? mapea(nombre) : nombre;
+        if (!mapea) std::replace(mapeada.begin(), mapeada.end(), '\\', '/');
+        p = fs::path(mapeada);
+        if (p.is_relative()) p = fs::path(carpeta.empty() ? std::string(".") : carpeta) / p;
+    }
+    Layout l = LeeArchivoLayout(p, nombre);
+    if (archivo) *archivo = p.string();
+    return l;
 }
 
 }  // namespace platform::report

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "platform/vb/error.h"
@@ -199,6 +200,130 @@ std::vector<QImage> PaginasComoImagenes(const DocumentoReporte& doc, int dpi) {
     });
     if (p.isActive()) p.end();
     return imagenes;
+}
+
+}  // namespace platform::report
+
+namespace platform::report {
+namespace {
+
+void AgregaUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        if (cp > 0xFFFF) cp = 0xFFFD;
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool EsDestinoOculto(const std::string& palabra) {
+    static const char* const ocultos[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
+                                          "header",  "footer",   "object",     "listtable", "listoverridetable",
+                                          "generator", "themedata", "latentstyles", "rsidtbl", "xmlnstbl"};
+    for (const char* o : ocultos)
+        if (palabra == o) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string TextoPlanoRtf(const std::string& texto) {
+    if (texto.rfind("{\\rtf", 0) != 0) return texto;
+    std::string out;
+    int nivel = 0;
+    int ocultoDesde = 0;  // the group level from which text is hidden (0: none)
+    bool inicioDeGrupo = false;
+    int saltar = 0;       // characters to skip after \uN
+    size_t i = 0;
+    const size_t n = texto.size();
+    auto visible = [&] { return ocultoDesde == 0; };
+    while (i < n) {
+        const char c = texto[i];
+        if (c == '{') {
+            ++nivel;
+            inicioDeGrupo = true;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            if (ocultoDesde != 0 && nivel <= ocultoDesde) ocultoDesde = 0;
+            --nivel;
+            inicioDeGrupo = false;
+            ++i;
+            continue;
+        }
+        const bool empezaba = inicioDeGrupo;
+        inicioDeGrupo = false;
+        if (c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '\\') {
+            if (saltar > 0) --saltar;
+            else if (visible()) out += c;
+            ++i;
+            continue;
+        }
+        // A control symbol or word.
+        if (i + 1 >= n) break;
+        const char s = texto[i + 1];
+        if (s == '\\' || s == '{' || s == '}') {
+            if (visible()) out += s;
+            i += 2;
+            continue;
+        }
+        if (s == '*') {
+            if (empezaba && visible()) ocultoDesde = nivel;
+            i += 2;
+            continue;
+        }
+        if (s == '\'') {
+            if (i + 3 < n && std::isxdigit(static_cast<unsigned char>(texto[i + 2])) &&
+                std::isxdigit(static_cast<unsigned char>(texto[i + 3]))) {
+                const unsigned b = static_cast<unsigned>(std::stoul(texto.substr(i + 2, 2), nullptr, 16));
+                if (saltar > 0) --saltar;
+                else if (visible()) AgregaUtf8(out, b);  // Latin-1 byte
+                i += 4;
+            } else {
+                i += 2;
+            }
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(s))) {
+            if (s == '~' && visible()) out += ' ';
+            i += 2;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < n && std::isalpha(static_cast<unsigned char>(texto[j]))) ++j;
+        const std::string palabra = texto.substr(i + 1, j - i - 1);
+        std::string parametro;
+        if (j < n && (texto[j] == '-' || std::isdigit(static_cast<unsigned char>(texto[j])))) {
+            size_t k = j + 1;
+            while (k < n && std::isdigit(static_cast<unsigned char>(texto[k]))) ++k;
+            parametro = texto.substr(j, k - j);
+            j = k;
+        }
+        if (j < n && texto[j] == ' ') ++j;
+        i = j;
+        if (empezaba && EsDestinoOculto(palabra) && visible()) ocultoDesde = nivel;
+        if (!visible()) continue;
+        if (palabra == "par" || palabra == "line") out += '\n';
+        else if (palabra == "tab") out += '\t';
+        else if (palabra == "u" && !parametro.empty() && parametro != "-") {
+            long cp = std::stol(parametro);
+            if (cp < 0) cp += 65536;
+            AgregaUtf8(out, static_cast<unsigned>(cp));
+            saltar = 1;
+        }
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ' || out.back() == '\t')) out.pop_back();
+    return out;
 }
 
 }  // namespace platform::report

@@ -38,6 +38,11 @@ int PintaDocumento(const DocumentoReporte& doc, QPagedPaintDevice& dispositivo);
 // be written.
 void EscribePdf(const DocumentoReporte& doc, const std::string& archivo, const std::string& tituloPdf);
 
+// The plain text of a rich text ("{\rtf..."): its paragraphs joined by "\n",
+// escaped characters (\'e1, \u225?) as UTF-8, font, colour and style tables
+// and other hidden groups left out. A text that is not rich comes back as it is.
+std::string TextoPlanoRtf(const std::string& texto);
+
 // The pages as images for the preview, at `dpi`.
 std::vector<QImage> PaginasComoImagenes(const DocumentoReporte& doc, int dpi);
 

@@ -63,7 +63,7 @@ void ImprimeAsiento(const std::string& TipoComprobante, const std::string& Sucur
     motor.ImprimirReporte(reporte, std::vector<std::string>{std::string()}, seleccion, session::gCadenaODBC,
                           "EMPRESA = " + ado::TextLiteral(empresa), "ENQUEMONEDA = '1'", {}, {}, {},
                           subReporte, {}, {});
-    motor.CodigoCierre = 10;
+    motor.Cierre(10);
 }
 
 }  // namespace printing

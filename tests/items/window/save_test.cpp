@@ -374,6 +374,35 @@ TEST_P(Grabacion, PictureIsStoredWithItsThumbnailsAfterTheCommit) {
     for (const auto& a : archivos) EXPECT_FALSE(std::filesystem::exists(a)) << a;
 }
 
+// An unedited save of an article whose picture is stored leaves its row as it
+// is (here a mark of 0 beside a stored path); a picture the panel changed is
+// stored again.
+TEST_P(Grabacion, StoredPictureUneditedLeavesTheRow) {
+    const std::string origen = carpeta_.file("foto.jpg");
+    ASSERT_TRUE(QImage(40, 20, QImage::Format_RGB32).save(QString::fromStdString(origen), "JPG"));
+    Abre();
+    EnterCodigo("8");
+    Pon("RutaImagen", origen);
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    const std::string k = " FROM Quendaril WHERE IDARTICULO = '" + k8 + "'";
+    const std::string guardada = V("SELECT RutaImagen" + k);
+    ASSERT_EQ(guardada, items::imagenes::RutaImagenArticulo(imagenes_.path(), "8", 0));
+
+    Ejecuta("UPDATE Quendaril SET Imagen = 0 WHERE IDARTICULO = '" + k8 + "'");
+    EnterCodigo("8");
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    EXPECT_EQ(V("SELECT Imagen" + k), ado::Value(false).AsText());
+    EXPECT_EQ(V("SELECT RutaImagen" + k), guardada);
+
+    EnterCodigo("8");
+    InteriorBase::ImagenModificada(*w_) = true;
+    InteriorBase::GrabarRegistro(*w_);
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    EXPECT_EQ(V("SELECT Imagen" + k), ado::Value(true).AsText());
+}
+
 // A picture folder relative to the program folder: the stored path keeps that
 // form ("Imagenes\ImagenesWeb\8.jpg"), which every station resolves against
 // its own folder. A source that is no picture stores no picture and sets no

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testsupport::TextoDelPdf;
 
 TEST(FormulaAsiento, SeleccionDelEjemploYPeriodoCero) {
     database::LiberaInstancias();
@@ -116,7 +118,7 @@ protected:
         EXPECT_GE(paginas, 1);
         const std::string pdf = platform::suite::gMotorReportes().UltimoArchivo;
         EXPECT_FALSE(pdf.empty());
-        return testsupport::TextoDePdf(pdf);
+        return TextoDelPdf(pdf);
     }
 };
 
@@ -208,7 +210,7 @@ TEST_F(ImprimeAsiento, MotorAArchivo) {
     motor.ImprimirReporte("Asientos", {""}, "{MV_ASIENTOS.TC} = 'RC'", db_.connectionString(),
                           "EMPRESA = 'DEMO'");
     EXPECT_EQ(motor.UltimoArchivo, carpeta.file("asiento.pdf"));
-    const std::string texto = testsupport::TextoDePdf(carpeta.file("asiento.pdf"));
+    const std::string texto = TextoDelPdf(carpeta.file("asiento.pdf"));
     EXPECT_THAT(texto, HasSubstr("COBRANZA FC A 0001-00001234"));
     EXPECT_THAT(texto, HasSubstr("Pagina 1 de 1"));
     motor.UltimoArchivo.clear();

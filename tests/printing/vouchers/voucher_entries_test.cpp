@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,81 +17,92 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// One entry print as the screen preview received it.
-struct Impresion {
-    std::string reporte;  // the layout, from the preview file's name
-    long filas = 0;
-    std::string texto;
-};
-
+// The engine's journal of the prints a call sent out.
 class AsientosDelComprobante : public sessiontest::ConBaseDeDatos {
 protected:
     void SetUp() override {
         ConBaseDeDatos::SetUp();
         auto& motor = platform::suite::gMotorReportes();
         motor.RutaReportes = std::string(QUENDARIL_SOURCE_DIR) + "/data/reports/";
-        motor.UltimoArchivo.clear();
+        motor.LimpiaImpresiones();
         session::gCadenaODBC = db_.connectionString();
     }
     void TearDown() override {
+        for (const auto& i : Impresiones())
+            if (!i.archivo.empty()) std::remove(i.archivo.c_str());
         platform::suite::LiberaMotorReportes();
         session::gCadenaODBC.clear();
         ConBaseDeDatos::TearDown();
     }
 
-    // Scripts `previas` screen previews, each one read and closed.
-    void EsperaPrevias(int previas) {
-        for (int i = 0; i < previas; ++i)
-            op_.OnModal("frmVistaPrevia", [this](QDialog&) {
-                const auto& motor = platform::suite::gMotorReportes();
-                const std::string nombre = std::filesystem::path(motor.UltimoArchivo).filename().string();
-                // quendaril-<layout>-XXXXXX.pdf
-                const std::string reporte = nombre.substr(10, nombre.rfind('-') - 10);
-                impresiones_.push_back({reporte, motor.UltimasFilas, testsupport::TextoDePdf(motor.UltimoArchivo)});
-                std::remove(motor.UltimoArchivo.c_str());
-                return 1;
-            });
+    static const std::vector<platform::suite::ImpresionRegistrada>& Impresiones() {
+        return platform::suite::gMotorReportes().Impresiones();
     }
 
-    std::vector<Impresion> impresiones_;
+    // Scripts `previas` screen previews, each one closed.
+    void EsperaPrevias(int previas) {
+        for (int i = 0; i < previas; ++i) op_.OnModal("frmVistaPrevia", [](QDialog&) { return 1; });
+    }
+
+    // Each print went to the screen, with the entry layout asked for, one
+    // entry of the voucher.
+    static void SonAsientosEnPantalla(const std::string& reporte, const std::string& comprobante,
+                                      const std::vector<std::string>& asientos) {
+        const auto& impresiones = Impresiones();
+        ASSERT_EQ(impresiones.size(), asientos.size());
+        for (size_t k = 0; k < asientos.size(); ++k) {
+            const auto& i = impresiones[k];
+            SCOPED_TRACE("print " + std::to_string(k + 1));
+            EXPECT_EQ(i.reporte, reporte);
+            EXPECT_EQ(i.destino, platform::suite::gMotorReportes().DestinoPantalla());
+            EXPECT_THAT(i.seleccion, HasSubstr(comprobante));
+            EXPECT_THAT(i.seleccion, testing::EndsWith("{MV_ASIENTOS.NUMERO ASIENTO} = " + asientos[k]));
+            EXPECT_THAT(testsupport::TextoDelPdf(i.archivo), HasSubstr("Asiento contable N° " + asientos[k]));
+        }
+    }
 };
 
+constexpr const char* kComprobanteAS =
+    "{MV_ASIENTOS.TC} = 'AS' AND {MV_ASIENTOS.SUCURSAL} = '0001' AND {MV_ASIENTOS.NUMERO} = '00000015' AND "
+    "{MV_ASIENTOS.LETRA} = 'X'";
+
 TEST_F(AsientosDelComprobante, DosAsientosDeUnaFechaSeImprimenUnoPorReporteEnOrden) {
+    // An empty date, as every caller of this program passes, prints the
+    // voucher's own entries.
     for (const char* fecha : {"28/03/2024", "", " "}) {
         SCOPED_TRACE(std::string("fecha \"") + fecha + "\"");
-        impresiones_.clear();
+        platform::suite::gMotorReportes().LimpiaImpresiones();
         EsperaPrevias(2);
         printing::ImprimeAsientosComprobante("AS", "000100000015X", fecha, false);
-        ASSERT_EQ(impresiones_.size(), 2u);
-        EXPECT_THAT(impresiones_[0].texto, HasSubstr("Asiento contable N° 62"));
-        EXPECT_THAT(impresiones_[0].texto, HasSubstr("DEPOSITO CH BNA 00451277"));
-        EXPECT_THAT(impresiones_[0].texto, Not(HasSubstr("LIQUIDACION VISA")));
-        EXPECT_THAT(impresiones_[1].texto, HasSubstr("Asiento contable N° 63"));
-        EXPECT_THAT(impresiones_[1].texto, HasSubstr("ACREDITACION LIQUIDACION VISA"));
-        for (const Impresion& i : impresiones_) {
-            EXPECT_EQ(i.reporte, "Asientos");
-            EXPECT_EQ(i.filas, 2);
-            EXPECT_THAT(i.texto, HasSubstr("Comprobante AS X 0001-00000015"));
-        }
+        SonAsientosEnPantalla("Asientos", kComprobanteAS, {"62", "63"});
+        ASSERT_EQ(Impresiones().size(), 2u);
+        EXPECT_THAT(Impresiones()[0].seleccion, testing::StartsWith("{MV_ASIENTOS.PERIODO} = '2024' AND "));
+        EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("{MV_ASIENTOS.MES_OPERATIVO} = 3 AND "));
+        EXPECT_THAT(Impresiones()[0].subreportes, testing::IsEmpty());
+        for (const auto& i : Impresiones()) EXPECT_EQ(i.filas, 2);
+        const std::string primero = testsupport::TextoDelPdf(Impresiones()[0].archivo);
+        EXPECT_THAT(primero, HasSubstr("DEPOSITO CH BNA 00451277"));
+        EXPECT_THAT(primero, Not(HasSubstr("LIQUIDACION VISA")));
+        EXPECT_THAT(testsupport::TextoDelPdf(Impresiones()[1].archivo), HasSubstr("ACREDITACION LIQUIDACION VISA"));
     }
 }
 
 TEST_F(AsientosDelComprobante, UnAsientoDeCincoLineasSeImprimeUnaVez) {
     EsperaPrevias(1);
     printing::ImprimeAsientosComprobante("CBCT", "000100000042X", "15/03/2024", false);
-    ASSERT_EQ(impresiones_.size(), 1u);
-    EXPECT_EQ(impresiones_[0].filas, 5);
-    EXPECT_THAT(impresiones_[0].texto, HasSubstr("Asiento contable N° 58"));
-    EXPECT_THAT(impresiones_[0].texto, HasSubstr("CH BNA 00451277"));
+    SonAsientosEnPantalla("Asientos", "{MV_ASIENTOS.NUMERO} = '00000042'", {"58"});
+    ASSERT_EQ(Impresiones().size(), 1u);
+    EXPECT_EQ(Impresiones()[0].filas, 5);
+    EXPECT_THAT(testsupport::TextoDelPdf(Impresiones()[0].archivo), HasSubstr("CH BNA 00451277"));
 }
 
 TEST_F(AsientosDelComprobante, ConCentroDeCostoCadaAsientoUsaEseFormato) {
     EsperaPrevias(2);
     printing::ImprimeAsientosComprobante("AS", "000100000015X", "28/03/2024", true);
-    ASSERT_EQ(impresiones_.size(), 2u);
-    for (const Impresion& i : impresiones_) {
-        EXPECT_EQ(i.reporte, "AsientoCCosto");
-        EXPECT_THAT(i.texto, HasSubstr("Imputacion por centro de costo"));
+    SonAsientosEnPantalla("AsientoCCosto", kComprobanteAS, {"62", "63"});
+    for (const auto& i : Impresiones()) {
+        EXPECT_EQ(i.subreportes, std::vector<std::string>{"AsientoSueldosCC"});
+        EXPECT_THAT(testsupport::TextoDelPdf(i.archivo), HasSubstr("Imputacion por centro de costo"));
     }
 }
 
@@ -105,9 +115,9 @@ TEST_F(AsientosDelComprobante, LosAsientosVanPorPeriodoMesYNumero) {
                             "'00000001', 'X', '20240105', ") + valores + ", 10)");
     EsperaPrevias(2);
     printing::ImprimeAsientosComprobante("AS", "000200000001X", "05/01/2024", false);
-    ASSERT_EQ(impresiones_.size(), 2u);
-    EXPECT_THAT(impresiones_[0].texto, HasSubstr("Asiento contable N° 9"));
-    EXPECT_THAT(impresiones_[1].texto, HasSubstr("Asiento contable N° 2"));
+    SonAsientosEnPantalla("Asientos", "{MV_ASIENTOS.SUCURSAL} = '0002'", {"9", "2"});
+    ASSERT_EQ(Impresiones().size(), 2u);
+    EXPECT_THAT(Impresiones()[0].seleccion, testing::StartsWith("{MV_ASIENTOS.PERIODO} = '2023' AND "));
 }
 
 TEST_F(AsientosDelComprobante, SinAsientosSeAvisaYNoSeImprimeNada) {
@@ -128,15 +138,14 @@ TEST_F(AsientosDelComprobante, SinAsientosSeAvisaYNoSeImprimeNada) {
             .Style(platform::ui::vbInformation);
         printing::ImprimeAsientosComprobante(c.tc, c.clave, c.fecha, false);
     }
-    EXPECT_TRUE(impresiones_.empty());
-    EXPECT_TRUE(platform::suite::gMotorReportes().UltimoArchivo.empty());
+    EXPECT_THAT(Impresiones(), testing::IsEmpty());
 }
 
 TEST_F(AsientosDelComprobante, UnaFechaQueNoEsFechaLlegaAlLlamador) {
     EXPECT_THROW(printing::ImprimeAsientosComprobante("AS", "000100000015X", "31/02/2024", false), vb::Error);
     EXPECT_THROW(printing::ImprimeAsientosComprobante("AS", "000100000015X", "28/03/2024' OR '1'='1", false),
                  vb::Error);
-    EXPECT_TRUE(platform::suite::gMotorReportes().UltimoArchivo.empty());
+    EXPECT_THAT(Impresiones(), testing::IsEmpty());
 }
 
 }  // namespace

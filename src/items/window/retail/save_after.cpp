@@ -49,7 +49,8 @@ void PasosPosterioresRetail::Imagen() {
         const std::string ruta = Trim(w_.TextoCampo("RutaImagen"));
         if (ruta.empty()) {
             imagenes_.borrar = true;
-        } else if (imagenes_.Prepara(ruta, Trim(codigo_))) {
+        } else if (imagenes_.PorGrabar(ruta, codigo_, w_.ImagenModificada) &&
+                   imagenes_.Prepara(ruta, Trim(codigo_))) {
             rs("Imagen") = ado::Value(ado::Value::Null);
             rs("desdetrigger") = ado::Value(1);
             rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);

@@ -347,6 +347,30 @@ TEST_P(PosteriorRetail, ImagenConYSinArchivo) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
+// An unedited save of an article whose picture is stored and shown leaves its
+// row as it is.
+TEST_P(PosteriorRetail, ImagenGuardadaSinEditarNoTocaLaFila) {
+    const std::string origen = carpeta_.file("cola.jpg");
+    ASSERT_TRUE(QImage(40, 20, QImage::Format_RGB32).save(QString::fromStdString(origen), "JPG"));
+    auto& w = Cola();
+    InteriorBase::PanelImagen1(w)->AsignarFoto(origen);
+    Pon("RutaImagen", origen);
+    InteriorRetail::GrabarRegistro(w);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    const std::string k = " FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'";
+    const std::string destino = items::imagenes::RutaImagenArticulo(imagenes_.path(), "14", 0);
+    ASSERT_EQ(V("SELECT RutaImagen" + k), destino);
+
+    Ejecuta("UPDATE Quendaril SET Imagen = 0 WHERE IDARTICULO = '" + kPosteriorCola + "'");
+    auto& otra = Cola();
+    ASSERT_TRUE(InteriorBase::PanelImagen1(otra)->HayImagen());
+    InteriorRetail::GrabarRegistro(otra);
+    ASSERT_FALSE(InteriorBase::HayError(otra));
+    EXPECT_EQ(V("SELECT Imagen" + k), ado::Value(false).AsText());
+    EXPECT_EQ(V("SELECT RutaImagen" + k), destino);
+    EXPECT_TRUE(std::filesystem::exists(destino));
+}
+
 // A failed save leaves no picture file behind.
 TEST_P(PosteriorRetail, ImagenDescartadaSiFalla) {
     const std::string origen = carpeta_.file("cola.jpg");
