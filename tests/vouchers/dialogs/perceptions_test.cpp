@@ -114,6 +114,9 @@ TEST_P(Percepciones, AProvinceAddedTwiceKeepsOneRowWithTheSecondAmount) {
     EXPECT_EQ(d.CmbProvincias->currentIndex(), -1);
     EXPECT_EQ(d.TxtImporte->text().toStdString(), "");
 
+    // F2 accepts from any control, the list included.
+    d.LstPercepciones->setFocus();
+    Procesa();
     Tecla(Qt::Key_F2);
     EXPECT_TRUE(d.pAcepto);
     EXPECT_FALSE(d.isVisible());
