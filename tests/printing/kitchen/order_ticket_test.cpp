@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <termios.h>
+
 #include <QSerialPort>
 
 #include <regex>
@@ -429,6 +431,47 @@ TEST_F(TicketComandera, ElPuertoSeCaeAMitadDelTicket) {
     EXPECT_THAT(recibido, testing::HasSubstr(L("[1,00 X $ 10,00] PLATO N$   10,00")));
     EXPECT_FALSE(printing::gFrmMvVentas().MSComm1.PortOpen());
     ASSERT_EQ(op_.Asked().size(), 3u);
+}
+
+// A weighable article prints the quantity ordered, as any other line.
+TEST_F(TicketComandera, ElPesableImprimeSuCantidad) {
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, Pesable, TalleDefault) "
+            "VALUES ('T-QUESO', 'QUESO', 'KG', 1, 'C')");
+    Pedido("5", "   1", "750");
+    Renglon("T-QUESO", "QUESO AL KILO", "0.75", "1000");
+    Configura(Cocina());
+    EXPECT_EQ(Imprime(), Cabeza() + L("[0,75 X $ 1000,00] QUESO$  750,00") + Cola("   750,00"));
+    EXPECT_EQ(Imprime(true, false), Cabeza() + L("0,75  QUESO AL KILO") + ColaComanda("** COCINA **"));
+}
+
+// Every opening sets the printer's line: 9600 baud, 8 data bits, no parity,
+// one stop bit, no flow control, whatever the device had.
+TEST_F(TicketComandera, LaLineaDelPuerto) {
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty_.Maestro(), &t), 0);
+    ::cfsetspeed(&t, B115200);
+    t.c_cflag |= PARENB | CSTOPB | CRTSCTS;
+    t.c_cflag = (t.c_cflag & ~CSIZE) | CS7;
+    ASSERT_EQ(::tcsetattr(pty_.Maestro(), TCSANOW, &t), 0);
+
+    printing::MSComm& com = printing::gFrmMvVentas().MSComm1;
+    com.CommPort(3);
+    com.PortOpen(true);
+    ASSERT_EQ(::tcgetattr(pty_.Maestro(), &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B9600));
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+    EXPECT_THROW(com.CommPort(4), vb::Error);  // not while open
+    com.Output("abc\n");
+    com.PortOpen(false);
+    EXPECT_EQ(pty_.Recibido(), "abc\n");
+    try {
+        com.Output("x");
+        ADD_FAILURE() << "sent while closed";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), printing::MSComm::kPuertoCerrado);
+    }
 }
 
 TEST_F(TicketComandera, LaFormaQueHospedaElPuerto) {

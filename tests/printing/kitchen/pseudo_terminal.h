@@ -38,6 +38,8 @@ public:
 
     // The slave device, the path the program opens.
     const std::string& Esclavo() const { return esclavo_; }
+    // The master's descriptor (its line settings are the slave's).
+    int Maestro() const { return maestro_; }
 
     // Reads in a thread of its own, for tickets larger than the terminal's
     // buffer; after `cerrarTras` bytes (0: never) it closes the master, as a
