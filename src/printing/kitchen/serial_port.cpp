@@ -1,6 +1,11 @@
 #include "printing/kitchen/serial_port.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <termios.h>
 
 #include <QDeadlineTimer>
@@ -18,6 +23,11 @@ constexpr int kEsperaEnvioMs = 10000;
 
 [[noreturn]] void Falla(long numero, const std::string& texto, const QSerialPort& p) {
     throw vb::Error(numero, texto + " (" + p.portName().toStdString() + ": " + p.errorString().toStdString() + ")",
+                    "MSComm");
+}
+
+[[noreturn]] void FallaEnvio(const QSerialPort& p, const std::string& porque) {
+    throw vb::Error(MSComm::kErrorEnvio, "The bytes were not sent (" + p.portName().toStdString() + ": " + porque + ")",
                     "MSComm");
 }
 
@@ -82,13 +92,24 @@ void MSComm::PortOpen(bool abrir) {
 void MSComm::Output(const std::string& bytes) {
     QSerialPort& p = *puerto_serie_;
     if (!p.isOpen()) throw vb::Error(kPuertoCerrado, "Operation valid only when the port is open", "MSComm");
-    if (bytes.empty()) return;
-    if (p.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        Falla(kErrorEnvio, "The bytes were not sent", p);
+    // Straight to the device (Qt's buffer stays empty): a write returns once
+    // the driver holds every byte, waiting while its queue is full.
+    const int fd = static_cast<int>(p.handle());
     const QDeadlineTimer limite(kEsperaEnvioMs);
-    while (p.bytesToWrite() > 0) {
-        if (limite.hasExpired() || !p.waitForBytesWritten(static_cast<int>(limite.remainingTime())))
-            Falla(kErrorEnvio, "The bytes were not sent", p);
+    std::size_t hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n > 0) {
+            hecho += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) FallaEnvio(p, std::strerror(errno));
+        pollfd espera{fd, POLLOUT, 0};
+        const int r = ::poll(&espera, 1, static_cast<int>(limite.remainingTime()));
+        if (r == 0) FallaEnvio(p, "the device took nothing for 10 seconds");
+        if (r < 0 && errno != EINTR) FallaEnvio(p, std::strerror(errno));
+        if (r > 0 && (espera.revents & (POLLERR | POLLHUP | POLLNVAL))) FallaEnvio(p, "the device hung up");
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // (up to 10 seconds; then the port is closed and the delay is a failure).
     void PortOpen(bool abrir);
 
-    // Sends the bytes as they are; returns when the device has taken them.
+    // Sends the bytes as they are; returns when the driver holds them all
+    // (waiting up to 10 seconds while its queue is full).
     void Output(const std::string& bytes);
 
     // The device of a port number, from the family INI file.
