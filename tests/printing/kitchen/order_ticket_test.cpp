@@ -259,18 +259,27 @@ TEST_F(TicketComandera, ComandasDeCocinaYDeBarra) {
     r.textoPie = "NO VA EN COMANDAS";
     r.imprimeNumero = "S";
 
-    for (const bool dosLineas : {false, true}) {
-        SCOPED_TRACE(dosLineas ? "dos lineas" : "una linea");
-        r.dosLineas = dosLineas ? "S" : " ";
-        Configura(r);
-        const std::string pre = dosLineas ? P(0, 0) : std::string();
-        const std::string numero = P(0, 2) + L("PE " + std::string(kClave));
-        EXPECT_EQ(Imprime(true, false),
-                  Cabeza() + numero + pre + L("2,00  BIFE DE CHORIZO") + pre + L("-1,00  PAPAS FRITAS") + pre +
-                      L("1,00  PICADA") + ColaComanda("** COCINA **"));
-        EXPECT_EQ(Imprime(false, true),
-                  Cabeza() + numero + pre + L("1,00  GASEOSA") + pre + L("1,00  LIMONADA") + pre + L("1,00  PICADA") +
-                      ColaComanda("** BARRA **"));
+    for (const auto& regional : {platform::Regional::EsAR(), platform::Regional::C()}) {
+        platform::RegionalGuard guardia(regional);
+        // The quantity with the station's decimal sign.
+        auto N = [&](std::string n) {
+            for (char& c : n)
+                if (c == ',') c = regional.separadorDecimal;
+            return n;
+        };
+        for (const bool dosLineas : {false, true}) {
+            SCOPED_TRACE(regional.nombre + (dosLineas ? " dos lineas" : " una linea"));
+            r.dosLineas = dosLineas ? "S" : " ";
+            Configura(r);
+            const std::string pre = dosLineas ? P(0, 0) : std::string();
+            const std::string numero = P(0, 2) + L("PE " + std::string(kClave));
+            EXPECT_EQ(Imprime(true, false), Cabeza() + numero + pre + L(N("2,00  BIFE DE CHORIZO")) + pre +
+                                                L(N("-1,00  PAPAS FRITAS")) + pre + L(N("1,00  PICADA")) +
+                                                ColaComanda("** COCINA **"));
+            EXPECT_EQ(Imprime(false, true), Cabeza() + numero + pre + L(N("1,00  GASEOSA")) + pre +
+                                                L(N("1,00  LIMONADA")) + pre + L(N("1,00  PICADA")) +
+                                                ColaComanda("** BARRA **"));
+        }
     }
 }
 
