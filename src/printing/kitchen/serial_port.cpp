@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <termios.h>
@@ -37,11 +38,13 @@ bool Vacia(QSerialPort& p, const QDeadlineTimer& limite) {
     while (p.bytesToWrite() > 0) {
         if (limite.hasExpired() || !p.waitForBytesWritten(static_cast<int>(limite.remainingTime()))) return false;
     }
-    for (;;) {
+    // The driver's queue, looked at after 0.2 ms at first, then less often
+    // (at 9600 baud a byte takes about 1 ms).
+    for (unsigned long espera = 200;; espera = std::min(espera * 2, 5000UL)) {
         int pendientes = 0;
         if (::ioctl(static_cast<int>(p.handle()), TIOCOUTQ, &pendientes) != 0 || pendientes <= 0) return true;
         if (limite.hasExpired()) return false;
-        QThread::msleep(5);
+        QThread::usleep(espera);
     }
 }
 
