@@ -1,15 +1,16 @@
 -- The staff canteen's order for table 5, taken by the demo waiter: two dishes
 -- for the kitchen (the milanesas half prepared), a drink for the bar and a
--- dessert bought in, which goes on neither ticket.
+-- dessert bought in, which goes on neither ticket. Like every demo article
+-- they hold their usual storage place in the deposit.
 
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault)
-    VALUES ('COC-MILANESA', 'MILANESA NAPOLITANA CON PAPAS FRITAS', 'UN', '   3', '03', '   1', 2600.0, '   1', 21, 'C')
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault)
-    VALUES ('COC-EMPANADA', 'EMPANADA DE CARNE CORTADA A CUCHILLO', 'UN', '   3', '03', '   1', 420.0, '   1', 21, 'C')
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault)
-    VALUES ('BAR-AGUA500', 'AGUA MINERAL SIN GAS 500 ML', 'UN', '   5', '05', '   1', 520.0, '   1', 21, 'B')
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA)
-    VALUES ('DUL-FLAN', 'FLAN CASERO CON DULCE DE LECHE', 'UN', '   3', '03', '   1', 700.0, '   1', 21)
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault, Ubicacion_Habitual)
+    VALUES ('COC-MILANESA', 'MILANESA NAPOLITANA CON PAPAS FRITAS', 'UN', '   3', '03', '   1', 2600.0, '   1', 21, 'C', 'B-01-01')
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault, Ubicacion_Habitual)
+    VALUES ('COC-EMPANADA', 'EMPANADA DE CARNE CORTADA A CUCHILLO', 'UN', '   3', '03', '   1', 420.0, '   1', 21, 'C', 'B-01-01')
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, TalleDefault, Ubicacion_Habitual)
+    VALUES ('BAR-AGUA500', 'AGUA MINERAL SIN GAS 500 ML', 'UN', '   5', '05', '   1', 520.0, '   1', 21, 'B', 'C-01-01')
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, Ubicacion_Habitual)
+    VALUES ('DUL-FLAN', 'FLAN CASERO CON DULCE DE LECHE', 'UN', '   3', '03', '   1', 700.0, '   1', 21, 'B-01-01')
 
 INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Importe, transporte, IdVendedor)
     VALUES ('000100000015X', 'PE', NULL, 'CONSUMIDOR FINAL', NULL, '20240306', 17500.0, '5', '   1')
