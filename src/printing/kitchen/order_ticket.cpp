@@ -24,7 +24,7 @@ using platform::text::Trim;
 
 constexpr const char* kRutina = "ImprimeEnComandera";
 
-// ESC "!" modo, CR, ESC "a" justificación.
+// ESC "!" print mode, CR, ESC "a" justification.
 std::string Prefijo(char modo, char justificacion) {
     return std::string{'\x1B', '!', modo, '\x0D', '\x1B', 'a', justificacion};
 }
