@@ -154,7 +154,8 @@ CREATE TABLE vt_clientes (
 GO
 
 -- Voucher headers as the box reads them: the voucher number, the account it
--- was issued to and the name and phone written on it.
+-- was issued to and the name and phone written on it; the total, and on
+-- orders the table (transporte) and the waiter.
 CREATE TABLE V_MV_CPTE (
     IDCOMPROBANTE  varchar(13)   NOT NULL,
     TC             varchar(4)    NOT NULL,
@@ -162,6 +163,9 @@ CREATE TABLE V_MV_CPTE (
     NOMBRE         varchar(100)  NULL,
     TELEFONO       varchar(40)   NULL,
     FECHA          datetime      NULL,
+    Importe        money         NULL,
+    transporte     varchar(10)   NULL,
+    IdVendedor     varchar(4)    NULL,
     CONSTRAINT PK_V_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE)
 )
 GO
