@@ -17,3 +17,6 @@ INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261
 INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261209', 1, 1461.25, 1696.10)
 INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261210', 1, 1458.75, 1694.40)
 INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('20261211', 1, 1463.00, 1699.85)
+-- The 10th the rates moved during the day: a morning and an afternoon row.
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('2026-12-10T11:15:00', 1, 1460.10, 1696.20)
+INSERT INTO ta_Cotizacion (FECHA_HORA, Moneda1, Moneda2, moneda3) VALUES ('2026-12-10T16:40:00', 1, 1461.90, 1697.85)

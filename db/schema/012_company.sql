@@ -30,8 +30,10 @@ CREATE TABLE TA_MONEDAS (
 )
 GO
 
--- Exchange rates by date and time: MonedaN is the rate of currency N.
+-- Exchange rates by date and time: MonedaN is the rate of currency N; ID
+-- numbers the rows as they are entered.
 CREATE TABLE ta_Cotizacion (
+    ID          int       IDENTITY(1,1) NOT NULL,
     FECHA_HORA  datetime  NOT NULL,
     Moneda1     money     NULL,
     Moneda2     money     NULL,

@@ -259,6 +259,11 @@ std::optional<ado::DateTime> TextoAFecha(std::string_view Texto) {
     return ado::DateTime::ParseIso(t);
 }
 
+const char* ColumnaCotizacion(int Moneda) {
+    static const char* const kColumnas[] = {"Moneda1", "Moneda2", "moneda3", "moneda4", "moneda5"};
+    return Moneda >= 1 && Moneda <= 5 ? kColumnas[Moneda - 1] : nullptr;
+}
+
 ado::Currency ObtieneCotizacion(std::string& Moneda, std::string& FechaHora) {
     Moneda = Trim(Moneda);
     if (Moneda.empty()) return ado::Currency::FromInt(1);
@@ -285,10 +290,10 @@ ado::Currency ObtieneCotizacion(std::string& Moneda, std::string& FechaHora) {
         },
         [&] {
             if (!exacta) return;
-            if (Moneda == "2") leer("Moneda2");
-            else if (Moneda == "3") leer("moneda3");
-            else if (Moneda == "4") leer("moneda4");
-            else if (Moneda == "5") leer("moneda5");
+            const char* columna = nullptr;
+            for (int n = 2; n <= 5 && !columna; ++n)
+                if (Moneda == std::to_string(n)) columna = ColumnaCotizacion(n);
+            if (columna) leer(columna);
             else tasa = ado::Currency::FromInt(1);
         },
         [&] {
@@ -299,8 +304,7 @@ ado::Currency ObtieneCotizacion(std::string& Moneda, std::string& FechaHora) {
             if (rs.State() != ado::adStateOpen || rs.Eof()) return;
             tasa = ado::Currency();
             const double n = platform::suite::LecturaNumerica(Moneda);
-            static const char* const kColumnas[] = {"Moneda1", "Moneda2", "moneda3", "moneda4", "moneda5"};
-            if (n >= 1 && n <= 5 && n == std::floor(n)) leer(kColumnas[static_cast<int>(n) - 1]);
+            if (n >= 1 && n <= 5 && n == std::floor(n)) leer(ColumnaCotizacion(static_cast<int>(n)));
         },
         [&] { db.CierraRecordset(rs); },
     });

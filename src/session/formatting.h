@@ -65,6 +65,9 @@ std::optional<ado::DateTime> TextoAFecha(std::string_view Texto);
 // blank code or a date that is not a date give 1; a rate that cannot be read
 // (Null) gives 0. Dates are compared as dates. Never fails.
 ado::Currency ObtieneCotizacion(std::string& Moneda, std::string& FechaHora);
+// The rate column of ta_Cotizacion of currency 1 to 5 ("Moneda1" … "moneda5");
+// nullptr for any other number.
+const char* ColumnaCotizacion(int Moneda);
 
 // Minutes of a time text "h:mm" (the leading numbers before and after the
 // first ":"; without ":" the whole text is hours). With SoloTexto false, a text

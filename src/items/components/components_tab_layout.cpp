@@ -11,6 +11,7 @@
 #include "items/components/components_tab.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
 #include "platform/util/text.h"
 
 namespace items::componentes {
@@ -146,6 +147,8 @@ void PestanaInsumos::Conecta() {
             enlaza();
             MsflexKey(g, KeyCode);
         });
+        platform::ui::MarcaVistaPrevia(g);
+        platform::ui::MarcaVistaPrevia(e);
         platform::ui::EventosEditor* ev = platform::ui::EventosDe(e);
         connect(ev, &platform::ui::EventosEditor::GotFocus, this, [this, g, e] {
             ventana_.PonCampoActual(e);

@@ -161,7 +161,8 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
 void FormularioBase::keyPressEvent(QKeyEvent* e) {
     // A field's keys had their preview in the event filter already: a key the
     // field leaves (Esc, F2...) must not reach the window a second time.
-    if (IndiceDe(QApplication::focusWidget()) >= 0) {
+    const QWidget* foco = QApplication::focusWidget();
+    if (IndiceDe(foco) >= 0 || platform::ui::ConVistaPrevia(foco)) {
         e->accept();
         return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/db_dll.h"
+#include "items/services/totals_holder.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
@@ -45,6 +46,29 @@ clsTotales::clsTotales() {
     VerAlicIVA();
     MpNombreEfectivo.clear();
     MpNombreTarjeta.clear();
+}
+
+clsTotales::~clsTotales() = default;
+
+FrmMvVentasTotales& clsTotales::FrmMvVTotales() {
+    if (!holder_) holder_ = NuevoFrmMvVentasTotales();
+    return *holder_;
+}
+
+void clsTotales::LiberaFrmMvVTotales() { holder_.reset(); }
+
+void clsTotales::Inicializa() {
+    VerAlicIVA();
+    for (Currency* importe :
+         {&mImporteFCAnticipo, &mImporteDescuento, &mImporteDescuento1, &mImporteDescuento2, &mImporteDescuento3,
+          &mSubtotal, &mImporteIVA, &mImporteIVARec, &mImporteIVA2, &mImporteIVA3, &mImporteNetoDelIVA,
+          &mImporteNetoDelIVA1, &mImporteNetoDelIVA2, &mImporteNetoDelIVA3, &mImporteIVAInsumos, &mImporteIVAOtros,
+          &mPercepcionIVA, &mPercepcionOTRAS, &mPercepcionIBrutos, &mPercepcionGanancias, &mRetencionGanancias,
+          &mImpuestoInterno, &mImpuestoITC, &mNetoGravado, &mNetoNoGravado, &mNetoNOGravadoInsumos, &mTotal,
+          &mServiciosSinIVA, &mRepuestosSinIVA, &mOtrosSinIVA, &mTotalM3, &mTotalBL, &mTotalKG})
+        *importe = Currency();
+    mDescuento = mDescuento1 = mDescuento2 = mDescuento3 = 0;
+    mCtaPercepcionesOTRAS.clear();
 }
 
 void clsTotales::VerAlicIVA() {

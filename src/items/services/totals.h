@@ -1,21 +1,30 @@
-// clsTotales: the voucher-totals class of the suite. Here its price side runs:
-// the settings it caches when created, the company's VAT rates, the amount
-// helpers and the list-price lookup ImporteLista (list_price.cpp). Each
-// holder keeps an instance of its own; an instance reads the configuration
-// once, when it is created.
+// clsTotales: the voucher-totals class of the suite: its members, the settings
+// it caches when created, the company's VAT rates, Inicializa, the totals
+// holder it owns, the amount helpers (totals_amounts.cpp) and the list-price
+// lookup ImporteLista (list_price.cpp). Each caller keeps an instance of its
+// own; an instance reads the configuration once, when it is created.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ado/ado.h"
 #include "platform/ado/value.h"
 
-class QDialog;
+namespace platform::ui {
+class FlexGrid;
+}
+namespace session {
+class BarraEstado;
+}
+class QLabel;
 
 namespace items {
+
+class FrmMvVentasTotales;
 
 class GrillaLineas;
 
@@ -46,6 +55,9 @@ class clsTotales {
 public:
     // Reads the cached settings, runs VerAlicIVA and empties the two means-of-payment names.
     clsTotales();
+    ~clsTotales();
+    clsTotales(const clsTotales&) = delete;
+    clsTotales& operator=(const clsTotales&) = delete;
 
     // ---- Public variables, in declaration order ----
     std::string apTC;
@@ -104,7 +116,7 @@ public:
     ado::Currency mTotalKG;
     bool Aceptar = false;
     bool NoCalculaDescuentos = false;
-    QDialog* FrmMvVTotales = nullptr;
+    // The totals holder, made on first use (see FrmMvVTotales() below).
     bool mNoMostrarMediosDePago = false;
     bool mEsProveedores = false;
     bool mEsModificacion = false;
@@ -156,9 +168,66 @@ public:
     double ia_TotIVA21 = 0;
     double ia_TotIVA105 = 0;
 
+    // ---- The totals holder ----
+    // Every use of the holder makes one first when there is none (through
+    // CreaFrmMvVentasTotales, totals_holder.h).
+    FrmMvVentasTotales& FrmMvVTotales();
+    bool TieneFrmMvVTotales() const { return static_cast<bool>(holder_); }
+    // The reference emptied; the holder is released with it.
+    void LiberaFrmMvVTotales();
+
     // ---- Operations ----
     // The company's IVA condition and the general and surcharge VAT rates.
     void VerAlicIVA();
+    // A new voucher: the rates read again, its results (37 amounts) at 0 and
+    // mCtaPercepcionesOTRAS empty; every other member as it was.
+    void Inicializa();
+
+    // ---- Amount helpers (totals_amounts.cpp) ----
+    // VAT of the amount at TasaIVA, the company rate when 0; not rounded.
+    double ImporteIVA(const ado::Currency& Importe, double TasaIVA = 0) const;
+    // VAT surcharge of the amount for a customer in IVA condition "2" or "6"
+    // (the holder's pCondicionIVA), at AlicuotaIREC or else the company's
+    // surcharge rate; 0 for any other condition.
+    ado::Currency ImporteIVAREC(const ado::Currency& Importe, const ado::Currency& AlicuotaIREC = {});
+    // An amount as the voucher shows it, without its VAT when letter "B" or "C"
+    // shows prices with VAT. With final prices any other letter becomes "B"
+    // (in the caller's variable). The rates are read again first.
+    ado::Currency ImporteSinIvaSegunLetra(const ado::Currency& Importe, std::string& Letra, bool Exento = false,
+                                          bool ClienteExento = false, double Alic = 0);
+    // A net amount as the voucher shows it: with its VAT for letter "B" unless
+    // the customer is exempt.
+    ado::Currency ImporteConIvaSegunLetra(const ado::Currency& Importe, const std::string& Letra, bool Exento = false,
+                                          bool ClienteExentoIVA = false, double Alic = 0) const;
+    // The amount less PorcDto percent.
+    static ado::Currency ImporteMenosPorcDto(const ado::Currency& Importe, double PorcDto);
+    // The 5329 perception, which the suite no longer charges: always 0.
+    static ado::Currency ImportePercep5329() { return {}; }
+    // The perceptions and the income-tax retention shared out over the lines
+    // with a positive amount of the three grids (tasks, articles, others).
+    ado::Currency ImporteProporcionalPercep(const platform::ui::FlexGrid& MSFlexGrid1,
+                                            const platform::ui::FlexGrid& MSFlexGrid2,
+                                            const platform::ui::FlexGrid& MSFlexGrid3) const;
+    // The amount of currency Moneda in pesos at Cotizacion, or, when that is
+    // -1, at the rate of ta_Cotizacion: at the moment `fecha` names, or when
+    // it is blank the latest rate not later than the server's clock (fecha
+    // then holds the server's date and time). A missing rate is told to the
+    // operator and gives 0 with lHayError set and IdCotizacion 0; a rate read
+    // gives its row's ID in IdCotizacion, and a stored rate of 0 counts as 1.
+    ado::Currency ImporteMoneda(const ado::Currency& Importe, bool& lHayError, const std::string& Moneda = "1");
+    ado::Currency ImporteMoneda(const ado::Currency& Importe, bool& lHayError, std::string Moneda,
+                                ado::Currency& Cotizacion, int32_t& IdCotizacion, std::string& fecha);
+    // The card-surcharge rows of an other-concepts grid (booked to "CtaRecargo",
+    // "43101" when not configured) blanked; the rows stay. Errors are passed over.
+    static void EliminaRecargoTjt(platform::ui::FlexGrid& MSFlexGrid3);
+    // The amount on the voucher's status bar (its last panel, the one before
+    // when a net is given; the keyed panels "M3", "BL", "KG" and "NETO" with
+    // their totals) and on a label, with thousands and two decimals.
+    void MuestraImporte(const std::string& Importe, session::BarraEstado* StatB = nullptr, QLabel* LblBlack = nullptr,
+                        const std::string& neto = {}) const;
+    // The voucher's exact total handed to the holder's pTotalExacto; a holder
+    // without that value keeps nothing. Totalizar's.
+    void AsignaTotalExacto(ado::Currency Importe);
 
     // The price of an article in a price list (or its own prices) and class,
     // in the voucher's currency, VAT and internal taxes taken out where stored
@@ -206,6 +275,7 @@ private:
     bool mCompraImporteListaBruto = false;
 
     bool abandonada_ = false;
+    std::unique_ptr<FrmMvVentasTotales> holder_;
 
     // ImporteLista's steps, by path (list_price.cpp); each group's steps
     // share the lookup's state and run in one list, in this order.

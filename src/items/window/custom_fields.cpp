@@ -252,6 +252,8 @@ void FrmArticulosBase::ConectaPersonalizados() {
     connect(g, &ui::FlexGrid::EnterCell, this, [this] { MSFlexGrid5_EnterCell(); });
     connect(g, &ui::FlexGrid::LeaveCell, this, [this] { MSFlexGrid5_LeaveCell(); });
     connect(g, &ui::FlexGrid::GotFocus, this, [this] { MSFlexGrid5_GotFocus(); });
+    ui::MarcaVistaPrevia(g);
+    ui::MarcaVistaPrevia(txtEdit);
     auto* e = ui::EventosDe(txtEdit);
     connect(e, &ui::EventosEditor::KeyDown, this, [this](int& KeyCode, int Shift) {
         Form_KeyDown(KeyCode, Shift);

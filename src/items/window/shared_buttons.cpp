@@ -110,8 +110,12 @@ void FrmArticulosBase::ConectaBotonesComunes() {
     });
     // The window's destructor removes it by this name before the fields go.
     filtro->setObjectName("FiltroReacciones");
-    for (QLineEdit* e : TxtCoeficiente) e->installEventFilter(filtro);
-    for (QLineEdit* e : txtCoefEAN) e->installEventFilter(filtro);
+    const auto conVistaPrevia = [filtro](QLineEdit* e) {
+        e->installEventFilter(filtro);
+        platform::ui::MarcaVistaPrevia(e);
+    };
+    for (QLineEdit* e : TxtCoeficiente) conVistaPrevia(e);
+    for (QLineEdit* e : txtCoefEAN) conVistaPrevia(e);
     TxtDiasCaducidad->installEventFilter(filtro);
     // The keep-values choice is written only when the user changes it.
     connect(ChkLimpiar, &QCheckBox::clicked, this, [this] { ChkLimpiar_Click(); });

@@ -18,6 +18,7 @@
 //   not such a cipher text, or was made with another key, raises vb::Error 5.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,13 @@ public:
     // decimals; an empty text, or one that is not a number, gives 0.
     double ConvierteDoble(const std::string& texto) const;
     float ConvierteSimple(const std::string& texto) const;
+    // A 16-bit integer from text by the same reading, halves to the even
+    // number ("2.5" gives 2, "3.5" gives 4); beyond -32768 to 32767 raises
+    // vb::Error 6 (overflow).
+    int16_t ConvierteEntero(const std::string& texto) const;
+    // The text without blanks and the signs "-", "." and "/" (a card or
+    // document number as typed, reduced to its digits and letters).
+    std::string ReduceTexto(const std::string& texto) const;
     // True when the control is a member of an indexed group of controls that
     // share one name: its object name is that name followed by "(index)", as
     // "txtFields(0)".

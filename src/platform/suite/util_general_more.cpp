@@ -29,6 +29,18 @@ double LeeDoble(const std::string& texto) {
 
 double UtilGeneral::ConvierteDoble(const std::string& texto) const { return LeeDoble(texto); }
 
+int16_t UtilGeneral::ConvierteEntero(const std::string& texto) const {
+    const double d = std::nearbyint(LeeDoble(texto));
+    if (d < -32768 || d > 32767) throw vb::Error(vb::err::kOverflow, "Overflow");
+    return static_cast<int16_t>(d);
+}
+
+std::string UtilGeneral::ReduceTexto(const std::string& texto) const {
+    std::string t = texto;
+    std::string sinBlancos = QuitaCaracteres(t, " ", "-", ".");
+    return QuitaCaracteres(sinBlancos, "/");
+}
+
 float UtilGeneral::ConvierteSimple(const std::string& texto) const {
     const double d = LeeDoble(texto);
     if (std::fabs(d) > 3.402823466e38) return 0;

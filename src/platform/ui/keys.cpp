@@ -1,6 +1,7 @@
 #include "platform/ui/keys.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace platform::ui {
 
@@ -73,6 +74,20 @@ int KeyAsciiOf(const QKeyEvent& e) {
     if (t.isEmpty()) return 0;
     const char16_t c = t.at(0).unicode();
     return c < 128 ? static_cast<int>(c) : 0;
+}
+
+namespace {
+constexpr const char* kVistaPrevia = "VistaPreviaVentana";
+}
+
+void MarcaVistaPrevia(QWidget* control) {
+    if (control) control->setProperty(kVistaPrevia, true);
+}
+
+bool ConVistaPrevia(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->property(kVistaPrevia).toBool()) return true;
+    return false;
 }
 
 }  // namespace platform::ui

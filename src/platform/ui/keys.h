@@ -6,6 +6,7 @@
 #include <QtCore/qnamespace.h>
 
 class QKeyEvent;
+class QWidget;
 
 namespace platform::ui {
 
@@ -28,5 +29,12 @@ int ShiftOf(Qt::KeyboardModifiers modifiers);
 // The key character of a key press: Enter 13, Esc 27, Backspace 8, else the
 // first character of the text typed (0 when it is none or not ASCII).
 int KeyAsciiOf(const QKeyEvent& event);
+
+// A control whose keys its window sees first through the control's own events
+// (the key preview): a key the control then leaves, F2 or Esc, must not reach
+// the window's own key handler a second time.
+void MarcaVistaPrevia(QWidget* control);
+// Whether the control, or a control holding it, is so marked.
+bool ConVistaPrevia(const QWidget* control);
 
 }  // namespace platform::ui

@@ -30,6 +30,7 @@ constexpr long kOverflow = 6;
 constexpr long kDivisionByZero = 11;
 constexpr long kInvalidProcedureCall = 5;
 constexpr long kObjectNotSet = 91;
+constexpr long kNoSuchMember = 438;  // "Object doesn't support this property or method"
 }  // namespace err
 
 // Marks exceptions that end more than the routine they pass through: the

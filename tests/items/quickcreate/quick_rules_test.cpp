@@ -9,6 +9,7 @@
 #include "items/quickcreate/quick_rules.h"
 #include "platform/util/regional.h"
 #include "session/session_config.h"
+#include "session/station_locale.h"
 
 namespace {
 
@@ -20,17 +21,13 @@ Currency C(const char* t) { return *Currency::Parse(t); }
 class ReglasEnLocale : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-        decimales_ = session::gCantidadDecimales;
-        session::gCantidadDecimales = "2";
+        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
     }
     void TearDown() override {
-        session::gCantidadDecimales = decimales_;
-        regional_.reset();
+        estacion_.reset();
     }
     std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
-    std::unique_ptr<platform::RegionalGuard> regional_;
-    std::string decimales_;
+    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 
 TEST_P(ReglasEnLocale, PrecioYUtilidadIdaYVuelta) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "items/forms/control_utility.h"
+#include "items/window/window_interior.h"
 #include "lookup/definition_file.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
 #include "lookup/frm_cons3_tree/lib_frm_cons3_tree.h"

@@ -35,6 +35,31 @@ TEST(UtilGeneralMas, TextToDoubleAndSingle) {
     EXPECT_DOUBLE_EQ(gUtilGeneral().ConvierteDoble("0,123456789"), 0.123456789);
 }
 
+TEST(UtilGeneralMas, TextToIntegerHalvesToEvenAndOverflows) {
+    const std::vector<std::pair<std::string, int>> casos = {
+        {"", 0},      {"abc", 0},        {"7", 7},           {"2,5", 2},         {"3.5", 4},     {"-2.5", -2},
+        {"-3,5", -4}, {"2.51", 3},       {"32767", 32767},   {"-32768", -32768}, {"32767,4", 32767},
+        {"1.234", 1}, {"1.234,5", 1234}, {"-32768,5", -32768},
+    };
+    for (const auto& [texto, valor] : casos) EXPECT_EQ(gUtilGeneral().ConvierteEntero(texto), valor) << texto;
+    for (const char* fuera : {"32768", "32767.5", "-32769", "-32768.51", "100000"}) {
+        try {
+            gUtilGeneral().ConvierteEntero(fuera);
+            ADD_FAILURE() << fuera << " gave no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::err::kOverflow) << fuera;
+        }
+    }
+}
+
+TEST(UtilGeneralMas, TextReductionDropsBlanksDashesPointsAndSlashes) {
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"4509 7900-1234.5678/90", "45097900123456789" "0"}, {"", ""}, {" - . / ", ""},
+        {"AB_c,1", "AB_c,1"}, {"Ñandú 12", "Ñandú12"},
+    };
+    for (const auto& [texto, reducido] : casos) EXPECT_EQ(gUtilGeneral().ReduceTexto(texto), reducido) << texto;
+}
+
 TEST(UtilGeneralMas, ControlArrayMembersByName) {
     QWidget form;
     QLabel a(&form), b(&form), c(&form), d(&form);

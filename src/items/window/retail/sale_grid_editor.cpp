@@ -173,6 +173,8 @@ void FrmMA_ArticulosSuper::ConstruyeEditorVentasYCompulsa() {
         Form_KeyDown(KeyCode, Shift);
         if (KeyCode != 0) txtEditV_KeyDown(KeyCode, Shift);
     });
+    ui::MarcaVistaPrevia(g);
+    ui::MarcaVistaPrevia(txtEditV);
     connect(e, &ui::EventosEditor::KeyPress, this, [this](int& KeyAscii) { txtEditV_KeyPress(KeyAscii); });
     connect(e, &ui::EventosEditor::GotFocus, this, [this] { txtEditV_GotFocus(); });
     connect(e, &ui::EventosEditor::LostFocus, this, [this] { txtEditV_Validate(); });

@@ -17,6 +17,7 @@
 #include "platform/util/regional.h"
 #include "session/session_config.h"
 #include "session/startup_routine.h"
+#include "session/station_locale.h"
 #include "support/locales.h"
 
 namespace {
@@ -28,13 +29,10 @@ using items::ventana::DiferenciaBorrador;
 class PestanaPreciosReglas : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-        decimales_ = session::gCantidadDecimales;
-        session::gCantidadDecimales = "2";
+        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
     }
     void TearDown() override {
-        session::gCantidadDecimales = decimales_;
-        regional_.reset();
+        estacion_.reset();
     }
     // A number as the station writes it.
     static std::string D(std::string s) {
@@ -43,8 +41,7 @@ protected:
         return s;
     }
     static ado::Value Importe(const char* texto) { return ado::Value(*ado::Currency::Parse(texto)); }
-    std::unique_ptr<platform::RegionalGuard> regional_;
-    std::string decimales_;
+    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 
 TEST_P(PestanaPreciosReglas, CabeceraDelPanelDeCosto) {

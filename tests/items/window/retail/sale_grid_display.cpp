@@ -1,7 +1,8 @@
 // The retail window's sale-price-lists grid on a real X display: the cola's
 // prices sub-tab filled in the retail classes, every page painted with its
 // captions whole (the freight label among them), and the ungroup button
-// painted over the group's name.
+// painted over the group's name. F2 typed while a refused price is in the
+// grid's editor raises its box once.
 #include "items/window/display_pages.h"
 #include "items/window/retail/sale_grid_display_fixture.h"
 #include "platform/ui/flex_grid.h"
@@ -9,6 +10,7 @@
 #include "support/pictures.h"
 #include "items/window/window_interior.h"
 
+using itemstest::InteriorBase;
 using itemstest::InteriorRetail;
 
 namespace {
@@ -36,6 +38,30 @@ TEST_F(GrillaEnPantalla, PaginasConLaGrillaLlenaYElBotonDesagrupar) {
     EXPECT_GT(testsupport::Colores(boton), 1);
     pantalla.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()))
         .save(testsupport::CarpetaDeFotos() + "super_grilla_desagrupar.png");
+}
+
+// The editor's key preview already handed F2 to the window: the key, which
+// the editor leaves, must not reach the window's own handler a second time
+// (a second save, a second refusal box).
+TEST_F(GrillaEnPantalla, F2ConUnPrecioRechazadoUnaSolaCaja) {
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    platform::ui::InstalaFuentePrograma();
+    auto& w = Abre();
+    e_ = std::make_unique<itemstest::clerk::Empleado>(w);
+    e_->Muestra();
+    e_->Reemplaza("IdArticulo", "14");
+    e_->Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    auto& g = *InteriorRetail::MSFlexGrid6(w);
+    e_->Entra(&g);
+    g.SetRow(1);
+    g.SetCol(w.ColGrid("VENTA"));
+    e_->Escribe("3x");
+    ASSERT_EQ(e_->Foco(), InteriorRetail::txtEditV(w));
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("El valor del campo VENTA es Incorrecto");
+    e_->Tecla(Qt::Key_F2);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// FormularioTotales: this system's totals holder, the plain window "Form1".
+// The sales totals window behind the holder belongs to the suite's sales
+// program; this one acts as a totals window in which nothing is paid or
+// changed: its debits box shows pTotal and the other four total boxes "0",
+// ObtieneTotales settles pTotal at the exact total handed over, its other
+// methods do nothing, and nothing of it ever sets pAcepto. No code runs when
+// it loads and its controls have no handlers of their own.
+#pragma once
+
+#include <QDialog>
+
+#include "items/services/totals_holder.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace items {
+
+class FormularioTotales : public QDialog, public FrmMvVentasTotales {
+public:
+    explicit FormularioTotales(QWidget* parent = nullptr);
+
+    void pTotalExacto(const ado::Currency& Importe) override { totalExacto_ = Importe; }
+    const ado::Currency& pTotalExacto() const { return totalExacto_; }
+
+    void CalcularTotales(bool&, bool&) override {}
+    void InicializaGrids() override {}
+    void MediosPagoDefault() override {}
+    void ObtieneTotales(ado::Value& lerror) override;
+    void ActualizarPagoEnDestino() override {}
+
+    void Show(int Modal = 0) override;
+    void Hide() override { hide(); }
+    void Unload() override { close(); }
+
+    const std::vector<QLineEdit*>& TxtFields() const override { return txtFields_; }
+    QTabWidget* SSTab1() const override { return sstab1_; }
+    QCheckBox* ChkNoPasarACosto() const override { return chkNoPasarACosto_; }
+    QLineEdit* TxtTot_Debitos() const override { return txtTotDebitos_; }
+    QLineEdit* TxtTot_Cobrado() const override { return txtTotCobrado_; }
+    QLineEdit* TxtTot_Creditos() const override { return txtTotCreditos_; }
+    QLineEdit* TxtTot_Descuentos() const override { return txtTotDescuentos_; }
+    QLineEdit* TxtAnticipo() const override { return txtAnticipo_; }
+
+    // The other controls of the form, for those that look at it.
+    QCheckBox* ChkImprimeCobranza = nullptr;
+    QPushButton* CmdAceptar = nullptr;
+    QGroupBox* FrmTotales = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* TxtImporteRecargo = nullptr;
+    std::vector<QLabel*> lblTitulo;
+
+protected:
+    // Enter and Esc do not end the display: only closing the window does.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The five total boxes: the debits as pTotal, the others "0".
+    void MuestraTotales();
+
+    ado::Currency totalExacto_;
+    std::vector<QLineEdit*> txtFields_;
+    QTabWidget* sstab1_ = nullptr;
+    QCheckBox* chkNoPasarACosto_ = nullptr;
+    QLineEdit* txtTotDebitos_ = nullptr;
+    QLineEdit* txtTotCobrado_ = nullptr;
+    QLineEdit* txtTotCreditos_ = nullptr;
+    QLineEdit* txtTotDescuentos_ = nullptr;
+    QLineEdit* txtAnticipo_ = nullptr;
+};
+
+}  // namespace items
