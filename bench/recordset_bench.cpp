@@ -35,6 +35,7 @@
 #include "price_lists_tab_bench.h"
 #include "report_files_bench.h"
 #include "kitchen_ticket_bench.h"
+#include "staging_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
         {"report_files", RunReportFilesBench},
         {"report_engine", RunReportEngineBench},
         {"kitchen_ticket", RunKitchenTicketBench},
+        {"staging", RunStagingBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
