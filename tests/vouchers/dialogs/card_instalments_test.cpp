@@ -24,20 +24,13 @@ constexpr const char* kImporteMal = "Importe Incorrecto, no puede superar el tot
 
 Currency C(double v) { return Currency::FromDouble(v); }
 
-class Cuotas : public voucherstest::ConDialogo, public testing::WithParamInterface<const char*> {
+class Cuotas : public voucherstest::ConDialogoEnLocale<FrmCuotas> {
 protected:
     void SetUp() override {
-        ConDialogo::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(voucherstest::RegionalDe(GetParam()));
+        ConDialogoEnLocale::SetUp();
         Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'NoIncluirPercepcionEnCoefTJT'");
         session::ReiniciaConfiguracion();
     }
-    void TearDown() override {
-        d_.reset();
-        regional_.reset();
-        ConDialogo::TearDown();
-    }
-
     FrmCuotas& Abre(const std::string& cuenta = "1.1.3.01", double total = 1000, double percepciones = 100) {
         d_ = std::make_unique<FrmCuotas>();
         d_->pCuenta = cuenta;
@@ -73,9 +66,6 @@ protected:
         Escribe(N(n));
         Tecla(Qt::Key_Return);
     }
-
-    std::unique_ptr<FrmCuotas> d_;
-    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 TEST_P(Cuotas, LoadsThePlansTheTotalsAndTheBanner) {
@@ -318,7 +308,6 @@ TEST_P(Cuotas, CardNumbersStayInTheirBoxes) {
     EXPECT_EQ(d.Campo("AUTORIZACION")->text().toStdString(), "A7Z9");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Cuotas, testing::Values("C", "es_AR.UTF-8"),
-                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
+INSTANTIATE_TEST_SUITE_P(Locales, Cuotas, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace

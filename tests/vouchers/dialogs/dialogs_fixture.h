@@ -98,6 +98,30 @@ private:
     std::unique_ptr<testsupport::EnvGuard> datos_, logs_;
 };
 
+// A dialog of type D under the number settings of a locale, the parameter.
+template <class D>
+class ConDialogoEnLocale : public ConDialogo, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConDialogo::SetUp();
+        regional_ = std::make_unique<platform::RegionalGuard>(RegionalDe(GetParam()));
+    }
+    void TearDown() override {
+        d_.reset();
+        regional_.reset();
+        ConDialogo::TearDown();
+    }
+    std::unique_ptr<D> d_;
+
+private:
+    std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+inline const auto kLocales = testing::Values("C", "es_AR.UTF-8");
+inline std::string NombreLocale(const testing::TestParamInfo<const char*>& i) {
+    return i.param[0] == 'C' ? "C" : "es_AR";
+}
+
 inline std::string ConDialogo::Bitacora() const {
     std::string todo;
     for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta_.path())) {

@@ -52,17 +52,8 @@ TEST(EntradaProvincia, CodeAndNameComeBack) {
     EXPECT_EQ(vouchers::CodigoDeEntrada(vouchers::EntradaProvincia("X", "12345")), "2345");
 }
 
-class Percepciones : public voucherstest::ConDialogo, public testing::WithParamInterface<const char*> {
+class Percepciones : public voucherstest::ConDialogoEnLocale<FrmCargaPercepciones> {
 protected:
-    void SetUp() override {
-        ConDialogo::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(voucherstest::RegionalDe(GetParam()));
-    }
-    void TearDown() override {
-        d_.reset();
-        regional_.reset();
-        ConDialogo::TearDown();
-    }
     FrmCargaPercepciones& Abre() {
         d_ = std::make_unique<FrmCargaPercepciones>();
         d_->Form_Load();
@@ -92,8 +83,6 @@ protected:
         }
         return r;
     }
-    std::unique_ptr<FrmCargaPercepciones> d_;
-    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 TEST_P(Percepciones, OffersTheProvincesByName) {
@@ -179,7 +168,6 @@ TEST_P(Percepciones, AceptarWithoutRowsAndTheCloseBox) {
     EXPECT_FALSE(d.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Percepciones, testing::Values("C", "es_AR.UTF-8"),
-                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
+INSTANTIATE_TEST_SUITE_P(Locales, Percepciones, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace
