@@ -1,0 +1,73 @@
+// FrmCargaPercepciones ("Carga de Percepciones"): the perception amounts of a
+// voucher, one per province, added to or removed from a list. The caller
+// shows it (Mostrar); Aceptar (or F2) hands back pAcepto True and the sum of
+// the amounts in pTotalPercepciones, and the rows stay readable while the
+// dialog lives. Cancelar and the close box hand back pAcepto False. Nothing is
+// written to the database.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/forms/form_base.h"
+#include "platform/ado/value.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+
+namespace vouchers {
+
+class FrmCargaPercepciones : public items::ventana::FormularioBase {
+public:
+    explicit FrmCargaPercepciones(QWidget* parent = nullptr);
+
+    // ---- Public members ----
+    bool pAcepto = false;
+    ado::Currency pTotalPercepciones;
+
+    // ---- Controls ----
+    QComboBox* CmbProvincias = nullptr;    // "<Descripcion><200 blanks><codigo>"
+    QLineEdit* TxtImporte = nullptr;
+    QTreeWidget* LstPercepciones = nullptr;  // Provincia, Descripcion, Percepcion (as typed)
+    QPushButton* CmdAceptar = nullptr;
+    QPushButton* CmdCancelar = nullptr;
+    QToolButton* imgAgregar = nullptr;
+    QToolButton* imgEliminar = nullptr;
+
+    // Load (once), then shown modally through the operator seam as "FrmCargaPercepciones".
+    int Mostrar();
+    void Form_Load();
+    // (Re)fills the provinces, by name.
+    void LlenarComboProvincias();
+
+    void imgAgregar_Click();
+    void imgEliminar_Click();
+    void CmdAceptar_Click();
+    void CmdCancelar_Click();
+
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
+
+protected:
+    const std::vector<QWidget*>& CamposConEventos() const override { return campos_; }
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::vector<QWidget*> campos_;  // the province list and the amount
+    bool cargado_ = false;
+};
+
+// An amount typed for a province: its leading number, blanks inside skipped,
+// with "." or the station's decimal sign as the decimal point; 0 when the
+// text does not begin with a number.
+ado::Currency ImportePercepcion(const std::string& texto);
+
+// The province list's entry of a province, and its code and name taken back.
+std::string EntradaProvincia(const std::string& descripcion, const std::string& codigo);
+std::string CodigoDeEntrada(const std::string& entrada);
+std::string DescripcionDeEntrada(const std::string& entrada);
+
+}  // namespace vouchers
