@@ -209,9 +209,20 @@ void FrmCargaPercepciones::txtFields_KeyDown(int Index, int& KeyCode, int /*Shif
 // ---- Ending ----
 
 void FrmCargaPercepciones::CmdAceptar_Click() {
+    // A sum beyond the currency range is told, and the dialog stays open with
+    // its rows: nothing is handed back.
     ado::Currency total;
-    for (int i = 0; i < LstPercepciones->topLevelItemCount(); ++i)
-        total += ImportePercepcion(LstPercepciones->topLevelItem(i)->text(2).toStdString());
+    bool sumado = false;
+    vb::RunSteps({[&] {
+                     for (int i = 0; i < LstPercepciones->topLevelItemCount(); ++i)
+                         total += ImportePercepcion(LstPercepciones->topLevelItem(i)->text(2).toStdString());
+                     sumado = true;
+                 }},
+                 [](const vb::ErrObject& e) {
+                     session::RegistraError(e, ui::vbCritical + ui::vbOKOnly, std::string("CmdAceptar_Click"));
+                     return vb::Resume::Leave();
+                 });
+    if (!sumado) return;
     pTotalPercepciones = total;
     pAcepto = true;
     hide();

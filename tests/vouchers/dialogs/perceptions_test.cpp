@@ -168,6 +168,21 @@ TEST_P(Percepciones, AceptarWithoutRowsAndTheCloseBox) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// Rows whose sum is beyond the currency range: the error box, and the dialog
+// stays open with its rows, nothing handed back.
+TEST_P(Percepciones, ASumBeyondTheCurrencyRangeIsToldAndNotAccepted) {
+    FrmCargaPercepciones& d = Abre();
+    Agrega("SALTA", "900000000000000");
+    Agrega("JUJUY", "900000000000000");
+    op_.AnswerMsgBox(ui::vbOK).TextContains("(6) Overflow");
+    Clic(d.CmdAceptar);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    EXPECT_FALSE(d.pAcepto);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.pTotalPercepciones, Currency());
+    EXPECT_EQ(Filas().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Percepciones, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace
