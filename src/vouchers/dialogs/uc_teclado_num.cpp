@@ -166,8 +166,12 @@ bool UCTecladoNum::eventFilter(QObject* obj, QEvent* e) {
         return false;
     }
     if (obj == CmdAceptar || obj == CmdBorrar) {
-        if (tipo == QEvent::KeyPress) Pinta(static_cast<QPushButton*>(obj), true);
-        if (tipo == QEvent::KeyRelease) Pinta(static_cast<QPushButton*>(obj), false);
+        // Tab moves the focus on: its release reaches the next control, so it
+        // paints nothing.
+        const bool tecla = (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) &&
+                           static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab &&
+                           static_cast<QKeyEvent*>(e)->key() != Qt::Key_Backtab;
+        if (tecla) Pinta(static_cast<QPushButton*>(obj), tipo == QEvent::KeyPress);
         if (obj == CmdBorrar && tipo == QEvent::MouseButtonPress) Pinta(CmdBorrar, true);
         if (obj == CmdBorrar && tipo == QEvent::MouseButtonRelease) Pinta(CmdBorrar, false);
     }
