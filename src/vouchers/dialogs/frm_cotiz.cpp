@@ -40,7 +40,8 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     setObjectName("FrmCotiz");
     setWindowTitle("Ingrese Moneda y Cotización");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ui::RectTwips(0, 0, 6885, 3405 - 405).size());
+    // Tall enough for the whole keypad beside the fields.
+    setFixedSize(ui::RectTwips(0, 0, 6885, 3480).size());
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
@@ -48,12 +49,14 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     auto etiqueta = [&](int i, const char* texto, double y) {
         auto* l = new QLabel(texto, Frame1);
         l->setObjectName(QString("Label1(%1)").arg(i));
-        l->setGeometry(ui::RectTwips(120, y, 735, 255));
+        // Wide enough for "Cotización:" in the station's font.
+        l->setGeometry(ui::RectTwips(120, y, 830, 240));
     };
     auto caja = [&](const char* nombre, double y) {
         auto* c = new QLineEdit(Frame1);
         c->setObjectName(nombre);
-        c->setGeometry(ui::RectTwips(960, y, 1695, 285));
+        // The rows are 240 apart: the boxes fit between them.
+        c->setGeometry(ui::RectTwips(960, y, 1695, 240));
         return c;
     };
     etiqueta(0, "Moneda:", 240);
@@ -68,9 +71,8 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     TxtCantidad = caja("TxtCantidad", 960);
     etiqueta(3, "Importe", 1200);
     TxtImporte = caja("TxtImporte", 1200);
-    QPalette celeste = TxtImporte->palette();
-    celeste.setColor(QPalette::Base, QColor(192, 255, 255));
-    TxtImporte->setPalette(celeste);
+    // Light cyan whatever the window's theme gives the other boxes.
+    TxtImporte->setStyleSheet("QLineEdit { background: #c0ffff; }");
 
     CmdOK = new QPushButton("&Aceptar", this);
     CmdOK->setObjectName("CmdOK");
@@ -82,7 +84,7 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
 
     UCTecladoNum1 = new UCTecladoNum(this);
     UCTecladoNum1->setObjectName("UCTecladoNum1");
-    UCTecladoNum1->setGeometry(ui::RectTwips(3120, 0, 3855, 3495));
+    UCTecladoNum1->setGeometry(ui::RectTwips(3120, 0, 3720, 3420));
 
     const std::vector<QWidget*> orden = {TxtCantidad, CmdOK, TxtCotiz, CmbMoneda, TxtImporte, CmdCancelar, UCTecladoNum1};
     for (size_t i = 0; i + 1 < orden.size(); ++i) QWidget::setTabOrder(orden[i], orden[i + 1]);

@@ -69,7 +69,7 @@ FrmInputBox::FrmInputBox(QWidget* parent) : FormularioBase(parent) {
     } stock[] = {{&imgLibro, "imgLibro", QStyle::SP_FileDialogDetailedView},
                  {&Imgusuarios, "Imgusuarios", QStyle::SP_DirHomeIcon},
                  {&ImBVS, "ImBVS", QStyle::SP_ComputerIcon},
-                 {&ImgCandado, "ImgCandado", QStyle::SP_VistaShield},
+                 {&ImgCandado, "ImgCandado", QStyle::SP_MessageBoxWarning},
                  {&ImgCortaplumas, "ImgCortaplumas", QStyle::SP_DriveHDIcon},
                  {&ImgConfiguracion, "ImgConfiguracion", QStyle::SP_FileDialogListView}};
     double x = 120;

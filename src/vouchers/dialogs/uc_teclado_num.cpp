@@ -65,6 +65,11 @@ UCTecladoNum::UCTecladoNum(QWidget* parent) : QWidget(parent) {
     oculto.setColor(QPalette::Text, ColorNormal);
     TxtImporte->setPalette(oculto);
     TxtImporte->setFrame(false);
+    // The window's theme must not make it show: its own style outranks it.
+    const QString cara = ColorNormal.name();
+    TxtImporte->setStyleSheet(QString("QLineEdit { background: %1; color: %1; border: none; "
+                                      "selection-background-color: %1; selection-color: %1; }")
+                                  .arg(cara));
     TxtImporte->installEventFilter(this);
     connect(TxtImporte, &QLineEdit::textChanged, this, &UCTecladoNum::TextoCambiado);
 
@@ -97,7 +102,8 @@ bool UCTecladoNum::TeclaOK() {
 
 void UCTecladoNum::Pinta(QPushButton* b, bool presionada) {
     QPalette p = b->palette();
-    p.setColor(QPalette::Button, presionada ? ColorPresionado : ColorNormal);
+    // A flat key paints its background from the window role.
+    for (auto rol : {QPalette::Button, QPalette::Window}) p.setColor(rol, presionada ? ColorPresionado : ColorNormal);
     b->setPalette(p);
 }
 
