@@ -34,6 +34,7 @@
 #include "retail_save_grid_bench.h"
 #include "price_lists_tab_bench.h"
 #include "report_files_bench.h"
+#include "voucher_totals_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
         {"price_lists_tab", RunPriceListsTabBench},
         {"report_files", RunReportFilesBench},
         {"report_engine", RunReportEngineBench},
+        {"voucher_totals", RunVoucherTotalsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
