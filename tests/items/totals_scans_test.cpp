@@ -372,6 +372,8 @@ TEST_P(TotalesDeGrillas, Perceptions) {
          500, "SI", "SI", 12100, 10000, 2100, 0, 0, 3, 0},
         {"code without row", false, false, false, "9", "8", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 1000, "0", 2.5,
          500, "SI", "SI", 12100, 10000, 2100, 50, 40, 0, 0},
+        {"codes with apostrophes", false, false, false, "'1", "2'", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 1000, "0",
+         2.5, 500, "SI", "SI", 12100, 10000, 2100, 50, 40, 0, 0},
         // 1240 at final prices: 1000 net, 210 IVA, 30 perception.
         {"final prices 1240", true, false, false, "1", "", "", "", 1024.7934, 215.2066, 0, 0, 0, 21, 0, 3, 1000, "0",
          2.5, 500, "SI", "SI", 1240, 1000, 210, 30, 0, 3, 0},
@@ -453,6 +455,38 @@ TEST_P(TotalesDeGrillas, PerceptionsInTheVoucherTotal) {
     EXPECT_EQ(t.mPorcentajeRetIB, C(2.5));
     EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), otros.get(), "1", "A", "2", "1"), C(10000));
     EXPECT_EQ(t.mTotalDebitos, C(12662.5));
+}
+
+TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
+    // A quantity whose amount leaves the currency range fails the article scan.
+    auto arts = Articulos({{"900000000000", "100000", "121000"}});
+    auto otros = Conceptos({{"Flete", "100"}});
+    auto totaliza = [&](clsTotales& t) { return t.ObtieneImporte(nullptr, arts.get(), otros.get(), "1", "A"); };
+
+    // Leaving: the members keep what was written before the error.
+    {
+        clsTotales t;
+        t.mTotal = C(77);
+        t.mImporteIVAOtros = C(5);
+        op_.AnswerMsgBox(platform::ui::vbAbort);
+        EXPECT_EQ(totaliza(t), C(77));
+        EXPECT_EQ(t.mImporteIVAOtros, Currency());
+    }
+    // Ignoring: the next steps run; the concept alone is totalled.
+    {
+        clsTotales t;
+        op_.AnswerMsgBox(platform::ui::vbIgnore);
+        EXPECT_EQ(totaliza(t), C(121));
+        EXPECT_EQ(t.mImporteIVAOtros, C(21));
+    }
+    // Retrying runs the failing step again, asking again.
+    {
+        clsTotales t;
+        t.mTotal = C(77);
+        op_.AnswerMsgBox(platform::ui::vbRetry);
+        op_.AnswerMsgBox(platform::ui::vbAbort);
+        EXPECT_EQ(totaliza(t), C(77));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeGrillas, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
