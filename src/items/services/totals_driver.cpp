@@ -112,8 +112,8 @@ Currency clsTotales::ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, pla
                                         const std::string& Letra, const std::string& IDPercIB,
                                         const std::string& IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
                                         bool ExIvaOtros) {
-    Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos,
-              ExIvaOtros, false, "NOENVIADO", {}, true, IDPercIB, IdPercIVA, nullptr, {}, {}, false);
+    ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
+                   ExIvaArticulos, ExIvaOtros);
     return mNetoGravado + mNetoNoGravado;
 }
 

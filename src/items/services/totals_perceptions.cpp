@@ -75,7 +75,6 @@ void CalculaPercepciones(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& 
     if (t.mEsProveedores) return;
 
     const Currency impuestos = w.TotImpuestoInterno + w.TotImpuestoITC;
-    const Currency cien = Currency::FromInt(100);
     std::optional<Currency> minimoIVA;
 
     if (!Trim(a.IdPercIVA).empty() && session::EsAgenteRetencionGanancias()) {
@@ -83,7 +82,7 @@ void CalculaPercepciones(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& 
         if (fila && fila->Percepcion > Currency() && fila->CIVA_Excluir3 != "1") {
             minimoIVA = fila->MinimoNoImponible;
             const Currency base = w.TotNetoGravado + impuestos - w.TotRecargos;
-            w.TotPercepcionIVA += base * fila->Percepcion / cien;
+            w.TotPercepcionIVA += CCur(base.ToDouble() * fila->Percepcion.ToDouble() / 100);
         }
         const Currency minimo = minimoIVA.value_or(Currency());
         if (std::abs(w.TotNetoGravado.Raw()) <= std::abs(minimo.Raw())) {

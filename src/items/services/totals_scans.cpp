@@ -52,6 +52,16 @@ constexpr int kOtroCuenta = 3;
 constexpr int kOtroTipo = 4;
 constexpr int kOtroTasa = 6;
 
+// The rate slot of a line: its own rate, flagging the voucher, when `propia`,
+// else the company rate when the line bears IVA; filed only when `archiva`.
+void PorTasa(TotalesEnCurso& w, bool propia, double tasa, bool archiva, bool conIVA, double general) {
+    if (propia) w.TieneTasaIVADiferencial = true;
+    else if (!conIVA) return;
+    if (!archiva) return;
+    w.LineaAlicuota = static_cast<float>(propia ? tasa : general);
+    AcumulaAlicuota(w);
+}
+
 }  // namespace
 
 Currency TotalesEnCurso::TotalBase() const {
@@ -127,16 +137,7 @@ void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
             }
         }
 
-        if (tasaPropia != 0) {
-            w.TieneTasaIVADiferencial = true;
-            if (!exento) {
-                w.LineaAlicuota = static_cast<float>(tasaPropia);
-                AcumulaAlicuota(w);
-            }
-        } else if (w.LineaIVA > Currency() && !exento) {
-            w.LineaAlicuota = static_cast<float>(t.gAlicIVA);
-            AcumulaAlicuota(w);
-        }
+        PorTasa(w, tasaPropia != 0, tasaPropia, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
     }
 }
 
@@ -208,16 +209,7 @@ void SumaArticulos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
             w.TotNetoGravadoInsumos += neto;
         }
 
-        if (R != 0 && w.LineaIVA != Currency()) {
-            w.TieneTasaIVADiferencial = true;
-            if (!exento) {
-                w.LineaAlicuota = static_cast<float>(R);
-                AcumulaAlicuota(w);
-            }
-        } else if (w.LineaIVA > Currency() && !exento) {
-            w.LineaAlicuota = static_cast<float>(t.gAlicIVA);
-            AcumulaAlicuota(w);
-        }
+        PorTasa(w, R != 0 && w.LineaIVA != Currency(), R, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
     }
     // Only a positive sum of roundings goes into a net.
     if (w.TotRedondeoLineas > Currency()) {
@@ -269,16 +261,8 @@ void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w
         }
 
         const double tasaPropia = util.ConvierteDoble(tasaTexto);
-        if (tasaPropia != 0 && w.LineaIVA != Currency()) {
-            w.TieneTasaIVADiferencial = true;
-            if (!a.ExIvaOtros) {
-                w.LineaAlicuota = static_cast<float>(tasaPropia);
-                AcumulaAlicuota(w);
-            }
-        } else if (!a.ExIvaOtros && w.LineaIVA != Currency()) {
-            w.LineaAlicuota = static_cast<float>(t.gAlicIVA);
-            AcumulaAlicuota(w);
-        }
+        PorTasa(w, tasaPropia != 0 && w.LineaIVA != Currency(), tasaPropia, !a.ExIvaOtros, w.LineaIVA != Currency(),
+                t.gAlicIVA);
     }
 }
 
