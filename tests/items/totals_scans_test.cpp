@@ -489,6 +489,21 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
     }
 }
 
+TEST_P(TotalesDeGrillas, CardModeResults) {
+    clsTotales t;
+    t.mNetoGravado = C(9);
+    auto otros = Conceptos({{"Flete", "100.005"}});
+    t.Totalizar(nullptr, nullptr, otros.get(), "1", "A", false, false, false, false, "NOENVIADO", "", false, "", "",
+                nullptr, "", "", true);
+    // 100.005 + 21.0011 at the configured decimals.
+    EXPECT_EQ(t.mTotal, C(121.01));
+    EXPECT_EQ(t.mTotalDebitos, C(121.01));
+    EXPECT_EQ(t.mTotalCobrarComanda, C(121.01));
+    EXPECT_EQ(t.mOtrosSinIVA, C(100));  // a half goes to the even digit
+    EXPECT_EQ(t.mAlicIVA, Texto("21.00"));
+    EXPECT_EQ(t.mNetoGravado, C(9));  // the nets are not written in card mode
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeGrillas, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace totalesgrillas
