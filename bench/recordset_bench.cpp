@@ -35,6 +35,8 @@
 #include "price_lists_tab_bench.h"
 #include "report_files_bench.h"
 #include "voucher_totals_bench.h"
+#include "kitchen_ticket_bench.h"
+#include "staging_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -208,6 +210,8 @@ int main(int argc, char** argv) {
         {"report_files", RunReportFilesBench},
         {"report_engine", RunReportEngineBench},
         {"voucher_totals", RunVoucherTotalsBench},
+        {"kitchen_ticket", RunKitchenTicketBench},
+        {"staging", RunStagingBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -153,16 +153,26 @@ CREATE TABLE vt_clientes (
 )
 GO
 
--- Voucher headers as the box reads them: the voucher number, the account it
--- was issued to and the name and phone written on it.
+-- Voucher headers: the voucher number and its complement, the account it
+-- was issued to and the name and phone written on it, its currency (a
+-- currency number, blank for the peso), total and the tax authority's
+-- voucher code; on orders the table (transporte) and the waiter. ID numbers
+-- the vouchers for the print selection.
 CREATE TABLE V_MV_CPTE (
+    ID             int           IDENTITY(1,1) NOT NULL,
     IDCOMPROBANTE  varchar(13)   NOT NULL,
+    IDCOMPLEMENTO  int           NOT NULL DEFAULT (0),
     TC             varchar(4)    NOT NULL,
     CUENTA         varchar(15)   NULL,
     NOMBRE         varchar(100)  NULL,
     TELEFONO       varchar(40)   NULL,
     FECHA          datetime      NULL,
-    CONSTRAINT PK_V_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE)
+    Moneda         varchar(4)    NULL,
+    Importe        money         NULL,
+    CodCpteAfip    int           NULL,
+    transporte     varchar(10)   NULL,
+    IdVendedor     varchar(4)    NULL,
+    CONSTRAINT PK_V_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 )
 GO
 

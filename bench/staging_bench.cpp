@@ -1,0 +1,102 @@
+// Each pair starts from the same database: the demo with 100 invoices of its
+// own (header and footer observations, the main unit) and 100,000 staging rows
+// of 500 other stations. The staging call is traced; bare sqlite3 replays its
+// statements in one transaction right after it, on its own copy.
+#include "staging_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "printing/staging/voucher_staging.h"
+
+namespace {
+
+constexpr int kComprobantes = 100;
+constexpr int kFilasAjenas = 100000;
+
+std::string Numero(int n) {
+    const std::string s = std::to_string(n);
+    return "0002" + std::string(8 - s.size(), '0') + s + "A";
+}
+
+void Prepara(const std::string& archivo) {
+    sqlite3* db = bench::AbreDesnuda(archivo);
+    std::string sql = "BEGIN;";
+    for (int n = 1; n <= kComprobantes; ++n) {
+        sql += "INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Moneda, Importe, CodCpteAfip, UNEGOCIO) "
+               "VALUES ('" + Numero(n) + "', 'FC', '1001', '20240305', '1', " + std::to_string(1000 + n) +
+               ".25, 1, '   1');";
+        sql += "INSERT INTO V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, Tipo_Obs, Observacion) "
+               "VALUES ('FC', '" + Numero(n) + "', 0, 1, 'EN', 'Entregar en deposito');";
+        sql += "INSERT INTO V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, Tipo_Obs, Observacion) "
+               "VALUES ('FC', '" + Numero(n) + "', 0, 2, 'PP', 'Gracias por su compra');";
+    }
+    for (int i = 0; i < kFilasAjenas; ++i)
+        sql += "INSERT INTO AUX_MV_CPTE (Usuario, TC, IdComprobante, IdComplemento, Tipo, Encabezado, "
+               "IMPORTEENLETRAS) VALUES ('CAJA" + std::to_string(i % 500) + "|usuario', 'FC  ', '" +
+               Numero(i % kComprobantes + 1) + "', 0, '', 'Entregar en deposito', ' un mil Pesos con 25/100');";
+    sql += "COMMIT;";
+    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunStagingBench() {
+    const auto app = bench::AplicacionQt();
+    std::string base;
+    bench::BaseDemoCopiada("staging", [&](const std::string& b) {
+        base = b;
+        Prepara(b);
+    });
+    std::string capa, cruda;
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
+
+    std::vector<std::string> trazadas;
+    bool limpio = true;
+    const auto prepara = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            std::string ids;
+            {
+                ado::Recordset rs;
+                sesion.principal.AbrirRecordset("SELECT ID FROM V_MV_CPTE WHERE IDCOMPROBANTE LIKE '0002%'", rs);
+                for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext())
+                    ids += (ids.empty() ? "" : ",") + rs("ID").GetValue().AsText();
+                sesion.principal.CierraRecordset(rs);
+            }
+            std::string tc = "FC";
+            bool preparado = false;
+            const double t = bench::SegundosTrazados(trazadas, [&] {
+                preparado = printing::GeneraAuxiliarComprobantes(tc, "", "", "", "0", 3, "", "", "", "", ids, "", "",
+                                                                 false);
+            });
+            ado::Recordset rs;
+            sesion.principal.AbrirRecordset("SELECT COUNT(*) AS N FROM AUX_MV_CPTE WHERE Usuario = " +
+                                                sesion.principal.SQLTexto(printing::ClaveEstacion()) +
+                                                " AND Encabezado = 'Entregar en deposito' AND FormaDePago IS NOT NULL",
+                                            rs);
+            limpio = limpio && preparado && rs.State() == ado::adStateOpen &&
+                     rs("N").GetValue().AsText() == std::to_string(2 * kComprobantes);
+            sesion.principal.CierraRecordset(rs);
+            limpio = limpio && sesion.OperadorLimpio();
+            return t;
+        });
+    };
+    size_t sentencias = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const bench::Pareadas corridas = bench::EnPares(prepara, repite, bench::kCorridas, restaura);
+
+    char que[200];
+    std::snprintf(que, sizeof que,
+                  "voucher staging (%d vouchers by ID among %d rows; %zu statements, %.3f s, bare %.3f s)",
+                  kComprobantes, kFilasAjenas, trazadas.size(), bench::Mediana(corridas.capa),
+                  bench::Mediana(corridas.cruda));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
+}

@@ -1,0 +1,278 @@
+#include "printing/kitchen/order_ticket.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "platform/suite/ansi_text.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "printing/kitchen/frm_mv_ventas.h"
+#include "printing/kitchen/printer_file.h"
+#include "session/config_store.h"
+#include "session/error_reporter.h"
+#include "session/formatting.h"
+
+namespace printing {
+namespace {
+
+using platform::suite::Utf8AAnsi;
+using platform::text::Trim;
+
+constexpr const char* kRutina = "ImprimeEnComandera";
+
+// ESC "!" print mode, CR, ESC "a" justification.
+std::string Prefijo(char modo, char justificacion) {
+    return std::string{'\x1B', '!', modo, '\x0D', '\x1B', 'a', justificacion};
+}
+const std::string kCorte{'\x1D', 'V', '\x00'};
+
+// Two decimals, the station's decimal sign, no grouping; a half goes to the
+// even neighbour.
+std::string Numero(const ado::Currency& c) { return session::FmtMoneda(c, 2, false); }
+
+// Right-aligned in `ancho`; a longer text is kept whole.
+std::string ADerecha(const std::string& texto, std::size_t ancho) {
+    return texto.size() >= ancho ? texto : std::string(ancho - texto.size(), ' ') + texto;
+}
+
+// Cut or filled with blanks to `ancho` bytes.
+std::string Fijo(std::string texto, std::size_t ancho) {
+    texto.resize(ancho, ' ');
+    return texto;
+}
+
+std::string Texto(const ado::Recordset& rs, const char* campo) {
+    return platform::suite::gUtilGeneral().ValorNoNulo(rs(campo)).AsText();
+}
+
+ado::Currency Moneda(const ado::Recordset& rs, const char* campo) {
+    const ado::Value v = platform::suite::gUtilGeneral().ValorNoNulo(rs(campo));
+    if (v.type() == ado::Value::Type::String) return platform::suite::gUtilGeneral().ConvierteMoneda(v.AsText());
+    return v.ToCurrency();
+}
+
+void ExigeCabecera(const ado::Recordset& cabecera) {
+    if (cabecera.State() != ado::adStateOpen || cabecera.Eof())
+        throw vb::Error(3021, "El comprobante no tiene cabecera", kRutina);
+}
+
+// The bytes of one order row, each element one write; none when the row is
+// not on this ticket.
+std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool barra, bool dosLineas) {
+    const std::string descripcion = Utf8AAnsi(Texto(rs, "Descripcion"));
+    const ado::Currency unitario = Moneda(rs, "Importe");
+    ado::Currency cantidad = Moneda(rs, "Cantidad");
+    const std::string talle = platform::text::UCase(Texto(rs, "talledefault"));
+    if (cocina) {
+        cantidad = cantidad - Moneda(rs, "Cantidadpreparada");
+        if (cantidad == ado::Currency{} || talle.find('C') == std::string::npos) return {};
+    } else if (barra) {
+        cantidad = cantidad - Moneda(rs, "CANTIDADAFACTURAR");
+        if (cantidad == ado::Currency{} || talle.find('B') == std::string::npos) return {};
+    }
+
+    std::vector<std::string> envios;
+    if (dosLineas) envios.push_back(Prefijo('\x00', '\x00'));
+    if (cocina || barra) {
+        envios.push_back(Numero(cantidad) + "  " + descripcion.substr(0, 27) + "\n");
+        if (descripcion.size() >= 28) envios.push_back("      " + descripcion.substr(27, 27) + "\n");
+        if (descripcion.size() >= 55) envios.push_back("      " + descripcion.substr(54, 27) + "\n");
+        return envios;
+    }
+    const std::string corchete = "[" + Numero(cantidad) + " X $ " + Numero(unitario) + "]";
+    const ado::Currency importe = unitario * cantidad;
+    if (dosLineas) {
+        envios.push_back(corchete + "\n");
+        envios.push_back(LineaImporte(descripcion, importe, 33) + "\n");
+    } else {
+        envios.push_back(LineaImporte(corchete + " " + descripcion, importe, 33) + "\n");
+    }
+    return envios;
+}
+
+}  // namespace
+
+std::string LineaImporte(const std::string& Texto, const ado::Currency& Importe, int Ancho) {
+    const int largo = Ancho > 9 ? Ancho - 9 : 0;
+    return Fijo(Texto, static_cast<std::size_t>(largo)) + "$ " + ADerecha(Numero(Importe), 7);
+}
+
+int NumeroPuertoComandera(const std::string& PuertoSerie) {
+    const std::string numero = Trim(platform::text::IReplace(PuertoSerie, "COM", ""));
+    long n = 0;
+    bool valido = !numero.empty() && numero.size() <= 9;
+    for (char c : numero) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            valido = false;
+            break;
+        }
+        n = n * 10 + (c - '0');
+    }
+    if (!valido || n < 1) throw vb::Error(13, "Puerto de comandera no valido: " + PuertoSerie, kRutina);
+    return static_cast<int>(n);
+}
+
+void ImprimeEnComandera(const std::string& TipoComprobante, const std::string& IdComprobante,
+                        const std::string& Destino, bool Cocina, bool Barra) {
+    const bool comanda = Cocina || Barra;
+    const std::string impresora = Trim(platform::text::IReplace(Destino, "Comandera :", ""));
+    bool encontrada = false;
+    ObtieneComandera(encontrada, impresora);
+    if (!encontrada) {
+        platform::ui::MsgBox("No se ha configurado una comandera en este equipo, verifiquelo y vuelva a intentarlo!!!",
+                             platform::ui::vbCritical, "Aviso al operador!!! - 7");
+        return;
+    }
+    const RegistroComandera registro = gComandera();
+    auto Valor = [](const std::string& campo) { return RegistroComandera::Valor(campo); };
+    auto Marca = [](const std::string& campo) { return RegistroComandera::Marca(campo); };
+
+    MSComm& puerto = gFrmMvVentas().MSComm1;
+    auto& db = database::gDBPrincipal();
+    ado::Recordset cabecera;
+    ado::Recordset renglones;
+
+    const vb::ErrorHandler manejador = [&](const vb::ErrObject& e) -> vb::Resume {
+        const int respuesta = session::RegistraError(e, 18, kRutina);
+        if (respuesta != vb::kAnswerRetry && respuesta != vb::kAnswerIgnore) {
+            try {
+                puerto.PortOpen(false);
+            } catch (const vb::Error&) {
+                // Closing after a failed send: the port is closed all the same.
+            }
+        }
+        return respuesta;
+    };
+    auto Paso = [&](const vb::Step& paso) { vb::RunStep(paso, manejador); };
+    auto Envia = [&](const std::string& bytes) { Paso([&] { puerto.Output(bytes); }); };
+    auto Linea = [&](const std::string& texto) { Envia(texto + "\n"); };
+
+    vb::Routine([&] {
+        bool puertoFijado = false;
+        Paso([&] {
+            puerto.CommPort(NumeroPuertoComandera(registro.PuertoSerie));
+            puertoFijado = true;
+        });
+        try {
+            if (!puertoFijado) throw vb::Error(MSComm::kPuertoInvalido, "Invalid port number", kRutina);
+            puerto.PortOpen(true);
+        } catch (const vb::Error&) {
+            platform::ui::MsgBox("Error de Comunicacion con el Puerto seleccionado (" + registro.PuertoSerie +
+                                     ") verifiquelo y vuelva a intentarlo. EL COMPROBANTE NO SE HA IMPRESO",
+                                 platform::ui::vbCritical, "Aviso al operador!!");
+            throw vb::ExitRoutine();
+        }
+
+        const std::string tipo = db.SQLTexto(TipoComprobante);
+        const std::string clave = db.SQLTexto(IdComprobante);
+        Paso([&] {
+            db.AbrirRecordset("SELECT * FROM V_MV_CPTE WITH(NOLOCK) WHERE TC = " + tipo + " AND IDCOMPROBANTE = " + clave,
+                              cabecera);
+        });
+        Paso([&] {
+            db.AbrirRecordset(
+                "SELECT V_MV_CpteInsumos.IDARTICULO,V_MV_CpteInsumos.DESCRIPCION,V_MV_CpteInsumos.CANTIDAD,"
+                "V_MV_CpteInsumos.Cantidadpreparada,V_MV_CpteInsumos.CANTIDADAFACTURAR, V_MV_CpteInsumos.IMPORTE_S_IVA, "
+                "V_MV_CpteInsumos.IMPORTE, Quendaril.Pesable, Quendaril.talledefault FROM V_MV_CPTEINSUMOS "
+                "LEFT OUTER JOIN dbo.Quendaril ON dbo.V_MV_CpteInsumos.IDARTICULO = dbo.Quendaril.IDARTICULO "
+                "WHERE TC = " + tipo + " AND IDCOMPROBANTE = " + clave + " ORDER BY V_MV_CpteInsumos.ID",
+                renglones);
+        });
+
+        if (Marca(registro.ImprimeNombre)) {
+            Envia(Prefijo('\x20', '\x01'));
+            Paso([&] {
+                std::string nombre = Valor(registro.TextoNombre);
+                if (nombre.empty()) nombre = session::Cfg("NOMBRE");
+                Linea(Utf8AAnsi(nombre));
+            });
+        }
+        if (Marca(registro.ImprimeDireccion)) {
+            Envia(Prefijo('\x00', '\x01'));
+            Paso([&] {
+                std::string direccion = Valor(registro.TextoDireccion);
+                if (direccion.empty())
+                    direccion = session::Cfg("CALLE") + " " + session::Cfg("NUMERO") + " - " + session::Cfg("LOCALIDAD");
+                Linea(Utf8AAnsi(direccion));
+            });
+        }
+        Envia(Prefijo('\x00', '\x02'));
+        Linea("");
+        Paso([&] {
+            const ado::DateTime ahora = ado::DateTime::Now();
+            Linea(session::FormateaFechaHora(ahora, "dd/mm/yy") + " " + session::FormateaFechaHora(ahora, "hh:mm"));
+        });
+        Paso([&] {
+            ExigeCabecera(cabecera);
+            const std::string mozo = db.DatosTabla("Merquino", Trim(Texto(cabecera, "IdVendedor")), "NOMBRE", "IdVendedor")
+                                         .AsText();
+            Linea("MESA:" + Utf8AAnsi(Trim(Texto(cabecera, "transporte"))) + "  Mozo:" +
+                  Trim(Utf8AAnsi(mozo).substr(0, 15)));
+        });
+        if (Marca(registro.ImprimeNumero)) {
+            Envia(Prefijo('\x00', '\x02'));
+            Linea(Utf8AAnsi(TipoComprobante + " " + IdComprobante));
+        }
+        if (Marca(registro.ImprimeCliente)) {
+            Envia(Prefijo('\x00', '\x00'));
+            Paso([&] {
+                ExigeCabecera(cabecera);
+                Linea(Utf8AAnsi(Trim(Texto(cabecera, "Nombre"))));
+            });
+            Linea("");
+            Linea("");
+        }
+
+        const bool dosLineas = Marca(registro.DetalleDosLineas);
+        for (;;) {
+            bool fin = true;
+            Paso([&] { fin = renglones.Eof(); });
+            if (fin) break;
+            std::vector<std::string> envios;
+            Paso([&] { envios = Renglon(renglones, Cocina, Barra, dosLineas); });
+            for (const auto& bytes : envios) Envia(bytes);
+            bool avanzo = false;
+            Paso([&] {
+                renglones.MoveNext();
+                avanzo = true;
+            });
+            if (!avanzo) break;
+        }
+
+        Linea("");
+        Linea("");
+        Envia(Prefijo('\x20', '\x02'));
+        if (comanda) {
+            Linea("");
+        } else {
+            Paso([&] {
+                ExigeCabecera(cabecera);
+                Linea("TOTAL $" + ADerecha(Numero(Moneda(cabecera, "Importe")), 9));
+            });
+        }
+        Linea("");
+        if (Cocina)
+            Linea("** COCINA **");
+        else if (Barra)
+            Linea("** BARRA **");
+        Linea("");
+        Linea("");
+        if (Marca(registro.ImprimePie) && !comanda) {
+            Envia(Prefijo('\x00', '\x01'));
+            Linea(Utf8AAnsi(Valor(registro.TextoPie)));
+        }
+        Linea("");
+        Linea("");
+        Linea("");
+        Envia(kCorte);
+        Paso([&] { puerto.PortOpen(false); });
+    });
+    db.CierraRecordset(cabecera);
+    db.CierraRecordset(renglones);
+}
+
+}  // namespace printing

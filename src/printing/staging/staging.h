@@ -1,0 +1,102 @@
+// The state of one staging call and the steps that write a voucher's rows
+// into AUX_MV_CPTE. Every step runs inside the call's transaction: a statement
+// or read the database refuses raises Rechazo, and the call rolls back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "database/loaded_row.h"
+#include "platform/vb/error.h"
+
+namespace printing::staging {
+
+// A statement or read the database refused, with the first provider error.
+struct Rechazo {
+    vb::ErrObject error;
+};
+
+// The voucher being staged and the values worked out for it.
+struct Comprobante {
+    std::string sucursal;     // characters 1-4 of the voucher number
+    std::string numero;       // characters 5-12
+    std::string letra;        // character 13
+    std::string clave;        // the three joined: IdComprobante of every row
+    std::string complemento;  // IdComplemento, as text
+    std::string condicion;    // " WHERE TC = ... AND IDCOMPLEMENTO = n", for the voucher's own tables
+    // Header values.
+    std::string cae;
+    bool esFCE = false;
+    std::string moneda;           // the currency number, "1" when blank
+    std::string importeEnLetras;  // empty when the amount cannot be written out
+    std::string unidadNegocio;    // UNEGOCIO, null-safe
+    // The first header observation; `hayEncabezado` false when there is none.
+    bool hayEncabezado = false;
+    std::string encabezado;
+};
+
+// One staging call: values read once, the voucher context, the next title.
+struct Preparacion {
+    std::string estacion;  // ClaveEstacion(), untrimmed
+    std::string tc;        // the voucher type in its four-character form
+    int16_t filasTitulo = 3;
+    std::string filtroTarea;
+    bool entregadoMostrador = false;
+    bool noMostrarImportesEnOT = false;
+    std::string modoLogo = "NO";
+    Comprobante cpte;
+    std::string tituloSeccion;
+
+    bool ConFiltroTarea() const;
+    // " WHERE USUARIO = <station> AND TC = ... AND IDCOMPLEMENTO = n": the
+    // station's rows of the current voucher.
+    std::string CondicionFilas() const;
+    // Inserts one AUX_MV_CPTE row of the current voucher with the station key,
+    // its Tipo and one more column (none when `columna` is empty).
+    void InsertaFila(const std::string& tipo, const std::string& columna = {}, const std::string& valor = {}) const;
+};
+
+// The logo's place on the forms of a call ("NO", "IZ" left, "CE" centre),
+// from the caller's type: FC, NC, ND and FCE by "PrintLogo_FC_NC_ND", FP,
+// NCFP and NDFP by "PrintLogo_Proforma", "Todo" by the type of the first
+// voucher of `ids` (any other type: "NO"), any other by "PrintLogo_Otros";
+// "FORMULARIOS_LOGO_IZQUIERDA" chooses the side.
+std::string ModoLogo(const std::string& tc, const std::string& ids);
+
+// Runs the statement on the main connection; raises Rechazo when refused.
+void Ejecuta(const std::string& sentencia);
+// The rows of a read-only query; raises Rechazo when refused.
+database::FilasLeidas Lee(const std::string& consulta);
+// A column of a row read, as text; Null and missing columns give "".
+std::string Texto(const database::FilaLeida& fila, const std::string& columna);
+
+// ---- Section heading block ----
+// The heading block of the next section: filasTitulo rows, the title row
+// ('M', Seccion = tituloSeccion) at index filasTitulo / 2, spacers ('3')
+// around it; at least the title row.
+void AgregaTituloSeccion(const Preparacion& p);
+void AgregaFilaSeparadora(const Preparacion& p);
+
+// ---- Observation rows ----
+// The voucher's first row: the first 'EN' observation in Encabezado, "." when
+// there is none. Nothing with a task filter.
+void AgregaFilaEncabezado(Preparacion& p);
+// A row with the first 'PP' observation in PieDePagina; none without one or
+// with a task filter.
+void AgregaFilaPieDePagina(const Preparacion& p);
+// The header observation (or ".") into Encabezado of every row of the
+// station's current voucher. Nothing with a task filter.
+void ActualizaEncabezado(const Preparacion& p);
+
+// ---- Header values and payment form ----
+// CAE (FC, NC and ND only), the credit-invoice flag, the currency and the
+// amount in words of a V_MV_CPTE row; `tc` is the call's type.
+void ValoresCabecera(const database::FilaLeida& fila, const std::string& tc, Comprobante& c);
+// " " + the amount in words into IMPORTEENLETRAS of every row of the voucher.
+void ActualizaImporteEnLetras(const Preparacion& p);
+// The business unit's payment form ("FormaDePago_UN_<unit>", VALORAUX,
+// trimmed, at most 250 characters) into FormaDePago of every row of the
+// voucher; nothing without a unit or without a text.
+void ActualizaFormaDePago(const Preparacion& p);
+
+}  // namespace printing::staging
