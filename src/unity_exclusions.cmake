@@ -45,8 +45,4 @@ set(QUENDARIL_UNITY_EXCLUDED_SRC
   items/window/retail/startup.cpp
   items/window/save_statements.cpp
   items/window/validation.cpp
-  # The totalling steps: kept out so that the batches of the window files stay as they are.
-  items/services/totals_driver.cpp
-  items/services/totals_perceptions.cpp
-  items/services/totals_scans.cpp
 )
