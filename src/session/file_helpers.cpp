@@ -121,6 +121,32 @@ bool ExisteArchivo(const std::string& Ruta) {
     }
 }
 
+namespace {
+
+// The whole of `origen` into the empty file `salida` by copy_file_range; false,
+// with `salida` still empty, when the kernel cannot copy between the two.
+bool CopiaEnElNucleo(const std::string& origen, int salida) {
+    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0) return false;
+    bool copiado = true;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(entrada, nullptr, salida, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) continue;
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        copiado = false;
+        break;
+    }
+    ::close(entrada);
+    if (!copiado) {
+        if (::ftruncate(salida, 0) != 0 || ::lseek(salida, 0, SEEK_SET) != 0)
+            throw std::runtime_error("escritura");
+    }
+    return copiado;
+}
+
+}  // namespace
+
 bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) {
     if (!ExisteArchivo(Origen)) return false;
     std::string temporal;  // set once the temporary file exists
@@ -143,24 +169,27 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) 
         if (salida < 0) return false;
         temporal = plantilla.data();
 
-        std::ifstream entrada(origen, std::ios::binary);
-        if (!entrada) throw std::runtime_error("origen");
-        std::vector<char> bloque(1 << 20);
-        while (entrada) {
-            entrada.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
-            std::streamsize leidos = entrada.gcount();
-            const char* p = bloque.data();
-            while (leidos > 0) {
-                const ssize_t escritos = ::write(salida, p, static_cast<size_t>(leidos));
-                if (escritos < 0) {
-                    if (errno == EINTR) continue;
-                    throw std::runtime_error("escritura");
+        // The kernel copies the bytes where it can; otherwise block by block.
+        if (!CopiaEnElNucleo(origen, salida)) {
+            std::ifstream entrada(origen, std::ios::binary);
+            if (!entrada) throw std::runtime_error("origen");
+            std::vector<char> bloque(1 << 20);
+            while (entrada) {
+                entrada.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+                std::streamsize leidos = entrada.gcount();
+                const char* p = bloque.data();
+                while (leidos > 0) {
+                    const ssize_t escritos = ::write(salida, p, static_cast<size_t>(leidos));
+                    if (escritos < 0) {
+                        if (errno == EINTR) continue;
+                        throw std::runtime_error("escritura");
+                    }
+                    p += escritos;
+                    leidos -= escritos;
                 }
-                p += escritos;
-                leidos -= escritos;
             }
+            if (entrada.bad()) throw std::runtime_error("lectura");
         }
-        if (entrada.bad()) throw std::runtime_error("lectura");
         std::error_code ec;
         const auto permisos = fs::status(origen, ec).permissions();
         if (!ec) ::fchmod(salida, static_cast<mode_t>(permisos) & 0777);
