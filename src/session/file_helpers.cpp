@@ -124,19 +124,24 @@ bool ExisteArchivo(const std::string& Ruta) {
 namespace {
 
 // The whole of `origen` into the empty file `salida` by copy_file_range; false,
-// with `salida` still empty, when the kernel cannot copy between the two.
+// with `salida` still empty, when the kernel cannot copy between the two or
+// the bytes copied are not the file's size (a file that only reads, as /proc's).
 bool CopiaEnElNucleo(const std::string& origen, int salida) {
     const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
     if (entrada < 0) return false;
-    bool copiado = true;
-    for (;;) {
+    struct stat st {};
+    bool copiado = ::fstat(entrada, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    off_t total = 0;
+    while (copiado) {
         const ssize_t n = ::copy_file_range(entrada, nullptr, salida, nullptr, std::size_t{1} << 30, 0);
-        if (n > 0) continue;
+        if (n > 0) {
+            total += n;
+            continue;
+        }
         if (n == 0) break;
-        if (errno == EINTR) continue;
-        copiado = false;
-        break;
+        if (errno != EINTR) copiado = false;
     }
+    copiado = copiado && total == st.st_size;
     ::close(entrada);
     if (!copiado) {
         if (::ftruncate(salida, 0) != 0 || ::lseek(salida, 0, SEEK_SET) != 0)
