@@ -177,6 +177,8 @@ void Prepara(Preparacion& p, const Seleccion& s, std::string& tc, bool Acumular)
         ValoresCabecera(fila, p.tc, p.cpte);
         ContextoDelComprobante(fila, p);
         AgregaFilaEncabezado(p);
+        AgregaFilasInsumos(p, fila);
+        if (IEquals(Trim(p.tc), "RM") && EsSI("RETAIL")) AgregaFilasInsumosPendientes(p, fila);
         AgregaFilaPieDePagina(p);
         ActualizaImporteEnLetras(p);
         ActualizaEncabezado(p);
