@@ -81,7 +81,7 @@ bool SumaIva(const Preparacion& p, const database::FilaLeida& cpte, const databa
     const auto iguales = [&] { return Importe(l, "Importe") == Importe(l, "Importe_S_IVA"); };
     const auto conTasa = [&] { return Importe(l, "AlicIVA") > ado::Currency(); };
     const std::string tipo = Texto(l, "TC");
-    if (IEquals(Trim(session::Cfg("RobaIvaProforma")), "SI") && EsUnoDe(tipo, {"FP", "NCFP", "NDFP"}) &&
+    if (p.robaIvaProforma && EsUnoDe(tipo, {"FP", "NCFP", "NDFP"}) &&
         Trim(Texto(cpte, "CondicionIva")) == "1" && iguales() && conTasa())
         return true;
     const std::string numero = Trim(Texto(l, "IdComprobante"));

@@ -43,6 +43,7 @@ struct Preparacion {
     std::string filtroTarea;
     bool entregadoMostrador = false;
     bool noMostrarImportesEnOT = false;
+    bool robaIvaProforma = false;  // "RobaIvaProforma": proformas print their prices with IVA
     std::string modoLogo = "NO";
     Comprobante cpte;
     std::string tituloSeccion;

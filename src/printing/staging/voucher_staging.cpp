@@ -136,6 +136,7 @@ void ContextoDelComprobante(const database::FilaLeida& fila, Preparacion& p) {
 void ValoresDeLaLlamada(Preparacion& p, const Seleccion& s, const std::string& tc) {
     p.entregadoMostrador = EsSI("entregado_mostrador");
     p.noMostrarImportesEnOT = EsSI("NoMostrarImportesEnOT");
+    p.robaIvaProforma = EsSI("RobaIvaProforma");
     p.modoLogo = ModoLogo(tc, s.ids);
 }
 

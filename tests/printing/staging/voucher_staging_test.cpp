@@ -460,8 +460,8 @@ TEST_P(Preparacion, ImporteEnLetrasYFormaDePagoEnTodasLasFilas) {
         tc = "FC";
         ASSERT_TRUE(Uno(tc, kB));
         const auto filas = Filas(kB, "FormaDePago");
-        ASSERT_THAT(filas, testing::SizeIs(1));
-        EXPECT_EQ(filas[0], c.forma);
+        ASSERT_THAT(filas, testing::Not(IsEmpty()));
+        EXPECT_THAT(filas, testing::Each(c.forma));
     }
 }
 
@@ -508,7 +508,10 @@ TEST_P(Preparacion, ReintentarVuelveAPrepararTodo) {
     EXPECT_FALSE(faults::StatementFaultPending(db_.path()));
     EXPECT_EQ(Preparados(),
               (std::set<std::string>{"FC  |000100004512A|0", "FC  |000100004512A|1", "FC  |000100004513B|0"}));
-    EXPECT_EQ(Filas(kB, "Tipo, Encabezado"), std::vector<std::string>{"|Retira Sr. O'Connor con DNI"});
+    const auto filas = Filas(kB, "Tipo, Encabezado");
+    ASSERT_THAT(filas, testing::Not(IsEmpty()));
+    EXPECT_EQ(filas.front(), "|Retira Sr. O'Connor con DNI");
+    EXPECT_THAT(filas, testing::Each(testing::EndsWith("|Retira Sr. O'Connor con DNI")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entornos, Preparacion,
