@@ -252,6 +252,62 @@ TEST_P(FilasDeArticulos, LasLineasPendientesDelPedidoSiguenALasDelRemito) {
     }
 }
 
+TEST_P(FilasDeArticulos, EntregadoEnMostradorMaderaYCodigoDeProveedor) {
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, CodigoArtProveedor) "
+            "VALUES ('A100', 'Tuerca 1/2', 'UN', ' P-77 ')");
+    struct Caso {
+        const char* nombre;
+        std::string clave, entregado, articulo;
+        bool maderera;
+        std::string fila;  // Columna2, COLUMNA16, COLUMNA17, PieDePagina
+    };
+    const std::vector<Caso> casos = {
+        {"entregado 2,5", "SI", "2.5", "A100", false, "Tuerca 1/2 *** ENTREGADO : 2.5 ***|Tuerca 1/2|21|P-77"},
+        {"entregado 0", "SI", "0", "A100", false, "Tuerca 1/2|Tuerca 1/2|21|P-77"},
+        {"sin la clave", "NO", "3", "A100", false, "Tuerca 1/2|Tuerca 1/2|21|P-77"},
+        {"articulo sin fila", "NO", "0", "Z999", false, "Tuerca 1/2|Tuerca 1/2|21|"},
+        {"maderera", "NO", "0", "A100", true, "Tuerca 1/2|PIE|1.5|<null>"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonCfg("entregado_mostrador", c.clave);
+        session::gMaderera = c.maderera;
+        const std::string cpte = "00018888000" + std::to_string(n++) + "A";
+        Cabecera("FC", cpte);
+        Linea("FC", cpte, 1, c.articulo, "Tuerca 1/2", "100", "121", "21", "1000", "NULL", "NULL",
+              ", EntregadoMOstrador, Ud_Pr, Importe_Ud", ", " + c.entregado + ", 'PIE', 1.5");
+        ASSERT_TRUE(Uno("FC", cpte));
+        EXPECT_THAT(Filas(cpte, "Columna2, COLUMNA16, COLUMNA17, PieDePagina", " AND Tipo = 'IN'"),
+                    ElementsAre(c.fila));
+    }
+}
+
+TEST_P(FilasDeArticulos, TituloTareaYNotaDeCredito) {
+    Cabecera("PR", "000100000001A");
+    Linea("PR", "000100000001A", 1, "A1", "Caño", "1", "1", "21", "1");
+    ASSERT_TRUE(Uno("PR", "000100000001A"));
+    EXPECT_THAT(Filas("000100000001A", "Seccion", " AND Tipo = 'M'"),
+                ElementsAre("Insumos - Materiales a Utilizar - Productos"));
+
+    Cabecera("OT", "000100000002A");
+    Linea("OT", "000100000002A", 1, "A1", "Caño", "1", "1", "21", "1");
+    std::string tc = "OT";
+    ASSERT_TRUE(GeneraAuxiliarComprobantes(tc, "0001", "00000002", "A", "0", 1, "", "", "", "", "", "", "7", false));
+    EXPECT_THAT(Filas("000100000002A", "Tipo", " AND Tipo IN ('M', 'IN', 'ZZ')"), testing::IsEmpty());
+
+    Cabecera("FC", "000100000003A");  // no lines: no heading either
+    ASSERT_TRUE(Uno("FC", "000100000003A"));
+    EXPECT_THAT(Filas("000100000003A", "Tipo", " AND Tipo <> ''"), testing::IsEmpty());
+
+    // A credit note lists the line's lots as written, quantities aside.
+    Cabecera("NC", "000100000004A");
+    Linea("NC", "000100000004A", 1, "A1", "Caño", "1", "1", "21", "1", "'|L1|L2|'", "'|0|4|'");
+    ASSERT_TRUE(Uno("NC", "000100000004A"));
+    EXPECT_THAT(Filas("000100000004A", "Tipo, Columna8, Seccion", " AND Tipo IN ('IN', 'ZZ')"),
+                ElementsAre("IN|L2|<null>", "ZZ|<null>||L1|L2|"));
+}
+
 TEST_P(FilasDeArticulos, UnaSentenciaRechazadaNoDejaNadaDeLaLlamada) {
     Ejecuta("INSERT INTO AUX_MV_CPTE (Usuario, TC, IdComprobante, IdComplemento, Tipo) VALUES ('X|y', 'FC', 'z', 0, '')");
     const std::string antes = Tabla();
