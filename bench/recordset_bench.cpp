@@ -36,6 +36,7 @@
 #include "report_files_bench.h"
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
+#include "staging_items_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
         {"report_engine", RunReportEngineBench},
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
+        {"staging_items", RunStagingItemsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
