@@ -34,6 +34,7 @@
 #include "retail_save_grid_bench.h"
 #include "price_lists_tab_bench.h"
 #include "report_files_bench.h"
+#include "voucher_totals_bench.h"
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
 #include "staging_items_bench.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
         {"price_lists_tab", RunPriceListsTabBench},
         {"report_files", RunReportFilesBench},
         {"report_engine", RunReportEngineBench},
+        {"voucher_totals", RunVoucherTotalsBench},
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},

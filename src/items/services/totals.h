@@ -183,6 +183,35 @@ public:
     // mCtaPercepcionesOTRAS empty; every other member as it was.
     void Inicializa();
 
+    // ---- Totals of a voucher (totals_driver.cpp) ----
+    // The totals of the voucher in the three grids (tasks, articles, other
+    // concepts; null: no such grid): the lines scanned, the perceptions added,
+    // the results written into the members. SoloTotalizar: totals-only mode,
+    // which shows nothing and hands the holder only apTC, apCpte and the
+    // customer's IVA condition. Totalmanual, when given, is in/out. Errors go
+    // to the error reporter ("Totalizar"): retry runs the failing step again,
+    // ignore goes on with the next, any other answer leaves.
+    void Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                   platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+                   const std::string& Letra, bool ExIvaServicios = false, bool ExIvaArticulos = false,
+                   bool ExIvaOtros = false, bool MuestraFormTotales = true,
+                   const std::string& Proveedor = "NOENVIADO", const std::string& CondicionCpra = {},
+                   bool SoloTotalizar = false, const std::string& IDPercIB = {}, const std::string& IdPercIVA = {},
+                   bool* Totalmanual = nullptr, const std::string& TcCtrol = {}, const std::string& Sucursal = {},
+                   bool TotalizaTarjeta = false);
+    // The voucher's total (mTotal) after a totals-only Totalizar.
+    ado::Currency ObtieneImporte(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                                 platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente = {},
+                                 const std::string& Letra = {}, const std::string& IDPercIB = {},
+                                 const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
+                                 bool ExIvaArticulos = false, bool ExIvaOtros = false);
+    // Its taxed plus untaxed net (mNetoGravado + mNetoNoGravado), the same way.
+    ado::Currency ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                                     platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente = {},
+                                     const std::string& Letra = {}, const std::string& IDPercIB = {},
+                                     const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
+                                     bool ExIvaArticulos = false, bool ExIvaOtros = false);
+
     // ---- Amount helpers (totals_amounts.cpp) ----
     // VAT of the amount at TasaIVA, the company rate when 0; not rounded.
     double ImporteIVA(const ado::Currency& Importe, double TasaIVA = 0) const;

@@ -21,6 +21,7 @@
 
 namespace items::ventana {
 
+using platform::text::IEquals;
 using platform::text::Trim;
 
 CamposVentana::CamposVentana(FrmMA_Articulos& ventana) : ventana_(ventana) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/codesearch/code_search.h"
+#include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
 #include "items/window/retail/frm_ma_articulos_super.h"

@@ -1,0 +1,120 @@
+// Totalizar: the voucher's totals from its three line grids, its steps run in
+// order on one set of running totals under one error handler; and the two
+// amounts read through it in totals-only mode.
+#include "items/services/totals.h"
+#include "items/services/totals_holder.h"
+#include "items/services/totals_scans.h"
+
+#include <vector>
+#include "platform/vb/resume.h"
+#include "session/error_reporter.h"
+#include "session/formatting.h"
+
+namespace items {
+namespace {
+
+using ado::Currency;
+
+// Raised by showing modally a window already visible, and while another modal
+// window is to be closed first.
+constexpr long kErrYaVisible = 400;
+constexpr long kErrOtraModal = 402;
+
+// The rounded grand total: every running total, perceptions included, at the
+// configured decimals.
+Currency TotalGeneral(const TotalesEnCurso& w) {
+    return RedondeoMoneda(w.TotIVA + w.TotIVARec + w.TotNetoGravado + w.TotNetoNoGravado + w.TotPercepcionIBrutos +
+                          w.TotPercepcionIVA + w.TotImpuestoInterno + w.TotImpuestoITC);
+}
+
+}  // namespace
+
+void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                           platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+                           const std::string& Letra, bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros,
+                           bool MuestraFormTotales, const std::string& Proveedor, const std::string& CondicionCpra,
+                           bool SoloTotalizar, const std::string& IDPercIB, const std::string& IdPercIVA,
+                           bool* Totalmanual, const std::string& TcCtrol, const std::string& Sucursal,
+                           bool TotalizaTarjeta) {
+    ArgsTotalizar a{MSFlexGrid1,   MSFlexGrid2, MSFlexGrid3,   CondIVACliente,     Letra,
+                    ExIvaServicios, ExIvaArticulos, ExIvaOtros, MuestraFormTotales, Proveedor,
+                    CondicionCpra, SoloTotalizar, IDPercIB,    IdPercIVA,          Totalmanual && *Totalmanual,
+                    TcCtrol,       Sucursal,    TotalizaTarjeta};
+    TotalesEnCurso w;
+
+    // The results of totals-only and card modes.
+    auto resultados = [&] {
+        mTotal = TotalGeneral(w);
+        mServiciosSinIVA = RedondeoMoneda(w.TotServiciosSinIVA);
+        mRepuestosSinIVA = RedondeoMoneda(w.TotRepuestosSinIVA);
+        mOtrosSinIVA = RedondeoMoneda(w.TotOtrosSinIVA);
+        mAlicIVA = session::FmtMoneda(Currency::FromDouble(w.AlicuotaTasa1), -1);
+        mTotalDebitos = mTotal;
+    };
+
+    const std::vector<vb::Step> pasos = {
+        [&] {
+            for (Currency* m : {&mTotalM3, &mTotalBL, &mTotalKG, &mPorcentajeRetGan, &mPorcentajeRetIB,
+                                &mPorcentajeRetIVA, &mImporteIVAInsumos, &mImporteIVAOtros})
+                *m = Currency();
+            w = TotalesEnCurso();
+        },
+        [&] {
+            mImprimirRecibo = false;
+            if (a.MuestraFormTotales) mTienePagos = false;
+        },
+        [&] {
+            auto& h = FrmMvVTotales();
+            h.apTC(apTC);
+            h.apCpte(apCpte);
+            h.pCondicionIVA(a.CondIVACliente);
+        },
+        [&] { SumaTareas(*this, a, w); },
+        [&] { SumaArticulos(*this, a, w); },
+        [&] { SumaOtrosConceptos(*this, a, w); },
+        [&] { CalculaPercepciones(*this, a, w); },
+        [&] {
+            if (a.SoloTotalizar) {
+                resultados();
+                mNetoGravado = w.TotNetoGravado;
+                mNetoNoGravado = w.TotNetoNoGravado;
+                throw vb::ExitRoutine();
+            }
+            if (a.TotalizaTarjeta) {
+                resultados();
+                mTotalCobrarComanda = mTotal;
+            }
+        },
+    };
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e, std::size_t) -> vb::Resume {
+        if (e.Number == kErrYaVisible) {
+            FrmMvVTotales().Hide();
+            return vb::Resume::Retry();
+        }
+        if (e.Number == kErrOtraModal) return vb::Resume::Next();
+        return session::RegistraError(e, 18, std::string("Totalizar"));
+    });
+    if (Totalmanual) *Totalmanual = a.Totalmanual;
+}
+
+Currency clsTotales::ObtieneImporte(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                                    platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+                                    const std::string& Letra, const std::string& IDPercIB,
+                                    const std::string& IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
+                                    bool ExIvaOtros) {
+    Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos,
+              ExIvaOtros, false, "NOENVIADO", {}, true, IDPercIB, IdPercIVA, nullptr, {}, {}, false);
+    return mTotal;
+}
+
+Currency clsTotales::ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                                        platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+                                        const std::string& Letra, const std::string& IDPercIB,
+                                        const std::string& IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
+                                        bool ExIvaOtros) {
+    ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
+                   ExIvaArticulos, ExIvaOtros);
+    return mNetoGravado + mNetoNoGravado;
+}
+
+}  // namespace items

@@ -1,0 +1,91 @@
+// The steps of clsTotales::Totalizar: the running totals one call shares, its
+// arguments, the scans of the task, article and other-concept grids with the
+// IVA-rate slots, and the perceptions. Each step is a plain function over the
+// record, the arguments and the running totals.
+#pragma once
+
+#include <string>
+
+#include "platform/ado/value.h"
+
+namespace platform::ui {
+class FlexGrid;
+}
+
+namespace items {
+
+class clsTotales;
+
+// A gross-income perception percentage obtained for the current customer by a
+// host program; when not empty it replaces the perception table's.
+extern std::string gPercepcionIBOnLine;
+
+// The arguments of Totalizar as its steps read them. A null grid is an absent one.
+struct ArgsTotalizar {
+    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks
+    platform::ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
+    platform::ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
+    std::string CondIVACliente;
+    std::string Letra;
+    bool ExIvaServicios = false;
+    bool ExIvaArticulos = false;
+    bool ExIvaOtros = false;
+    bool MuestraFormTotales = true;
+    std::string Proveedor = "NOENVIADO";
+    std::string CondicionCpra;
+    bool SoloTotalizar = false;
+    std::string IDPercIB;
+    std::string IdPercIVA;
+    bool Totalmanual = false;
+    std::string TcCtrol;
+    std::string Sucursal;
+    bool TotalizaTarjeta = false;
+};
+
+// The running totals of one Totalizar call, all 0 at its start.
+struct TotalesEnCurso {
+    using Currency = ado::Currency;
+    Currency TotNetoGravado, TotNetoNoGravado, TotIVA, TotIVARec, TotImpuestoInterno, TotImpuestoITC;
+    Currency TotPercepcionIBrutos, TotPercepcionIVA, TotParcial;
+    Currency TotServiciosSinIVA, TotRepuestosSinIVA, TotOtrosSinIVA;
+    Currency TotIvaServicios, TotNetoGravadoServicios, TotNetoNoGravadoServicios;
+    Currency TotIvaInsumos, TotNetoGravadoInsumos, TotNetoNoGravadoInsumos;
+    Currency TotIvaOtrosC, TotNetoGravadoOtrosC, TotNetoNoGravadoOtrosC;
+    // The first three distinct IVA rates met (percent; 0 = slot free), with
+    // the IVA and the taxed net of the lines filed under each.
+    float AlicuotaTasa1 = 0, AlicuotaTasa2 = 0, AlicuotaTasa3 = 0;
+    Currency TotIVATasa1, TotIVATasa2, TotIVATasa3;
+    Currency TotNetoTasa1, TotNetoTasa2, TotNetoTasa3;
+    bool TieneTasaIVADiferencial = false;
+    Currency TotRecargos;        // other-concept rows booked to the surcharge account
+    Currency TotRedondeoLineas;  // the article lines' roundings
+
+    // The line being totalled, handed to AcumulaAlicuota.
+    Currency LineaIVA, LineaNeto;
+    float LineaAlicuota = 0;
+
+    // IVA + surcharge + nets + internal taxes + ITC, perceptions left out.
+    Currency TotalBase() const;
+};
+
+// A double result as a currency amount (four decimals, halves to even).
+inline ado::Currency CCur(double v) { return ado::Currency::FromDouble(v); }
+
+// An amount rounded to the configured decimals (Decimales -1) or to the
+// given ones, as the amount formatter writes it and read back.
+ado::Currency RedondeoMoneda(const ado::Currency& Importe, int Decimales = -1);
+
+// Files the line (LineaIVA, LineaNeto) under the slot of LineaAlicuota, taking
+// a free slot for a rate not met yet; a fourth distinct rate fills none.
+void AcumulaAlicuota(TotalesEnCurso& w);
+
+// The scans, in the order Totalizar runs them. An absent grid adds nothing.
+void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+// Also the record's unit totals (mTotalM3, mTotalBL, mTotalKG), set anew.
+void SumaArticulos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+// The base total into mTotal, then for a sales voucher the IVA and
+// gross-income perceptions of the codes passed, final prices split again.
+void CalculaPercepciones(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+
+}  // namespace items

@@ -1,0 +1,509 @@
+// The voucher totals read from the line grids, in the C and the Argentine
+// locale: tasks charged by time, articles at final prices, roundings and unit
+// totals, other concepts with perception and surcharge rows, the IVA-rate
+// slots, and the totals-only results of Totalizar.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/items_fixture.h"
+#include "items/services/totals.h"
+#include "items/services/totals_scans.h"
+#include "items/totals_fixture.h"
+#include "platform/ui/flex_grid.h"
+#include "session/session_config.h"
+#include "session/station_locale.h"
+#include "support/locales.h"
+
+namespace totalesgrillas {
+
+using ado::Currency;
+using items::clsTotales;
+using items::TotalesEnCurso;
+using platform::ui::FlexGrid;
+
+Currency C(double v) { return Currency::FromDouble(v); }
+
+struct LineaTarea {
+    std::string tiempo, exento, precio, tasa;
+};
+struct LineaArticulo {
+    std::string cantidad, precioSinIva, importe, tasa = "21", descuento = "", exento = "", redondeo = "";
+    std::string impuestos = "", itc = "", m3 = "", bultos = "", kilos = "";
+};
+struct LineaConcepto {
+    std::string detalle, importe, cuenta = "", tipo = "", tasa = "";
+};
+
+class TotalesDeGrillas : public itemstest::ConArticulos, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConArticulos::SetUp();
+        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
+        unidades_ = {session::gUnidadMedidaM3, session::gUnidadMedidaBL, session::gUnidadMedidaKG};
+        session::gUnidadMedidaM3 = "M3";
+        session::gUnidadMedidaBL = "BL";
+        session::gUnidadMedidaKG = "KG";
+        guion_ = std::make_unique<itemstest::GuionDeTotales>();
+    }
+    void TearDown() override {
+        guion_.reset();
+        session::gUnidadMedidaM3 = unidades_[0];
+        session::gUnidadMedidaBL = unidades_[1];
+        session::gUnidadMedidaKG = unidades_[2];
+        items::gPercepcionIBOnLine.clear();
+        estacion_.reset();
+        ConArticulos::TearDown();
+    }
+
+    // An amount as the station writes it in a grid cell.
+    std::string Celda(std::string t) const {
+        if (GetParam()[0] != 'C')
+            for (char& c : t)
+                if (c == '.') c = ',';
+        return t;
+    }
+    std::string Texto(std::string t) const { return Celda(std::move(t)); }
+
+    std::unique_ptr<FlexGrid> Tareas(const std::vector<LineaTarea>& filas) const {
+        auto p = std::make_unique<FlexGrid>();
+        FlexGrid& g = *p;
+        g.SetCols(24);
+        g.SetRows(static_cast<int>(filas.size()) + 1);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            g.SetTextMatrix(r, 0, "T" + std::to_string(r));
+            g.SetTextMatrix(r, 2, filas[i].tiempo);
+            g.SetTextMatrix(r, 5, filas[i].exento);
+            g.SetTextMatrix(r, 6, Celda(filas[i].precio));
+            g.SetTextMatrix(r, 23, Celda(filas[i].tasa));
+        }
+        return p;
+    }
+    std::unique_ptr<FlexGrid> Articulos(const std::vector<LineaArticulo>& filas) const {
+        auto p = std::make_unique<FlexGrid>();
+        FlexGrid& g = *p;
+        g.SetCols(100);
+        g.SetRows(static_cast<int>(filas.size()) + 1);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            const LineaArticulo& a = filas[i];
+            g.SetTextMatrix(r, 0, "A" + std::to_string(r));
+            for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{
+                     {8, a.cantidad}, {14, a.descuento}, {17, a.importe}, {19, a.exento}, {20, a.precioSinIva},
+                     {36, a.tasa}, {43, a.impuestos}, {65, a.m3}, {66, a.bultos}, {67, a.kilos}, {96, a.itc},
+                     {99, a.redondeo}})
+                g.SetTextMatrix(r, c, Celda(v));
+        }
+        return p;
+    }
+    std::unique_ptr<FlexGrid> Conceptos(const std::vector<LineaConcepto>& filas) const {
+        auto p = std::make_unique<FlexGrid>();
+        FlexGrid& g = *p;
+        g.SetCols(7);
+        g.SetRows(static_cast<int>(filas.size()) + 1);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            g.SetTextMatrix(r, 0, filas[i].detalle);
+            g.SetTextMatrix(r, 1, Celda(filas[i].importe));
+            g.SetTextMatrix(r, 3, filas[i].cuenta);
+            g.SetTextMatrix(r, 4, filas[i].tipo);
+            g.SetTextMatrix(r, 6, Celda(filas[i].tasa));
+        }
+        return p;
+    }
+
+    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
+    std::unique_ptr<itemstest::GuionDeTotales> guion_;
+    std::vector<std::string> unidades_;
+};
+
+TEST_P(TotalesDeGrillas, TasksChargedByTime) {
+    struct Caso {
+        const char* que;
+        std::vector<LineaTarea> tareas;
+        const char* condicion;
+        bool exentas;
+        double total, neto, sinIva, ivaTasa1;
+        const char* alicuota;
+    };
+    const Caso casos[] = {
+        // 1500 net, 315 IVA, 157.5 surcharge (half the rate) for condition "2".
+        {"1:30 at 1000", {{"1:30", "", "1000", ""}}, "2", false, 1972.5, 1500, 1500, 315, "21.00"},
+        {"1:30, condition 1", {{"1:30", "", "1000", ""}}, "1", false, 1815, 1500, 1500, 315, "21.00"},
+        // No time: no net, the price taxed at the company rate.
+        {"empty time", {{"", "", "1000", ""}}, "1", false, 210, 0, 0, 210, "21.00"},
+        {"empty time, condition 2", {{"", "", "1000", ""}}, "2", false, 315, 0, 0, 210, "21.00"},
+        {"own rate 10.5", {{"2:00", "", "100", "10.5"}}, "1", false, 221, 200, 200, 21, "10.50"},
+        // Exempt with a rate of its own: flagged, but in no slot.
+        {"exempt, own rate", {{"1:00", "1", "1000", "10.5"}}, "2", false, 1000, 1000, 1000, 0, "0.00"},
+        {"whole grid exempt", {{"1:00", "", "1000", ""}}, "2", true, 1000, 1000, 1000, 0, "0.00"},
+        {"no price", {{"1:00", "", "0", ""}}, "2", false, 0, 0, 0, 0, "0.00"},
+        {"header only", {}, "2", false, 0, 0, 0, 0, "0.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        clsTotales t;
+        auto tareas = Tareas(c.tareas);
+        EXPECT_EQ(t.ObtieneImporte(tareas.get(), nullptr, nullptr, c.condicion, "A", "", "", c.exentas), C(c.total));
+        EXPECT_EQ(t.mServiciosSinIVA, C(c.sinIva));
+        EXPECT_EQ(t.mAlicIVA, Texto(c.alicuota));
+        EXPECT_EQ(t.ObtieneImporteNeto(tareas.get(), nullptr, nullptr, c.condicion, "A", "", "", c.exentas), C(c.neto));
+
+        TotalesEnCurso w;
+        items::ArgsTotalizar a;
+        a.MSFlexGrid1 = tareas.get();
+        a.ExIvaServicios = c.exentas;
+        items::SumaTareas(t, a, w);
+        EXPECT_EQ(w.TotIVATasa1, C(c.ivaTasa1));
+        const bool tasaPropia = !c.tareas.empty() && !c.tareas[0].tasa.empty();
+        EXPECT_EQ(w.TieneTasaIVADiferencial, tasaPropia);
+    }
+}
+
+TEST_P(TotalesDeGrillas, ArticlesAtFinalPricesAndRoundings) {
+    struct Caso {
+        const char* que;
+        std::vector<LineaArticulo> lineas;
+        const char* letra;
+        const char* tc;
+        bool netos;  // "PreciosFinalesNeto"
+        double total, neto, sinIva, ivaInsumos;
+    };
+    const LineaArticulo final121{"1", "100.01", "121"};
+    LineaArticulo conDescuento = final121;
+    conDescuento.descuento = "10";
+    auto redondeada = [](const char* d, const char* exento = "") {
+        LineaArticulo a{"1", "100", "121"};
+        a.redondeo = d;
+        a.exento = exento;
+        return a;
+    };
+    const Caso casos[] = {
+        // The shown 121 split into 100 + 21; the insumos keep the line as computed.
+        {"final price, letter B", {final121}, "B", "FC", false, 121, 100, 100.01, 21.0021},
+        {"final price, letter b", {final121}, "b", "FC", false, 121, 100, 100.01, 21.0021},
+        {"letter A", {final121}, "A", "FC", false, 121.01, 100.01, 100.01, 21.0021},
+        {"with a discount", {conDescuento}, "B", "FC", false, 108.91, 90.009, 90.01, 18.9019},
+        {"order voucher", {final121}, "B", "NP", false, 121.01, 100.01, 100.01, 21.0021},
+        {"final prices are nets", {final121}, "B", "FC", true, 121.01, 100.01, 100.01, 21.0021},
+        // Negative roundings stay out of both nets.
+        {"roundings -0.01 -0.02", {redondeada("-0.01"), redondeada("-0.02")}, "A", "FC", false, 242, 200, 199.97, 42},
+        {"roundings +0.03 taxed", {redondeada("0.01"), redondeada("0.02")}, "A", "FC", false, 242.03, 200.03, 200.03,
+         42},
+        {"roundings +0.03 exempt", {redondeada("0.01", "1"), redondeada("0.02", "1")}, "A", "FC", false, 200.03, 200.03,
+         200.03, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Configura("PreciosFinalesNeto", c.netos ? "SI" : "NO");
+        clsTotales t;
+        t.mTc = c.tc;
+        auto arts = Articulos(c.lineas);
+        EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", c.letra), C(c.total));
+        EXPECT_EQ(t.mRepuestosSinIVA, C(c.sinIva));
+        EXPECT_EQ(t.mImporteIVAInsumos, C(c.ivaInsumos));
+        EXPECT_EQ(t.mTotalDebitos, t.mTotal);
+        EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), nullptr, "1", c.letra), C(c.neto));
+    }
+}
+
+TEST_P(TotalesDeGrillas, ArticleTaxesAndUnitTotals) {
+    LineaArticulo a{"2", "100", "121"};
+    a.impuestos = "5";
+    a.itc = "1.5";
+    a.m3 = "0.25";
+    a.bultos = "1";
+    a.kilos = "12.5";
+    LineaArticulo b{"3", "10", "12.1"};
+    b.m3 = "0.5";
+    b.bultos = "2";
+    b.kilos = "3";
+    auto arts = Articulos({a, b});
+    {
+        clsTotales t;
+        // 230 net, 48.3 IVA, 10 internal taxes, 3 ITC.
+        EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(291.3));
+        // The columns as they stand, not times the quantity.
+        EXPECT_EQ(t.mTotalM3, C(0.75));
+        EXPECT_EQ(t.mTotalBL, C(3));
+        EXPECT_EQ(t.mTotalKG, C(15.5));
+    }
+    session::gUnidadMedidaM3.clear();
+    session::gUnidadMedidaBL.clear();
+    session::gUnidadMedidaKG.clear();
+    clsTotales t;
+    t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A");
+    EXPECT_EQ(t.mTotalM3, Currency());
+    EXPECT_EQ(t.mTotalBL, C(5));  // without a package unit: the quantities
+    EXPECT_EQ(t.mTotalKG, Currency());
+}
+
+TEST_P(TotalesDeGrillas, OtherConceptsPerceptionAndSurchargeRows) {
+    struct Caso {
+        const char* que;
+        std::vector<LineaConcepto> filas;
+        bool exentos;
+        double total, neto, sinIva, recargos, ivaOtros;
+        const char* alicuota;
+    };
+    const Caso casos[] = {
+        {"surcharge, no detail", {{"", "500", "4.3.1.01"}}, false, 0, 0, 0, 500, 0, "0.00"},
+        {"surcharge with detail", {{"Recargo tarjeta", "500", "4.3.1.01"}}, false, 605, 500, 500, 500, 105, "21.00"},
+        {"perception rows", {{"Perc IB", "30", "", "rb"}, {"Perc IVA", "20", "", "RI"}}, false, 50, 0, 0, 0, 0,
+         "0.00"},
+        {"perception rows, exempt grid", {{"Perc IB", "30", "", "RB"}, {"Perc IVA", "20", "", "RI"}}, true, 50, 0, 0,
+         0, 0, "0.00"},
+        {"exempt row", {{"Flete", "100", "", "", "-1"}}, false, 100, 100, 100, 0, 0, "0.00"},
+        {"exempt grid", {{"Flete", "100"}}, true, 100, 100, 100, 0, 0, "0.00"},
+        // A rate of its own takes its slot; the IVA stays at the company rate.
+        {"own rate", {{"Flete", "100", "", "", "10.5"}}, false, 121, 100, 100, 0, 21, "10.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        clsTotales t;
+        auto otros = Conceptos(c.filas);
+        EXPECT_EQ(t.ObtieneImporte(nullptr, nullptr, otros.get(), "1", "A", "", "", false, false, c.exentos), C(c.total));
+        EXPECT_EQ(t.mOtrosSinIVA, C(c.sinIva));
+        EXPECT_EQ(t.mImporteIVAOtros, C(c.ivaOtros));
+        EXPECT_EQ(t.mAlicIVA, Texto(c.alicuota));
+        EXPECT_EQ(t.ObtieneImporteNeto(nullptr, nullptr, otros.get(), "1", "A", "", "", false, false, c.exentos),
+                  C(c.neto));
+
+        TotalesEnCurso w;
+        items::ArgsTotalizar a;
+        a.MSFlexGrid3 = otros.get();
+        a.ExIvaOtros = c.exentos;
+        items::SumaOtrosConceptos(t, a, w);
+        EXPECT_EQ(w.TotRecargos, C(c.recargos));
+    }
+}
+
+TEST_P(TotalesDeGrillas, SurchargeAccountByDefault) {
+    Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'CtaRecargo'");
+    session::ReiniciaConfiguracion();
+    clsTotales t;
+    auto otros = Conceptos({{"", "70", "43101"}, {"", "30", "4.3.1.01"}});
+    TotalesEnCurso w;
+    items::ArgsTotalizar a;
+    a.MSFlexGrid3 = otros.get();
+    items::SumaOtrosConceptos(t, a, w);
+    EXPECT_EQ(w.TotRecargos, C(70));
+}
+
+TEST_P(TotalesDeGrillas, RateSlotsInTheOrderMet) {
+    clsTotales t;
+    auto tareas = Tareas({{"1:00", "", "100", "21"}});
+    auto arts = Articulos({{"1", "100", "", "10.5"}, {"1", "100", "", "27"}, {"1", "100", "", "2.5"},
+                               {"1", "200", "", "10.5"}});
+    TotalesEnCurso w;
+    items::ArgsTotalizar a;
+    a.MSFlexGrid1 = tareas.get();
+    a.MSFlexGrid2 = arts.get();
+    items::SumaTareas(t, a, w);
+    items::SumaArticulos(t, a, w);
+    EXPECT_EQ(w.AlicuotaTasa1, 21.0f);
+    EXPECT_EQ(w.AlicuotaTasa2, 10.5f);
+    EXPECT_EQ(w.AlicuotaTasa3, 27.0f);
+    EXPECT_EQ(w.TotIVATasa1, C(21));
+    EXPECT_EQ(w.TotIVATasa2, C(31.5));
+    EXPECT_EQ(w.TotNetoTasa2, C(300));
+    EXPECT_EQ(w.TotIVATasa3, C(27));
+    // The line at 2.5 is in the voucher's IVA and net, in no slot.
+    EXPECT_EQ(w.TotIVA, C(21 + 31.5 + 27 + 2.5));
+    EXPECT_EQ(w.TotNetoGravado, C(600));
+    EXPECT_EQ(w.TotNetoTasa1 + w.TotNetoTasa2 + w.TotNetoTasa3, C(500));
+    EXPECT_TRUE(w.TieneTasaIVADiferencial);
+}
+
+TEST_P(TotalesDeGrillas, AbsentAndEmptyGridsInTotalsOnlyMode) {
+    clsTotales t;
+    t.mTotalM3 = t.mTotalBL = t.mTotalKG = C(7);
+    t.mTotalCobrarComanda = C(55);
+    t.mImporteIVAInsumos = t.mImporteIVAOtros = C(3);
+    t.mPorcentajeRetIB = C(2);
+    FlexGrid vacia;
+    vacia.SetCols(100);
+    vacia.SetRows(1);
+    for (FlexGrid* g : {static_cast<FlexGrid*>(nullptr), &vacia}) {
+        SCOPED_TRACE(g ? "header only" : "absent");
+        // Totals-only wins over card mode.
+        t.Totalizar(g, g, g, "1", "A", false, false, false, false, "NOENVIADO", "", true, "", "", nullptr, "", "", true);
+        for (const Currency* m : {&t.mTotal, &t.mTotalDebitos, &t.mServiciosSinIVA, &t.mRepuestosSinIVA,
+                                  &t.mOtrosSinIVA, &t.mNetoGravado, &t.mNetoNoGravado, &t.mTotalM3, &t.mTotalBL,
+                                  &t.mTotalKG, &t.mImporteIVAInsumos, &t.mImporteIVAOtros, &t.mPorcentajeRetIB})
+            EXPECT_EQ(*m, Currency());
+        EXPECT_EQ(t.mAlicIVA, Texto("0.00"));
+        EXPECT_EQ(t.mTotalCobrarComanda, C(55));
+    }
+    // The holder made for the call stays, hidden, with the customer's condition.
+    ASSERT_TRUE(t.TieneFrmMvVTotales());
+    EXPECT_EQ(t.FrmMvVTotales().pCondicionIVA(), "1");
+    EXPECT_EQ(guion_->Hechos(), 1);
+}
+
+TEST_P(TotalesDeGrillas, Perceptions) {
+    struct Caso {
+        const char* que;
+        bool finales, finalesPerc, proveedores;
+        const char *idIVA, *idIB, *sucursal, *online;
+        double neto, iva, recargos, filasRI, filasRB;
+        float tasa1, tasa2;
+        // The rows: IVA 3 % over 1000 not excluded and gross income 2.5 % over 500 unless changed.
+        double ivaPorc, ivaMin;
+        const char* excluir;
+        double ibPorc, ibMin;
+        const char *agenteIVA, *agenteIB;
+        double total, netoDespues, ivaDespues, percIVA, percIB, porcIVA, porcIB;
+    };
+    const Caso casos[] = {
+        // Nothing computed or rounded for a purchase voucher.
+        {"purchase voucher", false, false, true, "1", "2", "", "", 10000, 2100, 0, 7.1234, 0, 21, 0, 3, 0, "0", 2.5,
+         500, "SI", "SI", 12100, 10000, 2100, 7.1234, 0, 0, 0},
+        {"3 % of 10000", false, false, false, "1", "", "", "", 10000, 2100, 0, 0, 0, 21, 0, 3, 0, "0", 2.5, 500, "SI",
+         "SI", 12100, 10000, 2100, 300, 0, 3, 0},
+        {"minimum 10000, an RI row", false, false, false, "1", "", "", "", 10000, 2100, 0, 50, 0, 21, 0, 3, 10000, "0",
+         2.5, 500, "SI", "SI", 12100, 10000, 2100, 0, 0, 0, 0},
+        {"surcharge row of 500", false, false, false, "1", "2", "", "", 10000, 2100, 500, 0, 0, 21, 0, 3, 0, "0", 2.5,
+         500, "SI", "SI", 12100, 10000, 2100, 285, 237.5, 3, 2.5},
+        {"IVA perception excluded", false, false, false, "1", "", "", "", 10000, 2100, 0, 0, 0, 21, 0, 3, 1000, "1", 2.5,
+         500, "SI", "SI", 12100, 10000, 2100, 0, 0, 3, 0},
+        {"code without row", false, false, false, "9", "8", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 1000, "0", 2.5,
+         500, "SI", "SI", 12100, 10000, 2100, 50, 40, 0, 0},
+        {"codes with apostrophes", false, false, false, "'1", "2'", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 1000, "0",
+         2.5, 500, "SI", "SI", 12100, 10000, 2100, 50, 40, 0, 0},
+        // 1240 at final prices: 1000 net, 210 IVA, 30 perception.
+        {"final prices 1240", true, false, false, "1", "", "", "", 1024.7934, 215.2066, 0, 0, 0, 21, 0, 3, 1000, "0",
+         2.5, 500, "SI", "SI", 1240, 1000, 210, 30, 0, 3, 0},
+        {"final prices, two rates", true, false, false, "1", "", "", "", 10000, 2100, 0, 0, 0, 21, 10.5, 3, 1000, "0",
+         2.5, 500, "SI", "SI", 12100, 10000, 2100, 300, 0, 3, 0},
+        {"final prices, percentage 0", true, false, false, "1", "", "", "", 1024.7934, 215.2066, 0, 50, 0, 21, 0, 0, 0,
+         "0", 2.5, 500, "SI", "SI", 1240, 1024.7934, 215.2066, 0, 0, 0, 0},
+        {"online percentage 2.5 over 3", false, false, false, "", "2", "", "2.5", 10000, 2100, 0, 0, 0, 21, 0, 3, 0,
+         "0", 3, 500, "SI", "SI", 12100, 10000, 2100, 0, 250, 0, 2.5},
+        {"table percentage 3", false, false, false, "", "2", "", "", 10000, 2100, 0, 0, 0, 21, 0, 3, 0, "0", 3, 500,
+         "SI", "SI", 12100, 10000, 2100, 0, 300, 0, 3},
+        // Branch "1" is point of sale "0001": the final prices hold the perception already.
+        {"branch 1 against 0001", false, true, false, "", "2", "1", "", 1020.6478, 214.3522, 0, 0, 0, 21, 0, 3, 0, "0",
+         2.5, 500, "SI", "SI", 1235, 1020.6478, 214.3522, 0, 25.52, 0, 2.5},
+        {"branch 2 against 0001", false, true, false, "", "2", "2", "", 1020.6478, 214.3522, 0, 0, 0, 21, 0, 3, 0, "0",
+         2.5, 500, "SI", "SI", 1235, 1000, 210, 0, 25, 0, 2.5},
+        {"not an income-tax agent", false, false, false, "1", "2", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 0, "0", 2.5,
+         500, "NO", "SI", 12100, 10000, 2100, 50, 290, 0, 2.5},
+        {"not a perception agent", false, false, false, "1", "2", "", "", 10000, 2100, 0, 50, 40, 21, 0, 3, 0, "0", 2.5,
+         500, "SI", "NO", 12100, 10000, 2100, 350, 40, 3, 0},
+        // Without a row of its own the gross-income minimum is the IVA row's.
+        {"gross-income minimum from the IVA row", false, false, false, "1", "9", "", "", 10000, 2100, 0, 0, 40, 21, 0,
+         3, 20000, "0", 2.5, 500, "SI", "SI", 12100, 10000, 2100, 0, 0, 0, 0},
+        // A credit: the IVA minimum compares absolute values, the other keeps the sign.
+        {"credit", false, false, false, "1", "2", "", "", -10000, -2100, 0, 0, 0, 21, 0, 3, 1000, "0", 2.5, 500, "SI",
+         "SI", -12100, -10000, -2100, -300, 0, 3, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Configura("PreciosFinales", c.finales ? "SI" : "NO");
+        Configura("PreciosFinalesPerc", c.finalesPerc ? "SI" : "NO");
+        Configura("AGENTEDERETENCIONGAN", c.agenteIVA);
+        Configura("AGENTEDERETENCION", c.agenteIB);
+        Ejecuta("UPDATE V_Ta_Percepcion SET Percepcion = " + std::to_string(c.ivaPorc) +
+                ", MinimoNoImponible = " + std::to_string(c.ivaMin) + ", CIVA_Excluir3 = " + Lit(c.excluir) +
+                " WHERE IdPercepcion = '   1'");
+        Ejecuta("UPDATE V_Ta_Percepcion SET Percepcion = " + std::to_string(c.ibPorc) +
+                ", MinimoNoImponible = " + std::to_string(c.ibMin) + " WHERE IdPercepcion = '   2'");
+        items::gPercepcionIBOnLine = Celda(c.online);
+        clsTotales t;
+        t.mEsProveedores = c.proveedores;
+        TotalesEnCurso w;
+        w.TotNetoGravado = C(c.neto);
+        w.TotIVA = C(c.iva);
+        w.TotRecargos = C(c.recargos);
+        w.TotPercepcionIVA = C(c.filasRI);
+        w.TotPercepcionIBrutos = C(c.filasRB);
+        w.AlicuotaTasa1 = c.tasa1;
+        w.AlicuotaTasa2 = c.tasa2;
+        items::ArgsTotalizar a;
+        a.IdPercIVA = c.idIVA;
+        a.IDPercIB = c.idIB;
+        a.Sucursal = c.sucursal;
+        items::CalculaPercepciones(t, a, w);
+        EXPECT_EQ(t.mTotal, C(c.total));
+        EXPECT_EQ(w.TotNetoGravado, C(c.netoDespues));
+        EXPECT_EQ(w.TotIVA, C(c.ivaDespues));
+        EXPECT_EQ(w.TotPercepcionIVA, C(c.percIVA));
+        EXPECT_EQ(w.TotPercepcionIBrutos, C(c.percIB));
+        EXPECT_EQ(t.mPorcentajeRetIVA, C(c.porcIVA));
+        EXPECT_EQ(t.mPorcentajeRetIB, C(c.porcIB));
+        if (c.netoDespues != c.neto) {
+            // A split files the whole at the company rate.
+            EXPECT_EQ(w.TotNetoTasa1, w.TotNetoGravado);
+            EXPECT_EQ(w.TotIVATasa1, w.TotIVA);
+            EXPECT_EQ(w.TotParcial, w.TotNetoGravado);
+        }
+    }
+}
+
+TEST_P(TotalesDeGrillas, PerceptionsInTheVoucherTotal) {
+    Ejecuta("UPDATE V_Ta_Percepcion SET MinimoNoImponible = 0");
+    clsTotales t;
+    auto arts = Articulos({{"100", "100", "121"}});
+    auto otros = Conceptos({{"Perc IVA", "12.5", "", "RI"}});
+    // 10000 net, 2100 IVA, 300 + 12.5 IVA perception, 250 gross income.
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), otros.get(), "1", "A", "2", "1"), C(12662.5));
+    EXPECT_EQ(t.mPorcentajeRetIVA, C(3));
+    EXPECT_EQ(t.mPorcentajeRetIB, C(2.5));
+    EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), otros.get(), "1", "A", "2", "1"), C(10000));
+    EXPECT_EQ(t.mTotalDebitos, C(12662.5));
+}
+
+TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
+    // A quantity whose amount leaves the currency range fails the article scan.
+    auto arts = Articulos({{"900000000000", "100000", "121000"}});
+    auto otros = Conceptos({{"Flete", "100"}});
+    auto totaliza = [&](clsTotales& t) { return t.ObtieneImporte(nullptr, arts.get(), otros.get(), "1", "A"); };
+
+    // Leaving: the members keep what was written before the error.
+    {
+        clsTotales t;
+        t.mTotal = C(77);
+        t.mImporteIVAOtros = C(5);
+        op_.AnswerMsgBox(platform::ui::vbAbort);
+        EXPECT_EQ(totaliza(t), C(77));
+        EXPECT_EQ(t.mImporteIVAOtros, Currency());
+    }
+    // Ignoring: the next steps run; the concept alone is totalled.
+    {
+        clsTotales t;
+        op_.AnswerMsgBox(platform::ui::vbIgnore);
+        EXPECT_EQ(totaliza(t), C(121));
+        EXPECT_EQ(t.mImporteIVAOtros, C(21));
+    }
+    // Retrying runs the failing step again, asking again.
+    {
+        clsTotales t;
+        t.mTotal = C(77);
+        op_.AnswerMsgBox(platform::ui::vbRetry);
+        op_.AnswerMsgBox(platform::ui::vbAbort);
+        EXPECT_EQ(totaliza(t), C(77));
+    }
+}
+
+TEST_P(TotalesDeGrillas, CardModeResults) {
+    clsTotales t;
+    t.mNetoGravado = C(9);
+    auto otros = Conceptos({{"Flete", "100.005"}});
+    t.Totalizar(nullptr, nullptr, otros.get(), "1", "A", false, false, false, false, "NOENVIADO", "", false, "", "",
+                nullptr, "", "", true);
+    // 100.005 + 21.0011 at the configured decimals.
+    EXPECT_EQ(t.mTotal, C(121.01));
+    EXPECT_EQ(t.mTotalDebitos, C(121.01));
+    EXPECT_EQ(t.mTotalCobrarComanda, C(121.01));
+    EXPECT_EQ(t.mOtrosSinIVA, C(100));  // a half goes to the even digit
+    EXPECT_EQ(t.mAlicIVA, Texto("21.00"));
+    EXPECT_EQ(t.mNetoGravado, C(9));  // the nets are not written in card mode
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeGrillas, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
+
+}  // namespace totalesgrillas
