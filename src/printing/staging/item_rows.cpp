@@ -66,6 +66,19 @@ void ParesDeLaFila(const Preparacion& p, const std::string& idArticulo) {
     Par("Columna1", Trim(idArticulo));
 }
 
+// Series to units of the base unit (Columna9 to Columna15), alike on item and
+// pending rows.
+void ParesDeSerieAUnidades(const database::FilaLeida& l) {
+    std::string series = Texto(l, "Nro_Serie");
+    Par("Columna9", Util().QuitaCaracteres(series, "|"));
+    Par("Columna10", Texto(l, "PorcDto"));
+    Par("Columna11", Texto(l, "Impuestos"));
+    Par("Columna12", NumeroLocal(Texto(l, "ControladoPor")));
+    Par("Columna13", Texto(l, "CantidadUd"));
+    Par("Columna14", Texto(l, "IdUnidadBase"));
+    Par("Columna15", Texto(l, "Equiv_UDBase"));
+}
+
 void InsertaPares() {
     std::string sentencia = "INSERT INTO AUX_MV_CPTE ";
     session::ArmaValores(sentencia, session::gParesCampoValor(), true);
@@ -171,14 +184,7 @@ void AgregaFilasInsumos(Preparacion& p, const database::FilaLeida& cpte) {
         Par("Columna8", Corta(Trim(TextoLote), 50));
         LotesComprobante += " " + Trim(LotesConCantidad);
 
-        std::string series = Texto(l, "Nro_Serie");
-        Par("Columna9", Util().QuitaCaracteres(series, "|"));
-        Par("Columna10", Texto(l, "PorcDto"));
-        Par("Columna11", Texto(l, "Impuestos"));
-        Par("Columna12", NumeroLocal(Texto(l, "ControladoPor")));
-        Par("Columna13", Texto(l, "CantidadUd"));
-        Par("Columna14", Texto(l, "IdUnidadBase"));
-        Par("Columna15", Texto(l, "Equiv_UDBase"));
+        ParesDeSerieAUnidades(l);
         Par("CANTIDAD_ORIGEN", Texto(l, "CANTIDAD_ORIGEN"), session::kImporte);
         if (session::gMaderera) {
             Par("COLUMNA16", Texto(l, "Ud_Pr"));
@@ -226,14 +232,7 @@ void AgregaFilasInsumosPendientes(Preparacion& p, const database::FilaLeida& cpt
         Par("Columna7", Formateado(Importe(l, "Importe_S_IVA")));
         std::string lote = Texto(l, "Nro_Lote");
         Par("Columna8", Trim(Util().QuitaCaracteres(lote, "|")));
-        std::string series = Texto(l, "Nro_Serie");
-        Par("Columna9", Util().QuitaCaracteres(series, "|"));
-        Par("Columna10", Texto(l, "PorcDto"));
-        Par("Columna11", Texto(l, "Impuestos"));
-        Par("Columna12", NumeroLocal(Texto(l, "ControladoPor")));
-        Par("Columna13", Texto(l, "CantidadUd"));
-        Par("Columna14", Texto(l, "IdUnidadBase"));
-        Par("Columna15", Texto(l, "Equiv_UDBase"));
+        ParesDeSerieAUnidades(l);
         Par("CANTIDAD_ORIGEN", Texto(l, "Cantidad"), session::kImporte);
         InsertaPares();
     }
