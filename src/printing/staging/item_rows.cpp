@@ -3,6 +3,7 @@
 // was made from.
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
+#include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "printing/staging/staging.h"
 #include "session/config_store.h"
@@ -33,7 +34,12 @@ ado::Currency Importe(const database::FilaLeida& fila, const std::string& column
 std::string Formateado(const ado::Currency& importe) { return session::FmtMoneda(importe, -1, false); }
 
 // An amount as plain number text in the station's number format.
-std::string NumeroLocal(const std::string& texto) { return ado::Value(Util().ConvierteMoneda(texto)).AsText(); }
+std::string NumeroLocal(const std::string& texto) {
+    std::string numero = ado::Value(Util().ConvierteMoneda(texto)).AsText();
+    for (char& c : numero)
+        if (c == '.') c = platform::RegionalEstacion().separadorDecimal;
+    return numero;
+}
 
 // At most `largo` bytes, never cutting a character in two.
 std::string Corta(const std::string& texto, size_t largo) {

@@ -43,7 +43,8 @@ struct Preparacion {
     std::string filtroTarea;
     bool entregadoMostrador = false;
     bool noMostrarImportesEnOT = false;
-    bool robaIvaProforma = false;  // "RobaIvaProforma": proformas print their prices with IVA
+    bool robaIvaProforma = false;
+    bool retail = false;           // "RETAIL": delivery notes list their order's pending lines  // "RobaIvaProforma": proformas print their prices with IVA
     std::string modoLogo = "NO";
     Comprobante cpte;
     std::string tituloSeccion;

@@ -137,6 +137,7 @@ void ValoresDeLaLlamada(Preparacion& p, const Seleccion& s, const std::string& t
     p.entregadoMostrador = EsSI("entregado_mostrador");
     p.noMostrarImportesEnOT = EsSI("NoMostrarImportesEnOT");
     p.robaIvaProforma = EsSI("RobaIvaProforma");
+    p.retail = EsSI("RETAIL");
     p.modoLogo = ModoLogo(tc, s.ids);
 }
 
@@ -179,7 +180,7 @@ void Prepara(Preparacion& p, const Seleccion& s, std::string& tc, bool Acumular)
         ContextoDelComprobante(fila, p);
         AgregaFilaEncabezado(p);
         AgregaFilasInsumos(p, fila);
-        if (IEquals(Trim(p.tc), "RM") && EsSI("RETAIL")) AgregaFilasInsumosPendientes(p, fila);
+        if (IEquals(Trim(p.tc), "RM") && p.retail) AgregaFilasInsumosPendientes(p, fila);
         AgregaFilaPieDePagina(p);
         ActualizaImporteEnLetras(p);
         ActualizaEncabezado(p);

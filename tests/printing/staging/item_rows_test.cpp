@@ -225,6 +225,16 @@ TEST_P(FilasDeArticulos, LasLineasPendientesDelPedidoSiguenALasDelRemito) {
                             "M|<null>|<null>|<null>|<null>|Insumos - Materiales Utilizados - Productos (Sin Preparacion)",
                             "IN|6|0|" + Dec("6776.00") + "|40|<null>"));
 
+    // A pending row's values: apostrophes kept, bars out of lot and series, the
+    // ordered quantity with a point.
+    Ejecuta("UPDATE V_MV_CPTEINSUMOS SET DESCRIPCION = 'ALAMBRE O''HIGGINS', Nro_Lote = '12|34', Nro_Serie = '|S1|S2|', "
+            "CANTIDAD = 2.5, ControladoPor = 1.5 WHERE TC = 'NP' AND SECUENCIA = 2");
+    ASSERT_TRUE(Uno("RM", "000100000305X"));
+    EXPECT_THAT(Filas("000100000305X", kCols, " AND Tipo = 'IN' AND Columna4 = '0'"),
+                ElementsAre("IN|" + std::string(24, ' ') + "6|6|ALAMBRE O'HIGGINS|KG|0|" +
+                            Dec("6776.00|271040.00|5600.00") + "|1234|S1S2|0|0|" + Dec("1.5") +
+                            "|40|KG|1|2.5|<null>|<null>|<null>|<null>"));
+
     struct Caso {
         const char* nombre;
         std::string retail, origen, tcOrigen;
@@ -309,6 +319,11 @@ TEST_P(FilasDeArticulos, TituloTareaYNotaDeCredito) {
 }
 
 TEST_P(FilasDeArticulos, UnaSentenciaRechazadaNoDejaNadaDeLaLlamada) {
+    // The delivery note's first line with a lot whose dispatch is empty (an
+    // 'XX' row), the lot list ('ZZ') and the order's pending line.
+    PonCfg("RETAIL", "SI");
+    Ejecuta("INSERT INTO stk_despachos (NroLote, ControladoPor, Descripcion) VALUES ('L9', NULL, NULL)");
+    Ejecuta("UPDATE V_MV_CPTEINSUMOS SET Nro_Lote = '|L9|', Nro_Serie = '|25|' WHERE TC = 'RM' AND SECUENCIA = 1");
     Ejecuta("INSERT INTO AUX_MV_CPTE (Usuario, TC, IdComprobante, IdComplemento, Tipo) VALUES ('X|y', 'FC', 'z', 0, '')");
     const std::string antes = Tabla();
     int fallidas = 0;
@@ -318,11 +333,11 @@ TEST_P(FilasDeArticulos, UnaSentenciaRechazadaNoDejaNadaDeLaLlamada) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(platform::ui::vbAbort);
         faults::FailStatement(db_.path(), n, 547);
-        const bool preparado = Uno("FC", "000100004513B");
+        const bool preparado = Uno("RM", "000100000305X");
         if (faults::StatementFaultPending(db_.path())) {
             EXPECT_TRUE(preparado);
-            EXPECT_THAT(Filas("000100004513B", "Tipo", " AND Tipo IN ('IN', 'XX', 'ZZ')"),
-                        ElementsAre("IN", "IN", "IN", "ZZ"));
+            EXPECT_THAT(Filas("000100000305X", "Tipo, Columna4", " AND Tipo IN ('IN', 'XX', 'ZZ')"),
+                        ElementsAre("IN|25", "XX|<null>", "IN|15", "ZZ|<null>", "IN|0"));
             break;
         }
         ++fallidas;
