@@ -10,8 +10,11 @@
 #include "items/window/clerk_harness.h"
 #include "vouchers/dialogs/dialogs_fixture.h"
 #include "vouchers/dialogs/frm_carga_percepciones.h"
+#include "vouchers/dialogs/frm_cotiz.h"
 #include "vouchers/dialogs/frm_cuotas.h"
 #include "vouchers/dialogs/frm_datos_tarjeta.h"
+#include "vouchers/dialogs/frm_input_box.h"
+#include "vouchers/dialogs/uc_teclado_num.h"
 
 namespace {
 
@@ -116,6 +119,59 @@ TEST_P(Caminata, Perceptions) {
     EXPECT_EQ(d.Mostrar(), QDialog::Accepted);
     EXPECT_TRUE(d.pAcepto);
     EXPECT_EQ(d.pTotalPercepciones, Currency());
+}
+
+TEST_P(Caminata, CurrencyAndRate) {
+    vouchers::FrmCotiz d;
+    d.Form_Load();
+    d.TxtCotiz->setText("950");
+    d.TxtCantidad->setText("2");
+    op_.OnModal("FrmCotiz", [&](QDialog& w) {
+        Activa(w);
+        // The keypad last: its Supr, OK and buffer, then round to the quantity.
+        EXPECT_THAT(Recorrido(10), testing::ElementsAre("TxtCantidad", "CmdOK", "TxtCotiz", "CmbMoneda", "TxtImporte",
+                                                        "CmdCancelar", "CmdBorrar", "CmdAceptar", "TxtImporte",
+                                                        "TxtCantidad"));
+        for (QWidget* w2 : {static_cast<QWidget*>(d.UCTecladoNum1->CmdAceptar), static_cast<QWidget*>(d.UCTecladoNum1->CmdBorrar)})
+            EXPECT_NE(w2->palette().color(QPalette::Button), d.UCTecladoNum1->ColorPresionado);
+        EXPECT_EQ(d.TxtCotiz->text().toStdString(), "950");
+        EXPECT_EQ(d.TxtCantidad->text().toStdString(), "2");
+        Clic(d.CmdOK);
+        return w.result();
+    });
+    EXPECT_EQ(d.Mostrar(), QDialog::Accepted);
+    EXPECT_FALSE(d.Cancelar);
+    EXPECT_EQ(d.Moneda, "1");
+    EXPECT_EQ(d.Cotizacion, Currency::FromInt(950));
+    EXPECT_EQ(d.TxtCantidad->text().toStdString(), "2");
+
+    // Without a rate Aceptar is refused and the dialog stays; Cancelar leaves it.
+    vouchers::FrmCotiz sinCotizacion;
+    op_.OnModal("FrmCotiz", [&](QDialog& w) {
+        Activa(w);
+        Aviso("El campo cotización debe ser numérico", "Aviso al operador");
+        Clic(sinCotizacion.CmdOK);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(sinCotizacion.Moneda, "");
+        Clic(sinCotizacion.CmdCancelar);
+        return w.result();
+    });
+    EXPECT_EQ(sinCotizacion.Mostrar(), QDialog::Rejected);
+    EXPECT_TRUE(sinCotizacion.Cancelar);
+}
+
+TEST_P(Caminata, InputBox) {
+    vouchers::FrmInputBox d;
+    d.txtfields->setText("CAJA 1");
+    op_.OnModal("FrmInputBox", [&](QDialog& w) {
+        Activa(w);
+        EXPECT_THAT(Recorrido(4), testing::ElementsAre("txtfields", "CmdAceptar", "CmdCancelar", "txtfields"));
+        Tecla(Qt::Key_Return);
+        return w.result();
+    });
+    EXPECT_EQ(d.Mostrar(), QDialog::Accepted);
+    EXPECT_TRUE(d.pAcepto);
+    EXPECT_EQ(d.txtfields->text().toStdString(), "CAJA 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, Caminata, testing::Values(false, true),

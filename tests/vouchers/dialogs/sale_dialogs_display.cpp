@@ -1,4 +1,4 @@
-// The three sale dialogs on a real X display, loaded from the demo database:
+// The sale dialogs and the numeric keypad on a real X display, loaded from the demo database:
 // painted, every caption whole and no control over another; a picture of each.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,8 +15,11 @@
 #include "support/pictures.h"
 #include "vouchers/dialogs/dialogs_fixture.h"
 #include "vouchers/dialogs/frm_carga_percepciones.h"
+#include "vouchers/dialogs/frm_cotiz.h"
 #include "vouchers/dialogs/frm_cuotas.h"
 #include "vouchers/dialogs/frm_datos_tarjeta.h"
+#include "vouchers/dialogs/frm_input_box.h"
+#include "vouchers/dialogs/uc_teclado_num.h"
 
 namespace {
 
@@ -84,6 +87,33 @@ TEST_F(DialogosEnPantalla, PerceptionsDialogPaintsWhole) {
     }
     d.CmbProvincias->setCurrentIndex(0);
     Revisa(d, "FrmCargaPercepciones");
+}
+
+TEST_F(DialogosEnPantalla, CurrencyDialogPaintsWholeWithItsKeypad) {
+    vouchers::FrmCotiz d;
+    d.Form_Load();
+    d.CmbMoneda->setCurrentIndex(1);
+    d.TxtCotiz->setText("1234,5");
+    d.TxtCantidad->setText("250");
+    d.ObtieneTxtImporte();
+    Revisa(d, "FrmCotiz");
+    EXPECT_THAT(testsupport::CaptionsCortados(*d.UCTecladoNum1), testing::IsEmpty());
+    EXPECT_THAT(itemstest::ControlesEncimados(*d.UCTecladoNum1), testing::IsEmpty());
+}
+
+TEST_F(DialogosEnPantalla, KeypadPaintsWhole) {
+    vouchers::UCTecladoNum t;
+    t.ColorTeclaPresionada(53, true);  // "5" held on the keyboard
+    Revisa(t, "UCTecladoNum");
+}
+
+TEST_F(DialogosEnPantalla, InputBoxPaintsWhole) {
+    vouchers::FrmInputBox d;
+    d.setWindowTitle("Contraseñas");
+    d.ImgPrincipal->setPixmap(d.ImgCandado->pixmap());
+    d.txtfields->setText("SUPERVISORES DE CAJA");
+    d.Form_Load();
+    Revisa(d, "FrmInputBox");
 }
 
 }  // namespace
