@@ -20,6 +20,7 @@
 #include "session/config_store.h"
 #include "session/session_config.h"
 #include "session/statement_builder.h"
+#include "printing/staging/staged_rows.h"
 #include "support/env_guard.h"
 
 namespace {
@@ -90,31 +91,12 @@ protected:
 
     std::vector<std::string> Filas(const std::string& cpte, const std::string& columnas,
                                    const std::string& donde = "") {
-        std::vector<std::string> r;
-        ado::Recordset rs;
-        rs.Open("SELECT " + columnas + " FROM AUX_MV_CPTE WHERE IdComprobante = '" + cpte + "'" + donde +
-                    " ORDER BY ID",
-                directa_);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::string f;
-            for (long i = 0; i < rs.GetFields().Count(); ++i) {
-                const ado::Value& v = rs(i).GetValue();
-                f += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.AsText());
-            }
-            r.push_back(f);
-        }
-        return r;
+        return stagingtest::FilasDe(directa_, "SELECT " + columnas + " FROM AUX_MV_CPTE WHERE IdComprobante = '" +
+                                                  cpte + "'" + donde + " ORDER BY ID");
     }
 
     std::string Tabla() {
-        std::string t;
-        ado::Recordset rs;
-        rs.Open("SELECT * FROM AUX_MV_CPTE ORDER BY ID", directa_);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            for (long i = 0; i < rs.GetFields().Count(); ++i) t += rs(i).GetValue().AsText() + "|";
-            t += "\n";
-        }
-        return t;
+        return stagingtest::TablaAux(directa_);
     }
 
     std::string Dec(std::string s) const {
