@@ -37,6 +37,7 @@
 #include "voucher_totals_bench.h"
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
+#include "staging_items_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
         {"voucher_totals", RunVoucherTotalsBench},
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
+        {"staging_items", RunStagingItemsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -172,6 +172,9 @@ CREATE TABLE V_MV_CPTE (
     CodCpteAfip    int           NULL,
     transporte     varchar(10)   NULL,
     IdVendedor     varchar(4)    NULL,
+    CondicionIva   varchar(4)    NULL,
+    ComprobanteOrigen varchar(13) NULL,
+    TcOrigen       varchar(4)    NULL,
     CONSTRAINT PK_V_MV_CPTE PRIMARY KEY CLUSTERED (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 )
 GO

@@ -43,6 +43,8 @@ struct Preparacion {
     std::string filtroTarea;
     bool entregadoMostrador = false;
     bool noMostrarImportesEnOT = false;
+    bool robaIvaProforma = false;
+    bool retail = false;           // "RETAIL": delivery notes list their order's pending lines  // "RobaIvaProforma": proformas print their prices with IVA
     std::string modoLogo = "NO";
     Comprobante cpte;
     std::string tituloSeccion;
@@ -98,5 +100,32 @@ void ActualizaImporteEnLetras(const Preparacion& p);
 // trimmed, at most 250 characters) into FormaDePago of every row of the
 // voucher; nothing without a unit or without a text.
 void ActualizaFormaDePago(const Preparacion& p);
+
+// ---- Item rows ----
+// The voucher's lines of V_MV_CPTEINSUMOS as 'IN' rows under their heading
+// ("... a Utilizar ..." on PR and OT), in ID order, with the article code in
+// IDARTICULO: the IVA added to price and total on a letter B invoice or
+// credit note, and on proformas with "RobaIvaProforma" and a registered
+// customer (CondicionIva "1"), when the line's price holds no IVA yet; the
+// counter's delivered quantity after the description ("entregado_mostrador");
+// the lots with a quantity, with their dispatch, in Columna8; then each
+// line's dispatch row and the voucher's lot list row. `cpte` is the voucher's
+// V_MV_CPTE row. Nothing with a task filter.
+void AgregaFilasInsumos(Preparacion& p, const database::FilaLeida& cpte);
+// On a delivery note made from an order ("NP"): the order's lines still
+// pending as 'IN' rows, quantity "0" and the ordered one in CANTIDAD_ORIGEN,
+// under their heading (also when none is pending; nothing when the order has
+// no lines).
+void AgregaFilasInsumosPendientes(Preparacion& p, const database::FilaLeida& cpte);
+
+// ---- Lots and dispatches ----
+// The lot with its dispatch's control data (" /...") and origin ("/Orig....")
+// when stk_despachos holds the lot; otherwise unchanged.
+void CompletaLoteConDespacho(std::string& TextoLote);
+// When the lot has a dispatch: the lot, " - ", control data, " Orig." and
+// origin into TextoLote and, once per voucher, an 'XX' row with it.
+void AgregaFilaDespacho(const Preparacion& p, std::string& TextoLote);
+// The voucher's lots in one 'ZZ' row.
+void AgregaFilaLotes(const Preparacion& p, const std::string& LotesComprobante);
 
 }  // namespace printing::staging

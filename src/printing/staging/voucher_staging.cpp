@@ -136,6 +136,8 @@ void ContextoDelComprobante(const database::FilaLeida& fila, Preparacion& p) {
 void ValoresDeLaLlamada(Preparacion& p, const Seleccion& s, const std::string& tc) {
     p.entregadoMostrador = EsSI("entregado_mostrador");
     p.noMostrarImportesEnOT = EsSI("NoMostrarImportesEnOT");
+    p.robaIvaProforma = EsSI("RobaIvaProforma");
+    p.retail = EsSI("RETAIL");
     p.modoLogo = ModoLogo(tc, s.ids);
 }
 
@@ -177,6 +179,8 @@ void Prepara(Preparacion& p, const Seleccion& s, std::string& tc, bool Acumular)
         ValoresCabecera(fila, p.tc, p.cpte);
         ContextoDelComprobante(fila, p);
         AgregaFilaEncabezado(p);
+        AgregaFilasInsumos(p, fila);
+        if (IEquals(Trim(p.tc), "RM") && p.retail) AgregaFilasInsumosPendientes(p, fila);
         AgregaFilaPieDePagina(p);
         ActualizaImporteEnLetras(p);
         ActualizaEncabezado(p);

@@ -21,6 +21,7 @@
 #include "printing/staging/voucher_staging.h"
 #include "session/config_fixture.h"
 #include "session/statement_builder.h"
+#include "printing/staging/staged_rows.h"
 #include "support/env_guard.h"
 #include "support/locales.h"
 
@@ -99,32 +100,14 @@ protected:
 
     // The station's rows of a voucher in print order, the columns named.
     std::vector<std::string> Filas(const std::string& cpte, const std::string& columnas) {
-        std::vector<std::string> r;
-        ado::Recordset rs;
-        rs.Open("SELECT " + columnas + " FROM AUX_MV_CPTE WHERE Usuario = '" + Escapa(Estacion()) +
-                    "' AND IdComprobante = '" + cpte + "' ORDER BY ID",
-                directa_);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            std::string f;
-            for (long i = 0; i < rs.GetFields().Count(); ++i) {
-                const ado::Value& v = rs(i).GetValue();
-                f += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.AsText());
-            }
-            r.push_back(f);
-        }
-        return r;
+        return stagingtest::FilasDe(directa_, "SELECT " + columnas + " FROM AUX_MV_CPTE WHERE Usuario = '" +
+                                                  Escapa(Estacion()) + "' AND IdComprobante = '" + cpte +
+                                                  "' ORDER BY ID");
     }
 
     // Every row of the table, in ID order.
     std::string Tabla() {
-        std::string t;
-        ado::Recordset rs;
-        rs.Open("SELECT * FROM AUX_MV_CPTE ORDER BY ID", directa_);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            for (long i = 0; i < rs.GetFields().Count(); ++i) t += rs(i).GetValue().AsText() + "|";
-            t += "\n";
-        }
-        return t;
+        return stagingtest::TablaAux(directa_);
     }
 
     static std::string Escapa(std::string s) {
@@ -460,8 +443,8 @@ TEST_P(Preparacion, ImporteEnLetrasYFormaDePagoEnTodasLasFilas) {
         tc = "FC";
         ASSERT_TRUE(Uno(tc, kB));
         const auto filas = Filas(kB, "FormaDePago");
-        ASSERT_THAT(filas, testing::SizeIs(1));
-        EXPECT_EQ(filas[0], c.forma);
+        ASSERT_THAT(filas, testing::Not(IsEmpty()));
+        EXPECT_THAT(filas, testing::Each(c.forma));
     }
 }
 
@@ -508,7 +491,10 @@ TEST_P(Preparacion, ReintentarVuelveAPrepararTodo) {
     EXPECT_FALSE(faults::StatementFaultPending(db_.path()));
     EXPECT_EQ(Preparados(),
               (std::set<std::string>{"FC  |000100004512A|0", "FC  |000100004512A|1", "FC  |000100004513B|0"}));
-    EXPECT_EQ(Filas(kB, "Tipo, Encabezado"), std::vector<std::string>{"|Retira Sr. O'Connor con DNI"});
+    const auto filas = Filas(kB, "Tipo, Encabezado");
+    ASSERT_THAT(filas, testing::Not(IsEmpty()));
+    EXPECT_EQ(filas.front(), "|Retira Sr. O'Connor con DNI");
+    EXPECT_THAT(filas, testing::Each(testing::EndsWith("|Retira Sr. O'Connor con DNI")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entornos, Preparacion,

@@ -1,11 +1,11 @@
-#include "items/services/series_batches.h"
+#include "session/series_batches.h"
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/resume.h"
 #include "platform/util/text.h"
 
-namespace items {
+namespace session {
 namespace {
 
 
@@ -73,4 +73,4 @@ std::string Cuenta_Series_Lotes(std::string& Nombres, std::string& Cantidades) {
     return fin.completed ? resultado : std::string();
 }
 
-}  // namespace items
+}  // namespace session

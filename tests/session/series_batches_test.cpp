@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "items/services/series_batches.h"
+#include "session/series_batches.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ TEST(SeriesLotes, ListaLosNombresConCantidadPositiva) {
     for (const auto& c : casos) {
         std::string nombres = c.nombres;
         std::string cantidades = c.cantidades;
-        EXPECT_EQ(items::Cuenta_Series_Lotes(nombres, cantidades), c.esperado) << c.caso;
+        EXPECT_EQ(session::Cuenta_Series_Lotes(nombres, cantidades), c.esperado) << c.caso;
     }
 }
 
 TEST(SeriesLotes, LimpiaLasMarcasDeLaListaDeNombresEnSuLugar) {
     std::string nombres = "|\xC3\xBFL1|\xC3\xBFL2|";
     std::string cantidades = "|1|0|";
-    items::Cuenta_Series_Lotes(nombres, cantidades);
+    session::Cuenta_Series_Lotes(nombres, cantidades);
     EXPECT_EQ(nombres, "|L1|L2|");
     EXPECT_EQ(cantidades, "|1|0|");
 }
@@ -55,7 +55,7 @@ TEST(SeriesLotes, DivideConUnElementoVacioAlFinal) {
     for (const auto& [lista, esperado] : casos) {
         std::string l = lista;
         std::vector<std::string> partes = {"basura"};
-        items::Cuenta_Series_Y_Lotes(l, partes);
+        session::Cuenta_Series_Y_Lotes(l, partes);
         EXPECT_EQ(partes, esperado) << "'" << lista << "'";
     }
 }

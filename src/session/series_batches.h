@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace items {
+namespace session {
 
 // The names whose quantity is above zero, each followed by one blank, in list
 // order; "" when there is none. `Nombres` is cleaned of the 255 marks (the
@@ -18,4 +18,4 @@ std::string Cuenta_Series_Lotes(std::string& Nombres, std::string& Cantidades);
 // occupy 0..n-1, the upper bound is n). An empty list gives the one empty element.
 void Cuenta_Series_Y_Lotes(std::string& Lista, std::vector<std::string>& Elementos);
 
-}  // namespace items
+}  // namespace session

@@ -1,0 +1,94 @@
+// Each pair starts from the same database: the demo with one invoice of 500
+// lines of its own; every second line carries two lots, each with a dispatch.
+// The staging call is traced; bare sqlite3 replays its statements in one
+// transaction right after it, on its own copy.
+#include "staging_items_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "printing/staging/voucher_staging.h"
+
+namespace {
+
+constexpr int kLineas = 500;
+constexpr const char* kNumero = "000300000042B";
+
+void Prepara(const std::string& archivo) {
+    sqlite3* db = bench::AbreDesnuda(archivo);
+    std::string sql = "BEGIN;";
+    sql += std::string("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Moneda, Importe, UNEGOCIO) VALUES ('") +
+           kNumero + "', 'FC', '1002', '20240305', '1', 250000, '   1');";
+    for (int n = 1; n <= kLineas; ++n) {
+        const std::string i = std::to_string(n);
+        const std::string lotes = n % 2 ? "NULL" : "'|LB" + i + "A|LB" + i + "B|'";
+        const std::string cant = n % 2 ? "NULL" : "'|3|2|'";
+        sql += std::string("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, "
+                           "DESCRIPCION, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, ALICIVA, TOTAL, Nro_Lote, Nro_Serie, "
+                           "PorcDto, Impuestos, ControladoPor, CantidadUd, IdUnidadBase, Equiv_UDBase, CANTIDAD_ORIGEN) "
+                           "VALUES ('FC', '") +
+               kNumero + "', 0, '" + std::string(24, ' ') + std::to_string(n % 6 + 1) + "', " + i +
+               ", 'TORNILLO AUTOPERFORANTE T1 8X1/2', 'UN', 5, 100, 100, " + (n % 3 ? "21" : "10.5") + ", 500, " +
+               lotes + ", " + cant + ", 0, 0, 0, 5, 'UN', 1, 5);";
+        if (n % 2 == 0)
+            for (const char* l : {"A", "B"})
+                sql += "INSERT INTO stk_despachos (NroLote, ControladoPor, Descripcion) VALUES ('LB" + i + l +
+                       "', '24001IC0401" + i + "', 'CHINA');";
+    }
+    sql += "COMMIT;";
+    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunStagingItemsBench() {
+    const auto app = bench::AplicacionQt();
+    std::string base;
+    bench::BaseDemoCopiada("staging_items", [&](const std::string& b) {
+        base = b;
+        Prepara(b);
+    });
+    std::string capa, cruda;
+    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
+
+    std::vector<std::string> trazadas;
+    bool limpio = true;
+    const auto prepara = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            std::string tc = "FC";
+            bool preparado = false;
+            const std::string numero = kNumero;
+            const double t = bench::SegundosTrazados(trazadas, [&] {
+                preparado = printing::GeneraAuxiliarComprobantes(tc, numero.substr(0, 4), numero.substr(4, 8),
+                                                                 numero.substr(12, 1), "0", 3, "", "", "", "", "", "",
+                                                                 "", false);
+            });
+            ado::Recordset rs;
+            sesion.principal.AbrirRecordset("SELECT COUNT(*) AS N FROM AUX_MV_CPTE WHERE Usuario = " +
+                                                sesion.principal.SQLTexto(printing::ClaveEstacion()) +
+                                                " AND Tipo = 'IN' AND Columna8 LIKE 'LB%'",
+                                            rs);
+            limpio = limpio && preparado && rs.State() == ado::adStateOpen &&
+                     rs("N").GetValue().AsText() == std::to_string(kLineas / 2);
+            sesion.principal.CierraRecordset(rs);
+            limpio = limpio && sesion.OperadorLimpio();
+            return t;
+        });
+    };
+    size_t sentencias = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const bench::Pareadas corridas = bench::EnPares(prepara, repite, bench::kCorridas, restaura);
+
+    char que[200];
+    std::snprintf(que, sizeof que, "voucher item rows (%d lines, %d with lots and dispatches; %zu statements, %.3f s, bare %.3f s)",
+                  kLineas, kLineas / 2, trazadas.size(), bench::Mediana(corridas.capa), bench::Mediana(corridas.cruda));
+    return bench::LineaRatio(que, corridas, 3.0, limpio);
+}
