@@ -29,34 +29,16 @@ namespace faults = ado::sqlite_faults;
 using printing::GeneraAuxiliarComprobantes;
 using testing::ElementsAre;
 
-struct EntornoDeArticulos {
-    bool odbc;
-    const char* locale;
-};
-
-std::string NombreEntornoDeArticulos(const testing::TestParamInfo<EntornoDeArticulos>& i) {
-    return std::string(i.param.odbc ? "Odbc" : "Sqlite") + "_" + (i.param.locale[0] == 'C' ? "C" : "es_AR");
-}
-
-bool EsAR() { return std::string(testing::TestWithParam<EntornoDeArticulos>::GetParam().locale)[0] != 'C'; }
-
-class FilasDeArticulos : public sessiontest::ConBaseDeDatos, public testing::WithParamInterface<EntornoDeArticulos> {
+class FilasDeArticulos : public stagingtest::EnEntorno {
 protected:
     void SetUp() override {
-        ConBaseDeDatos::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam().locale));
-        if (GetParam().odbc) {
-            database::LiberaInstancias();
-            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
-        }
+        EnEntorno::SetUp();
         session::gCantidadDecimales = "2";
         session::gMaderera = false;
     }
     void TearDown() override {
-        faults::Reset();
         session::gMaderera = false;
-        regional_.reset();
-        ConBaseDeDatos::TearDown();
+        EnEntorno::TearDown();
     }
 
     void PonCfg(const std::string& clave, const std::string& valor) {
@@ -111,7 +93,6 @@ protected:
     testsupport::EnvGuard sinLogs_{"QUENDARIL_LOGS", nullptr};
 
 private:
-    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 constexpr const char* kCols =
@@ -330,9 +311,6 @@ TEST_P(FilasDeArticulos, UnaSentenciaRechazadaNoDejaNadaDeLaLlamada) {
     EXPECT_GT(fallidas, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entornos, FilasDeArticulos,
-                         testing::Values(EntornoDeArticulos{false, "C"}, EntornoDeArticulos{false, "es_AR.UTF-8"}, EntornoDeArticulos{true, "C"},
-                                         EntornoDeArticulos{true, "es_AR.UTF-8"}),
-                         NombreEntornoDeArticulos);
+INSTANTIATE_TEST_SUITE_P(Entornos, FilasDeArticulos, stagingtest::kEntornos, stagingtest::NombreEntorno);
 
 }  // namespace

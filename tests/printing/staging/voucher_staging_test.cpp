@@ -35,24 +35,10 @@ using testing::IsEmpty;
 constexpr const char* kA = "000100004512A";  // demo invoice A, pesos, electronic
 constexpr const char* kB = "000100004513B";  // demo invoice B, dollars
 
-struct Entorno {
-    bool odbc;
-    const char* locale;
-};
-
-std::string NombreEntorno(const testing::TestParamInfo<Entorno>& i) {
-    return std::string(i.param.odbc ? "Odbc" : "Sqlite") + "_" + (i.param.locale[0] == 'C' ? "C" : "es_AR");
-}
-
-class Preparacion : public sessiontest::ConBaseDeDatos, public testing::WithParamInterface<Entorno> {
+class Preparacion : public stagingtest::EnEntorno {
 protected:
     void SetUp() override {
-        ConBaseDeDatos::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam().locale));
-        if (GetParam().odbc) {
-            database::LiberaInstancias();
-            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
-        }
+        EnEntorno::SetUp();
         // Another complement of invoice A, a third invoice and a credit note.
         Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, IDCOMPLEMENTO, TC, CUENTA, FECHA, Moneda, Importe) VALUES "
                 "('000100004512A', 1, 'FC', '1001', '20240305', '1', 10)");
@@ -63,11 +49,6 @@ protected:
         // Rows of another station.
         Ejecuta("INSERT INTO AUX_MV_CPTE (Usuario, TC, IdComprobante, IdComplemento, Tipo, Encabezado) VALUES "
                 "('CAJA9|otra', 'FC  ', '000100004512A', 0, '', 'de otra estacion')");
-    }
-    void TearDown() override {
-        faults::Reset();
-        regional_.reset();
-        ConBaseDeDatos::TearDown();
     }
 
     static std::string Estacion() { return printing::ClaveEstacion(); }
@@ -130,7 +111,6 @@ protected:
     testsupport::EnvGuard sinLogs_{"QUENDARIL_LOGS", nullptr};
 
 private:
-    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 // ---- Selection ----
@@ -497,9 +477,6 @@ TEST_P(Preparacion, ReintentarVuelveAPrepararTodo) {
     EXPECT_THAT(filas, testing::Each(testing::EndsWith("|Retira Sr. O'Connor con DNI")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entornos, Preparacion,
-                         testing::Values(Entorno{false, "C"}, Entorno{false, "es_AR.UTF-8"}, Entorno{true, "C"},
-                                         Entorno{true, "es_AR.UTF-8"}),
-                         NombreEntorno);
+INSTANTIATE_TEST_SUITE_P(Entornos, Preparacion, stagingtest::kEntornos, stagingtest::NombreEntorno);
 
 }  // namespace
