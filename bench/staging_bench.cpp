@@ -5,12 +5,12 @@
 #include "staging_bench.h"
 
 #include "bench_common.h"
+#include "staging_common.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -51,52 +51,26 @@ void Prepara(const std::string& archivo) {
 
 bool RunStagingBench() {
     const auto app = bench::AplicacionQt();
-    std::string base;
-    bench::BaseDemoCopiada("staging", [&](const std::string& b) {
-        base = b;
-        Prepara(b);
-    });
-    std::string capa, cruda;
-    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
-
-    std::vector<std::string> trazadas;
-    bool limpio = true;
-    const auto prepara = [&] {
-        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+    const bench::MedidaPreparacion m = bench::MidePreparacion(
+        "staging", Prepara,
+        [](bench::SesionDelBanco& sesion) -> std::function<bool()> {
             std::string ids;
-            {
-                ado::Recordset rs;
-                sesion.principal.AbrirRecordset("SELECT ID FROM V_MV_CPTE WHERE IDCOMPROBANTE LIKE '0002%'", rs);
-                for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext())
-                    ids += (ids.empty() ? "" : ",") + rs("ID").GetValue().AsText();
-                sesion.principal.CierraRecordset(rs);
-            }
-            std::string tc = "FC";
-            bool preparado = false;
-            const double t = bench::SegundosTrazados(trazadas, [&] {
-                preparado = printing::GeneraAuxiliarComprobantes(tc, "", "", "", "0", 3, "", "", "", "", ids, "", "",
-                                                                 false);
-            });
             ado::Recordset rs;
-            sesion.principal.AbrirRecordset("SELECT COUNT(*) AS N FROM AUX_MV_CPTE WHERE Usuario = " +
-                                                sesion.principal.SQLTexto(printing::ClaveEstacion()) +
-                                                " AND Encabezado = 'Entregar en deposito' AND FormaDePago IS NOT NULL",
-                                            rs);
-            limpio = limpio && preparado && rs.State() == ado::adStateOpen &&
-                     rs("N").GetValue().AsText() == std::to_string(2 * kComprobantes);
+            sesion.principal.AbrirRecordset("SELECT ID FROM V_MV_CPTE WHERE IDCOMPROBANTE LIKE '0002%'", rs);
+            for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext())
+                ids += (ids.empty() ? "" : ",") + rs("ID").GetValue().AsText();
             sesion.principal.CierraRecordset(rs);
-            limpio = limpio && sesion.OperadorLimpio();
-            return t;
-        });
-    };
-    size_t sentencias = 0;
-    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
-    const bench::Pareadas corridas = bench::EnPares(prepara, repite, bench::kCorridas, restaura);
+            return [ids] {
+                std::string tc = "FC";
+                return printing::GeneraAuxiliarComprobantes(tc, "", "", "", "0", 3, "", "", "", "", ids, "", "", false);
+            };
+        },
+        "Encabezado = 'Entregar en deposito' AND FormaDePago IS NOT NULL", 2 * kComprobantes);
 
     char que[200];
     std::snprintf(que, sizeof que,
                   "voucher staging (%d vouchers by ID among %d rows; %zu statements, %.3f s, bare %.3f s)",
-                  kComprobantes, kFilasAjenas, trazadas.size(), bench::Mediana(corridas.capa),
-                  bench::Mediana(corridas.cruda));
-    return bench::LineaRatio(que, corridas, 3.0, limpio);
+                  kComprobantes, kFilasAjenas, m.sentencias, bench::Mediana(m.corridas.capa),
+                  bench::Mediana(m.corridas.cruda));
+    return bench::LineaRatio(que, m.corridas, 3.0, m.limpio);
 }

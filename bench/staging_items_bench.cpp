@@ -5,12 +5,12 @@
 #include "staging_items_bench.h"
 
 #include "bench_common.h"
+#include "staging_common.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -51,44 +51,22 @@ void Prepara(const std::string& archivo) {
 
 bool RunStagingItemsBench() {
     const auto app = bench::AplicacionQt();
-    std::string base;
-    bench::BaseDemoCopiada("staging_items", [&](const std::string& b) {
-        base = b;
-        Prepara(b);
-    });
-    std::string capa, cruda;
-    const auto restaura = [&] { std::tie(capa, cruda) = bench::CopiasDeLaBase(base); };
-
-    std::vector<std::string> trazadas;
-    bool limpio = true;
-    const auto prepara = [&] {
-        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
-            std::string tc = "FC";
-            bool preparado = false;
-            const std::string numero = kNumero;
-            const double t = bench::SegundosTrazados(trazadas, [&] {
-                preparado = printing::GeneraAuxiliarComprobantes(tc, numero.substr(0, 4), numero.substr(4, 8),
-                                                                 numero.substr(12, 1), "0", 3, "", "", "", "", "", "",
-                                                                 "", false);
-            });
-            ado::Recordset rs;
-            sesion.principal.AbrirRecordset("SELECT COUNT(*) AS N FROM AUX_MV_CPTE WHERE Usuario = " +
-                                                sesion.principal.SQLTexto(printing::ClaveEstacion()) +
-                                                " AND Tipo = 'IN' AND Columna8 LIKE 'LB%'",
-                                            rs);
-            limpio = limpio && preparado && rs.State() == ado::adStateOpen &&
-                     rs("N").GetValue().AsText() == std::to_string(kLineas / 2);
-            sesion.principal.CierraRecordset(rs);
-            limpio = limpio && sesion.OperadorLimpio();
-            return t;
-        });
-    };
-    size_t sentencias = 0;
-    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
-    const bench::Pareadas corridas = bench::EnPares(prepara, repite, bench::kCorridas, restaura);
+    const bench::MedidaPreparacion m = bench::MidePreparacion(
+        "staging_items", Prepara,
+        [](bench::SesionDelBanco&) -> std::function<bool()> {
+            return [] {
+                std::string tc = "FC";
+                const std::string numero = kNumero;
+                return printing::GeneraAuxiliarComprobantes(tc, numero.substr(0, 4), numero.substr(4, 8),
+                                                            numero.substr(12, 1), "0", 3, "", "", "", "", "", "", "",
+                                                            false);
+            };
+        },
+        "Tipo = 'IN' AND Columna8 LIKE 'LB%'", kLineas / 2);
 
     char que[200];
-    std::snprintf(que, sizeof que, "voucher item rows (%d lines, %d with lots and dispatches; %zu statements, %.3f s, bare %.3f s)",
-                  kLineas, kLineas / 2, trazadas.size(), bench::Mediana(corridas.capa), bench::Mediana(corridas.cruda));
-    return bench::LineaRatio(que, corridas, 3.0, limpio);
+    std::snprintf(que, sizeof que,
+                  "voucher item rows (%d lines, %d with lots and dispatches; %zu statements, %.3f s, bare %.3f s)",
+                  kLineas, kLineas / 2, m.sentencias, bench::Mediana(m.corridas.capa), bench::Mediana(m.corridas.cruda));
+    return bench::LineaRatio(que, m.corridas, 3.0, m.limpio);
 }
