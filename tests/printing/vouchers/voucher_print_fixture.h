@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "session/config_fixture.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
+#include "support/forwarding_operator.h"
 #include "support/test_db.h"
 
 namespace voucherprint {
@@ -38,6 +40,19 @@ inline void Escribe(const std::string& archivo, const std::string& texto) {
     std::ofstream f(archivo, std::ios::binary);
     f << texto;
 }
+
+// An operator that lets the test act when a box comes up, before the script
+// answers it.
+class OperadorConGancho : public testsupport::OperadorDelGuion {
+public:
+    using OperadorDelGuion::OperadorDelGuion;
+    std::function<void(const std::string& texto, int estilo)> antes;
+
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        if (antes) antes(text, style);
+        return guion_.MsgBox(text, style, title);
+    }
+};
 
 constexpr const char* kPedido = "000100000900X";
 constexpr const char* kEstacion = "CAJA1|ana";

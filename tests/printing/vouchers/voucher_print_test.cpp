@@ -13,7 +13,6 @@
 #include "printing/vouchers/voucher_print_fixture.h"
 #include "session/file_helpers.h"
 #include "support/fake_program.h"
-#include "support/forwarding_operator.h"
 #include "support/pdf_text.h"
 
 namespace {
@@ -24,19 +23,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using voucherprint::ImpresionComprobante;
+using voucherprint::OperadorConGancho;
 
-// An operator that lets the test act when a box comes up, before the
-// script answers it.
-class OperadorConGancho : public testsupport::OperadorDelGuion {
-public:
-    using OperadorDelGuion::OperadorDelGuion;
-    std::function<void(const std::string& texto, int estilo)> antes;
-
-    int MsgBox(const std::string& text, int style, const std::string& title) override {
-        if (antes) antes(text, style);
-        return guion_.MsgBox(text, style, title);
-    }
-};
 
 using Destinos = ImpresionComprobante;
 
