@@ -3,7 +3,7 @@
 -- staff canteen's bar every line of the orders taken in its business unit.
 
 INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION, RAZON_SOCIAL, CUIT, PDV, usaefc)
-    VALUES ('   7', 'CANTINA DEL PERSONAL', NULL, NULL, '0001', 0)
+    VALUES ('   7', 'CANTINA DEL PERSONAL', NULL, NULL, NULL, 0)
 
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, DESCRIPCION, PoliticaNegocio)
     VALUES ('DATOS', 'NPS_IMPRESION_COCINA', 'COCINA|', '3,6|', 'Pedidos: lineas de cocina en su impresora', 0)
