@@ -188,13 +188,15 @@ TEST_F(PorTipo, OT2CambiaElFinalDeCadaFormulario) {
     EXPECT_THAT(e.c.ArchivosCopia, ElementsAre(formas_.file("OT-X2.rpt"), formas_.file("OT-X-dup2.rpt"),
                                                formas_.file("OT-X-dup2.rpt"), formas_.file("OT-X-dup2.rpt")));
 
-    // A form name shorter than four characters stays as it is.
-    Ejecuta("DELETE FROM TA_REPORTES WHERE NOMBRE = 'OT-X'");
-    Ejecuta("INSERT INTO TA_REPORTES (NOMBRE, Archivo) VALUES ('OT-X', '" + Forma("A.rpt") + "')");
-    Ejecuta("UPDATE TA_REPORTES SET Archivo = 'Z' WHERE NOMBRE = 'OT-X'");
-    voucherprint::Escribe(home_.file("Z.rpt"), voucherprint::Layout("Z"));
+    // A report table that cannot be read gives no form at all: the empty
+    // names stay as they are.
+    Ejecuta("DROP TABLE TA_REPORTES");
+    op_.AnswerMsgBox(platform::ui::vbAbort);
+    op_.AnswerMsgBox(platform::ui::vbAbort).Style(18);
     e = Prepara({"OT", kClave, "OT2"});
-    EXPECT_EQ(e.c.ArchivoReporte, home_.file("Z2.rpt")) << "the bare name's path is long enough";
+    EXPECT_TRUE(e.sigue);
+    EXPECT_EQ(e.c.ArchivoReporte, "");
+    EXPECT_THAT(e.c.ArchivosCopia, Each(IsEmpty()));
 }
 
 TEST_F(PorTipo, UnaClaveConApostrofeQuedaEnUnSoloLiteral) {
