@@ -36,5 +36,21 @@ endif()
 if(NOT EXISTS "${PREFIX}/home/check.db")
   message(FATAL_ERROR "no database written")
 endif()
+# The demo's voucher forms are copied into the data folder; a form the
+# station changed is left as it is on the next run.
+foreach(f FacturaB.rpt FCC-A.rpt STK5.rpt)
+  if(NOT EXISTS "${PREFIX}/home/${f}")
+    message(FATAL_ERROR "the form ${f} was not copied into the data folder: ${out}")
+  endif()
+endforeach()
+file(WRITE "${PREFIX}/home/STK5.rpt" "titulo: Propio\norigen: Drelkamor\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=QUENDARIL_DB_DIR --unset=QUENDARIL_CLAVE_CIFRADO
+                        "QUENDARIL_HOME=${PREFIX}/home/" "QUENDARIL_INI=${PREFIX}/ini/"
+                        "${PREFIX}/bin/quendaril-dbinit" --if-missing "${PREFIX}/home/check.db"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ "${PREFIX}/home/STK5.rpt" propio)
+if(NOT rc EQUAL 0 OR NOT propio STREQUAL "titulo: Propio\norigen: Drelkamor\n")
+  message(FATAL_ERROR "a second run replaced the station's form (${rc}): ${out}${err}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")
 message(STATUS "installed program uses ${PREFIX}/share/quendaril/db")

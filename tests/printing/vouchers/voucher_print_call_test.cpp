@@ -60,7 +60,7 @@ protected:
         Ejecuta("DELETE FROM TA_REPORTES");
         for (const char* n : {"FC-X", "OT-X", "OP-X", "ParteConsumoPE", "IR-OC", "COMANDA", "COMANDA_COCINA",
                               "COMANDA_BAR", "COMANDA_BAR2", "RP_MV_3ros", "RP_Liq_Com", "STK5-X", "OPG-X", "LiqOPG",
-                              "RETIGAN", "CB-X", "CBCT-X", "AutOT", "FCC-X", "RMC-X", "STK5"}) {
+                              "RETIGAN", "CB-X", "CBCT-X", "CBFP-X", "AutOT", "FCC-X", "RMC-X", "STK5"}) {
             const std::string forma = Forma(std::string(n) + ".rpt");
             Ejecuta("INSERT INTO TA_REPORTES (NOMBRE, Archivo) VALUES ('" + std::string(n) + "', '" + forma + "')");
         }
@@ -114,6 +114,8 @@ TEST_F(PorTipo, CadaTipoEligeSuReporteSuSeleccionYSuOrden) {
         {"T3", "", 1, deAntes, "RP_MV_3ros", deAntes, ordenDeAntes, Lineas::SinIva},
         {"LQ", "", 1, deAntes, "RP_Liq_Com", "{V_MV_CPTE.IDCOMPROBANTE} = " + k + " AND {V_MV_CPTE.TC} = 'OT'",
          ordenDeAntes, Lineas::Todas},
+        {"LQ", "", 0, "", "RP_Liq_Com", "{V_MV_CPTE.IDCOMPROBANTE} = " + k + " AND {V_MV_CPTE.TC} = 'OT'",
+         ordenDeAntes, Lineas::Todas},
         {"STK5", "", 0, "", "STK5-X", "", ordenDeAntes, Lineas::SinIva},
         {"STK5", "STK5CLIENTE", 0, "", "STK5CLIENTE", "", ordenDeAntes, Lineas::SinIva},
         {"OPG", "LiqOPG", 0, deAntes, "OPG-X",
@@ -132,6 +134,10 @@ TEST_F(PorTipo, CadaTipoEligeSuReporteSuSeleccionYSuOrden) {
          "{V_MV_CPTE.TC} = 'PGFP' AND  {V_MV_CPTE.IDCOMPROBANTE} = " + k, ordenDeAntes, Lineas::Todas},
         {"cb", "", 1, "", "CB-X",
          " {AUX_MV_CPTE.TC} = 'cb  ' AND  {AUX_MV_CPTE.IDCOMPROBANTE} = " + k +
+             " AND {AUX_MV_CPTE.IDCOMPLEMENTO} = 0 AND  {AUX_MV_CPTE.USUARIO} = " + seccion,
+         "", Lineas::Todas},
+        {"CBFP", "", 0, deAntes, "CBFP-X",
+         deAntes + " AND  {AUX_MV_CPTE.TC} = 'CBFP' AND  {AUX_MV_CPTE.IDCOMPROBANTE} = " + k +
              " AND {AUX_MV_CPTE.IDCOMPLEMENTO} = 0 AND  {AUX_MV_CPTE.USUARIO} = " + seccion,
          "", Lineas::Todas},
         {"AutOt", "", 0, "", "AutOT", " {V_MV_CPTE.TC} = 'OT  ' AND " + claveVenta, "+{Aux_Mv_Cpte.ID}",
