@@ -60,7 +60,7 @@ protected:
         Ejecuta("DELETE FROM TA_REPORTES");
         for (const char* n : {"FC-X", "OT-X", "OP-X", "ParteConsumoPE", "IR-OC", "COMANDA", "COMANDA_COCINA",
                               "COMANDA_BAR", "COMANDA_BAR2", "RP_MV_3ros", "RP_Liq_Com", "STK5-X", "OPG-X", "LiqOPG",
-                              "RETIGAN", "CB-X", "CBCT-X", "CBFP-X", "AutOT", "FCC-X", "RMC-X", "STK5"}) {
+                              "RETIGAN", "CB-X", "CBCT-X", "AutOT", "FCC-X", "RMC-X", "STK5"}) {
             const std::string forma = Forma(std::string(n) + ".rpt");
             Ejecuta("INSERT INTO TA_REPORTES (NOMBRE, Archivo) VALUES ('" + std::string(n) + "', '" + forma + "')");
         }
@@ -136,8 +136,8 @@ TEST_F(PorTipo, CadaTipoEligeSuReporteSuSeleccionYSuOrden) {
          " {AUX_MV_CPTE.TC} = 'cb  ' AND  {AUX_MV_CPTE.IDCOMPROBANTE} = " + k +
              " AND {AUX_MV_CPTE.IDCOMPLEMENTO} = 0 AND  {AUX_MV_CPTE.USUARIO} = " + seccion,
          "", Lineas::Todas},
-        {"CBFP", "", 0, deAntes, "CBFP-X",
-         deAntes + " AND  {AUX_MV_CPTE.TC} = 'CBFP' AND  {AUX_MV_CPTE.IDCOMPROBANTE} = " + k +
+        {"CBCT", "", 0, deAntes, "CBCT-X",
+         deAntes + " AND  {AUX_MV_CPTE.TC} = 'CBCT' AND  {AUX_MV_CPTE.IDCOMPROBANTE} = " + k +
              " AND {AUX_MV_CPTE.IDCOMPLEMENTO} = 0 AND  {AUX_MV_CPTE.USUARIO} = " + seccion,
          "", Lineas::Todas},
         {"AutOt", "", 0, "", "AutOT", " {V_MV_CPTE.TC} = 'OT  ' AND " + claveVenta, "+{Aux_Mv_Cpte.ID}",
