@@ -8,12 +8,14 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "items/services/totals_holder.h"
+#include "platform/vb/error.h"
 
 namespace itemstest {
 
@@ -45,8 +47,23 @@ public:
     void MediosPagoDefault() override { llamadas.push_back("MediosPagoDefault"); }
     void ObtieneTotales(ado::Value&) override { llamadas.push_back("ObtieneTotales"); }
     void ActualizarPagoEnDestino() override { llamadas.push_back("ActualizarPagoEnDestino"); }
-    void Show(int Modal) override { llamadas.push_back("Show " + std::to_string(Modal)); }
-    void Hide() override { llamadas.push_back("Hide"); }
+    // Shown modally, the display runs `alMostrar` (the operator's part) and
+    // ends hidden; shown without mode, the holder stays visible.
+    void Show(int Modal) override {
+        llamadas.push_back("Show " + std::to_string(Modal));
+        if (Modal == 1) {
+            if (visible_) throw vb::Error(400, "Form already displayed; can't show modally");
+            if (alMostrar) alMostrar(*this);
+        } else {
+            visible_ = true;
+        }
+    }
+    void Hide() override {
+        llamadas.push_back("Hide");
+        visible_ = false;
+    }
+    bool Visible() const override { return visible_; }
+    std::function<void(TotalesGuionados&)> alMostrar;
     void Unload() override { llamadas.push_back("Unload"); }
 
     const std::vector<QLineEdit*>& TxtFields() const override { return campos_; }
@@ -60,6 +77,7 @@ public:
 
 private:
     bool conTotalExacto_;
+    bool visible_ = false;
     QWidget raiz_;
     std::vector<QLineEdit*> campos_;
     QTabWidget* tab_ = nullptr;
