@@ -11,7 +11,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/forms/control_utility.h"
+#include "items/services/data_field.h"
 #include "items/services/totals.h"
 #include "items/services/totals_holder.h"
 #include "items/services/totals_scans.h"
