@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "items/items_fixture.h"
 #include "items/services/totals_holder.h"
+#include "session/station_locale.h"
 #include "platform/vb/error.h"
 
 namespace itemstest {
@@ -160,6 +162,32 @@ private:
     TotalesGuionados* ultimo_ = nullptr;
     std::set<TotalesGuionados*> vivos_;
     int hechos_ = 0;
+};
+
+// The demo database with the station in a locale of the test's choosing and
+// two decimals configured.
+class ConTotalesEnLocale : public ConArticulos {
+protected:
+    void SetUp() override {
+        ConArticulos::SetUp();
+        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(Locale());
+    }
+    void TearDown() override {
+        estacion_.reset();
+        ConArticulos::TearDown();
+    }
+    virtual const char* Locale() const = 0;
+
+    // A number as the station writes it ("." becomes "," in es_AR).
+    std::string N(std::string t) const {
+        if (Locale()[0] != 'C')
+            for (char& c : t)
+                if (c == '.') c = ',';
+        return t;
+    }
+
+private:
+    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 
 }  // namespace itemstest

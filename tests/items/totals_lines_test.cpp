@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "items/items_fixture.h"
+#include "items/totals_fixture.h"
 #include "items/services/totals.h"
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
-#include "session/station_locale.h"
 #include "support/locales.h"
 
 namespace totaleslinea {
@@ -22,25 +21,14 @@ using items::clsTotales;
 using platform::ui::FlexGrid;
 using Celdas = std::map<int, std::string>;
 
-class TotalesDeLinea : public itemstest::ConArticulos, public ::testing::WithParamInterface<const char*> {
+class TotalesDeLinea : public itemstest::ConTotalesEnLocale, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        ConArticulos::SetUp();
-        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
-    }
+    const char* Locale() const override { return GetParam(); }
     void TearDown() override {
-        estacion_.reset();
         session::gMaderera = false;
-        ConArticulos::TearDown();
+        ConTotalesEnLocale::TearDown();
     }
 
-    // A number as the station writes it.
-    std::string N(std::string t) const {
-        if (GetParam()[0] != 'C')
-            for (char& c : t)
-                if (c == '.') c = ',';
-        return t;
-    }
     std::unique_ptr<FlexGrid> Grilla(int columnas, const Celdas& celdas) const {
         auto g = std::make_unique<FlexGrid>();
         g->SetCols(columnas);
@@ -59,8 +47,6 @@ protected:
         for (const auto& [c, v] : esperadas) r.push_back(std::to_string(c) + "=" + N(v));
         return r;
     }
-
-    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 
 // Demo tasks: EMBO taxed, CORT exempt; the company rate is 21 %.

@@ -24,7 +24,6 @@
 #include "items/totals_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
-#include "session/station_locale.h"
 #include "support/locales.h"
 
 namespace totalesmodos {
@@ -47,26 +46,13 @@ struct Llamada {
     bool tarjeta = false;
 };
 
-class ConTotales : public itemstest::ConArticulos {
+class ConTotales : public itemstest::ConTotalesEnLocale {
 protected:
-    void SetUp() override {
-        ConArticulos::SetUp();
-        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(Locale());
-    }
     void TearDown() override {
         guion_.reset();
-        estacion_.reset();
-        ConArticulos::TearDown();
+        ConTotalesEnLocale::TearDown();
     }
-    virtual const char* Locale() const { return "C"; }
-
-    // An amount as the station writes it.
-    std::string N(std::string t) const {
-        if (Locale()[0] != 'C')
-            for (char& c : t)
-                if (c == '.') c = ',';
-        return t;
-    }
+    const char* Locale() const override { return "C"; }
     // Other concepts at the company rate, 21 %.
     std::unique_ptr<FlexGrid> Conceptos(const std::vector<std::pair<std::string, std::string>>& filas) const {
         auto g = std::make_unique<FlexGrid>();
@@ -87,7 +73,6 @@ protected:
         return manual;
     }
 
-    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
     std::unique_ptr<itemstest::GuionDeTotales> guion_ = std::make_unique<itemstest::GuionDeTotales>();
 };
 
