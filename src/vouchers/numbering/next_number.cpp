@@ -22,44 +22,54 @@ std::string NumeroDe(const std::string& idComprobante) {
     return idComprobante.size() > 4 ? idComprobante.substr(4, 8) : std::string();
 }
 
+// The highest number a MAX query gives in its column ULTIMO: the whole
+// voucher number's characters 5 to 12 (`deIdComprobante`) or the number
+// itself; false when it gives no row or a Null.
+bool LeeUltimo(database::DB_Dll& db, ado::Recordset& rs, const std::string& sentencia, bool deIdComprobante,
+               long long& ultimo) {
+    db.AbrirRecordset(sentencia, rs);
+    if (rs.Eof() || rs("ULTIMO").GetValue().IsNull()) return false;
+    const std::string valor = rs("ULTIMO").GetValue().AsText();
+    ultimo = ValorNumerico(deIdComprobante ? NumeroDe(valor) : valor);
+    return true;
+}
+
 // The number moved past the highest one of its branch and letter stored in
 // `tabla` (MV_VIAJES or Drelkamor), when the number itself is stored there.
 void PasaLosGuardados(database::DB_Dll& db, ado::Recordset& rs, const std::string& tabla, const std::string& TC,
                       const std::string& Sucursal, std::string& Numero, const std::string& Letra) {
     db.AbrirRecordset(sql::ComprobanteGuardado(tabla, TC, Sucursal + Numero + Letra), rs);
     if (rs.Eof()) return;
-    db.AbrirRecordset(sql::MaximoGuardado(tabla, TC, Sucursal, Letra), rs);
-    if (rs.Eof() || rs("ULTIMO").GetValue().IsNull()) return;
-    const long long ultimo = ValorNumerico(NumeroDe(rs("ULTIMO").GetValue().AsText()));
-    if (ValorNumerico(Numero) <= ultimo) Numero = Ceros(ultimo + 1, 8);
+    long long ultimo = 0;
+    if (LeeUltimo(db, rs, sql::MaximoGuardado(tabla, TC, Sucursal, Letra), true, ultimo) &&
+        ValorNumerico(Numero) <= ultimo)
+        Numero = Ceros(ultimo + 1, 8);
 }
 
 // The number past the highest entry of its branch and letter; for card
 // collections also past their highest sales voucher.
 void PasaLosAsientos(database::DB_Dll& db, ado::Recordset& rs, const std::string& TC, const std::string& Sucursal,
                      std::string& Numero, const std::string& Letra) {
-    db.AbrirRecordset(sql::MaximoAsiento(TC, Sucursal, Letra), rs);
-    if (rs.Eof() || rs("ULTIMO").GetValue().IsNull()) {
+    long long ultimo = 0;
+    if (!LeeUltimo(db, rs, sql::MaximoAsiento(TC, Sucursal, Letra), false, ultimo)) {
         Numero = "00000001";
         return;
     }
-    Numero = Ceros(ValorNumerico(rs("ULTIMO").GetValue().AsText()) + 1, 8);
+    Numero = Ceros(ultimo + 1, 8);
     if (!EsTipo(TC, {"CBFP"})) return;
-    db.AbrirRecordset(sql::MaximoGuardado("V_MV_CPTE", TC, Sucursal, Letra), rs);
-    if (rs.Eof() || rs("ULTIMO").GetValue().IsNull()) return;
-    const long long venta = ValorNumerico(NumeroDe(rs("ULTIMO").GetValue().AsText()));
     // A number equal to the highest stored sales voucher is taken too.
-    if (ValorNumerico(Numero) <= venta) Numero = Ceros(venta + 1, 8);
+    long long venta = 0;
+    if (LeeUltimo(db, rs, sql::MaximoGuardado("V_MV_CPTE", TC, Sucursal, Letra), true, venta) &&
+        ValorNumerico(Numero) <= venta)
+        Numero = Ceros(venta + 1, 8);
 }
 
 // The number past the highest purchase order of its branch and letter.
 void PasaLasCompras(database::DB_Dll& db, ado::Recordset& rs, const std::string& TC, const std::string& Sucursal,
                     std::string& Numero, const std::string& Letra) {
-    db.AbrirRecordset(sql::MaximoCompra(TC, Sucursal, Letra), rs);
-    if (rs.Eof() || rs("ULTIMO").GetValue().IsNull())
-        Numero = "00000001";
-    else
-        Numero = Ceros(ValorNumerico(rs("ULTIMO").GetValue().AsText()) + 1, 8);
+    long long ultimo = 0;
+    Numero = LeeUltimo(db, rs, sql::MaximoCompra(TC, Sucursal, Letra), false, ultimo) ? Ceros(ultimo + 1, 8)
+                                                                                        : "00000001";
 }
 
 const std::vector<std::string>& TiposSinControl() {
@@ -156,11 +166,10 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
             [&] {
                 db.AbrirRecordset(sql::MovimientoDeStock(TC, Sucursal + numero + Letra), rs);
                 if (rs.Eof()) return;
-                db.AbrirRecordset(sql::MaximoDeStock(TC, Sucursal, Letra), rs);
-                if (rs.Eof() || rs("ULTIMO").GetValue().IsNull())
-                    numero = "00000001";
-                else
-                    numero = Ceros(ValorNumerico(NumeroDe(rs("ULTIMO").GetValue().AsText())) + 1, 8);
+                long long ultimo = 0;
+                numero = LeeUltimo(db, rs, sql::MaximoDeStock(TC, Sucursal, Letra), true, ultimo)
+                             ? Ceros(ultimo + 1, 8)
+                             : "00000001";
             },
             [&] { resultado = Sucursal + numero + Letra; },
         },
