@@ -267,7 +267,8 @@ TEST_P(FilasDeArticulos, TituloTareaYNotaDeCredito) {
     Linea("OT", "000100000002A", 1, "A1", "Caño", "1", "1", "21", "1");
     std::string tc = "OT";
     ASSERT_TRUE(GeneraAuxiliarComprobantes(tc, "0001", "00000002", "A", "0", 1, "", "", "", "", "", "", "7", false));
-    EXPECT_THAT(Filas("000100000002A", "Tipo", " AND Tipo IN ('M', 'IN', 'ZZ')"), testing::IsEmpty());
+    EXPECT_THAT(Filas("000100000002A", "Tipo, Seccion", " AND Tipo IN ('M', 'IN', 'ZZ')"),
+                ElementsAre("M|Detalles de Tareas a Realizar"));  // the filtered task's diary heading only
 
     Cabecera("FC", "000100000003A");  // no lines: no heading either
     ASSERT_TRUE(Uno("FC", "000100000003A"));
