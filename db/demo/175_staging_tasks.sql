@@ -10,7 +10,7 @@ INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Moned
 INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, SECUENCIA, Descripcion, Horas, ValorHora, Total, valorHora_S_Iva, descripcionadicional)
     VALUES ('OT', '000100000042X', 0, 'ARMA', 1, 'ARMADO DE KITS', 90, 4800.0, 7200.0, 3966.94, 'Kits de fijacion con tarugos del 8')
 INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, SECUENCIA, Descripcion, Horas, ValorHora, Total, valorHora_S_Iva, descripcionadicional)
-    VALUES ('OT', '000100000042X', 0, 'EMBO', 2, 'EMBOLSADO', 45, 3600.0, 2700.0, 2975.21, '{\rtf1\ansi\deff0 Bolsas de 20 kg rotuladas con el lote; cami\e9n del cliente a las 14 hs.\par}')
+    VALUES ('OT', '000100000042X', 0, 'EMBO', 2, 'EMBOLSADO', 45, 3600.0, 2700.0, 2975.21, '{\rtf1\ansi\deff0 Bolsas de 20 kg rotuladas con el lote; cami\f3n del cliente a las 14 hs.\par}')
 INSERT INTO V_MV_DIARIOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, Descripcion, Observaciones, Minutos)
     VALUES ('OT', '000100000042X', 0, 'MONT', 'Replanteo y perforaciones', NULL, 120)
 INSERT INTO V_MV_DIARIOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, Descripcion, Observaciones, Minutos)
