@@ -10,12 +10,16 @@ namespace bench {
 
 MedidaPreparacion MidePreparacion(const std::string& nombre, const std::function<void(const std::string&)>& prepara,
                                   const std::function<std::function<bool()>(SesionDelBanco&)>& arma,
-                                  const std::string& condicion, long esperadas) {
+                                  const std::string& condicion, long esperadas,
+                                  const std::function<void()>& ademas, bool hogar) {
     std::string base;
-    BaseDemoCopiada(nombre, [&](const std::string& b) {
-        base = b;
-        prepara(b);
-    });
+    BaseDemoCopiada(
+        nombre,
+        [&](const std::string& b) {
+            base = b;
+            prepara(b);
+        },
+        hogar);
     std::string capa, cruda;
     const auto restaura = [&] { std::tie(capa, cruda) = CopiasDeLaBase(base); };
 
@@ -39,7 +43,9 @@ MedidaPreparacion MidePreparacion(const std::string& nombre, const std::function
         });
     };
     std::size_t sentencias = 0;
-    const auto repite = [&] { return SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const auto repite = [&] {
+        return SegundosDeLotes(cruda, {trazadas}, sentencias) + (ademas ? Segundos(ademas) : 0.0);
+    };
     m.corridas = EnPares(corre, repite, kCorridas, restaura);
     m.sentencias = trazadas.size();
     return m;

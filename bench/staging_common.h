@@ -20,9 +20,12 @@ struct MedidaPreparacion {
 // `nombre` names the copy, `prepara` adds the bench's rows to it. In each run
 // `arma` does the untimed work in the session and returns the timed call (true
 // when it staged); afterwards the station's staging rows matching `condicion`
-// (an SQL condition over AUX_MV_CPTE) must number `esperadas`.
+// (an SQL condition over AUX_MV_CPTE) must number `esperadas`. `ademas`, when
+// given, is bare work timed with the replay (what the call does besides its
+// statements); with `hogar` the run's folder is the data folder too.
 MedidaPreparacion MidePreparacion(const std::string& nombre, const std::function<void(const std::string&)>& prepara,
                                   const std::function<std::function<bool()>(SesionDelBanco&)>& arma,
-                                  const std::string& condicion, long esperadas);
+                                  const std::string& condicion, long esperadas,
+                                  const std::function<void()>& ademas = {}, bool hogar = false);
 
 }  // namespace bench
