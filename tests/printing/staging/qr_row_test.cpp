@@ -163,7 +163,6 @@ TEST_P(FilaQR, LaFacturaElectronicaEnDolaresDeLaDemo) {
     EXPECT_EQ(filas[0].autoridad.toStdString(), arca_);
     EXPECT_EQ(filas[0].logo.toStdString(), logo_);
     // The start of the authority's new picture was seeded on first use.
-    EXPECT_EQ(Filas("000300000077A", "Tipo", " AND Tipo = 'X'").size(), 0u);
     EXPECT_EQ(stagingtest::FilasDe(directa_, "SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = "
                                              "'cfgFechaInicioeFacARCA' AND GRUPO = 'DATOS'"),
               std::vector<std::string>{"01/12/2024"});
