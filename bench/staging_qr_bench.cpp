@@ -7,7 +7,6 @@
 #include "bench_common.h"
 #include "staging_common.h"
 
-#include <qrencode.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -69,37 +68,10 @@ void Prepara(const std::string& archivo) {
 // The codes' texts, worked out once: the bare side draws them.
 std::vector<std::string> Textos() {
     std::vector<std::string> t;
-    for (int n = 1; n <= kComprobantes; ++n) {
-        char importe[32];
-        std::snprintf(importe, sizeof importe, "%013d25", 1000 + n);
-        t.push_back(printing::TextoQR({1, "2026-12-10", "30714582369", 4, 0, n, importe, "DOL",
+    for (int n = 1; n <= kComprobantes; ++n)
+        t.push_back(printing::TextoQR({1, "2026-12-10", "30714582369", 4, 0, n, bench::ImporteFijo(1000 + n, 25), "DOL",
                                        std::string("0000000001461900000"), 0, "20174589634", "A", Cae(n)}));
-    }
     return t;
-}
-
-// Bare libqrencode: each code drawn as the staging draws it and written as
-// PNG to a file of its own.
-void DibujaDesnudo(const std::vector<std::string>& textos, const std::string& carpeta) {
-    int i = 0;
-    for (const std::string& texto : textos) {
-        QRcode* c = QRcode_encodeString8bit(texto.c_str(), 0, QR_ECLEVEL_M);
-        if (!c) throw std::runtime_error("libqrencode");
-        const int lado = (c->width + 8) * 4;
-        QImage img(lado, lado, QImage::Format_Grayscale8);
-        img.fill(255);
-        for (int y = 0; y < c->width; ++y)
-            for (int x = 0; x < c->width; ++x)
-                if (c->data[y * c->width + x] & 1)
-                    for (int dy = 0; dy < 4; ++dy) {
-                        uchar* fila = img.scanLine((y + 4) * 4 + dy);
-                        for (int dx = 0; dx < 4; ++dx) fila[(x + 4) * 4 + dx] = 0;
-                    }
-        QRcode_free(c);
-        const QString ruta = QString::fromStdString(carpeta + "qr-" + std::to_string(i++) + ".png");
-        if (!img.save(ruta, "PNG")) throw std::runtime_error("PNG");
-        QFile::remove(ruta);
-    }
 }
 
 }  // namespace
@@ -109,22 +81,11 @@ bool RunStagingQrBench() {
     const std::vector<std::string> textos = Textos();
     const bench::MedidaPreparacion m = bench::MidePreparacion(
         "staging_qr", Prepara,
-        [](bench::SesionDelBanco& sesion) -> std::function<bool()> {
-            std::string ids;
-            ado::Recordset rs;
-            sesion.principal.AbrirRecordset("SELECT ID FROM V_MV_CPTE WHERE IDCOMPROBANTE LIKE '0004%'", rs);
-            for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext())
-                ids += (ids.empty() ? "" : ",") + rs("ID").GetValue().AsText();
-            sesion.principal.CierraRecordset(rs);
-            return [ids] {
-                std::string tc = "FC";
-                return printing::GeneraAuxiliarComprobantes(tc, "", "", "", "0", 3, "", "", "", "", ids, "", "", false);
-            };
-        },
+        [](bench::SesionDelBanco& sesion) { return bench::LlamadaPorIds(sesion, "0004%"); },
         "Tipo = '' AND EXISTS (SELECT 1 FROM AUX_MV_CPTEQR q WHERE q.IdComprobante = AUX_MV_CPTE.IdComprobante AND "
         "q.muestra_logo = 'CE' AND DATALENGTH(q.QR_AFIP) > 0 AND DATALENGTH(q.IMG_AFIP) > 0 AND "
         "DATALENGTH(q.LOGO_EMPRESA) > 0)",
-        kComprobantes, [&] { DibujaDesnudo(textos, platform::PrivateTempFolder()); }, /*hogar=*/true);
+        kComprobantes, [&] { bench::DibujaQRDesnudos(textos); }, /*hogar=*/true);
 
     char que[200];
     std::snprintf(que, sizeof que,
