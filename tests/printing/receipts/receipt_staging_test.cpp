@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,136 @@ TEST_P(Recibos, LaOrdenDePagoDeDemostracionLeeLaFacturaDeCompraYSusValores) {
                             "DEBITOS AUTOMATICOS|<null>|<null>|<null>|" + N("22000.00") + "|1|1|22000"));
     EXPECT_EQ(armado.Sumas().mediosDePago, ado::Currency::FromInt(242000));
     EXPECT_EQ(armado.Concepto(), "PAGO FCC A 0003-00012345 FERRETERA DEL LITORAL");
+}
+
+// ---- Source lists and row loop ----
+
+// Each case stages one voucher after the station staged the demo receipt:
+// only the new voucher's rows are left for the station, another station's
+// row stays, and each row pairs a document with a payment line.
+TEST_P(Recibos, LasDosListasDanLasFilasDelRecibo) {
+    // Sale invoices with their date and amount, and a purchase invoice found
+    // in both voucher tables with different amounts.
+    Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Importe) VALUES "
+            "('000100005001A', 'FC', '1001', '20240402', 1000), ('000100005002A', 'FC', '1001', '20240403', 2000), "
+            "('000100005030A', 'FC', '1002', '20240404', 3030), ('000100005010A', 'FCC', '2001', '20240405', 4999)");
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES "
+            "('FCC', '000100005010A', '2001', '20240401', 5000)");
+    Ejecuta("INSERT INTO VE_SALDOAPLICACION (TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, CUENTA, SALDO) "
+            "VALUES ('FC', '0001', '00005001', 'A', '1001', 250), ('FC', '0001', '00005030', 'A', '1002', 30)");
+    // Sale invoices only in the ledger, one with its sub-journal date.
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, [DEBE-HABER], IMPORTE, CABIMPORTE, "
+            "FECHASUBDIARIO) VALUES ('FC', '0001', '00005020', 'A', '20240301', '1001', 'D', 7000, 7777, '20240305'), "
+            "('FC', '0001', '00005021', 'A', '20240302', '1001', 'D', 800, 888, NULL)");
+    const std::string caja = "CUENTA = '1.1.1.01', [DEBE-HABER] = 'D', Moneda = 1, Cotizacion = 1, IMPORTE = ";
+    const std::string cheque = "CUENTA = '1.1.1.02', [DEBE-HABER] = 'D', IMPORTE = ";
+    const std::string vacio = "|<null>|<null>|<null>|<null>|<null>";
+    struct Caso {
+        const char* nombre;
+        std::string tc, numero, cuenta;
+        std::function<void()> prepara;
+        std::vector<std::string> filas;  // TC, document side, COLUMNA4, COLUMNA8
+    };
+    const std::vector<Caso> casos = {
+        {"ambas listas vacias: solo se borran las filas anteriores", "CB", "00000001", "", [] {}, {}},
+        {"3 documentos y 2 medios: la tercera fila sin medio", "CB", "00000002", "",
+         [&] {
+             Documento("CB", "00000002", "FC", "00005001", "1000");
+             Documento("CB", "00000002", "FC", "00005002", "1500");
+             Documento("CB", "00000002", "FC", "00005003", "3000");
+             Linea("CB", "00000002", caja + "100");
+             Linea("CB", "00000002", cheque + "200");
+         },
+         {"CB|FC-000100005001A|02/04/2024|" + N("1000.00|1000.00|250.00") + "|CAJA PESOS|" + N("100.00"),
+          "CB|FC-000100005002A|03/04/2024|" + N("2000.00|1500.00") + "|0|VALORES A DEPOSITAR|" + N("200.00"),
+          "CB|FC-000100005003A|<null>|<null>|" + N("3000.00") + "|0|<null>|<null>"}},
+        {"1 documento y 3 medios: conduce el libro", "CB", "00000003", "",
+         [&] {
+             Documento("CB", "00000003", "FC", "00005001", "1000");
+             Linea("CB", "00000003", caja + "100");
+             Linea("CB", "00000003", cheque + "200");
+             Linea("CB", "00000003", caja + "300");
+         },
+         {"CB|FC-000100005001A|02/04/2024|" + N("1000.00|1000.00|250.00") + "|CAJA PESOS|" + N("100.00"),
+          "CB" + vacio + "|VALORES A DEPOSITAR|" + N("200.00"), "CB" + vacio + "|CAJA PESOS|" + N("300.00")}},
+        {"iguales: conducen los documentos, la compra se lee de las compras", "PG", "00000004", "",
+         [&] {
+             Documento("PG", "00000004", "FCC", "00005010", "5000", "2001");
+             Linea("PG", "00000004", caja + "5000");
+         },
+         {"PG|FCC-000100005010A|01/04/2024|" + N("5000.00|5000.00") + "|0|CAJA PESOS|" + N("-5000.00")}},
+        {"la compra con el libro conduciendo se lee de las ventas", "PG", "00000005", "",
+         [&] {
+             Documento("PG", "00000005", "FCC", "00005010", "5000", "2001");
+             Linea("PG", "00000005", caja + "3000");
+             Linea("PG", "00000005", caja + "2000");
+         },
+         {"PG|FCC-000100005010A|05/04/2024|" + N("4999.00|5000.00") + "|0|CAJA PESOS|" + N("-3000.00"),
+          "PG" + vacio + "|CAJA PESOS|" + N("-2000.00")}},
+        {"una retencion ocupa su fila sin medio", "CB", "00000006", "",
+         [&] {
+             Documento("CB", "00000006", "FC", "00005001", "1000");
+             Documento("CB", "00000006", "FC", "00005002", "2000");
+             Linea("CB", "00000006", "CUENTA = '1.1.5.03', [DEBE-HABER] = 'D', IMPORTE = 50");
+             Linea("CB", "00000006", caja + "2950");
+         },
+         {"CB|FC-000100005001A|02/04/2024|" + N("1000.00|1000.00|250.00") + "|<null>|<null>",
+          "CB|FC-000100005002A|03/04/2024|" + N("2000.00|2000.00") + "|0|CAJA PESOS|" + N("2950.00")}},
+        {"documento solo en el libro: fecha del subdiario e importe de la cabecera", "CB", "00000007", "",
+         [&] {
+             Documento("CB", "00000007", "FC", "00005020", "7777");
+             Documento("CB", "00000007", "FC", "00005021", "888");
+             Linea("CB", "00000007", caja + "8000");
+             Linea("CB", "00000007", caja + "600");
+             Linea("CB", "00000007", caja + "65");
+         },
+         {"CB|FC-000100005020A|05/03/2024|" + N("7777.00|7777.00") + "|0|CAJA PESOS|" + N("8000.00"),
+          "CB|FC-000100005021A|02/03/2024|" + N("888.00|888.00") + "|0|CAJA PESOS|" + N("600.00"),
+          "CB" + vacio + "|CAJA PESOS|" + N("65.00")}},
+        {"la cuenta acota fecha, importe y saldo, no la lista", "CB", "00000008", "1001 ",
+         [&] {
+             Documento("CB", "00000008", "FC", "00005001", "1000");
+             Documento("CB", "00000008", "FC", "00005030", "3030", "1002");
+             Linea("CB", "00000008", caja + "4030");
+         },
+         {"CB|FC-000100005001A|02/04/2024|" + N("1000.00|1000.00|250.00") + "|CAJA PESOS|" + N("4030.00"),
+          "CB|FC-000100005030A|<null>|<null>|" + N("3030.00") + "|0|<null>|<null>"}},
+        {"sin cuenta el mismo documento muestra lo de la otra cuenta", "CB", "00000009", "",
+         [&] {
+             Documento("CB", "00000009", "FC", "00005030", "3030", "1002");
+             Linea("CB", "00000009", caja + "3030");
+         },
+         {"CB|FC-000100005030A|04/04/2024|" + N("3030.00|3030.00|30.00") + "|CAJA PESOS|" + N("3030.00")}},
+        {"cb en minusculas es un recibo: su descuento es el de cobranzas", "cb", "00000010", "",
+         [&] {
+             Linea("CB", "00000010", "CUENTA = '5.2.1.01', [DEBE-HABER] = 'D', IMPORTE = 10");
+             Linea("CB", "00000010", caja + "90");
+         },
+         {"cb" + vacio + "|<null>|<null>", "cb" + vacio + "|CAJA PESOS|" + N("90.00")}},
+        {"ningun documento se pierde cuando el libro termina antes", "CB", "00000011", "1001",
+         [&] {
+             Documento("CB", "00000011", "FC", "00005001", "1000");
+             Documento("CB", "00000011", "FC", "00005002", "2000");
+             Documento("CB", "00000011", "FC", "00005021", "888");
+             // Two lines passed over: the customer's own and one of no payment means.
+             Linea("CB", "00000011", "CUENTA = '1001', [DEBE-HABER] = 'H', IMPORTE = 2000");
+             Linea("CB", "00000011", "CUENTA = '1.1.4.01', [DEBE-HABER] = 'H', IMPORTE = 1888");
+             Linea("CB", "00000011", caja + "1000");
+             Linea("CB", "00000011", caja + "2888");
+         },
+         {"CB|FC-000100005001A|02/04/2024|" + N("1000.00|1000.00|250.00") + "|CAJA PESOS|" + N("1000.00"),
+          "CB|FC-000100005002A|03/04/2024|" + N("2000.00|2000.00") + "|0|CAJA PESOS|" + N("2888.00"),
+          "CB|FC-000100005021A|02/03/2024|" + N("888.00|888.00") + "|0|<null>|<null>"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+        c.prepara();
+        EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza(c.tc, "0009", c.numero, "X", c.cuenta));
+        EXPECT_THAT(Filas("TC, " + std::string(kIzquierda) + ", COLUMNA4, COLUMNA8"), ElementsAreArray(c.filas));
+        EXPECT_THAT(Filas("IdComprobante"), testing::Each("0009" + c.numero + "X"));
+        EXPECT_THAT(Filas("Columna4", kOtra), ElementsAre("de otra estacion"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entornos, Recibos, stagingtest::kEntornos, stagingtest::NombreEntorno);
