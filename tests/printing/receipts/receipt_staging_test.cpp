@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "database/db_dll.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
 #include "printing/receipts/receipt_builder.h"
 #include "printing/receipts/receipt_staging.h"
 #include "printing/receipts/retention_accounts.h"
@@ -264,6 +266,161 @@ TEST_P(Recibos, LasDosListasDanLasFilasDelRecibo) {
         EXPECT_THAT(Filas("IdComprobante"), testing::Each("0009" + c.numero + "X"));
         EXPECT_THAT(Filas("Columna4", kOtra), ElementsAre("de otra estacion"));
     }
+}
+
+// ---- The ledger-line tests ----
+
+std::string Derecha(const printing::receipts::FilaRecibo& f) {
+    std::string r;
+    for (int i : {4, 5, 6, 7, 8, 10, 12, 13}) r += (r.empty() ? "" : "|") + f.columna[i].value_or("<null>");
+    return r;
+}
+
+// The totals that are not zero, "name amount" separated by blanks.
+std::string NoCero(const printing::receipts::Totales& t) {
+    std::string r;
+    const std::pair<const char*, ado::Currency> todos[] = {
+        {"mp", t.mediosDePago},   {"iva", t.retIVA}, {"iibb", t.retIIBB},  {"gan", t.retGanancias},
+        {"desc", t.descuentos}, {"suss", t.suss},  {"otras", t.otrasRetenciones}};
+    for (const auto& [nombre, v] : todos)
+        if (v != ado::Currency()) r += (r.empty() ? "" : " ") + std::string(nombre) + " " + v.ToString();
+    return r;
+}
+
+// One voucher per case: its ledger lines (and, for the own-account cases, a
+// document on the same account), the payment side of each row and the totals.
+TEST_P(Recibos, CadaLineaDelLibroVaASuPruebaEnOrden) {
+    const std::string vacio = "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>";
+    const auto caja = [](const char* lado, const char* importe) {
+        return std::string("CUENTA = '1.1.1.01', Moneda = 1, Cotizacion = 1, [DEBE-HABER] = ") + lado +
+               ", IMPORTE = " + importe;
+    };
+    const std::string cheque = "CUENTA = '1.1.1.02', [DEBE-HABER] = 'D', IMPORTE = 1234.5, "
+                               "NROCOMPROBANTEBANCARIO = 'ab12', IdBanco = '011', vencimiento = '20240510', "
+                               "tj_observaciones = ' CH 1 - GOMEZ HNOS/30-7 '";
+    const std::string tarjeta = "CUENTA = '1.1.3.01', [DEBE-HABER] = 'D', IMPORTE = 300, TJ_NroCupon = 'c77', "
+                                "TJ_NroSocio = '0042', TJ_cuotas = 6";
+    struct Caso {
+        std::string nombre, tc, cuenta, documento;  // documento: the account of one applied document
+        std::vector<std::string> lineas;
+        bool librador;
+        std::vector<std::string> derecha;
+        std::string totales;
+        std::string concepto;
+    };
+    std::vector<Caso> casos;
+    // The sign of cash lines by voucher type and side.
+    const struct {
+        const char* tc;
+        const char* niegan;  // the sides printed negated
+    } signos[] = {{"CB", "H"}, {"CBFP", "H"}, {"CBCT", ""}, {"PG", "D"}, {"PGFP", "D"}, {"OPG", "D"}};
+    for (const auto& s : signos)
+        for (const char* lado : {"'D'", "'H'", "NULL"}) {
+            const bool niega = std::string(lado).size() == 3 && std::string(s.niegan) == std::string(1, lado[1]);
+            casos.push_back({std::string(s.tc) + " al " + lado, s.tc, "", "", {caja(lado, "100")}, false,
+                             {"CAJA PESOS|<null>|<null>|<null>|" + N(niega ? "-100.00" : "100.00") + "|1|1|100"},
+                             niega ? "mp -100" : "mp 100", ""});
+        }
+    const std::vector<Caso> otros = {
+        {"7000 a 350 en otra moneda, negado", "cb", "", "",
+         {"CUENTA = '1.1.1.01', Moneda = 2, Cotizacion = 350, [DEBE-HABER] = 'H', IMPORTE = 7000"}, false,
+         {"CAJA PESOS|<null>|Cotiz: 350 Cant: 20|<null>|" + N("-7000.00") + "|2|350|20"}, "mp -7000", ""},
+        {"cotizacion con decimales", "CB", "", "",
+         {"CUENTA = '1.1.1.01', Moneda = 2, Cotizacion = 1062.5, [DEBE-HABER] = 'D', IMPORTE = 2125"}, false,
+         {"CAJA PESOS|<null>|Cotiz: " + N("1062.5") + " Cant: 2|<null>|" + N("2125.00") + "|2|" + N("1062.5") + "|2"},
+         "mp 2125", ""},
+        {"moneda 1", "CB", "", "", {caja("'D'", "7000")}, false,
+         {"CAJA PESOS|<null>|<null>|<null>|" + N("7000.00") + "|1|1|7000"}, "mp 7000", ""},
+        {"DC guardado dc", "CB", "", "", {"CUENTA = '1.1.2.04', Moneda = 1, Cotizacion = 1, [DEBE-HABER] = 'D', IMPORTE = 2500"},
+         false, {"DEBITO TARJETA CORP|<null>|<null>|<null>|" + N("2500.00") + "|1|1|2500"}, "mp 2500", ""},
+        {"DC guardado entre blancos, pago al debe", "PG", "", "",
+         {"CUENTA = '1.1.2.05', Moneda = 1, Cotizacion = 1, [DEBE-HABER] = 'D', IMPORTE = 2500"}, false,
+         {"DEBITO SERVICIOS|<null>|<null>|<null>|" + N("-2500.00") + "|1|1|2500"}, "mp -2500", ""},
+        {"cheque de tercero, sin texto del librador", "CB", "", "", {cheque}, false,
+         {"VALORES A DEPOSITAR|AB12|011-BANCO DE LA NACION ARGENTINA|10/05/2024|" + N("1234.50") + "|   1|<null>|<null>"},
+         "mp 1234.5", ""},
+        {"cheque propio con el texto del librador, al haber como esta", "CB", "", "",
+         {cheque + ", ChPropio = 1, [DEBE-HABER] = 'H'"}, true,
+         {"VALORES A DEPOSITAR(Propio)|AB12 ( GOMEZ HNOS)|011-BANCO DE LA NACION ARGENTINA|10/05/2024|" +
+          N("1234.50") + "|   1|<null>|<null>"},
+         "mp 1234.5", ""},
+        {"banco que no esta y cheque sin vencimiento", "PG", "", "",
+         {"CUENTA = '1.1.2.01', [DEBE-HABER] = 'H', IMPORTE = 0, IdBanco = '999'"}, true,
+         {"BANCO NACION CTA CTE||999-||" + N("0.00") + "|   1|<null>|<null>"}, "", ""},
+        {"tarjeta: siempre (Propio)", "CB", "", "", {tarjeta}, false,
+         {"TARJETAS A COBRAR(Propio)|C77|Socio: 0042| Nro Cuotas 6|" + N("300.00") + "|   1|<null>|<null>"}, "mp 300", ""},
+        {"tarjeta sin socio ni cuotas", "CB", "", "", {tarjeta + ", TJ_NroSocio = NULL, TJ_cuotas = NULL"}, false,
+         {"TARJETAS A COBRAR(Propio)|C77|<null>| Nro Cuotas |" + N("300.00") + "|   1|<null>|<null>"}, "mp 300", ""},
+        {"transferencia DB", "PG", "", "", {"CUENTA = '1.1.2.02', [DEBE-HABER] = 'H', IMPORTE = 10, IdBanco = '014', "
+                                            "NROCOMPROBANTEBANCARIO = 'trf-1'"}, false,
+         {"BANCO PROVINCIA CAJA AHORRO|TRF-1|014-BANCO DE LA PROVINCIA DE BUENOS AIRES||" + N("10.00") +
+          "|   1|<null>|<null>"}, "mp 10", ""},
+        {"cheque en la cuenta propia: se imprime", "CB", "1.1.1.02", "1.1.1.02", {cheque}, false,
+         {"VALORES A DEPOSITAR|AB12|011-BANCO DE LA NACION ARGENTINA|10/05/2024|" + N("1234.50") + "|   1|<null>|<null>"},
+         "mp 1234.5", ""},
+        {"DB en la cuenta propia: se pasa", "CB", "1.1.2.02", "1.1.2.02",
+         {"CUENTA = '1.1.2.02', [DEBE-HABER] = 'D', IMPORTE = 10"}, false, {vacio}, "", ""},
+        {"tarjeta en la cuenta propia: se pasa", "CB", "1.1.3.01", "1.1.3.01", {tarjeta}, false, {vacio}, "", ""},
+        {"DC en la cuenta propia: se pasa y muestra la siguiente", "CB", "1.1.2.03", "1.1.2.03",
+         {"CUENTA = '1.1.2.03', Moneda = 1, Cotizacion = 1, [DEBE-HABER] = 'D', IMPORTE = 10", tarjeta}, false,
+         {"TARJETAS A COBRAR(Propio)|C77|Socio: 0042| Nro Cuotas 6|" + N("300.00") + "|   1|<null>|<null>"}, "mp 300", ""},
+        {"efectivo en la cuenta propia, sin documento: se pasa", "CB", "1.1.1.01", "", {caja("'D'", "5")}, false,
+         {vacio}, "", ""},
+        {"retenciones: SUSS, otras, IVA, IIBB, Ganancias, como se asentaron", "CB", "", "",
+         {"CUENTA = '2.1.3.09', [DEBE-HABER] = 'D', IMPORTE = 30", "CUENTA = '2.1.3.10', [DEBE-HABER] = 'H', IMPORTE = 40",
+          "CUENTA = '1.1.5.01', [DEBE-HABER] = 'H', IMPORTE = 50", "CUENTA = '1.1.5.03', [DEBE-HABER] = 'D', IMPORTE = 60",
+          "CUENTA = '1.1.5.02', [DEBE-HABER] = 'D', IMPORTE = 70", "CUENTA = NULL, [DEBE-HABER] = 'D', IMPORTE = 5"},
+         false, {vacio, vacio, vacio, vacio, vacio, vacio}, "iva 50 iibb 60 gan 70 suss 30 otras 45", ""},
+        {"descuento de la orden de pago", "OPG", "", "", {"CUENTA = '4.2.1.01', [DEBE-HABER] = 'H', IMPORTE = 15"},
+         false, {vacio}, "desc 15", ""},
+        {"la cuenta del descuento como cuenta del recibo: se vacia", "CB", "5.2.1.01", "",
+         {"CUENTA = '5.2.1.01', [DEBE-HABER] = 'D', IMPORTE = 15", caja("'D'", "85")}, false,
+         {"CAJA PESOS|<null>|<null>|<null>|" + N("85.00") + "|1|1|85"}, "mp 85", ""},
+        {"el concepto es el primero no blanco", "CB", "", "",
+         {caja("'D'", "1") + ", DETALLE = ''", caja("'D'", "2") + ", DETALLE = '   '",
+          caja("'D'", "3") + ", DETALLE = ' COBRO ENERO '", caja("'D'", "4") + ", DETALLE = 'OTRO'"},
+         false,
+         {"CAJA PESOS|<null>|<null>|<null>|" + N("1.00") + "|1|1|1", "CAJA PESOS|<null>|<null>|<null>|" + N("2.00") + "|1|1|2",
+          "CAJA PESOS|<null>|<null>|<null>|" + N("3.00") + "|1|1|3", "CAJA PESOS|<null>|<null>|<null>|" + N("4.00") + "|1|1|4"},
+         "mp 10", "COBRO ENERO"},
+        {"las dos ultimas no las toma ninguna prueba: una fila sin medio y el libro termina", "CB", "", "",
+         {caja("'D'", "1"), "CUENTA = '4.1.1.01', [DEBE-HABER] = 'H', IMPORTE = 10",
+          "CUENTA = '1001', [DEBE-HABER] = 'H', IMPORTE = 11"},
+         false, {"CAJA PESOS|<null>|<null>|<null>|" + N("1.00") + "|1|1|1", vacio}, "mp 1", ""},
+    };
+    casos.insert(casos.end(), otros.begin(), otros.end());
+    int n = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string numero = "00000" + std::to_string(++n);
+        const std::string tcLibro = platform::text::UCase(c.tc);
+        for (const std::string& l : c.lineas) Linea(tcLibro, numero, l);
+        if (!c.documento.empty()) Documento(tcLibro, numero, "FC", "00005001", "1", c.documento);
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'IncluirCuitLibrador'");
+        if (c.librador) Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'IncluirCuitLibrador', 'si')");
+        session::ReiniciaConfiguracion();
+        ArmadoRecibo armado(c.tc, "0009", numero, "X", c.cuenta);
+        ASSERT_TRUE(armado.Arma());
+        std::vector<std::string> derecha;
+        for (const auto& f : armado.Filas()) derecha.push_back(Derecha(f));
+        EXPECT_THAT(derecha, ElementsAreArray(c.derecha));
+        EXPECT_EQ(NoCero(armado.Sumas()), c.totales);
+        if (!c.concepto.empty()) EXPECT_EQ(armado.Concepto(), c.concepto);
+        if (c.cuenta == "5.2.1.01") EXPECT_EQ(armado.CuentaDescuento(), "");
+    }
+}
+
+// The lookups of a retention kind: the code given back as it was, or "".
+TEST_P(Recibos, LasCuentasDeRetencionSeBuscanPorSuClase) {
+    Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion, MedioDePago) VALUES ('RET O''HARA', 'RETENCION', 'RB')");
+    EXPECT_EQ(printing::CuentaRetencionIIBB("RET O'HARA"), "RET O'HARA");
+    EXPECT_EQ(printing::CuentaRetencionIIBB("ret o'hara"), "ret o'hara");
+    EXPECT_EQ(printing::CuentaRetencionIVA("RET O'HARA"), "");
+    EXPECT_EQ(printing::CuentaRetencionGanancias("1.1.5.02"), "1.1.5.02");  // stored as "rg"
+    EXPECT_EQ(printing::CuentaRetencionOtras("2.1.3.09"), "2.1.3.09");
+    EXPECT_EQ(printing::CuentaRetencionIVA("1.1.1.01"), "");  // cash
+    EXPECT_EQ(printing::CuentaRetencionIVA("9.9.9"), "");     // no such account
+    EXPECT_EQ(printing::CuentaRetencionOtras(""), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Entornos, Recibos, stagingtest::kEntornos, stagingtest::NombreEntorno);
