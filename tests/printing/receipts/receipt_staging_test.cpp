@@ -423,6 +423,95 @@ TEST_P(Recibos, LasCuentasDeRetencionSeBuscanPorSuClase) {
     EXPECT_EQ(printing::CuentaRetencionOtras(""), "");
 }
 
+// ---- Errors ----
+
+// A refusal at each statement of the write in turn: the table as it was (the
+// station's earlier rows included), one box after the rollback, false. The
+// last run, whose fault no longer fires, stages.
+TEST_P(Recibos, UnaSentenciaRechazadaAlGrabarDejaLaTablaComoEstaba) {
+    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+    const std::string antes = stagingtest::TablaAux(directa_);
+    int fallidas = 0;
+    for (int n = 0; n < 20; ++n) {
+        SCOPED_TRACE("sentencia " + std::to_string(n));
+        platform::ui::ScriptedOperator op;
+        platform::ui::OperatorGuard guardia(op);
+        op.AnswerMsgBox(platform::ui::vbAbort);
+        faults::FailStatement(db_.path(), n, 547);
+        const bool preparado = GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", "");
+        if (faults::StatementFaultPending(db_.path())) {
+            EXPECT_TRUE(preparado);
+            EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
+            EXPECT_THAT(Filas("IdComprobante"), testing::Each("000100000108X"));
+            EXPECT_THAT(Filas("IdComprobante"), testing::SizeIs(6));
+            break;
+        }
+        ++fallidas;
+        EXPECT_FALSE(preparado);
+        EXPECT_THAT(op.Unexpected(), IsEmpty());
+        EXPECT_THAT(op.Leftover(), IsEmpty());
+        ASSERT_EQ(stagingtest::TablaAux(directa_), antes);
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+    }
+    EXPECT_EQ(fallidas, 7);  // the delete and the six rows
+}
+
+TEST_P(Recibos, ReintentarVuelveAGrabar) {
+    op_.AnswerMsgBox(platform::ui::vbRetry).TextContains("547");
+    faults::FailStatement(db_.path(), 3, 547);
+    EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    EXPECT_FALSE(faults::StatementFaultPending(db_.path()));
+    EXPECT_THAT(Filas("COLUMNA4"), ElementsAre("CAJA PESOS", "CAJA PESOS", "VALORES A DEPOSITAR",
+                                               "TARJETAS A COBRAR(Propio)", "<null>", "<null>"));
+}
+
+// A line in another currency at rate 0 cannot be divided: the box for each
+// attempt; ignore leaves that row without its amount in the other currency,
+// abort writes nothing.
+TEST_P(Recibos, UnaCotizacionCeroVaALaCajaDeErrores) {
+    Linea("CB", "00000001", "CUENTA = '1.1.1.01', Moneda = 2, Cotizacion = 0, [DEBE-HABER] = 'D', IMPORTE = 700");
+    Linea("CB", "00000001", "CUENTA = '1.1.1.01', Moneda = 1, Cotizacion = 1, [DEBE-HABER] = 'D', IMPORTE = 5");
+    const struct {
+        const char* nombre;
+        std::vector<int> respuestas;
+        bool preparado;
+    } casos[] = {
+        {"reintentar y luego omitir", {platform::ui::vbRetry, platform::ui::vbIgnore}, true},
+        {"omitir", {platform::ui::vbIgnore}, true},
+        {"anular", {platform::ui::vbAbort}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+        const std::string antes = stagingtest::TablaAux(directa_);
+        for (int r : c.respuestas) op_.AnswerMsgBox(r).TextContains("(11)");
+        EXPECT_EQ(GeneraAuxiliarRecibo_PagoCobranza("CB", "0009", "00000001", "X", ""), c.preparado);
+        EXPECT_THAT(op_.Leftover(), IsEmpty());
+        if (c.preparado) {
+            EXPECT_THAT(Filas(kDerecha),
+                        ElementsAre("CAJA PESOS|<null>|<null>|<null>|" + N("700.00") + "|2|0|<null>",
+                                    "CAJA PESOS|<null>|<null>|<null>|" + N("5.00") + "|1|1|5"));
+        } else {
+            EXPECT_EQ(stagingtest::TablaAux(directa_), antes);
+        }
+    }
+}
+
+// A query the database refuses is told, not passed over: without the balances
+// table the receipt is not staged unless the operator goes on without them.
+TEST_P(Recibos, UnaLecturaRechazadaSeInforma) {
+    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+    Ejecuta("ALTER TABLE VE_SALDOAPLICACION RENAME TO VE_SALDOAPLICACION_VIEJA");
+    const std::string antes = stagingtest::TablaAux(directa_);
+    op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("VE_SALDOAPLICACION");
+    EXPECT_FALSE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    EXPECT_EQ(stagingtest::TablaAux(directa_), antes);
+    op_.AnswerMsgBox(platform::ui::vbIgnore);
+    op_.AnswerMsgBox(platform::ui::vbIgnore);
+    EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    EXPECT_THAT(Filas("COLUMNA11"), ElementsAre("0", "0", "<null>", "<null>", "<null>", "<null>"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Entornos, Recibos, stagingtest::kEntornos, stagingtest::NombreEntorno);
 
 }  // namespace
