@@ -38,6 +38,7 @@
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
 #include "staging_items_bench.h"
+#include "receipts_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},
+        {"receipts", RunReceiptsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
