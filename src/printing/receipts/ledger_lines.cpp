@@ -69,6 +69,15 @@ void ArmadoRecibo::ColumnasImporteYMoneda(FilaRecibo& f, const database::FilaLei
     });
 }
 
+void ArmadoRecibo::ImporteComoSeAsento(FilaRecibo& f, const database::FilaLeida& linea) {
+    Paso([&] {
+        const ado::Currency importe = ImporteObligatorio(Valor(linea, "IMPORTE"));
+        f.columna[8] = ImporteDosDecimales(importe);
+        totales_.mediosDePago += importe;
+    });
+    f.columna[10] = "   1";
+}
+
 bool ArmadoRecibo::PasoAsiento(FilaRecibo& f) {
     auto& db = database::gDBPrincipal();
     for (;;) {
@@ -141,12 +150,7 @@ bool ArmadoRecibo::PasoAsiento(FilaRecibo& f) {
             const std::string banco = Texto(linea, "IdBanco");
             Paso([&] { f.columna[6] = banco + "-" + db.DatosTabla("V_TA_BANCOS", banco, "DESCRIPCION", "IDBANCO").AsText(); });
             Paso([&] { f.columna[7] = FechaTexto(Valor(linea, "vencimiento")); });
-            Paso([&] {
-                const ado::Currency importe = ImporteObligatorio(Valor(linea, "IMPORTE"));
-                f.columna[8] = ImporteDosDecimales(importe);
-                totales_.mediosDePago += importe;
-            });
-            f.columna[10] = "   1";
+            ImporteComoSeAsento(f, linea);
             return true;
         }
 
@@ -159,12 +163,7 @@ bool ArmadoRecibo::PasoAsiento(FilaRecibo& f) {
             if (socio.IsNull() || socio.IsEmpty()) f.columna[6].reset();
             else f.columna[6] = "Socio: " + socio.AsText();
             f.columna[7] = " Nro Cuotas " + Texto(linea, "TJ_cuotas");
-            Paso([&] {
-                const ado::Currency importe = ImporteObligatorio(Valor(linea, "IMPORTE"));
-                f.columna[8] = ImporteDosDecimales(importe);
-                totales_.mediosDePago += importe;
-            });
-            f.columna[10] = "   1";
+            ImporteComoSeAsento(f, linea);
             return true;
         }
 

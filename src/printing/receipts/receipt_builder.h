@@ -58,6 +58,8 @@ private:
     bool PasoAsiento(FilaRecibo& f);
     // The signed amount, currency and rate of a cash or DC line.
     void ColumnasImporteYMoneda(FilaRecibo& f, const database::FilaLeida& linea);
+    // The amount of a cheque, bank or card line as booked, and "   1".
+    void ImporteComoSeAsento(FilaRecibo& f, const database::FilaLeida& linea);
     void SumaImporte(ado::Currency& total, const database::FilaLeida& linea);
 
     std::string tc_, sucursal_, numero_, letra_, cuenta_, clave_;
