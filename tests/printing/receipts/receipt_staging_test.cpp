@@ -268,6 +268,16 @@ TEST_P(Recibos, LasDosListasDanLasFilasDelRecibo) {
     }
 }
 
+// An account holding an apostrophe narrows the lookups like any other: the
+// demo customer's documents are not on it.
+TEST_P(Recibos, UnaCuentaConApostrofoSeBuscaComoTexto) {
+    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", "O'NEIL"));
+    EXPECT_THAT(Filas(kIzquierda), ElementsAre("FC-000100004520A|<null>|<null>|" + N("100000.00") + "|0",
+                                               "FC-000100004521A|<null>|<null>|" + N("47000.00") + "|0",
+                                               "<null>|<null>|<null>|<null>|<null>", "<null>|<null>|<null>|<null>|<null>",
+                                               "<null>|<null>|<null>|<null>|<null>", "<null>|<null>|<null>|<null>|<null>"));
+}
+
 // ---- The ledger-line tests ----
 
 std::string Derecha(const printing::receipts::FilaRecibo& f) {
