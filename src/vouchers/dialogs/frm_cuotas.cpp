@@ -226,6 +226,7 @@ void FrmCuotas::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void FrmCuotas::txtFields_GotFocus(int Index) {
     QWidget* campo = TxtFields[static_cast<size_t>(Index)];
+    if (Index == 0) cuotasAvisadas_ = false;
     dialogos::ColoresConFoco(*campo);
     campo->setProperty("CausesValidation", true);
 }
@@ -249,7 +250,10 @@ void FrmCuotas::txtFields_KeyPress(int Index, int& KeyAscii) {
 void FrmCuotas::txtFields_Validate(int Index, bool& /*Cancel*/) {
     // The amount to pay is checked by Enter only.
     QWidget* campo = TxtFields[static_cast<size_t>(Index)];
-    if (Index != 1 && campo->property("CausesValidation").toBool()) CampoValida(*campo);
+    if (Index != 1 && campo->property("CausesValidation").toBool()) {
+        CampoValida(*campo);
+        if (Index == 0) cuotasAvisadas_ = hayError_;
+    }
 }
 
 // ---- Ending ----
@@ -258,7 +262,9 @@ void FrmCuotas::CmdAceptar_Click() {
     // Instalments never checked (or typed since), or an amount typed since its
     // check, are checked now; a refusal keeps the dialog open.
     if (!planElegido_ || cuotasPendiente_) {
-        CampoValida(*Campo("CUOTAS"));
+        // A count refused as the focus left it for this button was told already.
+        if (cuotasAvisadas_) hayError_ = true;
+        else CampoValida(*Campo("CUOTAS"));
         if (hayError_ || !planElegido_) {
             Campo("CUOTAS")->setFocus();
             return;

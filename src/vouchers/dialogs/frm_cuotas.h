@@ -89,6 +89,7 @@ private:
     // A plan chosen by the last instalments check; each box typed into since its check.
     bool planElegido_ = false;
     bool cuotasPendiente_ = false;
+    bool cuotasAvisadas_ = false;  // refused as the focus left the count, not back in it since
     bool importePendiente_ = false;
 };
 

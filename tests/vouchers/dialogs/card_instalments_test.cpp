@@ -257,6 +257,24 @@ TEST_P(Cuotas, AceptarBeforeAnyPlanKeepsTheDialogOpen) {
     EXPECT_EQ(d.pRecargoTjt, C(200));
 }
 
+// Clicking Aceptar from a wrong count checks it as the focus leaves: the
+// operator is told once, and the focus goes back to the count.
+TEST_P(Cuotas, AceptarClickedFromAWrongCountTellsItOnce) {
+    FrmCuotas& d = Abre();
+    Escribe("13");
+    Aviso(kCuotasMal, kAviso);
+    Clic(d.CmdAceptar);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.pAceptar);
+    EXPECT_EQ(NombreFoco(), "txtFields(0)");
+
+    // Changed to a count with a plan, the same click accepts.
+    Escribe("3");
+    Clic(d.CmdAceptar);
+    EXPECT_TRUE(d.pAceptar);
+    EXPECT_EQ(d.pRecargoTjt, C(50));
+}
+
 TEST_P(Cuotas, CancelFromABlankInstalmentsBoxWarnsFirstEscapeDoesNot) {
     FrmCuotas& d = Abre();
     Aviso(kMayorACero, kAviso);
