@@ -6,13 +6,6 @@
 #include "platform/util/text.h"
 
 namespace session {
-namespace {
-
-
-// The character with code 255 of the suite's code page, in UTF-8.
-constexpr const char* kMarca255 = "\xC3\xBF";
-
-}  // namespace
 
 void Cuenta_Series_Y_Lotes(std::string& Lista, std::vector<std::string>& Elementos) {
     std::string texto;
@@ -51,7 +44,7 @@ std::string Cuenta_Series_Lotes(std::string& Nombres, std::string& Cantidades) {
     std::string resultado;
     const auto fin = vb::RunSteps(
         {
-            [&] { Nombres = platform::suite::gUtilGeneral().QuitaCaracteres(Nombres, kMarca255); },
+            [&] { Nombres = platform::suite::gUtilGeneral().QuitaCaracteres(Nombres, platform::suite::kCaracter255); },
             [&] {
                 Cuenta_Series_Y_Lotes(Cantidades, cantidades);
                 Cuenta_Series_Y_Lotes(Nombres, nombres);

@@ -115,6 +115,13 @@ std::string UtilGeneral::LargoFijo(const std::string& texto, int largo) const {
     return texto + std::string(n - cs.size(), ' ');
 }
 
+std::string UtilGeneral::LargoMaximo(const std::string& texto, int largo) const {
+    if (largo < 1) return {};
+    const auto cs = Caracteres(texto);
+    const size_t n = static_cast<size_t>(largo);
+    return cs.size() > n ? Une(cs, 0, n) : texto;
+}
+
 std::string UtilGeneral::RellenaConCeros(const std::string& codigo, long ancho) {
     const std::string t = platform::text::Trim(codigo);
     if (ancho <= 0 || t.empty() || static_cast<long>(t.size()) >= ancho) return codigo;

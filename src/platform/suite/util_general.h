@@ -36,6 +36,10 @@ namespace platform::suite {
 // count, and a code longer than the width comes back trimmed but whole.
 std::string AnchoFijo(const std::string& texto, int ancho);
 
+// The character of code 255 of the suite's code page ("ÿ", two bytes in UTF-8): the
+// voucher engine's mark after list separators and before some record types.
+inline constexpr const char* kCaracter255 = "\xC3\xBF";
+
 inline constexpr const char* kClaveCifradoPorDefecto = "Quendaril/ZT471ko/clave-de-instalacion";
 
 class UtilGeneral {
@@ -46,6 +50,8 @@ public:
     std::string AlineaDerecha(const std::string& texto, int ancho) const;
     // The text cut or filled with blanks on the right to `largo` characters.
     std::string LargoFijo(const std::string& texto, int largo) const;
+    // The text cut to at most `largo` characters, never filled.
+    std::string LargoMaximo(const std::string& texto, int largo) const;
     // Amount from text; "" (or blanks) gives 0. With both "," and "." the last
     // of them is the decimal point and the other separates thousands; a sign that
     // appears once is the decimal point, one that appears several times separates
@@ -131,6 +137,9 @@ public:
     // holds none) up to the next `fin` (to the end when none follows), as it
     // stands: "CH 12 - GOMEZ/30-1" with "-" and "/" gives " GOMEZ".
     std::string ParteEntre(const std::string& texto, const std::string& inicio, const std::string& fin) const;
+    // True when the text equals one of the texts of the list, letter case
+    // ignored (blanks count).
+    bool EstaEnListaSinCaso(const std::string& valor, const std::vector<std::string>& lista) const;
 };
 
 // The shared instances of the suite's libraries are created on first use and

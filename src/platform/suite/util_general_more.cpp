@@ -9,6 +9,7 @@
 
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
+#include "platform/util/text.h"
 
 namespace platform::suite {
 namespace {
@@ -62,6 +63,11 @@ bool UtilGeneral::EsMatrizDeControles(const QObject& control) const {
 
 bool UtilGeneral::EstaEnLista(const ado::Value& valor, const std::vector<ado::Value>& lista) const {
     return std::any_of(lista.begin(), lista.end(), [&](const ado::Value& v) { return v == valor; });
+}
+
+bool UtilGeneral::EstaEnListaSinCaso(const std::string& valor, const std::vector<std::string>& lista) const {
+    return std::any_of(lista.begin(), lista.end(),
+                       [&](const std::string& v) { return platform::text::IEquals(v, valor); });
 }
 
 }  // namespace platform::suite

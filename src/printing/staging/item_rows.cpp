@@ -21,8 +21,6 @@ using platform::text::Trim;
 namespace {
 
 constexpr const char* kTituloPendientes = "Insumos - Materiales Utilizados - Productos (Sin Preparacion)";
-// The character with code 255 of the suite's code page, in UTF-8.
-constexpr const char* kMarca255 = "\xC3\xBF";
 
 const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
 
@@ -183,7 +181,7 @@ void AgregaFilasInsumos(Preparacion& p, const database::FilaLeida& cpte) {
         std::string cantidades = Texto(l, "Nro_Serie");
         std::string LotesConCantidad = session::Cuenta_Series_Lotes(nombres, cantidades);
         std::string TextoLote = LotesConCantidad;
-        if (IEquals(Trim(p.tc), "nc")) LotesConCantidad = Util().Reemplaza(nroLote, kMarca255, "|");
+        if (IEquals(Trim(p.tc), "nc")) LotesConCantidad = Util().Reemplaza(nroLote, platform::suite::kCaracter255, "|");
         if (Trim(LotesConCantidad).size() > 50) LotesConCantidad = Corta(Trim(LotesConCantidad), 50);
         if (!Trim(TextoLote).empty()) CompletaLoteConDespacho(TextoLote);
         else TextoLote = nroLote;

@@ -147,6 +147,18 @@ INSERT INTO MOV (IdArticulo, Fecha, Cantidad) VALUES ('A1', '20240120', 2.5)
 )";
 
 const Case kCases[] = {
+    // A number column against a zero-filled text literal compares as numbers,
+    // as SQL Server converts the literal.
+    {"IntColumnAgainstZeroFilledText",
+     "SELECT IdArticulo FROM ART WHERE Cantidad = '0003'",
+     nullptr,
+     "A1"},
+    // MAX of a text column follows the column's collation: letter case and
+    // trailing blanks ignored.
+    {"MaxOfTextColumnByItsCollation",
+     "SELECT MAX(IdArticulo), MIN(IdArticulo) FROM ART",
+     nullptr,
+     "C3  |A1"},
     // A select list kept without blanks: the alias glued to the parenthesis and the bracket.
     {"ConvertAliasWithoutBlanks",
      "SELECT TOP 1 [IdArticulo],CONVERT(NVARCHAR,[Alta],103)AS[Alta] FROM ART WHERE IdArticulo = 'A1'",

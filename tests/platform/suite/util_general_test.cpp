@@ -46,6 +46,20 @@ TEST(UtilGeneral, FixedWidthTexts) {
     EXPECT_EQ(u.LargoFijo("abcdef", 4), "abcd");
     EXPECT_EQ(u.LargoFijo("años", 3), "año");
     EXPECT_EQ(u.LargoFijo("", 3), "   ");
+    // The cut-only length never fills, and never cuts a character in two.
+    EXPECT_EQ(u.LargoMaximo("abc", 5), "abc");
+    EXPECT_EQ(u.LargoMaximo("abcdef", 4), "abcd");
+    EXPECT_EQ(u.LargoMaximo("añoñ", 3), "año");
+    EXPECT_EQ(u.LargoMaximo("abc", 0), "");
+}
+
+TEST(UtilGeneral, ListTestIgnoringLetterCase) {
+    const UtilGeneral u;
+    EXPECT_TRUE(u.EstaEnListaSinCaso("vj", {"OT", "VJ"}));
+    EXPECT_TRUE(u.EstaEnListaSinCaso("Tkfc", {"TKFC"}));
+    EXPECT_FALSE(u.EstaEnListaSinCaso("VJ ", {"VJ"}));  // blanks count
+    EXPECT_FALSE(u.EstaEnListaSinCaso("TK", {"TKFC"}));
+    EXPECT_FALSE(u.EstaEnListaSinCaso("", {}));
 }
 
 TEST(UtilGeneral, AnchoFijoGivesTheStoredKeyForm) {

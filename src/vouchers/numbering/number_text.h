@@ -1,0 +1,23 @@
+// Small readings and writings the numbering routines share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ado/ado.h"
+
+namespace vouchers::numeracion::texto {
+
+// The whole number a field's value stands for: a Null or blank gives 0, a
+// text its numeric value ("0003" gives 3), fractions rounded.
+long long ValorNumerico(const ado::Field& campo);
+long long ValorNumerico(const std::string& texto);
+// The number zero-filled to `ancho` digits ("0000", "00000000").
+std::string Ceros(long long numero, int ancho);
+// The whole number a text starts with (leading blanks and one sign allowed);
+// 0 when it starts with none.
+long EnteroInicial(const std::string& texto);
+// True when the trimmed type is one of the list, letter case ignored.
+bool EsTipo(const std::string& tc, const std::vector<std::string>& tipos);
+
+}  // namespace vouchers::numeracion::texto

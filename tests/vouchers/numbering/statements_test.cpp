@@ -1,0 +1,79 @@
+// The numbering's statements as text: every value a literal of its own, so
+// that an apostrophe in a type, branch, letter or account changes no statement.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vouchers/numbering/statements.h"
+
+namespace {
+
+namespace sql = vouchers::numeracion::sql;
+
+TEST(SentenciasDeNumeracion, Textos) {
+    struct {
+        std::string hecha, esperada;
+    } casos[] = {
+        {sql::FiltroLetras("AB"), " AND (LETRAs LIKE('%AB%')) "},
+        {sql::FiltroLetras("%_['"), " AND (LETRAs LIKE('%[%][_][[]''%')) "},
+        {sql::FiltroSucursal("0003"), " AND A_SUC_DEFAULT = '0003'"},
+        {sql::FiltroSucursal("0'3"), " AND A_SUC_DEFAULT = '0''3'"},
+        {sql::SondeoSucursal("FC  ", " AND A_SUC_DEFAULT = '0003'"),
+         "SELECT * FROM V_TA_CPTE  WHERE CODIGO = 'FC  '  AND A_SUC_DEFAULT = '0003'"},
+        {sql::Talonarios("FC  ", ""), "SELECT * FROM V_TA_CPTE   WHERE CODIGO = 'FC  ' ORDER BY TALONARIO"},
+        {sql::TalonariosDeUnidad("FC  ", "   1", ""),
+         "SELECT * FROM V_TA_CPTE WHERE  CODIGO = 'FC  ' AND (UNEGOCIO = '   1' OR (UNEGOCIO = '' OR UNEGOCIO is "
+         "null) )   ORDER BY UNEGOCIO DESC, TALONARIO"},
+        {sql::TalonariosDeUnidad("O'T ", "1'  ", ""),
+         "SELECT * FROM V_TA_CPTE WHERE  CODIGO = 'O''T ' AND (UNEGOCIO = '1''  ' OR (UNEGOCIO = '' OR UNEGOCIO is "
+         "null) )   ORDER BY UNEGOCIO DESC, TALONARIO"},
+        {sql::TalonariosSinFiltro("VJ  "), "SELECT * FROM V_TA_CPTE  WHERE CODIGO = 'VJ  ' ORDER BY TALONARIO"},
+        {sql::ComprobanteGuardado("MV_VIAJES", "VJ", "000100000005X"),
+         "SELECT * From MV_VIAJES  with(nolock)  WHERE TC = 'VJ' AND IDCOMPROBANTE = '000100000005X'"},
+        {sql::ComprobanteGuardado("Drelkamor", "AJP", "00010000000'X"),
+         "SELECT * From Drelkamor  with(nolock)  WHERE TC = 'AJP' AND IDCOMPROBANTE = '00010000000''X'"},
+        {sql::MaximoGuardado("MV_VIAJES", "VJ", "0001", "X"),
+         "SELECT MAX(idcomprobante) AS ULTIMO From MV_VIAJES WHERE TC = 'VJ' AND SUBSTRING(IDCOMPROBANTE,1,4)= "
+         "'0001' AND SUBSTRING(IDCOMPROBANTE,13,1) = 'X'"},
+        {sql::MaximoGuardado("V_MV_CPTE", "CBFP", "0001", "'"),
+         "SELECT MAX(idcomprobante) AS ULTIMO From V_MV_CPTE WHERE TC = 'CBFP' AND SUBSTRING(IDCOMPROBANTE,1,4)= "
+         "'0001' AND SUBSTRING(IDCOMPROBANTE,13,1) = ''''"},
+        {sql::MaximoAsiento("CBFP", "0001", "X"),
+         "SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = 'CBFP' AND SUCURSAL= '0001' AND "
+         "LETRA = 'X'"},
+        {sql::MaximoCompra("OC", "0001", "X"),
+         "SELECT MAX(NUMERO) AS ULTIMO From C_MV_CPTE  with(nolock) WHERE TC = 'OC' AND SUCURSAL = '0001' AND "
+         "NUMERO < '99999999' AND LETRA = 'X' "},
+        {sql::BorraControl("CMV", "0001", "00000003", "X"),
+         "DELETE V_MV_CTROL_CPTE WHERE TC = 'CMV' AND SUCURSAL = '0001' AND NUMERO = '00000003' AND LETRA = 'X'"},
+        {sql::AsientoDelComprobante("FC  ", "0001", "00000152", "A", "", true),
+         "SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = 'FC  ' AND SUCURSAL = '0001' AND NUMERO = '00000152' "
+         "AND LETRA = 'A'"},
+        {sql::AsientoDelComprobante("FC  ", "0001", "00000152", "A", "1.1'4", false),
+         "SELECT * FROM MV_ASIENTOS WHERE TC = 'FC  ' AND SUCURSAL = '0001' AND NUMERO = '00000152' AND LETRA = 'A' "
+         "AND CUENTA = '1.1''4'"},
+        {sql::MovimientoDeStock("AJN", "000100000001X"),
+         "SELECT TC,IDCOMPROBANTE From Drelkamor  with(nolock) WHERE TC = 'AJN' AND IDCOMPROBANTE = '000100000001X'"},
+        {sql::MaximoDeStock("AJN", "0001", "X"),
+         "SELECT MAX(IDCOMPROBANTE) AS ULTIMO From Drelkamor  with(nolock) WHERE TC = 'AJN' AND "
+         "SUBSTRING(IDCOMPROBANTE, 1, 4)= '0001' AND SUBSTRING(IDCOMPROBANTE, 13, 1)= 'X'"},
+        {sql::SubdiarioDelComprobante("FC  "),
+         "SELECT * FROM MA_SUBDIARIOSCOMPROBANTES  with(nolock)  WHERE TC = 'FC  '"},
+        {sql::Subdiario("V'TA"), "SELECT * FROM MA_SUBDIARIOS  with(nolock)  WHERE CODIGO = 'V''TA'"},
+        {sql::CondicionRegistro("VTAS", 2024), " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
+        {sql::CondicionRegistro("", 0), " AND (TIPO_REG = '\xC3\xBFRS' OR TIPO_REG = '') AND PERIODO = 0"},
+        {sql::CondicionRegistro("V'", 1), " AND TIPO_REG = 'V''' AND PERIODO = 1"},
+        {sql::MaximoRegistro(3, " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"),
+         "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOS WITH(NOLOCK) WHERE MES_OPERATIVO = 3 "
+         "AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
+        {sql::RegistroEnCentroDeCosto(3, " AND PERIODO = 0", 8),
+         "SELECT [NUMERO ASIENTO] AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE MES_OPERATIVO = "
+         "3 AND PERIODO = 0 AND [NUMERO ASIENTO] = 8"},
+        {sql::MaximoCentroDeCosto(12, ""),
+         "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE "
+         "MES_OPERATIVO = 12"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.hecha, c.esperada);
+}
+
+}  // namespace
