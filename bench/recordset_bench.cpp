@@ -39,6 +39,7 @@
 #include "staging_bench.h"
 #include "staging_items_bench.h"
 #include "staging_qr_bench.h"
+#include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},
         {"staging_qr", RunStagingQrBench},
+        {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
     };
     bool alguna = false;
