@@ -1,9 +1,8 @@
 -- What the voucher forms of Distribuidora Los Alamos print about the company:
 -- the rest of its address, its phone, the legend under the invoices and the
 -- copies of an electronic invoice; the IVA conditions; the voucher books of
--- proformas, manual entries, stock adjustments and purchase credit notes; a
--- purchase invoice of Ferretera del Litoral; and the forms of the stock
--- vouchers and of purchase invoices A.
+-- proformas, manual entries, stock adjustments and purchase credit notes;
+-- and the forms of the stock vouchers and of purchase invoices A.
 
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'CPOSTAL',             '2000', NULL, 0)
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'LOCALIDAD',           'ROSARIO', NULL, 0)
@@ -21,8 +20,6 @@ INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('FP', ' 
 INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('AS', '   1', 'ASIENTO MANUAL', 'Contable')
 INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('AJ', '   1', 'AJUSTE DE STOCK', 'Stock')
 INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('NCC', '   1', 'NOTA DE CREDITO DE COMPRA', 'Compras')
-
-INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES ('FCC', '000300012345A', '2001', '20240308', 96800.00)
 
 INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('STK5', 'STK5', NULL, NULL, NULL)
 INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('FCC-A', 'FCC-A', NULL, NULL, NULL)

@@ -14,6 +14,7 @@
 // passwords of the new database with it.
 #include <sqlite3.h>
 
+#include <QGuiApplication>
 
 #include <cctype>
 #include <cstdio>
@@ -190,6 +191,10 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The demo's pictures are drawn with text: fonts need a GUI application,
+    // which needs no screen here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacion(argc, argv);
     bool ifMissing = false;
     bool replace = false;
     std::string registerServer;

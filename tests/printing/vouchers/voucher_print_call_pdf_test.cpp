@@ -78,7 +78,7 @@ TEST_F(ImpresionDeDemo, LaFacturaDeCompraSinRenglonesConSusSubreportes) {
               "{C_MV_CPTE.CUENTA}= '2001' AND {C_MV_CPTE.IDCOMPROBANTE} = '000300012345A' AND {C_MV_CPTE.TC} = 'fcc'");
     const std::string texto = Textos()[0];
     for (const char* t : {"DISTRIBUIDORA LOS ALAMOS S.R.L.", "FACTURA DE COMPRA", "000300012345A", "2001",
-                          "IVA:RESPONSABLE INSCRIPTO", "08/03/2024", "Lotes recibidos", "Observaciones"})
+                          "IVA:RESPONSABLE INSCRIPTO", "11/03/2024", "Lotes recibidos", "Observaciones"})
         EXPECT_THAT(texto, HasSubstr(t));
     EXPECT_THAT(texto, Not(HasSubstr("09/03/2024")));
 }
