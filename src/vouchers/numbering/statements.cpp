@@ -22,6 +22,11 @@ std::string ComodinesLiterales(const std::string& texto) {
     return r;
 }
 
+// V_TA_CPTE keeps its book number as a 4-character key, right-aligned.
+std::string ClaveDeLibro(int talonario) {
+    return LiteralDeTexto(platform::suite::AnchoFijo(std::to_string(talonario), 4));
+}
+
 }  // namespace
 
 std::string FiltroLetras(const std::string& letras) {
@@ -132,7 +137,7 @@ std::string LibrosDeSucursal(const std::string& tc4, const std::string& letra, c
 
 std::string Libro(const std::string& tc4, int talonario) {
     return "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = " + LiteralDeTexto(tc4) +
-           " and Talonario = " + std::to_string(talonario);
+           " and Talonario = " + ClaveDeLibro(talonario);
 }
 
 std::string LibrosDelTipo(const std::string& tc4) {
@@ -146,7 +151,7 @@ std::string LibroDelSistema(const std::string& tc4, const std::string& sistema, 
 
 std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario) {
     return " UPDATE V_TA_CPTE SET " + letra + "_ULTIMO_NRO = " + numero + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
-           " AND TALONARIO=" + std::to_string(talonario);
+           " AND TALONARIO=" + ClaveDeLibro(talonario);
 }
 
 std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,

@@ -57,7 +57,8 @@ std::string MaximoCentroDeCosto(long mes, const std::string& condicion);
 // letters (it names the columns), `numero` a whole number's digits. ----
 // The books of a type whose letter's series is of the branch (a number's text).
 std::string LibrosDeSucursal(const std::string& tc4, const std::string& letra, const std::string& sucursal);
-// A book of a type, and every book of a type.
+// A book of a type (V_TA_CPTE keeps the book as a 4-character key), and every
+// book of a type.
 std::string Libro(const std::string& tc4, int talonario);
 std::string LibrosDelTipo(const std::string& tc4);
 // A book of the second book table, by type, system and book.
