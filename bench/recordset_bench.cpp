@@ -39,6 +39,7 @@
 #include "staging_bench.h"
 #include "staging_items_bench.h"
 #include "voucher_numbering_bench.h"
+#include "voucher_stock_helpers_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
+        {"voucher_stock_helpers", RunVoucherStockHelpersBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -92,6 +92,8 @@ TEST_P(AyudasDeStock, LotesDeUnaLinea) {
     } casos[] = {
         {"5Mas8", {{"B", "8"}, {"A", "5"}}, 10, true, {"A||5", "B||5"}},
         {"5Mas5", {{"A", "5"}, {"B", "5"}}, 10, true, {"A||5", "B||5", "-"}},
+        // Covered exactly with a lot left: that lot ends the list with nothing drawn.
+        {"5Mas5Mas2", {{"A", "5"}, {"B", "5"}, {"C", "2"}}, 10, true, {"A||5", "B||5", "C||0"}},
         {"5Mas3", {{"A", "5"}, {"B", "3"}}, 10, true, {"A||5", "B||3", "-", "||2"}},
         {"Negativa", {{"A", "5"}, {"B", "3"}}, -3, true, {"A||-3"}},
         {"Cero", {{"A", "5"}}, 0, true, {"A||0"}},
