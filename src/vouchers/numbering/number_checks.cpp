@@ -49,41 +49,13 @@ std::optional<long long> NumeroEntero(const std::string& texto) {
     return std::stoll(t);
 }
 
-}  // namespace
-
-bool EsLetraComprobante(const std::string& Letra) {
-    const std::string l = Trim(Letra);
-    if (l.empty()) return true;
-    for (const char* c : {"A", "B", "C", "E", "R", "X", "M"})
-        if (IEquals(l, c)) return true;
-    return false;
-}
-
-bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucursal, const std::string& Numero,
-                                 std::string& Letra, std::string& Mensaje, const std::string& FechaComprobante) {
+// Steps 5 to 9 of the check: the external type's verdict, or the book of the
+// branch and letter that holds the number and that book's range and expiry.
+bool ValidaEnElLibro(const std::string& TC, const std::string& tc4, const std::string& Sucursal, long numero,
+                     const std::string& L, std::string& Mensaje, const std::string& FechaComprobante, bool esExterno,
+                     bool resultado, ado::Recordset& rs) {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
-    const std::string tc4 = util.AnchoFijo(Trim(TC), 4);
-    const long numero = EnteroInicial(Numero);
-    bool resultado = numero > 0;
-
-    if (!EsLetraComprobante(Letra)) {
-        Mensaje = std::string(" La letra Informada no es Valida, la misma debe ser ") + kLetrasComprobante;
-        return false;
-    }
-    if (Trim(Letra).empty()) Letra = "X";
-    const std::string L = LetraDeColumna(Letra);
-
-    const std::string externo = db.DatosTabla("V_TA_CPTE", TC, "EXTERNO", "CODIGO").AsText();
-    bool esExterno = !externo.empty() && session::TextoABooleano(externo, true);
-
-    ado::Recordset rs;
-    struct Cierre {
-        database::DB_Dll& db;
-        ado::Recordset& rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
-
     if (esExterno) {
         resultado = !((L == "R" || L == "X") && texto::EsTipo(TC, {"FCC", "NDC", "NCC"}));
     } else {
@@ -127,6 +99,45 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
             Mensaje += "\r\rVerifique los datos desde la TABLA DE COMPROBANTES y vuelta a Intentarlo";
         }
     }
+    return resultado;
+}
+
+}  // namespace
+
+bool EsLetraComprobante(const std::string& Letra) {
+    const std::string l = Trim(Letra);
+    if (l.empty()) return true;
+    for (const char* c : {"A", "B", "C", "E", "R", "X", "M"})
+        if (IEquals(l, c)) return true;
+    return false;
+}
+
+bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucursal, const std::string& Numero,
+                                 std::string& Letra, std::string& Mensaje, const std::string& FechaComprobante) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const std::string tc4 = util.AnchoFijo(Trim(TC), 4);
+    const long numero = EnteroInicial(Numero);
+    bool resultado = numero > 0;
+
+    if (!EsLetraComprobante(Letra)) {
+        Mensaje = std::string(" La letra Informada no es Valida, la misma debe ser ") + kLetrasComprobante;
+        return false;
+    }
+    if (Trim(Letra).empty()) Letra = "X";
+    const std::string L = LetraDeColumna(Letra);
+
+    const std::string externo = db.DatosTabla("V_TA_CPTE", TC, "EXTERNO", "CODIGO").AsText();
+    bool esExterno = !externo.empty() && session::TextoABooleano(externo, true);
+
+    ado::Recordset rs;
+    try {
+        resultado = ValidaEnElLibro(TC, tc4, Sucursal, numero, L, Mensaje, FechaComprobante, esExterno, resultado, rs);
+    } catch (...) {
+        vb::ResumeNext([&] { db.CierraRecordset(rs); });
+        throw;
+    }
+    db.CierraRecordset(rs);
     if (resultado) Mensaje.clear();
     return resultado;
 }

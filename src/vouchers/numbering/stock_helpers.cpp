@@ -1,5 +1,7 @@
 #include "vouchers/numbering/stock_helpers.h"
 
+#include <optional>
+
 #include "database/db_dll.h"
 #include "items/services/unit_equivalences.h"
 #include "platform/suite/util_general.h"
@@ -34,6 +36,22 @@ std::string Articulo25(const std::string& articulo) { return platform::suite::An
 std::string Clave4(const std::string& codigo) { return platform::suite::AnchoFijo(Trim(codigo), 4); }
 
 bool MismaUnidad(const std::string& a, const std::string& b) { return IEquals(Trim(a), Trim(b)); }
+
+struct Equivalencia {
+    std::string operador;
+    double coeficiente = 0;
+};
+
+// The equivalence from `unidad` (the article's own when blank, written back)
+// to `equivalente`; nothing when the article has none.
+std::optional<Equivalencia> BuscaEquivalencia(const std::string& articulo, std::string& unidad,
+                                              const std::string& equivalente) {
+    Equivalencia e;
+    bool sinUnidad = false;
+    if (!items::IdArticuloTieneEquivalencias(articulo, equivalente, e.operador, unidad, e.coeficiente, sinUnidad))
+        return std::nullopt;
+    return e;
+}
 
 double Divide(double cantidad, double coeficiente) {
     if (coeficiente == 0) throw vb::Error(vb::err::kDivisionByZero, "Division by zero");
@@ -164,16 +182,13 @@ double ConvierteCantidadUnidad(const std::string& IdArticulo, std::string& Unida
                                const std::string& UnidadEquiv) {
     if (Cantidad == 0) return 0;
     if (MismaUnidad(Unidad, UnidadEquiv)) return Cantidad;
-    std::string operador;
-    double coeficiente = 0;
-    bool sinUnidad = false;
-    if (!items::IdArticuloTieneEquivalencias(IdArticulo, UnidadEquiv, operador, Unidad, coeficiente, sinUnidad))
-        return 0;
+    const auto e = BuscaEquivalencia(IdArticulo, Unidad, UnidadEquiv);
+    if (!e) return 0;
     double r = 0;
-    if (operador == "*")
-        r = Divide(Cantidad, coeficiente);
-    else if (operador == "/")
-        r = coeficiente * Cantidad;
+    if (e->operador == "*")
+        r = Divide(Cantidad, e->coeficiente);
+    else if (e->operador == "/")
+        r = e->coeficiente * Cantidad;
     return ado::Currency::FromDouble(r).ToDouble();
 }
 
@@ -181,13 +196,10 @@ double ConvierteCantidadUnidadInversa(const std::string& IdArticulo, std::string
                                       const std::string& UnidadEquiv) {
     if (Cantidad == 0) return 0;
     if (MismaUnidad(Unidad, UnidadEquiv)) return Cantidad;
-    std::string operador;
-    double coeficiente = 0;
-    bool sinUnidad = false;
-    if (!items::IdArticuloTieneEquivalencias(IdArticulo, UnidadEquiv, operador, Unidad, coeficiente, sinUnidad))
-        return Cantidad;
-    if (operador == "*") return coeficiente * Cantidad;
-    if (operador == "/") return Divide(Cantidad, coeficiente);
+    const auto e = BuscaEquivalencia(IdArticulo, Unidad, UnidadEquiv);
+    if (!e) return Cantidad;
+    if (e->operador == "*") return e->coeficiente * Cantidad;
+    if (e->operador == "/") return Divide(Cantidad, e->coeficiente);
     return 0;
 }
 
