@@ -38,6 +38,8 @@
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
 #include "staging_items_bench.h"
+#include "staging_qr_bench.h"
+#include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "retail_load_bench.h"
@@ -216,6 +218,8 @@ int main(int argc, char** argv) {
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},
+        {"staging_qr", RunStagingQrBench},
+        {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
     };

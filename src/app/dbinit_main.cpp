@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
             std::printf("quendaril-dbinit: created %s from %s\n", file.c_str(), dbDir.c_str());
             ClaveCifradoDeLaBase(file);
             app::EscribeImagenesDemo();
+            app::EscribeImagenesComprobantes();
             DocumentoDemo(file);
         }
         if (!registerServer.empty()) Registra(registerServer, file);
