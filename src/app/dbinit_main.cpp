@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <sqlite3.h>
 
-#include <QGuiApplication>
 
 #include <cctype>
 #include <cstdio>
@@ -192,10 +191,6 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The demo's pictures are drawn with text: fonts need a GUI application,
-    // which needs no screen here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplicacion(argc, argv);
     bool ifMissing = false;
     bool replace = false;
     std::string registerServer;
