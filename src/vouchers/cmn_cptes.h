@@ -71,7 +71,8 @@ public:
     // modified, else 'B' deleted; the station's clock to the minute; user,
     // computer, program and process; lot process cut to 25 and account to 15).
     // With SoloArmar the INSERT goes into `Sentencia` and nothing runs;
-    // otherwise it runs at once (a refusal shows the data layer's box) and
+    // otherwise it runs at once (a refusal is told in the data layer's error
+    // box under "ActualizaBuchon", and nothing is raised) and
     // `Sentencia` is left alone. The complement must be a whole number ("0"
     // when empty): anything else is reported as error 13 under
     // "ActualizaBuchon" and nothing is built. The entry number is not stored.

@@ -84,6 +84,16 @@ void ClsCmnCptes::ActualizaBuchon(std::string& TC, std::string& IdComprobante, s
             else
                 db.EjecutaConsultaSQL(sentencia);
         },
+        [&] {
+            // The data layer leaves a refusal to its caller: it is told in the
+            // data layer's error box, and the row is missing.
+            if (SoloArmar || !db.UltimaSentenciaFallo()) return;
+            const ado::Errors& errores = db.gCnn.GetErrors();
+            const vb::ErrObject e = errores.Count() > 0
+                                        ? vb::ErrObject{errores[0].nativeError, errores[0].description, errores[0].source}
+                                        : vb::ErrObject{5, "No se pudo grabar la accion del comprobante", {}};
+            db.TratamientoErrores(e, {}, "ActualizaBuchon");
+        },
     });
 }
 
