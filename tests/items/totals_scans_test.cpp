@@ -490,6 +490,7 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
 }
 
 TEST_P(TotalesDeGrillas, CardModeResults) {
+    guion_.reset();  // the plain holder, computing its totals unseen
     clsTotales t;
     t.mNetoGravado = C(9);
     auto otros = Conceptos({{"Flete", "100.005"}});
@@ -501,7 +502,9 @@ TEST_P(TotalesDeGrillas, CardModeResults) {
     EXPECT_EQ(t.mTotalCobrarComanda, C(121.01));
     EXPECT_EQ(t.mOtrosSinIVA, C(100));  // a half goes to the even digit
     EXPECT_EQ(t.mAlicIVA, Texto("21.00"));
-    EXPECT_EQ(t.mNetoGravado, C(9));  // the nets are not written in card mode
+    // The driver leaves the nets alone in card mode; the read-back of the
+    // holder's taxed net (at the configured decimals) writes them.
+    EXPECT_EQ(t.mNetoGravado, C(100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeGrillas, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);

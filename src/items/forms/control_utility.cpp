@@ -55,13 +55,7 @@ void PonTextoControl(QWidget* control, const std::string& texto) {
     }
 }
 
-std::string DataFieldDe(const QWidget* control) {
-    return control ? control->property("DataField").toString().toStdString() : std::string();
-}
 
-bool DataFieldIgual(const QWidget* control, const std::string& columna) {
-    return platform::text::IEquals(DataFieldDe(control), columna);
-}
 
 void LimpiarVentana(QWidget& ventana, int opcion) {
     for (QWidget* w : ventana.findChildren<QWidget*>()) {

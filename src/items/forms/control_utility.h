@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "items/services/data_field.h"
 #include "platform/ado/ado.h"
 
 class QLineEdit;
@@ -26,18 +27,7 @@ int IndiceDeControl(const QWidget& control);
 // to hold it), as the limit only holds what is typed.
 std::string TextoControl(const QWidget* control);
 void PonTextoControl(QWidget* control, const std::string& texto);
-// The control's "DataField" property.
-std::string DataFieldDe(const QWidget* control);
-
-// Field lookup: the index in `arreglo` of the element whose DataField equals
-// `columna`, letter case ignored; -1 when none (null elements are skipped).
-bool DataFieldIgual(const QWidget* control, const std::string& columna);
-template <class T>
-int IndiceDeCampo(const std::vector<T*>& arreglo, const std::string& columna) {
-    for (size_t i = 0; i < arreglo.size(); ++i)
-        if (arreglo[i] && DataFieldIgual(arreglo[i], columna)) return static_cast<int>(i);
-    return -1;
-}
+// DataFieldDe, DataFieldIgual and IndiceDeCampo: items/services/data_field.h.
 
 // Window clearing: every text field of the window (members of "txtFields")
 // and every description label ("lblDesc") ends empty; with `opcion` 1 the

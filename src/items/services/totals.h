@@ -212,6 +212,32 @@ public:
                                      const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
                                      bool ExIvaArticulos = false, bool ExIvaOtros = false);
 
+    // ---- Totals of one line while it is entered (totals_lines.cpp) ----
+    // Each writes the derived cells of row Linea as text; errors go to the
+    // error reporter under the routine's name (the articles' as
+    // "TotalizarLineaArticulos"): retry runs the failing step again, ignore
+    // goes on, any other answer leaves with the cells written so far.
+    // A task: the price per hour with IVA for letter "B" unless the task
+    // (V_TA_TAREAS.Exento; Null counts as exempt) or the voucher is exempt,
+    // the exempt mark, and the total of its time ("h:mm" or hours). With
+    // TotalFinal only the total, from the shown price, without reading the task.
+    void TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long Linea, const std::string& Letra,
+                             const std::string& IDTAREA, bool TotalFinal = false, bool EsExentoDeIvaServicios = false);
+    // An article: the shown unit price (with IVA for letters "B" and "C",
+    // net for the others and with "PreciosFinalesNeto"), the line discount,
+    // the line totals with internal taxes, ITC and rounding. Letter "C", and
+    // with final prices any letter but "B", becomes "B" in the caller's
+    // variable. With TotalFinal the shown prices stay and the line totals are
+    // taken again from them.
+    void TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, long Linea, std::string& Letra,
+                                const std::string& IdArticulo, bool TotalFinal = false, bool Compras = false,
+                                bool EsExentoDeIvaArticulos = false, bool Redondear = true, const std::string& TC = {},
+                                bool RobaIvaProforma = true);
+    // An other concept: its amount at the configured decimals and the same
+    // with IVA at the company rate unless exempt; nothing with TotalFinal.
+    void TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, long Linea, const std::string& Letra,
+                                     bool TotalFinal = false, bool Compras = false, bool ExentoIva = false);
+
     // ---- Amount helpers (totals_amounts.cpp) ----
     // VAT of the amount at TasaIVA, the company rate when 0; not rounded.
     double ImporteIVA(const ado::Currency& Importe, double TasaIVA = 0) const;

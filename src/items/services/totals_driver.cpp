@@ -6,28 +6,15 @@
 #include "items/services/totals_scans.h"
 
 #include <vector>
+
+#include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/error_reporter.h"
 #include "session/formatting.h"
 
 namespace items {
-namespace {
 
 using ado::Currency;
-
-// Raised by showing modally a window already visible, and while another modal
-// window is to be closed first.
-constexpr long kErrYaVisible = 400;
-constexpr long kErrOtraModal = 402;
-
-// The rounded grand total: every running total, perceptions included, at the
-// configured decimals.
-Currency TotalGeneral(const TotalesEnCurso& w) {
-    return RedondeoMoneda(w.TotIVA + w.TotIVARec + w.TotNetoGravado + w.TotNetoNoGravado + w.TotPercepcionIBrutos +
-                          w.TotPercepcionIVA + w.TotImpuestoInterno + w.TotImpuestoITC);
-}
-
-}  // namespace
 
 void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
                            platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
@@ -44,7 +31,7 @@ void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::Fl
 
     // The results of totals-only and card modes.
     auto resultados = [&] {
-        mTotal = TotalGeneral(w);
+        mTotal = w.TotalGeneral();
         mServiciosSinIVA = RedondeoMoneda(w.TotServiciosSinIVA);
         mRepuestosSinIVA = RedondeoMoneda(w.TotRepuestosSinIVA);
         mOtrosSinIVA = RedondeoMoneda(w.TotOtrosSinIVA);
@@ -85,15 +72,19 @@ void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::Fl
                 mTotalCobrarComanda = mTotal;
             }
         },
+        [&] {
+            // The scans' own-rate flag goes to the holder as they left it.
+            w.DecimalesTotales = platform::text::IEquals(a.Letra, "B") ? 4 : -1;
+            w.DelLibro = mTotal == Currency() && mEsProveedores && mEsModificacion;
+        },
+        [&] { LeeLibroIVACompras(*this, a, w); },
+        [&] { AplicaTotalesExternos(*this, a, w); },
+        [&] { EntregaAlSostenedor(*this, a, w); },
+        [&] { CondicionesProveedor(*this, a); },
+        [&] { DerechosDeDescuento(*this, a, w); },
+        [&] { IntercambioConVentana(*this, a, w); },
     };
-    vb::RunSteps(pasos, [&](const vb::ErrObject& e, std::size_t) -> vb::Resume {
-        if (e.Number == kErrYaVisible) {
-            FrmMvVTotales().Hide();
-            return vb::Resume::Retry();
-        }
-        if (e.Number == kErrOtraModal) return vb::Resume::Next();
-        return session::RegistraError(e, 18, std::string("Totalizar"));
-    });
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return session::RegistraError(e, 18, std::string("Totalizar")); });
     if (Totalmanual) *Totalmanual = a.Totalmanual;
 }
 

@@ -167,6 +167,8 @@ public:
     virtual void Show(int Modal = 0) = 0;
     virtual void Hide() = 0;
     virtual void Unload() = 0;
+    // True while the holder is on the screen.
+    virtual bool Visible() const = 0;
 
     // ---- The controls the class reads or writes ----
     // The field boxes, each bound to a column by its "DataField".

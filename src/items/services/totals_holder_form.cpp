@@ -97,8 +97,13 @@ FormularioTotales::FormularioTotales(QWidget* parent) : QDialog(parent) {
 }
 
 void FormularioTotales::MuestraTotales() {
-    txtTotDebitos_->setText(QString::fromStdString(session::FmtMoneda(pTotal(), -1, false)));
+    TxtTot_Debitos();
     for (QLineEdit* c : {txtTotCobrado_, txtTotCreditos_, txtTotDescuentos_, txtAnticipo_}) c->setText("0");
+}
+
+QLineEdit* FormularioTotales::TxtTot_Debitos() const {
+    txtTotDebitos_->setText(QString::fromStdString(session::FmtMoneda(pTotal(), -1, false)));
+    return txtTotDebitos_;
 }
 
 void FormularioTotales::ObtieneTotales(ado::Value&) {

@@ -1,7 +1,8 @@
 // FormularioTotales: this system's totals holder, the plain window "Form1".
 // The sales totals window behind the holder belongs to the suite's sales
 // program; this one acts as a totals window in which nothing is paid or
-// changed: its debits box shows pTotal and the other four total boxes "0",
+// changed: its debits box shows pTotal and the other four total boxes "0"
+// once shown,
 // ObtieneTotales settles pTotal at the exact total handed over, its other
 // methods do nothing, and nothing of it ever sets pAcepto. No code runs when
 // it loads and its controls have no handlers of their own.
@@ -33,11 +34,13 @@ public:
     void Show(int Modal = 0) override;
     void Hide() override { hide(); }
     void Unload() override { close(); }
+    bool Visible() const override { return isVisible(); }
 
     const std::vector<QLineEdit*>& TxtFields() const override { return txtFields_; }
     QTabWidget* SSTab1() const override { return sstab1_; }
     QCheckBox* ChkNoPasarACosto() const override { return chkNoPasarACosto_; }
-    QLineEdit* TxtTot_Debitos() const override { return txtTotDebitos_; }
+    // The debits box shows pTotal whenever it is read.
+    QLineEdit* TxtTot_Debitos() const override;
     QLineEdit* TxtTot_Cobrado() const override { return txtTotCobrado_; }
     QLineEdit* TxtTot_Creditos() const override { return txtTotCreditos_; }
     QLineEdit* TxtTot_Descuentos() const override { return txtTotDescuentos_; }

@@ -68,6 +68,11 @@ Currency TotalesEnCurso::TotalBase() const {
     return TotIVA + TotIVARec + TotNetoGravado + TotNetoNoGravado + TotImpuestoInterno + TotImpuestoITC;
 }
 
+Currency TotalesEnCurso::TotalGeneral() const {
+    return RedondeoMoneda(TotIVA + TotIVARec + TotNetoGravado + TotNetoNoGravado + TotPercepcionIBrutos +
+                          TotPercepcionIVA + TotImpuestoInterno + TotImpuestoITC);
+}
+
 Currency RedondeoMoneda(const Currency& Importe, int Decimales) {
     return platform::suite::gUtilGeneral().ConvierteMoneda(session::FmtMoneda(Importe, Decimales, false));
 }

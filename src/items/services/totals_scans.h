@@ -64,8 +64,17 @@ struct TotalesEnCurso {
     Currency LineaIVA, LineaNeto;
     float LineaAlicuota = 0;
 
+    // The decimals of the amounts handed to the holder: 4 for letter "B",
+    // else -1 (the configured ones).
+    int DecimalesTotales = -1;
+    // A supplier voucher being modified with no total yet: its totals may
+    // come from the purchase IVA book.
+    bool DelLibro = false;
+
     // IVA + surcharge + nets + internal taxes + ITC, perceptions left out.
     Currency TotalBase() const;
+    // The same with the perceptions, at the configured decimals.
+    Currency TotalGeneral() const;
 };
 
 // A double result as a currency amount (four decimals, halves to even).
@@ -87,5 +96,30 @@ void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w
 // The base total into mTotal, then for a sales voucher the IVA and
 // gross-income perceptions of the codes passed, final prices split again.
 void CalculaPercepciones(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+
+// ---- After the results of card mode (totals_handover.cpp) ----
+// The voucher's row of the purchase IVA book, when w.DelLibro, in place of
+// what the scans summed; "LIVA_TOTAL" not 0 sets a.Totalmanual.
+void LeeLibroIVACompras(clsTotales& t, ArgsTotalizar& a, TotalesEnCurso& w);
+// The totals a supplier voucher with a hand-entered total carries from its
+// importer (ia_*), when there are any.
+void AplicaTotalesExternos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+// The voucher's amounts handed to the holder.
+void EntregaAlSostenedor(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w);
+// The supplier's discounts of its purchase condition (C_PROVEEDORES_CCOMPRA)
+// into MPorcMDescuento1-5 and the holder, for a supplier voucher when several
+// purchase discounts are in use.
+void CondicionesProveedor(clsTotales& t, const ArgsTotalizar& a);
+// A window to be shown: on a customer voucher the user's discount right opens
+// or closes the holder's five discount and rate fields; on a supplier voucher
+// the rate field shows the first rate.
+void DerechosDeDescuento(clsTotales& t, const ArgsTotalizar& a, const TotalesEnCurso& w);
+// The exchange with the totals window: the last values handed over, the
+// window shown (full mode), computed unseen (no window) or taken as it stands
+// (card mode), the accepted values read back, the holder released or kept
+// with its payments.
+void IntercambioConVentana(clsTotales& t, const ArgsTotalizar& a, const TotalesEnCurso& w);
+// The accepted values read back from the holder into the record.
+void LeeAceptados(clsTotales& t, const TotalesEnCurso& w);
 
 }  // namespace items
