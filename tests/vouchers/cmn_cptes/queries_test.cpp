@@ -67,7 +67,12 @@ TEST_P(ConsultasDeComprobantes, ApostrophesInTheKeyAreLiteralsNotStatementText) 
 
 TEST_P(ConsultasDeComprobantes, AppliedChargesOfAnAccount) {
     std::string cuenta = " 1001 ";
-    EXPECT_EQ(cls_.ImporteCargosReales(cuenta).ToString(), "9216.3");
+    for (const char* locale : {"C", "es_AR.UTF-8"}) {
+        platform::RegionalGuard regional(voucherstest::RegionalDe(locale));
+        EXPECT_EQ(cls_.ImporteCargosReales(cuenta).ToString(), "9216.3") << locale;
+    }
+    Ejecuta("INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('1001', 1000000)");
+    EXPECT_EQ(cls_.ImporteCargosReales(cuenta).ToString(), "1009216.3");
     cuenta = "1002";  // no charges: the sum is Null
     EXPECT_EQ(cls_.ImporteCargosReales(cuenta).ToString(), "0");
     cuenta = "O'BRIEN";
