@@ -38,7 +38,10 @@
 #include "kitchen_ticket_bench.h"
 #include "staging_bench.h"
 #include "staging_items_bench.h"
+#include "staging_qr_bench.h"
+#include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
+#include "voucher_stock_helpers_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -215,7 +218,10 @@ int main(int argc, char** argv) {
         {"kitchen_ticket", RunKitchenTicketBench},
         {"staging", RunStagingBench},
         {"staging_items", RunStagingItemsBench},
+        {"staging_qr", RunStagingQrBench},
+        {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
+        {"voucher_stock_helpers", RunVoucherStockHelpersBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -1,7 +1,8 @@
 // Each pair starts from the same database: the demo with 100 invoices of its
 // own (header and footer observations, the main unit) and 100,000 staging rows
 // of 500 other stations. The staging call is traced; bare sqlite3 replays its
-// statements in one transaction right after it, on its own copy.
+// statements in one transaction right after it, on its own copy, and draws
+// the vouchers' QR codes with bare libqrencode.
 #include "staging_bench.h"
 
 #include "bench_common.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "printing/staging/qr_generator.h"
 #include "printing/staging/voucher_staging.h"
 
 namespace {
@@ -51,21 +53,16 @@ void Prepara(const std::string& archivo) {
 
 bool RunStagingBench() {
     const auto app = bench::AplicacionQt();
+    // Every voucher's QR code: the bare side draws the same ones.
+    std::vector<std::string> textos;
+    for (int n = 1; n <= kComprobantes; ++n)
+        textos.push_back(printing::TextoQR({1, "2024-03-05", "30714582369", 2, 0, n, bench::ImporteFijo(1000 + n, 25),
+                                            "PES", int16_t{1}, 0, "", "A", ""}));
     const bench::MedidaPreparacion m = bench::MidePreparacion(
         "staging", Prepara,
-        [](bench::SesionDelBanco& sesion) -> std::function<bool()> {
-            std::string ids;
-            ado::Recordset rs;
-            sesion.principal.AbrirRecordset("SELECT ID FROM V_MV_CPTE WHERE IDCOMPROBANTE LIKE '0002%'", rs);
-            for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext())
-                ids += (ids.empty() ? "" : ",") + rs("ID").GetValue().AsText();
-            sesion.principal.CierraRecordset(rs);
-            return [ids] {
-                std::string tc = "FC";
-                return printing::GeneraAuxiliarComprobantes(tc, "", "", "", "0", 3, "", "", "", "", ids, "", "", false);
-            };
-        },
-        "Encabezado = 'Entregar en deposito' AND FormaDePago IS NOT NULL", 2 * kComprobantes);
+        [](bench::SesionDelBanco& sesion) { return bench::LlamadaPorIds(sesion, "0002%"); },
+        "Encabezado = 'Entregar en deposito' AND FormaDePago IS NOT NULL", 2 * kComprobantes,
+        [&] { bench::DibujaQRDesnudos(textos); });
 
     char que[200];
     std::snprintf(que, sizeof que,

@@ -145,4 +145,49 @@ void EscribeImagenesDemo() {
     }
 }
 
+void EscribeImagenesComprobantes() {
+    const QString datos = QString::fromStdString(platform::DataFolder());
+    const QString imagenes = datos + "Imagenes/ImagenesWeb/";
+    if (!QDir().mkpath(imagenes)) return;
+    // The authority's picture: its name in white on its colour, as the forms
+    // print it beside the QR code.
+    const auto autoridad = [](const QString& nombre, QColor color) {
+        QImage img(240, 96, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(4, 4, 232, 88, 10, 10);
+        p.setPen(Qt::white);
+        QFont letra("Sans", 30, QFont::Bold);
+        p.setFont(letra);
+        p.drawText(QRect(4, 4, 232, 60), Qt::AlignCenter, nombre);
+        letra.setPointSize(9);
+        letra.setBold(false);
+        p.setFont(letra);
+        p.drawText(QRect(4, 60, 232, 28), Qt::AlignCenter, "Comprobante Autorizado");
+        return img;
+    };
+    if (!QFileInfo::exists(datos + "AFIP.PNG")) autoridad("AFIP", QColor(0, 84, 147)).save(datos + "AFIP.PNG", "PNG");
+    if (!QFileInfo::exists(datos + "ARCA.PNG")) autoridad("ARCA", QColor(0, 122, 94)).save(datos + "ARCA.PNG", "PNG");
+    // The hardware store's logo: a nut and the firm's name.
+    if (!QFileInfo::exists(imagenes + "logo.jpg")) {
+        QImage img(360, 120, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 60, 60), 4));
+        p.setBrush(QColor(230, 140, 30));
+        const QPointF hexagono[] = {{60, 15}, {103, 37}, {103, 83}, {60, 105}, {17, 83}, {17, 37}};
+        p.drawPolygon(hexagono, 6);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(60, 60), 18, 18);
+        p.setPen(QColor(40, 40, 40));
+        p.setFont(QFont("Sans", 24, QFont::Bold));
+        p.drawText(QRect(120, 20, 235, 80), Qt::AlignVCenter | Qt::AlignLeft, "Ferreteria\nQuendaril");
+        img.save(imagenes + "logo.jpg", "JPG");
+    }
+}
+
 }  // namespace app

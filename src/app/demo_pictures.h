@@ -11,6 +11,11 @@ namespace app {
 
 void EscribeImagenesDemo();
 
+// The pictures of the printed vouchers: the tax authority's "AFIP.PNG" and
+// "ARCA.PNG" in the data folder, the company's "logo.jpg" beside the demo
+// articles' pictures. Existing ones are kept.
+void EscribeImagenesComprobantes();
+
 // The picture as a GIF (its colours reduced to a palette of at most 256).
 QByteArray ComoGif(const QImage& imagen);
 

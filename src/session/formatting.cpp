@@ -330,8 +330,11 @@ double TextoHoraAMinutos(const std::string& Hora, const std::string& Horas, cons
 }
 
 std::string MinutosATextoHora(const ado::Value& Minutos, long& Horas, long& Resto, bool ForzarDosPuntos) {
-    std::string separador = Cfg("SeparadorHora");
-    if (ForzarDosPuntos || Trim(separador).empty()) separador = ":";
+    return MinutosATextoHoraConSeparador(Minutos, Horas, Resto, ForzarDosPuntos ? std::string(":") : Cfg("SeparadorHora"));
+}
+
+std::string MinutosATextoHoraConSeparador(const ado::Value& Minutos, long& Horas, long& Resto, std::string separador) {
+    if (Trim(separador).empty()) separador = ":";
     if (separador != ".") {
         const long minutos = static_cast<long>(Minutos.ToInt());
         Horas = minutos / 60;

@@ -81,5 +81,7 @@ double TextoHoraAMinutos(const std::string& Hora, const std::string& Horas, cons
 // ":" when blank or ForzarDosPuntos. With the separator "." the result is the
 // hours with two decimals ("1.50" for 90) and Horas and Resto are left alone.
 std::string MinutosATextoHora(const ado::Value& Minutos, long& Horas, long& Resto, bool ForzarDosPuntos);
+// The same with the separator given ("SeparadorHora" as read by the caller).
+std::string MinutosATextoHoraConSeparador(const ado::Value& Minutos, long& Horas, long& Resto, std::string Separador);
 
 }  // namespace session

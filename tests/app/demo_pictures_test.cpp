@@ -1,5 +1,6 @@
 // The demo pictures: 101 a JPEG, 102 a GIF under ".jpg", 103 a bitmap, each
-// with its five bitmap thumbnails; pictures already there are kept.
+// with its five bitmap thumbnails; the printed vouchers' authority pictures
+// and logo; pictures already there are kept.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -43,6 +44,26 @@ TEST(ImagenesDemo, TresFormatosConSusMiniaturas) {
     f.close();
     app::EscribeImagenesDemo();
     EXPECT_EQ(items::imagenes::FormatoDeContenido(Lee(c + "101.jpg")), FormatoImagen::Bmp);
+}
+
+TEST(ImagenesDemo, LasDeLosComprobantesDondeLasBuscaLaImpresion) {
+    testsupport::TestFolder hogar;
+    testsupport::EnvGuard guardia("QUENDARIL_HOME", hogar.path());
+    app::EscribeImagenesComprobantes();
+    using items::imagenes::FormatoImagen;
+    EXPECT_FALSE(QImage(QString::fromStdString(hogar.file("AFIP.PNG")), "PNG").isNull());
+    EXPECT_FALSE(QImage(QString::fromStdString(hogar.file("ARCA.PNG")), "PNG").isNull());
+    EXPECT_NE(Lee(hogar.file("AFIP.PNG")), Lee(hogar.file("ARCA.PNG")));
+    EXPECT_EQ(items::imagenes::FormatoDeContenido(Lee(hogar.file("Imagenes/ImagenesWeb/logo.jpg"))),
+              FormatoImagen::Jpeg);
+
+    // One already there is kept.
+    QFile f(QString::fromStdString(hogar.file("AFIP.PNG")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("propia");
+    f.close();
+    app::EscribeImagenesComprobantes();
+    EXPECT_EQ(Lee(hogar.file("AFIP.PNG")), QByteArray("propia"));
 }
 
 }  // namespace

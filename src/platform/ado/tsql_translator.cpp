@@ -98,6 +98,8 @@ constexpr FnInfo kFunctions[] = {
     {"datepart", "tsql_datepart", Fn::DatePart, Coll::None},
     {"day", "tsql_day", Fn::Rename, Coll::None},
     {"floor", "tsql_floor", Fn::Rename, Coll::None},
+    // The suite's own function: the date of a date and time, at midnight.
+    {"fn_solo_fecha", "tsql_fn_solo_fecha", Fn::Rename, Coll::Date},
     {"getdate", "tsql_getdate()", Fn::Fixed, Coll::Date},
     {"getutcdate", "tsql_getutcdate()", Fn::Fixed, Coll::Date},
     {"host_name", "tsql_host_name()", Fn::Fixed, Coll::Text},

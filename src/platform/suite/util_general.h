@@ -133,6 +133,10 @@ public:
     // True when the value equals one of the values of the list (Value's own
     // comparison: numbers by value, texts exactly).
     bool EstaEnLista(const ado::Value& valor, const std::vector<ado::Value>& lista) const;
+    // The part of the text after the first `inicio` (from the start when it
+    // holds none) up to the next `fin` (to the end when none follows), as it
+    // stands: "CH 12 - GOMEZ/30-1" with "-" and "/" gives " GOMEZ".
+    std::string ParteEntre(const std::string& texto, const std::string& inicio, const std::string& fin) const;
     // True when the text equals one of the texts of the list, letter case
     // ignored (blanks count).
     bool EstaEnListaSinCaso(const std::string& valor, const std::vector<std::string>& lista) const;

@@ -42,6 +42,14 @@ std::string UtilGeneral::ReduceTexto(const std::string& texto) const {
     return QuitaCaracteres(sinBlancos, "/");
 }
 
+std::string UtilGeneral::ParteEntre(const std::string& texto, const std::string& inicio,
+                                    const std::string& fin) const {
+    std::size_t desde = inicio.empty() ? std::string::npos : texto.find(inicio);
+    desde = desde == std::string::npos ? 0 : desde + inicio.size();
+    const std::size_t hasta = fin.empty() ? std::string::npos : texto.find(fin, desde);
+    return texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde);
+}
+
 float UtilGeneral::ConvierteSimple(const std::string& texto) const {
     const double d = LeeDoble(texto);
     if (std::fabs(d) > 3.402823466e38) return 0;

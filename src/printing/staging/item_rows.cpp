@@ -24,13 +24,6 @@ constexpr const char* kTituloPendientes = "Insumos - Materiales Utilizados - Pro
 
 const platform::suite::UtilGeneral& Util() { return platform::suite::gUtilGeneral(); }
 
-ado::Currency Importe(const database::FilaLeida& fila, const std::string& columna) {
-    return Util().ConvierteMoneda(Texto(fila, columna));
-}
-
-// An amount as the forms show it: the configured decimals, no thousands.
-std::string Formateado(const ado::Currency& importe) { return session::FmtMoneda(importe, -1, false); }
-
 // An amount as plain number text in the station's number format.
 std::string NumeroLocal(const std::string& texto) {
     std::string numero = ado::Value(Util().ConvierteMoneda(texto)).AsText();
@@ -47,25 +40,10 @@ std::string Corta(const std::string& texto, size_t largo) {
     return texto.substr(0, fin);
 }
 
-bool EsUnoDe(const std::string& texto, std::initializer_list<const char*> tipos) {
-    const std::string t = Trim(texto);
-    for (const char* tipo : tipos)
-        if (IEquals(t, tipo)) return true;
-    return false;
-}
-
-void Par(const std::string& campo, const std::string& valor, const char* tipo = session::kTexto) {
-    session::AgregaCampoValor(campo, valor, tipo, false);
-}
-
 // The columns every 'IN' row starts with: the station, the voucher, the kind
 // and the article.
 void ParesDeLaFila(const Preparacion& p, const std::string& idArticulo) {
-    session::AgregaCampoValor("Usuario", p.estacion, session::kTexto, true);
-    Par("TC", p.tc);
-    Par("IdComprobante", p.cpte.clave);
-    Par("IdComplemento", p.cpte.complemento, session::kLiteral);
-    Par("Tipo", "IN");
+    IniciaFila(p, "IN");
     Par("IDARTICULO", idArticulo);
     Par("Columna1", Trim(idArticulo));
 }
@@ -81,12 +59,6 @@ void ParesDeSerieAUnidades(const database::FilaLeida& l) {
     Par("Columna13", Texto(l, "CantidadUd"));
     Par("Columna14", Texto(l, "IdUnidadBase"));
     Par("Columna15", Texto(l, "Equiv_UDBase"));
-}
-
-void InsertaPares() {
-    std::string sentencia = "INSERT INTO AUX_MV_CPTE ";
-    session::ArmaValores(sentencia, session::gParesCampoValor(), true);
-    Ejecuta(sentencia);
 }
 
 std::string ConsultaDespacho(const std::string& lote) {

@@ -4,6 +4,7 @@
 #include "platform/ado/ado.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "session/formatting.h"
 #include "session/statement_builder.h"
 
 namespace printing::staging {
@@ -43,6 +44,37 @@ database::FilasLeidas Lee(const std::string& consulta) {
 
 std::string Texto(const database::FilaLeida& fila, const std::string& columna) {
     return database::ValorDe(fila, columna).AsText();
+}
+
+void IniciaFila(const Preparacion& p, const std::string& tipo) {
+    session::AgregaCampoValor("Usuario", p.estacion, session::kTexto, true);
+    Par("TC", p.tc);
+    Par("IdComprobante", p.cpte.clave);
+    Par("IdComplemento", p.cpte.complemento, session::kLiteral);
+    Par("Tipo", tipo);
+}
+
+void Par(const std::string& campo, const std::string& valor, const char* tipo) {
+    session::AgregaCampoValor(campo, valor, tipo, false);
+}
+
+void InsertaPares() {
+    std::string sentencia = "INSERT INTO AUX_MV_CPTE ";
+    session::ArmaValores(sentencia, session::gParesCampoValor(), true);
+    Ejecuta(sentencia);
+}
+
+ado::Currency Importe(const database::FilaLeida& fila, const std::string& columna) {
+    return platform::suite::gUtilGeneral().ConvierteMoneda(Texto(fila, columna));
+}
+
+std::string Formateado(const ado::Currency& importe) { return session::FmtMoneda(importe, -1, false); }
+
+bool EsUnoDe(const std::string& texto, std::initializer_list<const char*> tipos) {
+    const std::string t = Trim(texto);
+    for (const char* tipo : tipos)
+        if (platform::text::IEquals(t, tipo)) return true;
+    return false;
 }
 
 bool Preparacion::ConFiltroTarea() const { return !Trim(filtroTarea).empty(); }

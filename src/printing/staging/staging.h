@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "database/loaded_row.h"
+#include "platform/ado/value.h"
 #include "platform/vb/error.h"
+#include "session/statement_builder.h"
 
 namespace printing::staging {
 
@@ -45,7 +49,12 @@ struct Preparacion {
     bool noMostrarImportesEnOT = false;
     bool robaIvaProforma = false;
     bool retail = false;           // "RETAIL": delivery notes list their order's pending lines  // "RobaIvaProforma": proformas print their prices with IVA
+    std::string separadorHora;            // "SeparadorHora": task times as hh:mm, or hours with decimals (".")
+    bool ignoraImportesCeroEnOC = false;  // "IgnoraImportesCeroEnOC" is "SI": other concepts of 0 print no amount
     std::string modoLogo = "NO";
+    std::string cuit;                     // "CUIT", as configured
+    std::string archivoLogo;              // "logo.jpg" of the "RutaImagenes" folder; "" when it cannot be read
+    ado::DateTime inicioArca;             // "cfgFechaInicioeFacARCA": vouchers from that day show ARCA.PNG
     Comprobante cpte;
     std::string tituloSeccion;
 
@@ -64,6 +73,21 @@ struct Preparacion {
 // voucher of `ids` (any other type: "NO"), any other by "PrintLogo_Otros";
 // "FORMULARIOS_LOGO_IZQUIERDA" chooses the side.
 std::string ModoLogo(const std::string& tc, const std::string& ids);
+
+// ---- Building a row ----
+// Starts the pair list of an AUX_MV_CPTE row of the current voucher with its
+// key columns: the station, TC, the voucher key, the complement and Tipo.
+void IniciaFila(const Preparacion& p, const std::string& tipo);
+// Adds a column: a text (quoted, apostrophes kept) or another literal kind.
+void Par(const std::string& campo, const std::string& valor, const char* tipo = session::kTexto);
+// Inserts the pairs as one AUX_MV_CPTE row; the list is emptied.
+void InsertaPares();
+// The amount of a column read through the suite's conversion (Null and blank 0).
+ado::Currency Importe(const database::FilaLeida& fila, const std::string& columna);
+// An amount as the forms show it: the configured decimals, no thousands.
+std::string Formateado(const ado::Currency& importe);
+// The trimmed text equals one of the types, letter case ignored.
+bool EsUnoDe(const std::string& texto, std::initializer_list<const char*> tipos);
 
 // Runs the statement on the main connection; raises Rechazo when refused.
 void Ejecuta(const std::string& sentencia);
@@ -117,6 +141,36 @@ void AgregaFilasInsumos(Preparacion& p, const database::FilaLeida& cpte);
 // under their heading (also when none is pending; nothing when the order has
 // no lines).
 void AgregaFilasInsumosPendientes(Preparacion& p, const database::FilaLeida& cpte);
+
+// ---- Task rows ----
+// The voucher's task lines (V_MV_CPTETAREAS) as 'TA' rows under their heading
+// ("... a Realizar" on PR and OT, "... Realizadas" otherwise), in ID order:
+// code, description, one blank, the time as hours (six blanks on an OT with
+// "NoMostrarImportesEnOT"), hourly rate, total and rate without IVA. A line
+// whose additional description is rich text ("{\rtf1\ansi" or
+// "{\rtf1\fbidis", any case) is followed by a second 'TA' row holding it,
+// escaped vowels folded, "0" in Columna4 to Columna7. With a task filter only
+// that task; when the voucher has no line of it, the task's diary entries
+// (V_MV_DIARIOS) instead, under the heading even when there are none, each
+// with its description and observations as rich text in Columna2.
+void AgregaFilasTareas(Preparacion& p);
+
+// ---- Other concepts ----
+// The voucher's other concepts ('OC' observations) as 'OC' rows under
+// "Otros Conceptos - Observaciones - Comentarios", in ID order: the text, the
+// amount (without IVA on a letter A voucher) and the amount without IVA, ''
+// for a zero amount with "IgnoraImportesCeroEnOC", and the travel date and
+// number (Null when the concept has none). Nothing with a task filter.
+void AgregaFilasOtrosConceptos(Preparacion& p);
+
+// ---- Pictures ----
+// The voucher's one row of AUX_MV_CPTEQR, replacing any station's earlier
+// one: the QR code of its electronic data and the tax authority's picture
+// (AFIP.PNG, or ARCA.PNG from the "cfgFechaInicioeFacARCA" day on) when the
+// code could be drawn, empty otherwise; the logo ("logo.jpg" of the pictures
+// folder) with the call's logo mode, "NO" without the file. `cpte` is the
+// voucher's V_MV_CPTE row.
+void AgregaFilaQR(const Preparacion& p, const database::FilaLeida& cpte);
 
 // ---- Lots and dispatches ----
 // The lot with its dispatch's control data (" /...") and origin ("/Orig....")

@@ -16,6 +16,8 @@
 #include "printing/vouchers/voucher_key.h"
 #include "session/config_store.h"
 #include "session/error_reporter.h"
+#include "session/file_helpers.h"
+#include "session/formatting.h"
 #include "session/statement_builder.h"
 
 namespace printing {
@@ -33,6 +35,7 @@ namespace staging {
 namespace {
 
 constexpr const char* kRutina = "GeneraAuxiliarComprobantes";
+constexpr const char* kInicioArca = "01/12/2024";
 
 // A whole number, blanks around it allowed, as plain digits ("007" gives "7").
 std::optional<std::string> NumeroEntero(std::string_view texto) {
@@ -138,7 +141,24 @@ void ValoresDeLaLlamada(Preparacion& p, const Seleccion& s, const std::string& t
     p.noMostrarImportesEnOT = EsSI("NoMostrarImportesEnOT");
     p.robaIvaProforma = EsSI("RobaIvaProforma");
     p.retail = EsSI("RETAIL");
+    p.separadorHora = session::Cfg("SeparadorHora");
+    p.ignoraImportesCeroEnOC = IEquals(session::Cfg("IgnoraImportesCeroEnOC"), "SI");
     p.modoLogo = ModoLogo(tc, s.ids);
+    p.cuit = session::Cfg("CUIT");
+    // The logo, looked for once: mapping its path reads the configuration.
+    std::string carpeta = Trim(session::Cfg("RutaImagenes"));
+    if (!carpeta.empty() && carpeta.back() != '\\' && carpeta.back() != '/') carpeta += "\\";
+    const std::string logo = session::RutaAbsoluta(carpeta + "logo.jpg");
+    p.archivoLogo = session::PuedeAbrirArchivo(logo) ? logo : std::string();
+    // The day the authority's new picture starts; an empty key gets the day
+    // the change took effect.
+    std::string inicioArca = Trim(session::Cfg("cfgFechaInicioeFacARCA"));
+    if (inicioArca.empty()) {
+        inicioArca = kInicioArca;
+        session::GrabaDfg("cfgFechaInicioeFacARCA", ado::Value(inicioArca), {}, false, "DATOS", true);
+    }
+    const std::optional<ado::DateTime> dia = session::TextoAFecha(inicioArca);
+    p.inicioArca = dia ? dia->DatePart() : *session::TextoAFecha(kInicioArca);
 }
 
 // One whole staging inside the caller's transaction. `tc` is the caller's
@@ -179,8 +199,11 @@ void Prepara(Preparacion& p, const Seleccion& s, std::string& tc, bool Acumular)
         ValoresCabecera(fila, p.tc, p.cpte);
         ContextoDelComprobante(fila, p);
         AgregaFilaEncabezado(p);
+        AgregaFilaQR(p, fila);
+        AgregaFilasTareas(p);
         AgregaFilasInsumos(p, fila);
         if (IEquals(Trim(p.tc), "RM") && p.retail) AgregaFilasInsumosPendientes(p, fila);
+        AgregaFilasOtrosConceptos(p);
         AgregaFilaPieDePagina(p);
         ActualizaImporteEnLetras(p);
         ActualizaEncabezado(p);

@@ -25,11 +25,14 @@ std::string ClaveEstacion();
 //   complement is at least ComplementoDesde. Numbers and complements are
 //   compared separately.
 // Unless Acumular, the station's earlier rows are deleted first. Per voucher,
-// in order: the header observation row, the footer observation row, then the
-// amount in words, the header observation and the business unit's payment
-// form into all of its rows; each section opens with a heading block of
-// CantidadFilasTitulo rows. FiltroTarea (a task id, not blank) leaves the
-// observations out. TC comes back in its four-character form ("FC  ").
+// in order: the header observation row, its picture row (AUX_MV_CPTEQR), the
+// task, item, pending order and other-concept sections, the footer
+// observation row, then the amount in words, the header observation and the
+// business unit's payment form into all of its rows; each section opens with
+// a heading block of CantidadFilasTitulo rows. FiltroTarea (a task id, not
+// blank) stages only that task (or its diary) besides the picture row and the
+// pending order lines. An empty "cfgFechaInicioeFacARCA" is set to
+// "01/12/2024". TC comes back in its four-character form ("FC  ").
 //
 // A list or complement not so written is refused with a message before any
 // statement runs (false). The call is one transaction: a statement the

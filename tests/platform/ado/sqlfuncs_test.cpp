@@ -148,6 +148,10 @@ const Expr kExpressions[] = {
      "tsql_datepart('ms', '2024-01-01 10:00:00.250')",
      "1/366/2/2/250"},
     {"tsql_year('2024-05-06') || tsql_month('2024-05-06') || tsql_day('2024-05-06')", "202456"},
+    {"tsql_fn_solo_fecha('2024-05-06 23:59:59.997') || '/' || tsql_fn_solo_fecha('20240506') || '/' || "
+     "ifnull(tsql_fn_solo_fecha(NULL), 'null')",
+     "2024-05-06 00:00:00.000/2024-05-06 00:00:00.000/null"},
+    {"tsql_fn_solo_fecha('abc')", "ERROR [241] Conversion failed when converting date and/or time from character string."},
     {"tsql_dateadd('xx', 1, '20240101')", "ERROR [155]"},
     {"tsql_datediff('dd', 'abc', '20240101')",
      "ERROR [241] Conversion failed when converting date and/or time from character string."},

@@ -273,6 +273,13 @@ const Case kCases[] = {
      "tsql_year(Fecha), tsql_month(Fecha), tsql_day(Fecha), tsql_datepart('hh', '2024-01-01 13:45:00') "
      "FROM MOV WHERE Id = 1",
      "60|11|2024-01-11 00:00:00.000|2024-02-29 00:00:00.000|2024|1|10|13"},
+    {"SoloFechaCutsTheTime",
+     "SELECT DBO.FN_SOLO_FECHA('2024-01-10 13:45:00'), dbo.fn_solo_fecha(Fecha), FN_SOLO_FECHA(NULL) FROM MOV "
+     "WHERE Id = 1 AND DBO.FN_SOLO_FECHA('2024-01-10T23:59:59') = '20240110'",
+     "SELECT tsql_fn_solo_fecha('2024-01-10 13:45:00') COLLATE TSQLDATE, tsql_fn_solo_fecha(Fecha) COLLATE TSQLDATE, "
+     "tsql_fn_solo_fecha(NULL) COLLATE TSQLDATE FROM MOV WHERE Id = 1 AND tsql_fn_solo_fecha('2024-01-10T23:59:59') "
+     "COLLATE TSQLDATE = '20240110'",
+     "2024-01-10 00:00:00.000|2024-01-10 00:00:00.000|NULL"},
     {"Numbers",
      "SELECT ABS(-2), ROUND(2.345, 2), ROUND(1234, -2), FLOOR(-2.5), CEILING(2.1), STR(3.14159, 6, 2), "
      "ASCII('A'), CHAR(65), LEN(NEWID())",

@@ -60,6 +60,22 @@ TEST(UtilGeneralMas, TextReductionDropsBlanksDashesPointsAndSlashes) {
     for (const auto& [texto, reducido] : casos) EXPECT_EQ(gUtilGeneral().ReduceTexto(texto), reducido) << texto;
 }
 
+TEST(UtilGeneralMas, ParteEntreDosSeparadores) {
+    const struct {
+        const char* texto;
+        const char* parte;
+    } casos[] = {
+        {"CH 12 - GOMEZ HNOS/30-7", " GOMEZ HNOS"},  // first "-", then the next "/"
+        {"a-b-c/d/e", "b-c"},                        // the later "-" stays in the part
+        {"sin separadores", "sin separadores"},      // from the start to the end
+        {"30/71-GOMEZ", "GOMEZ"},                    // no "/" after the "-": to the end
+        {"PEREZ/30", "PEREZ"},                       // no "-": from the start
+        {"-/", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(gUtilGeneral().ParteEntre(c.texto, "-", "/"), c.parte) << c.texto;
+}
+
 TEST(UtilGeneralMas, ControlArrayMembersByName) {
     QWidget form;
     QLabel a(&form), b(&form), c(&form), d(&form);

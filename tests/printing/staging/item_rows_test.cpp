@@ -29,29 +29,8 @@ namespace faults = ado::sqlite_faults;
 using printing::GeneraAuxiliarComprobantes;
 using testing::ElementsAre;
 
-class FilasDeArticulos : public stagingtest::EnEntorno {
+class FilasDeArticulos : public stagingtest::ConComprobantes {
 protected:
-    void SetUp() override {
-        EnEntorno::SetUp();
-        session::gCantidadDecimales = "2";
-        session::gMaderera = false;
-    }
-    void TearDown() override {
-        session::gMaderera = false;
-        EnEntorno::TearDown();
-    }
-
-    void PonCfg(const std::string& clave, const std::string& valor) {
-        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
-        Ejecuta("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR, GRUPO) VALUES ('" + clave + "', '" + valor + "', 'DATOS')");
-        session::ReiniciaConfiguracion();
-    }
-
-    void Cabecera(const std::string& tc, const std::string& cpte, const std::string& resto = "",
-                  const std::string& valores = "") {
-        Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, FECHA, Moneda" + resto + ") VALUES ('" + cpte + "', '" +
-                tc + "', '20240320', '1'" + valores + ")");
-    }
     // A line: article, description, amounts and the lot and quantity lists.
     void Linea(const std::string& tc, const std::string& cpte, int sec, const std::string& art,
                const std::string& desc, const std::string& imp, const std::string& sinIva, const std::string& alic,
@@ -65,34 +44,6 @@ protected:
                 ", 0, 0, 0, 10, 'UN', 1, 10" + masValores + ")");
     }
 
-    bool Uno(const std::string& tc, const std::string& cpte) {
-        std::string t = tc;
-        return GeneraAuxiliarComprobantes(t, cpte.substr(0, 4), cpte.substr(4, 8), cpte.substr(12, 1), "0", 1, "", "",
-                                          "", "", "", "", "", false);
-    }
-
-    std::vector<std::string> Filas(const std::string& cpte, const std::string& columnas,
-                                   const std::string& donde = "") {
-        return stagingtest::FilasDe(directa_, "SELECT " + columnas + " FROM AUX_MV_CPTE WHERE IdComprobante = '" +
-                                                  cpte + "'" + donde + " ORDER BY ID");
-    }
-
-    std::string Tabla() {
-        return stagingtest::TablaAux(directa_);
-    }
-
-    std::string Dec(std::string s) const {
-        if (EsAR())
-            for (char& c : s)
-                if (c == '.') c = ',';
-        return s;
-    }
-
-    testsupport::TestFolder logs_;
-    testsupport::EnvGuard home_{"QUENDARIL_HOME", logs_.path()};
-    testsupport::EnvGuard sinLogs_{"QUENDARIL_LOGS", nullptr};
-
-private:
 };
 
 constexpr const char* kCols =
@@ -267,7 +218,8 @@ TEST_P(FilasDeArticulos, TituloTareaYNotaDeCredito) {
     Linea("OT", "000100000002A", 1, "A1", "Caño", "1", "1", "21", "1");
     std::string tc = "OT";
     ASSERT_TRUE(GeneraAuxiliarComprobantes(tc, "0001", "00000002", "A", "0", 1, "", "", "", "", "", "", "7", false));
-    EXPECT_THAT(Filas("000100000002A", "Tipo", " AND Tipo IN ('M', 'IN', 'ZZ')"), testing::IsEmpty());
+    EXPECT_THAT(Filas("000100000002A", "Tipo, Seccion", " AND Tipo IN ('M', 'IN', 'ZZ')"),
+                ElementsAre("M|Detalles de Tareas a Realizar"));  // the filtered task's diary heading only
 
     Cabecera("FC", "000100000003A");  // no lines: no heading either
     ASSERT_TRUE(Uno("FC", "000100000003A"));

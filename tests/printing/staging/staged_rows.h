@@ -14,6 +14,10 @@
 #include "platform/ado/sqlite_faults.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+#include "support/env_guard.h"
+#include "printing/staging/voucher_staging.h"
 
 namespace stagingtest {
 
@@ -48,6 +52,64 @@ protected:
 
 private:
     std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+// The rows of a query, each as its values joined by "|" (Null as "<null>").
+inline std::vector<std::string> FilasDe(ado::Connection& cnn, const std::string& sql);
+inline std::string TablaAux(ado::Connection& cnn);
+
+// A staging test over the demo vouchers and its own: configuration keys,
+// voucher headers, one voucher staged, its rows read back.
+class ConComprobantes : public EnEntorno {
+protected:
+    void SetUp() override {
+        EnEntorno::SetUp();
+        session::gCantidadDecimales = "2";
+        session::gMaderera = false;
+    }
+    void TearDown() override {
+        session::gMaderera = false;
+        EnEntorno::TearDown();
+    }
+
+    void PonCfg(const std::string& clave, const std::string& valor) {
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        Ejecuta("INSERT INTO TA_CONFIGURACION (CLAVE, VALOR, GRUPO) VALUES ('" + clave + "', '" + valor + "', 'DATOS')");
+        session::ReiniciaConfiguracion();
+    }
+
+    void Cabecera(const std::string& tc, const std::string& cpte, const std::string& resto = "",
+                  const std::string& valores = "") {
+        Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, FECHA, Moneda" + resto + ") VALUES ('" + cpte + "', '" +
+                tc + "', '20240320', '1'" + valores + ")");
+    }
+
+    // The one voucher staged, with the task filter given.
+    bool Uno(const std::string& tc, const std::string& cpte, const std::string& filtro = "") {
+        std::string t = tc;
+        return printing::GeneraAuxiliarComprobantes(t, cpte.substr(0, 4), cpte.substr(4, 8), cpte.substr(12, 1), "0",
+                                                    1, "", "", "", "", "", "", filtro, false);
+    }
+
+    std::vector<std::string> Filas(const std::string& cpte, const std::string& columnas,
+                                   const std::string& donde = "") {
+        return FilasDe(directa_, "SELECT " + columnas + " FROM AUX_MV_CPTE WHERE IdComprobante = '" + cpte + "'" +
+                                     donde + " ORDER BY ID");
+    }
+
+    std::string Tabla() { return TablaAux(directa_); }
+
+    // A number with the station's decimal sign.
+    std::string Dec(std::string s) const {
+        if (EsAR())
+            for (char& c : s)
+                if (c == '.') c = ',';
+        return s;
+    }
+
+    testsupport::TestFolder logs_;
+    testsupport::EnvGuard home_{"QUENDARIL_HOME", logs_.path()};
+    testsupport::EnvGuard sinLogs_{"QUENDARIL_LOGS", nullptr};
 };
 
 // The rows of a query, each as its values joined by "|" (Null as "<null>").

@@ -129,7 +129,9 @@ TEST_P(Preparacion, EligeLosComprobantesComoLoPideLaLlamada) {
         {"otro complemento del mismo numero", "FC", "0001", "00004512", "A", "1", "", "", "", "", "", "",
          {"FC  |000100004512A|1"}, "FC  "},
         {"rango abierto: todo el tipo desde el complemento", "FC", "", "", "", "0", "", "", "", "", "", "",
-         {"FC  |000100004512A|0", "FC  |000100004512A|1", "FC  |000100004513B|0", "FC  |000100004514A|0"}, "FC  "},
+         {"FC  |000100004512A|0", "FC  |000100004512A|1", "FC  |000100004513B|0", "FC  |000100004514A|0",
+          "FC  |000300000077A|0"},
+         "FC  "},
         {"rango abierto desde el complemento 1", "FC", "", "", "", "1", "", "", "", "", "", "",
          {"FC  |000100004512A|1"}, "FC  "},
         {"rango cerrado, numero y complemento por separado", "FC", "0001", "00004512", "A", "0", "0001", "00004513",
@@ -317,7 +319,9 @@ TEST_P(Preparacion, FilasDeObservacionesDeEncabezadoYPie) {
         {"dos encabezados: el primero", {"EN:primero", "EN:segundo"}, "", {"|primero|<null>"}},
         {"pie sin encabezado", {"PP:Gracias por su compra"}, "", {"|.|<null>", "|.|Gracias por su compra"}},
         {"pie con apostrofo", {"PP:Pagar en 30 d'as"}, "", {"|.|<null>", "|.|Pagar en 30 d'as"}},
-        {"filtro de tarea: ninguna", {"EN:encabezado", "PP:pie"}, "  7", {}},
+        // Only the heading of the task's (empty) diary.
+        {"filtro de tarea: ninguna", {"EN:encabezado", "PP:pie"}, "  7",
+         {"3|<null>|<null>", "M|<null>|<null>", "3|<null>|<null>"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -871,6 +871,15 @@ void FnDatename(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultText(ctx, std::to_string(PartValue(part, t)));
 }
 
+// The suite's DBO.FN_SOLO_FECHA: the day of a date and time, its time cut.
+void FnSoloFecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    DT t;
+    if (!ArgDate(ctx, argv[0], t)) return;
+    t.h = t.mi = t.s = t.ms = 0;
+    ResultDate(ctx, t);
+}
+
 template <Part P>
 void FnDatePiece(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
@@ -1683,6 +1692,7 @@ const FunctionDef kFunctions[] = {
     {"tsql_year", 1, true, FnDatePiece<Part::Year>},
     {"tsql_month", 1, true, FnDatePiece<Part::Month>},
     {"tsql_day", 1, true, FnDatePiece<Part::Day>},
+    {"tsql_fn_solo_fecha", 1, true, FnSoloFecha},
     {"tsql_convert", 2, true, FnConvert},
     {"tsql_convert", 3, true, FnConvert},
     {"tsql_try_convert", 2, true, FnTryConvert},

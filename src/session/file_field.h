@@ -8,7 +8,7 @@
 
 #include "platform/ado/ado.h"
 
-namespace items {
+namespace session {
 
 // Assigns the whole file to the field (an empty file gives an empty value).
 // A file that does not exist or cannot be read leaves the field as it was and
@@ -25,4 +25,4 @@ bool GrabaArchivoEnCampoPorPartes(ado::Field& Campo, const std::string& Ruta);
 // bytes (none when 0), then largo / 1,024 pieces of 1,024 bytes.
 std::vector<std::size_t> TamanosDePartes(std::uintmax_t largo);
 
-}  // namespace items
+}  // namespace session

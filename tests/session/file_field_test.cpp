@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "items/services/file_field.h"
+#include "session/file_field.h"
 #include "platform/ado/ado.h"
 #include "support/test_db.h"
 
@@ -51,23 +51,23 @@ protected:
 
 TEST(ArchivoEnCampoPartes, TamanosDeLasPartes) {
     using V = std::vector<std::size_t>;
-    EXPECT_EQ(items::TamanosDePartes(2500), (V{452, 1024, 1024}));
-    EXPECT_EQ(items::TamanosDePartes(2048), (V{1024, 1024}));
-    EXPECT_EQ(items::TamanosDePartes(1), (V{1}));
-    EXPECT_EQ(items::TamanosDePartes(0), V{});
+    EXPECT_EQ(session::TamanosDePartes(2500), (V{452, 1024, 1024}));
+    EXPECT_EQ(session::TamanosDePartes(2048), (V{1024, 1024}));
+    EXPECT_EQ(session::TamanosDePartes(1), (V{1}));
+    EXPECT_EQ(session::TamanosDePartes(0), V{});
 }
 
 TEST_F(ArchivoEnCampo, AmbasRutinasGuardanElArchivoEntero) {
     for (size_t largo : {2500u, 2048u, 1u, 1024u}) {
         const std::string ruta = Archivo(largo);
         bool ok = false;
-        ado::Value v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampo(c, ruta); }, &ok);
+        ado::Value v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampo(c, ruta); }, &ok);
         EXPECT_TRUE(ok);
         ASSERT_EQ(v.type(), ado::Value::Type::Bytes) << largo;
         EXPECT_EQ(v.ToBytes(), Contenido(ruta)) << largo;
 
         cnn_.Execute("UPDATE T_IMAGENES SET IMAGEN = NULL WHERE ID = 1");
-        v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
+        v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
         EXPECT_TRUE(ok);
         ASSERT_EQ(v.type(), ado::Value::Type::Bytes) << largo;
         EXPECT_EQ(v.ToBytes(), Contenido(ruta)) << "por partes " << largo;
@@ -77,12 +77,12 @@ TEST_F(ArchivoEnCampo, AmbasRutinasGuardanElArchivoEntero) {
 TEST_F(ArchivoEnCampo, ArchivoVacio) {
     const std::string ruta = Archivo(0);
     bool ok = false;
-    ado::Value v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampo(c, ruta); }, &ok);
+    ado::Value v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampo(c, ruta); }, &ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(v.IsNull() || (v.type() == ado::Value::Type::Bytes && v.ToBytes().empty()));
 
     cnn_.Execute("UPDATE T_IMAGENES SET IMAGEN = NULL WHERE ID = 1");
-    v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
+    v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(v.IsNull()) << "nothing is appended";
 }
@@ -91,13 +91,13 @@ TEST_F(ArchivoEnCampo, ArchivoInexistenteSeInformaYNoTocaElCampo) {
     cnn_.Execute("UPDATE T_IMAGENES SET IMAGEN = 0x0102 WHERE ID = 1");
     const std::string ruta = carpeta_.file("no-existe.png");
     bool ok = true;
-    ado::Value v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampo(c, ruta); }, &ok);
+    ado::Value v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampo(c, ruta); }, &ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(v.type(), ado::Value::Type::Bytes);
     EXPECT_EQ(v.ToBytes(), (ado::Bytes{1, 2}));
 
     ok = true;
-    v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
+    v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(v.ToBytes(), (ado::Bytes{1, 2}));
 }
@@ -106,7 +106,7 @@ TEST_F(ArchivoEnCampo, PorPartesAgregaAlValorQueYaTiene) {
     cnn_.Execute("UPDATE T_IMAGENES SET IMAGEN = 0xFF WHERE ID = 1");
     const std::string ruta = Archivo(1030);
     bool ok = false;
-    ado::Value v = GrabaYLee([&](ado::Field& c) { return items::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
+    ado::Value v = GrabaYLee([&](ado::Field& c) { return session::GrabaArchivoEnCampoPorPartes(c, ruta); }, &ok);
     ado::Bytes esperado{0xFF};
     const ado::Bytes archivo = Contenido(ruta);
     esperado.insert(esperado.end(), archivo.begin(), archivo.end());

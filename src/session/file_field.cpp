@@ -1,10 +1,10 @@
-#include "items/services/file_field.h"
+#include "session/file_field.h"
 #include "platform/vb/error.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace items {
+namespace session {
 namespace {
 
 constexpr std::size_t kParte = 1024;
@@ -54,4 +54,4 @@ bool GrabaArchivoEnCampoPorPartes(ado::Field& Campo, const std::string& Ruta) {
     return true;
 }
 
-}  // namespace items
+}  // namespace session

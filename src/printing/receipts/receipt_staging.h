@@ -1,0 +1,25 @@
+// The staging of collection receipts (CB, CBCT, CBFP) and payment orders (PG,
+// PGFP, OPG) for their print: each row of AUX_MV_CPTE shows an applied
+// document on its left and a payment line of the voucher's entry on its right.
+#pragma once
+
+#include <string>
+
+namespace printing {
+
+// Stages the voucher (type as given, in any letter case; branch, number and
+// letter of its key) for this station (gSeccionIni). Cuenta, when not blank,
+// narrows the document lookups to that account, and ledger lines booked on it
+// are the customer's or supplier's own. The voucher is read and its rows
+// built first: a read or computation that fails goes to RegistraError
+// ("GeneraAuxiliarRecibo_PagoCobranza"), retry runs it again, ignore goes on
+// without it, abort ends the call with nothing written. Then one transaction
+// replaces the station's rows by the voucher's: a refused statement rolls it
+// back (the earlier rows stay) and goes to the same box, where retry writes
+// again and any other answer ends the call. True when staged (also a voucher
+// with no document and no ledger line: the station's rows are just deleted).
+bool GeneraAuxiliarRecibo_PagoCobranza(const std::string& TC, const std::string& Sucursal,
+                                       const std::string& Numero, const std::string& Letra,
+                                       const std::string& Cuenta);
+
+}  // namespace printing
