@@ -32,6 +32,22 @@ ALTER TABLE V_MV_CPTEINSUMOS ADD
     CANT_M3             money         NULL
 GO
 
+-- A task line's planned and actual dates, technician, priority and user, and
+-- the presentation, issue, file and delivery data of its work.
+ALTER TABLE V_MV_CPTETAREAS ADD
+    FechaEstInicio   datetime     NULL,
+    FechaEstFin      datetime     NULL,
+    IdTecnico        varchar(4)   NULL,
+    FechaREALInicio  datetime     NULL,
+    FechaREALFin     datetime     NULL,
+    Prioridad        int          NULL,
+    Usuario          int          NULL,
+    FHPRESENTACION   datetime     NULL,
+    FhEmision        datetime     NULL,
+    NroExp           varchar(20)  NULL,
+    FhEntrega        datetime     NULL
+GO
+
 -- The account an other-concepts row is charged to.
 ALTER TABLE V_MV_CPTE_Observ ADD
     Cuenta  varchar(15)  NULL
