@@ -15,7 +15,7 @@ namespace text = platform::text;
 
 namespace {
 
-bool Es(const std::string& a, const char* b) { return text::IEquals(a, b); }
+bool Es(const std::string& a, const char* b) { return EsTipo(a, {b}); }
 bool EsSi(const std::string& v) { return text::IEquals(text::Trim(v), "SI"); }
 
 // The search of one box, "" when it is empty or shows its prompt.
@@ -117,6 +117,12 @@ const char* const kPorNumero = " ORDER BY IDCOMPROBANTE DESC";
 const char* const kPorFecha = " ORDER BY  fecha DESC, idcomprobante desc  ";
 
 }  // namespace
+
+bool EsTipo(const std::string& tc, std::initializer_list<const char*> tipos) {
+    for (const char* t : tipos)
+        if (text::IEquals(tc, t)) return true;
+    return false;
+}
 
 TipoLista DerivaTipo(const std::string& tcLlamada) {
     struct Compuesto {

@@ -3,11 +3,15 @@
 // validity condition and the query for each voucher type.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/ado/value.h"
 
 namespace vouchers::conscptes {
+
+// Whether the voucher type is one of `tipos`, case ignored.
+bool EsTipo(const std::string& tc, std::initializer_list<const char*> tipos);
 
 // The kind of list: the plain voucher type and its two flags. A caller's
 // compound type ("RM/PENDIENTES", "RM/TRANSPORTE" ...) gives the plain type

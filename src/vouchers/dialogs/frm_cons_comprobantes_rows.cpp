@@ -1,8 +1,6 @@
 // The voucher chooser's column layouts and the row of each record.
 #include "vouchers/dialogs/frm_cons_comprobantes_rows.h"
 
-#include <initializer_list>
-
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/util/text.h"
@@ -14,25 +12,19 @@ namespace text = platform::text;
 
 namespace {
 
-bool EsUno(const std::string& tc, std::initializer_list<const char*> tipos) {
-    for (const char* t : tipos)
-        if (text::IEquals(tc, t)) return true;
-    return false;
-}
-
-const std::vector<Columna> kTransporte = {{"ID", 5}, {"COMPROBANTE", 18}, {"COMPLEMENTO", 6}, {"FECHA", 20},
+const std::vector<Columna> kColTransporte = {{"ID", 5}, {"COMPROBANTE", 18}, {"COMPLEMENTO", 6}, {"FECHA", 20},
                                           {"CUENTA", 13}};
-const std::vector<Columna> kVentas = {{"FECHA", 20}, {"COMPROBANTE", 18}, {"ID", 5},
+const std::vector<Columna> kColVentas = {{"FECHA", 20}, {"COMPROBANTE", 18}, {"ID", 5},
                                       {"NOMBRE", 21}, {"Referencia", 15},  {"IMPORTE", 14}};
-const std::vector<Columna> kCompras = {{"FECHA", 13},  {"COMPROBANTE", 18}, {"PROVEEDOR", 15},
+const std::vector<Columna> kColCompras = {{"FECHA", 13},  {"COMPROBANTE", 18}, {"PROVEEDOR", 15},
                                        {"NOMBRE", 21}, {"CONCEPTO", 21},    {"IMPORTE", 14}};
-const std::vector<Columna> kPresupuestos = {{"FECHA", 13}, {"COMPROBANTE", 18}, {"NOMBRE", 21},
+const std::vector<Columna> kColPresupuestos = {{"FECHA", 13}, {"COMPROBANTE", 18}, {"NOMBRE", 21},
                                             {"ID", 5},     {"Referencia", 21},  {"IMPORTE", 14}};
-const std::vector<Columna> kTerceros = {{"Nº Int.", 7}, {"FECHA", 13},    {"COMPROBANTE", 18},
+const std::vector<Columna> kColTerceros = {{"Nº Int.", 7}, {"FECHA", 13},    {"COMPROBANTE", 18},
                                         {"ID", 4},      {"FH Envio", 10}, {"FH Recep", 10}};
-const std::vector<Columna> kOrdenes = {{"FECHA", 13},   {"PROVEEDOR", 13},   {"COMPROBANTE", 20},
+const std::vector<Columna> kColOrdenes = {{"FECHA", 13},   {"PROVEEDOR", 13},   {"COMPROBANTE", 20},
                                        {"IMPORTE", 13}, {"COMENTARIOS", 15}, {"Inf. Recepción", 15}};
-const std::vector<Columna> kOtros = {{"FECHA", 13},  {"COMPROBANTE", 18}, {"CUENTA", 15},
+const std::vector<Columna> kColOtros = {{"FECHA", 13},  {"COMPROBANTE", 18}, {"CUENTA", 15},
                                      {"NOMBRE", 21}, {"CONCEPTO", 21},    {"IMPORTE", 14}};
 
 // The record's fields as the row reads them: a missing field gives nothing
@@ -78,23 +70,23 @@ private:
 
 const std::vector<Columna>& Columnas(const std::string& disposicion) {
     const std::string& tc = disposicion;
-    if (EsUno(tc, {"RM-T"})) return kTransporte;
-    if (EsUno(tc, {"OT", "FC", "RM", "ND", "NC", "NCFP", "OP", "NP", "FP", "GF"})) return kVentas;
-    if (EsUno(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC", "NCPE", "NDPR"})) return kCompras;
-    if (EsUno(tc, {"PR"})) return kPresupuestos;
-    if (EsUno(tc, {"T3"})) return kTerceros;
-    if (EsUno(tc, {"OC"})) return kOrdenes;
-    return kOtros;
+    if (EsTipo(tc, {"RM-T"})) return kColTransporte;
+    if (EsTipo(tc, {"OT", "FC", "RM", "ND", "NC", "NCFP", "OP", "NP", "FP", "GF"})) return kColVentas;
+    if (EsTipo(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC", "NCPE", "NDPR"})) return kColCompras;
+    if (EsTipo(tc, {"PR"})) return kColPresupuestos;
+    if (EsTipo(tc, {"T3"})) return kColTerceros;
+    if (EsTipo(tc, {"OC"})) return kColOrdenes;
+    return kColOtros;
 }
 
 Clase ClaseDeFila(const TipoLista& tipo) {
     const std::string& tc = tipo.tc;
-    if (EsUno(tc, {"RM"}) && tipo.esTransporte) return Clase::A;
-    if (EsUno(tc, {"T3"})) return Clase::B;
-    if (EsUno(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) return Clase::C;
-    if (EsUno(tc, {"NCPE", "NDPR"})) return Clase::D;
-    if (EsUno(tc, {"PR"})) return Clase::E;
-    if (EsUno(tc, {"OC"})) return Clase::F;
+    if (EsTipo(tc, {"RM"}) && tipo.esTransporte) return Clase::A;
+    if (EsTipo(tc, {"T3"})) return Clase::B;
+    if (EsTipo(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) return Clase::C;
+    if (EsTipo(tc, {"NCPE", "NDPR"})) return Clase::D;
+    if (EsTipo(tc, {"PR"})) return Clase::E;
+    if (EsTipo(tc, {"OC"})) return Clase::F;
     return Clase::G;
 }
 
@@ -148,7 +140,7 @@ Fila ArmaFila(const TipoLista& tipo, const Campo& campo, const Busquedas& busque
                 f.estado = "Anulado";
             else if (r.Verdadero("APROBADO"))
                 f.estado = "Aprobado";
-            if (EsUno(tc, {"NP"}) && tipo.soloPendientes && (r.Falta("TC") || EsUno(text::Trim(r.Plano("TC")), {"NP"}))) {
+            if (EsTipo(tc, {"NP"}) && tipo.soloPendientes && (r.Falta("TC") || EsTipo(text::Trim(r.Plano("TC")), {"NP"}))) {
                 auto prep = campo("FechaPreparacion");
                 if (prep && prep->IsNull()) {
                     f.listada = false;
@@ -160,12 +152,12 @@ Fila ArmaFila(const TipoLista& tipo, const Campo& campo, const Busquedas& busque
             std::string fecha = grabacion.empty() ? r.Fecha("fecha", corta)
                                                   : r.Fecha("FechaHora_Grabacion", "dd/mm/yyyy hh:mm:ss");
             std::string referencia;
-            if (EsUno(tc, {"NP", "FC", "RM"})) {
+            if (EsTipo(tc, {"NP", "FC", "RM"})) {
                 const bool sinComentario = r.Falta("comentarios") || r.Plano("comentarios").empty();
                 referencia = sinComentario ? r.Plano("Observaciones") : r.Plano("comentarios");
-                f.referenciaDestacada = !EsUno(tc, {"RM"});
+                f.referenciaDestacada = !EsTipo(tc, {"RM"});
             }
-            c = {fecha, r.Plano("IdComprobante"), EsUno(tc, {"OT", "FC", "NP"}) ? r.Plano("IdComplemento") : "",
+            c = {fecha, r.Plano("IdComprobante"), EsTipo(tc, {"OT", "FC", "NP"}) ? r.Plano("IdComplemento") : "",
                  r.Plano("Nombre"), referencia, r.Plano("Importe")};
             break;
         }

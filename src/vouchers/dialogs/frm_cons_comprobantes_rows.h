@@ -44,7 +44,7 @@ struct Fila {
 };
 Fila ArmaFila(const TipoLista& tipo, const Campo& campo, const Busquedas& busquedas);
 
-// Orange of the highlighted remarks (red 255, green 128, blue 0).
-inline constexpr int kColorReferencia = 33023;
+// Orange of the highlighted remarks (33023: red 255, green 128, blue 0).
+inline constexpr int kColorReferenciaRojo = 255, kColorReferenciaVerde = 128, kColorReferenciaAzul = 0;
 
 }  // namespace vouchers::conscptes

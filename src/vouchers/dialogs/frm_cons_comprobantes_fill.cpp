@@ -1,0 +1,162 @@
+// The voucher chooser's list: the query, the columns, the rows and the sort.
+#include <QApplication>
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTreeWidget>
+
+#include <cmath>
+
+#include "database/db_dll.h"
+#include "platform/suite/numbers.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+#include "session/value_helpers.h"
+#include "vouchers/dialogs/frm_cons_comprobantes.h"
+#include "vouchers/dialogs/frm_cons_comprobantes_rows.h"
+
+namespace vouchers {
+
+namespace text = platform::text;
+namespace cc = conscptes;
+
+namespace {
+
+// A row that sorts "FECHA" columns as dates and "IMPORTE" columns as amounts,
+// every other column as text.
+class FilaOrdenable : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& otra) const override {
+        const int col = treeWidget()->sortColumn();
+        const std::string titulo = treeWidget()->headerItem()->text(col).toStdString();
+        const std::string a = text(col).toStdString(), b = otra.text(col).toStdString();
+        if (text::IEquals(titulo, "FECHA")) {
+            auto fa = session::TextoAFecha(a), fb = session::TextoAFecha(b);
+            if (fa && fb) return fa->Ole() < fb->Ole();
+            if (fa || fb) return !fa;  // an empty or unreadable date first
+        } else if (text::IEquals(titulo, "IMPORTE")) {
+            const std::string na = platform::suite::NumeroNormalizado(a), nb = platform::suite::NumeroNormalizado(b);
+            if (!na.empty() && !nb.empty())
+                return platform::suite::LecturaNumerica(na) < platform::suite::LecturaNumerica(nb);
+            if (!na.empty() || !nb.empty()) return na.empty();
+        }
+        return QTreeWidgetItem::operator<(otra);
+    }
+};
+
+bool Silencioso(const vb::ErrObject& e) { return e.Number == 3265 || e.Number == 380; }
+
+}  // namespace
+
+void FrmConsComprobantes::ConsultaCptes() {
+    auto& db = database::gDBPrincipal();
+    std::string sql;
+    llenando_ = true;
+    vb::RunSteps(
+        {
+            [&] { ListView1->clear(); },
+            [&] {
+                ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+                ListView1->setSortingEnabled(false);
+            },
+            [&] {
+                if (tcLlamada_.empty()) tcLlamada_ = TC;
+                tipo_ = cc::DerivaTipo(tcLlamada_);
+                TC = tipo_.tc;
+            },
+            [&] { Encolumnar(); },
+            [&] { ConfiguraIcono(); },
+            [&] {
+                cc::Configuracion cfg;
+                cfg.usaRemitoContado = session::Cfg("UsaRemitoContado", "DATOS");
+                cfg.entregaParcialRemito = session::Cfg("EntregaParcialRemito", "DATOS");
+                cfg.facturaNPPreparadas = session::Cfg("FacturaNPPreparadas", "DATOS");
+                cfg.npSinAprobar = session::Cfg("NPSinAprobar", "DATOS");
+                std::string vigencia;
+                if (text::IEquals(tipo_.tc, "PR") && tipo_.soloPendientes)
+                    vigencia = cc::Vigencia(session::Cfg("VigenciaPresupuestos", "DATOS"), session::FechaServidor());
+                const std::string busqueda =
+                    cc::Busqueda(TxtNombre->text().toStdString(), TxtNumero->text().toStdString());
+                sql = cc::Consulta(tipo_, Filtro, busqueda, cfg, vigencia);
+            },
+            [&] { db.AbrirRecordset(sql, rs_, std::nullopt, 0, 1, -1, true); },
+            [&] { LlenaFilas(); },
+        },
+        [&db](const vb::ErrObject& e) -> vb::Resume {
+            if (Silencioso(e)) return vb::Resume::Next();
+            return db.TratamientoErrores(e, {}, "ConsultarCptes");
+        });
+    llenando_ = false;
+}
+
+void FrmConsComprobantes::Encolumnar() {
+    const auto& columnas = cc::Columnas(tipo_.Disposicion());
+    QStringList titulos;
+    for (const auto& c : columnas) titulos << QString::fromUtf8(c.titulo);
+    ListView1->setColumnCount(0);
+    ListView1->setHeaderLabels(titulos);
+    const QFontMetrics metricas(font());
+    for (int i = 0; i < static_cast<int>(columnas.size()); ++i)
+        ListView1->setColumnWidth(i, metricas.horizontalAdvance(QString(columnas[i].equis, 'X')));
+}
+
+void FrmConsComprobantes::LlenaFilas() {
+    auto& db = database::gDBPrincipal();
+    const bool tildes = text::IEquals(tipo_.tc, "OC");
+    // Field positions of the open result, read by name with case ignored.
+    const ado::Fields campos = rs_.GetFields();
+    cc::Campo campo = [&campos](const std::string& nombre) -> std::optional<ado::Value> {
+        auto i = campos.IndexOf(nombre);
+        if (!i) return std::nullopt;
+        return campos[*i].GetValue();
+    };
+    cc::Busquedas busquedas{
+        [&db](const std::string& cuenta) {
+            return db.DatosTabla("VT_PROVEEDORES", cuenta, "RAZON_SOCIAL", "Codigo").AsText();
+        },
+        [&db](const std::string& orden) {
+            return db
+                .DatosTabla("Drelkamor", "OC", "idcomprobante", "TC_origen", nullptr,
+                            " TC = 'IR' AND TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN =" + db.SQLTexto(orden))
+                .AsText();
+        }};
+    QFont negrita = ListView1->font();
+    negrita.setBold(true);
+    const QColor naranja(cc::kColorReferenciaRojo, cc::kColorReferenciaVerde, cc::kColorReferenciaAzul);
+    while (!rs_.Eof()) {
+        vb::RunSteps(
+            {[&] {
+                cc::Fila f = cc::ArmaFila(tipo_, campo, busquedas);
+                if (!f.listada) return;
+                if (!f.estado.empty()) ObtieneIndiceImagen(f.estado);
+                auto* item = new FilaOrdenable(ListView1);
+                for (int i = 0; i < static_cast<int>(f.celdas.size()); ++i)
+                    item->setText(i, QString::fromStdString(f.celdas[i]));
+                if (tildes) item->setCheckState(0, Qt::Unchecked);
+                if (f.referenciaDestacada) {
+                    item->setFont(4, negrita);
+                    item->setForeground(4, QBrush(naranja));
+                }
+            }},
+            [&db](const vb::ErrObject& e) -> vb::Resume {
+                if (Silencioso(e)) return vb::Resume::Next();
+                return db.TratamientoErrores(e, {}, "ConsultarCptes");
+            });
+        rs_.MoveNext();
+        // Repaints, but a click or a key waits for the end of the fill.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    db.CierraRecordset(rs_);
+}
+
+void FrmConsComprobantes::ListView1_ColumnClick(int columna) {
+    if (columna <= 0) return;
+    orden_ = orden_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    ListView1->sortItems(columna, orden_);
+}
+
+}  // namespace vouchers
