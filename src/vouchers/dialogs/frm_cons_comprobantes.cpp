@@ -100,7 +100,7 @@ void FrmConsComprobantes::ConfiguraTouch() {
     static const int kAnchos[] = {2200, 3000, 1000, 3500, 3500, 2500};
     // The transport list has five columns: the first five widths.
     for (int i = 0; i < 6 && i < ListView1->columnCount(); ++i)
-        ListView1->setColumnWidth(i, ui::TwipsToPixels(kAnchos[i]));
+        AnchoColumna(i, ui::TwipsToPixels(kAnchos[i]));
     setFixedWidth(ui::TwipsToPixels(13730));
     ListView1->setFixedWidth(ui::TwipsToPixels(13730 - 100));
 }

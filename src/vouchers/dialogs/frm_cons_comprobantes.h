@@ -64,6 +64,7 @@ protected:
 
 private:
     void ConfiguraTouch();
+    void AnchoColumna(int columna, int pixeles);
     void Descarga();
     void LlenaFilas();
 

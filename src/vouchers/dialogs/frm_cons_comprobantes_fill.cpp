@@ -4,7 +4,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -101,7 +105,15 @@ void FrmConsComprobantes::Encolumnar() {
     ListView1->setHeaderLabels(titulos);
     const QFontMetrics metricas(font());
     for (int i = 0; i < static_cast<int>(columnas.size()); ++i)
-        ListView1->setColumnWidth(i, metricas.horizontalAdvance(QString(columnas[i].equis, 'X')));
+        AnchoColumna(i, metricas.horizontalAdvance(QString(columnas[i].equis, 'X')));
+}
+
+void FrmConsComprobantes::AnchoColumna(int columna, int pixeles) {
+    // Never narrower than its header ("COMPLEMENTO" is wider than its six X).
+    const QFontMetrics encabezado(ListView1->header()->font());
+    const int titulo = encabezado.horizontalAdvance(ListView1->headerItem()->text(columna)) +
+                       2 * ListView1->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    ListView1->setColumnWidth(columna, std::max(pixeles, titulo));
 }
 
 void FrmConsComprobantes::LlenaFilas() {
