@@ -41,6 +41,7 @@
 #include "staging_qr_bench.h"
 #include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
+#include "voucher_stock_helpers_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
         {"staging_qr", RunStagingQrBench},
         {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
+        {"voucher_stock_helpers", RunVoucherStockHelpersBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

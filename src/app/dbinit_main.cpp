@@ -12,6 +12,7 @@
 // Creating a database also writes a random cipher key for the stored passwords
 // into the family INI file when none is configured, and enciphers the users'
 // passwords of the new database with it.
+#include <QGuiApplication>
 #include <sqlite3.h>
 
 
@@ -198,6 +199,10 @@ int main(int argc, char** argv) {
     }
     if (ifMissing && replace) return Usage("--if-missing and --replace exclude each other");
     if (positional.empty() || positional.size() > 2) return Usage(nullptr);
+
+    // The demo pictures draw text: fonts need an application, never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication guiApp(argc, argv);
 
     const std::string& file = positional[0];
     try {

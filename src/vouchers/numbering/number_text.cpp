@@ -6,6 +6,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "session/formatting.h"
 
 namespace vouchers::numeracion::texto {
 
@@ -34,6 +35,14 @@ long EnteroInicial(const std::string& texto) {
         if (n > 2147483647LL) n = 2147483647LL;
     }
     return static_cast<long>(negativo ? -n : n);
+}
+
+std::optional<ado::DateTime> FechaDeVencimiento(const ado::Field& campo) {
+    const ado::Value& v = campo.GetValue();
+    if (v.type() == ado::Value::Type::Date) return v.ToDate().DatePart();
+    const auto f = session::TextoAFecha(platform::text::Trim(v.AsText()));
+    if (!f) return std::nullopt;
+    return f->DatePart();
 }
 
 bool EsTipo(const std::string& tc, const std::vector<std::string>& tipos) {

@@ -1,6 +1,7 @@
 // Small readings and writings the numbering routines share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ std::string Ceros(long long numero, int ancho);
 // The whole number a text starts with (leading blanks and one sign allowed);
 // 0 when it starts with none.
 long EnteroInicial(const std::string& texto);
+// The day of a book's expiry column: a date, or a text holding one (day
+// first); nothing for a Null, a blank or a text that is no date.
+std::optional<ado::DateTime> FechaDeVencimiento(const ado::Field& campo);
 // True when the trimmed type is one of the list, letter case ignored.
 bool EsTipo(const std::string& tc, const std::vector<std::string>& tipos);
 

@@ -83,4 +83,58 @@ std::string ObtieneTipoRegCont(std::string& TC);
 int32_t ValidaTCRegistraciones(const ado::Value& MesOperativo, const ado::Value& Periodo,
                                const ado::Value& TipoReg = {});
 
+// ---- Checking and recording a used number ----
+
+// The voucher letters; an empty letter stands for "X".
+inline constexpr const char* kLetrasComprobante = "A,B,C,E,R,X,M";
+// True when the trimmed letter is one of kLetrasComprobante (letter case
+// ignored) or empty.
+bool EsLetraComprobante(const std::string& Letra);
+
+// True when `Numero` (its leading whole number) may be used for the type `TC`
+// (already the numbering type), branch and letter. The letter must be one of
+// the voucher letters (an empty one becomes "X"); an external type accepts
+// every number but R and X of FCC, NDC and NCC; otherwise the number must lie
+// in the range of the letter's book of the branch that holds it (which
+// becomes gTalonarioActual; with none, the book gTalonarioActual already
+// named is checked) and the book must not have expired at FechaComprobante
+// (dd/mm/yyyy; blank: no expiry check; an expiry that is not a date never
+// expires). A book that may change its numbering with an empty range accepts
+// every number. On false `Mensaje` gives the reason; on true it is emptied.
+// Writes nothing; errors reach the caller (a FechaComprobante that is not a
+// date: error 13).
+bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucursal, const std::string& Numero,
+                                 std::string& Letra, std::string& Mensaje, const std::string& FechaComprobante);
+
+// Records a used number: `NumeroSiguiente` (the used number plus one, a whole
+// number) becomes the next number of the letter's series in the book
+// gTalonarioActual settles on for the numbering type of `TC` (V_TA_CPTE, else
+// TA_Comprobantes of `Sistema`); a book of another branch records nothing.
+// A V_TA_CPTE book already at or past the number is not moved back.
+// With SoloSQL nothing is written and `SQL` gets the statements (the book's
+// UPDATE, unless SinActualizar for a V_TA_CPTE book, then the control row of
+// V_MV_CTROL_CPTE for an accounting book, for "OC" or when `Contable`), to be
+// run in the caller's batch; without it the book row itself is updated and
+// stamped with the station's clock. A type without any book shows
+// "ATENCION"; an external one's missing book empties `SQL`. An empty letter
+// becomes "X"; a letter that is not a voucher letter or a number that is not
+// a whole number records nothing (error 5 / 13). Errors go to the error box
+// under "ConsultaComprobante". A caller that runs the statements in its own
+// transaction calls this before opening it: no box may wait while it is open.
+void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
+                         const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
+                         bool Contable, bool SinActualizar);
+
+// ---- Voucher letter ----
+
+// The letter "A", "B" or "C" of a sale from the company's and the customer's
+// IVA conditions (each its leading whole number; 0 without one): a company
+// not registered (1) issues "C"; a registered customer gets "A"; a customer of
+// condition 5 gets "A" from 1 July 2021 (at `Fecha`), "B" before; any other
+// "B".
+std::string ObtieneLetraComprobante(const std::string& CondicionIvaEmpresa, const std::string& CondicionIvaCliente,
+                                    const ado::DateTime& Fecha);
+// The same at the server's date (FechaServidor).
+std::string ObtieneLetraComprobante(const std::string& CondicionIvaEmpresa, const std::string& CondicionIvaCliente);
+
 }  // namespace vouchers::numeracion

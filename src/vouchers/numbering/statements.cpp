@@ -1,5 +1,7 @@
 #include "vouchers/numbering/statements.h"
 
+#include <cstdio>
+
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 
@@ -18,6 +20,11 @@ std::string ComodinesLiterales(const std::string& texto) {
             r += c;
     }
     return r;
+}
+
+// V_TA_CPTE keeps its book number as a 4-character key, right-aligned.
+std::string ClaveDeLibro(int talonario) {
+    return LiteralDeTexto(platform::suite::AnchoFijo(std::to_string(talonario), 4));
 }
 
 }  // namespace
@@ -121,6 +128,81 @@ std::string MaximoCentroDeCosto(long mes, const std::string& condicion) {
     return "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE "
            "MES_OPERATIVO = " +
            std::to_string(mes) + condicion;
+}
+
+std::string LibrosDeSucursal(const std::string& tc4, const std::string& letra, const std::string& sucursal) {
+    return "Select * from v_ta_cpte  with(nolock)  where codigo = " + LiteralDeTexto(tc4) + " and " + letra +
+           "_SUC_DEFAULT = " + sucursal;
+}
+
+std::string Libro(const std::string& tc4, int talonario) {
+    return "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = " + LiteralDeTexto(tc4) +
+           " and Talonario = " + ClaveDeLibro(talonario);
+}
+
+std::string LibrosDelTipo(const std::string& tc4) {
+    return "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = " + LiteralDeTexto(tc4);
+}
+
+std::string LibroDelSistema(const std::string& tc4, const std::string& sistema, int talonario) {
+    return "SELECT * FROM TA_Comprobantes WHERE CODIGO = " + LiteralDeTexto(tc4) + " AND SISTEMA = " +
+           LiteralDeTexto(sistema) + " AND TALONARIO = " + std::to_string(talonario);
+}
+
+std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario) {
+    return " UPDATE V_TA_CPTE SET " + letra + "_ULTIMO_NRO = " + numero + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
+           " AND TALONARIO=" + ClaveDeLibro(talonario);
+}
+
+std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,
+                                 const std::string& numero, int talonario) {
+    return " UPDATE TA_Comprobantes SET " + letra + "_ULTIMO_NRO = " + numero + " WHERE CODIGO = " +
+           LiteralDeTexto(tc4) + " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO =" +
+           std::to_string(talonario);
+}
+
+std::string ControlDeNumero(const std::string& tc4, long long sucursal, long long numero, const std::string& letra) {
+    char suc[32];
+    char nro[32];
+    std::snprintf(suc, sizeof suc, "%04lld", sucursal);
+    std::snprintf(nro, sizeof nro, "%08lld", numero);
+    return "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES (" + LiteralDeTexto(tc4) + "," +
+           LiteralDeTexto(suc) + "," + LiteralDeTexto(nro) + "," + LiteralDeTexto(letra) + ")\r\n";
+}
+
+std::string LotesConStock(const std::string& articulo25, const std::string& deposito4) {
+    return "SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = " + LiteralDeTexto(articulo25) +
+           " AND CANTIDAD > 0  AND IDDEPOSITO = " + LiteralDeTexto(deposito4) +
+           " and not nrolote is null ORDER BY NROLOTE";
+}
+
+std::string Insumos(const std::string& articulo25) {
+    return "SELECT * FROM V_MA_INSUMOS  with(nolock)  WHERE IDARTICULO = " + LiteralDeTexto(articulo25);
+}
+
+std::string DespachoDeLote(const std::string& lote) {
+    return " select * from stk_despachos where ltrim(rtrim(NroLote)) = " + LiteralDeTexto(lote + " ");
+}
+
+std::string SaldoEnDeposito(const std::string& articulo25, const std::string& unidad4, const std::string& deposito4) {
+    return "SELECT STOCK AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = " +
+           LiteralDeTexto(articulo25) + " AND EQUIVALENCIA = " + LiteralDeTexto(unidad4) +
+           " AND IDDEPOSITO = " + LiteralDeTexto(deposito4);
+}
+
+std::string SaldoTotal(const std::string& articulo25, const std::string& unidad4) {
+    return "SELECT SUM(STOCK) AS STOCK  FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = " +
+           LiteralDeTexto(articulo25) + " AND EQUIVALENCIA = " + LiteralDeTexto(unidad4) + " ";
+}
+
+std::string SaldoUDKGEnDeposito(const std::string& articulo25, const std::string& deposito4) {
+    return "SELECT CantidadUd AS STOCK FROM STK_STOCK_UDKG with(nolock) WHERE IDARTICULO = " +
+           LiteralDeTexto(articulo25) + " AND IDDEPOSITO = " + LiteralDeTexto(deposito4);
+}
+
+std::string SaldoUDKGTotal(const std::string& articulo25) {
+    return "SELECT SUM(CantidadUd) AS STOCK FROM STK_STOCK_UDKG with(nolock) WHERE IDARTICULO = " +
+           LiteralDeTexto(articulo25);
 }
 
 }  // namespace vouchers::numeracion::sql

@@ -53,4 +53,35 @@ std::string MaximoRegistro(long mes, const std::string& condicion);
 std::string RegistroEnCentroDeCosto(long mes, const std::string& condicion, long numero);
 std::string MaximoCentroDeCosto(long mes, const std::string& condicion);
 
+// ---- Checking and recording a used number. `letra` is one of the voucher
+// letters (it names the columns), `numero` a whole number's digits. ----
+// The books of a type whose letter's series is of the branch (a number's text).
+std::string LibrosDeSucursal(const std::string& tc4, const std::string& letra, const std::string& sucursal);
+// A book of a type (V_TA_CPTE keeps the book as a 4-character key), and every
+// book of a type.
+std::string Libro(const std::string& tc4, int talonario);
+std::string LibrosDelTipo(const std::string& tc4);
+// A book of the second book table, by type, system and book.
+std::string LibroDelSistema(const std::string& tc4, const std::string& sistema, int talonario);
+// The book moved to `numero` in V_TA_CPTE and in TA_Comprobantes.
+std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario);
+std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,
+                                 const std::string& numero, int talonario);
+// The control row of a used number: CR LF, the INSERT, CR LF.
+std::string ControlDeNumero(const std::string& tc4, long long sucursal, long long numero, const std::string& letra);
+
+// ---- Lots, components, dispatches and stock balances ----
+// The lots of an article with stock in a deposit, lowest lot first.
+std::string LotesConStock(const std::string& articulo25, const std::string& deposito4);
+// The components of an article.
+std::string Insumos(const std::string& articulo25);
+// The dispatch of a lot (trimmed; a blank stands before the closing quote).
+std::string DespachoDeLote(const std::string& lote);
+// The balance of an article in a unit and deposit, and over every deposit; the
+// per-deposit balances in units (STK_STOCK_UDKG), by deposit and over every one.
+std::string SaldoEnDeposito(const std::string& articulo25, const std::string& unidad4, const std::string& deposito4);
+std::string SaldoTotal(const std::string& articulo25, const std::string& unidad4);
+std::string SaldoUDKGEnDeposito(const std::string& articulo25, const std::string& deposito4);
+std::string SaldoUDKGTotal(const std::string& articulo25);
+
 }  // namespace vouchers::numeracion::sql

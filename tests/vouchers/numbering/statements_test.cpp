@@ -76,4 +76,44 @@ TEST(SentenciasDeNumeracion, Textos) {
     for (const auto& c : casos) EXPECT_EQ(c.hecha, c.esperada);
 }
 
+// The statements of the number checks, lots, components, dispatches and
+// balances: keys fitted by the caller, each a literal of its own.
+TEST(SentenciasDeNumeracion, ControlesLotesYSaldos) {
+    struct {
+        std::string hecha, esperada;
+    } casos[] = {
+        {sql::LibrosDeSucursal("FC  ", "A", "2"),
+         "Select * from v_ta_cpte  with(nolock)  where codigo = 'FC  ' and A_SUC_DEFAULT = 2"},
+        {sql::Libro("F'C ", 3), "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = 'F''C ' and Talonario = '   3'"},
+        {sql::LibrosDelTipo("ZZ  "), "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = 'ZZ  '"},
+        {sql::LibroDelSistema("PE  ", "STO'CK", 1),
+         "SELECT * FROM TA_Comprobantes WHERE CODIGO = 'PE  ' AND SISTEMA = 'STO''CK' AND TALONARIO = 1"},
+        {sql::MueveLibro("FC  ", "B", "124", 12),
+         " UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 124 WHERE CODIGO = 'FC  ' AND TALONARIO='  12'"},
+        {sql::MueveLibroDelSistema("PE  ", "STOCK", "X", "58", 1),
+         " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1"},
+        {sql::ControlDeNumero("O'C ", 2, 123, "A"),
+         "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES ('O''C ','0002','00000123','A')\r\n"},
+        {sql::LotesConStock("                      144", "   1"),
+         "SELECT * FROM STK_SERIES_Y_LOTES WHERE IdArticulo = '                      144' AND CANTIDAD > 0  AND "
+         "IDDEPOSITO = '   1' and not nrolote is null ORDER BY NROLOTE"},
+        {sql::Insumos("KIT'CANASTA              "),
+         "SELECT * FROM V_MA_INSUMOS  with(nolock)  WHERE IDARTICULO = 'KIT''CANASTA              '"},
+        {sql::DespachoDeLote("IMP'2409"), " select * from stk_despachos where ltrim(rtrim(NroLote)) = 'IMP''2409 '"},
+        {sql::SaldoEnDeposito("                      101", "CJ  ", "   2"),
+         "SELECT STOCK AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = '                      101' "
+         "AND EQUIVALENCIA = 'CJ  ' AND IDDEPOSITO = '   2'"},
+        {sql::SaldoTotal("                      101", "UN  "),
+         "SELECT SUM(STOCK) AS STOCK  FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = "
+         "'                      101' AND EQUIVALENCIA = 'UN  ' "},
+        {sql::SaldoUDKGEnDeposito("                        1", "   2"),
+         "SELECT CantidadUd AS STOCK FROM STK_STOCK_UDKG with(nolock) WHERE IDARTICULO = '                        1' "
+         "AND IDDEPOSITO = '   2'"},
+        {sql::SaldoUDKGTotal("                        1"),
+         "SELECT SUM(CantidadUd) AS STOCK FROM STK_STOCK_UDKG with(nolock) WHERE IDARTICULO = "
+         "'                        1'"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.hecha, c.esperada);
+}
+
 }  // namespace

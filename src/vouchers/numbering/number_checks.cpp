@@ -1,0 +1,257 @@
+// The check of a voucher number against its book, and the recording of a
+// used number in its book and in the control table.
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/formatting.h"
+#include "vouchers/numbering/number_text.h"
+#include "vouchers/numbering/numbering.h"
+#include "vouchers/numbering/statements.h"
+
+namespace vouchers::numeracion {
+namespace {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+using texto::EnteroInicial;
+using texto::ValorNumerico;
+
+// The letter as it names the book's columns.
+std::string LetraDeColumna(const std::string& letra) {
+    std::string l = Trim(letra);
+    for (char& c : l) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return l;
+}
+
+bool FlagDeLibro(const ado::Field& campo) { return session::TextoABooleano(database::TextoNoNulo(campo), true); }
+
+// The voucher date as a day (day first); error 13 for a text that is no date.
+ado::DateTime DiaDelComprobante(const std::string& fecha) {
+    const auto f = session::TextoAFecha(Trim(fecha));
+    if (!f) throw vb::Error(vb::err::kTypeMismatch, "La fecha del comprobante no es una fecha: " + fecha);
+    return f->DatePart();
+}
+
+// The whole number a text holds (blanks around it and a sign allowed), or
+// nothing when it holds anything else.
+std::optional<long long> NumeroEntero(const std::string& texto) {
+    const std::string t = Trim(texto);
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size() || t.size() - i > 18) return std::nullopt;
+    for (size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    return std::stoll(t);
+}
+
+// Steps 5 to 9 of the check: the external type's verdict, or the book of the
+// branch and letter that holds the number and that book's range and expiry.
+bool ValidaEnElLibro(const std::string& TC, const std::string& tc4, const std::string& Sucursal, long numero,
+                     const std::string& L, std::string& Mensaje, const std::string& FechaComprobante, bool esExterno,
+                     bool resultado, ado::Recordset& rs) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    if (esExterno) {
+        resultado = !((L == "R" || L == "X") && texto::EsTipo(TC, {"FCC", "NDC", "NCC"}));
+    } else {
+        db.AbrirRecordset(sql::LibrosDeSucursal(tc4, L, util.ConvierteMoneda(Sucursal).ToString('.')), rs);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const ado::Value& ext = rs("Externo").GetValue();
+            esExterno = !ext.IsNull() && session::TextoABooleano(ext.AsText(), true);
+            const long long desde = ValorNumerico(rs(L + "_NRO_DESDE"));
+            const long long hasta = ValorNumerico(rs(L + "_NRO_HASTA"));
+            if (esExterno || (FlagDeLibro(rs("Modificanumeracion")) && desde == 0 && hasta == 0)) break;
+            if (numero >= desde && numero <= hasta)
+                gTalonarioActual = static_cast<int16_t>(ValorNumerico(rs("Talonario")));
+        }
+        db.AbrirRecordset(sql::Libro(tc4, gTalonarioActual), rs);
+        if (rs.Eof()) {
+            Mensaje = "Debe configurar la numeracioN de Comprobantes";
+            return false;
+        }
+        const long long desde = ValorNumerico(rs(L + "_NRO_DESDE"));
+        const long long hasta = ValorNumerico(rs(L + "_NRO_HASTA"));
+        if (esExterno || (FlagDeLibro(rs("Modificanumeracion")) && desde == 0 && hasta == 0)) {
+            resultado = true;
+        } else {
+            const std::string control = std::to_string(gTalonarioActual);
+            if (!Trim(FechaComprobante).empty()) {
+                const auto vence = texto::FechaDeVencimiento(rs("Vence" + L));
+                if (vence && *vence < DiaDelComprobante(FechaComprobante)) {
+                    resultado = false;
+                    Mensaje = "El rango de numeracion del comprobante " + TC + " Control nro: " + control +
+                              " se encuenta vencida...! Debe dar de alta un nuevo talonario para el comprobante " + TC;
+                }
+            }
+            const auto limite = [&](const char* nombre, const std::string& columna) {
+                Mensaje += "\rEl Nomero de comprobante (" + std::to_string(numero) + ") no respeta el parametro " +
+                           nombre + " del comprobante (" + database::TextoNoNulo(rs(columna)) +
+                           ") , Nro de Control: " + control;
+                resultado = false;
+            };
+            if (resultado && numero < desde) limite("NRO DESDE", L + "_NRO_DESDE");
+            if (resultado && numero > hasta) limite("NRO HASTA", L + "_NRO_HASTA");
+            Mensaje += "\r\rVerifique los datos desde la TABLA DE COMPROBANTES y vuelta a Intentarlo";
+        }
+    }
+    return resultado;
+}
+
+}  // namespace
+
+bool EsLetraComprobante(const std::string& Letra) {
+    const std::string l = Trim(Letra);
+    if (l.empty()) return true;
+    for (const char* c : {"A", "B", "C", "E", "R", "X", "M"})
+        if (IEquals(l, c)) return true;
+    return false;
+}
+
+bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucursal, const std::string& Numero,
+                                 std::string& Letra, std::string& Mensaje, const std::string& FechaComprobante) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const std::string tc4 = util.AnchoFijo(Trim(TC), 4);
+    const long numero = EnteroInicial(Numero);
+    bool resultado = numero > 0;
+
+    if (!EsLetraComprobante(Letra)) {
+        Mensaje = std::string(" La letra Informada no es Valida, la misma debe ser ") + kLetrasComprobante;
+        return false;
+    }
+    if (Trim(Letra).empty()) Letra = "X";
+    const std::string L = LetraDeColumna(Letra);
+
+    const std::string externo = db.DatosTabla("V_TA_CPTE", TC, "EXTERNO", "CODIGO").AsText();
+    bool esExterno = !externo.empty() && session::TextoABooleano(externo, true);
+
+    ado::Recordset rs;
+    try {
+        resultado = ValidaEnElLibro(TC, tc4, Sucursal, numero, L, Mensaje, FechaComprobante, esExterno, resultado, rs);
+    } catch (...) {
+        vb::ResumeNext([&] { db.CierraRecordset(rs); });
+        throw;
+    }
+    db.CierraRecordset(rs);
+    if (resultado) Mensaje.clear();
+    return resultado;
+}
+
+void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
+                         const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
+                         bool Contable, bool SinActualizar) {
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    struct Restaura {
+        std::string& tc;
+        std::string original;
+        ~Restaura() { tc = original; }
+    } restaura{TC, TC};
+    ado::Recordset rs;
+    std::string tc4;
+    std::string L;
+    std::string numero;  // NumeroSiguiente's digits
+    long long siguiente = 0;
+    bool valido = false;
+    bool hecho = false;  // the book was handled, or nothing is to be recorded
+    bool libro = false;  // a book row is open in rs
+
+    // The control row of the used number, for the open book.
+    const auto control = [&] {
+        if (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || Contable || texto::EsTipo(TC, {"OC"}))
+            SQL += sql::ControlDeNumero(util.AnchoFijo(TC, 4), std::llround(util.ConvierteMoneda(Sucursal).ToDouble()),
+                                        siguiente - 1, L);
+    };
+    const auto mueveEnSitio = [&] {
+        rs(L + "_ULTIMO_NRO") = ado::Value(siguiente);
+        rs("FechaHora_Modificacion") = ado::Value(
+            session::FormateaFechaHora(ado::DateTime::Now(), session::FormatoFechaHora()));
+        rs.Update();
+    };
+    const auto otraSucursal = [&] {
+        return util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) != util.ConvierteDoble(Sucursal);
+    };
+
+    vb::RunSteps(
+        {
+            [&] {
+                TC = ObtieneTCNumeracion(TC);
+                tc4 = util.AnchoFijo(Trim(TC), 4);
+            },
+            [&] {
+                // The letter names columns and the number goes into the statements as it is.
+                if (!EsLetraComprobante(Letra))
+                    throw vb::Error(vb::err::kInvalidProcedureCall,
+                                    "La letra '" + Letra + "' no es una letra de comprobante (" +
+                                        kLetrasComprobante + "): no se registra el numero");
+                const auto n = NumeroEntero(NumeroSiguiente);
+                if (!n)
+                    throw vb::Error(vb::err::kTypeMismatch, "El numero '" + NumeroSiguiente +
+                                                                "' no es un numero entero: no se registra el numero");
+                siguiente = *n;
+                numero = std::to_string(siguiente);
+                valido = true;
+            },
+            [&] {
+                if (!valido) return;
+                std::string mensaje;
+                ValidaNumeracionComprobante(TC, Sucursal, numero, Letra, mensaje, {});
+            },
+            [&] {
+                if (!valido) return;
+                if (Trim(Letra).empty()) Letra = "X";
+                L = LetraDeColumna(Letra);
+            },
+            [&] {
+                if (!valido) return;
+                db.AbrirRecordset(sql::Libro(tc4, gTalonarioActual), rs, db.gCnn, 2, 3);
+                libro = !rs.Eof();
+            },
+            [&] {
+                if (!valido || !libro) return;
+                hecho = true;
+                if (otraSucursal()) return;
+                bool actualizar = true;
+                const ado::Value& ultimo = rs(L + "_ULTIMO_NRO").GetValue();
+                if (!ultimo.IsNull() && ValorNumerico(ultimo.AsText()) + 1 > siguiente) actualizar = false;
+                if (SoloSQL) {
+                    if (actualizar && !SinActualizar) SQL = sql::MueveLibro(util.AnchoFijo(TC, 4), L, numero, gTalonarioActual);
+                    control();
+                } else if (actualizar) {
+                    mueveEnSitio();
+                }
+            },
+            [&] {
+                if (!valido || hecho) return;
+                db.AbrirRecordset(sql::LibroDelSistema(tc4, Trim(Sistema), gTalonarioActual), rs, db.gCnn, 2, 3);
+                if (rs.Eof()) return;
+                hecho = true;
+                if (otraSucursal()) return;
+                if (SoloSQL) {
+                    SQL = sql::MueveLibroDelSistema(tc4, Trim(Sistema), L, numero, gTalonarioActual);
+                    control();
+                } else {
+                    mueveEnSitio();
+                }
+            },
+            [&] {
+                if (!valido || hecho) return;
+                db.AbrirRecordset(sql::LibrosDelTipo(tc4), rs);
+                if (rs.Eof())
+                    platform::ui::MsgBox(
+                        "Error en grabacion del Comprobante, no se ha encontrado el comprobante configurado",
+                        platform::ui::vbOKOnly + platform::ui::vbCritical, "ATENCION");
+                else if (FlagDeLibro(rs("Externo")))
+                    SQL.clear();
+            },
+        },
+        [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ConsultaComprobante"); });
+    vb::ResumeNext([&] { db.CierraRecordset(rs); });
+}
+
+}  // namespace vouchers::numeracion
