@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -134,6 +135,27 @@ void DocumentoDemo(const std::string& archivo) {
     if (rc != SQLITE_DONE) throw std::runtime_error(std::string("cannot write Quendaril_REL: ") + sqlite3_errmsg(db));
 }
 
+// The voucher forms shipped with the program (data/reports/*.rpt) into the
+// data folder, where the report table names them; a form already there is
+// left as the station has it.
+void FormulariosDemo() {
+    const std::string origen = platform::ShippedFolder("data/reports");
+    if (origen.empty()) return;
+    const std::string destino = platform::DataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(destino, ec);
+    for (const auto& e : std::filesystem::directory_iterator(origen, ec)) {
+        std::string extension = e.path().extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!e.is_regular_file(ec) || extension != ".rpt") continue;
+        const std::filesystem::path copia = std::filesystem::path(destino) / e.path().filename();
+        if (std::filesystem::exists(copia, ec)) continue;
+        if (!std::filesystem::copy_file(e.path(), copia, ec))
+            throw std::runtime_error("cannot copy " + e.path().string() + " to " + copia.string() + ": " + ec.message());
+        std::printf("quendaril-dbinit: copied the form %s\n", copia.string().c_str());
+    }
+}
+
 void ClaveCifradoDeLaBase(const std::string& archivo) {
     const BaseAbierta base = AbreBase(archivo);
     sqlite3* db = base.get();
@@ -216,6 +238,7 @@ int main(int argc, char** argv) {
             app::EscribeImagenesComprobantes();
             DocumentoDemo(file);
         }
+        FormulariosDemo();
         if (!registerServer.empty()) Registra(registerServer, file);
         return 0;
     } catch (const std::exception& e) {

@@ -19,13 +19,22 @@ foreach(f bin/quendaril bin/quendaril-dbinit share/quendaril/db/schema share/que
   endif()
 endforeach()
 
+# Runs the installed quendaril-dbinit with these arguments; rc, out and err
+# come back.
+function(dbinit)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=QUENDARIL_DB_DIR --unset=QUENDARIL_CLAVE_CIFRADO
+                          "QUENDARIL_HOME=${PREFIX}/home/" "QUENDARIL_INI=${PREFIX}/ini/"
+                          "${PREFIX}/bin/quendaril-dbinit" ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
 file(MAKE_DIRECTORY "${PREFIX}/home" "${PREFIX}/ini")
 # No QUENDARIL_DB_DIR: the program looks the folder up itself. Data and
 # configuration folders of its own: nothing is written outside PREFIX.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=QUENDARIL_DB_DIR --unset=QUENDARIL_CLAVE_CIFRADO
-                        "QUENDARIL_HOME=${PREFIX}/home/" "QUENDARIL_INI=${PREFIX}/ini/"
-                        "${PREFIX}/bin/quendaril-dbinit" "${PREFIX}/home/check.db"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+dbinit("${PREFIX}/home/check.db")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quendaril-dbinit failed (${rc}): ${out}${err}")
 endif()
@@ -35,6 +44,19 @@ if(at EQUAL -1)
 endif()
 if(NOT EXISTS "${PREFIX}/home/check.db")
   message(FATAL_ERROR "no database written")
+endif()
+# The demo's voucher forms are copied into the data folder; a form the
+# station changed is left as it is on the next run.
+foreach(f FacturaB.rpt FCC-A.rpt STK5.rpt)
+  if(NOT EXISTS "${PREFIX}/home/${f}")
+    message(FATAL_ERROR "the form ${f} was not copied into the data folder: ${out}")
+  endif()
+endforeach()
+file(WRITE "${PREFIX}/home/STK5.rpt" "titulo: Propio\norigen: Drelkamor\n")
+dbinit(--if-missing "${PREFIX}/home/check.db")
+file(READ "${PREFIX}/home/STK5.rpt" propio)
+if(NOT rc EQUAL 0 OR NOT propio STREQUAL "titulo: Propio\norigen: Drelkamor\n")
+  message(FATAL_ERROR "a second run replaced the station's form (${rc}): ${out}${err}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
 message(STATUS "installed program uses ${PREFIX}/share/quendaril/db")

@@ -74,7 +74,9 @@ public:
             }
             case Qt::TextAlignmentRole: {
                 auto a = attrs.find(Key(r, c));
-                if (a != attrs.end() && a->second.align == 4) return int(Qt::AlignCenter);
+                int align = a != attrs.end() ? a->second.align : -1;
+                if (align < 0) align = g_.ColAlignment(c);
+                if (align == 4) return int(Qt::AlignCenter);
                 return int(Qt::AlignLeft | Qt::AlignVCenter);
             }
             default: return {};
@@ -182,6 +184,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(std::make_uniqu
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     colWidths_.assign(2, -1);
+    colAligns_.assign(2, -1);
 }
 
 FlexGrid::~FlexGrid() {
@@ -205,6 +208,7 @@ void FlexGrid::SetCols(int n) {
     if (n == model_->cols) return;
     model_->Resize(model_->rows, n);
     colWidths_.resize(static_cast<size_t>(n), -1);
+    colAligns_.resize(static_cast<size_t>(n), -1);
     for (int c = 0; c < n; ++c)
         if (colWidths_[static_cast<size_t>(c)] >= 0) setColumnWidth(c, TwipsToPixels(colWidths_[static_cast<size_t>(c)]));
     col_ = std::min(col_, n - 1);
@@ -217,6 +221,7 @@ void FlexGrid::Fill(int rows, int cols, std::vector<std::string> celdas) {
     cols = std::max(cols, 1);
     model_->Reset(std::move(celdas), rows, cols);
     colWidths_.resize(static_cast<size_t>(cols), -1);
+    colAligns_.resize(static_cast<size_t>(cols), -1);
     for (int c = 0; c < cols; ++c)
         if (colWidths_[static_cast<size_t>(c)] >= 0) setColumnWidth(c, TwipsToPixels(colWidths_[static_cast<size_t>(c)]));
     row_ = rowSel_ = std::min(1, rows - 1);
@@ -526,8 +531,7 @@ long FlexGrid::CellBackColor() const {
 }
 
 void FlexGrid::SetCellBackColor(long color) {
-    model_->attrs[FlexGridModel::Key(row_, col_)].back = color;
-    model_->Changed(row_, col_);
+    EnCeldasActuales([&](Atributos& a) { a.back = color; });
 }
 
 long FlexGrid::CellForeColor() const {
@@ -536,8 +540,7 @@ long FlexGrid::CellForeColor() const {
 }
 
 void FlexGrid::SetCellForeColor(long color) {
-    model_->attrs[FlexGridModel::Key(row_, col_)].fore = color;
-    model_->Changed(row_, col_);
+    EnCeldasActuales([&](Atributos& a) { a.fore = color; });
 }
 
 long FlexGrid::ColorTextoDeCelda(int r, int c) const {
@@ -549,8 +552,7 @@ long FlexGrid::ColorTextoDeCelda(int r, int c) const {
 bool FlexGrid::CellFontBold() const { return NegritaDeCelda(row_, col_); }
 
 void FlexGrid::SetCellFontBold(bool bold) {
-    model_->attrs[FlexGridModel::Key(row_, col_)].bold = bold;
-    model_->Changed(row_, col_);
+    EnCeldasActuales([&](Atributos& a) { a.bold = bold; });
 }
 
 int FlexGrid::CellAlignment() const {
@@ -559,8 +561,7 @@ int FlexGrid::CellAlignment() const {
 }
 
 void FlexGrid::SetCellAlignment(int alineacion) {
-    model_->attrs[FlexGridModel::Key(row_, col_)].align = alineacion;
-    model_->Changed(row_, col_);
+    EnCeldasActuales([&](Atributos& a) { a.align = alineacion; });
 }
 
 long FlexGrid::ColorDeCelda(int r, int c) const {
@@ -572,6 +573,41 @@ long FlexGrid::ColorDeCelda(int r, int c) const {
 bool FlexGrid::NegritaDeCelda(int r, int c) const {
     auto a = model_->attrs.find(FlexGridModel::Key(r, c));
     return a != model_->attrs.end() && a->second.bold;
+}
+
+template <class F>
+void FlexGrid::EnCeldasActuales(F f) {
+    if (fillStyle_ != 1) {
+        f(model_->attrs[FlexGridModel::Key(row_, col_)]);
+        model_->Changed(row_, col_);
+        return;
+    }
+    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
+        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c) {
+            f(model_->attrs[FlexGridModel::Key(r, c)]);
+            model_->Changed(r, c);
+        }
+}
+
+int FlexGrid::ColAlignment(int c) const {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kSubscript, "Subscript out of range");
+    const int a = colAligns_[static_cast<size_t>(c)];
+    return a < 0 ? 9 : a;
+}
+
+void FlexGrid::SetColAlignment(int c, int alineacion) {
+    if (c < 0 || c >= model_->cols) throw vb::Error(kSubscript, "Subscript out of range");
+    colAligns_[static_cast<size_t>(c)] = alineacion;
+    if (redraw_ && model_->rows > 0) emit model_->dataChanged(model_->index(0, c), model_->index(model_->rows - 1, c));
+}
+
+double FlexGrid::FontSize() const { return font().pointSizeF(); }
+
+void FlexGrid::SetFontSize(double puntos) {
+    if (puntos <= 0) throw vb::Error(kInvalidValue, "Invalid property value");
+    QFont f = font();
+    f.setPointSizeF(puntos);
+    setFont(f);
 }
 
 void FlexGrid::Clear() {

@@ -102,6 +102,16 @@ public:
     void SetCellFontBold(bool bold);
     int CellAlignment() const;
     void SetCellAlignment(int alineacion);  // 4: centre-centre; other values: left-centre
+    // What the Cell setters act on: 0 the current cell, 1 the selection.
+    int FillStyle() const { return fillStyle_; }
+    void SetFillStyle(int v) { fillStyle_ = v; }
+    // A column's alignment, for its cells without one of their own (9, the
+    // default: general; drawn as the cells' values are).
+    int ColAlignment(int c) const;
+    void SetColAlignment(int c, int alineacion);
+    // The point size of the grid's font.
+    double FontSize() const;
+    void SetFontSize(double puntos);
     // The colour the cell is drawn in (its own, else the grid's fixed or normal colour).
     long ColorDeCelda(int r, int c) const;
     bool NegritaDeCelda(int r, int c) const;
@@ -196,6 +206,9 @@ private:
     QRect RectCelda() const;        // the current cell, pixels, grid coordinates
     void NotaRaton(const QMouseEvent& e);  // MouseRow, MouseCol from the event's place
     void MuestraSeleccion();        // the view's selection from Row, Col to RowSel, ColSel
+    // Calls `f` with the attributes of every cell the Cell setters act on.
+    template <class F>
+    void EnCeldasActuales(F f);
 
     std::unique_ptr<FlexGridModel> model_;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
@@ -204,6 +217,8 @@ private:
     bool syncing_ = false;
     bool syncPending_ = false;
     std::vector<long> colWidths_;
+    std::vector<int> colAligns_;  // -1: not set
+    int fillStyle_ = 0;
     long backColor_ = vbWindowBackground, backColorFixed_ = vbButtonFace, foreColorFixed_ = vbBlack;
     long backColorSel_ = ColorRGB(0, 120, 215), foreColorSel_ = vbWhite, foreColor_ = vbBlack;
     long gridColor_ = ColorRGB(192, 192, 192), gridColorFixed_ = vbBlack;

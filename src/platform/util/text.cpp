@@ -54,6 +54,20 @@ std::string LCase(std::string_view s) {
     return r;
 }
 
+std::string PCase(std::string_view s) {
+    QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower();
+    bool inicio = true;
+    for (QChar& c : q) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+            inicio = true;
+        } else {
+            if (inicio) c = c.toUpper();
+            inicio = false;
+        }
+    }
+    return q.toStdString();
+}
+
 bool IEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

@@ -25,6 +25,11 @@ std::string TrimSpaceRight(std::string_view s);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 
+// Each word with its first letter capital and the rest small ("CODIGO
+// ARTICULO" gives "Codigo Articulo"); words are separated by blanks, tabs and
+// line ends.
+std::string PCase(std::string_view s);
+
 // Equal ignoring letter case.
 bool IEquals(std::string_view a, std::string_view b);
 // Position of `buscado` in `texto` from `desde` ignoring case, npos when absent.

@@ -46,6 +46,46 @@ TEST(FlexGrid, CeldasYCuentas) {
     EXPECT_EQ(g.TextMatrix(0, 1), "");
 }
 
+// FillStyle 1 makes the Cell setters act on the whole selection; 0 on the
+// current cell alone.
+TEST(FlexGrid, FillStyleSelectionAndColumnAlignment) {
+    FlexGrid g;
+    g.Fill(4, 4, std::vector<std::string>(16));
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetRowSel(2);
+    g.SetColSel(3);
+    g.SetFillStyle(1);
+    g.SetCellAlignment(4);
+    g.SetCellForeColor(0x0000FF);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.ColorTextoDeCelda(r, c), 0x0000FF) << r << c;
+    EXPECT_NE(g.ColorTextoDeCelda(3, 1), 0x0000FF);
+    auto alineacion = [&](int r, int c) { return g.model()->data(g.model()->index(r, c), Qt::TextAlignmentRole).toInt(); };
+    EXPECT_EQ(alineacion(2, 3), int(Qt::AlignCenter));
+    g.SetFillStyle(0);
+    g.SetRowSel(3);
+    g.SetCellBackColor(0x00FF00);
+    EXPECT_EQ(g.ColorDeCelda(1, 1), 0x00FF00);
+    EXPECT_NE(g.ColorDeCelda(2, 1), 0x00FF00);
+    // A column's alignment holds for its cells without one of their own.
+    EXPECT_EQ(g.ColAlignment(0), 9);
+    g.SetColAlignment(0, 4);
+    EXPECT_EQ(g.ColAlignment(0), 4);
+    EXPECT_EQ(alineacion(3, 0), int(Qt::AlignCenter));
+    g.SetColAlignment(1, 1);
+    EXPECT_EQ(alineacion(3, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignCenter));  // the cell's own wins
+    g.SetCols(6);
+    EXPECT_EQ(g.ColAlignment(0), 4);
+    EXPECT_EQ(g.ColAlignment(5), 9);
+    EXPECT_THROW(g.SetColAlignment(6, 1), vb::Error);
+    g.SetFontSize(10);
+    EXPECT_EQ(g.FontSize(), 10);
+    EXPECT_EQ(g.font().pointSizeF(), 10);
+    EXPECT_THROW(g.SetFontSize(0), vb::Error);
+}
+
 TEST(FlexGrid, ColoresNegritaYAnchos) {
     FlexGrid g;
     g.Fill(3, 3, {"", "A", "B", "1", "x", "y", "2", "z", "w"});

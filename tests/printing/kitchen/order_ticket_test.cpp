@@ -224,7 +224,7 @@ TEST_F(TicketComandera, CadaMarcaDelRegistro) {
         {"direccion propia", Con([](Registro& r) { r.imprimeDireccion = "S"; r.textoDireccion = "BV. ORO\xD1O 80"; }),
          P(0, 1) + L("BV. ORO\xD1O 80") + cabeza + renglon + fin + corte},
         {"direccion de la empresa", Con([](Registro& r) { r.imprimeDireccion = "S"; }),
-         P(0, 1) + L("AV. PELLEGRINI 2150 -  ") + cabeza + renglon + fin + corte},
+         P(0, 1) + L("AV. PELLEGRINI 2150 - ROSARIO") + cabeza + renglon + fin + corte},
         {"numero", Con([](Registro& r) { r.imprimeNumero = "S"; }),
          cabeza + P(0, 2) + L("PE " + std::string(kClave)) + renglon + fin + corte},
         {"cliente", Con([](Registro& r) { r.imprimeCliente = "S"; }),

@@ -1,0 +1,115 @@
+// ClsCmnCptes: the voucher class as a voucher window uses it. It lays out the
+// window's line grids (tasks, articles, other concepts and control totals) and
+// prepares the in-place edit boxes floated over them, writes the voucher
+// action row, and answers the voucher queries: a voucher chosen in the
+// chooser, vouchers made from a voucher, a customer's applied charges and what
+// is still to be delivered of an article.
+//
+// The class keeps no grid or box: every call works on the controls it is
+// given. Edit boxes are QLineEdits whose dynamic properties "DataField" and
+// "Tag" name the line field they edit and the lookup source a search key
+// opens. Widths are twips; nX is the width of n capital X in the host
+// window's font.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/ado/value.h"
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+namespace platform::ui {
+class FlexGrid;
+}
+
+namespace vouchers {
+
+class ClsCmnCptes {
+public:
+    // Reads "entregado_mostrador" (the counter-delivery column) and "PIVA"
+    // (the general IVA rate, read as an amount) of group DATOS.
+    ClsCmnCptes();
+
+    // The customer and voucher the articles loading hands back to the caller;
+    // empty at creation.
+    std::string NPP_Cliente;
+    std::string NPP_IDCpte;
+
+    bool EntregadoMostrador() const { return entregadoMostrador_; }
+    double PorcentajeIVA() const { return porcentajeIVA_; }
+
+    // True when column 0 of some row of the grid, trimmed, equals the trimmed
+    // code, letter case ignored.
+    bool ExisteEnGrid(const platform::ui::FlexGrid& grilla, const std::string& codigo) const;
+
+    // ---- Grid layouts and edit boxes ----
+    // Clears each grid given and lays it out for voucher type `TC` and the
+    // settings: tasks (24 columns), articles (120), other concepts (7) and
+    // control totals (5 rows, 3 columns). A null grid is skipped with its box;
+    // the tasks and other-concepts boxes must be given with their grids, the
+    // articles box may be null. The voucher system is V_TA_Cpte.Sistema of the
+    // type; without a row, "STOCK" in the stock-movement program, else "Ventas".
+    // Errors (the query, a control) go to the caller.
+    void InicializaGrids(platform::ui::FlexGrid* tareas, platform::ui::FlexGrid* articulos,
+                         platform::ui::FlexGrid* otrosConceptos, QLineEdit* txtTareas, QLineEdit* txtArticulos,
+                         QLineEdit* txtOtrosConceptos, const QWidget& anfitrion, const std::string& TC,
+                         platform::ui::FlexGrid* controlTotales);
+    // Binds the box (by its name: "TxtEdit" tasks; "TxtEdit2", "TXTAUX1" to
+    // "TXTAUX3" articles; "TxtEdit3" other concepts) to the line field of the
+    // grid column: DataField, Tag and the length limit (0: none). Any other
+    // box or column leaves them empty and unlimited.
+    void TextPropiedades(QLineEdit& caja, int32_t columna) const;
+    // Width 1000 when shown, 0 when hidden; Redraw is always on afterwards.
+    void SetColVisible(platform::ui::FlexGrid& grilla, int16_t columna, bool visible) const;
+
+    // ---- The voucher action row ----
+    // Builds the row of V_MV_CPTEACCIONES for a voucher ('A' new, else 'M'
+    // modified, else 'B' deleted; the station's clock to the minute; user,
+    // computer, program and process; lot process cut to 25 and account to 15).
+    // With SoloArmar the INSERT goes into `Sentencia` and nothing runs;
+    // otherwise it runs at once (a refusal is told in the data layer's error
+    // box under "ActualizaBuchon", and nothing is raised) and
+    // `Sentencia` is left alone. The complement must be a whole number ("0"
+    // when empty): anything else is reported as error 13 under
+    // "ActualizaBuchon" and nothing is built. The entry number is not stored.
+    void ActualizaBuchon(std::string& TC, std::string& IdComprobante, std::string& IdComplemento, bool& EsNuevo,
+                         bool& EsModificacion, bool& SoloArmar, std::string& Sentencia, double& NroAsiento,
+                         std::string& Cuenta, std::string& ProcesoLote);
+
+    // ---- Voucher queries ----
+    // Shows the voucher chooser for `TC` (with the filter, "" when none) and
+    // copies its choice: the number ("" when the user chose nothing), the
+    // complement and the supplier. Errors go to the error box under
+    // "ConsultaComprobante".
+    void ConsultaComprobante(std::string& TC, std::string& NroComprobante, const std::optional<std::string>& Filtro,
+                             std::string& IdComplemento, std::string& Proveedor);
+    // True when a voucher was made from this one (type, number and complement),
+    // counting the cancelled ones only with IncluirAnulados.
+    bool EstaRelacionadoAOtroComprobante(std::string& TC, std::string& NroComprobante, std::string& IdComplemento,
+                                         bool& IncluirAnulados);
+    // The amounts of the vouchers made from this one, cancelled ones left out,
+    // whatever their origin complement; a Null amount adds 0.
+    ado::Currency ObtieneImporteCptesAsociados(std::string& TC, std::string& NroComprobante);
+
+    // ---- Charges and deliveries ----
+    // The open balance of the charges applied to the account; 0 without any.
+    // Errors go to the error box under "ImporteCargosReales@".
+    ado::Currency ImporteCargosReales(std::string& Cuenta);
+    // Sets the window's properties "Cliente" and "Matricula" and shows it
+    // modally through the operator seam, by its object name.
+    void ControlDeCargosReales(QDialog& Ventana, std::string& Cliente, std::string& Matricula);
+    // What is still to be delivered of the article on the voucher: its line
+    // quantity less what the stock movements of the voucher delivered, never
+    // below 0; `Entregado` receives what was delivered.
+    double CantRepartoPend(std::string& TC, std::string& NroComprobante, std::string& IdArticulo, double& Entregado);
+
+private:
+    bool entregadoMostrador_ = false;
+    double porcentajeIVA_ = 0;
+};
+
+}  // namespace vouchers
