@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
@@ -121,10 +124,13 @@ void FrmConsComprobantes::LlenaFilas() {
     const bool tildes = text::IEquals(tipo_.tc, "OC");
     // Field positions of the open result, read by name with case ignored.
     const ado::Fields campos = rs_.GetFields();
-    cc::Campo campo = [&campos](const std::string& nombre) -> std::optional<ado::Value> {
-        auto i = campos.IndexOf(nombre);
-        if (!i) return std::nullopt;
-        return campos[*i].GetValue();
+    // Positions looked up once per fill.
+    std::map<std::string, std::optional<long>> posiciones;
+    cc::Campo campo = [&campos, &posiciones](const std::string& nombre) -> std::optional<ado::Value> {
+        auto p = posiciones.find(nombre);
+        if (p == posiciones.end()) p = posiciones.emplace(nombre, campos.IndexOf(nombre)).first;
+        if (!p->second) return std::nullopt;
+        return campos[*p->second].GetValue();
     };
     cc::Busquedas busquedas{
         [&db](const std::string& cuenta) {
@@ -139,6 +145,8 @@ void FrmConsComprobantes::LlenaFilas() {
     QFont negrita = ListView1->font();
     negrita.setBold(true);
     const QColor naranja(cc::kColorReferenciaRojo, cc::kColorReferenciaVerde, cc::kColorReferenciaAzul);
+    constexpr int kMsPorCuadro = 16;
+    QElapsedTimer pintado;
     while (!rs_.Eof()) {
         vb::RunSteps(
             {[&] {
@@ -159,8 +167,12 @@ void FrmConsComprobantes::LlenaFilas() {
                 return db.TratamientoErrores(e, {}, "ConsultarCptes");
             });
         rs_.MoveNext();
-        // Repaints, but a click or a key waits for the end of the fill.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Repaints as rows come (at most once a screen frame: a paint per row
+        // shows nothing more), but a click or a key waits for the end of the fill.
+        if (!pintado.isValid() || pintado.elapsed() >= kMsPorCuadro) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            pintado.start();
+        }
     }
     db.CierraRecordset(rs_);
 }
