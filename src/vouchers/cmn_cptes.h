@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/value.h"
 
@@ -106,6 +107,33 @@ public:
     // quantity less what the stock movements of the voucher delivered, never
     // below 0; `Entregado` receives what was delivered.
     double CantRepartoPend(std::string& TC, std::string& NroComprobante, std::string& IdArticulo, double& Entregado);
+
+    // ---- Stock side ----
+    // A debit note ("ND") counts with sign -1 in the IVA book.
+    bool DebitoProveedor = false;
+    // +1 when the voucher type brings stock in, -1 when it takes it out; with
+    // LibroIVA, the sign it counts with in the IVA book. A type missing from
+    // V_TA_CPTE is told to the operator and answered with 0. Errors go to the
+    // error box under "ObtieneSignoComprobante%".
+    int16_t ObtieneSignoComprobante(std::string& TC, bool& LibroIVA);
+    // The greatest automatic lot (lots beginning with a blank) plus one; "1"
+    // when there is none. Errors go to the caller.
+    std::string ObtieneLoteAutomatico();
+    // True when a stock movement of type "spnl" names the voucher as its origin.
+    bool TieneSPNL(std::string& Tcp, std::string& IdCptep);
+
+    // The lot, series and position lists (vouchers/stock/lot_lists.h).
+    std::string StrSerieLote(std::string& Serie_Lote) const;
+    void DescomponeSerieLote(std::string& Serie_Lote, std::vector<std::string>& arreglo) const;
+    void DescomponePosicionCantidadLote(std::string& Posicion_Lote, std::string& PIPELotes,
+                                        std::vector<std::string>& ArrPosiciones,
+                                        std::vector<std::string>& ArrCantidades, std::vector<std::string>& ArrLote) const;
+    int32_t Cuenta_Series_Lotes(std::string& PipeSeries, std::string& PIPELotes, bool& SinConsolidar) const;
+    std::string ExtraeSerieLoteConValor(std::string& Serie, std::string& Lote) const;
+    std::string ExtraeSerieLote(std::string& Serie_Lote, int16_t& QuePosicion) const;
+    int32_t Cantidad_Series_Lotes(std::string& Pipes) const;
+    std::string InsertaCHR255(std::string& iPipe) const;
+    int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
 
 private:
     bool entregadoMostrador_ = false;
