@@ -29,11 +29,23 @@ class FlexGrid;
 
 namespace vouchers {
 
+// The description length of "LenDescripcion": its leading number rounded
+// half to even; 100 when none, 0 or negative; at most 32767.
+int16_t LargoDeDescripcion(const std::string& valor);
+
 class ClsCmnCptes {
 public:
-    // Reads "entregado_mostrador" (the counter-delivery column) and "PIVA"
-    // (the general IVA rate, read as an amount) of group DATOS.
+    // Reads group DATOS: "PIVA" and "PIVARec" (IVA rates, read as amounts),
+    // "AsientosXStock" and "entregado_mostrador" (on when "SI", letter case
+    // ignored, nothing trimmed) and "LenDescripcion" (LargoDeDescripcion).
     ClsCmnCptes();
+
+    // The length a stock-movement row cuts the article description to.
+    int16_t gLenDesc = 100;
+    // An electronic voucher has no line limit.
+    bool esElectronica = false;
+    // Kept for the caller.
+    bool esCreditoElectronica = false;
 
     // The customer and voucher the articles loading hands back to the caller;
     // empty at creation.
@@ -42,6 +54,8 @@ public:
 
     bool EntregadoMostrador() const { return entregadoMostrador_; }
     double PorcentajeIVA() const { return porcentajeIVA_; }
+    double PorcentajeIVARecargo() const { return porcentajeIVARecargo_; }
+    bool AsientosXStock() const { return asientosXStock_; }
 
     // True when column 0 of some row of the grid, trimmed, equals the trimmed
     // code, letter case ignored.
@@ -138,6 +152,8 @@ public:
 private:
     bool entregadoMostrador_ = false;
     double porcentajeIVA_ = 0;
+    double porcentajeIVARecargo_ = 0;
+    bool asientosXStock_ = false;
 };
 
 }  // namespace vouchers
