@@ -15,3 +15,4 @@ INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA, ES, Signo, DebeH
 INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, NroLote, TC_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('                        5', '20240320', '   1', 'spnl', -4, 0, '000100000013', NULL, 'OP', '000100000012')
 INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, NroLote, TC_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('                        6', '20240320', '   1', 'OP', 2, 0, '000100000012', '                        9', NULL, NULL)
 INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, NroLote, TC_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('                        6', '20240321', '   1', 'IR', 10, 0, '000100000044', '                       10', NULL, NULL)
+UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = '30' WHERE TC = 'FC' AND LETRA = 'A'

@@ -12,3 +12,9 @@ ALTER TABLE Drelkamor ADD
     TC_ORIGEN             varchar(4)   NULL,
     IDCOMPROBANTE_ORIGEN  varchar(13)  NULL
 GO
+
+-- Printer set-up rows in the order they were entered: the line count of a
+-- form is read from the first one.
+ALTER TABLE TA_CONFIG_IMP_CPTE ADD
+    ID  int  IDENTITY(1,1) NOT NULL
+GO

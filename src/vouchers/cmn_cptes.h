@@ -26,6 +26,9 @@ class QWidget;
 namespace platform::ui {
 class FlexGrid;
 }
+namespace session {
+class BarraEstado;
+}
 
 namespace vouchers {
 
@@ -121,6 +124,50 @@ public:
     // quantity less what the stock movements of the voucher delivered, never
     // below 0; `Entregado` receives what was delivered.
     double CantRepartoPend(std::string& TC, std::string& NroComprobante, std::string& IdArticulo, double& Entregado);
+
+    // ---- Line checks ----
+    // A line is in use when its column 0, trimmed, is not empty; row 0 is the
+    // header. A null grid is skipped.
+    // Whether the lines in use plus Agragarle fit the printed form of TC and
+    // Letra (TA_CONFIG_IMP_CPTE.CantLineas of its first row, 0 or no row: no
+    // limit). LineasAnteriores -1 takes CantLineas as given. An electronic
+    // voucher always fits (CantLineas 0). Errors go to the error box under
+    // "ValidaCantidadLineasCpte"; leaving it answers what was reached (False).
+    bool ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, platform::ui::FlexGrid* MSFlexGrid1,
+                                  platform::ui::FlexGrid* MSFlexGrid2, platform::ui::FlexGrid* MSFlexGrid3,
+                                  int32_t& CantLineas, int32_t& CantLineasUsadas, int32_t Agragarle,
+                                  int16_t LineasAnteriores);
+    // The lines in use of the three grids; the articles' quantities (column
+    // 8) summed in amount arithmetic. Errors under "CuentaItems&"; leaving the
+    // box answers 0 with the counts as far as they got.
+    int32_t CuentaItems(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                        platform::ui::FlexGrid* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
+                        int32_t& CantOtrosConceptos, double& TotUnidades);
+    // The current line in the status bar: code " - " description in panel 4
+    // (articles: panel Columna, and "Stock: " with column 34 in the panel
+    // keyed "Stock", letter case ignored, when there is one).
+    void MuestraDetalleTareas(platform::ui::FlexGrid& MSFlexGrid1, session::BarraEstado& StatB);
+    void MuestraDetalleArticulos(platform::ui::FlexGrid& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna);
+    void MuestraDetalleOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, session::BarraEstado& StatB);
+    // Panel Columna (from 1) gets Detalle; a missing panel is an error.
+    void MuestraDetalle(const std::string& Detalle, session::BarraEstado& StatB, int32_t Columna);
+    // Colours every cell of row Fila; the current column is kept, the row
+    // stays at Fila.
+    void PintarFila(int32_t Fila, platform::ui::FlexGrid& MsFlexGrid, long Color);
+    // Colours column Columna from FilaDesde to FilaHasta (-1: first / last
+    // row, header included); the current row is kept. Failing cells are skipped.
+    void PintarColuma(int32_t Columna, platform::ui::FlexGrid& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
+                      long Color);
+    // Whether the code stands in column 0 of a line other than FilaIgnorar;
+    // FilaEncontrada gets that line, untouched when there is none.
+    bool TareaRepetida(platform::ui::FlexGrid& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
+                       int32_t& FilaEncontrada);
+    bool ArticuloRepetido(platform::ui::FlexGrid& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
+                          int32_t& FilaEncontrada);
+    bool OtrosConceptosRepetidos(platform::ui::FlexGrid& MSFlexGrid3, const std::string& OtroConcepto,
+                                 int32_t FilaIgnorar, int32_t& FilaEncontrada);
+    // Whether the number, read as the station writes it, has a fractional part.
+    bool NumeroEsFraccion(const ado::Value& Numero) const;
 
     // ---- Stock side ----
     // A debit note ("ND") counts with sign -1 in the IVA book.
