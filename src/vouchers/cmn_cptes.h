@@ -20,6 +20,7 @@
 #include "platform/ado/value.h"
 
 class QDialog;
+class QTabWidget;
 class QLineEdit;
 class QWidget;
 
@@ -168,6 +169,18 @@ public:
                                  int32_t FilaIgnorar, int32_t& FilaEncontrada);
     // Whether the number, read as the station writes it, has a fractional part.
     bool NumeroEsFraccion(const ado::Value& Numero) const;
+
+    // ---- Control totals ----
+    // Fills the control-totals grid: a row per visible tab (caption, lines in
+    // use; tasks their time as hours:minutes, the minutes carried; articles
+    // their quantity) coloured pale yellow, then under the articles one pale
+    // orange row per rubro (column 28, described from V_ta_Rubros), article
+    // type (column 27, V_ta_TipoArticulo by IDTIPO) or else code, in the order
+    // the keys first appear, with an empty-key row only when a line had one;
+    // the last row blue. Rebuilds gItemsContados. Errors under "TotalizadorControl".
+    void TotalizadorControl(platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
+                            platform::ui::FlexGrid& MSFlexGrid3, platform::ui::FlexGrid& MSFlexGrid4,
+                            QTabWidget& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo);
 
     // ---- Stock side ----
     // A debit note ("ND") counts with sign -1 in the IVA book.
