@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "printing/receipts/receipt_staging.h"
 #include "printing/staging/voucher_staging.h"
@@ -74,7 +75,11 @@ bool RunReceiptsBench() {
         "receipts", Prepara,
         [](bench::SesionDelBanco&) -> std::function<bool()> {
             session::gSeccionIni = printing::ClaveEstacion();
-            return [] { return printing::GeneraAuxiliarRecibo_PagoCobranza("CB", "0003", "00000001", "X", "1001"); };
+            return [] {
+                std::vector<std::string> parametros(1);
+                return printing::GeneraAuxiliarRecibo_PagoCobranza("CB", "0003", "00000001", "X", "1001", parametros, 1,
+                                                                   -1);
+            };
         },
         // The customer's line is passed over: one row per other line.
         "IdComprobante = '000300000001X'", kLineas - 1);

@@ -75,6 +75,12 @@ bool IEquals(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool IEqualsAny(std::string_view a, std::initializer_list<std::string_view> lista) {
+    for (std::string_view b : lista)
+        if (IEquals(a, b)) return true;
+    return false;
+}
+
 size_t IFind(std::string_view texto, std::string_view buscado, size_t desde) {
     if (buscado.empty()) return desde <= texto.size() ? desde : std::string_view::npos;
     if (buscado.size() > texto.size()) return std::string_view::npos;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ std::string PCase(std::string_view s);
 
 // Equal ignoring letter case.
 bool IEquals(std::string_view a, std::string_view b);
+// Whether the text equals one of the list, ignoring letter case.
+bool IEqualsAny(std::string_view a, std::initializer_list<std::string_view> lista);
 // Position of `buscado` in `texto` from `desde` ignoring case, npos when absent.
 std::size_t IFind(std::string_view texto, std::string_view buscado, std::size_t desde = 0);
 inline bool IContains(std::string_view texto, std::string_view buscado) {

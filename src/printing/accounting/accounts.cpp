@@ -20,9 +20,8 @@ std::string Columna(ado::Recordset& rs, const char* nombre) {
     return platform::text::Trim(platform::suite::gUtilGeneral().ValorNoNulo(rs(nombre)).AsText());
 }
 
-bool EsUnoDe(const std::string& valor, std::initializer_list<const char*> aceptados) {
-    const std::string v = platform::text::UCase(valor);
-    return std::any_of(aceptados.begin(), aceptados.end(), [&](const char* a) { return v == a; });
+bool EsUnoDe(const std::string& valor, std::initializer_list<std::string_view> aceptados) {
+    return platform::text::IEqualsAny(valor, aceptados);
 }
 
 // The account whose `columna` equals the code, left open on its row.

@@ -28,12 +28,6 @@ namespace {
 
 constexpr const char* kRutinaRecibo = "GeneraAuxiliarRecibo_PagoCobranza";
 
-// An amount read, Null or empty as 0.
-ado::Currency ImporteLeido(const ado::Value& v) {
-    if (v.IsNull() || v.IsEmpty() || v.AsText().empty()) return {};
-    return v.ToCurrency();
-}
-
 // A document's amount as the row's left side shows it.
 std::string ImporteDocumento(const ado::Value& v) { return session::FmtMoneda(ImporteLeido(v), -1, false); }
 
@@ -58,9 +52,10 @@ std::string Insercion(const FilaRecibo& f, const std::string& estacion, const st
 }  // namespace
 
 ArmadoRecibo::ArmadoRecibo(std::string tc, std::string sucursal, std::string numero, std::string letra,
-                           std::string cuenta)
+                           std::string cuenta, int copias, int lineasPorPagina)
     : tc_(std::move(tc)), sucursal_(std::move(sucursal)), numero_(std::move(numero)), letra_(std::move(letra)),
-      cuenta_(std::move(cuenta)), clave_(sucursal_ + numero_ + letra_) {}
+      cuenta_(std::move(cuenta)), clave_(sucursal_ + numero_ + letra_), copias_(copias),
+      lineasPorPagina_(lineasPorPagina) {}
 
 void ArmadoRecibo::Paso(const std::function<void()>& sentencia) const {
     vb::RunStep(sentencia,
@@ -96,6 +91,7 @@ bool ArmadoRecibo::Arma() {
         Paso([&] { asientos_ = Consulta(ConsultaAsientos()); });
         totales_ = Totales();
         filas_.clear();
+        parametros_.clear();
         if (documentos_.empty() && asientos_.empty()) return;
         conducenAsientos_ = asientos_.size() > documentos_.size();
         iDoc_ = iAsiento_ = 0;
@@ -117,6 +113,11 @@ bool ArmadoRecibo::Arma() {
             if (conDocumento) ++iDoc_;
             if (tomada) ++iAsiento_;
         }
+        OtrosComprobantesAplicados();
+        LineasDeRelleno();
+        Copias();
+        RetencionesDelEncabezado();
+        LineasDeParametros();
     });
 }
 
@@ -205,9 +206,16 @@ bool ArmadoRecibo::Graba() {
 
 bool GeneraAuxiliarRecibo_PagoCobranza(const std::string& TC, const std::string& Sucursal,
                                        const std::string& Numero, const std::string& Letra,
-                                       const std::string& Cuenta) {
-    receipts::ArmadoRecibo armado(TC, Sucursal, Numero, Letra, Cuenta);
-    return armado.Arma() && armado.Graba();
+                                       const std::string& Cuenta, std::vector<std::string>& Parametros,
+                                       int Copias, int LineasPorPagina) {
+    receipts::ArmadoRecibo armado(TC, Sucursal, Numero, Letra, Cuenta, Copias, LineasPorPagina);
+    if (!(armado.Arma() && armado.Graba())) return false;
+    std::size_t indice = 0;
+    for (const std::string& linea : armado.Parametros()) {
+        Parametros.resize(++indice + 1);
+        Parametros[indice] = linea;
+    }
+    return true;
 }
 
 }  // namespace printing

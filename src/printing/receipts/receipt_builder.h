@@ -30,10 +30,14 @@ struct Totales {
 
 class ArmadoRecibo {
 public:
-    ArmadoRecibo(std::string tc, std::string sucursal, std::string numero, std::string letra, std::string cuenta);
+    // Copies of the rows (2 and up repeat the first copy's rows with Tipo set
+    // to their number); lines per page fill the first copy with blank lines,
+    // -1 none.
+    ArmadoRecibo(std::string tc, std::string sucursal, std::string numero, std::string letra, std::string cuenta,
+                 int copias = 1, int lineasPorPagina = -1);
 
-    // Reads the voucher and builds its rows; false when the operator ended
-    // the call at an error.
+    // Reads the voucher and builds its rows and report parameter lines; false
+    // when the operator ended the call at an error.
     bool Arma();
     // Replaces the station's rows by the rows built, in one transaction.
     bool Graba();
@@ -42,6 +46,9 @@ public:
     const Totales& Sumas() const { return totales_; }
     const std::string& Concepto() const { return concepto_; }
     const std::string& CuentaDescuento() const { return cuentaDescuento_; }
+    // The twelve report parameter lines ("Prm_ImporteCpte = '...'" to the
+    // remainder); none when the voucher has neither documents nor ledger lines.
+    const std::vector<std::string>& Parametros() const { return parametros_; }
 
 private:
     // One statement under the call's error box: retry runs it again, ignore
@@ -61,8 +68,17 @@ private:
     // The amount of a cheque, bank or card line as booked, and "   1".
     void ImporteComoSeAsento(FilaRecibo& f, const database::FilaLeida& linea);
     void SumaImporte(ado::Currency& total, const database::FilaLeida& linea);
+    // The steps after the row loop: the other vouchers applied with this one,
+    // the filler lines, the copies, the header's retentions and the report
+    // parameter lines.
+    void OtrosComprobantesAplicados();
+    void LineasDeRelleno();
+    void Copias();
+    void RetencionesDelEncabezado();
+    void LineasDeParametros();
 
     std::string tc_, sucursal_, numero_, letra_, cuenta_, clave_;
+    int copias_ = 1, lineasPorPagina_ = -1;
     bool textoLibrador_ = false;
     bool cobranza_ = false;
     std::string cuentaDescuento_;
@@ -72,6 +88,7 @@ private:
     Totales totales_;
     std::string concepto_;
     std::vector<FilaRecibo> filas_;
+    std::vector<std::string> parametros_;
 };
 
 }  // namespace printing::receipts

@@ -30,6 +30,11 @@ ado::Value Valor(const database::FilaLeida& fila, const std::string& columna) {
     return database::ValorDe(fila, columna);
 }
 
+ado::Currency ImporteLeido(const ado::Value& v) {
+    if (v.IsNull() || v.IsEmpty() || v.AsText().empty()) return {};
+    return v.ToCurrency();
+}
+
 std::string FechaTexto(const ado::Value& v) {
     if (v.IsNull() || v.IsEmpty() || v.AsText().empty()) return {};
     const ado::DateTime::Parts p = v.ToDate().ToParts();
@@ -48,11 +53,15 @@ std::string NumeroTexto(const ado::Value& v) {
 }
 
 std::string ImporteDosDecimales(const ado::Currency& c) {
+    return ImporteDosDecimales(c, platform::RegionalEstacion().separadorDecimal);
+}
+
+std::string ImporteDosDecimales(const ado::Currency& c, char separadorDecimal) {
     const int64_t centavos = c.Round(2).Raw() / 100;
     const int64_t absoluto = std::llabs(centavos);
     char texto[40];
     std::snprintf(texto, sizeof texto, "%s%lld%c%02lld", centavos < 0 ? "-" : "",
-                  static_cast<long long>(absoluto / 100), platform::RegionalEstacion().separadorDecimal,
+                  static_cast<long long>(absoluto / 100), separadorDecimal,
                   static_cast<long long>(absoluto % 100));
     return texto;
 }

@@ -19,6 +19,9 @@ std::string Texto(const database::FilaLeida& fila, const std::string& columna);
 // The column's value as read (Empty for a missing column).
 ado::Value Valor(const database::FilaLeida& fila, const std::string& columna);
 
+// An amount read, Null or empty as 0.
+ado::Currency ImporteLeido(const ado::Value& v);
+
 // A date as dd/mm/yyyy; "" for Null or empty.
 std::string FechaTexto(const ado::Value& v);
 // A number as its currency value's plain text with the station's decimal
@@ -26,7 +29,9 @@ std::string FechaTexto(const ado::Value& v);
 std::string NumeroTexto(const ado::Value& v);
 std::string NumeroTexto(const ado::Currency& c);
 // An amount as "########0.00": two decimals (halves away from zero), the
-// station's decimal sign, no thousands sign, "-" first when negative.
+// station's decimal sign (or the one given), no thousands sign, "-" first when
+// negative.
 std::string ImporteDosDecimales(const ado::Currency& c);
+std::string ImporteDosDecimales(const ado::Currency& c, char separadorDecimal);
 
 }  // namespace printing::receipts

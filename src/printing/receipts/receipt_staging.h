@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace printing {
 
@@ -18,8 +19,14 @@ namespace printing {
 // back (the earlier rows stay) and goes to the same box, where retry writes
 // again and any other answer ends the call. True when staged (also a voucher
 // with no document and no ledger line: the station's rows are just deleted).
+// Once staged, the twelve report parameter lines take elements 1 to 12 of
+// Parametros (element 0 as the caller left it); a voucher with neither
+// documents nor ledger lines leaves the list as it was. Copias above 1 stage
+// copy k of the rows with Tipo k; LineasPorPagina other than -1 fills the
+// voucher's rows with blank lines up to that number.
 bool GeneraAuxiliarRecibo_PagoCobranza(const std::string& TC, const std::string& Sucursal,
                                        const std::string& Numero, const std::string& Letra,
-                                       const std::string& Cuenta);
+                                       const std::string& Cuenta, std::vector<std::string>& Parametros,
+                                       int Copias, int LineasPorPagina);
 
 }  // namespace printing

@@ -70,11 +70,8 @@ ado::Currency Importe(const database::FilaLeida& fila, const std::string& column
 
 std::string Formateado(const ado::Currency& importe) { return session::FmtMoneda(importe, -1, false); }
 
-bool EsUnoDe(const std::string& texto, std::initializer_list<const char*> tipos) {
-    const std::string t = Trim(texto);
-    for (const char* tipo : tipos)
-        if (platform::text::IEquals(t, tipo)) return true;
-    return false;
+bool EsUnoDe(const std::string& texto, std::initializer_list<std::string_view> tipos) {
+    return platform::text::IEqualsAny(Trim(texto), tipos);
 }
 
 bool Preparacion::ConFiltroTarea() const { return !Trim(filtroTarea).empty(); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -87,7 +88,7 @@ ado::Currency Importe(const database::FilaLeida& fila, const std::string& column
 // An amount as the forms show it: the configured decimals, no thousands.
 std::string Formateado(const ado::Currency& importe);
 // The trimmed text equals one of the types, letter case ignored.
-bool EsUnoDe(const std::string& texto, std::initializer_list<const char*> tipos);
+bool EsUnoDe(const std::string& texto, std::initializer_list<std::string_view> tipos);
 
 // Runs the statement on the main connection; raises Rechazo when refused.
 void Ejecuta(const std::string& sentencia);

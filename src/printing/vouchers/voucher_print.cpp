@@ -32,8 +32,8 @@ using platform::text::Trim;
 
 constexpr const char* kRutina = "ImprimirComprobante";
 
-bool EnLista(const std::string& valor, std::initializer_list<const char*> lista) {
-    return std::any_of(lista.begin(), lista.end(), [&](const char* v) { return IEquals(valor, v); });
+bool EnLista(const std::string& valor, std::initializer_list<std::string_view> lista) {
+    return platform::text::IEqualsAny(valor, lista);
 }
 
 // The copy label of a copy number: from the fourth on it stays TRIPLICADO.

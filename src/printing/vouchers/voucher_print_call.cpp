@@ -34,9 +34,8 @@ using platform::text::Trim;
 
 constexpr const char* kRutina = "ImprimirComprobante";
 
-bool EnLista(const std::string& valor, std::initializer_list<const char*> lista) {
-    const std::string v = Trim(valor);
-    return std::any_of(lista.begin(), lista.end(), [&](const char* x) { return IEquals(v, x); });
+bool EnLista(const std::string& valor, std::initializer_list<std::string_view> lista) {
+    return platform::text::IEqualsAny(Trim(valor), lista);
 }
 
 bool EsRetencion(const std::string& archivo) { return EnLista(archivo, {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS"}); }

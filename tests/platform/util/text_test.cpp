@@ -41,6 +41,9 @@ TEST(Text, ComparisonsIgnoreLetterCase) {
     EXPECT_TRUE(text::IEquals("Quendaril", "QUENDARIL"));
     EXPECT_FALSE(text::IEquals("Quendaril", "Quendaril "));
     EXPECT_TRUE(text::IEquals("", ""));
+    EXPECT_TRUE(text::IEqualsAny("fcc", {"FC", "FCC"}));
+    EXPECT_FALSE(text::IEqualsAny(" FCC", {"FC", "FCC"}));
+    EXPECT_FALSE(text::IEqualsAny("FC", {}));
 
     EXPECT_EQ(text::IFind("select * FROM Tabla", "from"), 9u);
     EXPECT_EQ(text::IFind("abcABC", "abc", 1), 3u);

@@ -22,6 +22,7 @@
 #include "session/config_store.h"
 #include "session/startup.h"
 #include "support/env_guard.h"
+#include "printing/receipts/receipt_fixture.h"
 
 namespace {
 
@@ -32,81 +33,24 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-constexpr const char* kEstacion = "CAJA1|ANA";
-constexpr const char* kOtra = "CAJA9|OTRA";
+using namespace recibostest;
 
-class Recibos : public stagingtest::EnEntorno {
-protected:
-    void SetUp() override {
-        EnEntorno::SetUp();
-        seccionAnterior_ = session::gSeccionIni;
-        session::gSeccionIni = kEstacion;
-        // Other retentions, SUSS among them, and DC accounts stored in other forms.
-        Ejecuta("INSERT INTO MA_CUENTAS (Codigo, Descripcion, MedioDePago) VALUES "
-                "('2.1.3.09', 'RETENCION SUSS', 'RO'), ('2.1.3.10', 'OTRAS RETENCIONES', 'RO'), "
-                "('1.1.2.04', 'DEBITO TARJETA CORP', 'dc'), ('1.1.2.05', 'DEBITO SERVICIOS', ' DC ')");
-        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CTA_RET_OTRA_2.1.3.09', 'su')");
-        Ejecuta("INSERT INTO AUX_MV_CPTE (Usuario, TC, IdComprobante, IdComplemento, Tipo, Columna4) VALUES "
-                "('" + std::string(kOtra) + "', 'CB', '000100000108X', 0, '1', 'de otra estacion')");
-    }
-    void TearDown() override {
-        session::gSeccionIni = seccionAnterior_;
-        EnEntorno::TearDown();
-    }
-
-    // A number as the station writes it.
-    std::string N(std::string s) const {
-        if (EsAR())
-            for (char& c : s)
-                if (c == '.') c = ',';
-        return s;
-    }
-
-    // The station's rows in ID order, the columns named.
-    std::vector<std::string> Filas(const std::string& columnas, const std::string& usuario = kEstacion) {
-        return stagingtest::FilasDe(directa_, "SELECT " + columnas + " FROM AUX_MV_CPTE WHERE Usuario = '" + usuario +
-                                                  "' ORDER BY ID");
-    }
-
-    // An applied document of the synthetic receipt CB 0009-<numero> X.
-    void Documento(const std::string& tc, const std::string& numero, const std::string& tco,
-                   const std::string& docNumero, const std::string& importe, const std::string& cuenta = "1001") {
-        Ejecuta("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, TCO_ORIGEN, "
-                "IDCOMPROBANTE_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, TC_PRINT, "
-                "IDCOMPROBANTE_PRINT) VALUES ('" + tc + "', '0009" + numero + "X', '0009', '" + numero + "', 'X', '" +
-                cuenta + "', '" + tco + "', '0001" + docNumero + "A', '0001', '" + docNumero + "', 'A', " + importe +
-                ", '" + tc + "', '0009" + numero + "X')");
-    }
-    // A ledger line of that voucher, its columns given as "COL = value, ...".
-    void Linea(const std::string& tc, const std::string& numero, const std::string& valores) {
-        Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, FECHA, RENGLON) VALUES ('" + tc +
-                "', '0009', '" + numero + "', 'X', '20240401', " + std::to_string(++renglon_) + ")");
-        Ejecuta("UPDATE MV_ASIENTOS SET " + valores + " WHERE ID = (SELECT MAX(ID) FROM MV_ASIENTOS)");
-    }
-
-    int renglon_ = 0;
-
-private:
-    std::string seccionAnterior_;
-};
-
-// The columns of a receipt line, document side then payment side.
-constexpr const char* kIzquierda = "COLUMNA2, COLUMNA1, COLUMNA9, COLUMNA3, COLUMNA11";
-constexpr const char* kDerecha = "COLUMNA4, COLUMNA5, COLUMNA6, COLUMNA7, COLUMNA8, COLUMNA10, COLUMNA12, COLUMNA13";
 
 // ---- The demo receipt and payment order ----
 
 TEST_P(Recibos, ElReciboDeDemostracionMuestraDocumentosYMediosDePago) {
-    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    ASSERT_TRUE(Prepara("CB", "0001", "00000108", "X", ""));
     EXPECT_THAT(Filas("TC, IdComprobante, IdComplemento, Tipo, " + std::string(kIzquierda)),
                 ElementsAre("CB|000100000108X|0|1|FC-000100004520A|01/03/2024|" + N("100000.00|100000.00|0.00"),
-                            "CB|000100000108X|0|1|FC-000100004521A|08/03/2024|" + N("60500.00|47000.00|13500.00"),
+                            "CB|000100000108X|0|1|FC-000100004521A|08/03/2024|" + N("60500.00|52000.00|8500.00"),
+                            "CB|000100000108X|0|1|<null>|<null>|<null>|<null>|<null>",
                             "CB|000100000108X|0|1|<null>|<null>|<null>|<null>|<null>",
                             "CB|000100000108X|0|1|<null>|<null>|<null>|<null>|<null>",
                             "CB|000100000108X|0|1|<null>|<null>|<null>|<null>|<null>",
                             "CB|000100000108X|0|1|<null>|<null>|<null>|<null>|<null>"));
     // The customer's line is passed over; the retention and the discount take
-    // a row each with nothing on the payment side.
+    // a row each with nothing on the payment side; the credit note applied
+    // with the receipt comes last.
     EXPECT_THAT(Filas(kDerecha),
                 ElementsAre("CAJA PESOS|<null>|<null>|<null>|" + N("50000.00") + "|1|1|50000",
                             "CAJA PESOS|<null>|Cotiz: 350 Cant: 100|<null>|" + N("35000.00") + "|2|350|100",
@@ -115,7 +59,8 @@ TEST_P(Recibos, ElReciboDeDemostracionMuestraDocumentosYMediosDePago) {
                             "TARJETAS A COBRAR(Propio)|A004512|Socio: 4509 7700 1234 5678| Nro Cuotas 3|" +
                                 N("20000.00") + "|   1|<null>|<null>",
                             "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
-                            "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>"));
+                            "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
+                            "NC|<null>|NC 000100000031A|<null>|" + N("5000.00") + "|   1|<null>|<null>"));
     EXPECT_THAT(Filas("Columna4", kOtra), ElementsAre("de otra estacion"));
 }
 
@@ -123,9 +68,11 @@ TEST_P(Recibos, LaOrdenDePagoDeDemostracionLeeLaFacturaDeCompraYSusValores) {
     ArmadoRecibo armado("PG", "0001", "00000055", "X", "2001");
     ASSERT_TRUE(armado.Arma());
     ASSERT_TRUE(armado.Graba());
-    // The ledger drives (4 lines, 1 document): the purchase invoice is read
-    // from V_MV_CPTE, then the ledger, where it is not; its balance is there.
+    // The ledger drives (4 lines, 2 documents): the purchase invoices are
+    // read from V_MV_CPTE, then the ledger, where they are not; their
+    // balances are there.
     EXPECT_THAT(Filas(kIzquierda), ElementsAre("FCC-000300012345A|<null>|<null>|" + N("242000.00|0.00"),
+                                               "FCC-000300012400A|<null>|<null>|" + N("12000.00|0.00"),
                                                "<null>|<null>|<null>|<null>|<null>",
                                                "<null>|<null>|<null>|<null>|<null>"));
     EXPECT_THAT(Filas(kDerecha),
@@ -133,8 +80,9 @@ TEST_P(Recibos, LaOrdenDePagoDeDemostracionLeeLaFacturaDeCompraYSusValores) {
                                 N("120000.00") + "|   1|<null>|<null>",
                             "BANCO PROVINCIA CAJA AHORRO|TRF-88120|014-BANCO DE LA PROVINCIA DE BUENOS AIRES||" +
                                 N("100000.00") + "|   1|<null>|<null>",
-                            "DEBITOS AUTOMATICOS|<null>|<null>|<null>|" + N("22000.00") + "|1|1|22000"));
-    EXPECT_EQ(armado.Sumas().mediosDePago, ado::Currency::FromInt(242000));
+                            "DEBITOS AUTOMATICOS|<null>|<null>|<null>|" + N("22000.00") + "|1|1|22000",
+                            "NCC|<null>|NCC 000300000210A|<null>|" + N("12000.00") + "|   1|<null>|<null>"));
+    EXPECT_EQ(armado.Sumas().mediosDePago, ado::Currency::FromInt(254000));
     EXPECT_EQ(armado.Concepto(), "PAGO FCC A 0003-00012345 FERRETERA DEL LITORAL");
 }
 
@@ -259,9 +207,9 @@ TEST_P(Recibos, LasDosListasDanLasFilasDelRecibo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+        ASSERT_TRUE(Prepara("CB", "0001", "00000108", "X", ""));
         c.prepara();
-        EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza(c.tc, "0009", c.numero, "X", c.cuenta));
+        EXPECT_TRUE(Prepara(c.tc, "0009", c.numero, "X", c.cuenta));
         EXPECT_THAT(Filas("TC, " + std::string(kIzquierda) + ", COLUMNA4, COLUMNA8"), ElementsAreArray(c.filas));
         EXPECT_THAT(Filas("IdComprobante"), testing::Each("0009" + c.numero + "X"));
         EXPECT_THAT(Filas("Columna4", kOtra), ElementsAre("de otra estacion"));
@@ -271,9 +219,9 @@ TEST_P(Recibos, LasDosListasDanLasFilasDelRecibo) {
 // An account holding an apostrophe narrows the lookups like any other: the
 // demo customer's documents are not on it.
 TEST_P(Recibos, UnaCuentaConApostrofoSeBuscaComoTexto) {
-    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", "O'NEIL"));
+    ASSERT_TRUE(Prepara("CB", "0001", "00000108", "X", "O'NEIL"));
     EXPECT_THAT(Filas(kIzquierda), ElementsAre("FC-000100004520A|<null>|<null>|" + N("100000.00") + "|0",
-                                               "FC-000100004521A|<null>|<null>|" + N("47000.00") + "|0",
+                                               "FC-000100004521A|<null>|<null>|" + N("52000.00") + "|0",
                                                "<null>|<null>|<null>|<null>|<null>", "<null>|<null>|<null>|<null>|<null>",
                                                "<null>|<null>|<null>|<null>|<null>", "<null>|<null>|<null>|<null>|<null>"));
 }
@@ -439,7 +387,7 @@ TEST_P(Recibos, LasCuentasDeRetencionSeBuscanPorSuClase) {
 // station's earlier rows included), one box after the rollback, false. The
 // last run, whose fault no longer fires, stages.
 TEST_P(Recibos, UnaSentenciaRechazadaAlGrabarDejaLaTablaComoEstaba) {
-    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+    ASSERT_TRUE(Prepara("PG", "0001", "00000055", "X", ""));
     const std::string antes = stagingtest::TablaAux(directa_);
     int fallidas = 0;
     for (int n = 0; n < 20; ++n) {
@@ -448,12 +396,12 @@ TEST_P(Recibos, UnaSentenciaRechazadaAlGrabarDejaLaTablaComoEstaba) {
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(platform::ui::vbAbort);
         faults::FailStatement(db_.path(), n, 547);
-        const bool preparado = GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", "");
+        const bool preparado = Prepara("CB", "0001", "00000108", "X", "");
         if (faults::StatementFaultPending(db_.path())) {
             EXPECT_TRUE(preparado);
             EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
             EXPECT_THAT(Filas("IdComprobante"), testing::Each("000100000108X"));
-            EXPECT_THAT(Filas("IdComprobante"), testing::SizeIs(6));
+            EXPECT_THAT(Filas("IdComprobante"), testing::SizeIs(7));
             break;
         }
         ++fallidas;
@@ -463,16 +411,16 @@ TEST_P(Recibos, UnaSentenciaRechazadaAlGrabarDejaLaTablaComoEstaba) {
         ASSERT_EQ(stagingtest::TablaAux(directa_), antes);
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     }
-    EXPECT_EQ(fallidas, 7);  // the delete and the six rows
+    EXPECT_EQ(fallidas, 8);  // the delete and the seven rows
 }
 
 TEST_P(Recibos, ReintentarVuelveAGrabar) {
     op_.AnswerMsgBox(platform::ui::vbRetry).TextContains("547");
     faults::FailStatement(db_.path(), 3, 547);
-    EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    EXPECT_TRUE(Prepara("CB", "0001", "00000108", "X", ""));
     EXPECT_FALSE(faults::StatementFaultPending(db_.path()));
     EXPECT_THAT(Filas("COLUMNA4"), ElementsAre("CAJA PESOS", "CAJA PESOS", "VALORES A DEPOSITAR",
-                                               "TARJETAS A COBRAR(Propio)", "<null>", "<null>"));
+                                               "TARJETAS A COBRAR(Propio)", "<null>", "<null>", "NC"));
 }
 
 // A line in another currency at rate 0 cannot be divided: the box for each
@@ -492,10 +440,10 @@ TEST_P(Recibos, UnaCotizacionCeroVaALaCajaDeErrores) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+        ASSERT_TRUE(Prepara("PG", "0001", "00000055", "X", ""));
         const std::string antes = stagingtest::TablaAux(directa_);
         for (int r : c.respuestas) op_.AnswerMsgBox(r).TextContains("(11)");
-        EXPECT_EQ(GeneraAuxiliarRecibo_PagoCobranza("CB", "0009", "00000001", "X", ""), c.preparado);
+        EXPECT_EQ(Prepara("CB", "0009", "00000001", "X", ""), c.preparado);
         EXPECT_THAT(op_.Leftover(), IsEmpty());
         if (c.preparado) {
             EXPECT_THAT(Filas(kDerecha),
@@ -510,16 +458,16 @@ TEST_P(Recibos, UnaCotizacionCeroVaALaCajaDeErrores) {
 // A query the database refuses is told, not passed over: without the balances
 // table the receipt is not staged unless the operator goes on without them.
 TEST_P(Recibos, UnaLecturaRechazadaSeInforma) {
-    ASSERT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("PG", "0001", "00000055", "X", ""));
+    ASSERT_TRUE(Prepara("PG", "0001", "00000055", "X", ""));
     Ejecuta("ALTER TABLE VE_SALDOAPLICACION RENAME TO VE_SALDOAPLICACION_VIEJA");
     const std::string antes = stagingtest::TablaAux(directa_);
     op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("VE_SALDOAPLICACION");
-    EXPECT_FALSE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
+    EXPECT_FALSE(Prepara("CB", "0001", "00000108", "X", ""));
     EXPECT_EQ(stagingtest::TablaAux(directa_), antes);
     op_.AnswerMsgBox(platform::ui::vbIgnore);
     op_.AnswerMsgBox(platform::ui::vbIgnore);
-    EXPECT_TRUE(GeneraAuxiliarRecibo_PagoCobranza("CB", "0001", "00000108", "X", ""));
-    EXPECT_THAT(Filas("COLUMNA11"), ElementsAre("0", "0", "<null>", "<null>", "<null>", "<null>"));
+    EXPECT_TRUE(Prepara("CB", "0001", "00000108", "X", ""));
+    EXPECT_THAT(Filas("COLUMNA11"), ElementsAre("0", "0", "<null>", "<null>", "<null>", "<null>", "<null>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entornos, Recibos, stagingtest::kEntornos, stagingtest::NombreEntorno);
