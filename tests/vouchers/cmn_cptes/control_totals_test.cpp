@@ -20,17 +20,10 @@ constexpr long kAmarillo = 0xC0FFFF;
 constexpr long kNaranja = 0xC0E0FF;
 constexpr long kAzul = 0xFF0000;
 
-std::string Coma(std::string texto) {
-    for (char& c : texto)
-        if (c == ',') c = platform::RegionalEstacion().separadorDecimal;
-    return texto;
-}
-
-class TotalesDeControl : public clasecptestest::ConClaseComprobantes, public testing::WithParamInterface<const char*> {
+class TotalesDeControl : public clasecptestest::ConClaseEnLocale {
 protected:
     void SetUp() override {
-        ConClaseComprobantes::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
+        ConClaseEnLocale::SetUp();
         tareas_.SetCols(24);
         articulos_.SetCols(120);
         otros_.SetCols(7);
@@ -38,10 +31,6 @@ protected:
         totales_.SetRows(5);
         totales_.SetTextMatrix(0, 0, "Descripcion");
         for (const char* t : {"Tareas", "Articulos", "Otros Conceptos"}) tabs_.addTab(new QWidget, t);
-    }
-    void TearDown() override {
-        regional_.reset();
-        ConClaseComprobantes::TearDown();
     }
     // Task lines: code and time.
     void Tareas(const std::vector<std::pair<std::string, std::string>>& v) {
@@ -84,7 +73,6 @@ protected:
     FlexGrid tareas_, articulos_, otros_, totales_;
     QTabWidget tabs_;
     vouchers::ClsCmnCptes cls_;
-    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 using V = std::vector<std::string>;

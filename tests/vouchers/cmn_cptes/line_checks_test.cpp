@@ -15,13 +15,6 @@ namespace {
 
 using platform::ui::FlexGrid;
 
-// The text with the station's decimal sign in place of every comma.
-std::string ConComaDeEstacion(std::string texto) {
-    for (char& c : texto)
-        if (c == ',') c = platform::RegionalEstacion().separadorDecimal;
-    return texto;
-}
-
 // A grid whose rows from 1 hold the given lines: column 0, column 1, and the
 // quantity (column 8) and stock (column 34) when given.
 struct Linea {
@@ -55,17 +48,8 @@ std::vector<Linea> Lineas(int enUso, int blancas) {
     return v;
 }
 
-class ChequeosDeLineas : public clasecptestest::ConClaseComprobantes, public testing::WithParamInterface<const char*> {
+class ChequeosDeLineas : public clasecptestest::ConClaseEnLocale {
 protected:
-    void SetUp() override {
-        ConClaseComprobantes::SetUp();
-        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
-    }
-    void TearDown() override {
-        regional_.reset();
-        ConClaseComprobantes::TearDown();
-    }
-    std::unique_ptr<platform::RegionalGuard> regional_;
     vouchers::ClsCmnCptes cls_;
 };
 
@@ -127,7 +111,7 @@ TEST_P(ChequeosDeLineas, LineasQueCabenEnElFormulario) {
 
 TEST_P(ChequeosDeLineas, CuentaItemsYUnidades) {
     auto tareas = Grilla({{"T1", "", "", ""}, {"", "", "", ""}, {"T2", "", "", ""}});
-    const std::string mitad = ConComaDeEstacion("1,5");
+    const std::string mitad = Coma("1,5");
     auto articulos = Grilla({{"A1", "", mitad, ""}, {" ", "", "4", ""}, {"A2", "", " 2 ", ""}});
     auto otros = Grilla({{"Flete", "", "", ""}});
     int32_t t = -1, a = -1, o = -1;
@@ -147,11 +131,11 @@ TEST_P(ChequeosDeLineas, CuentaItemsYUnidades) {
 TEST_P(ChequeosDeLineas, DetalleEnLaBarraDeEstado) {
     session::BarraEstado barra;
     for (const char* clave : {"", "", "", "", "STOCK"}) barra.AgregarPanel(clave);
-    auto articulos = Grilla({{" 12 ", " Tornillo 8mm ", "", ConComaDeEstacion("7,25")}});
+    auto articulos = Grilla({{" 12 ", " Tornillo 8mm ", "", Coma("7,25")}});
     articulos->SetRow(1);
     cls_.MuestraDetalleArticulos(*articulos, barra, 2);
     EXPECT_EQ(barra.Panel(2)->text().toStdString(), "12 - Tornillo 8mm");
-    EXPECT_EQ(barra.Panel(5)->text().toStdString(), ConComaDeEstacion("Stock: 7,25"));
+    EXPECT_EQ(barra.Panel(5)->text().toStdString(), Coma("Stock: 7,25"));
 
     // Without a stock panel only the line is written; a missing panel is passed over.
     session::BarraEstado corta;
@@ -235,7 +219,7 @@ TEST_P(ChequeosDeLineas, NumeroEsFraccion) {
     EXPECT_TRUE(cls_.NumeroEsFraccion(ado::Value(0.001)));
     EXPECT_FALSE(cls_.NumeroEsFraccion(ado::Value(100000)));   // past a 16-bit integer
     EXPECT_TRUE(cls_.NumeroEsFraccion(ado::Value(40000.5)));
-    EXPECT_TRUE(cls_.NumeroEsFraccion(ado::Value(std::string(ConComaDeEstacion("7,25")))));
+    EXPECT_TRUE(cls_.NumeroEsFraccion(ado::Value(std::string(Coma("7,25")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ChequeosDeLineas, testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
