@@ -109,6 +109,21 @@ TEST_P(ChequeosDeLineas, LineasQueCabenEnElFormulario) {
     EXPECT_EQ(usadas, -7);
 }
 
+TEST_P(ChequeosDeLineas, ErrorDeLecturaAbandonadoNoCabe) {
+    Ejecuta("DROP TABLE TA_CONFIG_IMP_CPTE");
+    auto articulos = Grilla(Lineas(1, 0));
+    // The data layer tells the failed read; reading the closed result is the
+    // check's own error, abandoned.
+    op_.AnswerMsgBox(platform::ui::vbIgnore).TextContains("TA_CONFIG_IMP_CPTE");
+    op_.AnswerMsgBox(platform::ui::vbAbort)
+        .TextContains("(3704)")
+        .Title("ADODB.Recordset - ValidaCantidadLineasCpte Aviso al operador!!! - 5 ");
+    std::string tc = "RM", letra = "R";
+    int32_t cant = 7, usadas = -7;
+    EXPECT_FALSE(cls_.ValidaCantidadLineasCpte(tc, letra, nullptr, articulos.get(), nullptr, cant, usadas, 0, 0));
+    EXPECT_EQ(usadas, -7);
+}
+
 TEST_P(ChequeosDeLineas, CuentaItemsYUnidades) {
     auto tareas = Grilla({{"T1", "", "", ""}, {"", "", "", ""}, {"T2", "", "", ""}});
     const std::string mitad = Coma("1,5");
