@@ -42,6 +42,7 @@
 #include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
+#include "voucher_control_totals_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
         {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
+        {"voucher_control_totals", RunVoucherControlTotalsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
