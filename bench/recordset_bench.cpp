@@ -43,6 +43,7 @@
 #include "receipts_bench.h"
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
+#include "voucher_control_totals_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
         {"voucher_numbering", RunVoucherNumberingBench},
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
+        {"voucher_control_totals", RunVoucherControlTotalsBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -15,24 +15,41 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/value.h"
 
 class QDialog;
+class QTabWidget;
 class QLineEdit;
 class QWidget;
 
 namespace platform::ui {
 class FlexGrid;
 }
+namespace session {
+class BarraEstado;
+}
 
 namespace vouchers {
 
+// The description length of "LenDescripcion": its leading number rounded
+// half to even; 100 when none, 0 or negative; at most 32767.
+int16_t LargoDeDescripcion(const std::string& valor);
+
 class ClsCmnCptes {
 public:
-    // Reads "entregado_mostrador" (the counter-delivery column) and "PIVA"
-    // (the general IVA rate, read as an amount) of group DATOS.
+    // Reads group DATOS: "PIVA" and "PIVARec" (IVA rates, read as amounts),
+    // "AsientosXStock" and "entregado_mostrador" (on when "SI", letter case
+    // ignored, nothing trimmed) and "LenDescripcion" (LargoDeDescripcion).
     ClsCmnCptes();
+
+    // The length a stock-movement row cuts the article description to.
+    int16_t gLenDesc = 100;
+    // An electronic voucher has no line limit.
+    bool esElectronica = false;
+    // Kept for the caller.
+    bool esCreditoElectronica = false;
 
     // The customer and voucher the articles loading hands back to the caller;
     // empty at creation.
@@ -41,6 +58,8 @@ public:
 
     bool EntregadoMostrador() const { return entregadoMostrador_; }
     double PorcentajeIVA() const { return porcentajeIVA_; }
+    double PorcentajeIVARecargo() const { return porcentajeIVARecargo_; }
+    bool AsientosXStock() const { return asientosXStock_; }
 
     // True when column 0 of some row of the grid, trimmed, equals the trimmed
     // code, letter case ignored.
@@ -107,9 +126,94 @@ public:
     // below 0; `Entregado` receives what was delivered.
     double CantRepartoPend(std::string& TC, std::string& NroComprobante, std::string& IdArticulo, double& Entregado);
 
+    // ---- Line checks ----
+    // A line is in use when its column 0, trimmed, is not empty; row 0 is the
+    // header. A null grid is skipped.
+    // Whether the lines in use plus Agragarle fit the printed form of TC and
+    // Letra (TA_CONFIG_IMP_CPTE.CantLineas of its first row, 0 or no row: no
+    // limit). LineasAnteriores -1 takes CantLineas as given. An electronic
+    // voucher always fits (CantLineas 0). Errors go to the error box under
+    // "ValidaCantidadLineasCpte"; leaving it answers what was reached (False).
+    bool ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, platform::ui::FlexGrid* MSFlexGrid1,
+                                  platform::ui::FlexGrid* MSFlexGrid2, platform::ui::FlexGrid* MSFlexGrid3,
+                                  int32_t& CantLineas, int32_t& CantLineasUsadas, int32_t Agragarle,
+                                  int16_t LineasAnteriores);
+    // The lines in use of the three grids; the articles' quantities (column
+    // 8) summed in amount arithmetic. Errors under "CuentaItems&"; leaving the
+    // box answers 0 with the counts as far as they got.
+    int32_t CuentaItems(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
+                        platform::ui::FlexGrid* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
+                        int32_t& CantOtrosConceptos, double& TotUnidades);
+    // The current line in the status bar: code " - " description in panel 4
+    // (articles: panel Columna, and "Stock: " with column 34 in the panel
+    // keyed "Stock", letter case ignored, when there is one).
+    void MuestraDetalleTareas(platform::ui::FlexGrid& MSFlexGrid1, session::BarraEstado& StatB);
+    void MuestraDetalleArticulos(platform::ui::FlexGrid& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna);
+    void MuestraDetalleOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, session::BarraEstado& StatB);
+    // Panel Columna (from 1) gets Detalle; a missing panel is an error.
+    void MuestraDetalle(const std::string& Detalle, session::BarraEstado& StatB, int32_t Columna);
+    // Colours every cell of row Fila; the current column is kept, the row
+    // stays at Fila.
+    void PintarFila(int32_t Fila, platform::ui::FlexGrid& MsFlexGrid, long Color);
+    // Colours column Columna from FilaDesde to FilaHasta (-1: first / last
+    // row, header included); the current row is kept. Failing cells are skipped.
+    void PintarColuma(int32_t Columna, platform::ui::FlexGrid& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
+                      long Color);
+    // Whether the code stands in column 0 of a line other than FilaIgnorar;
+    // FilaEncontrada gets that line, untouched when there is none.
+    bool TareaRepetida(platform::ui::FlexGrid& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
+                       int32_t& FilaEncontrada);
+    bool ArticuloRepetido(platform::ui::FlexGrid& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
+                          int32_t& FilaEncontrada);
+    bool OtrosConceptosRepetidos(platform::ui::FlexGrid& MSFlexGrid3, const std::string& OtroConcepto,
+                                 int32_t FilaIgnorar, int32_t& FilaEncontrada);
+    // Whether the number, read as the station writes it, has a fractional part.
+    bool NumeroEsFraccion(const ado::Value& Numero) const;
+
+    // ---- Control totals ----
+    // Fills the control-totals grid: a row per visible tab (caption, lines in
+    // use; tasks their time as hours:minutes, the minutes carried; articles
+    // their quantity) coloured pale yellow, then under the articles one pale
+    // orange row per rubro (column 28, described from V_ta_Rubros), article
+    // type (column 27, V_ta_TipoArticulo by IDTIPO) or else code, in the order
+    // the keys first appear, with an empty-key row only when a line had one;
+    // the last row blue. Rebuilds gItemsContados. Errors under "TotalizadorControl".
+    void TotalizadorControl(platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
+                            platform::ui::FlexGrid& MSFlexGrid3, platform::ui::FlexGrid& MSFlexGrid4,
+                            QTabWidget& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo);
+
+    // ---- Stock side ----
+    // A debit note ("ND") counts with sign -1 in the IVA book.
+    bool DebitoProveedor = false;
+    // +1 when the voucher type brings stock in, -1 when it takes it out; with
+    // LibroIVA, the sign it counts with in the IVA book. A type missing from
+    // V_TA_CPTE is told to the operator and answered with 0. Errors go to the
+    // error box under "ObtieneSignoComprobante%".
+    int16_t ObtieneSignoComprobante(std::string& TC, bool& LibroIVA);
+    // The greatest automatic lot (lots beginning with a blank) plus one; "1"
+    // when there is none. Errors go to the caller.
+    std::string ObtieneLoteAutomatico();
+    // True when a stock movement of type "spnl" names the voucher as its origin.
+    bool TieneSPNL(std::string& Tcp, std::string& IdCptep);
+
+    // The lot, series and position lists (vouchers/stock/lot_lists.h).
+    std::string StrSerieLote(std::string& Serie_Lote) const;
+    void DescomponeSerieLote(std::string& Serie_Lote, std::vector<std::string>& arreglo) const;
+    void DescomponePosicionCantidadLote(std::string& Posicion_Lote, std::string& PIPELotes,
+                                        std::vector<std::string>& ArrPosiciones,
+                                        std::vector<std::string>& ArrCantidades, std::vector<std::string>& ArrLote) const;
+    int32_t Cuenta_Series_Lotes(std::string& PipeSeries, std::string& PIPELotes, bool& SinConsolidar) const;
+    std::string ExtraeSerieLoteConValor(std::string& Serie, std::string& Lote) const;
+    std::string ExtraeSerieLote(std::string& Serie_Lote, int16_t& QuePosicion) const;
+    int32_t Cantidad_Series_Lotes(std::string& Pipes) const;
+    std::string InsertaCHR255(std::string& iPipe) const;
+    int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
+
 private:
     bool entregadoMostrador_ = false;
     double porcentajeIVA_ = 0;
+    double porcentajeIVARecargo_ = 0;
+    bool asientosXStock_ = false;
 };
 
 }  // namespace vouchers

@@ -1,4 +1,7 @@
 // The voucher class's state at creation and its grid helper.
+#include <cmath>
+
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
@@ -10,9 +13,21 @@ namespace vouchers {
 using platform::text::IEquals;
 using platform::text::Trim;
 
+int16_t LargoDeDescripcion(const std::string& valor) {
+    // Halves go to the even neighbour (the default rounding mode).
+    const double n = std::nearbyint(platform::suite::LecturaNumerica(valor));
+    if (n <= 0) return 100;
+    if (n > 32767) return 32767;
+    return static_cast<int16_t>(n);
+}
+
 ClsCmnCptes::ClsCmnCptes() {
+    auto& util = platform::suite::gUtilGeneral();
+    porcentajeIVA_ = util.ConvierteMoneda(session::Cfg("PIVA")).ToDouble();
+    porcentajeIVARecargo_ = util.ConvierteMoneda(session::Cfg("PIVARec")).ToDouble();
+    asientosXStock_ = IEquals(session::Cfg("AsientosXStock"), "SI");
     entregadoMostrador_ = IEquals(session::Cfg("entregado_mostrador"), "SI");
-    porcentajeIVA_ = platform::suite::gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA")).ToDouble();
+    gLenDesc = LargoDeDescripcion(session::Cfg("LenDescripcion"));
 }
 
 bool ClsCmnCptes::ExisteEnGrid(const platform::ui::FlexGrid& grilla, const std::string& codigo) const {

@@ -8,7 +8,10 @@
 
 #include <string>
 
+#include <memory>
+
 #include "database/db_dll.h"
+#include "platform/util/regional.h"
 #include "session/config_store.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/dialogs/dialogs_fixture.h"
@@ -41,6 +44,28 @@ protected:
         ConClaseComprobantes::SetUp();
         if (GetParam()) AbreOdbc();
     }
+};
+
+// The voucher class under a station locale ("C", "es_AR.UTF-8").
+class ConClaseEnLocale : public ConClaseComprobantes, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConClaseComprobantes::SetUp();
+        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(GetParam()));
+    }
+    void TearDown() override {
+        regional_.reset();
+        ConClaseComprobantes::TearDown();
+    }
+    // The text with the station's decimal sign in place of every comma.
+    static std::string Coma(std::string texto) {
+        for (char& c : texto)
+            if (c == ',') c = platform::RegionalEstacion().separadorDecimal;
+        return texto;
+    }
+
+private:
+    std::unique_ptr<platform::RegionalGuard> regional_;
 };
 
 }  // namespace clasecptestest
