@@ -33,18 +33,6 @@ ALTER TABLE MV_ASIENTOS ADD
     SECUENCIA  int  NULL
 GO
 
--- Stock movements: the voucher a movement was made from (a reception report
--- names its purchase order), the supplier, the trip a delivery travels on
--- and whether the delivery was reviewed on its return.
-ALTER TABLE Drelkamor ADD
-    IDCOMPLEMENTO         int           NULL,
-    TC_ORIGEN             varchar(4)    NULL,
-    IDCOMPROBANTE_ORIGEN  varchar(13)   NULL,
-    CUENTAPROVEEDOR       varchar(15)   NULL,
-    IDVIAJE               varchar(10)   NULL,
-    Revisado              bit           NOT NULL DEFAULT (0)
-GO
-
 -- Vouchers of third parties sent to or received from another branch; ID is
 -- the internal number.
 CREATE TABLE V_MV_CPTETERCEROS (
