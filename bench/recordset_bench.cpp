@@ -36,6 +36,7 @@
 #include "report_files_bench.h"
 #include "voucher_totals_bench.h"
 #include "kitchen_ticket_bench.h"
+#include "voucher_chooser_bench.h"
 #include "staging_bench.h"
 #include "staging_items_bench.h"
 #include "staging_qr_bench.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
         {"receipts", RunReceiptsBench},
         {"voucher_numbering", RunVoucherNumberingBench},
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
+        {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
     };
     bool alguna = false;

@@ -164,7 +164,9 @@ TEST_P(ConsultasDeComprobantes, ChooserChoiceIsCopiedBack) {
         f.NroComprobante = "000300001234A";
         f.IdComplemento = "0";
         f.Proveedor = "P0042";
-        f.CmdAceptar_Click();
+        // The members as a choice leaves them; the window's own Accept reads
+        // the list (its tests are the chooser's).
+        f.accept();
         return d.result();
     });
     cls_.ConsultaComprobante(tc, nro, std::string("FECHA >= '20240301'"), complemento, proveedor);

@@ -1,0 +1,88 @@
+#include "voucher_chooser_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "vouchers/dialogs/frm_cons_comprobantes.h"
+
+namespace {
+
+constexpr int kFacturas = 10000;
+constexpr int kOrdenes = 2000;
+
+// Invoices of the counter customer and approved purchase orders, every tenth
+// order with a reception report among the stock movements.
+void ArmaComprobantes(const std::string& base) {
+    sqlite3* db = bench::AbreDesnuda(base);
+    const std::string sql =
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kFacturas) +
+        ") INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, FECHA, Importe, COMENTARIOS, "
+        "FechaHora_Grabacion) SELECT printf('0009%08dA', i), 'FC', '1002', 'MOSTRADOR', "
+        "'2026-03-02 00:00:00.000', 100 + i, CASE WHEN i % 7 = 0 THEN 'Retira' END, "
+        "CASE WHEN i % 2 = 0 THEN '2026-03-02 10:15:00.000' END FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kOrdenes) +
+        ") INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, NOMBRE, FECHA, IMPORTE, ID, APROBADO, COMENTARIOS) "
+        "SELECT 'OC', printf('0009%08dX', i), '2001', 'FERRETERA DEL LITORAL S.A.', '2026-03-02 00:00:00.000', "
+        "1000 + i, i, 1, 'Reposición' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 10 FROM n WHERE i < " +
+        std::to_string(kOrdenes) +
+        ") INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, TC_ORIGEN, "
+        "IDCOMPROBANTE_ORIGEN) SELECT '1001', '2026-03-03 00:00:00.000', '0001', 'IR', 5, 10, "
+        "printf('0008%08dX', i), 'OC', printf('0009%08dX', i) FROM n;"
+        "COMMIT;";
+    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "chooser rows");
+    sqlite3_close(db);
+}
+
+bool Lista(const std::string& capa, const std::string& cruda, const char* tc, int esperadas, const char* que) {
+    std::vector<std::string> trazadas;
+    bool limpio = true;
+    const auto corre = [&] {
+        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
+            vouchers::FrmConsComprobantes d;
+            d.TC = tc;
+            const double t = bench::SegundosTrazados(trazadas, [&] { d.ConsultaCptes(); });
+            const int filas = d.ListView1->topLevelItemCount();
+            if (filas < esperadas) {
+                std::fprintf(stderr, "%s: %d rows listed\n", que, filas);
+                limpio = false;
+            }
+            limpio = limpio && sesion.OperadorLimpio();
+            return t;
+        });
+    };
+    std::size_t sentencias = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const bench::Pareadas corridas = bench::EnPares(corre, repite);
+    std::printf("%s: %.1f ms (bare sqlite3 %.1f ms, %zu statements)\n", que, bench::Mediana(corridas.capa) * 1000,
+                bench::Mediana(corridas.cruda) * 1000, trazadas.size());
+    return bench::LineaRatio(que, corridas, 4.0, limpio);
+}
+
+}  // namespace
+
+bool RunVoucherChooserBench() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto app = bench::AplicacionQt();
+    bool ok = true;
+    try {
+        const auto copias = bench::BaseDemoCopiada("chooser", ArmaComprobantes);
+        ok = Lista(copias.first, copias.second, "FC", kFacturas, "voucher chooser, 10000 invoices");
+        ok = Lista(copias.first, copias.second, "OC", kOrdenes,
+                   "voucher chooser, 2000 purchase orders with their reception lookups") && ok;
+    } catch (const std::exception& e) {
+        ok = bench::LineaFallida("voucher chooser bench", e.what());
+    }
+    return ok;
+}
