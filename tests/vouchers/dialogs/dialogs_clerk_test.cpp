@@ -19,31 +19,11 @@
 namespace {
 
 using ado::Currency;
-using itemstest::clerk::Diferencias;
-using itemstest::clerk::Fotografia;
 namespace ui = platform::ui;
 
-class Caminata : public voucherstest::ConDialogo, public testing::WithParamInterface<bool> {
+class Caminata : public voucherstest::ConCaminata, public testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override {
-        ConDialogo::SetUp();
-        if (GetParam()) testsupport::HazDispersa(db_.path());
-        antes_ = Fotografia(db_.path());
-    }
-    void TearDown() override {
-        EXPECT_THAT(Diferencias(antes_, Fotografia(db_.path())), testing::IsEmpty());
-        ConDialogo::TearDown();
-    }
-    // The fields the Tab key visits from the focus, `n` steps.
-    static std::vector<std::string> Recorrido(int n) {
-        std::vector<std::string> r;
-        for (int i = 0; i < n; ++i) {
-            r.push_back(NombreFoco());
-            Tecla(Qt::Key_Tab);
-        }
-        return r;
-    }
-    itemstest::clerk::Foto antes_;
+    bool Dispersa() const override { return GetParam(); }
 };
 
 TEST_P(Caminata, Instalments) {

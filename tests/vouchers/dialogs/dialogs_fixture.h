@@ -15,8 +15,10 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/db_dll.h"
+#include "items/window/clerk_harness.h"
 #include "session/config_fixture.h"
 #include "session/config_store.h"
 #include "platform/ui/operator.h"
@@ -115,6 +117,33 @@ protected:
 
 private:
     std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+// A clerk's walk through a dialog: the database is photographed first (on its
+// sparse copy when `Dispersa`) and must be unchanged at the end.
+class ConCaminata : public ConDialogo {
+protected:
+    void SetUp() override {
+        ConDialogo::SetUp();
+        if (Dispersa()) testsupport::HazDispersa(db_.path());
+        antes_ = itemstest::clerk::Fotografia(db_.path());
+    }
+    void TearDown() override {
+        EXPECT_THAT(itemstest::clerk::Diferencias(antes_, itemstest::clerk::Fotografia(db_.path())),
+                    testing::IsEmpty());
+        ConDialogo::TearDown();
+    }
+    virtual bool Dispersa() const { return false; }
+    // The controls the Tab key visits from the focus, `n` steps.
+    static std::vector<std::string> Recorrido(int n) {
+        std::vector<std::string> r;
+        for (int i = 0; i < n; ++i) {
+            r.push_back(NombreFoco());
+            Tecla(Qt::Key_Tab);
+        }
+        return r;
+    }
+    itemstest::clerk::Foto antes_;
 };
 
 inline const auto kLocales = testing::Values("C", "es_AR.UTF-8");

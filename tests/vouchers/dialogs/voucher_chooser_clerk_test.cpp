@@ -12,27 +12,9 @@
 
 namespace {
 
-using itemstest::clerk::Diferencias;
-using itemstest::clerk::Fotografia;
 
-class CaminataSelector : public voucherstest::ConDialogo {
+class CaminataSelector : public voucherstest::ConCaminata {
 protected:
-    void SetUp() override {
-        ConDialogo::SetUp();
-        antes_ = Fotografia(db_.path());
-    }
-    void TearDown() override {
-        EXPECT_THAT(Diferencias(antes_, Fotografia(db_.path())), testing::IsEmpty());
-        ConDialogo::TearDown();
-    }
-    static std::vector<std::string> Recorrido(int n) {
-        std::vector<std::string> r;
-        for (int i = 0; i < n; ++i) {
-            r.push_back(NombreFoco());
-            Tecla(Qt::Key_Tab);
-        }
-        return r;
-    }
     // The rows' voucher numbers met walking the list down with the arrow key.
     static std::vector<std::string> Filas(QTreeWidget* lista, int columna) {
         std::vector<std::string> r;
@@ -44,7 +26,6 @@ protected:
         }
         return r;
     }
-    itemstest::clerk::Foto antes_;
 };
 
 TEST_F(CaminataSelector, PendingOrdersSearchedSortedAndChosenByEnter) {
