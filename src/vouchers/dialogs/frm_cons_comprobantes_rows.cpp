@@ -4,6 +4,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 #include "session/formatting.h"
 
 namespace vouchers::conscptes {
@@ -57,6 +58,7 @@ public:
         try {
             return v->ToBool();
         } catch (...) {
+            vb::RethrowIfUnwind();
             return true;
         }
     }
