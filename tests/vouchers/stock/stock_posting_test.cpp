@@ -1,0 +1,395 @@
+// The stock posting of a voucher's articles grid: the movement rows by sign,
+// pass, line kind and lot, series and size lists; every column of a row; the
+// statement text handed to the caller; the immediate mode all or nothing,
+// alone or inside the caller's transaction; the refusals.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/sqlite_faults.h"
+#include "platform/ui/operator.h"
+#include "session/progress_notice.h"
+#include "vouchers/stock/stock_posting_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using posteostocktest::ConPosteo;
+using posteostocktest::ConPosteoEn;
+using posteostocktest::Renglon;
+using Argumentos = vouchers::ClsCmnCptes::ArgumentosStock;
+
+const std::string kMarca = "\xC3\xBF";  // the list mark of code 255
+
+// Sequence, deposit, destination, lot, series, quantity and packages.
+const std::vector<std::string> kResumen = {"Secuencia", "IdDeposito", "IDDEPOSITO_DESTINO",
+                                           "RTRIM(LTRIM(NroLote))", "RTRIM(LTRIM(NroSerie))", "Cantidad", "CANT_BL"};
+
+// ---- Elements by sign, pass and list, built as statements and run by the caller ----
+
+TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* nro;
+        std::function<void(Argumentos&)> argumentos;
+        std::vector<Renglon> lineas;
+        std::vector<std::string> filas;
+        std::function<void()> antes = {};
+    };
+    const Caso casos[] = {
+        {"traspaso de dos lineas: salidas, luego entradas, cada destino con su origen", "TR", "000100000901X",
+         [](Argumentos& a) {
+             a.EsTransferencia = true;
+             a.IdDepositoDestino = "2";
+         },
+         {{{0, "1"}, {8, "5"}, {6, "3"}}, {{0, "2"}, {8, "2"}}},
+         {"1|   3|   2|NULL|NULL|-5|0", "2|   1|   2|NULL|NULL|-2|0", "3|   2|   3|NULL|NULL|5|0",
+          "4|   2|   1|NULL|NULL|2|0"}},
+        {"orden de produccion: el producto entra, los insumos salen, tras sus movimientos", "OP", "000100000902X",
+         [](Argumentos&) {},
+         {{{0, "1"}, {8, "1"}, {31, "-1"}}, {{0, "4"}, {8, "20"}}},
+         {"4|   1|NULL|NULL|NULL|1|NULL", "5|   1|NULL|NULL|NULL|1|NULL", "6|   1|NULL|NULL|NULL|1|0",
+          "7|   1|NULL|NULL|NULL|-20|0"},
+         [this] {
+             for (int s : {4, 5})
+                 Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad) "
+                         "VALUES (" +
+                         Lit(posteostocktest::Art(1)) + ", 'OP', '000100000902X', " + std::to_string(s) +
+                         ", '   1', 1)");
+         }},
+        {"orden de produccion con sus insumos ya consumidos: solo el producto, sin cantidades negativas", "OP",
+         "000100000903X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "3"}, {31, "-1"}}, {{0, "4"}, {8, "20"}}, {{0, "2"}, {8, "-1"}, {31, "-1"}}},
+         {"1|   1|NULL|NULL|NULL|3|0"},
+         [this] {
+             Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, TC_ORIGEN, "
+                     "IDCOMPROBANTE_ORIGEN, Cantidad) VALUES (" +
+                     Lit(posteostocktest::Art(4)) + ", 'SPNL', '000100000050X', 1, 'OP', '000100000903X', -20)");
+         }},
+        {"salida de lotes marcados, el de cantidad 0 sin numero", "RM", "000100000904X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "4"}, {23, "1"}, {24, "|L1" + kMarca + "|L2" + kMarca + "|"}, {25, "|4|0|"}},
+          {{0, "2"}, {8, "1"}}},
+         {"1|   1|NULL|L1|NULL|-4|0", "2|   1|NULL|NULL|NULL|-1|0"}},
+        {"entrada de series, una fila de 1 por serie", "IR", "000100000905X", [](Argumentos&) {},
+         {{{0, "3"}, {8, "3"}, {22, "1"}, {25, "|A1|A2|A3|"}}},
+         {"1|   1|NULL|NULL|A1|1|0", "2|   1|NULL|NULL|A2|1|0", "3|   1|NULL|NULL|A3|1|0"}},
+        {"entrada de lotes con sus cantidades, iguales incluidas", "IR", "000100000906X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "6"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|3|"}}},
+         {"1|   1|NULL|L1|NULL|3|0", "2|   1|NULL|L2|NULL|3|0"}},
+        {"entrada por talle y color, el de cantidad 0 sin fila", "IR", "000100000907X", [](Argumentos&) {},
+         {{{0, "5"}, {8, "3"}, {64, "1"}, {24, "|ROJO" + kMarca + "38|AZUL" + kMarca + "40|"}, {25, "|3|0|"}}},
+         {"1|   1|NULL|ROJO|NULL|3|0"}},
+        {"salida por talle y color sin la marca del lote", "RM", "000100000908X", [](Argumentos&) {},
+         {{{0, "5"}, {8, "2"}, {64, "1"}, {24, "|ROJO" + kMarca + "|"}, {25, "|2|"}}},
+         {"1|   1|NULL|ROJO|NULL|-2|0"}},
+        {"perecedero sin lote toma el lote fijo", "IR", "000100000909X",
+         [](Argumentos& a) { a.LoteFijo = "LF-2024"; },
+         {{{0, "7"}, {8, "12"}, {49, "1"}}},
+         {"1|   1|NULL|LF-2024|NULL|12|0"}},
+        {"codigo vacio sin fila; cantidad 0 con 3 bultos con fila", "RM", "000100000910X", [](Argumentos&) {},
+         {{{0, ""}, {8, "5"}}, {{0, "1"}, {8, "0"}, {66, "3"}}},
+         {"1|   1|NULL|NULL|NULL|0|-3"}},
+        {"secuencia fija 10: la primera fila es la 11", "RM", "000100000911X",
+         [](Argumentos& a) { a.SecuenciaFija = 10; },
+         {{{0, "1"}, {8, "1"}}},
+         {"11|   1|NULL|NULL|NULL|-1|0"}},
+        {"deposito de cada linea con signo forzado 1; sin el suyo, el de la configuracion", "RM", "000100000912X",
+         [](Argumentos& a) {
+             a.IdDeposito = "ELDELGRID";
+             a.SignoRemota = 1;
+         },
+         {{{0, "1"}, {8, "1"}, {6, "7"}}, {{0, "2"}, {8, "1"}}},
+         {"1|   7|NULL|NULL|NULL|1|0", "2|   1|NULL|NULL|NULL|1|0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.antes) c.antes();
+        Grilla(c.lineas);
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        c.argumentos(a);
+        Postea(c.tc, c.nro, a);
+        ASSERT_FALSE(a.HayError);
+        ASSERT_EQ(a.SqlTemp.substr(0, 1), "\r");
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        EXPECT_EQ(Movimientos(c.tc, c.nro, kResumen), c.filas);
+    }
+}
+
+// ---- Every column of a row ----
+
+TEST_P(ConPosteoEn, ColumnasDeUnaFila) {
+    session::gCaja = "C'1";
+    Grilla({
+        {{0, "1"}, {1, "Pan d'oro"}, {4, "R'1"}, {5, "UN"}, {8, "2"}, {14, "10"}, {15, "UN"}, {16, Num("50.5")},
+         {17, Num("100.5")}, {20, Num("83.06")}, {23, "1"}, {24, "|IMP-2409" + kMarca + "|"}, {25, "|2|"}, {36, "10.5"},
+         {41, "0"}, {43, Num("1.5")}, {96, Num("0.25")}, {65, Num("0.125")}, {66, Num("2.5")}, {67, Num("2.75")},
+         {91, "1"}},
+        {{0, "2"}, {8, "1"}, {17, "10"}, {41, "7"}, {66, Num("3.5")}},
+    });
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.IdMotivoStock = "";
+    Postea("RM", "000100000920X", a, "3");
+    ASSERT_FALSE(a.HayError);
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(session::gCaja, "C'1");
+    const std::vector<std::string> columnas = {
+        "TC", "IdComplemento", "Fecha", "IdCaja", "IdPosicion", "IdArticulo", "Descripcion", "NroLote", "ControladoPor",
+        "IdOrigen", "NroSerie", "IdUnidad", "Cantidad", "CantidadUD", "IdUnidadBase", "CuentaProveedor",
+        "IdMotivoStock", "PrecioVenta", "Importe_S_Iva", "Costo", "Impuestos", "DtoItem", "Tc_Origen",
+        "IdComprobante_Origen", "IVARI", "IdTecnico", "EQUIV_UDBASE", "Importe_Ud", "Ud_Pr", "UNEGOCIO", "ARTMONEDA",
+        "ARTCOTIZACION", "EnComodato", "CANT_BL", "CANT_KG", "CANT_M3"};
+    const auto filas = Movimientos("RM", "000100000920X", columnas);
+    ASSERT_EQ(filas.size(), 2u);
+    const std::string lote = "IMP-2409" + std::string(17, ' ');
+    EXPECT_EQ(filas[0], "RM  |3|20240315|C'1 |R'1|" + posteostocktest::Art(1) + "|Pan d'oro|" + lote +
+                            "|24001IC04018822M|BR  |NULL|UN  |-2|-2|UN  |2001|   5|100.5|83.06|8450|1.75|10|NULL|NULL|"
+                            "10.5|NULL|1|50.5|UN  |   1|   1|1|1|-2|-2.75|-0.125");
+    // Without a lot, no dispatch: the register's rate of IVA, the packages rounded to the even.
+    EXPECT_EQ(filas[1], "RM  |3|20240315|C'1 ||" + posteostocktest::Art(2) +
+                            "||NULL||NULL|NULL|NULL|-1|-1|    |2001|   5|10|0|7|0|0|"
+                            "NULL|NULL|21|NULL|1|0|    |   1|   1|1|0|-4|0|0");
+}
+
+// ---- The statement text: nothing written until the caller runs it ----
+
+TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
+    const std::string cond = "TC = 'OC' AND IDCOMPROBANTE = '000100000801X'";
+    Grilla({{{0, "1"}, {8, "2"}, {41, "5"}}});
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.TcOrigen = "OC";
+    a.ComprobanteOrigen = "000100000801X";
+    a.Cuenta = "2001";
+    Postea("FCC", "000100000930A", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_EQ(Col("C_MV_CPTE", "FechaRecepcion", cond), "<null>");
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC'"), 0);
+    // The reception date first, then the row.
+    const auto partes = platform::text::Partes(a.SqlTemp, "\r");
+    ASSERT_GE(partes.size(), 3u);
+    EXPECT_EQ(partes[0], "");
+    EXPECT_THAT(partes[1], testing::StartsWith("UPDATE C_MV_CPTE SET FechaRecepcion = '20240315'"));
+    EXPECT_THAT(partes[2], testing::StartsWith("INSERT INTO Drelkamor("));
+    EXPECT_EQ(a.TcOrigen, "OC  ");
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
+    EXPECT_EQ(Movimientos("FCC", "000100000930A", {"Tc_Origen", "IdComprobante_Origen", "Cantidad"}),
+              std::vector<std::string>{"OC  |000100000801X|2"});
+
+    // A date already there stays; "IR" required or another type gives no statement.
+    Grilla({{{0, "1"}, {8, "1"}, {41, "5"}}});
+    struct Caso {
+        const char* tc;
+        const char* irOblig;
+        bool sentencia;
+    };
+    for (const Caso& c : {Caso{"RMC", "NO", true}, Caso{"FCC", "SI", false}, Caso{"FC", "NO", false}}) {
+        SCOPED_TRACE(std::string(c.tc) + " IR_Oblig " + c.irOblig);
+        Configura("IR_Oblig", c.irOblig);
+        Argumentos b = Args();
+        b.GeneraSentenciaSQL = true;
+        b.TcOrigen = "'OC'";
+        b.ComprobanteOrigen = "000100000801X";
+        b.fecha = "20240401";
+        Postea(c.tc, "000100000931A", b);
+        ASSERT_FALSE(b.HayError);
+        EXPECT_EQ(b.SqlTemp.find("FechaRecepcion") != std::string::npos, c.sentencia);
+        ASSERT_TRUE(CorreLote(b.SqlTemp));
+        EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
+        Ejecuta("DELETE FROM Drelkamor WHERE IdComprobante = '000100000931A'");
+    }
+}
+
+// ---- The immediate mode writes what the statement text writes ----
+
+TEST_P(ConPosteoEn, InmediatoIgualAlTextoDelLlamador) {
+    const std::vector<Renglon> lineas = {
+        {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
+        {{0, "2"}, {8, Num("1.5")}, {6, "2"}, {41, "9"}, {67, Num("2.75")}},
+    };
+    const std::vector<std::string> columnas = {"Secuencia",   "IdDeposito", "NroLote",   "NroSerie",  "Cantidad",
+                                               "CantidadUD",  "Costo",      "IdMotivoStock", "CANT_KG", "Fecha"};
+    Grilla(lineas);
+    Argumentos a = Args();
+    Postea("IR", "000100000940X", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+
+    Grilla(lineas);
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    Postea("IR", "000100000941X", b);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+
+    const auto inmediato = Movimientos("IR", "000100000940X", columnas);
+    EXPECT_EQ(inmediato.size(), 3u);
+    EXPECT_EQ(inmediato, Movimientos("IR", "000100000941X", columnas));
+    EXPECT_EQ(a.IdDeposito, "'   1'");
+    EXPECT_EQ(a.IdMotivoStock, "   5");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
+                         testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
+                         posteostocktest::NombreParametro);
+
+// ---- All or nothing ----
+
+class TodoONada : public ConPosteo, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ConPosteo::SetUp();
+        if (GetParam()) AbreOdbc();
+        Ejecuta("UPDATE C_MV_CPTE SET FechaRecepcion = NULL WHERE TC = 'OC'");
+    }
+    // A purchase invoice from an order: its reception date, a line of two
+    // lots and a plain line, each with its supplier's account read.
+    void Voucher() {
+        Grilla({{{0, "1"}, {8, "5"}, {23, "1"}, {24, "|IMP-2409|L2|"}, {25, "|3|2|"}, {41, "4"}},
+                {{0, "2"}, {8, "1"}}});
+    }
+    Argumentos Args_() {
+        Argumentos a = Args();
+        a.TcOrigen = "OC";
+        a.ComprobanteOrigen = "000100000801X";
+        a.MuestraCartel = true;
+        return a;
+    }
+    std::vector<std::vector<std::string>> Estado() {
+        return {Tabla("Drelkamor", "IdMovimiento"), Tabla("MV_ASIENTOS", "TC, NUMERO, CUENTA, SECUENCIA"),
+                Tabla("C_MV_CPTE", "TC, IDCOMPROBANTE, CUENTA")};
+    }
+    void TearDown() override {
+        ado::sqlite_faults::Reset();
+        ConPosteo::TearDown();
+    }
+};
+
+TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
+    const auto antes = Estado();
+    int falla = 0;
+    for (;; ++falla) {
+        SCOPED_TRACE("falla en la sentencia " + std::to_string(falla));
+        ASSERT_LT(falla, 40);
+        Voucher();
+        ado::sqlite_faults::FailStatement(db_.path(), falla, 2627);
+        op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+        Argumentos a = Args_();
+        Postea("FCC", "000100000950A", a);
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+            // Past the last statement: the posting went through.
+            ado::sqlite_faults::Reset();
+            EXPECT_FALSE(a.HayError);
+            // The box scripted for this round was not shown: answer it here.
+            ui::MsgBox("", ui::vbCritical, "Aviso al operador");
+            break;
+        }
+        EXPECT_TRUE(a.HayError);
+        EXPECT_EQ(a.TcOrigen, "OC") << "the arguments come back as they were";
+        EXPECT_EQ(a.IdDeposito, "1");
+        EXPECT_EQ(Estado(), antes);
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+        EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+    EXPECT_GE(falla, 4) << "the reception date and the three rows run in the transaction";
+    EXPECT_EQ(Movimientos("FCC", "000100000950A", kResumen),
+              (std::vector<std::string>{"1|   1|NULL|IMP-2409|NULL|3|0", "2|   1|NULL|L2|NULL|2|0",
+                                        "3|   1|NULL|NULL|NULL|1|0"}));
+    EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", "TC = 'OC' AND IDCOMPROBANTE = '000100000801X'"),
+                testing::StartsWith("15/03/2024"));
+}
+
+TEST_P(TodoONada, DentroDeLaTransaccionDelLlamador) {
+    auto& db = database::gDBPrincipal();
+    const auto antes = Estado();
+    // A failure: nothing told, nothing rolled back by the posting.
+    Voucher();
+    db.gCnn.BeginTrans();
+    // Past the settings and checks read before the rows.
+    ado::sqlite_faults::FailStatement(db_.path(), 12, 2627);
+    Argumentos a = Args_();
+    Postea("FCC", "000100000951A", a);
+    EXPECT_FALSE(ado::sqlite_faults::StatementFaultPending(db_.path()));
+    EXPECT_TRUE(a.HayError);
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    db.gCnn.RollbackTrans();
+    EXPECT_EQ(Estado(), antes);
+
+    // A success: the caller commits.
+    Voucher();
+    db.gCnn.BeginTrans();
+    Argumentos b = Args_();
+    Postea("FCC", "000100000951A", b);
+    EXPECT_FALSE(b.HayError);
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000951A'"), 0) << "not committed yet";
+    db.gCnn.CommitTrans();
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000951A'"), 3);
+}
+
+TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
+    // A grid narrower than the article lines' columns fails while reading the
+    // first line: retried once, then abandoned.
+    grid_.SetCols(30);
+    grid_.SetRows(2);
+    grid_.SetTextMatrix(1, 0, "1");
+    grid_.SetTextMatrix(1, 8, "1");
+    op_.AnswerMsgBox(ui::vbRetry).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
+    Argumentos a = Args();
+    Postea("RM", "000100000952X", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000952X'"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
+
+// ---- Refusals before anything is written ----
+
+TEST_F(ConPosteo, RechazosSinEscribirNada) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* complemento;
+        std::function<void(Argumentos&)> argumentos;
+        const char* texto;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"sin unidad de negocio", "RM", "0", [](Argumentos&) { session::gUnidadNegocio = "  "; },
+         "ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una unidad de negocio",
+         "Atencion!"},
+        {"signo forzado 2", "RM", "0", [](Argumentos& a) { a.SignoRemota = 2; }, "Signo de comprobante invalido",
+         "Aviso al operador"},
+        {"complemento que no es entero", "RM", "1A", [](Argumentos&) {},
+         "El complemento del comprobante no es un numero entero: 1A", "Aviso al operador"},
+        {"fecha imposible", "RM", "0", [](Argumentos& a) { a.fecha = "31/02/2024"; },
+         "La fecha del comprobante no es valida: 31/02/2024", "Aviso al operador"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        session::gUnidadNegocio = "   1";
+        Grilla({{{0, "1"}, {8, "1"}}});
+        Argumentos a = Args();
+        a.MuestraCartel = true;
+        a.TcOrigen = "OC";
+        c.argumentos(a);
+        op_.AnswerMsgBox(ui::vbOK).Text(c.texto).Title(c.titulo).Style(ui::vbCritical);
+        Postea(c.tc, "000100000960X", a, c.complemento);
+        EXPECT_TRUE(a.HayError);
+        EXPECT_EQ(a.TcOrigen, "OC");
+        EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+        EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000960X'"), 0);
+    }
+    // A purchase type writes no complement, so any is taken.
+    session::gUnidadNegocio = "   1";
+    Argumentos a = Args();
+    Postea("IR", "000100000961X", a, "");
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(Col("Drelkamor", "IdComplemento", "IdComprobante = '000100000961X'"), "<null>");
+}
+
+}  // namespace
