@@ -49,8 +49,7 @@ FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : FormularioBase(par
     lblArticulo->setObjectName("lblArticulo");
     lblArticulo->setGeometry(ui::RectTwips(0, 480, 6615, 255));
     lblArticulo->setAlignment(Qt::AlignCenter);
-    lblArticulo->setAutoFillBackground(true);
-    lblArticulo->setBackgroundRole(QPalette::Dark);
+    lblArticulo->setStyleSheet("QLabel { background-color: rgb(160, 160, 160); color: black; }");  // button shadow
     QFont fuente("Times New Roman");
     fuente.setPointSizeF(9);
     fuente.setItalic(true);

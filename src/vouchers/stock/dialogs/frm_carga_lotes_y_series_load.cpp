@@ -31,10 +31,12 @@ namespace {
 
 constexpr int kCols = 4;
 
-// The width in twips of `n` letters "X" in the widget's font.
+// The width in twips of `n` letters "X" in the grid's font, with the cell's
+// margins, so that a heading of n letters reads whole.
 long AnchoDeLetras(const QWidget& w, int n) {
+    constexpr int kMargenes = 8;
     const QFontMetrics m(w.font());
-    return static_cast<long>(ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X')))));
+    return static_cast<long>(ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
 }
 
 // Characters, not bytes, of a UTF-8 text.
@@ -64,6 +66,12 @@ void FrmCargaLotesySeries::CargaDatos() {
         [&] { vb::ResumeNext([&] { VerificaAnteriores(); }); },
         [&] { vb::ResumeNext([&] { VerificaExistenciasEnGrilla(); }); },
         [&] { vb::ResumeNext([&] { AjustaAnchoColumnas(); }); },
+        [&] {
+            // In stock consultation the operator starts on the first row's quantity.
+            if (!EsConsultaDeSerieLote || MSFlexGrid1->Rows() < 2) return;
+            MSFlexGrid1->SetRow(1);
+            MSFlexGrid1->SetCol(3);
+        },
     });
 }
 
@@ -80,10 +88,10 @@ void FrmCargaLotesySeries::InicializaGrid() {
         g.SetTextMatrix(0, 1, "SERIE");
         g.SetTextMatrix(0, 2, "CANT. STOCK");
         g.SetTextMatrix(0, 3, "CANT. ");
-        g.SetColWidth(0, AnchoDeLetras(*this, 18));
-        g.SetColWidth(1, AnchoDeLetras(*this, 25));
-        g.SetColWidth(2, AnchoDeLetras(*this, 12));
-        g.SetColWidth(3, AnchoDeLetras(*this, 25));
+        g.SetColWidth(0, AnchoDeLetras(g, 18));
+        g.SetColWidth(1, AnchoDeLetras(g, 25));
+        g.SetColWidth(2, AnchoDeLetras(g, 12));
+        g.SetColWidth(3, AnchoDeLetras(g, 25));
         if (!EsSerie) g.SetColWidth(1, 0);
         if (!EsLote) g.SetColWidth(0, 0);
         g.SetColAlignment(1, 3);
@@ -92,7 +100,7 @@ void FrmCargaLotesySeries::InicializaGrid() {
         g.SetRows(static_cast<int>(std::nearbyint(Cantidad + 1)));
         if (EsSerie) {
             g.SetTextMatrix(0, 1, "Número de Serie");
-            g.SetColWidth(1, AnchoDeLetras(*this, 25));
+            g.SetColWidth(1, AnchoDeLetras(g, 25));
         }
         g.SetColWidth(0, 0);
     }
@@ -245,7 +253,7 @@ void FrmCargaLotesySeries::AjustaAnchoColumnas() {
     for (int c = 0; c < g.Cols(); ++c) {
         int mayor = 0;
         for (int r = 0; r < g.Rows(); ++r) mayor = std::max(mayor, Largo(g.TextMatrix(r, c)));
-        if (mayor > 0) g.SetColWidth(c, AnchoDeLetras(*this, mayor));
+        if (mayor > 0) g.SetColWidth(c, AnchoDeLetras(g, mayor));
     }
 }
 
