@@ -419,6 +419,29 @@ TEST_P(CargaDeLotes, CancelarNoEscribeNada) {
     EXPECT_EQ(d.Cantidad, 7);
 }
 
+TEST_P(CargaDeLotes, EscapeFueraDelEditorCancela) {
+    auto& d = Entrada(2, true, false);
+    EnCelda(1, 1);
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(Aceptado());
+    EXPECT_EQ(d.Series, "");
+}
+
+TEST_P(CargaDeLotes, ArticuloYDepositoConApostrofoNoRompenLaConsulta) {
+    Ejecuta("INSERT INTO STK_SERIES_Y_LOTES (IdArticulo, IDDEPOSITO, NroLote, CANTIDAD) "
+            "VALUES ('O''HIGGINS', 'D''1', 'L1', 4)");
+    d_ = std::make_unique<FrmCargaLotesySeries>();
+    d_->EsConsultaDeSerieLote = true;
+    d_->EsLote = true;
+    d_->Articulo = "O'HIGGINS";
+    d_->Deposito = "D'1";
+    d_->Cantidad = 4;
+    d_->CargaDatos();
+    EXPECT_THAT(Columna(0), testing::ElementsAre("L1", ""));
+    EXPECT_THAT(Columna(3), testing::ElementsAre("4", "0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CargaDeLotes, voucherstest::kLocales, voucherstest::NombreLocale);
 
 TEST(ReglasDeLotes, ListasYCantidades) {
