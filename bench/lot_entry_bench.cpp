@@ -38,33 +38,19 @@ void ArmaStock(const std::string& base) {
 }
 
 bool Carga(const std::string& capa, const std::string& cruda, bool serie, const char* que) {
-    std::vector<std::string> trazadas;
-    bool limpio = true;
     const int filas = (serie ? kSeries : kLotes) + 2;  // heading and the empty last row
-    const auto corre = [&] {
-        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
-            vouchers::FrmCargaLotesySeries d;
-            d.EsConsultaDeSerieLote = true;
-            d.EsSerie = serie;
-            d.EsLote = !serie;
-            d.Articulo = serie ? "TAL-BANCO" : "TOR-BANCO";
-            d.Deposito = "   1";
-            d.Cantidad = serie ? 3 : 9000;  // the proposal walks through most lots
-            const double t = bench::SegundosTrazados(trazadas, [&] { d.CargaDatos(); });
-            if (d.MSFlexGrid1->Rows() != filas) {
-                std::fprintf(stderr, "%s: %d rows\n", que, d.MSFlexGrid1->Rows());
-                limpio = false;
-            }
-            limpio = limpio && sesion.OperadorLimpio();
-            return t;
-        });
-    };
-    std::size_t sentencias = 0;
-    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
-    const bench::Pareadas corridas = bench::EnPares(corre, repite);
-    std::printf("%s: %.1f ms (bare sqlite3 %.1f ms, %zu statements)\n", que, bench::Mediana(corridas.capa) * 1000,
-                bench::Mediana(corridas.cruda) * 1000, trazadas.size());
-    return bench::LineaRatio(que, corridas, 5.0, limpio);
+    return bench::RatioDeSesionTrazada(capa, cruda, que, 5.0, [&](bench::SesionDelBanco&, const bench::Medidor& mide) {
+        vouchers::FrmCargaLotesySeries d;
+        d.EsConsultaDeSerieLote = true;
+        d.EsSerie = serie;
+        d.EsLote = !serie;
+        d.Articulo = serie ? "TAL-BANCO" : "TOR-BANCO";
+        d.Deposito = "   1";
+        d.Cantidad = serie ? 3 : 9000;  // the proposal walks through most lots
+        mide([&] { d.CargaDatos(); });
+        if (d.MSFlexGrid1->Rows() != filas) std::fprintf(stderr, "%s: %d rows\n", que, d.MSFlexGrid1->Rows());
+        return d.MSFlexGrid1->Rows() == filas;
+    });
 }
 
 }  // namespace
