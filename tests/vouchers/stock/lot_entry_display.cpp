@@ -67,24 +67,27 @@ TEST_F(LotesEnPantalla, SerialNumbersTypedPerUnit) {
     Revisa(d, "FrmCargaLotesySeries_entrada", 5);
 }
 
-TEST_F(LotesEnPantalla, LotsInStockWithTheProposal) {
-    FrmCargaLotesySeries d;
-    d.Articulo = "4";
-    d.Cantidad = 7;
-    d.EsConsultaDeSerieLote = true;
-    d.EsLote = true;
-    d.Deposito = "   1";
-    Revisa(d, "FrmCargaLotesySeries_lotes", 5);
-}
-
-TEST_F(LotesEnPantalla, SerialNumbersInStock) {
-    FrmCargaLotesySeries d;
-    d.Articulo = "TAL-IMP13";
-    d.Cantidad = 2;
-    d.EsConsultaDeSerieLote = true;
-    d.EsSerie = true;
-    d.Deposito = "   1";
-    Revisa(d, "FrmCargaLotesySeries_series", 42);
+TEST_F(LotesEnPantalla, StockInTheDeposit) {
+    const struct {
+        const char* articulo;
+        double cantidad;
+        bool serie;
+        const char* nombre;
+        int filas;
+    } casos[] = {
+        {"4", 7, false, "FrmCargaLotesySeries_lotes", 5},
+        {"TAL-IMP13", 2, true, "FrmCargaLotesySeries_series", 42},
+    };
+    for (const auto& c : casos) {
+        FrmCargaLotesySeries d;
+        d.Articulo = c.articulo;
+        d.Cantidad = c.cantidad;
+        d.EsConsultaDeSerieLote = true;
+        d.EsSerie = c.serie;
+        d.EsLote = !c.serie;
+        d.Deposito = "   1";
+        Revisa(d, c.nombre, c.filas);
+    }
 }
 
 }  // namespace

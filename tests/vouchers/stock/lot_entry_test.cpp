@@ -56,6 +56,7 @@ protected:
         bool serie = false;
         bool lote = true;
         std::string lotes, series, lotesOtras, seriesOtras;
+        std::string deposito = "   1";
     };
     FrmCargaLotesySeries& Consulta(const Pedido& p, bool mostrar = true) {
         d_ = std::make_unique<FrmCargaLotesySeries>();
@@ -64,7 +65,7 @@ protected:
         d_->EsConsultaDeSerieLote = true;
         d_->EsLote = p.lote;
         d_->EsSerie = p.serie;
-        d_->Deposito = "   1";
+        d_->Deposito = p.deposito;
         d_->Lotes = p.lotes;
         d_->Series = p.series;
         d_->LotesExistentes = p.lotesOtras;
@@ -431,13 +432,11 @@ TEST_P(CargaDeLotes, EscapeFueraDelEditorCancela) {
 TEST_P(CargaDeLotes, ArticuloYDepositoConApostrofoNoRompenLaConsulta) {
     Ejecuta("INSERT INTO STK_SERIES_Y_LOTES (IdArticulo, IDDEPOSITO, NroLote, CANTIDAD) "
             "VALUES ('O''HIGGINS', 'D''1', 'L1', 4)");
-    d_ = std::make_unique<FrmCargaLotesySeries>();
-    d_->EsConsultaDeSerieLote = true;
-    d_->EsLote = true;
-    d_->Articulo = "O'HIGGINS";
-    d_->Deposito = "D'1";
-    d_->Cantidad = 4;
-    d_->CargaDatos();
+    Pedido p;
+    p.articulo = "O'HIGGINS";
+    p.deposito = "D'1";
+    p.cantidad = 4;
+    Consulta(p);
     EXPECT_THAT(Columna(0), testing::ElementsAre("L1", ""));
     EXPECT_THAT(Columna(3), testing::ElementsAre("4", "0"));
 }
