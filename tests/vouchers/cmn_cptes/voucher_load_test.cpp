@@ -289,6 +289,122 @@ TEST_P(CargaEnBackEnd, AbortInTheTasksLeavesTheOtherConceptsUnloaded) {
     EXPECT_FALSE(cabecera_.SameAs(propio));
 }
 
+// ---- The repair of a branch 9999 order ----
+
+class ReparacionDePedido : public CargaEnBackEnd {
+protected:
+    void SetUp() override {
+        CargaEnBackEnd::SetUp();
+        Configura("PreciosFinales", "SI");
+        Configura("FacturaNPPreparadas", "SI");
+        Ejecuta("UPDATE Quendaril SET Impuestos = 150 WHERE IDARTICULO = '                        1'");
+        Pedido("999900000090X", "1");
+        Pedido("000100000090X", "1");
+    }
+    // An order of the customer's IVA condition with four lines, the articles'
+    // prepared quantities 6 (article 1) and 12 (article 5).
+    void Pedido(const std::string& nro, const std::string& condicion) {
+        Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, CondicionIva, IdReparto) VALUES (" + Lit(nro) +
+                ", 'NP', '1001', " + Lit(condicion) + ", 0)");
+        const char* lineas[] = {
+            // article, seq, Impuestos, sin IVA, importe, alicuota, cantidad, a facturar, exento
+            "'                        1', 1, 0, 100, 100, 21, 2, 10, 0",
+            "'                        5', 2, NULL, 100, 110, 21, 1, 10, 0",
+            "'                        6', 3, 0, 100, 100, NULL, 1, 10, 0",
+            "'                        1', 4, 0, 50, 50, 21, NULL, 5, NULL",
+        };
+        for (const char* l : lineas)
+            Ejecuta("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, Impuestos, "
+                    "IMPORTE_S_IVA, IMPORTE, ALICIVA, CANTIDAD, CANTIDADAFACTURAR, Exento) VALUES ('NP', " +
+                    Lit(nro) + ", 0, " + l + ")");
+        for (const auto& [art, cant] : {std::pair{"                        1", "6"}, {"                        5", "12"}})
+            Ejecuta("INSERT INTO mv_preparacion_detalles (idpreparacion, tc, idcomprobante, IdArticulo, cantidad, "
+                    "Cantidadpreparada) VALUES (1, 'NP', " + Lit(nro) + ", " + Lit(art) + ", 10, " + cant + ")");
+    }
+    // Impuestos, IMPORTE, TOTAL and CANTIDADAFACTURAR of each line, by sequence.
+    std::vector<std::string> Lineas(const std::string& nro) {
+        std::vector<std::string> r;
+        for (int sec = 1; sec <= 4; ++sec) {
+            const std::string c = "IDCOMPROBANTE = " + Lit(nro) + " AND SECUENCIA = " + std::to_string(sec);
+            r.push_back(Col("V_MV_CPTEINSUMOS", "Impuestos", c) + " " + Col("V_MV_CPTEINSUMOS", "IMPORTE", c) + " " +
+                        Col("V_MV_CPTEINSUMOS", "TOTAL", c) + " " + Col("V_MV_CPTEINSUMOS", "CANTIDADAFACTURAR", c));
+        }
+        return r;
+    }
+    void CargaPedido(const std::string& tc, const std::string& nro, bool modificacion = false) {
+        Llamada l;
+        l.tc = tc;
+        l.nro = nro;
+        l.destino = "RM";
+        l.modificacion = modificacion;
+        Carga(l);
+    }
+    const std::vector<std::string> comoEsta_ = {"0 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
+                                                "0 50 <null> 5"};
+    const std::vector<std::string> reparado_ = {"150 121 242 6", "<null> 110 <null> 10", "0 100 <null> 10",
+                                                "150 50 <null> 5"};
+};
+
+TEST_P(ReparacionDePedido, StoredLinesRepairedBeforeTheyAreRead) {
+    CargaPedido("np", "999900000090X");
+    // Tax where the line had 0 (not Null); IVA added on an amount stored
+    // without it, unless it differs, has no rate or no exemption flag; the
+    // quantity cut to what was prepared, never raised.
+    EXPECT_EQ(Lineas("999900000090X"), reparado_);
+    // Branch 0001 is never repaired.
+    CargaPedido("NP", "000100000090X");
+    EXPECT_EQ(Lineas("000100000090X"), comoEsta_);
+}
+
+TEST_P(ReparacionDePedido, LetterBModificationAndSettingsOff) {
+    Ejecuta("UPDATE V_MV_CPTE SET CondicionIva = '4' WHERE IDCOMPROBANTE = '999900000090X'");
+    CargaPedido("NP", "999900000090X", true);
+    // Letter B keeps the amounts; a modification keeps the quantities.
+    EXPECT_EQ(Lineas("999900000090X"),
+              (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
+                                        "150 50 <null> 5"}));
+    Ejecuta("DELETE FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '999900000090X'");
+    Ejecuta("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '999900000090X'");
+    Ejecuta("DELETE FROM mv_preparacion_detalles WHERE IDCOMPROBANTE = '999900000090X'");
+    Pedido("999900000090X", "1");
+    Configura("PreciosFinales", "NO");
+    Configura("FacturaNPPreparadas", "NO");
+    CargaPedido("NP", "999900000090X");
+    EXPECT_EQ(Lineas("999900000090X"),
+              (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
+                                        "150 50 <null> 5"}));
+}
+
+// The second UPDATE of the pass refused: every line rolls back and one box
+// tells it; the answer decides the load.
+TEST_P(ReparacionDePedido, SecondUpdateRefusedLeavesEveryLineAsStored) {
+    if (GetParam()) GTEST_SKIP() << "the statements are counted on the embedded back end";
+    namespace faults = ado::sqlite_faults;
+    struct Caso {
+        int respuesta;
+        std::vector<std::string> lineas;
+        bool cargado;
+    };
+    const Caso casos[] = {
+        {ui::vbAbort, comoEsta_, false},
+        {ui::vbIgnore, comoEsta_, true},
+        {ui::vbRetry, reparado_, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        faults::FailStatement(db_.path(), 1, 547);
+        Responde(c.respuesta, "547");
+        cabecera_ = ado::Recordset();
+        ado::Recordset propio = cabecera_;
+        CargaPedido("NP", "999900000090X");
+        faults::Reset();
+        EXPECT_EQ(Lineas("999900000090X"), c.lineas);
+        EXPECT_EQ(!cabecera_.SameAs(propio), c.cargado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ReparacionDePedido, testing::Bool(), clasecptestest::NombreBackEnd);
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, CargaEnBackEnd, testing::Bool(), clasecptestest::NombreBackEnd);
 
 // ---- Grids read back under the station's locale ----
