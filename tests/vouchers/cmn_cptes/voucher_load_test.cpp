@@ -196,6 +196,15 @@ TEST_P(CargaEnBackEnd, NothingStaysNothingAndTheTripComesFromTheHeader) {
     EXPECT_EQ(Otros().Rows(), 2);
 }
 
+TEST_P(CargaEnBackEnd, CallersTaskConditionNarrowsTheTasks) {
+    Llamada l;
+    l.whrTareas = " AND IDTAREA = 'PINT'";
+    Carga(l);
+    EXPECT_EQ(Tareas().Rows(), 3);
+    EXPECT_EQ(Tareas().TextMatrix(1, 0), "PINT");
+    EXPECT_EQ(Otros().Rows(), 5);  // the other concepts are not narrowed
+}
+
 TEST_P(CargaEnBackEnd, EmptyVoucherLeavesTheGridsAsTheyWere) {
     Tareas().SetTextMatrix(1, 0, "XXXX");
     Otros().SetTextMatrix(1, 0, "escrito");
