@@ -36,10 +36,10 @@ INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, FECHA, Importe, Condic
 VALUES ('000100000051X', 'OT', '1001', 'TITO ROMERO', '20241113', 38720, '1', 0, 1)
 GO
 INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, SECUENCIA, Descripcion, Horas, ValorHora, Total, valorHora_S_Iva, descripcionadicional, FechaEstInicio, FechaEstFin, IdTecnico, Prioridad, Usuario, NroExp)
-VALUES ('OT', '000100000051X', 0, 'MONT', 1, 'MONTAJE DE ESTANTERIAS', 90, 6050, 9075, 5000, 'Deposito del fondo', '20241114', '20241115', '   2', 2, 1, 'EXP-2024-118')
+VALUES ('OT', '000100000051X', 0, 'MONT', 1, 'MONTAJE DE ESTANTERIAS', 90, 6050, 9075, 5000, 'Deposito del fondo', '20241114', '20241115', '   2', '2 urgente', 'MARTA', 'EXP-2024-118')
 GO
 INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, SECUENCIA, Descripcion, Horas, ValorHora, Total, valorHora_S_Iva, descripcionadicional, FechaEstInicio, FechaEstFin, IdTecnico, Prioridad, Usuario, NroExp)
-VALUES ('OT', '000100000051X', 0, 'PINT', 2, 'PINTURA EPOXI', 240, 4840, 19360, 4000, NULL, '20241115', '20241116', '   2', 1, 1, 'EXP-2024-118')
+VALUES ('OT', '000100000051X', 0, 'PINT', 2, 'PINTURA EPOXI', 240, 4840, 19360, 4000, NULL, '20241115', '20241116', '   2', '1', '1', 'EXP-2024-118')
 GO
 INSERT INTO V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, Tipo_Obs, Observacion, Importe, Importe_S_IVA, NroViaje)
 VALUES ('OT', '000100000051X', 0, 1, 'OC', '4.1.1.01 Flete a obra, Funes', 7260, 6000, NULL)

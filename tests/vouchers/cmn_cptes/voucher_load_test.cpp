@@ -419,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, CargaEnBackEnd, testing::Bool(), clasecpteste
 // ---- Grids read back under the station's locale ----
 
 TEST_P(CargaEnLocale, TasksCellByCell) {
-    this->Ejecuta("UPDATE V_MV_CPTETAREAS SET Usuario = NULL, FHPRESENTACION = NULL "
-                  "WHERE IDTAREA = 'MONT' AND IDCOMPROBANTE = '000100000051X'");
+    this->Ejecuta("UPDATE V_MV_CPTETAREAS SET Prioridad = NULL, FhEntrega = '20241120' "
+                  "WHERE IDTAREA = 'PINT' AND IDCOMPROBANTE = '000100000051X'");
     Carga();
     const auto& g = Tareas();
     EXPECT_EQ(g.Rows(), 4);
@@ -431,14 +431,16 @@ TEST_P(CargaEnLocale, TasksCellByCell) {
     EXPECT_EQ(g.TextMatrix(1, 6), Coma("5000,00"));
     EXPECT_EQ(g.TextMatrix(1, 4), Coma("9075,00"));
     EXPECT_EQ(g.TextMatrix(1, 7), "Deposito del fondo");
+    EXPECT_EQ(g.TextMatrix(1, 8), "14/11/2024");
     EXPECT_EQ(g.TextMatrix(1, 10), "2");
-    EXPECT_EQ(g.TextMatrix(1, 15), "2");
-    EXPECT_EQ(g.TextMatrix(1, 16), "0");  // a Null user
-    EXPECT_EQ(g.TextMatrix(2, 16), "1");
-    EXPECT_EQ(g.TextMatrix(1, 17), "");
+    EXPECT_EQ(g.TextMatrix(1, 15), "2");  // "2 urgente"
+    EXPECT_EQ(g.TextMatrix(1, 16), "0");  // a user's name
+    EXPECT_EQ(g.TextMatrix(1, 17), "");   // Null dates and texts give empty cells
     EXPECT_EQ(g.TextMatrix(1, 19), "EXP-2024-118");
-    EXPECT_EQ(g.TextMatrix(2, 7), "");  // a Null text
-    EXPECT_EQ(g.TextMatrix(2, 15), "1");
+    EXPECT_EQ(g.TextMatrix(2, 7), "");
+    EXPECT_EQ(g.TextMatrix(2, 15), "0");  // a Null priority
+    EXPECT_EQ(g.TextMatrix(2, 16), "1");
+    EXPECT_EQ(g.TextMatrix(2, 20), "20/11/2024");
     for (int c : {5, 14, 21, 22, 23}) EXPECT_EQ(g.TextMatrix(1, c), "") << c;
 }
 
