@@ -444,6 +444,21 @@ TEST_P(CargaEnLocale, TasksCellByCell) {
     for (int c : {5, 14, 21, 22, 23}) EXPECT_EQ(g.TextMatrix(1, c), "") << c;
 }
 
+TEST_P(CargaEnLocale, PurchaseTaskStopsAfterItsAmounts) {
+    host_->Dispone("FCC");
+    // Cells a purchase task does not write keep what the grid held.
+    Tareas().SetTextMatrix(1, 7, "antes");
+    Llamada l;
+    l.tc = "FCC";
+    l.nro = "000300000458A";
+    l.compras = true;
+    l.proveedor = "2001";
+    Carga(l);
+    EXPECT_EQ(Fila(Tareas(), 1, 21), Coma("ARMA|ARMADO EN PROVEEDOR|01:00|1210,00|1210,00||1000,00|antes||||ARMA") +
+                                         std::string(9, '|'));
+    EXPECT_EQ(Fila(Tareas(), 2, 21), std::string(20, '|'));
+}
+
 TEST_P(CargaEnLocale, HoursSeparatorAndRate) {
     Configura("SeparadorHora", ".");
     this->Ejecuta("UPDATE V_MV_CPTE SET Cotizacion = 2 WHERE IDCOMPROBANTE = '000100000051X'");
