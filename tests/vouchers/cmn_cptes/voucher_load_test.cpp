@@ -31,6 +31,16 @@ struct Llamada {
     std::string whrInsumos;
 };
 
+// The demo purchase invoice 0003-00000458 A of one of its two suppliers.
+Llamada CompraDe(const std::string& proveedor) {
+    Llamada l;
+    l.tc = "FCC";
+    l.nro = "000300000458A";
+    l.compras = true;
+    l.proveedor = proveedor;
+    return l;
+}
+
 // The cells of a grid row, columns 0 to n - 1, joined by "|".
 std::string Fila(const ui::FlexGrid& g, int r, int n) {
     std::string t;
@@ -223,11 +233,7 @@ TEST_P(CargaEnBackEnd, PurchaseVoucherIsTheSupplierOfItsNumber) {
     for (const auto& [proveedor, texto] : {std::pair{"2001", "Flete"}, std::pair{"2003", "Seguro de carga"}}) {
         SCOPED_TRACE(proveedor);
         host_->Dispone("FCC");
-        Llamada l;
-        l.tc = "FCC";
-        l.nro = "000300000458A";
-        l.compras = true;
-        l.proveedor = proveedor;
+        Llamada l = CompraDe(proveedor);
         l.complemento = "no es un numero";  // never read for purchases
         l.reparto = -98;
         l.destino = "NCC";
@@ -239,11 +245,7 @@ TEST_P(CargaEnBackEnd, PurchaseVoucherIsTheSupplierOfItsNumber) {
     // The first supplier's task: code, description, time and amounts only.
     EXPECT_EQ(Tareas().Rows(), 2);  // the second supplier has none: the grid as laid out
     host_->Dispone("FCC");
-    Llamada l;
-    l.tc = "FCC";
-    l.nro = "000300000458A";
-    l.compras = true;
-    l.proveedor = "2001";
+    Llamada l = CompraDe("2001");
     Carga(l);
     EXPECT_EQ(Fila(Tareas(), 1, 12), "ARMA|ARMADO EN PROVEEDOR|01:00|1210,00|1210,00||1000,00|||||ARMA");
 }
@@ -448,11 +450,7 @@ TEST_P(CargaEnLocale, PurchaseTaskStopsAfterItsAmounts) {
     host_->Dispone("FCC");
     // Cells a purchase task does not write keep what the grid held.
     Tareas().SetTextMatrix(1, 7, "antes");
-    Llamada l;
-    l.tc = "FCC";
-    l.nro = "000300000458A";
-    l.compras = true;
-    l.proveedor = "2001";
+    Llamada l = CompraDe("2001");
     Carga(l);
     EXPECT_EQ(Fila(Tareas(), 1, 21), Coma("ARMA|ARMADO EN PROVEEDOR|01:00|1210,00|1210,00||1000,00|antes||||ARMA") +
                                          std::string(9, '|'));
