@@ -49,6 +49,7 @@
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
+#include "voucher_order_repair_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
         {"lot_entry", RunLotEntryBench},
+        {"voucher_order_repair", RunVoucherOrderRepairBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
