@@ -359,8 +359,8 @@ void Posteo::Linea(int fila, int pasada, int signo) {
                     if (cantidad == 0) salta = true;
                 }
             } else {
-                if (!Trim(lote).empty() && lote.find(platform::suite::kCaracter255) != std::string::npos)
-                    lote = Ancho(SinMarcaFinal(Trim(lote)), 25);
+                // A lot element "lot<255>series" (a transfer's) or "lot<255>": the lot.
+                if (const auto partes = Divide(Trim(lote))) lote = Ancho(partes->first, 25);
                 if (Trim(lote).empty() && !Trim(a_.LoteFijo).empty()) lote = Ancho(a_.LoteFijo, 25);
                 if (Booleano(Cel(fila, kPideSerie))) {
                     const std::string elemento = transferencia ? e24 : e25;

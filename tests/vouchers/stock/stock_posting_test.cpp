@@ -46,6 +46,13 @@ TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
          {{{0, "1"}, {8, "5"}, {6, "3"}}, {{0, "2"}, {8, "2"}}},
          {"1|   3|   2|NULL|NULL|-5|0", "2|   1|   2|NULL|NULL|-2|0", "3|   2|   3|NULL|NULL|5|0",
           "4|   2|   1|NULL|NULL|2|0"}},
+        {"traspaso de un lote con serie sin pedir series: el destino sin serie", "TR", "000100000913X",
+         [](Argumentos& a) {
+             a.EsTransferencia = true;
+             a.IdDepositoDestino = "2";
+         },
+         {{{0, "1"}, {8, "2"}, {23, "1"}, {24, "|L1" + kMarca + "S1|"}, {25, "|2|"}}},
+         {"1|   1|   2|L1|S1|-2|0", "2|   2|   1|L1|NULL|2|0"}},
         {"orden de produccion: el producto entra, los insumos salen, tras sus movimientos", "OP", "000100000902X",
          [](Argumentos&) {},
          {{{0, "1"}, {8, "1"}, {31, "-1"}}, {{0, "4"}, {8, "20"}}},
@@ -229,6 +236,54 @@ TEST_P(ConPosteoEn, InmediatoIgualAlTextoDelLlamador) {
     EXPECT_EQ(inmediato, Movimientos("IR", "000100000941X", columnas));
     EXPECT_EQ(a.IdDeposito, "'   1'");
     EXPECT_EQ(a.IdMotivoStock, "   5");
+}
+
+// ---- Values of each line, the keyword NULL, and what the caller gets back ----
+
+TEST_P(ConPosteoEn, ValoresDeCadaLineaYArgumentosDevueltos) {
+    Grilla({{{0, "1"}, {8, "1"}, {89, "3"}, {37, "RM  000100000077R"}},
+            {{0, "2"}, {8, "1"}, {89, "4"}, {37, "OC  000100000801X"}}});
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.IdMotivoStock = "ELDELGRID";
+    a.TcOrigen = " eldelgrid ";
+    a.ComprobanteOrigen = "ELDELGRID";
+    Postea("RM", "000100000970X", a);
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(Movimientos("RM", "000100000970X", {"IdMotivoStock", "Tc_Origen", "IdComprobante_Origen"}),
+              (std::vector<std::string>{"   3|RM|000100000077R", "   4|OC|000100000801X"}));
+    EXPECT_EQ(a.IdMotivoStock, "   4");
+    EXPECT_EQ(a.TcOrigen, "OC");
+    EXPECT_EQ(a.ComprobanteOrigen, "'000100000801X'");
+    EXPECT_EQ(a.IdDeposito, "'   1'");
+    EXPECT_EQ(a.IdDepositoDestino, "NULL");
+
+    // Blanks for a motive and no origin: SQL NULL, not the text.
+    Grilla({{{0, "1"}, {8, "1"}}});
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    b.IdMotivoStock = "  ";
+    Postea("RM", "000100000971X", b);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+    EXPECT_EQ(Movimientos("RM", "000100000971X", {"IdMotivoStock", "Tc_Origen", "IdComprobante_Origen"}),
+              std::vector<std::string>{"NULL|NULL|NULL"});
+    EXPECT_EQ(b.IdMotivoStock, "NULL");
+
+    // A motive in apostrophes; a sign forced to 1 on an exit type with the
+    // automatic lot: entries under the next automatic lot.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, NroLote, Cantidad) VALUES (" +
+            Lit(posteostocktest::Art(1)) + ", 'IR', '000100000001X', 1, '" + std::string(22, ' ') + "500', 1)");
+    Configura("AsignacionAutomaticaDeLoteING", "SI");
+    Grilla({{{0, "1"}, {8, "2"}}});
+    Argumentos c = Args();
+    c.GeneraSentenciaSQL = true;
+    c.IdMotivoStock = "'12'";
+    c.SignoRemota = 1;
+    Postea("RM", "000100000972X", c);
+    ASSERT_TRUE(CorreLote(c.SqlTemp));
+    EXPECT_EQ(c.LoteFijo, "501");
+    EXPECT_EQ(Movimientos("RM", "000100000972X", {"IdMotivoStock", "RTRIM(LTRIM(NroLote))", "Cantidad"}),
+              std::vector<std::string>{"  12|501|2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
