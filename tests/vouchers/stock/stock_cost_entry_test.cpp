@@ -155,7 +155,7 @@ protected:
                "Detalle,TC,SUCURSAL,NUMERO,LETRA,PERIODO,Tipo_Reg,[DEBE-HABER],FechaHora_Grabacion,"
                "USUARIO_LOGEADO,Importe,Moneda,Cotizacion,CABImporte,CABCuenta,CABNombre,Unegocio,IdCajas) VALUES ('" +
                cuenta + "','" + std::to_string(sec) + "','3','" + nro +
-               "','20240315','20240315','REMITO A CLIENTE','RM','0001','00000100','R','2024','STK','" + lado +
+               "','20240315','20240315','REMITO A CLIENTE','RM','0001','00000100','R','2024','STOC','" + lado +
                "',<ahora>,'ADMIN'," + importe + ",'   1',1," + total + ",'1.1.6.03','   1','   1','   3')";
     }
     std::unique_ptr<platform::RegionalGuard> regional_;
@@ -183,7 +183,7 @@ TEST_P(TextoDelAsiento, ComprobanteEntero) {
                                                                  Linea{"1.1.6.01", "H", "20.5"},
                                                                  Linea{"5.1.02", "H", "4"}));
     EXPECT_EQ(Col("MV_ASIENTOS", "COUNT(*)", "MONEDA = 1 AND COTIZACION = 1 AND MES_OPERATIVO = 3 AND "
-                                             "[NUMERO ASIENTO] = 1 AND PERIODO = 2024 AND TIPO_REG = 'STK'"),
+                                             "[NUMERO ASIENTO] = 1 AND PERIODO = 2024 AND TIPO_REG = 'STOC'"),
               "3");
     EXPECT_THAT(Col("MV_ASIENTOS", "MIN(FECHA)"), testing::StartsWith("2024-03-15"));
 
@@ -297,7 +297,7 @@ protected:
     void Ocupado(int n) {
         Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, "
                 "CUENTA, [DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('IR', '0001', '00000001', 'X', " +
-                std::to_string(n) + ", 3, 2024, '1.1.6.01', 'D', 1, 'STK')");
+                std::to_string(n) + ", 3, 2024, '1.1.6.01', 'D', 1, 'STOC')");
     }
     Llamada Renglon(int32_t fila, const std::string& nro) {
         Llamada l;
