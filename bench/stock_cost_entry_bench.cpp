@@ -86,7 +86,8 @@ bool RunStockCostEntryBench() {
                         if (!s.empty()) db.gCnn.Execute(s);
                     transaccion.Confirma();
                 });
-                const long lineas = bench::Cuenta(db.gCnn, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE NUMERO = '00000100'");
+                const long lineas =
+                    bench::Cuenta(db.gCnn, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE NUMERO = '00000100'");
                 if (lineas != kCuentas + 1) {
                     std::fprintf(stderr, "stock cost entry: %ld lines written\n", lineas);
                     limpio = false;

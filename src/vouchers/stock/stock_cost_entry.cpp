@@ -34,11 +34,6 @@ constexpr const char* kTituloAsientoStock = "Aviso al Operador";
 constexpr int kColumnaCostoAsiento = 41;
 constexpr int kColumnaPrecioAsiento = 20;
 
-std::string CampoAsiento(const ado::Recordset& rs, const char* campo) {
-    const ado::Value& v = rs(campo).GetValue();
-    return v.IsNull() ? std::string() : v.AsText();
-}
-
 // The key an article code is summed under: letter case and trailing blanks
 // do not tell two codes apart.
 std::string ClaveArticulo(const std::string& codigo) { return UCase(platform::text::RTrim(codigo)); }
@@ -65,7 +60,9 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
     std::string resultado;
 
     auto sale = [] { throw vb::ExitRoutine{}; };
-    auto aviso = [](const std::string& texto) { platform::ui::MsgBox(texto, platform::ui::vbInformation, kTituloAsientoStock); };
+    auto aviso = [](const std::string& texto) {
+        platform::ui::MsgBox(texto, platform::ui::vbInformation, kTituloAsientoStock);
+    };
     // A configured motive replaces the one passed, except on the differences grid.
     const bool grillaDiferencias = IEquals(Grid.objectName().toStdString(), "MSFlexGridDif");
     auto motivoConfigurado = [&](const char* clave) {
@@ -163,8 +160,9 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                 }
                 const bool hay = !rs.Eof();
                 if (hay) {
-                    cuentaMotivo = Trim(CampoAsiento(rs, costoDeVentas ? "COSTO_MERCADERIA" : "CUENTACONTABLE"));
-                    detalle = CampoAsiento(rs, "Descripcion");
+                    cuentaMotivo =
+                        Trim(database::TextoNoNulo(rs, costoDeVentas ? "COSTO_MERCADERIA" : "CUENTACONTABLE"));
+                    detalle = database::TextoNoNulo(rs, "Descripcion");
                 }
                 db.CierraRecordset(rs);
                 if (!hay) sale();
@@ -231,7 +229,7 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                                       ") and not cuentacontableC is null group by cuentacontableC",
                                   rs);
                 while (!rs.Eof()) {
-                    totales.push_back({CampoAsiento(rs, "cuentacontableC"), ado::Currency()});
+                    totales.push_back({database::TextoNoNulo(rs, "cuentacontableC"), ado::Currency()});
                     rs.MoveNext();
                 }
                 db.CierraRecordset(rs);
@@ -241,7 +239,8 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                                           db.SQLTexto(codigos[i]),
                                       rs);
                     const bool hay = !rs.Eof();
-                    const std::string cuenta = hay ? Trim(CampoAsiento(rs, "cuentacontableC")) : std::string();
+                    const std::string cuenta =
+                        hay ? Trim(database::TextoNoNulo(rs, "cuentacontableC")) : std::string();
                     db.CierraRecordset(rs);
                     if (!hay) continue;
                     for (auto& t : totales)
@@ -301,7 +300,8 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                     session::AgregaCampoValor("Cuenta", l.cuenta, "'", true);
                     session::AgregaCampoValor("Secuencia", std::to_string(l.secuencia), "'", false);
                     session::AgregaCampoValor("Mes_Operativo", std::to_string(mes), "'", false);
-                    session::AgregaCampoValor("[Numero Asiento]", std::to_string(static_cast<long long>(NroAsientoStock)), "'", false);
+                    session::AgregaCampoValor("[Numero Asiento]",
+                                              std::to_string(static_cast<long long>(NroAsientoStock)), "'", false);
                     session::AgregaCampoValor("Fecha", fechaSql, "'", false);
                     session::AgregaCampoValor("FechaSubDiario", fechaSql, "'", false);
                     session::AgregaCampoValor("Detalle", detalle, "'", false);
