@@ -7,11 +7,3 @@ ALTER TABLE mv_preparacion_detalles ADD
     Cantidadpreparada  money  NULL
 GO
 
--- A task's priority and user are written as the work orders' forms take them
--- ("2 urgente", a user's name); the load reads their leading number.
-ALTER TABLE V_MV_CPTETAREAS DROP COLUMN Prioridad, Usuario
-GO
-ALTER TABLE V_MV_CPTETAREAS ADD
-    Prioridad  varchar(30)  NULL,
-    Usuario    varchar(50)  NULL
-GO
