@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "session/progress_notice.h"
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
+#include "vouchers/numbering/numbering.h"
 #include "vouchers/stock/stock_posting.h"
 
 namespace vouchers {
@@ -125,7 +127,7 @@ private:
 struct Ajustes {
     bool loteAutoING = false, loteAutoINGOP = false;
     bool irRequerido = false;
-    std::string depositoDefault, motivoDefault;
+    std::string depositoDefault, motivoDefault, cuentaCtroDist;
 
     Ajustes() {
         loteAutoING = Si("AsignacionAutomaticaDeLoteING");
@@ -134,6 +136,7 @@ struct Ajustes {
         irRequerido = !(Trim(ir).empty() || IEquals(ir, "NO"));
         depositoDefault = session::Cfg("DepositoDefault");
         motivoDefault = session::Cfg("MotivoStockDefault");
+        cuentaCtroDist = session::Cfg("CuentaCtroDist");
     }
 };
 
@@ -141,9 +144,10 @@ struct Ajustes {
 class Posteo {
 public:
     Posteo(ClsCmnCptes& cls, platform::ui::FlexGrid& grid, const std::string& TC, const std::string& SucNroLetra,
-           Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo)
+           Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
+           bool asientos)
         : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a), ajustes_(ajustes),
-          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL) {}
+          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos) {}
 
     void Corre();
 
@@ -160,6 +164,10 @@ private:
     // Adds a statement of the statement mode to SqlTemp.
     void Agrega(const std::string& sentencia) { a_.SqlTemp += "\r" + sentencia; }
     void Linea(int fila, int pasada, int signo);
+    // The cost entry of grid row `fila` (0: the whole voucher), as statements.
+    std::string Asiento(int32_t fila, int16_t tipoMov);
+    // The entry type of the voucher's single cost entry.
+    int16_t TipoMovimiento() const;
 
     ClsCmnCptes& cls_;
     platform::ui::FlexGrid& grid_;
@@ -170,6 +178,8 @@ private:
     const Ajustes& ajustes_;
     int signoTipo_;
     bool inmediato_;
+    bool asientos_;  // the immediate mode writes each grid row's cost entry
+    std::set<int> filasConAsiento_;
     posteo_stock::Estado e_;
     bool op_ = false, spnl_ = false;
     double secuencia_ = 0;
@@ -194,6 +204,7 @@ void Posteo::VerificaLecturas() const {
 void Posteo::Corre() {
     auto& db = database::gDBPrincipal();
     if (inmediato_) db.gCnn.GetErrors().Clear();
+    cls_.AsientoStockNumerado = false;
 
     if (a_.MuestraCartel) session::gCartel().CartelInicio("Grabando Stock....", false);
 
@@ -295,11 +306,44 @@ void Posteo::Corre() {
 
     if (a_.MuestraCartel) session::gCartel().CartelCerrar();
 
+    // The statement text ends with the voucher's single cost entry.
+    if (!inmediato_) {
+        const std::string asiento = Asiento(0, TipoMovimiento());
+        Agrega(asiento);
+        Eventos();
+    }
+
     if (escrito_) {
         a_.TcOrigen = e_.tcOrigen;
         a_.IdMotivoStock = e_.motivo;
         if (c_.cpteOrigen.delGrid) a_.ComprobanteOrigen = e_.cpteOrigen == "NULL" ? "NULL" : Texto(e_.cpteOrigen);
     }
+}
+
+std::string Posteo::Asiento(int32_t fila, int16_t tipoMov) {
+    std::string motivo = e_.motivo.empty() ? Normalizado(c_.motivo) : e_.motivo;
+    std::string tc = TC_, fecha = c_.fecha;
+    std::string suc = nro_.substr(0, 4), numero = nro_.size() > 4 ? nro_.substr(4, 8) : std::string();
+    std::string letra = nro_.size() > 12 ? nro_.substr(12, 1) : std::string();
+    bool esDebito = true;
+    int16_t secuencia = 1;
+    const std::string texto =
+        cls_.GeneraAsientoStock(grid_, motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
+    VerificaLecturas();
+    return texto;
+}
+
+int16_t Posteo::TipoMovimiento() const {
+    const std::string tc = Trim(TC_);
+    const std::string origen =
+        Trim(SinApostrofes(escrito_ ? e_.tcOrigen : (c_.tcOrigen.nulo ? std::string() : c_.tcOrigen.valor)));
+    if (IEquals(tc, "IR") && IEquals(origen, "OC")) return 5;
+    if (IEquals(tc, "RMC")) return 5;
+    if (IEquals(tc, "IR") && IEquals(origen, "RM")) return 4;
+    if (IEquals(tc, "RM") && e_.comodato) return 2;
+    if (IEquals(tc, "RM") && IEquals(ajustes_.cuentaCtroDist, e_.cuenta)) return 3;
+    if (IEquals(tc, "RM")) return 1;
+    return 0;
 }
 
 void Posteo::Linea(int fila, int pasada, int signo) {
@@ -434,10 +478,15 @@ void Posteo::Linea(int fila, int pasada, int signo) {
                     ado::Value(Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion)),
                     ado::Value(std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1)));
             }
-            if (inmediato_)
-                Ejecuta(sentencia);
-            else
+            if (!inmediato_) {
                 Agrega(sentencia);
+            } else if (asientos_ && filasConAsiento_.insert(fila).second) {
+                // A grid row's value enters the cost entry once, with its first element.
+                const std::string asiento = Asiento(fila, 0);
+                Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento);
+            } else {
+                Ejecuta(sentencia);
+            }
             Eventos();
         }
 
@@ -500,11 +549,28 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
             return rechaza("El complemento del comprobante no es un numero entero: " + IdComplemento);
         c.complemento = Trim(IdComplemento);
     }
+    // The immediate mode writes each grid row's cost entry inside its
+    // transaction: what the entry would tell the operator is told here, before
+    // it opens, and such an entry is not written.
+    const bool asientosPorRenglon =
+        inmediato && AsientosXStock() &&
+        !IEqualsAny(Trim(TC), {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND", "FCC", "FPC", "NCC", "LNCC", "NCCP",
+                               "NDC", "LNDC"});
     int signoTipo = 0;
-    if (a.SignoRemota == 0) {
+    if (a.SignoRemota == 0 || asientosPorRenglon) {
         std::string tc = TC;
         bool libroIVA = false;
         signoTipo = ObtieneSignoComprobante(tc, libroIVA);
+    }
+    bool asientos = asientosPorRenglon && signoTipo != 0;
+    if (asientos) {
+        std::string tc = TC;
+        if (numeracion::ObtieneTipoRegCont(tc).empty()) {
+            ui::MsgBox("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde "
+                       "configuracion y vuelva a intentarlo",
+                       ui::vbInformation, "Aviso al Operador");
+            asientos = false;
+        }
     }
     c.transferencia = a.EsTransferencia;
     c.signoRemota = a.SignoRemota;
@@ -537,7 +603,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
             try {
                 if (inmediato) sinCajas.emplace(db);
                 if (propia) transaccion.emplace(db);
-                Posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo).Corre();
+                Posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo, asientos).Corre();
                 if (transaccion) transaccion->Confirma();
             } catch (const FalloSentencia& f) {
                 fallo = f;

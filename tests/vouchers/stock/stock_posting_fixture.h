@@ -121,6 +121,24 @@ protected:
         return filas;
     }
 
+    // The purchase account of an article (cost entries).
+    void Cuenta(int articulo, const std::string& cuenta) {
+        Ejecuta("UPDATE Quendaril SET CuentaContableC = " + Lit(cuenta) + " WHERE IDARTICULO = " + Lit(Art(articulo)));
+    }
+    // The stored lines of a voucher's cost entry: account, side and amount,
+    // by account.
+    std::vector<std::string> Asiento(const std::string& tc, const std::string& numero) {
+        ado::Recordset rs;
+        rs.Open("SELECT CUENTA, [DEBE-HABER] AS L, IMPORTE FROM MV_ASIENTOS WHERE TC = " + Lit(tc) +
+                    " AND NUMERO = " + Lit(numero) + " ORDER BY CUENTA",
+                directa_);
+        std::vector<std::string> r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r.push_back(rs("CUENTA").GetValue().AsText() + "|" + rs("L").GetValue().AsText() + "|" +
+                        rs("IMPORTE").GetValue().ToCurrency().ToString());
+        return r;
+    }
+
     // Every row of a table in a stable order, to compare before and after.
     std::vector<std::string> Tabla(const std::string& tabla, const std::string& orden) {
         ado::Recordset rs;

@@ -286,6 +286,72 @@ TEST_P(ConPosteoEn, ValoresDeCadaLineaYArgumentosDevueltos) {
               std::vector<std::string>{"  12|501|2"});
 }
 
+// ---- Cost entries ----
+
+TEST_P(ConPosteoEn, AsientoDeCadaRenglonUnaVezComoElDelComprobante) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    // A row of two lots carries its value (5 x 4) once.
+    const std::vector<Renglon> lineas = {
+        {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
+        {{0, "2"}, {8, "2"}, {41, Num("10.5")}},
+    };
+    const std::vector<std::string> asiento = {"1.1.6.01|H|41", "1.1.6.03|D|20", "5.1.02|D|21"};
+    Grilla(lineas);
+    Argumentos a = Args();
+    Postea("IR", "000100000980X", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_EQ(Asiento("IR", "00000980"), asiento);
+
+    Grilla(lineas);
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    Postea("IR", "000100000981X", b);
+    EXPECT_EQ(Contar("MV_ASIENTOS", "NUMERO = '00000981'"), 0);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+    EXPECT_EQ(Asiento("IR", "00000981"), asiento);
+}
+
+TEST_P(ConPosteoEn, ClaseDelAsientoDelComprobante) {
+    Cuenta(1, "5.1.02");
+    Configura("CuentaCtroDist", "2999");
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* tcOrigen;
+        const char* cuenta;
+        const char* comodato;
+        const char* motivo;  // the motive's line: account and side
+    };
+    const Caso casos[] = {
+        {"remito", "RM", "", "PorDefault", "0", "1.1.6.03|D"},  // the supplier account is 2001
+        {"remito con una linea en comodato", "RM", "", "PorDefault", "1", "1.1.6.02|D"},
+        {"remito a la cuenta del centro de distribucion", "RM", "", "2999", "0", "1.1.6.01|D"},
+        {"recepcion de una orden de compra", "IR", "OC", "PorDefault", "0", "2.1.1.02|H"},
+        {"recepcion de un remito", "IR", "'RM'", "PorDefault", "0", "1.1.6.01|H"},
+    };
+    int n = 990;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string nro = "00010000" + std::to_string(++n) + "X";
+        Grilla({{{0, "1"}, {8, "2"}, {20, "7"}, {41, "10"}, {91, c.comodato}},
+                {{0, "1"}, {8, "1"}, {20, "7"}, {41, "10"}}});
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        a.TcOrigen = c.tcOrigen;
+        a.Cuenta = c.cuenta;
+        a.IdMotivoStock = "5";
+        Postea(c.tc, nro, a);
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        ado::Recordset rs;
+        rs.Open("SELECT CUENTA, [DEBE-HABER] AS L FROM MV_ASIENTOS WHERE NUMERO = " + Lit(nro.substr(4, 8)) +
+                    " ORDER BY SECUENCIA",
+                directa_);
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs("CUENTA").GetValue().AsText() + "|" + rs("L").GetValue().AsText(), c.motivo);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
                          testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
                          posteostocktest::NombreParametro);
@@ -303,7 +369,7 @@ protected:
     // lots and a plain line, each with its supplier's account read.
     void Voucher() {
         Grilla({{{0, "1"}, {8, "5"}, {23, "1"}, {24, "|IMP-2409|L2|"}, {25, "|3|2|"}, {41, "4"}},
-                {{0, "2"}, {8, "1"}}});
+                {{0, "2"}, {8, "1"}, {41, "40"}}});
     }
     Argumentos Args_() {
         Argumentos a = Args();
@@ -323,36 +389,55 @@ protected:
 };
 
 TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
-    const auto antes = Estado();
-    int falla = 0;
-    for (;; ++falla) {
-        SCOPED_TRACE("falla en la sentencia " + std::to_string(falla));
-        ASSERT_LT(falla, 40);
-        Voucher();
-        ado::sqlite_faults::FailStatement(db_.path(), falla, 2627);
-        op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
-        Argumentos a = Args_();
-        Postea("FCC", "000100000950A", a);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            // Past the last statement: the posting went through.
-            ado::sqlite_faults::Reset();
-            EXPECT_FALSE(a.HayError);
-            // The box scripted for this round was not shown: answer it here.
-            ui::MsgBox("", ui::vbCritical, "Aviso al operador");
-            break;
+    // A purchase invoice writes its order's reception date; a reception from
+    // no order writes each grid row's cost entry.
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    struct Caso {
+        const char* tc;
+        const char* nro;
+        int sentencias;  // at least this many run in the transaction
+        std::vector<std::string> asiento;
+    };
+    const Caso casos[] = {
+        {"FCC", "000100000950A", 4, {}},
+        {"IR", "000100000951X", 5, {"1.1.6.01|H|60", "1.1.6.03|D|20", "5.1.02|D|40"}},
+    };
+    for (const auto& c : casos) {
+        const auto antes = Estado();
+        int falla = 0;
+        for (;; ++falla) {
+            SCOPED_TRACE(std::string(c.tc) + ": falla en la sentencia " + std::to_string(falla));
+            ASSERT_LT(falla, 60);
+            Voucher();
+            ado::sqlite_faults::FailStatement(db_.path(), falla, 2627);
+            op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+            Argumentos a = Args_();
+            if (std::string(c.tc) == "IR") a.TcOrigen = a.ComprobanteOrigen = "";
+            const Argumentos llegaron = a;
+            Postea(c.tc, c.nro, a);
+            if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+                // Past the last statement: the posting went through.
+                ado::sqlite_faults::Reset();
+                EXPECT_FALSE(a.HayError);
+                // The box scripted for this round was not shown: answer it here.
+                ui::MsgBox("", ui::vbCritical, "Aviso al operador");
+                break;
+            }
+            EXPECT_TRUE(a.HayError);
+            EXPECT_EQ(a.TcOrigen, llegaron.TcOrigen) << "the arguments come back as they were";
+            EXPECT_EQ(a.IdDeposito, "1");
+            EXPECT_EQ(Estado(), antes);
+            EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+            EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+            EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
         }
-        EXPECT_TRUE(a.HayError);
-        EXPECT_EQ(a.TcOrigen, "OC") << "the arguments come back as they were";
-        EXPECT_EQ(a.IdDeposito, "1");
-        EXPECT_EQ(Estado(), antes);
-        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-        EXPECT_EQ(session::gCartel().Ventana(), nullptr);
-        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+        EXPECT_GE(falla, c.sentencias);
+        EXPECT_EQ(Movimientos(c.tc, c.nro, kResumen),
+                  (std::vector<std::string>{"1|   1|NULL|IMP-2409|NULL|3|0", "2|   1|NULL|L2|NULL|2|0",
+                                            "3|   1|NULL|NULL|NULL|1|0"}));
+        EXPECT_EQ(Asiento(c.tc, std::string(c.nro).substr(4, 8)), c.asiento);
     }
-    EXPECT_GE(falla, 4) << "the reception date and the three rows run in the transaction";
-    EXPECT_EQ(Movimientos("FCC", "000100000950A", kResumen),
-              (std::vector<std::string>{"1|   1|NULL|IMP-2409|NULL|3|0", "2|   1|NULL|L2|NULL|2|0",
-                                        "3|   1|NULL|NULL|NULL|1|0"}));
     EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", "TC = 'OC' AND IDCOMPROBANTE = '000100000801X'"),
                 testing::StartsWith("15/03/2024"));
 }
@@ -445,6 +530,29 @@ TEST_F(ConPosteo, RechazosSinEscribirNada) {
     Postea("IR", "000100000961X", a, "");
     EXPECT_FALSE(a.HayError);
     EXPECT_EQ(Col("Drelkamor", "IdComplemento", "IdComprobante = '000100000961X'"), "<null>");
+}
+
+}  // namespace
+
+namespace {
+
+// What the cost entry would tell is told once, before the transaction; the
+// rows are written without an entry.
+TEST_F(ConPosteo, AsientoSinTipoDeRegistroSeAvisaAntes) {
+    Cuenta(1, "1.1.6.03");
+    // A sub-diary left empty: the record type cannot be read.
+    Ejecuta("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'IR'");
+    Grilla({{{0, "1"}, {8, "2"}, {41, "4"}}, {{0, "1"}, {8, "1"}, {41, "4"}}});
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("(94)");
+    op_.AnswerMsgBox(ui::vbOK)
+        .Text("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde configuracion y "
+              "vuelva a intentarlo")
+        .Style(ui::vbInformation);
+    Argumentos a = Args();
+    Postea("IR", "000100000985X", a);
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000985X'"), 2);
+    EXPECT_EQ(Contar("MV_ASIENTOS", "NUMERO = '00000985'"), 0);
 }
 
 }  // namespace
