@@ -96,8 +96,9 @@ bool Linea(const std::string& que, const std::string& capa, const std::string& c
             });
             const long filas = bench::Cuenta(
                 db.gCnn, std::string("SELECT COUNT(*) FROM Drelkamor WHERE IdComprobante = '") + kNumero + "'");
-            if (a.HayError || fallo || filas != kMovimientos) {
-                std::fprintf(stderr, "%s: %ld movements written\n", que.c_str(), filas);
+            const long asiento = bench::Cuenta(db.gCnn, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE NUMERO = '00007001'");
+            if (a.HayError || fallo || filas != kMovimientos || asiento != kCuentas + 1) {
+                std::fprintf(stderr, "%s: %ld movements and %ld entry lines written\n", que.c_str(), filas, asiento);
                 limpio = false;
             }
             limpio = limpio && sesion.OperadorLimpio();
