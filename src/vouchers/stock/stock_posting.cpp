@@ -2,10 +2,14 @@
 // the passes over the lines, the lot, series and size elements of each line,
 // and the movement rows run in one transaction or handed to the caller.
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -101,6 +105,47 @@ std::string Normalizado(const Codigo& c) {
     if (c.delGrid) return kDelGrid;
     return posteo_stock::LiteralCodigo(c);
 }
+
+// While it lives the operator's keys, clicks and wheel wait: what arrives when
+// the posting (or a routine it calls) lets pending events run is held and
+// delivered afterwards, in order, to the windows still open; pointer moves
+// are dropped. A modal box shown meanwhile gets its input as usual.
+class EntradaEnEspera : public QObject {
+public:
+    EntradaEnEspera() {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EntradaEnEspera() override {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [destino, evento] : retenidos_)
+            if (destino) QCoreApplication::postEvent(destino, evento.release());
+    }
+    EntradaEnEspera(const EntradaEnEspera&) = delete;
+    EntradaEnEspera& operator=(const EntradaEnEspera&) = delete;
+
+protected:
+    bool eventFilter(QObject* destino, QEvent* evento) override {
+        if (QApplication::activeModalWidget()) return false;
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                retenidos_.emplace_back(destino, std::unique_ptr<QEvent>(evento->clone()));
+                return true;
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseMove:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> retenidos_;
+};
 
 // The cells a posting may write back into the grid, as they were.
 class CeldasGuardadas {
@@ -523,6 +568,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
     const bool inmediato = !a.GeneraSentenciaSQL;
+    const EntradaEnEspera espera;
     // Inside the caller's transaction no box of the data layer's is shown, and
     // a read that fails ends the posting.
     std::optional<database::SinCajasAcotado> sinCajasDelLlamador;
