@@ -105,12 +105,8 @@ bool Linea(const std::string& que, const std::string& capa, const std::string& c
             return t;
         });
     };
-    const auto repite = [&] {
-        sqlite3* db = bench::AbreDesnuda(cruda);
-        const double t = bench::Segundos([&] { bench::ReplayEnTransaccion(db, trazadas); });
-        sqlite3_close(db);
-        return t;
-    };
+    size_t repetidas = 0;
+    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, repetidas); };
     const auto restaura = [&] {
         BorraPosteo(capa);
         BorraPosteo(cruda);

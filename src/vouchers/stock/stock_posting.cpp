@@ -36,8 +36,11 @@ namespace ui = platform::ui;
 using platform::text::IEquals;
 using platform::text::IEqualsAny;
 using platform::text::Trim;
+using posteo_stock::Ancho;
 using posteo_stock::Codigo;
 using posteo_stock::Comprobante;
+using posteo_stock::SinApostrofes;
+using posteo_stock::Texto;
 
 constexpr const char* kDelGrid = "ELDELGRID";
 constexpr const char* kTituloAviso = "Aviso al operador";
@@ -56,11 +59,6 @@ struct FalloSentencia {
     std::string descripcion;
 };
 
-std::string Ancho(const std::string& texto, int ancho) { return platform::suite::AnchoFijo(Trim(texto), ancho); }
-std::string SinApostrofes(const std::string& texto) {
-    return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
-}
-std::string Texto(const std::string& valor) { return database::gDBPrincipal().SQLTexto(valor); }
 bool Si(const std::string& clave) { return IEquals(session::Cfg(clave), "SI"); }
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 

@@ -70,5 +70,11 @@ std::string SentenciaMovimiento(platform::ui::FlexGrid& grid, const Comprobante&
 
 // The keyword NULL or the value as an SQL text literal.
 std::string LiteralCodigo(const Codigo& c);
+// The code trimmed at the fixed width of its column (AnchoFijo).
+std::string Ancho(const std::string& texto, int ancho);
+// The text without apostrophes (the codes a caller may pass quoted).
+std::string SinApostrofes(const std::string& texto);
+// The value as an SQL text literal of the main connection.
+std::string Texto(const std::string& valor);
 
 }  // namespace vouchers::posteo_stock

@@ -32,13 +32,6 @@ enum Col : int {
     kIdCompulsa = 84, kOferta = 88, kMotivo = 89, kControladoPor = 90, kComodato = 91, kITC = 96,
 };
 
-std::string Ancho(const std::string& texto, int ancho) { return platform::suite::AnchoFijo(Trim(texto), ancho); }
-
-std::string SinApostrofes(const std::string& texto) {
-    return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
-}
-
-std::string Texto(const std::string& valor) { return database::gDBPrincipal().SQLTexto(valor); }
 std::string Numero(ado::Currency valor) { return database::gDBPrincipal().SQLImporte(ado::Value(valor)); }
 
 // The whole number of a cell (Val): its leading number, rounded half to even.
@@ -47,6 +40,14 @@ double Entero(const std::string& celda) {
 }
 
 }  // namespace
+
+std::string Ancho(const std::string& texto, int ancho) { return platform::suite::AnchoFijo(Trim(texto), ancho); }
+
+std::string SinApostrofes(const std::string& texto) {
+    return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
+}
+
+std::string Texto(const std::string& valor) { return database::gDBPrincipal().SQLTexto(valor); }
 
 std::string LiteralCodigo(const Codigo& c) { return c.nulo ? std::string("NULL") : Texto(c.valor); }
 

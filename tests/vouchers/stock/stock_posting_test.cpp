@@ -102,6 +102,7 @@ TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
         {"codigo vacio sin fila; cantidad 0 con 3 bultos con fila", "RM", "000100000910X", [](Argumentos&) {},
          {{{0, ""}, {8, "5"}}, {{0, "1"}, {8, "0"}, {66, "3"}}},
          {"1|   1|NULL|NULL|NULL|0|-3"}},
+        {"solo el encabezado: ninguna fila", "RM", "000100000914X", [](Argumentos&) {}, {}, {}},
         {"secuencia fija 10: la primera fila es la 11", "RM", "000100000911X",
          [](Argumentos& a) { a.SecuenciaFija = 10; },
          {{{0, "1"}, {8, "1"}}},
