@@ -130,6 +130,50 @@ TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
     }
 }
 
+// ---- Quantities and the base unit ----
+
+TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        Renglon linea;
+        bool confirmaUDEquiv;
+        std::vector<std::string> filas;  // Cantidad, CantidadUD, IdUnidadBase
+        const char* columna77;           // the element quantity written back on exits
+    };
+    const std::string l1 = "|L1" + kMarca + "|";
+    const Caso casos[] = {
+        {"salida en otra unidad de coeficiente 2: la cantidad de la linea", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {10, "2"}, {24, l1}, {25, "|5|"}}, false, {"-8|-8|UN  "}, ""},
+        {"salida de coeficiente 1: la del elemento, anotada en la columna 77", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {10, "1"}, {24, l1}, {25, "|5|"}}, false, {"-5|-5|UN  "}, "5"},
+        {"salida sin coeficiente: cuenta como 1", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {24, l1}, {25, "|5|"}}, false, {"-5|-5|UN  "}, "5"},
+        {"cantidad en unidad base pedida sin unidad base: ninguna de las dos", "RM",
+         {{0, "1"}, {8, "3"}, {79, "1"}}, false, {"-3|NULL|NULL"}, "3"},
+        {"equivalencia confirmada: la cantidad equivalente y su unidad", "RM",
+         {{0, "1"}, {8, "3"}, {79, "0"}, {11, "kg"}, {12, Num("1.5")}}, true, {"-3|-1.5|kg  "}, "3"},
+        {"series con lote en tres elementos: 1 cada uno", "IR",
+         {{0, "1"}, {8, "3"}, {22, "1"}, {24, "|L1|L1|L1|"}, {25, "|S1|S2|S3|"}}, false,
+         {"1|1|    ", "1|1|    ", "1|1|    "}, ""},
+        {"series con lote en un elemento: la cantidad de la linea", "IR",
+         {{0, "1"}, {8, "3"}, {22, "1"}, {24, "|L1|"}, {25, "|S1|"}}, false, {"3|3|    "}, ""},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Configura("ConfirmaUDEquiv", c.confirmaUDEquiv ? "SI" : "NO");
+        const std::string nro = "0001000008" + std::to_string(10 + ++n) + "X";
+        Grilla({c.linea});
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        Postea(c.tc, nro, a);
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        EXPECT_EQ(Movimientos(c.tc, nro, {"Cantidad", "CantidadUD", "IdUnidadBase"}), c.filas);
+        EXPECT_EQ(grid_.TextMatrix(1, 77), c.columna77);
+    }
+}
+
 // ---- Every column of a row ----
 
 TEST_P(ConPosteoEn, ColumnasDeUnaFila) {
