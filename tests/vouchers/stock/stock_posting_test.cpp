@@ -520,6 +520,21 @@ TEST_P(TodoONada, DentroDeLaTransaccionDelLlamador) {
     EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000951A'"), 3);
 }
 
+// A value cut by its column fails the row, though the data layer clears the
+// truncation's error.
+TEST_P(TodoONada, UnaTruncacionTambienEsFalla) {
+    const auto antes = Estado();
+    Voucher();
+    auto& aviso = op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+    // The embedded back end reports SQL Server's truncation, which leaves no error to quote.
+    if (!GetParam()) aviso.Text("No se pudo grabar el stock del comprobante.");
+    Argumentos a = Args_();
+    a.IdVendedor = "VENDEDOR-DE-MOSTRADOR";  // the column holds 10
+    Postea("FCC", "000100000953A", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(Estado(), antes);
+}
+
 TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
     // A grid narrower than the article lines' columns fails while reading the
     // first line: retried once, then abandoned.
