@@ -1,10 +1,17 @@
 #include "vouchers/stock/dialogs/lot_dialog_rules.h"
 
+#include <QFontMetrics>
+#include <QString>
+#include <QWidget>
+
+#include <algorithm>
 #include <cmath>
 
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
 #include "platform/util/text.h"
 
 namespace vouchers::lotes {
@@ -32,6 +39,21 @@ std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::s
 
 std::string NumeroEnCelda(double valor) {
     return platform::suite::TextoRegional(ado::Value(valor), database::DB_Dll::SeparadorDecimalRegional());
+}
+
+long AnchoDeLetras(const QWidget& w, int n) {
+    constexpr int kMargenes = 8;
+    const QFontMetrics m(w.font());
+    return static_cast<long>(platform::ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
+}
+
+void AjustaAnchoColumnas(platform::ui::FlexGrid& g) {
+    for (int c = 0; c < g.Cols(); ++c) {
+        int mayor = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            mayor = std::max(mayor, static_cast<int>(QString::fromStdString(g.TextMatrix(r, c)).size()));
+        if (mayor > 0) g.SetColWidth(c, AnchoDeLetras(g, mayor));
+    }
 }
 
 }  // namespace vouchers::lotes

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
+namespace platform::ui {
+class FlexGrid;
+}
+
 namespace vouchers::lotes {
 
 // "|v1|v2|...|": each value trimmed, an empty one written "-"; "" for no value.
@@ -22,5 +28,13 @@ std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::s
 
 // A number as the station writes it into a cell.
 std::string NumeroEnCelda(double valor);
+
+// The width in twips of `n` letters "X" in the widget's font, with a cell's
+// margins, so that a text of n letters reads whole.
+long AnchoDeLetras(const QWidget& w, int n);
+
+// Each column as wide as its longest text (heading included) in letters "X";
+// a column without any text keeps its width.
+void AjustaAnchoColumnas(platform::ui::FlexGrid& g);
 
 }  // namespace vouchers::lotes
