@@ -47,7 +47,7 @@ std::string FrmLoteyPosicion::Lista(int columna, bool conCantidad) const {
         const std::string valor = r == filaSinPosicion_ ? std::string() : Trim(MSFlexGrid1->TextMatrix(r, columna));
         lista += conCantidad ? valor + "*" + Q + "|" : valor + "|";
     }
-    return lista;
+    return lista == "|" ? std::string() : lista;  // no element: the empty list
 }
 
 void FrmLoteyPosicion::CmdAceptar_Click() {

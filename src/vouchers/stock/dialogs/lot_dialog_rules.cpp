@@ -48,11 +48,21 @@ long AnchoDeLetras(const QWidget& w, int n) {
 }
 
 void AjustaAnchoColumnas(platform::ui::FlexGrid& g) {
+    // A cell draws its text inside margins: a text wider than its letters
+    // "X" still reads whole.
+    constexpr int kMargenesCelda = 12;
+    const QFontMetrics m(g.font());
     for (int c = 0; c < g.Cols(); ++c) {
         int mayor = 0;
-        for (int r = 0; r < g.Rows(); ++r)
-            mayor = std::max(mayor, static_cast<int>(QString::fromStdString(g.TextMatrix(r, c)).size()));
-        if (mayor > 0) g.SetColWidth(c, AnchoDeLetras(g, mayor));
+        int pixeles = 0;
+        for (int r = 0; r < g.Rows(); ++r) {
+            const QString t = QString::fromStdString(g.TextMatrix(r, c));
+            mayor = std::max(mayor, static_cast<int>(t.size()));
+            pixeles = std::max(pixeles, m.horizontalAdvance(t));
+        }
+        if (mayor > 0)
+            g.SetColWidth(c, std::max(AnchoDeLetras(g, mayor),
+                                      static_cast<long>(platform::ui::PixelsToTwips(pixeles + kMargenesCelda))));
     }
 }
 
