@@ -45,6 +45,7 @@
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
 #include "lot_entry_bench.h"
+#include "position_entry_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
         {"lot_entry", RunLotEntryBench},
+        {"position_entry", RunPositionEntryBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 
@@ -44,25 +43,24 @@ std::string NumeroEnCelda(double valor) {
 long AnchoDeLetras(const QWidget& w, int n) {
     constexpr int kMargenes = 8;
     const QFontMetrics m(w.font());
-    return static_cast<long>(platform::ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
+    return static_cast<long>(
+        platform::ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
 }
 
 void AjustaAnchoColumnas(platform::ui::FlexGrid& g) {
-    // A cell draws its text inside margins: a text wider than its letters
-    // "X" still reads whole.
+    // A heading of capitals can be wider than its letters "X" with a cell's
+    // margins: it is measured itself.
     constexpr int kMargenesCelda = 12;
     const QFontMetrics m(g.font());
     for (int c = 0; c < g.Cols(); ++c) {
         int mayor = 0;
-        int pixeles = 0;
-        for (int r = 0; r < g.Rows(); ++r) {
-            const QString t = QString::fromStdString(g.TextMatrix(r, c));
-            mayor = std::max(mayor, static_cast<int>(t.size()));
-            pixeles = std::max(pixeles, m.horizontalAdvance(t));
-        }
-        if (mayor > 0)
-            g.SetColWidth(c, std::max(AnchoDeLetras(g, mayor),
-                                      static_cast<long>(platform::ui::PixelsToTwips(pixeles + kMargenesCelda))));
+        for (int r = 0; r < g.Rows(); ++r)
+            mayor = std::max(mayor, static_cast<int>(QString::fromStdString(g.TextMatrix(r, c)).size()));
+        if (mayor == 0) continue;
+        const QString encabezado = QString::fromStdString(g.TextMatrix(0, c));
+        const auto medido =
+            static_cast<long>(platform::ui::PixelsToTwips(m.horizontalAdvance(encabezado) + kMargenesCelda));
+        g.SetColWidth(c, std::max(AnchoDeLetras(g, mayor), g.FixedRows() > 0 ? medido : 0L));
     }
 }
 

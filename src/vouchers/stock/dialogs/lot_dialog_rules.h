@@ -33,7 +33,8 @@ std::string NumeroEnCelda(double valor);
 // margins, so that a text of n letters reads whole.
 long AnchoDeLetras(const QWidget& w, int n);
 
-// Each column as wide as its longest text (heading included) in letters "X";
+// Each column as wide as its longest text (heading included) in letters "X",
+// and never narrower than its heading with the cell margins;
 // a column without any text keeps its width.
 void AjustaAnchoColumnas(platform::ui::FlexGrid& g);
 
