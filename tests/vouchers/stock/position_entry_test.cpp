@@ -175,6 +175,17 @@ TEST_P(Posiciones, SinSaldoSoloElEncabezadoYCancelarNoDevuelveNada) {
     EXPECT_FALSE(Aceptado());
     EXPECT_EQ(d.Posiciones, "");
     EXPECT_EQ(d.Lotes, "");
+
+    // Agreeing to take nothing hands back empty lists, not a lone bar.
+    Pedido p;
+    p.mostrar = true;
+    auto& e = Abre(p);
+    op_.AnswerMsgBox(ui::vbYes).Text(kPreguntaMenor);
+    e.CmdAceptar_Click();
+    EXPECT_TRUE(Aceptado());
+    EXPECT_EQ(e.Cantidad1, 0);
+    EXPECT_EQ(e.Posiciones, "");
+    EXPECT_EQ(e.Lotes, "");
 }
 
 TEST_P(Posiciones, EjemploDePosicionesYLotes) {
