@@ -20,20 +20,12 @@
 #include <vector>
 
 #include "items/forms/form_base.h"
+#include "vouchers/stock/dialogs/lot_dialog_controls.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolBar;
-class QAction;
-
-namespace platform::ui {
-class FlexGrid;
-}
 
 namespace vouchers {
 
-class FrmLoteyPosicion : public items::ventana::FormularioBase {
+class FrmLoteyPosicion : public items::ventana::FormularioBase, public lotes::ControlesDeLotes {
 public:
     explicit FrmLoteyPosicion(QWidget* parent = nullptr);
 
@@ -58,16 +50,8 @@ public:
     std::string Posiciones;
     std::string Lotes;
 
-    // ---- Controls ----
-    QToolBar* Toolbar1 = nullptr;
-    QAction* BotonLlenar = nullptr;
-    QAction* BotonBlanquear = nullptr;
+    // ---- Controls (besides the shared ones) ----
     QAction* BotonProponer = nullptr;
-    QLabel* lblArticulo = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* txtEdit = nullptr;
-    QPushButton* CmdAceptar = nullptr;
-    QPushButton* CmdCancelar = nullptr;
 
     // Shows the prepared dialog modally through the operator seam.
     int Mostrar();

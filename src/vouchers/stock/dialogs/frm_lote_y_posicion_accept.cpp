@@ -16,12 +16,6 @@ namespace vouchers {
 namespace ui = platform::ui;
 using platform::text::Trim;
 
-namespace {
-
-const char* const kPregunta = "¿Desea Ajustar la Cantidad Solicitada en el Formulario?";
-
-}  // namespace
-
 double FrmLoteyPosicion::SumaFilas(int MenosCual) {
     double suma = 0;
     if (MSFlexGrid1->Cols() <= kCantidad) return 0;
@@ -62,28 +56,9 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
         {
             [&] {
                 if (ValidaCantidadCantidadPedida()) return;
-                const double T = SumaFilas(-1);
-                std::string primera;
-                if (T > Cantidad1) {
-                    primera = "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de "
-                              "Carga de Datos";
-                } else {
-                    if (!MostrarForm) {
-                        ui::MsgBox("La suma de cantidades informadas es Menor a la cantidad solicitada ",
-                                   ui::vbInformation, "Aviso al Operador!!!");
-                        alto();
-                    }
-                    primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de "
-                              "Carga de Datos";
-                }
-                if (ui::MsgBox(primera + "\r\n" + kPregunta, ui::vbYesNo + ui::vbQuestion, "Aviso al Operador!!!") ==
-                    ui::vbYes) {
-                    Cantidad1 = T;
-                    return;
-                }
-                ui::MsgBox("Debe Ajustar la suma de las cantidades a :" + lotes::NumeroEnCelda(Cantidad1),
-                           ui::vbCritical, "Aviso al Operador");
-                alto();
+                if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad1, MostrarForm,
+                                                  "La suma de cantidades informadas es Menor a la cantidad solicitada "))
+                    alto();
             },
             [&] {
                 if (!ConFilas()) return;

@@ -10,6 +10,7 @@
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 
@@ -38,6 +39,28 @@ std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::s
 
 std::string NumeroEnCelda(double valor) {
     return platform::suite::TextoRegional(ado::Value(valor), database::DB_Dll::SeparadorDecimalRegional());
+}
+
+bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, const std::string& avisoMenor) {
+    namespace ui = platform::ui;
+    std::string primera;
+    if (total > cantidad) {
+        primera = "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de Carga de Datos";
+    } else {
+        if (!mostrarForm) {
+            ui::MsgBox(avisoMenor, ui::vbInformation, "Aviso al Operador!!!");
+            return false;
+        }
+        primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de Carga de Datos";
+    }
+    if (ui::MsgBox(primera + "\r\n¿Desea Ajustar la Cantidad Solicitada en el Formulario?", ui::vbYesNo + ui::vbQuestion,
+                   "Aviso al Operador!!!") == ui::vbYes) {
+        cantidad = total;
+        return true;
+    }
+    ui::MsgBox("Debe Ajustar la suma de las cantidades a :" + NumeroEnCelda(cantidad), ui::vbCritical,
+               "Aviso al Operador");
+    return false;
 }
 
 long AnchoDeLetras(const QWidget& w, int n) {

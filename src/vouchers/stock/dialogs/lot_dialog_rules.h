@@ -26,6 +26,12 @@ bool IgualesACuatroDecimales(double a, double b);
 // order; the article brought to 25 characters, the deposit as given.
 std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::string& deposito);
 
+// Aceptar's total against the quantity asked, once they differ: a total above
+// asks whether to adjust the quantity; a total below tells `avisoMenor` and
+// stops unless `mostrarForm`, then asks the same. Yes makes `cantidad` the
+// total and goes on (true); No tells the quantity to reach and stops (false).
+bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, const std::string& avisoMenor);
+
 // A number as the station writes it into a cell.
 std::string NumeroEnCelda(double valor);
 
