@@ -46,7 +46,9 @@ void QuitaAnteriores(std::string& lotes, std::string& cantidades, std::string lo
     stock::DescomponeSerieLote(cantidades, C);
     stock::DescomponeSerieLote(lotesAnt, LA);
     stock::DescomponeSerieLote(cantidadesAnt, CA);
-    const auto en = [](const std::vector<std::string>& v, size_t i) { return i < v.size() ? Trim(v[i]) : std::string(); };
+    const auto en = [](const std::vector<std::string>& v, size_t i) {
+        return i < v.size() ? Trim(v[i]) : std::string();
+    };
     std::vector<bool> quitado(L.size(), false);
     for (size_t j = 0; j + 1 < LA.size(); ++j) {
         for (size_t i = 0; i + 1 < L.size(); ++i) {

@@ -56,9 +56,8 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
         {
             [&] {
                 if (ValidaCantidadCantidadPedida()) return;
-                if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad1, MostrarForm,
-                                                  "La suma de cantidades informadas es Menor a la cantidad solicitada "))
-                    alto();
+                const char* const menor = "La suma de cantidades informadas es Menor a la cantidad solicitada ";
+                if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad1, MostrarForm, menor)) alto();
             },
             [&] {
                 if (!ConFilas()) return;

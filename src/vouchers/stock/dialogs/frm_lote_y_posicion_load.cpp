@@ -60,7 +60,8 @@ std::string FrmLoteyPosicion::ConsultaPosiciones(const std::string& articulo, co
            "AC_SALDOSLAYOUT.idunidadbase, isnull(AC_SALDOSLAYOUT.saldo,0) as disponible FROM AC_SALDOSLAYOUT, "
            "ma_posiciones WHERE  ac_saldoslayout.iddeposito=ma_posiciones.iddeposito and "
            "ac_saldoslayout.idposicion=ma_posiciones.idposicion and  ac_saldoslayout.IDDEPOSITO=" +
-           db.SQLTexto(DepositoDePosicion(deposito)) + " and ac_saldoslayout.idarticulo=" + db.SQLTexto(ArticuloDePosicion(articulo)) +
+           db.SQLTexto(DepositoDePosicion(deposito)) +
+           " and ac_saldoslayout.idarticulo=" + db.SQLTexto(ArticuloDePosicion(articulo)) +
            " and ac_saldoslayout.saldo > 0 order by ac_saldoslayout.nrolote,ma_posiciones.ordeningreso,"
            "ac_saldoslayout.idposicion  ";
 }
@@ -130,7 +131,8 @@ void FrmLoteyPosicion::CargaFilas() {
         celdas.push_back(Trim(util.ValorNoNulo(rs("idposicion")).AsText()));
         celdas.push_back(ConLotes() ? Trim(util.ValorNoNulo(rs("nrolote")).AsText()) : std::string());
         celdas.push_back(IUNIDAD);
-        celdas.push_back(lotes::NumeroEnCelda(EnUnidadDeLinea(Articulo, IUNIDAD, rs("idunidadbase"), rs("disponible"))));
+        const double disponible = EnUnidadDeLinea(Articulo, IUNIDAD, rs("idunidadbase"), rs("disponible"));
+        celdas.push_back(lotes::NumeroEnCelda(disponible));
         celdas.push_back("0");
         rs.MoveNext();
     }

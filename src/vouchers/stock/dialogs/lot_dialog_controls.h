@@ -48,7 +48,8 @@ void ConectaEventos(D& d) {
     ui::MarcaVistaPrevia(d.txtEdit);
     QObject::connect(d.MSFlexGrid1, &ui::FlexGrid::KeyDown, &d,
                      [&d](int& KeyCode, int Shift) { d.Form_KeyDown(KeyCode, Shift); });
-    QObject::connect(d.MSFlexGrid1, &ui::FlexGrid::KeyPress, &d, [&d](int& KeyAscii) { d.MSFlexGrid1_KeyPress(KeyAscii); });
+    QObject::connect(d.MSFlexGrid1, &ui::FlexGrid::KeyPress, &d,
+                     [&d](int& KeyAscii) { d.MSFlexGrid1_KeyPress(KeyAscii); });
     QObject::connect(d.MSFlexGrid1, &ui::FlexGrid::LeaveCell, &d, [&d] { d.MSFlexGrid1_LeaveCell(); });
     QObject::connect(d.MSFlexGrid1, &ui::FlexGrid::GotFocus, &d, [&d] { d.MSFlexGrid1_GotFocus(); });
     ui::EventosEditor* editor = ui::EventosDe(d.txtEdit);

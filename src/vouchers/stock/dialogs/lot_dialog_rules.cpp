@@ -53,8 +53,8 @@ bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, con
         }
         primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de Carga de Datos";
     }
-    if (ui::MsgBox(primera + "\r\n¿Desea Ajustar la Cantidad Solicitada en el Formulario?", ui::vbYesNo + ui::vbQuestion,
-                   "Aviso al Operador!!!") == ui::vbYes) {
+    if (ui::MsgBox(primera + "\r\n¿Desea Ajustar la Cantidad Solicitada en el Formulario?",
+                   ui::vbYesNo + ui::vbQuestion, "Aviso al Operador!!!") == ui::vbYes) {
         cantidad = total;
         return true;
     }
