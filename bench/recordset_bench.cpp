@@ -44,12 +44,14 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
 #include "position_entry_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
+#include "voucher_order_repair_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -228,8 +230,10 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"stock_cost_entry", RunStockCostEntryBench},
         {"lot_entry", RunLotEntryBench},
         {"position_entry", RunPositionEntryBench},
+        {"voucher_order_repair", RunVoucherOrderRepairBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
