@@ -46,6 +46,7 @@
 #include "voucher_control_totals_bench.h"
 #include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
+#include "position_entry_bench.h"
 #include "stock_posting_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
         {"voucher_control_totals", RunVoucherControlTotalsBench},
         {"stock_cost_entry", RunStockCostEntryBench},
         {"lot_entry", RunLotEntryBench},
+        {"position_entry", RunPositionEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"stock_posting", RunStockPostingBench},
     };
