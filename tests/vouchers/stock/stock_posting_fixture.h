@@ -26,7 +26,7 @@
 namespace posteostocktest {
 
 // A grid line: the cells given by column; every other cell empty.
-using Renglon = std::map<int, std::string>;
+using LineaDeGrilla = std::map<int, std::string>;
 
 // The articles (codes as stored).
 inline std::string Art(int n) { return std::string(24, ' ') + std::to_string(n); }
@@ -58,7 +58,7 @@ protected:
     }
 
     // The articles grid: the header and the lines given (120 columns).
-    void Grilla(const std::vector<Renglon>& renglones) {
+    void Grilla(const std::vector<LineaDeGrilla>& renglones) {
         grid_.setObjectName("MSFlexGrid2");
         grid_.SetCols(120);
         grid_.SetRows(static_cast<int>(renglones.size()) + 1);

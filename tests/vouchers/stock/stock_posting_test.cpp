@@ -21,7 +21,7 @@ namespace {
 namespace ui = platform::ui;
 using posteostocktest::ConPosteo;
 using posteostocktest::ConPosteoEn;
-using posteostocktest::Renglon;
+using posteostocktest::LineaDeGrilla;
 using Argumentos = vouchers::ClsCmnCptes::ArgumentosStock;
 
 const std::string kMarca = "\xC3\xBF";  // the list mark of code 255
@@ -38,7 +38,7 @@ TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
         const char* tc;
         const char* nro;
         std::function<void(Argumentos&)> argumentos;
-        std::vector<Renglon> lineas;
+        std::vector<LineaDeGrilla> lineas;
         std::vector<std::string> filas;
         std::function<void()> antes = {};
     };
@@ -136,7 +136,7 @@ TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
     struct Caso {
         const char* nombre;
         const char* tc;
-        Renglon linea;
+        LineaDeGrilla linea;
         bool confirmaUDEquiv;
         std::vector<std::string> filas;  // Cantidad, CantidadUD, IdUnidadBase
         const char* columna77;           // the element quantity written back on exits
@@ -263,7 +263,7 @@ TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
 // ---- The immediate mode writes what the statement text writes ----
 
 TEST_P(ConPosteoEn, InmediatoIgualAlTextoDelLlamador) {
-    const std::vector<Renglon> lineas = {
+    const std::vector<LineaDeGrilla> lineas = {
         {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
         {{0, "2"}, {8, Num("1.5")}, {6, "2"}, {41, "9"}, {67, Num("2.75")}},
     };
@@ -342,7 +342,7 @@ TEST_P(ConPosteoEn, AsientoDeCadaRenglonUnaVezComoElDelComprobante) {
     Cuenta(1, "1.1.6.03");
     Cuenta(2, "5.1.02");
     // A row of two lots carries its value (5 x 4) once.
-    const std::vector<Renglon> lineas = {
+    const std::vector<LineaDeGrilla> lineas = {
         {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
         {{0, "2"}, {8, "2"}, {41, Num("10.5")}},
     };
