@@ -250,7 +250,8 @@ public:
     // cuentacontableC) for its share on the other. Runs no statement of its
     // own but the reads; "" when no entry is due, the switch AsientosXStock is
     // off, the voucher already has an entry (told), the type has no record
-    // type (told) or the error box was left. SoloRegistro 0 values the whole
+    // type (told; under SinMensajes nothing is told) or the error box was
+    // left. SoloRegistro 0 values the whole
     // grid (the trailing empty row included); a row number values that row
     // alone and gives an UPDATE for a line its voucher already holds on that
     // account and side. TipoMov 1 to 5 and 99 (the cost of sales of an invoice,
