@@ -46,6 +46,7 @@ public:
     QPushButton* cmdverfcc = nullptr;
     QTreeWidget* lvwDetalleCpra = nullptr;  // code, description, "% seg actual"
     int UltimoElemento = 0;                 // the element that last had the focus
+    bool Aplicando = false;                 // "Aplicar porcentajes" is running
 
     // The element's events (the tab's filter raises them from the keys).
     void TxtAux1_GotFocus(int Index);

@@ -39,22 +39,30 @@ void PestanaFlete::CmdAplicar_Click() {
     const auto dialogo = [](const vb::ErrObject& err) {
         return platform::suite::gUtilGeneral().DialogoError(err, {}, "cmdAplicar_Click");
     };
+    struct Marca {
+        bool& b;
+        ~Marca() { b = false; }
+    } marca{Aplicando};
+    Aplicando = true;
     const int iCodigo = IndiceDeCampo(w_.txtFields, "IdArticulo");
     const int iSeguro = IndiceDeCampo(w_.txtFields, "PorcSeguro");
     for (int r = 0; r < filas; ++r) {
         bool cancelado = false;
         std::string codigo;
         std::string actual;
+        // Escape, seen whenever pending events ran, stops the batch before the
+        // window is driven any further.
+        const auto eventos = [&] {
+            Eventos();
+            if (!w_.EscapePulsado) return;
+            platform::ui::MsgBox("Proceso cancelado.", platform::ui::vbInformation);
+            w_.EscapePulsado = false;
+            cancelado = true;
+            throw vb::ExitRoutine();
+        };
         const vb::RoutineResult fila = vb::RunSteps(
             {
-                [&] { Eventos(); },
-                [&] {
-                    if (!w_.EscapePulsado) return;
-                    platform::ui::MsgBox("Proceso cancelado.", platform::ui::vbInformation);
-                    w_.EscapePulsado = false;
-                    cancelado = true;
-                    throw vb::ExitRoutine();
-                },
+                eventos,
                 [&] {
                     // A row the list no longer holds (refilled meanwhile) counts as empty.
                     if (QTreeWidgetItem* item = lvwDetalleCpra->topLevelItem(r)) {
@@ -63,7 +71,7 @@ void PestanaFlete::CmdAplicar_Click() {
                     }
                     if (!FilaParaAplicar(codigo, actual, p)) throw vb::ExitRoutine();
                 },
-                [&] { Eventos(); },
+                eventos,
                 [&] {
                     PonTextoControl(w_.txtFields.at(static_cast<size_t>(iCodigo)), codigo);
                     int tecla = 13;
@@ -75,7 +83,7 @@ void PestanaFlete::CmdAplicar_Click() {
                     int tecla = 13;
                     w_.txtFields_KeyDown(iSeguro, tecla, 0);
                 },
-                [&] { Eventos(); },
+                eventos,
                 [&] {
                     if (!w_.HayError) w_.UtilBriv1_click("GRABAR");
                 },

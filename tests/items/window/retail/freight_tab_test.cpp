@@ -9,9 +9,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@
 #include "items/window/retail/freight_tab.h"
 #include "items/window/window_interior.h"
 #include "platform/ado/sqlite_faults.h"
+#include "items/costconfirm/frm_confirmar.h"
+#include "items/services/data_field.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 
 namespace {
@@ -186,3 +191,122 @@ TEST_P(PestanaFleteVentana, EnterInTheFreightWorksOutThePercentageOverTheInvoice
 }
 
 }  // namespace
+
+// ---- "Aplicar porcentajes" ----
+
+class PestanaFleteLote : public PestanaFleteVentana {
+protected:
+    // The prompts asked, one line each: kind letter, title and text.
+    // Rows put in the list as a listing leaves them: code and "% seg actual".
+    void Filas(const std::vector<std::pair<std::string, std::string>>& filas) {
+        QTreeWidget* l = Tab().lvwDetalleCpra;
+        l->clear();
+        for (const auto& [codigo, porcentaje] : filas) {
+            auto* f = new QTreeWidgetItem(l);
+            f->setText(0, QString::fromStdString(codigo));
+            f->setText(2, QString::fromStdString(porcentaje));
+        }
+    }
+    // The stored row of an article, every column.
+    std::string Fila(const std::string& codigo) {
+        ado::Recordset rs;
+        rs.Open("SELECT * FROM Quendaril WHERE IDARTICULO = '" + K(codigo) + "'", directa_);
+        std::string s;
+        if (rs.Eof()) return "<sin fila>";
+        for (long c = 0; c < rs.GetFields().Count(); ++c) s += rs(c).GetValue().AsText() + "|";
+        return s;
+    }
+    int IndiceCampo(const std::string& columna) { return items::IndiceDeCampo(w_->txtFields, columna); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, PestanaFleteLote, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
+
+TEST_P(PestanaFleteLote, PercentageNotAboveZeroOrNoRowsStopsWithItsMessage) {
+    ListaFactura();
+    const std::string antes = DeArticulo(K("124"), "PorcSeguro") + DeArticulo(K("124"), "precio3");
+    for (const char* p : {"", "0", "-5", "abc", " "}) {
+        E(PestanaFlete::Seguro)->setText(p);
+        op_.AnswerMsgBox(vbOK).Text("debe completar el % del campo seguro").Style(platform::ui::vbOKOnly).Title("");
+        Tab().CmdAplicar->click();
+    }
+    Tab().lvwDetalleCpra->clear();
+    E(PestanaFlete::Seguro)->setText("5");
+    op_.AnswerMsgBox(vbOK).Text("No hay articulos para procesar.").Title("Aviso").Style(platform::ui::vbInformation);
+    Tab().CmdAplicar->click();
+    EXPECT_EQ(DeArticulo(K("124"), "PorcSeguro") + DeArticulo(K("124"), "precio3"), antes);
+}
+
+// Every listed article saved with the percentage, as the clerk would do it by
+// hand; the row already at it and a row without a code skipped.
+TEST_P(PestanaFleteLote, SavesEveryListedArticleButTheEqualAndTheEmptyRow) {
+    Tab();
+    ASSERT_EQ(DeArticulo(K("124"), "PorcSeguro"), "0");
+    ListaFactura();
+    new QTreeWidgetItem(Tab().lvwDetalleCpra, QStringList{"  ", "", "0"});
+    const std::string fila125 = Fila("125");
+    E(PestanaFlete::Seguro)->setText(QString::fromStdString(D("5.00")));
+    Tab().CmdAplicar->click();
+    for (const char* c : {"124", "122", "123", "126", "127"}) {
+        EXPECT_EQ(DeArticulo(K(c), "PorcSeguro"), "5") << c;
+        EXPECT_NE(DeArticulo(K(c), "precio3"), "0") << c;
+    }
+    // The insurance price: the percentage of the stored list price, three decimals.
+    for (const char* c : {"124", "127"}) {
+        const auto& util = platform::suite::gUtilGeneral();
+        const double lista = util.ConvierteMoneda(DeArticulo(K(c), "precio1")).ToDouble();
+        EXPECT_EQ(util.ConvierteMoneda(DeArticulo(K(c), "precio3")),
+                  ado::Currency::FromDouble(std::round(lista * 5.0 / 100.0 * 1000.0) / 1000.0))
+            << c;
+    }
+    EXPECT_EQ(Fila("125"), fila125);  // not saved again
+    EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(25, ' ') + "'"), 0);
+    // The list keeps the percentages read when it was filled.
+    EXPECT_THAT(Lista(), testing::Contains("124|0"));
+}
+
+// A row whose check refuses it is not saved; a save that fails leaves its
+// article as it was; the batch goes on with the next rows.
+TEST_P(PestanaFleteLote, RefusedRowAndFailedSaveAreSkippedTheOthersSaved) {
+    ListaFactura();
+    const std::string fila124 = Fila("124");
+    Ejecuta("DELETE FROM Quendaril WHERE IDARTICULO = '" + K("122") + "'");
+    // The first save (124's) fails at its first statement.
+    ado::sqlite_faults::FailStatement(Archivo(), 0, 547);
+    op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("(547)");
+    op_.AnswerMsgBox(vbOK).TextContains("Debe informar la Descripci");
+    E(PestanaFlete::Seguro)->setText("5");
+    Tab().CmdAplicar->click();
+    EXPECT_EQ(Fila("124"), fila124);
+    EXPECT_EQ(DeArticulo(K("122"), "PorcSeguro"), "<sin fila>");
+    for (const char* c : {"123", "126", "127"}) EXPECT_EQ(DeArticulo(K(c), "PorcSeguro"), "5") << c;
+}
+
+// Escape pressed while the first row is saved (here, from the cost
+// confirmation it raises, answered with the authorisation): the second row
+// reports the cancellation; what was saved stays.
+TEST_P(PestanaFleteLote, EscapeDuringTheBatchStopsAtTheNextRow) {
+    Tab();
+    Filas({{"1", "0"}, {"9", "0"}, {"16", "0"}});
+    E(PestanaFlete::Seguro)->setText("5");
+    op_.OnModal("FrmConfirmar", [this](QDialog& d) {
+        // The key comes once the save ends (the window shows its first tab).
+        w_->SSTab1->setCurrentIndex(5);
+        auto* enlace = new QMetaObject::Connection;
+        *enlace = QObject::connect(w_->SSTab1, &QTabWidget::currentChanged, [this, enlace] {
+            QObject::disconnect(*enlace);
+            delete enlace;
+            QCoreApplication::postEvent(w_->txtFields[0],
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+        static_cast<items::FrmConfirmar&>(d).cmdAutorizar->click();
+        return d.result();
+    });
+    op_.AnswerMsgBox(vbOK).Text("Actualizanción Finalizada!!!");
+    op_.AnswerMsgBox(vbOK).Text("Proceso cancelado.").Style(platform::ui::vbInformation);
+    Tab().CmdAplicar->click();
+    EXPECT_EQ(DeArticulo(K("1"), "PorcSeguro"), "5");
+    EXPECT_EQ(DeArticulo(K("9"), "PorcSeguro"), "0");
+    EXPECT_EQ(DeArticulo(K("16"), "PorcSeguro"), "0");
+    EXPECT_FALSE(InteriorRetail::EscapePulsado(*w_));  // cleared by the report
+}
