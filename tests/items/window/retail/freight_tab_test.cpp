@@ -14,10 +14,20 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/codesearch/code_search.h"
+#include "platform/suite/briv_print.h"
+#include "platform/util/paths.h"
+#include "platform/util/text.h"
+#include "session/startup_values.h"
+#include "support/env_guard.h"
+#include "support/pdf_text.h"
+#include "support/test_db.h"
 #include "items/window/commands_fixture.h"
 #include "items/window/retail/freight_tab.h"
 #include "items/window/window_interior.h"
@@ -309,4 +319,85 @@ TEST_P(PestanaFleteLote, EscapeDuringTheBatchStopsAtTheNextRow) {
     EXPECT_EQ(DeArticulo(K("9"), "PorcSeguro"), "0");
     EXPECT_EQ(DeArticulo(K("16"), "PorcSeguro"), "0");
     EXPECT_FALSE(InteriorRetail::EscapePulsado(*w_));  // cleared by the report
+}
+
+// ---- The list's double-click, the second code-search box, the invoice ----
+
+TEST_P(PestanaFleteVentana, DoubleClickOpensTheSelectedArticleOnTheFirstTab) {
+    ListaFactura();
+    QTreeWidget* l = Tab().lvwDetalleCpra;
+    // No row selected: nothing happens.
+    l->setCurrentItem(nullptr);
+    l->clearSelection();
+    Tab().lvwDetalleCpra_DblClick();
+    EXPECT_EQ(w_->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(platform::text::Trim(T("IdArticulo")), "");
+    l->setCurrentItem(l->topLevelItem(1));
+    l->topLevelItem(1)->setSelected(true);
+    emit l->itemDoubleClicked(l->topLevelItem(1), 0);
+    EXPECT_EQ(platform::text::Trim(T("IdArticulo")), "122");
+    EXPECT_EQ(T("descripcion"), "FIDEOS TALLARINES 500G");
+    EXPECT_EQ(w_->SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
+}
+
+TEST_P(PestanaFleteVentana, CodeSearchBoxHandsTheSupplierToTheLastFocusedElement) {
+    PestanaFlete& t = Tab();
+    auto* caja = w_->findChild<controls::codesearch::BusquedaCodigo*>("BusquedaCodigo2");
+    ASSERT_NE(caja, nullptr);
+    t.TxtAux1_GotFocus(PestanaFlete::Proveedor);
+    caja->show();
+    caja->codigo = " 2005 ";
+    emit caja->CodigoSeleccionado();
+    EXPECT_EQ(TextoDe(PestanaFlete::Proveedor), "2005");
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_EQ(t.lblprovotro->text(), "...");  // the name only after Enter in the field
+    // The box losing the focus is hidden.
+    caja->show();
+    t.BusquedaCodigo2_LostFocus();
+    EXPECT_TRUE(caja->isHidden());
+    // Hidden already: a second hand-back changes nothing.
+    caja->codigo = "2001";
+    emit caja->CodigoSeleccionado();
+    EXPECT_EQ(TextoDe(PestanaFlete::Proveedor), "2005");
+}
+
+class PestanaFleteComprobante : public PestanaFleteVentana {
+protected:
+    void SetUp() override {
+        PestanaFleteVentana::SetUp();
+        home_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", reportes_.path());
+        std::filesystem::copy_file(platform::ShippedFolder("data/reports") + "FCC-A.rpt", reportes_.file("FCC-A.rpt"));
+        platform::suite::LiberaMotorReportes();
+        platform::suite::gMotorReportes().RutaReportes = reportes_.path();
+        session::gCadenaODBC = db_.connectionString();
+    }
+    void TearDown() override {
+        for (const auto& i : platform::suite::gMotorReportes().Impresiones())
+            if (!i.archivo.empty()) std::remove(i.archivo.c_str());
+        platform::suite::LiberaMotorReportes();
+        session::gCadenaODBC.clear();
+        PestanaFleteVentana::TearDown();
+        home_.reset();
+    }
+    testsupport::TestFolder reportes_;
+    std::unique_ptr<testsupport::EnvGuard> home_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, PestanaFleteComprobante, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
+
+TEST_P(PestanaFleteComprobante, ViewInvoiceBlankDoesNothingFilledShowsIt) {
+    Tab().cmdverfcc->click();
+    EXPECT_THAT(platform::suite::gMotorReportes().Impresiones(), testing::IsEmpty());
+    ListaFactura();
+    op_.OnModal("frmVistaPrevia", [](QDialog& d) { return d.result(); });
+    Tab().cmdverfcc->click();
+    const auto& impresas = platform::suite::gMotorReportes().Impresiones();
+    ASSERT_EQ(impresas.size(), 1u);
+    const std::string texto = testsupport::TextoDelPdf(impresas[0].archivo);
+    EXPECT_THAT(texto, testing::HasSubstr("FACTURA DE COMPRA"));
+    EXPECT_THAT(texto, testing::HasSubstr("000400087215A"));
+    EXPECT_THAT(texto, testing::HasSubstr("2002"));
+    EXPECT_THAT(texto, testing::Not(testing::HasSubstr("000300012345A")));
 }
