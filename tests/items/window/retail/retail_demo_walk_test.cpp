@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "items/window/clerk_harness.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
@@ -94,5 +97,72 @@ INSTANTIATE_TEST_SUITE_P(Estacion, PaseoRetail, testing::ValuesIn(CasosPaseo()),
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n + (info.param.dispersa ? "_dispersa" : "");
 });
+
+// The freight and insurance tab walked as a clerk would, the article saved
+// after it: the supplier, the invoice's parts, a day that is no date, the
+// supplier's listing, the percentage and the freight typed with Enter, the
+// tab's controls tabbed through. The tab writes nothing; the save only by rule.
+class PaseoFleteRetail : public PaseoRetail {};
+
+TEST_P(PaseoFleteRetail, FreightTabWalkedThenSavedWritesOnlyWhatEverySaveMay) {
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& w = Abre();
+    clerk::Empleado e(w);
+    e.Muestra();
+    e.Entra(w.txtFields[0]);
+    e.Escribe(QString::fromStdString(GetParam().codigo));
+    e.Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
+    e.RecorreTodo();
+    e.Pestana(w.SSTab1, 5);
+    auto& t = itemstest::InteriorRetail::FleteSeguro(w);
+    using F = items::ventana::PestanaFlete;
+    const std::pair<int, const char*> tecleos[] = {
+        {F::Proveedor, "2002"}, {F::Sucursal, "4"}, {F::Numero, "87215"}, {F::Letra, "A"},
+        {F::Seguro, "5"},       {F::Neto, "6334"},  {F::FhAlta, ""},      {F::Proveedor, "2002"},
+    };
+    for (const auto& [i, texto] : tecleos) {
+        e.Entra(t.TxtAux1[static_cast<size_t>(i)]);
+        t.TxtAux1[static_cast<size_t>(i)]->selectAll();
+        e.Tecla(Qt::Key_Delete);
+        e.Escribe(QString::fromUtf8(texto));
+        e.Tecla(Qt::Key_Return);
+        // A supplier picked in the search box shows its name after Enter in the field.
+        if (i == F::Proveedor) {
+            e.Entra(t.TxtAux1[F::Proveedor]);
+            e.Tecla(Qt::Key_Return);
+        }
+    }
+    // The empty day listed the supplier's articles (none on the sparse copy).
+    EXPECT_EQ(t.TxtAux1[F::Sucursal]->text(), "0004");
+    EXPECT_EQ(t.TxtAux1[F::Numero]->text(), "00087215");
+    EXPECT_EQ(t.lblprovotro->text(), "MOLINOS SANTA ROSA S.A.");
+    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount(), Contar("Quendaril", "CuentaProveedor = '2002'"));
+    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount() == 0, GetParam().dispersa);
+    // A day that is no date: the box, the list as it was.
+    const int filas = t.lvwDetalleCpra->topLevelItemCount();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("El valor del campo Fh Alta es Incorrecto");
+    e.Entra(t.TxtAux1[F::FhAlta]);
+    t.TxtAux1[F::FhAlta]->setText("31/02/2024");
+    e.Tecla(Qt::Key_Return);
+    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount(), filas);
+    e.Entra(t.TxtAux1[F::Proveedor]);
+    e.Tabula();
+    // Back to the article, saved with F2.
+    e.Pestana(w.SSTab1, 0);
+    e.Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_TRUE(w.pAceptar);
+    std::vector<std::string> fuera;
+    for (const clerk::Cambio& c : clerk::Cambios(antes, clerk::Fotografia(db_.path())))
+        if (clerk::ReglaGrabacionRetail(c).empty()) fuera.push_back(c.linea);
+    EXPECT_THAT(fuera, testing::IsEmpty());
+    w.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Estacion, PaseoFleteRetail,
+                         testing::Values(CasoPaseo{"122", false}, CasoPaseo{"122", true}),
+                         [](const auto& info) { return std::string(info.param.dispersa ? "dispersa" : "demo"); });
 
 }  // namespace
