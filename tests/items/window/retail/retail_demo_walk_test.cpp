@@ -118,28 +118,30 @@ TEST_P(PaseoFleteRetail, FreightTabWalkedThenSavedWritesOnlyWhatEverySaveMay) {
     e.Pestana(w.SSTab1, 5);
     auto& t = itemstest::InteriorRetail::FleteSeguro(w);
     using F = items::ventana::PestanaFlete;
-    const std::pair<int, const char*> tecleos[] = {
-        {F::Proveedor, "2002"}, {F::Sucursal, "4"}, {F::Numero, "87215"}, {F::Letra, "A"},
-        {F::Seguro, "5"},       {F::Neto, "6334"},  {F::FhAlta, ""},      {F::Proveedor, "2002"},
-    };
-    for (const auto& [i, texto] : tecleos) {
-        e.Entra(t.TxtAux1[static_cast<size_t>(i)]);
-        t.TxtAux1[static_cast<size_t>(i)]->selectAll();
+    // Typed, Enter; a value picked in the search box or the calendar is
+    // confirmed with Enter in the field once more.
+    const auto teclea = [&](int i, const char* texto) {
+        QLineEdit* campo = t.TxtAux1[static_cast<size_t>(i)];
+        e.Entra(campo);
+        campo->selectAll();
         e.Tecla(Qt::Key_Delete);
         e.Escribe(QString::fromUtf8(texto));
         e.Tecla(Qt::Key_Return);
-        // A supplier picked in the search box shows its name after Enter in the field.
-        if (i == F::Proveedor) {
-            e.Entra(t.TxtAux1[F::Proveedor]);
+        if (i == F::Proveedor || i == F::FhAlta) {
+            e.Entra(campo);
             e.Tecla(Qt::Key_Return);
         }
-    }
-    // The empty day listed the supplier's articles (none on the sparse copy).
+    };
+    for (const auto& [i, texto] : {std::pair<int, const char*>{F::Proveedor, "2002"}, {F::Sucursal, "4"},
+                                   {F::Numero, "87215"}, {F::Letra, "A"}})
+        teclea(i, texto);
     EXPECT_EQ(t.TxtAux1[F::Sucursal]->text(), "0004");
     EXPECT_EQ(t.TxtAux1[F::Numero]->text(), "00087215");
     EXPECT_EQ(t.lblprovotro->text(), "MOLINOS SANTA ROSA S.A.");
-    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount(), Contar("Quendaril", "CuentaProveedor = '2002'"));
-    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount() == 0, GetParam().dispersa);
+    // The invoice's six lines; the sparse copy keeps no lines of an article.
+    EXPECT_EQ(t.lvwDetalleCpra->topLevelItemCount(), GetParam().dispersa ? 0 : 6);
+    for (const auto& [i, texto] : {std::pair<int, const char*>{F::Seguro, "5"}, {F::Neto, "6334"}, {F::FhAlta, ""}})
+        teclea(i, texto);
     // A day that is no date: the box, the list as it was.
     const int filas = t.lvwDetalleCpra->topLevelItemCount();
     op_.AnswerMsgBox(platform::ui::vbOK).Text("El valor del campo Fh Alta es Incorrecto");
