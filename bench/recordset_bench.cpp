@@ -44,6 +44,8 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "freight_batch_bench.h"
+#include "freight_tab_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -226,6 +228,8 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"freight_tab", RunFreightTabBench},
+        {"freight_batch", RunFreightBatchBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
