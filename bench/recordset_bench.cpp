@@ -44,12 +44,14 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "lot_entry_bench.h"
 #include "freight_batch_bench.h"
 #include "freight_tab_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
+#include "voucher_order_repair_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -228,6 +230,8 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"lot_entry", RunLotEntryBench},
+        {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"freight_tab", RunFreightTabBench},
         {"freight_batch", RunFreightBatchBench},
     };

@@ -23,9 +23,9 @@ GO
 INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('                        8', 'DOC', 'UN', 12, 1)
 GO
 
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo) VALUES ('                        8', '20260302', '   1', 'REM', 120, 0)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        8', '20260302', '   1', 'REM', 120, 0, '000100000118R', 1)
 GO
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo) VALUES ('                        8', '20260315', '   1', 'FC', 60, 0)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        8', '20260315', '   1', 'FC', 60, 0, '000100004530A', 1)
 GO
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo) VALUES ('                        7', '20260310', '   1', 'FC', 5, 1830.5)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        7', '20260310', '   1', 'FC', 5, 1830.5, '000100004526A', 1)
 GO

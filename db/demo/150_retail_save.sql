@@ -11,7 +11,7 @@ INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARAT
 INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('                       19', 'KG', 'GR', 1000, 1)
 INSERT INTO V_MA_ARTCATREL (IDArticulo, idcategoria) VALUES ('                       19', '   3')
 INSERT INTO V_MA_ARTCATREL (IDArticulo, idcategoria) VALUES ('                       19', '   4')
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo) VALUES ('                       19', '20261120', '   1', 'FC', 40, 4250)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                       19', '20261120', '   1', 'FC', 40, 4250, '000100004611A', 1)
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, IDMONEDA, CUENTAPROVEEDOR, IDARTICULOPROVEEDOR, IDUNIDAD)
     VALUES ('0002', 'MOLINOS SANTA ROSA S.A.', '                       19', 'C', 0, 4250, 5950, 6545, '   1', '2002', '                   DDL-10', 'KG')
 INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, IDMONEDA, IDUNIDAD, ModificaPrecios)

@@ -18,9 +18,9 @@ INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Moned
 INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Moneda, Importe, CondicionIva, ComprobanteOrigen, TcOrigen, COMPLEMENTOORIGEN, ANULADA)
     VALUES ('000100000214A', 'NC', '1001', 'TITO ROMERO', '0341 156 112233', '20240308', '1', 3100.00, '1', '000100004512A', 'FC', 0, 1)
 
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante) VALUES ('                        5', '20240314', '   1', 'RM', 25, 0, '000100000305X')
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante) VALUES ('                        6', '20240314', '   1', 'RM', 6, 0, '000100000305X')
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante) VALUES ('                        6', '20240316', '   1', 'RM', 3, 0, '000100000305X')
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        5', '20240314', '   1', 'RM', 25, 0, '000100000305X', 1)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        6', '20240314', '   1', 'RM', 6, 0, '000100000305X', 2)
+INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) VALUES ('                        6', '20240316', '   1', 'RM', 3, 0, '000100000305X', 3)
 
 INSERT INTO V_MV_CargosAplicados (CUENTA, FECHA, CONCEPTO, IMPORTE, SALDO) VALUES ('1001', '20240301', 'FLETE A OBRA', 8500, 8500)
 INSERT INTO V_MV_CargosAplicados (CUENTA, FECHA, CONCEPTO, IMPORTE, SALDO) VALUES ('1001', '20240310', 'INTERES POR MORA', 1432.60, 716.30)

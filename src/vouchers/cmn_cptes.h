@@ -24,6 +24,9 @@ class QTabWidget;
 class QLineEdit;
 class QWidget;
 
+namespace ado {
+class Recordset;
+}
 namespace platform::ui {
 class FlexGrid;
 }
@@ -208,6 +211,29 @@ public:
     int32_t Cantidad_Series_Lotes(std::string& Pipes) const;
     std::string InsertaCHR255(std::string& iPipe) const;
     int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
+
+    // ---- Loading a stored voucher ----
+    // Copies the stored voucher (type TC, number SucNroLetra, complement for a
+    // sale, supplier Proveedor with Compras) into the tasks, other-concepts
+    // (and later articles) grids that InicializaGrids laid out, converted for
+    // the destination CpteDestino / LetraDestino: each grid's last row takes
+    // the first stored row, one empty row ends a grid that got rows, a grid
+    // without stored rows is left as given. An order of branch 9999 has its
+    // stored lines repaired first (all or nothing). LrcsCpte, unless Nothing,
+    // receives the open header; IdRepartoRM -98 marks a return and comes back
+    // as the header's IdReparto (sales systems); LetraDestino becomes "A" when
+    // an order made into an invoice has none. WhrTareas and WhrInsumos are
+    // conditions (" AND ...") the calling program writes itself: never typed
+    // input. A sale's complement must be a whole number (error 13 otherwise).
+    // Errors go to the error box under "AsignarDatosComprobante": retry runs
+    // the step again, ignore goes on, any other answer ends the load with the
+    // grids as written and LrcsCpte untouched. Inicializar is not used.
+    void AsignarDatosComprobante(std::string& TC, std::string& SucNroLetra, std::string& IdComplemento,
+                                 platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
+                                 platform::ui::FlexGrid& MSFlexGrid3, bool Inicializar, ado::Recordset& LrcsCpte,
+                                 bool& Compras, std::string& Proveedor, int16_t& IdRepartoRM, bool& ConvertirMoneda,
+                                 std::string& WhrTareas, std::string& CpteDestino, std::string& LetraDestino,
+                                 bool& esModificacion, std::string& WhrInsumos);
 
 private:
     bool entregadoMostrador_ = false;

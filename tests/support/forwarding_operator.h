@@ -3,6 +3,7 @@
 // (a box on the screen, a box that takes the focus).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,19 @@ public:
 
 protected:
     platform::ui::ScriptedOperator& guion_;
+};
+
+// An operator that lets the test act when a box comes up, before the script
+// answers it.
+class OperadorConGancho : public OperadorDelGuion {
+public:
+    using OperadorDelGuion::OperadorDelGuion;
+    std::function<void(const std::string& texto, int estilo)> antes;
+
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        if (antes) antes(text, style);
+        return guion_.MsgBox(text, style, title);
+    }
 };
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ class FilaQR : public stagingtest::ConComprobantes {
 protected:
     void SetUp() override {
         ConComprobantes::SetUp();
+        // A temporary folder of this test's own: another test program running
+        // beside it writes its QR files in the shared one.
+        QDir().mkpath(QString::fromStdString(logs_.file("tmp")));
+        temp_.emplace("TEMP", nullptr);
+        tmp_.emplace("TMP", nullptr);
+        tmpdir_.emplace("TMPDIR", logs_.file("tmp"));
         seccion_ = session::gSeccionIni;
         session::gSeccionIni = "CAJA1|MARTA";
         afip_ = Escribe(logs_.file("AFIP.PNG"), "afip");
@@ -110,7 +117,11 @@ protected:
     void TearDown() override {
         session::gSeccionIni = seccion_;
         ConComprobantes::TearDown();
+        tmpdir_.reset();
+        tmp_.reset();
+        temp_.reset();
     }
+    std::optional<testsupport::EnvGuard> temp_, tmp_, tmpdir_;
 
     static std::string Escribe(const std::string& ruta, const std::string& datos) {
         std::ofstream(ruta, std::ios::binary) << datos;

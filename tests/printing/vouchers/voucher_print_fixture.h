@@ -41,18 +41,7 @@ inline void Escribe(const std::string& archivo, const std::string& texto) {
     f << texto;
 }
 
-// An operator that lets the test act when a box comes up, before the script
-// answers it.
-class OperadorConGancho : public testsupport::OperadorDelGuion {
-public:
-    using OperadorDelGuion::OperadorDelGuion;
-    std::function<void(const std::string& texto, int estilo)> antes;
-
-    int MsgBox(const std::string& text, int style, const std::string& title) override {
-        if (antes) antes(text, style);
-        return guion_.MsgBox(text, style, title);
-    }
-};
+using testsupport::OperadorConGancho;
 
 constexpr const char* kPedido = "000100000900X";
 constexpr const char* kEstacion = "CAJA1|ana";

@@ -232,6 +232,7 @@ struct CasoArticulos {
     std::vector<Columna> visibles;
     const char* programa = "quendaril";
     bool maderera = false;
+    const char* sistema = nullptr;  // the type's system, when the case sets it
 };
 
 class ArticulosPorCaso : public DisposicionGrillas, public testing::WithParamInterface<CasoArticulos> {};
@@ -241,6 +242,8 @@ TEST_P(ArticulosPorCaso, ShowsItsColumns) {
     for (const auto& [k, v] : c.ajustes) Configura(k, v);
     // A type whose book row carries no system, and the stock trips' 'Stock'.
     Ejecuta("INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('PRS', '   1', 'PRESUPUESTO', NULL)");
+    if (c.sistema)
+        Ejecuta("UPDATE V_TA_Cpte SET SISTEMA = " + Lit(c.sistema) + " WHERE Codigo = " + Lit(c.tc));
     database::NombreEjecutable() = c.programa;
     session::gMaderera = c.maderera;
     Dispone(c.tc);
@@ -270,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {8, "Cant.", X(6)}, {36, "IVA", X(10)}, {43, "Impuestos", X(10)},
                        {66, "Bl/Pq", TW("XXXXX")}, {100, "Cod.Proveedor", TW("XXXXXXXXXXX")}}},
         CasoArticulos{"ProductionOrderInStockNarrowsTheDescriptionBy480", "OP", {},
-                      ArticulosStock(X(39) + X(11) - 480), "Drelkamor"},
+                      ArticulosStock(X(39) + X(11) - 480), "Drelkamor", false, "STOCK"},
         CasoArticulos{"WorkOrderWithAmountsHiddenAndNoDeposit", "OT",
                       {{"NoMostrarImportesEnOT", "si"}, {"PideDepositoEnCptes", "SI"}},
                       {{0, "Codigo Articulo", X(15)}, {1, "Descripcion", kDescOP}, {5, "UD", X(4)},

@@ -106,6 +106,21 @@ TEST_P(LadoStock, TipoQueNoExisteSeAvisaYDaCero) {
     EXPECT_EQ(Col("V_TA_Cpte", "COUNT(*)"), tipos);  // the quote broke nothing
 }
 
+TEST_P(LadoStock, UnMovimientoPorComprobanteYSecuencia) {
+    EXPECT_EQ(Col("Drelkamor", "COUNT(*)", "Secuencia IS NULL"), "0");  // every demo movement has its sequence
+    const std::string fila =
+        "INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia) "
+        "VALUES ('                        6', '20240318', '   1', ";
+    // The builders' yard delivery note already has rows 1 to 3.
+    EXPECT_ANY_THROW(Ejecuta(fila + "'RM', 2, 0, '000100000305X', 2)"));
+    EXPECT_EQ(Col("Drelkamor", "COUNT(*)", "TC = 'RM' AND IdComprobante = '000100000305X'"), "3");
+    EXPECT_NO_THROW(Ejecuta(fila + "'RM', 2, 0, '000100000305X', 4)"));
+    EXPECT_NO_THROW(Ejecuta(fila + "'RM', 2, 0, '000100000306X', 2)"));   // another voucher
+    EXPECT_NO_THROW(Ejecuta(fila + "'RMC', 2, 0, '000100000305X', 2)"));  // another type
+    EXPECT_ANY_THROW(Ejecuta(fila + "'RMC', 5, 0, '000100000305X', 2)"));
+    EXPECT_EQ(Col("Drelkamor", "COUNT(*)", "IdComprobante = '000100000305X'"), "5");
+}
+
 TEST_P(LadoStock, LoteAutomaticoEsElMayorMasUno) {
     // The demo's automatic lots are 9 and 10, right-aligned: 10 is the greater text.
     EXPECT_EQ(cls_.ObtieneLoteAutomatico(), "11");
