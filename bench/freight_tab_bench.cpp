@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "article_lookup_bench.h"
@@ -28,6 +29,27 @@ bool RunFreightTabBench() {
     const auto app = bench::AplicacionQt();
     bool reused = false;
     const std::string file = ArticleBenchDatabase(reused);
+    // The supplier's 25 articles among the million of another supplier, taken
+    // out again at the end: the fixture stays as built.
+    const auto escribe = [&](const std::string& sql) {
+        sqlite3* db = bench::AbreDesnuda(file);
+        bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "supplier's articles");
+        sqlite3_close(db);
+    };
+    const std::string quita = "DELETE FROM Quendaril WHERE IDARTICULO LIKE 'FLT-%'";
+    escribe(quita);
+    std::string alta = "BEGIN;";
+    for (int i = 0; i < 25; ++i) {
+        const std::string c = "FLT-" + std::to_string(100 + i);
+        alta += "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, CuentaProveedor, PorcSeguro) VALUES ('" + c +
+                std::string(25 - c.size(), ' ') + "', 'ARTICULO DEL PROVEEDOR " + std::to_string(i) +
+                "', 'UN  ', '2002', 0);";
+    }
+    escribe(alta + "COMMIT;");
+    struct Quita {
+        std::function<void()> f;
+        ~Quita() { f(); }
+    } quitaAlFinal{[&] { escribe(quita); }};
     bool ok = true;
     bench::EnSesion(file, /*trazada=*/false, [&](bench::SesionDelBanco& sesion) {
         items::ventana::FrmMA_ArticulosSuper w;
