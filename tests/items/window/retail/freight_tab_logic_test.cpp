@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/window/retail/freight_amounts.h"
 #include "items/window/retail/freight_tab_logic.h"
 #include "platform/util/text.h"
 #include "session/config_fixture.h"
@@ -114,13 +116,7 @@ protected:
     void TearDown() override { estacion_.reset(); }
     bool Es_AR() const { return std::string(GetParam()) != "C"; }
     // An amount written in the station's form ("." for the decimal point in the source).
-    std::string D(std::string s) const {
-        if (!Es_AR()) return s;
-        for (char& c : s)
-            if (c == '.') c = ',';
-            else if (c == ',') c = '.';
-        return s;
-    }
+    std::string D(std::string s) const { return itemstest::ImporteDeEstacion(std::move(s), Es_AR()); }
     std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
 };
 

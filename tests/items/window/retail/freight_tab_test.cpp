@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/codesearch/code_search.h"
@@ -29,6 +30,7 @@
 #include "support/pdf_text.h"
 #include "support/test_db.h"
 #include "items/window/commands_fixture.h"
+#include "items/window/retail/freight_amounts.h"
 #include "items/window/retail/freight_tab.h"
 #include "items/window/window_interior.h"
 #include "platform/ado/sqlite_faults.h"
@@ -51,13 +53,7 @@ protected:
     const char* Locale() const override { return GetParam(); }
     bool Es_AR() const { return std::string(GetParam()) != "C"; }
     // An amount in the station's form ("." the decimal point in the source).
-    std::string D(std::string s) const {
-        if (!Es_AR()) return s;
-        for (char& c : s)
-            if (c == '.') c = ',';
-            else if (c == ',') c = '.';
-        return s;
-    }
+    std::string D(std::string s) const { return itemstest::ImporteDeEstacion(std::move(s), Es_AR()); }
 
     PestanaFlete& Tab() {
         if (!w_) {

@@ -52,21 +52,31 @@ class PaseoRetail : public itemstest::VentanaRetail, public testing::WithParamIn
 protected:
     BaseDeLaEstacion estacion_{db_.path(), GetParam().dispersa};
     const char* Locale() const override { return "es_AR.UTF-8"; }
+    // The window opened and shown, the article typed into the code field
+    // (leaving the bar-code box of an article without picture asks for a code
+    // to download one; the clerk cancels it), every page walked.
+    items::ventana::FrmMA_ArticulosSuper& AbreYRecorre(clerk::Empleado*& e) {
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = Abre();
+        empleado_ = std::make_unique<clerk::Empleado>(w);
+        e = empleado_.get();
+        e->Muestra();
+        e->Entra(w.txtFields[0]);
+        e->Escribe(QString::fromStdString(GetParam().codigo));
+        e->Tecla(Qt::Key_Return);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
+        e->RecorreTodo();
+        return w;
+    }
+    std::unique_ptr<clerk::Empleado> empleado_;
 };
 
 TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    // Leaving the bar-code box of an article without picture asks for a code
-    // to download one; the clerk cancels it.
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe(QString::fromStdString(GetParam().codigo));
-    e.Tecla(Qt::Key_Return);
-    ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
-    e.RecorreTodo();
+    clerk::Empleado* pe = nullptr;
+    auto& w = AbreYRecorre(pe);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    clerk::Empleado& e = *pe;
     e.Tecla(Qt::Key_F2);
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_TRUE(w.pAceptar);
@@ -106,15 +116,10 @@ class PaseoFleteRetail : public PaseoRetail {};
 
 TEST_P(PaseoFleteRetail, FreightTabWalkedThenSavedWritesOnlyWhatEverySaveMay) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe(QString::fromStdString(GetParam().codigo));
-    e.Tecla(Qt::Key_Return);
-    ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
-    e.RecorreTodo();
+    clerk::Empleado* pe = nullptr;
+    auto& w = AbreYRecorre(pe);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    clerk::Empleado& e = *pe;
     e.Pestana(w.SSTab1, 5);
     auto& t = itemstest::InteriorRetail::FleteSeguro(w);
     using F = items::ventana::PestanaFlete;
