@@ -44,7 +44,9 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
+#include "position_entry_bench.h"
 #include "freight_batch_bench.h"
 #include "freight_tab_bench.h"
 #include "retail_load_bench.h"
@@ -230,7 +232,9 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"stock_cost_entry", RunStockCostEntryBench},
         {"lot_entry", RunLotEntryBench},
+        {"position_entry", RunPositionEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"freight_tab", RunFreightTabBench},
         {"freight_batch", RunFreightBatchBench},
