@@ -47,6 +47,8 @@
 #include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
 #include "position_entry_bench.h"
+#include "freight_batch_bench.h"
+#include "freight_tab_bench.h"
 #include "stock_posting_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
@@ -235,6 +237,8 @@ int main(int argc, char** argv) {
         {"lot_entry", RunLotEntryBench},
         {"position_entry", RunPositionEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
+        {"freight_tab", RunFreightTabBench},
+        {"freight_batch", RunFreightBatchBench},
         {"stock_posting", RunStockPostingBench},
     };
     bool alguna = false;
