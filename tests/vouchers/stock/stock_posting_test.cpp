@@ -178,6 +178,8 @@ TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
 
 TEST_P(ConPosteoEn, ColumnasDeUnaFila) {
     session::gCaja = "C'1";
+    // Each article's own supplier, not the first one's.
+    Ejecuta("UPDATE Quendaril SET CuentaProveedor = '2002' WHERE IDARTICULO = " + Lit(posteostocktest::Art(2)));
     Grilla({
         {{0, "1"}, {1, "Pan d'oro"}, {4, "R'1"}, {5, "UN"}, {8, "2"}, {14, "10"}, {15, "UN"}, {16, Num("50.5")},
          {17, Num("100.5")}, {20, Num("83.06")}, {23, "1"}, {24, "|IMP-2409" + kMarca + "|"}, {25, "|2|"}, {36, "10.5"},
@@ -206,7 +208,7 @@ TEST_P(ConPosteoEn, ColumnasDeUnaFila) {
                             "10.5|NULL|1|50.5|UN  |   1|   1|1|1|-2|-2.75|-0.125");
     // Without a lot, no dispatch: the register's rate of IVA, the packages rounded to the even.
     EXPECT_EQ(filas[1], "RM  |3|20240315|C'1 ||" + posteostocktest::Art(2) +
-                            "||NULL||NULL|NULL|NULL|-1|-1|    |2001|   5|10|0|7|0|0|"
+                            "||NULL||NULL|NULL|NULL|-1|-1|    |2002|   5|10|0|7|0|0|"
                             "NULL|NULL|21|NULL|1|0|    |   1|   1|1|0|-4|0|0");
 }
 
