@@ -342,7 +342,11 @@ protected:
         }
         return r;
     }
-    void CargaPedido(const std::string& tc, const std::string& nro, bool modificacion = false) {
+    // The line without a quantity cannot be loaded into the articles grid:
+    // each error it raises (`errores`, in order) is answered with ignore.
+    void CargaPedido(const std::string& tc, const std::string& nro, bool modificacion = false,
+                     const std::vector<std::string>& errores = {"94"}) {
+        for (const std::string& e : errores) Responde(ui::vbIgnore, e);
         Llamada l;
         l.tc = tc;
         l.nro = nro;
@@ -369,7 +373,7 @@ TEST_P(ReparacionDePedido, StoredLinesRepairedBeforeTheyAreRead) {
 
 TEST_P(ReparacionDePedido, LetterBModificationAndSettingsOff) {
     Ejecuta("UPDATE V_MV_CPTE SET CondicionIva = '4' WHERE IDCOMPROBANTE = '999900000090X'");
-    CargaPedido("NP", "999900000090X", true);
+    CargaPedido("NP", "999900000090X", true, {"94", "13"});
     // Letter B keeps the amounts; a modification keeps the quantities.
     EXPECT_EQ(Lineas("999900000090X"),
               (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
@@ -380,7 +384,7 @@ TEST_P(ReparacionDePedido, LetterBModificationAndSettingsOff) {
     Pedido("999900000090X", "1");
     Configura("PreciosFinales", "NO");
     Configura("FacturaNPPreparadas", "NO");
-    CargaPedido("NP", "999900000090X");
+    CargaPedido("NP", "999900000090X", false, {"94", "13"});
     EXPECT_EQ(Lineas("999900000090X"),
               (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
                                         "150 50 <null> 5"}));
@@ -407,7 +411,7 @@ TEST_P(ReparacionDePedido, SecondUpdateRefusedLeavesEveryLineAsStored) {
         Responde(c.respuesta, "547");
         cabecera_ = ado::Recordset();
         ado::Recordset propio = cabecera_;
-        CargaPedido("NP", "999900000090X");
+        CargaPedido("NP", "999900000090X", false, c.cargado ? std::vector<std::string>{"94"} : std::vector<std::string>{});
         faults::Reset();
         EXPECT_EQ(Lineas("999900000090X"), c.lineas);
         EXPECT_EQ(!cabecera_.SameAs(propio), c.cargado);
