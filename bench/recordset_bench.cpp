@@ -50,6 +50,7 @@
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
 #include "voucher_order_repair_bench.h"
+#include "voucher_load_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
         {"voucher_control_totals", RunVoucherControlTotalsBench},
         {"lot_entry", RunLotEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
+        {"voucher_load", RunVoucherLoadBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
