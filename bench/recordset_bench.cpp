@@ -44,6 +44,7 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"stock_cost_entry", RunStockCostEntryBench},
         {"lot_entry", RunLotEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"voucher_load", RunVoucherLoadBench},
