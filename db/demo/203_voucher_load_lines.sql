@@ -1,14 +1,14 @@
 -- What a stored voucher's article lines bring into a voucher window: the
--- imported drill is sold by serial number, the cheeses by lot and they spoil;
--- an order of sugar in 50 kg bags invoiced by the kilogram, with a drill and
--- a cheese; and a production invoice ("FP") whose film comes from the
--- company's other business unit (article type INSUMO).
+-- imported drill is sold by serial number, the sliced ham spoils in 10 days;
+-- an order of sugar in 50 kg bags invoiced by the kilogram, with a drill, a
+-- cheese sold by lot and the ham; and a production invoice ("FP") whose film
+-- comes from the company's other business unit (article type INSUMO).
 UPDATE Quendaril SET USASERIE = 1 WHERE IDARTICULO = 'TAL-IMP13'
-UPDATE Quendaril SET Perecedero = 1 WHERE IDARTICULO IN ('                       16', '                       17')
+UPDATE Quendaril SET Perecedero = 1, Largo = '10' WHERE IDARTICULO = '                       18'
 GO
 
 INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Moneda, Importe, CondicionIva, IdReparto, Cotizacion)
-    VALUES ('000100000220X', 'NP', '1001', 'TITO ROMERO', '0341 156 112233', '20241118', '1', 231110.55, '1', 0, 1)
+    VALUES ('000100000220X', 'NP', '1001', 'TITO ROMERO', '0341 156 112233', '20241118', '1', 247955.8, '1', 0, 1)
 GO
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, DESCRIPCION, IDUNIDAD, CANTIDAD, CANT_KG, CantidadUd, IdUnidadBase, Equiv_UDBase, CANTIDADAFACTURAR, IMPORTE, IMPORTE_S_IVA, ALICIVA, TOTAL, PorcDto, Impuestos, Exento, idLista)
     VALUES ('NP', '000100000220X', 0, '                       12', 1, 'AZUCAR A GRANEL', 'BL', 2, 100, 100, 'KG', 50, 2, 1105.0, 1000.0, 10.5, 110500.0, 0, 0, 0, '0001')
@@ -16,6 +16,8 @@ INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECU
     VALUES ('NP', '000100000220X', 0, 'TAL-IMP13', 2, 'TALADRO PERCUTOR 13MM 750W IMPORTADO', 'UN', 1, 1, 'UN', 1, 1, 96800.0, 80000.0, 21, 96800.0, 0, 0, 0, '0001')
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, DESCRIPCION, IDUNIDAD, CANTIDAD, CantidadUd, IdUnidadBase, Equiv_UDBase, CANTIDADAFACTURAR, IMPORTE, IMPORTE_S_IVA, ALICIVA, TOTAL, PorcDto, Impuestos, Exento, idLista)
     VALUES ('NP', '000100000220X', 0, '                       16', 3, 'QUESO CREMOSO HORMA', 'KG', 3.5, 3.5, 'KG', 1, 3.5, 6767.3, 5593.0, 21, 23685.55, 5, 0, 0, '0001')
+INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, DESCRIPCION, IDUNIDAD, CANTIDAD, CantidadUd, IdUnidadBase, Equiv_UDBase, CANTIDADAFACTURAR, IMPORTE, IMPORTE_S_IVA, ALICIVA, TOTAL, PorcDto, Impuestos, Exento, idLista)
+    VALUES ('NP', '000100000220X', 0, '                       18', 4, 'JAMON COCIDO FETEADO', 'KG', 1.5, 1.5, 'KG', 1, 1.5, 11313.5, 9350.0, 21, 16970.25, 0, 0, 0, '0001')
 GO
 
 INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, TELEFONO, FECHA, Moneda, Importe, CondicionIva, IdReparto, Cotizacion)

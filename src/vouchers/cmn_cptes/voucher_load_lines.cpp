@@ -30,6 +30,8 @@ CantidadCruda Cruda(const ado::Recordset& rs, const char* campo) {
     return v.ToDouble();
 }
 
+ContextoLinea Contexto(const EstadoCarga& s) { return {s.TC, s.CpteDestino, database::NombreEjecutable()}; }
+
 // The cells of a rule into the grid's last row, each one step.
 void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas) {
     for (const Celda& c : celdas) Paso([&] { g.SetTextMatrix(g.Rows() - 1, c.first, c.second); });
@@ -63,9 +65,7 @@ bool AplicadaPendienteYArticulo(EstadoCarga& s) {
     s.Pendiente = 0;
     Paso([&] {
         DatosAplicacion d;
-        d.TC = s.TC;
-        d.CpteDestino = s.CpteDestino;
-        d.Programa = database::NombreEjecutable();
+        static_cast<ContextoLinea&>(d) = Contexto(s);
         d.Compras = s.Compras;
         d.EntregaParcialRemito = s.EntregaParcialRemito;
         d.DescargaStockRemitos = s.DescargaStockRemitos;
@@ -85,6 +85,9 @@ bool AplicadaPendienteYArticulo(EstadoCarga& s) {
     });
 
     bool descartada = false;
+    s.ArticuloEncontrado = false;
+    s.DescripAbrevArticulo.clear();
+    s.ProcedenciaArticulo.clear();
     Paso([&] {
         s.EstadoUnidadNegocio = 1;
         std::string codigo = platform::suite::gUtilGeneral().AnchoFijo(Trim(database::TextoNoNulo(rs, "IdArticulo")), 25);
@@ -96,8 +99,6 @@ bool AplicadaPendienteYArticulo(EstadoCarga& s) {
         s.ArticuloEncontrado = items::ExisteArticulo(codigo, s.LrcsArticulo, true, directo, descripcion, "", unidad,
                                                      "", cantidad, importe, lote, "", aviso);
         s.EstadoUnidadNegocio = static_cast<int16_t>(aviso);
-        s.DescripAbrevArticulo.clear();
-        s.ProcedenciaArticulo.clear();
         if (s.ArticuloEncontrado) {
             s.DescripAbrevArticulo = database::TextoNoNulo(s.LrcsArticulo, "Descripabrev");
             s.ProcedenciaArticulo = database::TextoNoNulo(s.LrcsArticulo, "procedencia");
@@ -118,9 +119,7 @@ void IdentidadUnidadesYCantidades(EstadoCarga& s) {
     Celdas celdas;
     Paso([&] {
         DatosIdentidad d;
-        d.TC = s.TC;
-        d.CpteDestino = s.CpteDestino;
-        d.Programa = database::NombreEjecutable();
+        static_cast<ContextoLinea&>(d) = Contexto(s);
         d.esModificacion = s.esModificacion;
         d.NoConvertirBLaKG = s.NoConvertirBLaKG;
         d.FacturaNPPreparadas = s.FacturaNPPreparadas;
@@ -180,9 +179,7 @@ void DatosDelArticulo(EstadoCarga& s) {
     Celdas celdas;
     Paso([&] {
         DatosArticulo d;
-        d.TC = s.TC;
-        d.CpteDestino = s.CpteDestino;
-        d.Programa = database::NombreEjecutable();
+        static_cast<ContextoLinea&>(d) = Contexto(s);
         d.LoteAutomatico = session::gLoteAutomaticoIngreso || session::gLoteAutomaticoIngresoOP;
         d.IVAGeneral = s.Clase->PorcentajeIVA();
         d.UsaSerie = Crudo(a, "UsaSerie");

@@ -35,12 +35,16 @@ std::string TextoCelda(double numero);
 // A field's value as a cell holds it, trimmed; "" for a Null.
 std::string TextoCelda(const ado::Value& valor);
 
-// ---- Applied and pending quantities ----
-
-struct DatosAplicacion {
+// What every rule reads of the load.
+struct ContextoLinea {
     std::string TC;           // stored voucher's type, as passed
     std::string CpteDestino;  // type of the voucher being made
     std::string Programa;     // running program's name
+};
+
+// ---- Applied and pending quantities ----
+
+struct DatosAplicacion : ContextoLinea {
     bool Compras = false;
     bool EntregaParcialRemito = false;
     bool DescargaStockRemitos = false;
@@ -70,8 +74,7 @@ std::string SentenciaAplicada(const std::string& TC, const std::string& SucNroLe
 
 // ---- Identity, units and quantities ----
 
-struct DatosIdentidad {
-    std::string TC, CpteDestino, Programa;
+struct DatosIdentidad : ContextoLinea {
     bool esModificacion = false;
     bool NoConvertirBLaKG = false;
     bool FacturaNPPreparadas = false;
@@ -109,8 +112,7 @@ Celdas ImportesDeLinea(const DatosImportes& d, const std::function<std::string()
 
 // ---- The article's master data ----
 
-struct DatosArticulo {
-    std::string TC, CpteDestino, Programa;
+struct DatosArticulo : ContextoLinea {
     bool LoteAutomatico = false;  // either automatic-lot setting
     double IVAGeneral = 0;        // the voucher class's general rate
     // The article, raw.

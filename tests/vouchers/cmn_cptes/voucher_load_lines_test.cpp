@@ -254,43 +254,63 @@ TEST_P(LineasEnLocale, OrderInKilogramsMadeIntoAnInvoice) {
     l.nro = "000100000220X";
     this->Carga(l);
     const auto& g = this->Articulos();
-    ASSERT_EQ(g.Rows(), 5);
+    ASSERT_EQ(g.Rows(), 6);
     struct Esperada {
         int col;
-        const char *azucar, *taladro, *queso;
+        const char *azucar, *taladro, *queso, *jamon;
     };
+    const char* const reventa = "MERCADERIA DE REVENTA";
     const Esperada columnas[] = {
-        {0, "12", "TAL-IMP13", "16"},
-        {1, "AZUCAR A GRANEL", "TALADRO PERCUTOR 13MM 750W IMPORTADO", "QUESO CREMOSO HORMA"},
-        {5, "KG", "UN", "KG"},
-        {70, "BL", "UN", "KG"},
-        {98, "1", "2", "3"},
-        {8, "100", "1", "3,5"},
-        {11, "KG", "UN", "KG"},
-        {12, "100", "1", "3,5"},
-        {17, "1000", "80000", "5593"},
-        {30, "", "", ""},  // letter A without final prices
-        {14, "0", "0", "5"},
-        {2, "0001", "0001", "0001"},
-        {91, "0", "0", "0"},
-        {6, "", "", ""},  // no deposit asked
-        {22, "0", "-1", "0"},
-        {23, "0", "0", "-1"},
-        {49, "0", "0", "-1"},
-        {79, "0", "0", "-1"},
-        {64, "0", "0", "0"},
-        {10, "1", "1", "1"},
-        {33, "*", "*", "*"},
-        {62, "MERCADERIA DE REVENTA", "MERCADERIA DE REVENTA", "MERCADERIA DE REVENTA"},
-        {36, "10,5", "21", "21"},
-        {81, "1000", "80000", "5593"},
+        {0, "12", "TAL-IMP13", "16", "18"},
+        {1, "AZUCAR A GRANEL", "TALADRO PERCUTOR 13MM 750W IMPORTADO", "QUESO CREMOSO HORMA", "JAMON COCIDO FETEADO"},
+        {5, "KG", "UN", "KG", "KG"},
+        {70, "BL", "UN", "KG", "KG"},
+        {98, "1", "2", "3", "4"},
+        {8, "100", "1", "3,5", "1,5"},
+        {11, "KG", "UN", "KG", "KG"},
+        {12, "100", "1", "3,5", "1,5"},
+        {17, "1000", "80000", "5593", "9350"},
+        {30, "", "", "", ""},  // letter A without final prices
+        {14, "0", "0", "5", "0"},
+        {2, "0001", "0001", "0001", "0001"},
+        {91, "0", "0", "0", "0"},
+        {6, "", "", "", ""},  // no deposit asked
+        {22, "0", "-1", "0", "0"},
+        {23, "0", "0", "-1", "0"},
+        {49, "0", "0", "0", "-1"},
+        {79, "0", "0", "-1", "-1"},
+        {64, "0", "0", "0", "0"},
+        {10, "1", "1", "1", "1"},
+        {33, "*", "*", "*", "*"},
+        {62, reventa, reventa, reventa, reventa},
+        {36, "10,5", "21", "21", "21"},
+        {81, "1000", "80000", "5593", "9350"},
     };
     for (const Esperada& e : columnas) {
         EXPECT_EQ(g.TextMatrix(1, e.col), this->Coma(e.azucar)) << e.col;
         EXPECT_EQ(g.TextMatrix(2, e.col), this->Coma(e.taladro)) << e.col;
         EXPECT_EQ(g.TextMatrix(3, e.col), this->Coma(e.queso)) << e.col;
+        EXPECT_EQ(g.TextMatrix(4, e.col), this->Coma(e.jamon)) << e.col;
     }
-    EXPECT_EQ(Fila(g, 4, 120), std::string(119, '|'));
+    EXPECT_EQ(Fila(g, 5, 120), std::string(119, '|'));
+}
+
+TEST_P(LineasEnLocale, EitherAutomaticLotSettingAsksForALot) {
+    const bool ingreso = session::gLoteAutomaticoIngreso, ingresoOP = session::gLoteAutomaticoIngresoOP;
+    Llamada l;
+    l.tc = "NP";
+    l.nro = "000100000220X";
+    for (const auto& [uno, otro] : {std::pair{true, false}, std::pair{false, true}}) {
+        session::gLoteAutomaticoIngreso = uno;
+        session::gLoteAutomaticoIngresoOP = otro;
+        this->host_->Dispone("FC");
+        this->Carga(l);
+        for (int f = 1; f <= 4; ++f) EXPECT_EQ(this->Articulos().TextMatrix(f, 23), "-1") << f;
+        EXPECT_EQ(this->Articulos().TextMatrix(2, 22), "-1");  // the series flag stays the article's
+        EXPECT_EQ(this->Articulos().TextMatrix(1, 22), "0");
+    }
+    session::gLoteAutomaticoIngreso = ingreso;
+    session::gLoteAutomaticoIngresoOP = ingresoOP;
 }
 
 TEST_P(LineasEnLocale, DeliveryNoteAppliedByItsOwnType) {
