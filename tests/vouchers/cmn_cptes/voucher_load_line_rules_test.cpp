@@ -1,6 +1,7 @@
 // The rules one stored article line is loaded by, as tables without a grid:
 // applied and pending quantities, the identity, unit and quantity cells, the
 // amounts and the article's data, under the station's locale.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,16 @@ std::map<int, std::string> Final(const carga::Celdas& celdas) {
     std::map<int, std::string> m;
     for (const auto& [c, t] : celdas) m[c] = t;
     return m;
+}
+
+// The number of the error `f` raises; 0 when it raises none.
+long Error(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.Number();
+    }
+    return 0;
 }
 
 class ReglasDeLinea : public clasecptestest::ConClaseEnLocale {};
@@ -90,12 +101,7 @@ TEST_P(ReglasDeLinea, AppliedAndPendingByCase) {
         };
         auto vista = [&] { return c.vista; };
         if (c.error) {
-            try {
-                carga::AplicadaYPendiente(d, porReparto, vista);
-                ADD_FAILURE() << "no error";
-            } catch (const vb::Error& e) {
-                EXPECT_EQ(e.Number(), c.error);
-            }
+            EXPECT_EQ(Error([&] { carga::AplicadaYPendiente(d, porReparto, vista); }), c.error);
             continue;
         }
         const carga::Cantidades q = carga::AplicadaYPendiente(d, porReparto, vista);
@@ -218,12 +224,7 @@ TEST_P(ReglasDeLinea, QuantityCellsFromNullsAndWhatTheRowHeld) {
     bool devolucion = false;
     double aplicada = 0;
     // A Null quantity cannot be worked out.
-    try {
-        carga::IdentidadYCantidades(d, devolucion, aplicada);
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::kTypeMismatch);
-    }
+    EXPECT_EQ(Error([&] { carga::IdentidadYCantidades(d, devolucion, aplicada); }), vb::err::kTypeMismatch);
     // An invoice copies it: empty cells.
     d.TC = "FC";
     auto m = Final(carga::IdentidadYCantidades(d, devolucion, aplicada));
@@ -332,12 +333,7 @@ TEST_P(ReglasDeLinea, ConvertedAmountWithoutRate) {
     EXPECT_EQ(m.at(30), Coma("15,375"));
     // A Null rate: the unit amount cannot be converted.
     d.Cotizacion = N;
-    try {
-        carga::ImportesDeLinea(d, [] { return std::string("B"); });
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), vb::err::kTypeMismatch);
-    }
+    EXPECT_EQ(Error([&] { carga::ImportesDeLinea(d, [] { return std::string("B"); }); }), vb::err::kTypeMismatch);
 }
 
 // ---- The article's data ----
