@@ -13,10 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/ado.h"
 #include "platform/ado/value.h"
 
 namespace vouchers {
 class ClsCmnCptes;
+}
+namespace platform::ui {
+class FlexGrid;
 }
 
 namespace vouchers::carga {
@@ -34,6 +38,15 @@ using CantidadCruda = std::optional<double>;
 std::string TextoCelda(double numero);
 // A field's value as a cell holds it, trimmed; "" for a Null.
 std::string TextoCelda(const ado::Value& valor);
+
+// A stored value that is Null or Empty.
+bool Nulo(const ado::Value& v);
+// A field's raw value.
+const ado::Value& Crudo(const ado::Recordset& rs, const char* campo);
+// A cell's text read as a number; anything else raises error 13.
+double NumeroDeCelda(const std::string& texto);
+// The cells of a rule into the grid's last row, each one step.
+void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas);
 
 // What every rule reads of the load.
 struct ContextoLinea {

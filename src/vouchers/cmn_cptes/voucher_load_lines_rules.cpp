@@ -23,6 +23,14 @@ std::string TextoCelda(const ado::Value& valor) {
     return Trim(platform::suite::TextoRegional(valor, platform::RegionalEstacion().separadorDecimal));
 }
 
+bool Nulo(const ado::Value& v) { return v.IsNull() || v.IsEmpty(); }
+
+double NumeroDeCelda(const std::string& texto) {
+    if (!platform::suite::UtilGeneral::EsNumero(texto, false))
+        throw vb::Error(vb::err::kTypeMismatch, "Type mismatch");
+    return platform::suite::gUtilGeneral().ConvierteDoble(texto);
+}
+
 namespace {
 
 // A raw quantity taken as a number.
