@@ -14,6 +14,7 @@
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/cmn_cptes/voucher_load.h"
 #include "vouchers/cmn_cptes/voucher_load_line_amounts.h"
+#include "vouchers/cmn_cptes/voucher_load_line_closing.h"
 #include "vouchers/numbering/numbering.h"
 
 namespace vouchers::carga {
@@ -214,7 +215,7 @@ void CargaLineaArticulo(EstadoCarga& s) {
     if (s.ArticuloEncontrado) DatosDelArticulo(s);
     UnidadMontosYPreciosFinales(s);
     LoteYTotales(s);
-    // The quantity to apply and the line's closing come next.
+    AplicarMedidasYCierre(s);
 }
 
 // The sheet notice of an order invoiced in several sheets; the members are

@@ -100,6 +100,11 @@ struct DatosIdentidad : ContextoLinea {
     std::string EquivalentePrevio;
 };
 
+// An order line in kilograms sold in another unit, neither modified nor kept
+// out of the conversion by the setting.
+bool CasoKilos(const ado::Value& TCLinea, const ado::Value& IdUnidadBase, const ado::Value& IdUnidad,
+               const std::string& UnidadKG, bool esModificacion, bool NoConvertirBLaKG);
+
 // Columns 0, 1, 5, 70, 98, 8, 11 and 12. Sets EsDevolucion for a delivery
 // note made into a credit note; in return mode the applied quantity comes
 // back negated. A Null Cantidad used in a sum raises error 13.
