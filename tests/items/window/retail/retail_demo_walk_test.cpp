@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include <filesystem>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "items/window/window_fixture.h"
 #include "support/test_db.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 
 using itemstest::InteriorBase;
 
@@ -49,6 +51,21 @@ class PaseoRetail : public itemstest::VentanaRetail, public testing::WithParamIn
 protected:
     BaseDeLaEstacion estacion_{db_.path(), GetParam().dispersa};
     const char* Locale() const override { return "es_AR.UTF-8"; }
+    // The changes since `antes` that no save may make; those any save may
+    // make are listed apart.
+    std::vector<std::string> FueraDeLoPermitido(const clerk::Foto& antes) {
+        std::vector<std::string> fuera;
+        std::map<std::string, std::string> permitidas;  // table.column: the kind
+        for (const clerk::Cambio& c : clerk::Cambios(antes, clerk::Fotografia(db_.path()))) {
+            const std::string regla = clerk::ReglaGrabacionRetail(c);
+            if (regla.empty())
+                fuera.push_back(c.linea);
+            else
+                permitidas[c.tabla + (c.columna.empty() ? " row" : "." + c.columna)] = regla;
+        }
+        for (const auto& [donde, regla] : permitidas) std::cout << "  allowed: " << donde << " (" << regla << ")\n";
+        return fuera;
+    }
 };
 
 TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
@@ -67,17 +84,39 @@ TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
     e.Tecla(Qt::Key_F2);
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_TRUE(w.pAceptar);
-    std::vector<std::string> fuera;
-    std::map<std::string, std::string> permitidas;  // table.column: the kind
-    for (const clerk::Cambio& c : clerk::Cambios(antes, clerk::Fotografia(db_.path()))) {
-        const std::string regla = clerk::ReglaGrabacionRetail(c);
-        if (regla.empty())
-            fuera.push_back(c.linea);
-        else
-            permitidas[c.tabla + (c.columna.empty() ? " row" : "." + c.columna)] = regla;
-    }
-    for (const auto& [donde, regla] : permitidas) std::cout << "  allowed: " << donde << " (" << regla << ")\n";
-    EXPECT_THAT(fuera, testing::IsEmpty());
+    EXPECT_THAT(FueraDeLoPermitido(antes), testing::IsEmpty());
+    w.hide();
+}
+
+// The stock card filled on "Datos" before the walk: reading it, walking its
+// cells and saving change nothing a save may not.
+TEST_P(PaseoRetail, ConLaFichaDeStockLlena) {
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& w = Abre();
+    clerk::Empleado e(w);
+    e.Muestra();
+    e.Entra(w.txtFields[0]);
+    e.Escribe(QString::fromStdString(GetParam().codigo));
+    e.Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
+    e.Pestana(w.SSTab1, 2);
+    QLineEdit* desde = itemstest::InteriorRetail::TxtDesde(w);
+    e.Entra(desde);
+    desde->selectAll();
+    e.Escribe("01/01/2024");
+    e.Tecla(Qt::Key_Tab);
+    ASSERT_EQ(e.Foco(), itemstest::InteriorRetail::CmdFicha(w));
+    e.Tecla(Qt::Key_Space);
+    auto* ficha = itemstest::InteriorRetail::MSFlexGrid3(w);
+    EXPECT_EQ(ficha->TextMatrix(0, 0), "Fecha");
+    EXPECT_GE(ficha->Rows(), 4);  // at least the two headings after row 1
+    e.RecorreGrilla(ficha);
+    EXPECT_THAT(clerk::Diferencias(antes, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    e.RecorreTodo();
+    e.Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(FueraDeLoPermitido(antes), testing::IsEmpty());
     w.hide();
 }
 
