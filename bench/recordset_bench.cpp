@@ -48,6 +48,7 @@
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
+#include "stock_card_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"stock_card", RunStockCardBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
