@@ -379,4 +379,25 @@ double EnSesion(const std::string& archivo, bool trazada, const std::function<do
     return t;
 }
 
+bool RatioDeSesionTrazada(const std::string& capa, const std::string& cruda, const std::string& que, double limite,
+                          const std::function<bool(SesionDelBanco&, const Medidor& mide)>& accion) {
+    std::vector<std::string> trazadas;
+    bool limpio = true;
+    const auto corre = [&] {
+        return EnSesion(capa, /*trazada=*/true, [&](SesionDelBanco& sesion) {
+            double t = 0;
+            const bool bien =
+                accion(sesion, [&](const std::function<void()>& parte) { t = SegundosTrazados(trazadas, parte); });
+            limpio = limpio && bien && sesion.OperadorLimpio();
+            return t;
+        });
+    };
+    std::size_t sentencias = 0;
+    const auto repite = [&] { return SegundosDeLotes(cruda, {trazadas}, sentencias); };
+    const Pareadas corridas = EnPares(corre, repite);
+    std::printf("%s: %.1f ms (bare sqlite3 %.1f ms, %zu statements)\n", que.c_str(), Mediana(corridas.capa) * 1000,
+                Mediana(corridas.cruda) * 1000, trazadas.size());
+    return LineaRatio(que, corridas, limite, limpio);
+}
+
 }  // namespace bench

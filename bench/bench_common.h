@@ -179,4 +179,13 @@ struct SesionDelBanco {
 // the file can be put back for the next run. What `f` gives.
 double EnSesion(const std::string& archivo, bool trazada, const std::function<double(SesionDelBanco&)>& f);
 
+// One traced action of the layer against its statements replayed on bare
+// sqlite3 (SegundosDeLotes), in pairs: each run a session of its own on
+// `capa` (EnSesion) in which `accion` times its part through `mide` and
+// answers whether what it gave is right. Prints the medians and the ratio
+// line (LineaRatio).
+using Medidor = std::function<void(const std::function<void()>&)>;
+bool RatioDeSesionTrazada(const std::string& capa, const std::string& cruda, const std::string& que, double limite,
+                          const std::function<bool(SesionDelBanco&, const Medidor& mide)>& accion);
+
 }  // namespace bench

@@ -44,10 +44,13 @@
 #include "voucher_numbering_bench.h"
 #include "voucher_stock_helpers_bench.h"
 #include "voucher_control_totals_bench.h"
+#include "stock_cost_entry_bench.h"
+#include "lot_entry_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
+#include "voucher_order_repair_bench.h"
 #include "stock_card_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -227,6 +230,9 @@ int main(int argc, char** argv) {
         {"voucher_stock_helpers", RunVoucherStockHelpersBench},
         {"voucher_chooser", RunVoucherChooserBench},
         {"voucher_control_totals", RunVoucherControlTotalsBench},
+        {"stock_cost_entry", RunStockCostEntryBench},
+        {"lot_entry", RunLotEntryBench},
+        {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"stock_card", RunStockCardBench},
     };
     bool alguna = false;

@@ -46,28 +46,14 @@ void ArmaComprobantes(const std::string& base) {
 }
 
 bool Lista(const std::string& capa, const std::string& cruda, const char* tc, int esperadas, const char* que) {
-    std::vector<std::string> trazadas;
-    bool limpio = true;
-    const auto corre = [&] {
-        return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
-            vouchers::FrmConsComprobantes d;
-            d.TC = tc;
-            const double t = bench::SegundosTrazados(trazadas, [&] { d.ConsultaCptes(); });
-            const int filas = d.ListView1->topLevelItemCount();
-            if (filas < esperadas) {
-                std::fprintf(stderr, "%s: %d rows listed\n", que, filas);
-                limpio = false;
-            }
-            limpio = limpio && sesion.OperadorLimpio();
-            return t;
-        });
-    };
-    std::size_t sentencias = 0;
-    const auto repite = [&] { return bench::SegundosDeLotes(cruda, {trazadas}, sentencias); };
-    const bench::Pareadas corridas = bench::EnPares(corre, repite);
-    std::printf("%s: %.1f ms (bare sqlite3 %.1f ms, %zu statements)\n", que, bench::Mediana(corridas.capa) * 1000,
-                bench::Mediana(corridas.cruda) * 1000, trazadas.size());
-    return bench::LineaRatio(que, corridas, 4.0, limpio);
+    return bench::RatioDeSesionTrazada(capa, cruda, que, 4.0, [&](bench::SesionDelBanco&, const bench::Medidor& mide) {
+        vouchers::FrmConsComprobantes d;
+        d.TC = tc;
+        mide([&] { d.ConsultaCptes(); });
+        const int filas = d.ListView1->topLevelItemCount();
+        if (filas < esperadas) std::fprintf(stderr, "%s: %d rows listed\n", que, filas);
+        return filas >= esperadas;
+    });
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class QTabWidget;
 class QLineEdit;
 class QWidget;
 
+namespace ado {
+class Recordset;
+}
 namespace platform::ui {
 class FlexGrid;
 }
@@ -208,6 +211,53 @@ public:
     int32_t Cantidad_Series_Lotes(std::string& Pipes) const;
     std::string InsertaCHR255(std::string& iPipe) const;
     int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
+
+    // ---- Stock cost entry ----
+    // The statements (each after "\r\n") that write the cost-of-goods entry of
+    // the articles grid's stock movements into MV_ASIENTOS: the stock motive's
+    // account for the total on one side, each article account (Quendaril's
+    // cuentacontableC) for its share on the other. Runs no statement of its
+    // own but the reads; "" when no entry is due, the switch AsientosXStock is
+    // off, the voucher already has an entry (told), the type has no record
+    // type (told) or the error box was left. SoloRegistro 0 values the whole
+    // grid (the trailing empty row included); a row number values that row
+    // alone and gives an UPDATE for a line its voucher already holds on that
+    // account and side. TipoMov 1 to 5 and 99 (the cost of sales of an invoice,
+    // recorded under a new "CMV" number) choose the motive and its side; any
+    // other follows the voucher type. Secuencia comes back past the accounts.
+    // An entry number is taken only when a line will be written.
+    std::string GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::string& eMotivoStock, std::string& TC,
+                                   std::string& Suc, std::string& Nro, std::string& Letra, std::string& fecha,
+                                   bool& EsDebito, int16_t& TipoMov, int32_t& SoloRegistro, int16_t& Secuencia);
+    // The number of the entry last built; 0 at creation.
+    double NroAsientoStock = 0;
+    // Whether the row-by-row entry of the posting under way has its number: the
+    // posting clears it when it starts (inside its transaction, under
+    // SinCajasAcotado), and the first call that writes a line takes a fresh one.
+    bool AsientoStockNumerado = false;
+
+    // ---- Loading a stored voucher ----
+    // Copies the stored voucher (type TC, number SucNroLetra, complement for a
+    // sale, supplier Proveedor with Compras) into the tasks, other-concepts
+    // (and later articles) grids that InicializaGrids laid out, converted for
+    // the destination CpteDestino / LetraDestino: each grid's last row takes
+    // the first stored row, one empty row ends a grid that got rows, a grid
+    // without stored rows is left as given. An order of branch 9999 has its
+    // stored lines repaired first (all or nothing). LrcsCpte, unless Nothing,
+    // receives the open header; IdRepartoRM -98 marks a return and comes back
+    // as the header's IdReparto (sales systems); LetraDestino becomes "A" when
+    // an order made into an invoice has none. WhrTareas and WhrInsumos are
+    // conditions (" AND ...") the calling program writes itself: never typed
+    // input. A sale's complement must be a whole number (error 13 otherwise).
+    // Errors go to the error box under "AsignarDatosComprobante": retry runs
+    // the step again, ignore goes on, any other answer ends the load with the
+    // grids as written and LrcsCpte untouched. Inicializar is not used.
+    void AsignarDatosComprobante(std::string& TC, std::string& SucNroLetra, std::string& IdComplemento,
+                                 platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
+                                 platform::ui::FlexGrid& MSFlexGrid3, bool Inicializar, ado::Recordset& LrcsCpte,
+                                 bool& Compras, std::string& Proveedor, int16_t& IdRepartoRM, bool& ConvertirMoneda,
+                                 std::string& WhrTareas, std::string& CpteDestino, std::string& LetraDestino,
+                                 bool& esModificacion, std::string& WhrInsumos);
 
 private:
     bool entregadoMostrador_ = false;

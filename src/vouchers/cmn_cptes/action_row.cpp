@@ -1,6 +1,5 @@
 // The voucher action row: one row of V_MV_CPTEACCIONES per change made to a
 // voucher, built for the caller's batch or run at once.
-#include <charconv>
 #include <optional>
 #include <cstdint>
 
@@ -13,6 +12,7 @@
 #include "session/startup_values.h"
 #include "session/statement_builder.h"
 #include "vouchers/cmn_cptes.h"
+#include "vouchers/cmn_cptes/voucher_load.h"
 
 namespace vouchers {
 
@@ -25,13 +25,8 @@ constexpr long kTipoNoCoincide = 13;
 // The complement as the whole number the row stores: "0" when empty; nothing
 // when it is not a whole number of the column's range.
 std::optional<std::string> ComplementoEntero(const std::string& complemento) {
-    const std::string t = Trim(complemento);
-    if (t.empty()) return "0";
-    int32_t n = 0;
-    const char* fin = t.data() + t.size();
-    const auto [p, ec] = std::from_chars(t.data(), fin, n);
-    if (ec != std::errc() || p != fin) return std::nullopt;
-    return std::to_string(n);
+    if (Trim(complemento).empty()) return "0";
+    return carga::ComplementoEntero(complemento);
 }
 
 // The station's clock to the minute.

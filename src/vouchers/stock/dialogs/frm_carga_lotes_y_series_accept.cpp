@@ -1,0 +1,123 @@
+// FrmCargaLotesySeries: the totals, Aceptar's checks and the lists it hands back.
+#include <QLineEdit>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "vouchers/stock/dialogs/frm_carga_lotes_y_series.h"
+#include "vouchers/stock/dialogs/lot_dialog_rules.h"
+
+namespace vouchers {
+
+namespace ui = platform::ui;
+using platform::suite::kCaracter255;
+using platform::text::Trim;
+
+namespace {
+
+const char* const kPregunta = "¿Desea Ajustar la Cantidad Solicitada en el Formulario?";
+
+}  // namespace
+
+double FrmCargaLotesySeries::SumaFilas(int MenosCual) {
+    auto& util = platform::suite::gUtilGeneral();
+    double suma = 0;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r)
+        if (r != MenosCual) suma += util.ConvierteDoble(MSFlexGrid1->TextMatrix(r, 3));
+    return suma;
+}
+
+bool FrmCargaLotesySeries::ValidaCantidadCantidadPedida() {
+    bool iguales = false;
+    vb::RunSteps({[&] { iguales = lotes::IgualesACuatroDecimales(SumaFilas(-1), Cantidad); }},
+                 [](const vb::ErrObject& e) -> vb::Resume {
+                     return database::gDBPrincipal().TratamientoErrores(e, {}, std::string());
+                 });
+    return iguales;
+}
+
+std::string FrmCargaLotesySeries::ListaDeFilas(int columna) const {
+    std::vector<std::string> valores;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) valores.push_back(MSFlexGrid1->TextMatrix(r, columna));
+    return lotes::ListaDeValores(valores);
+}
+
+std::string FrmCargaLotesySeries::ListaDeElementos() const {
+    std::vector<std::string> valores;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r)
+        valores.push_back(Trim(MSFlexGrid1->TextMatrix(r, 0)) + kCaracter255 + Trim(MSFlexGrid1->TextMatrix(r, 1)));
+    return lotes::ListaDeValores(valores);
+}
+
+void FrmCargaLotesySeries::CmdAceptar_Click() {
+    // Text still open in the editor counts once it passes the column's check.
+    if (!txtEdit->isHidden()) {
+        CampoValida(txtEdit);
+        if (errorEnCampo_) return;
+        ui::GuardaEditorEnCelda(*MSFlexGrid1, *txtEdit);
+    }
+    // Answers No or a refused check leave the dialog open with nothing written.
+    const auto alto = [] { throw vb::ExitRoutine(); };
+    vb::RunSteps(
+        {
+            [&] {
+                if (!EsConsultaDeSerieLote) return;
+                if (ValidaCantidadCantidadPedida()) return;
+                const double T = SumaFilas(-1);
+                std::string primera;
+                if (T > Cantidad) {
+                    primera = "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de "
+                              "Carga de Datos";
+                } else {
+                    if (!MostrarForm) {
+                        ui::MsgBox("El Stock es Menor a la cantidad solicitada ", ui::vbInformation,
+                                   "Aviso al Operador!!!");
+                        alto();
+                    }
+                    primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de "
+                              "Carga de Datos";
+                }
+                if (ui::MsgBox(primera + "\r\n" + kPregunta, ui::vbYesNo + ui::vbQuestion, "Aviso al Operador!!!") ==
+                    ui::vbYes) {
+                    Cantidad = T;
+                    return;
+                }
+                ui::MsgBox("Debe Ajustar la suma de las cantidades a :" + lotes::NumeroEnCelda(Cantidad),
+                           ui::vbCritical, "Aviso al Operador");
+                alto();
+            },
+            [&] {
+                if (EsConsultaDeSerieLote) return;
+                CompletaTodoIgual();
+                if (!(EsSerie && formatoAsterisco_)) return;
+                for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+                    const std::string v = Trim(MSFlexGrid1->TextMatrix(r, 1));
+                    if (v.empty() || v.find('*') != std::string::npos) continue;
+                    ui::MsgBox("Segun configuracion del sistema, debe informar NRODESERIE * CANTIDAD \r\n"
+                               "Verifique la configuracion del sistema - Stock / Otros",
+                               ui::vbOKOnly);
+                    alto();
+                }
+            },
+            [&] {
+                if (EsConsultaDeSerieLote) {
+                    Lotes = ListaDeElementos();
+                    Series = ListaDeFilas(3);
+                } else if (EsLote && !EsSerieYLote) {
+                    Lotes = ListaDeFilas(1);
+                    Series.clear();
+                } else {
+                    Lotes.clear();
+                    Series = ListaDeFilas(1);
+                }
+            },
+            [&] { accept(); },
+        },
+        [](const vb::ErrObject& e) -> vb::Resume { return database::gDBPrincipal().TratamientoErrores(e); });
+}
+
+}  // namespace vouchers

@@ -1,0 +1,50 @@
+// The demo work order loaded into a voucher window's grids, on a real X
+// display: a picture of its tasks and other concepts.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/ui/fonts.h"
+#include "session/session_config.h"
+#include "support/display_operator.h"
+#include "support/pictures.h"
+#include "vouchers/cmn_cptes/voucher_class_fixture.h"
+#include "vouchers/cmn_cptes/voucher_host.h"
+
+namespace cargaenpantalla {
+
+class CargaEnPantalla : public clasecptestest::ConClaseComprobantes {
+protected:
+    void SetUp() override {
+        ConClaseComprobantes::SetUp();
+        platform::ui::InstalaFuentePrograma();
+        session::gCantidadDecimales = "2";
+    }
+};
+
+TEST_F(CargaEnPantalla, WorkOrderTasksAndOtherConcepts) {
+    clasecptestest::AnfitrionComprobante w;
+    w.Dispone("OT");
+    std::string tc = "OT", nro = "000100000051X", complemento = "0", proveedor, whrTareas, destino = "FC",
+                letra = "A", whrInsumos;
+    bool compras = false, convertir = false, modificacion = false;
+    int16_t reparto = 0;
+    ado::Recordset cabecera = ado::Recordset::Nothing();
+    w.cls.AsignarDatosComprobante(tc, nro, complemento, *w.MSFlexGrid1, *w.MSFlexGrid2, *w.MSFlexGrid3, true,
+                                  cabecera, compras, proveedor, reparto, convertir, whrTareas, destino, letra,
+                                  modificacion, whrInsumos);
+    ASSERT_EQ(w.MSFlexGrid1->Rows(), 4);
+    ASSERT_EQ(w.MSFlexGrid3->Rows(), 5);
+    EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 2), "01:30");
+    EXPECT_EQ(w.MSFlexGrid3->TextMatrix(1, 3), "4.1.1.01");
+
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    testsupport::Espera(150);
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+    EXPECT_GT(testsupport::Colores(img), 4);
+    img.save(testsupport::CarpetaDeFotos() + "comprobante_carga_orden_trabajo.png");
+}
+
+}  // namespace cargaenpantalla

@@ -1,0 +1,428 @@
+// The cost-of-goods entry of a voucher's stock movements: the motive and side
+// by kind of movement, the statements of both modes on both back ends and in
+// both locales, the account amounts, the entry numbers and the refusals.
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/ui/operator.h"
+#include "vouchers/stock/stock_cost_entry_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using asientostocktest::ConAsientoStock;
+using asientostocktest::Linea;
+using asientostocktest::Renglon;
+
+const std::string kArt1 = std::string(24, ' ') + "1";
+const std::string kArt2 = std::string(24, ' ') + "2";
+const std::string kArt3 = std::string(24, ' ') + "3";
+
+// ---- The kind of movement: motive, its account and side, cost column ----
+
+class ClaseDeMovimiento : public ConAsientoStock {};
+
+TEST_F(ClaseDeMovimiento, MotivoYLadoPorClaseYGrilla) {
+    struct Caso {
+        int16_t tipoMov;
+        const char* tc;
+        bool diferencias;        // the grid is "MSFlexGridDif"
+        const char* motivo;      // the motive passed
+        const char* motivoFinal;  // the motive the entry is made for
+        const char* cuentaMotivo;
+        bool debe;               // the motive's side
+        const char* importe;     // 2 x cost (column 41: 10) or price (column 20: 7)
+    };
+    const Caso casos[] = {
+        {1, "RM", false, "   5", "   1", "1.1.6.03", true, "20"},
+        {1, "RM", true, "   5", "   5", "1.1.6.01", false, "20"},
+        {2, "RM", false, "   5", "   2", "1.1.6.02", true, "20"},
+        {2, "RM", true, "   5", "   5", "1.1.6.01", false, "20"},
+        {3, "TR", false, "   5", "   3", "1.1.6.01", true, "20"},
+        {3, "TR", true, "   4", "   4", "2.1.1.02", false, "20"},
+        {4, "TR", false, "   5", "   3", "1.1.6.01", false, "20"},
+        {4, "TR", true, "   4", "   4", "2.1.1.02", true, "20"},
+        {5, "RMC", false, "   5", "   4", "2.1.1.02", false, "14"},
+        {5, "RMC", true, "   5", "   5", "1.1.6.01", true, "14"},
+        {99, "FC", false, "   1", "   1", "5.1.01", true, "20"},
+        {99, "FC", true, "   1", "   1", "5.1.01", true, "20"},
+        {99, "NC", false, "   1", "   1", "5.1.01", false, "20"},
+        {0, "RMC", false, "   5", "   4", "2.1.1.02", false, "14"},
+        {0, "RMC", true, "   5", "   5", "1.1.6.01", true, "14"},
+        {0, "IR", false, "   5", "   5", "1.1.6.01", false, "20"},
+        {0, "AJP", true, "   5", "   5", "1.1.6.01", false, "20"},
+        {0, "si", false, "   5", "   5", "1.1.6.01", false, "20"},
+        {0, "VS", false, "   5", "   5", "1.1.6.01", true, "20"},
+        {0, "AJN", true, "   5", "   5", "1.1.6.01", true, "20"},
+        {0, "RM", false, "   5", "   5", "1.1.6.01", true, "20"},   // stock sign -1
+        {0, "TR", true, "   5", "   5", "1.1.6.01", true, "20"},
+        {0, "AJ", false, "   5", "   5", "1.1.6.01", false, "20"},  // stock sign +1
+        {0, "ZZ", false, "   5", "   5", "1.1.6.01", true, "20"},   // no such type: sign 0
+    };
+    Cuenta(kArt1, "1.1.6.01");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipoMov) + " " + c.tc + (c.diferencias ? " diferencias" : ""));
+        Ejecuta("DELETE FROM MV_ASIENTOS");
+        Nueva();
+        Grilla({{"1", "2", "10", "7"}}, c.diferencias ? "MSFlexGridDif" : "MSFlexGrid2");
+        if (std::string(c.tc) == "ZZ")
+            op_.AnswerMsgBox(ui::vbOK).Text("El Tipo de Comprobante informado no existe en la tabla de comprobantes");
+        Llamada l;
+        l.tipoMov = c.tipoMov;
+        l.tc = c.tc;
+        l.motivo = c.motivo;
+        l.esDebito = !c.debe;
+        const std::string sql = Genera(l);
+        ASSERT_FALSE(sql.empty());
+        EXPECT_EQ(l.motivo, c.motivoFinal);
+        EXPECT_EQ(l.esDebito, c.debe);
+        Ejecuta_(sql);
+        const std::string d = c.debe ? "D" : "H", h = c.debe ? "H" : "D";
+        const std::string tc = c.tipoMov == 99 ? "CMV" : c.tc;
+        EXPECT_EQ(l.tc, tc);
+        EXPECT_THAT(Lineas(tc, l.nro), testing::ElementsAre(Linea{c.cuentaMotivo, d, c.importe},
+                                                            Linea{"1.1.6.01", h, c.importe}));
+        EXPECT_EQ(Col("MV_ASIENTOS", "MAX(CABNombre)"), c.motivoFinal);
+    }
+}
+
+TEST_F(ClaseDeMovimiento, SinAsientoYArgumentosIntactos) {
+    struct Caso {
+        bool interruptor;
+        int16_t tipoMov;
+        const char* tc;
+    };
+    const Caso casos[] = {
+        {false, 1, "RM"},  {true, 0, "FC"},   {true, 1, "tk"},  {true, 2, "FKFC"}, {true, 0, "NCP"},
+        {true, 5, "ND"},   {true, 99, "FCC"}, {true, 0, "LNDC"}, {true, 99, "NCCP"}, {true, 99, "RM"},
+    };
+    Grilla({{"1", "2", "10", "7"}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipoMov) + " " + c.tc);
+        Configura("AsientosXStock", c.interruptor ? "SI" : "NO");
+        Nueva();
+        Llamada l;
+        l.tipoMov = c.tipoMov;
+        l.tc = c.tc;
+        l.motivo = "   5";
+        l.esDebito = true;
+        EXPECT_EQ(Genera(l), "");
+        EXPECT_EQ(l.tc, c.tc);
+        EXPECT_EQ(l.nro, "00000100");
+        EXPECT_EQ(l.motivo, "   5");
+        EXPECT_TRUE(l.esDebito);
+        EXPECT_EQ(l.secuencia, 1);
+        EXPECT_EQ(cls_->NroAsientoStock, 0);
+    }
+    EXPECT_EQ(Contar("MV_ASIENTOS"), 0);
+}
+
+TEST_F(ClaseDeMovimiento, ElMotivoPierdeSusApostrofes) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+    Llamada l;
+    l.motivo = "'5'";
+    Ejecuta_(Genera(l));
+    EXPECT_EQ(l.motivo, "5");
+    EXPECT_EQ(Col("MV_ASIENTOS", "MAX(CABNombre)"), "5");
+    EXPECT_EQ(Col("MV_ASIENTOS", "MAX(DETALLE)"), "AJUSTE DE INVENTARIO");
+}
+
+// ---- The statements of both modes, on both back ends and in both locales ----
+
+class TextoDelAsiento : public ConAsientoStock, public testing::WithParamInterface<std::tuple<bool, const char*>> {
+protected:
+    void SetUp() override {
+        ConAsientoStock::SetUp();
+        if (std::get<0>(GetParam())) AbreOdbc();
+        regional_ = std::make_unique<platform::RegionalGuard>(platform::Regional::DeLocale(std::get<1>(GetParam())));
+        session::gCaja = "3";
+        Nueva();
+    }
+    void TearDown() override {
+        regional_.reset();
+        ConAsientoStock::TearDown();
+    }
+    // The station's clock in the text.
+    static std::string SinHora(const std::string& s) {
+        return std::regex_replace(s, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "<ahora>");
+    }
+    static std::string Insert(const std::string& cuenta, int sec, const std::string& lado, const std::string& importe,
+                              const std::string& total, const std::string& nro) {
+        return "\r\nINSERT INTO MV_ASIENTOS (Cuenta,Secuencia,Mes_Operativo,[Numero Asiento],Fecha,FechaSubDiario,"
+               "Detalle,TC,SUCURSAL,NUMERO,LETRA,PERIODO,Tipo_Reg,[DEBE-HABER],FechaHora_Grabacion,"
+               "USUARIO_LOGEADO,Importe,Moneda,Cotizacion,CABImporte,CABCuenta,CABNombre,Unegocio,IdCajas) VALUES ('" +
+               cuenta + "','" + std::to_string(sec) + "','3','" + nro +
+               "','20240315','20240315','REMITO A CLIENTE','RM','0001','00000100','R','2024','STOC','" + lado +
+               "',<ahora>,'ADMIN'," + importe + ",'   1',1," + total + ",'1.1.6.03','   1','   1','   3')";
+    }
+    std::unique_ptr<platform::RegionalGuard> regional_;
+};
+
+TEST_P(TextoDelAsiento, ComprobanteEntero) {
+    Cuenta(kArt1, "1.1.6.01");
+    Cuenta(kArt2, "5.1.02");
+    // Quantities and costs as the station types them; the grid's trailing empty line.
+    Grilla({{"1", "2", "10,25", ""}, {"2", "1", "4", ""}, {"", "", "", ""}});
+    Llamada l;
+    l.tc = "RM";
+    l.letra = "R";
+    l.tipoMov = 1;
+    l.fecha = "15/03/2024";
+    const std::string sql = Genera(l);
+    EXPECT_EQ(SinHora(sql), Insert("1.1.6.03", 1, "D", "24.5", "24.5", "1") +
+                                Insert("1.1.6.01", 2, "H", "20.5", "24.5", "1") +
+                                Insert("5.1.02", 3, "H", "4", "24.5", "1"));
+    EXPECT_EQ(l.secuencia, 4);
+    EXPECT_TRUE(l.esDebito);
+    EXPECT_EQ(cls_->NroAsientoStock, 1);
+    Ejecuta_(sql);
+    EXPECT_THAT(Lineas("RM", "00000100"), testing::ElementsAre(Linea{"1.1.6.03", "D", "24.5"},
+                                                                 Linea{"1.1.6.01", "H", "20.5"},
+                                                                 Linea{"5.1.02", "H", "4"}));
+    EXPECT_EQ(Col("MV_ASIENTOS", "COUNT(*)", "MONEDA = 1 AND COTIZACION = 1 AND MES_OPERATIVO = 3 AND "
+                                             "[NUMERO ASIENTO] = 1 AND PERIODO = 2024 AND TIPO_REG = 'STOC'"),
+              "3");
+    EXPECT_THAT(Col("MV_ASIENTOS", "MIN(FECHA)"), testing::StartsWith("2024-03-15"));
+
+    // The next whole-voucher entry of the instance takes the following number
+    // without reading it.
+    Ejecuta("DELETE FROM MV_ASIENTOS");
+    l = Llamada{};
+    l.tc = "RM";
+    l.letra = "R";
+    l.tipoMov = 1;
+    EXPECT_THAT(Genera(l), testing::HasSubstr("VALUES ('1.1.6.03','1','3','2',"));
+}
+
+TEST_P(TextoDelAsiento, RenglonPorRenglon) {
+    Cuenta(kArt1, "1.1.6.01");
+    Cuenta(kArt3, "1.1.6.01");
+    Grilla({{"1", "2", "10,25", ""}, {"3", "2", "15,25", ""}});
+    Llamada l;
+    l.tc = "RM";
+    l.letra = "R";
+    l.motivo = "   1";
+    l.soloRegistro = 1;
+    const std::string primero = Genera(l);
+    EXPECT_EQ(SinHora(primero),
+              Insert("1.1.6.03", 1, "D", "20.5", "20.5", "1") + Insert("1.1.6.01", 2, "H", "20.5", "20.5", "1"));
+    Ejecuta_(primero);
+
+    Llamada l2;
+    l2.tc = "RM";
+    l2.letra = "R";
+    l2.motivo = "   1";
+    l2.soloRegistro = 2;
+    const std::string segundo = Genera(l2);
+    const std::string donde = " WHERE TC = 'RM  ' AND SUCURSAL = '0001' AND NUMERO = '00000100' AND LETRA = 'R'";
+    EXPECT_EQ(segundo, "\r\nUPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + 30.5" + donde +
+                           " AND CUENTA = '1.1.6.03' AND [DEBE-HABER] = 'D'"
+                           "\r\nUPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + 30.5" +
+                           donde + " AND CUENTA = '1.1.6.01' AND [DEBE-HABER] = 'H'");
+    Ejecuta_(segundo);
+    EXPECT_THAT(Lineas("RM", "00000100"),
+                testing::ElementsAre(Linea{"1.1.6.03", "D", "51"}, Linea{"1.1.6.01", "H", "51"}));
+    EXPECT_EQ(cls_->NroAsientoStock, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEndYLocale, TextoDelAsiento,
+                         testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
+                         [](const testing::TestParamInfo<std::tuple<bool, const char*>>& i) {
+                             return std::string(std::get<0>(i.param) ? "Odbc" : "Sqlite") +
+                                    (std::string(std::get<1>(i.param)) == "C" ? "_C" : "_esAR");
+                         });
+
+// ---- Amounts by account ----
+
+class ImportesPorCuenta : public ConAsientoStock {};
+
+TEST_F(ImportesPorCuenta, LineasYTotales) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<std::string, const char*>> cuentas;
+        std::vector<Renglon> renglones;
+        std::vector<Linea> esperadas;
+        int16_t secuencia;
+    };
+    const std::vector<Caso> casos = {
+        {"one article on two rows in other letter case",
+         {{"CEM-40", "5.1.01"}},
+         {{"CEM-40", "1", "100", ""}, {"cem-40", "2", "100", ""}},
+         {{"1.1.6.01", "H", "300"}, {"5.1.01", "D", "300"}},
+         3},
+        {"two articles of one account",
+         {{kArt1, "5.1.01"}, {kArt2, "5.1.01"}},
+         {{"1", "2", "10", ""}, {"2", "1", "5", ""}},
+         {{"1.1.6.01", "H", "25"}, {"5.1.01", "D", "25"}},
+         3},
+        {"an article without account",
+         {{kArt1, "5.1.01"}, {kArt2, nullptr}},
+         {{"1", "2", "10", ""}, {"2", "3", "7", ""}},
+         {{"1.1.6.01", "H", "20"}, {"5.1.01", "D", "20"}},
+         3},
+        {"a negative account beside a larger positive one",
+         {{kArt1, "5.1.01"}, {kArt2, "5.1.02"}},
+         {{"1", "-1", "30", ""}, {"2", "2", "50", ""}},
+         {{"1.1.6.01", "H", "70"}, {"5.1.01", "H", "30"}, {"5.1.02", "D", "100"}},
+         4},
+        {"every amount zero",
+         {{kArt1, "5.1.01"}, {kArt2, "5.1.02"}},
+         {{"1", "0", "30", ""}, {"2", "4", "", ""}},
+         {},
+         4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta("DELETE FROM MV_ASIENTOS");
+        Nueva();
+        for (const auto& [art, cta] : c.cuentas) Cuenta(art, cta);
+        Grilla(c.renglones);
+        Llamada l;
+        const std::string sql = Genera(l);
+        EXPECT_EQ(l.secuencia, c.secuencia);
+        EXPECT_EQ(sql.empty(), c.esperadas.empty());
+        Ejecuta_(sql);
+        EXPECT_EQ(Lineas("IR", "00000100"), c.esperadas);
+        EXPECT_EQ(Col("MV_ASIENTOS", "COALESCE(SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END), 0)"),
+                  "0");
+        // No number is spent on an entry without lines.
+        EXPECT_EQ(cls_->NroAsientoStock, c.esperadas.empty() ? 0 : 1);
+    }
+}
+
+// ---- Entry numbers of the row-by-row mode ----
+
+class NumeroDeAsiento : public ConAsientoStock {
+protected:
+    // An entry of another voucher that holds number `n` of March 2024 in the stock sub-diary.
+    void Ocupado(int n) {
+        Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, "
+                "CUENTA, [DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('IR', '0001', '00000001', 'X', " +
+                std::to_string(n) + ", 3, 2024, '1.1.6.01', 'D', 1, 'STOC')");
+    }
+    Llamada Renglon(int32_t fila, const std::string& nro) {
+        Llamada l;
+        l.soloRegistro = fila;
+        l.nro = nro;
+        return l;
+    }
+    std::string NumeroEn(const std::string& nro) {
+        return Col("MV_ASIENTOS", "MAX([NUMERO ASIENTO])", "NUMERO = " + Lit(nro));
+    }
+};
+
+TEST_F(NumeroDeAsiento, CadaPosteoTomaSuNumeroAlPrimerAsiento) {
+    Cuenta(kArt1, "5.1.01");
+    Cuenta(kArt2, "5.1.01");
+    Ocupado(7);
+    Grilla({{"1", "0", "10", ""}, {"2", "1", "5", ""}});
+
+    // Row 1 is worth nothing: no number is taken for it.
+    Llamada l = Renglon(1, "00000200");
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_FALSE(cls_->AsientoStockNumerado);
+    EXPECT_EQ(cls_->NroAsientoStock, 0);
+    // The posting's first entry is row 2: it takes the next number.
+    l = Renglon(2, "00000200");
+    Ejecuta_(Genera(l));
+    EXPECT_EQ(NumeroEn("00000200"), "8");
+
+    // The next posting of the instance, begun at row 2 as well, takes its own.
+    cls_->AsientoStockNumerado = false;
+    l = Renglon(2, "00000201");
+    Ejecuta_(Genera(l));
+    EXPECT_EQ(NumeroEn("00000201"), "9");
+    // Later rows of that posting keep it.
+    l = Renglon(2, "00000201");
+    Ejecuta_(Genera(l));
+    EXPECT_EQ(NumeroEn("00000201"), "9");
+    EXPECT_EQ(Col("MV_ASIENTOS", "MAX(IMPORTE)", "NUMERO = '00000201'"), "10");
+}
+
+TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
+    Cuenta(kArt1, "1.1.6.01");
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('CMV', '0001', '00000001', 'X', 3, 3, 2024, '5.1.01', 'D', 1, "
+            "'CMV')");
+    Grilla({{"1", "3", "10", ""}});
+    Llamada l;
+    l.tc = "FC";
+    l.nro = "00001234";
+    l.letra = "A";
+    l.motivo = "   1";
+    l.tipoMov = 99;
+    const std::string sql = Genera(l);
+    EXPECT_EQ(l.tc, "CMV");
+    EXPECT_NE(l.nro, "00000001");
+    Ejecuta_(sql);
+    const std::string cond = "TC = 'CMV' AND NUMERO = " + Lit(l.nro);
+    EXPECT_THAT(Lineas("CMV", l.nro),
+                testing::ElementsAre(Linea{"5.1.01", "D", "30"}, Linea{"1.1.6.01", "H", "30"}));
+    EXPECT_EQ(Col("MV_ASIENTOS", "COUNT(*)",
+                  cond + " AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100001234A' AND TIPO_REG = 'CMV' AND "
+                         "[NUMERO ASIENTO] = 4 AND DETALLE = 'VENTA MOSTRADOR'"),
+              "2");
+}
+
+// ---- Refusals told to the operator ----
+
+class AvisosDelAsiento : public ConAsientoStock {};
+
+TEST_F(AvisosDelAsiento, ComprobanteYaCargadoTipoDeRegistroYCuentaDeCosto) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE) VALUES ('IR', '0001', '00000100', 'X', 57, 3, 2024, '1.1.6.01', 'D', 1)");
+    op_.AnswerMsgBox(ui::vbOK)
+        .Text("El comprobante ya ha Sido Cargado. Asiento 03 - 000057")
+        .Title("Aviso al Operador")
+        .Style(ui::vbInformation);
+    Llamada l;
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(l.secuencia, 1);
+    EXPECT_EQ(cls_->NroAsientoStock, 0);
+
+    // A type whose sub-diary is not filled in: the record type's own error box
+    // is left, and the record type comes back empty.
+    Ejecuta("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'IR'");
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("(94)");
+    op_.AnswerMsgBox(ui::vbOK)
+        .Text("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde configuracion y "
+              "vuelva a intentarlo")
+        .Title("Aviso al Operador")
+        .Style(ui::vbInformation);
+    l = Llamada{};
+    l.nro = "00000101";
+    EXPECT_EQ(Genera(l), "");
+
+    op_.AnswerMsgBox(ui::vbOK)
+        .Text("No se puede generar el asiento de Costo de mercaderia!.. no esta configurada la cuenta")
+        .Title("Aviso al Operador")
+        .Style(ui::vbInformation);
+    Ejecuta("UPDATE V_TA_Input_Ventas SET COSTO_MERCADERIA = NULL WHERE IdMotivoVta = '   1'");
+    l = Llamada{};
+    l.tc = "FC";
+    l.tipoMov = 99;
+    l.motivo = "   1";
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_TRUE(l.esDebito);
+    EXPECT_EQ(l.tc, "CMV");
+}
+
+TEST_F(AvisosDelAsiento, UnErrorVaAlCuadroYAbandonarloNoDaSentencias) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+    op_.AnswerMsgBox(ui::vbAbort);
+    Llamada l;
+    l.fecha = "31/02/2024";
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(cls_->NroAsientoStock, 0);
+    ASSERT_FALSE(op_.Asked().empty());
+    EXPECT_THAT(Bitacora(), testing::HasSubstr("GenerarAsientoStock"));
+}
+
+}  // namespace
