@@ -82,7 +82,7 @@ TEST_F(SuperEnPantalla, FichaDeStockLlenaSeVe) {
     e_->Clic(itemstest::InteriorRetail::CmdFicha(*w_));
     auto* ficha = itemstest::InteriorRetail::MSFlexGrid3(*w_);
     ASSERT_GT(ficha->Rows(), 8);
-    EXPECT_EQ(ficha->TextMatrix(1, 1), "FCC");
+    EXPECT_EQ(ficha->TextMatrix(1, 1), "IR");
     testsupport::Espera(150);
     const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
     EXPECT_GT(testsupport::Colores(img), 8);

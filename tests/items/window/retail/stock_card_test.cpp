@@ -258,8 +258,8 @@ TEST_P(FichaStock, ComprobanteYCuentaDeUnaFila) {
         {"", "", "", std::nullopt},                                   // an empty row
         {"", "", "Saldos en Uds", std::nullopt},                      // a heading
         {"DEPOSITO", "1", "SALDO", std::nullopt},                     // a balance or reservation
-        {"03/12/2026", " FC ", " 000100004640B ", std::pair{"FC", "000100004640B"}},
-        {"28/10/2026", "fcc", "000300012533A", std::pair{"fcc", "000300012533A"}},
+        {"10/12/2026", " FC ", " 000300000077A ", std::pair{"FC", "000300000077A"}},
+        {"11/03/2024", "fcc", "000300012345A", std::pair{"fcc", "000300012345A"}},
     };
     for (const auto& c : casos) {
         const auto r = ComprobanteDeFila(c.fecha, c.tipo, c.clave);
@@ -271,19 +271,19 @@ TEST_P(FichaStock, ComprobanteYCuentaDeUnaFila) {
     }
     Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES ('FPC', '000300000099A', "
             "'2003', '20261101', 10)");
-    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES ('FC', '000300012533A', "
-            "'2001', '20261101', 10)");
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES ('FC', '000300012345A', "
+            "'2003', '20261101', 10)");
     struct Cuenta {
         const char* tc;
         const char* clave;
         const char* cuenta;
     } cuentas[] = {
-        {"FCC", "000300012533A", "2002"},  // the demo's purchase of dulce de leche
-        {"fcc", "000300012533A", "2002"},
+        {"FCC", "000300012345A", "2001"},  // the demo's purchase invoice
+        {"fcc", "000300012345A", "2001"},
         {"FPC", "000300000099A", "2003"},
-        {"FC", "000300012533A", ""},       // other types pass no account
+        {"FC", "000300012345A", ""},       // other types pass no account
         {"FCC", "000300099999A", ""},      // not stored
-        {"FCC", "0003'0012533A", ""},      // the key as a literal
+        {"FCC", "0003'0012345A", ""},      // the key as a literal
     };
     for (const auto& c : cuentas)
         EXPECT_EQ(CuentaComprobanteFicha(database::gDBPrincipal(), {c.tc, c.clave}), c.cuenta) << c.tc << c.clave;
@@ -337,7 +337,7 @@ TEST_P(FichaStock, VentanaTitulosAnchosYAmarillo) {
 
 TEST_P(FichaStock, OtroArticuloLaDejaLaLimpiezaLaVacia) {
     auto& w = Abre();
-    EnterCodigo("19");
+    EnterCodigo("4");
     ASSERT_TRUE(itemstest::InteriorBase::ArticuloCargado(w));
     InteriorRetail::TxtDesde(w)->setText("01/10/2026");
     InteriorRetail::CmdFicha(w)->click();
@@ -345,10 +345,10 @@ TEST_P(FichaStock, OtroArticuloLaDejaLaLimpiezaLaVacia) {
     std::vector<std::string> antes;
     for (int f = 0; f < g.Rows(); ++f)
         for (int c = 0; c < 9; ++c) antes.push_back(C(f, c));
-    // The demo's dulce de leche: five movements in force, the annulled sale left out.
-    EXPECT_EQ(C(1, 1), "FCC");
-    EXPECT_EQ(C(5, 2), "000100000321X");
-    EXPECT_EQ(C(6, 2), "Saldos en Uds");
+    // The demo's screws: four movements in force, the annulled line left out.
+    EXPECT_EQ(C(1, 1), "IR");
+    EXPECT_EQ(C(4, 2), "000300000077A");
+    EXPECT_EQ(C(5, 2), "Saldos en Uds");
     EXPECT_EQ(InteriorRetail::TxtDesde(w)->text().toStdString(), "01/10/2026");
     EnterCodigo("14");
     ASSERT_EQ(platform::text::Trim(w.TextoCampo("IdArticulo")), "14");

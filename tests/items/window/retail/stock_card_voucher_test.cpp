@@ -36,7 +36,8 @@ protected:
         LlamadaImpresion::SetUp();
         // The purchase and sale invoices' forms and the sub-reports as shipped.
         FormularioDemo("FCC-A.rpt");
-        FormularioDemo("FacturaB.rpt");
+        FormularioDemo("FacturaA.rpt");
+        FormularioDemo("FacturaA_Duplicado.rpt");
         for (const char* sub : {"RP_CPTESER", "RP_CpteObs"})
             std::filesystem::copy_file(platform::ShippedFolder("data/reports") + sub + ".qrl",
                                        reportes_.file(std::string(sub) + ".qrl"),
@@ -80,22 +81,26 @@ protected:
 };
 
 TEST_F(FichaVerComprobante, CompraPorSuCuentaYVentaPreparada) {
-    Carga("19", "01/10/2026");
+    // The demo's screws, with a purchase of them on the demo's purchase invoice.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, CantidadUD, IdUnidad, IdComprobante, "
+            "Secuencia, NroLote) VALUES ('                        4', '20261015', '   1', 'FCC', 500, 500, 'UN', "
+            "'000300012345A', 1, 'IMP-2411')");
+    Carga("4", "01/10/2026");
     ASSERT_EQ(G().TextMatrix(1, 1), "FCC");
     // The purchase invoice: not staged, printed on its supplier's account.
     Previas(1);
     Ver(1);
     ASSERT_EQ(Impresiones().size(), 1u);
     EXPECT_THAT(Impresiones()[0].reporte, HasSubstr("/FCC-A_"));
-    EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("{C_MV_CPTE.CUENTA}= '2002'"));
-    EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("'000300012533A'"));
-    // The counter sale: staged and printed with no account.
-    const int venta = FilaDe("000100004640B", 2);
+    EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("{C_MV_CPTE.CUENTA}= '2001'"));
+    EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("'000300012345A'"));
+    // The invoice in dollars: staged and printed with no account.
+    const int venta = FilaDe("000300000077A", 2);
     ASSERT_GT(venta, 0);
     Previas(1);
     Ver(venta);
     ASSERT_EQ(Impresiones().size(), 2u);
-    EXPECT_THAT(Impresiones()[1].seleccion, HasSubstr("'000100004640B'"));
+    EXPECT_THAT(Impresiones()[1].seleccion, HasSubstr("'000300000077A'"));
     EXPECT_THAT(Impresiones()[1].seleccion, testing::Not(HasSubstr("CUENTA")));
 }
 
