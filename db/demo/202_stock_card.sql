@@ -1,9 +1,9 @@
 -- Stock card: the older movements in the stock unit; the imported
 -- self-drilling screws received by lot into both deposits, one lot used up
 -- by the builders' yard's work order, the other sold on the invoice in
--- dollars (its line posted twice, the second annulled); the dulce de leche
--- received by lot into both deposits; two sledgehammers with their serial
--- numbers; what delivery notes and prepared orders hold reserved.
+-- dollars (its line posted twice, the second annulled); two sledgehammers
+-- with their serial numbers; what delivery notes and prepared orders hold
+-- reserved.
 UPDATE Drelkamor SET CantidadUD = Cantidad, IdUnidad = 'M' WHERE idarticulo = '                        7'
 GO
 UPDATE Drelkamor SET CantidadUD = Cantidad, IdUnidad = 'UN' WHERE idarticulo = '                        8'
@@ -25,12 +25,6 @@ INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdCom
 GO
 INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia, CantidadUD, IdUnidad, PrecioVenta, NroLote, NroSerie, ANULADO)
     VALUES ('                        4', '20261210', '   1', 'FC', -5000, 0.12, '000300000077A', 2, -5000, 'UN', 0.2067, 'IMP-2411', NULL, 1)
-GO
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia, CantidadUD, IdUnidad, PrecioVenta, NroLote, NroSerie, ANULADO)
-    VALUES ('                       19', '20261028', '   1', 'IR', 60, 4250, '000100000063X', 1, 60, 'KG', NULL, 'L2610-118', NULL, 0)
-GO
-INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia, CantidadUD, IdUnidad, PrecioVenta, NroLote, NroSerie, ANULADO)
-    VALUES ('                       19', '20261028', '   2', 'IR', 30, 4250, '000100000063X', 2, 30, 'KG', NULL, 'L2610-118', NULL, 0)
 GO
 INSERT INTO Drelkamor (idarticulo, Fecha, IdDeposito, TC, Cantidad, Costo, IdComprobante, Secuencia, CantidadUD, IdUnidad, PrecioVenta, NroLote, NroSerie, ANULADO)
     VALUES ('                        2', '20261030', '   1', 'IR', 1, 8900, '000100000062X', 1, 1, 'UN', NULL, NULL, 'MZ-0448', 0)

@@ -51,6 +51,16 @@ class PaseoRetail : public itemstest::VentanaRetail, public testing::WithParamIn
 protected:
     BaseDeLaEstacion estacion_{db_.path(), GetParam().dispersa};
     const char* Locale() const override { return "es_AR.UTF-8"; }
+    // The window shown and the case's article typed into the code field with
+    // Enter. Leaving the bar-code box of an article without picture asks for
+    // a code to download one; the clerk cancels it.
+    void TecleaElArticulo(clerk::Empleado& e) {
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        e.Muestra();
+        e.Entra(w_->txtFields[0]);
+        e.Escribe(QString::fromStdString(GetParam().codigo));
+        e.Tecla(Qt::Key_Return);
+    }
     // The changes since `antes` that no save may make; those any save may
     // make are listed apart.
     std::vector<std::string> FueraDeLoPermitido(const clerk::Foto& antes) {
@@ -70,15 +80,9 @@ protected:
 
 TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    // Leaving the bar-code box of an article without picture asks for a code
-    // to download one; the clerk cancels it.
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
     auto& w = Abre();
     clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe(QString::fromStdString(GetParam().codigo));
-    e.Tecla(Qt::Key_Return);
+    TecleaElArticulo(e);
     ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
     e.RecorreTodo();
     e.Tecla(Qt::Key_F2);
@@ -92,13 +96,9 @@ TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
 // cells and saving change nothing a save may not.
 TEST_P(PaseoRetail, ConLaFichaDeStockLlena) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
     auto& w = Abre();
     clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe(QString::fromStdString(GetParam().codigo));
-    e.Tecla(Qt::Key_Return);
+    TecleaElArticulo(e);
     ASSERT_TRUE(InteriorBase::ArticuloCargado(w)) << GetParam().codigo;
     e.Pestana(w.SSTab1, 2);
     QLineEdit* desde = itemstest::InteriorRetail::TxtDesde(w);

@@ -72,10 +72,10 @@ TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
     img.save(testsupport::CarpetaDeFotos() + "super_proveedor.png");
 }
 
-// The stock card of the dulce de leche filled on "Datos": movements, the
-// balances and reservation in yellow, the caption row whole.
+// The stock card of the screws filled on "Datos": movements, the balances
+// by lot (one used up) and the reservation in yellow, the caption row whole.
 TEST_F(SuperEnPantalla, FichaDeStockLlenaSeVe) {
-    Teclea("19");
+    Teclea("4");
     ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     e_->Pestana(w_->SSTab1, 2);
     itemstest::InteriorRetail::TxtDesde(*w_)->setText("01/10/2026");
