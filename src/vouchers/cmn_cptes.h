@@ -212,6 +212,37 @@ public:
     std::string InsertaCHR255(std::string& iPipe) const;
     int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
 
+    // ---- Lot, series and position requests (vouchers/stock/lot_requests.cpp) ----
+    // Each request opens a fresh dialog, reads its results and releases it;
+    // errors go to the error box under the request's name. The grid is the
+    // voucher's articles grid (column 0 the code, 24 the lot list, 25 the
+    // series or quantity list).
+    // The series or lots of an incoming line (FrmCargaLotesySeries): quantity
+    // 0 gives two empty lists and opens nothing; the lists come back trimmed.
+    void PideSerieLote(std::string& Articulo, double& Cantidad, std::string& SerieAnt, std::string& LoteAnt,
+                       std::string& SerieNvo, std::string& LoteNvo, bool& Serie, bool& Lote, bool& Talle);
+    // The lots and quantities an outgoing line takes from the deposit's stock
+    // (the dialog's stock consultation). An empty Deposito becomes the setting
+    // DepositoDefault; quantity 0 ends there with the outputs untouched. The
+    // other lines' takings are the grid's lists for the article less this
+    // line's previous elements. Without MostrarForm the dialog accepts at once,
+    // unseen. The lists come back untrimmed, Cantidad as the dialog left it.
+    void PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& Descripcion,
+                               double& Cantidad, std::string& SeriesLoteAnt, std::string& CantidadANT,
+                               std::string& SeriesLoteNvo, std::string& CantidadesNvo, bool& Lote, bool& Serie,
+                               bool& Talle, std::string& Deposito, bool& MostrarForm);
+    // The lot and quantity lists of every line of the article (column 0 equal,
+    // letter case ignored), joined into one list each: |A1| and |B2| give
+    // |A1|B2|. Errors go to the caller.
+    void CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& LotesEnGrid,
+                             std::string& CantidadesEnGrid);
+    // The positions and lots of a line (FrmLoteyPosicion); previous lists open
+    // it on what the line holds. Quantity 0 gives two empty lists and opens
+    // nothing; the lists come back trimmed.
+    void PidePosicionLote(std::string& Articulo, std::string& IdUnidad, double& Cantidad, std::string& Deposito,
+                          std::string& PosicionAnt, std::string& LoteAnt, std::string& PosicionNVO,
+                          std::string& LoteNvo, bool& Posicion, bool& Lote);
+
     // ---- Stock cost entry ----
     // The statements (each after "\r\n") that write the cost-of-goods entry of
     // the articles grid's stock movements into MV_ASIENTOS: the stock motive's
