@@ -49,6 +49,7 @@
 #include "position_entry_bench.h"
 #include "freight_batch_bench.h"
 #include "freight_tab_bench.h"
+#include "stock_posting_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
         {"voucher_order_repair", RunVoucherOrderRepairBench},
         {"freight_tab", RunFreightTabBench},
         {"freight_batch", RunFreightBatchBench},
+        {"stock_posting", RunStockPostingBench},
         {"stock_card", RunStockCardBench},
     };
     bool alguna = false;
