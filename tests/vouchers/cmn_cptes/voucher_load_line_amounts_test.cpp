@@ -7,28 +7,14 @@
 
 #include "platform/vb/error.h"
 #include "voucher_class_fixture.h"
+#include "voucher_load_cells.h"
 #include "vouchers/cmn_cptes/voucher_load_line_amounts.h"
 
 namespace montoslineatest {
 
 namespace carga = vouchers::carga;
 
-ado::Value M(double v) { return ado::Value(ado::Currency::FromDouble(v)); }
-const ado::Value N = ado::Value(ado::Value::Null);
-using Opt = std::optional<std::string>;
-constexpr std::nullopt_t Nada = std::nullopt;
-
-// The last text written in each column.
-std::map<int, std::string> Final(const carga::Celdas& celdas) {
-    std::map<int, std::string> m;
-    for (const auto& [c, t] : celdas) m[c] = t;
-    return m;
-}
-
-Opt Celda(const std::map<int, std::string>& m, int col) {
-    auto it = m.find(col);
-    return it == m.end() ? Opt() : Opt(it->second);
-}
+using namespace celdascarga;
 
 class MontosDeLinea : public clasecptestest::ConClaseEnLocale {};
 

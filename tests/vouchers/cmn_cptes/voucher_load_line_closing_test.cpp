@@ -8,27 +8,14 @@
 
 #include "platform/ui/flex_grid.h"
 #include "voucher_class_fixture.h"
+#include "voucher_load_cells.h"
 #include "vouchers/cmn_cptes/voucher_load_line_closing.h"
 
 namespace cierrelineatest {
 
 namespace carga = vouchers::carga;
 
-ado::Value M(double v) { return ado::Value(ado::Currency::FromDouble(v)); }
-const ado::Value N = ado::Value(ado::Value::Null);
-using Opt = std::optional<std::string>;
-constexpr std::nullopt_t Nada = std::nullopt;
-
-std::map<int, std::string> Final(const carga::Celdas& celdas) {
-    std::map<int, std::string> m;
-    for (const auto& [c, t] : celdas) m[c] = t;
-    return m;
-}
-
-Opt Celda(const std::map<int, std::string>& m, int col) {
-    auto it = m.find(col);
-    return it == m.end() ? Opt() : Opt(it->second);
-}
+using namespace celdascarga;
 
 class CierreDeLinea : public clasecptestest::ConClaseEnLocale {};
 
