@@ -100,6 +100,43 @@ TEST_P(CargaCompleta, TimberSaleMergesEqualBoards) {
     EXPECT_EQ(Articulos().Row(), 2);
 }
 
+// A purchase invoice of a perishable article without lot, on both back ends:
+// the lot comes from the stock movement of the same voucher; the list price,
+// the supplier's code and the internal taxes' columns are written; the
+// stored FCC keeps its total.
+class CompraCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnBackEnd> {};
+
+TEST_P(CompraCompleta, PurchaseTakesTheLotOfItsStockMovement) {
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ID, NOMBRE, Cotizacion, CondicionIva) "
+            "VALUES ('FCC', '000300000777A', '2001', '20241112', 1000, 777, 'FERRETERA DEL LITORAL S.A.', 1, '1')");
+    Ejecuta("INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA, IDARTICULO, SECUENCIA, "
+            "DESCRIPCION, IDUNIDAD, IdUnidadBase, CANTIDAD, Equiv_UDBase, IMPORTE, IMPORTE_S_IVA, ALICIVA, "
+            "Impuestos, Exento, TOTAL, Precio_Lista, CodigoArtProveedor) VALUES ('FCC', '000300000777A', '2001', "
+            "'                       18', 1, 'JAMON COCIDO FETEADO', 'KG', 'KG', 4, 1, 25, 25, 21, 1.25, 0, 98, 10, "
+            "'JC-1')");
+    // A movement of another voucher and the one of this voucher.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, NroLote, Secuencia, Cantidad) VALUES "
+            "('                       18', 'FCC', '000300000778A', 'L9', 1, 4)");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, NroLote, Secuencia, Cantidad) VALUES "
+            "('                       18', 'FCC', '000300000777A', 'L7', 1, 4)");
+    host_->Dispone("NCC");
+    Llamada l;
+    l.tc = "FCC";
+    l.nro = "000300000777A";
+    l.compras = true;
+    l.proveedor = "2001";
+    l.destino = "NCC";
+    Carga(l);
+    ASSERT_EQ(Articulos().Rows(), 3);
+    // perishable, lot, exempt, total, list price, supplier's code, internal
+    // taxes, total without them
+    EXPECT_EQ(cargatest::Fila(Articulos(), 1, 1), "18");
+    const std::vector<std::pair<int, std::string>> celdas = {{49, "-1"}, {24, "L7"},  {19, "0"},   {21, "98"},
+                                                            {82, "10"}, {78, "JC-1"}, {117, "5"}, {118, "93"}};
+    for (const auto& [col, texto] : celdas) EXPECT_EQ(Articulos().TextMatrix(1, col), texto) << col;
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CompraCompleta, testing::Bool(), clasecptestest::NombreBackEnd);
 INSTANTIATE_TEST_SUITE_P(Locales, CargaCompleta, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace cargafinaltest
