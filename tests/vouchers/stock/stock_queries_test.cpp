@@ -8,6 +8,7 @@
 
 #include "items/items_fixture.h"
 #include "platform/ui/operator.h"
+#include "session/config_fixture.h"
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
 
@@ -247,6 +248,39 @@ TEST_P(StockPorLote, LecturaFallida) {
     EXPECT_EQ(cmn_.ObtieneStock(articulo, deposito, lote, serie, posicion, unidad), 0);
     ASSERT_EQ(op_.Asked().size(), 4u);
     EXPECT_THAT(op_.Asked()[3].title, testing::HasSubstr("ObtieneStock"));
+}
+
+// The demo's stock by lot and serial number, as the voucher window asks it.
+class StockDelDemo : public sessiontest::ConBaseDeDatos {
+protected:
+    vouchers::ClsCmnCptes cmn_;
+};
+
+TEST_F(StockDelDemo, LotesSeriesYPosiciones) {
+    struct {
+        const char* articulo;
+        const char* deposito;
+        const char* lote;
+        const char* serie;
+        const char* posicion;
+        double stock;
+    } casos[] = {
+        {"9", "1", "YM-2409-114", "", "", 18},
+        {"9", "1", "", "", "", 58},
+        {"16", "Ignorar", "QC-241102", "", "", 29.95},
+        {"17", "2", "Ignorar", "Ignorar", "", 12.3},  // by unit: the balance in KG
+        {"17", "2", "", "", "C-03-2", 12.3},
+        {"TAL-IMP13", "2", "", "", "", 3},
+        {"TAL-IMP13", "", "", "PT750-2411-0102", "", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.articulo) + "/" + c.deposito + "/" + c.lote + "/" + c.serie + "/" + c.posicion);
+        std::string articulo = c.articulo, deposito = c.deposito, lote = c.lote, serie = c.serie,
+                    posicion = c.posicion, unidad = "Ignorar";
+        EXPECT_NEAR(cmn_.ObtieneStock(articulo, deposito, lote, serie, posicion, unidad), c.stock, 1e-9);
+    }
+    std::string articulo = "16", deposito = "1", lote = "QC-241018";
+    EXPECT_NEAR(cmn_.ObtieneStockLOTE(articulo, deposito, lote), 12.4, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, StockPorLote, testing::Bool(),
