@@ -9,8 +9,8 @@ INSERT INTO STK_SERIES_Y_LOTES (IdArticulo, IDDEPOSITO, NroLote, NroSerie, IdPos
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                        9', 'UN  ', '   1', 58)
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                        9', 'BU  ', '   1', 5.8)
 
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto, InsumosPorPorcentaje)
-    VALUES ('MIX-GRATINAR', 'QUESO PARA GRATINAR MEZCLA CREMOSO Y REGGIANITO', 'KG', '   6', '0601', '   1', 8860.0, '   1', 21, 0, 1)
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, ActualizaCosto, InsumosPorPorcentaje, CuentaContable, CuentaContableC, Ubicacion_Habitual)
+    VALUES ('MIX-GRATINAR', 'QUESO PARA GRATINAR MEZCLA CREMOSO Y REGGIANITO', 'KG', '   6', '0601', '   1', 8860.0, '   1', 21, 0, 1, '4.1.01', '5.1.02', 'B-01-01')
 INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('MIX-GRATINAR', 1, '                       16', 'KG', 60, 0)
 INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('MIX-GRATINAR', 2, '                       17', 'KG', 40, 0)
 
