@@ -11,7 +11,7 @@
 #include "vouchers/numbering/stock_helpers.h"
 
 namespace vouchers {
-
+namespace consulta_stock {
 namespace {
 
 using platform::suite::AnchoFijo;
@@ -72,6 +72,8 @@ std::string CondicionDeStock(const std::string& IdArticulo, const std::string& I
 }
 
 }  // namespace
+}  // namespace consulta_stock
+
 
 void ClsCmnCptes::ObtieneStockxEquiv(std::string& IdDeposito, std::string& IdArticulo, std::string& UdBase,
                                      std::string& udEquivBuscada, double& StockUdBase, double& StockEquiv) {
@@ -92,10 +94,10 @@ double ClsCmnCptes::ObtieneStockLOTE(std::string& IdArticulo, std::string& IdDep
     double saldo = 0;
     vb::RunSteps(
         {
-            [&] { db.AbrirRecordset(SaldoDeLote(IdArticulo, IdDeposito, NroLote), rs); },
+            [&] { db.AbrirRecordset(consulta_stock::SaldoDeLote(IdArticulo, IdDeposito, NroLote), rs); },
             [&] { saldo = rs.Eof() ? 0 : numeracion::CantidadDe(rs("SaldoStock")); },
         },
-        Manejador("ObtieneStockLOTE"));
+        consulta_stock::Manejador("ObtieneStockLOTE"));
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
     return saldo;
 }
@@ -104,20 +106,24 @@ double ClsCmnCptes::ObtieneStock(std::string& IdArticulo, std::string& IdDeposit
                                  std::string& NroSerie, std::string& IdPosicion, std::string& IdUnidad) {
     auto& db = database::gDBPrincipal();
     double saldo = 0;
-    if (Ignorar(NroLote) && Ignorar(NroSerie)) {
+    if (consulta_stock::Ignorar(NroLote) && consulta_stock::Ignorar(NroSerie)) {
         vb::RunSteps(
             {
                 [&] {
-                    if (Ignorar(IdDeposito)) IdDeposito = AnchoFijo(Trim(session::Cfg("DepositoDefault")), 4);
+                    if (consulta_stock::Ignorar(IdDeposito))
+                        IdDeposito =
+                            platform::suite::AnchoFijo(platform::text::Trim(session::Cfg("DepositoDefault")), 4);
                 },
                 [&] {
-                    if (!Ignorar(IdUnidad)) return;
-                    const ado::Value u = db.DatosTabla("Quendaril", Trim(IdArticulo), "IdUnidad", "IdArticulo");
-                    IdUnidad = AnchoFijo(Trim(u.IsNull() ? std::string() : u.AsText()), 4);
+                    if (!consulta_stock::Ignorar(IdUnidad)) return;
+                    const ado::Value u =
+                        db.DatosTabla("Quendaril", platform::text::Trim(IdArticulo), "IdUnidad", "IdArticulo");
+                    const std::string unidad = u.IsNull() ? std::string() : u.AsText();
+                    IdUnidad = platform::suite::AnchoFijo(platform::text::Trim(unidad), 4);
                 },
                 [&] { numeracion::ControlStock(IdDeposito, IdArticulo, IdUnidad, saldo); },
             },
-            Manejador("ObtieneStock"));
+            consulta_stock::Manejador("ObtieneStock"));
         return saldo;
     }
     ado::Recordset rs;
@@ -126,15 +132,15 @@ double ClsCmnCptes::ObtieneStock(std::string& IdArticulo, std::string& IdDeposit
     std::string condicion;
     vb::RunSteps(
         {
-            [&] { db.AbrirRecordset(MarcasDeSerieYLote(IdArticulo), rs); },
+            [&] { db.AbrirRecordset(consulta_stock::MarcasDeSerieYLote(IdArticulo), rs); },
             [&] {
                 // An article missing from the item view fails here.
-                usaSerie = Bandera(rs, "USASERIE");
-                usaLote = Bandera(rs, "USALOTE");
+                usaSerie = consulta_stock::Bandera(rs, "USASERIE");
+                usaLote = consulta_stock::Bandera(rs, "USALOTE");
             },
             [&] {
                 db.CierraRecordset(rs);
-                condicion = CondicionDeStock(IdArticulo, IdDeposito, NroLote, NroSerie, IdPosicion,
+                condicion = consulta_stock::CondicionDeStock(IdArticulo, IdDeposito, NroLote, NroSerie, IdPosicion,
                                                         usaSerie, usaLote);
             },
             [&] {
@@ -142,7 +148,7 @@ double ClsCmnCptes::ObtieneStock(std::string& IdArticulo, std::string& IdDeposit
             },
             [&] { saldo = rs.Eof() ? 0 : numeracion::CantidadDe(rs("SaldoStock")); },
         },
-        Manejador("ObtieneStock"));
+        consulta_stock::Manejador("ObtieneStock"));
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
     return saldo;
 }
