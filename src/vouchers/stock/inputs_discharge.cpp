@@ -257,7 +257,9 @@ void Corrida::Corre() {
     for (int fila = 1; fila < grid_.Rows(); ++fila) {
         const auto l = LineaDeGrid(grid_, fila);
         if (!l) continue;
-        if (IEquals(Trim(DelArticulo(l->articulo, "PROCEDENCIA", "IDARTICULO", false)), "PRODUCCION")) continue;
+        // Keyed in the stored width: a numeric code is right-aligned.
+        if (IEquals(Trim(DelArticulo(Ancho(l->articulo, 25), "PROCEDENCIA", "IDARTICULO", false)), "PRODUCCION"))
+            continue;
         std::vector<numeracion::ItemCantidad> lista;
         if (!numeracion::IdArticuloTieneInsumos(l->articulo, lista, false)) continue;
         if (numero_.empty()) {
