@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,98 @@ TEST_P(DescargaDeInsumos, ModoSentencias) {
         }
         c_.numeroAnterior.clear();
     }
+}
+
+// A transfer: the destination run (+1) on the destination deposit, then the
+// origin run (-1) on each line's origin deposit, each under its own number,
+// the sequence going on from the movement rows.
+TEST_P(DescargaDeInsumos, Transferencia) {
+    c_.transferencia = true;
+    c_.destino = "2";
+    const std::map<int, std::string> origen = {{1, "'   1'"}};
+    c_.origenPorFila = &origen;
+    secuencia_ = 3;
+    Grilla({{"KIT-LUCES", "1"}});
+    di::Descarga(grid_, c_, 1, 1);
+    di::Descarga(grid_, c_, -1, 2);
+    CorreSqlTemp();
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000001X 4 2 8 NULL 2 20 CJ UN 10",
+                                                 "000100000002X 5 1 8 NULL -2 -20 CJ UN 10"}));
+    EXPECT_EQ(secuencia_, 5);
+}
+
+// Each line's own deposit ("ELDELGRID"): no lots are drawn and a line without
+// its deposit takes the default one; the origin type taken from each line is
+// handed back, the rows pointing to the voucher posted; motive and texts with
+// apostrophes.
+TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
+    Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
+            "VALUES ('KIT-D''ORO', 1, '*MOÑO D''ORO', 'UN', 1, 0)");
+    Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
+            "VALUES ('KIT-D''ORO', 2, '                        9', 'UN', 1, 0)");
+    c_.depositoDelGrid = true;
+    c_.deposito.clear();
+    c_.tcOrigenDelGrid = true;
+    c_.motivo = "1'";
+    Renglon r{"KIT-D'ORO", "2"};
+    r.cpteOrigen = "OC  000100000012X";
+    Grilla({r});
+    di::Descarga(grid_, c_, -1, 0);
+    CorreSqlTemp();
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000001X 1 1 * NULL -2 -2 UN UN 1",
+                                                 "000100000001X 2 1 9 NULL -2 -2 UN UN 1"}));
+    EXPECT_EQ(tcOrigen_, "OC");
+    EXPECT_EQ(Col("Drelkamor", "Descripcion", "TC = 'PE' AND Secuencia = 1"), "MOÑO D'ORO");
+    EXPECT_EQ(Col("Drelkamor", "ControladoPor", "TC = 'PE' AND Secuencia = 1"), "KIT-D'ORO");
+    EXPECT_EQ(Col("Drelkamor", "Tc_Origen", "TC = 'PE' AND Secuencia = 2"), "FC");
+    EXPECT_EQ(Col("Drelkamor", "IdComprobante_Origen", "TC = 'PE' AND Secuencia = 2"), "000100001234A");
+    EXPECT_EQ(Col("Drelkamor", "IdMotivoStock", "TC = 'PE' AND Secuencia = 2"), "   1");
+    EXPECT_EQ(Col("Drelkamor", "PrecioVenta", "TC = 'PE' AND Secuencia = 2"), "0");
+}
+
+// Run at once: each row as it is written, the book's statements still left
+// to the caller; a row that fails ends the run there.
+TEST_P(DescargaDeInsumos, ModoInmediato) {
+    std::vector<std::string> corridas;
+    c_.ejecuta = [&](const std::string& s) {
+        corridas.push_back(s);
+        if (corridas.size() == 2) throw std::runtime_error("falla");
+        Ejecuta(s);
+    };
+    Grilla({{"KIT-CANASTA", "1"}, {"KIT-LUCES", "1"}});
+    EXPECT_THROW(di::Descarga(grid_, c_, -1, 0), std::runtime_error);
+    EXPECT_EQ(corridas.size(), 2u);
+    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000001X 1 1 9 YM-2409-114 -1 -1 UN UN 1"});
+    EXPECT_EQ(sqlTemp_, "");
+
+    Ejecuta("DELETE FROM Drelkamor WHERE TC = 'PE'");
+    c_.numeroAnterior.clear();
+    corridas.clear();
+    c_.ejecuta = [&](const std::string& s) {
+        corridas.push_back(s);
+        Ejecuta(s);
+    };
+    Grilla({{"KIT-LUCES", "1"}});
+    di::Descarga(grid_, c_, -1, 0);
+    EXPECT_EQ(corridas.size(), 1u);
+    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000001X 1 1 8 NULL -2 -20 CJ UN 10"});
+    EXPECT_THAT(sqlTemp_, testing::StartsWith("\r UPDATE TA_Comprobantes"));
+}
+
+// No number left: nothing is written and the notice is handed to the caller,
+// told by nobody while the posting is open.
+TEST_P(DescargaDeInsumos, SinNumero) {
+    Ejecuta("INSERT INTO V_TA_Cpte (Codigo, TALONARIO, SISTEMA, Letras, X_SUC_DEFAULT, X_NRO_HASTA, X_ULTIMO_NRO) "
+            "VALUES ('PE', '   1', 'STOCK', 'X', 1, 10, 10)");
+    Grilla({{"KIT-LUCES", "1"}});
+    try {
+        di::Descarga(grid_, c_, -1, 0);
+        ADD_FAILURE() << "sin aviso";
+    } catch (const di::SinNumero& e) {
+        EXPECT_EQ(e.aviso, num::AvisoTalonariosAgotados("PE"));
+    }
+    EXPECT_EQ(sqlTemp_, "");
+    EXPECT_TRUE(Filas().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DescargaDeInsumos, testing::Bool(), clasecptestest::NombreBackEnd);
