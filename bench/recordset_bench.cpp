@@ -46,6 +46,10 @@
 #include "voucher_control_totals_bench.h"
 #include "stock_cost_entry_bench.h"
 #include "lot_entry_bench.h"
+#include "position_entry_bench.h"
+#include "freight_batch_bench.h"
+#include "freight_tab_bench.h"
+#include "stock_posting_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -231,7 +235,11 @@ int main(int argc, char** argv) {
         {"voucher_control_totals", RunVoucherControlTotalsBench},
         {"stock_cost_entry", RunStockCostEntryBench},
         {"lot_entry", RunLotEntryBench},
+        {"position_entry", RunPositionEntryBench},
         {"voucher_order_repair", RunVoucherOrderRepairBench},
+        {"freight_tab", RunFreightTabBench},
+        {"freight_batch", RunFreightBatchBench},
+        {"stock_posting", RunStockPostingBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -212,6 +212,37 @@ public:
     std::string InsertaCHR255(std::string& iPipe) const;
     int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLote) const;
 
+    // ---- Lot, series and position requests (vouchers/stock/lot_requests.cpp) ----
+    // Each request opens a fresh dialog, reads its results and releases it;
+    // errors go to the error box under the request's name. The grid is the
+    // voucher's articles grid (column 0 the code, 24 the lot list, 25 the
+    // series or quantity list).
+    // The series or lots of an incoming line (FrmCargaLotesySeries): quantity
+    // 0 gives two empty lists and opens nothing; the lists come back trimmed.
+    void PideSerieLote(std::string& Articulo, double& Cantidad, std::string& SerieAnt, std::string& LoteAnt,
+                       std::string& SerieNvo, std::string& LoteNvo, bool& Serie, bool& Lote, bool& Talle);
+    // The lots and quantities an outgoing line takes from the deposit's stock
+    // (the dialog's stock consultation). An empty Deposito becomes the setting
+    // DepositoDefault; quantity 0 ends there with the outputs untouched. The
+    // other lines' takings are the grid's lists for the article less this
+    // line's previous elements. Without MostrarForm the dialog accepts at once,
+    // unseen. The lists come back untrimmed, Cantidad as the dialog left it.
+    void PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& Descripcion,
+                               double& Cantidad, std::string& SeriesLoteAnt, std::string& CantidadANT,
+                               std::string& SeriesLoteNvo, std::string& CantidadesNvo, bool& Lote, bool& Serie,
+                               bool& Talle, std::string& Deposito, bool& MostrarForm);
+    // The lot and quantity lists of every line of the article (column 0 equal,
+    // letter case ignored), joined into one list each: |A1| and |B2| give
+    // |A1|B2|. Errors go to the caller.
+    void CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& LotesEnGrid,
+                             std::string& CantidadesEnGrid);
+    // The positions and lots of a line (FrmLoteyPosicion); previous lists open
+    // it on what the line holds. Quantity 0 gives two empty lists and opens
+    // nothing; the lists come back trimmed.
+    void PidePosicionLote(std::string& Articulo, std::string& IdUnidad, double& Cantidad, std::string& Deposito,
+                          std::string& PosicionAnt, std::string& LoteAnt, std::string& PosicionNVO,
+                          std::string& LoteNvo, bool& Posicion, bool& Lote);
+
     // ---- Stock cost entry ----
     // The statements (each after "\r\n") that write the cost-of-goods entry of
     // the articles grid's stock movements into MV_ASIENTOS: the stock motive's
@@ -219,7 +250,8 @@ public:
     // cuentacontableC) for its share on the other. Runs no statement of its
     // own but the reads; "" when no entry is due, the switch AsientosXStock is
     // off, the voucher already has an entry (told), the type has no record
-    // type (told) or the error box was left. SoloRegistro 0 values the whole
+    // type (told; under SinMensajes nothing is told) or the error box was
+    // left. SoloRegistro 0 values the whole
     // grid (the trailing empty row included); a row number values that row
     // alone and gives an UPDATE for a line its voucher already holds on that
     // account and side. TipoMov 1 to 5 and 99 (the cost of sales of an invoice,
@@ -258,6 +290,52 @@ public:
                                  bool& Compras, std::string& Proveedor, int16_t& IdRepartoRM, bool& ConvertirMoneda,
                                  std::string& WhrTareas, std::string& CpteDestino, std::string& LetraDestino,
                                  bool& esModificacion, std::string& WhrInsumos);
+    // ---- Stock posting ----
+    // The arguments of ActualizaStock after the grid, the voucher type, its
+    // number and complement, with their defaults. The posting reads them and
+    // gives back what it changed (see ActualizaStock).
+    struct ArgumentosStock {
+        std::string fecha;                    // dd/mm/yyyy or 'YYYYMMDD'
+        std::string IdDeposito;               // "" takes "DepositoDefault"; "ELDELGRID": each line's
+        std::string IdDepositoDestino;
+        std::string IdMotivoStock;            // "" takes "MotivoStockDefault"; "ELDELGRID": column 89
+        std::string TcOrigen;                 // "ELDELGRID": column 37
+        std::string ComprobanteOrigen;        // "ELDELGRID": column 37
+        bool EsTransferencia = false;
+        std::string Cuenta = "PorDefault";    // "PorDefault": each article's supplier
+        bool GeneraSentenciaSQL = false;
+        std::string SqlTemp;
+        bool HayError = false;
+        std::string IdTecnico = "Null";
+        std::string LoteFijo;
+        std::string Aduana;
+        std::string LoteOrigen;
+        int16_t SignoRemota = 0;
+        bool MuestraCartel = false;
+        std::string IdVendedor;
+        float SecuenciaFija = 0;
+        std::string ArtMoneda = "   1";
+        ado::Currency ArtCotizacion = ado::Currency::FromInt(1);
+    };
+    // Posts the article lines of the grid (rows 1 to Rows - 1) to Drelkamor:
+    // one movement row per lot, series or size element of a line, in one or
+    // two passes (a transfer's exits then entries, a production order's
+    // product then its inputs). With GeneraSentenciaSQL nothing is written:
+    // the reception date of the origin purchase order, the rows and the
+    // voucher's cost entry go into SqlTemp, each after a carriage return.
+    // Otherwise the rows run at once with each grid row's cost entry and the
+    // reception date, all in one transaction of the main connection: a
+    // failure rolls everything back and is told after the rollback ("Aviso al
+    // operador" with the database's first error; a run-time error through the
+    // error box, whose retry posts the whole voucher again). Inside a
+    // transaction of the caller's the posting joins it and leaves the commit,
+    // the rollback and the telling to the caller. HayError is true whenever
+    // nothing was posted: no business unit, a sign other than 0, 1 and -1, a
+    // complement that is no whole number where it is written, a date that is
+    // no date, a failure. A posting that fails gives the arguments back as
+    // they came.
+    void ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
+                        const std::string& IdComplemento, ArgumentosStock& Argumentos);
 
     // ---- Stock by lot, series and unit ----
     // The article's stock in UdBase in the deposit (blank: every deposit) and,

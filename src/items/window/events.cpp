@@ -18,6 +18,7 @@
 #include "items/forms/control_utility.h"
 #include "items/services/article_lookup.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/form_layout.h"
 #include "items/window/item_window_base.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
@@ -33,13 +34,13 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-namespace {
-
 void FondoCampo(QWidget* campo, const QColor& color) {
     QPalette pal = campo->palette();
     pal.setColor(QPalette::Base, color);
     campo->setPalette(pal);
 }
+
+namespace {
 
 std::string TagDe(const QWidget* campo) { return campo->property("Tag").toString().toStdString(); }
 

@@ -10,6 +10,7 @@
 
 #include "items/window/field_map.h"
 
+class QColor;
 class QGridLayout;
 class QPushButton;
 class QTabWidget;
@@ -40,5 +41,7 @@ QWidget* Pagina(QTabWidget* tab, const QString& leyenda);
 void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos);
 // A container on `padre` whose fields share the width alike; captions take theirs.
 Contenedor Grilla(QWidget* padre, int columnas);
+// The field's background (the focused field's configured colour, white when left).
+void FondoCampo(QWidget* campo, const QColor& color);
 
 }  // namespace items::ventana

@@ -60,8 +60,11 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
     std::string resultado;
 
     auto sale = [] { throw vb::ExitRoutine{}; };
-    auto aviso = [](const std::string& texto) {
-        platform::ui::MsgBox(texto, platform::ui::vbInformation, kTituloAsientoStock);
+    // Under SinMensajes (the stock posting's open transaction) the caller
+    // tells: it asked these questions before opening it, so an answer missing
+    // now is a read that failed, which the caller finds on the connection.
+    auto aviso = [&db](const std::string& texto) {
+        if (!db.SinMensajes) platform::ui::MsgBox(texto, platform::ui::vbInformation, kTituloAsientoStock);
     };
     // A configured motive replaces the one passed, except on the differences grid.
     const bool grillaDiferencias = IEquals(Grid.objectName().toStdString(), "MSFlexGridDif");

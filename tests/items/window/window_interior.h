@@ -13,6 +13,7 @@
 
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/item_window_base.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 
 namespace itemstest {
@@ -758,6 +759,8 @@ struct InteriorRetail {
     static auto& ImgToolTips(VentanaSuper auto& w) { return Retail(w).ImgToolTips; }
     static auto& FrmPrecios(VentanaSuper auto& w) { return Retail(w).FrmPrecios; }
     static auto& MSFlexGrid6(VentanaSuper auto& w) { return Retail(w).MSFlexGrid6; }
+    static auto& FleteSeguro(VentanaSuper auto& w) { return *Retail(w).FleteSeguro; }
+    static auto& EscapePulsado(VentanaSuper auto& w) { return Retail(w).EscapePulsado; }
     static auto& txtEditV(VentanaSuper auto& w) { return Retail(w).txtEditV; }
     static auto& FrmOcultos(VentanaSuper auto& w) { return Retail(w).FrmOcultos; }
     static auto& MSFlexGrid3(VentanaSuper auto& w) { return Retail(w).MSFlexGrid3; }
@@ -779,7 +782,6 @@ struct InteriorRetail {
     static auto& DescripcionCargada(VentanaSuper auto& w) { return Retail(w).DescripcionCargada; }
     static auto& MKBaseFamilia(VentanaSuper auto& w) { return Retail(w).MKBaseFamilia; }
     static auto& ListasCargadas(VentanaSuper auto& w) { return Retail(w).ListasCargadas.valor_; }
-    static auto& EscapePulsado(VentanaSuper auto& w) { return Retail(w).EscapePulsado; }
     static auto& EditandoListaVenta(VentanaSuper auto& w) { return Retail(w).EditandoListaVenta; }
     static auto& EditandoMkReal(VentanaSuper auto& w) { return Retail(w).EditandoMkReal; }
     static auto& RespetarMKUP(VentanaSuper auto& w) { return Retail(w).RespetarMKUP; }

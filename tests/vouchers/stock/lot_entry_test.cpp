@@ -12,7 +12,7 @@
 
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
-#include "vouchers/dialogs/dialogs_fixture.h"
+#include "vouchers/stock/lot_dialog_fixture.h"
 #include "vouchers/stock/dialogs/frm_carga_lotes_y_series.h"
 #include "vouchers/stock/dialogs/lot_dialog_rules.h"
 
@@ -36,7 +36,7 @@ const char* const kPreguntaSupera =
     "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de Carga de Datos\r\n"
     "¿Desea Ajustar la Cantidad Solicitada en el Formulario?";
 
-class CargaDeLotes : public voucherstest::ConDialogoEnLocale<FrmCargaLotesySeries> {
+class CargaDeLotes : public voucherstest::ConDialogoDeLotes<FrmCargaLotesySeries> {
 protected:
     FrmCargaLotesySeries& Entrada(double cantidad, bool serie, bool lote, const std::string& series = "",
                                   const std::string& lotes = "") {
@@ -73,29 +73,6 @@ protected:
         d_->CargaDatos();
         d_->MostrarForm = mostrar;
         return *d_;
-    }
-    // Column c of the rows below the heading.
-    std::vector<std::string> Columna(int c) const {
-        std::vector<std::string> r;
-        for (int i = 1; i < d_->MSFlexGrid1->Rows(); ++i) r.push_back(d_->MSFlexGrid1->TextMatrix(i, c));
-        return r;
-    }
-    bool Aceptado() const { return d_->result() == QDialog::Accepted; }
-    // The dialog on screen with the grid's current cell at (fila, col).
-    void EnCelda(int fila, int col) {
-        Activa(*d_);
-        d_->MSFlexGrid1->setFocus();
-        Procesa();
-        d_->MSFlexGrid1->SetRow(fila);
-        d_->MSFlexGrid1->SetCol(col);
-    }
-    // Key by key to the control that has the focus: the first key typed on
-    // the grid opens the editor, which takes the rest.
-    void Teclea(const std::string& texto) {
-        for (const QChar ch : QString::fromStdString(texto)) {
-            QTest::keyClicks(Foco(), QString(ch));
-            Procesa();
-        }
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>  // PanelBajoPlanilla hands FrmPrecios on as a QWidget
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <map>
 #include <string>
@@ -36,6 +37,8 @@ struct FilaListaPrecios;
 }
 
 namespace items::ventana {
+
+class PestanaFlete;  // freight_tab.h
 
 class FrmMA_ArticulosSuper : public FrmArticulosBase {
 public:
@@ -234,6 +237,10 @@ private:
     QLabel* LblArt = nullptr;
     QGroupBox* FrmFlete = nullptr;         // "Calculo de Fleto y/o seguro" on "Otras"
     controls::codesearch::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // the freight tab's code fields
+    // The freight and insurance tab (freight_tab.cpp): it drives the window
+    // through the code field, PorcSeguro and GRABAR, and reads the cancel flag.
+    friend class PestanaFlete;
+    std::unique_ptr<PestanaFlete> FleteSeguro;
     QPushButton* cmdDesagrupar = nullptr;  // over a group row's name in MSFlexGrid6
     QLabel* LblDescFlete = nullptr;        // the freight calculation, beside the tariff code
     std::array<QLabel*, 2> lblClase{};     // column titles of the cost panel: classes 1 and 2

@@ -22,6 +22,7 @@
 #include "items/forms/control_utility.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/picture_panel_host.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_variant.h"
 #include "platform/ui/flex_grid.h"
@@ -127,6 +128,7 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     BusquedaCodigo2 = new controls::codesearch::BusquedaCodigo(this);
     BusquedaCodigo2->setObjectName("BusquedaCodigo2");
     BusquedaCodigo2->hide();
+    FleteSeguro = std::make_unique<PestanaFlete>(*this, *FrmFlete, *BusquedaCodigo2);
     ConstruyeBusquedaYBarraEstado(*raiz);
     ConstruyeEditorPersonalizados();
     ConstruyeGrillaVentas();

@@ -10,6 +10,7 @@
 #include "controls/commandbar/util_briv.h"
 #include "items/forms/control_utility.h"
 #include "items/window/family_base.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_logic.h"
 #include "platform/ui/flex_grid.h"
@@ -115,6 +116,12 @@ void FrmMA_ArticulosSuper::ActivacionPrecios(bool llamadaPrecios) {
 
 void FrmMA_ArticulosSuper::Form_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == 27) EscapePulsado = true;
+    // While the freight tab's batch runs, Escape only asks it to stop: the
+    // side bar's cancel or close would act on the article being saved.
+    if (KeyCode == 27 && FleteSeguro && FleteSeguro->Aplicando) {
+        KeyCode = 0;
+        return;
+    }
     // Escape in the open sale-grid editor only closes the editor: the side
     // bar's cancel, which asks nothing here, would drop the whole item.
     if (KeyCode == 27 && txtEditV && txtEditV->isVisible() && QApplication::focusWidget() == txtEditV) return;

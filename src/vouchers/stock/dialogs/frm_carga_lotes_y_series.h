@@ -18,20 +18,12 @@
 #include <vector>
 
 #include "items/forms/form_base.h"
+#include "vouchers/stock/dialogs/lot_dialog_controls.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolBar;
-class QAction;
-
-namespace platform::ui {
-class FlexGrid;
-}
 
 namespace vouchers {
 
-class FrmCargaLotesySeries : public items::ventana::FormularioBase {
+class FrmCargaLotesySeries : public items::ventana::FormularioBase, public lotes::ControlesDeLotes {
 public:
     explicit FrmCargaLotesySeries(QWidget* parent = nullptr);
 
@@ -53,16 +45,6 @@ public:
     std::string Lotes;
     std::string SeriesExistentes;
     std::string LotesExistentes;
-
-    // ---- Controls ----
-    QToolBar* Toolbar1 = nullptr;
-    QAction* BotonLlenar = nullptr;
-    QAction* BotonBlanquear = nullptr;
-    QLabel* lblArticulo = nullptr;
-    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;
-    QLineEdit* txtEdit = nullptr;
-    QPushButton* CmdAceptar = nullptr;
-    QPushButton* CmdCancelar = nullptr;
 
     // Shows the prepared dialog modally through the operator seam.
     int Mostrar();

@@ -17,12 +17,6 @@ namespace ui = platform::ui;
 using platform::suite::kCaracter255;
 using platform::text::Trim;
 
-namespace {
-
-const char* const kPregunta = "¿Desea Ajustar la Cantidad Solicitada en el Formulario?";
-
-}  // namespace
-
 double FrmCargaLotesySeries::SumaFilas(int MenosCual) {
     auto& util = platform::suite::gUtilGeneral();
     double suma = 0;
@@ -67,28 +61,9 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
             [&] {
                 if (!EsConsultaDeSerieLote) return;
                 if (ValidaCantidadCantidadPedida()) return;
-                const double T = SumaFilas(-1);
-                std::string primera;
-                if (T > Cantidad) {
-                    primera = "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de "
-                              "Carga de Datos";
-                } else {
-                    if (!MostrarForm) {
-                        ui::MsgBox("El Stock es Menor a la cantidad solicitada ", ui::vbInformation,
-                                   "Aviso al Operador!!!");
-                        alto();
-                    }
-                    primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de "
-                              "Carga de Datos";
-                }
-                if (ui::MsgBox(primera + "\r\n" + kPregunta, ui::vbYesNo + ui::vbQuestion, "Aviso al Operador!!!") ==
-                    ui::vbYes) {
-                    Cantidad = T;
-                    return;
-                }
-                ui::MsgBox("Debe Ajustar la suma de las cantidades a :" + lotes::NumeroEnCelda(Cantidad),
-                           ui::vbCritical, "Aviso al Operador");
-                alto();
+                if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad, MostrarForm,
+                                                  "El Stock es Menor a la cantidad solicitada "))
+                    alto();
             },
             [&] {
                 if (EsConsultaDeSerieLote) return;

@@ -31,17 +31,6 @@ namespace {
 
 constexpr int kCols = 4;
 
-// The width in twips of `n` letters "X" in the grid's font, with the cell's
-// margins, so that a heading of n letters reads whole.
-long AnchoDeLetras(const QWidget& w, int n) {
-    constexpr int kMargenes = 8;
-    const QFontMetrics m(w.font());
-    return static_cast<long>(ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
-}
-
-// Characters, not bytes, of a UTF-8 text.
-int Largo(const std::string& s) { return static_cast<int>(QString::fromStdString(s).size()); }
-
 }  // namespace
 
 void FrmCargaLotesySeries::CargaDatos() {
@@ -88,10 +77,10 @@ void FrmCargaLotesySeries::InicializaGrid() {
         g.SetTextMatrix(0, 1, "SERIE");
         g.SetTextMatrix(0, 2, "CANT. STOCK");
         g.SetTextMatrix(0, 3, "CANT. ");
-        g.SetColWidth(0, AnchoDeLetras(g, 18));
-        g.SetColWidth(1, AnchoDeLetras(g, 25));
-        g.SetColWidth(2, AnchoDeLetras(g, 12));
-        g.SetColWidth(3, AnchoDeLetras(g, 25));
+        g.SetColWidth(0, lotes::AnchoDeLetras(g, 18));
+        g.SetColWidth(1, lotes::AnchoDeLetras(g, 25));
+        g.SetColWidth(2, lotes::AnchoDeLetras(g, 12));
+        g.SetColWidth(3, lotes::AnchoDeLetras(g, 25));
         if (!EsSerie) g.SetColWidth(1, 0);
         if (!EsLote) g.SetColWidth(0, 0);
         g.SetColAlignment(1, 3);
@@ -100,7 +89,7 @@ void FrmCargaLotesySeries::InicializaGrid() {
         g.SetRows(static_cast<int>(std::nearbyint(Cantidad + 1)));
         if (EsSerie) {
             g.SetTextMatrix(0, 1, "Número de Serie");
-            g.SetColWidth(1, AnchoDeLetras(g, 25));
+            g.SetColWidth(1, lotes::AnchoDeLetras(g, 25));
         }
         g.SetColWidth(0, 0);
     }
@@ -248,13 +237,6 @@ void FrmCargaLotesySeries::CompletaCantidades() {
     }
 }
 
-void FrmCargaLotesySeries::AjustaAnchoColumnas() {
-    ui::FlexGrid& g = *MSFlexGrid1;
-    for (int c = 0; c < g.Cols(); ++c) {
-        int mayor = 0;
-        for (int r = 0; r < g.Rows(); ++r) mayor = std::max(mayor, Largo(g.TextMatrix(r, c)));
-        if (mayor > 0) g.SetColWidth(c, AnchoDeLetras(g, mayor));
-    }
-}
+void FrmCargaLotesySeries::AjustaAnchoColumnas() { lotes::AjustaAnchoColumnas(*MSFlexGrid1); }
 
 }  // namespace vouchers

@@ -1,10 +1,17 @@
 #include "vouchers/stock/dialogs/lot_dialog_rules.h"
 
+#include <QFontMetrics>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/twips.h"
 #include "platform/util/text.h"
 
 namespace vouchers::lotes {
@@ -32,6 +39,52 @@ std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::s
 
 std::string NumeroEnCelda(double valor) {
     return platform::suite::TextoRegional(ado::Value(valor), database::DB_Dll::SeparadorDecimalRegional());
+}
+
+bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, const std::string& avisoMenor) {
+    namespace ui = platform::ui;
+    std::string primera;
+    if (total > cantidad) {
+        primera = "La suma de las cantidades Informadas, supera a la solicitada en el Formulario de Carga de Datos";
+    } else {
+        if (!mostrarForm) {
+            ui::MsgBox(avisoMenor, ui::vbInformation, "Aviso al Operador!!!");
+            return false;
+        }
+        primera = "La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de Carga de Datos";
+    }
+    if (ui::MsgBox(primera + "\r\n¿Desea Ajustar la Cantidad Solicitada en el Formulario?",
+                   ui::vbYesNo + ui::vbQuestion, "Aviso al Operador!!!") == ui::vbYes) {
+        cantidad = total;
+        return true;
+    }
+    ui::MsgBox("Debe Ajustar la suma de las cantidades a :" + NumeroEnCelda(cantidad), ui::vbCritical,
+               "Aviso al Operador");
+    return false;
+}
+
+long AnchoDeLetras(const QWidget& w, int n) {
+    constexpr int kMargenes = 8;
+    const QFontMetrics m(w.font());
+    return static_cast<long>(
+        platform::ui::PixelsToTwips(m.horizontalAdvance(QString(n, QLatin1Char('X'))) + kMargenes));
+}
+
+void AjustaAnchoColumnas(platform::ui::FlexGrid& g) {
+    // A heading of capitals can be wider than its letters "X" with a cell's
+    // margins: it is measured itself.
+    constexpr int kMargenesCelda = 12;
+    const QFontMetrics m(g.font());
+    for (int c = 0; c < g.Cols(); ++c) {
+        int mayor = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            mayor = std::max(mayor, static_cast<int>(QString::fromStdString(g.TextMatrix(r, c)).size()));
+        if (mayor == 0) continue;
+        const QString encabezado = QString::fromStdString(g.TextMatrix(0, c));
+        const auto medido =
+            static_cast<long>(platform::ui::PixelsToTwips(m.horizontalAdvance(encabezado) + kMargenesCelda));
+        g.SetColWidth(c, std::max(AnchoDeLetras(g, mayor), g.FixedRows() > 0 ? medido : 0L));
+    }
 }
 
 }  // namespace vouchers::lotes

@@ -3,9 +3,14 @@
 // code field (a new article, a code that names nothing) painted on the screen.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <utility>
 
 #include "items/window/display_fixture.h"
 #include "items/window/display_pages.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/fonts.h"
 #include "support/captions.h"
@@ -69,6 +74,32 @@ TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
     const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "super_proveedor.png");
+}
+
+// "Otras" with the demo purchase invoice listed and its freight worked out:
+// every caption of the tab whole, the list's columns readable, photographed.
+TEST_F(SuperEnPantalla, FleteConFacturaListada) {
+    e_->Pestana(w_->SSTab1, 5);
+    auto& t = itemstest::InteriorRetail::FleteSeguro(*w_);
+    using F = items::ventana::PestanaFlete;
+    for (const auto& [i, texto] : {std::pair<int, const char*>{F::Proveedor, "2002"}, {F::Sucursal, "4"},
+                                   {F::Numero, "87215"}, {F::Letra, "A"}, {F::Neto, "6334"}}) {
+        QLineEdit* campo = t.TxtAux1[static_cast<size_t>(i)];
+        campo->setText(QString::fromUtf8(texto));
+        e_->Entra(campo);
+        e_->Tecla(Qt::Key_Return);
+    }
+    ASSERT_EQ(t.lvwDetalleCpra->topLevelItemCount(), 6);
+    EXPECT_EQ(t.lblprovotro->text(), "MOLINOS SANTA ROSA S.A.");
+    EXPECT_EQ(t.lblcalculoflete->text(), "5,00");
+    EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
+    // The description column shows the invoice line whole.
+    const QString linea = t.lvwDetalleCpra->topLevelItem(0)->text(1);
+    EXPECT_GE(t.lvwDetalleCpra->columnWidth(1), t.lvwDetalleCpra->fontMetrics().horizontalAdvance(linea));
+    testsupport::Espera(150);
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    EXPECT_GT(testsupport::Colores(img), 8);
+    img.save(testsupport::CarpetaDeFotos() + "super_otras_flete.png");
 }
 
 }  // namespace

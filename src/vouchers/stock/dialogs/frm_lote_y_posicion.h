@@ -1,0 +1,115 @@
+// FrmLoteyPosicion ("Posiciones"): the warehouse positions, and for an article
+// handled by lot also its lots, that one voucher line takes its quantity from.
+// For one article in one deposit it lists every position and lot holding a
+// balance above zero, converted to the line's unit, then the deposit's stock
+// that lies in no position; a new line gets a proposal in lot and entry order,
+// a line that already has positions gets them back. Only the quantity column
+// is typed. Aceptar checks the total against Cantidad1 and hands back two
+// parallel lists: Posiciones ("|R1*2|*3|", position "*" quantity) and Lotes
+// ("|L7||").
+//
+// An article handled by lot alone is chosen the same way: every balance lies
+// in a position, so its lots are picked through their positions.
+//
+// The caller sets the input members, calls CargaDatos, shows the dialog
+// (Mostrar) and reads the members back. Aceptar leaves the dialog accepted
+// (result()); Cancelar writes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/forms/form_base.h"
+#include "vouchers/stock/dialogs/lot_dialog_controls.h"
+
+
+namespace vouchers {
+
+class FrmLoteyPosicion : public items::ventana::FormularioBase, public lotes::ControlesDeLotes {
+public:
+    explicit FrmLoteyPosicion(QWidget* parent = nullptr);
+
+    // Grid columns.
+    enum Columna { kPosicion = 0, kLote = 1, kUnidad = 2, kDisponible = 3, kCantidad = 4 };
+
+    // ---- Public members, in and out ----
+    std::string Deposito;
+    std::string IUNIDAD;
+    bool MostrarForm = false;
+    bool EsConsultaDePosicionLote = false;
+    bool EsPosicion = false;
+    bool EsSerie = false;
+    bool EsLote = false;
+    bool EsPosicionYLote = false;
+    double Cantidad1 = 0;
+    std::string IdDeposito;
+    std::string Articulo;
+    std::string ArticuloDescripcion;
+    std::string PosicionesAnteriores;
+    std::string LotesAnteriores;
+    std::string Posiciones;
+    std::string Lotes;
+
+    // ---- Controls (besides the shared ones) ----
+    QAction* BotonProponer = nullptr;
+
+    // Shows the prepared dialog modally through the operator seam.
+    int Mostrar();
+
+    // ---- Public operations ----
+    void CmdAceptar_Click();
+    void CmdCancelar_Click();
+    void CargaDatos();
+    void InicializaGrid();
+    void VerificaAnteriores();
+    void CompletaTodoIgual();
+    void Text_Propiedades(QLineEdit* texto, int col);
+    void EditKeyCode(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyCode, int Shift);
+    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii);
+    void CampoValida(QLineEdit* texto);
+    double SumaFilas(int MenosCual);
+    bool ValidaCantidadCantidadPedida();
+    // Toolbar buttons by index (1 fill below, 2 zero below, 3 propose again).
+    void Toolbar1_ButtonClick(int indice);
+
+    bool ErrorEnCampo() const { return errorEnCampo_; }
+
+    // The balances of the article in the deposit that lie in a position, above
+    // zero, in lot, entry and position order; with the lot column or without.
+    // The article is brought to 25 characters and the deposit to 4.
+    static std::string ConsultaPosiciones(const std::string& articulo, const std::string& deposito, bool conLote);
+
+    // ---- Events ----
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void MSFlexGrid1_KeyPress(int KeyAscii);
+    void MSFlexGrid1_LeaveCell();
+    void MSFlexGrid1_GotFocus();
+    void txtEdit_KeyDown(int KeyCode, int Shift);
+    int txtEdit_KeyPress(int KeyAscii);
+
+private:
+    void Form_Load();
+    void AjustaAnchoColumnas();
+    void ProponerAutomaticamente();
+    // The previous lists split into positions, quantities and lots, each with
+    // one empty element more; a position element without "*" is an error.
+    void Cuenta_Series_Y_Lotes(std::string& posiciones, std::string& lotes, std::vector<std::string>& P,
+                               std::vector<std::string>& C, std::vector<std::string>& L);
+    // The position rows, then the row without position.
+    void CargaFilas();
+    void AgregaFilaSinPosicion();
+    // The lot column is shown and handed back (lots, with or without positions).
+    bool ConLotes() const { return EsLote; }
+    // The mode lists balances at all.
+    bool ConFilas() const { return EsPosicion || EsLote; }
+    std::string Lista(int columna, bool conCantidad) const;
+    double Celda(int fila, int col) const;
+    void EscribeNumero(int fila, int col, double valor);
+
+    bool cargado_ = false;
+    bool errorEnCampo_ = false;
+    // The grid's row that holds the deposit's stock without position; 0 when none.
+    int filaSinPosicion_ = 0;
+};
+
+}  // namespace vouchers

@@ -1,0 +1,204 @@
+// The voucher class's requests for a line's series, lots and positions: each
+// fills one of the lot dialogs, shows it (or lets it accept unseen), reads its
+// lists back and releases it.
+#include <QLabel>
+
+#include <memory>
+
+#include "database/db_dll.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "vouchers/cmn_cptes.h"
+#include "vouchers/stock/dialogs/frm_carga_lotes_y_series.h"
+#include "vouchers/stock/dialogs/frm_lote_y_posicion.h"
+#include "vouchers/stock/lot_lists.h"
+
+namespace vouchers {
+
+using platform::text::IEquals;
+using platform::text::Trim;
+
+namespace {
+
+constexpr int kColLotes = 24;
+constexpr int kColSeries = 25;
+
+vb::ErrorHandler AtrapaPedido(const char* rutina) {
+    return [rutina](const vb::ErrObject& e) -> vb::Resume {
+        return database::gDBPrincipal().TratamientoErrores(e, {}, std::string(rutina));
+    };
+}
+
+// The list a second list joins: without its opening bar when there is text already.
+void AgregaLista(std::string& destino, const std::string& lista) {
+    if (lista.empty()) return;
+    destino += destino.empty() ? lista : lista.substr(1);
+}
+
+// The gathered lots and quantities less each previous element of the line:
+// the first pair of equal element and quantity goes.
+void QuitaAnteriores(std::string& lotes, std::string& cantidades, std::string lotesAnt, std::string cantidadesAnt) {
+    std::vector<std::string> L, C, LA, CA;
+    stock::DescomponeSerieLote(lotes, L);
+    stock::DescomponeSerieLote(cantidades, C);
+    stock::DescomponeSerieLote(lotesAnt, LA);
+    stock::DescomponeSerieLote(cantidadesAnt, CA);
+    const auto en = [](const std::vector<std::string>& v, size_t i) {
+        return i < v.size() ? Trim(v[i]) : std::string();
+    };
+    std::vector<bool> quitado(L.size(), false);
+    for (size_t j = 0; j + 1 < LA.size(); ++j) {
+        for (size_t i = 0; i + 1 < L.size(); ++i) {
+            if (quitado[i] || !IEquals(Trim(L[i]), Trim(LA[j])) || !IEquals(en(C, i), en(CA, j))) continue;
+            quitado[i] = true;
+            break;
+        }
+    }
+    std::string nuevosL, nuevosC;
+    for (size_t i = 0; i + 1 < L.size(); ++i) {
+        if (quitado[i]) continue;
+        nuevosL += L[i] + "|";
+        nuevosC += (i < C.size() ? C[i] : std::string()) + "|";
+    }
+    lotes = nuevosL.empty() ? std::string() : "|" + nuevosL;
+    cantidades = nuevosC.empty() ? std::string() : "|" + nuevosC;
+}
+
+}  // namespace
+
+void ClsCmnCptes::PideSerieLote(std::string& Articulo, double& Cantidad, std::string& SerieAnt, std::string& LoteAnt,
+                                std::string& SerieNvo, std::string& LoteNvo, bool& Serie, bool& Lote, bool& Talle) {
+    std::unique_ptr<FrmCargaLotesySeries> frm;
+    vb::RunSteps(
+        {
+            [&] {
+                if (Cantidad != 0) return;
+                SerieNvo.clear();
+                LoteNvo.clear();
+                throw vb::ExitRoutine();
+            },
+            [&] {
+                frm = std::make_unique<FrmCargaLotesySeries>();
+                frm->Cantidad = Cantidad;
+                frm->EsSerie = Serie;
+                frm->EsLote = Lote;
+                frm->EsTalle = Talle;
+                frm->Articulo = Articulo;
+                frm->SeriesAnteriores = SerieAnt;
+                frm->LotesAnteriores = LoteAnt;
+            },
+            [&] { frm->CargaDatos(); },
+            [&] { frm->lblArticulo->setText(QString::fromStdString(Articulo)); },
+            [&] { frm->Mostrar(); },
+            [&] {
+                SerieNvo = Trim(frm->Series);
+                LoteNvo = Trim(frm->Lotes);
+            },
+        },
+        AtrapaPedido("PideSerieLote"));
+}
+
+void ClsCmnCptes::CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& LotesEnGrid,
+                                      std::string& CantidadesEnGrid) {
+    LotesEnGrid.clear();
+    CantidadesEnGrid.clear();
+    for (int r = 1; r < Grilla.Rows(); ++r) {
+        if (!IEquals(Grilla.TextMatrix(r, 0), Articulo)) continue;
+        AgregaLista(LotesEnGrid, Grilla.TextMatrix(r, kColLotes));
+        AgregaLista(CantidadesEnGrid, Grilla.TextMatrix(r, kColSeries));
+    }
+}
+
+void ClsCmnCptes::PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::string& Articulo,
+                                        std::string& Descripcion, double& Cantidad, std::string& SeriesLoteAnt,
+                                        std::string& CantidadANT, std::string& SeriesLoteNvo,
+                                        std::string& CantidadesNvo, bool& Lote, bool& Serie, bool& Talle,
+                                        std::string& Deposito, bool& MostrarForm) {
+    std::unique_ptr<FrmCargaLotesySeries> frm;
+    vb::RunSteps(
+        {
+            [&] {
+                if (Deposito.empty()) Deposito = session::Cfg("DepositoDefault", "DATOS");
+            },
+            [&] {
+                if (Cantidad == 0) throw vb::ExitRoutine();
+            },
+            [&] {
+                frm = std::make_unique<FrmCargaLotesySeries>();
+                frm->Cantidad = Cantidad;
+                frm->Articulo = Articulo;
+                frm->EsConsultaDeSerieLote = true;
+                frm->EsLote = Lote;
+                frm->EsSerie = Serie;
+                frm->EsTalle = Talle;
+                frm->Deposito = platform::suite::AnchoFijo(Trim(Deposito), 4);
+                frm->Lotes = SeriesLoteAnt;
+                frm->Series = CantidadANT;
+            },
+            [&] {
+                std::string lotes, cantidades;
+                CuentaLotesEnGrilla(Grilla, Articulo, lotes, cantidades);
+                // What this line held is not taken by the others.
+                QuitaAnteriores(lotes, cantidades, SeriesLoteAnt, CantidadANT);
+                frm->LotesExistentes = lotes;
+                frm->SeriesExistentes = cantidades;
+            },
+            [&] {
+                frm->CargaDatos();
+                frm->lblArticulo->setText(QString::fromStdString(Articulo + " - " + Descripcion));
+                frm->MostrarForm = MostrarForm;
+            },
+            [&] {
+                if (MostrarForm)
+                    frm->Mostrar();
+                else
+                    frm->CmdAceptar_Click();
+            },
+            [&] {
+                SeriesLoteNvo = frm->Lotes;
+                CantidadesNvo = frm->Series;
+                Cantidad = frm->Cantidad;
+            },
+        },
+        AtrapaPedido("PideSerieLote_Salidas"));
+}
+
+void ClsCmnCptes::PidePosicionLote(std::string& Articulo, std::string& IdUnidad, double& Cantidad,
+                                   std::string& Deposito, std::string& PosicionAnt, std::string& LoteAnt,
+                                   std::string& PosicionNVO, std::string& LoteNvo, bool& Posicion, bool& Lote) {
+    std::unique_ptr<FrmLoteyPosicion> frm;
+    vb::RunSteps(
+        {
+            [&] {
+                if (Cantidad != 0) return;
+                PosicionNVO.clear();
+                LoteNvo.clear();
+                throw vb::ExitRoutine();
+            },
+            [&] {
+                frm = std::make_unique<FrmLoteyPosicion>();
+                frm->Cantidad1 = Cantidad;
+                frm->EsConsultaDePosicionLote = !PosicionAnt.empty() || !LoteAnt.empty();
+                frm->EsPosicion = Posicion;
+                frm->EsLote = Lote;
+                frm->IUNIDAD = IdUnidad;
+                frm->Articulo = Articulo;
+                frm->Deposito = Deposito;
+                frm->PosicionesAnteriores = PosicionAnt;
+                frm->LotesAnteriores = LoteAnt;
+            },
+            [&] { frm->CargaDatos(); },
+            [&] { frm->lblArticulo->setText(QString::fromStdString(Articulo)); },
+            [&] { frm->Mostrar(); },
+            [&] {
+                PosicionNVO = Trim(frm->Posiciones);
+                LoteNvo = Trim(frm->Lotes);
+            },
+        },
+        AtrapaPedido("PidePosicionLote"));
+}
+
+}  // namespace vouchers

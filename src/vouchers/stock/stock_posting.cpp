@@ -1,0 +1,680 @@
+// The stock posting of a voucher's articles grid: the voucher-level values,
+// the passes over the lines, the lot, series and size elements of each line,
+// and the movement rows run in one transaction or handed to the caller.
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "database/transaction_scope.h"
+#include "platform/suite/util_general.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/operator.h"
+#include "platform/util/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/resume.h"
+#include "session/config_store.h"
+#include "session/formatting.h"
+#include "session/progress_notice.h"
+#include "session/session_config.h"
+#include "vouchers/cmn_cptes.h"
+#include "vouchers/numbering/numbering.h"
+#include "vouchers/stock/stock_posting.h"
+
+namespace vouchers {
+
+namespace {
+
+namespace ui = platform::ui;
+using platform::text::IEquals;
+using platform::text::IEqualsAny;
+using platform::text::Trim;
+using posteo_stock::Ancho;
+using posteo_stock::Codigo;
+using posteo_stock::Comprobante;
+using posteo_stock::SinApostrofes;
+using posteo_stock::Texto;
+
+constexpr const char* kDelGrid = "ELDELGRID";
+constexpr const char* kTituloAviso = "Aviso al operador";
+
+// Grid columns the passes read or write.
+enum Col : int {
+    kCodigo = 0, kDescripcion = 1, kCantidad = 8, kPideSerie = 22, kPideLote = 23, kLotes = 24, kSeries = 25,
+    kProducido = 31, kPerecedero = 49, kTalle = 64, kBultos = 66,
+};
+// The cells the posting may write back, kept to be put back when it fails.
+constexpr int kCeldasEscritas[] = {10, 11, 64, 77, 79};
+
+// A statement of the posting that failed in the database, with the first
+// error's description.
+struct FalloSentencia {
+    std::string descripcion;
+};
+
+bool Si(const std::string& clave) { return IEquals(session::Cfg(clave), "SI"); }
+bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
+
+// Lets the notice repaint; the operator's input waits until the posting ends.
+void Eventos() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// A whole number as an int column stores it.
+bool EsEntero(const std::string& texto) {
+    std::size_t i = (!texto.empty() && texto[0] == '-') ? 1 : 0;
+    if (texto.size() <= i || texto.size() - i > 9) return false;
+    for (; i < texto.size(); ++i)
+        if (texto[i] < '0' || texto[i] > '9') return false;
+    return true;
+}
+
+// The text without its closing mark of code 255 (an exit element's).
+std::string SinMarcaFinal(std::string texto) {
+    const std::string marca = platform::suite::kCaracter255;
+    if (texto.size() >= marca.size() && texto.compare(texto.size() - marca.size(), marca.size(), marca) == 0)
+        texto.resize(texto.size() - marca.size());
+    return texto;
+}
+
+// An element "lot<255>series" split in two; nullopt when it holds no mark.
+std::optional<std::pair<std::string, std::string>> Divide(const std::string& elemento) {
+    const std::size_t p = elemento.find(platform::suite::kCaracter255);
+    if (p == std::string::npos) return std::nullopt;
+    return std::make_pair(elemento.substr(0, p),
+                          elemento.substr(p + std::string(platform::suite::kCaracter255).size()));
+}
+
+// A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
+Codigo CodigoDe(const std::string& texto) {
+    const std::string t = Trim(texto);
+    if (IEquals(t, kDelGrid)) return {true, false, {}};
+    if (t.empty()) return {false, true, {}};
+    return {false, false, texto};
+}
+
+// What the caller sees of a code argument: the marker, NULL or a literal.
+std::string Normalizado(const Codigo& c) {
+    if (c.delGrid) return kDelGrid;
+    return posteo_stock::LiteralCodigo(c);
+}
+
+// While it lives the operator's keys, clicks and wheel wait: what arrives when
+// the posting (or a routine it calls) lets pending events run is held and
+// delivered afterwards, in order, to the windows still open; pointer moves
+// are dropped. A modal box shown meanwhile gets its input as usual.
+class EntradaEnEspera : public QObject {
+public:
+    EntradaEnEspera() {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EntradaEnEspera() override {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [destino, evento] : retenidos_)
+            if (destino) QCoreApplication::postEvent(destino, evento.release());
+    }
+    EntradaEnEspera(const EntradaEnEspera&) = delete;
+    EntradaEnEspera& operator=(const EntradaEnEspera&) = delete;
+
+protected:
+    bool eventFilter(QObject* destino, QEvent* evento) override {
+        if (QApplication::activeModalWidget()) return false;
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                retenidos_.emplace_back(destino, std::unique_ptr<QEvent>(evento->clone()));
+                return true;
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseMove:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> retenidos_;
+};
+
+// The cells a posting may write back into the grid, as they were.
+class CeldasGuardadas {
+public:
+    explicit CeldasGuardadas(const platform::ui::FlexGrid& grid) {
+        for (int f = 1; f < grid.Rows(); ++f)
+            for (int c : kCeldasEscritas)
+                if (c < grid.Cols()) celdas_.push_back({f, c, grid.TextMatrix(f, c)});
+    }
+    void Restaura(platform::ui::FlexGrid& grid) const {
+        for (const auto& c : celdas_)
+            if (c.fila < grid.Rows()) grid.SetTextMatrix(c.fila, c.col, c.texto);
+    }
+
+private:
+    struct Celda {
+        int fila, col;
+        std::string texto;
+    };
+    std::vector<Celda> celdas_;
+};
+
+// The settings the posting reads, all before its transaction opens.
+struct Ajustes {
+    bool loteAutoING = false, loteAutoINGOP = false;
+    bool irRequerido = false;
+    std::string depositoDefault, motivoDefault, cuentaCtroDist;
+
+    Ajustes() {
+        loteAutoING = Si("AsignacionAutomaticaDeLoteING");
+        loteAutoINGOP = Si("AsignacionAutomaticaDeLoteINGOP");
+        const std::string ir = session::Cfg("IR_Oblig");
+        irRequerido = !(Trim(ir).empty() || IEquals(ir, "NO"));
+        depositoDefault = session::Cfg("DepositoDefault");
+        motivoDefault = session::Cfg("MotivoStockDefault");
+        cuentaCtroDist = session::Cfg("CuentaCtroDist");
+    }
+};
+
+// One run of the posting over the grid.
+class Posteo {
+public:
+    Posteo(ClsCmnCptes& cls, platform::ui::FlexGrid& grid, const std::string& TC, const std::string& SucNroLetra,
+           Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
+           bool asientos)
+        : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a), ajustes_(ajustes),
+          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos) {}
+
+    void Corre();
+
+private:
+    std::string Cel(int fila, int col) const { return grid_.TextMatrix(fila, col); }
+    ado::Currency Imp(int fila, int col) const {
+        return platform::suite::gUtilGeneral().ConvierteMoneda(Cel(fila, col));
+    }
+    double Dbl(const std::string& texto) const { return platform::suite::gUtilGeneral().ConvierteDoble(texto); }
+    // A statement of the immediate mode, run at once on the main connection.
+    void Ejecuta(const std::string& sentencia);
+    // The reads of the immediate mode leave their failure in the connection's errors.
+    void VerificaLecturas() const;
+    // Adds a statement of the statement mode to SqlTemp.
+    void Agrega(const std::string& sentencia) { a_.SqlTemp += "\r" + sentencia; }
+    void Linea(int fila, int pasada, int signo);
+    // The cost entry of grid row `fila` (0: the whole voucher), as statements.
+    std::string Asiento(int32_t fila, int16_t tipoMov);
+    // The entry type of the voucher's single cost entry.
+    int16_t TipoMovimiento() const;
+
+    ClsCmnCptes& cls_;
+    platform::ui::FlexGrid& grid_;
+    const std::string& TC_;
+    const std::string& nro_;
+    Comprobante c_;
+    ClsCmnCptes::ArgumentosStock& a_;
+    const Ajustes& ajustes_;
+    int signoTipo_;
+    bool inmediato_;
+    bool asientos_;  // the immediate mode writes each grid row's cost entry
+    std::set<int> filasConAsiento_;
+    posteo_stock::Estado e_;
+    bool op_ = false, spnl_ = false;
+    double secuencia_ = 0;
+    bool escrito_ = false;
+};
+
+void Posteo::Ejecuta(const std::string& sentencia) {
+    auto& db = database::gDBPrincipal();
+    db.EjecutaConsultaSQL(sentencia);
+    const ado::Errors& errores = db.gCnn.GetErrors();
+    if (errores.Count() > 0) throw FalloSentencia{errores[0].description};
+    // A truncation whose entries the data layer cleared still failed.
+    if (db.UltimaSentenciaFallo()) throw FalloSentencia{"No se pudo grabar el stock del comprobante."};
+}
+
+void Posteo::VerificaLecturas() const {
+    if (!inmediato_) return;
+    const ado::Errors& errores = database::gDBPrincipal().gCnn.GetErrors();
+    if (errores.Count() > 0) throw FalloSentencia{errores[0].description};
+}
+
+void Posteo::Corre() {
+    auto& db = database::gDBPrincipal();
+    if (inmediato_) db.gCnn.GetErrors().Clear();
+    cls_.AsientoStockNumerado = false;
+
+    if (a_.MuestraCartel) session::gCartel().CartelInicio("Grabando Stock....", false);
+
+    // The origin voucher.
+    e_.cuenta = a_.Cuenta;
+    a_.TcOrigen = Ancho(a_.TcOrigen, 4);
+    op_ = IEquals(Trim(TC_), "OP");
+    if (op_) {
+        std::string tcp = TC_, id = nro_;
+        spnl_ = cls_.TieneSPNL(tcp, id);
+        VerificaLecturas();
+    }
+    c_.tcOrigen = CodigoDe(a_.TcOrigen);
+    c_.tcOrigen.valor = SinApostrofes(c_.tcOrigen.valor);
+    c_.cpteOrigen = CodigoDe(a_.ComprobanteOrigen);
+    a_.TcOrigen = Normalizado(c_.tcOrigen);
+    a_.ComprobanteOrigen = Normalizado(c_.cpteOrigen);
+
+    // The reception date of the origin purchase order, while it has none.
+    if (IEqualsAny(Trim(TC_), {"FCC", "RMC"}) && !c_.tcOrigen.delGrid && !c_.tcOrigen.nulo &&
+        IEquals(Trim(c_.tcOrigen.valor), "OC") && !ajustes_.irRequerido && !c_.cpteOrigen.delGrid && !c_.cpteOrigen.nulo) {
+        const std::string s = "UPDATE C_MV_CPTE SET FechaRecepcion = " + Texto(c_.fecha) +
+                              " WHERE TC = " + Texto(Ancho(c_.tcOrigen.valor, 4)) +
+                              " AND IDCOMPROBANTE = " + Texto(c_.cpteOrigen.valor) + " AND FechaRecepcion IS NULL";
+        if (inmediato_)
+            Ejecuta(s);
+        else
+            Agrega(s);
+    }
+
+    // The sign and the automatic lot.
+    int signo = a_.SignoRemota != 0 ? a_.SignoRemota : signoTipo_;
+    if (signo == 0) signo = -1;
+    if (signo == 1 && ((op_ && ajustes_.loteAutoINGOP) || ajustes_.loteAutoING)) {
+        a_.LoteFijo = cls_.ObtieneLoteAutomatico();
+        VerificaLecturas();
+        Eventos();
+    }
+
+    // Deposits and motive.
+    c_.deposito = CodigoDe(a_.IdDeposito);
+    if (c_.deposito.delGrid) {
+        c_.depositoDefault = ajustes_.depositoDefault;
+    } else {
+        if (c_.deposito.nulo) c_.deposito = {false, false, ajustes_.depositoDefault};
+        c_.deposito.valor = Ancho(c_.deposito.valor, 4);
+        a_.IdDeposito = Texto(c_.deposito.valor);
+    }
+    if (IEquals(Trim(a_.IdMotivoStock), kDelGrid)) {
+        c_.motivo = {true, false, {}};
+    } else {
+        const std::string m = SinApostrofes(a_.IdMotivoStock);
+        if (!Trim(m).empty())
+            c_.motivo = {false, false, Ancho(m, 4)};
+        else if (m.empty() && !Trim(ajustes_.motivoDefault).empty())
+            c_.motivo = {false, false, Ancho(ajustes_.motivoDefault, 4)};
+        else
+            c_.motivo = {false, true, {}};
+        a_.IdMotivoStock = Normalizado(c_.motivo);
+    }
+    c_.destino = CodigoDe(a_.IdDepositoDestino);
+    c_.destino.delGrid = false;
+    if (!c_.destino.nulo) c_.destino.valor = Ancho(Trim(a_.IdDepositoDestino), 4);
+    a_.IdDepositoDestino = posteo_stock::LiteralCodigo(c_.destino);
+
+    // Passes and the first sequence number.
+    int pasadas = 1;
+    if (c_.transferencia) pasadas = 2;
+    if (op_) pasadas = spnl_ ? 1 : 2;
+    secuencia_ = a_.SecuenciaFija > 0 ? a_.SecuenciaFija : 0;
+    if (op_) {
+        c_.destino = c_.deposito;
+        a_.IdDepositoDestino = a_.IdDeposito;
+        ado::Recordset rs;
+        db.AbrirRecordset("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM Drelkamor WHERE TC = " + Texto(Ancho(TC_, 4)) +
+                              " AND IDCOMPROBANTE = " + Texto(nro_),
+                          rs);
+        VerificaLecturas();
+        secuencia_ = 0;
+        if (!rs.Eof()) {
+            const ado::Value& m = rs("MAX_SECUENCIA").GetValue();
+            if (!m.IsNull()) secuencia_ = m.ToDouble();
+        }
+        db.CierraRecordset(rs);
+    }
+
+    int signoPasada = signo;
+    for (int pasada = 1; pasada <= pasadas; ++pasada) {
+        signoPasada = signo;
+        if (c_.transferencia) signoPasada = pasada == 1 ? -1 : 1;
+        if (op_) signoPasada = pasada == 1 ? 1 : -1;
+        const int lineas = grid_.Rows() - 1;
+        for (int fila = 1; fila <= lineas; ++fila) Linea(fila, pasada, signoPasada);
+    }
+    Eventos();
+
+    // The discharge of a production order's inputs comes here, once after the
+    // passes (twice for a transfer).
+
+    if (a_.MuestraCartel) session::gCartel().CartelCerrar();
+
+    // The statement text ends with the voucher's single cost entry.
+    if (!inmediato_) {
+        const std::string asiento = Asiento(0, TipoMovimiento());
+        Agrega(asiento);
+        Eventos();
+    }
+
+    if (escrito_) {
+        a_.TcOrigen = e_.tcOrigen;
+        a_.IdMotivoStock = e_.motivo;
+        if (c_.cpteOrigen.delGrid) a_.ComprobanteOrigen = e_.cpteOrigen == "NULL" ? "NULL" : Texto(e_.cpteOrigen);
+    }
+}
+
+std::string Posteo::Asiento(int32_t fila, int16_t tipoMov) {
+    std::string motivo = e_.motivo.empty() ? Normalizado(c_.motivo) : e_.motivo;
+    std::string tc = TC_, fecha = c_.fecha;
+    std::string suc = nro_.substr(0, 4), numero = nro_.size() > 4 ? nro_.substr(4, 8) : std::string();
+    std::string letra = nro_.size() > 12 ? nro_.substr(12, 1) : std::string();
+    bool esDebito = true;
+    int16_t secuencia = 1;
+    const std::string texto =
+        cls_.GeneraAsientoStock(grid_, motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
+    VerificaLecturas();
+    return texto;
+}
+
+int16_t Posteo::TipoMovimiento() const {
+    const std::string tc = Trim(TC_);
+    const std::string origen =
+        Trim(SinApostrofes(escrito_ ? e_.tcOrigen : (c_.tcOrigen.nulo ? std::string() : c_.tcOrigen.valor)));
+    if (IEquals(tc, "IR") && IEquals(origen, "OC")) return 5;
+    if (IEquals(tc, "RMC")) return 5;
+    if (IEquals(tc, "IR") && IEquals(origen, "RM")) return 4;
+    if (IEquals(tc, "RM") && e_.comodato) return 2;
+    if (IEquals(tc, "RM") && IEquals(ajustes_.cuentaCtroDist, e_.cuenta)) return 3;
+    if (IEquals(tc, "RM")) return 1;
+    return 0;
+}
+
+void Posteo::Linea(int fila, int pasada, int signo) {
+    if ((Imp(fila, kCantidad) == ado::Currency() && Imp(fila, kBultos) == ado::Currency()) ||
+        Cel(fila, kCodigo).empty())
+        return;
+    if (op_) {
+        const bool producido = Cel(fila, kProducido) == "-1";
+        if (producido != (pasada == 1)) return;
+    }
+    const bool talle = Booleano(Cel(fila, kTalle));
+    const bool pideSerie = Booleano(Cel(fila, kPideSerie));
+    const bool pideLote = Booleano(Cel(fila, kPideLote));
+    const bool transferencia = c_.transferencia;
+
+    std::string pipeSeries, pipeLotes;
+    bool sinConsolidar = false;
+    if (signo == 1 && !talle && !transferencia) {
+        // Column 25 holds the series, or the quantities of the lots of column
+        // 24: every element counts, equal quantities included.
+        pipeSeries = Cel(fila, kSeries);
+        pipeLotes = Cel(fila, kLotes);
+        sinConsolidar = true;
+    } else {
+        pipeSeries = Cel(fila, kLotes);
+    }
+    const int32_t n = cls_.Cuenta_Series_Lotes(pipeSeries, pipeLotes, sinConsolidar);
+
+    int16_t j = 0;
+    for (;;) {
+        secuencia_ += 1;
+        j += 1;
+        double cantidad = Dbl(Cel(fila, kCantidad));
+        Eventos();
+        std::string listaLotes = Cel(fila, kLotes), listaSeries = Cel(fila, kSeries);
+        int16_t pos = j;
+        const std::string e24 = cls_.ExtraeSerieLote(listaLotes, pos);
+        pos = j;
+        const std::string e25 = cls_.ExtraeSerieLote(listaSeries, pos);
+        std::string lote, serie;
+        bool salta = false;
+
+        if (signo == 1) {
+            lote = Ancho(e24, 25);
+            serie = Ancho(e25, 25);
+            std::string perecedero = Trim(Cel(fila, kPerecedero));
+            if (perecedero.empty()) perecedero = "0";
+            if (session::TextoABooleano(perecedero, true)) {
+                lote = Ancho(Cel(fila, kLotes), 25);
+                if (Trim(lote).empty() && !Trim(a_.LoteFijo).empty()) lote = Ancho(a_.LoteFijo, 25);
+            } else if (Booleano(Cel(fila, kTalle))) {
+                if (!Trim(e24).empty()) {
+                    const auto partes = Divide(Trim(e24));
+                    lote = Ancho(partes ? partes->first : e24, 25);
+                    serie.clear();
+                    cantidad = Dbl(e25);
+                    if (cantidad == 0) salta = true;
+                }
+            } else {
+                // A lot element "lot<255>series" (a transfer's) or "lot<255>": the lot.
+                if (const auto partes = Divide(Trim(lote))) lote = Ancho(partes->first, 25);
+                if (Trim(lote).empty() && !Trim(a_.LoteFijo).empty()) lote = Ancho(a_.LoteFijo, 25);
+                if (Booleano(Cel(fila, kPideSerie))) {
+                    const std::string elemento = transferencia ? e24 : e25;
+                    if (!Trim(elemento).empty()) {
+                        if (const auto partes = Divide(Trim(elemento))) {
+                            lote = partes->first;
+                            serie = partes->second;
+                        }
+                        lote = Ancho(lote, 25);
+                        serie = Ancho(serie, 25);
+                        cantidad = transferencia ? Dbl(e25) : 1;
+                        if (cantidad == 0) salta = true;
+                    }
+                } else {
+                    // Column 25 holds each lot's quantity, no series.
+                    serie.clear();
+                }
+                if (!Booleano(Cel(fila, kPideSerie)) && a_.LoteFijo.empty()) {
+                    if (n > 1 || (transferencia && pideLote)) cantidad = Dbl(e25);
+                    if (cantidad == 0) {
+                        if (pideLote)
+                            salta = true;
+                        else
+                            cantidad = Imp(fila, kCantidad).ToDouble();
+                    }
+                }
+            }
+        } else {
+            if (Trim(Cel(fila, kTalle)).empty()) grid_.SetTextMatrix(fila, kTalle, "0");
+            if (Booleano(Cel(fila, kTalle))) {
+                lote = Ancho(SinMarcaFinal(Trim(e24)), 25);
+                serie.clear();
+                cantidad = Dbl(e25);
+                if (cantidad == 0) salta = true;
+            } else if (!Trim(e24).empty()) {
+                if (const auto partes = Divide(Trim(e24))) {
+                    lote = partes->first;
+                    serie = partes->second;
+                } else {
+                    lote = e24;
+                }
+                lote = Ancho(lote, 25);
+                serie = Ancho(serie, 25);
+                cantidad = Dbl(e25);
+                if (cantidad == 0) salta = true;
+            }
+        }
+
+        if (salta) {
+            secuencia_ -= 1;
+        } else {
+            Eventos();
+            if (cantidad < 0 && op_ && spnl_) return;
+            posteo_stock::Elemento el;
+            el.fila = fila;
+            el.pasada = pasada;
+            el.signo = signo;
+            el.secuencia = secuencia_;
+            el.lote = lote;
+            el.serie = serie;
+            el.cantidad = cantidad;
+            el.elementos = n;
+            el.pideSerie = pideSerie;
+            const std::string sentencia = posteo_stock::SentenciaMovimiento(grid_, c_, e_, el);
+            VerificaLecturas();
+            escrito_ = true;
+            if (a_.MuestraCartel) {
+                bool cancelado = false;
+                session::gCartel().CartelMostrar(
+                    cancelado, ado::Value("Grabando Stock..."),
+                    ado::Value(Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion)),
+                    ado::Value(std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1)));
+            }
+            if (!inmediato_) {
+                Agrega(sentencia);
+            } else if (asientos_ && filasConAsiento_.insert(fila).second) {
+                // A grid row's value enters the cost entry once, with its first element.
+                const std::string asiento = Asiento(fila, 0);
+                Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento);
+            } else {
+                Ejecuta(sentencia);
+            }
+            Eventos();
+        }
+
+        bool sigue;
+        if (signo == 1 && (Booleano(Cel(fila, kTalle)) || Booleano(Cel(fila, kPideSerie))))
+            sigue = j < n && n > 1;
+        else if (signo == 1)
+            sigue = ado::Currency::FromInt(j) < Imp(fila, kCantidad) && j < n && n > 1;
+        else
+            sigue = j < n && n > 1;
+        if (!sigue) return;
+    }
+}
+
+}  // namespace
+
+void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std::string& TC,
+                                 const std::string& SucNroLetra, const std::string& IdComplemento,
+                                 ArgumentosStock& a) {
+    a.HayError = false;
+    if (Trim(session::gUnidadNegocio).empty()) {
+        ui::MsgBox("ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una unidad de "
+                   "negocio",
+                   ui::vbCritical + ui::vbOKOnly, "Atencion!");
+        a.HayError = true;
+        return;
+    }
+    auto rechaza = [&](const std::string& texto) {
+        ui::MsgBox(texto, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
+        a.HayError = true;
+    };
+    if (a.SignoRemota != 0 && a.SignoRemota != 1 && a.SignoRemota != -1) return rechaza("Signo de comprobante invalido");
+
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const bool inmediato = !a.GeneraSentenciaSQL;
+    const EntradaEnEspera espera;
+    // Inside the caller's transaction no box of the data layer's is shown, and
+    // a read that fails ends the posting.
+    std::optional<database::SinCajasAcotado> sinCajasDelLlamador;
+    if (inmediato && db.gCnn.InTransaction()) {
+        sinCajasDelLlamador.emplace(db);
+        db.gCnn.GetErrors().Clear();
+    }
+
+    // What is checked before anything is written.
+    Comprobante c;
+    c.tc = TC;
+    c.sucNroLetra = SucNroLetra;
+    const auto fecha = session::TextoAFecha(Trim(SinApostrofes(a.fecha)));
+    if (!fecha) return rechaza("La fecha del comprobante no es valida: " + a.fecha);
+    c.fecha = fecha->ToSqlDate();
+    {
+        ado::Value tipo = 8;
+        c.compras = IEquals(
+            Trim(util.ValorNoNulo(db.DatosTabla("V_TA_CPTE", TC, "SISTEMA", "Codigo", &tipo, {}, true, false)).AsText()),
+            "COMPRAS");
+    }
+    if (!c.compras) {
+        if (!EsEntero(Trim(IdComplemento)))
+            return rechaza("El complemento del comprobante no es un numero entero: " + IdComplemento);
+        c.complemento = Trim(IdComplemento);
+    }
+    // The immediate mode writes each grid row's cost entry inside its
+    // transaction: what the entry would tell the operator is told here, before
+    // it opens, and such an entry is not written.
+    const bool asientosPorRenglon =
+        inmediato && AsientosXStock() &&
+        !IEqualsAny(Trim(TC), {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND", "FCC", "FPC", "NCC", "LNCC", "NCCP",
+                               "NDC", "LNDC"});
+    int signoTipo = 0;
+    if (a.SignoRemota == 0 || asientosPorRenglon) {
+        std::string tc = TC;
+        bool libroIVA = false;
+        signoTipo = ObtieneSignoComprobante(tc, libroIVA);
+    }
+    bool asientos = asientosPorRenglon && signoTipo != 0;
+    if (asientos) {
+        std::string tc = TC;
+        if (numeracion::ObtieneTipoRegCont(tc).empty()) {
+            ui::MsgBox("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde "
+                       "configuracion y vuelva a intentarlo",
+                       ui::vbInformation, "Aviso al Operador");
+            asientos = false;
+        }
+    }
+    c.transferencia = a.EsTransferencia;
+    c.signoRemota = a.SignoRemota;
+    c.cuenta = a.Cuenta;
+    c.idTecnico = a.IdTecnico;
+    c.aduana = a.Aduana;
+    c.loteOrigen = a.LoteOrigen;
+    c.idVendedor = a.IdVendedor;
+    c.artMoneda = a.ArtMoneda;
+    c.artCotizacion = a.ArtCotizacion;
+    c.lenDesc = gLenDesc;
+    c.piva = PorcentajeIVA();
+    c.muestraCartel = a.MuestraCartel;
+    c.confirmaUDEquiv = Si("ConfirmaUDEquiv");
+    const Ajustes ajustes;
+    if (sinCajasDelLlamador && db.gCnn.GetErrors().Count() > 0) {
+        a.HayError = true;
+        return;
+    }
+
+    const ArgumentosStock original = a;
+    const CeldasGuardadas celdas(MSFlexGrid2);
+    for (;;) {
+        const bool propia = inmediato && !db.gCnn.InTransaction();
+        std::optional<FalloSentencia> fallo;
+        std::optional<vb::ErrObject> error;
+        {
+            std::optional<database::SinCajasAcotado> sinCajas;
+            std::optional<database::TransaccionAcotada> transaccion;
+            try {
+                if (inmediato) sinCajas.emplace(db);
+                if (propia) transaccion.emplace(db);
+                Posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo, asientos).Corre();
+                if (transaccion) transaccion->Confirma();
+            } catch (const FalloSentencia& f) {
+                fallo = f;
+            } catch (...) {
+                vb::RethrowIfUnwind();
+                // A read that failed in the database leaves its error there.
+                const ado::Errors& errores = db.gCnn.GetErrors();
+                if (inmediato && errores.Count() > 0)
+                    fallo = FalloSentencia{errores[0].description};
+                else
+                    error = vb::CurrentError(std::current_exception());
+            }
+        }
+        if (!fallo && !error) return;
+        session::gCartel().CartelCerrar();
+        a = original;
+        a.HayError = true;
+        celdas.Restaura(MSFlexGrid2);
+        // Inside the caller's transaction the caller rolls back and tells.
+        if (inmediato && !propia) return;
+        if (fallo) {
+            ui::MsgBox(fallo->descripcion, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
+            return;
+        }
+        if (db.TratamientoErrores(*error, {}, "ActualizaStock") != vb::kAnswerRetry) return;
+        a.HayError = false;
+    }
+}
+
+}  // namespace vouchers

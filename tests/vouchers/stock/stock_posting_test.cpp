@@ -1,0 +1,665 @@
+// The stock posting of a voucher's articles grid: the movement rows by sign,
+// pass, line kind and lot, series and size lists; every column of a row; the
+// statement text handed to the caller; the cost entries; the immediate mode
+// all or nothing, alone or inside the caller's transaction; the refusals; the
+// operator's input held until the posting ends.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/sqlite_faults.h"
+#include "platform/ui/operator.h"
+#include "session/progress_notice.h"
+#include "vouchers/stock/stock_posting_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using posteostocktest::ConPosteo;
+using posteostocktest::ConPosteoEn;
+using posteostocktest::LineaDeGrilla;
+using Argumentos = vouchers::ClsCmnCptes::ArgumentosStock;
+
+const std::string kMarca = "\xC3\xBF";  // the list mark of code 255
+
+// Sequence, deposit, destination, lot, series, quantity and packages.
+const std::vector<std::string> kResumen = {"Secuencia", "IdDeposito", "IDDEPOSITO_DESTINO",
+                                           "RTRIM(LTRIM(NroLote))", "RTRIM(LTRIM(NroSerie))", "Cantidad", "CANT_BL"};
+
+// ---- Elements by sign, pass and list, built as statements and run by the caller ----
+
+TEST_P(ConPosteoEn, ElementosPorSignoPasadaYLista) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* nro;
+        std::function<void(Argumentos&)> argumentos;
+        std::vector<LineaDeGrilla> lineas;
+        std::vector<std::string> filas;
+        std::function<void()> antes = {};
+    };
+    const Caso casos[] = {
+        {"traspaso de dos lineas: salidas, luego entradas, cada destino con su origen", "TR", "000100000901X",
+         [](Argumentos& a) {
+             a.EsTransferencia = true;
+             a.IdDepositoDestino = "2";
+         },
+         {{{0, "1"}, {8, "5"}, {6, "3"}}, {{0, "2"}, {8, "2"}}},
+         {"1|   3|   2|NULL|NULL|-5|0", "2|   1|   2|NULL|NULL|-2|0", "3|   2|   3|NULL|NULL|5|0",
+          "4|   2|   1|NULL|NULL|2|0"}},
+        {"traspaso de un lote con serie sin pedir series: el destino sin serie", "TR", "000100000913X",
+         [](Argumentos& a) {
+             a.EsTransferencia = true;
+             a.IdDepositoDestino = "2";
+         },
+         {{{0, "1"}, {8, "2"}, {23, "1"}, {24, "|L1" + kMarca + "S1|"}, {25, "|2|"}}},
+         {"1|   1|   2|L1|S1|-2|0", "2|   2|   1|L1|NULL|2|0"}},
+        {"orden de produccion: el producto entra, los insumos salen, tras sus movimientos", "OP", "000100000902X",
+         [](Argumentos&) {},
+         {{{0, "1"}, {8, "1"}, {31, "-1"}}, {{0, "4"}, {8, "20"}}},
+         {"4|   1|NULL|NULL|NULL|1|NULL", "5|   1|NULL|NULL|NULL|1|NULL", "6|   1|NULL|NULL|NULL|1|0",
+          "7|   1|NULL|NULL|NULL|-20|0"},
+         [this] {
+             for (int s : {4, 5})
+                 Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad) "
+                         "VALUES (" +
+                         Lit(posteostocktest::Art(1)) + ", 'OP', '000100000902X', " + std::to_string(s) +
+                         ", '   1', 1)");
+         }},
+        {"orden de produccion con sus insumos ya consumidos: solo el producto, sin cantidades negativas", "OP",
+         "000100000903X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "3"}, {31, "-1"}}, {{0, "4"}, {8, "20"}}, {{0, "2"}, {8, "-1"}, {31, "-1"}}},
+         {"1|   1|NULL|NULL|NULL|3|0"},
+         [this] {
+             Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, TC_ORIGEN, "
+                     "IDCOMPROBANTE_ORIGEN, Cantidad) VALUES (" +
+                     Lit(posteostocktest::Art(4)) + ", 'SPNL', '000100000050X', 1, 'OP', '000100000903X', -20)");
+         }},
+        {"salida de lotes marcados, el de cantidad 0 sin numero", "RM", "000100000904X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "4"}, {23, "1"}, {24, "|L1" + kMarca + "|L2" + kMarca + "|"}, {25, "|4|0|"}},
+          {{0, "2"}, {8, "1"}}},
+         {"1|   1|NULL|L1|NULL|-4|0", "2|   1|NULL|NULL|NULL|-1|0"}},
+        {"entrada de series, una fila de 1 por serie", "IR", "000100000905X", [](Argumentos&) {},
+         {{{0, "3"}, {8, "3"}, {22, "1"}, {25, "|A1|A2|A3|"}}},
+         {"1|   1|NULL|NULL|A1|1|0", "2|   1|NULL|NULL|A2|1|0", "3|   1|NULL|NULL|A3|1|0"}},
+        {"entrada de lotes con sus cantidades, iguales incluidas", "IR", "000100000906X", [](Argumentos&) {},
+         {{{0, "1"}, {8, "6"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|3|"}}},
+         {"1|   1|NULL|L1|NULL|3|0", "2|   1|NULL|L2|NULL|3|0"}},
+        {"entrada por talle y color, el de cantidad 0 sin fila", "IR", "000100000907X", [](Argumentos&) {},
+         {{{0, "5"}, {8, "3"}, {64, "1"}, {24, "|ROJO" + kMarca + "38|AZUL" + kMarca + "40|"}, {25, "|3|0|"}}},
+         {"1|   1|NULL|ROJO|NULL|3|0"}},
+        {"salida por talle y color sin la marca del lote", "RM", "000100000908X", [](Argumentos&) {},
+         {{{0, "5"}, {8, "2"}, {64, "1"}, {24, "|ROJO" + kMarca + "|"}, {25, "|2|"}}},
+         {"1|   1|NULL|ROJO|NULL|-2|0"}},
+        {"perecedero sin lote toma el lote fijo", "IR", "000100000909X",
+         [](Argumentos& a) { a.LoteFijo = "LF-2024"; },
+         {{{0, "7"}, {8, "12"}, {49, "1"}}},
+         {"1|   1|NULL|LF-2024|NULL|12|0"}},
+        {"codigo vacio sin fila; cantidad 0 con 3 bultos con fila", "RM", "000100000910X", [](Argumentos&) {},
+         {{{0, ""}, {8, "5"}}, {{0, "1"}, {8, "0"}, {66, "3"}}},
+         {"1|   1|NULL|NULL|NULL|0|-3"}},
+        {"solo el encabezado: ninguna fila", "RM", "000100000914X", [](Argumentos&) {}, {}, {}},
+        {"secuencia fija 10: la primera fila es la 11", "RM", "000100000911X",
+         [](Argumentos& a) { a.SecuenciaFija = 10; },
+         {{{0, "1"}, {8, "1"}}},
+         {"11|   1|NULL|NULL|NULL|-1|0"}},
+        {"deposito de cada linea con signo forzado 1; sin el suyo, el de la configuracion", "RM", "000100000912X",
+         [](Argumentos& a) {
+             a.IdDeposito = "ELDELGRID";
+             a.SignoRemota = 1;
+         },
+         {{{0, "1"}, {8, "1"}, {6, "7"}}, {{0, "2"}, {8, "1"}}},
+         {"1|   7|NULL|NULL|NULL|1|0", "2|   1|NULL|NULL|NULL|1|0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.antes) c.antes();
+        Grilla(c.lineas);
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        c.argumentos(a);
+        Postea(c.tc, c.nro, a);
+        ASSERT_FALSE(a.HayError);
+        ASSERT_EQ(a.SqlTemp.substr(0, 1), "\r");
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        EXPECT_EQ(Movimientos(c.tc, c.nro, kResumen), c.filas);
+    }
+}
+
+// ---- Quantities and the base unit ----
+
+TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        LineaDeGrilla linea;
+        bool confirmaUDEquiv;
+        std::vector<std::string> filas;  // Cantidad, CantidadUD, IdUnidadBase
+        const char* columna77;           // the element quantity written back on exits
+    };
+    const std::string l1 = "|L1" + kMarca + "|";
+    const Caso casos[] = {
+        {"salida en otra unidad de coeficiente 2: la cantidad de la linea", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {10, "2"}, {24, l1}, {25, "|5|"}}, false, {"-8|-8|UN  "}, ""},
+        {"salida de coeficiente 1: la del elemento, anotada en la columna 77", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {10, "1"}, {24, l1}, {25, "|5|"}}, false, {"-5|-5|UN  "}, "5"},
+        {"salida sin coeficiente: cuenta como 1", "RM",
+         {{0, "1"}, {8, "8"}, {5, "CJ"}, {44, "UN"}, {24, l1}, {25, "|5|"}}, false, {"-5|-5|UN  "}, "5"},
+        {"cantidad en unidad base pedida sin unidad base: ninguna de las dos", "RM",
+         {{0, "1"}, {8, "3"}, {79, "1"}}, false, {"-3|NULL|NULL"}, "3"},
+        {"equivalencia confirmada: la cantidad equivalente y su unidad", "RM",
+         {{0, "1"}, {8, "3"}, {79, "0"}, {11, "kg"}, {12, Num("1.5")}}, true, {"-3|-1.5|kg  "}, "3"},
+        {"series con lote en tres elementos: 1 cada uno", "IR",
+         {{0, "1"}, {8, "3"}, {22, "1"}, {24, "|L1|L1|L1|"}, {25, "|S1|S2|S3|"}}, false,
+         {"1|1|    ", "1|1|    ", "1|1|    "}, ""},
+        {"series con lote en un elemento: la cantidad de la linea", "IR",
+         {{0, "1"}, {8, "3"}, {22, "1"}, {24, "|L1|"}, {25, "|S1|"}}, false, {"3|3|    "}, ""},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Configura("ConfirmaUDEquiv", c.confirmaUDEquiv ? "SI" : "NO");
+        const std::string nro = "0001000008" + std::to_string(10 + ++n) + "X";
+        Grilla({c.linea});
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        Postea(c.tc, nro, a);
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        EXPECT_EQ(Movimientos(c.tc, nro, {"Cantidad", "CantidadUD", "IdUnidadBase"}), c.filas);
+        EXPECT_EQ(grid_.TextMatrix(1, 77), c.columna77);
+    }
+}
+
+// ---- Every column of a row ----
+
+TEST_P(ConPosteoEn, ColumnasDeUnaFila) {
+    session::gCaja = "C'1";
+    // Each article's own supplier, not the first one's.
+    Ejecuta("UPDATE Quendaril SET CuentaProveedor = '2002' WHERE IDARTICULO = " + Lit(posteostocktest::Art(2)));
+    Grilla({
+        {{0, "1"}, {1, "Pan d'oro"}, {4, "R'1"}, {5, "UN"}, {8, "2"}, {14, "10"}, {15, "UN"}, {16, Num("50.5")},
+         {17, Num("100.5")}, {20, Num("83.06")}, {23, "1"}, {24, "|IMP-2409" + kMarca + "|"}, {25, "|2|"}, {36, "10.5"},
+         {41, "0"}, {43, Num("1.5")}, {96, Num("0.25")}, {65, Num("0.125")}, {66, Num("2.5")}, {67, Num("2.75")},
+         {91, "1"}},
+        {{0, "2"}, {8, "1"}, {17, "10"}, {41, "7"}, {66, Num("3.5")}},
+    });
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.IdMotivoStock = "";
+    Postea("RM", "000100000920X", a, "3");
+    ASSERT_FALSE(a.HayError);
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(session::gCaja, "C'1");
+    const std::vector<std::string> columnas = {
+        "TC", "IdComplemento", "Fecha", "IdCaja", "IdPosicion", "IdArticulo", "Descripcion", "NroLote", "ControladoPor",
+        "IdOrigen", "NroSerie", "IdUnidad", "Cantidad", "CantidadUD", "IdUnidadBase", "CuentaProveedor",
+        "IdMotivoStock", "PrecioVenta", "Importe_S_Iva", "Costo", "Impuestos", "DtoItem", "Tc_Origen",
+        "IdComprobante_Origen", "IVARI", "IdTecnico", "EQUIV_UDBASE", "Importe_Ud", "Ud_Pr", "UNEGOCIO", "ARTMONEDA",
+        "ARTCOTIZACION", "EnComodato", "CANT_BL", "CANT_KG", "CANT_M3"};
+    const auto filas = Movimientos("RM", "000100000920X", columnas);
+    ASSERT_EQ(filas.size(), 2u);
+    const std::string lote = "IMP-2409" + std::string(17, ' ');
+    EXPECT_EQ(filas[0], "RM  |3|20240315|C'1 |R'1|" + posteostocktest::Art(1) + "|Pan d'oro|" + lote +
+                            "|24001IC04018822M|BR  |NULL|UN  |-2|-2|UN  |2001|   5|100.5|83.06|8450|1.75|10|NULL|NULL|"
+                            "10.5|NULL|1|50.5|UN  |   1|   1|1|1|-2|-2.75|-0.125");
+    // Without a lot, no dispatch: the register's rate of IVA, the packages rounded to the even.
+    EXPECT_EQ(filas[1], "RM  |3|20240315|C'1 ||" + posteostocktest::Art(2) +
+                            "||NULL||NULL|NULL|NULL|-1|-1|    |2002|   5|10|0|7|0|0|"
+                            "NULL|NULL|21|NULL|1|0|    |   1|   1|1|0|-4|0|0");
+}
+
+// ---- The statement text: nothing written until the caller runs it ----
+
+TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
+    const std::string cond = "TC = 'OC' AND IDCOMPROBANTE = '000100000801X'";
+    Grilla({{{0, "1"}, {8, "2"}, {41, "5"}}});
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.TcOrigen = "OC";
+    a.ComprobanteOrigen = "000100000801X";
+    a.Cuenta = "2001";
+    Postea("FCC", "000100000930A", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_EQ(Col("C_MV_CPTE", "FechaRecepcion", cond), "<null>");
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC'"), 0);
+    // The reception date first, then the row.
+    const auto partes = platform::text::Partes(a.SqlTemp, "\r");
+    ASSERT_GE(partes.size(), 3u);
+    EXPECT_EQ(partes[0], "");
+    EXPECT_THAT(partes[1], testing::StartsWith("UPDATE C_MV_CPTE SET FechaRecepcion = '20240315'"));
+    EXPECT_THAT(partes[2], testing::StartsWith("INSERT INTO Drelkamor("));
+    EXPECT_EQ(a.TcOrigen, "OC  ");
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
+    EXPECT_EQ(Movimientos("FCC", "000100000930A", {"Tc_Origen", "IdComprobante_Origen", "Cantidad"}),
+              std::vector<std::string>{"OC  |000100000801X|2"});
+
+    // A date already there stays; "IR" required or another type gives no statement.
+    Grilla({{{0, "1"}, {8, "1"}, {41, "5"}}});
+    struct Caso {
+        const char* tc;
+        const char* irOblig;
+        bool sentencia;
+    };
+    for (const Caso& c : {Caso{"RMC", "NO", true}, Caso{"FCC", "SI", false}, Caso{"FC", "NO", false}}) {
+        SCOPED_TRACE(std::string(c.tc) + " IR_Oblig " + c.irOblig);
+        Configura("IR_Oblig", c.irOblig);
+        Argumentos b = Args();
+        b.GeneraSentenciaSQL = true;
+        b.TcOrigen = "'OC'";
+        b.ComprobanteOrigen = "000100000801X";
+        b.fecha = "20240401";
+        Postea(c.tc, "000100000931A", b);
+        ASSERT_FALSE(b.HayError);
+        EXPECT_EQ(b.SqlTemp.find("FechaRecepcion") != std::string::npos, c.sentencia);
+        ASSERT_TRUE(CorreLote(b.SqlTemp));
+        EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
+        Ejecuta("DELETE FROM Drelkamor WHERE IdComprobante = '000100000931A'");
+    }
+}
+
+// ---- The immediate mode writes what the statement text writes ----
+
+TEST_P(ConPosteoEn, InmediatoIgualAlTextoDelLlamador) {
+    const std::vector<LineaDeGrilla> lineas = {
+        {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
+        {{0, "2"}, {8, Num("1.5")}, {6, "2"}, {41, "9"}, {67, Num("2.75")}},
+    };
+    const std::vector<std::string> columnas = {"Secuencia",   "IdDeposito", "NroLote",   "NroSerie",  "Cantidad",
+                                               "CantidadUD",  "Costo",      "IdMotivoStock", "CANT_KG", "Fecha"};
+    Grilla(lineas);
+    Argumentos a = Args();
+    Postea("IR", "000100000940X", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+
+    Grilla(lineas);
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    Postea("IR", "000100000941X", b);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+
+    const auto inmediato = Movimientos("IR", "000100000940X", columnas);
+    EXPECT_EQ(inmediato.size(), 3u);
+    EXPECT_EQ(inmediato, Movimientos("IR", "000100000941X", columnas));
+    EXPECT_EQ(a.IdDeposito, "'   1'");
+    EXPECT_EQ(a.IdMotivoStock, "   5");
+}
+
+// ---- Values of each line, the keyword NULL, and what the caller gets back ----
+
+TEST_P(ConPosteoEn, ValoresDeCadaLineaYArgumentosDevueltos) {
+    Grilla({{{0, "1"}, {8, "1"}, {89, "3"}, {37, "RM  000100000077R"}},
+            {{0, "2"}, {8, "1"}, {89, "4"}, {37, "OC  000100000801X"}}});
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    a.IdMotivoStock = "ELDELGRID";
+    a.TcOrigen = " eldelgrid ";
+    a.ComprobanteOrigen = "ELDELGRID";
+    Postea("RM", "000100000970X", a);
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(Movimientos("RM", "000100000970X", {"IdMotivoStock", "Tc_Origen", "IdComprobante_Origen"}),
+              (std::vector<std::string>{"   3|RM|000100000077R", "   4|OC|000100000801X"}));
+    EXPECT_EQ(a.IdMotivoStock, "   4");
+    EXPECT_EQ(a.TcOrigen, "OC");
+    EXPECT_EQ(a.ComprobanteOrigen, "'000100000801X'");
+    EXPECT_EQ(a.IdDeposito, "'   1'");
+    EXPECT_EQ(a.IdDepositoDestino, "NULL");
+
+    // Blanks for a motive and no origin: SQL NULL, not the text.
+    Grilla({{{0, "1"}, {8, "1"}}});
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    b.IdMotivoStock = "  ";
+    Postea("RM", "000100000971X", b);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+    EXPECT_EQ(Movimientos("RM", "000100000971X", {"IdMotivoStock", "Tc_Origen", "IdComprobante_Origen"}),
+              std::vector<std::string>{"NULL|NULL|NULL"});
+    EXPECT_EQ(b.IdMotivoStock, "NULL");
+
+    // A motive in apostrophes; a sign forced to 1 on an exit type with the
+    // automatic lot: entries under the next automatic lot.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, NroLote, Cantidad) VALUES (" +
+            Lit(posteostocktest::Art(1)) + ", 'IR', '000100000001X', 1, '" + std::string(22, ' ') + "500', 1)");
+    Configura("AsignacionAutomaticaDeLoteING", "SI");
+    Grilla({{{0, "1"}, {8, "2"}}});
+    Argumentos c = Args();
+    c.GeneraSentenciaSQL = true;
+    c.IdMotivoStock = "'12'";
+    c.SignoRemota = 1;
+    Postea("RM", "000100000972X", c);
+    ASSERT_TRUE(CorreLote(c.SqlTemp));
+    EXPECT_EQ(c.LoteFijo, "501");
+    EXPECT_EQ(Movimientos("RM", "000100000972X", {"IdMotivoStock", "RTRIM(LTRIM(NroLote))", "Cantidad"}),
+              std::vector<std::string>{"  12|501|2"});
+}
+
+// ---- Cost entries ----
+
+TEST_P(ConPosteoEn, AsientoDeCadaRenglonUnaVezComoElDelComprobante) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    // A row of two lots carries its value (5 x 4) once.
+    const std::vector<LineaDeGrilla> lineas = {
+        {{0, "1"}, {8, "5"}, {23, "1"}, {24, "|L1|L2|"}, {25, "|3|2|"}, {41, "4"}},
+        {{0, "2"}, {8, "2"}, {41, Num("10.5")}},
+    };
+    const std::vector<std::string> asiento = {"1.1.6.01|H|41", "1.1.6.03|D|20", "5.1.02|D|21"};
+    Grilla(lineas);
+    Argumentos a = Args();
+    Postea("IR", "000100000980X", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_EQ(Asiento("IR", "00000980"), asiento);
+
+    Grilla(lineas);
+    Argumentos b = Args();
+    b.GeneraSentenciaSQL = true;
+    Postea("IR", "000100000981X", b);
+    EXPECT_EQ(Contar("MV_ASIENTOS", "NUMERO = '00000981'"), 0);
+    ASSERT_TRUE(CorreLote(b.SqlTemp));
+    EXPECT_EQ(Asiento("IR", "00000981"), asiento);
+}
+
+TEST_P(ConPosteoEn, ClaseDelAsientoDelComprobante) {
+    Cuenta(1, "5.1.02");
+    Configura("CuentaCtroDist", "2999");
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* tcOrigen;
+        const char* cuenta;
+        const char* comodato;
+        const char* motivo;  // the motive's line: account and side
+    };
+    const Caso casos[] = {
+        {"remito", "RM", "", "PorDefault", "0", "1.1.6.03|D"},  // the supplier account is 2001
+        {"remito con una linea en comodato", "RM", "", "PorDefault", "1", "1.1.6.02|D"},
+        {"remito a la cuenta del centro de distribucion", "RM", "", "2999", "0", "1.1.6.01|D"},
+        {"recepcion de una orden de compra", "IR", "OC", "PorDefault", "0", "2.1.1.02|H"},
+        {"recepcion de un remito", "IR", "'RM'", "PorDefault", "0", "1.1.6.01|H"},
+    };
+    int n = 990;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string nro = "00010000" + std::to_string(++n) + "X";
+        Grilla({{{0, "1"}, {8, "2"}, {20, "7"}, {41, "10"}, {91, c.comodato}},
+                {{0, "1"}, {8, "1"}, {20, "7"}, {41, "10"}}});
+        Argumentos a = Args();
+        a.GeneraSentenciaSQL = true;
+        a.TcOrigen = c.tcOrigen;
+        a.Cuenta = c.cuenta;
+        a.IdMotivoStock = "5";
+        Postea(c.tc, nro, a);
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+        ado::Recordset rs;
+        rs.Open("SELECT CUENTA, [DEBE-HABER] AS L FROM MV_ASIENTOS WHERE NUMERO = " + Lit(nro.substr(4, 8)) +
+                    " ORDER BY SECUENCIA",
+                directa_);
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs("CUENTA").GetValue().AsText() + "|" + rs("L").GetValue().AsText(), c.motivo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
+                         testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
+                         posteostocktest::NombreParametro);
+
+// ---- All or nothing ----
+
+class TodoONada : public ConPosteo, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ConPosteo::SetUp();
+        if (GetParam()) AbreOdbc();
+        Ejecuta("UPDATE C_MV_CPTE SET FechaRecepcion = NULL WHERE TC = 'OC'");
+    }
+    // A purchase invoice from an order: its reception date, a line of two
+    // lots and a plain line, each with its supplier's account read.
+    void Voucher() {
+        Grilla({{{0, "1"}, {8, "5"}, {23, "1"}, {24, "|IMP-2409|L2|"}, {25, "|3|2|"}, {41, "4"}},
+                {{0, "2"}, {8, "1"}, {41, "40"}}});
+    }
+    Argumentos Args_() {
+        Argumentos a = Args();
+        a.TcOrigen = "OC";
+        a.ComprobanteOrigen = "000100000801X";
+        a.MuestraCartel = true;
+        return a;
+    }
+    std::vector<std::vector<std::string>> Estado() {
+        return {Tabla("Drelkamor", "IdMovimiento"), Tabla("MV_ASIENTOS", "TC, NUMERO, CUENTA, SECUENCIA"),
+                Tabla("C_MV_CPTE", "TC, IDCOMPROBANTE, CUENTA")};
+    }
+    void TearDown() override {
+        ado::sqlite_faults::Reset();
+        ConPosteo::TearDown();
+    }
+};
+
+TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
+    // A purchase invoice writes its order's reception date; a reception from
+    // no order writes each grid row's cost entry.
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    struct Caso {
+        const char* tc;
+        const char* nro;
+        int sentencias;  // at least this many run in the transaction
+        std::vector<std::string> asiento;
+    };
+    const Caso casos[] = {
+        {"FCC", "000100000950A", 4, {}},
+        {"IR", "000100000951X", 5, {"1.1.6.01|H|60", "1.1.6.03|D|20", "5.1.02|D|40"}},
+    };
+    for (const auto& c : casos) {
+        const auto antes = Estado();
+        int falla = 0;
+        for (;; ++falla) {
+            SCOPED_TRACE(std::string(c.tc) + ": falla en la sentencia " + std::to_string(falla));
+            ASSERT_LT(falla, 60);
+            Voucher();
+            ado::sqlite_faults::FailStatement(db_.path(), falla, 2627);
+            op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+            Argumentos a = Args_();
+            if (std::string(c.tc) == "IR") a.TcOrigen = a.ComprobanteOrigen = "";
+            const Argumentos llegaron = a;
+            Postea(c.tc, c.nro, a);
+            if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+                // Past the last statement: the posting went through.
+                ado::sqlite_faults::Reset();
+                EXPECT_FALSE(a.HayError);
+                // The box scripted for this round was not shown: answer it here.
+                ui::MsgBox("", ui::vbCritical, "Aviso al operador");
+                break;
+            }
+            EXPECT_TRUE(a.HayError);
+            EXPECT_EQ(a.TcOrigen, llegaron.TcOrigen) << "the arguments come back as they were";
+            EXPECT_EQ(a.IdDeposito, "1");
+            EXPECT_EQ(Estado(), antes);
+            EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+            EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+            EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+        }
+        EXPECT_GE(falla, c.sentencias);
+        EXPECT_EQ(Movimientos(c.tc, c.nro, kResumen),
+                  (std::vector<std::string>{"1|   1|NULL|IMP-2409|NULL|3|0", "2|   1|NULL|L2|NULL|2|0",
+                                            "3|   1|NULL|NULL|NULL|1|0"}));
+        EXPECT_EQ(Asiento(c.tc, std::string(c.nro).substr(4, 8)), c.asiento);
+    }
+    EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", "TC = 'OC' AND IDCOMPROBANTE = '000100000801X'"),
+                testing::StartsWith("15/03/2024"));
+}
+
+TEST_P(TodoONada, DentroDeLaTransaccionDelLlamador) {
+    auto& db = database::gDBPrincipal();
+    const auto antes = Estado();
+    // A failure: nothing told, nothing rolled back by the posting.
+    Voucher();
+    db.gCnn.BeginTrans();
+    // Past the settings and checks read before the rows.
+    ado::sqlite_faults::FailStatement(db_.path(), 12, 2627);
+    Argumentos a = Args_();
+    Postea("FCC", "000100000951A", a);
+    EXPECT_FALSE(ado::sqlite_faults::StatementFaultPending(db_.path()));
+    EXPECT_TRUE(a.HayError);
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    db.gCnn.RollbackTrans();
+    EXPECT_EQ(Estado(), antes);
+
+    // A success: the caller commits.
+    Voucher();
+    db.gCnn.BeginTrans();
+    Argumentos b = Args_();
+    Postea("FCC", "000100000951A", b);
+    EXPECT_FALSE(b.HayError);
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000951A'"), 0) << "not committed yet";
+    db.gCnn.CommitTrans();
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000951A'"), 3);
+}
+
+// A value cut by its column fails the row, though the data layer clears the
+// truncation's error.
+TEST_P(TodoONada, UnaTruncacionTambienEsFalla) {
+    const auto antes = Estado();
+    Voucher();
+    auto& aviso = op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+    // The embedded back end reports SQL Server's truncation, which leaves no error to quote.
+    if (!GetParam()) aviso.Text("No se pudo grabar el stock del comprobante.");
+    Argumentos a = Args_();
+    a.IdVendedor = "VENDEDOR-DE-MOSTRADOR";  // the column holds 10
+    Postea("FCC", "000100000953A", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
+    // A grid narrower than the article lines' columns fails while reading the
+    // first line: retried once, then abandoned.
+    grid_.SetCols(30);
+    grid_.SetRows(2);
+    grid_.SetTextMatrix(1, 0, "1");
+    grid_.SetTextMatrix(1, 8, "1");
+    op_.AnswerMsgBox(ui::vbRetry).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
+    Argumentos a = Args();
+    Postea("RM", "000100000952X", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000952X'"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
+
+// ---- Refusals before anything is written ----
+
+TEST_F(ConPosteo, RechazosSinEscribirNada) {
+    struct Caso {
+        const char* nombre;
+        const char* tc;
+        const char* complemento;
+        std::function<void(Argumentos&)> argumentos;
+        const char* texto;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"sin unidad de negocio", "RM", "0", [](Argumentos&) { session::gUnidadNegocio = "  "; },
+         "ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una unidad de negocio",
+         "Atencion!"},
+        {"signo forzado 2", "RM", "0", [](Argumentos& a) { a.SignoRemota = 2; }, "Signo de comprobante invalido",
+         "Aviso al operador"},
+        {"complemento que no es entero", "RM", "1A", [](Argumentos&) {},
+         "El complemento del comprobante no es un numero entero: 1A", "Aviso al operador"},
+        {"fecha imposible", "RM", "0", [](Argumentos& a) { a.fecha = "31/02/2024"; },
+         "La fecha del comprobante no es valida: 31/02/2024", "Aviso al operador"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        session::gUnidadNegocio = "   1";
+        Grilla({{{0, "1"}, {8, "1"}}});
+        Argumentos a = Args();
+        a.MuestraCartel = true;
+        a.TcOrigen = "OC";
+        c.argumentos(a);
+        op_.AnswerMsgBox(ui::vbOK).Text(c.texto).Title(c.titulo).Style(ui::vbCritical);
+        Postea(c.tc, "000100000960X", a, c.complemento);
+        EXPECT_TRUE(a.HayError);
+        EXPECT_EQ(a.TcOrigen, "OC");
+        EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+        EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000960X'"), 0);
+    }
+    // A purchase type writes no complement, so any is taken.
+    session::gUnidadNegocio = "   1";
+    Argumentos a = Args();
+    Postea("IR", "000100000961X", a, "");
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(Col("Drelkamor", "IdComplemento", "IdComprobante = '000100000961X'"), "<null>");
+}
+
+}  // namespace
+
+namespace {
+
+// What the cost entry would tell is told once, before the transaction; the
+// rows are written without an entry.
+TEST_F(ConPosteo, AsientoSinTipoDeRegistroSeAvisaAntes) {
+    Cuenta(1, "1.1.6.03");
+    // A sub-diary left empty: the record type cannot be read.
+    Ejecuta("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'IR'");
+    Grilla({{{0, "1"}, {8, "2"}, {41, "4"}}, {{0, "1"}, {8, "1"}, {41, "4"}}});
+    op_.AnswerMsgBox(ui::vbAbort).TextContains("(94)");
+    op_.AnswerMsgBox(ui::vbOK)
+        .Text("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde configuracion y "
+              "vuelva a intentarlo")
+        .Style(ui::vbInformation);
+    Argumentos a = Args();
+    Postea("IR", "000100000985X", a);
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000985X'"), 2);
+    EXPECT_EQ(Contar("MV_ASIENTOS", "NUMERO = '00000985'"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Records whether the posting had returned when a key reached the field.
+class Testigo : public QObject {
+public:
+    explicit Testigo(const bool& devuelto) : devuelto_(devuelto) {}
+    std::vector<bool> llegadas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) llegadas.push_back(devuelto_);
+        return false;
+    }
+
+private:
+    const bool& devuelto_;
+};
+
+TEST_F(ConPosteo, LaEntradaDelOperadorEsperaAQueTermine) {
+    QLineEdit campo;
+    campo.show();
+    bool devuelto = false;
+    Testigo testigo(devuelto);
+    campo.installEventFilter(&testigo);
+    Grilla({{{0, "1"}, {8, "2"}}, {{0, "2"}, {8, "1"}}});
+    // A key typed just before the posting lets pending events run.
+    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    Argumentos a = Args();
+    a.MuestraCartel = true;
+    Postea("RM", "000100000990X", a);
+    devuelto = true;
+    EXPECT_FALSE(a.HayError);
+    EXPECT_TRUE(testigo.llegadas.empty()) << "no key during the posting";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testigo.llegadas, std::vector<bool>{true});
+    EXPECT_EQ(campo.text(), "x");
+}
+
+}  // namespace
