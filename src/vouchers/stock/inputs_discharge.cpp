@@ -85,6 +85,9 @@ private:
         double costo = 0;
     };
     std::string Deposito(int fila) const;
+    void Verifica() const {
+        if (c_.verifica) c_.verifica();
+    }
     std::string CuentaDe(const Linea& l, const std::string& insumo);
     void Escribe(int fila, const Linea& l, const Fila& r, const std::string& insumo);
     void FilaPropia(int fila, const Linea& l);
@@ -208,9 +211,10 @@ void Corrida::FilasDeInsumo(int fila, const Linea& l, Insumo in) {
         double cantidad = 0;
         ado::Currency total;
         int aviso = 0;
-        if (!items::ExisteArticulo(codigo, rs, true, directo, descripcion, {}, unidad, {}, cantidad, total, lote, {},
-                                   aviso))
-            return;
+        const bool existe = items::ExisteArticulo(codigo, rs, true, directo, descripcion, {}, unidad, {}, cantidad,
+                                                  total, lote, {}, aviso);
+        Verifica();
+        if (!existe) return;
         in.codigo = codigo;
         r.descripcion = SinApostrofes(Trim(DelArticulo(in.listado, "DESCRIPCION", "IDARTICULO", true)));
     } else {
@@ -218,6 +222,7 @@ void Corrida::FilasDeInsumo(int fila, const Linea& l, Insumo in) {
     }
     r.articulo = in.codigo;
     r.costo = Importe(DelArticulo(in.listado, "Costo", "idarticulo", true));
+    Verifica();
     r.unidadBase = l.unidad;
     r.idUnidad = in.unidad.empty() ? std::string("NULL") : Texto(Ancho(in.unidad, 4));
 
@@ -242,7 +247,9 @@ void Corrida::FilasDeInsumo(int fila, const Linea& l, Insumo in) {
 
     std::vector<numeracion::ItemCantidad> lotes;
     const std::string deposito = c_.depositoDelGrid ? std::string("ELDELGRID") : c_.deposito;
-    if (numeracion::ArticuloTieneLotes(in.codigo, deposito, lotes, in.cantidad)) {
+    const bool conLotes = numeracion::ArticuloTieneLotes(in.codigo, deposito, lotes, in.cantidad);
+    Verifica();
+    if (conLotes) {
         for (const auto& p : PartesDeLotes(lotes))
             escribe(p.lote.empty() ? std::nullopt : std::optional<std::string>(p.lote), p.cantidad);
     } else {
@@ -258,13 +265,17 @@ void Corrida::Corre() {
         const auto l = LineaDeGrid(grid_, fila);
         if (!l) continue;
         // Keyed in the stored width: a numeric code is right-aligned.
-        if (IEquals(Trim(DelArticulo(Ancho(l->articulo, 25), "PROCEDENCIA", "IDARTICULO", false)), "PRODUCCION"))
-            continue;
+        const std::string procedencia = Trim(DelArticulo(Ancho(l->articulo, 25), "PROCEDENCIA", "IDARTICULO", false));
+        Verifica();
+        if (IEquals(procedencia, "PRODUCCION")) continue;
         std::vector<numeracion::ItemCantidad> lista;
-        if (!numeracion::IdArticuloTieneInsumos(l->articulo, lista, false)) continue;
+        const bool conInsumos = numeracion::IdArticuloTieneInsumos(l->articulo, lista, false);
+        Verifica();
+        if (!conInsumos) continue;
         if (numero_.empty()) {
             std::string tc = "PE", suc = "0001", letra = "X";
             numero_ = numeracion::AsignarNumeroComprobante(tc, suc, letra, true);
+            Verifica();
             if (Trim(numero_).empty()) throw SinNumero{numeracion::AvisoTalonariosAgotados(tc)};
             // Statements not yet run hold no row: a second run takes the next number.
             if (!c_.numeroAnterior.empty() && numero_ == c_.numeroAnterior)
@@ -279,6 +290,7 @@ void Corrida::Corre() {
         std::string tc = "PE", letra = numero_.substr(12, 1), sql;
         numeracion::ConsultaComprobante(tc, "STOCK", numero_.substr(0, 4), " " + std::to_string(NumeroDe(numero_) + 1),
                                         letra, true, sql, false, false);
+        Verifica();
         *c_.sqlTemp += "\r" + sql;
     }
 }

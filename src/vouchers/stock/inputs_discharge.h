@@ -108,6 +108,9 @@ struct Contexto {
     std::string numeroAnterior;       // the "PE" number of the previous run
     // Runs a row at once (immediate mode); when empty the rows go to sqlTemp.
     std::function<void(const std::string&)> ejecuta;
+    // Called after each read of a line and input: a read that failed in the
+    // database ends the run there (immediate mode).
+    std::function<void()> verifica;
 };
 
 // Thrown when no "PE" number is left: the posting rolls back and then tells
