@@ -50,6 +50,7 @@
 #include "freight_batch_bench.h"
 #include "freight_tab_bench.h"
 #include "stock_posting_bench.h"
+#include "inputs_discharge_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
         {"freight_tab", RunFreightTabBench},
         {"freight_batch", RunFreightBatchBench},
         {"stock_posting", RunStockPostingBench},
+        {"inputs_discharge", RunInputsDischargeBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
