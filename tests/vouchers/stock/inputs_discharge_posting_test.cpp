@@ -140,6 +140,35 @@ TEST_P(DescargaEnElPosteo, TodoONada) {
     EXPECT_EQ(FilasPE(), kVenta);
 }
 
+// Immediate mode: a statement fault anywhere in the posting, its reads and
+// every input row included, leaves every table as it was.
+TEST_P(DescargaEnElPosteo, FallaEnCadaSentencia) {
+    const auto antes = Estado();
+    int falla = 0;
+    for (;; ++falla) {
+        SCOPED_TRACE("falla en la sentencia " + std::to_string(falla));
+        ASSERT_LT(falla, 200);
+        Venta();
+        ado::sqlite_faults::FailStatement(db_.path(), falla, 2627);
+        op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical);
+        Argumentos a = Args();
+        Postea("FC", "000100004324A", a);
+        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
+            ado::sqlite_faults::Reset();
+            EXPECT_FALSE(a.HayError);
+            ui::MsgBox("", ui::vbCritical, "Aviso al operador");
+            break;
+        }
+        EXPECT_TRUE(a.HayError);
+        EXPECT_EQ(Estado(), antes);
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+    // Past the movement rows and the seven input rows.
+    EXPECT_GE(falla, 9);
+    EXPECT_EQ(FilasPE(), kVenta);
+}
+
 // No "PE" number left: nothing posted, the notice told after the rollback.
 TEST_P(DescargaEnElPosteo, SinNumero) {
     Ejecuta("INSERT INTO V_TA_Cpte (Codigo, TALONARIO, SISTEMA, Letras, X_SUC_DEFAULT, X_NRO_HASTA, X_ULTIMO_NRO) "
