@@ -17,9 +17,9 @@
 #include "platform/util/text.h"
 #include "session/session_config.h"
 #include "session/startup_values.h"
-#include "vouchers/cmn_cptes/voucher_class_fixture.h"
 #include "vouchers/numbering/numbering.h"
 #include "vouchers/stock/inputs_discharge.h"
+#include "vouchers/stock/stock_posting_fixture.h"
 
 namespace {
 
@@ -128,14 +128,12 @@ struct Renglon {
     std::string descripcion, costo, cpteOrigen;
 };
 
-class DescargaDeInsumos : public clasecptestest::ConClaseEnBackEnd {
+class DescargaDeInsumos : public posteostocktest::ConPosteo, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        ConClaseEnBackEnd::SetUp();
-        caja_ = session::gCaja;
-        unidad_ = session::gUnidadNegocio;
+        ConPosteo::SetUp();
+        if (GetParam()) AbreOdbc();
         session::gCaja.clear();
-        session::gUnidadNegocio = "   1";
         // The "PE" book is one of the second book table's, book 1.
         talonario_ = num::gTalonarioActual;
         num::gTalonarioActual = 1;
@@ -162,32 +160,17 @@ protected:
         c_.sqlTemp = &sqlTemp_;
     }
     void TearDown() override {
-        session::gCaja = caja_;
-        session::gUnidadNegocio = unidad_;
         num::gTalonarioActual = talonario_;
-        ConClaseEnBackEnd::TearDown();
+        ConPosteo::TearDown();
     }
 
     void Grilla(const std::vector<Renglon>& renglones) {
-        grid_.SetCols(120);
-        grid_.SetRows(static_cast<int>(renglones.size()) + 1);
-        for (int f = 1; f < grid_.Rows(); ++f)
-            for (int c = 0; c < grid_.Cols(); ++c) grid_.SetTextMatrix(f, c, "");
-        for (std::size_t i = 0; i < renglones.size(); ++i) {
-            const int f = static_cast<int>(i) + 1;
-            const Renglon& r = renglones[i];
-            grid_.SetTextMatrix(f, 0, r.codigo);
-            grid_.SetTextMatrix(f, 1, r.descripcion);
-            grid_.SetTextMatrix(f, 5, r.unidad);
-            grid_.SetTextMatrix(f, 6, r.deposito);
-            grid_.SetTextMatrix(f, 8, r.cantidad);
-            grid_.SetTextMatrix(f, 37, r.cpteOrigen);
-            grid_.SetTextMatrix(f, 41, r.costo);
-            grid_.SetTextMatrix(f, 44, r.unidad);
-            grid_.SetTextMatrix(f, 71, r.porPorcentaje);
-            grid_.SetTextMatrix(f, 77, r.cantidadBase);
-            grid_.SetTextMatrix(f, 79, r.usaCantidadBase);
-        }
+        std::vector<posteostocktest::LineaDeGrilla> lineas;
+        for (const Renglon& r : renglones)
+            lineas.push_back({{0, r.codigo}, {1, r.descripcion}, {5, r.unidad}, {6, r.deposito}, {8, r.cantidad},
+                              {37, r.cpteOrigen}, {41, r.costo}, {44, r.unidad}, {71, r.porPorcentaje},
+                              {77, r.cantidadBase}, {79, r.usaCantidadBase}});
+        ConPosteo::Grilla(lineas);
     }
 
     // Runs the statement text as the caller does, one statement a line.
@@ -233,13 +216,11 @@ protected:
         return num::AsignarNumeroComprobante(tc, suc, letra, true);
     }
 
-    platform::ui::FlexGrid grid_;
     di::Contexto c_;
     double secuencia_ = 0;
     std::string cuenta_ = "PorDefault";
     std::string tcOrigen_ = "NULL";
     std::string sqlTemp_;
-    std::string caja_, unidad_;
     int16_t talonario_ = 0;
 };
 

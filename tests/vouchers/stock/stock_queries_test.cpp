@@ -11,6 +11,7 @@
 #include "session/config_fixture.h"
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
+#include "vouchers/numbering/numbering_fixture.h"
 
 namespace {
 
@@ -283,7 +284,6 @@ TEST_F(StockDelDemo, LotesSeriesYPosiciones) {
     EXPECT_NEAR(cmn_.ObtieneStockLOTE(articulo, deposito, lote), 12.4, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, StockPorLote, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Odbc" : "Sqlite"; });
+INSTANTIATE_TEST_SUITE_P(BackEnds, StockPorLote, testing::Bool(), numeraciontest::NombreBackEnd);
 
 }  // namespace
