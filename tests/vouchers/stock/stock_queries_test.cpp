@@ -17,6 +17,17 @@ namespace {
 
 namespace ui = platform::ui;
 
+// A stock query by article, deposit, lot, series and position, and its answer.
+struct Consulta {
+    const char* nombre;
+    const char* articulo;
+    const char* deposito;
+    const char* lote;
+    const char* serie;
+    const char* posicion;
+    double stock;
+};
+
 class StockPorLote : public itemstest::ConArticulos, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -115,15 +126,7 @@ TEST_P(StockPorLote, StockDeUnLote) {
 // out; a series-only article counts rows without lot, a lot-only article rows
 // without series; the unit and the deposit are neither used nor changed.
 TEST_P(StockPorLote, StockPorLoteSerieYPosicion) {
-    struct {
-        const char* nombre;
-        const char* articulo;
-        const char* deposito;
-        const char* lote;
-        const char* serie;
-        const char* posicion;
-        double stock;
-    } casos[] = {
+    const Consulta casos[] = {
         {"SerieSinLote", "SER", "1", "", "S1", "", 1},
         {"SerieTodosLosDepositos", "SER", "Ignorar", "", "", "", 3},
         {"SerieDepositoEnBlanco", "SER", "", "", "", "", 3},
@@ -258,24 +261,17 @@ protected:
 };
 
 TEST_F(StockDelDemo, LotesSeriesYPosiciones) {
-    struct {
-        const char* articulo;
-        const char* deposito;
-        const char* lote;
-        const char* serie;
-        const char* posicion;
-        double stock;
-    } casos[] = {
-        {"9", "1", "YM-2409-114", "", "", 18},
-        {"9", "1", "", "", "", 58},
-        {"16", "Ignorar", "QC-241102", "", "", 29.95},
-        {"17", "2", "Ignorar", "Ignorar", "", 12.3},  // by unit: the balance in KG
-        {"17", "2", "", "", "C-03-2", 12.3},
-        {"TAL-IMP13", "2", "", "", "", 3},
-        {"TAL-IMP13", "", "", "PT750-2411-0102", "", 1},
+    const Consulta casos[] = {
+        {"Lote", "9", "1", "YM-2409-114", "", "", 18},
+        {"Deposito", "9", "1", "", "", "", 58},
+        {"LoteEnTodos", "16", "Ignorar", "QC-241102", "", "", 29.95},
+        {"PorUnidad", "17", "2", "Ignorar", "Ignorar", "", 12.3},  // the balance in KG
+        {"Posicion", "17", "2", "", "", "C-03-2", 12.3},
+        {"Series", "TAL-IMP13", "2", "", "", "", 3},
+        {"UnaSerie", "TAL-IMP13", "", "", "PT750-2411-0102", "", 1},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.articulo) + "/" + c.deposito + "/" + c.lote + "/" + c.serie + "/" + c.posicion);
+        SCOPED_TRACE(c.nombre);
         std::string articulo = c.articulo, deposito = c.deposito, lote = c.lote, serie = c.serie,
                     posicion = c.posicion, unidad = "Ignorar";
         EXPECT_NEAR(cmn_.ObtieneStock(articulo, deposito, lote, serie, posicion, unidad), c.stock, 1e-9);
