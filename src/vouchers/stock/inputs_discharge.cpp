@@ -216,7 +216,7 @@ void Corrida::FilasDeInsumo(int fila, const Linea& l, Insumo in) {
         Verifica();
         if (!existe) return;
         in.codigo = codigo;
-        r.descripcion = SinApostrofes(Trim(DelArticulo(in.listado, "DESCRIPCION", "IDARTICULO", true)));
+        r.descripcion = Trim(DelArticulo(in.listado, "DESCRIPCION", "IDARTICULO", true));
     } else {
         r.descripcion = in.descripcionLibre;
     }

@@ -330,6 +330,7 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
             "VALUES ('KIT-D''ORO', 1, '*MOÑO D''ORO', 'UN', 1, 0)");
     Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
             "VALUES ('KIT-D''ORO', 2, '                        9', 'UN', 1, 0)");
+    Ejecuta("UPDATE Quendaril SET DESCRIPCION = 'YERBA MATE D''ORO 1KG' WHERE IDARTICULO = '                        9'");
     c_.depositoDelGrid = true;
     c_.deposito.clear();
     c_.tcOrigenDelGrid = true;
@@ -344,6 +345,7 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
     EXPECT_EQ(tcOrigen_, "OC");
     EXPECT_EQ(Col("Drelkamor", "Descripcion", "TC = 'PE' AND Secuencia = 1"), "MOÑO D'ORO");
     EXPECT_EQ(Col("Drelkamor", "ControladoPor", "TC = 'PE' AND Secuencia = 1"), "KIT-D'ORO");
+    EXPECT_EQ(Col("Drelkamor", "Descripcion", "TC = 'PE' AND Secuencia = 2"), "YERBA MATE D'ORO 1KG");
     EXPECT_EQ(Col("Drelkamor", "Tc_Origen", "TC = 'PE' AND Secuencia = 2"), "FC");
     EXPECT_EQ(Col("Drelkamor", "IdComprobante_Origen", "TC = 'PE' AND Secuencia = 2"), "000100001234A");
     EXPECT_EQ(Col("Drelkamor", "IdMotivoStock", "TC = 'PE' AND Secuencia = 2"), "   1");
