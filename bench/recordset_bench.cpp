@@ -57,6 +57,7 @@
 #include "free_code_bench.h"
 #include "voucher_order_repair_bench.h"
 #include "voucher_load_bench.h"
+#include "stock_card_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
         {"freight_batch", RunFreightBatchBench},
         {"stock_posting", RunStockPostingBench},
         {"voucher_load", RunVoucherLoadBench},
+        {"stock_card", RunStockCardBench},
         {"inputs_discharge", RunInputsDischargeBench},
     };
     bool alguna = false;
