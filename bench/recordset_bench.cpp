@@ -55,6 +55,7 @@
 #include "draft_compare_bench.h"
 #include "free_code_bench.h"
 #include "voucher_order_repair_bench.h"
+#include "voucher_load_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
         {"freight_tab", RunFreightTabBench},
         {"freight_batch", RunFreightBatchBench},
         {"stock_posting", RunStockPostingBench},
+        {"voucher_load", RunVoucherLoadBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -45,9 +45,12 @@ void CerrarSinErrores(ado::Recordset& rs) {
 }
 
 // The handler of Cfg and CfgAux: only Ignore goes on; any other answer,
-// Retry included, leaves the routine.
+// Retry included, leaves the routine. While the main database shows no boxes
+// (a transaction is open) the routine leaves without asking: the caller sees
+// the failed read and tells it after the rollback.
 vb::ErrorHandler SoloIgnorar(const char* rutina) {
     return [rutina](const vb::ErrObject& e) {
+        if (database::gDBPrincipal().SinMensajes) return 3;
         int respuesta = RegistraError(e, 18, rutina);
         return respuesta == vb::kAnswerIgnore ? respuesta : 3;
     };

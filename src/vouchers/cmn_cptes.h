@@ -270,8 +270,8 @@ public:
 
     // ---- Loading a stored voucher ----
     // Copies the stored voucher (type TC, number SucNroLetra, complement for a
-    // sale, supplier Proveedor with Compras) into the tasks, other-concepts
-    // (and later articles) grids that InicializaGrids laid out, converted for
+    // sale, supplier Proveedor with Compras) into the tasks, articles and
+    // other-concepts grids that InicializaGrids laid out, converted for
     // the destination CpteDestino / LetraDestino: each grid's last row takes
     // the first stored row, one empty row ends a grid that got rows, a grid
     // without stored rows is left as given. An order of branch 9999 has its
@@ -284,6 +284,9 @@ public:
     // Errors go to the error box under "AsignarDatosComprobante": retry runs
     // the step again, ignore goes on, any other answer ends the load with the
     // grids as written and LrcsCpte untouched. Inicializar is not used.
+    // An order ("NP") longer than the invoice's sheet is told to the operator
+    // and named in NPP_Cliente / NPP_IDCpte (cleared otherwise); the sheet's
+    // line limit applies to every destination.
     void AsignarDatosComprobante(std::string& TC, std::string& SucNroLetra, std::string& IdComplemento,
                                  platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
                                  platform::ui::FlexGrid& MSFlexGrid3, bool Inicializar, ado::Recordset& LrcsCpte,

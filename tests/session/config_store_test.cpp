@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config_fixture.h"
+#include "database/transaction_scope.h"
 
 using namespace session;
 using sessiontest::ConBaseDeDatos;
@@ -395,6 +396,19 @@ TEST_F(ConfigStoreTest, CfgGoesOnWhenAFailureIsIgnoredAndLeavesOnAnyOtherAnswer)
     op_.AnswerMsgBox(platform::ui::vbAbort);
     EXPECT_EQ(CfgAux("RETAIL", ""), "");
     EXPECT_TRUE(TituloNombra(op_.Asked().back(), "CfgAux"));
+}
+
+TEST_F(ConfigStoreTest, AFailingReadAsksNothingWhileTheMainDatabaseShowsNoBoxes) {
+    LogsEnCarpeta logs;
+    Ejecuta("DROP TABLE TA_CONFIGURACION");
+    std::string aux = "previo";
+    {
+        database::SinCajasAcotado sinCajas(database::gDBPrincipal());
+        EXPECT_EQ(Cfg("THEME", aux, "DATOS"), "");
+        EXPECT_EQ(CfgAux("RETAIL", ""), "");
+    }
+    EXPECT_TRUE(op_.Asked().empty());
+    EXPECT_EQ(aux, "previo");
 }
 
 TEST_F(ConfigStoreTest, CfgBVRunsTheFailingStepAgainOnRetry) {

@@ -87,6 +87,7 @@ public:
     static uint64_t Key(int r, int c) { return (static_cast<uint64_t>(r) << 32) | static_cast<uint32_t>(c); }
 
     void Resize(int nr, int nc) {
+        if (nc == cols && nr != rows) return ResizeRows(nr);
         beginResetModel();
         if (nc != cols) {
             std::vector<std::string> nuevo(static_cast<size_t>(nr) * static_cast<size_t>(nc));
@@ -105,6 +106,24 @@ public:
         rows = nr;
         cols = nc;
         endResetModel();
+    }
+
+    // Rows added or taken at the end: the rows that stay keep their cells and
+    // attributes untouched, so growing a grid row by row costs one row each.
+    void ResizeRows(int nr) {
+        if (nr > rows) {
+            beginInsertRows({}, rows, nr - 1);
+            cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(cols));
+            rows = nr;
+            endInsertRows();
+            return;
+        }
+        beginRemoveRows({}, nr, rows - 1);
+        cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(cols));
+        for (auto it = attrs.begin(); it != attrs.end();)
+            it = static_cast<int>(it->first >> 32) >= nr ? attrs.erase(it) : std::next(it);
+        rows = nr;
+        endRemoveRows();
     }
 
     void Changed(int r, int c) {

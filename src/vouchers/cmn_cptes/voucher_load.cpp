@@ -1,6 +1,7 @@
 // AsignarDatosComprobante: a stored voucher copied into the voucher window's
 // line grids, its stages in their fixed order.
 #include "vouchers/cmn_cptes/voucher_load.h"
+#include "vouchers/cmn_cptes/voucher_load_lines.h"
 
 #include "database/db_dll.h"
 #include "platform/util/text.h"
@@ -43,6 +44,7 @@ void ClsCmnCptes::AsignarDatosComprobante(std::string& TC, std::string& SucNroLe
     EstadoCarga s{TC,           SucNroLetra,     IdComplemento, MSFlexGrid1, MSFlexGrid2, MSFlexGrid3,
                   Compras,      Proveedor,       IdRepartoRM,   ConvertirMoneda, WhrTareas, CpteDestino,
                   LetraDestino, esModificacion,  WhrInsumos};
+    s.Clase = this;
     vb::Routine([&] {
         // A sales voucher's complement goes into the statements as a number.
         if (!Compras)
@@ -63,8 +65,7 @@ void ClsCmnCptes::AsignarDatosComprobante(std::string& TC, std::string& SucNroLe
         if (PedidoARevisar(s)) ReparaPedido(s);
         AbreOrigen(s);
         CargaTareas(s);
-        // The articles grid is not loaded yet: its stage comes here, between
-        // the tasks and the other concepts, reading s.LrcsInsumos.
+        CargaLineasArticulos(s);
         CargaOtrosConceptos(s);
         Paso([&] {
             if (!LrcsCpte.IsNothing()) LrcsCpte = s.LrcsCabecera;

@@ -16,6 +16,9 @@
 namespace platform::ui {
 class FlexGrid;
 }
+namespace vouchers {
+class ClsCmnCptes;
+}
 
 namespace vouchers::carga {
 
@@ -65,6 +68,17 @@ struct EstadoCarga {
     int16_t LineasCargadas = 0;
     bool PrimeraFila = false;
     int16_t EstadoUnidadNegocio = 1;
+    // The class the load runs for (NPP_Cliente, CantRepartoPend, the IVA rate).
+    ClsCmnCptes* Clase = nullptr;
+
+    // The article line being loaded: its quantities, the deposit setting read
+    // for it, and what later stages read of its article after the lookup.
+    double Aplicada = 0;
+    double Pendiente = 0;
+    bool PideDeposito = false;
+    bool ArticuloEncontrado = false;
+    std::string DescripAbrevArticulo;
+    std::string ProcedenciaArticulo;
 };
 
 // One step under the loader's handler; leaving ends the load (vb::ExitRoutine).

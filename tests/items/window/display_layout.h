@@ -126,7 +126,8 @@ inline std::vector<std::string> EntradasSinLeyenda(QWidget& ventana) {
         else if (auto* c = qobject_cast<QAbstractButton*>(w); c && !c->text().trimmed().isEmpty())
             leyendas.push_back(w);  // a check box or button naming the box beside it
     }
-    std::vector<std::string> r;
+    std::vector<QWidget*> sin;
+    std::vector<QWidget*> con;
     for (QWidget* e : entradas) {
         if (auto* l = qobject_cast<QLineEdit*>(e); l && !l->placeholderText().isEmpty() && l->text().isEmpty())
             continue;
@@ -160,8 +161,30 @@ inline std::vector<std::string> EntradasSinLeyenda(QWidget& ventana) {
                 for (QWidget* o : entradas) cajas += o->parentWidget() == g;
                 tiene = cajas == 1;
             }
-        if (!tiene) r.push_back(Nombre(e));
+        (tiene ? con : sin).push_back(e);
     }
+    // A value kept in adjacent parts (branch, number and letter of a voucher)
+    // has one caption: a box right after a captioned box on its line shares it.
+    for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (auto it = sin.begin(); it != sin.end();) {
+            const QRect re = Global(*it);
+            const bool pegada = std::any_of(con.begin(), con.end(), [&](QWidget* c) {
+                const QRect rc = Global(c);
+                return rc.center().y() >= re.top() && rc.center().y() <= re.bottom() && rc.right() <= re.left() + 2 &&
+                       re.left() - rc.right() <= 12;
+            });
+            if (pegada) {
+                con.push_back(*it);
+                it = sin.erase(it);
+                cambio = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::vector<std::string> r;
+    for (QWidget* e : sin) r.push_back(Nombre(e));
     return r;
 }
 

@@ -118,4 +118,51 @@ TEST(FlexGrid, ColoresNegritaYAnchos) {
     EXPECT_EQ(g.model()->data(g.model()->index(1, 1)).toString().toStdString(), "oculto");
 }
 
+// A grid grown one row at a time, as the loaders fill it, tells its view of
+// each new row and never rebuilds its model; cells and colours stay put.
+TEST(FlexGrid, GrowingByOneRowKeepsTheModel) {
+    FlexGrid g;
+    g.Fill(2, 3, {"", "A", "B", "1", "x", "y"});
+    g.SetRow(1);
+    g.SetCol(2);
+    g.SetCellBackColor(0x00FFFF);
+    g.SetCellFontBold(true);
+    int reinicios = 0, insertadas = 0, quitadas = 0;
+    QObject::connect(g.model(), &QAbstractItemModel::modelAboutToBeReset, [&] { ++reinicios; });
+    QObject::connect(g.model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { insertadas += last - first + 1; });
+    QObject::connect(g.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { quitadas += last - first + 1; });
+    for (int i = 0; i < 500; ++i) {
+        g.SetRows(g.Rows() + 1);
+        g.SetTextMatrix(g.Rows() - 1, 0, std::to_string(i));
+    }
+    EXPECT_EQ(reinicios, 0);
+    EXPECT_EQ(insertadas, 500);
+    EXPECT_EQ(g.Rows(), 502);
+    EXPECT_EQ(g.model()->rowCount(), 502);
+    EXPECT_EQ(g.TextMatrix(1, 1), "x");
+    EXPECT_EQ(g.TextMatrix(501, 0), "499");
+    EXPECT_EQ(g.ColorDeCelda(1, 2), 0x00FFFF);
+    EXPECT_TRUE(g.NegritaDeCelda(1, 2));
+    EXPECT_EQ(g.model()->data(g.model()->index(501, 0)).toString().toStdString(), "499");
+
+    // Rows taken away go with their cells and colours; a row added again is empty.
+    g.SetRow(401);
+    g.SetCellBackColor(0xFF0000);
+    g.SetRows(401);
+    EXPECT_EQ(quitadas, 101);
+    EXPECT_EQ(reinicios, 0);
+    EXPECT_EQ(g.Row(), 400);
+    g.SetRows(402);
+    EXPECT_EQ(g.TextMatrix(401, 0), "");
+    EXPECT_EQ(g.ColorDeCelda(401, 2), g.BackColor());
+    EXPECT_EQ(g.ColorDeCelda(1, 2), 0x00FFFF);
+    // A new column count still rebuilds the table, keeping what stays.
+    g.SetCols(4);
+    EXPECT_EQ(reinicios, 1);
+    EXPECT_EQ(g.TextMatrix(400, 0), "398");
+    EXPECT_EQ(g.ColorDeCelda(1, 2), 0x00FFFF);
+}
+
 }  // namespace

@@ -20,31 +20,54 @@ protected:
         platform::ui::InstalaFuentePrograma();
         session::gCantidadDecimales = "2";
     }
+    // The stored voucher made into an invoice in the window's grids.
+    static void Carga(clasecptestest::AnfitrionComprobante& w, std::string tc, std::string nro) {
+        std::string complemento = "0", proveedor, whrTareas, destino = "FC", letra = "A", whrInsumos;
+        bool compras = false, convertir = false, modificacion = false;
+        int16_t reparto = 0;
+        ado::Recordset cabecera = ado::Recordset::Nothing();
+        w.cls.AsignarDatosComprobante(tc, nro, complemento, *w.MSFlexGrid1, *w.MSFlexGrid2, *w.MSFlexGrid3, true,
+                                      cabecera, compras, proveedor, reparto, convertir, whrTareas, destino, letra,
+                                      modificacion, whrInsumos);
+    }
+    // The window shown, its picture saved as `nombre`.
+    static void Foto(clasecptestest::AnfitrionComprobante& w, const char* nombre) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        testsupport::Espera(150);
+        const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        EXPECT_GT(testsupport::Colores(img), 4);
+        img.save(testsupport::CarpetaDeFotos() + nombre);
+    }
 };
 
 TEST_F(CargaEnPantalla, WorkOrderTasksAndOtherConcepts) {
     clasecptestest::AnfitrionComprobante w;
     w.Dispone("OT");
-    std::string tc = "OT", nro = "000100000051X", complemento = "0", proveedor, whrTareas, destino = "FC",
-                letra = "A", whrInsumos;
-    bool compras = false, convertir = false, modificacion = false;
-    int16_t reparto = 0;
-    ado::Recordset cabecera = ado::Recordset::Nothing();
-    w.cls.AsignarDatosComprobante(tc, nro, complemento, *w.MSFlexGrid1, *w.MSFlexGrid2, *w.MSFlexGrid3, true,
-                                  cabecera, compras, proveedor, reparto, convertir, whrTareas, destino, letra,
-                                  modificacion, whrInsumos);
+    Carga(w, "OT", "000100000051X");
     ASSERT_EQ(w.MSFlexGrid1->Rows(), 4);
     ASSERT_EQ(w.MSFlexGrid3->Rows(), 5);
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 2), "01:30");
     EXPECT_EQ(w.MSFlexGrid3->TextMatrix(1, 3), "4.1.1.01");
 
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    testsupport::Espera(150);
-    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
-    EXPECT_GT(testsupport::Colores(img), 4);
-    img.save(testsupport::CarpetaDeFotos() + "comprobante_carga_orden_trabajo.png");
+    Foto(w, "comprobante_carga_orden_trabajo.png");
+}
+
+// The builders' yard delivery note, partly delivered, made into an invoice:
+// the nails went out whole, 6 of the 15 kg of wire are still to invoice.
+TEST_F(CargaEnPantalla, DeliveryNoteMadeIntoAnInvoice) {
+    Configura("EntregaParcialRemito", "SI");
+    Ejecuta("UPDATE V_MV_CPTE SET IdReparto = -1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000100000305X'");
+    clasecptestest::AnfitrionComprobante w;
+    w.Dispone("FC");
+    Carga(w, "RM", "000100000305X");
+    ASSERT_EQ(w.MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 8), "0");
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(2, 0), "6");
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(2, 8), "6");
+
+    Foto(w, "comprobante_carga_remito_a_factura.png");
 }
 
 }  // namespace cargaenpantalla

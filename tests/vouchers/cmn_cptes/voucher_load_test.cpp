@@ -6,30 +6,12 @@
 #include <vector>
 
 #include "platform/ado/sqlite_faults.h"
-#include "platform/ui/flex_grid.h"
-#include "platform/ui/operator.h"
-#include "session/session_config.h"
-#include "voucher_class_fixture.h"
-#include "voucher_host.h"
+#include "voucher_load_fixture.h"
 #include "vouchers/cmn_cptes/voucher_load.h"
 
 namespace cargatest {
 
-namespace ui = platform::ui;
 namespace carga = vouchers::carga;
-using clasecptestest::AnfitrionComprobante;
-
-// One call's arguments, the demo work order unless changed.
-struct Llamada {
-    std::string tc = "OT", nro = "000100000051X", complemento = "0";
-    bool compras = false;
-    std::string proveedor;
-    int16_t reparto = 0;
-    bool convertir = false;
-    std::string whrTareas, destino = "FC", letra = "A";
-    bool modificacion = false;
-    std::string whrInsumos;
-};
 
 // The demo purchase invoice 0003-00000458 A of one of its two suppliers.
 Llamada CompraDe(const std::string& proveedor) {
@@ -40,47 +22,6 @@ Llamada CompraDe(const std::string& proveedor) {
     l.proveedor = proveedor;
     return l;
 }
-
-// The cells of a grid row, columns 0 to n - 1, joined by "|".
-std::string Fila(const ui::FlexGrid& g, int r, int n) {
-    std::string t;
-    for (int c = 0; c < n; ++c) t += (c ? "|" : "") + g.TextMatrix(r, c);
-    return t;
-}
-
-template <class Base>
-class ConCarga : public Base {
-protected:
-    void SetUp() override {
-        Base::SetUp();
-        host_ = std::make_unique<AnfitrionComprobante>();
-        host_->Dispone("OT");
-        session::gCantidadDecimales = "2";
-    }
-    void TearDown() override {
-        host_.reset();
-        Base::TearDown();
-    }
-    void Carga(Llamada& l) {
-        host_->cls.AsignarDatosComprobante(l.tc, l.nro, l.complemento, Tareas(), Articulos(), Otros(), true,
-                                           cabecera_, l.compras, l.proveedor, l.reparto, l.convertir, l.whrTareas,
-                                           l.destino, l.letra, l.modificacion, l.whrInsumos);
-    }
-    void Carga() {
-        Llamada l;
-        Carga(l);
-    }
-    ui::FlexGrid& Tareas() { return *host_->MSFlexGrid1; }
-    ui::FlexGrid& Articulos() { return *host_->MSFlexGrid2; }
-    ui::FlexGrid& Otros() { return *host_->MSFlexGrid3; }
-    // The loader's error box for error `numero`, answered.
-    void Responde(int respuesta, const std::string& numero) {
-        this->op_.AnswerMsgBox(respuesta).TextContains("(" + numero + ")").Style(18);
-    }
-
-    std::unique_ptr<AnfitrionComprobante> host_;
-    ado::Recordset cabecera_ = ado::Recordset::Nothing();
-};
 
 using CargaEnBackEnd = ConCarga<clasecptestest::ConClaseEnBackEnd>;
 using CargaEnLocale = ConCarga<clasecptestest::ConClaseEnLocale>;
@@ -342,7 +283,11 @@ protected:
         }
         return r;
     }
-    void CargaPedido(const std::string& tc, const std::string& nro, bool modificacion = false) {
+    // The line without a quantity cannot be loaded into the articles grid:
+    // each error it raises (`errores`, in order) is answered with ignore.
+    void CargaPedido(const std::string& tc, const std::string& nro, bool modificacion = false,
+                     const std::vector<std::string>& errores = {"94"}) {
+        for (const std::string& e : errores) Responde(ui::vbIgnore, e);
         Llamada l;
         l.tc = tc;
         l.nro = nro;
@@ -369,7 +314,7 @@ TEST_P(ReparacionDePedido, StoredLinesRepairedBeforeTheyAreRead) {
 
 TEST_P(ReparacionDePedido, LetterBModificationAndSettingsOff) {
     Ejecuta("UPDATE V_MV_CPTE SET CondicionIva = '4' WHERE IDCOMPROBANTE = '999900000090X'");
-    CargaPedido("NP", "999900000090X", true);
+    CargaPedido("NP", "999900000090X", true, {"94", "13"});
     // Letter B keeps the amounts; a modification keeps the quantities.
     EXPECT_EQ(Lineas("999900000090X"),
               (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
@@ -380,7 +325,7 @@ TEST_P(ReparacionDePedido, LetterBModificationAndSettingsOff) {
     Pedido("999900000090X", "1");
     Configura("PreciosFinales", "NO");
     Configura("FacturaNPPreparadas", "NO");
-    CargaPedido("NP", "999900000090X");
+    CargaPedido("NP", "999900000090X", false, {"94", "13"});
     EXPECT_EQ(Lineas("999900000090X"),
               (std::vector<std::string>{"150 100 <null> 10", "<null> 110 <null> 10", "0 100 <null> 10",
                                         "150 50 <null> 5"}));
@@ -407,7 +352,7 @@ TEST_P(ReparacionDePedido, SecondUpdateRefusedLeavesEveryLineAsStored) {
         Responde(c.respuesta, "547");
         cabecera_ = ado::Recordset();
         ado::Recordset propio = cabecera_;
-        CargaPedido("NP", "999900000090X");
+        CargaPedido("NP", "999900000090X", false, c.cargado ? std::vector<std::string>{"94"} : std::vector<std::string>{});
         faults::Reset();
         EXPECT_EQ(Lineas("999900000090X"), c.lineas);
         EXPECT_EQ(!cabecera_.SameAs(propio), c.cargado);

@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(SelectorEnPantalla, OrdersListWithRemarks) { Revisa("NP", "FrmConsComprobantes_pedidos", 4); }
+TEST_F(SelectorEnPantalla, OrdersListWithRemarks) { Revisa("NP", "FrmConsComprobantes_pedidos", 6); }
 
 TEST_F(SelectorEnPantalla, TouchLayoutOfTheTransportList) {
     Configura("ZELT_USATOUCH_" + platform::suite::gInfoSistema().NombreEquipo(), "SI");

@@ -1,0 +1,93 @@
+#include "voucher_load_bench.h"
+
+#include "bench_common.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/ui/flex_grid.h"
+#include "vouchers/cmn_cptes.h"
+
+namespace {
+
+constexpr int kLineas = 1000;
+constexpr const char* kFactura = "000100007001A";
+
+// An invoice of kLineas lines over the hammer, the nails, the wire and the
+// drill, taxed, some with a discount.
+void ArmaFactura(const std::string& base) {
+    sqlite3* db = bench::AbreDesnuda(base);
+    const std::string sql =
+        std::string("BEGIN;"
+                    "INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, CondicionIva, IdReparto, Cotizacion) "
+                    "VALUES ('") +
+        kFactura +
+        "', 'FC', '1001', 'TITO ROMERO', '1', 0, 1);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kLineas) +
+        ") INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, DESCRIPCION, "
+        "IDUNIDAD, IdUnidadBase, CANTIDAD, CantidadUd, IMPORTE_S_IVA, IMPORTE, ALICIVA, Impuestos, PorcDto, Exento, "
+        "idLista) SELECT 'FC', '" +
+        kFactura +
+        "', 0, CASE i % 4 WHEN 0 THEN printf('%25s', '1') WHEN 1 THEN printf('%25s', '5') "
+        "WHEN 2 THEN printf('%25s', '6') ELSE 'TAL-IMP13' END, i, 'LINEA ' || i, 'UN', 'UN', 1 + i % 5, 1 + i % 5, "
+        "100 + i, 121 + i, 21, 0, i % 3, 0, '0001' FROM n;"
+        "COMMIT;";
+    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "invoice");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+bool RunVoucherLoadBench() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto app = bench::AplicacionQt();
+    bool ok = true;
+    try {
+        const auto copias = bench::BaseDemoCopiada("voucher_load", ArmaFactura);
+        const std::string que = "voucher load, " + std::to_string(kLineas) + " article lines";
+        ok = bench::RatioDeSesionTrazada(
+            copias.first, copias.second, que, 3.0, [&](bench::SesionDelBanco&, const bench::Medidor& mide) {
+                QWidget ventana;
+                auto* tareas = new platform::ui::FlexGrid(&ventana);
+                auto* articulos = new platform::ui::FlexGrid(&ventana);
+                auto* otros = new platform::ui::FlexGrid(&ventana);
+                auto* control = new platform::ui::FlexGrid(&ventana);
+                auto* txt1 = new QLineEdit(&ventana);
+                auto* txt2 = new QLineEdit(&ventana);
+                auto* txt3 = new QLineEdit(&ventana);
+                txt1->setObjectName("TxtEdit");
+                txt2->setObjectName("TxtEdit2");
+                txt3->setObjectName("TxtEdit3");
+                vouchers::ClsCmnCptes cls;
+                cls.InicializaGrids(tareas, articulos, otros, txt1, txt2, txt3, ventana, "NC", control);
+                std::string tc = "FC", nro = kFactura, comp = "0", prov, whrTareas, destino = "NC", letra = "A",
+                            whrInsumos;
+                bool compras = false, convertir = false, modificacion = false;
+                int16_t reparto = 0;
+                ado::Recordset cabecera = ado::Recordset::Nothing();
+                mide([&] {
+                    cls.AsignarDatosComprobante(tc, nro, comp, *tareas, *articulos, *otros, true, cabecera, compras,
+                                                prov, reparto, convertir, whrTareas, destino, letra, modificacion,
+                                                whrInsumos);
+                });
+                // Every line in its row, then the empty one.
+                const bool bien = articulos->Rows() == kLineas + 2 &&
+                                  articulos->TextMatrix(kLineas, 98) == std::to_string(kLineas) &&
+                                  articulos->TextMatrix(3, 22) == "-1";
+                if (!bien)
+                    std::fprintf(stderr, "voucher load: %d rows, last sequence '%s'\n", articulos->Rows(),
+                                 articulos->TextMatrix(articulos->Rows() - 2, 98).c_str());
+                return bien;
+            });
+    } catch (const std::exception& e) {
+        ok = bench::LineaFallida("voucher load bench", e.what());
+    }
+    return ok;
+}
