@@ -56,6 +56,7 @@
 #include "free_code_bench.h"
 #include "voucher_order_repair_bench.h"
 #include "voucher_load_bench.h"
+#include "stock_card_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
         {"freight_batch", RunFreightBatchBench},
         {"stock_posting", RunStockPostingBench},
         {"voucher_load", RunVoucherLoadBench},
+        {"stock_card", RunStockCardBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

@@ -765,6 +765,10 @@ struct InteriorRetail {
     static auto& FrmOcultos(VentanaSuper auto& w) { return Retail(w).FrmOcultos; }
     static auto& MSFlexGrid3(VentanaSuper auto& w) { return Retail(w).MSFlexGrid3; }
     static auto& TxtDesde(VentanaSuper auto& w) { return Retail(w).TxtDesde; }
+    static auto& LblInsumos2(VentanaSuper auto& w) { return Retail(w).LblInsumos2; }
+    static auto& CmdFicha(VentanaSuper auto& w) { return Retail(w).CmdFicha; }
+    static auto& cmdVerComprobante(VentanaSuper auto& w) { return Retail(w).cmdVerComprobante; }
+    static auto& cmdExcelfh(VentanaSuper auto& w) { return Retail(w).cmdExcelfh; }
     static auto& cmdlibre(VentanaSuper auto& w) { return Retail(w).cmdlibre; }
     static auto& cmdBuscaHuecos(VentanaSuper auto& w) { return Retail(w).cmdBuscaHuecos; }
     static auto& LblMensajeLista(VentanaSuper auto& w) { return Retail(w).LblMensajeLista; }

@@ -230,6 +230,16 @@ private:
     QGroupBox* FrmOcultos = nullptr;       // "Ocultos": fields code fills and reads; hidden
     platform::ui::FlexGrid* MSFlexGrid3 = nullptr;  // stock card "Ficha de Movimientos"
     QLineEdit* TxtDesde = nullptr;         // the stock card's first date
+    // ---- The stock card on "Datos" (stock_card.cpp; without a window in
+    // stock_card_logic.h): movements since TxtDesde, balances, reservations ----
+    QLabel* LblInsumos2 = nullptr;              // "Ficha de Movimientos"
+    QPushButton* CmdFicha = nullptr;            // "Cargar >>>"
+    QPushButton* cmdVerComprobante = nullptr;   // the voucher of the current row
+    QPushButton* cmdExcelfh = nullptr;          // "Excel"
+    void ConstruyeFichaStock(QVBoxLayout& v, QWidget* pagina);
+    void CmdFicha_Click();
+    void cmdVerComprobante_Click();
+    void cmdExcelfh_Click();
     QPushButton* cmdlibre = nullptr;       // "1 &libre"
     QPushButton* cmdBuscaHuecos = nullptr; // "> 10000"
     QLabel* LblMensajeLista = nullptr;     // hint of the lists tab

@@ -386,18 +386,9 @@ void FrmMA_ArticulosSuper::ConstruyeHistorialYFicha(QWidget* pagina) {
     CmdPreciosHis = Boton("CmdPreciosHis", "Historial de Precios", pagina);
     MSFlexGrid1 = new platform::ui::FlexGrid(pagina);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
-    auto* ficha = new QHBoxLayout;
-    auto* leyenda = new QLabel("Ficha de Movimientos", pagina);
-    TxtDesde = new QLineEdit(pagina);
-    TxtDesde->setObjectName("TxtDesde");
-    ficha->addWidget(leyenda, 1);
-    ficha->addWidget(TxtDesde);
-    MSFlexGrid3 = new platform::ui::FlexGrid(pagina);
-    MSFlexGrid3->setObjectName("MSFlexGrid3");
     v->addWidget(CmdPreciosHis);
     v->addWidget(MSFlexGrid1, 1);
-    v->addLayout(ficha);
-    v->addWidget(MSFlexGrid3, 1);
+    ConstruyeFichaStock(*v, pagina);
     PreparaHistorialPrecios();
 }
 

@@ -25,6 +25,7 @@
 #include "items/window/window_fixture.h"
 #include "support/test_db.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 
 using itemstest::InteriorBase;
 
@@ -90,6 +91,38 @@ TEST_P(PaseoRetail, UnEditedSaveWritesOnlyWhatEverySaveMay) {
             permitidas[c.tabla + (c.columna.empty() ? " row" : "." + c.columna)] = regla;
     }
     for (const auto& [donde, regla] : permitidas) std::cout << "  allowed: " << donde << " (" << regla << ")\n";
+    EXPECT_THAT(fuera, testing::IsEmpty());
+    w.hide();
+}
+
+// The stock card filled on "Datos" after the walk: reading it and walking its
+// cells write nothing; the save after it only by rule.
+TEST_P(PaseoRetail, ConLaFichaDeStockLlena) {
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    clerk::Empleado* pe = nullptr;
+    auto& w = AbreYRecorre(pe);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    clerk::Empleado& e = *pe;
+    const clerk::Foto recorrido = clerk::Fotografia(db_.path());
+    e.Pestana(w.SSTab1, 2);
+    QLineEdit* desde = itemstest::InteriorRetail::TxtDesde(w);
+    e.Entra(desde);
+    desde->selectAll();
+    e.Escribe("01/01/2024");
+    e.Tecla(Qt::Key_Tab);
+    ASSERT_EQ(e.Foco(), itemstest::InteriorRetail::CmdFicha(w));
+    e.Tecla(Qt::Key_Space);
+    auto* ficha = itemstest::InteriorRetail::MSFlexGrid3(w);
+    EXPECT_EQ(ficha->TextMatrix(0, 0), "Fecha");
+    EXPECT_GE(ficha->Rows(), 4);  // at least the two headings after row 1
+    e.RecorreGrilla(ficha);
+    EXPECT_THAT(clerk::Diferencias(recorrido, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    e.Pestana(w.SSTab1, 0);
+    e.Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    std::vector<std::string> fuera;
+    for (const clerk::Cambio& c : clerk::Cambios(antes, clerk::Fotografia(db_.path())))
+        if (clerk::ReglaGrabacionRetail(c).empty()) fuera.push_back(c.linea);
     EXPECT_THAT(fuera, testing::IsEmpty());
     w.hide();
 }

@@ -17,6 +17,7 @@
 #include "support/display_operator.h"
 #include "support/pictures.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 
 namespace {
 
@@ -74,6 +75,29 @@ TEST_F(SuperEnPantalla, DescripcionesDeDatosGeneralesEnteras) {
     const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
     EXPECT_GT(testsupport::Colores(img), 8);
     img.save(testsupport::CarpetaDeFotos() + "super_proveedor.png");
+}
+
+// The stock card of the screws filled on "Datos": movements, the balances
+// by lot (one used up) and the reservation in yellow, the caption row whole.
+TEST_F(SuperEnPantalla, FichaDeStockLlenaSeVe) {
+    Teclea("4");
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    e_->Pestana(w_->SSTab1, 2);
+    itemstest::InteriorRetail::TxtDesde(*w_)->setText("01/10/2026");
+    e_->Clic(itemstest::InteriorRetail::CmdFicha(*w_));
+    auto* ficha = itemstest::InteriorRetail::MSFlexGrid3(*w_);
+    ASSERT_GT(ficha->Rows(), 8);
+    EXPECT_EQ(ficha->TextMatrix(1, 1), "IR");
+    testsupport::Espera(150);
+    const QImage img = testsupport::PantallaDesdeAfuera().copy(QRect(w_->mapToGlobal(QPoint(0, 0)), w_->size()));
+    EXPECT_GT(testsupport::Colores(img), 8);
+    // The yellow of the balance rows is on the screen.
+    bool amarillo = false;
+    for (int y = 0; y < img.height() && !amarillo; y += 2)
+        for (int x = 0; x < img.width() && !amarillo; x += 2) amarillo = img.pixelColor(x, y) == QColor(Qt::yellow);
+    EXPECT_TRUE(amarillo);
+    img.save(testsupport::CarpetaDeFotos() + "super_ficha_stock.png");
+    EXPECT_THAT(testsupport::CaptionsCortados(*w_), testing::IsEmpty());
 }
 
 // "Otras" with the demo purchase invoice listed and its freight worked out:
