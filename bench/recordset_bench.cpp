@@ -50,6 +50,7 @@
 #include "freight_batch_bench.h"
 #include "freight_tab_bench.h"
 #include "stock_posting_bench.h"
+#include "inputs_discharge_bench.h"
 #include "retail_load_bench.h"
 #include "record_check_bench.h"
 #include "draft_compare_bench.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv) {
         {"stock_posting", RunStockPostingBench},
         {"voucher_load", RunVoucherLoadBench},
         {"stock_card", RunStockCardBench},
+        {"inputs_discharge", RunInputsDischargeBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {

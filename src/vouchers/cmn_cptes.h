@@ -340,6 +340,24 @@ public:
     void ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
                         const std::string& IdComplemento, ArgumentosStock& Argumentos);
 
+    // ---- Stock by lot, series and unit ----
+    // The article's stock in UdBase in the deposit (blank: every deposit) and,
+    // when udEquivBuscada is not empty, the same converted into it (else 0).
+    void ObtieneStockxEquiv(std::string& IdDeposito, std::string& IdArticulo, std::string& UdBase,
+                            std::string& udEquivBuscada, double& StockUdBase, double& StockEquiv);
+    // The stock of the lot in the deposit; an empty lot sums the rows without
+    // lot. Errors go to the error box under "ObtieneStockLOTE".
+    double ObtieneStockLOTE(std::string& IdArticulo, std::string& IdDeposito, std::string& NroLote);
+    // With lot and series both "Ignorar" (letter case ignored): the stock in a
+    // unit, where a deposit "Ignorar" becomes the default deposit and a unit
+    // "Ignorar" the article's stock unit, both written back. Otherwise the sum
+    // of the article's lot and series rows filtered by each of deposit, lot,
+    // series and position that is neither blank nor "Ignorar"; the unit plays
+    // no part. Errors go to the error box under "ObtieneStock"; leaving it
+    // answers the stock found so far.
+    double ObtieneStock(std::string& IdArticulo, std::string& IdDeposito, std::string& NroLote, std::string& NroSerie,
+                        std::string& IdPosicion, std::string& IdUnidad);
+
 private:
     bool entregadoMostrador_ = false;
     double porcentajeIVA_ = 0;

@@ -53,6 +53,10 @@ public:
     // ---- Members ----
     void Form_Load();
     void Form_Activate();
+    // Whether the window's article has anything to list (quotations, or
+    // articles made of it), read as the dialog reads it, its failures told
+    // in the same error dialog; no dialog is built for it.
+    static bool HayQueConfirmar(VentanaArticulos& ventana, bool Insumos);
     // Every article that depends, at any level, on the edited one, each once,
     // at its last place in the level order, separated by ",".
     void BuscaInsumos(const std::string& Sentencia, std::string& Finales);
@@ -77,7 +81,10 @@ private:
     // The authorisation's work; false when the operator gave it up.
     bool AutorizaCotizaciones();
     bool AutorizaInsumos();
-    std::string SentenciaInsumos(const std::string& codigo) const;
+    static std::string SentenciaInsumos(const std::string& codigo);
+    // The article's code (25 wide) and the list to confirm opened in `rs`;
+    // each step under the error dialog.
+    static void AbreLista(VentanaArticulos& ventana, bool Insumos, std::string& Codigo, ado::Recordset& rs);
     std::string MonedaVentana() const;
     // A failed step: the error dialog, or, for recorded work, no box: the
     // error is kept and the work ends.

@@ -204,6 +204,12 @@ void FrmConfirmar::CmdCancelar_Click() {
 }
 
 bool ConfirmaCambioCosto(VentanaArticulos& ventana, bool Insumos, bool& Cancelo, std::function<bool()>* Trabajo) {
+    // Nothing to confirm (the usual case): no dialog is built, as none would be shown.
+    if (!FrmConfirmar::HayQueConfirmar(ventana, Insumos)) {
+        Cancelo = false;
+        if (Trabajo) *Trabajo = nullptr;
+        return false;
+    }
     // Recorded work runs after this returns: the dialog lives as long as it.
     auto dialogo = std::make_shared<FrmConfirmar>(ventana);
     FrmConfirmar& d = *dialogo;

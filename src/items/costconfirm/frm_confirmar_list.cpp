@@ -27,7 +27,7 @@ vb::Resume Dialogo(const vb::ErrObject& e) { return gUtilGeneral().DialogoError(
 
 }  // namespace
 
-std::string FrmConfirmar::SentenciaInsumos(const std::string& codigo) const {
+std::string FrmConfirmar::SentenciaInsumos(const std::string& codigo) {
     return "SELECT v_ma_insumos.*, Quendaril.DESCRIPCION AS Descripcion, Quendaril.COSTO AS Costo "
            "FROM V_MA_INSUMOS INNER JOIN Quendaril ON V_MA_INSUMOS.IdArticulo = Quendaril.IDARTICULO"
            " where V_MA_INSUMOS.idarticuloINSUMO = " +
@@ -37,30 +37,47 @@ std::string FrmConfirmar::SentenciaInsumos(const std::string& codigo) const {
 void FrmConfirmar::Form_Load() {
     Form_Activate();
     gCancelo = false;
-    session::AplicarSkin(*this);
+    // Nothing to list: the dialog is never shown, so it takes no skin.
+    if (HayDatos) session::AplicarSkin(*this);
+}
+
+void FrmConfirmar::AbreLista(VentanaArticulos& ventana, bool Insumos, std::string& Codigo, ado::Recordset& rs) {
+    vb::RunStep([&] { Codigo = gUtilGeneral().AnchoFijo(platform::text::Trim(ventana.TextoCampo("IdArticulo")), 25); },
+                Dialogo);
+    if (!Insumos) {
+        const std::string c = gDBPrincipal().SQLTexto(Codigo);
+        vb::RunStep(
+            [&] {
+                gDBPrincipal().AbrirRecordset("Select * from v_mv_cotizar where Cot_Material= " + c +
+                                                  " or Cot_CodImpresion= " + c + " or Cot_Extrusion= " + c +
+                                                  " or Cot_Otros1= " + c + " or Cot_Otros2= " + c + " or Cot_Otros3= " +
+                                                  c + " or Cot_Otros4= " + c + " or Cot_Otros5= " + c +
+                                                  " or Cot_Otros6= " + c + " or Cot_Otros7= " + c,
+                                              rs, std::nullopt, ado::adOpenDynamic, ado::adLockOptimistic);
+            },
+            Dialogo);
+    } else {
+        vb::RunStep([&] { gDBPrincipal().AbrirRecordset(SentenciaInsumos(Codigo), rs); }, Dialogo);
+    }
+}
+
+bool FrmConfirmar::HayQueConfirmar(VentanaArticulos& ventana, bool Insumos) {
+    bool hay = false;
+    vb::Routine([&] {
+        std::string codigo;
+        ado::Recordset rs;
+        AbreLista(ventana, Insumos, codigo, rs);
+        hay = HayFilas(rs);
+        if (rs.State() == ado::adStateOpen) gDBPrincipal().CierraRecordset(rs);
+    });
+    return hay;
 }
 
 void FrmConfirmar::Form_Activate() {
     std::string finales;
     // The steps of the list building, each under the error dialog.
     vb::Routine([&] {
-        vb::RunStep([&] { CodigoArticulo = gUtilGeneral().AnchoFijo(platform::text::Trim(ventana_.TextoCampo("IdArticulo")), 25); },
-                    Dialogo);
-        if (!Insumos) {
-            const std::string c = gDBPrincipal().SQLTexto(CodigoArticulo);
-            vb::RunStep(
-                [&] {
-                    gDBPrincipal().AbrirRecordset("Select * from v_mv_cotizar where Cot_Material= " + c +
-                                            " or Cot_CodImpresion= " + c + " or Cot_Extrusion= " + c +
-                                            " or Cot_Otros1= " + c + " or Cot_Otros2= " + c + " or Cot_Otros3= " + c +
-                                            " or Cot_Otros4= " + c + " or Cot_Otros5= " + c + " or Cot_Otros6= " + c +
-                                            " or Cot_Otros7= " + c,
-                                        rsLista, std::nullopt, ado::adOpenDynamic, ado::adLockOptimistic);
-                },
-                Dialogo);
-        } else {
-            vb::RunStep([&] { gDBPrincipal().AbrirRecordset(SentenciaInsumos(CodigoArticulo), rsLista); }, Dialogo);
-        }
+        AbreLista(ventana_, Insumos, CodigoArticulo, rsLista);
         if (!HayFilas(rsLista)) {
             HayDatos = false;
             hide();

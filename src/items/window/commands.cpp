@@ -41,6 +41,10 @@ vb::Resume DialogoComandos(const vb::ErrObject& e) {
 }  // namespace
 
 void FrmArticulosBase::UtilBriv1_click(const std::string& BTag) {
+    // A command that arrives while a save runs (a key posted before the
+    // cascade's progress let events through) is dropped: nothing clears,
+    // loads or saves the window under that save.
+    if (grabacionEnCurso_) return;
     pCancelar = false;
     pAceptar = false;
     switch (ComandoDeClave(BTag)) {
@@ -141,6 +145,11 @@ bool FrmArticulosBase::GuardaEditoresAbiertos() {
 bool FrmArticulosBase::PasosDeGrabacion() {
     bool autorizado = false;
     bool hecho = false;
+    struct EnCurso {
+        bool& b;
+        ~EnCurso() { b = false; }
+    } enCurso{grabacionEnCurso_};
+    grabacionEnCurso_ = true;
     Grabando = true;
     vb::RunSteps(
         {

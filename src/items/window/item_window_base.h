@@ -284,6 +284,9 @@ protected:
     // (none in draft mode), the save; Grabando set while they run. True only
     // after a completed save; the window is neither cleared nor closed.
     bool PasosDeGrabacion();
+    // PasosDeGrabacion runs (unlike Grabando, which a stale state may leave
+    // set): the side bar takes no command meanwhile.
+    bool grabacionEnCurso_ = false;
     // The save, each window's own (the caller holds Grabando set for the
     // whole-record check before it).
     virtual void GrabarRegistro() = 0;

@@ -39,9 +39,14 @@ bool DentroDeVencimiento(const std::string& fechaComprobante, const ado::Field& 
 
 }  // namespace
 
+std::string AvisoTalonariosAgotados(const std::string& TC) {
+    return "Todos los talonarios del comprobante " + TC +
+           " se encuentran utilizados, debe dar de alta un nuevo talonario para el comprobante " + TC;
+}
+
 void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, std::string& Numero,
                                       std::string& Letra, bool& ModificaNumeracion, std::string& FechaComprobante,
-                                      std::string& UnidadNegocio, std::string& NroHasta) {
+                                      std::string& UnidadNegocio, std::string& NroHasta, bool SinAvisoAgotado) {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
     const auto manejador = [&db](const vb::ErrObject& e) {
@@ -153,12 +158,8 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
                 Numero = reserva ? reserva->second : std::string();
             },
             [&] {
-                if (agotado && !IEquals(database::NombreEjecutable(), "Drelkamor"))
-                    platform::ui::MsgBox("Todos los talonarios del comprobante " + TC +
-                                             " se encuentran utilizados, debe dar de alta un nuevo talonario para "
-                                             "el comprobante " +
-                                             TC,
-                                         platform::ui::vbOKOnly);
+                if (agotado && !SinAvisoAgotado && !IEquals(database::NombreEjecutable(), "Drelkamor"))
+                    platform::ui::MsgBox(AvisoTalonariosAgotados(TC), platform::ui::vbOKOnly);
             },
         },
         manejador);

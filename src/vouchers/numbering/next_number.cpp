@@ -83,7 +83,7 @@ const std::vector<std::string>& TiposSinControl() {
 
 void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string& Numero, std::string& Letra,
                              bool& ModificaNumeracion, bool Consultar, const std::string& /*Reservado*/,
-                             std::string& UnidadNegocio, bool SinTipoNumeracion) {
+                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado) {
     if (Trim(TC).empty()) return;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
@@ -97,7 +97,7 @@ void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string
                 std::string sinFecha;
                 std::string hasta;
                 Obtener_Nro_Comprobante_Contable(TC, Sucursal, Numero, Letra, ModificaNumeracion, sinFecha,
-                                                 UnidadNegocio, hasta);
+                                                 UnidadNegocio, hasta, SinAvisoAgotado);
             },
             [&] { TC = delLlamador; },
             [&] {
@@ -147,7 +147,8 @@ bool ObtieneAsientoComprobante(const std::string& TC, const std::string& Sucursa
     return true;
 }
 
-std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra) {
+std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra,
+                                     bool SinAvisoAgotado) {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     std::string numero;
@@ -157,7 +158,7 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
             [&] {
                 bool modifica = false;
                 Obtener_Nro_Comprobante(TC, Sucursal, numero, Letra, modifica, true, {}, session::gUnidadNegocio,
-                                        false);
+                                        false, SinAvisoAgotado);
             },
             [&] {
                 // Every series used up: no number to give.

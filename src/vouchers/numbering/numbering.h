@@ -26,6 +26,9 @@ namespace vouchers::numeracion {
 // for every voucher type.
 extern int16_t gTalonarioActual;
 
+// The notice that every book of the type is used up.
+std::string AvisoTalonariosAgotados(const std::string& TC);
+
 // Chooses the book of `TC` (already the numbering type) and gives the branch
 // (4 digits), next number (8 digits), letter, the book's Modificanumeracion
 // flag and the series' last number. `Sucursal` may be "*" + branch (only books
@@ -34,12 +37,14 @@ extern int16_t gTalonarioActual;
 // expiry check, a blank UnidadNegocio takes books of every unit. Without any
 // book: "0001", "00000001", "X". When every series is used up the number stays
 // as passed (a blank one leaves the branch blank too) and the operator is told,
-// unless the running program is the stock-movement program "Drelkamor".
+// unless the running program is the stock-movement program "Drelkamor" or
+// SinAvisoAgotado is set (a caller inside a transaction tells it afterwards).
 // Writes nothing; sets gTalonarioActual to the chosen book. Errors go to the
 // error box under "Obtener_Nro_Comprobante_Contable".
 void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, std::string& Numero,
                                       std::string& Letra, bool& ModificaNumeracion, std::string& FechaComprobante,
-                                      std::string& UnidadNegocio, std::string& NroHasta);
+                                      std::string& UnidadNegocio, std::string& NroHasta,
+                                      bool SinAvisoAgotado = false);
 
 // The next number of a voucher of type `TC`: the book of its numbering type
 // (its own with SinTipoNumeracion) and, with Consultar, the number moved past
@@ -50,7 +55,7 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
 // to the error box under "Obtener_Nro_Comprobante". `Reservado` is not read.
 void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string& Numero, std::string& Letra,
                              bool& ModificaNumeracion, bool Consultar, const std::string& Reservado,
-                             std::string& UnidadNegocio, bool SinTipoNumeracion);
+                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado = false);
 
 // True when an accounting entry carries the voucher number (on the account,
 // when `Cuenta` is not empty); `TextoAsiento` then gets "mm - nnnnnn" (month
@@ -62,8 +67,10 @@ bool ObtieneAsientoComprobante(const std::string& TC, const std::string& Sucursa
 // The whole 13-character number of a stock voucher of type `TC` (the user's
 // business unit), moved past the stock movements that hold it; `Sucursal` and
 // `Letra` come back as the book set them. "" when every series is used up or
-// the routine was left on an error ("AsignarNumeroComprobante").
-std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra);
+// the routine was left on an error ("AsignarNumeroComprobante"). The used-up
+// notice is told unless SinAvisoAgotado.
+std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra,
+                                     bool SinAvisoAgotado = false);
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
 // DATOS when not blank, otherwise TC exactly as given.

@@ -23,15 +23,6 @@ vb::ErrorHandler Manejador(const char* rutina) {
     return [rutina](const vb::ErrObject& e) { return database::gDBPrincipal().TratamientoErrores(e, {}, rutina); };
 }
 
-// A quantity column: a number as it is, a text read by the utility library's
-// rules (either decimal sign), a Null as 0.
-double CantidadDe(const ado::Field& campo) {
-    const ado::Value& v = campo.GetValue();
-    if (v.IsNull() || v.IsEmpty()) return 0;
-    if (v.type() == ado::Value::Type::String) return platform::suite::gUtilGeneral().ConvierteDoble(v.AsText());
-    return v.ToDouble();
-}
-
 std::string Articulo25(const std::string& articulo) { return platform::suite::AnchoFijo(Trim(articulo), 25); }
 std::string Clave4(const std::string& codigo) { return platform::suite::AnchoFijo(Trim(codigo), 4); }
 
@@ -59,6 +50,13 @@ double Divide(double cantidad, double coeficiente) {
 }
 
 }  // namespace
+
+double CantidadDe(const ado::Field& campo) {
+    const ado::Value& v = campo.GetValue();
+    if (v.IsNull() || v.IsEmpty()) return 0;
+    if (v.type() == ado::Value::Type::String) return platform::suite::gUtilGeneral().ConvierteDoble(v.AsText());
+    return v.ToDouble();
+}
 
 void ItemCantidad::Asigna(const std::string& codigo, const std::string& unidad, double cantidad) {
     const auto& util = platform::suite::gUtilGeneral();

@@ -28,6 +28,10 @@ struct ItemCantidad {
     void Asigna(const std::string& codigo, const std::string& unidad, double cantidad);
 };
 
+// A quantity column: a number as it is, a text read by the utility library's
+// rules (either decimal sign), a Null as 0.
+double CantidadDe(const ado::Field& campo);
+
 // The counted items of the voucher's control totals: Campo the key, Valor the
 // quantity. Sized and filled by the control totals.
 extern std::vector<session::ParCampoValor> gItemsContados;

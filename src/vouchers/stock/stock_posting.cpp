@@ -26,6 +26,7 @@
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/numbering/numbering.h"
+#include "vouchers/stock/inputs_discharge.h"
 #include "vouchers/stock/stock_posting.h"
 
 namespace vouchers {
@@ -171,6 +172,7 @@ struct Ajustes {
     bool loteAutoING = false, loteAutoINGOP = false;
     bool irRequerido = false;
     std::string depositoDefault, motivoDefault, cuentaCtroDist;
+    bool descargaInsumos = false;
 
     Ajustes() {
         loteAutoING = Si("AsignacionAutomaticaDeLoteING");
@@ -180,6 +182,11 @@ struct Ajustes {
         depositoDefault = session::Cfg("DepositoDefault");
         motivoDefault = session::Cfg("MotivoStockDefault");
         cuentaCtroDist = session::Cfg("CuentaCtroDist");
+    }
+    void Tipo(const std::string& TC) {
+        descargaInsumos = descarga_insumos::DescargaCorresponde(TC, Si("DescargaInsumosProduccion"),
+                                                                Si("CargaInsumosProduccion"),
+                                                                database::NombreEjecutable());
     }
 };
 
@@ -211,6 +218,8 @@ private:
     std::string Asiento(int32_t fila, int16_t tipoMov);
     // The entry type of the voucher's single cost entry.
     int16_t TipoMovimiento() const;
+    // The inputs discharge under the internal voucher "PE".
+    void Descarga(int signo);
 
     ClsCmnCptes& cls_;
     platform::ui::FlexGrid& grid_;
@@ -344,8 +353,9 @@ void Posteo::Corre() {
     }
     Eventos();
 
-    // The discharge of a production order's inputs comes here, once after the
-    // passes (twice for a transfer).
+    // The inputs of the lines' articles, once after the passes (twice for a
+    // transfer: on the destination, then on each line's origin).
+    if (ajustes_.descargaInsumos) Descarga(signoPasada);
 
     if (a_.MuestraCartel) session::gCartel().CartelCerrar();
 
@@ -361,6 +371,42 @@ void Posteo::Corre() {
         a_.IdMotivoStock = e_.motivo;
         if (c_.cpteOrigen.delGrid) a_.ComprobanteOrigen = e_.cpteOrigen == "NULL" ? "NULL" : Texto(e_.cpteOrigen);
     }
+}
+
+void Posteo::Descarga(int signo) {
+    descarga_insumos::Contexto d;
+    d.tc = TC_;
+    d.sucNroLetra = nro_;
+    d.complemento = c_.complemento;
+    d.fecha = c_.fecha;
+    d.compras = c_.compras;
+    d.depositoDelGrid = c_.deposito.delGrid;
+    d.deposito = c_.deposito.nulo ? std::string() : c_.deposito.valor;
+    d.depositoDefault = c_.depositoDefault.empty() ? ajustes_.depositoDefault : c_.depositoDefault;
+    d.destino = c_.destino.nulo ? std::string() : c_.destino.valor;
+    d.origenPorFila = &e_.origenPorFila;
+    d.motivo = !e_.motivo.empty() ? e_.motivo : (c_.motivo.nulo || c_.motivo.delGrid) ? "NULL" : c_.motivo.valor;
+    d.cuentaArgumento = a_.Cuenta;
+    d.artMoneda = c_.artMoneda;
+    d.artCotizacion = c_.artCotizacion.ToDouble();
+    d.confirmaUDEquiv = c_.confirmaUDEquiv;
+    d.transferencia = c_.transferencia;
+    d.tcOrigenDelGrid = c_.tcOrigen.delGrid;
+    d.secuencia = &secuencia_;
+    d.cuenta = &e_.cuenta;
+    d.tcOrigen = &e_.tcOrigen;
+    d.sqlTemp = &a_.SqlTemp;
+    if (inmediato_) {
+        d.ejecuta = [this](const std::string& s) { Ejecuta(s); };
+        d.verifica = [this] { VerificaLecturas(); };
+    }
+    if (c_.transferencia) {
+        descarga_insumos::Descarga(grid_, d, 1, 1);
+        descarga_insumos::Descarga(grid_, d, -1, 2);
+    } else {
+        descarga_insumos::Descarga(grid_, d, signo, 0);
+    }
+    VerificaLecturas();
 }
 
 std::string Posteo::Asiento(int32_t fila, int16_t tipoMov) {
@@ -629,7 +675,8 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
     c.piva = PorcentajeIVA();
     c.muestraCartel = a.MuestraCartel;
     c.confirmaUDEquiv = Si("ConfirmaUDEquiv");
-    const Ajustes ajustes;
+    Ajustes ajustes;
+    ajustes.Tipo(TC);
     if (sinCajasDelLlamador && db.gCnn.GetErrors().Count() > 0) {
         a.HayError = true;
         return;
@@ -641,6 +688,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
         const bool propia = inmediato && !db.gCnn.InTransaction();
         std::optional<FalloSentencia> fallo;
         std::optional<vb::ErrObject> error;
+        std::optional<std::string> sinNumero;
         {
             std::optional<database::SinCajasAcotado> sinCajas;
             std::optional<database::TransaccionAcotada> transaccion;
@@ -651,6 +699,8 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
                 if (transaccion) transaccion->Confirma();
             } catch (const FalloSentencia& f) {
                 fallo = f;
+            } catch (const descarga_insumos::SinNumero& n) {
+                sinNumero = n.aviso;
             } catch (...) {
                 vb::RethrowIfUnwind();
                 // A read that failed in the database leaves its error there.
@@ -661,13 +711,17 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
                     error = vb::CurrentError(std::current_exception());
             }
         }
-        if (!fallo && !error) return;
+        if (!fallo && !error && !sinNumero) return;
         session::gCartel().CartelCerrar();
         a = original;
         a.HayError = true;
         celdas.Restaura(MSFlexGrid2);
         // Inside the caller's transaction the caller rolls back and tells.
         if (inmediato && !propia) return;
+        if (sinNumero) {
+            ui::MsgBox(*sinNumero, ui::vbOKOnly);
+            return;
+        }
         if (fallo) {
             ui::MsgBox(fallo->descripcion, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
             return;

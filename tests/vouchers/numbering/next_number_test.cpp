@@ -197,6 +197,10 @@ TEST_P(SiguienteNumero, NumeroDeStockConTodoAgotado) {
     op_.AnswerMsgBox(ui::vbOK).TextContains("Todos los talonarios del comprobante TR");
     std::string tc = "TR", suc, letra;
     EXPECT_EQ(num::AsignarNumeroComprobante(tc, suc, letra), "");
+    // A caller inside a transaction tells it itself.
+    suc.clear();
+    letra.clear();
+    EXPECT_EQ(num::AsignarNumeroComprobante(tc, suc, letra, true), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, SiguienteNumero, testing::Bool(), numeraciontest::NombreBackEnd);
