@@ -13,6 +13,8 @@
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/cmn_cptes/voucher_load.h"
+#include "vouchers/cmn_cptes/voucher_load_line_amounts.h"
+#include "vouchers/cmn_cptes/voucher_load_line_closing.h"
 #include "vouchers/numbering/numbering.h"
 
 namespace vouchers::carga {
@@ -20,9 +22,13 @@ namespace vouchers::carga {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-namespace {
-
 const ado::Value& Crudo(const ado::Recordset& rs, const char* campo) { return rs(campo).GetValue(); }
+
+void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas) {
+    for (const Celda& c : celdas) Paso([&] { g.SetTextMatrix(g.Rows() - 1, c.first, c.second); });
+}
+
+namespace {
 
 CantidadCruda Cruda(const ado::Recordset& rs, const char* campo) {
     const ado::Value& v = Crudo(rs, campo);
@@ -31,11 +37,6 @@ CantidadCruda Cruda(const ado::Recordset& rs, const char* campo) {
 }
 
 ContextoLinea Contexto(const EstadoCarga& s) { return {s.TC, s.CpteDestino, database::NombreEjecutable()}; }
-
-// The cells of a rule into the grid's last row, each one step.
-void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas) {
-    for (const Celda& c : celdas) Paso([&] { g.SetTextMatrix(g.Rows() - 1, c.first, c.second); });
-}
 
 // What the application view says other vouchers took of the line's article;
 // 0 when it has no row for it.
@@ -212,8 +213,9 @@ void CargaLineaArticulo(EstadoCarga& s) {
     IdentidadUnidadesYCantidades(s);
     ImportesListaComodatoYDeposito(s);
     if (s.ArticuloEncontrado) DatosDelArticulo(s);
-    // The unit coefficient, prices, lots, exemption, quantity to apply and
-    // the line's closing come next, from the article record still open.
+    UnidadMontosYPreciosFinales(s);
+    LoteYTotales(s);
+    AplicarMedidasYCierre(s);
 }
 
 // The sheet notice of an order invoiced in several sheets; the members are

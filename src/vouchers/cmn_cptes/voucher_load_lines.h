@@ -13,10 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/ado.h"
 #include "platform/ado/value.h"
 
 namespace vouchers {
 class ClsCmnCptes;
+}
+namespace platform::ui {
+class FlexGrid;
 }
 
 namespace vouchers::carga {
@@ -34,6 +38,15 @@ using CantidadCruda = std::optional<double>;
 std::string TextoCelda(double numero);
 // A field's value as a cell holds it, trimmed; "" for a Null.
 std::string TextoCelda(const ado::Value& valor);
+
+// A stored value that is Null or Empty.
+bool Nulo(const ado::Value& v);
+// A field's raw value.
+const ado::Value& Crudo(const ado::Recordset& rs, const char* campo);
+// A cell's text read as a number; anything else raises error 13.
+double NumeroDeCelda(const std::string& texto);
+// The cells of a rule into the grid's last row, each one step.
+void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas);
 
 // What every rule reads of the load.
 struct ContextoLinea {
@@ -86,6 +99,11 @@ struct DatosIdentidad : ContextoLinea {
     // Column 12 as the row holds it before the line.
     std::string EquivalentePrevio;
 };
+
+// An order line in kilograms sold in another unit, neither modified nor kept
+// out of the conversion by the setting.
+bool CasoKilos(const ado::Value& TCLinea, const ado::Value& IdUnidadBase, const ado::Value& IdUnidad,
+               const std::string& UnidadKG, bool esModificacion, bool NoConvertirBLaKG);
 
 // Columns 0, 1, 5, 70, 98, 8, 11 and 12. Sets EsDevolucion for a delivery
 // note made into a credit note; in return mode the applied quantity comes

@@ -23,6 +23,14 @@ std::string TextoCelda(const ado::Value& valor) {
     return Trim(platform::suite::TextoRegional(valor, platform::RegionalEstacion().separadorDecimal));
 }
 
+bool Nulo(const ado::Value& v) { return v.IsNull() || v.IsEmpty(); }
+
+double NumeroDeCelda(const std::string& texto) {
+    if (!platform::suite::UtilGeneral::EsNumero(texto, false))
+        throw vb::Error(vb::err::kTypeMismatch, "Type mismatch");
+    return platform::suite::gUtilGeneral().ConvierteDoble(texto);
+}
+
 namespace {
 
 // A raw quantity taken as a number.
@@ -127,13 +135,19 @@ std::string SentenciaAplicada(const std::string& TC, const std::string& SucNroLe
 
 // ---- Identity, units and quantities ----
 
+bool CasoKilos(const ado::Value& TCLinea, const ado::Value& IdUnidadBase, const ado::Value& IdUnidad,
+               const std::string& UnidadKG, bool esModificacion, bool NoConvertirBLaKG) {
+    const std::string kg = Trim(UnidadKG);
+    return IEquals(TextoCelda(TCLinea), "NP") && IEquals(TextoCelda(IdUnidadBase), kg) &&
+           !IEquals(kg, TextoCelda(IdUnidad)) && !esModificacion && !NoConvertirBLaKG;
+}
+
 Celdas IdentidadYCantidades(const DatosIdentidad& d, bool& EsDevolucion, double& Aplicada) {
     Celdas c;
     const std::string unidad = TextoCelda(d.IdUnidad);
     const std::string unidadBase = TextoCelda(d.IdUnidadBase);
-    const std::string kg = Trim(d.UnidadKG);
-    const bool kilos = IEquals(TextoCelda(d.TCLinea), "NP") && IEquals(unidadBase, kg) && !IEquals(kg, unidad) &&
-                       !d.esModificacion && !d.NoConvertirBLaKG;
+    const bool kilos = CasoKilos(d.TCLinea, d.IdUnidadBase, d.IdUnidad, d.UnidadKG, d.esModificacion,
+                                 d.NoConvertirBLaKG);
     const bool arvendil = IEquals(d.Programa, "Arvendil");
 
     const std::string unidadFila = kilos ? unidadBase : unidad;

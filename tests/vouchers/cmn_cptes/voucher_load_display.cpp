@@ -1,5 +1,5 @@
 // The demo work order loaded into a voucher window's grids, on a real X
-// display: a picture of its tasks and other concepts.
+// display: pictures of its grids.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -68,6 +68,21 @@ TEST_F(CargaEnPantalla, DeliveryNoteMadeIntoAnInvoice) {
     EXPECT_EQ(w.MSFlexGrid2->TextMatrix(2, 8), "6");
 
     Foto(w, "comprobante_carga_remito_a_factura.png");
+}
+
+// The kilogram order made into an invoice: totals, the rate of each line and
+// the quantity still to apply and the number it came from.
+TEST_F(CargaEnPantalla, OrderMadeIntoAnInvoiceWithItsTotals) {
+    clasecptestest::AnfitrionComprobante w;
+    w.Dispone("FC");
+    Carga(w, "NP", "000100000220X");
+    ASSERT_EQ(w.MSFlexGrid2->Rows(), 6);
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 21), "110500");
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(2, 26), "1");
+    EXPECT_EQ(w.MSFlexGrid2->TextMatrix(3, 72), "000100000220X");
+    EXPECT_EQ(w.MSFlexGrid2->Row(), 4);
+
+    Foto(w, "comprobante_carga_pedido_con_totales.png");
 }
 
 }  // namespace cargaenpantalla

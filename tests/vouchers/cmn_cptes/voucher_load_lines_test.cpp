@@ -280,7 +280,7 @@ TEST_P(LineasEnLocale, OrderInKilogramsMadeIntoAnInvoice) {
         {49, "0", "0", "0", "-1"},
         {79, "0", "0", "-1", "-1"},
         {64, "0", "0", "0", "0"},
-        {10, "1", "1", "1", "1"},
+        {10, "100", "1", "1", "1"},  // bags and kilograms: the line's own coefficient
         {33, "*", "*", "*", "*"},
         {62, reventa, reventa, reventa, reventa},
         {36, "10,5", "21", "21", "21"},
@@ -348,7 +348,8 @@ TEST_P(LineasEnLocale, ArticleNotFoundAndUnknownType) {
     EXPECT_EQ(g.TextMatrix(1, 8), "1");
     EXPECT_EQ(g.TextMatrix(1, 17), "100");
     EXPECT_EQ(g.TextMatrix(1, 22), "x");  // as the row held it
-    for (int c : {23, 49, 10, 33, 36, 62, 81}) EXPECT_EQ(g.TextMatrix(1, c), "") << c;
+    for (int c : {23, 49, 10, 33, 62, 81}) EXPECT_EQ(g.TextMatrix(1, c), "") << c;
+    EXPECT_EQ(g.TextMatrix(1, 36), "21");  // the line's own stored rate
     // A type with no row: no description, the rest as usual.
     EXPECT_EQ(g.TextMatrix(2, 0), "2");
     EXPECT_EQ(g.TextMatrix(2, 62), "");

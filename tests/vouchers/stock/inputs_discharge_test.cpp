@@ -21,7 +21,7 @@
 #include "vouchers/stock/inputs_discharge.h"
 #include "vouchers/stock/stock_posting_fixture.h"
 
-namespace {
+namespace descargainsumostest {
 
 namespace di = vouchers::descarga_insumos;
 namespace num = vouchers::numeracion;
@@ -399,4 +399,4 @@ TEST_P(DescargaDeInsumos, SinNumero) {
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DescargaDeInsumos, testing::Bool(), clasecptestest::NombreBackEnd);
 
-}  // namespace
+}  // namespace descargainsumostest

@@ -1,0 +1,142 @@
+// Whole stored vouchers loaded into the articles grid, every cell the line's
+// amounts, lots, totals, measures and closing write read back.
+#include <string>
+#include <vector>
+
+#include "database/db_dll.h"
+#include "session/session_config.h"
+#include "voucher_load_fixture.h"
+
+namespace cargafinaltest {
+
+using cargatest::Llamada;
+
+class CargaCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnLocale> {
+protected:
+    void SetUp() override {
+        ConCarga::SetUp();
+        session::gUnidadMedidaKG = "KG";
+    }
+    void TearDown() override {
+        session::gUnidadMedidaKG = kg_;
+        session::gMaderera = maderera_;
+        session::gMadTiras = tiras_;
+        ConCarga::TearDown();
+    }
+    // Columns of rows 1 to n, each row's cells joined by "|".
+    std::vector<std::string> Celdas(int n, const std::vector<int>& cols) {
+        std::vector<std::string> r;
+        for (int f = 1; f <= n; ++f) {
+            std::string s;
+            for (int c : cols) s += (s.empty() ? "" : "|") + Articulos().TextMatrix(f, c);
+            r.push_back(s);
+        }
+        return r;
+    }
+
+private:
+    std::string kg_ = session::gUnidadMedidaKG, tiras_ = session::gMadTiras;
+    bool maderera_ = session::gMaderera;
+};
+
+// The demo's kilogram order made into an invoice: 10 coefficient, 77 base
+// quantity, 44 base unit, 41 the article's cost (the order has none), 20, 43,
+// 96, 18, 29 list flag, 17, 19 exempt, 36 rate, 21 final total, 26 to apply,
+// 72 number, 66 packages, 67 kilograms, 65 cubic metres.
+TEST_P(CargaCompleta, OrderMadeIntoAnInvoice) {
+    host_->Dispone("FC");
+    Llamada l;
+    l.tc = "NP";
+    l.nro = "000100000220X";
+    l.destino = "FC";
+    Carga(l);
+    const std::vector<std::string> esperadas = {
+        "100|200|KG|1150|1000|0||110500|0|1000|0|10,5|110500|2|000100000220X|0|100|0",
+        "1||UN|48,5|80000|0||96800|0|80000|0|21|96800|1|000100000220X|0|0|0",
+        "1||KG|6900|5593|0||23685,55|0|5593|0|21|23685,55|3,5|000100000220X|0|3,5|0",
+        "1||KG|9200|9350|0||16970,25|0|9350|0|21|16970,25|1,5|000100000220X|0|1,5|0",
+    };
+    const auto celdas = Celdas(4, {10, 77, 44, 41, 20, 43, 96, 18, 29, 17, 19, 36, 21, 26, 72, 66, 67, 65});
+    for (size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(celdas[i], Coma(esperadas[i])) << i + 1;
+    // The order's lots are not copied.
+    for (int f = 1; f <= 4; ++f)
+        for (int c : {24, 25, 39, 40}) EXPECT_EQ(Articulos().TextMatrix(f, c), "") << f << "," << c;
+    EXPECT_EQ(Articulos().Row(), 4);  // the last line's row is current
+}
+
+// A timber sale of two lines of the same board and one of another: the equal
+// boards end in one row.
+TEST_P(CargaCompleta, TimberSaleMergesEqualBoards) {
+    session::gMaderera = true;
+    session::gMadTiras = "TIR";
+    Ejecuta("UPDATE Quendaril SET PIDEMEDIDAS = 1 WHERE IDARTICULO = '                        1'");
+    Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, NOMBRE, FECHA, CondicionIva, IdReparto, Cotizacion) "
+            "VALUES ('000100007301A', 'FC', '1001', 'TITO ROMERO', '20241121', '1', 0, 1)");
+    const char* lineas[] = {
+        // seq, pieces, length, unit price, total, thickness
+        "1, 10, 3, 50, 500, '2'",
+        "2, 5, 6, 56, 280, '2'",
+        "3, 4, 3, 50, 200, '3'",
+    };
+    for (const char* x : lineas)
+        Ejecuta(std::string("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, SECUENCIA, "
+                            "CANTIDAD, Equiv_UDBase, IMPORTE, TOTAL, Espesor, DESCRIPCION, IDUNIDAD, IdUnidadBase, "
+                            "CantidadUd, IMPORTE_S_IVA, ALICIVA, Exento, ancho, Ud_Pr, Importe_Ud) SELECT 'FC', "
+                            "'000100007301A', 0, '                        1', ") +
+                x + ", 'TABLA PINO', 'TIR', 'TIR', 1, 0, 21, 0, '6', 'P2', 7");
+    Ejecuta("UPDATE V_MV_CPTEINSUMOS SET IMPORTE_S_IVA = IMPORTE WHERE IDCOMPROBANTE = '000100007301A'");
+    host_->Dispone("NC");
+    Llamada l;
+    l.tc = "FC";
+    l.nro = "000100007301A";
+    l.destino = "NC";
+    Carga(l);
+    ASSERT_EQ(Articulos().Rows(), 4);
+    // pieces, length, previous length, unit price, net price, total, thickness,
+    // width, unit of price, price per unit of measure, measures asked
+    const auto celdas = Celdas(2, {8, 10, 87, 17, 20, 18, 3, 4, 15, 16, 86});
+    EXPECT_EQ(celdas[0], "15|4|4|52|52|780|2|6|P2|7|1");
+    EXPECT_EQ(celdas[1], "4|3||50|50|200|3|6|P2|7|1");
+    EXPECT_EQ(Articulos().Row(), 2);
+}
+
+// A purchase invoice of a perishable article without lot, on both back ends:
+// the lot comes from the stock movement of the same voucher; the list price,
+// the supplier's code and the internal taxes' columns are written; the
+// stored FCC keeps its total.
+class CompraCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnBackEnd> {};
+
+TEST_P(CompraCompleta, PurchaseTakesTheLotOfItsStockMovement) {
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ID, NOMBRE, Cotizacion, CondicionIva) "
+            "VALUES ('FCC', '000300000777A', '2001', '20241112', 1000, 777, 'FERRETERA DEL LITORAL S.A.', 1, '1')");
+    Ejecuta("INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA, IDARTICULO, SECUENCIA, "
+            "DESCRIPCION, IDUNIDAD, IdUnidadBase, CANTIDAD, Equiv_UDBase, IMPORTE, IMPORTE_S_IVA, ALICIVA, "
+            "Impuestos, Exento, TOTAL, Precio_Lista, CodigoArtProveedor) VALUES ('FCC', '000300000777A', '2001', "
+            "'                       18', 1, 'JAMON COCIDO FETEADO', 'KG', 'KG', 4, 1, 25, 25, 21, 1.25, 0, 98, 10, "
+            "'JC-1')");
+    // A movement of another voucher and the one of this voucher.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, NroLote, Secuencia, Cantidad) VALUES "
+            "('                       18', 'FCC', '000300000778A', 'L9', 1, 4)");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, NroLote, Secuencia, Cantidad) VALUES "
+            "('                       18', 'FCC', '000300000777A', 'L7', 1, 4)");
+    host_->Dispone("NCC");
+    Llamada l;
+    l.tc = "FCC";
+    l.nro = "000300000777A";
+    l.compras = true;
+    l.proveedor = "2001";
+    l.destino = "NCC";
+    Carga(l);
+    ASSERT_EQ(Articulos().Rows(), 3);
+    // perishable, lot, exempt, total, list price, supplier's code, internal
+    // taxes, total without them
+    EXPECT_EQ(cargatest::Fila(Articulos(), 1, 1), "18");
+    const std::vector<std::pair<int, std::string>> celdas = {{49, "-1"}, {24, "L7"},  {19, "0"},   {21, "98"},
+                                                            {82, "10"}, {78, "JC-1"}, {117, "5"}, {118, "93"}};
+    for (const auto& [col, texto] : celdas) EXPECT_EQ(Articulos().TextMatrix(1, col), texto) << col;
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CompraCompleta, testing::Bool(), clasecptestest::NombreBackEnd);
+INSTANTIATE_TEST_SUITE_P(Locales, CargaCompleta, voucherstest::kLocales, voucherstest::NombreLocale);
+
+}  // namespace cargafinaltest
