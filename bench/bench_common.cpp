@@ -118,6 +118,17 @@ sqlite3* AbreDesnuda(const std::string& archivo, bool soloLectura) {
     return db;
 }
 
+void EjecutaDesnuda(const std::string& archivo, const std::string& sql, const std::string& what) {
+    sqlite3* db = AbreDesnuda(archivo);
+    try {
+        Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, what);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+}
+
 std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base) {
     const fs::path dir = fs::path(base).parent_path();
     const std::string capa = (dir / "capa.db").string();

@@ -54,6 +54,10 @@ void Check(int rc, sqlite3* db, const std::string& what);
 // (the T-SQL rewrite calls them); throws when it cannot open.
 sqlite3* AbreDesnuda(const std::string& archivo, bool soloLectura = false);
 
+// Runs `sql` (one or more statements) on `archivo` through a bare connection
+// of its own; throws with `what` and sqlite3's message when a statement fails.
+void EjecutaDesnuda(const std::string& archivo, const std::string& sql, const std::string& what);
+
 // `base` copied beside itself as "capa.db" (for the data layer) and
 // "cruda.db" (for bare sqlite3); their paths, in that order.
 std::pair<std::string, std::string> CopiasDeLaBase(const std::string& base);

@@ -30,7 +30,6 @@ namespace {
 constexpr int kArticulosFlete = 50;
 
 void ArmaBaseFlete(const std::string& file) {
-    sqlite3* db = bench::AbreDesnuda(file);
     std::string sql = "BEGIN;";
     for (int i = 0; i < kArticulosFlete; ++i) {
         const std::string c = "FL-" + std::to_string(1000 + i);
@@ -40,8 +39,7 @@ void ArmaBaseFlete(const std::string& file) {
                "', 'UN  ', 1000, 1000, 0, 0, '   1', 21, '2002', 0, '2026-12-01T10:15:00');";
     }
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "base");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(file, sql, "base");
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ bool RunFreightTabBench() {
     // The supplier's 25 articles among the million of another supplier, taken
     // out again at the end: the fixture stays as built.
     const auto escribe = [&](const std::string& sql) {
-        sqlite3* db = bench::AbreDesnuda(file);
-        bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "supplier's articles");
-        sqlite3_close(db);
+        bench::EjecutaDesnuda(file, sql, "supplier's articles");
     };
     const std::string quita = "DELETE FROM Quendaril WHERE IDARTICULO LIKE 'FLT-%'";
     escribe(quita);

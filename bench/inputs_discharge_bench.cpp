@@ -31,7 +31,6 @@ const char* const kNumero = "000100008001A";
 // of every kit keeps one unit in a first lot and the rest in a second one, in
 // deposit 1.
 void ArmaKits(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string insumos = std::to_string(kKits * kInsumos);
     const std::string inicial = std::to_string(kArticuloInicial);
     const std::string sql =
@@ -51,16 +50,13 @@ void ArmaKits(const std::string& base) {
         "SELECT printf('%25d', " + inicial + " + 5 * i), '   1', 'LA-' || i, 1 FROM n "
         "UNION ALL SELECT printf('%25d', " + inicial + " + 5 * i), '   1', 'LB-' || i, 100000 FROM n;"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "kits");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "kits");
 }
 
 void BorraPosteo(const std::string& archivo) {
-    sqlite3* db = bench::AbreDesnuda(archivo);
     const std::string sql = std::string("BEGIN;DELETE FROM Drelkamor WHERE IdComprobante = '") + kNumero +
                             "' OR TC = 'PE';COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "clear posting");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "clear posting");
 }
 
 // A sale of 200 lines of three kits each, the kits in turn.

@@ -27,7 +27,6 @@ constexpr int kRenglones = 300;
 const char* const kClave = "000100000300X";
 
 void ArmaPedido(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     std::string sql =
         "BEGIN; INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, NOMBRE, Importe, transporte, IdVendedor) "
         "VALUES ('PE', '" + std::string(kClave) + "', 'MESA GRANDE', 0, '9', '   2');";
@@ -41,8 +40,7 @@ void ArmaPedido(const std::string& base) {
         sql += fila;
     }
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "order");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "order");
 }
 
 // The ticket's bytes written as the ticket writes its lines: the device

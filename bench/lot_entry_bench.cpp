@@ -21,7 +21,6 @@ constexpr int kLotes = 2000;
 // A drill with one unit of each of kSeries serial numbers and a screw in
 // kLotes lots of 7 units, both in deposit 1.
 void ArmaStock(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         "BEGIN;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -33,8 +32,7 @@ void ArmaStock(const std::string& base) {
         ") INSERT INTO STK_SERIES_Y_LOTES (IdArticulo, IDDEPOSITO, NroLote, NroSerie, CANTIDAD) "
         "SELECT 'TOR-BANCO', '   1', printf('L%05d', i), NULL, 7 FROM n;"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "stock rows");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "stock rows");
 }
 
 bool Carga(const std::string& capa, const std::string& cruda, bool serie, const char* que) {

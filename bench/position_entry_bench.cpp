@@ -17,7 +17,6 @@ constexpr int kSaldos = 2000;
 // An article kept by the kilo in kSaldos positions of deposit 1, 7 KG each,
 // two hundred lots, and 12 KG loose.
 void ArmaSaldos(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string n =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kSaldos) + ") ";
     const std::string sql =
@@ -30,8 +29,7 @@ void ArmaSaldos(const std::string& base) {
         "INSERT INTO AC_SALDOSLAYOUT (iddeposito, idarticulo, idposicion, nrolote, idunidadbase, saldo) "
         "VALUES ('   1', 'POS-BANCO', NULL, NULL, 'KG', 12);"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "balance rows");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "balance rows");
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ std::string Linea(int n) {
 }
 
 void Prepara(const std::string& archivo) {
-    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql = "BEGIN;";
     for (int n = 1; n <= kDocumentos; ++n) {
         const std::string numero = Ocho(6000 + n);
@@ -63,8 +62,7 @@ void Prepara(const std::string& archivo) {
     }
     for (int n = 1; n <= kLineas; ++n) sql += Linea(n);
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "fixture");
 }
 
 }  // namespace

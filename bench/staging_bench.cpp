@@ -29,7 +29,6 @@ std::string Numero(int n) {
 }
 
 void Prepara(const std::string& archivo) {
-    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql = "BEGIN;";
     for (int n = 1; n <= kComprobantes; ++n) {
         sql += "INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Moneda, Importe, CodCpteAfip, UNEGOCIO) "
@@ -45,8 +44,7 @@ void Prepara(const std::string& archivo) {
                "IMPORTEENLETRAS) VALUES ('CAJA" + std::to_string(i % 500) + "|usuario', 'FC  ', '" +
                Numero(i % kComprobantes + 1) + "', 0, '', 'Entregar en deposito', ' un mil Pesos con 25/100');";
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "fixture");
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ constexpr int kLineas = 500;
 constexpr const char* kNumero = "000300000042B";
 
 void Prepara(const std::string& archivo) {
-    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql = "BEGIN;";
     sql += std::string("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Moneda, Importe, UNEGOCIO) VALUES ('") +
            kNumero + "', 'FC', '1002', '20240305', '1', 250000, '   1');";
@@ -43,8 +42,7 @@ void Prepara(const std::string& archivo) {
                        "', '24001IC0401" + i + "', 'CHINA');";
     }
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "fixture");
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ void Prepara(const std::string& archivo) {
     Imagen(datos + "ARCA.PNG", 240, 96, QColor(0, 122, 94), "PNG");
     Imagen(datos + "Imagenes/ImagenesWeb/logo.jpg", 360, 120, QColor(230, 140, 30), "JPG");
 
-    sqlite3* db = bench::AbreDesnuda(archivo);
     std::string sql = "BEGIN;";
     for (int n = 1; n <= kComprobantes; ++n) {
         sql += "INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, FECHA, Moneda, Importe, CodCpteAfip, documentotipo, "
@@ -61,8 +60,7 @@ void Prepara(const std::string& archivo) {
     }
     sql += bench::FilasDeConfiguracion({{"cfgFechaInicioeFacARCA", "01/12/2024"}, {"PrintLogo_FC_NC_ND", "SI"}});
     sql += "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "fixture");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "fixture");
 }
 
 // The codes' texts, worked out once: the bare side draws them.

@@ -25,7 +25,6 @@ constexpr int kArticuloInicial = 500001;
 
 // Articles kArticuloInicial on, each bought into one of ten accounts in turn.
 void ArmaArticulos(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         "BEGIN;WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         std::to_string(kArticulos - 1) +
@@ -33,8 +32,7 @@ void ArmaArticulos(const std::string& base) {
         "SELECT printf('%25d', " +
         std::to_string(kArticuloInicial) + " + i), 'ARTICULO COSTEADO ' || i, 'UN  ', 10, printf('5.9.%02d', 1 + i % " +
         std::to_string(kCuentas) + ") FROM n;DELETE FROM MV_ASIENTOS;COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "articles");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "articles");
 }
 
 void BorraAsiento(const std::string& archivo) {

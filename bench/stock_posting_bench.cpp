@@ -29,7 +29,6 @@ const char* const kNumero = "000100007001X";
 
 // Articles kArticuloInicial on, each bought into one of ten accounts in turn.
 void ArmaArticulos(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         "BEGIN;WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         std::to_string(kArticulos - 1) +
@@ -38,16 +37,13 @@ void ArmaArticulos(const std::string& base) {
         std::to_string(kArticuloInicial) +
         " + i), 'ARTICULO POSTEADO ' || i, 'UN  ', 10, '2001', printf('5.9.%02d', 1 + i % " +
         std::to_string(kCuentas) + ") FROM n;DELETE FROM MV_ASIENTOS;COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "articles");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "articles");
 }
 
 void BorraPosteo(const std::string& archivo) {
-    sqlite3* db = bench::AbreDesnuda(archivo);
     const std::string sql = std::string("BEGIN;DELETE FROM Drelkamor WHERE IdComprobante = '") + kNumero +
                             "';DELETE FROM MV_ASIENTOS;COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "clear posting");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(archivo, sql, "clear posting");
 }
 
 // A reception of 1,000 lines; every tenth line brings two lots.

@@ -21,7 +21,6 @@ constexpr int kOrdenes = 2000;
 // Invoices of the counter customer and approved purchase orders, every tenth
 // order with a reception report among the stock movements.
 void ArmaComprobantes(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         "BEGIN;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -41,8 +40,7 @@ void ArmaComprobantes(const std::string& base) {
         "IDCOMPROBANTE_ORIGEN) SELECT '1001', '2026-03-03 00:00:00.000', '0001', 'IR', 5, 10, "
         "printf('0008%08dX', i), 'OC', printf('0009%08dX', i) FROM n;"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "chooser rows");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "chooser rows");
 }
 
 bool Lista(const std::string& capa, const std::string& cruda, const char* tc, int esperadas, const char* que) {

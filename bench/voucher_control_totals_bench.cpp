@@ -24,13 +24,11 @@ constexpr int kTareas = 100;
 
 // Rubros 1 to kRubros, each with its description.
 void ArmaRubros(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql = "BEGIN;WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                             std::to_string(kRubros) +
                             ") INSERT OR REPLACE INTO V_TA_RUBROS (IDRUBRO, DESCRIPCION) "
                             "SELECT printf('%4d', i), 'RUBRO ' || i FROM n;COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "rubros");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "rubros");
 }
 
 }  // namespace

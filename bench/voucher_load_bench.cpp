@@ -25,7 +25,6 @@ constexpr const char* kFactura = "000100007001A";
 // kVendidos of them on sale list 0001 with IVA; an invoice of kLineas lines
 // over those, a quarter sold by the box of 12, on a delivery trip.
 void ArmaFactura(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ";
     const std::string sql =
         "BEGIN;"
@@ -48,8 +47,7 @@ void ArmaFactura(const std::string& base) {
         "CASE i % 4 WHEN 0 THEN 12 ELSE 1 END, 100 + i, 121 + i, 21, 0, i % 3, 0, '0001', "
         "(100 + i) * (1 + i % 5), (121 + i) * (1 + i % 5) FROM n;"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "invoice");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "invoice");
 }
 
 }  // namespace

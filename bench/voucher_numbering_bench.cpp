@@ -21,7 +21,6 @@ constexpr int kLlamadas = 10;
 // The stock type's book and the trips' book each point at a stored number, so
 // that every call goes on to the highest one of its series.
 void ArmaNumeracion(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         "BEGIN;"
         "INSERT INTO V_TA_Cpte (Codigo, TALONARIO, DESCRIPCION, SISTEMA, Letras, EXTERNO, Modificanumeracion, "
@@ -38,8 +37,7 @@ void ArmaNumeracion(const std::string& base) {
         ") INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, PATENTE, CHOFER) "
         "SELECT 'VJ', printf('0001%08dX', i), '2026-03-02 00:00:00.000', 'AB123CD', 'RAUL BENITEZ' FROM n;"
         "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "numbering rows");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "numbering rows");
 }
 
 }  // namespace

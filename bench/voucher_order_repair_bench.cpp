@@ -27,7 +27,6 @@ const std::string kComoLlega = std::string("UPDATE V_MV_CPTEINSUMOS SET Impuesto
 // The order of kLineas lines over the hammer, the nails and the wire, the
 // nails prepared short; final prices and invoicing by preparation on.
 void ArmaPedido(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string sql =
         std::string("BEGIN;") +
         bench::FilasDeConfiguracion({{"PreciosFinales", "SI"}, {"FacturaNPPreparadas", "SI"}}) +
@@ -46,8 +45,7 @@ void ArmaPedido(const std::string& base) {
         "INSERT INTO mv_preparacion_detalles (idpreparacion, tc, idcomprobante, IdArticulo, cantidad, "
         "Cantidadpreparada) VALUES (1, 'NP', '" +
         kPedido + "', '                        5', 10, 6);COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "order");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "order");
 }
 
 void PonComoLlega(const std::string& archivo) {

@@ -21,7 +21,6 @@ constexpr int kLineas = 1000;
 // In place of the demo's lots and balances, articles 1 to kArticulos: lots L0001 to L0005 of 1 unit in deposits 1 and 2,
 // balances in five units per deposit, a box of 12 units.
 void ArmaStock(const std::string& base) {
-    sqlite3* db = bench::AbreDesnuda(base);
     const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                           std::to_string(kArticulos) + ")";
     const std::string d = ", d(dep) AS (VALUES ('   1'), ('   2'))";
@@ -35,8 +34,7 @@ void ArmaStock(const std::string& base) {
         n + " INSERT OR IGNORE INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) "
             "SELECT printf('%25d', i), 'CJ  ', 'UN  ', 12, 0 FROM n;"
             "COMMIT;";
-    bench::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "stock rows");
-    sqlite3_close(db);
+    bench::EjecutaDesnuda(base, sql, "stock rows");
 }
 
 }  // namespace
