@@ -140,23 +140,54 @@ FrmArticulosBase::~FrmArticulosBase() {
 
 // ---- Lookups of the window's controls and what the dialogs read ----
 
-QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
-    // Reading a control's column is dear: a field found once is remembered.
-    const std::string clave = platform::text::UCase(columna);
-    if (const auto f = camposPorColumna_.find(clave);
-        f != camposPorColumna_.end() && static_cast<size_t>(f->second) < txtFields.size()) {
-        QWidget* campo = txtFields[static_cast<size_t>(f->second)];
-        if (campo && DataFieldIgual(campo, columna)) return campo;
+template <class T>
+void FrmArticulosBase::IndexaColumnas(const std::vector<T*>& controles, std::unordered_map<std::string, int>* primero) {
+    for (size_t i = 0; i < controles.size(); ++i) {
+        if (!controles[i]) continue;
+        const std::string columna = DataFieldDe(controles[i]);
+        columnaDe_[controles[i]] = columna;
+        if (primero) primero->try_emplace(platform::text::UCase(columna), static_cast<int>(i));
     }
-    const int i = IndiceDeCampo(txtFields, columna);
-    if (i < 0) return nullptr;
-    camposPorColumna_[clave] = i;
-    return txtFields[static_cast<size_t>(i)];
+}
+
+// As IndiceDeCampo finds it, without reading a control. Names equal but for
+// the case of ASCII letters have one name in capitals, so the first control
+// of that name is the answer when it compares equal; only a name that folds
+// otherwise in capitals (an accented letter) is looked for along the list.
+template <class T>
+int FrmArticulosBase::BuscaColumna(const std::vector<T*>& controles, const std::unordered_map<std::string, int>& primero,
+                                   const std::string& columna) const {
+    using platform::text::IEquals;
+    const auto f = primero.find(platform::text::UCase(columna));
+    if (f == primero.end()) return -1;
+    const auto enlazada = [&](size_t i) {
+        if (i >= controles.size() || !controles[i]) return false;
+        const auto c = columnaDe_.find(controles[i]);
+        return c != columnaDe_.end() && IEquals(c->second, columna);
+    };
+    if (enlazada(static_cast<size_t>(f->second))) return f->second;
+    for (size_t i = 0; i < controles.size(); ++i)
+        if (enlazada(i)) return static_cast<int>(i);
+    return -1;
+}
+
+int FrmArticulosBase::IndiceDeColumna(const std::string& columna) const {
+    return BuscaColumna(txtFields, campoPorColumna_, columna);
+}
+
+QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
+    const int i = IndiceDeColumna(columna);
+    return i < 0 ? nullptr : txtFields[static_cast<size_t>(i)];
 }
 
 QCheckBox* FrmArticulosBase::Check(const std::string& columna) const {
-    const int i = IndiceDeCampo(ChkFields, columna);
+    const int i = BuscaColumna(ChkFields, checkPorColumna_, columna);
     return i < 0 ? nullptr : ChkFields[static_cast<size_t>(i)];
+}
+
+std::string FrmArticulosBase::ColumnaDe(const QWidget* control) const {
+    const auto c = columnaDe_.find(control);
+    return c != columnaDe_.end() ? c->second : DataFieldDe(control);
 }
 
 std::string FrmArticulosBase::NOM_PCLASE(int n) const {
@@ -188,7 +219,7 @@ std::string FrmArticulosBase::TextoMostrado(const std::string& columna, const st
 }
 
 void FrmArticulosBase::MuestraImporteAdmitido(QWidget* campo) {
-    const std::string columna = DataFieldDe(campo);
+    const std::string columna = ColumnaDe(campo);
     if (!DecimalesMostrados(columna)) return;
     const std::string texto = TextoControl(campo), forma = TextoMostrado(columna, texto);
     if (forma == texto) return;
@@ -200,7 +231,7 @@ void FrmArticulosBase::MuestraImporteAdmitido(QWidget* campo) {
 void FrmArticulosBase::MuestraImportes() {
     for (QWidget* c : txtFields) {
         if (!c) continue;
-        const std::string columna = DataFieldDe(c);
+        const std::string columna = ColumnaDe(c);
         if (DecimalesMostrados(columna)) PonTextoControl(c, TextoMostrado(columna, TextoControl(c)));
     }
 }
@@ -462,6 +493,9 @@ void FrmArticulosBase::ConstruyeCampos(LugaresFormulario& lugares) {
         // A hidden field's caption goes with it.
         if (e.diseno == Diseno::Oculto || e.diseno == Diseno::OcultoDeshabilitado) leyenda->hide();
     }
+    IndexaColumnas(txtFields, &campoPorColumna_);
+    IndexaColumnas(lblLabels, nullptr);
+    IndexaColumnas(lblDesc, nullptr);
 }
 
 void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* general, int porFila) {
@@ -486,6 +520,7 @@ void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* ge
         }
         AplicaDiseno(chk, e.diseno);
     }
+    IndexaColumnas(ChkFields, &checkPorColumna_);
 }
 
 void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padreUnidades, Contenedor& barras,

@@ -216,6 +216,13 @@ public:
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
     QCheckBox* Check(const std::string& columna) const;
+    // Its index in txtFields; -1 when none.
+    int IndiceDeColumna(const std::string& columna) const;
+    // The column a control is bound to (its DataField): the window's fields,
+    // their captions and descriptions and its check boxes are bound once, as
+    // the form is built, and answered from what was read then; any other
+    // control (a grid's editor takes the column of its cell) is read now.
+    std::string ColumnaDe(const QWidget* control) const;
 
     // VentanaArticulos
     std::string NOM_PCLASE(int n) const override;
@@ -850,8 +857,16 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     std::shared_ptr<items::clsTotales> totalesVentana_;
-    // Campo's answers by column in capitals: the fields' columns are set once.
-    mutable std::unordered_map<std::string, int> camposPorColumna_;
+    // The columns of the controls bound as the form is built (ColumnaDe), and
+    // the first field and check box of each column by its name in capitals.
+    std::unordered_map<const QWidget*, std::string> columnaDe_;
+    std::unordered_map<std::string, int> campoPorColumna_, checkPorColumna_;
+    // Those of `controles` recorded; their first of each column into `primero`.
+    template <class T>
+    void IndexaColumnas(const std::vector<T*>& controles, std::unordered_map<std::string, int>* primero);
+    template <class T>
+    int BuscaColumna(const std::vector<T*>& controles, const std::unordered_map<std::string, int>& primero,
+                     const std::string& columna) const;
 };
 
 }  // namespace items::ventana
