@@ -141,38 +141,18 @@ FrmArticulosBase::~FrmArticulosBase() {
 // ---- Lookups of the window's controls and what the dialogs read ----
 
 template <class T>
-void FrmArticulosBase::IndexaColumnas(const std::vector<T*>& controles, std::unordered_map<std::string, int>* primero) {
+void FrmArticulosBase::IndexaColumnas(const std::vector<T*>& controles, IndicePorColumna* primero) {
     for (size_t i = 0; i < controles.size(); ++i) {
         if (!controles[i]) continue;
         const std::string columna = DataFieldDe(controles[i]);
         columnaDe_[controles[i]] = columna;
-        if (primero) primero->try_emplace(platform::text::UCase(columna), static_cast<int>(i));
+        if (primero) primero->try_emplace(columna, static_cast<int>(i));
     }
 }
 
-// As IndiceDeCampo finds it, without reading a control. Names equal but for
-// the case of ASCII letters have one name in capitals, so the first control
-// of that name is the answer when it compares equal; only a name that folds
-// otherwise in capitals (an accented letter) is looked for along the list.
-template <class T>
-int FrmArticulosBase::BuscaColumna(const std::vector<T*>& controles, const std::unordered_map<std::string, int>& primero,
-                                   const std::string& columna) const {
-    using platform::text::IEquals;
-    const auto f = primero.find(platform::text::UCase(columna));
-    if (f == primero.end()) return -1;
-    const auto enlazada = [&](size_t i) {
-        if (i >= controles.size() || !controles[i]) return false;
-        const auto c = columnaDe_.find(controles[i]);
-        return c != columnaDe_.end() && IEquals(c->second, columna);
-    };
-    if (enlazada(static_cast<size_t>(f->second))) return f->second;
-    for (size_t i = 0; i < controles.size(); ++i)
-        if (enlazada(i)) return static_cast<int>(i);
-    return -1;
-}
-
 int FrmArticulosBase::IndiceDeColumna(const std::string& columna) const {
-    return BuscaColumna(txtFields, campoPorColumna_, columna);
+    const auto f = campoPorColumna_.find(columna);
+    return f == campoPorColumna_.end() ? -1 : f->second;
 }
 
 QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
@@ -181,8 +161,8 @@ QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
 }
 
 QCheckBox* FrmArticulosBase::Check(const std::string& columna) const {
-    const int i = BuscaColumna(ChkFields, checkPorColumna_, columna);
-    return i < 0 ? nullptr : ChkFields[static_cast<size_t>(i)];
+    const auto f = checkPorColumna_.find(columna);
+    return f == checkPorColumna_.end() ? nullptr : ChkFields[static_cast<size_t>(f->second)];
 }
 
 std::string FrmArticulosBase::ColumnaDe(const QWidget* control) const {

@@ -21,6 +21,7 @@
 #include "items/forms/item_window_iface.h"
 #include "items/window/form_layout.h"
 #include "platform/ado/ado.h"
+#include "platform/util/text.h"
 
 class QCheckBox;
 class QComboBox;
@@ -858,15 +859,15 @@ private:
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     std::shared_ptr<items::clsTotales> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
-    // the first field and check box of each column by its name in capitals.
+    // the index of the first field and check box of each column, its letter
+    // case ignored as IndiceDeCampo ignores it.
+    using IndicePorColumna =
+        std::unordered_map<std::string, int, platform::text::HashSinCaso, platform::text::IgualSinCaso>;
     std::unordered_map<const QWidget*, std::string> columnaDe_;
-    std::unordered_map<std::string, int> campoPorColumna_, checkPorColumna_;
+    IndicePorColumna campoPorColumna_, checkPorColumna_;
     // Those of `controles` recorded; their first of each column into `primero`.
     template <class T>
-    void IndexaColumnas(const std::vector<T*>& controles, std::unordered_map<std::string, int>* primero);
-    template <class T>
-    int BuscaColumna(const std::vector<T*>& controles, const std::unordered_map<std::string, int>& primero,
-                     const std::string& columna) const;
+    void IndexaColumnas(const std::vector<T*>& controles, IndicePorColumna* primero);
 };
 
 }  // namespace items::ventana
