@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -283,12 +284,7 @@ public:
 
     ExecResult Execute(const std::string& tsqlText, bool wantRows) override {
         RequireAlive();
-        std::vector<tsql::Step> steps;
-        try {
-            steps = tsql::TranslateBatch(tsqlText);
-        } catch (const tsql::DialectError& e) {
-            throw BackendError(DialectFailure(e.what(), tsqlText));
-        }
+        const std::shared_ptr<const std::vector<tsql::Step>> steps = Traduccion(tsqlText);
         BatchCallbacks cb;
         cb.exec = [this](const std::string& sql, bool rows) { return Run(sql, rows); };
         cb.transaction = [this](tsql::Step::Kind k) {
@@ -299,7 +295,24 @@ public:
                 default: break;
             }
         };
-        return RunBatch(steps, cb, wantRows);
+        return RunBatch(*steps, cb, wantRows);
+    }
+
+    // A batch's rewrite: the one made before for the same text, or made now.
+    // Statements a window repeats for every record (settings, the item
+    // table's layout) are rewritten once.
+    std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
+        if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
+        std::shared_ptr<const std::vector<tsql::Step>> steps;
+        try {
+            steps = std::make_shared<const std::vector<tsql::Step>>(tsql::TranslateBatch(tsqlText));
+        } catch (const tsql::DialectError& e) {
+            throw BackendError(DialectFailure(e.what(), tsqlText));
+        }
+        if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
+        if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
+        traducciones_.emplace(tsqlText, steps);
+        return steps;
     }
 
     // Transactions nest as @@TRANCOUNT does: an inner BEGIN only counts, the
@@ -587,15 +600,19 @@ private:
     // columns: repeated for every column of every statement it costs more
     // than many a statement).
     bool Nullable(const char* base, const char* table, const char* column) {
-        std::string key = std::string(base ? base : "") + '\0' + table + '\0' + column;
-        auto [it, nuevo] = nullables_.try_emplace(std::move(key), true);
-        if (nuevo) {
-            int notNull = 0, primaryKey = 0, autoinc = 0;
-            if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
-                                              &autoinc) == SQLITE_OK)
-                it->second = !notNull && !primaryKey;
-        }
-        return it->second;
+        // The key is built in a buffer kept for it: a column seen before costs no allocation.
+        std::string& key = claveNullable_;
+        key.assign(base ? base : "").push_back('\0');
+        key.append(table).push_back('\0');
+        key.append(column);
+        if (const auto it = nullables_.find(key); it != nullables_.end()) return it->second;
+        bool nullable = true;
+        int notNull = 0, primaryKey = 0, autoinc = 0;
+        if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
+                                          &autoinc) == SQLITE_OK)
+            nullable = !notNull && !primaryKey;
+        nullables_.emplace(key, nullable);
+        return nullable;
     }
 
     static void DescribeComputed(ResultSet& rs, const std::vector<Read>& how) {
@@ -979,6 +996,12 @@ private:
     // and column (Describe).
     std::unordered_map<std::string, ColumnInfo> declaredTypes_;
     std::unordered_map<std::string, bool> nullables_;
+    std::string claveNullable_;
+    // The rewrite of each batch text seen lately (it depends on the text
+    // alone), texts up to kTextoGuardado long; emptied when it holds
+    // kTraduccionesGuardadas of them.
+    static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only
