@@ -481,7 +481,10 @@ private:
             if (rc != SQLITE_DONE) throw Failure(rc, text);
             if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesRows(text))
                 out.changes = (out.changes < 0 ? 0 : out.changes) + sqlite3_changes(db_);
-            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) nullables_.clear();
+            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) {
+                nullables_.clear();
+                tablaNullables_ = nullptr;
+            }
             return;
         }
 
@@ -600,18 +603,26 @@ private:
     // columns: repeated for every column of every statement it costs more
     // than many a statement).
     bool Nullable(const char* base, const char* table, const char* column) {
-        // The key is built in a buffer kept for it: a column seen before costs no allocation.
-        std::string& key = claveNullable_;
-        key.assign(base ? base : "").push_back('\0');
-        key.append(table).push_back('\0');
-        key.append(column);
-        if (const auto it = nullables_.find(key); it != nullables_.end()) return it->second;
+        // By table, then by column; the columns of a statement mostly come
+        // from one table, whose entry is kept at hand between them.
+        const std::string_view b = base ? base : "", t = table;
+        if (!tablaNullables_ || tablaNullables_->base != b || tablaNullables_->tabla != t) {
+            std::string clave = std::string(b) + '\0' + std::string(t);
+            auto [it, nueva] = nullables_.try_emplace(std::move(clave));
+            if (nueva) {
+                it->second.base = b;
+                it->second.tabla = t;
+            }
+            tablaNullables_ = &it->second;
+        }
+        auto& columnas = tablaNullables_->columnas;
+        if (const auto it = columnas.find(std::string_view(column)); it != columnas.end()) return it->second;
         bool nullable = true;
         int notNull = 0, primaryKey = 0, autoinc = 0;
         if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
                                           &autoinc) == SQLITE_OK)
             nullable = !notNull && !primaryKey;
-        nullables_.emplace(key, nullable);
+        columnas.emplace(column, nullable);
         return nullable;
     }
 
@@ -995,8 +1006,16 @@ private:
     // Column descriptions by declared type, and NULL-ness by database, table
     // and column (Describe).
     std::unordered_map<std::string, ColumnInfo> declaredTypes_;
-    std::unordered_map<std::string, bool> nullables_;
-    std::string claveNullable_;
+    struct HashVista {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct NullablesDeTabla {
+        std::string base, tabla;
+        std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
+    };
+    std::unordered_map<std::string, NullablesDeTabla> nullables_;  // by database and table
+    NullablesDeTabla* tablaNullables_ = nullptr;                   // the table looked up last
     // The rewrite of each batch text seen lately (it depends on the text
     // alone), texts up to kTextoGuardado long; emptied when it holds
     // kTraduccionesGuardadas of them.
