@@ -8,10 +8,14 @@ INSERT INTO V_TA_UNIDAD (IDUNIDAD, DESCRIPCION) VALUES ('TIR', 'TIRA')
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MAD_TIRAS', 'TIR', NULL, 0)
 GO
 
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, PideMedidas)
-    VALUES ('TABLA-PINO', 'TABLA DE PINO CEPILLADA', 'TABLA PINO', 'TIR', '   1', '01', '   1', 1100.0, '   1', 21, 1)
-INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA)
-    VALUES ('ANTICIPO-FP', 'ANTICIPO A CUENTA DE FACTURA PROFORMA', 'PROFORMA', 'UN', '   1', '01', '   1', 0, '   1', 21)
+-- The board and the advance as the item window stores them (the board's
+-- measures flag is the yard's, off while "MADERERA" is "NO").
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, CuentaContable, CuentaContableC, Ubicacion_Habitual)
+    VALUES ('TABLA-PINO', 'TABLA DE PINO CEPILLADA', 'TABLA PINO', 'TIR', '   1', '01', '   1', 1100.0, '   1', 21, '4.1.01', '5.1.01', 'B-01-01')
+INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO, IDFAMILIA, IDTIPO, COSTO, Moneda, TasaIVA, CuentaContable, CuentaContableC, Ubicacion_Habitual)
+    VALUES ('ANTICIPO-FP', 'ANTICIPO A CUENTA DE FACTURA PROFORMA', 'PROFORMA', 'UN', '   1', '01', '   1', 0, '   1', 21, '4.1.01', '5.1.01', 'B-01-01')
+INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('TABLA-PINO', 'TIR', 'TIR', 1, 0)
+INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('ANTICIPO-FP', 'UN', 'UN', 1, 0)
 GO
 
 -- The boards: ten of 1 x 6 inches by 10 feet, five of the same board by 16

@@ -103,12 +103,14 @@ TEST_P(CargaCompleta, TimberSaleMergesEqualBoards) {
     EXPECT_EQ(Articulos().Row(), 2);
 }
 
-// The demo's timber sale with the yard's setting on: the two lots of the
-// 1 x 6 board end in one row (15 boards of 12 feet on average at 9,000, the
-// totals of both lines), the 2 x 6 boards keep a row of their own.
+// The demo's timber sale with the yard's setting and the board's measures
+// on: the two lots of the 1 x 6 board end in one row (15 boards of 12 feet on
+// average at 9,000, the totals of both lines), the 2 x 6 boards keep a row of
+// their own.
 TEST_P(CargaCompleta, DemoTimberSaleMergesItsEqualBoards) {
     session::gMaderera = true;
     session::gMadTiras = "TIR";
+    Ejecuta("UPDATE Quendaril SET PIDEMEDIDAS = 1 WHERE IDARTICULO = 'TABLA-PINO'");
     host_->Dispone("NC");
     Llamada l;
     l.tc = "FC";
@@ -228,6 +230,32 @@ TEST_P(VentaCompleta, DemoDeliveryNoteMadeIntoACreditNote) {
                                                   2,  24, 25, 40, 39, 19, 9,  36, 21, 26, 72, 66, 67, 65});
     for (size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(celdas[i], esperadas[i]) << i + 1;
     EXPECT_EQ(Articulos().Row(), 3);
+}
+
+// The demo's proforma with its advance: made into a proforma credit note,
+// the advance (short description "PROFORMA") is marked exempt by the
+// proforma rule ("1"); made into an invoice it keeps the exemption the line
+// stored ("-1").
+TEST_P(VentaCompleta, DemoProformaAdvanceOnlyForProformas) {
+    const struct {
+        const char* destino;
+        std::string c19, c36;
+    } casos[] = {{"NCFP", "1", "0"}, {"FC", "-1", "21"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.destino);
+        host_->Dispone(c.destino);
+        Llamada l;
+        l.tc = "FP";
+        l.nro = "000200000034A";
+        l.destino = c.destino;
+        Carga(l);
+        ASSERT_EQ(Articulos().Rows(), 4);
+        EXPECT_EQ(cargatest::Fila(Articulos(), 2, 1), "ANTICIPO-FP");
+        EXPECT_EQ(Articulos().TextMatrix(1, 19), "0");  // the cheese
+        EXPECT_EQ(Articulos().TextMatrix(2, 19), c.c19);
+        // The stored rate 0 kept by a proforma credit note, else the general rate.
+        EXPECT_EQ(Articulos().TextMatrix(2, 36), c.c36);
+    }
 }
 
 // A sale and a purchase in dollars loaded in pesos at 1,000: every amount
