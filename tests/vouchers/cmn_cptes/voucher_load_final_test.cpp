@@ -22,37 +22,52 @@ std::vector<std::string> Columnas(const platform::ui::FlexGrid& g, int n, const 
     return r;
 }
 
-class CargaCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnLocale> {
+// A load's settings kept and put back; the kilogram unit "KG".
+template <class Base>
+class ConCargaFinal : public cargatest::ConCarga<Base> {
 protected:
     void SetUp() override {
-        ConCarga::SetUp();
+        cargatest::ConCarga<Base>::SetUp();
         session::gUnidadMedidaKG = "KG";
     }
     void TearDown() override {
         session::gUnidadMedidaKG = kg_;
         session::gMaderera = maderera_;
         session::gMadTiras = tiras_;
-        ConCarga::TearDown();
+        cargatest::ConCarga<Base>::TearDown();
+    }
+    // The stored voucher made into `destino` in the window's grids; a
+    // supplier's account makes it a purchase.
+    void CargaEn(const std::string& tc, const std::string& nro, const std::string& destino,
+                 const std::string& proveedor = "", bool convertir = false) {
+        this->host_->Dispone(destino);
+        Llamada l;
+        l.tc = tc;
+        l.nro = nro;
+        l.destino = destino;
+        l.compras = !proveedor.empty();
+        l.proveedor = proveedor;
+        l.convertir = convertir;
+        this->Carga(l);
     }
     // Columns of rows 1 to n, each row's cells joined by "|".
-    std::vector<std::string> Celdas(int n, const std::vector<int>& cols) { return Columnas(Articulos(), n, cols); }
+    std::vector<std::string> Celdas(int n, const std::vector<int>& cols) {
+        return Columnas(this->Articulos(), n, cols);
+    }
 
 private:
     std::string kg_ = session::gUnidadMedidaKG, tiras_ = session::gMadTiras;
     bool maderera_ = session::gMaderera;
 };
 
+class CargaCompleta : public ConCargaFinal<clasecptestest::ConClaseEnLocale> {};
+
 // The demo's kilogram order made into an invoice: 10 coefficient, 77 base
 // quantity, 44 base unit, 41 the article's cost (the order has none), 20, 43,
 // 96, 18, 29 list flag, 17, 19 exempt, 36 rate, 21 final total, 26 to apply,
 // 72 number, 66 packages, 67 kilograms, 65 cubic metres.
 TEST_P(CargaCompleta, OrderMadeIntoAnInvoice) {
-    host_->Dispone("FC");
-    Llamada l;
-    l.tc = "NP";
-    l.nro = "000100000220X";
-    l.destino = "FC";
-    Carga(l);
+    CargaEn("NP", "000100000220X", "FC");
     const std::vector<std::string> esperadas = {
         "100|200|KG|1150|1000|0||110500|0|1000|0|10,5|110500|2|000100000220X|0|100|0",
         "1||UN|48,5|80000|0||96800|0|80000|0|21|96800|1|000100000220X|0|0|0",
@@ -88,12 +103,7 @@ TEST_P(CargaCompleta, TimberSaleMergesEqualBoards) {
                             "'000100007301A', 0, '                        1', ") +
                 x + ", 'TABLA PINO', 'TIR', 'TIR', 1, 0, 21, 0, '6', 'P2', 7");
     Ejecuta("UPDATE V_MV_CPTEINSUMOS SET IMPORTE_S_IVA = IMPORTE WHERE IDCOMPROBANTE = '000100007301A'");
-    host_->Dispone("NC");
-    Llamada l;
-    l.tc = "FC";
-    l.nro = "000100007301A";
-    l.destino = "NC";
-    Carga(l);
+    CargaEn("FC", "000100007301A", "NC");
     ASSERT_EQ(Articulos().Rows(), 4);
     // pieces, length, previous length, unit price, net price, total, thickness,
     // width, unit of price, price per unit of measure, measures asked
@@ -111,12 +121,7 @@ TEST_P(CargaCompleta, DemoTimberSaleMergesItsEqualBoards) {
     session::gMaderera = true;
     session::gMadTiras = "TIR";
     Ejecuta("UPDATE Quendaril SET PIDEMEDIDAS = 1 WHERE IDARTICULO = 'TABLA-PINO'");
-    host_->Dispone("NC");
-    Llamada l;
-    l.tc = "FC";
-    l.nro = "000100000241A";
-    l.destino = "NC";
-    Carga(l);
+    CargaEn("FC", "000100000241A", "NC");
     ASSERT_EQ(Articulos().Rows(), 4);  // two rows and the empty one
     // pieces, length, previous length, equivalent quantity, unit price, net
     // price, total, final total, thickness, width, unit of price, price per
@@ -131,7 +136,7 @@ TEST_P(CargaCompleta, DemoTimberSaleMergesItsEqualBoards) {
 // the lot comes from the stock movement of the same voucher; the list price,
 // the supplier's code and the internal taxes' columns are written; the
 // stored FCC keeps its total.
-class CompraCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnBackEnd> {};
+class CompraCompleta : public ConCargaFinal<clasecptestest::ConClaseEnBackEnd> {};
 
 TEST_P(CompraCompleta, PurchaseTakesTheLotOfItsStockMovement) {
     Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ID, NOMBRE, Cotizacion, CondicionIva) "
@@ -146,14 +151,7 @@ TEST_P(CompraCompleta, PurchaseTakesTheLotOfItsStockMovement) {
             "('                       18', 'FCC', '000300000778A', 'L9', 1, 4)");
     Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, NroLote, Secuencia, Cantidad) VALUES "
             "('                       18', 'FCC', '000300000777A', 'L7', 1, 4)");
-    host_->Dispone("NCC");
-    Llamada l;
-    l.tc = "FCC";
-    l.nro = "000300000777A";
-    l.compras = true;
-    l.proveedor = "2001";
-    l.destino = "NCC";
-    Carga(l);
+    CargaEn("FCC", "000300000777A", "NCC", "2001");
     ASSERT_EQ(Articulos().Rows(), 3);
     // perishable, lot, exempt, total, list price, supplier's code, internal
     // taxes, total without them
@@ -168,40 +166,21 @@ TEST_P(CompraCompleta, PurchaseTakesTheLotOfItsStockMovement) {
 // the article against the 8,600 the invoice paid, the amounts as stored, the
 // lot of the stock movement, the FCC's own total, the list price, the
 // supplier's code and the internal taxes' columns; nothing of the sales
-// columns (counter delivery, list flag).
+// columns (counter delivery, list flag); its six kilograms in the
+// kilograms column.
 TEST_P(CompraCompleta, DemoHamPurchaseEveryCell) {
-    host_->Dispone("NCC");
-    Llamada l;
-    l.tc = "FCC";
-    l.nro = "000300000460A";
-    l.compras = true;
-    l.proveedor = "2005";
-    l.destino = "NCC";
-    Carga(l);
+    CargaEn("FCC", "000300000460A", "NCC", "2005");
     ASSERT_EQ(Articulos().Rows(), 3);
     EXPECT_EQ(Articulos().TextMatrix(1, 0), "18");
     // 14, 10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 24, 25, 40, 39, 19, 9, 36,
     // 21, 82, 78, 117, 118, 26, 72, 66, 67, 65
-    EXPECT_EQ(Columnas(Articulos(), 1, {14, 10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 24, 25, 40,
+    EXPECT_EQ(Celdas(1, {14, 10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 24, 25, 40,
                                         39, 19, 9,  36, 21, 82, 78, 117, 118, 26, 72, 66, 67, 65})[0],
-              "|1||KG||9200|8600|0||62436||L2411-25||||0||21|62436|8600|JCF-6|0|62436|6|000300000460A|0|0|0");
+              "|1||KG||9200|8600|0||62436||L2411-25||||0||21|62436|8600|JCF-6|0|62436|6|000300000460A|0|6|0");
 }
 
 // Sales loads on both back ends, every cell the line's stages write.
-class VentaCompleta : public cargatest::ConCarga<clasecptestest::ConClaseEnBackEnd> {
-protected:
-    void SetUp() override {
-        ConCarga::SetUp();
-        session::gUnidadMedidaKG = "KG";
-    }
-    void TearDown() override {
-        session::gUnidadMedidaKG = kg_;
-        ConCarga::TearDown();
-    }
-
-private:
-    std::string kg_ = session::gUnidadMedidaKG;
-};
+class VentaCompleta : public ConCargaFinal<clasecptestest::ConClaseEnBackEnd> {};
 
 // The demo's delivery note to the counter made into a credit note, at final
 // prices: return mode takes the quantities negative; the yerba and the
@@ -211,12 +190,7 @@ private:
 // customer of IVA condition 3; no cost, lot or package is carried.
 TEST_P(VentaCompleta, DemoDeliveryNoteMadeIntoACreditNote) {
     Configura("PreciosFinales", "SI");
-    host_->Dispone("NC");
-    Llamada l;
-    l.tc = "RM";
-    l.nro = "000200001210R";
-    l.destino = "NC";
-    Carga(l);
+    CargaEn("RM", "000200001210R", "NC");
     ASSERT_EQ(Articulos().Rows(), 5);
     EXPECT_EQ(cargatest::Fila(Articulos(), 3, 1), "142");
     const std::vector<std::string> esperadas = {
@@ -226,7 +200,7 @@ TEST_P(VentaCompleta, DemoDeliveryNoteMadeIntoACreditNote) {
     };
     // 8, 10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 17, 30, 14, 2, 24, 25, 40,
     // 39, 19, 9, 36, 21, 26, 72, 66, 67, 65
-    const auto celdas = Columnas(Articulos(), 3, {8,  10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 17, 30, 14,
+    const auto celdas = Celdas(3, {8,  10, 77, 44, 63, 41, 20, 43, 96, 18, 29, 17, 30, 14,
                                                   2,  24, 25, 40, 39, 19, 9,  36, 21, 26, 72, 66, 67, 65});
     for (size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(celdas[i], esperadas[i]) << i + 1;
     EXPECT_EQ(Articulos().Row(), 3);
@@ -243,12 +217,7 @@ TEST_P(VentaCompleta, DemoProformaAdvanceOnlyForProformas) {
     } casos[] = {{"NCFP", "1", "0"}, {"FC", "-1", "21"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.destino);
-        host_->Dispone(c.destino);
-        Llamada l;
-        l.tc = "FP";
-        l.nro = "000200000034A";
-        l.destino = c.destino;
-        Carga(l);
+        CargaEn("FP", "000200000034A", c.destino);
         ASSERT_EQ(Articulos().Rows(), 4);
         EXPECT_EQ(cargatest::Fila(Articulos(), 2, 1), "ANTICIPO-FP");
         EXPECT_EQ(Articulos().TextMatrix(1, 19), "0");  // the cheese
@@ -270,17 +239,11 @@ TEST_P(VentaCompleta, DollarVouchersLoadedAtTheirRate) {
             "TotalFinal, PorcDto, Impuestos, iTc, Costo, Exento, idLista) VALUES ('FC', '000100000901E', 0, "
             "'TAL-IMP13', 1, 'TALADRO PERCUTOR 13MM 750W IMPORTADO', 'UN', 'UN', 2, 1, 1, 88.03, 72.75, 21, 176.06, "
             "213.03, 0, 0.5, 0.25, 48.5, 0, '   2')");
-    host_->Dispone("NC");
-    Llamada l;
-    l.tc = "FC";
-    l.nro = "000100000901E";
-    l.destino = "NC";
-    l.convertir = true;
-    Carga(l);
+    CargaEn("FC", "000100000901E", "NC", "", true);
     ASSERT_EQ(Articulos().Rows(), 3);
     // 17 the unit amount, 30 (not written for letter A), 41 the line's cost,
     // 20, 43, 96, 18, 29, 21 with taxes and ITC per unit added
-    EXPECT_EQ(Columnas(Articulos(), 1, {17, 30, 41, 20, 43, 96, 18, 29, 21})[0],
+    EXPECT_EQ(Celdas(1, {17, 30, 41, 20, 43, 96, 18, 29, 21})[0],
               "88030||48500|72750|500|250|176060||177560");
 
     Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ID, NOMBRE, Cotizacion, CondicionIva) "
@@ -290,18 +253,10 @@ TEST_P(VentaCompleta, DollarVouchersLoadedAtTheirRate) {
             "Precio_Lista, CodigoArtProveedor) VALUES ('FCC', '000900000088A', '2006', 'TAL-IMP13', 1, "
             "'TALADRO PERCUTOR 13MM 750W IMPORTADO', 'UN', 'UN', 2, 1, 48.5, 40.08, 21, 0.25, 0, 97, 40.08, 48.5, "
             "'DP-13')");
-    host_->Dispone("NCC");
-    l = Llamada();
-    l.tc = "FCC";
-    l.nro = "000900000088A";
-    l.compras = true;
-    l.proveedor = "2006";
-    l.destino = "NCC";
-    l.convertir = true;
-    Carga(l);
+    CargaEn("FCC", "000900000088A", "NCC", "2006", true);
     ASSERT_EQ(Articulos().Rows(), 3);
     // 17, 41, 20, 43, 18, 21, 82 the list price, 78, 117, 118
-    EXPECT_EQ(Columnas(Articulos(), 1, {17, 41, 20, 43, 18, 21, 82, 78, 117, 118})[0],
+    EXPECT_EQ(Celdas(1, {17, 41, 20, 43, 18, 21, 82, 78, 117, 118})[0],
               "48500|40080|40080|250|97000|97000|48500|DP-13|500|96500");
 }
 
