@@ -2,7 +2,9 @@
 // the quantity and batch prefixes, scale labels and the business-unit check.
 #include <gtest/gtest.h>
 
+#include "database/db_dll.h"
 #include "items/services/article_lookup.h"
+#include "items/window/save_statements.h"
 #include "items_fixture.h"
 #include "platform/ui/operator.h"
 
@@ -286,5 +288,56 @@ TEST_F(ExisteArticuloTest, UsaElRecordsetDelLlamador) {
     EXPECT_EQ(descripcion, "TALADRO PERCUTOR 13MM");
     EXPECT_NE(rs.GetLockType(), 1);
 }
+
+// ---- Codes that begin with a letter, on both back ends ----
+
+class CodigoConLetra : public ExisteArticuloTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ExisteArticuloTest::SetUp();
+        if (GetParam()) {
+            database::LiberaInstancias();
+            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
+        }
+    }
+};
+
+// "B4" saved by the item window (left-aligned in 25 characters), beside an
+// article "4" that a code losing its letter would find instead: every way it
+// is typed or stored finds "B4", under every label mask, in the item master
+// and in a sales program with batches given on entry.
+TEST_P(CodigoConLetra, SeHallaComoLoGuardaLaVentana) {
+    const std::string guardado = items::ventana::CodigoDeGrabacion("B4");
+    ASSERT_EQ(guardado, "B4" + std::string(23, ' '));
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES (" + Lit(guardado) +
+            ", 'BROCHA 4 PULGADAS', 'UN', '   1')");
+    Articulo("4", "PINCEL 4", "UN");
+
+    const std::string tecleados[] = {"B4", " B4", "b4", "B4   ", guardado};
+    for (const char* programa : {"quendaril", "Morlesca"}) {
+        for (const bool lotes : {false, true}) {
+            for (const char* mascara : {"", "2CCCCCTTTTTT0", "CCCCCCQQQQQ", "00CCCCQQQQQ"}) {
+                database::NombreEjecutable() = programa;
+                session::gLoteAutomaticoIngreso = lotes;
+                items::gTipoEAN = mascara;
+                for (const std::string& tecleado : tecleados) {
+                    SCOPED_TRACE(std::string(programa) + (lotes ? ", batches" : "") + ", mask '" + mascara +
+                                 "', typed '" + tecleado + "'");
+                    Salida s = Busca(tecleado);
+                    EXPECT_TRUE(s.encontrado);
+                    EXPECT_EQ(s.codigo, guardado);
+                    EXPECT_EQ(s.descripcion, "BROCHA 4 PULGADAS");
+                    EXPECT_EQ(Recorta(s.unidad), "UN");
+                    EXPECT_DOUBLE_EQ(s.cantidad, 0);
+                    EXPECT_DOUBLE_EQ(s.importe, 0);
+                    EXPECT_TRUE(s.lote.empty());
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CodigoConLetra, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Odbc" : "Sqlite"; });
 
 }  // namespace
