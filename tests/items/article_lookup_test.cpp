@@ -49,9 +49,11 @@ protected:
     };
 
     static Salida Busca(const std::string& codigo, const std::string& cuenta = {}, const std::string& lista = {},
-                        bool buscaDirecto = false, int aviso = 0, const std::string& tipo = {}) {
+                        bool buscaDirecto = false, int aviso = 0, const std::string& tipo = {},
+                        const std::string& lote = {}) {
         Salida s;
         s.codigo = codigo;
+        s.lote = lote;
         s.unidad = "?";  // cleared on entry unless the code is blank
         s.cantidad = 0;
         ado::Currency importe;
@@ -334,6 +336,37 @@ TEST_P(CodigoConLetra, SeHallaComoLoGuardaLaVentana) {
                 }
             }
         }
+    }
+}
+
+// In a sales program with batches given on entry, "A12" and "12A4" read as a
+// batch and an article's code, and so does "A4" in the 25 characters of a
+// voucher line. A code that is itself an article's code is that article; the
+// prefix is read only when no article has the code.
+TEST_P(CodigoConLetra, CodigoConFormaDeLote) {
+    for (const char* codigo : {"A4", "A12", "12A4"})
+        Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES (" +
+                Lit(items::ventana::CodigoDeGrabacion(codigo)) + ", 'ARTICULO " + codigo + "', 'UN', '   1')");
+    Articulo("4", "PINCEL 4", "UN");
+    Articulo("12", "PINCEL 12", "UN");
+    database::NombreEjecutable() = "Morlesca";
+    session::gLoteAutomaticoIngreso = true;
+    struct Caso { const char* tecleado; const char* codigo; const char* lote; };
+    const Caso casos[] = {
+        {"A4", "A4", "sin tocar"},
+        {"a12", "A12", "sin tocar"},
+        {"12A4", "12A4", "sin tocar"},
+        {"A4" "                       ", "A4", "sin tocar"},  // a voucher line's 25-character key
+        {"A1001", "1001", ""},                             // no article "A1001": the prefix is read
+        {"7A4", "4", "7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Salida s = Busca(c.tecleado, {}, {}, false, 0, {}, "sin tocar");
+        EXPECT_TRUE(s.encontrado);
+        EXPECT_EQ(Recorta(s.codigo), c.codigo);
+        EXPECT_EQ(s.lote, c.lote);
+        EXPECT_DOUBLE_EQ(s.cantidad, 0);
     }
 }
 

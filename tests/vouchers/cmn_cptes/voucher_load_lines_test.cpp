@@ -386,6 +386,26 @@ TEST_P(LineasEnBackEnd, ArticleCodeBeginningWithALetter) {
     EXPECT_EQ(Trim(g.TextMatrix(5, 80)), "7798012345044");
 }
 
+// In a sales program that takes batches on entry, the line of article "A4"
+// (its code in 25 characters) loads that article, not article 4 with an
+// empty batch; "12A4" is no batch 12 either.
+TEST_P(LineasEnBackEnd, ArticleCodeShapedLikeABatchPrefix) {
+    for (const char* codigo : {"A4", "12A4"})
+        this->Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA) VALUES (" +
+                      this->Lit(items::ventana::CodigoDeGrabacion(codigo)) + ", 'ARTICULO " + codigo +
+                      "', 'UN', '   1', " + this->Lit(items::ventana::CodigoDeGrabacion(std::string("779") + codigo)) +
+                      ")");
+    database::NombreEjecutable() = "Morlesca";
+    session::gLoteAutomaticoIngreso = true;
+    Pedido("000500001109X", {{"A4"}, {"12A4"}, {"4"}});
+    CargaPedido("000500001109X", "FC");
+    const auto& g = this->Articulos();
+    ASSERT_EQ(Secuencias(), (std::vector<std::string>{"1", "2", "3", ""}));
+    EXPECT_EQ(Trim(g.TextMatrix(1, 80)), "779A4");
+    EXPECT_EQ(Trim(g.TextMatrix(2, 80)), "77912A4");
+    EXPECT_EQ(Trim(g.TextMatrix(3, 80)), "7798012345044");
+}
+
 TEST_P(LineasEnLocale, NullQuantityIsTheLoadersError) {
     Pedido("000500001107X", {{"1"}, {"2"}});
     this->Ejecuta("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = NULL WHERE IDCOMPROBANTE = '000500001107X' AND SECUENCIA = 1");
