@@ -179,6 +179,31 @@ TEST_P(CompraCompleta, DemoHamPurchaseEveryCell) {
               "|1||KG||9200|8600|0||62436||L2411-25||||0||21|62436|8600|JCF-6|0|62436|6|000300000460A|0|6|0");
 }
 
+// A purchase line of an article no longer in the item view: everything from
+// the stored line, the coefficient as the row held it (equal units), no cost
+// of today, no lot asked for.
+TEST_P(CompraCompleta, ArticleNotInTheItemViewTakesTheStoredLine) {
+    Ejecuta("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ID, NOMBRE, Cotizacion, CondicionIva) "
+            "VALUES ('FCC', '000300000779A', '2001', '20241112', 303, 779, 'FERRETERA DEL LITORAL S.A.', 1, '1')");
+    Ejecuta("INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA, IDARTICULO, SECUENCIA, DESCRIPCION, IDUNIDAD, "
+            "IdUnidadBase, CANTIDAD, Equiv_UDBase, PorcDto, Costo, IMPORTE, IMPORTE_S_IVA, ALICIVA, Impuestos, iTc, "
+            "Exento, TOTAL) VALUES ('FCC', '000300000779A', '2001', 'DISCONTINUADO', 1, 'SERRUCHO DE COSTILLA', "
+            "'UN', 'UN', 3, 6, 5, 80, 121, 100, 21, 1, 0.5, 0, 303)");
+    host_->Dispone("NCC");
+    Articulos().SetTextMatrix(1, 10, "x");
+    Llamada l;
+    l.tc = "FCC";
+    l.nro = "000300000779A";
+    l.compras = true;
+    l.proveedor = "2001";
+    l.destino = "NCC";
+    Carga(l);
+    ASSERT_EQ(Articulos().Rows(), 3);
+    EXPECT_EQ(Articulos().TextMatrix(1, 0), "DISCONTINUADO");
+    // 14, 10, 44, 41, 20, 43, 96, 18, 24, 21
+    EXPECT_EQ(Celdas(1, {14, 10, 44, 41, 20, 43, 96, 18, 24, 21})[0], "5|x|UN||100|1|0,5|303||303");
+}
+
 // Sales loads on both back ends, every cell the line's stages write.
 class VentaCompleta : public ConCargaFinal<clasecptestest::ConClaseEnBackEnd> {};
 
