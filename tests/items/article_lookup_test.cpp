@@ -2,7 +2,9 @@
 // the quantity and batch prefixes, scale labels and the business-unit check.
 #include <gtest/gtest.h>
 
+#include "database/db_dll.h"
 #include "items/services/article_lookup.h"
+#include "items/window/save_statements.h"
 #include "items_fixture.h"
 #include "platform/ui/operator.h"
 
@@ -47,9 +49,11 @@ protected:
     };
 
     static Salida Busca(const std::string& codigo, const std::string& cuenta = {}, const std::string& lista = {},
-                        bool buscaDirecto = false, int aviso = 0, const std::string& tipo = {}) {
+                        bool buscaDirecto = false, int aviso = 0, const std::string& tipo = {},
+                        const std::string& lote = {}) {
         Salida s;
         s.codigo = codigo;
+        s.lote = lote;
         s.unidad = "?";  // cleared on entry unless the code is blank
         s.cantidad = 0;
         ado::Currency importe;
@@ -286,5 +290,87 @@ TEST_F(ExisteArticuloTest, UsaElRecordsetDelLlamador) {
     EXPECT_EQ(descripcion, "TALADRO PERCUTOR 13MM");
     EXPECT_NE(rs.GetLockType(), 1);
 }
+
+// ---- Codes that begin with a letter, on both back ends ----
+
+class CodigoConLetra : public ExisteArticuloTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ExisteArticuloTest::SetUp();
+        if (GetParam()) {
+            database::LiberaInstancias();
+            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
+        }
+    }
+};
+
+// "B4" saved by the item window (left-aligned in 25 characters), beside an
+// article "4" that a code losing its letter would find instead: every way it
+// is typed or stored finds "B4", under every label mask, in the item master
+// and in a sales program with batches given on entry.
+TEST_P(CodigoConLetra, SeHallaComoLoGuardaLaVentana) {
+    const std::string guardado = items::ventana::CodigoDeGrabacion("B4");
+    ASSERT_EQ(guardado, "B4" + std::string(23, ' '));
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES (" + Lit(guardado) +
+            ", 'BROCHA 4 PULGADAS', 'UN', '   1')");
+    Articulo("4", "PINCEL 4", "UN");
+
+    const std::string tecleados[] = {"B4", " B4", "b4", "B4   ", guardado};
+    for (const char* programa : {"quendaril", "Morlesca"}) {
+        for (const bool lotes : {false, true}) {
+            for (const char* mascara : {"", "2CCCCCTTTTTT0", "CCCCCCQQQQQ", "00CCCCQQQQQ"}) {
+                database::NombreEjecutable() = programa;
+                session::gLoteAutomaticoIngreso = lotes;
+                items::gTipoEAN = mascara;
+                for (const std::string& tecleado : tecleados) {
+                    SCOPED_TRACE(std::string(programa) + (lotes ? ", batches" : "") + ", mask '" + mascara +
+                                 "', typed '" + tecleado + "'");
+                    Salida s = Busca(tecleado);
+                    EXPECT_TRUE(s.encontrado);
+                    EXPECT_EQ(s.codigo, guardado);
+                    EXPECT_EQ(s.descripcion, "BROCHA 4 PULGADAS");
+                    EXPECT_EQ(Recorta(s.unidad), "UN");
+                    EXPECT_DOUBLE_EQ(s.cantidad, 0);
+                    EXPECT_DOUBLE_EQ(s.importe, 0);
+                    EXPECT_TRUE(s.lote.empty());
+                }
+            }
+        }
+    }
+}
+
+// In a sales program with batches given on entry, "A12" and "12A4" read as a
+// batch and an article's code, and so does "A4" in the 25 characters of a
+// voucher line. A code that is itself an article's code is that article; the
+// prefix is read only when no article has the code.
+TEST_P(CodigoConLetra, CodigoConFormaDeLote) {
+    for (const char* codigo : {"A4", "A12", "12A4"})
+        Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO) VALUES (" +
+                Lit(items::ventana::CodigoDeGrabacion(codigo)) + ", 'ARTICULO " + codigo + "', 'UN', '   1')");
+    Articulo("4", "PINCEL 4", "UN");
+    Articulo("12", "PINCEL 12", "UN");
+    database::NombreEjecutable() = "Morlesca";
+    session::gLoteAutomaticoIngreso = true;
+    struct Caso { const char* tecleado; const char* codigo; const char* lote; };
+    const Caso casos[] = {
+        {"A4", "A4", "sin tocar"},
+        {"a12", "A12", "sin tocar"},
+        {"12A4", "12A4", "sin tocar"},
+        {"A4" "                       ", "A4", "sin tocar"},  // a voucher line's 25-character key
+        {"A1001", "1001", ""},                             // no article "A1001": the prefix is read
+        {"7A4", "4", "7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Salida s = Busca(c.tecleado, {}, {}, false, 0, {}, "sin tocar");
+        EXPECT_TRUE(s.encontrado);
+        EXPECT_EQ(Recorta(s.codigo), c.codigo);
+        EXPECT_EQ(s.lote, c.lote);
+        EXPECT_DOUBLE_EQ(s.cantidad, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CodigoConLetra, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Odbc" : "Sqlite"; });
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(SessionConfigTest, LoadsTheDemoCompanysValuesWithoutWritingTheTable) {
     EXPECT_FALSE(gVModificaCPrecio);
     EXPECT_TRUE(gCModificaCPrecio);
     EXPECT_FALSE(gMaderera);
-    EXPECT_EQ(gMadTiras, "");
+    EXPECT_EQ(gMadTiras, "TIR");
     EXPECT_EQ(gMaxDto, ado::Currency::FromInt(15));
     EXPECT_EQ(gMaxDtoProforma, ado::Currency::FromInt(10));
     EXPECT_TRUE(gPideClaveStockNeg);

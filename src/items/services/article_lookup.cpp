@@ -1,6 +1,7 @@
 #include "items/services/article_lookup.h"
 
 #include <cctype>
+#include <optional>
 
 #include "database/db_dll.h"
 #include "items/services/scale_labels.h"
@@ -118,22 +119,20 @@ void PrefijoCantidad(std::string& Codigo, double& Cantidad, bool& etiqueta) {
 }
 
 // A batch prefix ("12A<code>", or "A<code>" for none) where batches are
-// given on entry.
-void PrefijoLote(std::string& Codigo, std::string& Lote) {
-    if (!session::gLoteAutomaticoIngreso && !session::gLoteAutomaticoIngresoOP) return;
+// given on entry: the batch and the code after it, when the code reads so.
+struct ConLote {
+    std::string lote, codigo;
+};
+std::optional<ConLote> PrefijoLote(const std::string& Codigo) {
+    if (!session::gLoteAutomaticoIngreso && !session::gLoteAutomaticoIngresoOP) return std::nullopt;
     const auto a = Codigo.find_first_of("Aa");
-    if (Codigo.size() < 3 || a == std::string::npos) return;
+    if (Codigo.size() < 3 || a == std::string::npos || EsMaestroDeArticulos()) return std::nullopt;
     const std::string antes = Codigo.substr(0, a);
     const std::string despues = Codigo.substr(a + 1);
-    if (platform::suite::UtilGeneral::EsNumero(antes, true)) {
-        if (platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
-            Lote = Trim(antes);
-            Codigo = Trim(despues);
-        }
-    } else if (a == 0 && platform::suite::UtilGeneral::EsNumero(despues, true) && !EsMaestroDeArticulos()) {
-        Lote.clear();
-        Codigo = Trim(despues);
-    }
+    if (!platform::suite::UtilGeneral::EsNumero(despues, true)) return std::nullopt;
+    if (platform::suite::UtilGeneral::EsNumero(antes, true)) return ConLote{Trim(antes), Trim(despues)};
+    if (a == 0) return ConLote{std::string(), Trim(despues)};
+    return std::nullopt;
 }
 
 // The code as typed, or as the scale label it may be. A code that the
@@ -222,11 +221,18 @@ bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, b
     ado::Recordset rs = Rs.IsNothing() ? ado::Recordset() : Rs;
     if (Codigo.size() <= 3) BuscaDirecto = false;
     PrefijoCantidad(Codigo, Cantidad, etiqueta);
-    PrefijoLote(Codigo, Lote);
 
     int signo = 1;
     Busqueda b{rs, SoloLectura, Unidad};
-    if (BuscaDirecto && (b.Abre(S1(Codigo)) || b.Abre(S2(Codigo)))) {
+    // A code that reads as a batch prefix but is itself an article's code
+    // ("A12", "12A4", a voucher line's "A4" in 25 characters) is that article.
+    const std::optional<ConLote> conLote = PrefijoLote(Codigo);
+    const bool articuloConForma = conLote && b.Abre(S3(Codigo));
+    if (conLote && !articuloConForma) {
+        Lote = conLote->lote;
+        Codigo = conLote->codigo;
+    }
+    if (articuloConForma || (BuscaDirecto && (b.Abre(S1(Codigo)) || b.Abre(S2(Codigo))))) {
         encontrado = true;
         etiqueta = false;
         Codigo = b.IdArticulo();

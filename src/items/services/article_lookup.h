@@ -25,7 +25,9 @@ namespace items {
 // main bar code, so a 12-digit bar code or a 12-character article code finds
 // its own article; otherwise it is decoded with the configured mask and the
 // decoded code goes through the lookup chain. Only when that finds nothing is
-// the typed code looked up as a case or extra bar code.
+// the typed code looked up as a case or extra bar code. Likewise a code that
+// reads as a batch prefix ("A12", "12A4") but is itself an article's code is
+// that article; the batch is read only when no article has the code.
 // Errors are not trapped: they reach the caller.
 bool ExisteArticulo(std::string& Codigo, ado::Recordset& Rs, bool SoloLectura, bool& BuscaDirecto,
                     std::string& Descripcion, const std::string& CuentaProveedor, std::string& Unidad,

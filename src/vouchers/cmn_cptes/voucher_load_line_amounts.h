@@ -88,7 +88,8 @@ struct DatosTotales : ContextoLinea {
 };
 
 // Columns 19, then 9, 36 and 21 (sales) or 82, 21, 78, 117 and 118
-// (purchases). A quantity that is no number raises error 13.
+// (purchases). A quantity that is no number raises error 13. A stored FCC's
+// own total is converted like the rest of the row when conversion is asked.
 Celdas ExencionYTotales(const DatosTotales& d);
 
 // ---- The stages ----

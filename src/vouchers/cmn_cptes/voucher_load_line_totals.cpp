@@ -69,15 +69,16 @@ Celdas ExencionYTotales(const DatosTotales& d) {
         c.emplace_back(21, d.PreciosFinales ? TextoCelda(ado::Value(C(d.Col18))) : final());
         return c;
     }
-    if (!Nulo(d.Precio_Lista)) {
-        if (!d.ConvertirMoneda)
-            c.emplace_back(82, TextoCelda(d.Precio_Lista));
-        else if (Nulo(d.Cotizacion))
-            c.emplace_back(82, std::string());
-        else
-            c.emplace_back(82, TextoCelda(ado::Value(d.Precio_Lista.ToCurrency() * d.Cotizacion.ToCurrency())));
-    }
-    const std::string total = IEquals(d.TC, "FCC") ? SinRecortar(d.Total) : final();
+    // A stored amount as the cell takes it: converted by the header's rate
+    // when asked (empty without a rate), else as stored.
+    auto importe = [&](const ado::Value& v, std::string almacenado) {
+        if (!d.ConvertirMoneda) return almacenado;
+        if (Nulo(v) || Nulo(d.Cotizacion)) return std::string();
+        return TextoCelda(ado::Value(v.ToCurrency() * d.Cotizacion.ToCurrency()));
+    };
+    if (!Nulo(d.Precio_Lista)) c.emplace_back(82, importe(d.Precio_Lista, TextoCelda(d.Precio_Lista)));
+    // A stored FCC keeps its total, in the currency the rest of the row takes.
+    const std::string total = IEquals(d.TC, "FCC") ? importe(d.Total, SinRecortar(d.Total)) : final();
     c.emplace_back(21, total);
     c.emplace_back(78, SinRecortar(d.CodigoArtProveedor));
     const ado::Currency internos = C(d.Col8) * C(d.Col43);

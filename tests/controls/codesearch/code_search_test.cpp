@@ -173,14 +173,14 @@ TEST_F(Busqueda, TelefonosDeClientesYComprobantes) {
     // production invoices carry the same phone.
     const std::string tito = "0341 156 112233 - TITO ROMERO";
     EXPECT_THAT(Lineas(), testing::ElementsAre("0341 155 667788 - FERRETERIA EL TORNILLO S.R.L.", tito, tito, tito,
-                                               tito, tito, tito, tito, tito, tito, tito,
+                                               tito, tito, tito, tito, tito, tito, tito, tito,
                                                "0341-4481122 - ALMACEN DON TITO"));
     box->LstBusqueda->setCurrentRow(1);
     QTest::keyClick(box->LstBusqueda, Qt::Key_Return);
     EXPECT_THAT(recibidos, testing::ElementsAre(testing::AnyOf("000100004512A", "000100000213A", "000100000214A",
                                                                "000200000031A", "000100000210X", "000100000305X",
                                                                "000100000042X", "000300000077A", "000100000220X",
-                                                               "000200000032A")));
+                                                               "000200000032A", "000200000034A")));
 }
 
 TEST_F(Busqueda, TablaFechaOVaciaNoConsulta) {

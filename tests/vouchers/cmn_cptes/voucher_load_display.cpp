@@ -20,9 +20,10 @@ protected:
         platform::ui::InstalaFuentePrograma();
         session::gCantidadDecimales = "2";
     }
-    // The stored voucher made into an invoice in the window's grids.
-    static void Carga(clasecptestest::AnfitrionComprobante& w, std::string tc, std::string nro) {
-        std::string complemento = "0", proveedor, whrTareas, destino = "FC", letra = "A", whrInsumos;
+    // The stored voucher made into an invoice (or `destino`) in the window's grids.
+    static void Carga(clasecptestest::AnfitrionComprobante& w, std::string tc, std::string nro,
+                      std::string destino = "FC") {
+        std::string complemento = "0", proveedor, whrTareas, letra = "A", whrInsumos;
         bool compras = false, convertir = false, modificacion = false;
         int16_t reparto = 0;
         ado::Recordset cabecera = ado::Recordset::Nothing();
@@ -83,6 +84,29 @@ TEST_F(CargaEnPantalla, OrderMadeIntoAnInvoiceWithItsTotals) {
     EXPECT_EQ(w.MSFlexGrid2->Row(), 4);
 
     Foto(w, "comprobante_carga_pedido_con_totales.png");
+}
+
+// The demo's timber sale made into a credit note by a timber yard: the two
+// lots of the 1 x 6 board in one row, the 2 x 6 boards in their own.
+TEST_F(CargaEnPantalla, TimberSaleWithItsEqualBoardsMerged) {
+    const bool maderera = session::gMaderera;
+    const std::string tiras = session::gMadTiras;
+    session::gMaderera = true;
+    session::gMadTiras = "TIR";
+    Ejecuta("UPDATE Quendaril SET PIDEMEDIDAS = 1 WHERE IDARTICULO = 'TABLA-PINO'");
+    {
+        clasecptestest::AnfitrionComprobante w;
+        w.Dispone("NC");
+        Carga(w, "FC", "000100000241A", "NC");
+        EXPECT_EQ(w.MSFlexGrid2->Rows(), 4);
+        EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 8), "15");
+        EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 10), "12");
+        EXPECT_EQ(w.MSFlexGrid2->TextMatrix(2, 3), "2");
+
+        Foto(w, "comprobante_carga_venta_maderera.png");
+    }
+    session::gMaderera = maderera;
+    session::gMadTiras = tiras;
 }
 
 }  // namespace cargaenpantalla

@@ -68,6 +68,7 @@ TEST_P(MontosDeLinea, AmountsStoredConvertedOrFromTheRow) {
         std::string col30, col8;
         std::string c41, c20, c43, c96, c18;
         int preguntas;  // times the item view's cost was asked
+        std::string hoy = "9,75";  // the item view's cost ("" when the article is not there)
     };
     const Caso casos[] = {
         {"sale as stored", false, false, M(1000), "", "3", "2,5", "100", "1,25", "0,5", "303", 0},
@@ -77,6 +78,8 @@ TEST_P(MontosDeLinea, AmountsStoredConvertedOrFromTheRow) {
         {"price with IVA, no rate", false, false, M(1), " 60,5 ", "2", "2,5", "100", "1,25", "0,5", "121", 0},
         {"Null rate: empty cells", false, true, N, "", "3", "", "", "", "", "", 0},
         {"price with IVA, blank quantity", false, false, M(1), "60,5", "", "2,5", "100", "1,25", "0,5", "", 0},
+        {"purchase, article not in the item view", true, false, M(1), "", "3", "", "100", "1,25", "0,5", "303", 1, ""},
+        {"sale, article not in the item view", false, false, M(1), "", "3", "2,5", "100", "1,25", "0,5", "303", 0, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -94,7 +97,7 @@ TEST_P(MontosDeLinea, AmountsStoredConvertedOrFromTheRow) {
         int preguntas = 0;
         const auto m = Final(carga::UnidadYMontos(d, [&] {
             ++preguntas;
-            return Coma("9,75");
+            return Coma(c.hoy);
         }));
         EXPECT_EQ(m.at(41), Coma(c.c41));
         EXPECT_EQ(m.at(20), Coma(c.c20));
@@ -205,6 +208,7 @@ TEST_P(MontosDeLinea, LotFromTheLineOrTheStockMovement) {
     const Caso casos[] = {
         {"order", " np", true, "L1", "-1", Nada, false},
         {"sale without lot, perishable", "FC", false, N, "-1", "", false},
+        {"sale without lot, not perishable", "FC", false, N, "0", "", false},
         {"purchase without lot: the movement's", "FCC", true, N, "-1", "L7", true},
         {"purchase, blank lot: the movement's", "FCC", true, "  ", "-1", "L7", true},
         {"purchase, the line's lot stays", "FCC", true, " L3 ", "-1", "L3", false},
@@ -261,12 +265,18 @@ TEST_P(MontosDeLinea, ExemptionRateAndFinalTotal) {
          "", Nada, Nada, Nada, Nada},
         {"sale, counter delivery", "FC", false, false, false, true, N, N, N, N, "1", "10", "0", "0", "0", " 2 ", Nada,
          "10", Nada, Nada, Nada, Nada},
+        {"sale, counter delivery off", "FC", false, false, false, false, N, N, N, N, "1", "10", "0", "0", "0", Nada,
+         Nada, "10", Nada, Nada, Nada, Nada},
         {"purchase converted at 350", "FC", true, true, false, true, false, 0, 10, M(350), "4", "100", "1,25", "0",
          "0", Nada, Nada, "105", "3500", " P-1", "5", "100"},
         {"purchase, no list price", "FC", true, false, false, false, false, 0, N, M(350), "4", "100", "1,25", "0", "0",
          Nada, Nada, "105", Nada, " P-1", "5", "100"},
         {"stored FCC keeps its total", "fcc", true, false, false, false, false, 0, M(10), M(1), "4", "100", "1,25",
          "0", "0", Nada, Nada, " 98 ", "10", " P-1", "5", "93"},
+        {"stored FCC converted at 350", "FCC", true, true, false, false, false, 0, M(10), M(350), "4", "100", "1,25",
+         "0", "0", Nada, Nada, "34300", "3500", " P-1", "5", "34295"},
+        {"stored FCC, no rate", "FCC", true, true, false, false, false, 0, N, N, "4", "100", "1,25", "0", "0", Nada,
+         Nada, "", Nada, " P-1", "5", "-5"},
         {"padded FCC adds the taxes", "FCC ", true, false, false, false, false, 0, N, M(1), "4", "100", "1,25", "0",
          "0", Nada, Nada, "105", Nada, " P-1", "5", "100"},
     };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/window/save_statements.h"
 #include "platform/suite/util_general.h"
+#include "platform/util/text.h"
 #include "session/session_config.h"
 #include "voucher_load_fixture.h"
 
@@ -15,6 +17,7 @@ namespace lineastest {
 namespace ui = platform::ui;
 using cargatest::Fila;
 using cargatest::Llamada;
+using platform::text::Trim;
 
 // A line of an order made for the test.
 struct LineaPedido {
@@ -354,6 +357,53 @@ TEST_P(LineasEnLocale, ArticleNotFoundAndUnknownType) {
     EXPECT_EQ(g.TextMatrix(2, 0), "2");
     EXPECT_EQ(g.TextMatrix(2, 62), "");
     EXPECT_EQ(g.TextMatrix(2, 36), "21");
+}
+
+// An article whose code begins with a letter, saved by the item window
+// (left-aligned), beside the demo's article "4": a line finds "B4" whether it
+// stores the code in 25 characters, in lower case, unpadded or after a blank.
+TEST_P(LineasEnBackEnd, ArticleCodeBeginningWithALetter) {
+    const std::string guardado = items::ventana::CodigoDeGrabacion("B4");
+    this->Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA) VALUES (" +
+                  this->Lit(guardado) + ", 'BROCHA 4 PULGADAS', 'UN', '   1', " +
+                  this->Lit(platform::suite::gUtilGeneral().AnchoFijo("7790000000404", 25)) + ")");
+    Pedido("000500001108X", {{"B4"}, {"b4"}, {"B4"}, {"B4"}, {"4"}});
+    const std::pair<int, const char*> guardados[] = {{3, "B4"}, {4, " B4"}};
+    for (const auto& [sec, codigo] : guardados)
+        this->Ejecuta("UPDATE V_MV_CPTEINSUMOS SET IDARTICULO = " + this->Lit(codigo) +
+                      " WHERE IDCOMPROBANTE = '000500001108X' AND SECUENCIA = " + std::to_string(sec));
+    CargaPedido("000500001108X", "FC");
+    const auto& g = this->Articulos();
+    ASSERT_EQ(Secuencias(), (std::vector<std::string>{"1", "2", "3", "4", "5", ""}));
+    for (int f = 1; f <= 4; ++f) {
+        SCOPED_TRACE("line " + std::to_string(f));
+        EXPECT_EQ(Trim(g.TextMatrix(f, 0)), f == 2 ? "b4" : "B4");
+        EXPECT_EQ(g.TextMatrix(f, 33), "*") << "found";
+        EXPECT_EQ(g.TextMatrix(f, 62), "MERCADERIA DE REVENTA");
+        EXPECT_EQ(Trim(g.TextMatrix(f, 80)), "7790000000404") << "the bar code of B4's own row";
+    }
+    EXPECT_EQ(Trim(g.TextMatrix(5, 0)), "4");
+    EXPECT_EQ(Trim(g.TextMatrix(5, 80)), "7798012345044");
+}
+
+// In a sales program that takes batches on entry, the line of article "A4"
+// (its code in 25 characters) loads that article, not article 4 with an
+// empty batch; "12A4" is no batch 12 either.
+TEST_P(LineasEnBackEnd, ArticleCodeShapedLikeABatchPrefix) {
+    for (const char* codigo : {"A4", "12A4"})
+        this->Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDTIPO, CODIGOBARRA) VALUES (" +
+                      this->Lit(items::ventana::CodigoDeGrabacion(codigo)) + ", 'ARTICULO " + codigo +
+                      "', 'UN', '   1', " + this->Lit(items::ventana::CodigoDeGrabacion(std::string("779") + codigo)) +
+                      ")");
+    database::NombreEjecutable() = "Morlesca";
+    session::gLoteAutomaticoIngreso = true;
+    Pedido("000500001109X", {{"A4"}, {"12A4"}, {"4"}});
+    CargaPedido("000500001109X", "FC");
+    const auto& g = this->Articulos();
+    ASSERT_EQ(Secuencias(), (std::vector<std::string>{"1", "2", "3", ""}));
+    EXPECT_EQ(Trim(g.TextMatrix(1, 80)), "779A4");
+    EXPECT_EQ(Trim(g.TextMatrix(2, 80)), "77912A4");
+    EXPECT_EQ(Trim(g.TextMatrix(3, 80)), "7798012345044");
 }
 
 TEST_P(LineasEnLocale, NullQuantityIsTheLoadersError) {

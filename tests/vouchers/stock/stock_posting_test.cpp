@@ -225,7 +225,7 @@ TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
     Postea("FCC", "000100000930A", a);
     ASSERT_FALSE(a.HayError);
     EXPECT_EQ(Col("C_MV_CPTE", "FechaRecepcion", cond), "<null>");
-    EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC'"), 0);
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC' AND IdComprobante = '000100000930A'"), 0);
     // The reception date first, then the row.
     const auto partes = platform::text::Partes(a.SqlTemp, "\r");
     ASSERT_GE(partes.size(), 3u);
