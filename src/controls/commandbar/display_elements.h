@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -98,6 +99,16 @@ class QtTextMeasurer final : public TextMeasurer {
 public:
     double TextWidth(const CaptionFont& font, const QString& text) const override;
     double TextHeight(const CaptionFont& font, const QString& text) const override;
+
+private:
+    // Widths measured before, by font and screen resolution, then by text:
+    // the bar measures its captions again whenever an item is repainted.
+    struct AnchosDeFuente {
+        CaptionFont fuente;
+        double dpi;
+        QHash<QString, double> porTexto;
+    };
+    mutable std::vector<AnchosDeFuente> anchos_;
 };
 
 }  // namespace controls

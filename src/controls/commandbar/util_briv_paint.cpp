@@ -43,7 +43,18 @@ QFont CaptionFont::ToQFont() const {
 }
 
 double QtTextMeasurer::TextWidth(const CaptionFont& font, const QString& text) const {
-    return QFontMetricsF(font.ToQFont()).horizontalAdvance(text) * 1440.0 / ScreenDpi();
+    const double dpi = ScreenDpi();
+    auto f = std::find_if(anchos_.begin(), anchos_.end(),
+                          [&](const AnchosDeFuente& a) { return a.fuente == font && a.dpi == dpi; });
+    if (f == anchos_.end()) {
+        if (anchos_.size() >= 16) anchos_.clear();
+        f = anchos_.insert(anchos_.end(), AnchosDeFuente{font, dpi, {}});
+    }
+    if (const auto it = f->porTexto.constFind(text); it != f->porTexto.cend()) return *it;
+    const double ancho = QFontMetricsF(font.ToQFont()).horizontalAdvance(text) * 1440.0 / dpi;
+    if (f->porTexto.size() >= 512) f->porTexto.clear();
+    f->porTexto.insert(text, ancho);
+    return ancho;
 }
 
 double QtTextMeasurer::TextHeight(const CaptionFont& font, const QString& text) const {

@@ -69,12 +69,20 @@ void LimpiarVentana(QWidget& ventana, int opcion) {
     }
 }
 
-void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs) {
+void LimpiarCampos(const std::vector<QWidget*>& txtFields, const std::vector<QLabel*>& lblDesc, int opcion) {
+    for (size_t i = opcion == 1 ? 1 : 0; i < txtFields.size(); ++i)
+        if (txtFields[i]) PonTextoControl(txtFields[i], "");
+    for (QLabel* l : lblDesc)
+        if (l) PonTextoControl(l, "");
+}
+
+void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs,
+                  const std::function<std::string(const QWidget*)>& columnaDe) {
     if (rs.State() != ado::adStateOpen || rs.Eof() || rs.Bof()) return;
     const ado::Fields f = rs.GetFields();
     for (QWidget* campo : campos) {
         if (!campo) continue;
-        const auto i = f.IndexOf(DataFieldDe(campo));
+        const auto i = f.IndexOf(columnaDe(campo));
         if (!i) continue;
         const ado::Value v = f[*i].GetValue();
         std::string texto = platform::text::Trim(v.AsText());

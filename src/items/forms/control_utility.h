@@ -3,12 +3,14 @@
 // property "DataField"), letter case ignored.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "items/services/data_field.h"
 #include "platform/ado/ado.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -33,11 +35,17 @@ void PonTextoControl(QWidget* control, const std::string& texto);
 // and every description label ("lblDesc") ends empty; with `opcion` 1 the
 // code field txtFields(0) keeps its text.
 void LimpiarVentana(QWidget& ventana, int opcion = 0);
+// The same over a window's own arrays, found without walking its children:
+// every field of `txtFields` (but element 0 with `opcion` 1) and every label
+// of `lblDesc` (null elements skipped).
+void LimpiarCampos(const std::vector<QWidget*>& txtFields, const std::vector<QLabel*>& lblDesc, int opcion = 0);
 
 // Record fill: every element whose DataField names a column of the current
 // row gets the column's value as text (Null gives ""; texts trimmed; numbers
-// with the station's decimal sign).
-void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs);
+// with the station's decimal sign). `columnaDe` reads an element's DataField
+// (a window that knows its fields' columns answers without reading them).
+void LlenarCampos(const std::vector<QWidget*>& campos, const ado::Recordset& rs,
+                  const std::function<std::string(const QWidget*)>& columnaDe = DataFieldDe);
 
 // Navigation-key test: Enter confirms a field; in an in-place grid editor
 // (`enEditor`) Escape, Up and Down leave it as well.

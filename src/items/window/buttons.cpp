@@ -99,7 +99,7 @@ void FrmMA_Articulos::ChkFields_Click(int Index) {
         QCheckBox* b = Check(c);
         return b && b->isChecked();
     };
-    const std::string campo = DataFieldDe(caja);
+    const std::string campo = ColumnaDe(caja);
     vb::RunStepsResumeNext({
         [&] { SSTab3->setTabEnabled(1, marcado("UsaTalle")); },
         [&] { SSTab3->setTabEnabled(2, marcado("PideMedidas")); },

@@ -108,7 +108,7 @@ void FrmMA_Articulos::MuestraCamposSegunConfiguracion() {
     // 12. Sale class and the margin field.
     ClasePrecioVenta = Trim(Cfg("ClasePrecioVenta"));
     QWidget* utilidad = Campo("UTILIDAD");
-    QLabel* lblUtilidad = lblLabels[static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD"))];
+    QLabel* lblUtilidad = lblLabels[static_cast<size_t>(IndiceDeColumna("UTILIDAD"))];
     if (ClasePrecioVenta.empty()) {
         utilidad->setEnabled(false);
         utilidad->setVisible(false);
@@ -179,7 +179,7 @@ void FrmMA_Articulos::LimpiaPestanas() {
 void FrmArticulosBase::MantenerValoresAlLimpiar() {
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
         for (QCheckBox* c : ChkFields) c->setChecked(false);
-        LimpiarVentana(*this);
+        LimpiarCampos(txtFields, lblDesc);
         VaciaPersonalizados();
         // The title shows the emptied code and description, whichever the clearing emptied last.
         txtFields_Change(1);
@@ -260,7 +260,7 @@ void FrmArticulosBase::InicializaDetalle() {
     InicializaDetalleAntes();
     if (CodigoDuplicado) return;
     if (ChkLimpiar->checkState() == Qt::Unchecked) {
-        LimpiarVentana(*this, 1);
+        LimpiarCampos(txtFields, lblDesc, 1);
         VaciaPersonalizados();
         Categorias.assign(1, std::string());
         OlvidaCamposPrecios();

@@ -58,7 +58,7 @@ void FrmArticulosBase::txtFields_GotFocus(int Index) {
         e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
     FondoCampo(campo, session::ColorQt(session::gColorFondo));
     UtilBriv1->SetConsultaEnabled(!Trim(TagDe(campo)).empty());
-    const std::string dataField = DataFieldDe(campo);
+    const std::string dataField = ColumnaDe(campo);
     if (IEquals(dataField, "Costo")) {
         if (auto* e = qobject_cast<QLineEdit*>(campo)) {
             // The retail cost is always worked out, never typed.
@@ -75,7 +75,7 @@ void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
     (void)Shift;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     BusquedaCodigo1->CodigoAnt = TextoControl(campo);
-    const std::string dataField = DataFieldDe(campo);
+    const std::string dataField = ColumnaDe(campo);
     const bool retail = EsRetail();
     if (!retail && EsNotas(dataField)) return;
     if (EsTeclaNavegacion(KeyCode) && !(retail && IEquals(dataField, "Notas"))) {
@@ -92,7 +92,7 @@ void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
 
 void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
-    const std::string dataField = DataFieldDe(campo);
+    const std::string dataField = ColumnaDe(campo);
     if (!EsRetail() && EsNotas(dataField)) return;
     bool precio = false;
     for (int c = 1; c <= 7; ++c)
@@ -129,7 +129,7 @@ void FrmArticulosBase::txtFields_Validate(int Index, bool& Cancel) {
     // A retail field is checked on Enter only (and by the whole-record check).
     if (EsRetail()) return;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
-    if (EsNotas(DataFieldDe(campo))) return;
+    if (EsNotas(ColumnaDe(campo))) return;
     if (campo->property("CausesValidation").toBool()) {
         CampoValida(campo);
         campo->setProperty("CausesValidation", false);
@@ -155,7 +155,7 @@ void FrmArticulosBase::BusquedaCodigo1_CodigoSeleccionado() {
     // Search text confirmed in the article code, its list showing one
     // article: that article, as the list shows it (the text names none).
     vb::ResumeNext([&] {
-        if (!IEquals(DataFieldDe(txtFields.at(static_cast<size_t>(i))), "IdArticulo") ||
+        if (!IEquals(ColumnaDe(txtFields.at(static_cast<size_t>(i))), "IdArticulo") ||
             BusquedaCodigo1->LstBusqueda->count() != 1 || codigo.empty() ||
             codigo != Trim(BusquedaCodigo1->TxtBusqueda->text().toStdString()))
             return;

@@ -62,7 +62,7 @@ void FrmArticulosBase::CampoValida_CuentaContable(ValidacionCampo& v) {
 
 void FrmMA_Articulos::CampoValida_NLCCuentaProveedor(ValidacionCampo& v) {
     if (v.valor.empty()) return;
-    const int i = IndiceDeCampo(txtFields, "NLCCuentaProveedor");
+    const int i = IndiceDeColumna("NLCCuentaProveedor");
     QLabel* leyenda = i >= 0 && static_cast<size_t>(i) < lblDesc.size() ? lblDesc[static_cast<size_t>(i)] : nullptr;
     auto leyendaTexto = [&](const std::string& t) {
         if (leyenda) leyenda->setText(QString::fromStdString(t));

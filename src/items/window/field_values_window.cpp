@@ -62,7 +62,7 @@ void FrmArticulosBase::LimitaLargosDeCampos() {
     for (QWidget* c : txtFields) {
         auto* e = qobject_cast<QLineEdit*>(c);
         if (!e) continue;
-        const std::optional<long> i = campos.IndexOf(DataFieldDe(e));
+        const std::optional<long> i = campos.IndexOf(ColumnaDe(e));
         if (!i) continue;
         const ado::Field f = campos[*i];
         const long ancho = LargoDeColumnaTexto(f.Type(), f.DefinedSize());

@@ -140,23 +140,34 @@ FrmArticulosBase::~FrmArticulosBase() {
 
 // ---- Lookups of the window's controls and what the dialogs read ----
 
-QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
-    // Reading a control's column is dear: a field found once is remembered.
-    const std::string clave = platform::text::UCase(columna);
-    if (const auto f = camposPorColumna_.find(clave);
-        f != camposPorColumna_.end() && static_cast<size_t>(f->second) < txtFields.size()) {
-        QWidget* campo = txtFields[static_cast<size_t>(f->second)];
-        if (campo && DataFieldIgual(campo, columna)) return campo;
+template <class T>
+void FrmArticulosBase::IndexaColumnas(const std::vector<T*>& controles, IndicePorColumna* primero) {
+    for (size_t i = 0; i < controles.size(); ++i) {
+        if (!controles[i]) continue;
+        const std::string columna = DataFieldDe(controles[i]);
+        columnaDe_[controles[i]] = columna;
+        if (primero) primero->try_emplace(columna, static_cast<int>(i));
     }
-    const int i = IndiceDeCampo(txtFields, columna);
-    if (i < 0) return nullptr;
-    camposPorColumna_[clave] = i;
-    return txtFields[static_cast<size_t>(i)];
+}
+
+int FrmArticulosBase::IndiceDeColumna(const std::string& columna) const {
+    const auto f = campoPorColumna_.find(columna);
+    return f == campoPorColumna_.end() ? -1 : f->second;
+}
+
+QWidget* FrmArticulosBase::Campo(const std::string& columna) const {
+    const int i = IndiceDeColumna(columna);
+    return i < 0 ? nullptr : txtFields[static_cast<size_t>(i)];
 }
 
 QCheckBox* FrmArticulosBase::Check(const std::string& columna) const {
-    const int i = IndiceDeCampo(ChkFields, columna);
-    return i < 0 ? nullptr : ChkFields[static_cast<size_t>(i)];
+    const auto f = checkPorColumna_.find(columna);
+    return f == checkPorColumna_.end() ? nullptr : ChkFields[static_cast<size_t>(f->second)];
+}
+
+std::string FrmArticulosBase::ColumnaDe(const QWidget* control) const {
+    const auto c = columnaDe_.find(control);
+    return c != columnaDe_.end() ? c->second : DataFieldDe(control);
 }
 
 std::string FrmArticulosBase::NOM_PCLASE(int n) const {
@@ -188,7 +199,7 @@ std::string FrmArticulosBase::TextoMostrado(const std::string& columna, const st
 }
 
 void FrmArticulosBase::MuestraImporteAdmitido(QWidget* campo) {
-    const std::string columna = DataFieldDe(campo);
+    const std::string columna = ColumnaDe(campo);
     if (!DecimalesMostrados(columna)) return;
     const std::string texto = TextoControl(campo), forma = TextoMostrado(columna, texto);
     if (forma == texto) return;
@@ -200,7 +211,7 @@ void FrmArticulosBase::MuestraImporteAdmitido(QWidget* campo) {
 void FrmArticulosBase::MuestraImportes() {
     for (QWidget* c : txtFields) {
         if (!c) continue;
-        const std::string columna = DataFieldDe(c);
+        const std::string columna = ColumnaDe(c);
         if (DecimalesMostrados(columna)) PonTextoControl(c, TextoMostrado(columna, TextoControl(c)));
     }
 }
@@ -462,6 +473,9 @@ void FrmArticulosBase::ConstruyeCampos(LugaresFormulario& lugares) {
         // A hidden field's caption goes with it.
         if (e.diseno == Diseno::Oculto || e.diseno == Diseno::OcultoDeshabilitado) leyenda->hide();
     }
+    IndexaColumnas(txtFields, &campoPorColumna_);
+    IndexaColumnas(lblLabels, nullptr);
+    IndexaColumnas(lblDesc, nullptr);
 }
 
 void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* general, int porFila) {
@@ -486,6 +500,7 @@ void FrmArticulosBase::ConstruyeCasillas(LugaresFormulario& lugares, QWidget* ge
         }
         AplicaDiseno(chk, e.diseno);
     }
+    IndexaColumnas(ChkFields, &checkPorColumna_);
 }
 
 void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padreUnidades, Contenedor& barras,

@@ -21,6 +21,7 @@
 #include "items/forms/item_window_iface.h"
 #include "items/window/form_layout.h"
 #include "platform/ado/ado.h"
+#include "platform/util/text.h"
 
 class QCheckBox;
 class QComboBox;
@@ -216,6 +217,13 @@ public:
     // The field bound to a column (letter case ignored); null when none.
     QWidget* Campo(const std::string& columna) const;
     QCheckBox* Check(const std::string& columna) const;
+    // Its index in txtFields; -1 when none.
+    int IndiceDeColumna(const std::string& columna) const;
+    // The column a control is bound to (its DataField): the window's fields,
+    // their captions and descriptions and its check boxes are bound once, as
+    // the form is built, and answered from what was read then; any other
+    // control (a grid's editor takes the column of its cell) is read now.
+    std::string ColumnaDe(const QWidget* control) const;
 
     // VentanaArticulos
     std::string NOM_PCLASE(int n) const override;
@@ -850,8 +858,16 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     std::shared_ptr<items::clsTotales> totalesVentana_;
-    // Campo's answers by column in capitals: the fields' columns are set once.
-    mutable std::unordered_map<std::string, int> camposPorColumna_;
+    // The columns of the controls bound as the form is built (ColumnaDe), and
+    // the index of the first field and check box of each column, its letter
+    // case ignored as IndiceDeCampo ignores it.
+    using IndicePorColumna =
+        std::unordered_map<std::string, int, platform::text::HashSinCaso, platform::text::IgualSinCaso>;
+    std::unordered_map<const QWidget*, std::string> columnaDe_;
+    IndicePorColumna campoPorColumna_, checkPorColumna_;
+    // Those of `controles` recorded; their first of each column into `primero`.
+    template <class T>
+    void IndexaColumnas(const std::vector<T*>& controles, IndicePorColumna* primero);
 };
 
 }  // namespace items::ventana

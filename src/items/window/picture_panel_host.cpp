@@ -21,7 +21,7 @@ public:
     void MarcaImagenModificada() override { w_.ImagenModificada = true; }
     bool EstaGrabando() const override { return w_.Grabando; }
     void HazCampoActual(QWidget* campo) override {
-        const int i = IndiceDeCampo(w_.txtFields, DataFieldDe(campo));
+        const int i = w_.IndiceDeColumna(w_.ColumnaDe(campo));
         if (i < 0) return;
         w_.CampoActual = campo;
         w_.IndiceCampo = i;

@@ -229,7 +229,7 @@ void FrmMA_Articulos::UtilidadEnabled() {
     const bool visible = UtilidadVisible(AjustesVentana(*this), ChkRespetaPorcentaje->isChecked());
     vb::RunStepsResumeNext({
         [&] { Campo("UTILIDAD")->setVisible(visible); },
-        [&] { lblLabels.at(static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD")))->setVisible(visible); },
+        [&] { lblLabels.at(static_cast<size_t>(IndiceDeColumna("UTILIDAD")))->setVisible(visible); },
     });
 }
 
@@ -237,7 +237,7 @@ void FrmMA_Articulos::ChkRespetaPorcentaje_Click() {
     if (ChkRespetaPorcentaje->isChecked()) {
         vb::RunStepsResumeNext({
             [&] { Campo("UTILIDAD")->setVisible(false); },
-            [&] { lblLabels.at(static_cast<size_t>(IndiceDeCampo(txtFields, "UTILIDAD")))->setVisible(false); },
+            [&] { lblLabels.at(static_cast<size_t>(IndiceDeColumna("UTILIDAD")))->setVisible(false); },
         });
         return;
     }

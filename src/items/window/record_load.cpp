@@ -60,7 +60,7 @@ void FrmMA_Articulos::CargarRegistro() {
         [&] { MarcaCargado(); },
         [&] { TomaFilaCargada(rs); },
         // 2. General fields.
-        [&] { LlenarCampos(txtFields, rs); },
+        [&] { LlenarCampos(txtFields, rs, [this](const QWidget* c) { return ColumnaDe(c); }); },
         // 3. VAT-0 indicator.
         [&] { ChkIVA0->setChecked(EsExentoLey(TextoNoNulo(rs, "Procedencia", true))); },
         // 4.-7. Cost, class prices, dates, conditional prices and shelf life.

@@ -137,7 +137,7 @@ void FrmArticulosBase::CargaCasillas() {
     for (QCheckBox* chk : ChkFields) {
         vb::RunStepsResumeNext({[&] {
             if (!chk) return;
-            chk->setChecked(BitEncendido(Columna(rcsArticulo, DataFieldDe(chk))));
+            chk->setChecked(BitEncendido(Columna(rcsArticulo, ColumnaDe(chk))));
         }});
     }
 }

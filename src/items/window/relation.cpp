@@ -46,14 +46,14 @@ const std::vector<const char*>& ParesEnOrden(bool retail) {
 void FrmArticulosBase::VerRelacion() {
     auto& db = database::gDBPrincipal();
     for (const char* columna : ParesEnOrden(EsRetail())) {
-        const int i = IndiceDeCampo(txtFields, columna);
+        const int i = IndiceDeColumna(columna);
         if (i < 0) continue;
         QWidget* campo = txtFields[static_cast<size_t>(i)];
         QLabel* etiqueta = lblDesc[static_cast<size_t>(i)];
-        const std::string dataField = Trim(DataFieldDe(campo));
+        const std::string dataField = Trim(ColumnaDe(campo));
         const std::string tabla = Tag(campo);
         if (!etiqueta || dataField.empty() || Trim(tabla).empty() || IEquals(Trim(tabla), "FECHA")) continue;
-        const std::string campoEtiqueta = Trim(DataFieldDe(etiqueta));
+        const std::string campoEtiqueta = Trim(ColumnaDe(etiqueta));
         if (!IEquals(campoEtiqueta, dataField)) continue;
         const std::string clave = ColumnaClave(campoEtiqueta);
         const std::string codigo = Trim(TextoControl(campo));

@@ -334,9 +334,9 @@ EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& co
     e.alta = alta;
     e.modificacion = modificacion;
     for (QWidget* c : w.txtFields)
-        if (c) e.campos.push_back({DataFieldDe(c), TextoControl(c)});
+        if (c) e.campos.push_back({w.ColumnaDe(c), TextoControl(c)});
     for (QCheckBox* c : w.ChkFields)
-        if (c) e.checks.push_back({DataFieldDe(c), !c->isHidden(), c->checkState() != Qt::Unchecked});
+        if (c) e.checks.push_back({w.ColumnaDe(c), !c->isHidden(), c->checkState() != Qt::Unchecked});
     if (w.MSFlexGrid5)
         for (int r = 1; r < w.MSFlexGrid5->Rows(); ++r)
             e.personalizados.push_back({w.MSFlexGrid5->TextMatrix(r, 0), w.MSFlexGrid5->TextMatrix(r, 1)});

@@ -89,7 +89,7 @@ void FrmArticulosBase::Form_Load() {
     // 17. Accounts.
     const bool imputacion = IEquals(Trim(Cfg("ImputacionPorArticulo")), "SI");
     for (const char* c : {"CuentaContable", "CuentaContableC"}) {
-        const int i = IndiceDeCampo(txtFields, c);
+        const int i = IndiceDeColumna(c);
         if (i < 0) continue;
         txtFields[static_cast<size_t>(i)]->setVisible(imputacion);
         if (imputacion) txtFields[static_cast<size_t>(i)]->setEnabled(true);

@@ -128,7 +128,7 @@ void FrmArticulosBase::CampoValida(QWidget* control) {
     ValidacionCampo v;
     v.control = control;
     v.valor = Trim(TextoControl(control));
-    v.columna = DataFieldDe(control);
+    v.columna = ColumnaDe(control);
 
     // Message step: the pending message, then the focus back on the control
     // (a field being left takes it back after the move). A flag left by a

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -283,12 +284,7 @@ public:
 
     ExecResult Execute(const std::string& tsqlText, bool wantRows) override {
         RequireAlive();
-        std::vector<tsql::Step> steps;
-        try {
-            steps = tsql::TranslateBatch(tsqlText);
-        } catch (const tsql::DialectError& e) {
-            throw BackendError(DialectFailure(e.what(), tsqlText));
-        }
+        const std::shared_ptr<const std::vector<tsql::Step>> steps = Traduccion(tsqlText);
         BatchCallbacks cb;
         cb.exec = [this](const std::string& sql, bool rows) { return Run(sql, rows); };
         cb.transaction = [this](tsql::Step::Kind k) {
@@ -299,7 +295,24 @@ public:
                 default: break;
             }
         };
-        return RunBatch(steps, cb, wantRows);
+        return RunBatch(*steps, cb, wantRows);
+    }
+
+    // A batch's rewrite: the one made before for the same text, or made now.
+    // Statements a window repeats for every record (settings, the item
+    // table's layout) are rewritten once.
+    std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
+        if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
+        std::shared_ptr<const std::vector<tsql::Step>> steps;
+        try {
+            steps = std::make_shared<const std::vector<tsql::Step>>(tsql::TranslateBatch(tsqlText));
+        } catch (const tsql::DialectError& e) {
+            throw BackendError(DialectFailure(e.what(), tsqlText));
+        }
+        if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
+        if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
+        traducciones_.emplace(tsqlText, steps);
+        return steps;
     }
 
     // Transactions nest as @@TRANCOUNT does: an inner BEGIN only counts, the
@@ -468,7 +481,10 @@ private:
             if (rc != SQLITE_DONE) throw Failure(rc, text);
             if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesRows(text))
                 out.changes = (out.changes < 0 ? 0 : out.changes) + sqlite3_changes(db_);
-            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) nullables_.clear();
+            if (ncol == 0 && !sqlite3_stmt_readonly(st) && ChangesSchema(text)) {
+                nullables_.clear();
+                tablaNullables_ = nullptr;
+            }
             return;
         }
 
@@ -587,15 +603,27 @@ private:
     // columns: repeated for every column of every statement it costs more
     // than many a statement).
     bool Nullable(const char* base, const char* table, const char* column) {
-        std::string key = std::string(base ? base : "") + '\0' + table + '\0' + column;
-        auto [it, nuevo] = nullables_.try_emplace(std::move(key), true);
-        if (nuevo) {
-            int notNull = 0, primaryKey = 0, autoinc = 0;
-            if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
-                                              &autoinc) == SQLITE_OK)
-                it->second = !notNull && !primaryKey;
+        // By table, then by column; the columns of a statement mostly come
+        // from one table, whose entry is kept at hand between them.
+        const std::string_view b = base ? base : "", t = table;
+        if (!tablaNullables_ || tablaNullables_->base != b || tablaNullables_->tabla != t) {
+            std::string clave = std::string(b) + '\0' + std::string(t);
+            auto [it, nueva] = nullables_.try_emplace(std::move(clave));
+            if (nueva) {
+                it->second.base = b;
+                it->second.tabla = t;
+            }
+            tablaNullables_ = &it->second;
         }
-        return it->second;
+        auto& columnas = tablaNullables_->columnas;
+        if (const auto it = columnas.find(std::string_view(column)); it != columnas.end()) return it->second;
+        bool nullable = true;
+        int notNull = 0, primaryKey = 0, autoinc = 0;
+        if (sqlite3_table_column_metadata(db_, base, table, column, nullptr, nullptr, &notNull, &primaryKey,
+                                          &autoinc) == SQLITE_OK)
+            nullable = !notNull && !primaryKey;
+        columnas.emplace(column, nullable);
+        return nullable;
     }
 
     static void DescribeComputed(ResultSet& rs, const std::vector<Read>& how) {
@@ -978,7 +1006,21 @@ private:
     // Column descriptions by declared type, and NULL-ness by database, table
     // and column (Describe).
     std::unordered_map<std::string, ColumnInfo> declaredTypes_;
-    std::unordered_map<std::string, bool> nullables_;
+    struct HashVista {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct NullablesDeTabla {
+        std::string base, tabla;
+        std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
+    };
+    std::unordered_map<std::string, NullablesDeTabla> nullables_;  // by database and table
+    NullablesDeTabla* tablaNullables_ = nullptr;                   // the table looked up last
+    // The rewrite of each batch text seen lately (it depends on the text
+    // alone), texts up to kTextoGuardado long; emptied when it holds
+    // kTraduccionesGuardadas of them.
+    static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only

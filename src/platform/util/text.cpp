@@ -75,6 +75,12 @@ bool IEquals(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::size_t HashSinCaso::operator()(std::string_view s) const noexcept {
+    std::size_t h = 14695981039346656037ull;  // FNV-1a over the letters in capitals
+    for (char c : s) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
+    return h;
+}
+
 bool IEqualsAny(std::string_view a, std::initializer_list<std::string_view> lista) {
     for (std::string_view b : lista)
         if (IEquals(a, b)) return true;

@@ -33,6 +33,16 @@ std::string PCase(std::string_view s);
 
 // Equal ignoring letter case.
 bool IEquals(std::string_view a, std::string_view b);
+// Hash and equality of keys compared as IEquals compares, for hashed
+// containers (transparent: a string_view finds a std::string key).
+struct HashSinCaso {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+struct IgualSinCaso {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return IEquals(a, b); }
+};
 // Whether the text equals one of the list, ignoring letter case.
 bool IEqualsAny(std::string_view a, std::initializer_list<std::string_view> lista);
 // Position of `buscado` in `texto` from `desde` ignoring case, npos when absent.

@@ -191,6 +191,40 @@ TEST_F(SqliteBackendTest, TextTheRewriteRefusesIsASyntaxError) {
     EXPECT_EQ(errors[0].description.rfind("Incorrect syntax near '", 0), 0u) << errors[0].description;
 }
 
+// A text run again is rewritten as the first time: the rewrite made once for a
+// repeated statement is no stale result (the rows are read anew, as the table
+// now stands), a text refused stays refused, and it holds past the number of
+// texts the back end keeps and for a text too long to keep.
+TEST_F(SqliteBackendTest, RepeatedTextRunsAsTheFirstTime) {
+    const std::string primero = "SELECT TOP 1 * FROM ART WHERE CODIGO = 'A1'";
+    EXPECT_EQ(be_->Execute(primero, true).sets.at(0).columns.size(), 11u);
+    be_->Execute("ALTER TABLE ART ADD NOTA varchar(10) NULL", false);
+    be_->Execute("UPDATE ART SET NOTA = 'nueva' WHERE CODIGO = 'A1'", false);
+    const ExecResult otra = be_->Execute(primero, true);
+    ASSERT_EQ(otra.sets.at(0).columns.size(), 12u);
+    EXPECT_EQ(otra.sets.at(0).rows.at(0).at(11), Value("nueva"));
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const auto errors = ErrorsOf([&] { be_->Execute("SELECT * FROM ART WHERE CODIGO = 'A1", true); });
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors[0].nativeError, 105);
+    }
+
+    // Two passes over more texts than are kept; C7 stored between them.
+    for (int i = 0; i < 600; ++i) {
+        if (i == 300) be_->Execute("INSERT INTO ART (CODIGO, DESCRIPCION) VALUES ('C7', 'Siete')", false);
+        const int n = i % 300;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ART WHERE CODIGO = 'C" + std::to_string(n) + "'"), i >= 300 && n == 7)
+            << i;
+    }
+
+    const std::string largo = "SELECT COUNT(*) FROM ART WHERE DESCRIPCION <> '" + std::string(5000, 'x') + "'";
+    EXPECT_EQ(Count(largo), 2);
+    be_->Execute("DELETE FROM ART WHERE CODIGO = 'C7'", false);
+    EXPECT_EQ(Count(largo), 1);
+}
+
 TEST_F(SqliteBackendTest, ColumnsAreDescribedFromTheirDeclaredTypes) {
     ExecResult r = be_->Execute(
         "SELECT CODIGO, RUBRO, PRECIO, COSTO, PESO, STOCK, ACTIVO, ALTA, DESCRIPCION, BARRAS FROM ART", true);

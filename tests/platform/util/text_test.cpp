@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace text = platform::text;
@@ -57,6 +58,27 @@ TEST(Text, ComparisonsIgnoreLetterCase) {
     EXPECT_FALSE(text::IStartsWith("ht", "http"));
     EXPECT_TRUE(text::IEndsWith("foto.JPG", ".jpg"));
     EXPECT_FALSE(text::IEndsWith("g", ".jpg"));
+}
+
+// A hashed container keyed as IEquals compares: keys that differ only in the
+// case of ASCII letters are one key; accented letters and blanks still count.
+TEST(Text, HashedKeysIgnoreLetterCaseAsIEqualsDoes) {
+    std::unordered_map<std::string, int, text::HashSinCaso, text::IgualSinCaso> m;
+    EXPECT_TRUE(m.try_emplace("IdArticulo", 0).second);
+    EXPECT_FALSE(m.try_emplace("IDARTICULO", 1).second);  // the first one stays
+    m.try_emplace("Año", 2);
+    struct Caso {
+        const char* clave;
+        int esperado;  // -1: not found
+    };
+    for (const Caso& c : {Caso{"idarticulo", 0}, Caso{"IdArticulo", 0}, Caso{"IDARTICULO ", -1}, Caso{"", -1},
+                          Caso{"AÑO", -1}, Caso{"año", 2}, Caso{"aÑo", -1}}) {
+        SCOPED_TRACE(c.clave);
+        const auto f = m.find(std::string_view(c.clave));
+        EXPECT_EQ(f == m.end() ? -1 : f->second, c.esperado);
+    }
+    for (const char* a : {"Utl_P3", "precio1", "x", ""})
+        EXPECT_EQ(text::HashSinCaso{}(a), text::HashSinCaso{}(text::UCase(a))) << a;
 }
 
 TEST(Text, IReplaceReplacesEveryOccurrenceWithoutOverlap) {

@@ -12,7 +12,7 @@ using platform::text::IEquals;
 
 void FrmMA_ArticulosSuper::ChkFields_Click(int Index) {
     QCheckBox* caja = ChkFields.at(static_cast<size_t>(Index));
-    const std::string campo = DataFieldDe(caja);
+    const std::string campo = ColumnaDe(caja);
     if (caja->isChecked()) {
         ExcluyeLotePerecederoTalle(campo);
         if (IEquals(campo, "Exento")) PonTextoControl(Campo("TasaIVA"), "0");

@@ -362,7 +362,7 @@ void PestanaFlete::Lista(const std::string& sentencia) {
 void PestanaFlete::lvwDetalleCpra_DblClick() {
     QTreeWidgetItem* fila = lvwDetalleCpra->currentItem();
     if (!fila || !fila->isSelected()) return;
-    const int i = IndiceDeCampo(w_.txtFields, "IdArticulo");
+    const int i = w_.IndiceDeColumna("IdArticulo");
     PonTextoControl(w_.txtFields.at(static_cast<size_t>(i)), Trim(fila->text(0).toStdString()));
     int tecla = 13;
     w_.txtFields_KeyDown(i, tecla, 0);

@@ -44,8 +44,8 @@ void PestanaFlete::CmdAplicar_Click() {
         ~Marca() { b = false; }
     } marca{Aplicando};
     Aplicando = true;
-    const int iCodigo = IndiceDeCampo(w_.txtFields, "IdArticulo");
-    const int iSeguro = IndiceDeCampo(w_.txtFields, "PorcSeguro");
+    const int iCodigo = w_.IndiceDeColumna("IdArticulo");
+    const int iSeguro = w_.IndiceDeColumna("PorcSeguro");
     for (int r = 0; r < filas; ++r) {
         bool cancelado = false;
         std::string codigo;

@@ -249,7 +249,7 @@ void FrmMA_ArticulosSuper::OrdenaPanelCosto(QWidget* marco) {
     const auto leyenda = [&](const char* columna, const char* texto) {
         QWidget* c = Campo(columna);
         if (c) orden.push_back(c);
-        const int i = IndiceDeCampo(txtFields, columna);
+        const int i = IndiceDeColumna(columna);
         QLabel* l = i >= 0 ? lblLabels[static_cast<size_t>(i)] : nullptr;
         if (l && texto) l->setText(QString::fromUtf8(texto));
         return std::pair<QLabel*, QWidget*>{l, c};

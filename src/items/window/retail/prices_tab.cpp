@@ -72,7 +72,7 @@ void FrmMA_ArticulosSuper::DatosTab1() {
     auto campo = [this](const char* columna) { return Campo(columna); };
     vb::Routine([&] {
         vb::RunStep([&] {
-            const int i = IndiceDeCampo(txtFields, "IdTipo");
+            const int i = IndiceDeColumna("IdTipo");
             QLabel* tipo = i < 0 ? nullptr : lblDesc.at(static_cast<size_t>(i));
             const auto lineas = CabeceraCosto(TextoControl(txtFields[0]), TextoControl(txtFields[1]),
                                               TextoControl(txtFields[2]), TextoControl(txtFields[7]),
@@ -118,7 +118,7 @@ void FrmMA_ArticulosSuper::DatosTab1() {
                 MSFlexGrid6->setFocus();
                 return;
             }
-            const int tasa = IndiceDeCampo(txtFields, "TasaIVA");
+            const int tasa = IndiceDeColumna("TasaIVA");
             if (tasa < 0) return;
             int enter = 13;
             txtFields_KeyDown(tasa, enter, 0);

@@ -45,7 +45,7 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         // Nothing of the article shown before: its survey panel.
         [&] { FrmCompulsa->hide(); },
 
-        [&] { LlenarCampos(txtFields, rs); },
+        [&] { LlenarCampos(txtFields, rs, [this](const QWidget* c) { return ColumnaDe(c); }); },
         [&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); },
         [&] { CargaCostoYPrecios(); },
         // A class without a stored price shows none (no 0 to work a margin from).
@@ -130,10 +130,16 @@ const char* const kCadenaPrecios[] = {
 
 void FrmMA_ArticulosSuper::RecuerdaLoCargado() {
     OlvidaLoCargado();
-    for (QWidget* c : txtFields)
-        if (c && !DataFieldDe(c).empty()) TextosCargados[Clave(DataFieldDe(c))] = TextoControl(c);
-    for (QCheckBox* c : ChkFields)
-        if (c && !DataFieldDe(c).empty()) ChecksCargados[Clave(DataFieldDe(c))] = c->checkState() != Qt::Unchecked;
+    for (QWidget* c : txtFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) TextosCargados[Clave(columna)] = TextoControl(c);
+    }
+    for (QCheckBox* c : ChkFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) ChecksCargados[Clave(columna)] = c->checkState() != Qt::Unchecked;
+    }
     DiasCargados = TxtDiasCaducidad ? TxtDiasCaducidad->text().toStdString() : std::string();
     MonedaCargada = CmbMoneda ? CmbMoneda->currentIndex() : -1;
 }
