@@ -5,12 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <memory>
 #include <vector>
 #include <string>
 
+#include "controls/codesearch/code_search.h"
+#include "database/db_dll.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
@@ -115,6 +118,33 @@ TEST_F(SinDescargas, TabYEnterNoDescarganNiPreguntan) {
     e_->Tecla(Qt::Key_Return);
     ASSERT_EQ(servidor_.pedidos.size(), 1u);
     EXPECT_EQ(servidor_.pedidos[0].ruta, "/UPC/7790001000019.png");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The code-search box closes when the clerk clicks elsewhere ----
+
+// A family typed opens the search box over its field; a click on another
+// field of the page closes it, so that a later click there reaches that field
+// and a code chosen later never lands in another one.
+TEST_F(SesionEstandar, LaCajaDeBusquedaSeCierraAlHacerClicEnOtroCampo) {
+    auto& db = database::gDBPrincipal();
+    const std::string conexion = db.gConnString;
+    db.gConnString = db.gCnn.ConnectionString();
+    AbreYMuestra();
+    Carga("101");
+    e_->Pestana(w_->SSTab2, 0);
+    auto* caja = InteriorBase::BusquedaCodigo1(*w_);
+    e_->Entra(w_->Campo("IdFamilia"));
+    e_->Escribe("01");
+    ASSERT_TRUE(caja->isVisible());
+    auto* descripcion = qobject_cast<QLineEdit*>(w_->Campo("descripcion"));
+    e_->Clic(descripcion, QPoint(4, descripcion->height() / 2));
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), descripcion);
+    db.gConnString = conexion;
 }
 
 }  // namespace
