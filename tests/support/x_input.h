@@ -71,9 +71,19 @@ public:
 
     // A key pressed and released with the modifiers held.
     void Tecla(uint32_t keysym, unsigned mods = SinModificador) {
+        Pulsa(keysym, mods);
+        Suelta(keysym, mods);
+    }
+    // The two halves of a key, for a caller that lets the program handle the
+    // press before the release comes, as a hand does.
+    void Pulsa(uint32_t keysym, unsigned mods = SinModificador) {
         const auto [codigo, conShift] = Codigo(keysym);
         Modificadores(mods | (conShift ? ConShift : 0), true);
         Envia(XCB_KEY_PRESS, codigo);
+        xcb_flush(c_);
+    }
+    void Suelta(uint32_t keysym, unsigned mods = SinModificador) {
+        const auto [codigo, conShift] = Codigo(keysym);
         Envia(XCB_KEY_RELEASE, codigo);
         Modificadores(mods | (conShift ? ConShift : 0), false);
         xcb_flush(c_);

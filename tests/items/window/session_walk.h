@@ -65,6 +65,7 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/forms/control_utility.h"
+#include "items/pictures/picture_panel.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/clerk_rules.h"
@@ -83,7 +84,9 @@
 #include "session/session_config.h"
 #include "session/startup.h"
 #include "session/startup_values.h"
+#include "support/display_operator.h"
 #include "support/env_guard.h"
+#include "support/pictures.h"
 #include "support/test_db.h"
 #include "support/x_input.h"
 
@@ -359,16 +362,24 @@ public:
     Resultado Corre(const std::vector<Accion>& plan, double segundos = 1e9);
 
     // The shortest plan that still fails as `f` (the actions after it dropped
-    // first), within `segundos`.
+    // first), within `segundos`. The runs go on past other failures, which
+    // an earlier action may cause before `f`.
     std::vector<Accion> Reduce(const std::vector<Accion>& plan, const Falla& f, double segundos, int* corridas = nullptr) {
         std::vector<Accion> hasta(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(std::min(plan.size(), f.accion + 1)));
-        return paseo::Reduce(
-            hasta,
-            [&](const std::vector<Accion>& p) {
-                const Resultado r = Corre(p, 120);
-                return r.falla && r.falla->Misma(f);
-            },
-            segundos, corridas);
+        const bool seguir = seguir_;
+        seguir_ = true;
+        std::vector<Accion> corta = paseo::Reduce(
+            hasta, [&](const std::vector<Accion>& p) { return Encuentra(Corre(p, 120), f).has_value(); }, segundos,
+            corridas);
+        seguir_ = seguir;
+        return corta;
+    }
+    // The failure of a run that is `f` again.
+    static std::optional<Falla> Encuentra(const Resultado& r, const Falla& f) {
+        if (r.falla && r.falla->Misma(f)) return r.falla;
+        for (const Falla& o : r.otras)
+            if (o.Misma(f)) return o;
+        return std::nullopt;
     }
 
 private:
@@ -399,6 +410,13 @@ private:
     void EsperaVueltas(uint64_t cuantas, Plazo& plazo);
     // A key, then the boxes it opened answered.
     void Tecla(uint32_t keysym, unsigned mods = testsupport::SinModificador);
+    // A key whose boxes and dialogs the caller answers itself.
+    void TeclaSola(uint32_t keysym, unsigned mods = testsupport::SinModificador) {
+        x_->Pulsa(keysym, mods);
+        Espera();
+        x_->Suelta(keysym, mods);
+        Espera();
+    }
     void Escribe(const std::string& texto);
     // A click on a widget of the window (its centre, or `donde` in its own
     // coordinates); false when it is not shown.
@@ -444,9 +462,21 @@ private:
     void Variantes(const Accion& a);
     bool ClicEnBarra(const std::string& clave);
     std::optional<Efecto> EditaCampo(const std::string& columna, const std::string& valor);
+    // What the window's Parts derive from an edit of `columna` on the same
+    // article, added to `e`.
+    void Deriva(Efecto& e, const std::string& columna) const;
     std::optional<Efecto> EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor);
 
     items::ventana::FrmArticulosBase& W() { return *w_; }
+    // A number as the station writes it (its decimal sign, thousands between groups).
+    std::optional<double> Numero(const std::string& texto) const {
+        QString t = QString::fromStdString(Trim(texto));
+        if (t.isEmpty()) return std::nullopt;
+        if (std::string(c_.locale).rfind("es", 0) == 0) t = t.remove('.').replace(',', '.');
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    }
 
     Config c_;
     bool seguir_ = false;
@@ -481,6 +511,7 @@ private:
     std::vector<Efecto> pendientes_;
     std::vector<Efecto> deLaAccion_;  // what the running action may write at once
     size_t pendientesAntes_ = 0;      // the edits on screen when the action began
+    bool comandoDelPanel_ = false;    // the action pressed Enter on the picture panel
     bool parar_ = false;
     // What left the window's event handlers (the program's end, an exception).
     std::mutex escapadasM_;
@@ -508,13 +539,16 @@ inline void Sesion::LeeDatos() {
     consulta("SELECT IDARTICULO, CODIGOBARRA, DESCRIPCION FROM Quendaril", [&](const std::vector<std::string>& v) {
         datos_[v[0]] = {v[0], v[1], v[2]};
     });
-    consulta("SELECT IDUNIDAD FROM V_TA_UNIDAD ORDER BY IDUNIDAD", [&](const std::vector<std::string>& v) {
+    // (The program's collation is not on this connection: sorted here.)
+    consulta("SELECT IDUNIDAD FROM V_TA_UNIDAD", [&](const std::vector<std::string>& v) {
         if (!v[0].empty()) unidades_.push_back(v[0]);
     });
-    consulta("SELECT IDFAMILIA FROM V_TA_FAMILIAS ORDER BY IDFAMILIA", [&](const std::vector<std::string>& v) {
+    consulta("SELECT IDFAMILIA FROM V_TA_FAMILIAS", [&](const std::vector<std::string>& v) {
         if (!v[0].empty()) familias_.push_back(v[0]);
     });
     sqlite3_close(db);
+    std::sort(unidades_.begin(), unidades_.end());
+    std::sort(familias_.begin(), familias_.end());
     // The demo scripts' articles, in their order; a variant's code holds "|".
     for (const std::string& c : clerk::ArticulosDemo())
         if (c.find('|') == std::string::npos && datos_.count(c)) articulos_.push_back(c);
@@ -535,7 +569,8 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     std::filesystem::create_directories(corrida.file("ini"));
     {
         std::ofstream f(corrida.file("ini/ZT471ko.INI"));
-        f << "[PC|PASEOLimpiarPantallaDeArticulos]\r\nValor=" << (c_.mantener ? 0 : 1) << "\r\n";
+        // "Mantener valores" ticked (1) keeps the values on screen after a save.
+        f << "[PC|PASEOLimpiarPantallaDeArticulos]\r\nValor=" << (c_.mantener ? 1 : 0) << "\r\n";
     }
     testsupport::EnvGuard home("QUENDARIL_HOME", corrida.file("home/"));
     testsupport::EnvGuard ini("QUENDARIL_INI", corrida.file("ini/"));
@@ -707,18 +742,18 @@ inline void Sesion::Espera() {
     }
 }
 
+// A key as a hand presses it: the release comes once the press was handled
+// (a box the press opened has the focus by then).
 inline void Sesion::Tecla(uint32_t keysym, unsigned mods) {
-    x_->Tecla(keysym, mods);
+    x_->Pulsa(keysym, mods);
+    Espera();
+    x_->Suelta(keysym, mods);
     Espera();
     Atiende();
 }
 
 inline void Sesion::Escribe(const std::string& texto) {
-    for (const QChar ch : QString::fromStdString(texto)) {
-        x_->Tecla(testsupport::EntradaX::KeysymDe(ch));
-        Espera();
-        Atiende();
-    }
+    for (const QChar ch : QString::fromStdString(texto)) Tecla(testsupport::EntradaX::KeysymDe(ch));
 }
 
 inline bool Sesion::Clic(QPointer<QWidget> w, std::optional<QPoint> donde, int veces) {
@@ -770,6 +805,13 @@ inline bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& t
     const bool habilitado = EnVentana([&] { return campo && campo->isEnabled(); });
     if (!habilitado) return false;
     if (!Clic(campo, EnVentana([&] { return QPoint(4, campo ? campo->height() / 2 : 0); }))) return false;
+    // A field that locks itself when it takes the focus (a cost worked out
+    // from the components) takes no typing: the clerk sees it and leaves it.
+    if (EnVentana([&] {
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return e && e == campo && e->isReadOnly();
+        }))
+        return false;
     // What the clerk sees: a text shown and not selected is selected first.
     const bool seleccionar = EnVentana([&] {
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -906,8 +948,7 @@ inline void Sesion::Atiende(QDialog* propio, const char* esperado) {
             continue;
         }
         // An input box, a file or date dialog, a window nobody asked for: Esc.
-        x_->Tecla(tecla::Escape);
-        Espera();
+        TeclaSola(tecla::Escape);
         if (EnVentana([&] { return v.d && v.d->isVisible(); })) {
             EnVentana([&] {
                 if (v.d) v.d->reject();
@@ -937,14 +978,17 @@ inline Sesion::EstadoVentana Sesion::Estado() {
 
 inline void Sesion::Falla_(const std::string& clase, std::vector<std::string> detalle, std::set<std::string> firma) {
     Falla f{indice_, clase, std::move(detalle), std::move(firma)};
-    if (!r_.falla) {
-        r_.falla = f;
-    } else {
-        if (r_.falla->Misma(f)) return;
-        for (const Falla& o : r_.otras)
-            if (o.Misma(f)) return;
-        r_.otras.push_back(f);
+    if (r_.falla && r_.falla->Misma(f)) return;
+    for (const Falla& o : r_.otras)
+        if (o.Misma(f)) return;
+    // The screen as the clerk sees it then, beside the report.
+    const QImage pantalla = testsupport::PantallaDesdeAfuera();
+    if (!pantalla.isNull()) {
+        const QString archivo = testsupport::CarpetaDeFotos() + QString("paseo_falla_%1.png").arg(indice_);
+        if (pantalla.save(archivo)) f.detalle.push_back("the screen then: " + archivo.toStdString());
     }
+    if (!r_.falla) r_.falla = f;
+    else r_.otras.push_back(f);
     parar_ = !seguir_;
 }
 
@@ -958,6 +1002,7 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
         avisosAntes_ = operador_->Cuantos();
         descargasAntes_ = servicios_->Pedidos("/UPC/");
         deLaAccion_.clear();
+        comandoDelPanel_ = false;
         pendientesAntes_ = pendientes_.size();
         const EstadoVentana antes = Estado();
         if (!antes.visible) {
@@ -978,6 +1023,14 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
         std::string linea = std::to_string(indice_) + " " + Literal(a) + (r_.omitidas > omitidas ? " (not offered)" : "");
         for (const auto& av : operador_->Avisos())
             if (av.accion == indice_) linea += " [" + av.tipo + ": " + av.texto.substr(0, 70) + "]";
+        // A code-search box left open, and the focus.
+        linea += EnVentana([&] {
+            std::string r;
+            if (QWidget* b = InteriorBase::BusquedaCodigo1(W()); b && b->isVisible()) r += " (search box open)";
+            if (QWidget* f = QApplication::focusWidget())
+                r += " focus " + f->objectName().toStdString() + " " + f->property("DataField").toString().toStdString();
+            return r;
+        });
         r_.registro.push_back(linea);
     }
     // Whatever is still open is closed, so that the loop can end.
@@ -1027,7 +1080,17 @@ inline void Sesion::Hace(const Accion& a) {
             for (int i = 0; i < a.n && !parar_; ++i) Tecla(tecla::Tab, a.si ? 0u : testsupport::ConShift);
             break;
         case Tipo::Enters:
-            for (int i = 0; i < a.n && !parar_; ++i) Tecla(tecla::Return);
+            for (int i = 0; i < a.n && !parar_; ++i) {
+                // Enter on the picture panel (its bar-code box, a focused
+                // button) is the panel's own command, which may download and ask.
+                if (EnVentana([&] {
+                        QWidget* f = QApplication::focusWidget();
+                        QWidget* panel = InteriorBase::PanelImagen1(W());
+                        return f && panel && panel->isAncestorOf(f);
+                    }))
+                    comandoDelPanel_ = true;
+                Tecla(tecla::Return);
+            }
             break;
         case Tipo::Flechas: Flechas(a); break;
         case Tipo::Consulta: Consulta(a); break;
@@ -1153,8 +1216,7 @@ inline void Sesion::Consulta(const Accion& a) {
         return;
     }
     const std::string antes = EnVentana([&] { return campo ? items::TextoControl(campo) : std::string(); });
-    x_->Tecla(tecla::F(5));
-    Espera();
+    TeclaSola(tecla::F(5));
     QPointer<QDialog> d = Dialogo("Lib_FrmCons3");
     if (!d) d = Dialogo("Lib_FrmCons3Tree");
     if (!d) {
@@ -1162,9 +1224,9 @@ inline void Sesion::Consulta(const Accion& a) {
         return;
     }
     if (a.m == 0) {
-        x_->Tecla(tecla::Escape);
+        TeclaSola(tecla::Escape);
     } else if (a.m == 1) {
-        x_->Tecla(tecla::Return);
+        TeclaSola(tecla::Return);
     } else {
         // A click on the dialog's own button: Aceptar or Cancelar.
         const std::optional<QPoint> boton = EnVentana([&]() -> std::optional<QPoint> {
@@ -1174,10 +1236,13 @@ inline void Sesion::Consulta(const Accion& a) {
                     return b->mapToGlobal(b->rect().center());
             return std::nullopt;
         });
-        if (boton) x_->Clic(*boton);
-        else x_->Tecla(tecla::Escape);
+        if (boton) {
+            x_->Clic(*boton);
+            Espera();
+        } else {
+            TeclaSola(tecla::Escape);
+        }
     }
-    Espera();
     Atiende();
     // A value chosen in the lookup is an edit of that field's column.
     const auto [despues, columna] = EnVentana([&]() -> std::pair<std::string, std::string> {
@@ -1189,6 +1254,7 @@ inline void Sesion::Consulta(const Accion& a) {
         e.nombre = "lookup " + columna;
         e.articulo = codigo_;
         e.columnas = {"QUENDARIL." + Mayus(columna)};
+        Deriva(e, columna);
         pendientes_.push_back(e);
     }
 }
@@ -1225,9 +1291,10 @@ inline std::vector<std::string> Sesion::AvisosDeAceptar() {
 inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoVentana& despues) {
     const std::string accion = std::string(NombreTipo(a.tipo)) + (a.que.empty() ? "" : " " + a.que);
     // Looking at an article opens no prompt and fetches nothing.
-    const bool mira = a.tipo == Tipo::Tabulado || a.tipo == Tipo::Enters || a.tipo == Tipo::Pestana ||
-                      a.tipo == Tipo::Flechas || a.tipo == Tipo::Carga || a.tipo == Tipo::CargaBarras ||
-                      a.tipo == Tipo::CargaDescripcion;
+    const bool mira = (a.tipo == Tipo::Tabulado || a.tipo == Tipo::Enters || a.tipo == Tipo::Pestana ||
+                       a.tipo == Tipo::Flechas || a.tipo == Tipo::Carga || a.tipo == Tipo::CargaBarras ||
+                       a.tipo == Tipo::CargaDescripcion) &&
+                      !comandoDelPanel_;
     if (mira) {
         const auto avisos = operador_->Avisos();
         for (size_t i = avisosAntes_; i < avisos.size(); ++i)
@@ -1335,13 +1402,19 @@ inline std::optional<Efecto> Sesion::EditaCampo(const std::string& columna, cons
         auto* e = qobject_cast<QLineEdit*>(campo.data());
         return e && !e->isReadOnly();
     });
+    const std::string antes = EnVentana([&] { return campo ? Trim(items::TextoControl(campo)) : std::string(); });
     if (!abierto || !EscribeEnCampo(campo, valor)) return std::nullopt;
     Tecla(tecla::Return);
     Efecto e;
     e.nombre = columna + " = " + valor;
     e.articulo = codigo_;
     e.columnas = {"QUENDARIL." + Mayus(columna)};
-    e.principal = e.columnas;
+    Deriva(e, columna);
+    // The value it had already (the same text, or the same number) changes nothing.
+    bool igual = IEquals(antes, valor);
+    const std::optional<double> a = Numero(antes), b = Numero(valor);
+    if (a && b && *a == *b) igual = true;
+    if (!igual) e.principal = {"QUENDARIL." + Mayus(columna)};
     return e;
 }
 
@@ -1378,6 +1451,45 @@ inline std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int f
     return Efecto{};
 }
 
+inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
+    const std::string c = Mayus(columna);
+    const bool retail = c_.estacion == Estacion::Retail;
+    auto q = [&](std::initializer_list<const char*> cs) {
+        for (const char* x : cs) e.columnas.insert(std::string("QUENDARIL.") + x);
+    };
+    auto precios = [&] {
+        for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
+    };
+    if (!retail) {
+        // A new cost: its date, every class's price from its margin, the
+        // article's rows in its suppliers' purchase lists.
+        if (c == "COSTO") {
+            q({"FHULTIMOCOSTO"});
+            precios();
+            e.columnas.insert("TORMIRAL.COSTO");
+        }
+        // The sale class's price gives the general margin back.
+        if (c == "PRECIO1") q({"UTILIDAD"});
+    } else {
+        // The list price, freight and insurance give the cost (and its
+        // date), the insurance amount, and the sale class's price at its kept
+        // margin; a discount gives the cost and the margin the kept price has.
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO") q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4"});
+        if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
+    }
+    // A family gives the article its price policy (written at once) and the
+    // policy its prices.
+    if (c == "IDFAMILIA") {
+        q({"POLITICAPRECIOS", "UTILIDAD"});
+        precios();
+    }
+    // A new base unit: its equivalences join the article, the old ones go.
+    if (c == "IDUNIDAD") {
+        e.agrega.insert("S_TA_EQUIV");
+        e.quita.insert("S_TA_EQUIV");
+    }
+}
+
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).
 inline std::string CodigoDeBarras(int n) {
     std::string s = "7799" + std::to_string(10000000 + (n % 90000000));
@@ -1395,8 +1507,7 @@ inline void Sesion::Edicion(const Accion& a) {
     const bool retail = c_.estacion == Estacion::Retail;
     auto texto = [&](const std::string& col) { return EnVentana([&] { return Trim(W().TextoCampo(col)); }); };
     auto numero = [&](const std::string& col) {
-        const std::string t = texto(col);
-        return t.empty() ? 0LL : static_cast<long long>(QString::fromStdString(t).replace(".", "").replace(",", ".").toDouble());
+        return static_cast<long long>(Numero(texto(col)).value_or(0));
     };
     const int n = a.n;
     std::optional<Efecto> e;
@@ -1406,30 +1517,18 @@ inline void Sesion::Edicion(const Accion& a) {
     } else if (que == "precio") {
         const std::string col = retail ? "PRECIO1" : "PRECIO" + std::to_string(1 + n % 7);
         e = EditaCampo(col, std::to_string(numero(col) + 1 + n % 97));
-        if (e && retail) e->columnas.insert({"QUENDARIL.COSTO", "QUENDARIL.FHULTIMOCOSTO", "QUENDARIL.PRECIO3", "QUENDARIL.PRECIO4"});
-        if (e && !retail) e->columnas.insert({"QUENDARIL.UTILIDAD"});
     } else if (que == "costo") {
         if (retail) {
             const std::string col = "DTO" + std::to_string(1 + n % 4);
             e = EditaCampo(col, std::to_string(1 + n % 9));
-            if (e) e->columnas.insert({"QUENDARIL.COSTO", "QUENDARIL.FHULTIMOCOSTO", "QUENDARIL.UTILIDAD"});
         } else {
             e = EditaCampo("Costo", std::to_string(numero("Costo") + 1 + n % 97));
-            // Every class's price from its margin over the new cost.
-            if (e) {
-                e->columnas.insert({"QUENDARIL.FHULTIMOCOSTO", "TORMIRAL.COSTO"});
-                for (int k = 1; k <= 8; ++k) e->columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
-            }
         }
     } else if (que == "unidad") {
         std::vector<std::string> otras;
         for (const std::string& u : unidades_)
             if (!IEquals(u, texto("IdUnidad"))) otras.push_back(u);
         if (!otras.empty()) e = EditaCampo("IdUnidad", otras[static_cast<size_t>(n) % otras.size()]);
-        if (e) {
-            e->agrega = {"S_TA_EQUIV"};
-            e->quita = {"S_TA_EQUIV"};
-        }
     } else if (que == "familia") {
         std::vector<std::string> otras;
         for (const std::string& f : familias_)
@@ -1535,9 +1634,6 @@ inline void Sesion::Edicion(const Accion& a) {
     } else if (que == "seguro" || que == "flete") {
         const std::string col = que == "seguro" ? "PorcSeguro" : "precio2";
         e = EditaCampo(col, std::to_string(1 + n % 9));
-        if (e)
-            for (const char* c : {"COSTO", "FHULTIMOCOSTO", "PRECIO2", "PRECIO3", "PRECIO4", "UTILIDAD", "PORCSEGURO"})
-                e->columnas.insert(std::string("QUENDARIL.") + c);
     }
     if (!e) {
         ++r_.omitidas;
@@ -1569,8 +1665,7 @@ inline void Sesion::AltaRapida(const Accion& a) {
             ++r_.omitidas;
             return;
         }
-        x_->Tecla(tecla::Return);
-        Espera();
+        TeclaSola(tecla::Return);
     }
     // The quick-creation window, when it came.
     QPointer<QDialog> d = Dialogo("FrmArtAlta");
@@ -1587,13 +1682,9 @@ inline void Sesion::AltaRapida(const Accion& a) {
     auto teclea = [&](const char* col, const std::string& valor) {
         QPointer<QWidget> c = campo(col);
         if (!c || !Clic(c)) return;
-        x_->Tecla('a', testsupport::ConControl);
-        for (const QChar ch : QString::fromStdString(valor)) {
-            x_->Tecla(testsupport::EntradaX::KeysymDe(ch));
-            Espera();
-        }
-        x_->Tecla(tecla::Return);
-        Espera();
+        TeclaSola('a', testsupport::ConControl);
+        for (const QChar ch : QString::fromStdString(valor)) TeclaSola(testsupport::EntradaX::KeysymDe(ch));
+        TeclaSola(tecla::Return);
         Atiende(d);
     };
     if (a.m == 0) teclea("Codigo", barras);
@@ -1604,12 +1695,10 @@ inline void Sesion::AltaRapida(const Accion& a) {
     alta.nombre = "quick creation";
     alta.todoNuevo = true;
     // Its code is known once it is written: any new article's rows.
-    x_->Tecla(a.si ? tecla::F(2) : tecla::Escape);
-    Espera();
+    TeclaSola(a.si ? tecla::F(2) : tecla::Escape);
     Atiende(d);
     if (d && EnVentana([&] { return d && d->isVisible(); })) {
-        x_->Tecla(tecla::Escape);
-        Espera();
+        TeclaSola(tecla::Escape);
         Atiende(d);
     }
     if (d && EnVentana([&] { return d && d->isVisible(); })) {
@@ -1678,12 +1767,10 @@ inline void Sesion::Variantes(const Accion& a) {
             Espera();
             Atiende(d);
         }
-        x_->Tecla(tecla::Tab);
-        Espera();
+        TeclaSola(tecla::Tab);
         Atiende(d);
     }
-    x_->Tecla(tecla::Escape);
-    Espera();
+    TeclaSola(tecla::Escape);
     Atiende(d);
     if (d && EnVentana([&] { return d && d->isVisible(); })) {
         // Its own close: the window's close command.

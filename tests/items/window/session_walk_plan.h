@@ -139,6 +139,7 @@ inline std::vector<Accion> Genera(uint64_t semilla, int cuantas, Estacion e, con
     auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     auto moneda = [&](int porCiento) { return entre(1, 100) <= porCiento; };
     std::vector<Accion> plan;
+    std::vector<std::string> recientes;
     for (int i = 0; i < cuantas; ++i) {
         int r = entre(0, total - 1);
         Tipo t = tabla.front().tipo;
@@ -158,7 +159,16 @@ inline std::vector<Accion> Genera(uint64_t semilla, int cuantas, Estacion e, con
             case Tipo::Carga:
             case Tipo::CargaBarras:
             case Tipo::CargaDescripcion:
-                a.que = articulos.at(static_cast<size_t>(entre(0, static_cast<int>(articulos.size()) - 1)));
+                // A clerk comes back to the articles of the last minutes as
+                // often as he opens another one.
+                if (!recientes.empty() && moneda(40))
+                    a.que = recientes[static_cast<size_t>(entre(0, static_cast<int>(recientes.size()) - 1))];
+                else
+                    a.que = articulos.at(static_cast<size_t>(entre(0, static_cast<int>(articulos.size()) - 1)));
+                if (std::find(recientes.begin(), recientes.end(), a.que) == recientes.end()) {
+                    recientes.push_back(a.que);
+                    if (recientes.size() > 5) recientes.erase(recientes.begin());
+                }
                 a.n = entre(0, 3);
                 break;
             case Tipo::Tabulado:
