@@ -390,6 +390,7 @@ private:
 
     // ---- The clerk's thread ----
     void Trabaja(const std::vector<Accion>& plan, double segundos);
+    void Paso(const Accion& a, const std::string& nota);
     void Hace(const Accion& a);
 
     // The window's thread: `f` run there, its value handed back.
@@ -1000,46 +1001,69 @@ inline void Sesion::Falla_(const std::string& clase, std::vector<std::string> de
     parar_ = !seguir_;
 }
 
+// One action with its checks: the boxes answered, the tables compared, the
+// article on screen followed, a line of the run's record.
+inline void Sesion::Paso(const Accion& a, const std::string& nota) {
+    actual_ = &a;
+    operador_->accion = indice_;
+    avisosAntes_ = operador_->Cuantos();
+    descargasAntes_ = servicios_->Pedidos("/UPC/");
+    deLaAccion_.clear();
+    comandoDelPanel_ = false;
+    pendientesAntes_ = pendientes_.size();
+    const EstadoVentana antes = Estado();
+    if (!antes.visible) {
+        Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});
+        return;
+    }
+    const int omitidas = r_.omitidas;
+    const size_t avisos = avisosAntes_;
+    Hace(a);
+    Atiende();
+    const EstadoVentana despues = Estado();
+    {
+        std::lock_guard<std::mutex> l(escapadasM_);
+        if (!escapadas_.empty()) Falla_("error", escapadas_, {escapadas_.front().substr(0, 60)});
+    }
+    Verifica(a, antes, despues);
+    Sigue(antes, despues, a);
+    ++r_.hechas;
+    std::string linea =
+        std::to_string(indice_) + " " + Literal(a) + nota + (r_.omitidas > omitidas ? " (not offered)" : "");
+    const auto todos = operador_->Avisos();
+    for (size_t i = avisos; i < todos.size(); ++i)
+        linea += " [" + todos[i].tipo + ": " + todos[i].texto.substr(0, 70) + "]";
+    // A code-search box left open, and the focus.
+    linea += EnVentana([&] {
+        std::string r;
+        if (QWidget* b = InteriorBase::BusquedaCodigo1(W()); b && b->isVisible()) r += " (search box open)";
+        if (QWidget* f = QApplication::focusWidget())
+            r += " focus " + f->objectName().toStdString() + " " + f->property("DataField").toString().toStdString();
+        return r;
+    });
+    r_.registro.push_back(linea);
+    actual_ = nullptr;
+}
+
 inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
     const auto inicio = std::chrono::steady_clock::now();
     for (indice_ = 0; indice_ < plan.size() && !parar_; ++indice_) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() > segundos) break;
         const Accion& a = plan[indice_];
-        actual_ = &a;
-        operador_->accion = indice_;
-        avisosAntes_ = operador_->Cuantos();
-        descargasAntes_ = servicios_->Pedidos("/UPC/");
-        deLaAccion_.clear();
-        comandoDelPanel_ = false;
-        pendientesAntes_ = pendientes_.size();
-        const EstadoVentana antes = Estado();
-        if (!antes.visible) {
-            Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});
-            break;
+        // Another article: the one on screen is finished first, saved (the
+        // action's answer) or left, as a clerk does before he types the next code.
+        const bool otroArticulo = a.tipo == Tipo::Carga || a.tipo == Tipo::CargaBarras ||
+                                  a.tipo == Tipo::CargaDescripcion || (a.tipo == Tipo::AltaRapida && a.m == 1);
+        if (otroArticulo) {
+            const EstadoVentana e = Estado();
+            if (e.cargado || e.nuevo) {
+                if (a.si) Paso({Tipo::Grabar, "", 0, 0, true}, " (before " + std::string(NombreTipo(a.tipo)) + ")");
+                const EstadoVentana tras = Estado();
+                if (!parar_ && (tras.cargado || tras.nuevo))
+                    Paso({Tipo::Escape, "", 0, 0, true}, " (before " + std::string(NombreTipo(a.tipo)) + ")");
+            }
         }
-        const int omitidas = r_.omitidas;
-        Hace(a);
-        Atiende();
-        const EstadoVentana despues = Estado();
-        {
-            std::lock_guard<std::mutex> l(escapadasM_);
-            if (!escapadas_.empty()) Falla_("error", escapadas_, {escapadas_.front().substr(0, 60)});
-        }
-        Verifica(a, antes, despues);
-        Sigue(antes, despues, a);
-        ++r_.hechas;
-        std::string linea = std::to_string(indice_) + " " + Literal(a) + (r_.omitidas > omitidas ? " (not offered)" : "");
-        for (const auto& av : operador_->Avisos())
-            if (av.accion == indice_) linea += " [" + av.tipo + ": " + av.texto.substr(0, 70) + "]";
-        // A code-search box left open, and the focus.
-        linea += EnVentana([&] {
-            std::string r;
-            if (QWidget* b = InteriorBase::BusquedaCodigo1(W()); b && b->isVisible()) r += " (search box open)";
-            if (QWidget* f = QApplication::focusWidget())
-                r += " focus " + f->objectName().toStdString() + " " + f->property("DataField").toString().toStdString();
-            return r;
-        });
-        r_.registro.push_back(linea);
+        if (!parar_) Paso(a, "");
     }
     // Whatever is still open is closed, so that the loop can end.
     for (int i = 0; i < 5; ++i) {
