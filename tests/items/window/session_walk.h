@@ -41,6 +41,7 @@
 #include <QTcpSocket>
 #include <QTreeWidget>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <sqlite3.h>
@@ -721,6 +722,21 @@ inline void Sesion::Espera() {
     // were handed to the window, their handlers returned (or wait in a box
     // of their own), and what they posted ran.
     EsperaVueltas(3, plazo);
+    // A handler that waits in a loop of its own (a web request, which holds
+    // the keys back meanwhile) is still at work: its loop is one more than
+    // the modal windows open.
+    for (;;) {
+        const bool ocupada = EnVentana([] {
+            int modales = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->isModal()) ++modales;
+            return QThread::currentThread()->loopLevel() > 1 + modales;
+        });
+        if (!ocupada) break;
+        plazo();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EsperaVueltas(1, plazo);
+    }
     // The focus settled: keys go to the window on top, as on a desktop
     // where a window closing gives the focus back to the one under it.
     for (int i = 0; i < 500; ++i) {
@@ -1508,6 +1524,10 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         // margin; a discount gives the cost and the margin the kept price has.
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO") q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4"});
         if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
+        // The article's sale rows carry the new cost and the mark-up their
+        // price gives over it.
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO"))
+            e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
     }
     // A family gives the article its price policy (written at once) and the
     // policy its prices.
