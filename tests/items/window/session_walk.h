@@ -1044,8 +1044,10 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     Verifica(a, antes, despues);
     Sigue(antes, despues, a);
     ++r_.hechas;
-    std::string linea =
-        std::to_string(indice_) + " " + Literal(a) + nota + (r_.omitidas > omitidas ? " (not offered)" : "");
+    // A step the walk adds on its own (the save before another article) is
+    // written without its literal: a report's lines read back are the plan.
+    std::string linea = std::to_string(indice_) + " " + (nota.empty() ? Literal(a) : NombreTipo(a.tipo) + nota) +
+                        (r_.omitidas > omitidas ? " (not offered)" : "");
     const auto todos = operador_->Avisos();
     for (size_t i = avisos; i < todos.size(); ++i)
         linea += " [" + todos[i].tipo + ": " + todos[i].texto.substr(0, 70) + "]";
