@@ -1131,6 +1131,11 @@ inline void Sesion::Hace(const Accion& a) {
             break;
         case Tipo::Enters:
             for (int i = 0; i < a.n && !parar_; ++i) {
+                // Enter in a field of several lines (the notes) is a line
+                // break typed into it: an edit of its column.
+                QPointer<QPlainTextEdit> notas =
+                    EnVentana([] { return QPointer<QPlainTextEdit>(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())); });
+                const QString antes = EnVentana([&] { return notas ? notas->toPlainText() : QString(); });
                 // Enter on the picture panel (its bar-code box, a focused
                 // button) is the panel's own command, which may download and ask.
                 if (EnVentana([&] {
@@ -1140,6 +1145,18 @@ inline void Sesion::Hace(const Accion& a) {
                     }))
                     comandoDelPanel_ = true;
                 Tecla(tecla::Return);
+                const auto [columna, cambio] = EnVentana([&]() -> std::pair<std::string, bool> {
+                    if (!notas) return {};
+                    return {W().ColumnaDe(notas), notas->toPlainText() != antes};
+                });
+                if (cambio && !codigo_.empty()) {
+                    Efecto e;
+                    e.nombre = "line break in " + columna;
+                    e.articulo = codigo_;
+                    e.columnas = {"QUENDARIL." + Mayus(columna)};
+                    e.principal = e.columnas;
+                    pendientes_.push_back(e);
+                }
             }
             break;
         case Tipo::Flechas: Flechas(a); break;
