@@ -63,6 +63,7 @@
 
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
+#include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/forms/control_utility.h"
@@ -513,7 +514,7 @@ private:
     std::vector<Efecto> pendientes_;
     std::vector<Efecto> deLaAccion_;  // what the running action may write at once
     size_t pendientesAntes_ = 0;      // the edits on screen when the action began
-    bool comandoDelPanel_ = false;    // the action pressed Enter on the picture panel
+    bool comandoDelPanel_ = false;    // the action pressed Enter on a command (a button, the panel's box)
     bool parar_ = false;
     // What left the window's event handlers (the program's end, an exception).
     std::mutex escapadasM_;
@@ -1136,12 +1137,15 @@ inline void Sesion::Hace(const Accion& a) {
                 QPointer<QPlainTextEdit> notas =
                     EnVentana([] { return QPointer<QPlainTextEdit>(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())); });
                 const QString antes = EnVentana([&] { return notas ? notas->toPlainText() : QString(); });
-                // Enter on the picture panel (its bar-code box, a focused
-                // button) is the panel's own command, which may download and ask.
+                // Enter on a button, on the picture panel (its bar-code box)
+                // or on the browse tab's grid and search box runs their own
+                // command, which may download and ask.
                 if (EnVentana([&] {
                         QWidget* f = QApplication::focusWidget();
                         QWidget* panel = InteriorBase::PanelImagen1(W());
-                        return f && panel && panel->isAncestorOf(f);
+                        QWidget* planilla = InteriorBase::BvDbGrid1(W());
+                        return f && (qobject_cast<QAbstractButton*>(f) || (panel && panel->isAncestorOf(f)) ||
+                                     (planilla && planilla->isAncestorOf(f)));
                     }))
                     comandoDelPanel_ = true;
                 Tecla(tecla::Return);
