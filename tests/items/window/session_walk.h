@@ -439,6 +439,10 @@ private:
     // when it did not open.
     QPointer<QDialog> Dialogo(const char* nombre);
     QDialog* Modal();
+    // A window of the program shown beside the item window without waiting
+    // (the similar articles) is closed by its own button when the clerk is
+    // done with it, before the next action.
+    void CierraSueltas();
 
     struct EstadoVentana {
         bool cargado = false, nuevo = false, error = false, aceptar = false, visible = false;
@@ -886,6 +890,42 @@ inline bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& t
     return true;
 }
 
+inline void Sesion::CierraSueltas() {
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        struct Suelta {
+            QPointer<QWidget> w;
+            std::optional<QPoint> boton;
+        };
+        const Suelta v = EnVentana([&]() -> Suelta {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (t == w_.get() || !t->isVisible() || t->isModal()) continue;
+                const Qt::WindowType tipo = t->windowType();
+                if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) continue;
+                if (t->testAttribute(Qt::WA_ShowWithoutActivating)) continue;  // a notice
+                for (QPushButton* b : t->findChildren<QPushButton*>()) {
+                    const QString c = b->text().remove('&').trimmed();
+                    if (b->isVisible() && b->isEnabled() && (c == "Salir" || c == "Cerrar"))
+                        return {t, b->mapToGlobal(b->rect().center())};
+                }
+                return {t, std::nullopt};
+            }
+            return {};
+        });
+        if (!v.w) return;
+        if (v.boton) {
+            x_->Clic(*v.boton);
+            Espera();
+            Atiende();
+        } else {
+            EnVentana([&] {
+                if (v.w) v.w->close();
+            });
+            Espera();
+            Atiende();
+        }
+    }
+}
+
 inline QDialog* Sesion::Modal() {
     return EnVentana([]() -> QDialog* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); });
 }
@@ -1037,6 +1077,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     const size_t avisos = avisosAntes_;
     Hace(a);
     Atiende();
+    CierraSueltas();
     const EstadoVentana despues = Estado();
     {
         std::lock_guard<std::mutex> l(escapadasM_);
