@@ -343,6 +343,15 @@ public:
         if (Foco() != campo) campo->setFocus(Qt::MouseFocusReason);
         Procesa();
     }
+    // An article loaded as a clerk does it: the first page, a click in the
+    // code field, the code typed, Enter.
+    void CargaCodigo(const std::string& codigo) {
+        Pestana(w_.SSTab1, 0);
+        Pestana(w_.SSTab2, 0);
+        Entra(w_.txtFields[0]);
+        Escribe(QString::fromStdString(codigo));
+        Tecla(Qt::Key_Return);
+    }
     // The field bound to a column, its text replaced by typing.
     void Reemplaza(const std::string& columna, const QString& texto) {
         QWidget* c = w_.Campo(columna);

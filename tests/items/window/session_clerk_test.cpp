@@ -33,11 +33,7 @@ protected:
         e_->Muestra();
     }
     void Carga(const std::string& codigo) {
-        e_->Pestana(w_->SSTab1, 0);
-        e_->Pestana(w_->SSTab2, 0);
-        e_->Entra(w_->txtFields[0]);
-        e_->Escribe(QString::fromStdString(codigo));
-        e_->Tecla(Qt::Key_Return);
+        e_->CargaCodigo(codigo);
         ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
     // A column of article 101 as stored: its text between quotes, or <null>.

@@ -459,6 +459,9 @@ private:
     void Sigue(const EstadoVentana& antes, const EstadoVentana& despues, const Accion& a);
 
     // ---- The actions ----
+    // The text typed into the code field after a click; false, counted as
+    // not offered, when the field takes none (an article is on screen).
+    bool EscribeCodigo(const std::string& texto);
     void Carga(const std::string& texto);
     void Pestana(const Accion& a);
     void Flechas(const Accion& a);
@@ -1158,11 +1161,7 @@ inline void Sesion::Hace(const Accion& a) {
                 ++r_.omitidas;
                 break;
             }
-            QPointer<QWidget> codigo = EnVentana([&] { return QPointer<QWidget>(W().txtFields[0]); });
-            if (!EscribeEnCampo(codigo, palabra)) {
-                ++r_.omitidas;
-                break;
-            }
+            if (!EscribeCodigo(palabra)) break;
             for (int i = 0; i < a.n; ++i) Tecla(tecla::Down);
             Tecla(tecla::Return);
             break;
@@ -1225,13 +1224,15 @@ inline void Sesion::Hace(const Accion& a) {
     }
 }
 
-inline void Sesion::Carga(const std::string& texto) {
+inline bool Sesion::EscribeCodigo(const std::string& texto) {
     QPointer<QWidget> codigo = EnVentana([&] { return QPointer<QWidget>(W().txtFields[0]); });
-    if (!EscribeEnCampo(codigo, texto)) {
-        ++r_.omitidas;
-        return;
-    }
-    Tecla(tecla::Return);
+    if (EscribeEnCampo(codigo, texto)) return true;
+    ++r_.omitidas;
+    return false;
+}
+
+inline void Sesion::Carga(const std::string& texto) {
+    if (EscribeCodigo(texto)) Tecla(tecla::Return);
 }
 
 inline void Sesion::Pestana(const Accion& a) {
@@ -1776,11 +1777,7 @@ inline void Sesion::AltaRapida(const Accion& a) {
             ++r_.omitidas;
             return;
         }
-        QPointer<QWidget> codigo = EnVentana([&] { return QPointer<QWidget>(W().txtFields[0]); });
-        if (!EscribeEnCampo(codigo, barras)) {
-            ++r_.omitidas;
-            return;
-        }
+        if (!EscribeCodigo(barras)) return;
         TeclaSola(tecla::Return);
     }
     // The quick-creation window, when it came.

@@ -39,11 +39,7 @@ public:
 protected:
     const char* Locale() const override { return "es_AR.UTF-8"; }
     void Carga(const std::string& codigo) {
-        e_->Pestana(w_->SSTab1, 0);
-        e_->Pestana(w_->SSTab2, 0);
-        e_->Entra(w_->txtFields[0]);
-        e_->Escribe(QString::fromStdString(codigo));
-        e_->Tecla(Qt::Key_Return);
+        e_->CargaCodigo(codigo);
         ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
     }
     std::unique_ptr<clerk::Empleado> e_;
