@@ -37,8 +37,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTreeWidget>
 #include <QTest>
 #include <QThread>
@@ -88,6 +86,7 @@
 #include "session/startup_values.h"
 #include "support/display_operator.h"
 #include "support/env_guard.h"
+#include "support/local_http_server.h"
 #include "support/pictures.h"
 #include "support/test_db.h"
 #include "support/x_input.h"
@@ -225,47 +224,6 @@ public:
 
 private:
     QPointer<QWidget> principal_;
-};
-
-// The station's web services on 127.0.0.1: every address answers 404 (no
-// product, no picture); the requests are counted by path.
-class ServiciosDelPaseo {
-public:
-    ServiciosDelPaseo() {
-        servidor_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
-                    buffer->append(s->readAll());
-                    if (!buffer->contains("\r\n\r\n")) return;
-                    const QList<QByteArray> primera = buffer->left(buffer->indexOf('\n')).trimmed().split(' ');
-                    {
-                        std::lock_guard<std::mutex> l(m_);
-                        rutas_.push_back(primera.value(1).toStdString());
-                    }
-                    const QByteArray r = "HTTP/1.1 404 X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-                    s->write(r);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(servidor_.serverPort()); }
-    // Requests whose path starts with `prefijo`.
-    int Pedidos(const std::string& prefijo) {
-        std::lock_guard<std::mutex> l(m_);
-        int n = 0;
-        for (const std::string& r : rutas_)
-            if (platform::text::IStartsWith(r, prefijo)) ++n;
-        return n;
-    }
-
-private:
-    QTcpServer servidor_;
-    std::mutex m_;
-    std::vector<std::string> rutas_;
 };
 
 // ---- The tables as the walk reads them ----
@@ -424,6 +382,19 @@ private:
     // A click on a widget of the window (its centre, or `donde` in its own
     // coordinates); false when it is not shown.
     bool Clic(QPointer<QWidget> w, std::optional<QPoint> donde = {}, int veces = 1);
+    // The requests of a picture by its bar code so far (read on the window's
+    // thread, where the server runs).
+    int Descargas() {
+        return EnVentana([&] {
+            int n = 0;
+            for (const auto& p : servicios_->pedidos)
+                if (platform::text::IStartsWith(p.ruta, "/UPC/")) ++n;
+            return n;
+        });
+    }
+    // A click on a point of the screen, the boxes it opened answered; false,
+    // counted as not offered, when there is no point (nothing to click).
+    bool ClicEnPunto(const std::optional<QPoint>& punto);
     // The pages holding `w` brought forward by clicks on their tabs; false
     // when a tab on the way is closed.
     bool MuestraPagina(QPointer<QWidget> w);
@@ -505,7 +476,7 @@ private:
     std::atomic<bool> despertador_{false};  // a call queued to wake the loop
     std::unique_ptr<items::ventana::FrmArticulosBase> w_;
     OperadorDelPaseo* operador_ = nullptr;
-    ServiciosDelPaseo* servicios_ = nullptr;
+    testsupport::ServidorLocal* servicios_ = nullptr;
     std::string base_;
     sqlite3* lector_ = nullptr;
     long long version_ = -1;
@@ -600,7 +571,10 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     session::LineaComando().clear();
     session::gParametroAdicional.clear();
     items::altarapida::EstadoAlta() = items::altarapida::EstadoAltaRapida{};
-    ServiciosDelPaseo servicios;
+    // The station's web services on 127.0.0.1: every address answers 404
+    // (no product, no picture).
+    testsupport::ServidorLocal servicios;
+    servicios.PorDefecto(404, "");
     servicios_ = &servicios;
     {
         // The station's services point to the local server.
@@ -1067,7 +1041,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     actual_ = &a;
     operador_->accion = indice_;
     avisosAntes_ = operador_->Cuantos();
-    descargasAntes_ = servicios_->Pedidos("/UPC/");
+    descargasAntes_ = Descargas();
     deLaAccion_.clear();
     comandoDelPanel_ = false;
     pendientesAntes_ = pendientes_.size();
@@ -1254,13 +1228,7 @@ inline void Sesion::Pestana(const Accion& a) {
         if (!t->isTabEnabled(i) || !t->isTabVisible(i)) return std::nullopt;
         return t->tabBar()->mapToGlobal(t->tabBar()->tabRect(i).center());
     });
-    if (!punto) {
-        ++r_.omitidas;
-        return;
-    }
-    x_->Clic(*punto);
-    Espera();
-    Atiende();
+    ClicEnPunto(punto);
 }
 
 inline void Sesion::Flechas(const Accion& a) {
@@ -1287,14 +1255,19 @@ inline void Sesion::Flechas(const Accion& a) {
         if (r.isEmpty() || !g->viewport()->rect().contains(r.center())) return std::nullopt;
         return g->viewport()->mapToGlobal(r.center());
     });
+    if (!ClicEnPunto(punto)) return;
+    for (int i = 0; i < a.n && !parar_; ++i) Tecla(a.si ? tecla::Down : tecla::Up);
+}
+
+inline bool Sesion::ClicEnPunto(const std::optional<QPoint>& punto) {
     if (!punto) {
         ++r_.omitidas;
-        return;
+        return false;
     }
     x_->Clic(*punto);
     Espera();
     Atiende();
-    for (int i = 0; i < a.n && !parar_; ++i) Tecla(a.si ? tecla::Down : tecla::Up);
+    return true;
 }
 
 inline bool Sesion::ClicEnBarra(const std::string& clave) {
@@ -1413,7 +1386,7 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
         for (size_t i = avisosAntes_; i < avisos.size(); ++i)
             if (avisos[i].tipo == "InputBox")
                 Falla_("aviso", {"\"" + avisos[i].texto + "\" asked during " + accion}, {"aviso " + avisos[i].texto});
-        if (servicios_->Pedidos("/UPC/") > descargasAntes_)
+        if (Descargas() > descargasAntes_)
             Falla_("aviso", {"a picture download started during " + accion}, {"descarga"});
     }
     // The tables, when the database was written.
