@@ -1242,14 +1242,14 @@ inline void Sesion::Flechas(const Accion& a) {
         QAbstractItemView* g = grillas[static_cast<size_t>(a.m) % grillas.size()];
         const int filas = g->model()->rowCount();
         const int fila = (a.m / 7) % filas;
-        QModelIndex i = g->model()->index(fila, 0);
-        for (int c = 0; c < g->model()->columnCount(); ++c) {
+        // A cell to look at: not a check box, whose click would tick or
+        // untick the row (an edit of its own, "lista").
+        QModelIndex i;
+        for (int c = 0; c < g->model()->columnCount() && !i.isValid(); ++c) {
             const QModelIndex x = g->model()->index(fila, c);
-            if (!g->visualRect(x).isEmpty()) {
-                i = x;
-                break;
-            }
+            if (!g->visualRect(x).isEmpty() && !x.data(Qt::CheckStateRole).isValid()) i = x;
         }
+        if (!i.isValid()) return std::nullopt;
         g->scrollTo(i);
         const QRect r = g->visualRect(i);
         if (r.isEmpty() || !g->viewport()->rect().contains(r.center())) return std::nullopt;
