@@ -1516,6 +1516,7 @@ inline std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int f
         return r.center();
     });
     if (!centro) return std::nullopt;
+    const std::string antes = EnVentana([&] { return grilla ? Trim(g->TextMatrix(fila, col)) : std::string(); });
     QPointer<QWidget> vista = EnVentana([&] { return QPointer<QWidget>(g->viewport()); });
     Clic(vista, *centro);
     Clic(vista, *centro, 2);
@@ -1534,7 +1535,12 @@ inline std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int f
                {"tecla celda " + g->objectName().toStdString()});
     }
     Tecla(tecla::Return);
-    return Efecto{};
+    // The value the cell had already (the same text, or the same number)
+    // needs no change.
+    Efecto e;
+    const std::optional<double> a = Numero(antes), b = Numero(valor);
+    e.visto = IEquals(antes, valor) || (a && b && *a == *b);
+    return e;
 }
 
 inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
