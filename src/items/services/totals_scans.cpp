@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "items/services/number_reader.h"
 #include "items/services/totals.h"
@@ -56,54 +57,6 @@ constexpr int kOtroCuenta = 3;
 constexpr int kOtroTipo = 4;
 constexpr int kOtroTasa = 6;
 
-// The cells of one grid as the scans read them: every amount by the one reader
-// of typed numbers. A cell it cannot read, or whose value is out of range,
-// raises an error naming the grid, the line and the column (13 for what is no
-// number, 6 for what is out of range), as Totalizar's other errors are told.
-class Celdas {
-public:
-    Celdas(const platform::ui::FlexGrid& g, const char* grilla) : g_(g), grilla_(grilla) {}
-
-    std::string Texto(int r, int c) const { return g_.TextMatrix(r, c); }
-
-    // An amount; blank is 0 unless the line cannot do without it.
-    Currency Importe(int r, int c, bool requerida = false) const {
-        const std::string t = g_.TextMatrix(r, c);
-        if (requerida && Trim(t).empty()) throw vb::Error(vb::err::kTypeMismatch, Lugar(r, c) + ": está vacía.");
-        const LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c));
-        if (!l.valor) throw vb::Error(l.noEsNumero ? vb::err::kTypeMismatch : vb::err::kOverflow, l.mensaje);
-        return *l.valor;
-    }
-
-    // A percentage from `minimo` to 100 (blank is 0); `especial` is one more
-    // value the column may hold (the exempt mark -1), or 0 for none.
-    double Porcentaje(int r, int c, int minimo, int especial = 0) const {
-        const Currency v = Importe(r, c);
-        const bool dentro = v >= Currency::FromInt(minimo) && v <= Currency::FromInt(100);
-        if (!dentro && !(especial != 0 && v == Currency::FromInt(especial)))
-            throw vb::Error(vb::err::kOverflow, Lugar(r, c) + ": " + v.ToString(platform::RegionalEstacion().separadorDecimal) +
-                                                    " no es un porcentaje de " + std::to_string(minimo) + " a 100.");
-        return v.ToDouble();
-    }
-
-    // The line's own amounts (a product, a sum) beyond what an amount holds.
-    vb::Error FueraDeRango(int r) const {
-        return vb::Error(vb::err::kOverflow, std::string(grilla_) + ", línea " + std::to_string(r) +
-                                                 ": el importe de la línea está fuera de lo que admite un importe.");
-    }
-
-private:
-    std::string Lugar(int r, int c) const {
-        std::string l = std::string(grilla_) + ", línea " + std::to_string(r) + ", columna " + std::to_string(c);
-        const std::string titulo = Trim(g_.TextMatrix(0, c));
-        if (!titulo.empty()) l += " (" + titulo + ")";
-        return l;
-    }
-
-    const platform::ui::FlexGrid& g_;
-    const char* grilla_;
-};
-
 // Runs a line's arithmetic: an amount that leaves the range is the line's.
 template <class F>
 void Calcula(const Celdas& celdas, int r, F&& f) {
@@ -113,20 +66,6 @@ void Calcula(const Celdas& celdas, int r, F&& f) {
         if (e.Number() == vb::err::kOverflow) throw celdas.FueraDeRango(r);
         throw;
     }
-}
-
-// A task's time: "h:mm" (digits on either side) or a number of hours; blank
-// is no time.
-void ChequeaTiempo(const Celdas& celdas, int r, int c) {
-    const std::string t = Trim(celdas.Texto(r, c));
-    const std::size_t p = t.find(':');
-    if (p == std::string::npos) {
-        if (!t.empty()) celdas.Importe(r, c);
-        return;
-    }
-    const bool horaYMinutos = t.find(':', p + 1) == std::string::npos && t.size() > 1 &&
-                              std::all_of(t.begin(), t.end(), [](char ch) { return ch == ':' || (ch >= '0' && ch <= '9'); });
-    if (!horaYMinutos) celdas.Importe(r, c);  // tells it, naming the cell
 }
 
 // The rate slot of a line: its own rate, flagging the voucher, when `propia`,
@@ -140,6 +79,59 @@ void PorTasa(TotalesEnCurso& w, bool propia, double tasa, bool archiva, bool con
 }
 
 }  // namespace
+
+Celdas::Celdas(const platform::ui::FlexGrid& g, const char* grilla) : g_(g), grilla_(grilla) {}
+
+Currency Celdas::Importe(int r, int c, bool requerida) const {
+    const std::string t = g_.TextMatrix(r, c);
+    if (requerida && Trim(t).empty()) Rechaza(vb::err::kTypeMismatch, Lugar(r, c) + ": está vacía.");
+    // Cells hold what the voucher's routines wrote, prices of an equivalent
+    // unit with more than four decimals among them: an amount keeps four,
+    // rounded as the currency conversion rounds.
+    ColumnaNumerica celda;
+    celda.escala = std::numeric_limits<int>::max();
+    const LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c), celda);
+    if (!l.valor) Rechaza(l.noEsNumero ? vb::err::kTypeMismatch : vb::err::kOverflow, l.mensaje);
+    return *l.valor;
+}
+
+double Celdas::Porcentaje(int r, int c, int minimo, int especial) const {
+    const Currency v = Importe(r, c);
+    const bool dentro = v >= Currency::FromInt(minimo) && v <= Currency::FromInt(100);
+    if (!dentro && !(especial != 0 && v == Currency::FromInt(especial)))
+        Rechaza(vb::err::kOverflow, Lugar(r, c) + ": " + v.ToString(platform::RegionalEstacion().separadorDecimal) +
+                                        " no es un porcentaje de " + std::to_string(minimo) + " a 100.");
+    return v.ToDouble();
+}
+
+void Celdas::ChequeaTiempo(int r, int c) const {
+    const std::string t = Trim(g_.TextMatrix(r, c));
+    const std::size_t p = t.find(':');
+    if (p == std::string::npos) {
+        if (!t.empty()) Importe(r, c);
+        return;
+    }
+    const bool horaYMinutos = t.find(':', p + 1) == std::string::npos && t.size() > 1 &&
+                              std::all_of(t.begin(), t.end(), [](char ch) { return ch == ':' || (ch >= '0' && ch <= '9'); });
+    if (!horaYMinutos) Importe(r, c);  // tells it, naming the cell
+}
+
+vb::Error Celdas::FueraDeRango(int r) const {
+    return vb::Error(vb::err::kOverflow, std::string(grilla_) + ", línea " + std::to_string(r) +
+                                             ": el importe de la línea está fuera de lo que admite un importe.");
+}
+
+void Celdas::Rechaza(long numero, const std::string& mensaje) const {
+    ilegible_ = true;
+    throw vb::Error(numero, mensaje);
+}
+
+std::string Celdas::Lugar(int r, int c) const {
+    std::string l = std::string(grilla_) + ", línea " + std::to_string(r) + ", columna " + std::to_string(c);
+    const std::string titulo = Trim(g_.TextMatrix(0, c));
+    if (!titulo.empty()) l += " (" + titulo + ")";
+    return l;
+}
 
 Currency TotalesEnCurso::TotalBase() const {
     return TotIVA + TotIVARec + TotNetoGravado + TotNetoNoGravado + TotImpuestoInterno + TotImpuestoITC;
@@ -193,7 +185,7 @@ void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) 
 
         const double tasaPropia = celdas.Porcentaje(r, kTareaTasa, 0);
         const Currency precio = celdas.Importe(r, kTareaPrecio, true);
-        ChequeaTiempo(celdas, r, kTareaCantidad);
+        celdas.ChequeaTiempo(r, kTareaCantidad);
         const double minutos = session::TextoHoraAMinutos(g.TextMatrix(r, kTareaCantidad), "HHHH", "MM", true);
         const bool exento = Trim(g.TextMatrix(r, kTareaExento)) == "1" || a.ExIvaServicios;
         const double tasa = tasaPropia != 0 ? tasaPropia : t.gAlicIVA;
