@@ -88,9 +88,6 @@ private:
     std::string ListaDeFilas(int columna) const;
     std::string ListaDeElementos() const;
     void EscribeNumero(int fila, int col, double valor);
-    // Stock consultation: every quantity cell a number, written in one form;
-    // false, after telling the first that is not, with that cell current.
-    bool CantidadesLegibles();
 
     bool cargado_ = false;
     bool errorEnCampo_ = false;

@@ -47,23 +47,6 @@ std::string FrmCargaLotesySeries::ListaDeElementos() const {
     return lotes::ListaDeValores(valores);
 }
 
-bool FrmCargaLotesySeries::CantidadesLegibles() {
-    ui::FlexGrid& g = *MSFlexGrid1;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const std::string t = Trim(g.TextMatrix(r, 3));
-        if (t.empty()) continue;
-        const lotes::CantidadTecleada c = lotes::LeeCantidad(t, true);
-        if (!c.valor) {
-            g.SetRow(r);
-            g.SetCol(3);
-            ui::MsgBox(c.mensaje, ui::vbCritical, "Aviso al Operador");
-            return false;
-        }
-        if (c.texto != g.TextMatrix(r, 3)) g.SetTextMatrix(r, 3, c.texto);
-    }
-    return true;
-}
-
 void FrmCargaLotesySeries::CmdAceptar_Click() {
     // Text still open in the editor counts once it passes the column's check.
     if (!txtEdit->isHidden()) {
@@ -78,7 +61,7 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
             [&] {
                 // Every quantity, however it reached its cell, is a number in
                 // one form before it is summed and listed.
-                if (EsConsultaDeSerieLote && !CantidadesLegibles()) alto();
+                if (EsConsultaDeSerieLote && !lotes::CantidadesLegibles(*MSFlexGrid1, 3, true)) alto();
             },
             [&] {
                 if (!EsConsultaDeSerieLote) return;

@@ -105,9 +105,6 @@ private:
     std::string Lista(int columna, bool conCantidad) const;
     double Celda(int fila, int col) const;
     void EscribeNumero(int fila, int col, double valor);
-    // Every quantity cell a number, written in one form; false, after telling
-    // the first that is not, with that cell current.
-    bool CantidadesLegibles();
 
     bool cargado_ = false;
     bool errorEnCampo_ = false;

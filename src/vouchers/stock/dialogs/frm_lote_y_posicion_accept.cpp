@@ -44,24 +44,6 @@ std::string FrmLoteyPosicion::Lista(int columna, bool conCantidad) const {
     return lista == "|" ? std::string() : lista;  // no element: the empty list
 }
 
-bool FrmLoteyPosicion::CantidadesLegibles() {
-    ui::FlexGrid& g = *MSFlexGrid1;
-    if (g.Cols() <= kCantidad) return true;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const std::string t = Trim(g.TextMatrix(r, kCantidad));
-        if (t.empty()) continue;
-        const lotes::CantidadTecleada c = lotes::LeeCantidad(t, false);
-        if (!c.valor) {
-            g.SetRow(r);
-            g.SetCol(kCantidad);
-            ui::MsgBox(c.mensaje, ui::vbCritical, "Aviso al Operador");
-            return false;
-        }
-        if (c.texto != g.TextMatrix(r, kCantidad)) g.SetTextMatrix(r, kCantidad, c.texto);
-    }
-    return true;
-}
-
 void FrmLoteyPosicion::CmdAceptar_Click() {
     // Text still open in the editor counts once it passes the column's check.
     if (!txtEdit->isHidden()) {
@@ -75,7 +57,7 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
             [&] {
                 // Every quantity, however it reached its cell, is a number in
                 // one form before it is summed and listed.
-                if (!CantidadesLegibles()) alto();
+                if (!lotes::CantidadesLegibles(*MSFlexGrid1, kCantidad, false)) alto();
             },
             [&] {
                 if (ValidaCantidadCantidadPedida()) return;

@@ -67,6 +67,22 @@ CantidadTecleada LeeCantidad(const std::string& texto, bool entera) {
     return c;
 }
 
+bool CantidadesLegibles(platform::ui::FlexGrid& g, int columna, bool entera) {
+    if (g.Cols() <= columna) return true;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (platform::text::Trim(g.TextMatrix(r, columna)).empty()) continue;
+        const CantidadTecleada c = LeeCantidad(g.TextMatrix(r, columna), entera);
+        if (!c.valor) {
+            g.SetRow(r);
+            g.SetCol(columna);
+            platform::ui::MsgBox(c.mensaje, platform::ui::vbCritical, "Aviso al Operador");
+            return false;
+        }
+        if (c.texto != g.TextMatrix(r, columna)) g.SetTextMatrix(r, columna, c.texto);
+    }
+    return true;
+}
+
 bool IgualesACuatroDecimales(double a, double b) { return std::llround(a * 10000.0) == std::llround(b * 10000.0); }
 
 std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::string& deposito) {

@@ -39,6 +39,12 @@ struct CantidadTecleada {
 };
 CantidadTecleada LeeCantidad(const std::string& texto, bool entera);
 
+// Every quantity of column `columna` (rows 1 on), however it reached its cell
+// (a click commits the editor's text unchecked), read by LeeCantidad and
+// written in its one form; false, after telling the first that is refused,
+// with that cell made current.
+bool CantidadesLegibles(platform::ui::FlexGrid& g, int columna, bool entera);
+
 // Two totals equal to four decimals.
 bool IgualesACuatroDecimales(double a, double b);
 
