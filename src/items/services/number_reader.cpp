@@ -102,7 +102,9 @@ int DecimalesEscritos(const std::string& normalizado) {
     return static_cast<int>(fin - p - 1);
 }
 
-std::string TextoMaximo(const Currency& maximo) { return maximo.ToString(platform::RegionalEstacion().separadorDecimal); }
+std::string TextoMaximo(const Currency& maximo) {
+    return maximo.ToString(platform::RegionalEstacion().separadorDecimal);
+}
 
 // A typed text as a message quotes it: its first 40 characters.
 std::string Recortado(const std::string& t) {

@@ -111,8 +111,9 @@ void Celdas::ChequeaTiempo(int r, int c) const {
         if (!t.empty()) Importe(r, c);
         return;
     }
-    const bool horaYMinutos = t.find(':', p + 1) == std::string::npos && t.size() > 1 &&
-                              std::all_of(t.begin(), t.end(), [](char ch) { return ch == ':' || (ch >= '0' && ch <= '9'); });
+    const auto digitoODosPuntos = [](char ch) { return ch == ':' || (ch >= '0' && ch <= '9'); };
+    const bool horaYMinutos =
+        t.find(':', p + 1) == std::string::npos && t.size() > 1 && std::all_of(t.begin(), t.end(), digitoODosPuntos);
     if (!horaYMinutos) Importe(r, c);  // tells it, naming the cell
 }
 

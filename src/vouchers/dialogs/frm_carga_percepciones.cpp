@@ -212,7 +212,8 @@ void FrmCargaPercepciones::CmdAceptar_Click() {
                      for (int i = 0; i < LstPercepciones->topLevelItemCount(); ++i) {
                          const std::string fila = LstPercepciones->topLevelItem(i)->text(2).toStdString();
                          const std::optional<ado::Currency> v = items::LeeImporte(fila);
-                         if (!v) throw vb::Error(vb::err::kTypeMismatch, "Percepcion: \"" + fila + "\" no es un número.");
+                         if (!v)
+                             throw vb::Error(vb::err::kTypeMismatch, "Percepcion: \"" + fila + "\" no es un número.");
                          total += *v;
                      }
                      sumado = true;

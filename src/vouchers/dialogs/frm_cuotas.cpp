@@ -181,7 +181,8 @@ void FrmCuotas::CampoValidaCuotas(QLineEdit& campo) {
         {
             [&] {
                 const items::LecturaNumero l = items::LeeNumeroDeCampo(campo.text().toStdString(), kCampoCuotas);
-                const char* mensaje = l.valor && *l.valor <= Currency() ? "Debe ingresar un valor mayor a cero!!!" : nullptr;
+                const char* mensaje =
+                    l.valor && *l.valor <= Currency() ? "Debe ingresar un valor mayor a cero!!!" : nullptr;
                 if (!l.valor || mensaje) {
                     planElegido_ = false;
                     Falla(mensaje ? mensaje : l.mensaje);
@@ -231,7 +232,8 @@ void FrmCuotas::CampoValidaImporte(QLineEdit& campo) {
             },
             [&] {
                 // The amount shown in the station's plain form, as it was read.
-                const QString plano = QString::fromStdString(items::ventana::TextoDelNumero(campo.text().toStdString(), a));
+                const QString plano =
+                    QString::fromStdString(items::ventana::TextoDelNumero(campo.text().toStdString(), a));
                 if (plano != campo.text()) campo.setText(plano);
             },
         },
