@@ -25,9 +25,10 @@ protected:
     void SetUp() override {
         ConPosteo::SetUp();
         if (GetParam()) AbreOdbc();
-        // The "PE" book is book 1 of the second book table.
+        // The "PE" book is book 1 of the second book table, whatever book the
+        // numbering last settled on (0 at the program's start).
         talonario_ = num::gTalonarioActual;
-        num::gTalonarioActual = 1;
+        num::gTalonarioActual = 0;
         programa_ = database::NombreEjecutable();
     }
     void TearDown() override {
@@ -66,10 +67,10 @@ protected:
 };
 
 const std::vector<std::string> kVenta = {
-    "000100000001X|1|9|YM-2409-114|-2",   "000100000001X|2|10|NULL|-4",
-    "000100000001X|3|11|NULL|-2",         "000100000001X|4|*|NULL|-2",
-    "000100000001X|5|MIX-GRATINAR|NULL|10", "000100000001X|6|16|QC-241018|-6",
-    "000100000001X|7|17|QR-240905|-4",
+    "000100000057X|1|9|YM-2409-114|-2",   "000100000057X|2|10|NULL|-4",
+    "000100000057X|3|11|NULL|-2",         "000100000057X|4|*|NULL|-2",
+    "000100000057X|5|MIX-GRATINAR|NULL|10", "000100000057X|6|16|QC-241018|-6",
+    "000100000057X|7|17|QR-240905|-4",
 };
 
 // Statement mode: the voucher types and settings that discharge and those
@@ -97,6 +98,7 @@ TEST_P(DescargaEnElPosteo, QuienDescarga) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Ejecuta("DELETE FROM Drelkamor WHERE TC IN ('PE', 'FC', 'AJN', 'AJP', 'SPL')");
+        Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
         Configura("DescargaInsumosProduccion", c.descarga);
         Configura("CargaInsumosProduccion", c.carga);
         database::NombreEjecutable() = c.programa;
@@ -110,6 +112,8 @@ TEST_P(DescargaEnElPosteo, QuienDescarga) {
         ASSERT_TRUE(CorreLote(a.SqlTemp));
         EXPECT_EQ(FilasPE(), c.filas);
         EXPECT_EQ(a.SqlTemp.find("TA_Comprobantes") != std::string::npos, !c.filas.empty());
+        // The "PE" book the number came from moved past it.
+        EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), c.filas.empty() ? "57" : "58");
     }
 }
 
