@@ -144,6 +144,51 @@ TEST_P(DescargaEnElPosteo, TodoONada) {
     EXPECT_EQ(FilasPE(), kVenta);
 }
 
+// Immediate mode: another station writes the "PE" number the posting took
+// (a trigger stands for it, inside the posting's own transaction): the
+// posting is run again once under the next number and says so; when that
+// one is taken too, it is refused in words naming the number, nothing left.
+TEST_P(DescargaEnElPosteo, NumeroPEQueOtraEstacionUso) {
+    const auto otra = [this](const std::string& numeros) {
+        Ejecuta("CREATE TRIGGER OtraEstacion BEFORE INSERT ON Drelkamor WHEN NEW.TC = 'PE' AND NEW.Secuencia = 1 AND "
+                "NEW.IdComprobante IN (" +
+                numeros +
+                ") BEGIN INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, Cantidad) VALUES "
+                "('OTRA', 'PE', NEW.IdComprobante, 1, 1); END");
+    };
+    otra("'000100000057X'");
+    Venta();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbInformation)
+        .Text("El número 0001-00000057 X del comprobante PE de los insumos ya fue usado por otra estación: se grabó "
+              "con el número 0001-00000058 X.");
+    Argumentos a = Args();
+    Postea("FC", "000100004325A", a);
+    EXPECT_FALSE(a.HayError);
+    std::vector<std::string> en58;
+    for (const auto& f : kVenta) en58.push_back("000100000058X" + f.substr(13));
+    EXPECT_EQ(FilasPE(), en58);
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "59");
+    Ejecuta("DROP TRIGGER OtraEstacion");
+
+    Ejecuta("DELETE FROM Drelkamor WHERE TC IN ('PE', 'FC')");
+    Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
+    const auto antes = Estado();
+    otra("'000100000057X', '000100000058X'");
+    Venta();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbCritical)
+        .Text("El número 0001-00000058 X del comprobante PE ya fue usado por otra estación. No se grabó el stock del "
+              "comprobante.");
+    Argumentos b = Args();
+    Postea("FC", "000100004326A", b);
+    Ejecuta("DROP TRIGGER OtraEstacion");
+    EXPECT_TRUE(b.HayError);
+    EXPECT_EQ(Estado(), antes);
+}
+
 // Immediate mode: a statement fault anywhere in the posting, its reads and
 // every input row included, leaves every table as it was.
 TEST_P(DescargaEnElPosteo, FallaEnCadaSentencia) {

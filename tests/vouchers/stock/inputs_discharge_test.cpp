@@ -355,8 +355,8 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
     EXPECT_EQ(Col("Drelkamor", "PrecioVenta", "TC = 'PE' AND Secuencia = 2"), "0");
 }
 
-// Run at once: each row as it is written, the book's statements still left
-// to the caller; a row that fails ends the run there.
+// Run at once: each row as it is written, then the book's statements, none
+// left to the caller; a row that fails ends the run there.
 TEST_P(DescargaDeInsumos, ModoInmediato) {
     std::vector<std::string> corridas;
     c_.ejecuta = [&](const std::string& s) {
@@ -379,9 +379,11 @@ TEST_P(DescargaDeInsumos, ModoInmediato) {
     };
     Grilla({{"KIT-LUCES", "1"}});
     di::Descarga(grid_, c_, -1, 0);
-    EXPECT_EQ(corridas.size(), 1u);
+    ASSERT_EQ(corridas.size(), 2u);
+    EXPECT_THAT(corridas[1], testing::StartsWith(" UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58"));
     EXPECT_EQ(Filas(), std::vector<std::string>{"000100000057X 1 1 8 NULL -2 -20 CJ UN 10"});
-    EXPECT_THAT(sqlTemp_, testing::StartsWith("\r UPDATE TA_Comprobantes"));
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+    EXPECT_EQ(sqlTemp_, "");
 }
 
 // No number left: nothing is written and the notice is handed to the caller,
