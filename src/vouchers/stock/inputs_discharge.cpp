@@ -295,10 +295,14 @@ void Corrida::Corre() {
         for (const auto& in : InsumosDeLinea(lista, l->cantidad, l->porPorcentaje)) FilasDeInsumo(fila, *l, in);
     }
     if (*c_.secuencia > 0 && !Trim(numero_).empty()) {
-        // The use is recorded in the book the number came from.
+        // The use is recorded in the book the number came from: run at once,
+        // it goes with the rows that use the number.
         const std::string sql = numeracion::RegistraNumeroEnLibro(libro_, numero_);
         Verifica();
-        *c_.sqlTemp += "\r" + sql;
+        if (!c_.ejecuta)
+            *c_.sqlTemp += "\r" + sql;
+        else if (!Trim(sql).empty())
+            c_.ejecuta(sql);
     }
 }
 

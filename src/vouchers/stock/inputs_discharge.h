@@ -109,7 +109,8 @@ struct Contexto {
     // A "PE" number another station used: a number taken of its branch and
     // letter goes past it.
     std::string pasarDe;
-    // Runs a row at once (immediate mode); when empty the rows go to sqlTemp.
+    // Runs a row, and the book's statements, at once (immediate mode); when
+    // empty they go to sqlTemp.
     std::function<void(const std::string&)> ejecuta;
     // Called after each read of a line and input: a read that failed in the
     // database ends the run there (immediate mode).
@@ -127,8 +128,9 @@ struct SinNumero {
 // runs (each on its own deposit, the sequence going on from the movement
 // rows). The number is taken from the "PE" book (AsignarNumeroComprobante)
 // and its use recorded in that same book, never moving it back; without a
-// book nothing is recorded. The book's statements go to sqlTemp in both
-// modes. Errors of the reads and of `ejecuta` reach the caller.
+// book nothing is recorded. The book's statements go to sqlTemp, or, run at
+// once, through `ejecuta` after the rows. Errors of the reads and of
+// `ejecuta` reach the caller.
 void Descarga(platform::ui::FlexGrid& grid, Contexto& c, int signo, int corrida);
 
 }  // namespace vouchers::descarga_insumos

@@ -276,8 +276,7 @@ void Posteo::Ejecuta(const std::string& sentencia, const std::string& tc, const 
     db.EjecutaConsultaSQL(sentencia);
     const ado::Errors& errores = db.gCnn.GetErrors();
     if (errores.Count() > 0) {
-        const long nativo = errores[0].nativeError;
-        if (!numero.empty() && (nativo == 2601 || nativo == 2627) &&
+        if (!numero.empty() && ado::ClaveDuplicada(errores[0]) &&
             platform::text::IContains(errores[0].description, "Drelkamor"))
             throw NumeroUsado{tc, numero, propio};
         throw FalloSentencia{errores[0].description};
