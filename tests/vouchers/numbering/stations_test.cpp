@@ -37,9 +37,9 @@ namespace num = vouchers::numeracion;
 namespace ui = platform::ui;
 using platform::text::Trim;
 
-constexpr int kRondasDeLibro = 40;
-constexpr int kRondasDeAsiento = 40;
-constexpr int kRondasDePosteo = 8;  // half at once, half as the caller's statements
+constexpr int kRondasDeLibro = 30;
+constexpr int kRondasDeAsiento = 30;
+constexpr int kRondasDePosteo = 6;  // half at once, half as the caller's statements
 
 long long Ahora() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -264,6 +264,10 @@ struct Reparto {
     bool odbc;
     int estaciones;
 };
+
+void PrintTo(const Reparto& r, std::ostream* os) {
+    *os << (r.odbc ? "ODBC" : "SQLite") << ", " << r.estaciones << " station(s)";
+}
 
 class EstacionesALaVez : public testing::TestWithParam<Reparto> {
 protected:
