@@ -97,10 +97,10 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
 // The statements that record the use of a stock voucher's number (13
 // characters) in the book it was taken from: the book's next number of the
 // number's letter moves forward past it, never back (one UPDATE whose
-// condition carries the comparison), and for an accounting book of V_TA_CPTE
-// the number's control row is added. A number of another branch than the
-// book's, or taken without a book, records nothing (""). Each statement
-// after CR LF. Reads the book; errors reach the caller.
+// condition carries the comparison), then, for an accounting book of
+// V_TA_CPTE or type "OC", the number's control row (between CR LFs). A
+// number of another branch than the book's, or taken without a book, records
+// nothing (""). Reads the book; errors reach the caller.
 std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante);
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
