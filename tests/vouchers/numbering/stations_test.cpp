@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -103,12 +105,31 @@ long long LibroEnBase(const std::string& sentencia) {
     return n;
 }
 
-// One station: arguments connection string, station number, output file.
+// A start line: each station marks that it reached phase `fase` and waits
+// until every one of the `total` stations has, so that the phases run at
+// once rather than staggered by the stations' start. False after 60 s.
+bool EsperaALasDemas(const std::filesystem::path& carpeta, const std::string& fase, int estacion, int total) {
+    namespace fs = std::filesystem;
+    std::ofstream(carpeta / (fase + "." + std::to_string(estacion))).put('\n');
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        int llegadas = 0;
+        for (int e = 1; e <= total; ++e) llegadas += fs::exists(carpeta / (fase + "." + std::to_string(e))) ? 1 : 0;
+        if (llegadas == total) return true;
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// One station: arguments connection string, station number, number of
+// stations, output file.
 int Estacion(const std::vector<std::string>& args) {
-    if (args.size() != 3) return 3;
+    if (args.size() != 4) return 3;
     const std::string cadena = args[0];
     const int estacion = std::stoi(args[1]);
-    std::ofstream salida(args[2]);
+    const int total = std::stoi(args[2]);
+    const std::filesystem::path carpeta = std::filesystem::path(args[3]).parent_path();
+    std::ofstream salida(args[3]);
     OperadorDeEstacion operador(salida);
     ui::OperatorGuard guardia(operador);
     database::LiberaInstancias();
@@ -124,6 +145,7 @@ int Estacion(const std::vector<std::string>& args) {
     session::gPeriodo = 2024;
 
     // A voucher book's numbers: handed out, then recorded at once.
+    if (!EsperaALasDemas(carpeta, "libro", estacion, total)) return 4;
     for (int r = 0; r < kRondasDeLibro; ++r) {
         const long long t0 = Ahora();
         std::string tc = "ZB", suc, numero, letra, unidad;
@@ -138,6 +160,7 @@ int Estacion(const std::vector<std::string>& args) {
     }
 
     // Accounting-entry numbers: taken, then one line written under each.
+    if (!EsperaALasDemas(carpeta, "asiento", estacion, total)) return 4;
     for (int r = 0; r < kRondasDeAsiento; ++r) {
         const int32_t n = num::ValidaTCRegistraciones(3, "2024", "VTAS");
         char nro[16];
@@ -154,6 +177,7 @@ int Estacion(const std::vector<std::string>& args) {
     // Stock vouchers numbered and posted: receptions ("IR") at once, each
     // grid row's cost entry with it; delivery notes ("RM") as statements the
     // station runs in one batch with the book's own.
+    if (!EsperaALasDemas(carpeta, "posteo", estacion, total)) return 4;
     for (int r = 0; r < kRondasDePosteo; ++r) {
         const bool inmediato = r % 2 == 0;
         const std::string marca = "E" + std::to_string(estacion) + "R" + std::to_string(r);
@@ -311,7 +335,8 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
         GetParam().odbc ? "Driver=SQLite3;Database=" + db_.path() + ";" : db_.connectionString();
     std::vector<std::vector<std::string>> argumentos;
     for (int e = 1; e <= estaciones; ++e)
-        argumentos.push_back({cadena, std::to_string(e), db_.folder().file("estacion" + std::to_string(e) + ".txt")});
+        argumentos.push_back({cadena, std::to_string(e), std::to_string(estaciones),
+                              db_.folder().file("estacion" + std::to_string(e) + ".txt")});
     const std::vector<int> codigos = testsupport::CorreTrabajadores("estacion-de-numeracion", argumentos,
                                                                     std::chrono::seconds(240));
     ASSERT_EQ(codigos, std::vector<int>(estaciones, 0));
