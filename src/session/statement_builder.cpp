@@ -132,6 +132,12 @@ void ArmaValores(std::string& Sentencia, std::vector<ParCampoValor>& Pares, bool
     if (Borrar) Pares.clear();
 }
 
+void ArmaSeleccion(std::string& Sentencia, std::vector<ParCampoValor>& Pares, bool Borrar) {
+    ValidaPares(Pares);
+    Sentencia += "(" + Columnas(Pares) + ")" + " SELECT " + Literales(Pares);
+    if (Borrar) Pares.clear();
+}
+
 std::string ArmaCondicionValores(const std::string& Columna, const std::string& Operador,
                                  const std::vector<std::string>& Valores, const std::string& Conector,
                                  const std::string& Comilla, bool IncluirNulos, bool OmitirVacios) {

@@ -55,6 +55,10 @@ void ArmaSentenciaSQL(std::vector<ParCampoValor>& Pares, std::vector<std::string
 // statement beginning the caller wrote ("INSERT INTO AUX_MV_CPTE "). Borrar
 // empties the pair list completely. Column names are checked as above.
 void ArmaValores(std::string& Sentencia, std::vector<ParCampoValor>& Pares, bool Borrar);
+// As ArmaValores, with " SELECT " in place of " VALUES (" and no closing
+// parenthesis: the caller goes on with the FROM its literals read from
+// ("INSERT INTO T " + "(A,B) SELECT x,y" + " FROM ...").
+void ArmaSeleccion(std::string& Sentencia, std::vector<ParCampoValor>& Pares, bool Borrar);
 
 // The condition that ArmaCondicionValores gives when it cannot be built: it
 // matches no row, and GActualizarDatoScript refuses a statement holding it.

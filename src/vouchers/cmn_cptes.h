@@ -257,11 +257,16 @@ public:
     // account and side. TipoMov 1 to 5 and 99 (the cost of sales of an invoice,
     // recorded under a new "CMV" number) choose the motive and its side; any
     // other follows the voucher type. Secuencia comes back past the accounts.
-    // An entry number is taken only when a line will be written.
+    // An entry number is taken only when a line will be written: row by row
+    // (the caller runs the lines at once, inside its transaction) the
+    // posting's first entry takes it now (TomaNumeroAsiento); the whole
+    // voucher's statements take it themselves as they run, so that a text
+    // built earlier never carries a number another entry got meanwhile.
     std::string GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::string& eMotivoStock, std::string& TC,
                                    std::string& Suc, std::string& Nro, std::string& Letra, std::string& fecha,
                                    bool& EsDebito, int16_t& TipoMov, int32_t& SoloRegistro, int16_t& Secuencia);
-    // The number of the entry last built; 0 at creation.
+    // The number the row-by-row entry of the posting under way took; 0 at
+    // creation. Never carried over to another voucher.
     double NroAsientoStock = 0;
     // Whether the row-by-row entry of the posting under way has its number: the
     // posting clears it when it starts (inside its transaction, under

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "support/workers.h"
+
 int main(int argc, char** argv) {
     // The program's own folder, where ctest runs it too: the tree's folders
     // (QUENDARIL_SOURCE_DIR and the others) are named relative to it.
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     unsetenv("QUENDARIL_CLAVE_CIFRADO");
     unsetenv("QUENDARIL_LOGS");
     std::setlocale(LC_ALL, "C");
+    // Started by a test as one of its workers (support/workers.h).
+    if (const auto codigo = testsupport::CorreTrabajadorPedido(argc, argv)) return *codigo;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -62,6 +62,12 @@ struct ProviderError {
     long nativeError = 0;     // SQL Server's own number (2627, 515, 8152…)
 };
 
+// True when the error is a key refusing a second row with its values: SQL
+// Server's 2627 (primary key or unique constraint) or 2601 (unique index),
+// as both back ends number them, or the refusal as the SQLite ODBC driver
+// words it under SQLite's own number.
+bool ClaveDuplicada(const ProviderError& e);
+
 // Thrown by a back end; carries every error of the failing call.
 class BackendError : public std::exception {
 public:

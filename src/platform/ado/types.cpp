@@ -70,6 +70,14 @@ std::optional<std::string> EmbeddedServerFolder(const std::string& server) {
 
 }  // namespace
 
+bool ClaveDuplicada(const ProviderError& e) {
+    if (e.nativeError == 2627 || e.nativeError == 2601) return true;
+    constexpr long kRestriccionSqlite = 19;  // SQLITE_CONSTRAINT
+    return e.nativeError == kRestriccionSqlite &&
+           (e.description.find("UNIQUE constraint failed") != std::string::npos ||
+            e.description.find("PRIMARY KEY constraint failed") != std::string::npos);
+}
+
 ColumnInfo ColumnInfoFromTypeName(std::string_view declared) {
     ColumnInfo c;
     std::string_view d = TrimView(declared);

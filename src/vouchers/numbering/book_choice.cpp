@@ -46,7 +46,8 @@ std::string AvisoTalonariosAgotados(const std::string& TC) {
 
 void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, std::string& Numero,
                                       std::string& Letra, bool& ModificaNumeracion, std::string& FechaComprobante,
-                                      std::string& UnidadNegocio, std::string& NroHasta, bool SinAvisoAgotado) {
+                                      std::string& UnidadNegocio, std::string& NroHasta, bool SinAvisoAgotado,
+                                      int* Talonario) {
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
     const auto manejador = [&db](const vb::ErrObject& e) {
@@ -56,8 +57,9 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
     ado::Recordset rs;
     std::string filtro;
     bool agotado = false;
-    // The fallback branch and number of the last row whose expiry passed.
+    // The fallback branch and number of the last row whose expiry passed, and its book.
     std::optional<std::pair<std::string, std::string>> reserva;
+    int libroDeReserva = 0;
 
     vb::RunSteps(
         {
@@ -135,6 +137,7 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
                             const long long suc = ValorNumerico(rs(L + "_SUC_DEFAULT"));
                             const std::string numero = Ceros(ultimo == 0 ? 1 : ultimo, 8);
                             reserva.emplace(Ceros(suc, 4), numero);
+                            libroDeReserva = static_cast<int>(ValorNumerico(rs("Talonario")));
                             if (EsTipo(TC, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !Trim(Sucursal).empty() &&
                                 suc != ValorNumerico(Sucursal))
                                 return;
@@ -142,6 +145,7 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
                             Numero = numero;
                             NroHasta = Ceros(hasta, 8);
                             gTalonarioActual = static_cast<int16_t>(ValorNumerico(rs("Talonario")));
+                            if (Talonario) *Talonario = gTalonarioActual;
                             ModificaNumeracion = session::TextoABooleano(
                                 database::TextoNoNulo(rs("Modificanumeracion")), true);
                             agotado = false;
@@ -156,6 +160,7 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
                 if (!Trim(Numero).empty()) return;
                 Sucursal = reserva ? reserva->first : std::string();
                 Numero = reserva ? reserva->second : std::string();
+                if (reserva && Talonario) *Talonario = libroDeReserva;
             },
             [&] {
                 if (agotado && !SinAvisoAgotado && !IEquals(database::NombreEjecutable(), "Drelkamor"))

@@ -1,5 +1,7 @@
 // The next number of a voucher type checked against the stored vouchers, the
 // entry of a voucher number, and the whole number of a stock voucher.
+#include <cctype>
+
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
@@ -83,7 +85,8 @@ const std::vector<std::string>& TiposSinControl() {
 
 void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string& Numero, std::string& Letra,
                              bool& ModificaNumeracion, bool Consultar, const std::string& /*Reservado*/,
-                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado) {
+                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado,
+                             int* Talonario) {
     if (Trim(TC).empty()) return;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
@@ -97,7 +100,7 @@ void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string
                 std::string sinFecha;
                 std::string hasta;
                 Obtener_Nro_Comprobante_Contable(TC, Sucursal, Numero, Letra, ModificaNumeracion, sinFecha,
-                                                 UnidadNegocio, hasta, SinAvisoAgotado);
+                                                 UnidadNegocio, hasta, SinAvisoAgotado, Talonario);
             },
             [&] { TC = delLlamador; },
             [&] {
@@ -147,18 +150,66 @@ bool ObtieneAsientoComprobante(const std::string& TC, const std::string& Sucursa
     return true;
 }
 
+namespace {
+
+// The number of a type without books of its own in V_TA_CPTE from its first
+// book of system "STOCK" in TA_Comprobantes: the letter's next number (0
+// counting as 1) and its branch, when the book has one. False when there is
+// no such book.
+bool NumeroDelLibroDeStock(database::DB_Dll& db, ado::Recordset& rs, const std::string& tc4, std::string& Sucursal,
+                           std::string& numero, std::string& Letra, LibroDeNumero& libro) {
+    db.AbrirRecordset(sql::LibrosDelSistema(tc4, "STOCK"), rs);
+    if (rs.Eof()) return false;
+    if (Trim(Letra).empty()) Letra = "X";
+    if (!EsLetraComprobante(Letra))
+        throw vb::Error(vb::err::kInvalidProcedureCall,
+                        "La letra '" + Letra + "' no es una letra de comprobante (" + kLetrasComprobante + ")");
+    Letra = Trim(Letra);
+    std::string L = Letra;
+    for (char& c : L) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const long long ultimo = ValorNumerico(rs(L + "_ULTIMO_NRO"));
+    if (!rs(L + "_SUC_DEFAULT").GetValue().IsNull())
+        Sucursal = Ceros(ValorNumerico(rs(L + "_SUC_DEFAULT")), 4);
+    else
+        Sucursal = Ceros(Trim(Sucursal).empty() ? 1 : ValorNumerico(Sucursal), 4);
+    numero = Ceros(ultimo <= 0 ? 1 : ultimo, 8);
+    libro.tabla = LibroDeNumero::Tabla::DelSistema;
+    libro.codigo = tc4;
+    libro.sistema = "STOCK";
+    libro.talonario = static_cast<int>(ValorNumerico(rs("TALONARIO")));
+    return true;
+}
+
+}  // namespace
+
 std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra,
-                                     bool SinAvisoAgotado) {
+                                     bool SinAvisoAgotado, LibroDeNumero* Libro) {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     std::string numero;
     std::string resultado;
+    std::string tc4;
+    bool conLibros = false;
+    LibroDeNumero libro;
     vb::RunSteps(
         {
             [&] {
+                tc4 = platform::suite::gUtilGeneral().AnchoFijo(Trim(ObtieneTCNumeracion(TC)), 4);
+                db.AbrirRecordset(sql::LibrosDelTipo(tc4), rs);
+                conLibros = !rs.Eof();
+                db.CierraRecordset(rs);
+            },
+            [&] {
+                if (!conLibros && NumeroDelLibroDeStock(db, rs, tc4, Sucursal, numero, Letra, libro)) return;
                 bool modifica = false;
+                int talonario = 0;
                 Obtener_Nro_Comprobante(TC, Sucursal, numero, Letra, modifica, true, {}, session::gUnidadNegocio,
-                                        false, SinAvisoAgotado);
+                                        false, SinAvisoAgotado, &talonario);
+                if (conLibros && talonario > 0) {
+                    libro.tabla = LibroDeNumero::Tabla::Comprobantes;
+                    libro.codigo = tc4;
+                    libro.talonario = talonario;
+                }
             },
             [&] {
                 // Every series used up: no number to give.
@@ -172,7 +223,10 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
                              ? Ceros(ultimo + 1, 8)
                              : "00000001";
             },
-            [&] { resultado = Sucursal + numero + Letra; },
+            [&] {
+                resultado = Sucursal + numero + Letra;
+                if (Libro) *Libro = libro;
+            },
         },
         [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "AsignarNumeroComprobante"); });
     db.CierraRecordset(rs);

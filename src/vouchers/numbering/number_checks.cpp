@@ -167,12 +167,15 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
             SQL += sql::ControlDeNumero(util.AnchoFijo(TC, 4), std::llround(util.ConvierteMoneda(Sucursal).ToDouble()),
                                         siguiente - 1, L);
     };
-    const auto mueveEnSitio = [&] {
-        rs(L + "_ULTIMO_NRO") = ado::Value(siguiente);
-        rs("FechaHora_Modificacion") = ado::Value(
-            session::FormateaFechaHora(ado::DateTime::Now(), session::FormatoFechaHora()));
-        rs.Update();
+    // The book moved forward at once, stamped with the station's clock: one
+    // statement, whose condition leaves a book another station moved past
+    // the number since it was read where it stands.
+    const auto mueveAhora = [&](const std::string& sentencia) {
+        db.gCnn.GetErrors().Clear();
+        db.EjecutaConsultaSQL(sentencia);
+        texto::FallaSiNoCorrio(db);
     };
+    const auto sello = [] { return session::FormateaFechaHora(ado::DateTime::Now(), session::FormatoFechaHora()); };
     const auto otraSucursal = [&] {
         return util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) != util.ConvierteDoble(Sucursal);
     };
@@ -209,7 +212,7 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
             },
             [&] {
                 if (!valido) return;
-                db.AbrirRecordset(sql::Libro(tc4, gTalonarioActual), rs, db.gCnn, 2, 3);
+                db.AbrirRecordset(sql::Libro(tc4, gTalonarioActual), rs, db.gCnn);
                 libro = !rs.Eof();
             },
             [&] {
@@ -223,12 +226,14 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     if (actualizar && !SinActualizar) SQL = sql::MueveLibro(util.AnchoFijo(TC, 4), L, numero, gTalonarioActual);
                     control();
                 } else if (actualizar) {
-                    mueveEnSitio();
+                    const int talonario = gTalonarioActual;
+                    db.CierraRecordset(rs);
+                    mueveAhora(sql::MueveLibro(tc4, L, numero, talonario, sello()));
                 }
             },
             [&] {
                 if (!valido || hecho) return;
-                db.AbrirRecordset(sql::LibroDelSistema(tc4, Trim(Sistema), gTalonarioActual), rs, db.gCnn, 2, 3);
+                db.AbrirRecordset(sql::LibroDelSistema(tc4, Trim(Sistema), gTalonarioActual), rs, db.gCnn);
                 if (rs.Eof()) return;
                 hecho = true;
                 if (otraSucursal()) return;
@@ -236,7 +241,9 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     SQL = sql::MueveLibroDelSistema(tc4, Trim(Sistema), L, numero, gTalonarioActual);
                     control();
                 } else {
-                    mueveEnSitio();
+                    const int talonario = gTalonarioActual;
+                    db.CierraRecordset(rs);
+                    mueveAhora(sql::MueveLibroDelSistema(tc4, Trim(Sistema), L, numero, talonario, sello()));
                 }
             },
             [&] {
@@ -252,6 +259,40 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
         },
         [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ConsultaComprobante"); });
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
+}
+
+std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {
+    if (Libro.tabla == LibroDeNumero::Tabla::Ninguna || IdComprobante.size() < 13) return {};
+    auto& db = database::gDBPrincipal();
+    auto& util = platform::suite::gUtilGeneral();
+    const std::string sucursal = IdComprobante.substr(0, 4);
+    const long long numero = ValorNumerico(IdComprobante.substr(4, 8));
+    std::string letra = IdComprobante.substr(12, 1);
+    if (Trim(letra).empty()) letra = "X";
+    if (!EsLetraComprobante(letra))
+        throw vb::Error(vb::err::kInvalidProcedureCall, "La letra '" + letra + "' no es una letra de comprobante (" +
+                                                             kLetrasComprobante + "): no se registra el numero");
+    const std::string L = LetraDeColumna(letra);
+    const std::string siguiente = std::to_string(numero + 1);
+    const bool delSistema = Libro.tabla == LibroDeNumero::Tabla::DelSistema;
+    ado::Recordset rs;
+    db.AbrirRecordset(delSistema ? sql::LibroDelSistema(Libro.codigo, Libro.sistema, Libro.talonario)
+                                 : sql::Libro(Libro.codigo, Libro.talonario),
+                      rs);
+    std::string sentencias;
+    if (!rs.Eof() &&
+        util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) == util.ConvierteDoble(sucursal)) {
+        if (delSistema) {
+            sentencias = sql::MueveLibroDelSistema(Libro.codigo, Libro.sistema, L, siguiente, Libro.talonario);
+        } else {
+            sentencias = sql::MueveLibro(Libro.codigo, L, siguiente, Libro.talonario);
+            if (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || texto::EsTipo(Libro.codigo, {"OC"}))
+                sentencias += sql::ControlDeNumero(Libro.codigo, std::llround(util.ConvierteMoneda(sucursal).ToDouble()),
+                                                   numero, L);
+        }
+    }
+    db.CierraRecordset(rs);
+    return sentencias;
 }
 
 }  // namespace vouchers::numeracion

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "database/db_dll.h"
+#include "platform/vb/error.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"
@@ -47,6 +48,12 @@ std::optional<ado::DateTime> FechaDeVencimiento(const ado::Field& campo) {
 
 bool EsTipo(const std::string& tc, const std::vector<std::string>& tipos) {
     return platform::suite::gUtilGeneral().EstaEnListaSinCaso(platform::text::Trim(tc), tipos);
+}
+
+void FallaSiNoCorrio(database::DB_Dll& db) {
+    const ado::Errors& errores = db.gCnn.GetErrors();
+    if (errores.Count() > 0) throw vb::Error(errores[0].nativeError, errores[0].description);
+    if (db.UltimaSentenciaFallo()) throw vb::Error(vb::err::kInvalidProcedureCall, "La sentencia no se pudo ejecutar");
 }
 
 }  // namespace vouchers::numeracion::texto

@@ -7,6 +7,10 @@
 
 #include "platform/ado/ado.h"
 
+namespace database {
+class DB_Dll;
+}
+
 namespace vouchers::numeracion::texto {
 
 // The whole number a field's value stands for: a Null or blank gives 0, a
@@ -23,5 +27,8 @@ long EnteroInicial(const std::string& texto);
 std::optional<ado::DateTime> FechaDeVencimiento(const ado::Field& campo);
 // True when the trimmed type is one of the list, letter case ignored.
 bool EsTipo(const std::string& tc, const std::vector<std::string>& tipos);
+// Raises the failure of the connection's last statement (its first error)
+// for the routine's own handler; the caller cleared the errors before it.
+void FallaSiNoCorrio(database::DB_Dll& db);
 
 }  // namespace vouchers::numeracion::texto

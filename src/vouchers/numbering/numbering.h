@@ -12,7 +12,9 @@
 //
 // Nothing is locked between handing a number out and storing the voucher:
 // two stations may be handed one number; the stored vouchers' keys refuse the
-// second.
+// second. A book only moves forward: recording a number is one statement
+// whose condition leaves a book already past it alone. Accounting-entry
+// numbers are taken, not read: each is recorded as it is handed out.
 #pragma once
 
 #include <cstdint>
@@ -39,12 +41,14 @@ std::string AvisoTalonariosAgotados(const std::string& TC);
 // as passed (a blank one leaves the branch blank too) and the operator is told,
 // unless the running program is the stock-movement program "Drelkamor" or
 // SinAvisoAgotado is set (a caller inside a transaction tells it afterwards).
-// Writes nothing; sets gTalonarioActual to the chosen book. Errors go to the
-// error box under "Obtener_Nro_Comprobante_Contable".
+// Writes nothing; sets gTalonarioActual to the chosen book. `Talonario`,
+// when given, gets the book the number came from (the chosen one, or the one
+// whose series gave the fallback number), untouched when none did. Errors go
+// to the error box under "Obtener_Nro_Comprobante_Contable".
 void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, std::string& Numero,
                                       std::string& Letra, bool& ModificaNumeracion, std::string& FechaComprobante,
                                       std::string& UnidadNegocio, std::string& NroHasta,
-                                      bool SinAvisoAgotado = false);
+                                      bool SinAvisoAgotado = false, int* Talonario = nullptr);
 
 // The next number of a voucher of type `TC`: the book of its numbering type
 // (its own with SinTipoNumeracion) and, with Consultar, the number moved past
@@ -53,9 +57,11 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
 // hold it. For a type outside the engine's lists whose number no entry holds,
 // the number's control row is deleted. An empty TC changes nothing. Errors go
 // to the error box under "Obtener_Nro_Comprobante". `Reservado` is not read.
+// `Talonario` as for Obtener_Nro_Comprobante_Contable.
 void Obtener_Nro_Comprobante(std::string& TC, std::string& Sucursal, std::string& Numero, std::string& Letra,
                              bool& ModificaNumeracion, bool Consultar, const std::string& Reservado,
-                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado = false);
+                             std::string& UnidadNegocio, bool SinTipoNumeracion, bool SinAvisoAgotado = false,
+                             int* Talonario = nullptr);
 
 // True when an accounting entry carries the voucher number (on the account,
 // when `Cuenta` is not empty); `TextoAsiento` then gets "mm - nnnnnn" (month
@@ -64,13 +70,38 @@ bool ObtieneAsientoComprobante(const std::string& TC, const std::string& Sucursa
                                const std::string& Letra, std::string& TextoAsiento, const std::string& Cuenta,
                                bool SinBloqueo);
 
+// The book a stock voucher's number was taken from: one of V_TA_CPTE, one of
+// TA_Comprobantes (system "STOCK") or none (the stock movements' own series).
+struct LibroDeNumero {
+    enum class Tabla { Ninguna, Comprobantes, DelSistema };
+    Tabla tabla = Tabla::Ninguna;
+    std::string codigo;   // the book's type (the numbering type), 4 characters
+    std::string sistema;  // of a TA_Comprobantes book
+    int talonario = 0;
+};
+
 // The whole 13-character number of a stock voucher of type `TC` (the user's
 // business unit), moved past the stock movements that hold it; `Sucursal` and
-// `Letra` come back as the book set them. "" when every series is used up or
-// the routine was left on an error ("AsignarNumeroComprobante"). The used-up
-// notice is told unless SinAvisoAgotado.
+// `Letra` come back as the book set them. The number comes from the type's
+// books in V_TA_CPTE; a type without any there takes it from its first book
+// of system "STOCK" in TA_Comprobantes (the letter's next number, 0 counting
+// as 1, its branch when it has one); without either, from the stock
+// movements alone. `Libro`, when given, gets the book the number came from:
+// the one its use is recorded in (RegistraNumeroEnLibro). "" when every
+// series is used up or the routine was left on an error
+// ("AsignarNumeroComprobante"). The used-up notice is told unless
+// SinAvisoAgotado.
 std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra,
-                                     bool SinAvisoAgotado = false);
+                                     bool SinAvisoAgotado = false, LibroDeNumero* Libro = nullptr);
+
+// The statements that record the use of a stock voucher's number (13
+// characters) in the book it was taken from: the book's next number of the
+// number's letter moves forward past it, never back (one UPDATE whose
+// condition carries the comparison), then, for an accounting book of
+// V_TA_CPTE or type "OC", the number's control row (between CR LFs). A
+// number of another branch than the book's, or taken without a book, records
+// nothing (""). Reads the book; errors reach the caller.
+std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante);
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
 // DATOS when not blank, otherwise TC exactly as given.
@@ -82,11 +113,29 @@ std::string ObtieneTCNumeracion(const std::string& TC);
 // the answer is known).
 std::string ObtieneTipoRegCont(std::string& TC);
 
-// The next accounting-entry number of a month, period and record type, past
-// the entries and their cost-centre lines. Month and period are written as
-// the whole numbers their texts start with (0 when none); an empty record
-// type counts the entries of type "ÿRS" and of the empty type. Errors go to
-// the error box under "ValidaTCRegistraciones"; leaving it gives 0.
+// The voucher whose accounting entry a number is taken for.
+struct ComprobanteAsiento {
+    std::string TC, Sucursal, Numero, Letra;
+};
+
+// Takes the next accounting-entry number of a month, period and record type:
+// past the entries and the numbers taken before (and past the cost-centre
+// lines when they hold it), read under a lock held to the end of the
+// transaction, and recorded in MV_ASIENTOS_NUMEROS (with `Comprobante`, when
+// given), whose key refuses a number taken twice. Inside the caller's
+// transaction the number goes with it (a rollback gives it back); alone it is
+// taken in a transaction of its own and stays taken whether it is written or
+// not. Month and period are written as the whole numbers their texts start
+// with (0 when none); an empty record type counts the entries of type "ÿRS"
+// and of the empty type. Errors go to the error box under `Rutina`: retry
+// takes it again, any other answer gives 0 (inside the caller's transaction
+// the error stays on the connection).
+int32_t TomaNumeroAsiento(const ado::Value& MesOperativo, const ado::Value& Periodo, const ado::Value& TipoReg,
+                          const ComprobanteAsiento* Comprobante, const std::string& Rutina);
+
+// The next accounting-entry number of a month, period and record type, taken
+// as TomaNumeroAsiento takes it (no voucher, routine "ValidaTCRegistraciones"):
+// no other caller is given it.
 int32_t ValidaTCRegistraciones(const ado::Value& MesOperativo, const ado::Value& Periodo,
                                const ado::Value& TipoReg = {});
 
@@ -117,11 +166,13 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
 // number) becomes the next number of the letter's series in the book
 // gTalonarioActual settles on for the numbering type of `TC` (V_TA_CPTE, else
 // TA_Comprobantes of `Sistema`); a book of another branch records nothing.
-// A V_TA_CPTE book already at or past the number is not moved back.
+// A book only moves forward: the UPDATE's own condition leaves a book already
+// at or past the number as it stands, whatever another station wrote since
+// it was read (a V_TA_CPTE book read at or past it gets no UPDATE at all).
 // With SoloSQL nothing is written and `SQL` gets the statements (the book's
 // UPDATE, unless SinActualizar for a V_TA_CPTE book, then the control row of
 // V_MV_CTROL_CPTE for an accounting book, for "OC" or when `Contable`), to be
-// run in the caller's batch; without it the book row itself is updated and
+// run in the caller's batch; without it the book's UPDATE runs at once,
 // stamped with the station's clock. A type without any book shows
 // "ATENCION"; an external one's missing book empties `SQL`. An empty letter
 // becomes "X"; a letter that is not a voucher letter or a number that is not

@@ -1,6 +1,9 @@
 // Shared numbering between voucher types, the sub-diary of a type and the
 // next accounting-entry number.
+#include <optional>
+
 #include "database/db_dll.h"
+#include "database/transaction_scope.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -47,39 +50,53 @@ std::string ObtieneTipoRegCont(std::string& TC) {
     return resultado;
 }
 
-int32_t ValidaTCRegistraciones(const ado::Value& MesOperativo, const ado::Value& Periodo, const ado::Value& TipoReg) {
+int32_t TomaNumeroAsiento(const ado::Value& MesOperativo, const ado::Value& Periodo, const ado::Value& TipoReg,
+                          const ComprobanteAsiento* Comprobante, const std::string& Rutina) {
     auto& db = database::gDBPrincipal();
-    ado::Recordset maximo;
-    ado::Recordset centro;
-    long mes = 0;
-    std::string condicion;
-    long long numero = 1;
-    const auto completo = vb::RunSteps(
+    const long mes = texto::EnteroInicial(MesOperativo.AsText());
+    const long periodo = texto::EnteroInicial(Periodo.AsText());
+    const std::string tipo = Trim(TipoReg.AsText());
+    const std::string condicion = sql::CondicionRegistro(tipo, periodo);
+    std::optional<sql::ComprobanteDeAsiento> cpte;
+    if (Comprobante)
+        cpte = sql::ComprobanteDeAsiento{platform::suite::gUtilGeneral().AnchoFijo(Trim(Comprobante->TC), 4),
+                                         Comprobante->Sucursal, Comprobante->Numero, Comprobante->Letra};
+    for (;;) {
+        long long numero = 0;
+        std::optional<vb::ErrObject> error;
         {
-            [&] {
-                mes = texto::EnteroInicial(MesOperativo.AsText());
-                condicion = sql::CondicionRegistro(Trim(TipoReg.AsText()), texto::EnteroInicial(Periodo.AsText()));
-            },
-            [&] {
-                db.AbrirRecordset(sql::MaximoRegistro(mes, condicion), maximo, db.gCnn);
-                numero = 1;
-                if (!maximo.Eof() && !maximo("NRO_ASIENTO").GetValue().IsNull())
-                    numero = maximo("NRO_ASIENTO").GetValue().ToInt() + 1;
-                db.CierraRecordset(maximo);
-            },
-            [&] {
-                db.AbrirRecordset(sql::RegistroEnCentroDeCosto(mes, condicion, static_cast<long>(numero)), centro,
-                                  db.gCnn);
-                if (centro.Eof() || centro("NRO_ASIENTO").GetValue().IsNull()) return;
-                db.AbrirRecordset(sql::MaximoCentroDeCosto(mes, condicion), maximo, db.gCnn);
-                if (!maximo.Eof() && !maximo("NRO_ASIENTO").GetValue().IsNull())
-                    numero = maximo("NRO_ASIENTO").GetValue().ToInt() + 1;
-            },
-        },
-        [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ValidaTCRegistraciones"); });
-    db.CierraRecordset(maximo);
-    db.CierraRecordset(centro);
-    return completo.completed ? static_cast<int32_t>(numero) : 0;
+            // Alone, the number is taken and recorded in a transaction of its
+            // own, which no box holds open.
+            const bool propia = !db.gCnn.InTransaction();
+            std::optional<database::SinCajasAcotado> sinCajas;
+            std::optional<database::TransaccionAcotada> transaccion;
+            ado::Recordset rs;
+            try {
+                db.gCnn.GetErrors().Clear();
+                if (propia) {
+                    sinCajas.emplace(db);
+                    transaccion.emplace(db);
+                }
+                db.EjecutaConsultaSQL(sql::TomaNumeroDeAsiento(mes, periodo, tipo, condicion, cpte ? &*cpte : nullptr));
+                texto::FallaSiNoCorrio(db);
+                db.AbrirRecordset(sql::NumeroTomado(mes, condicion), rs, db.gCnn);
+                texto::FallaSiNoCorrio(db);
+                if (!rs.Eof() && !rs("NRO_ASIENTO").GetValue().IsNull()) numero = rs("NRO_ASIENTO").GetValue().ToInt();
+                db.CierraRecordset(rs);
+                if (numero <= 0) throw vb::Error(vb::err::kInvalidProcedureCall, "No se pudo tomar el numero de asiento");
+                if (transaccion) transaccion->Confirma();
+            } catch (...) {
+                vb::RethrowIfUnwind();
+                error = vb::CurrentError(std::current_exception());
+            }
+        }
+        if (!error) return static_cast<int32_t>(numero);
+        if (db.TratamientoErrores(*error, {}, Rutina) != vb::kAnswerRetry) return 0;
+    }
+}
+
+int32_t ValidaTCRegistraciones(const ado::Value& MesOperativo, const ado::Value& Periodo, const ado::Value& TipoReg) {
+    return TomaNumeroAsiento(MesOperativo, Periodo, TipoReg, nullptr, "ValidaTCRegistraciones");
 }
 
 }  // namespace vouchers::numeracion

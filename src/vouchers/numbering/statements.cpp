@@ -114,20 +114,38 @@ std::string CondicionRegistro(const std::string& tipoReg, long periodo) {
            " OR TIPO_REG = '') AND PERIODO = " + per;
 }
 
-std::string MaximoRegistro(long mes, const std::string& condicion) {
-    return "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOS WITH(NOLOCK) WHERE MES_OPERATIVO = " +
-           std::to_string(mes) + condicion;
+std::string TomaNumeroDeAsiento(long mes, long periodo, const std::string& tipoReg, const std::string& condicion,
+                                const ComprobanteDeAsiento* cpte) {
+    const std::string delMes = " WHERE MES_OPERATIVO = " + std::to_string(mes) + condicion;
+    const std::string bloqueo = " WITH (UPDLOCK, HOLDLOCK)";
+    const std::string siguiente =
+        "(SELECT ISNULL(MAX(U.N), 0) + 1 AS N FROM (SELECT [NUMERO ASIENTO] AS N FROM MV_ASIENTOS" + bloqueo +
+        delMes + " UNION ALL SELECT [NUMERO ASIENTO] AS N FROM MV_ASIENTOS_NUMEROS" + bloqueo + delMes + ") AS U) AS S";
+    const std::string centro = " FROM MV_ASIENTOSCCOSTO" + bloqueo + delMes;
+    const std::string numero = "CASE WHEN EXISTS (SELECT [NUMERO ASIENTO]" + centro +
+                               " AND [NUMERO ASIENTO] = S.N) THEN (SELECT MAX([NUMERO ASIENTO]) + 1" + centro +
+                               ") ELSE S.N END";
+    const std::string comprobante =
+        cpte ? LiteralDeTexto(cpte->tc4) + "," + LiteralDeTexto(cpte->sucursal) + "," + LiteralDeTexto(cpte->numero) +
+                   "," + LiteralDeTexto(cpte->letra)
+             : std::string("NULL,NULL,NULL,NULL");
+    return "INSERT INTO MV_ASIENTOS_NUMEROS (PERIODO,MES_OPERATIVO,TIPO_REG,[NUMERO ASIENTO],TC,SUCURSAL,NUMERO,"
+           "LETRA) SELECT " +
+           std::to_string(periodo) + "," + std::to_string(mes) + "," + LiteralDeTexto(tipoReg) + "," + numero + "," +
+           comprobante + " FROM " + siguiente;
 }
 
-std::string RegistroEnCentroDeCosto(long mes, const std::string& condicion, long numero) {
-    return "SELECT [NUMERO ASIENTO] AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE MES_OPERATIVO = " +
-           std::to_string(mes) + condicion + " AND [NUMERO ASIENTO] = " + std::to_string(numero);
-}
-
-std::string MaximoCentroDeCosto(long mes, const std::string& condicion) {
-    return "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE "
+std::string NumeroTomado(long mes, const std::string& condicion) {
+    return "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM MV_ASIENTOS_NUMEROS WITH (UPDLOCK, HOLDLOCK) WHERE "
            "MES_OPERATIVO = " +
            std::to_string(mes) + condicion;
+}
+
+std::string DelNumeroTomado(long mes, long periodo, const std::string& tipoReg, const ComprobanteDeAsiento& cpte) {
+    return " FROM MV_ASIENTOS_NUMEROS WHERE TC = " + LiteralDeTexto(cpte.tc4) + " AND SUCURSAL = " +
+           LiteralDeTexto(cpte.sucursal) + " AND NUMERO = " + LiteralDeTexto(cpte.numero) + " AND LETRA = " +
+           LiteralDeTexto(cpte.letra) + " AND MES_OPERATIVO = " + std::to_string(mes) +
+           " AND PERIODO = " + std::to_string(periodo) + " AND TIPO_REG = " + LiteralDeTexto(tipoReg);
 }
 
 std::string LibrosDeSucursal(const std::string& tc4, const std::string& letra, const std::string& sucursal) {
@@ -149,16 +167,38 @@ std::string LibroDelSistema(const std::string& tc4, const std::string& sistema, 
            LiteralDeTexto(sistema) + " AND TALONARIO = " + std::to_string(talonario);
 }
 
-std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario) {
-    return " UPDATE V_TA_CPTE SET " + letra + "_ULTIMO_NRO = " + numero + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
-           " AND TALONARIO=" + ClaveDeLibro(talonario);
+namespace {
+
+// " SET L_ULTIMO_NRO = n[, FechaHora_Modificacion = sello]".
+std::string NuevoUltimo(const std::string& letra, const std::string& numero, const std::string& sello) {
+    std::string s = " SET " + letra + "_ULTIMO_NRO = " + numero;
+    if (!sello.empty()) s += ", FechaHora_Modificacion = " + LiteralDeTexto(sello);
+    return s;
+}
+
+// Only forward: a book already at or past the number keeps its row.
+std::string SoloAdelante(const std::string& letra, const std::string& numero) {
+    return " AND (" + letra + "_ULTIMO_NRO IS NULL OR " + letra + "_ULTIMO_NRO < " + numero + ")";
+}
+
+}  // namespace
+
+std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario,
+                       const std::string& sello) {
+    return " UPDATE V_TA_CPTE" + NuevoUltimo(letra, numero, sello) + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
+           " AND TALONARIO=" + ClaveDeLibro(talonario) + SoloAdelante(letra, numero);
 }
 
 std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,
-                                 const std::string& numero, int talonario) {
-    return " UPDATE TA_Comprobantes SET " + letra + "_ULTIMO_NRO = " + numero + " WHERE CODIGO = " +
-           LiteralDeTexto(tc4) + " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO =" +
-           std::to_string(talonario);
+                                 const std::string& numero, int talonario, const std::string& sello) {
+    return " UPDATE TA_Comprobantes" + NuevoUltimo(letra, numero, sello) + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
+           " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO =" + std::to_string(talonario) +
+           SoloAdelante(letra, numero);
+}
+
+std::string LibrosDelSistema(const std::string& tc4, const std::string& sistema) {
+    return "SELECT * FROM TA_Comprobantes WHERE CODIGO = " + LiteralDeTexto(tc4) + " AND SISTEMA = " +
+           LiteralDeTexto(sistema) + " ORDER BY TALONARIO";
 }
 
 std::string ControlDeNumero(const std::string& tc4, long long sucursal, long long numero, const std::string& letra) {

@@ -47,11 +47,25 @@ std::string Subdiario(const std::string& codigo);
 
 // The record-type and period condition of the entry-number queries.
 std::string CondicionRegistro(const std::string& tipoReg, long periodo);
-// The highest entry number of a month (and condition) in the entries, the
-// cost-centre line of a number, and the highest cost-centre entry number.
-std::string MaximoRegistro(long mes, const std::string& condicion);
-std::string RegistroEnCentroDeCosto(long mes, const std::string& condicion, long numero);
-std::string MaximoCentroDeCosto(long mes, const std::string& condicion);
+
+// The voucher an accounting-entry number is taken for: its type (4
+// characters), branch, number and letter.
+struct ComprobanteDeAsiento {
+    std::string tc4, sucursal, numero, letra;
+};
+// Takes the next entry number of a month, period and record type (its
+// condition as CondicionRegistro gives it) into MV_ASIENTOS_NUMEROS: past the
+// entries and the numbers already taken, and, when the cost-centre lines
+// hold that number, past theirs; every table read under an update lock held
+// to the end of the transaction. The record type is stored as given; without
+// a voucher its columns are NULL.
+std::string TomaNumeroDeAsiento(long mes, long periodo, const std::string& tipoReg, const std::string& condicion,
+                                const ComprobanteDeAsiento* cpte);
+// The highest number taken of a month and condition, under the same lock.
+std::string NumeroTomado(long mes, const std::string& condicion);
+// " FROM MV_ASIENTOS_NUMEROS WHERE ..." the number taken for a voucher's entry
+// of a month, period and record type: the source of its lines' number.
+std::string DelNumeroTomado(long mes, long periodo, const std::string& tipoReg, const ComprobanteDeAsiento& cpte);
 
 // ---- Checking and recording a used number. `letra` is one of the voucher
 // letters (it names the columns), `numero` a whole number's digits. ----
@@ -63,10 +77,15 @@ std::string Libro(const std::string& tc4, int talonario);
 std::string LibrosDelTipo(const std::string& tc4);
 // A book of the second book table, by type, system and book.
 std::string LibroDelSistema(const std::string& tc4, const std::string& sistema, int talonario);
-// The book moved to `numero` in V_TA_CPTE and in TA_Comprobantes.
-std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario);
+// The book moved forward to `numero` in V_TA_CPTE and in TA_Comprobantes:
+// the condition of the one statement keeps a book already at or past it
+// where it stands. `sello`, when given, is written as the time of the move.
+std::string MueveLibro(const std::string& tc4, const std::string& letra, const std::string& numero, int talonario,
+                       const std::string& sello = {});
 std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,
-                                 const std::string& numero, int talonario);
+                                 const std::string& numero, int talonario, const std::string& sello = {});
+// The books of a type in the second book table for a system, by book.
+std::string LibrosDelSistema(const std::string& tc4, const std::string& sistema);
 // The control row of a used number: CR LF, the INSERT, CR LF.
 std::string ControlDeNumero(const std::string& tc4, long long sucursal, long long numero, const std::string& letra);
 

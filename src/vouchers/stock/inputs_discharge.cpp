@@ -60,9 +60,18 @@ std::string SinApostrofes(const std::string& texto) {
     return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
 }
 
-// The next whole number of a voucher number's characters 5 to 12.
+// The whole number of a voucher number's characters 5 to 12.
 long long NumeroDe(const std::string& n) {
     return numeracion::texto::ValorNumerico(n.size() > 4 ? n.substr(4, 8) : std::string());
+}
+
+// The number past `piso` when both are of one branch and letter and it is not
+// above it.
+std::string PasaDe(const std::string& numero, const std::string& piso) {
+    if (piso.size() < 13 || numero.size() < 13 || numero.substr(0, 4) != piso.substr(0, 4) ||
+        numero.substr(12) != piso.substr(12) || NumeroDe(numero) > NumeroDe(piso))
+        return numero;
+    return numero.substr(0, 4) + numeracion::texto::Ceros(NumeroDe(piso) + 1, 8) + numero.substr(12);
 }
 
 class Corrida {
@@ -98,6 +107,7 @@ private:
     int signo_;
     int corrida_;
     std::string numero_;
+    numeracion::LibroDeNumero libro_;
 };
 
 std::string Corrida::Deposito(int fila) const {
@@ -274,24 +284,25 @@ void Corrida::Corre() {
         if (!conInsumos) continue;
         if (numero_.empty()) {
             std::string tc = "PE", suc = "0001", letra = "X";
-            numero_ = numeracion::AsignarNumeroComprobante(tc, suc, letra, true);
+            numero_ = numeracion::AsignarNumeroComprobante(tc, suc, letra, true, &libro_);
             Verifica();
             if (Trim(numero_).empty()) throw SinNumero{numeracion::AvisoTalonariosAgotados(tc)};
             // Statements not yet run hold no row: a second run takes the next number.
-            if (!c_.numeroAnterior.empty() && numero_ == c_.numeroAnterior)
-                numero_ = numero_.substr(0, 4) + numeracion::texto::Ceros(NumeroDe(numero_) + 1, 8) +
-                          numero_.substr(12);
+            numero_ = PasaDe(PasaDe(numero_, c_.numeroAnterior), c_.pasarDe);
             c_.numeroAnterior = numero_;
         }
         if (l->porPorcentaje) FilaPropia(fila, *l);
         for (const auto& in : InsumosDeLinea(lista, l->cantidad, l->porPorcentaje)) FilasDeInsumo(fila, *l, in);
     }
     if (*c_.secuencia > 0 && !Trim(numero_).empty()) {
-        std::string tc = "PE", letra = numero_.substr(12, 1), sql;
-        numeracion::ConsultaComprobante(tc, "STOCK", numero_.substr(0, 4), " " + std::to_string(NumeroDe(numero_) + 1),
-                                        letra, true, sql, false, false);
+        // The use is recorded in the book the number came from: run at once,
+        // it goes with the rows that use the number.
+        const std::string sql = numeracion::RegistraNumeroEnLibro(libro_, numero_);
         Verifica();
-        *c_.sqlTemp += "\r" + sql;
+        if (!c_.ejecuta)
+            *c_.sqlTemp += "\r" + sql;
+        else if (!Trim(sql).empty())
+            c_.ejecuta(sql);
     }
 }
 

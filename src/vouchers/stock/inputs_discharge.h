@@ -105,8 +105,12 @@ struct Contexto {
     std::string* cuenta = nullptr;    // the working copy of the supplier account
     std::string* tcOrigen = nullptr;  // bare; each line's column 37 under "ELDELGRID"
     std::string* sqlTemp = nullptr;   // the statement text
-    std::string numeroAnterior;       // the "PE" number of the previous run
-    // Runs a row at once (immediate mode); when empty the rows go to sqlTemp.
+    std::string numeroAnterior;       // the "PE" number of the run under way, or of the previous one
+    // A "PE" number another station used: a number taken of its branch and
+    // letter goes past it.
+    std::string pasarDe;
+    // Runs a row, and the book's statements, at once (immediate mode); when
+    // empty they go to sqlTemp.
     std::function<void(const std::string&)> ejecuta;
     // Called after each read of a line and input: a read that failed in the
     // database ends the run there (immediate mode).
@@ -122,8 +126,11 @@ struct SinNumero {
 // One run of the discharge over the grid with the sign `signo`. `corrida` 0
 // for a voucher's only run, 1 and 2 for a transfer's destination and origin
 // runs (each on its own deposit, the sequence going on from the movement
-// rows). The voucher-book statements of the number taken go to sqlTemp in
-// both modes. Errors of the reads and of `ejecuta` reach the caller.
+// rows). The number is taken from the "PE" book (AsignarNumeroComprobante)
+// and its use recorded in that same book, never moving it back; without a
+// book nothing is recorded. The book's statements go to sqlTemp, or, run at
+// once, through `ejecuta` after the rows. Errors of the reads and of
+// `ejecuta` reach the caller.
 void Descarga(platform::ui::FlexGrid& grid, Contexto& c, int signo, int corrida);
 
 }  // namespace vouchers::descarga_insumos

@@ -18,7 +18,9 @@
 #include "session/startup_values.h"
 #include "session/statement_builder.h"
 #include "vouchers/cmn_cptes.h"
+#include "vouchers/numbering/number_text.h"
 #include "vouchers/numbering/numbering.h"
+#include "vouchers/numbering/statements.h"
 #include "vouchers/stock/stock_cost_entry.h"
 
 namespace vouchers {
@@ -257,20 +259,20 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                 lineas = asiento_stock::LineasDelAsiento(cuentaMotivo, EsDebito, totales, Secuencia);
                 if (lineas.empty()) sale();
             },
-            // The entry number, taken only for an entry that writes lines.
+            // The entry number, taken only for an entry that writes lines. Row
+            // by row the caller runs the lines at once, inside its posting's
+            // transaction: the number is taken now, for the posting's first
+            // entry, and goes with that transaction. The whole voucher's
+            // statements take their number themselves when they run.
             [&] {
-                if (porRenglon) {
-                    if (!AsientoStockNumerado) {
-                        NroAsientoStock = numeracion::ValidaTCRegistraciones(ado::Value(mes), ado::Value(periodo),
-                                                                             ado::Value(tipoReg));
-                        AsientoStockNumerado = true;
-                    }
-                } else if (NroAsientoStock == 0) {
-                    NroAsientoStock =
-                        numeracion::ValidaTCRegistraciones(ado::Value(mes), ado::Value(periodo), ado::Value(tipoReg));
-                } else {
-                    NroAsientoStock += 1;
-                }
+                if (!porRenglon || AsientoStockNumerado) return;
+                const numeracion::ComprobanteAsiento cpte{TC, Suc, Nro, Letra};
+                const int32_t numero = numeracion::TomaNumeroAsiento(ado::Value(mes), ado::Value(periodo),
+                                                                     ado::Value(tipoReg), &cpte,
+                                                                     "ValidaTCRegistraciones");
+                if (numero == 0) sale();
+                NroAsientoStock = numero;
+                AsientoStockNumerado = true;
             },
             [&] {
                 resultado.clear();
@@ -281,6 +283,15 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                 const std::string caja = Trim(session::gCaja);
                 const std::string tc4 = util.AnchoFijo(Trim(TC), 4);
                 auto& pares = session::gParesCampoValor();
+                // The whole voucher's entry takes its number as its statements
+                // run, inside the caller's transaction, and its lines read it.
+                const numeracion::sql::ComprobanteDeAsiento cpte{tc4, Suc, Nro, Letra};
+                const long periodoNumero = numeracion::texto::EnteroInicial(periodo);
+                if (!porRenglon)
+                    resultado += "\r\n" + numeracion::sql::TomaNumeroDeAsiento(
+                                               mes, periodoNumero, tipoReg,
+                                               numeracion::sql::CondicionRegistro(Trim(tipoReg), periodoNumero),
+                                               &cpte);
                 for (const auto& l : lineas) {
                     const std::string lado = l.alDebe ? "D" : "H";
                     const std::string importe = l.importe.ToString();
@@ -303,8 +314,11 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                     session::AgregaCampoValor("Cuenta", l.cuenta, "'", true);
                     session::AgregaCampoValor("Secuencia", std::to_string(l.secuencia), "'", false);
                     session::AgregaCampoValor("Mes_Operativo", std::to_string(mes), "'", false);
-                    session::AgregaCampoValor("[Numero Asiento]",
-                                              std::to_string(static_cast<long long>(NroAsientoStock)), "'", false);
+                    if (porRenglon)
+                        session::AgregaCampoValor("[Numero Asiento]",
+                                                  std::to_string(static_cast<long long>(NroAsientoStock)), "'", false);
+                    else
+                        session::AgregaCampoValor("[Numero Asiento]", "MAX([NUMERO ASIENTO])", "", false);
                     session::AgregaCampoValor("Fecha", fechaSql, "'", false);
                     session::AgregaCampoValor("FechaSubDiario", fechaSql, "'", false);
                     session::AgregaCampoValor("Detalle", detalle, "'", false);
@@ -336,7 +350,12 @@ std::string ClsCmnCptes::GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::s
                         session::AgregaCampoValor("CPTE_ORIGEN", cpteOrigen, "'", false);
                     }
                     std::string sentencia = "INSERT INTO MV_ASIENTOS ";
-                    session::ArmaValores(sentencia, pares, false);
+                    if (porRenglon) {
+                        session::ArmaValores(sentencia, pares, false);
+                    } else {
+                        session::ArmaSeleccion(sentencia, pares, false);
+                        sentencia += numeracion::sql::DelNumeroTomado(mes, periodoNumero, tipoReg, cpte);
+                    }
                     resultado += "\r\n" + sentencia;
                 }
             },

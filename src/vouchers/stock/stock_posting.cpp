@@ -60,6 +60,31 @@ struct FalloSentencia {
     std::string descripcion;
 };
 
+// A movement the key of Drelkamor refused: another station used its voucher's
+// number. `propio` when the posting took the number itself (the inputs
+// voucher "PE").
+struct NumeroUsado {
+    std::string tc, numero;
+    bool propio = false;
+};
+
+// "0001-00000123 X" for a 13-character voucher number.
+std::string NumeroLegible(const std::string& n) {
+    if (n.size() < 13) return n;
+    return n.substr(0, 4) + "-" + n.substr(4, 8) + " " + n.substr(12);
+}
+
+std::string AvisoNumeroUsado(const NumeroUsado& u) {
+    return "El número " + NumeroLegible(u.numero) + " del comprobante " + Trim(u.tc) +
+           " ya fue usado por otra estación. No se grabó el stock del comprobante.";
+}
+
+std::string AvisoNumeroTomadoDeNuevo(const std::string& usado, const std::string& grabado) {
+    return "El número " + NumeroLegible(usado) +
+           " del comprobante PE de los insumos ya fue usado por otra estación: se grabó con el número " +
+           NumeroLegible(grabado) + ".";
+}
+
 bool Si(const std::string& clave) { return IEquals(session::Cfg(clave), "SI"); }
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 
@@ -195,11 +220,14 @@ class Posteo {
 public:
     Posteo(ClsCmnCptes& cls, platform::ui::FlexGrid& grid, const std::string& TC, const std::string& SucNroLetra,
            Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
-           bool asientos)
+           bool asientos, std::string peUsado)
         : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a), ajustes_(ajustes),
-          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos) {}
+          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
+          peUsado_(std::move(peUsado)) {}
 
     void Corre();
+    // The last "PE" number the inputs discharge took ("" for none).
+    const std::string& NumeroPE() const { return numeroPE_; }
 
 private:
     std::string Cel(int fila, int col) const { return grid_.TextMatrix(fila, col); }
@@ -208,7 +236,10 @@ private:
     }
     double Dbl(const std::string& texto) const { return platform::suite::gUtilGeneral().ConvierteDoble(texto); }
     // A statement of the immediate mode, run at once on the main connection.
-    void Ejecuta(const std::string& sentencia);
+    // A movement of voucher `tc` `numero` that the key of Drelkamor refuses
+    // raises NumeroUsado.
+    void Ejecuta(const std::string& sentencia, const std::string& tc = {}, const std::string& numero = {},
+                 bool propio = false);
     // The reads of the immediate mode leave their failure in the connection's errors.
     void VerificaLecturas() const;
     // Adds a statement of the statement mode to SqlTemp.
@@ -232,17 +263,24 @@ private:
     bool inmediato_;
     bool asientos_;  // the immediate mode writes each grid row's cost entry
     std::set<int> filasConAsiento_;
+    std::string peUsado_;   // a "PE" number another station used
+    std::string numeroPE_;
     posteo_stock::Estado e_;
     bool op_ = false, spnl_ = false;
     double secuencia_ = 0;
     bool escrito_ = false;
 };
 
-void Posteo::Ejecuta(const std::string& sentencia) {
+void Posteo::Ejecuta(const std::string& sentencia, const std::string& tc, const std::string& numero, bool propio) {
     auto& db = database::gDBPrincipal();
     db.EjecutaConsultaSQL(sentencia);
     const ado::Errors& errores = db.gCnn.GetErrors();
-    if (errores.Count() > 0) throw FalloSentencia{errores[0].description};
+    if (errores.Count() > 0) {
+        if (!numero.empty() && ado::ClaveDuplicada(errores[0]) &&
+            platform::text::IContains(errores[0].description, "Drelkamor"))
+            throw NumeroUsado{tc, numero, propio};
+        throw FalloSentencia{errores[0].description};
+    }
     // A truncation whose entries the data layer cleared still failed.
     if (db.UltimaSentenciaFallo()) throw FalloSentencia{"No se pudo grabar el stock del comprobante."};
 }
@@ -396,8 +434,9 @@ void Posteo::Descarga(int signo) {
     d.cuenta = &e_.cuenta;
     d.tcOrigen = &e_.tcOrigen;
     d.sqlTemp = &a_.SqlTemp;
+    d.pasarDe = peUsado_;
     if (inmediato_) {
-        d.ejecuta = [this](const std::string& s) { Ejecuta(s); };
+        d.ejecuta = [this, &d](const std::string& s) { Ejecuta(s, "PE", d.numeroAnterior, true); };
         d.verifica = [this] { VerificaLecturas(); };
     }
     if (c_.transferencia) {
@@ -406,6 +445,7 @@ void Posteo::Descarga(int signo) {
     } else {
         descarga_insumos::Descarga(grid_, d, signo, 0);
     }
+    numeroPE_ = d.numeroAnterior;
     VerificaLecturas();
 }
 
@@ -572,9 +612,9 @@ void Posteo::Linea(int fila, int pasada, int signo) {
             } else if (asientos_ && filasConAsiento_.insert(fila).second) {
                 // A grid row's value enters the cost entry once, with its first element.
                 const std::string asiento = Asiento(fila, 0);
-                Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento);
+                Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento, TC_, nro_);
             } else {
-                Ejecuta(sentencia);
+                Ejecuta(sentencia, TC_, nro_);
             }
             Eventos();
         }
@@ -684,21 +724,30 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
 
     const ArgumentosStock original = a;
     const CeldasGuardadas celdas(MSFlexGrid2);
+    // A "PE" number of the posting's own that another station used: the
+    // posting is run once more past it.
+    std::string peUsado;
     for (;;) {
         const bool propia = inmediato && !db.gCnn.InTransaction();
         std::optional<FalloSentencia> fallo;
         std::optional<vb::ErrObject> error;
         std::optional<std::string> sinNumero;
+        std::optional<NumeroUsado> usado;
+        std::string numeroPE;
         {
             std::optional<database::SinCajasAcotado> sinCajas;
             std::optional<database::TransaccionAcotada> transaccion;
             try {
                 if (inmediato) sinCajas.emplace(db);
                 if (propia) transaccion.emplace(db);
-                Posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo, asientos).Corre();
+                Posteo posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo, asientos, peUsado);
+                posteo.Corre();
+                numeroPE = posteo.NumeroPE();
                 if (transaccion) transaccion->Confirma();
             } catch (const FalloSentencia& f) {
                 fallo = f;
+            } catch (const NumeroUsado& u) {
+                usado = u;
             } catch (const descarga_insumos::SinNumero& n) {
                 sinNumero = n.aviso;
             } catch (...) {
@@ -711,13 +760,28 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
                     error = vb::CurrentError(std::current_exception());
             }
         }
-        if (!fallo && !error && !sinNumero) return;
+        if (!fallo && !error && !sinNumero && !usado) {
+            if (!peUsado.empty())
+                ui::MsgBox(AvisoNumeroTomadoDeNuevo(peUsado, numeroPE), ui::vbInformation + ui::vbOKOnly,
+                           kTituloAviso);
+            return;
+        }
         session::gCartel().CartelCerrar();
         a = original;
         a.HayError = true;
         celdas.Restaura(MSFlexGrid2);
         // Inside the caller's transaction the caller rolls back and tells.
         if (inmediato && !propia) return;
+        if (usado) {
+            // A number the posting took itself is taken again past it, once.
+            if (usado->propio && peUsado.empty()) {
+                peUsado = usado->numero;
+                a.HayError = false;
+                continue;
+            }
+            ui::MsgBox(AvisoNumeroUsado(*usado), ui::vbCritical + ui::vbOKOnly, kTituloAviso);
+            return;
+        }
         if (sinNumero) {
             ui::MsgBox(*sinNumero, ui::vbOKOnly);
             return;

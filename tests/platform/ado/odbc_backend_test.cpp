@@ -390,6 +390,8 @@ TEST_F(SqliteThroughOdbc, DuplicateKeyGivesTheDriversError) {
     EXPECT_EQ(e.source, "Microsoft OLE DB Provider for ODBC Drivers");
     EXPECT_NE(e.description.find("UNIQUE constraint failed"), std::string::npos) << e.description;
     EXPECT_EQ(e.description.find('['), std::string::npos) << e.description;
+    // Still known for a duplicate key.
+    EXPECT_TRUE(ClaveDuplicada(e));
     EXPECT_EQ(Count("T"), 1);
 }
 

@@ -166,6 +166,8 @@ TEST_F(SqliteBackendTest, RefusedStatementsGiveSqlServerErrors) {
         EXPECT_EQ(e.number, c.hresult);
         EXPECT_EQ(e.source, "Microsoft OLE DB Provider for SQL Server");
         EXPECT_EQ(e.description, c.message);
+        // Only the two keys' refusals are duplicates.
+        EXPECT_EQ(ClaveDuplicada(e), c.native == 2627 || c.native == 2601);
     }
     // Nothing refused above changed a row, and the handle is still usable.
     EXPECT_TRUE(be_->Alive());

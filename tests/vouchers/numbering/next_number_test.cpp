@@ -203,6 +203,54 @@ TEST_P(SiguienteNumero, NumeroDeStockConTodoAgotado) {
     EXPECT_EQ(num::AsignarNumeroComprobante(tc, suc, letra, true), "");
 }
 
+// A stock type whose only book is in the second book table ("PE" of the
+// demo, at 57): the number comes from that book, past the movements that
+// hold it, and is recorded in that book alone, forward only, whatever book
+// the numbering last settled on.
+TEST_P(SiguienteNumero, NumeroDeStockDelLibroDelSistema) {
+    num::gTalonarioActual = 0;
+    std::string tc = "PE", suc = "0001", letra = "X";
+    num::LibroDeNumero libro;
+    const std::string n = num::AsignarNumeroComprobante(tc, suc, letra, true, &libro);
+    EXPECT_EQ(n, "000100000057X");
+    EXPECT_EQ(libro.tabla, num::LibroDeNumero::Tabla::DelSistema);
+    EXPECT_EQ(libro.talonario, 1);
+    const std::string registro = num::RegistraNumeroEnLibro(libro, n);
+    EXPECT_EQ(registro, " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' "
+                        "AND TALONARIO =1 AND (X_ULTIMO_NRO IS NULL OR X_ULTIMO_NRO < 58)");
+    Ejecuta(registro);
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+    EXPECT_EQ(num::AsignarNumeroComprobante(tc, suc, letra, true), "000100000058X");
+    // A number the movements already hold is passed; recording an older
+    // number leaves the book where it stands.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia) VALUES ('1', 'PE', '000100000058X', 1)");
+    EXPECT_EQ(num::AsignarNumeroComprobante(tc, suc, letra, true, &libro), "000100000059X");
+    Ejecuta(num::RegistraNumeroEnLibro(libro, "000100000040X"));
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+    // A number of another branch, or taken without a book, records nothing.
+    EXPECT_EQ(num::RegistraNumeroEnLibro(libro, "000200000060X"), "");
+    EXPECT_EQ(num::RegistraNumeroEnLibro(num::LibroDeNumero{}, "000100000060X"), "");
+    EXPECT_EQ(num::gTalonarioActual, 0);
+}
+
+// A stock type with books of V_TA_CPTE records in the book it was numbered
+// from (the first one is used up), with the control row of an accounting book.
+TEST_P(SiguienteNumero, NumeroDeStockRegistradoEnSuLibro) {
+    Libros({{"TR", 1, "R", nullptr, "R_SUC_DEFAULT = 3, R_NRO_HASTA = 10, R_ULTIMO_NRO = 10"},
+            {"TR", 4, "R", nullptr, "R_SUC_DEFAULT = 2, R_NRO_HASTA = 1000, R_ULTIMO_NRO = 7, SISTEMA = 'Contable'"}});
+    std::string tc = "TR", suc, letra;
+    num::LibroDeNumero libro;
+    const std::string n = num::AsignarNumeroComprobante(tc, suc, letra, false, &libro);
+    EXPECT_EQ(n, "000200000007R");
+    EXPECT_EQ(libro.tabla, num::LibroDeNumero::Tabla::Comprobantes);
+    EXPECT_EQ(libro.talonario, 4);
+    num::gTalonarioActual = 1;
+    EXPECT_EQ(num::RegistraNumeroEnLibro(libro, n),
+              " UPDATE V_TA_CPTE SET R_ULTIMO_NRO = 8 WHERE CODIGO = 'TR  ' AND TALONARIO='   4' AND (R_ULTIMO_NRO IS "
+              "NULL OR R_ULTIMO_NRO < 8)\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES "
+              "('TR  ','0002','00000007','R')\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, SiguienteNumero, testing::Bool(), numeraciontest::NombreBackEnd);
 
 }  // namespace

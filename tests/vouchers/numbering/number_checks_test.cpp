@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, ValidacionDeNumero, testing::Bool(), numeraci
 
 constexpr const char* kControl123 =
     "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES ('FC  ','0002','00000123','A')\r\n";
-constexpr const char* kMueve124 = " UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 124 WHERE CODIGO = 'FC  ' AND TALONARIO='   2'";
+constexpr const char* kMueve124 = " UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 124 WHERE CODIGO = 'FC  ' AND TALONARIO='   2' "
+                                  "AND (A_ULTIMO_NRO IS NULL OR A_ULTIMO_NRO < 124)";
 
 class RegistroDeNumero : public ConNumeracion {
 protected:
@@ -201,19 +202,21 @@ TEST_P(RegistroDeNumero, OrdenDeCompraLlevaControl) {
     Libros({{"OC", 1, "X", nullptr,
              "X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 9"}});
     EXPECT_EQ(Sentencias("OC", "0001", "10", ""),
-              " UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 10 WHERE CODIGO = 'OC  ' AND TALONARIO='   1'"
-              "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES ('OC  ','0001','00000009','X')\r\n");
+              " UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 10 WHERE CODIGO = 'OC  ' AND TALONARIO='   1' AND (X_ULTIMO_NRO "
+              "IS NULL OR X_ULTIMO_NRO < 10)\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES ('OC  ','0001','00000009','X')\r\n");
 }
 
-// A book found only in TA_Comprobantes is moved there, whatever it holds.
+// A book found only in TA_Comprobantes is moved there: its statement is given
+// whatever the book holds, and its condition keeps the book from moving back.
 TEST_P(RegistroDeNumero, LibroDelSistema) {
     num::gTalonarioActual = 1;
-    EXPECT_EQ(Sentencias("PE", "0001", "12", "X", "previo", false, false, " STOCK "),
-              " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 12 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' AND "
-              "TALONARIO =1");
+    const std::string mueve = " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 12 WHERE CODIGO = 'PE  ' AND SISTEMA = "
+                              "'STOCK' AND TALONARIO =1 AND (X_ULTIMO_NRO IS NULL OR X_ULTIMO_NRO < 12)";
+    EXPECT_EQ(Sentencias("PE", "0001", "12", "X", "previo", false, false, " STOCK "), mueve);
+    Ejecuta(mueve);
+    EXPECT_EQ(Columna("SELECT X_ULTIMO_NRO FROM TA_Comprobantes WHERE CODIGO = 'PE'"), "57");
     EXPECT_EQ(Sentencias("PE", "0001", "12", "X", "", true, false, "STOCK"),
-              " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 12 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' AND "
-              "TALONARIO =1\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES "
+              mueve + "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES "
               "('PE  ','0001','00000011','X')\r\n");
     // Another system's book is no book of the type.
     op_.AnswerMsgBox(ui::vbOK).Title("ATENCION").Style(ui::vbOKOnly + ui::vbCritical);
@@ -241,7 +244,8 @@ TEST_P(RegistroDeNumero, LetraVaciaVuelveX) {
     std::string tc = "RM", letra, sql;
     num::ConsultaComprobante(tc, "VENTAS", "0001", "8", letra, true, sql, false, false);
     EXPECT_EQ(letra, "X");
-    EXPECT_EQ(sql, " UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 8 WHERE CODIGO = 'RM  ' AND TALONARIO='   1'");
+    EXPECT_EQ(sql, " UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 8 WHERE CODIGO = 'RM  ' AND TALONARIO='   1' AND "
+                   "(X_ULTIMO_NRO IS NULL OR X_ULTIMO_NRO < 8)");
 }
 
 // A letter that would name no column, or a number that is no whole number, is
@@ -288,14 +292,34 @@ TEST_P(RegistroDeNumero, EnSitio) {
     num::ConsultaComprobante(tc, "VENTAS", "0002", "100", letra, false, sql, false, false);
     EXPECT_EQ(UltimoFC(), "124");
     EXPECT_EQ(Columna("SELECT FechaHora_Modificacion FROM V_TA_Cpte WHERE Codigo = 'FC'"), "antes");
-    // The second book table.
+    // The second book table: the demo's "PE" book stands at 57; a number
+    // below it leaves the book where it stands, one past it moves it.
     num::gTalonarioActual = 1;
     tc = "PE";
     letra = "X";
+    num::ConsultaComprobante(tc, "STOCK", "0001", "2", letra, false, sql, false, false);
+    EXPECT_EQ(Columna("SELECT X_ULTIMO_NRO FROM TA_Comprobantes WHERE CODIGO = 'PE'"), "57");
+    EXPECT_EQ(Columna("SELECT FechaHora_Modificacion FROM TA_Comprobantes WHERE CODIGO = 'PE'"), "11/03/24 17:05");
     num::ConsultaComprobante(tc, "STOCK", "0001", "58", letra, false, sql, false, false);
     EXPECT_EQ(Columna("SELECT X_ULTIMO_NRO FROM TA_Comprobantes WHERE CODIGO = 'PE'"), "58");
     EXPECT_TRUE(std::regex_match(Columna("SELECT FechaHora_Modificacion FROM TA_Comprobantes WHERE CODIGO = 'PE'"),
                                  forma));
+}
+
+// The book's statement is built from what the book held when it was read; run
+// later, after another station moved the book further, it leaves the book
+// where that station left it.
+TEST_P(RegistroDeNumero, LaSentenciaNoMueveElLibroHaciaAtras) {
+    LibroFC("Ventas", 105);
+    num::gTalonarioActual = 2;
+    const std::string sql = Sentencias("FC", "0002", "106");
+    Ejecuta("UPDATE V_TA_Cpte SET A_ULTIMO_NRO = 111 WHERE Codigo = 'FC'");
+    Ejecuta(sql);
+    EXPECT_EQ(UltimoFC(), "111");
+    // Still behind it, the statement moves it.
+    Ejecuta("UPDATE V_TA_Cpte SET A_ULTIMO_NRO = NULL WHERE Codigo = 'FC'");
+    Ejecuta(sql);
+    EXPECT_EQ(UltimoFC(), "106");
 }
 
 // The statements run by the data layer as one batch in one transaction: the

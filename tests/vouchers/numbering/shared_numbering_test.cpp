@@ -1,5 +1,6 @@
 // Shared numbering, sub-diaries and the next accounting-entry number.
 #include <string>
+#include <vector>
 
 #include "database/session_values.h"
 #include "numbering_fixture.h"
@@ -16,6 +17,10 @@ const std::string kRS = std::string(platform::suite::kCaracter255) + "RS";
 
 class NumerosDeAsiento : public ConNumeracion {
 protected:
+    void SetUp() override {
+        ConNumeracion::SetUp();
+        Ejecuta("DELETE FROM MV_ASIENTOS_NUMEROS");
+    }
     void CentroDeCosto(int numero, int mes = 3, int periodo = 2024, const std::string& tipo = "VTAS") {
         Ejecuta("INSERT INTO MV_ASIENTOSCCOSTO (PERIODO, MES_OPERATIVO, [NUMERO ASIENTO], CUENTA, SECUENCIA, CCOSTO, "
                 "TIPO_REG) VALUES (" +
@@ -25,22 +30,80 @@ protected:
     void Asientos(int desde, int hasta, const std::string& tipo = "VTAS") {
         for (int n = desde; n <= hasta; ++n) Asiento("FC", "0001", "00000001", "A", n, 3, "2024", tipo);
     }
+    // Nothing stored nor taken.
+    void Vacia() {
+        for (const char* t : {"MV_ASIENTOS", "MV_ASIENTOSCCOSTO", "MV_ASIENTOS_NUMEROS"})
+            Ejecuta(std::string("DELETE FROM ") + t);
+    }
+    // The numbers taken, "month/period/type/number" in order.
+    std::vector<std::string> Tomados() {
+        ado::Recordset rs;
+        rs.Open("SELECT * FROM MV_ASIENTOS_NUMEROS ORDER BY PERIODO, MES_OPERATIVO, TIPO_REG, [NUMERO ASIENTO]",
+                directa_);
+        std::vector<std::string> r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r.push_back(rs("MES_OPERATIVO").GetValue().AsText() + "/" + rs("PERIODO").GetValue().AsText() + "/" +
+                        rs("TIPO_REG").GetValue().AsText() + "/" + rs("NUMERO ASIENTO").GetValue().AsText());
+        return r;
+    }
 };
 
 TEST_P(NumerosDeAsiento, PasaLosCentrosDeCosto) {
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 1);  // the first of the month
-    Asientos(1, 7);
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 8);
-    CentroDeCosto(5);
-    CentroDeCosto(7);
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 8);  // cost-centre lines up to 7
-    CentroDeCosto(8);
-    CentroDeCosto(12);
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 13);
+    struct {
+        const char* nombre;
+        int desde, hasta;
+        std::vector<int> centros;
+        int esperado;
+    } casos[] = {
+        {"the first of the month", 1, 0, {}, 1},
+        {"past the entries", 1, 7, {}, 8},
+        {"cost-centre lines up to 7", 1, 7, {5, 7}, 8},
+        {"cost-centre lines holding 8", 1, 7, {5, 7, 8, 12}, 13},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Vacia();
+        Asientos(c.desde, c.hasta);
+        for (int n : c.centros) CentroDeCosto(n);
+        EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), c.esperado);
+        EXPECT_EQ(Tomados(), std::vector<std::string>{"3/2024/VTAS/" + std::to_string(c.esperado)});
+    }
     // Other months, periods and record types do not count.
+    Vacia();
+    Asientos(1, 7);
     EXPECT_EQ(num::ValidaTCRegistraciones(4, "2024", "VTAS"), 1);
     EXPECT_EQ(num::ValidaTCRegistraciones(3, "2023", "VTAS"), 1);
     EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "CAJA"), 1);
+}
+
+// A number handed out is taken: the next caller gets the next one although
+// the first has written nothing yet, and the numbers taken count as entries.
+TEST_P(NumerosDeAsiento, UnNumeroDadoQuedaTomado) {
+    Asientos(1, 7);
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 8);
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 9);
+    Ejecuta("DELETE FROM MV_ASIENTOS");
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 10);
+    // Taken twice is refused by the key, whoever writes it.
+    EXPECT_THROW(Ejecuta("INSERT INTO MV_ASIENTOS_NUMEROS (PERIODO, MES_OPERATIVO, TIPO_REG, [NUMERO ASIENTO]) "
+                         "VALUES (2024, 3, 'VTAS', 9)"),
+                 std::exception);
+}
+
+// Inside the caller's transaction the number goes with it: a rollback gives
+// it back, a commit keeps it taken.
+TEST_P(NumerosDeAsiento, DentroDeLaTransaccionDelLlamador) {
+    Asientos(1, 7);
+    auto& db = database::gDBPrincipal();
+    db.gCnn.BeginTrans();
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 8);
+    EXPECT_TRUE(db.gCnn.InTransaction());
+    db.gCnn.RollbackTrans();
+    EXPECT_TRUE(Tomados().empty());
+    db.gCnn.BeginTrans();
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 8);
+    db.gCnn.CommitTrans();
+    EXPECT_EQ(Tomados(), std::vector<std::string>{"3/2024/VTAS/8"});
 }
 
 TEST_P(NumerosDeAsiento, TipoVacioCuentaSoloRSYVacio) {
@@ -48,9 +111,10 @@ TEST_P(NumerosDeAsiento, TipoVacioCuentaSoloRSYVacio) {
     Asiento("FC", "0001", "00000001", "A", 6, 3, "2024", "");
     Asiento("FC", "0001", "00000001", "A", 9, 3, "2024", "VTAS");
     Asiento("FC", "0001", "00000001", "A", 11, 3, "2024", "RS");
+    // Each call takes the next number of the empty type.
     EXPECT_EQ(num::ValidaTCRegistraciones(3, 2024, ""), 7);
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, 2024), 7);
-    EXPECT_EQ(num::ValidaTCRegistraciones(3, 2024, "  "), 7);
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, 2024), 8);
+    EXPECT_EQ(num::ValidaTCRegistraciones(3, 2024, "  "), 9);
 }
 
 // Month and period as texts or numbers: the whole numbers they start with.
@@ -67,6 +131,7 @@ TEST_P(NumerosDeAsiento, MesYPeriodoComoTextoONumero) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mes.AsText() + " / " + c.periodo.AsText());
+        Ejecuta("DELETE FROM MV_ASIENTOS_NUMEROS");
         EXPECT_EQ(num::ValidaTCRegistraciones(c.mes, c.periodo, "VTAS"), c.esperado);
     }
     EXPECT_EQ(Contar("MV_ASIENTOS"), 2);
@@ -87,17 +152,18 @@ TEST_P(NumerosDeAsiento, UsuarioQueNoEsAdministrador) {
     database::gConfidencialidad() = false;
 }
 
+// A number that cannot be taken: the routine's box, after its own transaction
+// is rolled back; any answer but retry gives 0 and nothing is taken.
 TEST_P(NumerosDeAsiento, UnErrorDaCero) {
     Asientos(1, 7);
     Ejecuta("DROP TABLE MV_ASIENTOSCCOSTO");
-    // The data layer's box, then the routine's own: leaving it gives 0, going
-    // on keeps the number the entries gave.
     for (int respuesta : {ui::vbAbort, ui::vbIgnore}) {
-        op_.AnswerMsgBox(ui::vbAbort);
         op_.AnswerMsgBox(respuesta);
-        EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), respuesta == ui::vbAbort ? 0 : 8);
+        EXPECT_EQ(num::ValidaTCRegistraciones(3, "2024", "VTAS"), 0);
         EXPECT_THAT(op_.Asked().back().title, testing::HasSubstr("ValidaTCRegistraciones"));
+        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     }
+    EXPECT_TRUE(Tomados().empty());
 }
 
 TEST_P(NumerosDeAsiento, NumeracionDeOtroTipo) {

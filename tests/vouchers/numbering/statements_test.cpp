@@ -63,17 +63,36 @@ TEST(SentenciasDeNumeracion, Textos) {
         {sql::CondicionRegistro("VTAS", 2024), " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
         {sql::CondicionRegistro("", 0), " AND (TIPO_REG = '\xC3\xBFRS' OR TIPO_REG = '') AND PERIODO = 0"},
         {sql::CondicionRegistro("V'", 1), " AND TIPO_REG = 'V''' AND PERIODO = 1"},
-        {sql::MaximoRegistro(3, " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"),
-         "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOS WITH(NOLOCK) WHERE MES_OPERATIVO = 3 "
-         "AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
-        {sql::RegistroEnCentroDeCosto(3, " AND PERIODO = 0", 8),
-         "SELECT [NUMERO ASIENTO] AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE MES_OPERATIVO = "
-         "3 AND PERIODO = 0 AND [NUMERO ASIENTO] = 8"},
-        {sql::MaximoCentroDeCosto(12, ""),
-         "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE "
-         "MES_OPERATIVO = 12"},
+        {sql::NumeroTomado(3, " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"),
+         "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM MV_ASIENTOS_NUMEROS WITH (UPDLOCK, HOLDLOCK) WHERE "
+         "MES_OPERATIVO = 3 AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
+        {sql::DelNumeroTomado(3, 2024, "ST'C", {"RM  ", "0001", "00000100", "R"}),
+         " FROM MV_ASIENTOS_NUMEROS WHERE TC = 'RM  ' AND SUCURSAL = '0001' AND NUMERO = '00000100' AND LETRA = 'R' "
+         "AND MES_OPERATIVO = 3 AND PERIODO = 2024 AND TIPO_REG = 'ST''C'"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.hecha, c.esperada);
+}
+
+// The entry number taken in one statement: past the entries and the numbers
+// taken, past the cost-centre lines when they hold it, every read under an
+// update lock; the voucher's columns NULL without one.
+TEST(SentenciasDeNumeracion, TomaDeNumeroDeAsiento) {
+    const std::string condicion = " AND TIPO_REG = 'VTAS' AND PERIODO = 2024";
+    const std::string donde = " WITH (UPDLOCK, HOLDLOCK) WHERE MES_OPERATIVO = 3" + condicion;
+    const std::string resto =
+        "CASE WHEN EXISTS (SELECT [NUMERO ASIENTO] FROM MV_ASIENTOSCCOSTO" + donde +
+        " AND [NUMERO ASIENTO] = S.N) THEN (SELECT MAX([NUMERO ASIENTO]) + 1 FROM MV_ASIENTOSCCOSTO" + donde +
+        ") ELSE S.N END,";
+    const std::string desde = " FROM (SELECT ISNULL(MAX(U.N), 0) + 1 AS N FROM (SELECT [NUMERO ASIENTO] AS N FROM "
+                              "MV_ASIENTOS" +
+                              donde + " UNION ALL SELECT [NUMERO ASIENTO] AS N FROM MV_ASIENTOS_NUMEROS" + donde +
+                              ") AS U) AS S";
+    const std::string inicio = "INSERT INTO MV_ASIENTOS_NUMEROS (PERIODO,MES_OPERATIVO,TIPO_REG,[NUMERO ASIENTO],TC,"
+                               "SUCURSAL,NUMERO,LETRA) SELECT 2024,3,'VTAS',";
+    EXPECT_EQ(sql::TomaNumeroDeAsiento(3, 2024, "VTAS", condicion, nullptr), inicio + resto + "NULL,NULL,NULL,NULL" + desde);
+    const sql::ComprobanteDeAsiento cpte{"F'C ", "0001", "00000152", "A"};
+    EXPECT_EQ(sql::TomaNumeroDeAsiento(3, 2024, "VTAS", condicion, &cpte),
+              inicio + resto + "'F''C ','0001','00000152','A'" + desde);
 }
 
 // The statements of the number checks, lots, components, dispatches and
@@ -89,9 +108,16 @@ TEST(SentenciasDeNumeracion, ControlesLotesYSaldos) {
         {sql::LibroDelSistema("PE  ", "STO'CK", 1),
          "SELECT * FROM TA_Comprobantes WHERE CODIGO = 'PE  ' AND SISTEMA = 'STO''CK' AND TALONARIO = 1"},
         {sql::MueveLibro("FC  ", "B", "124", 12),
-         " UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 124 WHERE CODIGO = 'FC  ' AND TALONARIO='  12'"},
+         " UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 124 WHERE CODIGO = 'FC  ' AND TALONARIO='  12' AND (B_ULTIMO_NRO IS "
+         "NULL OR B_ULTIMO_NRO < 124)"},
+        {sql::MueveLibro("FC  ", "B", "124", 12, "15/03/24 10:05"),
+         " UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 124, FechaHora_Modificacion = '15/03/24 10:05' WHERE CODIGO = 'FC  ' "
+         "AND TALONARIO='  12' AND (B_ULTIMO_NRO IS NULL OR B_ULTIMO_NRO < 124)"},
         {sql::MueveLibroDelSistema("PE  ", "STOCK", "X", "58", 1),
-         " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1"},
+         " UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = 'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1 "
+         "AND (X_ULTIMO_NRO IS NULL OR X_ULTIMO_NRO < 58)"},
+        {sql::LibrosDelSistema("PE  ", "STO'CK"),
+         "SELECT * FROM TA_Comprobantes WHERE CODIGO = 'PE  ' AND SISTEMA = 'STO''CK' ORDER BY TALONARIO"},
         {sql::ControlDeNumero("O'C ", 2, 123, "A"),
          "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES ('O''C ','0002','00000123','A')\r\n"},
         {sql::LotesConStock("                      144", "   1"),

@@ -25,9 +25,10 @@ protected:
     void SetUp() override {
         ConPosteo::SetUp();
         if (GetParam()) AbreOdbc();
-        // The "PE" book is book 1 of the second book table.
+        // The "PE" book is book 1 of the second book table, whatever book the
+        // numbering last settled on (0 at the program's start).
         talonario_ = num::gTalonarioActual;
-        num::gTalonarioActual = 1;
+        num::gTalonarioActual = 0;
         programa_ = database::NombreEjecutable();
     }
     void TearDown() override {
@@ -66,10 +67,10 @@ protected:
 };
 
 const std::vector<std::string> kVenta = {
-    "000100000001X|1|9|YM-2409-114|-2",   "000100000001X|2|10|NULL|-4",
-    "000100000001X|3|11|NULL|-2",         "000100000001X|4|*|NULL|-2",
-    "000100000001X|5|MIX-GRATINAR|NULL|10", "000100000001X|6|16|QC-241018|-6",
-    "000100000001X|7|17|QR-240905|-4",
+    "000100000057X|1|9|YM-2409-114|-2",   "000100000057X|2|10|NULL|-4",
+    "000100000057X|3|11|NULL|-2",         "000100000057X|4|*|NULL|-2",
+    "000100000057X|5|MIX-GRATINAR|NULL|10", "000100000057X|6|16|QC-241018|-6",
+    "000100000057X|7|17|QR-240905|-4",
 };
 
 // Statement mode: the voucher types and settings that discharge and those
@@ -97,6 +98,7 @@ TEST_P(DescargaEnElPosteo, QuienDescarga) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Ejecuta("DELETE FROM Drelkamor WHERE TC IN ('PE', 'FC', 'AJN', 'AJP', 'SPL')");
+        Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
         Configura("DescargaInsumosProduccion", c.descarga);
         Configura("CargaInsumosProduccion", c.carga);
         database::NombreEjecutable() = c.programa;
@@ -110,6 +112,8 @@ TEST_P(DescargaEnElPosteo, QuienDescarga) {
         ASSERT_TRUE(CorreLote(a.SqlTemp));
         EXPECT_EQ(FilasPE(), c.filas);
         EXPECT_EQ(a.SqlTemp.find("TA_Comprobantes") != std::string::npos, !c.filas.empty());
+        // The "PE" book the number came from moved past it.
+        EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), c.filas.empty() ? "57" : "58");
     }
 }
 
@@ -138,6 +142,51 @@ TEST_P(DescargaEnElPosteo, TodoONada) {
     Postea("FC", "000100004322A", a);
     EXPECT_FALSE(a.HayError);
     EXPECT_EQ(FilasPE(), kVenta);
+}
+
+// Immediate mode: another station writes the "PE" number the posting took
+// (a trigger stands for it, inside the posting's own transaction): the
+// posting is run again once under the next number and says so; when that
+// one is taken too, it is refused in words naming the number, nothing left.
+TEST_P(DescargaEnElPosteo, NumeroPEQueOtraEstacionUso) {
+    const auto otra = [this](const std::string& numeros) {
+        Ejecuta("CREATE TRIGGER OtraEstacion BEFORE INSERT ON Drelkamor WHEN NEW.TC = 'PE' AND NEW.Secuencia = 1 AND "
+                "NEW.IdComprobante IN (" +
+                numeros +
+                ") BEGIN INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, Cantidad) VALUES "
+                "('OTRA', 'PE', NEW.IdComprobante, 1, 1); END");
+    };
+    otra("'000100000057X'");
+    Venta();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbInformation)
+        .Text("El número 0001-00000057 X del comprobante PE de los insumos ya fue usado por otra estación: se grabó "
+              "con el número 0001-00000058 X.");
+    Argumentos a = Args();
+    Postea("FC", "000100004325A", a);
+    EXPECT_FALSE(a.HayError);
+    std::vector<std::string> en58;
+    for (const auto& f : kVenta) en58.push_back("000100000058X" + f.substr(13));
+    EXPECT_EQ(FilasPE(), en58);
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "59");
+    Ejecuta("DROP TRIGGER OtraEstacion");
+
+    Ejecuta("DELETE FROM Drelkamor WHERE TC IN ('PE', 'FC')");
+    Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
+    const auto antes = Estado();
+    otra("'000100000057X', '000100000058X'");
+    Venta();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbCritical)
+        .Text("El número 0001-00000058 X del comprobante PE ya fue usado por otra estación. No se grabó el stock del "
+              "comprobante.");
+    Argumentos b = Args();
+    Postea("FC", "000100004326A", b);
+    Ejecuta("DROP TRIGGER OtraEstacion");
+    EXPECT_TRUE(b.HayError);
+    EXPECT_EQ(Estado(), antes);
 }
 
 // Immediate mode: a statement fault anywhere in the posting, its reads and

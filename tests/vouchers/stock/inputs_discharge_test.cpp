@@ -134,9 +134,10 @@ protected:
         ConPosteo::SetUp();
         if (GetParam()) AbreOdbc();
         session::gCaja.clear();
-        // The "PE" book is one of the second book table's, book 1.
+        // The current book of the numbering is another type's: the "PE"
+        // number is taken from and recorded in the "PE" book all the same.
         talonario_ = num::gTalonarioActual;
-        num::gTalonarioActual = 1;
+        num::gTalonarioActual = 2;
         // The lamps (UN) as a kit input listed by the box.
         Ejecuta("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) "
                 "VALUES ('KIT-LUCES', 1, '                        8', 'CJ', 2, 0)");
@@ -227,9 +228,9 @@ protected:
 // The edge list in statement mode: the rows each voucher leaves once its
 // statements are run, and the voucher book moved past the number.
 TEST_P(DescargaDeInsumos, ModoSentencias) {
-    // No book of the first table: the stock numbering's own series.
+    // No book of the first table: the "PE" book of the second one, at 57.
     const std::string N = Numero();
-    ASSERT_EQ(N, "000100000001X");
+    ASSERT_EQ(N, "000100000057X");
     struct Caso {
         const char* nombre;
         std::vector<Renglon> renglones;
@@ -283,6 +284,7 @@ TEST_P(DescargaDeInsumos, ModoSentencias) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Ejecuta("DELETE FROM Drelkamor WHERE TC = 'PE'");
+        Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
         sqlTemp_.clear();
         secuencia_ = 9;
         Grilla(c.renglones);
@@ -295,9 +297,10 @@ TEST_P(DescargaDeInsumos, ModoSentencias) {
         } else {
             // The book's statements end the text, after one carriage return;
             // the rows run hold the number, which is not handed out again.
-            EXPECT_THAT(sqlTemp_, testing::EndsWith("\r UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 2 WHERE CODIGO = "
-                                                    "'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1"));
-            EXPECT_EQ(Numero(), "000100000002X");
+            EXPECT_THAT(sqlTemp_, testing::EndsWith("\r UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = "
+                                                    "'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1 AND (X_ULTIMO_NRO "
+                                                    "IS NULL OR X_ULTIMO_NRO < 58)"));
+            EXPECT_EQ(Numero(), "000100000058X");
         }
         c_.numeroAnterior.clear();
     }
@@ -316,8 +319,8 @@ TEST_P(DescargaDeInsumos, Transferencia) {
     di::Descarga(grid_, c_, 1, 1);
     di::Descarga(grid_, c_, -1, 2);
     CorreSqlTemp();
-    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000001X 4 2 8 NULL 2 20 CJ UN 10",
-                                                 "000100000002X 5 1 8 NULL -2 -20 CJ UN 10"}));
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000057X 4 2 8 NULL 2 20 CJ UN 10",
+                                                 "000100000058X 5 1 8 NULL -2 -20 CJ UN 10"}));
     EXPECT_EQ(secuencia_, 5);
 }
 
@@ -340,8 +343,8 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
     Grilla({r});
     di::Descarga(grid_, c_, -1, 0);
     CorreSqlTemp();
-    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000001X 1 1 * NULL -2 -2 UN UN 1",
-                                                 "000100000001X 2 1 9 NULL -2 -2 UN UN 1"}));
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"000100000057X 1 1 * NULL -2 -2 UN UN 1",
+                                                 "000100000057X 2 1 9 NULL -2 -2 UN UN 1"}));
     EXPECT_EQ(tcOrigen_, "OC");
     EXPECT_EQ(Col("Drelkamor", "Descripcion", "TC = 'PE' AND Secuencia = 1"), "MOÑO D'ORO");
     EXPECT_EQ(Col("Drelkamor", "ControladoPor", "TC = 'PE' AND Secuencia = 1"), "KIT-D'ORO");
@@ -352,8 +355,8 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
     EXPECT_EQ(Col("Drelkamor", "PrecioVenta", "TC = 'PE' AND Secuencia = 2"), "0");
 }
 
-// Run at once: each row as it is written, the book's statements still left
-// to the caller; a row that fails ends the run there.
+// Run at once: each row as it is written, then the book's statements, none
+// left to the caller; a row that fails ends the run there.
 TEST_P(DescargaDeInsumos, ModoInmediato) {
     std::vector<std::string> corridas;
     c_.ejecuta = [&](const std::string& s) {
@@ -364,7 +367,7 @@ TEST_P(DescargaDeInsumos, ModoInmediato) {
     Grilla({{"KIT-CANASTA", "1"}, {"KIT-LUCES", "1"}});
     EXPECT_THROW(di::Descarga(grid_, c_, -1, 0), std::runtime_error);
     EXPECT_EQ(corridas.size(), 2u);
-    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000001X 1 1 9 YM-2409-114 -1 -1 UN UN 1"});
+    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000057X 1 1 9 YM-2409-114 -1 -1 UN UN 1"});
     EXPECT_EQ(sqlTemp_, "");
 
     Ejecuta("DELETE FROM Drelkamor WHERE TC = 'PE'");
@@ -376,9 +379,11 @@ TEST_P(DescargaDeInsumos, ModoInmediato) {
     };
     Grilla({{"KIT-LUCES", "1"}});
     di::Descarga(grid_, c_, -1, 0);
-    EXPECT_EQ(corridas.size(), 1u);
-    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000001X 1 1 8 NULL -2 -20 CJ UN 10"});
-    EXPECT_THAT(sqlTemp_, testing::StartsWith("\r UPDATE TA_Comprobantes"));
+    ASSERT_EQ(corridas.size(), 2u);
+    EXPECT_THAT(corridas[1], testing::StartsWith(" UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58"));
+    EXPECT_EQ(Filas(), std::vector<std::string>{"000100000057X 1 1 8 NULL -2 -20 CJ UN 10"});
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+    EXPECT_EQ(sqlTemp_, "");
 }
 
 // No number left: nothing is written and the notice is handed to the caller,

@@ -42,8 +42,8 @@ protected:
         session::gCaja.clear();
         session::gPeriodo = 2024;
         session::gUnidadNegocio = "   1";
-        Ejecuta("DELETE FROM MV_ASIENTOS");
-        Ejecuta("DELETE FROM MV_ASIENTOSCCOSTO");
+        for (const char* t : {"MV_ASIENTOS", "MV_ASIENTOSCCOSTO", "MV_ASIENTOS_NUMEROS"})
+            Ejecuta(std::string("DELETE FROM ") + t);
         Nueva();
     }
     void TearDown() override {
@@ -111,6 +111,17 @@ protected:
             r.push_back({rs("CUENTA").GetValue().AsText(), rs("L").GetValue().AsText(),
                          rs("IMPORTE").GetValue().ToCurrency().ToString()});
         return r;
+    }
+
+    // The entry numbers of a voucher's stored lines, "<ninguno>" without lines.
+    std::string NumerosDeAsiento(const std::string& tc, const std::string& nro) {
+        ado::Recordset rs;
+        rs.Open("SELECT DISTINCT [NUMERO ASIENTO] AS N FROM MV_ASIENTOS WHERE TC = " + Lit(tc) + " AND NUMERO = " +
+                    Lit(nro) + " ORDER BY 1",
+                directa_);
+        std::string r;
+        for (; !rs.Eof(); rs.MoveNext()) r += (r.empty() ? "" : ",") + rs("N").GetValue().AsText();
+        return r.empty() ? "<ninguno>" : r;
     }
 
     platform::ui::FlexGrid grid_;

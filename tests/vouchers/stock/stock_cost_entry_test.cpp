@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/operator.h"
+#include "vouchers/numbering/statements.h"
 #include "vouchers/stock/stock_cost_entry_fixture.h"
 
 namespace {
@@ -149,14 +150,29 @@ protected:
     static std::string SinHora(const std::string& s) {
         return std::regex_replace(s, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "<ahora>");
     }
-    static std::string Insert(const std::string& cuenta, int sec, const std::string& lado, const std::string& importe,
-                              const std::string& total, const std::string& nro) {
+    static std::string Columnas() {
         return "\r\nINSERT INTO MV_ASIENTOS (Cuenta,Secuencia,Mes_Operativo,[Numero Asiento],Fecha,FechaSubDiario,"
                "Detalle,TC,SUCURSAL,NUMERO,LETRA,PERIODO,Tipo_Reg,[DEBE-HABER],FechaHora_Grabacion,"
-               "USUARIO_LOGEADO,Importe,Moneda,Cotizacion,CABImporte,CABCuenta,CABNombre,Unegocio,IdCajas) VALUES ('" +
-               cuenta + "','" + std::to_string(sec) + "','3','" + nro +
-               "','20240315','20240315','REMITO A CLIENTE','RM','0001','00000100','R','2024','STOC','" + lado +
-               "',<ahora>,'ADMIN'," + importe + ",'   1',1," + total + ",'1.1.6.03','   1','   1','   3')";
+               "USUARIO_LOGEADO,Importe,Moneda,Cotizacion,CABImporte,CABCuenta,CABNombre,Unegocio,IdCajas)";
+    }
+    static std::string Valores(const std::string& cuenta, int sec, const std::string& lado, const std::string& importe,
+                               const std::string& total, const std::string& nro) {
+        return "'" + cuenta + "','" + std::to_string(sec) + "','3'," + nro +
+               ",'20240315','20240315','REMITO A CLIENTE','RM','0001','00000100','R','2024','STOC','" + lado +
+               "',<ahora>,'ADMIN'," + importe + ",'   1',1," + total + ",'1.1.6.03','   1','   1','   3'";
+    }
+    // A line of the row-by-row mode, its number written in.
+    static std::string Insert(const std::string& cuenta, int sec, const std::string& lado, const std::string& importe,
+                              const std::string& total, const std::string& nro) {
+        return Columnas() + " VALUES (" + Valores(cuenta, sec, lado, importe, total, "'" + nro + "'") + ")";
+    }
+    // A line of the whole voucher, its number read from the one its
+    // statements take.
+    static std::string InsertDelNumeroTomado(const std::string& cuenta, int sec, const std::string& lado,
+                                             const std::string& importe, const std::string& total) {
+        return Columnas() + " SELECT " + Valores(cuenta, sec, lado, importe, total, "MAX([NUMERO ASIENTO])") +
+               " FROM MV_ASIENTOS_NUMEROS WHERE TC = 'RM  ' AND SUCURSAL = '0001' AND NUMERO = '00000100' AND "
+               "LETRA = 'R' AND MES_OPERATIVO = 3 AND PERIODO = 2024 AND TIPO_REG = 'STOC'";
     }
     std::unique_ptr<platform::RegionalGuard> regional_;
 };
@@ -172,12 +188,17 @@ TEST_P(TextoDelAsiento, ComprobanteEntero) {
     l.tipoMov = 1;
     l.fecha = "15/03/2024";
     const std::string sql = Genera(l);
-    EXPECT_EQ(SinHora(sql), Insert("1.1.6.03", 1, "D", "24.5", "24.5", "1") +
-                                Insert("1.1.6.01", 2, "H", "20.5", "24.5", "1") +
-                                Insert("5.1.02", 3, "H", "4", "24.5", "1"));
+    // The number is taken by the first statement as the text runs.
+    namespace nsql = vouchers::numeracion::sql;
+    const nsql::ComprobanteDeAsiento cpte{"RM  ", "0001", "00000100", "R"};
+    EXPECT_EQ(SinHora(sql), "\r\n" + nsql::TomaNumeroDeAsiento(3, 2024, "STOC", nsql::CondicionRegistro("STOC", 2024),
+                                                                &cpte) +
+                                InsertDelNumeroTomado("1.1.6.03", 1, "D", "24.5", "24.5") +
+                                InsertDelNumeroTomado("1.1.6.01", 2, "H", "20.5", "24.5") +
+                                InsertDelNumeroTomado("5.1.02", 3, "H", "4", "24.5"));
     EXPECT_EQ(l.secuencia, 4);
     EXPECT_TRUE(l.esDebito);
-    EXPECT_EQ(cls_->NroAsientoStock, 1);
+    EXPECT_EQ(cls_->NroAsientoStock, 0);
     Ejecuta_(sql);
     EXPECT_THAT(Lineas("RM", "00000100"), testing::ElementsAre(Linea{"1.1.6.03", "D", "24.5"},
                                                                  Linea{"1.1.6.01", "H", "20.5"},
@@ -187,14 +208,20 @@ TEST_P(TextoDelAsiento, ComprobanteEntero) {
               "3");
     EXPECT_THAT(Col("MV_ASIENTOS", "MIN(FECHA)"), testing::StartsWith("2024-03-15"));
 
-    // The next whole-voucher entry of the instance takes the following number
-    // without reading it.
+    EXPECT_EQ(Col("MV_ASIENTOS_NUMEROS", "COUNT(*)",
+                  "TC = 'RM' AND SUCURSAL = '0001' AND NUMERO = '00000100' AND LETRA = 'R' AND [NUMERO ASIENTO] = 1"),
+              "1");
+
+    // The instance carries no number over: with the first entry gone, the
+    // next whole-voucher entry is number 1 again.
     Ejecuta("DELETE FROM MV_ASIENTOS");
+    Ejecuta("DELETE FROM MV_ASIENTOS_NUMEROS");
     l = Llamada{};
     l.tc = "RM";
     l.letra = "R";
     l.tipoMov = 1;
-    EXPECT_THAT(Genera(l), testing::HasSubstr("VALUES ('1.1.6.03','1','3','2',"));
+    Ejecuta_(Genera(l));
+    EXPECT_EQ(NumerosDeAsiento("RM", "00000100"), "1");
 }
 
 TEST_P(TextoDelAsiento, RenglonPorRenglon) {
@@ -226,6 +253,9 @@ TEST_P(TextoDelAsiento, RenglonPorRenglon) {
     EXPECT_THAT(Lineas("RM", "00000100"),
                 testing::ElementsAre(Linea{"1.1.6.03", "D", "51"}, Linea{"1.1.6.01", "H", "51"}));
     EXPECT_EQ(cls_->NroAsientoStock, 1);
+    // The number was taken once, for the voucher.
+    EXPECT_EQ(Col("MV_ASIENTOS_NUMEROS", "COUNT(*)", "TC = 'RM' AND NUMERO = '00000100' AND [NUMERO ASIENTO] = 1"),
+              "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEndYLocale, TextoDelAsiento,
@@ -277,6 +307,7 @@ TEST_F(ImportesPorCuenta, LineasYTotales) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Ejecuta("DELETE FROM MV_ASIENTOS");
+        Ejecuta("DELETE FROM MV_ASIENTOS_NUMEROS");
         Nueva();
         for (const auto& [art, cta] : c.cuentas) Cuenta(art, cta);
         Grilla(c.renglones);
@@ -289,7 +320,8 @@ TEST_F(ImportesPorCuenta, LineasYTotales) {
         EXPECT_EQ(Col("MV_ASIENTOS", "COALESCE(SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END), 0)"),
                   "0");
         // No number is spent on an entry without lines.
-        EXPECT_EQ(cls_->NroAsientoStock, c.esperadas.empty() ? 0 : 1);
+        EXPECT_EQ(Col("MV_ASIENTOS_NUMEROS", "COUNT(*)"), c.esperadas.empty() ? "0" : "1");
+        EXPECT_EQ(NumerosDeAsiento("IR", "00000100"), c.esperadas.empty() ? "<ninguno>" : "1");
     }
 }
 
@@ -340,6 +372,33 @@ TEST_F(NumeroDeAsiento, CadaPosteoTomaSuNumeroAlPrimerAsiento) {
     Ejecuta_(Genera(l));
     EXPECT_EQ(NumeroEn("00000201"), "9");
     EXPECT_EQ(Col("MV_ASIENTOS", "MAX(IMPORTE)", "NUMERO = '00000201'"), "10");
+}
+
+// Two voucher classes building whole-voucher entries in turn, each text run
+// after the other class's: every entry gets its own number, taken when it
+// runs, none carried over from the class's previous voucher.
+TEST_F(NumeroDeAsiento, DosClasesEnTurnoNoCompartenNumeros) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+    Ocupado(7);
+    vouchers::ClsCmnCptes otra;
+    std::vector<std::string> textos;
+    for (int v = 1; v <= 6; ++v) {
+        Llamada l;
+        l.nro = "0000030" + std::to_string(v);
+        std::string texto = v % 2 ? Genera(l)
+                                  : otra.GeneraAsientoStock(grid_, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha,
+                                                            l.esDebito, l.tipoMov, l.soloRegistro, l.secuencia);
+        ASSERT_FALSE(texto.empty());
+        textos.push_back(texto);
+        // Each class's texts run in turn; the third class's text waits (built
+        // before, run later).
+        if (v >= 2) Ejecuta_(textos[v - 2]);
+    }
+    Ejecuta_(textos.back());
+    std::vector<std::string> numeros;
+    for (int v = 1; v <= 6; ++v) numeros.push_back(NumerosDeAsiento("IR", "0000030" + std::to_string(v)));
+    EXPECT_EQ(numeros, (std::vector<std::string>{"8", "9", "10", "11", "12", "13"}));
 }
 
 TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {

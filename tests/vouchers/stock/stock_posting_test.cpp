@@ -552,6 +552,28 @@ TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
     EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000952X'"), 0);
 }
 
+// Another station posted this voucher number first: the posting is refused
+// whole, in words that name the voucher, and leaves nothing of its own.
+TEST_P(TodoONada, UnNumeroQueOtraEstacionUsoSeRechazaConSuNombre) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
+            "VALUES ('                        9', 'IR', '000100000954X', 1, '   1', 1, 'OTRA ESTACION')");
+    const auto antes = Estado();
+    Voucher();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbCritical)
+        .Text("El número 0001-00000954 X del comprobante IR ya fue usado por otra estación. No se grabó el stock "
+              "del comprobante.");
+    Argumentos a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    Postea("IR", "000100000954X", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
 
 // ---- Refusals before anything is written ----
