@@ -251,6 +251,39 @@ TEST_P(TotalesDeLinea, ACellThatCannotBeReadIsToldAndNothingIsWrittenFromIt) {
     }
 }
 
+// The line's own cells are written in a form its reader takes back: a total
+// of a fraction of a cent is no exponent ("5E-05"), which the next step would
+// refuse as no number, and a total beyond the amount's range is told as such.
+TEST_P(TotalesDeLinea, TheLinesOwnCellsAreWrittenAsItReadsThem) {
+    const struct {
+        const char* cantidad;
+        const char* precio;
+        const char* total;
+    } casos[] = {
+        {"0.5", "0.0001", "0.00005"},
+        {"0.001", "0.0123", "0.0000123"},
+        {"0.0001", "0.0001", "0.00000001"},
+        {"-0.5", "0.0001", "-0.00005"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cantidad + std::string(" x ") + c.precio);
+        clsTotales t;
+        auto g = Grilla(119, {{8, c.cantidad}, {20, c.precio}, {21, "z"}, {118, "w"}});
+        std::string letra = "A";
+        t.TotalizaLineaArticulos(*g, 1, letra, "ART", false, false, false, false, "FC", true);
+        EXPECT_EQ(g->TextMatrix(1, 18), N(c.total));
+        EXPECT_NE(g->TextMatrix(1, 21), "z");
+        EXPECT_NE(g->TextMatrix(1, 118), "w");
+    }
+    clsTotales t;
+    auto g = Grilla(119, {{8, "90000000"}, {20, "90000000"}, {21, "z"}});
+    op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("(6) Artículos, línea 1, columna 18: el valor está fuera");
+    std::string letra = "A";
+    t.TotalizaLineaArticulos(*g, 1, letra, "ART", false, false, false, false, "FC", true);
+    EXPECT_EQ(g->TextMatrix(1, 18), "8100000000000000");
+    EXPECT_EQ(g->TextMatrix(1, 21), "z");
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeLinea, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace totaleslinea

@@ -3,6 +3,9 @@
 // other concept with its IVA. Each writes the derived cells of its line.
 #include "items/services/totals.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -32,8 +35,25 @@ double MarcaCelda(const platform::ui::FlexGrid& g, int r, int c) {
 std::string TextoDeImporte(const Currency& x) {
     return platform::suite::TextoRegional(ado::Value(x), session::SeparadorDecimal()[0]);
 }
+// Never in exponent form: the line's cells are read back by the reader of
+// typed numbers, which takes none ("5E-05" of a fraction of a cent).
 std::string TextoFlotante(double x) {
-    return platform::suite::TextoRegional(ado::Value(x), session::SeparadorDecimal()[0]);
+    const char separador = session::SeparadorDecimal()[0];
+    std::string t = platform::suite::TextoRegional(ado::Value(x), separador);
+    if (t.find('E') == std::string::npos) return t;
+    // Fifteen significant digits, as the general form writes them.
+    const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const int decimales = std::clamp(14 - exponente, 0, 40);
+    char buf[384];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimales);
+    if (r.ec != std::errc()) return t;
+    t.assign(buf, r.ptr);
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    std::replace(t.begin(), t.end(), '.', separador);
+    return t;
 }
 std::string Formateado(const std::string& texto, int decimales) { return session::FmtMoneda(texto, decimales, false); }
 
