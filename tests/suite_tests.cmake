@@ -4,7 +4,12 @@
 # it is paid about a sixth as often. A suite of more than 20 tests runs in
 # shards of at most 20 ("<prefix>:<suite>#<n>", GoogleTest's sharding), so that
 # no single suite holds the end of a run on two cores; bigger suites are
-# started first (their cost is their number of tests).
+# started first (their cost is their number of tests). A suite listed in
+# suite_costs.txt (its seconds in a whole run, written by scripts/test-costs)
+# costs those seconds instead, and runs in as many shards as keep each under
+# about 30 of them: the clerk walks, whose tests take seconds each, then start
+# first and spread over the cores. Each test program's tests carry its label
+# ("items", "vouchers", ...).
 #
 # Included from tests/CMakeLists.txt, where `quendaril_suite_tests` registers a
 # program; run as a script (-P) after each link, it lists the program's suites
@@ -20,6 +25,17 @@ if(CMAKE_SCRIPT_MODE_FILE)
     RESULT_VARIABLE _resultado)
   if(NOT _resultado EQUAL 0)
     message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${_resultado}):\n${_listado}")
+  endif()
+  # Measured seconds of the slow suites: "<prefix>:<suite> <seconds>".
+  if(EXISTS "${COSTS}")
+    file(STRINGS "${COSTS}" _medidas REGEX "^[^#]")
+    foreach(_medida IN LISTS _medidas)
+      if(_medida MATCHES "^([^ ]+) +([0-9]+)")
+        set(_segundos ${CMAKE_MATCH_2})
+        string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _clave)
+        set(_segundos_${_clave} ${_segundos})
+      endif()
+    endforeach()
   endif()
   string(REPLACE ";" "" _listado "${_listado}")
   string(REPLACE "\n" ";" _lineas "${_listado}")
@@ -39,15 +55,27 @@ if(CMAKE_SCRIPT_MODE_FILE)
   foreach(_suite IN LISTS _suites)
     set(_cuenta ${_cuenta_${_suite}})
     math(EXPR _partes "(${_cuenta} + 19) / 20")
+    set(_costo_total ${_cuenta})
+    string(MAKE_C_IDENTIFIER "${PREFIX}:${_suite}" _clave)
+    if(DEFINED _segundos_${_clave})
+      set(_costo_total ${_segundos_${_clave}})
+      math(EXPR _por_tiempo "(${_costo_total} + 29) / 30")
+      if(_por_tiempo GREATER _partes)
+        set(_partes ${_por_tiempo})
+      endif()
+      if(_partes GREATER _cuenta)
+        set(_partes ${_cuenta})
+      endif()
+    endif()
     if(_partes LESS 2)
       set(_nombre "${PREFIX}:${_suite}")
       string(APPEND _script
         "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
         "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${_cuenta})\n")
+        " ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${_costo_total} LABELS [==[${PREFIX}]==])\n")
     else()
       math(EXPR _ultima "${_partes} - 1")
-      math(EXPR _costo "${_cuenta} / ${_partes}")
+      math(EXPR _costo "${_costo_total} / ${_partes}")
       foreach(_i RANGE ${_ultima})
         math(EXPR _n "${_i} + 1")
         set(_nombre "${PREFIX}:${_suite}#${_n}")
@@ -55,7 +83,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
           "add_test([==[${_nombre}]==] [==[${EXE}]==] [==[--gtest_filter=${_suite}.*]==])\n"
           "set_tests_properties([==[${_nombre}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
           " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_partes};GTEST_SHARD_INDEX=${_i}]==]"
-          " COST ${_costo})\n")
+          " COST ${_costo} LABELS [==[${PREFIX}]==])\n")
       endforeach()
     endif()
   endforeach()
@@ -73,8 +101,11 @@ function(quendaril_suite_tests target prefix)
     BYPRODUCTS "${_salida}"
     COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${target}>" -D "PREFIX=${prefix}"
             -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "OUT=${_salida}"
+            -D "COSTS=${CMAKE_CURRENT_SOURCE_DIR}/suite_costs.txt"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
     VERBATIM)
+  # The measured costs shape the shards: a change lists the suites again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/suite_costs.txt")
   set(_incluye "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(WRITE "${_incluye}"
     "if(EXISTS [==[${_salida}]==])\n"

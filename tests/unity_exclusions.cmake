@@ -50,3 +50,6 @@ set(QUENDARIL_UNITY_EXCLUDED
   platform/util/launch_keys_test.cpp
   session/statement_builder_test.cpp
 )
+
+# The display tests' files outside the batches (none clash yet).
+set(QUENDARIL_UNITY_EXCLUDED_DISPLAY)
