@@ -367,6 +367,11 @@ protected:
     void MuestraImporteAdmitido(QWidget* campo);
     // Decimals the margins are shown with.
     virtual int DecimalesDeMargen() const { return static_cast<int>(CantidadDecimales); }
+    // Decimals the price of class `clase` (1 to 8) is shown with.
+    virtual int DecimalesDeClase(int clase) const {
+        (void)clase;
+        return static_cast<int>(CantidadDecimales);
+    }
 
     // ---- Record load (record_load_shared.cpp): the steps both windows' loads
     // run, each on its own; a failing step is abandoned and the load goes on.

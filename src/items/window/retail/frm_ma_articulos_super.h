@@ -278,6 +278,10 @@ private:
     long CantidadDecimalesMarkup = 0;
     double PorcIva = 0;                     // "piva"
     int DecimalesDeMargen() const override { return static_cast<int>(CantidadDecimalesMarkup); }
+    // Class 3 holds the insurance amount, worked out to three decimals.
+    int DecimalesDeClase(int clase) const override {
+        return clase == 3 ? 3 : FrmArticulosBase::DecimalesDeClase(clase);
+    }
 
     // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
     // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----

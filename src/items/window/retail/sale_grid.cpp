@@ -84,7 +84,10 @@ TablaCeldas FrmMA_ArticulosSuper::CeldasGrilla() const {
 void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& celdasDadas) {
     TablaCeldas t = celdasDadas;
     const int decArticulo = static_cast<int>(AjustesVentas.cantidadDecimalesArticulos);
-    MuestraImportesGrilla(t, decArticulo, CantidadDecimalesMarkup != 0 ? static_cast<int>(CantidadDecimalesMarkup) : decArticulo);
+    const int decMarkup = CantidadDecimalesMarkup != 0 ? static_cast<int>(CantidadDecimalesMarkup) : decArticulo;
+    // The real mark-up is worked out with the article decimals unless the
+    // mark-up rules are on.
+    MuestraImportesGrilla(t, decArticulo, decMarkup, RespetarMKUP ? decMarkup : decArticulo);
     auto& g = *MSFlexGrid6;
     const int filas = static_cast<int>(t.size());
     const int cols = t.empty() ? 1 : static_cast<int>(t[0].size());

@@ -156,9 +156,16 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
     // Typed values are stored as typed.
     if (std::string(GetParam().nombre) == "PrecioDeUnaLista") EXPECT_EQ(Valor(cambios, "Tormiral", "PRECIO4"), "3100");
     if (std::string(GetParam().nombre) == "MarkUpDeUnaLista") EXPECT_EQ(Valor(cambios, "Tormiral", "Utilidad"), "20");
+    // 1 % of the list price 1380, and the cost 1240 with it: nothing near three times the cost.
+    if (std::string(GetParam().nombre) == "Seguro") {
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO3"), "13.8");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "COSTO"), "1253.8");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO4"), "1755.32");  // 40 % over it
+    }
 }
 
 const std::string k171 = "Quendaril['                      171'].";
+const std::string k130 = "Quendaril['                      130'].";
 const std::string k19Codigo = "                       19";
 const std::string k14Codigo = "                       14";
 const std::string k19 = "Quendaril['" + k19Codigo + "'].";
@@ -172,6 +179,10 @@ const Edicion kEdiciones[] = {
     // A discount: the cost (and its date) and the sale class's margin.
     {"Descuento", "171", [](EdicionUnica& f) { f.Teclea("DTO4", "3"); },
      {k171 + "Dto4", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "UTILIDAD"}},
+    // The insurance percentage: the insurance on the list price, the cost
+    // with it (and its date), and the sale class at its kept margin.
+    {"Seguro", "130", [](EdicionUnica& f) { f.Teclea("PorcSeguro", "1"); },
+     {k130 + "PorcSeguro", k130 + "PRECIO3", k130 + "COSTO", k130 + "FhUltimoCosto", k130 + "PRECIO4"}},
     // One list's price: that row's price, as typed, and its mark-up; no other row.
     {"PrecioDeUnaLista", "14", [](EdicionUnica& f) { f.CeldaVentas("LISTA WEB", "VENTA", "3100"); },
      {"Tormiral['  21'].PRECIO4", "Tormiral['  21'].Utilidad"}},

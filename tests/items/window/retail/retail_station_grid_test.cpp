@@ -1,0 +1,71 @@
+// The retail window's amounts as a clerk sees them on the retail station's
+// database: the real mark-up of the sale grid in the decimals its rule
+// writes it with, the insurance amount in the three decimals the price chain
+// works it out with.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/retail_station_fixture.h"
+#include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
+
+namespace {
+
+using itemstest::InteriorBase;
+using itemstest::InteriorRetail;
+
+class GrillaDeLaEstacion : public itemstest::EstacionRetail {
+protected:
+    // The text of a list's cell under the titled column.
+    std::string Celda(const std::string& lista, const std::string& titulo) {
+        platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(*w_);
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (platform::text::Trim(g.TextMatrix(r, 0)) != lista) continue;
+            for (int c = 0; c < g.Cols(); ++c)
+                if (platform::text::Trim(g.TextMatrix(0, c)) == titulo) return g.TextMatrix(r, c);
+        }
+        return "<sin celda>";
+    }
+};
+
+// "RespetarMKUP" off: the real mark-up follows the price, in the article
+// decimals, whatever the mark-up decimals say; the theoretical one keeps them.
+TEST_F(GrillaDeLaEstacion, RealMarkUpInTheArticleDecimalsWithoutTheMarkUpRules) {
+    Configura("CantidadDecimalesMarkup", "4");
+    AbreVentana();
+    CargaArticulo("14");
+    EXPECT_EQ(Celda("LISTA WEB", "MK REAL"), "50,00");
+    EXPECT_EQ(Celda("MAYORISTAS", "MK REAL"), "40,00");  // its group's row
+    EXPECT_EQ(Celda("LISTA WEB", "MKTEORICO"), "50,0000");
+    // The rules on: the mark-up decimals.
+    w_->hide();
+    w_.reset();
+    Configura("RespetarMKUP", "SI");
+    AbreVentana();
+    CargaArticulo("14");
+    EXPECT_EQ(Celda("LISTA WEB", "MK REAL"), "50,0000");
+}
+
+// Seguro % typed on 130: the insurance on its list price, three decimals, and
+// the cost with it; F2 stores what the window shows.
+TEST_F(GrillaDeLaEstacion, InsuranceShownAndStoredWithThreeDecimals) {
+    AbreVentana();
+    CargaArticulo("130");
+    e().Tecla(Qt::Key_F12);
+    e().Reemplaza("PorcSeguro", "1");
+    e().Tecla(Qt::Key_Return);
+    EXPECT_EQ(w_->TextoCampo("Precio3"), "13,800");
+    EXPECT_EQ(w_->TextoCampo("Costo"), "1253,80");
+    e().Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    EXPECT_EQ(Columna("130", "PRECIO3"), "13.8");
+    EXPECT_EQ(Columna("130", "COSTO"), "1253.8");
+    // A list price whose insurance needs the third decimal.
+    CargaArticulo("TAL-IMP13");
+    EXPECT_EQ(w_->TextoCampo("Precio3"), "0,465");
+}
+
+}  // namespace
