@@ -18,10 +18,22 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/test_db.h"
 
 namespace itemstest {
+
+// The text of a sale list's (or group's) cell in the sale grid, under the
+// titled column; "<sin celda>" when there is none.
+inline std::string CeldaDeVentas(items::ventana::FrmMA_ArticulosSuper& w, const std::string& lista,
+                                 const std::string& titulo) {
+    platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(w);
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols() && platform::text::Trim(g.TextMatrix(r, 0)) == lista; ++c)
+            if (platform::text::Trim(g.TextMatrix(0, c)) == titulo) return g.TextMatrix(r, c);
+    return "<sin celda>";
+}
 
 // The station's database in place of the fixture's, before it is opened.
 struct BaseDeLaEstacion {

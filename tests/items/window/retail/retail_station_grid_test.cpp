@@ -19,15 +19,8 @@ using itemstest::InteriorRetail;
 
 class GrillaDeLaEstacion : public itemstest::EstacionRetail {
 protected:
-    // The text of a list's cell under the titled column.
     std::string Celda(const std::string& lista, const std::string& titulo) {
-        platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(*w_);
-        for (int r = 1; r < g.Rows(); ++r) {
-            if (platform::text::Trim(g.TextMatrix(r, 0)) != lista) continue;
-            for (int c = 0; c < g.Cols(); ++c)
-                if (platform::text::Trim(g.TextMatrix(0, c)) == titulo) return g.TextMatrix(r, c);
-        }
-        return "<sin celda>";
+        return itemstest::CeldaDeVentas(*w_, lista, titulo);
     }
 };
 
