@@ -752,6 +752,8 @@ protected:
     bool ValorAdmitido(ValidacionCampo& v);
     // The name a message gives the field bound to a column.
     std::string NombreCampo(const std::string& columna) const;
+    // A key a field's filter refused: a beep, and why beside the field.
+    static void AvisaTeclaRechazada(QWidget* campo, const std::string& motivo);
     // A field left as the window last accepted it (not typed into since), and
     // the mark that it is.
     static bool CampoSinCambios(const QWidget* campo);

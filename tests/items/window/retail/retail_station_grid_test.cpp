@@ -1,11 +1,15 @@
-// The retail window's amounts as a clerk sees them on the retail station's
-// database: the real mark-up of the sale grid in the decimals its rule
-// writes it with, the insurance amount in the three decimals the price chain
-// works it out with.
+// The retail window's amounts as a clerk sees and types them on the retail
+// station's database: the real mark-up of the sale grid in the decimals its
+// rule writes it with, the insurance amount in the three decimals the price
+// chain works it out with, a list price typed with letters or a second
+// decimal sign.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QLineEdit>
+#include <QToolTip>
 
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_station_fixture.h"
@@ -59,6 +63,40 @@ TEST_F(GrillaDeLaEstacion, InsuranceShownAndStoredWithThreeDecimals) {
     // A list price whose insurance needs the third decimal.
     CargaArticulo("TAL-IMP13");
     EXPECT_EQ(w_->TextoCampo("Precio3"), "0,465");
+}
+
+// Keys typed into the list price: a letter is refused, heard and told, the
+// figures typed stay; a second decimal sign likewise. The thousands sign goes
+// in as typed, and the field's check refuses "1.2.3", keeping it; nothing is
+// recomputed from a number nobody typed.
+TEST_F(GrillaDeLaEstacion, LettersAndASecondDecimalSignAreRefusedWithAWord) {
+    AbreVentana();
+    CargaArticulo("171");
+    e().Tecla(Qt::Key_F12);
+    auto* lista = qobject_cast<QLineEdit*>(w_->Campo("PRECIO1"));
+    ASSERT_NE(lista, nullptr);
+    const std::string nombre = InteriorBase::NombreCampo(*w_, "PRECIO1");
+    e().Entra(lista);
+    lista->selectAll();
+    e().Escribe("12a");
+    EXPECT_EQ(lista->text().toStdString(), "12");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), nombre + ": solo admite números");
+    e().Escribe(",5,");
+    EXPECT_EQ(lista->text().toStdString(), "12,5");
+    EXPECT_EQ(QToolTip::text().toStdString(), nombre + ": ya tiene su signo decimal (,)");
+    // The sign typed over the selection that holds one replaces it.
+    lista->selectAll();
+    e().Escribe(",5");
+    EXPECT_EQ(lista->text().toStdString(), ",5");
+    // "1.2.3" as typed, and refused by the check.
+    lista->selectAll();
+    e().Escribe("1.2.3");
+    EXPECT_EQ(lista->text().toStdString(), "1.2.3");
+    op_.AnswerMsgBox(platform::ui::vbOK).TextContains("no es un número");
+    e().Tecla(Qt::Key_Return);
+    EXPECT_EQ(lista->text().toStdString(), "1.2.3");
+    EXPECT_EQ(w_->TextoCampo("Costo"), "901,32");
 }
 
 }  // namespace
