@@ -99,4 +99,21 @@ TEST_F(GrillaDeLaEstacion, LettersAndASecondDecimalSignAreRefusedWithAWord) {
     EXPECT_EQ(w_->TextoCampo("Costo"), "901,32");
 }
 
+// The window at its size shows the titles and six lists of an article's sale
+// grid whole, without scrolling (the tabs keep their fields whole: the
+// window's display test).
+TEST_F(GrillaDeLaEstacion, SaleGridShowsSixListsAtTheWindowsSize) {
+    AbreVentana();
+    CargaArticulo("14");
+    platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(*w_);
+    ASSERT_GE(g.Rows(), 8);
+    int enteras = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QRect celda = g.visualRect(g.model()->index(r, 0));
+        if (!celda.isEmpty() && g.viewport()->rect().contains(celda)) ++enteras;
+    }
+    EXPECT_GE(enteras, 6);
+    EXPECT_LE(w_->height(), 800 - 60);  // a 1280 x 800 screen and its task bar
+}
+
 }  // namespace
