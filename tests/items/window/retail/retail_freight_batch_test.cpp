@@ -104,13 +104,15 @@ TEST_F(LoteFleteRetail, EscapeWhileARowLoadsFinishesItAndStopsBeforeTheNext) {
     bool enviada = false;
     auto* codigo = qobject_cast<QLineEdit*>(w_->txtFields[0]);
     ASSERT_NE(codigo, nullptr);
-    QObject::connect(codigo, &QLineEdit::textChanged, w_.get(), [&](const QString& t) {
+    const auto alCargar122 = [&](const QString& t) {
         if (enviada || t.trimmed() != "122") return;
         enviada = true;
         QCoreApplication::postEvent(codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    };
+    const QMetaObject::Connection enlace = QObject::connect(codigo, &QLineEdit::textChanged, w_.get(), alCargar122);
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Proceso cancelado.").Style(platform::ui::vbInformation);
     e().Clic(Pestana().CmdAplicar);
+    QObject::disconnect(enlace);
     ASSERT_TRUE(enviada);
     EXPECT_EQ(Seguro("124"), "1");
     EXPECT_EQ(Seguro("122"), "1");
