@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 #include <QListWidget>
 
@@ -97,11 +98,24 @@ void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
     bool precio = false;
     for (int c = 1; c <= 7; ++c)
         if (IEquals(dataField, "PRECIO" + std::to_string(c))) precio = true;
-    if (precio)
-        KeyAscii = FiltroTeclaPrecio(KeyAscii, TextoControl(campo), SeparadorDecimal()[0]);
-    else
+    if (precio) {
+        std::string queda = TextoControl(campo);
+        if (const auto* e = qobject_cast<const QLineEdit*>(campo); e && e->hasSelectedText())
+            queda = (e->text().left(e->selectionStart()) + e->text().mid(e->selectionEnd())).toStdString();
+        const platform::Regional& r = platform::RegionalEstacion();
+        const TeclaDePrecio t = FiltroTeclaPrecio(KeyAscii, queda, r.separadorDecimal, r.separadorMiles);
+        // A key refused is heard and told: what stays typed is what was typed.
+        if (!t.motivo.empty()) AvisaTeclaRechazada(campo, NombreCampo(dataField) + ": " + t.motivo);
+        KeyAscii = t.tecla;
+    } else {
         FiltroGeneralTeclas(*campo, KeyAscii);
+    }
     if (KeyAscii == 13) KeyAscii = 0;
+}
+
+void FrmArticulosBase::AvisaTeclaRechazada(QWidget* campo, const std::string& motivo) {
+    QApplication::beep();
+    QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), QString::fromStdString(motivo), campo);
 }
 
 void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {

@@ -184,7 +184,8 @@ std::optional<int> FrmArticulosBase::DecimalesMostrados(const std::string& colum
         return columna.size() == n + 1 && IStartsWith(columna, prefijo) && columna[n] >= '1' && columna[n] <= hasta;
     };
     if (numerada("Utl_P", '8') || IEquals(columna, "Utilidad")) return DecimalesDeMargen();
-    if (numerada("precio", '8') || numerada("Dto", '9') || numerada("Rec", '3')) return static_cast<int>(CantidadDecimales);
+    if (numerada("precio", '8')) return DecimalesDeClase(columna.back() - '0');
+    if (numerada("Dto", '9') || numerada("Rec", '3')) return static_cast<int>(CantidadDecimales);
     for (const char* c : {"Costo", "CostoInsumos", "Impuestos", "ITC", "PorcSeguro"})
         if (IEquals(columna, c)) return static_cast<int>(CantidadDecimales);
     return std::nullopt;

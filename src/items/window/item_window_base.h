@@ -367,6 +367,11 @@ protected:
     void MuestraImporteAdmitido(QWidget* campo);
     // Decimals the margins are shown with.
     virtual int DecimalesDeMargen() const { return static_cast<int>(CantidadDecimales); }
+    // Decimals the price of class `clase` (1 to 8) is shown with.
+    virtual int DecimalesDeClase(int clase) const {
+        (void)clase;
+        return static_cast<int>(CantidadDecimales);
+    }
 
     // ---- Record load (record_load_shared.cpp): the steps both windows' loads
     // run, each on its own; a failing step is abandoned and the load goes on.
@@ -747,6 +752,8 @@ protected:
     bool ValorAdmitido(ValidacionCampo& v);
     // The name a message gives the field bound to a column.
     std::string NombreCampo(const std::string& columna) const;
+    // A key a field's filter refused: a beep, and why beside the field.
+    static void AvisaTeclaRechazada(QWidget* campo, const std::string& motivo);
     // A field left as the window last accepted it (not typed into since), and
     // the mark that it is.
     static bool CampoSinCambios(const QWidget* campo);

@@ -56,13 +56,17 @@ long ValorEntero(const std::string& texto) {
     return negativo ? -v : v;
 }
 
-int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separadorDecimal) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        if (textoCampo.find(separadorDecimal) != std::string::npos) return 0;
-        return static_cast<unsigned char>(separadorDecimal);
+TeclaDePrecio FiltroTeclaPrecio(int keyAscii, const std::string& textoQueQueda, char separadorDecimal,
+                                char separadorMiles) {
+    if (keyAscii == static_cast<unsigned char>(separadorDecimal)) {
+        if (textoQueQueda.find(separadorDecimal) == std::string::npos) return {keyAscii, {}};
+        return {0, std::string("ya tiene su signo decimal (") + separadorDecimal + ")"};
     }
-    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '%' || keyAscii == 8) return keyAscii;
-    return 0;
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '%' || keyAscii == 8 ||
+        keyAscii == static_cast<unsigned char>(separadorMiles))
+        return {keyAscii, {}};
+    if (keyAscii == 13) return {};
+    return {0, "solo admite números"};
 }
 
 std::string CodigoAlAncho(const std::string& codigo, bool rellenar, long ancho) {

@@ -28,10 +28,18 @@ std::string NombrePropio(const std::string& texto);
 // The leading number of a text, as a whole number: "1" 1, " 2x" 2, "abc" 0.
 long ValorEntero(const std::string& texto);
 
-// Key filter of the price fields of classes 1 to 7: "." and "," become the
-// decimal separator (refused when the text already holds it); digits, "-",
-// "%" and Backspace pass; anything else is refused (0).
-int FiltroTeclaPrecio(int keyAscii, const std::string& textoCampo, char separadorDecimal);
+// Key filter of the price fields of classes 1 to 7. Digits, "-", "%",
+// Backspace and the thousands sign pass as typed (the field's check reads
+// the number); the decimal sign passes while the text that stays (the
+// field's text less its selection) holds none. Any other key is refused:
+// `tecla` 0 and, but for Enter, why (the window beeps and shows it). No key
+// becomes another: "12ab" never reads as 12, nor "1.2.3" as 1,23.
+struct TeclaDePrecio {
+    int tecla = 0;
+    std::string motivo;
+};
+TeclaDePrecio FiltroTeclaPrecio(int keyAscii, const std::string& textoQueQueda, char separadorDecimal,
+                                char separadorMiles);
 
 // The code of a new item at the configured width. With `rellenar` the code
 // comes back trimmed, and a code of digits only shorter than `ancho` gets

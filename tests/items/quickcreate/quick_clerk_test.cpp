@@ -338,13 +338,31 @@ TEST_P(CajeroAltaDemo, ElClicVaAlCampoClicado) {
     Escribe("300");
     Tecla(Qt::Key_F2);
     ASSERT_FALSE(EstadoAlta().HayError);
-    EXPECT_EQ(Tablas(Cambios(antes, Fotografia(db_.path()))), (std::multiset<std::string>{"Quendaril +", "Tormiral +"}))
+    // No price typed: no list row.
+    EXPECT_EQ(Tablas(Cambios(antes, Fotografia(db_.path()))), (std::multiset<std::string>{"Quendaril +"}))
         << testing::PrintToString(Diferencias(antes, Fotografia(db_.path())));
     EXPECT_EQ(Columna("SELECT COSTO FROM Quendaril WHERE CODIGOBARRA = '            7795550001241'"), "300");
     // A lookup code left by Tab goes on as Tab says too.
     EnCampo("IdRubro", "");
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), w.DescDe("IdRubro")) << NombreFoco();
+}
+
+// A bar code and a description only, F2: the article, and no row of the
+// sale list offering it without a price.
+TEST_P(CajeroAltaDemo, SinPrecioNoHayFilaDeLista) {
+    Muestra();
+    const Foto antes = Fotografia(db_.path());
+    EnCampo("Codigo", "7795550001258");
+    Tecla(Qt::Key_Return);
+    EnCampo("Descripcion", "GALLETITAS DE AGUA");
+    Tecla(Qt::Key_F2);
+    ASSERT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(Tablas(Cambios(antes, Fotografia(db_.path()))), (std::multiset<std::string>{"Quendaril +"}))
+        << testing::PrintToString(Diferencias(antes, Fotografia(db_.path())));
+    EXPECT_EQ(Columna("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = (SELECT IDARTICULO FROM Quendaril WHERE "
+                      "CODIGOBARRA = '            7795550001258')"),
+              "0");
 }
 
 // A new code typed in the item window: the first save stores what the

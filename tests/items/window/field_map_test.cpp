@@ -113,18 +113,31 @@ TEST(ReglasVentana, CodigoPedidoAlAbrir) {
 }
 
 TEST(ReglasVentana, FiltroDeTeclasDePrecio) {
+    // es_AR: "," decimal, "." thousands; C: the other way round. The text is
+    // the one that stays once the key replaces the selection.
     struct Caso {
         int tecla;
-        const char* texto;
-        char separador;
+        const char* queda;
+        bool esAR;
         int esperado;
+        const char* motivo;
     };
-    for (const Caso& c : {Caso{',', "12", '.', '.'}, Caso{'.', "12", ',', ','}, Caso{'.', "12.5", '.', 0},
-                          Caso{',', "12,5", ',', 0}, Caso{'.', "12,5", '.', '.'}, Caso{'A', "", '.', 0},
-                          Caso{'-', "", ',', '-'}, Caso{'%', "3", ',', '%'}, Caso{8, "3", ',', 8},
-                          Caso{'7', "3", ',', '7'}, Caso{13, "3", ',', 0}, Caso{' ', "3", ',', 0}}) {
-        SCOPED_TRACE(std::string(1, static_cast<char>(c.tecla)) + " en " + c.texto);
-        EXPECT_EQ(FiltroTeclaPrecio(c.tecla, c.texto, c.separador), c.esperado);
+    const char* decimalAR = "ya tiene su signo decimal (,)";
+    const char* decimalC = "ya tiene su signo decimal (.)";
+    const char* numeros = "solo admite números";
+    for (const Caso& c : {Caso{',', "12", true, ',', ""}, Caso{'.', "12", false, '.', ""},
+                          // the thousands sign as typed, never turned into the decimal one
+                          Caso{'.', "1", true, '.', ""}, Caso{',', "1", false, ',', ""},
+                          // a second decimal sign refused, never moved
+                          Caso{',', "12,5", true, 0, decimalAR}, Caso{'.', "1.2", false, 0, decimalC},
+                          Caso{',', "", true, ',', ""},  // the one there was selected
+                          Caso{'a', "12", true, 0, numeros}, Caso{'A', "", false, 0, numeros},
+                          Caso{' ', "3", true, 0, numeros}, Caso{'-', "", true, '-', ""}, Caso{'%', "3", true, '%', ""},
+                          Caso{8, "3", true, 8, ""}, Caso{'7', "3", false, '7', ""}, Caso{13, "3", true, 0, ""}}) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.tecla)) + " tras " + c.queda + (c.esAR ? " es_AR" : " C"));
+        const auto t = FiltroTeclaPrecio(c.tecla, c.queda, c.esAR ? ',' : '.', c.esAR ? '.' : ',');
+        EXPECT_EQ(t.tecla, c.esperado);
+        EXPECT_EQ(t.motivo, c.motivo);
     }
 }
 

@@ -391,17 +391,21 @@ TEST_P(VentanaMostrada, TeclasDePrecio) {
     const char sep = Separador();
     struct Caso {
         const char* columna;
-        const char* teclas;
+        std::string teclas;
         std::string esperado;
     };
     const std::string s(1, sep);
-    for (const Caso& c : {Caso{"PRECIO3", "12,5", "12" + s + "5"}, Caso{"PRECIO3", "1.2.3", "1" + s + "23"},
-                          Caso{"PRECIO3", "A-5%", "-5%"}, Caso{"PRECIO1", "7,,5", "7" + s + "5"},
-                          Caso{"PRECIO8", "A1", "A1"}}) {
+    const std::string m = sep == ',' ? "." : ",";
+    // The decimal sign once; the thousands sign as typed, never turned into
+    // the decimal one; letters refused; class 8 unfiltered.
+    for (const Caso& c :
+         {Caso{"PRECIO3", "12" + s + "5", "12" + s + "5"}, Caso{"PRECIO3", "1" + s + "2" + s + "3", "1" + s + "23"},
+          Caso{"PRECIO3", "1" + m + "234", "1" + m + "234"}, Caso{"PRECIO3", "A-5%", "-5%"},
+          Caso{"PRECIO1", "7" + s + s + "5", "7" + s + "5"}, Caso{"PRECIO8", "A1", "A1"}}) {
         SCOPED_TRACE(std::string(c.columna) + " " + c.teclas);
         QLineEdit* e = E(c.columna);
         e->clear();
-        Escribe(e, c.teclas);
+        Escribe(e, QString::fromStdString(c.teclas));
         EXPECT_EQ(e->text().toStdString(), c.esperado);
     }
     // Backspace passes the filter. (Leaving PRECIO3 above checked its "-5%"

@@ -271,9 +271,10 @@ void GrabacionRapida::Alta() {
         replica_ = true;
     }
 
-    // The price row of the sale list.
+    // The price row of the sale list, only for a price given: a list row
+    // without a price would offer the article at no price.
     w_.pIdLista = lista_;
-    if (Trim(w_.pIdLista).empty()) return;
+    if (Trim(w_.pIdLista).empty() || !d.precio) return;
     const std::string lista = AnchoFijo(Trim(w_.pIdLista), 4);
     std::string nombre;
     ado::Recordset rs;

@@ -391,6 +391,12 @@ void PestanaFlete::BusquedaCodigo2_CodigoSeleccionado() {
             int tecla = 13;
             TxtAux1_KeyDown(i, tecla, 0);
         },
+        // The Enter that chose the code is the element's Enter: a supplier
+        // shows its name, a day lists its articles.
+        [&] {
+            int tecla = 13;
+            TxtAux1_KeyPress(i, tecla);
+        },
         [&] { busqueda_.setVisible(false); },
     });
 }

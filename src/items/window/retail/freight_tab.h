@@ -61,6 +61,8 @@ public:
     void cmdverfcc_Click();
     void BusquedaCodigo2_CodigoSeleccionado();
     void BusquedaCodigo2_LostFocus();
+    // The list's "% seg actual" read again from what each article stores.
+    void RefrescaPorcentajes();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;

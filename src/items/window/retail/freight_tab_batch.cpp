@@ -2,11 +2,13 @@
 // given the percentage in PorcSeguro and saved through GRABAR, as the clerk
 // would do it by hand. Each article is saved whole or not at all by the
 // window's save; the batch itself is no transaction, so what was saved stays
-// after a cancel or a failure.
+// after a cancel or a failure. Escape stops it at the start of a row: the row
+// in hand is finished, so the window is left on a saved article.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/services/data_field.h"
 #include "items/window/retail/freight_tab.h"
@@ -39,6 +41,9 @@ void PestanaFlete::CmdAplicar_Click() {
     const auto dialogo = [](const vb::ErrObject& err) {
         return platform::suite::gUtilGeneral().DialogoError(err, {}, "cmdAplicar_Click");
     };
+    // An Escape pressed before the batch (leaving an article) is no request
+    // to stop it.
+    w_.EscapePulsado = false;
     struct Marca {
         bool& b;
         ~Marca() { b = false; }
@@ -50,9 +55,9 @@ void PestanaFlete::CmdAplicar_Click() {
         bool cancelado = false;
         std::string codigo;
         std::string actual;
-        // Escape, seen whenever pending events ran, stops the batch before the
-        // window is driven any further.
-        const auto eventos = [&] {
+        // Escape, seen whenever pending events ran, is read once a row is
+        // done: the next row is not started.
+        const auto inicioFila = [&] {
             Eventos();
             if (!w_.EscapePulsado) return;
             platform::ui::MsgBox("Proceso cancelado.", platform::ui::vbInformation);
@@ -60,9 +65,10 @@ void PestanaFlete::CmdAplicar_Click() {
             cancelado = true;
             throw vb::ExitRoutine();
         };
+        const auto eventos = [&] { Eventos(); };
         const vb::RoutineResult fila = vb::RunSteps(
             {
-                eventos,
+                inicioFila,
                 [&] {
                     // A row the list no longer holds (refilled meanwhile) counts as empty.
                     if (QTreeWidgetItem* item = lvwDetalleCpra->topLevelItem(r)) {
@@ -87,11 +93,27 @@ void PestanaFlete::CmdAplicar_Click() {
                 [&] {
                     if (!w_.HayError) w_.UtilBriv1_click("GRABAR");
                 },
-                [&] { Eventos(); },
+                eventos,
             },
             dialogo);
         // A skipped row ends its steps early; the error dialog's abort ends the action.
-        if (cancelado || (!fila.completed && !fila.exited)) return;
+        if (cancelado || (!fila.completed && !fila.exited)) break;
+    }
+    // The list shows what each article now stores.
+    vb::RunSteps({[&] { RefrescaPorcentajes(); }}, dialogo);
+}
+
+void PestanaFlete::RefrescaPorcentajes() {
+    auto& db = database::gDBPrincipal();
+    const auto& util = platform::suite::gUtilGeneral();
+    for (int r = 0; r < lvwDetalleCpra->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = lvwDetalleCpra->topLevelItem(r);
+        const std::string codigo = Trim(item->text(0).toStdString());
+        if (codigo.empty()) continue;
+        ado::Recordset rs;
+        db.AbrirRecordset(ConsultaPorcentajeSeguro(util.AnchoFijo(codigo, 25)), rs);
+        if (!rs.Eof()) item->setText(2, QString::fromStdString(Trim(util.ValorNoNulo(rs("PorcSeguro")).AsText())));
+        db.CierraRecordset(rs);
     }
 }
 

@@ -56,6 +56,10 @@ std::string ConsultaArticulosProveedor(const std::string& proveedor) {
     return std::string(kConsultaArticulosFlete) + "cuentaproveedor = " + LiteralFlete(proveedor);
 }
 
+std::string ConsultaPorcentajeSeguro(const std::string& codigo) {
+    return "Select PorcSeguro from Quendaril where idarticulo = " + LiteralFlete(codigo);
+}
+
 std::optional<std::string> PorcentajeFlete(const std::string& netoFactura, const std::string& flete) {
     const auto& util = platform::suite::gUtilGeneral();
     const ado::Currency neto = util.ConvierteMoneda(netoFactura);

@@ -28,6 +28,9 @@ std::optional<std::string> ConsultaArticulosDelDia(const std::string& fecha);
 // articles whose supplier is empty).
 std::string ConsultaArticulosProveedor(const std::string& proveedor);
 
+// The stored insurance percentage of an article (its code as stored).
+std::string ConsultaPorcentajeSeguro(const std::string& codigo);
+
 // The freight over the invoice's net amount, in percent, written with 2
 // decimals and no thousands separators; nullopt when the net amount (as the
 // label shows it) is not above 0.

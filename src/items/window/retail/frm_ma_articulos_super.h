@@ -175,6 +175,11 @@ private:
     std::optional<database::FilasLeidas> PreciosCargados;
     // The grid's sale prices that only a rounding changed, shown as stored.
     void PreciosComoGuardados(TablaCeldas& t) const;
+    // The mark-up and sale-class price of a new sale-list row as the grid
+    // shows the row once loaded (`conIva`: the list's prices include VAT):
+    // the row stores what it shows. A price only the rounding would change
+    // stays as given.
+    void ComoLoMuestraLaGrilla(std::string& utilidad, std::string& precioVenta, bool conIva) const;
     // What the window showed once the article was loaded (or saved): the
     // text fields and check boxes by column, the sale grid as read. The save
     // of a loaded article writes only what differs from it, and the price
@@ -278,6 +283,10 @@ private:
     long CantidadDecimalesMarkup = 0;
     double PorcIva = 0;                     // "piva"
     int DecimalesDeMargen() const override { return static_cast<int>(CantidadDecimalesMarkup); }
+    // Class 3 holds the insurance amount, worked out to three decimals.
+    int DecimalesDeClase(int clase) const override {
+        return clase == 3 ? 3 : FrmArticulosBase::DecimalesDeClase(clase);
+    }
 
     // ---- The sale grid's cell editor (sale_grid_editor.cpp), the survey and
     // offer panel (survey_panel.cpp), the price-row pairs (price_row_update.cpp) ----

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,16 +167,18 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     cmdlibre = Boton("cmdlibre", "1 &libre", t0);
     cmdBuscaHuecos = Boton("cmdBuscaHuecos", "> 10000", t0);
-    cabecera->addWidget(ChkLimpiar);
-    cabecera->addWidget(LblUsuario, 1);
-    cabecera->addWidget(cmdlibre);
-    cabecera->addWidget(cmdBuscaHuecos);
-    v0->addLayout(cabecera);
-    // The title: code and description of the article on screen.
+    // The title: code and description of the article on screen, on the
+    // same row, so that the tabs leave the sale lists their room.
     lbltitulo = new QLabel("Actualizacion de articulos", t0);
     lbltitulo->setObjectName("lbltitulo");
     lbltitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    v0->addWidget(lbltitulo);
+    cabecera->addWidget(ChkLimpiar);
+    cabecera->addWidget(LblUsuario);
+    cabecera->addSpacing(12);
+    cabecera->addWidget(lbltitulo, 1);
+    cabecera->addWidget(cmdlibre);
+    cabecera->addWidget(cmdBuscaHuecos);
+    v0->addLayout(cabecera);
     a.codigo = new QWidget(t0);
     v0->addWidget(a.codigo);
 
@@ -189,18 +193,23 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     // hidden size, colour and sex frame inside.
     auto* vg = new QVBoxLayout(pGeneral);
     vg->setContentsMargins(0, 0, 0, 0);
-    auto* botones = new QHBoxLayout;
-    CmdArtSimilares = Boton("CmdArtSimilares", "Similares", pGeneral);
-    CmdAumentoGlobal = Boton("CmdAumentoGlobal", "Aumento Global", pGeneral);
+    // The page's buttons beside its tab, on the tab bar's row, shown with the
+    // page only: the page's height goes to the fields.
+    auto* esquina = new QWidget(SSTab2);
+    esquina->setObjectName("BotonesDatosGenerales");
+    auto* botones = new QHBoxLayout(esquina);
+    botones->setContentsMargins(0, 0, 0, 0);
+    CmdArtSimilares = Boton("CmdArtSimilares", "Similares", esquina);
+    CmdAumentoGlobal = Boton("CmdAumentoGlobal", "Aumento Global", esquina);
     CmdAumentoGlobal->setEnabled(false);
-    CmdUnidadesDeMedida = Boton("CmdUnidadesDeMedida", "Unidades de &Medida", pGeneral);
-    botones->addStretch(1);
-    CmdBaseMaestra = Boton("CmdBaseMaestra", "CARGA RAPIDA", pGeneral);
+    CmdUnidadesDeMedida = Boton("CmdUnidadesDeMedida", "Unidades de &Medida", esquina);
+    CmdBaseMaestra = Boton("CmdBaseMaestra", "CARGA RAPIDA", esquina);
     CmdBaseMaestra->setToolTip("Busca base de datos de codigos de barra Maestra- Requiere conexion a internet");
     CmdBaseMaestra->hide();
     for (QPushButton* b : {CmdArtSimilares, CmdAumentoGlobal, CmdUnidadesDeMedida, CmdBaseMaestra})
         botones->addWidget(b);
-    vg->addLayout(botones);
+    SSTab2->setCornerWidget(esquina, Qt::TopRightCorner);
+    connect(SSTab2, &QTabWidget::currentChanged, esquina, [esquina](int i) { esquina->setVisible(i == 0); });
     auto* general = new QWidget(pGeneral);
     general->setObjectName("FrmGeneral");
     auto* vgg = new QVBoxLayout(general);
@@ -376,6 +385,12 @@ void FrmMA_ArticulosSuper::ConstruyePestanaMasDatos(ArmadoFormulario& a, QWidget
     a.marcoBarras = Marco("FrmCodigoBarra", "Códigos de Barra", pagina);
     MSFlexGrid5 = new platform::ui::FlexGrid(pagina);
     MSFlexGrid5->setObjectName("MSFlexGrid5");
+    // The units and bar codes keep their rows whole; the custom fields
+    // scroll in what is left, three rows at least.
+    for (QWidget* m : {a.marcoUnidades, static_cast<QWidget*>(a.marcoBarras)})
+        m->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    MSFlexGrid5->setMinimumHeight(3 * MSFlexGrid5->verticalHeader()->defaultSectionSize() +
+                                  2 * MSFlexGrid5->frameWidth());
     v->addWidget(a.marcoUnidades);
     v->addWidget(a.marcoBarras);
     v->addWidget(MSFlexGrid5, 1);
@@ -451,6 +466,11 @@ void FrmMA_ArticulosSuper::ConstruyePanelListasVenta(QVBoxLayout& raiz) {
     v->addLayout(cabecera);
     MSFlexGrid6 = new platform::ui::FlexGrid(FrmPrecios);
     MSFlexGrid6->setObjectName("MSFlexGrid6");
+    // The panel's design height: the titles and six lists in view above the
+    // scroll bar; the tabs above take the rest.
+    MSFlexGrid6->setMinimumHeight(7 * MSFlexGrid6->verticalHeader()->defaultSectionSize() +
+                                  MSFlexGrid6->horizontalScrollBar()->sizeHint().height() +
+                                  2 * MSFlexGrid6->frameWidth());
     v->addWidget(MSFlexGrid6, 1);
     txtEditV = new QLineEdit(FrmPrecios);
     txtEditV->setObjectName("txtEditV");

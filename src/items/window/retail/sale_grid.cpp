@@ -12,6 +12,8 @@
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/field_checks_logic.h"
+#include "items/services/rounding.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/save_frame.h"
 #include "platform/suite/util_general.h"
@@ -84,7 +86,10 @@ TablaCeldas FrmMA_ArticulosSuper::CeldasGrilla() const {
 void FrmMA_ArticulosSuper::PonCeldasGrilla(const TablaCeldas& celdasDadas) {
     TablaCeldas t = celdasDadas;
     const int decArticulo = static_cast<int>(AjustesVentas.cantidadDecimalesArticulos);
-    MuestraImportesGrilla(t, decArticulo, CantidadDecimalesMarkup != 0 ? static_cast<int>(CantidadDecimalesMarkup) : decArticulo);
+    const int decMarkup = CantidadDecimalesMarkup != 0 ? static_cast<int>(CantidadDecimalesMarkup) : decArticulo;
+    // The real mark-up is worked out with the article decimals unless the
+    // mark-up rules are on.
+    MuestraImportesGrilla(t, decArticulo, decMarkup, RespetarMKUP ? decMarkup : decArticulo);
     auto& g = *MSFlexGrid6;
     const int filas = static_cast<int>(t.size());
     const int cols = t.empty() ? 1 : static_cast<int>(t[0].size());
@@ -158,6 +163,23 @@ void FrmMA_ArticulosSuper::PreciosComoGuardados(TablaCeldas& t) const {
     const std::string columna = "PRECIO" + Trim(ClasesVentas.venta);
     MuestraPreciosGuardados(t, ClasesVentas.tituloVenta,
                             [&](const std::string& id) { return PrecioDeFila(*PreciosCargados, id, columna); });
+}
+
+void FrmMA_ArticulosSuper::ComoLoMuestraLaGrilla(std::string& utilidad, std::string& precioVenta, bool conIva) const {
+    TablaCeldas t = {{"LISTA O GRUPO", "MKTEORICO", "MK REAL", ClasesVentas.tituloVenta, "ConIVA", "", "ID"},
+                     {"L", "", utilidad, precioVenta, conIva ? "1" : "0", "L", ""}};
+    // As the grid's load recomputes a row: no cell being edited, the save
+    // not in the way.
+    CalculoGrilla k = ContextoCalculo();
+    k.mkDesdePrecio = RespetarVentaSobreMKUP;
+    k.editandoMkReal = false;
+    k.grabando = false;
+    k.colActual = 0;
+    k.filaActual = -1;
+    items::ventana::CalculaUtilidadGrid(t, k);
+    utilidad = t[1][2];
+    const ado::Currency dado = ImporteTexto(precioVenta), mostrado = ImporteTexto(t[1][3]);
+    if (mostrado != dado && mostrado != items::RedondeaPrecio(dado)) precioVenta = t[1][3];
 }
 
 void FrmMA_ArticulosSuper::RedondeaPreciosListas() {

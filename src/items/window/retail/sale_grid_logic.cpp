@@ -310,12 +310,13 @@ void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta) {
     }
 }
 
-void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup) {
+void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup, int decMkReal) {
     if (t.empty()) return;
     const std::vector<std::string>& titulos = t[0];
     std::vector<std::optional<int>> decimales(titulos.size());
     for (size_t c = 1; c < titulos.size(); ++c) {
-        if (c <= 2) decimales[c] = decMarkup;  // MKTEORICO, MK REAL
+        if (c == 1) decimales[c] = decMarkup;  // MKTEORICO
+        else if (c == 2) decimales[c] = decMkReal;  // MK REAL
         else if (c <= 6) decimales[c] = decArticulo;
         else
             for (const char* titulo : {"Precio9", "Precio10", "% Desc. 1", "% Desc. 2"})

@@ -134,11 +134,12 @@ bool UtilidadDeFilasConPrecio(TablaCeldas& t, CalculoGrilla k, const vb::ErrorHa
 void RedondeaPreciosListas(TablaCeldas& t, const std::string& tituloVenta);
 
 // The grid's amounts in the window's one form for amounts
-// (TextoArticuloExacto), by the layout of TitulosGrilla: the two mark-ups with
-// `decMarkup` decimals; the four class prices, the quantity prices and the
-// offer discounts with `decArticulo`. The titles row, blank cells and cells
-// that are no number stay as they are.
-void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup);
+// (TextoArticuloExacto), by the layout of TitulosGrilla: the theoretical
+// mark-up with `decMarkup` decimals, the real one with `decMkReal`; the four
+// class prices, the quantity prices and the offer discounts with
+// `decArticulo`. The titles row, blank cells and cells that are no number stay
+// as they are.
+void MuestraImportesGrilla(TablaCeldas& t, int decArticulo, int decMarkup, int decMkReal);
 
 // After the load: a sale-class cell that only the rounding changed shows its
 // row's stored price again (`guardado` gives it by the row's ID, the last

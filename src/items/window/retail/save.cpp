@@ -229,8 +229,16 @@ void GrabacionRetail::Listas(QTreeWidget* vista, const std::string& tipo) {
             conIva = !v.IsNull() && v.ToBool() ? 1 : 0;
         }
         db.CierraRecordset(rs);
+        // A sale row stores the mark-up and price the grid will show for it.
+        // Without a sale price there (none given, or a class the row does not
+        // take) no mark-up is worked out: the article's margin goes as it is.
+        ArticuloParaLista articulo = a;
+        const int clase = static_cast<int>(ValorEntero(w_.ClasesVentas.venta));
+        if (tipo == "V" && clase >= 1 && clase <= 8 && static_cast<size_t>(clase) >= kFilaListaRetail.primeraClaseVenta &&
+            !Trim(articulo.precios[static_cast<size_t>(clase - 1)]).empty())
+            w_.ComoLoMuestraLaGrilla(articulo.utilidad, articulo.precios[static_cast<size_t>(clase - 1)], conIva != 0);
         const size_t antes = s.size();
-        AgregaArticuloEnLista(s, l, tipo, conIva, a);
+        AgregaArticuloEnLista(s, l, tipo, conIva, articulo);
         for (size_t k = antes; k < s.size(); ++k) precios_.push_back(s[k]);
     }
 }

@@ -267,8 +267,8 @@ TEST_P(PestanaFleteLote, SavesEveryListedArticleButTheEqualAndTheEmptyRow) {
     }
     EXPECT_EQ(Fila("125"), fila125);  // not saved again
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(25, ' ') + "'"), 0);
-    // The list keeps the percentages read when it was filled.
-    EXPECT_THAT(Lista(), testing::Contains("124|0"));
+    // The list shows the percentages stored now.
+    EXPECT_THAT(Lista(), testing::ElementsAre("124|5", "122|5", "123|5", "125|5", "126|5", "127|5", "  |0"));
 }
 
 // A row whose check refuses it is not saved; a save that fails leaves its
@@ -347,7 +347,8 @@ TEST_P(PestanaFleteVentana, CodeSearchBoxHandsTheSupplierToTheLastFocusedElement
     emit caja->CodigoSeleccionado();
     EXPECT_EQ(TextoDe(PestanaFlete::Proveedor), "2005");
     EXPECT_TRUE(caja->isHidden());
-    EXPECT_EQ(t.lblprovotro->text(), "...");  // the name only after Enter in the field
+    // The Enter that chose it is the field's: the supplier's name shows.
+    EXPECT_EQ(t.lblprovotro->text().toStdString(), "LACTEOS D'ALESSANDRO HNOS.");
     // The box losing the focus is hidden.
     caja->show();
     t.BusquedaCodigo2_LostFocus();

@@ -144,7 +144,7 @@ TEST_P(CadenaRetail, EjemploDelPanelDePrecios) {
     EXPECT_EQ(InteriorRetail::ImporteDescuento(w), M("127.9"));
     EXPECT_EQ(InteriorRetail::ImporteNeto(w), M("872.1"));
     EXPECT_EQ(InteriorRetail::PrecioNeto(w)->text().toStdString(), D("872.10"));
-    EXPECT_EQ(T("precio3"), D("10.00"));
+    EXPECT_EQ(T("precio3"), D("10.000"));  // the insurance in three decimals
     EXPECT_EQ(T("Costo"), D("932.10"));
     EXPECT_EQ(InteriorBase::CostoAnterior(w), M("932.1"));
     EXPECT_EQ(T("Utilidad"), D("25.7075"));  // 1171.72 over 932.10
@@ -208,7 +208,8 @@ TEST_P(CadenaRetail, PoliticaPorFormulas) {
     EXPECT_EQ(T("Costo"), D("100.00"));
     EXPECT_EQ(T("precio1"), D("130.00"));
     EXPECT_EQ(T("precio2"), D("157.30"));
-    for (int k = 3; k <= 8; ++k) EXPECT_EQ(T("precio" + std::to_string(k)), D("0.00")) << k;
+    EXPECT_EQ(T("precio3"), D("0.000"));  // the insurance in three decimals
+    for (int k = 4; k <= 8; ++k) EXPECT_EQ(T("precio" + std::to_string(k)), D("0.00")) << k;
 
     SoloLista("100");
     Pon("Kilos", D("10.004"));

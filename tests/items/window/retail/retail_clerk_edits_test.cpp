@@ -23,6 +23,7 @@
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_clerk_rules.h"
+#include "items/window/retail/retail_station_fixture.h"
 #include "items/window/window_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "support/test_db.h"
@@ -148,6 +149,8 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
     auto& w = AbreYMuestra();
     Carga(GetParam().codigo);
     GetParam().edita(*this);
+    // The ticked list's row shows the mark-up it stores.
+    if (std::string(GetParam().nombre) == "Tilde") EXPECT_EQ(itemstest::CeldaDeVentas(w, "LISTA DISTRIBUIDORES", "MK REAL"), "23,97");
     e_->Tecla(Qt::Key_F2);
     EXPECT_FALSE(InteriorBase::HayError(w));
     std::vector<clerk::Cambio> cambios;
@@ -156,9 +159,16 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
     // Typed values are stored as typed.
     if (std::string(GetParam().nombre) == "PrecioDeUnaLista") EXPECT_EQ(Valor(cambios, "Tormiral", "PRECIO4"), "3100");
     if (std::string(GetParam().nombre) == "MarkUpDeUnaLista") EXPECT_EQ(Valor(cambios, "Tormiral", "Utilidad"), "20");
+    // 1 % of the list price 1380, and the cost 1240 with it: nothing near three times the cost.
+    if (std::string(GetParam().nombre) == "Seguro") {
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO3"), "13.8");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "COSTO"), "1253.8");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO4"), "1755.32");  // 40 % over it
+    }
 }
 
 const std::string k171 = "Quendaril['                      171'].";
+const std::string k130 = "Quendaril['                      130'].";
 const std::string k19Codigo = "                       19";
 const std::string k14Codigo = "                       14";
 const std::string k19 = "Quendaril['" + k19Codigo + "'].";
@@ -172,6 +182,10 @@ const Edicion kEdiciones[] = {
     // A discount: the cost (and its date) and the sale class's margin.
     {"Descuento", "171", [](EdicionUnica& f) { f.Teclea("DTO4", "3"); },
      {k171 + "Dto4", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "UTILIDAD"}},
+    // The insurance percentage: the insurance on the list price, the cost
+    // with it (and its date), and the sale class at its kept margin.
+    {"Seguro", "130", [](EdicionUnica& f) { f.Teclea("PorcSeguro", "1"); },
+     {k130 + "PorcSeguro", k130 + "PRECIO3", k130 + "COSTO", k130 + "FhUltimoCosto", k130 + "PRECIO4"}},
     // One list's price: that row's price, as typed, and its mark-up; no other row.
     {"PrecioDeUnaLista", "14", [](EdicionUnica& f) { f.CeldaVentas("LISTA WEB", "VENTA", "3100"); },
      {"Tormiral['  21'].PRECIO4", "Tormiral['  21'].Utilidad"}},
@@ -185,12 +199,14 @@ const Edicion kEdiciones[] = {
       "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='CJ', IDUNIDAD_EQUIV='UN', COEFICIENTE=10, PARATODOS=0",
       "S_TA_EQUIV + IDARTICULO='" + k19Codigo + "', IDUNIDAD='DOC', IDUNIDAD_EQUIV='UN', COEFICIENTE=12, PARATODOS=1"}},
     // A sale list ticked: its row, saved at once, takes the article's cost,
-    // its class-4 price and margin (classes 5 to 8 it lacks stay empty) and
-    // the list's VAT flag; the cola's family base mark-up (18) lets F2 save.
+    // its class-4 price (classes 5 to 8 it lacks stay empty), the list's VAT
+    // flag, and the mark-up the grid shows for that price in that list (the
+    // price holds the VAT there: 2985 / 1.21 over 1990); the cola's family
+    // base mark-up (18) lets F2 save.
     {"Tilde", "14", [](EdicionUnica& f) { f.TildeVenta("LISTA DISTRIBUIDORES"); },
      {"Tormiral + IDLISTA='   3', NOMBRE='LISTA DISTRIBUIDORES', IDARTICULO='" + k14Codigo +
       "', TIPOLISTA='V', CONIVA=1, COSTO=1990, PRECIO4=2985, CUENTAPROVEEDOR='2031', IDARTICULOPROVEEDOR='', "
-      "IDUNIDAD='UN', Utilidad=50, ModificaPrecios='0123', DESDETRIGGER=0, ID=, descripcionarticulo='GASEOSA COLA "
+      "IDUNIDAD='UN', Utilidad=23.97, ModificaPrecios='0123', DESDETRIGGER=0, ID=, descripcionarticulo='GASEOSA COLA "
       "2,25L', DTO1=10, DTO2=5, DTO3=0, DTO4=0, DTO5=0, REC1=0, REC2=0, REC3=0, POLITICAPRECIOS='', RUBRO='   5', "
       "TIPO='   1', MKTEORICO=0, DTO6=0, DTO7=0, DTO8=0, DTO9=0"}},
     // A sale list unticked: its row goes, nothing else.

@@ -220,9 +220,14 @@ TEST_P(SuperMostrada, TeclasDePrecioYTitulo) {
     w_->SSTab2->setCurrentIndex(1);
     const std::string s = S();
     auto* p1 = qobject_cast<QLineEdit*>(w_->Campo("PRECIO1"));
+    // A second decimal sign and a letter are refused; no key becomes another.
     p1->clear();
-    Escribe(p1, "12,5.3A-");
+    Escribe(p1, QString::fromStdString("12" + s + "5" + s + "3A-"));
     EXPECT_EQ(p1->text().toStdString(), "12" + s + "53-");
+    const std::string m = s == "," ? "." : ",";  // the thousands sign goes in as typed
+    p1->clear();
+    Escribe(p1, QString::fromStdString("1" + m + "234"));
+    EXPECT_EQ(p1->text().toStdString(), "1" + m + "234");
     // Class 8 takes the general filter: letters pass.
     const int i8 = items::IndiceDeCampo(w_->txtFields, "PRECIO8");
     int a = 'A';

@@ -126,8 +126,9 @@ TEST_P(CargaRetail, CamposImportesOrigenYValoresRecordados) {
 }
 
 // Every amount the load shows is in one form: the station's decimal sign and
-// the article's decimals (the mark-up's for the margin), more stored decimals
-// kept; a quantity and the VAT rate with the station's sign, as stored.
+// the article's decimals (the mark-up's for the margin, three for the
+// insurance amount of class 3), more stored decimals kept; a quantity and the
+// VAT rate with the station's sign, as stored.
 TEST_P(CargaRetail, ImportesEnUnaSolaForma) {
     Articulo("PRECIO8 = 3150.125, Utilidad = 40, Kilos = 0.5");
     auto& w = Ventana();
@@ -137,7 +138,7 @@ TEST_P(CargaRetail, ImportesEnUnaSolaForma) {
     const struct {
         const char* columna;
         const char* texto;  // "." the station's sign
-    } casos[] = {{"Costo", "3150.00"}, {"precio1", "4410.00"},   {"precio2", "5336.10"}, {"precio3", "4095.00"},
+    } casos[] = {{"Costo", "3150.00"}, {"precio1", "4410.00"},   {"precio2", "5336.10"}, {"precio3", "4095.000"},
                  {"precio4", "3937.50"}, {"precio8", "3150.125"}, {"Utilidad", "40.000"}, {"Impuestos", "0.00"},
                  {"Dto1", "5.00"},      {"Rec1", "1.50"},       {"PorcSeguro", "0.00"}, {"Kilos", "0.5"},
                  {"TasaIVA", "21"}};
