@@ -42,6 +42,7 @@ void FrmMA_Articulos::Inicializa() {
     MarcaSinArticulo();
     EsBaja = ImagenModificada = CodigoDuplicado = false;
     FilaCargada.clear();
+    OlvidaTextosCargados();
     OlvidaCamposPrecios();
     // 2. The item recordset and the user's price right.
     TablaActiva = "Quendaril";

@@ -292,6 +292,36 @@ void FrmArticulosBase::CargaImagenArticulo(bool LimpiaSinImagen) {
     if (LimpiaSinImagen || tieneRuta) PanelImagen1->LimpiaImagen();
 }
 
+// ---- What the window showed once the article was loaded ----
+
+namespace {
+std::string ClaveCargada(const std::string& columna) { return platform::text::UCase(Trim(columna)); }
+}  // namespace
+
+void FrmArticulosBase::RecuerdaTextosCargados() {
+    OlvidaTextosCargados();
+    for (QWidget* c : txtFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) TextosCargados[ClaveCargada(columna)] = TextoControl(c);
+    }
+    for (QCheckBox* c : ChkFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) ChecksCargados[ClaveCargada(columna)] = c->checkState() != Qt::Unchecked;
+    }
+}
+
+void FrmArticulosBase::OlvidaTextosCargados() {
+    TextosCargados.clear();
+    ChecksCargados.clear();
+}
+
+bool FrmArticulosBase::ComoCargado(const std::string& columna) const {
+    const auto it = TextosCargados.find(ClaveCargada(columna));
+    return it != TextosCargados.end() && Trim(it->second) == Trim(TextoCampo(columna));
+}
+
 // ---- Rows of the components and tasks grids costed ----
 
 items::clsTotales& FrmArticulosBase::TotalesVentana() {
