@@ -105,13 +105,15 @@ void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
 }
 
 void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
-    (void)Shift;
     // The release of a key that ran a window command (F2 saved, F3 cleared...)
     // is no typing: the field's code search stays closed.
     if (KeyCode != 0 && KeyCode == teclaDeComando_) {
         teclaDeComando_ = 0;
         return;
     }
+    // Nor is a shortcut (Ctrl+A selects the text, which the next key replaces).
+    constexpr int kCtrlOAlt = 2 | 4;
+    if (Shift & kCtrlOAlt) return;
     auto* campo = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(Index)]);
     BusquedaCodigo1->SetgConnString(database::gDBPrincipal().gConnString);
     BusquedaCodigo1->Buscar = TextoControl(txtFields[static_cast<size_t>(Index)]);

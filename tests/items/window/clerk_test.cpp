@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "controls/codesearch/code_search.h"
+#include "items/costconfirm/frm_confirmar.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/field_map.h"
@@ -310,6 +311,11 @@ const Rechazo kRechazos[] = {
     // A number no column can hold.
     // A number no column can hold, typed and saved from its field.
     {"StockMinimoInfinito", "101", "PuntoPedido", "1e309", nullptr, "Stock Mínimo: \"1e309\" no es un número.", "",
+     nullptr, true},
+    // A stock limit below zero means nothing.
+    {"StockMinimoNegativo", "101", "PuntoPedido", "-5", nullptr, "Stock Mínimo: no admite valores negativos.", "",
+     nullptr, true},
+    {"StockMaximoNegativo", "101", "PuntoMaximo", "-1", nullptr, "Stock Máximo: no admite valores negativos.", "",
      nullptr, true},
 };
 
@@ -914,5 +920,110 @@ const RechazoAlSalir kRechazosAlSalir[] = {
 
 INSTANTIATE_TEST_SUITE_P(Campos, RechazosAlSalir, testing::ValuesIn(kRechazosAlSalir),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// ---- The article's unit typed through its code-search box ----
+
+// A unit the unit table does not hold, typed as a clerk does (the box opens
+// on the first letter and keeps the code it cannot find): refused when the
+// field is left with Enter and again by F2, and nothing is written, neither
+// the unit nor an equivalence for it.
+class UnidadTecleada : public Empleo {};
+
+TEST_F(UnidadTecleada, InexistenteSeRechazaYNadaSeEscribe) {
+    AbreYMuestra();
+    Carga("121");
+    QWidget* unidad = w_->Campo("IdUnidad");
+    const Foto antes = Fotografia(db_.path());
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    e_->Entra(unidad);
+    e_->Tecla(Qt::Key_End);
+    for (int i = 0; i < 4; ++i) e_->Tecla(Qt::Key_Backspace);
+    e_->Escribe("XX");
+    const size_t preguntas = op_.Asked().size();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_EQ(op_.Asked().size(), preguntas + 1);
+    EXPECT_EQ(platform::text::Trim(T("IdUnidad")), "XX");
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    Graba();
+    EXPECT_EQ(op_.Asked().size(), preguntas + 2);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// Ctrl+A and a unit typed over the selected one: the typed code replaces it.
+TEST_F(UnidadTecleada, LoTecleadoSobreLaSeleccionLaReemplaza) {
+    AbreYMuestra();
+    Carga("104");
+    QWidget* unidad = w_->Campo("IdUnidad");
+    e_->Entra(unidad);
+    e_->Tecla(Qt::Key_A, Qt::ControlModifier);
+    e_->Escribe("CJ");
+    const auto* caja = InteriorBase::BusquedaCodigo1(*w_);
+    const std::string escrito = caja->isVisible() ? caja->TxtBusqueda->text().toStdString() : T("IdUnidad");
+    EXPECT_EQ(platform::text::Trim(escrito), "CJ");
+}
+
+// The working and bar-code units refuse an unknown code the same way.
+class UnidadSecundariaInexistente : public Empleo, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnidadSecundariaInexistente, SeRechazaAlGrabar) {
+    AbreYMuestra();
+    Carga("101");
+    items::PonTextoControl(w_->Campo(GetParam()), "ZZ");
+    const Foto antes = Fotografia(db_.path());
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    Graba();
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, UnidadSecundariaInexistente, testing::Values("UD_CPRA", "UD_STOCK", "UD_TTE", "UMCB1", "UMCB4"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// ---- A new article's VAT rate ----
+
+// F3, Enter, a description and the unit, F2: a new article without a rate
+// takes the station's ("PIVA", 21 in the demo), as the field's hint says; an
+// exempt one keeps none.
+class TasaDelNuevo : public Empleo, public testing::WithParamInterface<bool> {};
+
+TEST_P(TasaDelNuevo, LaDeLaEstacionSalvoExento) {
+    const bool exento = GetParam();
+    AbreYMuestra();
+    e_->Tecla(Qt::Key_F3);
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+    e_->Entra(w_->txtFields[0]);
+    e_->Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::EsNuevo(*w_));
+    Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
+    Clerk().Tecla(Qt::Key_Return);
+    e_->Entra(w_->Campo("IdUnidad"));
+    Pon("IdUnidad", "UN");
+    Clerk().Tecla(Qt::Key_Return);
+    if (exento) w_->Check("Exento")->setChecked(true);
+    op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    Graba();
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    ado::Recordset rs;
+    rs.Open("SELECT TasaIVA FROM Quendaril WHERE DESCRIPCION = 'ARTICULO NUEVO'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    const ado::Value tasa = rs("TasaIVA").GetValue();
+    EXPECT_EQ(tasa.IsNull() ? std::string("<null>") : tasa.ToString(), exento ? "0" : "21");
+}
+
+INSTANTIATE_TEST_SUITE_P(Alta, TasaDelNuevo, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Exento" : "Gravado"); });
 
 }  // namespace
