@@ -854,6 +854,9 @@ protected:
     void ComandoReporte();
     void ComandoCerrar();
     void ComandoCancelar();
+    // Before a key (Esc) or the window's close box ends the program: asked,
+    // No by default; true to go on.
+    bool ConfirmaSalida();
     void SeleccionaCodigo();
     // The save's cost confirmation: when the cost on screen differs from the
     // loaded one (and this is no draft), the quotations' pass and the

@@ -277,6 +277,7 @@ void FrmArticulosBase::CargaImagenArticulo(bool LimpiaSinImagen) {
     const std::string codigo = Trim(TextoNoNulo(rs, "IdArticulo", true));
     const bool tieneRuta = !TextoNoNulo(rs, "RutaImagen", true).empty();
     const std::string carpeta = imagenes::RutaAbsoluta(RutaImagenes);
+    PanelImagen1->OlvidaMensaje();
     if (!tieneRuta) PanelImagen1->LimpiaImagen();
     for (const imagenes::CandidatoImagen& c : imagenes::CandidatosImagen(carpeta, codigo, tieneRuta)) {
         const auto barra = c.ruta.find_last_of('/');
