@@ -839,6 +839,68 @@ TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
 INSTANTIATE_TEST_SUITE_P(Articulo101, MargenAusente, testing::ValuesIn(kMargenes),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// Article 3 as the demo stores it, without class prices: a margin of 0 (the
+// column's default) makes the new cost the sale price; a missing one, on the
+// demo row or on the sparse copy, gives no price. Typed with Enter, F2.
+struct CasoSinPrecios {
+    const char* nombre;
+    bool dispersa;
+    const char* utilidad;  // the stored UTILIDAD; nullptr: as the demo has it
+    const char* precio1;   // PRECIO1 after the save; "<vacio>": NULL or 0
+};
+
+class CostoSinPrecios : public Empleo, public testing::WithParamInterface<CasoSinPrecios> {
+protected:
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
+};
+
+TEST_P(CostoSinPrecios, PrecioDeVentaSoloDeUnMargenGuardado) {
+    const std::string k3 = std::string(24, ' ') + "3";
+    if (GetParam().utilidad) Articulo(std::string("UTILIDAD = ") + GetParam().utilidad, k3);
+    AbreYMuestra();
+    Carga("3");
+    e_->Pestana(w_->SSTab2, 1);
+    Clerk().Reemplaza("Costo", "101");
+    Clerk().Tecla(Qt::Key_Return);
+    // The window shows the margin as stored: "0,00" (or "0.00") for 0, nothing for a missing one.
+    EXPECT_EQ(T("UTILIDAD").empty(), GetParam().dispersa || GetParam().utilidad != nullptr);
+    // Article 3 is a component of the fixings kit (not on the sparse copy):
+    // the clerk carries the new cost to it.
+    if (!GetParam().dispersa) {
+        op_.OnModal("FrmConfirmar", [](QDialog& d) {
+            static_cast<items::FrmConfirmar&>(d).cmdAutorizar->click();
+            return d.result();
+        });
+        op_.AnswerMsgBox(platform::ui::vbOK).Text("Actualizanción Finalizada!!!");
+    }
+    Graba();
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, COSTO, UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + k3 + "'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs("COSTO").GetValue().ToString(), "101");
+    const ado::Value precio = rs("PRECIO1").GetValue();
+    if (std::string(GetParam().precio1) == "<vacio>")
+        EXPECT_TRUE(precio.IsNull() || precio.ToString() == "0") << precio.ToString();
+    else
+        EXPECT_EQ(precio.IsNull() ? std::string("<null>") : precio.ToString(), GetParam().precio1);
+    // The margin stays as it was stored.
+    const ado::Value u = rs("UTILIDAD").GetValue();
+    EXPECT_EQ(u.IsNull() ? std::string("NULL") : u.ToString(),
+              GetParam().utilidad ? GetParam().utilidad : (GetParam().dispersa ? "NULL" : "0"));
+}
+
+const CasoSinPrecios kSinPrecios[] = {
+    {"MargenCero", false, nullptr, "101"},
+    {"MargenNulo", false, "NULL", "<vacio>"},
+    {"Dispersa", true, nullptr, "<vacio>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Articulo3, CostoSinPrecios, testing::ValuesIn(kSinPrecios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
 
 namespace {
