@@ -139,7 +139,11 @@ void Dll_Display::CartelInicio(const std::string& Titulo, bool PermiteCancelar) 
         [&] { Cartel().Timer1->setInterval(100); },
         [&] { Cartel().setWindowTitle(QString::fromStdString(Titulo)); },
         [&] { Cartel().CmdDisplayCancelar->setVisible(PermiteCancelar); },
+        [&] { Cartel().setAttribute(Qt::WA_ShowWithoutActivating, !tomaElTeclado_); },
         [&] { Cartel().show(); },
+        [&] {
+            if (tomaElTeclado_) Cartel().activateWindow();
+        },
     });
 }
 
