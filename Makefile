@@ -99,5 +99,11 @@ sanitize: deps $(SANITIZE_DIR)/build.ninja
 build-time:
 	./scripts/build-time
 
+# The pictures of docs/pictures/, taken again by the display tests that show
+# the main windows on a virtual display.
+.PHONY: docs-pictures
+docs-pictures: configure
+	./scripts/docs-pictures $(BUILD_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR)
