@@ -872,6 +872,7 @@ private:
     const VarianteVentana& variante_;
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
+    int teclaDeAtajo_ = 0;    // the last key a field took with Ctrl or Alt held
     std::shared_ptr<items::clsTotales> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
     // the index of the first field and check box of each column, its letter

@@ -1019,18 +1019,35 @@ TEST_F(UnidadTecleada, InexistenteSeRechazaYNadaSeEscribe) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
-// Ctrl+A and a unit typed over the selected one: the typed code replaces it.
-TEST_F(UnidadTecleada, LoTecleadoSobreLaSeleccionLaReemplaza) {
+// Ctrl+A and a unit typed over the selected one: the typed code replaces it,
+// whichever key the clerk lets go first (Ctrl's release before the letter's
+// once opened the search box with the old text).
+class SeleccionDeLaUnidad : public Empleo, public testing::WithParamInterface<bool> {};
+
+TEST_P(SeleccionDeLaUnidad, LoTecleadoLaReemplaza) {
+    const bool ctrlPrimero = GetParam();
     AbreYMuestra();
     Carga("104");
-    QWidget* unidad = w_->Campo("IdUnidad");
-    e_->Entra(unidad);
-    e_->Tecla(Qt::Key_A, Qt::ControlModifier);
+    e_->Entra(w_->Campo("IdUnidad"));
+    QWidget* campo = QApplication::focusWidget();
+    ASSERT_NE(campo, nullptr);
+    QTest::keyPress(campo, Qt::Key_Control, Qt::NoModifier);
+    QTest::keyPress(campo, Qt::Key_A, Qt::ControlModifier);
+    if (ctrlPrimero) {
+        QTest::keyRelease(campo, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(campo, Qt::Key_A, Qt::NoModifier);
+    } else {
+        QTest::keyRelease(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(campo, Qt::Key_Control, Qt::ControlModifier);
+    }
     e_->Escribe("CJ");
     const auto* caja = InteriorBase::BusquedaCodigo1(*w_);
     const std::string escrito = caja->isVisible() ? caja->TxtBusqueda->text().toStdString() : T("IdUnidad");
     EXPECT_EQ(platform::text::Trim(escrito), "CJ");
 }
+
+INSTANTIATE_TEST_SUITE_P(CtrlA, SeleccionDeLaUnidad, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "CtrlSueltoPrimero" : "LetraSueltaPrimero"); });
 
 // The working and bar-code units refuse an unknown code the same way.
 class UnidadSecundariaInexistente : public Empleo, public testing::WithParamInterface<const char*> {};
