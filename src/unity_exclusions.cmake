@@ -13,6 +13,8 @@ set(QUENDARIL_UNITY_EXCLUDED_SRC
   platform/suite/ini_reader.cpp
   platform/suite/spreadsheet_editor.cpp
   platform/suite/util_general.cpp
+  # Compiled into a fuzz target too, which links the rest of its library.
+  platform/report/report_formula.cpp
   session/config_store.cpp
   session/kema_core.cpp
   session/replication.cpp

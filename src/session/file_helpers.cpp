@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/util/paths.h"
+#include "platform/util/windows_path.h"
 #include "session/config_store.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
@@ -21,16 +22,6 @@ using namespace platform::text;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool EsRutaWindows(const std::string& r) {
-    return r.find('\\') != std::string::npos ||
-           (r.size() >= 2 && r[1] == ':' && std::isalpha(static_cast<unsigned char>(r[0])));
-}
-
-std::string Barras(std::string r) {
-    std::replace(r.begin(), r.end(), '\\', '/');
-    return r;
-}
 
 std::string UneRuta(std::string carpeta, std::string resto) {
     while (!carpeta.empty() && carpeta.back() == '/') carpeta.pop_back();
@@ -48,44 +39,12 @@ bool ArchivoLegible(const std::string& ruta) {
 }  // namespace
 
 std::string MapeaRutaWindows(const std::string& Ruta, const std::string& Mapeo) {
-    if (!EsRutaWindows(Ruta)) return Ruta;
-
-    struct Entrada {
-        std::string prefijo, carpeta;
-    };
-    std::vector<Entrada> entradas;
-    size_t i = 0;
-    while (i <= Mapeo.size()) {
-        size_t fin = Mapeo.find(';', i);
-        if (fin == std::string::npos) fin = Mapeo.size();
-        const std::string item = Mapeo.substr(i, fin - i);
-        const size_t igual = item.find('=');
-        if (igual != std::string::npos) {
-            std::string prefijo = Trim(item.substr(0, igual));
-            std::replace(prefijo.begin(), prefijo.end(), '/', '\\');
-            const std::string carpeta = Trim(item.substr(igual + 1));
-            if (!prefijo.empty() && !carpeta.empty()) entradas.push_back({prefijo, carpeta});
-        }
-        i = fin + 1;
-    }
-    std::sort(entradas.begin(), entradas.end(),
-              [](const Entrada& a, const Entrada& b) { return a.prefijo.size() > b.prefijo.size(); });
-
-    const std::string mayus = UCase(Ruta);
-    for (const auto& e : entradas) {
-        const std::string p = UCase(e.prefijo);
-        if (mayus.compare(0, p.size(), p) != 0) continue;
-        // The prefix ends at a separator: "\\srv\share" does not take "\\srv\share2".
-        const bool cierra = p.back() == '\\' || p.back() == ':' || Ruta.size() == p.size() || Ruta[p.size()] == '\\';
-        if (!cierra) continue;
-        return UneRuta(e.carpeta, Barras(Ruta.substr(p.size())));
-    }
-    return Barras(Ruta);
+    return platform::MapeaRutaWindows(Ruta, Mapeo);
 }
 
 std::string MapeaRutaWindows(const std::string& Ruta) {
-    if (!EsRutaWindows(Ruta)) return Ruta;
-    return MapeaRutaWindows(Ruta, Cfg("MapeoRutas"));
+    // Only a path in Windows form reads the setting.
+    return platform::MapeaRutaWindows(Ruta, platform::EsRutaWindows(Ruta) ? Cfg("MapeoRutas") : std::string());
 }
 
 std::string RutaAbsoluta(const std::string& Ruta) {
@@ -94,6 +53,7 @@ std::string RutaAbsoluta(const std::string& Ruta) {
     const size_t punto = Ruta.find('.');
     const bool carpeta = punto == std::string::npos || punto == 0;
     const std::string ruta = MapeaRutaWindows(Ruta);
+    if (ruta.empty()) return {};  // a path that names no file
     if (carpeta) {
         const std::string r = absoluta ? ruta : UneRuta(platform::DataFolder(), ruta);
         return r.back() == '/' ? r : r + "/";
@@ -214,18 +174,6 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) 
         vb::RethrowIfUnwind();
         return false;
     }
-}
-
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre) {
-    std::string dir = carpeta;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    std::error_code ec;
-    if (fs::is_regular_file(dir + nombre, ec)) return dir + nombre;
-    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string a = it->path().filename().string();
-        if (IEquals(a, nombre) && it->is_regular_file(ec)) return dir + a;
-    }
-    return dir + nombre;
 }
 
 }  // namespace session

@@ -4,20 +4,20 @@
 
 #include <string>
 
+#include "platform/util/windows_path.h"
+
 namespace session {
 
-// A path as stored by the suite, in Linux form: backslashes become "/", and a
-// drive or share prefix ("C:\", "\\server\share") is replaced through the
-// setting "MapeoRutas" of the configuration, entries "prefix=folder" separated
-// by ";" ("C:\=/srv/c;\\server\share=/mnt/share"), matched without regard to
-// case, the longest prefix first. A prefix without an entry stays ("C:/x").
-// A Linux path comes back as it is.
+// A path as stored by the suite, in Linux form, mapped through the setting
+// "MapeoRutas" of the configuration (platform::MapeaRutaWindows tells how:
+// prefixes replaced, folders and file name matched without regard to case, a
+// path holding NUL refused with ""). A Linux path comes back as it is.
 std::string MapeaRutaWindows(const std::string& Ruta);
 // The same with the mapping text given (the setting's value).
 std::string MapeaRutaWindows(const std::string& Ruta, const std::string& Mapeo);
 
 // The path completed against the program folder (the data folder):
-// - shorter than 3 characters: "";
+// - shorter than 3 characters, or holding NUL: "";
 // - a folder (no ".", or "." only as its first character) ends with "/";
 // - relative paths go under the program folder, absolute ones ("/…", a drive
 //   or a share, mapped) stay where they are.
@@ -40,6 +40,8 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino);
 // The file of the folder whose name equals `nombre`, exactly or else without
 // regard to case; `carpeta` + `nombre` when there is none (or the folder cannot
 // be read). An empty folder is the current one.
-std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre);
+inline std::string BuscaArchivoSinMayusculas(const std::string& carpeta, const std::string& nombre) {
+    return platform::BuscaSinMayusculas(carpeta, nombre);
+}
 
 }  // namespace session

@@ -215,6 +215,42 @@ TEST_P(TotalesDeLinea, OtherConceptsTaxedOrExempt) {
     }
 }
 
+// A cell of the line that cannot be read is told naming the line and the
+// column, and never taken as 0: before, "abc" became "0.00" in the concept's
+// own cell and the article's totals were written from a quantity of 0.
+// Whatever the answer short of a retry, the line keeps its cells.
+TEST_P(TotalesDeLinea, ACellThatCannotBeReadIsToldAndNothingIsWrittenFromIt) {
+    for (const auto answer : {platform::ui::vbIgnore, platform::ui::vbAbort}) {
+        clsTotales t;
+        auto otros = Grilla(7, {{1, "abc"}, {2, "x"}});
+        op_.AnswerMsgBox(answer)
+            .Text("Ha ocurrido el Siguiente Error (13) Otros conceptos, línea 1, columna 1: \"abc\" no es un número.")
+            .Title(" - TotalizaLineaOtrosConceptos Aviso al operador!!! - 2 ");
+        t.TotalizaLineaOtrosConceptos(*otros, 1, "A", false, false, false);
+        EXPECT_EQ(otros->TextMatrix(1, 1), "abc");
+        EXPECT_EQ(otros->TextMatrix(1, 2), "x");
+
+        for (const auto& [col, texto] : std::vector<std::pair<int, std::string>>{
+                 {8, "abc"}, {8, "1.2.3"}, {20, "1e309"}, {14, "1000000000"}, {36, "-21"}}) {
+            SCOPED_TRACE(texto);
+            Celdas linea{{8, "2"}, {14, "10"}, {17, "y"}, {18, "z"}, {20, "100"}};
+            auto arts = Grilla(119, linea);
+            arts->SetTextMatrix(1, col, texto);
+            op_.AnswerMsgBox(answer).TextContains("Artículos, línea 1, columna " + std::to_string(col) + ": ");
+            std::string letra = "A";
+            t.TotalizaLineaArticulos(*arts, 1, letra, "ART", false, false, false, true, "FC", true);
+            EXPECT_EQ(arts->TextMatrix(1, 17), "y");
+            EXPECT_EQ(arts->TextMatrix(1, 18), "z");
+            EXPECT_EQ(arts->TextMatrix(1, col), texto);
+        }
+        auto tareas = Grilla(24, {{2, "1:3O"}, {3, "7"}, {4, "w"}, {6, "1000"}});
+        op_.AnswerMsgBox(answer).TextContains("Tareas, línea 1, columna 2: \"1:3O\" no es un número.");
+        t.TotalizaLineaTareas(*tareas, 1, "A", "EMBO", true);
+        EXPECT_EQ(tareas->TextMatrix(1, 4), "w");
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeLinea, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace totaleslinea

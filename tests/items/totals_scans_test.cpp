@@ -463,21 +463,25 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
     auto otros = Conceptos({{"Flete", "100"}});
     auto totaliza = [&](clsTotales& t) { return t.ObtieneImporte(nullptr, arts.get(), otros.get(), "1", "A"); };
 
-    // Leaving: the members keep what was written before the error.
+    // Leaving: the members keep what was written before the error, and the
+    // totals say they are not whole.
     {
         clsTotales t;
         t.mTotal = C(77);
         t.mImporteIVAOtros = C(5);
-        op_.AnswerMsgBox(platform::ui::vbAbort);
+        op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("Artículos, línea 1: el importe de la línea está fuera");
         EXPECT_EQ(totaliza(t), C(77));
         EXPECT_EQ(t.mImporteIVAOtros, Currency());
+        EXPECT_TRUE(t.mTotalIncompleto);
     }
-    // Ignoring: the next steps run; the concept alone is totalled.
+    // Ignoring leaves too: going on would total the concept alone (121) as if
+    // it were the voucher.
     {
         clsTotales t;
         op_.AnswerMsgBox(platform::ui::vbIgnore);
-        EXPECT_EQ(totaliza(t), C(121));
-        EXPECT_EQ(t.mImporteIVAOtros, C(21));
+        EXPECT_EQ(totaliza(t), Currency());
+        EXPECT_EQ(t.mImporteIVAOtros, Currency());
+        EXPECT_TRUE(t.mTotalIncompleto);
     }
     // Retrying runs the failing step again, asking again.
     {
@@ -486,7 +490,129 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
         op_.AnswerMsgBox(platform::ui::vbRetry);
         op_.AnswerMsgBox(platform::ui::vbAbort);
         EXPECT_EQ(totaliza(t), C(77));
+        EXPECT_TRUE(t.mTotalIncompleto);
     }
+    // A whole voucher clears the mark.
+    {
+        clsTotales t;
+        t.mTotalIncompleto = true;
+        EXPECT_EQ(t.ObtieneImporte(nullptr, nullptr, otros.get(), "1", "A"), C(121));
+        EXPECT_FALSE(t.mTotalIncompleto);
+    }
+}
+
+// A line whose cell cannot be read, or whose value or amount is out of range,
+// is told naming the grid, the line and the column, and no total is handed
+// on: before, such a line dropped out (242 became 121) or its amount went in
+// silently (a discount of 10^9 % gave a negative total).
+TEST_P(TotalesDeGrillas, ALineThatCannotBeReadIsToldAndNoTotalIsHandedOn) {
+    struct Caso {
+        int columna;
+        const char* texto;
+        const char* aviso;  // part of the box's text
+    };
+    const Caso casos[] = {
+        {8, "abc", "(13) Artículos, línea 2, columna 8 (Cant.): \"abc\" no es un número."},
+        {8, "", "(13) Artículos, línea 2, columna 8 (Cant.): está vacía."},
+        {8, "  ", "(13) Artículos, línea 2, columna 8 (Cant.): está vacía."},
+        {8, "1e309", "(13) Artículos, línea 2, columna 8 (Cant.): \"1e309\" no es un número."},
+        {8, "1.2.3", "(13) Artículos, línea 2, columna 8 (Cant.): \"1.2.3\" no es un número."},
+        {8, "99999999999999999", "(6) Artículos, línea 2, columna 8 (Cant.): el valor está fuera de lo que admite"},
+        {20, "abc", "(13) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): \"abc\" no es un número."},
+        {20, "", "(13) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): está vacía."},
+        {20, "99999999999999999", "(6) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): el valor está fuera"},
+        {14, "1000000000", "(6) Artículos, línea 2, columna 14 (% Dto.): 1000000000 no es un porcentaje de -100 a 100."},
+        {14, "12ab", "(13) Artículos, línea 2, columna 14 (% Dto.): \"12ab\" no es un número."},
+        {36, "1000000000", "(6) Artículos, línea 2, columna 36 (IVA): 1000000000 no es un porcentaje de 0 a 100."},
+        {36, "-21", "(6) Artículos, línea 2, columna 36 (IVA): -21 no es un porcentaje de 0 a 100."},
+        {17, "x", "(13) Artículos, línea 2, columna 17 (Importe): \"x\" no es un número."},
+        {99, "0,0,1", "(13) Artículos, línea 2, columna 99: \"0,0,1\" no es un número."},
+        {8, "900000000000", "(6) Artículos, línea 2: el importe de la línea está fuera de lo que admite un importe."},
+    };
+    for (const auto& answer : {platform::ui::vbIgnore, platform::ui::vbAbort}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + " in column " + std::to_string(c.columna));
+            auto arts = Articulos({{"1", "100", "121"}, {"1", "100", "121"}});
+            for (auto [col, titulo] : {std::pair{8, "Cant."}, {14, "% Dto."}, {17, "Importe"}, {20, "AuxPrecioSinIVA"},
+                                       {36, "IVA"}})
+                arts->SetTextMatrix(0, col, titulo);
+            if (c.columna == 8 && std::string(c.texto) == "900000000000") arts->SetTextMatrix(2, 20, "100000");
+            arts->SetTextMatrix(2, c.columna, c.texto);
+            clsTotales t;
+            t.mTotal = C(5);
+            op_.AnswerMsgBox(answer).TextContains(c.aviso).Title(" - Totalizar Aviso al operador!!! - 2 ");
+            EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(5));
+            EXPECT_TRUE(t.mTotalIncompleto);
+            EXPECT_EQ(t.mImporteIVAInsumos, Currency());
+            EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+        }
+    }
+    // The two lines read, the voucher is whole; a quantity is read in the
+    // station's form: "1.000" is a thousand under a decimal comma.
+    auto arts = Articulos({{"1", "100", "121"}, {"1", "100", "121"}});
+    clsTotales t;
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(242));
+    EXPECT_FALSE(t.mTotalIncompleto);
+    arts->SetTextMatrix(2, 8, "1.000");
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), GetParam()[0] == 'C' ? C(242) : C(121121));
+}
+
+// The cells of the task and other-concept lines are read the same way.
+TEST_P(TotalesDeGrillas, TaskAndConceptCellsThatCannotBeReadAreTold) {
+    struct Caso {
+        bool tarea;
+        int columna;
+        const char* texto;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {true, 6, "", "(13) Tareas, línea 1, columna 6: está vacía."},
+        {true, 6, "1O0", "(13) Tareas, línea 1, columna 6: \"1O0\" no es un número."},
+        {true, 2, "1:3O", "(13) Tareas, línea 1, columna 2: \"1:3O\" no es un número."},
+        {true, 2, "1.5.0", "(13) Tareas, línea 1, columna 2: \"1.5.0\" no es un número."},
+        {true, 23, "210", "(6) Tareas, línea 1, columna 23: 210 no es un porcentaje de 0 a 100."},
+        {false, 1, "abc", "(13) Otros conceptos, línea 1, columna 1: \"abc\" no es un número."},
+        {false, 6, "-2", "(6) Otros conceptos, línea 1, columna 6: -2 no es un porcentaje de 0 a 100."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto tareas = Tareas({{"1:30", "0", "1000", ""}});
+        auto otros = Conceptos({{"Flete", "100"}});
+        (c.tarea ? *tareas : *otros).SetTextMatrix(1, c.columna, c.texto);
+        clsTotales t;
+        op_.AnswerMsgBox(platform::ui::vbIgnore).TextContains(c.aviso);
+        EXPECT_EQ(t.ObtieneImporte(tareas.get(), nullptr, otros.get(), "1", "A"), Currency());
+        EXPECT_TRUE(t.mTotalIncompleto);
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+    // Read whole: 1500 + 315 and 100 + 21; an exempt concept ("-1") is no rate.
+    auto tareas = Tareas({{"1:30", "0", "1000", ""}});
+    auto otros = Conceptos({{"Flete", "100", "", "", "-1"}});
+    clsTotales t;
+    EXPECT_EQ(t.ObtieneImporte(tareas.get(), nullptr, otros.get(), "1", "A"), C(1915));
+    EXPECT_FALSE(t.mTotalIncompleto);
+}
+
+// A scan that stops at a line leaves the running totals as they were, so
+// that running it again (the operator's retry) counts no line twice.
+TEST_P(TotalesDeGrillas, AScanThatStopsLeavesTheRunningTotalsAsTheyWere) {
+    clsTotales t;
+    items::ArgsTotalizar a;
+    auto arts = Articulos({{"1", "100", "121"}, {"abc", "100", "121"}});
+    a.MSFlexGrid2 = arts.get();
+    TotalesEnCurso w;
+    w.TotParcial = C(7);
+    EXPECT_THROW(items::SumaArticulos(t, a, w), vb::Error);
+    EXPECT_EQ(w.TotParcial, C(7));
+    EXPECT_EQ(w.TotIVA, Currency());
+    EXPECT_EQ(w.AlicuotaTasa1, 0);
+    EXPECT_EQ(t.mImporteIVAInsumos, Currency());
+    EXPECT_EQ(t.mTotalBL, Currency());
+    arts->SetTextMatrix(2, 8, "1");
+    items::SumaArticulos(t, a, w);
+    EXPECT_EQ(w.TotParcial, C(207));
+    EXPECT_EQ(w.TotIVA, C(42));
+    EXPECT_EQ(t.mImporteIVAInsumos, C(42));
 }
 
 TEST_P(TotalesDeGrillas, CardModeResults) {

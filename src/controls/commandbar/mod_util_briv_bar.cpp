@@ -14,6 +14,7 @@
 #include "platform/suite/ini_reader.h"
 #include "platform/suite/system_info.h"
 #include "platform/util/paths.h"
+#include "platform/util/windows_path.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
 #include "platform/util/text.h"
@@ -258,9 +259,7 @@ int EstiloDeContexto(const std::string& usuario, const std::string& base) {
 
 std::string MapeaRuta(const std::string& ruta) {
     if (Mapeo()) return Mapeo()(ruta);
-    std::string r = ruta;
-    std::replace(r.begin(), r.end(), '\\', '/');
-    return r;
+    return platform::MapeaRutaWindows(ruta, {});
 }
 
 void FijarMapeoDeRutas(std::function<std::string(const std::string&)> mapeo) { Mapeo() = std::move(mapeo); }

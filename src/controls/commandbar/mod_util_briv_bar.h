@@ -62,7 +62,9 @@ std::string LineaDeComandos();
 void FijarLineaDeComandos(std::optional<std::string> linea);
 
 // Turns a path stored in Windows form into a path of this system. By default
-// backslashes become "/"; the session sets the full mapping ("MapeoRutas").
+// platform::MapeaRutaWindows without prefixes (backslashes become "/", folders
+// matched without regard to case); the session may set the full mapping
+// ("MapeoRutas").
 std::string MapeaRuta(const std::string& ruta);
 void FijarMapeoDeRutas(std::function<std::string(const std::string&)> mapeo);
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/ado/backend.h"
-#include "platform/suite/numbers.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 
@@ -14,80 +13,12 @@ using ado::Currency;
 
 namespace {
 
-const Currency kMaximoImporte = Currency::FromRaw(INT64_MAX);
+const Currency kMaximoImporte = ColumnaNumerica().maximo;
 
 Currency PotenciaDeDiez(int n) {
     Currency p = Currency::FromInt(1);
     for (int i = 0; i < n; ++i) p = p * Currency::FromInt(10);
     return p;
-}
-
-// "[+-]digits[.digits]" after the currency conversion's normalisation.
-bool EsNumeroNormalizado(const std::string& t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    bool digitos = false, punto = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') {
-            digitos = true;
-        } else if (t[i] == '.' && !punto) {
-            punto = true;
-        } else {
-            return false;
-        }
-    }
-    return digitos;
-}
-
-// Thousands signs, where the text has them, stand between groups of three
-// digits after a first group of one to three. The thousands sign is the one
-// repeated, or the one before the other sign when both appear.
-bool GruposDeMiles(const std::string& texto) {
-    std::string t;
-    for (char c : texto)
-        if (c != ' ' && c != '\t') t += c;
-    const auto comas = std::count(t.begin(), t.end(), ',');
-    const auto puntos = std::count(t.begin(), t.end(), '.');
-    char miles = 0;
-    if (comas && puntos) miles = t.find_last_of(",.") == t.rfind(',') ? '.' : ',';
-    else if (comas > 1) miles = ',';
-    else if (puntos > 1) miles = '.';
-    if (!miles) return true;
-    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    const std::size_t fin = std::min(t.find(miles == '.' ? ',' : '.'), t.size());
-    std::size_t grupo = 0;
-    bool primero = true;
-    for (; i < fin; ++i) {
-        if (t[i] != miles) {
-            ++grupo;
-            continue;
-        }
-        if (primero ? (grupo < 1 || grupo > 3) : grupo != 3) return false;
-        primero = false;
-        grupo = 0;
-    }
-    return grupo == 3;
-}
-
-// Decimals written, trailing zeros not counted.
-int DecimalesEscritos(const std::string& normalizado) {
-    const std::size_t p = normalizado.find('.');
-    if (p == std::string::npos) return 0;
-    std::size_t fin = normalizado.size();
-    while (fin > p + 1 && normalizado[fin - 1] == '0') --fin;
-    return static_cast<int>(fin - p - 1);
-}
-
-std::string TextoMaximo(const Currency& maximo) { return maximo.ToString(platform::RegionalEstacion().separadorDecimal); }
-
-// A typed text as a message quotes it: its first 40 characters.
-std::string Recortado(const std::string& t) {
-    std::size_t i = 0;
-    for (int n = 0; i < t.size() && n < 40; ++n) {
-        ++i;
-        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i < t.size() ? t.substr(0, i) + "…" : t;
 }
 
 // The number of characters of a UTF-8 text.
@@ -155,57 +86,6 @@ std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, i
         default:
             return std::nullopt;
     }
-}
-
-std::optional<Currency> LeeImporte(const std::string& texto) {
-    const std::string n = platform::suite::NumeroNormalizado(texto);
-    if (n.empty()) {
-        // Blanks only: 0. Anything else that normalises to nothing is no number.
-        const bool blanco = std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; });
-        if (blanco) return Currency();
-        return std::nullopt;
-    }
-    if (!EsNumeroNormalizado(n) || !GruposDeMiles(texto)) return std::nullopt;
-    return Currency::Parse(n, '.');
-}
-
-LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo, const ColumnaNumerica& columna) {
-    LecturaNumero r;
-    const std::string n = platform::suite::NumeroNormalizado(texto);
-    if (n.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; })) {
-        r.valor = Currency();
-        return r;
-    }
-    if (n.empty() || !EsNumeroNormalizado(n) || !GruposDeMiles(texto)) {
-        r.noEsNumero = true;
-        r.mensaje = campo + ": \"" + Recortado(texto) + "\" no es un número.";
-        return r;
-    }
-    const std::string rango = campo + ": el valor está fuera de lo que admite el campo (hasta " +
-                              TextoMaximo(columna.maximo) + " en más o en menos).";
-    if (DecimalesEscritos(n) > columna.escala) {
-        // Many decimals on a number beyond the range: the range is the fault.
-        const std::size_t p = n.find('.');
-        const std::optional<Currency> entero = Currency::Parse(n.substr(0, p), '.');
-        if (!entero || (*entero > columna.maximo || *entero < -columna.maximo)) {
-            r.mensaje = rango;
-            return r;
-        }
-        r.mensaje = columna.escala == 0 ? campo + ": admite solo números enteros."
-                                        : campo + ": admite hasta " + std::to_string(columna.escala) + " decimales.";
-        return r;
-    }
-    const std::optional<Currency> v = Currency::Parse(n, '.');
-    if (!v || *v > columna.maximo || *v < -columna.maximo) {
-        r.mensaje = rango;
-        return r;
-    }
-    if (!columna.negativos && *v < Currency()) {
-        r.mensaje = campo + ": no admite valores negativos.";
-        return r;
-    }
-    r.valor = *v;
-    return r;
 }
 
 std::string TextoDelNumero(const std::string& texto, const Currency& valor) {

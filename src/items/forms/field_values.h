@@ -5,22 +5,20 @@
 // was typed.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "items/services/number_reader.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
 
-// What a numeric column holds. Every number reaches the save as an amount of
-// four decimals, so the amount's range bounds every kind; a decimal column
-// narrows it to its precision and scale, a whole-number column to its type.
-struct ColumnaNumerica {
-    int escala = 4;                // decimals the column keeps
-    ado::Currency maximo;          // the largest magnitude it stores
-    bool negativos = true;         // false: the field has no meaning below zero
-};
+// The one reader of typed numbers lives with the services that need it too
+// (the voucher totals); the item windows use it under these names.
+using items::ColumnaNumerica;
+using items::LecturaNumero;
+using items::LeeImporte;
+using items::LeeNumeroDeCampo;
 
 // The numeric column of an ADO type, its precision and scale; nullopt for a
 // type that is no number (texts, dates, bits).
@@ -37,23 +35,6 @@ bool ColumnaSinNegativos(const std::string& columna);
 // negatives as ColumnaSinNegativos says: for a field or cell with no
 // recordset at hand.
 ColumnaNumerica ColumnaDeImporte(const std::string& columna);
-
-// The amount a text stands for, read as the currency conversion reads it (a
-// sign that appears once is the decimal point, repeated ones separate
-// thousands, blanks ignored), except that thousands signs must stand between
-// groups of three digits ("1.234.567", "1.234,5"; "1.2.3" is no number); a
-// blank text is 0. nullopt when the text is no number.
-std::optional<ado::Currency> LeeImporte(const std::string& texto);
-
-// The one reader of a number typed into a numeric field or grid cell: read as
-// LeeImporte reads it, then checked against the column (its decimals, its
-// range, its sign). A blank text is 0.
-struct LecturaNumero {
-    std::optional<ado::Currency> valor;  // accepted: the amount the save stores
-    std::string mensaje;                 // refused: the message, naming the field
-    bool noEsNumero = false;             // refused because the text is no number at all
-};
-LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo, const ColumnaNumerica& columna);
 
 // The text of an accepted number as the field should show it: the text itself
 // when it is already plain (an optional "-", digits, the station's decimal

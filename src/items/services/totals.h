@@ -115,6 +115,11 @@ public:
     ado::Currency mTotalBL;
     ado::Currency mTotalKG;
     bool Aceptar = false;
+    // The last Totalizar could not total every line: a cell it could not read,
+    // an amount out of range or another failure while the lines and the
+    // perceptions were summed, told to the operator and not retried. Its
+    // results were not written: the members keep what they held before.
+    bool mTotalIncompleto = false;
     bool NoCalculaDescuentos = false;
     // The totals holder, made on first use (see FrmMvVTotales() below).
     bool mNoMostrarMediosDePago = false;
@@ -190,7 +195,11 @@ public:
     // which shows nothing and hands the holder only apTC, apCpte and the
     // customer's IVA condition. Totalmanual, when given, is in/out. Errors go
     // to the error reporter ("Totalizar"): retry runs the failing step again,
-    // ignore goes on with the next, any other answer leaves.
+    // ignore goes on with the next, any other answer leaves. A line that
+    // cannot be read (the message names the grid, the line and the column) or
+    // any other error while the lines, the perceptions and the results are
+    // summed is never skipped: short of a retry, Totalizar leaves there with
+    // mTotalIncompleto set, so that no partial total passes for the whole.
     void Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
                    platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
                    const std::string& Letra, bool ExIvaServicios = false, bool ExIvaArticulos = false,

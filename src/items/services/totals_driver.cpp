@@ -84,7 +84,17 @@ void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::Fl
         [&] { DerechosDeDescuento(*this, a, w); },
         [&] { IntercambioConVentana(*this, a, w); },
     };
-    vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return session::RegistraError(e, 18, std::string("Totalizar")); });
+    // The steps that sum the lines, the perceptions and the results: a failure
+    // there that is not retried leaves, for the rest would hand on a part of
+    // the voucher as its total.
+    constexpr std::size_t kPrimeraSuma = 3, kResultados = 7;
+    mTotalIncompleto = false;
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e, std::size_t paso) -> vb::Resume {
+        const vb::Resume r = session::RegistraError(e, 18, std::string("Totalizar"));
+        if (paso < kPrimeraSuma || paso > kResultados || r.kind() == vb::Resume::Kind::Retry) return r;
+        mTotalIncompleto = true;
+        return vb::Resume::Leave();
+    });
     if (Totalmanual) *Totalmanual = a.Totalmanual;
 }
 

@@ -24,11 +24,8 @@ using ado::Currency;
 using platform::text::IEquals;
 using platform::text::Trim;
 
-// A cell as an amount and as a number.
-Currency ImporteCelda(const platform::ui::FlexGrid& g, int r, int c) {
-    return platform::suite::gUtilGeneral().ConvierteMoneda(g.TextMatrix(r, c));
-}
-double NumeroCelda(const platform::ui::FlexGrid& g, int r, int c) {
+// The exempt mark of an article line: any number other than 0.
+double MarcaCelda(const platform::ui::FlexGrid& g, int r, int c) {
     return platform::suite::gUtilGeneral().ConvierteDoble(g.TextMatrix(r, c));
 }
 // An amount, and a floating value, as the station writes them.
@@ -45,8 +42,14 @@ bool LetraConIVA(const std::string& letra) {
     return IEquals(l, "B") || IEquals(l, "C");
 }
 
-vb::Resume AvisaError(const vb::ErrObject& e, const char* rutina) {
-    return session::RegistraError(e, 18, std::string(rutina));
+// The operator's answer to an error of a line's routine. A cell that could
+// not be read is never taken as 0: short of a retry the routine leaves, and
+// the line keeps its cells as they were.
+vb::Resume AvisaError(const vb::ErrObject& e, const char* rutina, const Celdas& celdas) {
+    const vb::Resume r = session::RegistraError(e, 18, std::string(rutina));
+    if (celdas.Ilegible() && r.kind() != vb::Resume::Kind::Retry) return vb::Resume::Leave();
+    celdas.Olvida();
+    return r;
 }
 
 // Task grid.
@@ -65,6 +68,7 @@ void clsTotales::TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long L
                                      const std::string& IDTAREA, bool TotalFinal, bool EsExentoDeIvaServicios) {
     platform::ui::FlexGrid& g = MSFlexGrid1;
     const int r = static_cast<int>(Linea);
+    const Celdas celdas(g, "Tareas");
     auto& db = database::gDBPrincipal();
     double R = 0;
     Currency P;
@@ -79,12 +83,12 @@ void clsTotales::TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long L
     };
     const std::vector<vb::Step> pasos = {
         [&] {
-            R = NumeroCelda(g, r, kTarTasa);
+            R = celdas.Porcentaje(r, kTarTasa, 0);
             if (R == 0) R = gAlicIVA;
         },
         [&] {
             if (TotalFinal) return;
-            P = ImporteCelda(g, r, kTarSinIVA);
+            P = celdas.Importe(r, kTarSinIVA);
             db.AbrirRecordset("SELECT * FROM V_TA_TAREAS  with(nolock)  WHERE IDTAREA = " +
                                   db.SQLTexto(ado::Value(platform::suite::gUtilGeneral().AnchoFijo(Trim(IDTAREA), 4))),
                               rs, std::nullopt, 0, 1);
@@ -100,13 +104,16 @@ void clsTotales::TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long L
             const bool conIVA = IEquals(Trim(Letra), "B") && !exenta() && !EsExentoDeIvaServicios;
             g.SetTextMatrix(r, kTarPrecio, Formateado(TextoDeImporte(conIVA ? ImporteConIva(P, R) : P), -1));
         },
-        [&] { M = session::TextoHoraAMinutos(Trim(g.TextMatrix(r, kTarCantidad)), "HHHH", "MM", true); },
         [&] {
-            const Currency producto = CCur(ImporteCelda(g, r, kTarPrecio).ToDouble() * M);
+            celdas.ChequeaTiempo(r, kTarCantidad);
+            M = session::TextoHoraAMinutos(Trim(g.TextMatrix(r, kTarCantidad)), "HHHH", "MM", true);
+        },
+        [&] {
+            const Currency producto = CCur(celdas.Importe(r, kTarPrecio).ToDouble() * M);
             g.SetTextMatrix(r, kTarTotal, Formateado(TextoFlotante(producto.ToDouble() / 60), -1));
         },
     };
-    vb::RunSteps(pasos, [](const vb::ErrObject& e) { return AvisaError(e, "TotalizaLineaTareas"); });
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return AvisaError(e, "TotalizaLineaTareas", celdas); });
     db.CierraRecordset(rs);
 }
 
@@ -116,19 +123,20 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
                                         bool RobaIvaProforma) {
     platform::ui::FlexGrid& g = MSFlexGrid2;
     const int r = static_cast<int>(Linea);
+    const Celdas celdas(g, "Artículos");
     int D = -1;
     double R = 0, Q = 0;
     Currency P, U;
     bool E = false;
-    auto celda = [&](int c) { return ImporteCelda(g, r, c); };
+    auto celda = [&](int c) { return celdas.Importe(r, c); };
     auto pon = [&](int c, const std::string& t) { g.SetTextMatrix(r, c, t); };
     auto conIVA = [&] { return LetraConIVA(Letra) && !mPreciosFinalesNeto; };
     // A shown price in three decimals for an equivalent unit left unrounded.
-    auto decimalesMostrados = [&] { return NumeroCelda(g, r, kLinEquiv) > 1 && !Redondear ? 3 : D; };
+    auto decimalesMostrados = [&] { return celda(kLinEquiv) > Currency::FromInt(1) && !Redondear ? 3 : D; };
     const std::vector<vb::Step> pasos = {
         [&] { D = Redondear ? -1 : -3; },
         [&] {
-            const double propia = NumeroCelda(g, r, kLinTasa);
+            const double propia = celdas.Porcentaje(r, kLinTasa, 0);
             if (propia != 0) R = propia;
             else R = (IEquals(TC, "FP") || IEquals(TC, "NCFP")) && !RobaIvaProforma ? 0 : gAlicIVA;
         },
@@ -138,9 +146,9 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
         // With TotalFinal the line's own values are read all the same.
         [&] {
             P = celda(kLinSinIVA);
-            U = ImportePorcentajeDto(P, NumeroCelda(g, r, kLinDto));
-            Q = NumeroCelda(g, r, kLinCantidad);
-            E = NumeroCelda(g, r, kLinExento) != 0;
+            U = ImportePorcentajeDto(P, celdas.Porcentaje(r, kLinDto, -100));
+            Q = celda(kLinCantidad).ToDouble();
+            E = MarcaCelda(g, r, kLinExento) != 0;
         },
         [&] {
             if (TotalFinal) return;
@@ -170,7 +178,7 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
                 pon(kLinDtoLinea, TextoFlotante(U.ToDouble() * Q));
                 pon(kLinTotal, TextoFlotante(celda(kLinImporte).ToDouble() * Q - U.ToDouble() * Q));
                 if (Trim(g.TextMatrix(r, kLinMarcaFinal)) != "-1" || U > Currency())
-                    pon(kLinFinal, TextoDeImporte(ImporteConIva(P - U, NumeroCelda(g, r, kLinTasa))));
+                    pon(kLinFinal, TextoDeImporte(ImporteConIva(P - U, celdas.Porcentaje(r, kLinTasa, 0))));
                 pon(kLinFinal, TextoDeImporte(celda(kLinFinal)));
             }
         },
@@ -183,14 +191,14 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
         [&] {
             if (!mPreciosFinales) return;
             const Currency precio = celda(kLinImporte) + celda(kLinImpuestos) + celda(kLinITC);
-            pon(kLinImporte, Formateado(TextoDeImporte(precio), NumeroCelda(g, r, kLinEquiv) > 1 ? 3 : D));
+            pon(kLinImporte, Formateado(TextoDeImporte(precio), celda(kLinEquiv) > Currency::FromInt(1) ? 3 : D));
         },
         [&] {
             pon(kLinImpLinea, TextoDeImporte(celda(kLinCantidad) * celda(kLinImpuestos)));
             pon(kLinSinImpuestos, TextoDeImporte(celda(kLinConImpuestos) - celda(kLinImpLinea)));
         },
     };
-    vb::RunSteps(pasos, [](const vb::ErrObject& e) { return AvisaError(e, "TotalizarLineaArticulos"); });
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return AvisaError(e, "TotalizarLineaArticulos", celdas); });
 }
 
 void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, long Linea,
@@ -198,13 +206,14 @@ void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3
                                              bool ExentoIva) {
     platform::ui::FlexGrid& g = MSFlexGrid3;
     const int r = static_cast<int>(Linea);
+    const Celdas celdas(g, "Otros conceptos");
     Currency A;
     const std::vector<vb::Step> pasos = {
         [&] {
             if (TotalFinal) throw vb::ExitRoutine();
         },
         [&] {
-            A = ImporteCelda(g, r, kConSinIVA);
+            A = celdas.Importe(r, kConSinIVA);
             g.SetTextMatrix(r, kConSinIVA, Formateado(TextoDeImporte(A), -1));
         },
         [&] {
@@ -212,7 +221,7 @@ void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3
             g.SetTextMatrix(r, kConConIVA, Formateado(TextoDeImporte(exento ? A : ImporteConIva(A, gAlicIVA)), -1));
         },
     };
-    vb::RunSteps(pasos, [](const vb::ErrObject& e) { return AvisaError(e, "TotalizaLineaOtrosConceptos"); });
+    vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return AvisaError(e, "TotalizaLineaOtrosConceptos", celdas); });
 }
 
 }  // namespace items

@@ -5,10 +5,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "items/services/number_reader.h"
 #include "items/services/totals.h"
 #include "platform/suite/util_general.h"
+#include "platform/util/regional.h"
+#include "platform/vb/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
@@ -52,6 +57,17 @@ constexpr int kOtroCuenta = 3;
 constexpr int kOtroTipo = 4;
 constexpr int kOtroTasa = 6;
 
+// Runs a line's arithmetic: an amount that leaves the range is the line's.
+template <class F>
+void Calcula(const Celdas& celdas, int r, F&& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        if (e.Number() == vb::err::kOverflow) throw celdas.FueraDeRango(r);
+        throw;
+    }
+}
+
 // The rate slot of a line: its own rate, flagging the voucher, when `propia`,
 // else the company rate when the line bears IVA; filed only when `archiva`.
 void PorTasa(TotalesEnCurso& w, bool propia, double tasa, bool archiva, bool conIVA, double general) {
@@ -63,6 +79,60 @@ void PorTasa(TotalesEnCurso& w, bool propia, double tasa, bool archiva, bool con
 }
 
 }  // namespace
+
+Celdas::Celdas(const platform::ui::FlexGrid& g, const char* grilla) : g_(g), grilla_(grilla) {}
+
+Currency Celdas::Importe(int r, int c, bool requerida) const {
+    const std::string t = g_.TextMatrix(r, c);
+    if (requerida && Trim(t).empty()) Rechaza(vb::err::kTypeMismatch, Lugar(r, c) + ": está vacía.");
+    // Cells hold what the voucher's routines wrote, prices of an equivalent
+    // unit with more than four decimals among them: an amount keeps four,
+    // rounded as the currency conversion rounds.
+    ColumnaNumerica celda;
+    celda.escala = std::numeric_limits<int>::max();
+    const LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c), celda);
+    if (!l.valor) Rechaza(l.noEsNumero ? vb::err::kTypeMismatch : vb::err::kOverflow, l.mensaje);
+    return *l.valor;
+}
+
+double Celdas::Porcentaje(int r, int c, int minimo, int especial) const {
+    const Currency v = Importe(r, c);
+    const bool dentro = v >= Currency::FromInt(minimo) && v <= Currency::FromInt(100);
+    if (!dentro && !(especial != 0 && v == Currency::FromInt(especial)))
+        Rechaza(vb::err::kOverflow, Lugar(r, c) + ": " + v.ToString(platform::RegionalEstacion().separadorDecimal) +
+                                        " no es un porcentaje de " + std::to_string(minimo) + " a 100.");
+    return v.ToDouble();
+}
+
+void Celdas::ChequeaTiempo(int r, int c) const {
+    const std::string t = Trim(g_.TextMatrix(r, c));
+    const std::size_t p = t.find(':');
+    if (p == std::string::npos) {
+        if (!t.empty()) Importe(r, c);
+        return;
+    }
+    const auto digitoODosPuntos = [](char ch) { return ch == ':' || (ch >= '0' && ch <= '9'); };
+    const bool horaYMinutos =
+        t.find(':', p + 1) == std::string::npos && t.size() > 1 && std::all_of(t.begin(), t.end(), digitoODosPuntos);
+    if (!horaYMinutos) Importe(r, c);  // tells it, naming the cell
+}
+
+vb::Error Celdas::FueraDeRango(int r) const {
+    return vb::Error(vb::err::kOverflow, std::string(grilla_) + ", línea " + std::to_string(r) +
+                                             ": el importe de la línea está fuera de lo que admite un importe.");
+}
+
+void Celdas::Rechaza(long numero, const std::string& mensaje) const {
+    ilegible_ = true;
+    throw vb::Error(numero, mensaje);
+}
+
+std::string Celdas::Lugar(int r, int c) const {
+    std::string l = std::string(grilla_) + ", línea " + std::to_string(r) + ", columna " + std::to_string(c);
+    const std::string titulo = Trim(g_.TextMatrix(0, c));
+    if (!titulo.empty()) l += " (" + titulo + ")";
+    return l;
+}
 
 Currency TotalesEnCurso::TotalBase() const {
     return TotIVA + TotIVARec + TotNetoGravado + TotNetoNoGravado + TotImpuestoInterno + TotImpuestoITC;
@@ -98,10 +168,15 @@ void AcumulaAlicuota(TotalesEnCurso& w) {
     }
 }
 
-void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
+// Each scan works on a copy of the running totals and hands it back whole:
+// a line it cannot read leaves them as they were, so that the step can run
+// again from its start.
+
+void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) {
     if (!a.MSFlexGrid1) return;
     const auto& g = *a.MSFlexGrid1;
-    auto& util = platform::suite::gUtilGeneral();
+    const Celdas celdas(g, "Tareas");
+    TotalesEnCurso w = enCurso;
     const int filas = g.Rows();
     for (int r = 1; r < filas; ++r) {
         // The window repaints between rows; no operator input is taken meanwhile.
@@ -109,52 +184,55 @@ void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
         w.LineaIVA = w.LineaNeto = Currency();
         if (Trim(g.TextMatrix(r, kTareaCodigo)).empty()) continue;
 
-        const double tasaPropia = util.ConvierteDoble(g.TextMatrix(r, kTareaTasa));
-        const double tasa = tasaPropia != 0 ? tasaPropia : t.gAlicIVA;
-        const Currency precio = util.ConvierteMoneda(g.TextMatrix(r, kTareaPrecio));
+        const double tasaPropia = celdas.Porcentaje(r, kTareaTasa, 0);
+        const Currency precio = celdas.Importe(r, kTareaPrecio, true);
+        celdas.ChequeaTiempo(r, kTareaCantidad);
         const double minutos = session::TextoHoraAMinutos(g.TextMatrix(r, kTareaCantidad), "HHHH", "MM", true);
-        const Currency importe = CCur(precio.ToDouble() * minutos / 60);
-        w.TotParcial += importe;
-        w.TotServiciosSinIVA += importe;
-
         const bool exento = Trim(g.TextMatrix(r, kTareaExento)) == "1" || a.ExIvaServicios;
-        const Currency tasaRecargo = CCur(tasa / 2);
-        if (exento) {
-            w.TotNetoNoGravado += importe;
-            w.TotNetoNoGravadoServicios += importe;
-        } else {
-            w.LineaNeto = importe;
-            w.TotNetoGravado += w.LineaNeto;
-            w.TotNetoGravadoServicios += importe;
-            if (minutos > 0) {
-                if (precio > Currency()) {
-                    w.LineaIVA = CCur(t.ImporteIVA(precio, tasa) / 60 * minutos);
+        const double tasa = tasaPropia != 0 ? tasaPropia : t.gAlicIVA;
+
+        Calcula(celdas, r, [&] {
+            const Currency importe = CCur(precio.ToDouble() * minutos / 60);
+            w.TotParcial += importe;
+            w.TotServiciosSinIVA += importe;
+            const Currency tasaRecargo = CCur(tasa / 2);
+            if (exento) {
+                w.TotNetoNoGravado += importe;
+                w.TotNetoNoGravadoServicios += importe;
+            } else {
+                w.LineaNeto = importe;
+                w.TotNetoGravado += w.LineaNeto;
+                w.TotNetoGravadoServicios += importe;
+                if (minutos > 0) {
+                    if (precio > Currency()) {
+                        w.LineaIVA = CCur(t.ImporteIVA(precio, tasa) / 60 * minutos);
+                        w.TotIVA += w.LineaIVA;
+                        w.TotIvaServicios += w.LineaIVA;
+                        w.TotIVARec += CCur(t.ImporteIVAREC(precio, tasaRecargo).ToDouble() / 60 * minutos);
+                    }
+                } else {
+                    // No time: the price itself is taxed, at the company rate.
+                    w.LineaIVA = CCur(t.ImporteIVA(precio, 0));
                     w.TotIVA += w.LineaIVA;
                     w.TotIvaServicios += w.LineaIVA;
-                    w.TotIVARec += CCur(t.ImporteIVAREC(precio, tasaRecargo).ToDouble() / 60 * minutos);
+                    w.TotIVARec += t.ImporteIVAREC(precio, tasaRecargo);
                 }
-            } else {
-                // No time: the price itself is taxed, at the company rate.
-                w.LineaIVA = CCur(t.ImporteIVA(precio, 0));
-                w.TotIVA += w.LineaIVA;
-                w.TotIvaServicios += w.LineaIVA;
-                w.TotIVARec += t.ImporteIVAREC(precio, tasaRecargo);
             }
-        }
-
-        PorTasa(w, tasaPropia != 0, tasaPropia, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
+            PorTasa(w, tasaPropia != 0, tasaPropia, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
+        });
     }
+    enCurso = w;
 }
 
-void SumaArticulos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
+void SumaArticulos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) {
     t.mTotalBL = t.mTotalM3 = t.mTotalKG = Currency();
-    w.TotRedondeoLineas = Currency();
+    enCurso.TotRedondeoLineas = Currency();
     if (!a.MSFlexGrid2) return;
     const auto& g = *a.MSFlexGrid2;
     auto& util = platform::suite::gUtilGeneral();
-    auto importe = [&](int r, int c) { return util.ConvierteMoneda(g.TextMatrix(r, c)); };
-    auto numero = [&](int r, int c) { return util.ConvierteDoble(g.TextMatrix(r, c)); };
-    auto recortado = [&](int r, int c) { return util.ConvierteMoneda(Trim(g.TextMatrix(r, c))); };
+    const Celdas celdas(g, "Artículos");
+    TotalesEnCurso w = enCurso;
+    Currency m3, bultos, kilos, ivaInsumos;
 
     const bool corrigeFinales = !t.PreciosFinalesNeto() && (IEquals(a.Letra, "B") || t.PreciosFinales()) &&
                                 !IEquals(t.mTc, "NP");
@@ -165,68 +243,85 @@ void SumaArticulos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
         const bool exento = util.ConvierteDoble(Trim(g.TextMatrix(r, kArtExento))) != 0 || a.ExIvaArticulos;
         if (Trim(g.TextMatrix(r, kArtCodigo)).empty()) continue;
 
-        // Unit totals: the line's own values, not multiplied by the quantity.
-        if (!session::gUnidadMedidaM3.empty()) t.mTotalM3 += recortado(r, kArtM3);
-        t.mTotalBL += session::gUnidadMedidaBL.empty() ? importe(r, kArtCantidad) : recortado(r, kArtBultos);
-        if (!session::gUnidadMedidaKG.empty()) t.mTotalKG += recortado(r, kArtKilos);
+        // The line's cells, every one read before anything is added.
+        const Currency cantidad = celdas.Importe(r, kArtCantidad, true);
+        const Currency precioSinIVA = celdas.Importe(r, kArtPrecioSinIVA, true);
+        const double descuento = celdas.Porcentaje(r, kArtDescuento, -100);
+        Currency P = celdas.Importe(r, kArtImporte);
+        const Currency T = celdas.Importe(r, kArtImpuestos);
+        const double R = celdas.Porcentaje(r, kArtTasa, 0);
+        const Currency D = celdas.Importe(r, kArtRedondeo);
+        const Currency itc = celdas.Importe(r, kArtITC);
+        const Currency lineaM3 = session::gUnidadMedidaM3.empty() ? Currency() : celdas.Importe(r, kArtM3);
+        const Currency lineaBultos = session::gUnidadMedidaBL.empty() ? cantidad : celdas.Importe(r, kArtBultos);
+        const Currency lineaKilos = session::gUnidadMedidaKG.empty() ? Currency() : celdas.Importe(r, kArtKilos);
 
-        Currency P = importe(r, kArtImporte);
-        const double descuento = numero(r, kArtDescuento);
-        const Currency N = clsTotales::ImporteMenosPorcDto(importe(r, kArtPrecioSinIVA), descuento);
-        const double Q = importe(r, kArtCantidad).ToDouble();
-        const Currency T = importe(r, kArtImpuestos);
-        if (t.PreciosFinales()) P -= T;
+        Calcula(celdas, r, [&] {
+            // Unit totals: the line's own values, not multiplied by the quantity.
+            m3 += lineaM3;
+            bultos += lineaBultos;
+            kilos += lineaKilos;
 
-        const double R = numero(r, kArtTasa);
-        if (!exento) {
-            w.LineaIVA = CCur(t.ImporteIVA(N, R) * Q);
-            w.TotIVA += w.LineaIVA;
-            w.TotIvaInsumos += w.LineaIVA;
-            w.TotIVARec += CCur(t.ImporteIVAREC(N, tasaRecargo).ToDouble() * Q);
-        }
+            const Currency N = clsTotales::ImporteMenosPorcDto(precioSinIVA, descuento);
+            const double Q = cantidad.ToDouble();
+            if (t.PreciosFinales()) P -= T;
 
-        const Currency D = importe(r, kArtRedondeo);
-        const Currency neto = CCur(N.ToDouble() * Q);
-        w.TotRedondeoLineas += D;
-        w.TotParcial += neto + D;
-        w.TotImpuestoInterno += CCur(T.ToDouble() * Q);
-        w.TotImpuestoITC += CCur(importe(r, kArtITC).ToDouble() * Q);
-        w.TotRepuestosSinIVA += neto + D;
-        t.mImporteIVAInsumos += w.LineaIVA;
-
-        if (exento) {
-            w.TotNetoNoGravado += neto;
-            w.TotNetoNoGravadoInsumos += neto;
-        } else {
-            w.LineaNeto = neto;
-            // A line sold at a final price brings exactly its shown total,
-            // split into net and IVA by its rate.
-            if (corrigeFinales && descuento <= 0) {
-                const Currency G = CCur(P.ToDouble() * Q);
-                if (std::fabs((w.LineaNeto + w.LineaIVA - G).ToDouble()) > 0.001 && R > 0) {
-                    w.TotIVA -= w.LineaIVA;
-                    w.LineaNeto = CCur(P.ToDouble() * Q / (R / 100 + 1));
-                    w.LineaIVA = G - w.LineaNeto;
-                    w.TotIVA += w.LineaIVA;
-                }
+            if (!exento) {
+                w.LineaIVA = CCur(t.ImporteIVA(N, R) * Q);
+                w.TotIVA += w.LineaIVA;
+                w.TotIvaInsumos += w.LineaIVA;
+                w.TotIVARec += CCur(t.ImporteIVAREC(N, tasaRecargo).ToDouble() * Q);
             }
-            w.TotNetoGravado += w.LineaNeto;
-            w.TotNetoGravadoInsumos += neto;
-        }
 
-        PorTasa(w, R != 0 && w.LineaIVA != Currency(), R, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
+            const Currency neto = CCur(N.ToDouble() * Q);
+            ivaInsumos += w.LineaIVA;  // 0 on an exempt line
+            w.TotRedondeoLineas += D;
+            w.TotParcial += neto + D;
+            w.TotImpuestoInterno += CCur(T.ToDouble() * Q);
+            w.TotImpuestoITC += CCur(itc.ToDouble() * Q);
+            w.TotRepuestosSinIVA += neto + D;
+
+            if (exento) {
+                w.TotNetoNoGravado += neto;
+                w.TotNetoNoGravadoInsumos += neto;
+            } else {
+                w.LineaNeto = neto;
+                // A line sold at a final price brings exactly its shown total,
+                // split into net and IVA by its rate.
+                if (corrigeFinales && descuento <= 0) {
+                    const Currency G = CCur(P.ToDouble() * Q);
+                    if (std::fabs((w.LineaNeto + w.LineaIVA - G).ToDouble()) > 0.001 && R > 0) {
+                        w.TotIVA -= w.LineaIVA;
+                        w.LineaNeto = CCur(P.ToDouble() * Q / (R / 100 + 1));
+                        w.LineaIVA = G - w.LineaNeto;
+                        w.TotIVA += w.LineaIVA;
+                    }
+                }
+                w.TotNetoGravado += w.LineaNeto;
+                w.TotNetoGravadoInsumos += neto;
+            }
+
+            PorTasa(w, R != 0 && w.LineaIVA != Currency(), R, !exento, w.LineaIVA > Currency(), t.gAlicIVA);
+        });
     }
     // Only a positive sum of roundings goes into a net.
     if (w.TotRedondeoLineas > Currency()) {
         if (w.TotNetoGravado > Currency()) w.TotNetoGravado += w.TotRedondeoLineas;
         else w.TotNetoNoGravado += w.TotRedondeoLineas;
     }
+    enCurso = w;
+    t.mImporteIVAInsumos += ivaInsumos;
+    t.mTotalM3 = m3;
+    t.mTotalBL = bultos;
+    t.mTotalKG = kilos;
 }
 
-void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w) {
+void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) {
     if (!a.MSFlexGrid3) return;
     const auto& g = *a.MSFlexGrid3;
-    auto& util = platform::suite::gUtilGeneral();
+    const Celdas celdas(g, "Otros conceptos");
+    TotalesEnCurso w = enCurso;
+    Currency ivaOtros;
     w.TotRecargos = Currency();
     std::string cuentaRecargo = Trim(session::Cfg("CtaRecargo"));
     if (cuentaRecargo.empty()) cuentaRecargo = "43101";
@@ -234,41 +329,48 @@ void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& w
     const int filas = g.Rows();
     for (int r = 1; r < filas; ++r) {
         w.LineaIVA = w.LineaNeto = Currency();
-        const Currency A = util.ConvierteMoneda(g.TextMatrix(r, kOtroImporte));
-        if (IEquals(Trim(g.TextMatrix(r, kOtroCuenta)), cuentaRecargo)) w.TotRecargos += A;
-        if (Trim(g.TextMatrix(r, kOtroDetalle)).empty()) continue;
-
+        const Currency A = celdas.Importe(r, kOtroImporte);
+        const bool recargo = IEquals(Trim(g.TextMatrix(r, kOtroCuenta)), cuentaRecargo);
+        if (Trim(g.TextMatrix(r, kOtroDetalle)).empty()) {
+            if (recargo) Calcula(celdas, r, [&] { w.TotRecargos += A; });
+            continue;
+        }
         const std::string tipo = Trim(g.TextMatrix(r, kOtroTipo));
-        if (IEquals(tipo, "RB")) {
-            w.TotPercepcionIBrutos += A;
-            continue;
-        }
-        if (IEquals(tipo, "RI")) {
-            w.TotPercepcionIVA += A;
-            continue;
-        }
+        const bool percepcion = IEquals(tipo, "RB") || IEquals(tipo, "RI");
+        const double tasaPropia = percepcion ? 0 : celdas.Porcentaje(r, kOtroTasa, 0, -1);
+        const bool exenta = a.ExIvaOtros || Trim(g.TextMatrix(r, kOtroTasa)) == "-1";
 
-        w.TotOtrosSinIVA += A;
-        w.TotParcial += A;
-        const std::string tasaTexto = g.TextMatrix(r, kOtroTasa);
-        if (a.ExIvaOtros || Trim(tasaTexto) == "-1") {
-            w.TotNetoNoGravado += A;
-            w.TotNetoNoGravadoOtrosC += A;
-        } else {
-            w.LineaNeto = A;
-            w.TotNetoGravado += A;
-            w.LineaIVA = CCur(t.ImporteIVA(A, 0));
-            w.TotIVA += w.LineaIVA;
-            w.TotIVARec += t.ImporteIVAREC(A, Currency());
-            w.TotIvaOtrosC += w.LineaIVA;
-            w.TotNetoGravadoOtrosC += A;
-            t.mImporteIVAOtros += w.LineaIVA;
-        }
-
-        const double tasaPropia = util.ConvierteDoble(tasaTexto);
-        PorTasa(w, tasaPropia != 0 && w.LineaIVA != Currency(), tasaPropia, !a.ExIvaOtros, w.LineaIVA != Currency(),
-                t.gAlicIVA);
+        Calcula(celdas, r, [&] {
+            if (recargo) w.TotRecargos += A;
+            if (IEquals(tipo, "RB")) {
+                w.TotPercepcionIBrutos += A;
+                return;
+            }
+            if (IEquals(tipo, "RI")) {
+                w.TotPercepcionIVA += A;
+                return;
+            }
+            w.TotOtrosSinIVA += A;
+            w.TotParcial += A;
+            if (exenta) {
+                w.TotNetoNoGravado += A;
+                w.TotNetoNoGravadoOtrosC += A;
+            } else {
+                w.LineaNeto = A;
+                w.TotNetoGravado += A;
+                w.LineaIVA = CCur(t.ImporteIVA(A, 0));
+                w.TotIVA += w.LineaIVA;
+                w.TotIVARec += t.ImporteIVAREC(A, Currency());
+                w.TotIvaOtrosC += w.LineaIVA;
+                w.TotNetoGravadoOtrosC += A;
+                ivaOtros += w.LineaIVA;
+            }
+            PorTasa(w, tasaPropia != 0 && w.LineaIVA != Currency(), tasaPropia, !a.ExIvaOtros,
+                    w.LineaIVA != Currency(), t.gAlicIVA);
+        });
     }
+    enCurso = w;
+    t.mImporteIVAOtros += ivaOtros;
 }
 
 }  // namespace items

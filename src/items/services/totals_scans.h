@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ado/value.h"
+#include "platform/vb/error.h"
 
 namespace platform::ui {
 class FlexGrid;
@@ -75,6 +76,39 @@ struct TotalesEnCurso {
     Currency TotalBase() const;
     // The same with the perceptions, at the configured decimals.
     Currency TotalGeneral() const;
+};
+
+// The cells of one grid as the totals read them: every amount by the one
+// reader of typed numbers. A cell it cannot read, or whose value is out of
+// range, raises an error naming the grid, the line and the column (13 for
+// what is no number, 6 for what is out of range), told as Totalizar's other
+// errors are.
+class Celdas {
+public:
+    Celdas(const platform::ui::FlexGrid& g, const char* grilla);
+
+    // An amount; blank is 0 unless the line cannot do without it.
+    ado::Currency Importe(int r, int c, bool requerida = false) const;
+    // A percentage from `minimo` to 100 (blank is 0); `especial` is one more
+    // value the column may hold (the exempt mark -1), or 0 for none.
+    double Porcentaje(int r, int c, int minimo, int especial = 0) const;
+    // A task's time: "h:mm" (digits on either side) or a number of hours;
+    // blank is no time.
+    void ChequeaTiempo(int r, int c) const;
+    // The line's own amounts (a product, a sum) beyond what an amount holds.
+    vb::Error FueraDeRango(int r) const;
+    // A read refused since the last Olvida: the routine must not go on as if
+    // the cell held 0.
+    bool Ilegible() const { return ilegible_; }
+    void Olvida() const { ilegible_ = false; }
+
+private:
+    std::string Lugar(int r, int c) const;
+    [[noreturn]] void Rechaza(long numero, const std::string& mensaje) const;
+
+    const platform::ui::FlexGrid& g_;
+    const char* grilla_;
+    mutable bool ilegible_ = false;
 };
 
 // A double result as a currency amount (four decimals, halves to even).

@@ -3,7 +3,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,9 +14,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
+#include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/ado.h"
@@ -285,9 +292,9 @@ void AbreConexion(ado::Connection& cnn, const std::string& conexion, const std::
     cnn.Open(principal);
 }
 
-// A new, empty file for the preview's PDF in the user's private temporary
-// folder: the report's name (letters, digits, "-" and "_" of it) and a random
-// part, readable by its owner only.
+// A new, empty file for the preview's or the mail's PDF in the user's private
+// temporary folder: the report's name (letters, digits, "-" and "_" of it) and
+// a random part, readable by its owner only.
 std::string ArchivoTemporal(const std::string& reporte) {
     std::string nombre;
     for (char c : reporte.substr(0, 60)) {
@@ -310,6 +317,51 @@ std::string ArchivoTemporal(const std::string& reporte) {
     ::close(fd);
     return ruta.data();
 }
+
+// The temporary PDFs this run uses: each held open with a shared lock until
+// it is removed or the run ends, so that no other run takes it for a leftover.
+class PdfsEnUso {
+public:
+    static PdfsEnUso& De() {
+        static PdfsEnUso pdfs;
+        return pdfs;
+    }
+    void Retiene(const std::string& archivo) {
+        const int fd = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return;
+        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+            ::close(fd);
+            return;
+        }
+        std::lock_guard<std::mutex> guardia(m_);
+        abiertos_[archivo] = fd;
+    }
+    // Removes the file and lets it go.
+    void Borra(const std::string& archivo) {
+        std::remove(archivo.c_str());
+        std::lock_guard<std::mutex> guardia(m_);
+        if (const auto a = abiertos_.find(archivo); a != abiertos_.end()) {
+            ::close(a->second);
+            abiertos_.erase(a);
+        }
+    }
+
+private:
+    std::mutex m_;
+    std::map<std::string, int> abiertos_;
+};
+
+// Removes the preview's PDF when the scope ends.
+class BorraAlSalir {
+public:
+    explicit BorraAlSalir(std::string archivo) : archivo_(std::move(archivo)) {}
+    ~BorraAlSalir() { PdfsEnUso::De().Borra(archivo_); }
+    BorraAlSalir(const BorraAlSalir&) = delete;
+    BorraAlSalir& operator=(const BorraAlSalir&) = delete;
+
+private:
+    std::string archivo_;
+};
 
 // The printer a print to the printer goes to: the one named (trimmed, without
 // regard to case), or the default one when the name is empty.
@@ -343,6 +395,37 @@ std::pair<std::string, std::vector<std::string>> ProgramaDeCorreo(const std::str
 
 }  // namespace
 
+void BorraPdfsTemporalesHuerfanos() {
+    std::string carpeta;
+    try {
+        carpeta = platform::PrivateTempFolder();
+    } catch (const std::exception&) {
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> candidatos;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.starts_with("quendaril-") && n.ends_with(".pdf")) candidatos.push_back(it->path().string());
+    }
+    const std::time_t ahora = std::time(nullptr);
+    for (const std::string& archivo : candidatos) {
+        const int fd = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + 60 <= ahora &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            std::remove(archivo.c_str());
+        ::close(fd);
+    }
+}
+
+MotorReportes::MotorReportes() {
+    static std::once_flag unaVez;
+    std::call_once(unaVez, BorraPdfsTemporalesHuerfanos);
+}
+
 void MotorReportes::FormulasReporte(const std::vector<std::string>& lineas, int /*cantidad*/) { lineas_ = lineas; }
 
 void MotorReportes::Cierre(int codigo) {
@@ -368,10 +451,22 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
             if (!text::TrimSpace(o).empty()) registro.orden.push_back(o);
 
         const Layout principal = report::LeeReporte(RutaReportes, reporte, MapeaRuta, &registro.archivoReporte);
-        std::vector<Layout> subs;
+        // A sub-report that fails is named with its file.
+        struct Subreporte {
+            std::string nombre, archivo;
+            Layout layout;
+        };
+        std::vector<Subreporte> subs;
         for (const auto* nombre : {&SubReporte1, &SubReporte2, &SubReporte3})
             if (!nombre->empty()) {
-                subs.push_back(report::LeeReporte(RutaReportes, *nombre, MapeaRuta));
+                Subreporte sub{*nombre, {}, {}};
+                try {
+                    sub.layout = report::LeeReporte(RutaReportes, *nombre, MapeaRuta, &sub.archivo);
+                } catch (const vb::Error& e) {
+                    throw vb::Error(e.Number(), "Subreporte " + *nombre + " del reporte " + reporte + ": " + e.Description(),
+                                    e.Source());
+                }
+                subs.push_back(std::move(sub));
                 registro.subreportes.push_back(*nombre);
             }
 
@@ -396,9 +491,17 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
         for (const auto& p : principal.pie) doc.pie.push_back(Sustituye(p, formulas, primera.primeraFila));
         UltimasFilas = registro.filas = primera.filas;
         doc.secciones.push_back(std::move(primera.doc));
-        for (const auto& l : subs) {
-            Seccion s = LeeSeccion(l, Seleccion, {}, cnn);
-            s.doc.titulo = Sustituye(l.titulo, formulas, s.primeraFila);
+        for (const auto& sub : subs) {
+            Seccion s;
+            try {
+                s = LeeSeccion(sub.layout, Seleccion, {}, cnn);
+            } catch (const vb::Error& e) {
+                throw vb::Error(e.Number(),
+                                "El subreporte " + sub.nombre + " (" + sub.archivo + ") no lee los datos del reporte: " +
+                                    e.Description(),
+                                e.Source());
+            }
+            s.doc.titulo = Sustituye(sub.layout.titulo, formulas, s.primeraFila);
             doc.secciones.push_back(std::move(s.doc));
         }
         cnn.Close();
@@ -429,7 +532,13 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
         if (DestinoReporte == DestinoEMail()) {
             const auto [programa, argumentos] = ProgramaDeCorreo(ProgramaCorreo);
             const std::string archivo = ArchivoTemporal(reporte);
-            report::EscribePdf(doc, archivo, titulo);
+            try {
+                report::EscribePdf(doc, archivo, titulo);
+            } catch (...) {
+                std::remove(archivo.c_str());
+                throw;
+            }
+            PdfsEnUso::De().Retiene(archivo);  // for the mail program, while this run lasts
             UltimoArchivo = registro.archivo = archivo;
             std::vector<std::string> args = argumentos;
             args.push_back(archivo);
@@ -438,17 +547,24 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
             return;
         }
         const bool pantalla = DestinoReporte != DestinoArchivo();
-        const std::string archivo = pantalla ? ArchivoTemporal(reporte) : ArchivoDestino;
-        if (archivo.empty())
-            throw vb::Error(vb::err::kInvalidProcedureCall, "Falta el archivo de destino del reporte " + reporte,
-                            "MotorReportes");
+        if (!pantalla) {
+            if (ArchivoDestino.empty())
+                throw vb::Error(vb::err::kInvalidProcedureCall, "Falta el archivo de destino del reporte " + reporte,
+                                "MotorReportes");
+            report::EscribePdf(doc, ArchivoDestino, titulo);
+            UltimoArchivo = registro.archivo = ArchivoDestino;
+            anota();
+            return;
+        }
+        // The preview's PDF goes when its window closes.
+        const std::string archivo = ArchivoTemporal(reporte);
+        const BorraAlSalir borrado(archivo);
         report::EscribePdf(doc, archivo, titulo);
+        PdfsEnUso::De().Retiene(archivo);
         UltimoArchivo = registro.archivo = archivo;
         anota();
-        if (pantalla) {
-            report::VistaPrevia vista(report::PaginasComoImagenes(doc, 96), titulo, archivo);
-            platform::ui::ShowModal(vista, "frmVistaPrevia");
-        }
+        report::VistaPrevia vista(report::PaginasComoImagenes(doc, 96), titulo, archivo);
+        platform::ui::ShowModal(vista, "frmVistaPrevia");
     } catch (const vb::Error& e) {
         // No password of the connection text reaches a message or a log.
         throw vb::Error(e.Number(), OcultaSecretos(e.Description()), e.Source());

@@ -1,11 +1,13 @@
 #include "platform/report/report_formula.h"
 
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
 #include "platform/ado/sql_text.h"
+#include "platform/ado/tsql_lexer.h"
 
 namespace platform::report {
 namespace {
@@ -128,9 +130,30 @@ private:
         while (Mira().tipo == Tipo::Y) { Toma(); s += " AND " + Factor(); }
         return s;
     }
+    // One more NOT or parenthesis; past ado::tsql::lex::kMaxNesting the
+    // formula is refused instead of recursing further.
+    class Nivel {
+    public:
+        explicit Nivel(int& profundidad) : profundidad_(profundidad) {
+            if (++profundidad_ > ado::tsql::lex::kMaxNesting)
+                Falla("anida mas de " + std::to_string(ado::tsql::lex::kMaxNesting) + " niveles");
+        }
+        ~Nivel() { --profundidad_; }
+        Nivel(const Nivel&) = delete;
+        Nivel& operator=(const Nivel&) = delete;
+
+    private:
+        int& profundidad_;
+    };
+
     std::string Factor() {
-        if (Mira().tipo == Tipo::No) { Toma(); return "NOT " + Factor(); }
+        if (Mira().tipo == Tipo::No) {
+            const Nivel nivel(profundidad_);
+            Toma();
+            return "NOT " + Factor();
+        }
         if (Mira().tipo == Tipo::Abre) {
+            const Nivel nivel(profundidad_);
             Toma();
             std::string s = "(" + Expresion() + ")";
             if (Toma().tipo != Tipo::Cierra) Falla("falta ')'");
@@ -155,6 +178,7 @@ private:
     std::vector<Token> t_;
     const TablasSeleccion& tablas_;
     size_t pos_ = 0;
+    int profundidad_ = 0;
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ using TablasSeleccion = std::map<std::string, std::string>;
 
 // The WHERE condition (without the word WHERE) for the table `tabla`. An empty
 // formula gives "". A field of another table, a field name that is not plain,
-// or a formula that does not read throws vb::Error 5 naming the problem.
+// a formula that does not read, or one nesting NOT and parentheses deeper
+// than the T-SQL lexer's kMaxNesting throws vb::Error 5 naming the problem.
 std::string SeleccionASql(const std::string& formula, const std::string& tabla);
 // The same for a formula that may name several tables (names in any case).
 std::string SeleccionASql(const std::string& formula, const TablasSeleccion& tablas);

@@ -1,6 +1,7 @@
 #include "platform/report/report_layout.h"
 
 #include "platform/util/paths.h"
+#include "platform/util/windows_path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,7 +146,7 @@ Layout LeeArchivoLayout(const fs::path& ruta, const std::string& nombre) {
     std::error_code ec;
     std::ifstream f(ruta, std::ios::binary);
     if (ruta.empty() || !fs::is_regular_file(ruta, ec) || !f)
-        throw vb::Error(53, "No se encuentra el reporte " + nombre, "MotorReportes");
+        throw vb::Error(53, "No se encuentra el reporte " + nombre + ": falta el archivo " + ruta.string(), "MotorReportes");
     std::stringstream s;
     s << f.rdbuf();
     const std::string texto = s.str();
@@ -168,11 +169,17 @@ fs::path BuscaLayout(const std::string& carpeta, const std::string& nombre) {
     return {};
 }
 
+// The message of a layout found in neither place.
+std::string Falta(const std::string& carpeta, const std::string& nombre) {
+    return "No se encuentra el reporte " + nombre + ": falta " + nombre + ".qrl en " +
+           (carpeta.empty() ? std::string(".") : carpeta) + " y entre los reportes del programa";
+}
+
 }  // namespace
 
 Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
     const fs::path ruta = BuscaLayout(carpeta, nombre);
-    if (ruta.empty()) throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
+    if (ruta.empty()) throw vb::Error(53, Falta(carpeta, nombre), "MotorReportes");
     return LeeArchivoLayout(ruta, nombre);
 }
 
@@ -180,16 +187,17 @@ Layout LeeLayout(const std::string& carpeta, const std::string& nombre) {
 Layout LeeReporte(const std::string& carpeta, const std::string& reporte,
                   const std::function<std::string(const std::string&)>& mapea, std::string* archivo) {
     const std::string nombre = text::TrimSpace(reporte);
+    if (nombre.find('\0') != std::string::npos)
+        throw vb::Error(vb::err::kInvalidProcedureCall, "El nombre de reporte no es valido: contiene un caracter nulo",
+                        "MotorReportes");
     const bool ruta = nombre.find_first_of("/\\") != std::string::npos ||
                       (nombre.size() > 4 && text::LCase(nombre.substr(nombre.size() - 4)) == ".rpt");
     fs::path p;
     if (!ruta) {
         p = BuscaLayout(carpeta, nombre);
-        if (p.empty()) throw vb::Error(53, "No se encuentra el reporte " + nombre + " en " + carpeta, "MotorReportes");
+        if (p.empty()) throw vb::Error(53, Falta(carpeta, nombre), "MotorReportes");
     } else {
-        std::string mapeada = mapea ? mapea(nombre) : nombre;
-        if (!mapea) std::replace(mapeada.begin(), mapeada.end(), '\\', '/');
-        p = fs::path(mapeada);
+        p = fs::path(mapea ? mapea(nombre) : platform::MapeaRutaWindows(nombre, {}));
         if (p.is_relative()) p = fs::path(carpeta.empty() ? std::string(".") : carpeta) / p;
     }
     Layout l = LeeArchivoLayout(p, nombre);

@@ -67,11 +67,12 @@ struct Layout {
 Layout LeeLayout(const std::string& carpeta, const std::string& nombre);
 
 // The layout of a report as a caller names it. A bare name is LeeLayout's; a
-// path (holding "/" or "\", or ending ".rpt", any case) is mapped by `mapea`,
-// completed against `carpeta` when relative, and read as a layout whatever its
+// path (holding "/" or "\", or ending ".rpt", any case) is mapped by `mapea`
+// (without it, by platform::MapeaRutaWindows with no prefixes), completed
+// against `carpeta` when relative, and read as a layout whatever its
 // extension. A missing file throws vb::Error 53; a file that is not a layout
-// (binary, or a line that does not read) vb::Error 5 naming it. `archivo` gets
-// the file read.
+// (binary, or a line that does not read) or a name holding NUL vb::Error 5
+// naming it. `archivo` gets the file read.
 Layout LeeReporte(const std::string& carpeta, const std::string& reporte,
                   const std::function<std::string(const std::string&)>& mapea, std::string* archivo = nullptr);
 

@@ -10,9 +10,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "platform/vb/error.h"
 
@@ -173,15 +179,52 @@ int PintaDocumento(const DocumentoReporte& doc, QPagedPaintDevice& dispositivo) 
 }
 
 void EscribePdf(const DocumentoReporte& doc, const std::string& archivo, const std::string& tituloPdf) {
-    QFile prueba(Q(archivo));
-    if (!prueba.open(QIODevice::WriteOnly))
-        throw vb::Error(75, "No se puede escribir el archivo " + archivo, "MotorReportes");
-    prueba.close();
-    QPdfWriter pdf(Q(archivo));
-    pdf.setResolution(300);
-    pdf.setTitle(Q(tituloPdf));
-    pdf.setCreator(QStringLiteral("quendaril"));
-    PintaDocumento(doc, pdf);
+    const auto falla = [&] { return vb::Error(75, "No se puede escribir el archivo " + archivo, "MotorReportes"); };
+    const std::filesystem::path destino(archivo);
+    if (archivo.empty() || archivo.find('\0') != std::string::npos || destino.filename().empty()) throw falla();
+
+    // The pages grow under a hidden name beside the file and take its name only
+    // when they are whole: a failure leaves the file as it was.
+    std::filesystem::path carpeta = destino.parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    const std::string patron = (carpeta / ("." + destino.filename().string() + ".pdf-XXXXXX")).string();
+    std::vector<char> nombre(patron.begin(), patron.end());
+    nombre.push_back('\0');
+    const int fd = ::mkstemp(nombre.data());
+    if (fd < 0) throw falla();
+    const std::string temporal = nombre.data();
+    int abierto = fd;  // -1 once closed
+    try {
+        QFile salida;
+        if (!salida.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) throw falla();
+        {
+            QPdfWriter pdf(&salida);
+            pdf.setResolution(300);
+            pdf.setTitle(Q(tituloPdf));
+            pdf.setCreator(QStringLiteral("quendaril"));
+            PintaDocumento(doc, pdf);
+        }
+        if (!salida.flush() || salida.error() != QFileDevice::NoError) throw falla();
+        salida.close();
+        // The file keeps the permissions it had; a new one gets those of a
+        // file the program creates.
+        struct stat st {};
+        mode_t modo = 0;
+        if (::stat(archivo.c_str(), &st) == 0) {
+            modo = st.st_mode & 07777;
+        } else {
+            const mode_t mascara = ::umask(0);
+            ::umask(mascara);
+            modo = 0666 & ~mascara;
+        }
+        if (::fchmod(fd, modo) != 0 || ::fsync(fd) != 0) throw falla();
+        abierto = -1;
+        if (::close(fd) != 0 || ::rename(temporal.c_str(), archivo.c_str()) != 0) throw falla();
+    } catch (...) {
+        if (abierto >= 0) ::close(abierto);
+        std::remove(temporal.c_str());
+        throw;
+    }
 }
 
 std::vector<QImage> PaginasComoImagenes(const DocumentoReporte& doc, int dpi) {

@@ -34,8 +34,10 @@ struct DocumentoReporte {
 // with "Pagina n de m". Returns the number of pages.
 int PintaDocumento(const DocumentoReporte& doc, QPagedPaintDevice& dispositivo);
 
-// Writes the document as a PDF file. Throws vb::Error 75 when the file cannot
-// be written.
+// Writes the document as a PDF file: under a hidden temporary name in the
+// file's folder, renamed onto the file only when whole (an existing file keeps
+// its permissions). Throws vb::Error 75 when the file cannot be written; the
+// file is then as it was and no temporary file stays.
 void EscribePdf(const DocumentoReporte& doc, const std::string& archivo, const std::string& tituloPdf);
 
 // The plain text of a rich text ("{\rtf..."): its paragraphs joined by "\n",

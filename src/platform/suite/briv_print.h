@@ -31,10 +31,15 @@ struct ImpresionRegistrada {
 // its extension; a file that is not a layout raises vb::Error 5 naming it.
 // ImprimirReporte reads the rows its selection chooses and sends the pages to
 // the screen (a PDF in the private temporary folder shown in the preview
-// window), a printer, the file ArchivoDestino, or an e-mail (a PDF handed to
-// the mail composer).
+// window, removed when the window closes), a printer, the file ArchivoDestino
+// (written under a temporary name beside it and renamed only when whole), or an
+// e-mail (a PDF in the private temporary folder handed to the mail composer,
+// which may read it while this program runs). A run holds its temporary PDFs
+// with a shared lock; the first engine of a run removes those that runs which
+// have ended left behind (BorraPdfsTemporalesHuerfanos).
 class MotorReportes {
 public:
+    MotorReportes();
     std::string RutaReportes;  // folder of the report files
     // The connection text of the program's open main database: reports whose
     // ODBC data source the station does not define are read through it.
@@ -77,7 +82,8 @@ public:
     // sub-report named prints as a further section read with the same
     // selection. Errors (no layout, a selection that does not read, no
     // connection, a printer not installed, a file that cannot be written, no
-    // mail composer) are raised as vb::Error, with no password in the message.
+    // mail composer) are raised as vb::Error, with no password in the message;
+    // one of a sub-report names the sub-report and its file.
     void ImprimirReporte(const std::string& reporte, const std::vector<std::string>& Orden,
                          const std::string& Seleccion, const std::string& Conexion,
                          const std::string& Formula1 = {}, const std::string& Formula2 = {},
@@ -120,6 +126,11 @@ public:
     std::string NombreArchivo;
     bool UsuarioCancelo = false;
 };
+
+// Removes the private temporary folder's report PDFs ("quendaril-*.pdf") that
+// no running program holds, a minute old at least (one just written and not
+// yet held stays).
+void BorraPdfsTemporalesHuerfanos();
 
 MotorReportes& gMotorReportes();
 void LiberaMotorReportes();

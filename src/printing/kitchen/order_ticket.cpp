@@ -1,7 +1,7 @@
 #include "printing/kitchen/order_ticket.h"
 
-#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/db_dll.h"
@@ -12,6 +12,7 @@
 #include "platform/vb/resume.h"
 #include "printing/kitchen/frm_mv_ventas.h"
 #include "printing/kitchen/printer_file.h"
+#include "printing/kitchen/ticket_lines.h"
 #include "session/config_store.h"
 #include "session/error_reporter.h"
 #include "session/formatting.h"
@@ -29,21 +30,6 @@ std::string Prefijo(char modo, char justificacion) {
     return std::string{'\x1B', '!', modo, '\x0D', '\x1B', 'a', justificacion};
 }
 const std::string kCorte{'\x1D', 'V', '\x00'};
-
-// Two decimals, the station's decimal sign, no grouping; a half goes to the
-// even neighbour.
-std::string Numero(const ado::Currency& c) { return session::FmtMoneda(c, 2, false); }
-
-// Right-aligned in `ancho`; a longer text is kept whole.
-std::string ADerecha(const std::string& texto, std::size_t ancho) {
-    return texto.size() >= ancho ? texto : std::string(ancho - texto.size(), ' ') + texto;
-}
-
-// Cut or filled with blanks to `ancho` bytes.
-std::string Fijo(std::string texto, std::size_t ancho) {
-    texto.resize(ancho, ' ');
-    return texto;
-}
 
 std::string Texto(const ado::Recordset& rs, const char* campo) {
     return platform::suite::gUtilGeneral().ValorNoNulo(rs(campo)).AsText();
@@ -63,7 +49,8 @@ void ExigeCabecera(const ado::Recordset& cabecera) {
 // The bytes of one order row, each element one write; none when the row is
 // not on this ticket.
 std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool barra, bool dosLineas) {
-    const std::string descripcion = Utf8AAnsi(Texto(rs, "Descripcion"));
+    // A description's control bytes become blanks before the line is laid out.
+    const std::string descripcion = TextoImprimible(Utf8AAnsi(Texto(rs, "Descripcion")));
     const ado::Currency unitario = Moneda(rs, "Importe");
     ado::Currency cantidad = Moneda(rs, "Cantidad");
     const std::string talle = platform::text::UCase(Texto(rs, "talledefault"));
@@ -78,12 +65,10 @@ std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool bar
     std::vector<std::string> envios;
     if (dosLineas) envios.push_back(Prefijo('\x00', '\x00'));
     if (cocina || barra) {
-        envios.push_back(Numero(cantidad) + "  " + descripcion.substr(0, 27) + "\n");
-        if (descripcion.size() >= 28) envios.push_back("      " + descripcion.substr(27, 27) + "\n");
-        if (descripcion.size() >= 55) envios.push_back("      " + descripcion.substr(54, 27) + "\n");
+        for (std::string& linea : LineasDePreparacion(descripcion, cantidad)) envios.push_back(std::move(linea));
         return envios;
     }
-    const std::string corchete = "[" + Numero(cantidad) + " X $ " + Numero(unitario) + "]";
+    const std::string corchete = CorcheteRenglon(cantidad, unitario);
     const ado::Currency importe = unitario * cantidad;
     if (dosLineas) {
         envios.push_back(corchete + "\n");
@@ -95,26 +80,6 @@ std::vector<std::string> Renglon(const ado::Recordset& rs, bool cocina, bool bar
 }
 
 }  // namespace
-
-std::string LineaImporte(const std::string& Texto, const ado::Currency& Importe, int Ancho) {
-    const int largo = Ancho > 9 ? Ancho - 9 : 0;
-    return Fijo(Texto, static_cast<std::size_t>(largo)) + "$ " + ADerecha(Numero(Importe), 7);
-}
-
-int NumeroPuertoComandera(const std::string& PuertoSerie) {
-    const std::string numero = Trim(platform::text::IReplace(PuertoSerie, "COM", ""));
-    long n = 0;
-    bool valido = !numero.empty() && numero.size() <= 9;
-    for (char c : numero) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            valido = false;
-            break;
-        }
-        n = n * 10 + (c - '0');
-    }
-    if (!valido || n < 1) throw vb::Error(13, "Puerto de comandera no valido: " + PuertoSerie, kRutina);
-    return static_cast<int>(n);
-}
 
 void ImprimeEnComandera(const std::string& TipoComprobante, const std::string& IdComprobante,
                         const std::string& Destino, bool Cocina, bool Barra) {
@@ -149,7 +114,8 @@ void ImprimeEnComandera(const std::string& TipoComprobante, const std::string& I
     };
     auto Paso = [&](const vb::Step& paso) { vb::RunStep(paso, manejador); };
     auto Envia = [&](const std::string& bytes) { Paso([&] { puerto.Output(bytes); }); };
-    auto Linea = [&](const std::string& texto) { Envia(texto + "\n"); };
+    // A line of text: no byte of it is a printer command.
+    auto Linea = [&](const std::string& texto) { Envia(TextoImprimible(texto) + "\n"); };
 
     vb::Routine([&] {
         bool puertoFijado = false;
@@ -251,7 +217,7 @@ void ImprimeEnComandera(const std::string& TipoComprobante, const std::string& I
         } else {
             Paso([&] {
                 ExigeCabecera(cabecera);
-                Linea("TOTAL $" + ADerecha(Numero(Moneda(cabecera, "Importe")), 9));
+                Linea(LineaTotal(Moneda(cabecera, "Importe")));
             });
         }
         Linea("");

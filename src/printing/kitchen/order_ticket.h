@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ado/value.h"
+#include "printing/kitchen/ticket_lines.h"
 
 namespace printing {
 
@@ -20,15 +20,5 @@ namespace printing {
 // sent stays printed.
 void ImprimeEnComandera(const std::string& TipoComprobante, const std::string& IdComprobante,
                         const std::string& Destino, bool Cocina, bool Barra);
-
-// An amount line of `Ancho` characters: the text (one byte per character, the
-// printer's code page) cut or filled with blanks to Ancho - 9, "$ ", and the
-// amount with two decimals and the station's decimal sign right-aligned in 7
-// (a longer amount is kept whole).
-std::string LineaImporte(const std::string& Texto, const ado::Currency& Importe, int Ancho);
-
-// The port number of a PuertoSerie text: "COM" removed in any case, blanks
-// trimmed, a whole number from 1; vb::Error 13 for anything else.
-int NumeroPuertoComandera(const std::string& PuertoSerie);
 
 }  // namespace printing

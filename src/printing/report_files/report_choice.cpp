@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "database/db_dll.h"
 #include "platform/ado/ado.h"
@@ -79,7 +80,12 @@ std::string NombreReporte(const std::string& Clave, const std::string& OmitirEst
     bool electronico = false, primeraHallada = false;
     ado::Recordset rs;
 
-    const auto verifica = [&](const std::string& archivo) { return VerificaArchivoReporte(archivo, claveReporte); };
+    // The copies handed out for this print: a later form's new copy never
+    // purges one of them.
+    std::vector<std::string> entregadas;
+    const auto verifica = [&](const std::string& archivo) {
+        return VerificaArchivoReporte(archivo, claveReporte, &entregadas);
+    };
     const auto columna = [&](const std::string& nombre) { return rs(nombre).GetValue().AsText(); };
     const auto buscaFila = [&](const std::string& clave) {
         db.AbrirRecordset("SELECT * FROM TA_REPORTES  with(nolock)  WHERE NOMBRE = " + db.SQLTexto(Trim(clave)), rs);

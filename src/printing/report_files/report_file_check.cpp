@@ -5,18 +5,21 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "database/db_dll.h"
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
+#include "platform/util/windows_path.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
@@ -28,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::text::IEndsWith;
 using platform::text::IEquals;
-using platform::text::IStartsWith;
 using platform::text::Trim;
 using platform::text::UCase;
 
@@ -77,22 +79,39 @@ std::string FormularioAlternativo(const std::string& Clave, const std::string& p
     return nombre;
 }
 
+// The stored name as the operator is shown it: a NUL as "?".
+std::string Visible(std::string nombre) {
+    std::replace(nombre.begin(), nombre.end(), '\0', '?');
+    return nombre;
+}
+
 // The stored name turned into the form to print; the operator is told when
-// it cannot be read.
+// it cannot be read. A name holding NUL, and a bare name (not ending in
+// ".rpt") holding "/", "\" or "..", name no form of the program folder: they
+// are told as missing.
 std::string ResuelveFormulario(const std::string& ArchivoReporte, const std::string& Clave) {
     const std::string programa = platform::DataFolder();
     std::string nombre;
+    bool rechazado = false;
     if (ArchivoReporte.empty()) {
         nombre = session::BuscaArchivoSinMayusculas(programa, Clave + ".rpt");
         if (!EsArchivoRegular(nombre)) nombre = FormularioAlternativo(Clave, programa);
+    } else if (ArchivoReporte.find('\0') != std::string::npos) {
+        nombre = Trim(ArchivoReporte);
+        rechazado = true;
     } else {
         nombre = Trim(session::MapeaRutaWindows(ArchivoReporte));
     }
-    if (!IEndsWith(nombre, ".RPT")) nombre = programa + nombre + ".rpt";
-    nombre = NombreReal(nombre);
-    if (session::ExisteArchivo(nombre)) return nombre;
+    if (!IEndsWith(nombre, ".RPT")) {
+        rechazado = rechazado || !platform::EsNombreSimple(nombre);
+        nombre = programa + nombre + ".rpt";
+    }
+    if (!rechazado) {
+        nombre = NombreReal(nombre);
+        if (session::ExisteArchivo(nombre)) return nombre;
+    }
 
-    platform::ui::MsgBox("No se encuentra el Archivo " + nombre + " (" + Clave + ")" +
+    platform::ui::MsgBox("No se encuentra el Archivo " + Visible(nombre) + " (" + Clave + ")" +
                              " por favor verifique la configuracion de Reportes" + "\r\n" +
                              " Se tomara en su lugar el formulario " + programa + Clave + ".rpt",
                          platform::ui::vbCritical + platform::ui::vbOKOnly, "Aviso al Operador");
@@ -148,24 +167,43 @@ long long LargoDeCopia(const std::string& ruta) {
     return static_cast<long long>(st.st_size);
 }
 
-// Deletes the subfolder's copies of the form other than `copia`.
+// Whether the listed name is a cached copy of the form `base` + `extension`:
+// base, "_", fourteen digits of the time stamp, "_", the size's digits and the
+// extension, base and extension without regard to case.
+bool EsCopiaDelFormulario(const std::string& n, const std::string& base, const std::string& extension) {
+    const std::size_t desde = base.size() + 1, sello = 14;
+    if (n.size() < desde + sello + 2 + extension.size()) return false;
+    if (!IEquals(std::string_view(n).substr(0, base.size()), base) || n[base.size()] != '_' ||
+        !IEndsWith(n, extension))
+        return false;
+    const std::string_view medio = std::string_view(n).substr(desde, n.size() - desde - extension.size());
+    if (medio.size() < sello + 2 || medio[sello] != '_') return false;
+    const auto digitos = [](std::string_view d) {
+        return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digitos(medio.substr(0, sello)) && digitos(medio.substr(sello + 1));
+}
+
+// Deletes the subfolder's older copies of the form: those of the same name
+// before the stamp, other than `copia` and the copies in `entregadas`.
 void PurgaCopias(const std::string& subcarpeta, const std::string& base, const std::string& extension,
-                 const std::string& copia) {
-    const std::string prefijo = base + "_";
+                 const std::string& copia, const std::vector<std::string>& entregadas) {
     std::vector<fs::path> viejas;
     std::error_code ec;
     for (fs::directory_iterator it(subcarpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string n = it->path().filename().string();
-        if (n.size() < prefijo.size() + extension.size() || !IStartsWith(n, prefijo) || !IEndsWith(n, extension))
-            continue;
+        if (!EsCopiaDelFormulario(n, base, extension)) continue;
         if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
-        if (!IEquals(subcarpeta + n, copia)) viejas.push_back(it->path());
+        const std::string ruta = subcarpeta + n;
+        if (IEquals(ruta, copia)) continue;
+        if (std::find(entregadas.begin(), entregadas.end(), ruta) != entregadas.end()) continue;
+        viejas.push_back(it->path());
     }
     for (const fs::path& p : viejas) fs::remove(p, ec);
 }
 
 // The cached copy of the form, or the form itself when it cannot be had.
-std::string CopiaEnCache(const std::string& nombre) {
+std::string CopiaEnCache(const std::string& nombre, const std::vector<std::string>& entregadas) {
     try {
         if (UCase(Trim(session::Cfg("RPT_SinCache"))) == "SI") return nombre;
     } catch (...) {
@@ -194,7 +232,7 @@ std::string CopiaEnCache(const std::string& nombre) {
 
     if (LargoDeCopia(copia) != largo) {
         session::CopiaArchivoBinario(nombre, copia);
-        PurgaCopias(subcarpeta, base, extension, copia);
+        PurgaCopias(subcarpeta, base, extension, copia, entregadas);
     }
     return LargoDeCopia(copia) == largo ? copia : nombre;
 }
@@ -225,7 +263,8 @@ std::string NombreCarpetaCache(const std::string& Carpeta) {
     return cola.toStdString() + hashes;
 }
 
-std::string VerificaArchivoReporte(const std::string& ArchivoReporte, const std::string& Clave) {
+std::string VerificaArchivoReporte(const std::string& ArchivoReporte, const std::string& Clave,
+                                   std::vector<std::string>* Entregadas) {
     std::string nombre;
     try {
         nombre = ResuelveFormulario(ArchivoReporte, Clave);
@@ -233,12 +272,14 @@ std::string VerificaArchivoReporte(const std::string& ArchivoReporte, const std:
         vb::RethrowIfUnwind();
         nombre = platform::DataFolder() + Clave + ".rpt";
     }
+    std::string ruta = nombre;
     try {
-        return CopiaEnCache(nombre);
+        ruta = CopiaEnCache(nombre, Entregadas ? *Entregadas : std::vector<std::string>());
     } catch (...) {
         vb::RethrowIfUnwind();
-        return nombre;
     }
+    if (Entregadas) Entregadas->push_back(ruta);
+    return ruta;
 }
 
 }  // namespace printing

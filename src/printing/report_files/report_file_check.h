@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace printing {
 
@@ -28,20 +29,26 @@ std::string NombreCarpetaCache(const std::string& Carpeta);
 //   folder's <name>.rpt. A name ending in ".rpt" without a folder stays
 //   relative to the current folder.
 // - A file that cannot be read is told to the operator ("Aviso al Operador")
-//   and the program folder's <Clave>.rpt is used instead, untested.
+//   and the program folder's <Clave>.rpt is used instead, untested. So is a
+//   name holding NUL, and a bare name holding "/", "\" or "..": no form out of
+//   the program folder is read for it.
 // In the program folder and the form folders a name matches without regard to
 // case and the file's real name is used.
 // Then, unless "RPT_SinCache" is "SI", the form is copied into this user's
 // private cache (JVK_RPT_CACHE in the private temporary folder, one subfolder
 // per source folder, named by NombreCarpetaCache) as
 // <base>_<yyyymmddhhnnss of its modification>_<size><extension>; a copy of
-// the same name and size is reused, a new copy purges the subfolder's other
-// <base>_*<extension> files. The copy is returned when it holds the source's
-// size; otherwise, and for an empty source or when no private folder can be
+// the same name and size is reused, a new copy purges the subfolder's older
+// copies of the same form (<base>_<14 digits>_<digits><extension>, base and
+// extension in any case), never one of `Entregadas`. The copy is returned when
+// it holds the source's size; otherwise, and for an empty source or when no private folder can be
 // had, the resolved name. Anything at the cache's names that is not a folder
 // of this user's with mode 0700 (a link, a wider folder) is removed and made
 // afresh, so that no planted copy is printed.
-// Never raises and never returns an empty text.
-std::string VerificaArchivoReporte(const std::string& ArchivoReporte, const std::string& Clave);
+// Never raises and never returns an empty text. `Entregadas`, when given,
+// holds the paths already handed out for the same print (they are never
+// purged) and receives the one returned.
+std::string VerificaArchivoReporte(const std::string& ArchivoReporte, const std::string& Clave,
+                                   std::vector<std::string>* Entregadas = nullptr);
 
 }  // namespace printing

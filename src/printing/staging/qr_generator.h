@@ -1,6 +1,5 @@
-// The QR code of an electronic voucher: the text the tax authority publishes
-// for it (its address with the voucher's data as Base64 of a JSON object) and
-// its picture as a PNG file.
+// The QR code of an electronic voucher: its picture as a PNG file (the text
+// it holds: qr_text.h).
 #pragma once
 
 #include <QImage>
@@ -9,32 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "printing/staging/qr_text.h"
+
 namespace printing {
-
-// The thirteen values of the code, in their order.
-struct ValoresQR {
-    int16_t ver = 1;
-    std::string fecha;  // yyyy-MM-dd
-    std::string cuit;   // digits
-    int32_t ptoVta = 0;
-    int32_t tipoCmp = 0;
-    int32_t nroCmp = 0;
-    std::string importe;                          // FormatoNumeroFijo(amount, 13, 2)
-    std::string moneda;                           // "PES" or "DOL"
-    std::variant<int16_t, std::string> ctz = int16_t{1};  // 1, or FormatoNumeroFijo(rate, 13, 6)
-    int16_t tipoDocRec = 0;
-    std::string nroDocRec;
-    std::string tipoCodAut;  // "A"
-    std::string codAut;      // the CAE
-};
-
-// "https://www.afip.gob.ar/fe/qr/?p=" + Base64 of {"ver":..,"fecha":..,"cuit":..,
-// "ptoVta":..,"tipoCmp":..,"nroCmp":..,"importe":..,"moneda":..,"ctz":..,
-// "tipoDocRec":..,"nroDocRec":..,"tipoCodAut":..,"codAut":..}. importe and a
-// text ctz are read back from their fixed texts (2 and 6 decimals); numbers
-// are written plain, without leading or trailing zeros. cuit, nroDocRec and
-// codAut are numbers when they hold digits only, texts otherwise.
-std::string TextoQR(const ValoresQR& v);
 
 // The code of a text, error correction M, four pixels a module and a quiet
 // zone of four modules, black on white; a null image when it cannot be made.

@@ -107,8 +107,11 @@ std::string NumeroEnLetras(std::string Numero, int Ancho, const std::string& Mon
         std::string centavos = Numero.substr(pos + 1, 2);
         centavos.resize(2, '0');
         const bool conCentavos = SonDigitos(centavos) && centavos != "00";
-        letras = platform::text::RTrim(EnteroEnLetras(Numero.substr(0, pos)) + parteMoneda +
-                                       (conCentavos ? "con " + centavos + "/100" : std::string()));
+        std::string entero = EnteroEnLetras(Numero.substr(0, pos));
+        // A negative amount below one keeps its sign: its integer part reads
+        // "cero", which carries none.
+        if (conCentavos && entero == "cero" && Numero.starts_with('-')) entero = "menos cero";
+        letras = platform::text::RTrim(entero + parteMoneda + (conCentavos ? "con " + centavos + "/100" : std::string()));
     }
     if (Ancho > 0) letras = platform::suite::gUtilGeneral().LargoFijo(letras, Ancho);
     return letras;

@@ -12,7 +12,8 @@ namespace printing {
 // sign and decimals, no thousands separators; blanks anywhere are ignored.
 // The cents are the first two digits after the decimal sign, padded with
 // zeros and cut, never rounded, written "con NN/100"; cents that read 0 give
-// no clause, a text without decimal sign gives " con 00/100". The currency
+// no clause, a text without decimal sign gives " con 00/100". A negative
+// amount keeps its sign below one too ("menos cero Pesos con 50/100"). The currency
 // word is trimmed and stands between the number and the cents; empty, none.
 // With Ancho > 0 the whole wording is laid left-justified into that many
 // characters (padded with blanks or cut). The cents word is accepted for the

@@ -54,8 +54,11 @@ void ObtieneMediosDePagoFactura(const std::string& TipoComprobante, const std::s
     const ClaveComprobante factura = CortaClaveComprobante(Comprobante);
 
     ado::Recordset rs;
+    // Each voucher type numbers on its own: the applied voucher is told by its
+    // type too, not by its branch, number and letter alone.
     db.AbrirRecordset("select * from mv_aplicacion where (tc = " + db.SQLTexto(recibo) +
-                          " ) and sucursal_origen = " + db.SQLTexto(factura.sucursal) +
+                          " ) and tco_origen = " + db.SQLTexto(platform::text::Trim(TipoComprobante)) +
+                          " and sucursal_origen = " + db.SQLTexto(factura.sucursal) +
                           " and numero_origen = " + db.SQLTexto(factura.numero) +
                           " and letra_origen = " + db.SQLTexto(factura.letra) + " ORDER BY Sucursal, Numero, Letra",
                       rs);

@@ -10,7 +10,9 @@
 namespace printing {
 
 // Looks for the receipt that applied the invoice (type CBFP for an FP
-// invoice, CBCT otherwise; letter case ignored) in MV_APLICACION, the first by
+// invoice, CBCT otherwise; letter case ignored) in MV_APLICACION, the applied
+// voucher told by its type (TCO_ORIGEN) and its branch, number and letter,
+// the first by
 // Sucursal, Numero and Letra when several did, and sums its ledger lines on
 // accounts with a payment medium by that medium as stored, letter case
 // ignored: EF cash, TJ card, CH cheque, anything else other. A debit line

@@ -4,7 +4,6 @@
 #include <QPalette>
 
 #include "items/forms/control_utility.h"
-#include "platform/util/regional.h"
 #include "session/session_config.h"
 #include "session/theme.h"
 
@@ -37,14 +36,6 @@ void ColoresSinFoco(QWidget& campo) { Colores(campo, Qt::white, Qt::black); }
 QWidget* Caja(const std::vector<QWidget*>& campos, const std::string& columna) {
     const int i = items::IndiceDeCampo(campos, columna);
     return i < 0 ? nullptr : campos[static_cast<size_t>(i)];
-}
-
-std::optional<ado::Currency> ImporteRegional(const std::string& texto) {
-    const auto& r = platform::RegionalEstacion();
-    std::string s;
-    for (char c : texto)
-        if (c != r.separadorMiles) s += c;
-    return ado::Currency::Parse(s, r.separadorDecimal);
 }
 
 }  // namespace vouchers::dialogos

@@ -5,11 +5,8 @@
 
 #include <QRect>
 
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/ado/value.h"
 
 class QLineEdit;
 class QWidget;
@@ -27,10 +24,5 @@ void ColoresSinFoco(QWidget& campo);
 
 // The array's member bound to `columna` (letter case ignored); null when none.
 QWidget* Caja(const std::vector<QWidget*>& campos, const std::string& columna);
-
-// An amount read from text in the station's number settings: blanks around
-// and thousands separators ignored, the decimal separator the station's.
-// Nothing when the text is no number ("", the separator alone, letters).
-std::optional<ado::Currency> ImporteRegional(const std::string& texto);
 
 }  // namespace vouchers::dialogos

@@ -1,7 +1,5 @@
 // The perceptions dialog: its controls, the provinces, adding and removing
 // rows, keys and the ending.
-#include <cctype>
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
+#include "items/forms/field_values.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
@@ -28,21 +27,18 @@ using platform::text::Trim;
 
 // ---- Amounts and entries ----
 
-ado::Currency ImportePercepcion(const std::string& texto) {
-    const char decimal = platform::RegionalEstacion().separadorDecimal;
-    std::string s;
-    for (char c : texto)
-        if (c != ' ' && c != '\t') s += c;
-    std::string signo, entera, decimales;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) signo = s[i++] == '-' ? "-" : "";
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) entera += s[i++];
-    if (i < s.size() && (s[i] == '.' || s[i] == decimal))
-        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));) decimales += s[i++];
-    if (entera.empty() && decimales.empty()) return {};
-    const auto v = ado::Currency::Parse(signo + (entera.empty() ? "0" : entera) +
-                                        (decimales.empty() ? "" : "." + decimales));
-    return v.value_or(ado::Currency());
+ImportePercepcion LeeImportePercepcion(const std::string& texto) {
+    ImportePercepcion r;
+    const items::LecturaNumero l = items::LeeNumeroDeCampo(texto, "Importe");
+    if (!l.valor) {
+        r.mensaje = l.mensaje;
+    } else if (*l.valor == ado::Currency()) {
+        r.mensaje = "Debe Informar un importe, verifiquelo y vuelva a intentarlo!!!";
+    } else {
+        r.valor = l.valor;
+        r.texto = items::ventana::TextoDelNumero(Trim(texto), *l.valor);
+    }
+    return r;
 }
 
 std::string EntradaProvincia(const std::string& descripcion, const std::string& codigo) {
@@ -152,10 +148,9 @@ void FrmCargaPercepciones::imgAgregar_Click() {
                    "Aviso al operador!!!");
         return;
     }
-    const std::string importe = TxtImporte->text().toStdString();
-    if (ImportePercepcion(importe) == ado::Currency()) {
-        ui::MsgBox("Debe Informar un importe, verifiquelo y vuelva a intentarlo!!!", ui::vbCritical + ui::vbOKOnly,
-                   "Aviso al operador!!!");
+    const ImportePercepcion importe = LeeImportePercepcion(TxtImporte->text().toStdString());
+    if (!importe.valor) {
+        ui::MsgBox(importe.mensaje, ui::vbCritical + ui::vbOKOnly, "Aviso al operador!!!");
         return;
     }
     const std::string entrada = CmbProvincias->currentText().toStdString();
@@ -171,7 +166,7 @@ void FrmCargaPercepciones::imgAgregar_Click() {
         fila->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
     }
     fila->setText(1, QString::fromStdString(DescripcionDeEntrada(entrada)));
-    fila->setText(2, QString::fromStdString(importe));
+    fila->setText(2, QString::fromStdString(importe.texto));
     CmbProvincias->setCurrentIndex(-1);
     TxtImporte->clear();
 }
@@ -214,8 +209,13 @@ void FrmCargaPercepciones::CmdAceptar_Click() {
     ado::Currency total;
     bool sumado = false;
     vb::RunSteps({[&] {
-                     for (int i = 0; i < LstPercepciones->topLevelItemCount(); ++i)
-                         total += ImportePercepcion(LstPercepciones->topLevelItem(i)->text(2).toStdString());
+                     for (int i = 0; i < LstPercepciones->topLevelItemCount(); ++i) {
+                         const std::string fila = LstPercepciones->topLevelItem(i)->text(2).toStdString();
+                         const std::optional<ado::Currency> v = items::LeeImporte(fila);
+                         if (!v)
+                             throw vb::Error(vb::err::kTypeMismatch, "Percepcion: \"" + fila + "\" no es un número.");
+                         total += *v;
+                     }
                      sumado = true;
                  }},
                  [](const vb::ErrObject& e) {

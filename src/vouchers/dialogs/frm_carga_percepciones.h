@@ -6,6 +6,7 @@
 // written to the database.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     // ---- Controls ----
     QComboBox* CmbProvincias = nullptr;    // "<Descripcion><200 blanks><codigo>"
     QLineEdit* TxtImporte = nullptr;
-    QTreeWidget* LstPercepciones = nullptr;  // Provincia, Descripcion, Percepcion (as typed)
+    QTreeWidget* LstPercepciones = nullptr;  // Provincia, Descripcion, Percepcion (as read)
     QPushButton* CmdAceptar = nullptr;
     QPushButton* CmdCancelar = nullptr;
     QToolButton* imgAgregar = nullptr;
@@ -60,10 +61,15 @@ private:
     bool cargado_ = false;
 };
 
-// An amount typed for a province: its leading number, blanks inside skipped,
-// with "." or the station's decimal sign as the decimal point; 0 when the
-// text does not begin with a number.
-ado::Currency ImportePercepcion(const std::string& texto);
+// An amount typed for a province, read as every typed amount is: its value
+// and the text its row shows (the station's plain form of it), or the
+// refusal's message, naming the field. A blank amount or 0 is no amount.
+struct ImportePercepcion {
+    std::optional<ado::Currency> valor;
+    std::string texto;
+    std::string mensaje;
+};
+ImportePercepcion LeeImportePercepcion(const std::string& texto);
 
 // The province list's entry of a province, and its code and name taken back.
 std::string EntradaProvincia(const std::string& descripcion, const std::string& codigo);

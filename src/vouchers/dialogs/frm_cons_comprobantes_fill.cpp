@@ -18,6 +18,7 @@
 
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
+#include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -61,6 +62,13 @@ bool Silencioso(const vb::ErrObject& e) { return e.Number == 3265 || e.Number ==
 }  // namespace
 
 void FrmConsComprobantes::ConsultaCptes() {
+    // A NUL typed in a search box is refused before any statement is built;
+    // the list stays as it was.
+    const std::string nulo = cc::NuloEnBusqueda(TxtNombre->text().toStdString(), TxtNumero->text().toStdString());
+    if (!nulo.empty()) {
+        platform::ui::MsgBox(nulo, platform::ui::vbCritical, "Aviso al operador");
+        return;
+    }
     auto& db = database::gDBPrincipal();
     std::string sql;
     llenando_ = true;

@@ -8,6 +8,7 @@
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "platform/vb/error.h"
 
 namespace vouchers::conscptes {
 
@@ -145,8 +146,20 @@ std::string Busqueda(const std::string& nombre, const std::string& numero) {
     return Condicion(nombre, kAvisoNombre, "NOMBRE") + Condicion(numero, kAvisoNumero, "IDCOMPROBANTE");
 }
 
+std::string NuloEnBusqueda(const std::string& nombre, const std::string& numero) {
+    for (const auto& [caja, campo] : {std::pair{&nombre, "Nombre"}, std::pair{&numero, "Número"}})
+        if (caja->find('\0') != std::string::npos)
+            return std::string(campo) + ": el texto tiene un carácter nulo, que no se puede buscar.";
+    return {};
+}
+
 std::string Vigencia(const std::string& dias, const ado::DateTime& hoy) {
-    double n = std::nearbyint(platform::suite::LecturaNumerica(dias));
+    double n = 0;
+    try {
+        n = std::nearbyint(platform::suite::LecturaNumerica(dias));
+    } catch (const vb::Error&) {
+        return {};  // a number beyond any range ("1e309") is no validity either
+    }
     if (!(n > 0)) return {};
     if (n > 32767) n = 32767;
     ado::DateTime desde(hoy.DatePart().Ole() - n);

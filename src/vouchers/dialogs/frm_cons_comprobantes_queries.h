@@ -35,9 +35,14 @@ inline constexpr const char* kAvisoNumero = "Buscar por Numero...";
 // apostrophes doubled; "%" and "_" keep their LIKE meaning.
 std::string Busqueda(const std::string& nombre, const std::string& numero);
 
+// The refusal of a search box holding a NUL character, which no statement
+// may carry: the message naming the box; empty when neither holds one.
+std::string NuloEnBusqueda(const std::string& nombre, const std::string& numero);
+
 // The budgets' validity condition: `dias` ("VigenciaPresupuestos") read as a
 // number and rounded; above 0, the vouchers dated on or after that many days
-// before `hoy`; otherwise empty.
+// before `hoy`; otherwise, and when the setting cannot be read as a number at
+// all (one beyond any range), empty: no validity filter.
 std::string Vigencia(const std::string& dias, const ado::DateTime& hoy);
 
 // The filter without the word "where" (whole word, any case).

@@ -9,6 +9,7 @@
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/services/number_reader.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
@@ -29,12 +30,40 @@ using platform::text::Trim;
 namespace {
 
 constexpr const char* kAvisoCotizacion = "Aviso al operador";
+constexpr const char* kNoNumerica = "El campo cotización debe ser numérico";
 
 void PonTextoCambiado(QLineEdit* caja, const QString& texto) {
     if (caja->text() != texto) caja->setText(texto);
 }
 
 }  // namespace
+
+ChequeoCotizacion ChequeaCotizacion(const std::string& texto) {
+    ChequeoCotizacion c;
+    const items::LecturaNumero l = items::LeeNumeroDeCampo(texto, "Cotización");
+    if (Trim(texto).empty() || l.noEsNumero) {
+        c.mensaje = kNoNumerica;
+    } else if (!l.valor) {
+        c.mensaje = l.mensaje;
+    } else if (*l.valor == ado::Currency()) {
+        c.mensaje = "La cotización no puede ser un Cero (0)";
+    } else if (*l.valor < ado::Currency()) {
+        c.mensaje = "La cotización no puede ser negativa";
+    } else {
+        c.valor = l.valor;
+    }
+    return c;
+}
+
+std::optional<ado::Currency> ImporteCotizado(const std::string& cantidad, const std::string& cotizacion) {
+    const std::optional<ado::Currency> q = items::LeeImporte(cantidad), r = items::LeeImporte(cotizacion);
+    if (!q || !r) return std::nullopt;
+    try {
+        return *q * *r;
+    } catch (const vb::Error&) {
+        return std::nullopt;  // beyond the amount's range
+    }
+}
 
 FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     setObjectName("FrmCotiz");
@@ -194,28 +223,29 @@ void FrmCotiz::ImporteAceptado() {
 }
 
 void FrmCotiz::ObtieneTxtImporte() {
-    auto& util = platform::suite::gUtilGeneral();
-    const ado::Currency cotiz = util.ConvierteMoneda(TxtCotiz->text().toStdString());
-    const ado::Currency cantidad = util.ConvierteMoneda(TxtCantidad->text().toStdString());
-    PonTextoCambiado(TxtImporte, QString::fromStdString(session::FmtMoneda(cantidad * cotiz, -1, false)));
+    // A quantity or rate that is no number shows no amount rather than one of 0.
+    const std::optional<ado::Currency> importe =
+        ImporteCotizado(TxtCantidad->text().toStdString(), TxtCotiz->text().toStdString());
+    PonTextoCambiado(TxtImporte, importe ? QString::fromStdString(session::FmtMoneda(*importe, -1, false)) : QString());
 }
 
 // ---- Ending ----
 
 void FrmCotiz::CmdOK_Click() {
     ObtieneTxtImporte();
-    const std::string texto = TxtCotiz->text().toStdString();
-    if (!dialogos::ImporteRegional(Trim(texto))) {
-        ui::MsgBox("El campo cotización debe ser numérico", ui::vbCritical + ui::vbOKOnly, kAvisoCotizacion);
-        return;
-    }
-    const ado::Currency cotiz = platform::suite::gUtilGeneral().ConvierteMoneda(texto);
-    if (cotiz == ado::Currency()) {
-        ui::MsgBox("La cotización no puede ser un Cero (0)", ui::vbCritical + ui::vbOKOnly, kAvisoCotizacion);
-        return;
-    }
+    auto rechaza = [](const std::string& mensaje) {
+        ui::MsgBox(mensaje, ui::vbCritical + ui::vbOKOnly, kAvisoCotizacion);
+    };
+    const ChequeoCotizacion cotiz = ChequeaCotizacion(TxtCotiz->text().toStdString());
+    if (!cotiz.valor) return rechaza(cotiz.mensaje);
+    // The caller reads the quantity and the amount as they stand: numbers too.
+    const std::string cantidad = TxtCantidad->text().toStdString();
+    if (const items::LecturaNumero l = items::LeeNumeroDeCampo(cantidad, "Cantidad"); !l.valor)
+        return rechaza(l.mensaje);
+    if (!ImporteCotizado(cantidad, TxtCotiz->text().toStdString()))
+        return rechaza("Importe: la cantidad por la cotización está fuera de lo que admite un importe.");
     Moneda = std::to_string(CmbMoneda->currentIndex() + 1);
-    Cotizacion = cotiz;
+    Cotizacion = *cotiz.valor;
     Cancelar = false;
     hide();
     done(Accepted);

@@ -5,6 +5,7 @@
 // Nothing is written to the database.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ class QString;
 namespace vouchers {
 
 class UCTecladoNum;
+
+// The rate typed in the dialog, read as every typed amount is: the value
+// Aceptar hands back, or the refusal's message. A rate is a number above zero
+// of at most four decimals; blank is no number.
+struct ChequeoCotizacion {
+    std::optional<ado::Currency> valor;
+    std::string mensaje;
+};
+ChequeoCotizacion ChequeaCotizacion(const std::string& texto);
+
+// The amount shown for a quantity and a rate as typed: quantity x rate, or
+// nothing when either is no number or the product leaves the amount's range.
+std::optional<ado::Currency> ImporteCotizado(const std::string& cantidad, const std::string& cotizacion);
 
 class FrmCotiz : public items::ventana::FormularioBase {
 public:

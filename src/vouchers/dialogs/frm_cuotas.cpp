@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/field_values.h"
 #include "items/services/rounding.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -27,6 +30,9 @@ namespace {
 
 constexpr const char* kTituloAviso = "Aviso al operador...";
 constexpr long kFaltaElemento = 340;
+// The names the refusals of a typed number give the two fields.
+constexpr const char* kCampoCuotas = "Cantidad de cuotas";
+constexpr const char* kCampoImporte = "Importe a pagar";
 
 char Separador() { return platform::RegionalEstacion().separadorDecimal; }
 
@@ -50,6 +56,14 @@ Currency PorcentajePlan(const std::string& texto) {
     const auto v = Currency::Parse(texto, Separador());
     if (!v) throw vb::Error(vb::err::kTypeMismatch, "Type mismatch");
     return *v;
+}
+
+// The instalments typed, as a whole number (halves to the even number);
+// nothing when the text is no number or no count of instalments.
+std::optional<long> CuotasTipeadas(const std::string& texto) {
+    const std::optional<Currency> v = items::LeeImporte(texto);
+    if (!v || *v > Currency::FromInt(32767) || *v < Currency::FromInt(-32768)) return std::nullopt;
+    return static_cast<long>(items::RedondeoPar(*v, 0).Raw() / Currency::kScale);
 }
 
 // base × percentage / 100: the product of the amounts, divided in double precision.
@@ -104,16 +118,16 @@ void FrmCuotas::CargarCuotas() {
 
 bool FrmCuotas::CuotaValida() {
     planElegido_ = false;
-    const int n = gUtilGeneral().ConvierteEntero(static_cast<QLineEdit*>(TxtFields[0])->text().toStdString());
+    const std::optional<long> n = CuotasTipeadas(static_cast<QLineEdit*>(TxtFields[0])->text().toStdString());
     for (size_t i = 0; i < TxtBilletes.size(); ++i) {
         Pinta(*TxtBilletes[i], Qt::white);
         Pinta(*TxtCantidad[i], Qt::white);
     }
-    for (size_t i = 0; i < TxtBilletes.size(); ++i) {
+    for (size_t i = 0; n && i < TxtBilletes.size(); ++i) {
         const std::string cuotas = TxtBilletes[i]->text().toStdString();
         // A column without a plan offers none.
         if (platform::text::Trim(cuotas).empty()) continue;
-        if (gUtilGeneral().ConvierteEntero(cuotas) < n) continue;
+        if (gUtilGeneral().ConvierteEntero(cuotas) < *n) continue;
         Pinta(*TxtBilletes[i], Qt::yellow);
         Pinta(*TxtCantidad[i], Qt::yellow);
         pRecargoTjt = PorcentajePlan(TxtCantidad[i]->text().toStdString());
@@ -166,9 +180,12 @@ void FrmCuotas::CampoValidaCuotas(QLineEdit& campo) {
     const vb::RoutineResult r = vb::RunSteps(
         {
             [&] {
-                if (gUtilGeneral().ConvierteMoneda(campo.text().toStdString()) <= Currency()) {
+                const items::LecturaNumero l = items::LeeNumeroDeCampo(campo.text().toStdString(), kCampoCuotas);
+                const char* mensaje =
+                    l.valor && *l.valor <= Currency() ? "Debe ingresar un valor mayor a cero!!!" : nullptr;
+                if (!l.valor || mensaje) {
                     planElegido_ = false;
-                    Falla("Debe ingresar un valor mayor a cero!!!");
+                    Falla(mensaje ? mensaje : l.mensaje);
                     throw vb::ExitRoutine();
                 }
             },
@@ -181,12 +198,18 @@ void FrmCuotas::CampoValidaCuotas(QLineEdit& campo) {
 }
 
 void FrmCuotas::CampoValidaImporte(QLineEdit& campo) {
-    importePendiente_ = false;
+    // The amount stays pending until a check passes: Aceptar checks it again
+    // for as long as the amount shown is refused.
     Currency a, r;
     const vb::RoutineResult fin = vb::RunSteps(
         {
             [&] {
-                a = gUtilGeneral().ConvierteMoneda(campo.text().toStdString());
+                const items::LecturaNumero l = items::LeeNumeroDeCampo(campo.text().toStdString(), kCampoImporte);
+                if (!l.valor) {
+                    Falla(l.mensaje);
+                    throw vb::ExitRoutine();
+                }
+                a = *l.valor;
                 r = gUtilGeneral().ConvierteMoneda(Campo("RECARGO")->text().toStdString());
             },
             [&] {
@@ -207,9 +230,16 @@ void FrmCuotas::CampoValidaImporte(QLineEdit& campo) {
                     Campo("RECARGO")->setText(
                         QString::fromStdString(session::FmtMoneda(Porcentaje(a, pRecargoTjt), -1, false)));
             },
+            [&] {
+                // The amount shown in the station's plain form, as it was read.
+                const QString plano =
+                    QString::fromStdString(items::ventana::TextoDelNumero(campo.text().toStdString(), a));
+                if (plano != campo.text()) campo.setText(plano);
+            },
         },
         ErrorCampoValida);
     TerminaCheck(fin);
+    if (fin.completed && !hayError_) importePendiente_ = false;
 }
 
 // ---- Keys and focus ----

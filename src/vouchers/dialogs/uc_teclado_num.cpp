@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "items/services/number_reader.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/util/regional.h"
 #include "platform/vb/resume.h"
-#include "vouchers/dialogs/dialog_fields.h"
 #include "vouchers/dialogs/uc_teclado_num.h"
 
 namespace vouchers {
@@ -131,7 +131,11 @@ void UCTecladoNum::BotonArriba(int i) {
     vb::ResumeNext([&] {
         const QString t = TxtImporte->text();
         if (i == 10) {
-            if (!t.contains('.') && !t.contains(',')) setImporte(t + ".");
+            // The point key types the station's decimal sign, as a keyboard's
+            // numeric pad does: under a decimal comma "." would be read as a
+            // thousands sign ("1.500" is 1500).
+            if (!t.contains('.') && !t.contains(','))
+                setImporte(t + QChar(platform::RegionalEstacion().separadorDecimal));
         } else {
             setImporte(t + QString::number(i));
         }
@@ -151,8 +155,10 @@ void UCTecladoNum::Borrar() {
 }
 
 void UCTecladoNum::Aceptar() {
-    // A text that is no number in the station's settings stays as it is.
-    const auto importe = dialogos::ImporteRegional(TxtImporte->text().toStdString());
+    // A text that is no number in the station's form (an empty one too)
+    // stays as it is.
+    const std::string texto = TxtImporte->text().trimmed().toStdString();
+    const std::optional<ado::Currency> importe = texto.empty() ? std::nullopt : items::LeeImporte(texto);
     if (!importe) return;
     setImporte(QString::fromStdString(importe->ToString(platform::RegionalEstacion().separadorDecimal)));
     enEdicion_ = false;

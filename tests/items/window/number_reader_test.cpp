@@ -8,6 +8,7 @@
 #include <string>
 
 #include "items/forms/field_values.h"
+#include "platform/util/regional.h"
 
 namespace {
 
@@ -80,6 +81,43 @@ TEST(LectorDeNumeros, ImporteSinColumna) {
     EXPECT_EQ(LeeImporte("1.234.567"), Currency::FromInt(1234567));
     EXPECT_EQ(LeeImporte("-1"), Currency::FromInt(-1));
     EXPECT_EQ(LeeImporte("  "), Currency());
+}
+
+// The station's form: its thousands sign standing once between a first
+// group of one to three digits and a group of three is a thousands sign
+// ("1.000" is a thousand under a decimal comma, one under a decimal point);
+// any other lone sign is the decimal point. Both readings agree.
+TEST(LectorDeNumeros, LaFormaDeLaEstacion) {
+    struct Caso {
+        const char* texto;
+        const char* enC;   // "." as decimal point; nullptr: no number
+        const char* enAR;
+    };
+    const Caso casos[] = {
+        {"1.000", "1", "1000"},          {"1,000", "1000", "1"},        {"-12.500", "-12.5", "-12500"},
+        {"+1.000", "1", "1000"},         {"0.500", "0.5", "0.5"},       {"0,500", "0.5", "0.5"},
+        {"1.0000", "1", "1"},            {"1234.567", "1234.567", "1234.567"},
+        {"12.34", "12.34", "12.34"},     {"123.456", "123.456", "123456"},
+        {"1234,567", "1234.567", "1234.567"},
+        {"1.000.000", "1000000", "1000000"}, {"1,000.5", "1000.5", "1000.5"}, {"1.000,5", "1000.5", "1000.5"},
+        {" 1 000 ", "1000", "1000"},     {"1.2.3", nullptr, nullptr},   {"1e3", nullptr, nullptr},
+        {"1.000.", nullptr, nullptr},    {".000", "0", "0"},
+    };
+    for (const char* locale : {"C", "es_AR.UTF-8"}) {
+        platform::RegionalGuard r(platform::Regional::DeLocale(locale));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + " " + locale);
+            const char* esperado = locale[0] == 'C' ? c.enC : c.enAR;
+            const auto l = LeeNumeroDeCampo(c.texto, "Campo", ColumnaDeImporte("Utl_P1"));
+            EXPECT_EQ(l.valor, LeeImporte(c.texto));
+            if (!esperado) {
+                EXPECT_TRUE(l.noEsNumero);
+                continue;
+            }
+            ASSERT_TRUE(l.valor) << l.mensaje;
+            EXPECT_EQ(*l.valor, *Currency::Parse(esperado, '.'));
+        }
+    }
 }
 
 }  // namespace

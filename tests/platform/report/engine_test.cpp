@@ -4,8 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,11 +23,13 @@
 #include <vector>
 
 #include "platform/report/report_layout.h"
+#include "platform/report/report_preview.h"
 #include "platform/report/report_printers.h"
 #include "platform/report/report_render.h"
 #include "platform/suite/briv_print.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/vb/error.h"
+#include "support/env_guard.h"
 #include "support/fake_program.h"
 #include "support/pdf_text.h"
 #include "support/test_db.h"
@@ -168,6 +178,72 @@ TEST_F(Motor, UnNombreUnaRutaYUnArchivoQueNoEsReporte) {
     EXPECT_EQ(Error([&] { Imprime("C:\\Reportes\\NoEsta.rpt", {""}, ""); }).first, 53);
 }
 
+// A sub-report that is missing, or whose layout cannot read the print's
+// selection, stops the print with a message naming it and its file.
+TEST_F(Motor, UnSubreporteQueFallaSeNombraConSuArchivo) {
+    motor_.DestinoReporte = motor_.DestinoArchivo();
+    motor_.ArchivoDestino = carpeta_.file("con-subreporte.pdf");
+    const auto imprime = [&](const std::string& sub) {
+        return Error([&] {
+            motor_.ImprimirReporte("Comprobante", {""}, "{AUX_MV_CPTE.ID} = 2", conexion_, {}, {}, {}, {}, {}, sub);
+        });
+    };
+    const auto [falta, textoFalta] = imprime("RP_NoEsta");
+    EXPECT_EQ(falta, 53);
+    EXPECT_THAT(textoFalta, HasSubstr("Subreporte RP_NoEsta del reporte Comprobante"));
+    EXPECT_THAT(textoFalta, HasSubstr("falta RP_NoEsta.qrl en " + reportes_.path()));
+
+    // A layout of another table under the sub-report's name.
+    Escribe(reportes_.file("RP_Clientes.qrl"), "origen: TA_CLIENTES\ncolumna: Nombre | NOMBRE | 20\n");
+    const auto [otra, textoOtra] = imprime("RP_Clientes");
+    EXPECT_EQ(otra, 5);
+    EXPECT_THAT(textoOtra, HasSubstr("subreporte RP_Clientes (" + reportes_.file("RP_Clientes.qrl") + ")"));
+    EXPECT_THAT(textoOtra, HasSubstr("campo de otra tabla {AUX_MV_CPTE.ID}"));
+    EXPECT_FALSE(std::filesystem::exists(motor_.ArchivoDestino));
+    EXPECT_TRUE(motor_.Impresiones().empty());
+}
+
+// A PDF printed to a named file is written apart and renamed onto it whole:
+// the file that was there is replaced, never written over in place, and keeps
+// its permissions; nothing is left beside it.
+TEST_F(Motor, ElArchivoConNombreSeEscribeApartoYSeRenombra) {
+    const std::string destino = carpeta_.file("salida/asiento.pdf");
+    const std::string enlace = carpeta_.file("salida/enlace-al-anterior.pdf");
+    std::filesystem::create_directories(carpeta_.file("salida"));
+    Escribe(destino, "el anterior");
+    ::chmod(destino.c_str(), 0640);
+    std::filesystem::create_hard_link(destino, enlace);
+
+    motor_.DestinoReporte = motor_.DestinoArchivo();
+    motor_.ArchivoDestino = destino;
+    motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
+    EXPECT_THAT(TextoDelPdf(destino), HasSubstr("Tornillos 8mm"));
+    std::ifstream anterior(enlace);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(anterior), {}), "el anterior")
+        << "the old file's bytes were not written over";
+    struct stat st {};
+    ASSERT_EQ(::stat(destino.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    std::vector<std::string> hay;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta_.file("salida")))
+        hay.push_back(e.path().filename().string());
+    std::sort(hay.begin(), hay.end());
+    EXPECT_THAT(hay, ElementsAre("asiento.pdf", "enlace-al-anterior.pdf"));
+
+    // A new file gets the permissions of a file the program creates.
+    const mode_t mascara = ::umask(022);
+    motor_.ArchivoDestino = carpeta_.file("salida/nuevo.pdf");
+    motor_.ImprimirReporte("Comprobante", {""}, "", conexion_);
+    ::umask(mascara);
+    ASSERT_EQ(::stat(motor_.ArchivoDestino.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+    // A folder that cannot take the file: the error, and nothing written.
+    motor_.ArchivoDestino = carpeta_.file("no-existe/x.pdf");
+    EXPECT_EQ(Error([&] { motor_.ImprimirReporte("Comprobante", {""}, "", conexion_); }).first, 75);
+    EXPECT_FALSE(std::filesystem::exists(carpeta_.file("no-existe")));
+}
+
 // A task row's rich text prints as its plain text.
 TEST_F(Motor, UnaCeldaEnTextoEnriquecidoSaleComoTextoPlano) {
     ado::Connection cnn;
@@ -213,6 +289,62 @@ TEST_F(MotorDestinos, CorreoConElPdfAdjunto) {
     EXPECT_EQ(motor_.Impresiones().size(), 1u) << "a print that did not go out is not in the journal";
 }
 
+// The temporary PDFs: a preview's goes when its window closes, a mail's stays
+// for the mail program while this run lasts; the start of a run removes those
+// no running program holds, a minute old at least.
+TEST_F(MotorDestinos, LosPdfsTemporalesNoQuedan) {
+    testsupport::TestFolder temporal;
+    testsupport::EnvGuard temp{"TEMP", temporal.path()};
+    const std::string privada = temporal.path() + "quendaril-" + std::to_string(::getuid()) + "/";
+    const auto viejo = [](const std::string& archivo) {
+        const std::time_t antes = std::time(nullptr) - 120;
+        const utimbuf u{antes, antes};
+        ::utime(archivo.c_str(), &u);
+    };
+
+    std::string vista;
+    op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
+        vista = dynamic_cast<platform::report::VistaPrevia&>(d).Archivo();
+        EXPECT_TRUE(std::filesystem::exists(vista)) << "the preview's PDF while it is shown";
+        return 1;
+    });
+    motor_.DestinoReporte = motor_.DestinoPantalla();
+    Imprime_();
+    EXPECT_EQ(vista.rfind(privada, 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(vista));
+
+    testsupport::ProgramaFalso correo("correo.sh");
+    motor_.ProgramaCorreo = correo.ruta();
+    motor_.DestinoReporte = motor_.DestinoEMail();
+    Imprime_();
+    ASSERT_TRUE(correo.Argumentos().has_value());
+    const std::string adjunto = motor_.UltimoArchivo;
+    EXPECT_EQ(adjunto.rfind(privada, 0), 0u);
+    viejo(adjunto);
+
+    // Leftovers of runs that ended, one just written, one another program
+    // holds, a link and a file of another name.
+    for (const char* n : {"quendaril-Viejo-AAAAAA.pdf", "quendaril-Nuevo-BBBBBB.pdf", "quendaril-Tenido-CCCCCC.pdf",
+                          "otro.pdf"})
+        Escribe(privada + n, "%PDF");
+    for (const char* n : {"quendaril-Viejo-AAAAAA.pdf", "quendaril-Tenido-CCCCCC.pdf", "otro.pdf"}) viejo(privada + n);
+    Escribe(temporal.file("fuera.pdf"), "no es de la carpeta");
+    viejo(temporal.file("fuera.pdf"));
+    std::filesystem::create_symlink(temporal.file("fuera.pdf"), privada + "quendaril-Enlace-DDDDDD.pdf");
+    const int tenido = ::open((privada + "quendaril-Tenido-CCCCCC.pdf").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenido, 0);
+    ASSERT_EQ(::flock(tenido, LOCK_SH), 0);
+
+    platform::suite::BorraPdfsTemporalesHuerfanos();
+    ::close(tenido);
+    EXPECT_FALSE(std::filesystem::exists(privada + "quendaril-Viejo-AAAAAA.pdf"));
+    for (const std::string& queda : {adjunto, privada + "quendaril-Nuevo-BBBBBB.pdf",
+                                     privada + "quendaril-Tenido-CCCCCC.pdf", privada + "otro.pdf",
+                                     temporal.file("fuera.pdf")})
+        EXPECT_TRUE(std::filesystem::exists(queda)) << queda;
+    EXPECT_TRUE(std::filesystem::is_symlink(privada + "quendaril-Enlace-DDDDDD.pdf"));
+}
+
 // The printer by its name (both setters write one name), the default printer
 // for an empty name, 482 for a printer not installed.
 TEST_F(MotorDestinos, LaImpresoraPorNombreLaPredeterminadaYUnaQueFalta) {
@@ -250,15 +382,17 @@ TEST_F(MotorDestinos, PantallaParaCeroYParaOtroCodigo) {
     for (int codigo : {0, 7}) {
         SCOPED_TRACE(codigo);
         int vistas = 0;
-        op_.OnModal("frmVistaPrevia", [&](QDialog&) {
+        std::string texto;
+        op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
             ++vistas;
+            texto = TextoDelPdf(dynamic_cast<platform::report::VistaPrevia&>(d).Archivo());
             return 1;
         });
         motor_.DestinoReporte = codigo;
         Imprime_();
         EXPECT_EQ(vistas, 1);
-        EXPECT_THAT(TextoDelPdf(motor_.UltimoArchivo), HasSubstr("Arandelas"));
-        std::remove(motor_.UltimoArchivo.c_str());
+        EXPECT_THAT(texto, HasSubstr("Arandelas"));
+        EXPECT_FALSE(std::filesystem::exists(motor_.UltimoArchivo)) << "the preview's PDF goes when it closes";
     }
 }
 

@@ -109,17 +109,28 @@ protected:
                                   const std::string& letra, const std::string& mes, const std::string& asiento,
                                   const ado::Value& periodo, bool ccosto = false, bool angosto = false) {
         int paginas = 0;
+        std::string texto;
+        modoDeLaVista_ = 0;
         op_.OnModal("frmVistaPrevia", [&](QDialog& d) {
             auto* vista = dynamic_cast<platform::report::VistaPrevia*>(&d);
             paginas = vista ? vista->CantidadPaginas() : -1;
+            if (vista) {
+                texto = TextoDelPdf(vista->Archivo());
+                struct stat st {};
+                if (::lstat(vista->Archivo().c_str(), &st) == 0) modoDeLaVista_ = st.st_mode;
+            }
             return 1;
         });
         printing::ImprimeAsiento(tc, suc, num, letra, mes, asiento, periodo, ccosto, true, angosto);
         EXPECT_GE(paginas, 1);
         const std::string pdf = platform::suite::gMotorReportes().UltimoArchivo;
         EXPECT_FALSE(pdf.empty());
-        return TextoDelPdf(pdf);
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "the preview's PDF goes when its window closes";
+        return texto;
     }
+
+    // The mode of the preview's PDF while its window was open.
+    mode_t modoDeLaVista_ = 0;
 };
 
 TEST_F(ImprimeAsiento, ElPdfDelAsientoTieneSusRenglonesYTotales) {
@@ -174,6 +185,8 @@ TEST_F(ImprimeAsiento, LaVistaPreviaSeEscribeEnUnaCarpetaPrivadaConNombreAlAzar)
     for (int i = 0; i < 2; ++i) {
         EXPECT_THAT(ImprimeEnPantalla("FC", "0001", "00001234", "A", "3", "57", 2024), HasSubstr("VENTAS DEL DIA"));
         archivos.push_back(platform::suite::gMotorReportes().UltimoArchivo);
+        EXPECT_TRUE(S_ISREG(modoDeLaVista_));
+        EXPECT_EQ(modoDeLaVista_ & 077, 0u) << "readable by its owner only";
     }
     struct stat st {};
     ASSERT_EQ(::lstat(carpeta.c_str(), &st), 0);
@@ -183,14 +196,11 @@ TEST_F(ImprimeAsiento, LaVistaPreviaSeEscribeEnUnaCarpetaPrivadaConNombreAlAzar)
     for (const std::string& a : archivos) {
         SCOPED_TRACE(a);
         EXPECT_EQ(std::filesystem::path(a).parent_path().string(), carpeta);
-        ASSERT_EQ(::lstat(a.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 077, 0u) << "readable by its owner only";
         const std::string nombre = std::filesystem::path(a).filename().string();
         EXPECT_THAT(nombre, testing::MatchesRegex("quendaril-Asientos-[A-Za-z0-9]{6}\\.pdf"));
         EXPECT_THAT(nombre, Not(HasSubstr(pid)));
     }
     EXPECT_NE(archivos[0], archivos[1]);
-    std::remove(archivos[0].c_str());
 }
 
 TEST_F(ImprimeAsiento, SinPantallaVaALaImpresora) {

@@ -129,6 +129,14 @@ TEST_F(TicketComandera, LaLineaDeImporte) {
         {"UNA DESCRIPCION MAS LARGA QUE VEINTICUATRO", 125, "UNA DESCRIPCION MAS LARG$    0,01"},  // 0.0125: half to even
         {"", 1234567890000, "                        $ 123456789,00"},                             // longer: kept whole
         {"DEVOLUCION", -15000, "DEVOLUCION              $   -1,50"},
+        // Control bytes become blanks before the line is laid out: no ESC or
+        // GS sequence of a text reaches the printer as a command.
+        {std::string("CORTE\x1D" "V\x00" "A\x1B" "iB", 12), 10000, "CORTE V A iB            $    1,00"},
+        {"DOS\r\nLINEAS\tY\x7F", 10000, "DOS  LINEAS Y           $    1,00"},
+        {std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19"
+                     "\x1A\x1C\x1E\x1F"),
+         0, "                        $    0,00"},
+        {"\xD1" "AND\xDA", 0, "\xD1" "AND\xDA                   $    0,00"},  // the code page's letters stay
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -143,8 +151,13 @@ TEST_F(TicketComandera, ElNumeroDePuerto) {
         std::string texto;
         int puerto;  // 0: not a port
     };
+    // Long texts stop at the first failure: no number past nine digits is
+    // read (a long overflowed on 19 and more).
     for (const Caso& c : std::vector<Caso>{{"COM3 ", 3}, {"com12", 12}, {" Com1", 1}, {"COM99", 99}, {"LPT1 ", 0},
-                                           {"COM  ", 0}, {"COM0 ", 0}, {"COM-1", 0}, {"COM1A", 0}, {"", 0}}) {
+                                           {"COM  ", 0}, {"COM0 ", 0}, {"COM-1", 0}, {"COM1A", 0}, {"", 0},
+                                           {"COM999999999", 999999999}, {"COM1234567890", 0},
+                                           {"COM" + std::string(19, '9'), 0}, {"COM" + std::string(400, '7'), 0},
+                                           {std::string(40, '9') + "X", 0}}) {
         SCOPED_TRACE(c.texto);
         if (c.puerto > 0)
             EXPECT_EQ(printing::NumeroPuertoComandera(c.texto), c.puerto);
@@ -309,6 +322,37 @@ TEST_F(TicketComandera, DescripcionEnPiezasDeVeintisiete) {
                   uno + L("      " + d100.substr(27, 27)) + L("      " + d100.substr(54, 1)) +                      // 55
                   uno + L("      " + d100.substr(27, 27)) + L("      " + d100.substr(54, 27)) +   // 100: to the 81st
                   ColaComanda("** COCINA **"));
+}
+
+// A text of the voucher or of the station's record that holds control bytes
+// reaches the printer with blanks in their place: the only commands are the
+// ticket's own.
+TEST_F(TicketComandera, LosBytesDeControlDeLosTextosSeImprimenComoBlancos) {
+    Ejecuta("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, NOMBRE, Importe, transporte, IdVendedor) VALUES ('PE', '" +
+            std::string(kClave) + "', 'JUAN\r\nPEREZ\x1B" "@', 300, '5\x1D" "V', '   1')");
+    Renglon("T-COCINA", "PLATO\x1B" "E\x01\x1D" "V", "1", "300");
+    Registro r = Cocina();
+    r.imprimeCliente = "S";
+    r.imprimeNombre = "S";
+    r.textoNombre = "LA\x1B" "a\x02PARRILLA";
+    r.imprimePie = "S";
+    r.textoPie = "GRA\x0C" "CIAS";
+    Configura(r);
+    for (const auto& regional : {platform::Regional::EsAR(), platform::Regional::C()}) {
+        SCOPED_TRACE(regional.nombre);
+        platform::RegionalGuard guardia(regional);
+        auto N = [&](std::string n) {
+            for (char& c : n)
+                if (c == ',') c = regional.separadorDecimal;
+            return n;
+        };
+        const std::string cabeza = P(0x20, 1) + L("LA a PARRILLA") + Cabeza("MESA:5 V  Mozo:GOMEZ, RAUL") + P(0, 0) +
+                                   L("JUAN  PEREZ @") + L() + L();
+        EXPECT_EQ(Imprime(), cabeza + L(N("[1,00 X $ 300,00] PLATO $  300,00")) + L() + L() + P(0x20, 2) +
+                                 L(N("TOTAL $   300,00")) + L() + L() + L() + P(0, 1) + L("GRA CIAS") + L() + L() +
+                                 L() + kCorte);
+        EXPECT_EQ(Imprime(true, false), cabeza + L(N("1,00  PLATO E  V")) + ColaComanda("** COCINA **"));
+    }
 }
 
 TEST_F(TicketComandera, MesaYMozo) {

@@ -162,13 +162,26 @@ TEST_F(Despacho, UnRellenoRechazadoNoImprime) {
     EXPECT_THAT(Estacion("IdComprobante"), testing::ElementsAre("previa"));
 }
 
+// A purchase invoice whose reports folder holds no purchase layout under a
+// sub-report's name (one of the staged lines is there instead): the operator
+// is told which sub-report and which file, not a formula error alone.
+TEST_F(Despacho, UnSubreporteQueNoEsElDeComprasSeNombra) {
+    voucherprint::Escribe(reportes_.file("RP_CPTESER.qrl"), voucherprint::Layout("RP_CPTESER"));
+    op_.AnswerMsgBox(platform::ui::vbAbort)
+        .TextContains("subreporte RP_CPTESER (" + reportes_.file("RP_CPTESER.qrl") +
+                      ") no lee los datos del reporte: Formula de seleccion no valida: campo de otra tabla "
+                      "{C_MV_CPTE.CUENTA}");
+    Despacha("FCC", "000300012345A", "2001");
+    EXPECT_THAT(Impresiones(), IsEmpty());
+}
+
 // ---- End to end on the demo ----
 
 TEST_F(Despacho, ElReciboDeDemostracionImpreso) {
     Previas(1);
     Despacha("CB", "000100000108X");
     ASSERT_EQ(Impresiones().size(), 1u);
-    const std::string texto = testsupport::TextoDelPdf(Impresiones()[0].archivo);
+    const std::string texto = testsupport::TextoDeVista(Impresiones()[0].archivo);
     for (const char* t : {"DISTRIBUIDORA LOS ALAMOS S.R.L.", "RECIBO X", "000100000108X", "FC-000100004520A",
                           "FC-000100004521A", "08/03/2024", "52000,00", "8500,00", "CAJA PESOS", "35000,00",
                           "VALORES A DEPOSITAR", "TARJETAS A COBRAR(Propio)", "NC", "5000,00",
@@ -184,7 +197,7 @@ TEST_F(Despacho, LaOrdenDePagoDeDemostracionImpresa) {
     Despacha("PG", "000100000055X", "2001");
     ASSERT_EQ(Impresiones().size(), 1u);
     EXPECT_THAT(Impresiones()[0].reporte, HasSubstr("/LiqOPG_"));
-    const std::string texto = testsupport::TextoDelPdf(Impresiones()[0].archivo);
+    const std::string texto = testsupport::TextoDeVista(Impresiones()[0].archivo);
     for (const char* t : {"ORDEN DE PAGO", "000100000055X", "FCC-000300012345A", "FCC-000300012400A", "242000,00",
                           "BANCO NACION CTA CTE(Propio)", "BANCO PROVINCIA CAJA AHORRO", "DEBITOS AUTOMATICOS",
                           "NCC", "12000,00", "Aplicado: 254000.00", "Valores entregados: 254.000,00",

@@ -213,6 +213,42 @@ TEST_F(EleccionDeFormulario, LasCopiasSeImprimenDesdeElCache) {
     EXPECT_EQ(Lee(e.principal), "formulario");
 }
 
+// On an empty cache, the new copy of one form of a print never purges the
+// copy of another form handed out earlier in the same print: neither that of
+// a form whose name begins like it, nor that of a form of another folder that
+// shares its cache subfolder and its name.
+TEST_F(EleccionDeFormulario, UnaCopiaNuevaNoBorraOtraDeLaMismaImpresion) {
+    Configura("RPT_SinCache", "NO");
+    Escribe(P("FA_ORIGINAL.rpt"), std::string(683, 'o'));
+    Escribe(P("FA.rpt"), std::string(500, 'f'));
+    const std::string mayusculas = Carpeta("forms/FORMULARIOS"), minusculas = Carpeta("forms/formularios");
+    Escribe(mayusculas + "FB.rpt", std::string(300, 'M'));
+    Escribe(minusculas + "FB.rpt", std::string(301, 'm'));
+    const struct {
+        const char* caso;
+        std::string archivos[4];
+    } casos[] = {
+        {"nombre que empieza como otro", {"FA_ORIGINAL", "FA", "", ""}},
+        {"otra carpeta con la misma subcarpeta", {mayusculas + "FB.rpt", minusculas + "FB.rpt", mayusculas + "FB.rpt", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::filesystem::remove_all(RaizCache());
+        Ejecuta("DELETE FROM TA_REPORTES WHERE NOMBRE = 'STK5'");
+        Ejecuta("INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('STK5', '" +
+                c.archivos[0] + "', '" + c.archivos[1] + "', '" + c.archivos[2] + "', '" + c.archivos[3] + "')");
+        const Eleccion e = Elige("STK5", "", "");
+        EXPECT_THAT(e.principal, StartsWith(RaizCache() + "/"));
+        EXPECT_TRUE(fs::exists(e.principal)) << e.principal;
+        for (const std::string& copia : e.copias) {
+            EXPECT_THAT(copia, StartsWith(RaizCache() + "/"));
+            EXPECT_TRUE(fs::exists(copia)) << copia;
+        }
+        EXPECT_NE(e.copias[0], e.copias[1]);
+    }
+    Restablece();
+}
+
 // A QR start that is not a date: the step goes to the error box; retry runs it
 // again, ignore and abort leave the names of the report table.
 TEST_F(EleccionDeFormulario, FechaQueNoEsFechaVaAlCuadroDeError) {

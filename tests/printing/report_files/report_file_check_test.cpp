@@ -76,6 +76,7 @@ TEST_F(VerificaArchivo, NombresGuardadosPorDefectoYAlternativas) {
         {"nombre sin extension que falta", {"FC-A.rpt"}, "FACTURA", "FC-A", "FC-A.rpt", "FACTURA.rpt"},
         {"ruta completa presente", {"*FC-A.rpt"}, "F:\\Formularios\\FC-A.rpt", "FC-A", "*FC-A.rpt", ""},
         {"ruta completa en otro caso", {"*fc-a.rpt"}, "F:\\Formularios\\FC-A.RPT", "FC-A", "*fc-a.rpt", ""},
+        {"carpetas en otro caso", {"*FC-A.rpt"}, "f:\\FORMULARIOS\\fc-a.rpt", "FC-A", "*FC-A.rpt", ""},
         {"ruta completa que falta", {"FC-A.rpt"}, "F:\\Formularios\\FC-A.rpt", "FC-A", "FC-A.rpt",
          "*FC-A.rpt"},
         {"ruta completa que falta sin defecto", {}, "F:\\Formularios\\NC.rpt", "NC-A", "NC-A.rpt", "*NC.rpt"},
@@ -97,6 +98,50 @@ TEST_F(VerificaArchivo, NombresGuardadosPorDefectoYAlternativas) {
         for (const std::string& a : c.archivos) fs::remove(donde(a));
     }
     EXPECT_FALSE(fs::exists(RaizCache()));
+}
+
+// A stored name holding NUL, and a bare name (no ".rpt") holding "/", "\" or
+// "..", read no form out of the program folder: they are told as missing and
+// the key's default is used.
+TEST_F(VerificaArchivo, NombresQueSalenDeLaCarpetaSeRechazan) {
+    Configura("RPT_SinCache", "SI");
+    Configura("MapeoRutas", "F:\\=" + carpetas_.file("servidor"));
+    const std::string externa = Carpeta("servidor/Formularios");
+    Escribe(Programa() + "FC-A.rpt", "el de la clave");
+    Escribe(externa + "secreto", "fuera de la carpeta");
+    Escribe(externa + "FC-A.rpt", "fuera de la carpeta");
+    Escribe(carpetas_.file("afuera.rpt"), "fuera de la carpeta");  // the program folder's parent
+    Carpeta("programa/sub");
+    Escribe(Programa() + "sub/FACTURA.rpt", "en una subcarpeta");
+    Escribe(Programa() + "FACTURA.rpt", "en la carpeta");
+
+    const struct {
+        const char* caso;
+        std::string guardado;
+        std::string avisado;  // the name the operator is told of
+    } casos[] = {
+        {"NUL antes de la extension", externa + "secreto" + std::string(1, '\0') + ".rpt",
+         externa + "secreto?.rpt"},
+        {"NUL en un nombre suelto", std::string("FACTURA") + '\0' + "x", Programa() + "FACTURA?x.rpt"},
+        {"sube con barra", "../afuera", Programa() + "../afuera.rpt"},
+        {"sube con barra invertida", "..\\afuera", Programa() + "../afuera.rpt"},
+        {"dos puntos sin barra", "..afuera", Programa() + "..afuera.rpt"},
+        {"subcarpeta", "sub/FACTURA", Programa() + "sub/FACTURA.rpt"},
+        {"ruta completa sin extension", "F:\\Formularios\\FC-A", Programa() + externa + "FC-A.rpt"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        op_.AnswerMsgBox(platform::ui::vbOK)
+            .Text("No se encuentra el Archivo " + c.avisado +
+                  " (FC-A) por favor verifique la configuracion de Reportes\r\n Se tomara en su lugar el formulario " +
+                  Programa() + "FC-A.rpt")
+            .Title("Aviso al Operador");
+        EXPECT_EQ(VerificaArchivoReporte(c.guardado, "FC-A"), Programa() + "FC-A.rpt");
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+    // A bare name in the program folder and a full path stay what they were.
+    EXPECT_EQ(VerificaArchivoReporte("FACTURA", "FC-A"), Programa() + "FACTURA.rpt");
+    EXPECT_EQ(VerificaArchivoReporte("F:\\Formularios\\FC-A.rpt", "FC-A"), externa + "FC-A.rpt");
 }
 
 // A name ending in ".rpt" without a folder stays relative to the current folder.
@@ -137,10 +182,13 @@ TEST_F(VerificaArchivo, CopiaLocalSeHaceUnaVezPorCambio) {
     EXPECT_EQ(Lee(primera), std::string(48213, 'a'));
 
     // Changed time, then changed size: a new copy; the older copies of the
-    // form and those of the same prefix go, other files stay.
-    const std::vector<std::string> purgadas = {"FC_SINQR_20240101000000_100.rpt", "fc_20200101000000_7.RPT"};
-    const std::vector<std::string> quedan = {"FCX_20240101000000_100.rpt", "FC_20240101000000_100.pdf",
-                                             "NC_20240101000000_100.rpt"};
+    // form go (its name before the stamp in any case), the copies of other
+    // forms of the same prefix and other files stay.
+    const std::vector<std::string> purgadas = {"fc_20200101000000_7.RPT", "FC_20240101000000_100.rpt"};
+    const std::vector<std::string> quedan = {"FC_SINQR_20240101000000_100.rpt", "FC_ORIGINAL_20240101000000_683.rpt",
+                                             "FCX_20240101000000_100.rpt",      "FC_20240101000000_100.pdf",
+                                             "NC_20240101000000_100.rpt",       "FC_2024010100000_100.rpt",
+                                             "FC_20240101000000_.rpt",          "FC_20240101000000_1a.rpt"};
     for (const std::string& n : purgadas) Escribe(sub + n, "vieja");
     for (const std::string& n : quedan) Escribe(sub + n, "otra");
     FechaDeArchivo(origen, 2024, 3, 6, 8, 0, 0);

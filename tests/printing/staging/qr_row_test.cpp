@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -75,6 +79,39 @@ TEST(TextoQR, LaFormaPublicadaConSusNumerosLlanos) {
         EXPECT_THAT(json, testing::HasSubstr(",\"ctz\":" + c.ctzJson + ",\"tipoDocRec\":"));
         EXPECT_THAT(json, testing::HasSubstr(",\"nroDocRec\":" + c.documentoJson + ",\"tipoCodAut\":"));
         EXPECT_THAT(json, testing::EndsWith(",\"codAut\":" + c.caeJson + "}"));
+    }
+}
+
+// The JSON is valid whatever bytes a value holds: text of the station's code
+// page (Windows-1252) is read as such, UTF-8 as UTF-8, and every character
+// past ASCII and every control character is written as a \u escape.
+TEST(TextoQR, LosTextosSonJsonValidoEnCualquierCodificacion) {
+    const struct {
+        const char* caso;
+        std::string valor;
+        QString leido;  // the value the JSON gives back
+    } casos[] = {
+        {"Windows-1252", "DNI N\xBA 20.174.589-\xD1", QStringLiteral("DNI Nº 20.174.589-Ñ")},
+        {"UTF-8", "Pe\xC3\xB1" "a \xE2\x82\xAC 5", QStringLiteral("Peña € 5")},
+        {"fuera del plano basico", "x\xF0\x9F\x98\x80y", QString::fromUtf8("x\xF0\x9F\x98\x80y")},
+        {"secuencia cortada", "ab\xE2\x82", QString::fromUtf8("ab\xC3\xA2\xE2\x80\x9A")},
+        {"controles y comillas", std::string("a\"b\\c\x01\x7F\n", 8) + '\0' + "d",
+         QString::fromUtf8("a\"b\\c\x01\x7F\n") + QChar(u'\0') + QStringLiteral("d")},
+    };
+    ValoresQR v{1, "2026-12-10", "30714582369", 3, 0, 77, "000000000125054", "PES", int16_t{1}, 0, "", "A", ""};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        v.nroDocRec = c.valor;
+        v.codAut = c.valor;
+        v.moneda = c.valor;
+        const std::string json = Json(TextoQR(v));
+        EXPECT_TRUE(std::all_of(json.begin(), json.end(), [](char b) { return b >= 0x20 && b < 0x7F; })) << json;
+        QJsonParseError error{};
+        const QJsonDocument documento = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+        for (const char* clave : {"nroDocRec", "codAut", "moneda"})
+            EXPECT_EQ(documento.object().value(QLatin1String(clave)).toString(), c.leido) << clave;
+        EXPECT_EQ(documento.object().value(QLatin1String("importe")).toDouble(), 1250.54);
     }
 }
 

@@ -66,11 +66,25 @@ TEST_F(MediosDePago, LaFacturaDelDemoPagadaEnDosCajasTarjetaYCheque) {
 TEST_F(MediosDePago, UnaFacturaFPBuscaElReciboCBFPYUnaCajaDaSuNombre) {
     Aplica("CBFP", "00000301", "FP", "000200000077B");
     Asienta("CBFP", "00000301", {{"1.1.1.01", "D", "500"}, {"1.1.1.01", "H", "20.5"}, {"1.1.4.01", "H", "479.5"}});
-    // A CBCT receipt applied to the same key is not the FP invoice's.
+    // A CBCT receipt applied to the same key is not the FP invoice's, nor an
+    // FC invoice's: it applied an FP.
     Aplica("CBCT", "00000302", "FP", "000200000077B");
     Asienta("CBCT", "00000302", {{"1.1.3.01", "D", "800"}});
     EXPECT_EQ(Medios("fp", "000200000077B"), "CAJA PESOS=479.5|=0|=0|=0");
-    EXPECT_EQ(Medios("FC", "000200000077B"), "=0|TARJETAS A COBRAR=800|=0|=0");
+    EXPECT_EQ(Medios("FC", "000200000077B"), "=0|=0|=0|=0");
+}
+
+// Each voucher type numbers on its own: the receipt that paid a debit note is
+// not the payment of the invoice of the same branch, number and letter.
+TEST_F(MediosDePago, ElReciboDeOtroTipoDeComprobanteDelMismoNumeroNoEsElPago) {
+    Aplica("CBCT", "00000310", "ND", "000100000012A");
+    Asienta("CBCT", "00000310", {{"1.1.1.01", "D", "100"}});
+    EXPECT_EQ(Medios("FC", "000100000012A"), "=0|=0|=0|=0");
+    EXPECT_EQ(Medios("ND", "000100000012A"), "CAJA PESOS=100|=0|=0|=0");
+    // The invoice's own receipt, applied after the note's, is the one found.
+    Aplica("CBCT", "00000311", "fc ", "000100000012A");
+    Asienta("CBCT", "00000311", {{"1.1.3.01", "D", "40"}});
+    EXPECT_EQ(Medios(" FC", "000100000012A"), "=0|TARJETAS A COBRAR=40|=0|=0");
 }
 
 TEST_F(MediosDePago, ElMedioSeComparaComoEstaGuardadoSinMirarMayusculas) {

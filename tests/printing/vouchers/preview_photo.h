@@ -36,6 +36,7 @@ std::string VistaPreviaFotografiada(Operador& op, const std::function<void()>& i
         EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
         if (auto* p = d.findChild<QLabel*>("lblPagina1")) EXPECT_FALSE(p->pixmap().isNull());
         for (const std::string& t : testsupport::CaptionsCortados(d)) cortados.push_back(t);
+        testsupport::GuardaTextoDeVista(d);
         return 1;
     });
     imprime();
@@ -44,7 +45,7 @@ std::string VistaPreviaFotografiada(Operador& op, const std::function<void()>& i
     EXPECT_THAT(cortados, testing::IsEmpty());
     const auto& impresiones = platform::suite::gMotorReportes().Impresiones();
     EXPECT_EQ(impresiones.size(), 1u);
-    const std::string texto = impresiones.empty() ? std::string() : testsupport::TextoDelPdf(impresiones[0].archivo);
+    const std::string texto = impresiones.empty() ? std::string() : testsupport::TextoDeVista(impresiones[0].archivo);
     EXPECT_THAT(texto, testing::Not(testing::HasSubstr("…"))) << "no column caption or value cut";
     const auto& fotos = pantalla.Fotos();
     EXPECT_EQ(fotos.size(), 1u);

@@ -41,7 +41,11 @@ protected:
 
     // Scripts `previas` screen previews, each one closed.
     void EsperaPrevias(int previas) {
-        for (int i = 0; i < previas; ++i) op_.OnModal("frmVistaPrevia", [](QDialog&) { return 1; });
+        for (int i = 0; i < previas; ++i)
+            op_.OnModal("frmVistaPrevia", [](QDialog& d) {
+                testsupport::GuardaTextoDeVista(d);
+                return 1;
+            });
     }
 
     // Each print went to the screen, with the entry layout asked for, one
@@ -57,7 +61,7 @@ protected:
             EXPECT_EQ(i.destino, platform::suite::gMotorReportes().DestinoPantalla());
             EXPECT_THAT(i.seleccion, HasSubstr(comprobante));
             EXPECT_THAT(i.seleccion, testing::EndsWith("{MV_ASIENTOS.NUMERO ASIENTO} = " + asientos[k]));
-            EXPECT_THAT(testsupport::TextoDelPdf(i.archivo), HasSubstr("Asiento contable N° " + asientos[k]));
+            EXPECT_THAT(testsupport::TextoDeVista(i.archivo), HasSubstr("Asiento contable N° " + asientos[k]));
         }
     }
 };
@@ -80,10 +84,10 @@ TEST_F(AsientosDelComprobante, DosAsientosDeUnaFechaSeImprimenUnoPorReporteEnOrd
         EXPECT_THAT(Impresiones()[0].seleccion, HasSubstr("{MV_ASIENTOS.MES_OPERATIVO} = 3 AND "));
         EXPECT_THAT(Impresiones()[0].subreportes, testing::IsEmpty());
         for (const auto& i : Impresiones()) EXPECT_EQ(i.filas, 2);
-        const std::string primero = testsupport::TextoDelPdf(Impresiones()[0].archivo);
+        const std::string primero = testsupport::TextoDeVista(Impresiones()[0].archivo);
         EXPECT_THAT(primero, HasSubstr("DEPOSITO CH BNA 00451277"));
         EXPECT_THAT(primero, Not(HasSubstr("LIQUIDACION VISA")));
-        EXPECT_THAT(testsupport::TextoDelPdf(Impresiones()[1].archivo), HasSubstr("ACREDITACION LIQUIDACION VISA"));
+        EXPECT_THAT(testsupport::TextoDeVista(Impresiones()[1].archivo), HasSubstr("ACREDITACION LIQUIDACION VISA"));
     }
 }
 
@@ -93,7 +97,7 @@ TEST_F(AsientosDelComprobante, UnAsientoDeCincoLineasSeImprimeUnaVez) {
     SonAsientosEnPantalla("Asientos", "{MV_ASIENTOS.NUMERO} = '00000042'", {"58"});
     ASSERT_EQ(Impresiones().size(), 1u);
     EXPECT_EQ(Impresiones()[0].filas, 5);
-    EXPECT_THAT(testsupport::TextoDelPdf(Impresiones()[0].archivo), HasSubstr("CH BNA 00451277"));
+    EXPECT_THAT(testsupport::TextoDeVista(Impresiones()[0].archivo), HasSubstr("CH BNA 00451277"));
 }
 
 TEST_F(AsientosDelComprobante, ConCentroDeCostoCadaAsientoUsaEseFormato) {
@@ -102,7 +106,7 @@ TEST_F(AsientosDelComprobante, ConCentroDeCostoCadaAsientoUsaEseFormato) {
     SonAsientosEnPantalla("AsientoCCosto", kComprobanteAS, {"62", "63"});
     for (const auto& i : Impresiones()) {
         EXPECT_EQ(i.subreportes, std::vector<std::string>{"AsientoSueldosCC"});
-        EXPECT_THAT(testsupport::TextoDelPdf(i.archivo), HasSubstr("Imputacion por centro de costo"));
+        EXPECT_THAT(testsupport::TextoDeVista(i.archivo), HasSubstr("Imputacion por centro de costo"));
     }
 }
 

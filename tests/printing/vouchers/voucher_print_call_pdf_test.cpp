@@ -23,7 +23,7 @@ protected:
     // The texts of the journal's PDFs, in order.
     static std::vector<std::string> Textos() {
         std::vector<std::string> t;
-        for (const auto& i : Impresiones()) t.push_back(testsupport::TextoDelPdf(i.archivo));
+        for (const auto& i : Impresiones()) t.push_back(testsupport::TextoDeVista(i.archivo));
         return t;
     }
     void SubreporteDemo(const std::string& nombre) {

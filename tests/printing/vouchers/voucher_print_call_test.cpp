@@ -453,6 +453,21 @@ TEST_F(Factura, LaProformaBuscaSuCobranzaYOtrosTiposNoLlevanPie) {
     EXPECT_EQ(nc.c.Formulas[7], "");
 }
 
+// Each voucher type numbers on its own: a counter receipt that paid the debit
+// note of the same branch, number and letter is not the invoice's payment.
+TEST_F(Factura, ElPagoDeOtroTipoDelMismoNumeroNoVaAlPie) {
+    Ejecuta("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, TCO_ORIGEN, "
+            "IDCOMPROBANTE_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, TC_PRINT, "
+            "IDCOMPROBANTE_PRINT) VALUES ('CBCT', '000100000390X', '0001', '00000390', 'X', '1004', 'ND', "
+            "'000100000012A', '0001', '00000012', 'A', 100, 'CBCT', '000100000390X')");
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, FECHA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, "
+            "RENGLON, CUENTA, DETALLE, [DEBE-HABER], IMPORTE) VALUES ('CBCT', '0001', '00000390', 'X', '20240402', 91, "
+            "4, 2024, 1, '1.1.1.01', 'COBRANZA', 'D', 100)");
+    const Entrega fc = Prepara({"FC", "000100000012A"});
+    ASSERT_TRUE(fc.sigue);
+    EXPECT_EQ(fc.c.Formulas[fc.c.Formulas.size() - 2], kPieSinPago);
+}
+
 // ---- Electronic copies ----
 
 TEST_F(Factura, CopiasDeLaFacturaElectronicaYUnaCopia) {

@@ -20,6 +20,7 @@
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "support/forwarding_operator.h"
+#include "support/pdf_text.h"
 #include "support/test_db.h"
 
 namespace voucherprint {
@@ -158,8 +159,9 @@ protected:
     // Scripts `n` screen previews, each closed, counting them in `vistas`.
     void Previas(int n, int* vistas = nullptr) {
         for (int k = 0; k < n; ++k)
-            op_.OnModal("frmVistaPrevia", [vistas](QDialog&) {
+            op_.OnModal("frmVistaPrevia", [vistas](QDialog& d) {
                 if (vistas) ++*vistas;
+                testsupport::GuardaTextoDeVista(d);
                 return 1;
             });
     }

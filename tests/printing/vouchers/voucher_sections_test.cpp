@@ -85,8 +85,8 @@ TEST_F(Secciones, EnPantallaCadaSeccionSeVeConSusLineas) {
     Previas(2);
     Imprime(c);
     ASSERT_THAT(Reportes(), ElementsAre("F1.rpt", "F1.rpt"));
-    const std::string pedido = testsupport::TextoDelPdf(Impresiones()[0].archivo);
-    const std::string cocina = testsupport::TextoDelPdf(Impresiones()[1].archivo);
+    const std::string pedido = testsupport::TextoDeVista(Impresiones()[0].archivo);
+    const std::string cocina = testsupport::TextoDeVista(Impresiones()[1].archivo);
     EXPECT_THAT(pedido, HasSubstr("CABLE UNIPOLAR"));
     EXPECT_THAT(cocina, HasSubstr("MILANESA NAPOLITANA"));
     EXPECT_THAT(cocina, HasSubstr("YERBA MATE SUAVE"));

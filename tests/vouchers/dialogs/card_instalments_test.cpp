@@ -326,6 +326,87 @@ TEST_P(Cuotas, CardNumbersStayInTheirBoxes) {
     EXPECT_EQ(d.Campo("AUTORIZACION")->text().toStdString(), "A7Z9");
 }
 
+// A refused amount to pay stays refused for as long as it is shown: every
+// Aceptar checks it again, and nothing is handed back.
+TEST_P(Cuotas, ARefusedAmountIsRefusedForAsLongAsItIsShown) {
+    struct Caso {
+        const char* importe;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"abc", "Importe a pagar: \"abc\" no es un número."},
+        {"1e309", "Importe a pagar: \"1e309\" no es un número."},
+        {"1.2.3", "Importe a pagar: \"1.2.3\" no es un número."},
+        {"12ab", "Importe a pagar: \"12ab\" no es un número."},
+        {"-5", kMayorACero},
+        {"0", kMayorACero},
+        {"5000", kImporteMal},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        FrmCuotas& d = Abre();
+        Cuotas_("3");
+        ASSERT_EQ(NombreFoco(), "txtFields(1)");
+        Escribe(c.importe);
+        for (int vez = 0; vez < 3; ++vez) {
+            Aviso(c.mensaje, kAviso);
+            Clic(d.CmdAceptar);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.pAceptar);
+            EXPECT_EQ(d.Campo("IMPORTE")->text().toStdString(), c.importe);
+            EXPECT_EQ(NombreFoco(), "txtFields(1)");
+        }
+        // Enter refuses it too; a right amount then accepts.
+        Aviso(c.mensaje, kAviso);
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.HayError());
+        Escribe("1050");
+        Tecla(Qt::Key_F2);
+        EXPECT_TRUE(d.pAceptar);
+        EXPECT_EQ(d.pRecargoTjt, C(50));
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+}
+
+// The amount to pay and the instalments are read as every typed amount is:
+// "1.000" is a thousand under a decimal comma and one under a decimal point;
+// the amount shown after its check is the amount read.
+TEST_P(Cuotas, AmountsAreReadInTheStationsForm) {
+    const bool ar = GetParam()[0] != 'C';
+    FrmCuotas& d = Abre();
+    Cuotas_("3");  // 5 %: 50 on the whole, 1050 to pay
+    Escribe("1.000");
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(d.HayError());
+    // A thousand is not below the total less perceptions plus the surcharge
+    // (950): the surcharge stays; one is, and takes its 5 %.
+    EXPECT_EQ(d.Campo("RECARGO")->text().toStdString(), ar ? "50,00" : "0.05");
+    EXPECT_EQ(d.Campo("IMPORTE")->text().toStdString(), ar ? "1000" : "1.000");
+    Tecla(Qt::Key_F2);
+    EXPECT_TRUE(d.pAceptar);
+    EXPECT_EQ(d.pRecargoTjt, ar ? C(50) : C(0.05));
+
+    // With a decimal sign too, the same number under both.
+    FrmCuotas& m = Abre();
+    Cuotas_("3");
+    Escribe("1.000,5");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(m.Campo("IMPORTE")->text().toStdString(), ar ? "1000,5" : "1000.5");
+    Tecla(Qt::Key_F2);
+    EXPECT_TRUE(m.pAceptar);
+    EXPECT_EQ(m.pRecargoTjt, C(50));
+
+    // Instalments that are no number are refused naming the field.
+    FrmCuotas& e = Abre();
+    for (const char* cuotas : {"abc", "3x", "1.2.3"}) {
+        Aviso("Cantidad de cuotas: \"" + std::string(cuotas) + "\" no es un número.", kAviso);
+        Escribe(cuotas);
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(e.HayError());
+        EXPECT_THAT(Amarillas(), testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Cuotas, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace

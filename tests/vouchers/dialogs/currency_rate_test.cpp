@@ -63,25 +63,87 @@ TEST_P(Cotizacion, OpensOnTheQuantityHighlightedWithTheCurrenciesInCodeOrder) {
     EXPECT_EQ(T(d.TxtCantidad), "12");
 }
 
-TEST_P(Cotizacion, TheRateIsRefusedWhenNotANumberOrZero) {
+TEST_P(Cotizacion, TheRateIsRefusedWhenNotANumberOrNotAboveZero) {
     struct Caso {
-        const char* cotizacion;
-        const char* aviso;
+        std::string cotizacion;
+        const char* aviso;  // the whole message, or a part of it
     };
     FrmCotiz& d = Abre();
-    for (const Caso& c : {Caso{"", "El campo cotización debe ser numérico"},
-                          Caso{"  ", "El campo cotización debe ser numérico"},
-                          Caso{"abc", "El campo cotización debe ser numérico"},
+    const char* const kNumerica = "El campo cotización debe ser numérico";
+    for (const Caso& c : {Caso{"", kNumerica}, Caso{"  ", kNumerica}, Caso{"abc", kNumerica}, Caso{"12ab", kNumerica},
+                          Caso{"1.2.3", kNumerica}, Caso{"1e3", kNumerica},
                           Caso{"0,00", "La cotización no puede ser un Cero (0)"},
-                          Caso{"0.00", "La cotización no puede ser un Cero (0)"}}) {
+                          Caso{"0.00", "La cotización no puede ser un Cero (0)"},
+                          Caso{"-5", "La cotización no puede ser negativa"},
+                          Caso{N("-0.5"), "La cotización no puede ser negativa"},
+                          Caso{"99999999999999999", "Cotización: el valor está fuera de lo que admite el campo"},
+                          Caso{N("1.23456"), "Cotización: admite hasta 4 decimales."}}) {
         SCOPED_TRACE(c.cotizacion);
-        d.TxtCotiz->setText(c.cotizacion);
-        Rechazo(c.aviso);
+        d.TxtCotiz->setText(QString::fromStdString(c.cotizacion));
+        op_.AnswerMsgBox(ui::vbOK).TextContains(c.aviso).Title("Aviso al operador").Style(ui::vbCritical);
+        Clic(d.CmdOK);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.Moneda, "");
+        EXPECT_EQ(d.Cotizacion, ado::Currency());
+        // The refused text stays as typed.
+        EXPECT_EQ(T(d.TxtCotiz), c.cotizacion);
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    }
+}
+
+// "1.000" is a thousand where the decimal sign is the comma and one where it
+// is the point: the amount shown, the value handed back and the keypad's
+// reading agree.
+TEST_P(Cotizacion, TheRateIsReadInTheStationsFormAndHandedBackAsShown) {
+    const bool ar = GetParam()[0] != 'C';
+    FrmCotiz& d = Abre();
+    d.TxtCotiz->setText("1.000");
+    Escribe("2");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(T(d.TxtImporte), ar ? "2000,00" : "2.00");
+    Clic(d.CmdOK);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.Cotizacion, ado::Currency::FromInt(ar ? 1000 : 1));
+
+    // The keypad's OK on the rate writes the same value, plainly.
+    Activa(d);
+    d.TxtCotiz->setText("1.000");
+    d.TxtCotiz->setFocus();
+    Procesa();
+    Teclas("K");
+    EXPECT_EQ(T(d.TxtCotiz), ar ? "1000" : "1");
+    Clic(d.CmdOK);
+    EXPECT_EQ(d.Cotizacion, ado::Currency::FromInt(ar ? 1000 : 1));
+    // "1.234,5" is the same number under both.
+    Activa(d);
+    d.TxtCotiz->setText("1.234,5");
+    Clic(d.CmdOK);
+    EXPECT_EQ(d.Cotizacion, ado::Currency::FromDouble(1234.5));
+}
+
+TEST_P(Cotizacion, AQuantityThatIsNoNumberShowsNoAmountAndIsRefused) {
+    FrmCotiz& d = Abre();
+    d.TxtCotiz->setText("950");
+    for (const char* cantidad : {"abc", "12ab", "1.2.3"}) {
+        SCOPED_TRACE(cantidad);
+        d.TxtCantidad->setText(cantidad);
+        d.ObtieneTxtImporte();
+        EXPECT_EQ(T(d.TxtImporte), "");
+        Rechazo(("Cantidad: \"" + std::string(cantidad) + "\" no es un número.").c_str());
         Clic(d.CmdOK);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.Moneda, "");
         EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
     }
+    // An amount beyond the currency's range is refused too.
+    d.TxtCotiz->setText("900000000");
+    d.TxtCantidad->setText("900000000");
+    d.ObtieneTxtImporte();
+    EXPECT_EQ(T(d.TxtImporte), "");
+    Rechazo("Importe: la cantidad por la cotización está fuera de lo que admite un importe.");
+    Clic(d.CmdOK);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
 
 TEST_P(Cotizacion, AcceptingReturnsThePositionAndTheRate) {
@@ -149,7 +211,7 @@ TEST_P(Cotizacion, TheRateFieldTakesTheKeypadWhenFocused) {
     EXPECT_EQ(d.CampoActivo(), 1);
     EXPECT_EQ(Fondo(d.TxtCotiz), session::ColorQt(session::gColorFondo));
     Teclas("9.5");
-    EXPECT_EQ(T(d.TxtCotiz), "9.5");
+    EXPECT_EQ(T(d.TxtCotiz), N("9.5"));
     EXPECT_EQ(T(d.TxtCantidad), "");
 }
 

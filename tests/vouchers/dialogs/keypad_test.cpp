@@ -92,8 +92,11 @@ TEST_P(Teclado, OkReadsTheStationsSeparators) {
         const char* enC;
         const char* enAR;
     };
-    for (const Caso& c : {Caso{"1.50", "1.5", "150"}, Caso{"1,50", "150", "1,5"}, Caso{" 1.234,5 ", "1.2345", "1234,5"},
-                          Caso{"0.00", "0", "0"}}) {
+    // One reader for every typed amount: a lone sign before other than three
+    // digits is the decimal point; the station's thousands sign before three
+    // is a thousands sign.
+    for (const Caso& c : {Caso{"1.50", "1.5", "1,5"}, Caso{"1,50", "1.5", "1,5"}, Caso{" 1.234,5 ", "1234.5", "1234,5"},
+                          Caso{"1.000", "1", "1000"}, Caso{"1,000", "1000", "1"}, Caso{"0.00", "0", "0"}}) {
         Pulsa("1");
         t_->setImporte(c.tecleado);
         Pulsa("K");
@@ -102,7 +105,7 @@ TEST_P(Teclado, OkReadsTheStationsSeparators) {
 }
 
 TEST_P(Teclado, OkOnNoNumberLeavesEverythingAsItWas) {
-    for (const char* texto : {".", "abc", "", ","}) {
+    for (const char* texto : {".", "abc", "", ",", "1.2.3", "12ab", "1e3"}) {
         Pulsa("1");
         t_->setImporte(texto);
         cambios_.clear();
@@ -115,20 +118,24 @@ TEST_P(Teclado, OkOnNoNumberLeavesEverythingAsItWas) {
     }
 }
 
-TEST_P(Teclado, ThePointKeyAddsOnePointAtMost) {
+TEST_P(Teclado, ThePointKeyAddsOneDecimalSignOfTheStationAtMost) {
+    const std::string punto = EsAR() ? "," : ".";
     struct Caso {
-        const char* antes;
-        const char* despues;
+        std::string antes, despues;
     };
-    for (const Caso& c : {Caso{"1,5", "1,5"}, Caso{"1.5", "1.5"}, Caso{"", "."}, Caso{"12", "12."}}) {
+    for (const Caso& c : {Caso{"1,5", "1,5"}, Caso{"1.5", "1.5"}, Caso{"", punto}, Caso{"12", "12" + punto}}) {
         Pulsa("1");
-        t_->setImporte(c.antes);
+        t_->setImporte(QString::fromStdString(c.antes));
         Pulsa(".");
         EXPECT_EQ(Texto(), c.despues) << c.antes;
     }
+    // A decimal typed on the keypad is a decimal under either sign: 1.500 is
+    // one and a half, not fifteen hundred under a decimal comma.
+    Pulsa("K1.500K");
+    EXPECT_EQ(Texto(), EsAR() ? "1,5" : "1.5");
     // After OK the point alone starts the number.
     Pulsa("9K.");
-    EXPECT_EQ(Texto(), ".");
+    EXPECT_EQ(Texto(), punto);
 }
 
 TEST_P(Teclado, SuprCutsFromTheTrimmedLength) {

@@ -22,24 +22,52 @@ constexpr const char* kTitulo = "Aviso al operador!!!";
 
 Currency P(double v) { return Currency::FromDouble(v); }
 
-TEST(ImportePercepcion, LeadingNumberWithEitherDecimalSign) {
+// An amount typed for a province is read as every typed amount is, in the
+// station's form: thousands signs only between groups of three, nothing read
+// from a text that is no number, and the row shows the amount read.
+TEST(ImportePercepcion, ReadInTheStationsFormOrRefusedNamingTheField) {
     struct Caso {
         const char* texto;
-        double enC;
-        double enAR;
+        const char* enC;   // the row's text under C; nullptr: refused
+        const char* enAR;  // the row's text under es_AR; nullptr: refused
+        const char* motivo = "";
     };
     const Caso casos[] = {
-        {"12.5", 12.5, 12.5}, {"12,5", 12, 12.5},  {"abc", 0, 0},       {"", 0, 0},         {"-3", -3, -3},
-        {"1 000", 1000, 1000}, {"7x", 7, 7},        {" 0,75", 0, 0.75}, {".5", 0.5, 0.5},   {"-", 0, 0},
-        {"1.234,5", 1.234, 1.234}, {"12.3456789", 12.3457, 12.3457},
+        {"12.5", "12.5", "12,5"},
+        {"12,5", "12.5", "12,5"},
+        {"1.234,5", "1234.5", "1234,5"},
+        {"1,234.5", "1234.5", "1234,5"},
+        {"1.000", "1.000", "1000"},
+        {"1,000", "1000", "1,000"},
+        {"-3", "-3", "-3"},
+        {" 2 500 ", "2500", "2500"},
+        {"abc", nullptr, nullptr, "Importe: \"abc\" no es un número."},
+        {"12ab", nullptr, nullptr, "no es un número"},
+        {"7x", nullptr, nullptr, "no es un número"},
+        {"1.2.3", nullptr, nullptr, "no es un número"},
+        {"1e3", nullptr, nullptr, "no es un número"},
+        {"-", nullptr, nullptr, "no es un número"},
+        {"99999999999999999", nullptr, nullptr, "fuera de lo que admite"},
+        {"", nullptr, nullptr, kSinImporte},
+        {"0", nullptr, nullptr, kSinImporte},
+        {"0,00", nullptr, nullptr, kSinImporte},
     };
-    for (const Caso& c : casos) {
-        {
-            platform::RegionalGuard r(platform::Regional::C());
-            EXPECT_EQ(vouchers::ImportePercepcion(c.texto), P(c.enC)) << c.texto << " C";
+    for (const char* locale : {"C", "es_AR.UTF-8"}) {
+        platform::RegionalGuard r(voucherstest::RegionalDe(locale));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + " " + locale);
+            const vouchers::ImportePercepcion i = vouchers::LeeImportePercepcion(c.texto);
+            const char* fila = locale[0] == 'C' ? c.enC : c.enAR;
+            if (!fila) {
+                EXPECT_FALSE(i.valor);
+                EXPECT_THAT(i.mensaje, testing::HasSubstr(c.motivo));
+                continue;
+            }
+            ASSERT_TRUE(i.valor) << i.mensaje;
+            EXPECT_EQ(i.texto, fila);
+            // The value is what the row's text reads back as.
+            EXPECT_EQ(i.valor, vouchers::LeeImportePercepcion(i.texto).valor);
         }
-        platform::RegionalGuard r(voucherstest::RegionalDe("es_AR.UTF-8"));
-        EXPECT_EQ(vouchers::ImportePercepcion(c.texto), P(c.enAR)) << c.texto << " es_AR";
     }
 }
 
@@ -99,7 +127,10 @@ TEST_P(Percepciones, AProvinceAddedTwiceKeepsOneRowWithTheSecondAmount) {
     Agrega("SANTA FE", "15");
     Agrega("CORDOBA", "-2.5");  // negative amounts are taken
     Agrega("SANTA FE", "12,5");
-    EXPECT_THAT(Filas(), testing::ElementsAre("921|SANTA FE|12,5", "904|CORDOBA|-2.5"));
+    // The rows show the amounts in the station's plain form.
+    const bool coma = platform::RegionalEstacion().separadorDecimal == ',';
+    EXPECT_THAT(Filas(), testing::ElementsAre(coma ? "921|SANTA FE|12,5" : "921|SANTA FE|12.5",
+                                              coma ? "904|CORDOBA|-2,5" : "904|CORDOBA|-2.5"));
     EXPECT_EQ(d.CmbProvincias->currentIndex(), -1);
     EXPECT_EQ(d.TxtImporte->text().toStdString(), "");
 
@@ -109,8 +140,9 @@ TEST_P(Percepciones, AProvinceAddedTwiceKeepsOneRowWithTheSecondAmount) {
     Tecla(Qt::Key_F2);
     EXPECT_TRUE(d.pAcepto);
     EXPECT_FALSE(d.isVisible());
-    // "12,5" is 12.5 where the comma is the decimal sign, 12 where it is not.
-    EXPECT_EQ(d.pTotalPercepciones, platform::RegionalEstacion().separadorDecimal == ',' ? P(10) : P(9.5));
+    // "12,5" is 12.5 whichever the decimal sign: a lone comma before one digit
+    // separates no thousands.
+    EXPECT_EQ(d.pTotalPercepciones, P(10));
 }
 
 TEST_P(Percepciones, RefusalsChangeNothing) {
@@ -121,8 +153,8 @@ TEST_P(Percepciones, RefusalsChangeNothing) {
     EXPECT_EQ(d.TxtImporte->text().toStdString(), "10");
     Aviso(kSinProvincia, kTitulo);
     Clic(d.imgAgregar);
-    // Letters and zero read as no amount.
-    Aviso(kSinImporte, kTitulo);
+    // Letters are no number; zero is no amount.
+    Aviso("Importe: \"abc\" no es un número.", kTitulo);
     Agrega("SALTA", "abc");
     Aviso(kSinImporte, kTitulo);
     Agrega("SALTA", "0");

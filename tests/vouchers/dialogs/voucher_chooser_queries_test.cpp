@@ -57,6 +57,16 @@ TEST(ListaDeComprobantes, BudgetValidityWritesAnIsoDate) {
     EXPECT_EQ(cc::Vigencia("1.5", hoy), " and fecha >= '20241113' ");  // half to even: 2
     EXPECT_EQ(cc::Vigencia("0.5", hoy), "");                            // half to even: 0
     for (const char* sin : {"0", "", "-3", "treinta"}) EXPECT_EQ(cc::Vigencia(sin, hoy), "") << sin;
+    // A setting no number can hold is no validity: no filter, no error.
+    for (const char* sin : {"1e309", "-1e309", "9e99999"}) EXPECT_EQ(cc::Vigencia(sin, hoy), "") << sin;
+}
+
+TEST(ListaDeComprobantes, ASearchBoxWithANulIsRefusedNamingIt) {
+    using namespace std::string_literals;
+    EXPECT_EQ(cc::NuloEnBusqueda("romero", "4512"), "");
+    EXPECT_EQ(cc::NuloEnBusqueda(cc::kAvisoNombre, cc::kAvisoNumero), "");
+    EXPECT_EQ(cc::NuloEnBusqueda("rom\0' OR 1=1 --"s, ""), "Nombre: el texto tiene un carácter nulo, que no se puede buscar.");
+    EXPECT_EQ(cc::NuloEnBusqueda("", "45\0"s), "Número: el texto tiene un carácter nulo, que no se puede buscar.");
 }
 
 TEST(ListaDeComprobantes, WhereGoesAsAWholeWordOnly) {

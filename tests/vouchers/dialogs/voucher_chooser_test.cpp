@@ -152,6 +152,36 @@ TEST_F(SelectorDeComprobantes, ApostropheSearchFindsTheName) {
     EXPECT_EQ(Columna(2), (std::vector<std::string>{"O'BRIEN MARTA"}));
 }
 
+// A NUL typed into a search box never reaches a statement: the search is
+// refused naming the box and the list stays as it was.
+TEST_F(SelectorDeComprobantes, ANulInASearchBoxIsRefused) {
+    auto& d = Abre("TKFC");
+    const std::vector<std::string> antes = Columna(1);
+    ASSERT_FALSE(antes.empty());
+    d.TxtNombre->setText(QString::fromUtf8("mos\0tr", 6));
+    Aviso("Nombre: el texto tiene un carácter nulo, que no se puede buscar.", "Aviso al operador");
+    Clic(d.CmdBuscar);
+    EXPECT_EQ(Columna(1), antes);
+    d.TxtNombre->setText("mostr");
+    d.TxtNumero->setText(QString::fromUtf8("05\0" "02", 5));
+    Aviso("Número: el texto tiene un carácter nulo, que no se puede buscar.", "Aviso al operador");
+    Clic(d.CmdBuscar);
+    EXPECT_EQ(Columna(1), antes);
+    d.TxtNumero->setText("0502");
+    Clic(d.CmdBuscar);
+    EXPECT_EQ(Columna(1), (std::vector<std::string>{"000200000502B"}));
+}
+
+// A validity of pending budgets no number can hold filters nothing, and no
+// error box comes up.
+TEST_F(SelectorDeComprobantes, AnUnreadableBudgetValidityIsNoFilter) {
+    Configura("NPSinAprobar", "NO");
+    Configura("VigenciaPresupuestos", "1e309");
+    Abre("PR/PENDIENTES");
+    EXPECT_EQ(Columna(1), (std::vector<std::string>{"000200000077X"}));
+    EXPECT_THAT(op_.Asked(), testing::IsEmpty());
+}
+
 TEST_F(SelectorDeComprobantes, SearchKeepsTheKindOfListOfTheCall) {
     Configura("NPSinAprobar", "NO");
     auto& d = Abre("PR/PENDIENTES");

@@ -340,6 +340,68 @@ TEST_P(CargaDeLotes, CantidadesTecleadas) {
     }
 }
 
+// A quantity reaches its cell, and the lists, in a form every reader of the
+// lists takes as the number checked: "+5" is written 5, "5e0" is no number;
+// under a decimal comma "1.000" is a thousand, written 1000.
+TEST_P(CargaDeLotes, LasCantidadesLleganALasListasEnUnaSolaForma) {
+    const bool ar = GetParam()[0] != 'C';
+    struct Caso {
+        const char* texto;
+        std::string celda;  // "": refused as no number
+    };
+    const Caso casos[] = {
+        {"+5", "5"}, {"5e0", ""}, {"1.2.3", ""}, {"0x5", ""}, {"5", "5"}, {"5.0", "5.0"}, {"5,0", "5,0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto& d = Consulta({});
+        EnCelda(1, 3);
+        Teclea(c.texto);
+        if (c.celda.empty()) Aviso("La Cantidad informada no es un Numero", "Aviso al Operador");
+        Tecla(Qt::Key_Return);
+        if (c.celda.empty()) {
+            // The editor keeps the refused text until it is put right.
+            EXPECT_FALSE(d.txtEdit->isHidden());
+            EXPECT_EQ(d.txtEdit->text().toStdString(), c.texto);
+            d.txtEdit->setText("5");
+            Tecla(Qt::Key_Return);
+        }
+        d.CmdAceptar_Click();
+        EXPECT_TRUE(Aceptado());
+        EXPECT_EQ(d.Series, "|" + (c.celda.empty() ? std::string("5") : c.celda) + "|2|0|0|");
+    }
+    // The empty row takes any whole number: a thousand under a decimal comma
+    // is written plainly; under a decimal point "1.000" is one, as typed.
+    auto& d = Consulta({});
+    EnCelda(4, 3);
+    Teclea("1.000");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(d.MSFlexGrid1->TextMatrix(4, 3), ar ? "1000" : "1.000");
+    op_.AnswerMsgBox(ui::vbYes).Text(kPreguntaSupera);
+    d.CmdAceptar_Click();
+    EXPECT_TRUE(Aceptado());
+    EXPECT_EQ(d.Cantidad, ar ? 1007 : 8);
+    EXPECT_EQ(d.Series, ar ? "|5|2|0|1000|" : "|5|2|0|1.000|");
+}
+
+// Text the editor hands the grid unchecked (a click elsewhere commits it) is
+// checked by Aceptar: no number stops it; a number is listed in one form.
+TEST_P(CargaDeLotes, AceptarLeeCadaCantidadAunSinChequear) {
+    auto& d = Consulta({});
+    d.MSFlexGrid1->SetTextMatrix(2, 3, "2e0");
+    Aviso("La Cantidad informada no es un Numero", "Aviso al Operador");
+    d.CmdAceptar_Click();
+    EXPECT_FALSE(Aceptado());
+    EXPECT_EQ(d.Series, "");
+    EXPECT_EQ(d.MSFlexGrid1->Row(), 2);
+    EXPECT_EQ(d.MSFlexGrid1->Col(), 3);
+    d.MSFlexGrid1->SetTextMatrix(2, 3, "+2");
+    d.CmdAceptar_Click();
+    EXPECT_TRUE(Aceptado());
+    EXPECT_EQ(d.Series, "|5|2|0|0|");
+    EXPECT_EQ(d.MSFlexGrid1->TextMatrix(2, 3), "2");
+}
+
 TEST_P(CargaDeLotes, ConsultaEnterEscapeYFlechas) {
     auto& d = Consulta({});
     EnCelda(1, 3);

@@ -383,6 +383,42 @@ TEST_P(Posiciones, CantidadesTecleadas) {
     }
 }
 
+// A quantity reaches its cell and the position list in a form every reader
+// of the list takes as the number checked, however it reached the cell.
+TEST_P(Posiciones, LasCantidadesLleganALaListaEnUnaSolaForma) {
+    EjemploDeLotes();
+    Pedido p;
+    p.cantidad = 2;
+    auto& d = Abre(p);
+    EnCelda(1, 4);
+    Tecla(Qt::Key_Space);
+    d.txtEdit->setText("+2");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, 4), "2");
+    // "2e0" is no number: nothing is available for it.
+    EnCelda(1, 4);
+    Tecla(Qt::Key_Space);
+    d.txtEdit->setText("2e0");
+    Aviso(kNoHay, "Aviso al Operador");
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(d.ErrorEnCampo());
+    EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, 4), "2");
+    d.txtEdit->setText("2");
+    Tecla(Qt::Key_Return);
+    // What a click commits unchecked is checked by Aceptar.
+    Cantidades({"2", "0", "0", "0e1"});
+    Aviso("La Cantidad informada no es un Numero", "Aviso al Operador");
+    d.CmdAceptar_Click();
+    EXPECT_FALSE(Aceptado());
+    EXPECT_EQ(d.Posiciones, "");
+    EXPECT_EQ(d.MSFlexGrid1->Row(), 4);
+    Cantidades({"+2", "0", "0", "0"});
+    d.CmdAceptar_Click();
+    EXPECT_TRUE(Aceptado());
+    EXPECT_EQ(d.Posiciones, "|R1*2|");
+    EXPECT_EQ(d.Lotes, "|L7|");
+}
+
 TEST_P(Posiciones, SoloLaCantidadAbreElEditor) {
     EjemploDeLotes();
     auto& d = Abre({});

@@ -59,6 +59,11 @@ void FrmCargaLotesySeries::CmdAceptar_Click() {
     vb::RunSteps(
         {
             [&] {
+                // Every quantity, however it reached its cell, is a number in
+                // one form before it is summed and listed.
+                if (EsConsultaDeSerieLote && !lotes::CantidadesLegibles(*MSFlexGrid1, 3, true)) alto();
+            },
+            [&] {
                 if (!EsConsultaDeSerieLote) return;
                 if (ValidaCantidadCantidadPedida()) return;
                 if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad, MostrarForm,

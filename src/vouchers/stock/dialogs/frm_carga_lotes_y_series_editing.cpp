@@ -62,10 +62,11 @@ void FrmCargaLotesySeries::EditKeyCode(ui::FlexGrid* MsFlexGrid, QLineEdit* Edt,
         if (e.Number == kLlamadaInvalida || e.Number == kColumnaInvalida) return vb::Resume::Next();
         return database::gDBPrincipal().TratamientoErrores(e, {}, std::string("EditKeyCode"));
     };
+    // The steps run after the switch: what they share lives as long as they do.
+    int destino = 2;
     std::vector<vb::Step> pasos;
     switch (KeyCode) {
-        case ui::vbKey::Return: {
-            int destino = 2;
+        case ui::vbKey::Return:
             pasos = {
                 [&] {
                     ui::DevuelveFocoAGrilla(g);
@@ -93,7 +94,6 @@ void FrmCargaLotesySeries::EditKeyCode(ui::FlexGrid* MsFlexGrid, QLineEdit* Edt,
                 },
             };
             break;
-        }
         case ui::vbKey::Escape:
             pasos = {[&] { ui::CancelaEditor(g, *Edt); }};
             break;
@@ -128,19 +128,12 @@ void FrmCargaLotesySeries::CampoValida(QLineEdit* texto) {
                     return;
                 }
                 if (!EsConsultaDeSerieLote) return;
-                if (!V.empty() && !platform::suite::UtilGeneral::EsNumero(V, true)) {
-                    mensaje = "La Cantidad informada no es un Numero";
+                const lotes::CantidadTecleada cantidad = lotes::LeeCantidad(V, true);
+                if (!cantidad.valor) {
+                    mensaje = cantidad.mensaje;
                     return;
                 }
-                const double v = util.ConvierteDoble(V);
-                if (v < 0) {
-                    mensaje = "La Cantidad no puede ser Menor a Cero";
-                    return;
-                }
-                if (!lotes::EsCantidadEntera(v)) {
-                    mensaje = "No Puede Informase Cantidades que no Sean Enteras";
-                    return;
-                }
+                const double v = *cantidad.valor;
                 if (!Deposito.empty())
                     IdDeposito = Deposito;
                 else if (Trim(IdDeposito).empty())
@@ -159,7 +152,12 @@ void FrmCargaLotesySeries::CampoValida(QLineEdit* texto) {
                 }
                 // A serial row holds what its record holds, shown or not.
                 const auto f = static_cast<size_t>(fila);
-                if (f < stockDeSerie_.size() && stockDeSerie_[f] && v > *stockDeSerie_[f]) mensaje = supera;
+                if (f < stockDeSerie_.size() && stockDeSerie_[f] && v > *stockDeSerie_[f]) {
+                    mensaje = supera;
+                    return;
+                }
+                // The cell takes the quantity in one form, whatever was typed.
+                if (!V.empty()) texto->setText(QString::fromStdString(cantidad.texto));
             },
             [&] {
                 if (mensaje.empty()) return;

@@ -55,6 +55,11 @@ void FrmLoteyPosicion::CmdAceptar_Click() {
     vb::RunSteps(
         {
             [&] {
+                // Every quantity, however it reached its cell, is a number in
+                // one form before it is summed and listed.
+                if (!lotes::CantidadesLegibles(*MSFlexGrid1, kCantidad, false)) alto();
+            },
+            [&] {
                 if (ValidaCantidadCantidadPedida()) return;
                 const char* const menor = "La suma de cantidades informadas es Menor a la cantidad solicitada ";
                 if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad1, MostrarForm, menor)) alto();

@@ -6,7 +6,6 @@
 
 #include "database/db_dll.h"
 #include "items/services/data_field.h"
-#include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
@@ -79,7 +78,6 @@ void FrmLoteyPosicion::EditKeyCode(ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int
 }
 
 void FrmLoteyPosicion::CampoValida(QLineEdit* texto) {
-    auto& util = platform::suite::gUtilGeneral();
     ui::FlexGrid& g = *MSFlexGrid1;
     errorEnCampo_ = false;
     std::string mensaje;
@@ -88,14 +86,18 @@ void FrmLoteyPosicion::CampoValida(QLineEdit* texto) {
             [&] {
                 if (!IEquals(Trim(items::DataFieldDe(texto)), "Cantidad")) return;
                 const std::string V = Trim(texto->text().toStdString());
-                if (util.ConvierteDoble(V) < 0) {
-                    mensaje = "La Cantidad no puede ser Menor a Cero";
+                const lotes::CantidadTecleada cantidad = lotes::LeeCantidad(V, false);
+                if (cantidad.negativa) {
+                    mensaje = cantidad.mensaje;
                     return;
                 }
-                // What is no number has nothing available either.
-                if (!platform::suite::UtilGeneral::EsNumero(V, true) ||
-                    util.ConvierteDoble(V) > Celda(g.Row(), kDisponible))
+                // What is no number (a blank too) has nothing available either.
+                if (V.empty() || !cantidad.valor || *cantidad.valor > Celda(g.Row(), kDisponible)) {
                     mensaje = "No hay disponible para esa posicion";
+                    return;
+                }
+                // The cell takes the quantity in one form, whatever was typed.
+                texto->setText(QString::fromStdString(cantidad.texto));
             },
             [&] {
                 if (mensaje.empty()) return;

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "database/db_dll.h"
+#include "items/services/number_reader.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -27,6 +29,59 @@ std::string ListaDeValores(const std::vector<std::string>& valores) {
 }
 
 bool EsCantidadEntera(double cantidad) { return std::isfinite(cantidad) && cantidad == std::nearbyint(cantidad); }
+
+namespace {
+// "-digits[sign digits]", the sign a point or a comma.
+bool EsCantidadPlana(const std::string& t) {
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t inicio = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == inicio) return false;
+    if (i == t.size()) return true;
+    if (t[i] != '.' && t[i] != ',') return false;
+    const std::size_t decimales = ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    return i == t.size() && i > decimales;
+}
+}  // namespace
+
+CantidadTecleada LeeCantidad(const std::string& texto, bool entera) {
+    CantidadTecleada c;
+    const items::LecturaNumero l = items::LeeNumeroDeCampo(texto, "Cantidad");
+    if (l.noEsNumero) {
+        c.mensaje = "La Cantidad informada no es un Numero";
+    } else if (!l.valor) {
+        c.mensaje = l.mensaje;
+    } else if (*l.valor < ado::Currency()) {
+        c.mensaje = "La Cantidad no puede ser Menor a Cero";
+        c.negativa = true;
+    } else if (entera && !EsCantidadEntera(l.valor->ToDouble())) {
+        c.mensaje = "No Puede Informase Cantidades que no Sean Enteras";
+    } else {
+        c.valor = l.valor->ToDouble();
+        const std::string t = platform::text::Trim(texto);
+        c.texto = EsCantidadPlana(t) && platform::suite::gUtilGeneral().ConvierteMoneda(t) == *l.valor
+                      ? t
+                      : NumeroEnCelda(*c.valor);
+    }
+    return c;
+}
+
+bool CantidadesLegibles(platform::ui::FlexGrid& g, int columna, bool entera) {
+    if (g.Cols() <= columna) return true;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (platform::text::Trim(g.TextMatrix(r, columna)).empty()) continue;
+        const CantidadTecleada c = LeeCantidad(g.TextMatrix(r, columna), entera);
+        if (!c.valor) {
+            g.SetRow(r);
+            g.SetCol(columna);
+            platform::ui::MsgBox(c.mensaje, platform::ui::vbCritical, "Aviso al Operador");
+            return false;
+        }
+        if (c.texto != g.TextMatrix(r, columna)) g.SetTextMatrix(r, columna, c.texto);
+    }
+    return true;
+}
 
 bool IgualesACuatroDecimales(double a, double b) { return std::llround(a * 10000.0) == std::llround(b * 10000.0); }
 

@@ -2,6 +2,7 @@
 // and the stock-by-lot query.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,31 @@ std::string ListaDeValores(const std::vector<std::string>& valores);
 
 // A whole quantity, of any size.
 bool EsCantidadEntera(double cantidad);
+
+// A quantity typed into a lot or position dialog, read as every typed amount
+// is. Refused, with its message: a text that is no number ("La Cantidad
+// informada no es un Numero"), a number beyond the amount's range (the
+// reader's message), one below zero ("La Cantidad no puede ser Menor a Cero",
+// `negativa`) and, when `entera`, a fraction ("No Puede Informase Cantidades
+// que no Sean Enteras"). A blank text is 0.
+// An accepted quantity goes into its cell, and so into the lists, in one
+// form that every reader of the lists reads as the value checked: the text
+// trimmed when it is plain (digits, at most one decimal sign, a leading "-")
+// and the suite's reading agrees with this one; otherwise as NumeroEnCelda
+// writes it ("+5", "5e0" and, under a decimal comma, "1.000" are rewritten).
+struct CantidadTecleada {
+    std::optional<double> valor;
+    std::string texto;  // the cell's text of an accepted quantity
+    std::string mensaje;
+    bool negativa = false;
+};
+CantidadTecleada LeeCantidad(const std::string& texto, bool entera);
+
+// Every quantity of column `columna` (rows 1 on), however it reached its cell
+// (a click commits the editor's text unchecked), read by LeeCantidad and
+// written in its one form; false, after telling the first that is refused,
+// with that cell made current.
+bool CantidadesLegibles(platform::ui::FlexGrid& g, int columna, bool entera);
 
 // Two totals equal to four decimals.
 bool IgualesACuatroDecimales(double a, double b);

@@ -387,11 +387,14 @@ TEST_P(PestanaFleteComprobante, ViewInvoiceBlankDoesNothingFilledShowsIt) {
     Tab().cmdverfcc->click();
     EXPECT_THAT(platform::suite::gMotorReportes().Impresiones(), testing::IsEmpty());
     ListaFactura();
-    op_.OnModal("frmVistaPrevia", [](QDialog& d) { return d.result(); });
+    op_.OnModal("frmVistaPrevia", [](QDialog& d) {
+        testsupport::GuardaTextoDeVista(d);
+        return d.result();
+    });
     Tab().cmdverfcc->click();
     const auto& impresas = platform::suite::gMotorReportes().Impresiones();
     ASSERT_EQ(impresas.size(), 1u);
-    const std::string texto = testsupport::TextoDelPdf(impresas[0].archivo);
+    const std::string texto = testsupport::TextoDeVista(impresas[0].archivo);
     EXPECT_THAT(texto, testing::HasSubstr("FACTURA DE COMPRA"));
     EXPECT_THAT(texto, testing::HasSubstr("000400087215A"));
     EXPECT_THAT(texto, testing::HasSubstr("2002"));
