@@ -151,6 +151,9 @@ bool FrmArticulosBase::ControlCodigosBarra(ValidacionCampo& v) {
 bool FrmMA_Articulos::UnidadExistente(ValidacionCampo& v) {
     if (v.valor.empty() || database::gDBPrincipal().ExisteEnTabla("V_TA_UNIDAD", v.valor, "IdUnidad")) return true;
     Rechaza(v, "Codigo Inexistente, Tabla " + Trim(v.control->property("Tag").toString().toStdString()));
+    // The description beside it named the unit the field held before.
+    const int i = IndiceDeColumna(v.columna);
+    if (i >= 0 && lblDesc[static_cast<size_t>(i)]) lblDesc[static_cast<size_t>(i)]->clear();
     return false;
 }
 

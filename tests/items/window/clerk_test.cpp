@@ -4,6 +4,7 @@
 // configurations, both locales; then one edit per field, which may change only
 // that field's column and what derives from it.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -1011,6 +1013,11 @@ TEST_F(UnidadTecleada, InexistenteSeRechazaYNadaSeEscribe) {
     e_->Tecla(Qt::Key_Return);
     EXPECT_EQ(op_.Asked().size(), preguntas + 1);
     EXPECT_EQ(platform::text::Trim(T("IdUnidad")), "XX");
+    // The description beside it no longer names the unit the field held.
+    const auto donde = std::find(w_->txtFields.begin(), w_->txtFields.end(), unidad) - w_->txtFields.begin();
+    const QLabel* descripcion = InteriorBase::lblDesc(*w_).at(static_cast<size_t>(donde));
+    ASSERT_NE(descripcion, nullptr);
+    EXPECT_EQ(descripcion->text().toStdString(), "");
     op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
     Graba();
     EXPECT_EQ(op_.Asked().size(), preguntas + 2);
