@@ -10,12 +10,15 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/held_keys.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include <memory>
+#include <optional>
 #include "items/window/window_variant.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
+#include "session/progress_notice.h"
 #include "session/startup.h"
 #include "session/startup_routine.h"
 #include "session/user_check.h"
@@ -51,18 +54,31 @@ void TituloBorrador(FrmArticulosBase& w, const std::string& codigo) {
 
 FrmArticulosBase* Main() {
     using namespace session;
+    // Keys typed while start-up connects land on its notice, then the
+    // program's only window: they are the clerk's first code, held and handed
+    // to the item window once it shows.
+    std::optional<platform::ui::TeclasRetenidas> tecleado(std::in_place);
     vb::ResumeNext([] { AsignaClavesArranque(LineaComando()); });
     // Ends the program itself when the connection or the login fails.
     std::string conexion;
-    VerificaConexion(false, "", conexion, 3);
+    {
+        struct AvisoConTeclado {
+            AvisoConTeclado() { gCartel().TomaElTeclado(true); }
+            ~AvisoConTeclado() { gCartel().TomaElTeclado(false); }
+        } aviso;
+        VerificaConexion(false, "", conexion, 3);
+    }
     vb::ResumeNext([] { items::LeeRedondeoArticulos(); });
 
     std::unique_ptr<FrmArticulosBase> w = VentanaConfigurada();
     if (!gLlamadaInterna) {
         w->Form_Load();
         w->show();
+        tecleado->Suelta(*w);
         return w.release();
     }
+    // A window opened by another program holds its code already.
+    tecleado.reset();
 
     const std::string codigo = Trim(gCodigoInicial);
     vb::RunStepsResumeNext({

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "database/session_values.h"
+#include "platform/ui/qt_operator.h"
 #include "platform/vb/resume.h"
 #include "platform/ui/twips.h"
 #include "platform/util/shared_instance.h"
@@ -48,6 +49,7 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
     setObjectName(QStringLiteral("Lbf_CtrlDisplay"));
     setWindowTitle(QStringLiteral("Procesando Datos"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setProperty(platform::ui::kSinCajasPropias, true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -139,7 +141,11 @@ void Dll_Display::CartelInicio(const std::string& Titulo, bool PermiteCancelar) 
         [&] { Cartel().Timer1->setInterval(100); },
         [&] { Cartel().setWindowTitle(QString::fromStdString(Titulo)); },
         [&] { Cartel().CmdDisplayCancelar->setVisible(PermiteCancelar); },
+        [&] { Cartel().setAttribute(Qt::WA_ShowWithoutActivating, !tomaElTeclado_); },
         [&] { Cartel().show(); },
+        [&] {
+            if (tomaElTeclado_) Cartel().activateWindow();
+        },
     });
 }
 

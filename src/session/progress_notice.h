@@ -67,6 +67,10 @@ public:
     void CartelCerrar();
     // True keeps the notice above all other windows; False releases it.
     void Siempre_Visible(bool valor);
+    // True: the notices shown from now on take the keyboard (the start-up's,
+    // the program's only window then, on which the clerk's first keys land);
+    // False, as shown otherwise: the window working under it keeps it.
+    void TomaElTeclado(bool valor) { tomaElTeclado_ = valor; }
 
     // The window while it exists (nullptr once closed).
     Lbf_CtrlDisplay* Ventana() const { return ventana_.get(); }
@@ -75,6 +79,7 @@ private:
     Lbf_CtrlDisplay& Cartel();  // created and loaded when first needed
     static std::string Texto(const ado::Value& v);
     std::unique_ptr<Lbf_CtrlDisplay> ventana_;
+    bool tomaElTeclado_ = false;
 };
 
 // The shared notice, created on first use; LiberaCartel releases it (the

@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/articulos.h"
+#include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/forms/control_utility.h"
@@ -143,6 +146,37 @@ TEST_F(Arranque, ArranqueComun) {
     EXPECT_TRUE(database::gDBPrincipal().gOpenFlag);
     EXPECT_EQ(Lee("SELECT COUNT(*) FROM Control_Acceso WHERE Egreso IS NULL"), "1");
     EXPECT_EQ(ventana->objectName().toStdString(), "frmMA_Articulos");
+}
+
+// Keys typed while start-up connects land on its notice, the program's only
+// window then, which takes the keyboard: they are the clerk's first code,
+// typed into the item window's code field (and its search box) once it shows.
+TEST_F(Arranque, LoTecleadoDuranteLaConexionLlegaAlCodigo) {
+    bool enElAviso = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (!t->isVisible() || t->windowTitle() != "Conectando Base de Datos" || !t->windowHandle()) continue;
+            enElAviso = true;
+            EXPECT_FALSE(t->testAttribute(Qt::WA_ShowWithoutActivating));
+            for (char c : {'1', '0', '1'})
+                for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent e(tipo, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QChar(c)));
+                    QCoreApplication::sendEvent(t->windowHandle(), &e);
+                }
+        }
+    });
+    Arranca("");
+    ASSERT_NE(ventana, nullptr);
+    ASSERT_TRUE(enElAviso);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    const auto* caja = InteriorBase::BusquedaCodigo1(*ventana);
+    const std::string tecleado =
+        caja->isVisible() ? caja->TxtBusqueda->text().toStdString() : items::TextoControl(ventana->txtFields[0]);
+    EXPECT_EQ(platform::text::Trim(tecleado), "101");
+    // Notices shown later leave the window the keyboard.
+    session::gCartel().CartelInicio("Buscando Numero disponible", false);
+    EXPECT_TRUE(session::gCartel().Ventana()->testAttribute(Qt::WA_ShowWithoutActivating));
+    session::gCartel().CartelCerrar();
 }
 
 TEST_F(Arranque, LlamadaInternaCargaElCodigoYCierraLaSesion) {

@@ -177,6 +177,25 @@ TEST(Cartel, SharedNoticeIsCreatedOnFirstUseAndReleased) {
     session::LiberaCartel();  // nothing to release
 }
 
+// A notice over a working window leaves it the keyboard; one told to take it
+// (the start-up's) is shown to take it, every time it opens until told not to.
+TEST(Cartel, KeyboardOnlyWhenTold) {
+    Dll_Display cartel;
+    cartel.CartelInicio("t", false);
+    EXPECT_TRUE(cartel.Ventana()->testAttribute(Qt::WA_ShowWithoutActivating));
+    cartel.CartelCerrar();
+    cartel.TomaElTeclado(true);
+    for (int vez = 0; vez < 2; ++vez) {
+        cartel.CartelInicio("Conectando Base de Datos", false);
+        EXPECT_FALSE(cartel.Ventana()->testAttribute(Qt::WA_ShowWithoutActivating)) << vez;
+        cartel.CartelCerrar();
+    }
+    cartel.TomaElTeclado(false);
+    cartel.CartelInicio("t", false);
+    EXPECT_TRUE(cartel.Ventana()->testAttribute(Qt::WA_ShowWithoutActivating));
+    cartel.CartelCerrar();
+}
+
 TEST(Cartel, AlwaysOnTopNeitherMovesNorHides) {
     Dll_Display cartel;
     cartel.CartelInicio("t", false);

@@ -1,20 +1,15 @@
 #include "controls/codesearch/code_search_fields.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QWindow>
-
-#include <deque>
-#include <memory>
 
 #include "controls/codesearch/code_search.h"
 #include "controls/codesearch/tag.h"
 #include "database/db_dll.h"
 #include "platform/ado/command.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/held_keys.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -33,38 +28,9 @@ constexpr double kMargen = 20;
 // configuration, which lets pending events through: a key that arrived then
 // went into the field and a second opening, and the first opening then gave
 // the box the field's text of before that key, which was lost ("YERBA" became
-// "YRBA"). Held here, the keys are given, in their order, to the control that
-// has the focus once the box is open (or to the field when it does not open).
-// Keys for a modal box that opens meanwhile pass as they come.
-class TeclasRetenidas : public QObject {
-public:
-    TeclasRetenidas() { qApp->installEventFilter(this); }
-    ~TeclasRetenidas() override { qApp->removeEventFilter(this); }
-
-    void Suelta(QWidget& ventana) {
-        QWindow* destino = ventana.window()->windowHandle();
-        while (!retenidas_.empty()) {
-            std::unique_ptr<QEvent> e = std::move(retenidas_.front());
-            retenidas_.pop_front();
-            if (!destino) continue;
-            actual_ = e.get();
-            QCoreApplication::sendEvent(destino, e.get());
-            actual_ = nullptr;
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-        if (e == actual_ || !objeto->isWindowType() || QApplication::activeModalWidget()) return false;
-        retenidas_.emplace_back(static_cast<QKeyEvent*>(e)->clone());
-        return true;
-    }
-
-private:
-    std::deque<std::unique_ptr<QEvent>> retenidas_;
-    const QEvent* actual_ = nullptr;
-};
+// "YRBA"). Held (platform::ui::TeclasRetenidas), the keys are given, in their
+// order, to the control that has the focus once the box is open (or to the
+// field when it does not open).
 
 void Abrir(BusquedaCodigo& b, QLineEdit& campo, const std::string& tag, const std::string& modo) {
     double left = 0, top = 0;
@@ -141,7 +107,7 @@ double AnchoBusqueda(double anchoCampo, const std::string& tag) {
 void ConfigurarBusquedaCodigo(BusquedaCodigo& b, QLineEdit& campo, int& keyCode, const std::string& modo) {
     const std::string original = TagDe(campo);
     if (TagSinBusqueda(original)) return;
-    TeclasRetenidas teclas;
+    platform::ui::TeclasRetenidas teclas;
     vb::RunStepsResumeNext({
         [&] {
             if (IEquals(original, "Vt_TA_Cpte")) PonTag(campo, "V_TA_Cpte");

@@ -29,7 +29,7 @@ long Caracteres(const std::string& t) {
 }  // namespace
 
 bool ColumnaSinNegativos(const std::string& columna) {
-    for (const char* c : {"Costo", "CantidadOf2", "CantidadOf3"})
+    for (const char* c : {"Costo", "CantidadOf2", "CantidadOf3", "PuntoPedido", "PuntoMaximo"})
         if (platform::text::IEquals(columna, c)) return true;
     return columna.size() == 7 && platform::text::IStartsWith(columna, "precio") && columna[6] >= '1' &&
            columna[6] <= '8';

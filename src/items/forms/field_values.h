@@ -25,7 +25,8 @@ using items::LeeNumeroDeCampo;
 std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, int escala);
 
 // Columns that have no meaning below zero: the class prices PRECIO1 to
-// PRECIO8, the cost and the offer quantities (letter case ignored). Margins,
+// PRECIO8, the cost, the offer quantities and the stock limits (letter case
+// ignored). Margins,
 // discounts, surcharges and taxes take a sign; the VAT rate's own check
 // refuses a rate below zero, naming the field.
 bool ColumnaSinNegativos(const std::string& columna);

@@ -39,6 +39,9 @@ namespace ui = platform::ui;
 
 namespace {
 
+// The message line before any download.
+const char* const kMensajeInicial = "Imagen";
+
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
@@ -67,7 +70,7 @@ void PanelImagen::Construye() {
 }
 
 void PanelImagen::CreaControles(bool estandar) {
-    LblMensaje = new QLabel("Imagen", this);
+    LblMensaje = new QLabel(kMensajeInicial, this);
     LblMensaje->setObjectName("LblMensaje");
     LblMensaje->setWordWrap(true);
     LblMensaje->setVisible(estandar);
@@ -178,7 +181,10 @@ void PanelImagen::Muestra() { Escalar_Imagen(imagen_, *PicLogo); }
 void PanelImagen::LimpiaImagen() {
     imagen_ = QImage();
     PicLogo->Cls();
+    OlvidaMensaje();
 }
+
+void PanelImagen::OlvidaMensaje() { LblMensaje->setText(kMensajeInicial); }
 
 // ---- Show a picture ----
 

@@ -76,8 +76,12 @@ public:
     // Whether a picture is held, and the held picture.
     bool HayImagen() const { return !imagen_.isNull(); }
     const QImage& ImagenRetenida() const { return imagen_; }
-    // Clears the held picture and the picture box (a new article).
+    // Clears the held picture and the picture box (a new article), and the
+    // message of a download for another article.
     void LimpiaImagen();
+    // The message line as the panel starts ("Imagen"): what a download said
+    // belongs to the article it ran for.
+    void OlvidaMensaje();
 
     // ---- Buttons ----
     void CmdBuscar_Click();

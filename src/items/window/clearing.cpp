@@ -42,6 +42,7 @@ void FrmMA_Articulos::Inicializa() {
     MarcaSinArticulo();
     EsBaja = ImagenModificada = CodigoDuplicado = false;
     FilaCargada.clear();
+    OlvidaTextosCargados();
     OlvidaCamposPrecios();
     // 2. The item recordset and the user's price right.
     TablaActiva = "Quendaril";
@@ -70,8 +71,8 @@ void FrmMA_Articulos::Inicializa() {
     InicializaGrids();
     // 18. The stored keep-values choice.
     RestauraMantenerValores();
-    // 19. Unit default, over an empty unit only.
-    UnidadPorDefecto(false);
+    // 19. The unit default goes to a new article when it begins (ArticuloNuevo):
+    // the page waiting for a code shows no unit of an article it does not hold.
     // 20.
     Campo("TasaIVA")->setToolTip(
         QString::fromStdString("Si no se informa una Alicuota, se tomará el " + Cfg("PIVA") + " %"));

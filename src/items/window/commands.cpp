@@ -22,6 +22,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -256,7 +257,15 @@ void FrmArticulosBase::ComandoReporte() {
                  DialogoComandos);
 }
 
+bool FrmArticulosBase::ConfirmaSalida() {
+    return MsgBox("¿Desea salir del programa?", vbYesNo + vbQuestion + vbDefaultButton2, "Aviso al Operador") ==
+           vbYes;
+}
+
 void FrmArticulosBase::ComandoCerrar() {
+    // Esc on the window waiting for a code reaches the bar as its Close: a
+    // key pressed by habit does not end the program unasked.
+    if (teclaEnLaBarra_ == vbKey::Escape && !pLlamadaInterna && !ConfirmaSalida()) return;
     vb::RunSteps(
         {
             [&] {

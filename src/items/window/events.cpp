@@ -48,6 +48,9 @@ std::string TagDe(const QWidget* campo) { return campo->property("Tag").toString
 // The standard window's multi-line notes, which keep Enter as a line break.
 bool EsNotas(const std::string& dataField) { return IEquals(dataField, "Observaciones") || IEquals(dataField, "Notas"); }
 
+// Ctrl or Alt in a key event's Shift argument.
+constexpr int kCtrlOAlt = 2 | 4;
+
 }  // namespace
 
 void FrmArticulosBase::txtFields_GotFocus(int Index) {
@@ -73,7 +76,12 @@ void FrmArticulosBase::txtFields_GotFocus(int Index) {
 }
 
 void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
-    (void)Shift;
+    // A key pressed with Ctrl or Alt held is a shortcut (Ctrl+A), whichever
+    // of the two keys is released first.
+    if (Shift & kCtrlOAlt)
+        teclaDeAtajo_ = KeyCode;
+    else if (KeyCode == teclaDeAtajo_)
+        teclaDeAtajo_ = 0;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
     BusquedaCodigo1->CodigoAnt = TextoControl(campo);
     const std::string dataField = ColumnaDe(campo);
@@ -119,13 +127,19 @@ void FrmArticulosBase::AvisaTeclaRechazada(QWidget* campo, const std::string& mo
 }
 
 void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {
-    (void)Shift;
     // The release of a key that ran a window command (F2 saved, F3 cleared...)
     // is no typing: the field's code search stays closed.
     if (KeyCode != 0 && KeyCode == teclaDeComando_) {
         teclaDeComando_ = 0;
         return;
     }
+    // Nor is a shortcut (Ctrl+A selects the text, which the next key replaces),
+    // also when Ctrl was let go before the letter.
+    if (KeyCode != 0 && KeyCode == teclaDeAtajo_) {
+        teclaDeAtajo_ = 0;
+        return;
+    }
+    if (Shift & kCtrlOAlt) return;
     auto* campo = qobject_cast<QLineEdit*>(txtFields[static_cast<size_t>(Index)]);
     BusquedaCodigo1->SetgConnString(database::gDBPrincipal().gConnString);
     BusquedaCodigo1->Buscar = TextoControl(txtFields[static_cast<size_t>(Index)]);

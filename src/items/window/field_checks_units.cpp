@@ -150,6 +150,28 @@ bool FrmArticulosBase::ControlCodigosBarra(ValidacionCampo& v) {
     return true;
 }
 
+// ---- The standard window's units ----
+
+bool FrmMA_Articulos::UnidadExistente(ValidacionCampo& v) {
+    if (v.valor.empty() || database::gDBPrincipal().ExisteEnTabla("V_TA_UNIDAD", v.valor, "IdUnidad")) return true;
+    Rechaza(v, "Codigo Inexistente, Tabla " + Trim(v.control->property("Tag").toString().toStdString()));
+    // The description beside it named the unit the field held before.
+    const int i = IndiceDeColumna(v.columna);
+    if (i >= 0 && lblDesc[static_cast<size_t>(i)]) lblDesc[static_cast<size_t>(i)]->clear();
+    return false;
+}
+
+void FrmMA_Articulos::CampoValida_UnidadArticulo(ValidacionCampo& v) {
+    CampoValida_IdUnidad(v);
+    if (!HayError) UnidadExistente(v);
+}
+
+void FrmMA_Articulos::CampoValida_UnidadesDeTrabajo(ValidacionCampo& v) {
+    if (UnidadExistente(v)) CampoValida_Unidades(v);
+}
+
+void FrmMA_Articulos::CampoValida_UnidadCodigoBarra(ValidacionCampo& v) { UnidadExistente(v); }
+
 const FrmArticulosBase::ReglasCampos& FrmMA_Articulos::Reglas() const {
     static const ReglasCampos reglas{true,
                                      true,

@@ -215,6 +215,14 @@ private:
     void CampoValida_InsumoClasePr(ValidacionCampo& v);
     void CampoValida_Descripcion(ValidacionCampo& v);
     void CampoValida_PoliticaPrecios(ValidacionCampo& v);
+    // The article's units (field_checks_units.cpp): the base unit, the working
+    // units and the bar-code units through their shared checks, and a code
+    // the unit table does not hold refused as the relation check names it,
+    // so that no equivalence is written for it.
+    void CampoValida_UnidadArticulo(ValidacionCampo& v);
+    void CampoValida_UnidadesDeTrabajo(ValidacionCampo& v);
+    void CampoValida_UnidadCodigoBarra(ValidacionCampo& v);
+    bool UnidadExistente(ValidacionCampo& v);
 
     // ---- Free-code search (free_code.cpp; the side bar, browse tab and F-key lookups are the base's). ----
     void BuscaNumeroDisponible();

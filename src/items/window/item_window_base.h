@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,7 @@ std::array<UnidadCoeficiente, 3> UnidadesDeTrabajo(const FrmArticulosBase& w);
 std::array<UnidadCoeficiente, 4> UnidadesCodigosBarra(const FrmArticulosBase& w);
 std::vector<LineaInsumo> LineasInsumos(const FrmArticulosBase& w);
 std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
+void SoloLoCambiado(EntradaFilaArticulo& Entrada, const FrmArticulosBase& w);
 bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
 }  // namespace grabacion
 // The price block seen by the window-free price routines (price_fields_window.h).
@@ -274,6 +276,7 @@ protected:
     friend std::array<UnidadCoeficiente, 4> grabacion::UnidadesCodigosBarra(const FrmArticulosBase& w);
     friend std::vector<LineaInsumo> grabacion::LineasInsumos(const FrmArticulosBase& w);
     friend std::vector<LineaTarea> grabacion::LineasTareas(const FrmArticulosBase& w);
+    friend void grabacion::SoloLoCambiado(EntradaFilaArticulo& Entrada, const FrmArticulosBase& w);
     friend bool grabacion::GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
     // The price block's view of the window and the price settings it holds.
     friend class CamposVentana;
@@ -677,6 +680,15 @@ protected:
     std::string PoliticaAnterior;
     bool ImagenModificada = false;
     bool CodigoDuplicado = false;
+    // What the window showed once the article was loaded (or saved): the
+    // text fields and check boxes by column in capitals. The save of a loaded
+    // article writes only what differs from it (save_frame.cpp).
+    std::map<std::string, std::string> TextosCargados;
+    std::map<std::string, bool> ChecksCargados;
+    void RecuerdaTextosCargados();
+    void OlvidaTextosCargados();
+    // The field bound to the column shows what the load left in it.
+    bool ComoCargado(const std::string& columna) const;
     std::string NumeroMoneda;
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
     // ---- Price chain of the field check (validation.cpp, field_checks_discounts.cpp) ----
@@ -849,6 +861,9 @@ protected:
     void ComandoReporte();
     void ComandoCerrar();
     void ComandoCancelar();
+    // Before a key (Esc) or the window's close box ends the program: asked,
+    // No by default; true to go on.
+    bool ConfirmaSalida();
     void SeleccionaCodigo();
     // The save's cost confirmation: when the cost on screen differs from the
     // loaded one (and this is no draft), the quotations' pass and the
@@ -864,6 +879,7 @@ private:
     const VarianteVentana& variante_;
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
+    int teclaDeAtajo_ = 0;    // the last key a field took with Ctrl or Alt held
     std::shared_ptr<items::clsTotales> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
     // the index of the first field and check box of each column, its letter

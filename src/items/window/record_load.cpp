@@ -123,6 +123,9 @@ void FrmMA_Articulos::CargarRegistro() {
         [&] { RecalculaUtilidades(); },
         [&] { MuestraImportes(); },
         [&] { AceptaCamposPrecios(); },
+        // What the window shows now is the article as loaded: the save
+        // writes only what differs from it.
+        [&] { RecuerdaTextosCargados(); },
     });
 }
 

@@ -279,6 +279,7 @@ void FrmArticulosBase::CargaImagenArticulo(bool LimpiaSinImagen) {
     const std::string codigo = Trim(TextoNoNulo(rs, "IdArticulo", true));
     const bool tieneRuta = !TextoNoNulo(rs, "RutaImagen", true).empty();
     const std::string carpeta = imagenes::RutaAbsoluta(RutaImagenes);
+    PanelImagen1->OlvidaMensaje();
     if (!tieneRuta) PanelImagen1->LimpiaImagen();
     for (const imagenes::CandidatoImagen& c : imagenes::CandidatosImagen(carpeta, codigo, tieneRuta)) {
         const auto barra = c.ruta.find_last_of('/');
@@ -292,6 +293,36 @@ void FrmArticulosBase::CargaImagenArticulo(bool LimpiaSinImagen) {
     // A stored path whose picture is gone (a save stopped before its files
     // were in place) shows no picture, not the one shown before.
     if (LimpiaSinImagen || tieneRuta) PanelImagen1->LimpiaImagen();
+}
+
+// ---- What the window showed once the article was loaded ----
+
+namespace {
+std::string ClaveCargada(const std::string& columna) { return platform::text::UCase(Trim(columna)); }
+}  // namespace
+
+void FrmArticulosBase::RecuerdaTextosCargados() {
+    OlvidaTextosCargados();
+    for (QWidget* c : txtFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) TextosCargados[ClaveCargada(columna)] = TextoControl(c);
+    }
+    for (QCheckBox* c : ChkFields) {
+        if (!c) continue;
+        const std::string columna = ColumnaDe(c);
+        if (!columna.empty()) ChecksCargados[ClaveCargada(columna)] = c->checkState() != Qt::Unchecked;
+    }
+}
+
+void FrmArticulosBase::OlvidaTextosCargados() {
+    TextosCargados.clear();
+    ChecksCargados.clear();
+}
+
+bool FrmArticulosBase::ComoCargado(const std::string& columna) const {
+    const auto it = TextosCargados.find(ClaveCargada(columna));
+    return it != TextosCargados.end() && Trim(it->second) == Trim(TextoCampo(columna));
 }
 
 // ---- Rows of the components and tasks grids costed ----

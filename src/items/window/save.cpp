@@ -106,6 +106,7 @@ bool Grabacion::PreparaAntes() {
     baja_ = w_.EsBaja;
     const bool deLista = !borrador_ && (alta_ || modificacion_ || !baja_);
 
+    if (!borrador_ && alta_) TasaIvaDeAlta(gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA")));
     // A new article's zero-filled code is the code of the whole save.
     if (!borrador_ && alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
         Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));
@@ -197,6 +198,7 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
         e.color = TextoControl(w_.TxtCondicionMayor1);
         e.sexo = TextoControl(w_.TxtCondicionClase1);
     }
+    if (modificacion_ && !alta_) SoloLoCambiado(e, w_);
     return e;
 }
 
@@ -228,8 +230,11 @@ void Grabacion::AltaOModificacion() {
     const auto barras = UnidadesCodigosBarra(w_);
     AgregaEquivalenciasUnidades(s, codigo_, T("IdUnidad"), unidades);
     AgregaEquivalenciasCodigosBarra(s, codigo_, T("IdUnidad"), barras);
+    // A loaded article's components and tasks are written again only when the grids changed them.
+    std::optional<InsumosGuardados> guardados;
+    if (modificacion_ && !alta_) guardados = LeeInsumosGuardados(codigo_, false);
     AgregaInsumosYTareas(s, codigo_, LineasInsumos(w_), LineasTareas(w_), modificacion_, w_.CostoCargado,
-                         entrada.costoNuevo);
+                         entrada.costoNuevo, {}, guardados ? &*guardados : nullptr);
     std::vector<std::string> propias;
     for (const auto& u : unidades) propias.push_back(u.unidad);
     for (const auto& u : barras) propias.push_back(u.unidad);
@@ -279,7 +284,11 @@ void Grabacion::PasosPosteriores() {
         std::string ruta = Trim(T("RutaImagen"));
         ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
         const std::string codigo = Trim(codigo_);
-        if (!ruta.empty()) {
+        // A loaded article's picture is stored again only when the panel
+        // changed it or its path was edited: a path the load found beside
+        // an empty column is only shown.
+        const bool imagenTocada = !modificacion_ || alta_ || w_.ImagenModificada || !w_.ComoCargado("RutaImagen");
+        if (imagenTocada && !ruta.empty()) {
             // The stored path keeps the configured folder's form, so every
             // station sharing the database finds the picture.
             if (imagenes_.PorGrabar(ruta, codigo, w_.ImagenModificada) &&
@@ -288,7 +297,7 @@ void Grabacion::PasosPosteriores() {
                 rs("RutaImagen") = ado::Value(imagenes_.preparadas.Destino);
                 cambio = true;
             }
-        } else {
+        } else if (imagenTocada) {
             imagenes_.borrar = true;
         }
         if (w_.CodigoBarraAutomatico) {
@@ -372,6 +381,7 @@ void Grabacion::Confirmado() {
     w_.ImagenModificada = false;
     w_.MantenerValores = false;
     if (filaGrabada_) w_.TomaFilaCargada(*filaGrabada_);
+    w_.RecuerdaTextosCargados();
 }
 
 Resultado Grabacion::Ejecutar() {

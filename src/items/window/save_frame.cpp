@@ -10,6 +10,7 @@
 #include "database/transaction_scope.h"
 #include "database/session_values.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/field_map.h"
 #include "items/window/item_window_base.h"
@@ -19,6 +20,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
+#include "platform/util/text.h"
 #include "session/value_helpers.h"
 #include "platform/vb/resume.h"
 #include "session/replication.h"
@@ -297,6 +299,9 @@ void CamposDeGrabacion::Pon(const std::string& col, const std::string& texto) {
     PonTextoControl(ventana_.Campo(col), texto);
 }
 bool CamposDeGrabacion::Marcado(const std::string& col) const { return grabacion::Marcado(ventana_, col); }
+void CamposDeGrabacion::TasaIvaDeAlta(const ado::Currency& tasa) {
+    if (platform::text::Trim(T("TasaIVA")).empty() && !Marcado("Exento")) Pon("TasaIVA", TextoPlano(tasa));
+}
 
 // ---- What both windows read of themselves ----
 
@@ -367,6 +372,20 @@ EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& co
     return e;
 }
 
+void SoloLoCambiado(EntradaFilaArticulo& e, const FrmArticulosBase& w) {
+    if (w.TextosCargados.empty()) return;
+    auto clave = [](const std::string& c) { return platform::text::UCase(platform::text::Trim(c)); };
+    std::erase_if(e.campos, [&](const CampoFila& c) {
+        if (platform::text::IEquals(platform::text::Trim(c.columna), "IdArticulo")) return false;
+        const auto it = w.TextosCargados.find(clave(c.columna));
+        return it != w.TextosCargados.end() && platform::text::Trim(it->second) == platform::text::Trim(c.texto);
+    });
+    std::erase_if(e.checks, [&](const CheckFila& c) {
+        const auto it = w.ChecksCargados.find(clave(c.columna));
+        return it != w.ChecksCargados.end() && it->second == c.marcado;
+    });
+}
+
 namespace {
 std::string TextoDe(const QLineEdit* e) { return e ? e->text().toStdString() : std::string(); }
 }  // namespace
@@ -401,6 +420,47 @@ std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w) {
     if (const platform::ui::FlexGrid* g = w.MSFlexGrid4)
         for (int f = 1; f < g->Rows(); ++f)
             r.push_back({g->TextMatrix(f, 0), g->TextMatrix(f, 1), g->TextMatrix(f, 2), g->TextMatrix(f, 3)});
+    return r;
+}
+
+InsumosGuardados LeeInsumosGuardados(const std::string& codigo, bool soloArticulos) {
+    auto& db = gDBPrincipal();
+    InsumosGuardados r;
+    const std::string c = db.SQLTexto(codigo);
+    auto texto = [](const ado::Recordset& rs, const char* columna) {
+        const ado::Value v = rs(columna).GetValue();
+        return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
+    };
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR FROM V_MA_INSUMOS WHERE IDARTICULO = " +
+                          c + (soloArticulos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""),
+                      rs);
+    VerificaConexion("SELECT V_MA_INSUMOS");
+    if (rs.State() == ado::adStateOpen)
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::string componente = Trim(texto(rs, "IdArticuloInsumo"));
+            LineaInsumo l;
+            if (!componente.empty() && componente[0] == '*') {
+                l.codigo = "*";
+                l.descripcion = componente.substr(1);
+            } else {
+                l.codigo = componente;
+            }
+            l.unidad = texto(rs, "IdUnidadInsumo");
+            l.cantidad = texto(rs, "Cantidad");
+            l.clase = texto(rs, "ClasePR");
+            r.insumos.push_back(l);
+        }
+    db.CierraRecordset(rs);
+    ado::Recordset tareas;
+    db.AbrirRecordset("SELECT IdTarea, Descripcion, Minutos, Segundos FROM V_MA_INSUMOSTAREAS WHERE IDARTICULO = " + c,
+                      tareas);
+    VerificaConexion("SELECT V_MA_INSUMOSTAREAS");
+    if (tareas.State() == ado::adStateOpen)
+        for (; !tareas.Eof(); tareas.MoveNext())
+            r.tareas.push_back({texto(tareas, "IdTarea"), texto(tareas, "Descripcion"), texto(tareas, "Minutos"),
+                                texto(tareas, "Segundos")});
+    db.CierraRecordset(tareas);
     return r;
 }
 

@@ -154,6 +154,9 @@ protected:
     std::string T(const std::string& col) const;
     void Pon(const std::string& col, const std::string& texto);
     bool Marcado(const std::string& col) const;
+    // A new article without a VAT rate takes the station's `Tasa`, as the
+    // field's hint says; an exempt one keeps none.
+    void TasaIvaDeAlta(const ado::Currency& Tasa);
 
 private:
     FrmArticulosBase& ventana_;
@@ -175,6 +178,11 @@ ArticuloEnListas ArticuloParaListas(const FrmArticulosBase& w, const std::string
 // date. The window adds what is its own.
 EntradaFilaArticulo EntradaFila(const FrmArticulosBase& w, const std::string& Codigo, bool Alta, bool Modificacion,
                                 const ado::Currency& CostoAnterior);
+// A loaded article's row: the text fields and check boxes that still show
+// what the load (or the last save) left in them are taken out, so that the
+// stored values stay as they are (a text with its blanks, a path the load
+// only found, a box the settings hide); the code stays, it opens the row.
+void SoloLoCambiado(EntradaFilaArticulo& Entrada, const FrmArticulosBase& w);
 // The purchase, stock and transport units with their coefficients; the four
 // bar-code units with theirs.
 std::array<UnidadCoeficiente, 3> UnidadesDeTrabajo(const FrmArticulosBase& w);
@@ -182,6 +190,10 @@ std::array<UnidadCoeficiente, 4> UnidadesCodigosBarra(const FrmArticulosBase& w)
 // The components and tasks grids' rows from 1.
 std::vector<LineaInsumo> LineasInsumos(const FrmArticulosBase& w);
 std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
+// The article's component and task rows as stored (inside the save's
+// transaction); with `SoloArticulos`, only the components that are articles
+// of the item view (a window that keeps the others never shows them).
+InsumosGuardados LeeInsumosGuardados(const std::string& Codigo, bool SoloArticulos);
 // The other articles' shared equivalences of the base unit (read at once).
 std::vector<EquivalenciaCompartida> LeeEquivalenciasCompartidas(const std::string& Codigo, const std::string& Unidad);
 

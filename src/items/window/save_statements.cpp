@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "database/db_dll.h"
+#include "items/forms/field_values.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/statement_builder.h"
@@ -78,6 +79,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
                                  "NLCCosto"}) ||
                    (e.retail && EsUnaDe(col, {"Largo", "Ubicacion_Habitual"}))) {
             continue;
+        } else if (EsUnaDe(col, {"Ubicacion_Habitual", "Ancho", "Espesor"})) {
+            // Free texts, no codes: stored as typed, never filled to the
+            // column's width.
+            RecortadoONulo(col, t);
         } else if (IEquals(col, "Largo")) {
             // The days box's placeholder ("Dias Vencim.") reads as 0 days.
             AgregaCampoValor(col, e.perecedero ? gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(e.diasCaducidad).ToString()) : t, kTexto, false);
@@ -289,11 +294,24 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
 
 // ---- Components and tasks ----
 
-void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo,
-                          const std::vector<LineaInsumo>& insumos, const std::vector<LineaTarea>& tareas,
-                          bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo,
-                          const FormaInsumos& forma) {
-    const std::string c = gDBPrincipal().SQLTexto(codigo);
+namespace {
+
+// A number of a grid cell or a stored row as the save reads it; 0 for empty
+// or for what is no number.
+ado::Currency NumeroDeLinea(const std::string& texto) {
+    return LeeImporte(texto).value_or(ado::Currency());
+}
+
+// The multiset comparison of two lists of keys.
+bool MismasClaves(std::vector<std::string> a, std::vector<std::string> b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+// The component rows, then the task rows: a delete and an insert per line.
+void AgregaInsumos(std::vector<std::string>& s, const std::string& c, const std::vector<LineaInsumo>& insumos,
+                   const FormaInsumos& forma) {
     s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
                 (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
     for (const LineaInsumo& i : insumos) {
@@ -311,6 +329,9 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                     c + "," + gDBPrincipal().SQLTexto(unidad) + "," + gDBPrincipal().SQLTexto(componente) + "," + gDBPrincipal().SQLImporte(Trim(i.cantidad)) + "," +
                     gDBPrincipal().SQLImporte(Trim(i.clase)) + ")");
     }
+}
+
+void AgregaTareas(std::vector<std::string>& s, const std::string& c, const std::vector<LineaTarea>& tareas) {
     s.push_back("DELETE FROM v_mA_insumostareas WHERE IDARTICULO = " + c);
     for (const LineaTarea& t : tareas) {
         if (t.codigo.empty()) continue;
@@ -318,6 +339,47 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                     "," + gDBPrincipal().SQLTexto(AnchoFijo(Trim(t.codigo), 4)) + "," + gDBPrincipal().SQLTexto(Trim(t.descripcion)) + "," +
                     gDBPrincipal().SQLImporte(Trim(t.minutos)) + "," + gDBPrincipal().SQLImporte(Trim(t.segundos)) + ")");
     }
+}
+
+}  // namespace
+
+bool MismosInsumos(const std::vector<LineaInsumo>& grilla, const std::vector<LineaInsumo>& guardados, bool clase) {
+    auto claves = [clase](const std::vector<LineaInsumo>& lineas) {
+        std::vector<std::string> r;
+        for (const LineaInsumo& i : lineas) {
+            if (Trim(i.codigo).empty()) continue;
+            const std::string componente = Trim(i.codigo) == "*" ? AnchoFijo("*" + Trim(i.descripcion), 25)
+                                                                 : AnchoFijo(Trim(i.codigo), 25);
+            r.push_back(UCase(componente) + "|" + UCase(AnchoFijo(Trim(i.unidad), 4)) + "|" +
+                        NumeroDeLinea(i.cantidad).ToString() + "|" +
+                        (clase ? NumeroDeLinea(i.clase).ToString() : std::string()));
+        }
+        return r;
+    };
+    return MismasClaves(claves(grilla), claves(guardados));
+}
+
+bool MismasTareas(const std::vector<LineaTarea>& grilla, const std::vector<LineaTarea>& guardadas) {
+    auto claves = [](const std::vector<LineaTarea>& lineas) {
+        std::vector<std::string> r;
+        for (const LineaTarea& t : lineas) {
+            if (Trim(t.codigo).empty()) continue;
+            r.push_back(UCase(AnchoFijo(Trim(t.codigo), 4)) + "|" + UCase(Trim(t.descripcion)) + "|" +
+                        NumeroDeLinea(t.minutos).ToString() + "|" + NumeroDeLinea(t.segundos).ToString());
+        }
+        return r;
+    };
+    return MismasClaves(claves(grilla), claves(guardadas));
+}
+
+void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo,
+                          const std::vector<LineaInsumo>& insumos, const std::vector<LineaTarea>& tareas,
+                          bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo,
+                          const FormaInsumos& forma, const InsumosGuardados* guardados) {
+    const std::string c = gDBPrincipal().SQLTexto(codigo);
+    if (!guardados || !MismosInsumos(insumos, guardados->insumos, forma.clase))
+        AgregaInsumos(s, c, insumos, forma);
+    if (!guardados || !MismasTareas(tareas, guardados->tareas)) AgregaTareas(s, c, tareas);
     if (forma.costoMovimientos && modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
         s.push_back("update Drelkamor set Costo = " + gDBPrincipal().SQLImporte(costoNuevo.ToString()) + " where idarticulo = " + c +
                     " and Costo = 0");

@@ -187,7 +187,9 @@ void FrmArticulosBase::DatosUsuario() {
 // ---- Keys and focus: the code-search box; the fields go through FormularioBase ----
 
 bool FrmArticulosBase::ValidaAlSalirHacia(const QWidget* nuevo) const {
-    return !BusquedaCodigo1->isAncestorOf(nuevo) && !cerrando_ && !enfocandoRechazo_;
+    // The side bar's commands check what they need themselves (a save every
+    // field); a click on Cancel must not stop at the field it discards.
+    return !BusquedaCodigo1->isAncestorOf(nuevo) && nuevo != UtilBriv1 && !cerrando_ && !enfocandoRechazo_;
 }
 
 bool FrmArticulosBase::eventFilter(QObject* obj, QEvent* e) {
@@ -210,6 +212,10 @@ void FrmArticulosBase::changeEvent(QEvent* e) {
 void FrmArticulosBase::closeEvent(QCloseEvent* e) {
     if (cerrando_) {
         e->accept();
+        return;
+    }
+    if (!pLlamadaInterna && !ConfirmaSalida()) {
+        e->ignore();
         return;
     }
     int cancel = 0;

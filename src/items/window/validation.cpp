@@ -44,14 +44,15 @@ const std::vector<FrmMA_Articulos::FilaRamaCampoValida>& FrmMA_Articulos::RamasC
         {{"INSUMO_IDUnidad"}, R(&F::CampoValida_InsumoIDUnidad)},
         {{"INSUMO_ClasePr"}, R(&F::CampoValida_InsumoClasePr)},
         {{"INSUMO_Cantidad"}, R(&F::CampoValida_InsumoCantidad)},
-        {{"IdUnidad"}, R(&F::CampoValida_IdUnidad)},
+        {{"IdUnidad"}, R(&F::CampoValida_UnidadArticulo)},
         {{"PoliticaPrecios"}, R(&F::CampoValida_PoliticaPrecios)},
         {{"TAREA_IDArticulo"}, R(&F::CampoValida_TareaIDArticulo)},
         {{"TAREA_MINUTOS"}, R(&F::CampoValida_TareaMinutos)},
         {{"TAREA_SEGUNDOS"}, R(&F::CampoValida_TareaSegundos)},
         {{"IDFAMILIA"}, R(&F::CampoValida_IDFamilia)},
         {{"UTILIDAD"}, R(&F::CampoValida_Utilidad)},
-        {{"UD_CPRA", "UD_STOCK", "UD_TTE"}, R(&F::CampoValida_Unidades)},
+        {{"UD_CPRA", "UD_STOCK", "UD_TTE"}, R(&F::CampoValida_UnidadesDeTrabajo)},
+        {{"UMCB1", "UMCB2", "UMCB3", "UMCB4"}, R(&F::CampoValida_UnidadCodigoBarra)},
         {{"CoefCpra", "CoefStk", "CoefTTe"}, R(&F::CampoValida_Coeficientes)},
         {{"CoefEAN1", "CoefEAN2", "CoefEAN3", "CoefEAN4"}, R(&F::CampoValida_CoefEAN)},
         {{"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3", "CodigoBarra4"},
@@ -118,6 +119,8 @@ void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
             platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbQuestion + platform::ui::vbOKOnly,
                                  "Altas");
         InicializaDetalle();
+        // The new article's unit: the station's default where the page has none.
+        UnidadPorDefecto(false);
     }
     MarcaNuevo();
 }

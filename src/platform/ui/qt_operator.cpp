@@ -138,11 +138,13 @@ protected:
 }  // namespace
 
 QWidget* OwnerWindow() {
+    auto sinCajas = [](const QWidget* w) { return w->property(kSinCajasPropias).toBool(); };
     if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::activeWindow(); w && !sinCajas(w)) return w;
     QWidget* last = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || !w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating)) continue;
+        if (!w->isVisible() || !w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating) || sinCajas(w))
+            continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
         // A modal window shown is the one in use; otherwise the largest window shown.

@@ -41,8 +41,10 @@ QStringList QtNameFilters(const std::string& filter);
 // The window a box or dialog belongs to: the modal dialog or window in use,
 // else the program's window last shown (a box raised while no window of the
 // program is active still opens over it); null when none is shown. A window
-// that never takes the focus (a progress notice) owns nothing.
+// that never takes the focus, or one marked with the property below (a
+// progress notice, also the start-up's, which takes the keyboard), owns nothing.
 QWidget* OwnerWindow();
+inline constexpr char kSinCajasPropias[] = "SinCajasPropias";
 // `dialog` moved over its owner's window, centred on it and kept on the
 // screen, unless it already lies within that window. With no owner it opens
 // where the last box or dialog placed here was when it closed (a box raised

@@ -4,6 +4,7 @@
 // configurations, both locales; then one edit per field, which may change only
 // that field's column and what derives from it.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +23,7 @@
 #include <sstream>
 
 #include "controls/codesearch/code_search.h"
+#include "items/costconfirm/frm_confirmar.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/clerk_rules.h"
@@ -284,6 +287,11 @@ const Rechazo kRechazos[] = {
     // A number no column can hold.
     // A number no column can hold, typed and saved from its field.
     {"StockMinimoInfinito", "101", "PuntoPedido", "1e309", nullptr, "Stock Mínimo: \"1e309\" no es un número.", "",
+     nullptr, true},
+    // A stock limit below zero means nothing.
+    {"StockMinimoNegativo", "101", "PuntoPedido", "-5", nullptr, "Stock Mínimo: no admite valores negativos.", "",
+     nullptr, true},
+    {"StockMaximoNegativo", "101", "PuntoMaximo", "-1", nullptr, "Stock Máximo: no admite valores negativos.", "",
      nullptr, true},
 };
 
@@ -807,6 +815,68 @@ TEST_F(MargenDeKit, ComponenteCambiadoSinMargenNoDaPrecio) {
 INSTANTIATE_TEST_SUITE_P(Articulo101, MargenAusente, testing::ValuesIn(kMargenes),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// Article 3 as the demo stores it, without class prices: a margin of 0 (the
+// column's default) makes the new cost the sale price; a missing one, on the
+// demo row or on the sparse copy, gives no price. Typed with Enter, F2.
+struct CasoSinPrecios {
+    const char* nombre;
+    bool dispersa;
+    const char* utilidad;  // the stored UTILIDAD; nullptr: as the demo has it
+    const char* precio1;   // PRECIO1 after the save; "<vacio>": NULL or 0
+};
+
+class CostoSinPrecios : public Empleo, public testing::WithParamInterface<CasoSinPrecios> {
+protected:
+    void BaseAbierta() override {
+        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
+    }
+};
+
+TEST_P(CostoSinPrecios, PrecioDeVentaSoloDeUnMargenGuardado) {
+    const std::string k3 = std::string(24, ' ') + "3";
+    if (GetParam().utilidad) Articulo(std::string("UTILIDAD = ") + GetParam().utilidad, k3);
+    AbreYMuestra();
+    Carga("3");
+    e_->Pestana(w_->SSTab2, 1);
+    Clerk().Reemplaza("Costo", "101");
+    Clerk().Tecla(Qt::Key_Return);
+    // The window shows the margin as stored: "0,00" (or "0.00") for 0, nothing for a missing one.
+    EXPECT_EQ(T("UTILIDAD").empty(), GetParam().dispersa || GetParam().utilidad != nullptr);
+    // Article 3 is a component of the fixings kit (not on the sparse copy):
+    // the clerk carries the new cost to it.
+    if (!GetParam().dispersa) {
+        op_.OnModal("FrmConfirmar", [](QDialog& d) {
+            static_cast<items::FrmConfirmar&>(d).cmdAutorizar->click();
+            return d.result();
+        });
+        op_.AnswerMsgBox(platform::ui::vbOK).Text("Actualizanción Finalizada!!!");
+    }
+    Graba();
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    ado::Recordset rs;
+    rs.Open("SELECT PRECIO1, COSTO, UTILIDAD FROM Quendaril WHERE IDARTICULO = '" + k3 + "'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs("COSTO").GetValue().ToString(), "101");
+    const ado::Value precio = rs("PRECIO1").GetValue();
+    if (std::string(GetParam().precio1) == "<vacio>")
+        EXPECT_TRUE(precio.IsNull() || precio.ToString() == "0") << precio.ToString();
+    else
+        EXPECT_EQ(precio.IsNull() ? std::string("<null>") : precio.ToString(), GetParam().precio1);
+    // The margin stays as it was stored.
+    const ado::Value u = rs("UTILIDAD").GetValue();
+    EXPECT_EQ(u.IsNull() ? std::string("NULL") : u.ToString(),
+              GetParam().utilidad ? GetParam().utilidad : (GetParam().dispersa ? "NULL" : "0"));
+}
+
+const CasoSinPrecios kSinPrecios[] = {
+    {"MargenCero", false, nullptr, "101"},
+    {"MargenNulo", false, "NULL", "<vacio>"},
+    {"Dispersa", true, nullptr, "<vacio>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Articulo3, CostoSinPrecios, testing::ValuesIn(kSinPrecios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
 
 namespace {
@@ -888,5 +958,132 @@ const RechazoAlSalir kRechazosAlSalir[] = {
 
 INSTANTIATE_TEST_SUITE_P(Campos, RechazosAlSalir, testing::ValuesIn(kRechazosAlSalir),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// ---- The article's unit typed through its code-search box ----
+
+// A unit the unit table does not hold, typed as a clerk does (the box opens
+// on the first letter and keeps the code it cannot find): refused when the
+// field is left with Enter and again by F2, and nothing is written, neither
+// the unit nor an equivalence for it.
+class UnidadTecleada : public Empleo {};
+
+TEST_F(UnidadTecleada, InexistenteSeRechazaYNadaSeEscribe) {
+    AbreYMuestra();
+    Carga("121");
+    QWidget* unidad = w_->Campo("IdUnidad");
+    const Foto antes = Fotografia(db_.path());
+    itemstest::clerk::CajaConFoco cajas(op_);
+    platform::ui::OperatorGuard conFoco(cajas);
+    e_->Entra(unidad);
+    e_->Tecla(Qt::Key_End);
+    for (int i = 0; i < 4; ++i) e_->Tecla(Qt::Key_Backspace);
+    e_->Escribe("XX");
+    const size_t preguntas = op_.Asked().size();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_EQ(op_.Asked().size(), preguntas + 1);
+    EXPECT_EQ(platform::text::Trim(T("IdUnidad")), "XX");
+    // The description beside it no longer names the unit the field held.
+    const auto donde = std::find(w_->txtFields.begin(), w_->txtFields.end(), unidad) - w_->txtFields.begin();
+    const QLabel* descripcion = InteriorBase::lblDesc(*w_).at(static_cast<size_t>(donde));
+    ASSERT_NE(descripcion, nullptr);
+    EXPECT_EQ(descripcion->text().toStdString(), "");
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    Graba();
+    EXPECT_EQ(op_.Asked().size(), preguntas + 2);
+    EXPECT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// Ctrl+A and a unit typed over the selected one: the typed code replaces it,
+// whichever key the clerk lets go first (Ctrl's release before the letter's
+// once opened the search box with the old text).
+class SeleccionDeLaUnidad : public Empleo, public testing::WithParamInterface<bool> {};
+
+TEST_P(SeleccionDeLaUnidad, LoTecleadoLaReemplaza) {
+    const bool ctrlPrimero = GetParam();
+    AbreYMuestra();
+    Carga("104");
+    e_->Entra(w_->Campo("IdUnidad"));
+    QWidget* campo = QApplication::focusWidget();
+    ASSERT_NE(campo, nullptr);
+    QTest::keyPress(campo, Qt::Key_Control, Qt::NoModifier);
+    QTest::keyPress(campo, Qt::Key_A, Qt::ControlModifier);
+    if (ctrlPrimero) {
+        QTest::keyRelease(campo, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(campo, Qt::Key_A, Qt::NoModifier);
+    } else {
+        QTest::keyRelease(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(campo, Qt::Key_Control, Qt::ControlModifier);
+    }
+    e_->Escribe("CJ");
+    const auto* caja = InteriorBase::BusquedaCodigo1(*w_);
+    const std::string escrito = caja->isVisible() ? caja->TxtBusqueda->text().toStdString() : T("IdUnidad");
+    EXPECT_EQ(platform::text::Trim(escrito), "CJ");
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlA, SeleccionDeLaUnidad, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "CtrlSueltoPrimero" : "LetraSueltaPrimero"); });
+
+// The working and bar-code units refuse an unknown code the same way.
+class UnidadSecundariaInexistente : public Empleo, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnidadSecundariaInexistente, SeRechazaAlGrabar) {
+    AbreYMuestra();
+    Carga("101");
+    items::PonTextoControl(w_->Campo(GetParam()), "ZZ");
+    const Foto antes = Fotografia(db_.path());
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Codigo Inexistente, Tabla V_ta_unidad");
+    Graba();
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_THAT(Cambios(antes, Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, UnidadSecundariaInexistente, testing::Values("UD_CPRA", "UD_STOCK", "UD_TTE", "UMCB1", "UMCB4"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// ---- A new article's VAT rate ----
+
+// F3, Enter, a description and the unit, F2: a new article without a rate
+// takes the station's ("PIVA", 21 in the demo), as the field's hint says; an
+// exempt one keeps none.
+class TasaDelNuevo : public Empleo, public testing::WithParamInterface<bool> {};
+
+TEST_P(TasaDelNuevo, LaDeLaEstacionSalvoExento) {
+    const bool exento = GetParam();
+    AbreYMuestra();
+    e_->Tecla(Qt::Key_F3);
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+    e_->Entra(w_->txtFields[0]);
+    e_->Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::EsNuevo(*w_));
+    Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
+    Clerk().Tecla(Qt::Key_Return);
+    e_->Entra(w_->Campo("IdUnidad"));
+    Pon("IdUnidad", "UN");
+    Clerk().Tecla(Qt::Key_Return);
+    if (exento) w_->Check("Exento")->setChecked(true);
+    op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    Graba();
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    ado::Recordset rs;
+    rs.Open("SELECT TasaIVA FROM Quendaril WHERE DESCRIPCION = 'ARTICULO NUEVO'", directa_);
+    ASSERT_FALSE(rs.Eof());
+    const ado::Value tasa = rs("TasaIVA").GetValue();
+    EXPECT_EQ(tasa.IsNull() ? std::string("<null>") : tasa.ToString(), exento ? "0" : "21");
+}
+
+INSTANTIATE_TEST_SUITE_P(Alta, TasaDelNuevo, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Exento" : "Gravado"); });
 
 }  // namespace

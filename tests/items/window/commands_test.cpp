@@ -370,13 +370,19 @@ TEST_F(ConTeclas, NuevoGrabarCancelarYCerrar) {
     EXPECT_EQ(T("IdArticulo"), "2");
     EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
 
-    // Esc while waiting for a code closes through the program's end.
+    // Esc while waiting for a code closes through the program's end, once
+    // the operator says so: No keeps the window.
     op_.AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?");
     QTest::keyClick(w.Campo("descripcion"), Qt::Key_Escape);
     EXPECT_EQ(T("IdArticulo"), "");
     codigo->setFocus();
+    op_.AnswerMsgBox(vbNo).Text("¿Desea salir del programa?").Title("Aviso al Operador");
+    QTest::keyClick(codigo, Qt::Key_Escape);
+    EXPECT_EQ(fin_.calls(), 0);
+    EXPECT_TRUE(w.isVisible());
     // Qt's dispatch is not built to be unwound (its copies would leak): the
     // key goes to the window's filter of the field, as the dispatch hands it over.
+    op_.AnswerMsgBox(vbYes).Text("¿Desea salir del programa?");
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_THROW(static_cast<QObject&>(w).eventFilter(codigo, &esc), platform::ProgramEnded);
     EXPECT_EQ(fin_.calls(), 1);

@@ -201,13 +201,14 @@ TEST_P(ChequeoCampos, TablaDeCampos) {
         // Description, unit, policy.
         {"descripcion vacia", "Descripcion", "  ", " Debe informar la Descripción! ", true},
         {"unidad vacia", "IdUnidad", "", "Debe Informar la Unidad!!!", true},
-        {"unidad sin tabla", "IdUnidad", "XYZ", "", false},
+        {"unidad sin tabla", "IdUnidad", "XYZ", "Codigo Inexistente, Tabla V_ta_unidad", true},
         {"politica inexistente", "PoliticaPrecios", "ZZ", "La Politica informada no existe", true},
         {"politica vacia", "PoliticaPrecios", "", "", false},
-        // Units: the six copy steps.
-        {"stock igual a compra", "UD_STOCK", "caj", "", false, unidades("UNI", "CAJ", "", "", "12", "5", "7"),
+        // Units: the six copy steps; a unit the unit table does not hold is refused.
+        {"compra sin tabla", "UD_CPRA", "CAJ", "Codigo Inexistente, Tabla V_ta_unidad", true},
+        {"stock igual a compra", "UD_STOCK", "cj", "", false, unidades("UN", "CJ", "", "", "12", "5", "7"),
          coef("12", "12", "7")},
-        {"tte igual a stock", "UD_TTE", "CAJ", "", false, unidades("UNI", "CAJ", "CAJ", "", "12", "5", "7"),
+        {"tte igual a stock", "UD_TTE", "CJ", "", false, unidades("UN", "CJ", "CJ", "", "12", "5", "7"),
          coef("12", "12", "12")},
         {"todas la base", "UD_CPRA", "UN", "", false, unidades("UN", "", "un", " UN", "3", "x", ""),
          coef("1", "1", "1")},

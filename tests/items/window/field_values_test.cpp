@@ -202,7 +202,7 @@ TEST_P(ValoresDeCampos, LoMostradoEsLoGuardado) {
         {"Kilos", "1.234,5", true, "1234.5"},
         {"Kilos", "0.125", false, "0.125"},
         {"PuntoPedido", "1.000", true, ""},   // one "." is the decimal point: 1, shown as read
-        {"PuntoPedido", "-2,5", true, "-2.5"},
+        {"Kilos", "-2,5", true, "-2.5"},
         {"Dto1", "7,5", true, "7.50"},
         {"TasaIVA", "10,5", true, "10.5"},
         {"TasaIVA", "21", true, "21"},

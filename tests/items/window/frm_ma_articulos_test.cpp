@@ -262,7 +262,8 @@ TEST_F(VentanaArticulos, MantenerValores) {
         // The first clearing keeps (the box is ticked by design); the stored choice comes after.
         EXPECT_EQ(w.ChkLimpiar->isChecked(), c.tildado);
         EXPECT_EQ(InteriorEstandar::lblClase(w)[0]->text().toStdString(), "1: " + w.NOM_PCLASE(1));
-        EXPECT_EQ(T("IdUnidad"), "UN");
+        // The page waiting for a code shows no unit; a new article takes the default.
+        EXPECT_EQ(T("IdUnidad"), "");
     }
 }
 
@@ -287,7 +288,7 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
         EXPECT_EQ(T("FhAlta"), tildado ? T("FhAlta") : "");
         EXPECT_EQ(w.Check("Pesable")->isChecked(), tildado);
         EXPECT_EQ(w.CmbMoneda->currentIndex(), tildado ? 2 : 0);
-        EXPECT_EQ(T("IdUnidad"), tildado ? "KG" : "UN");
+        EXPECT_EQ(T("IdUnidad"), tildado ? "KG" : "");
         EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text().toStdString(), "0");
         // A new code after a kept article: only the dates emptied (with a notice).
         if (tildado) {
@@ -299,7 +300,13 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
             EXPECT_EQ(T("CuentaProveedor"), "2001");
             EXPECT_EQ(T("FhUltimoCosto"), "");
             EXPECT_EQ(T("FhAlta"), "");
+            EXPECT_EQ(T("IdUnidad"), "KG");  // the kept unit, not the default
             EXPECT_TRUE(InteriorBase::EsNuevo(w));
+        } else {
+            w.txtFields[0]->setEnabled(true);
+            EnterCodigo("900");
+            EXPECT_TRUE(InteriorBase::EsNuevo(w));
+            EXPECT_EQ(T("IdUnidad"), "UN");
         }
     }
 }

@@ -54,11 +54,12 @@ class CodigoVacio : public SesionEstandar, public testing::WithParamInterface<co
 TEST_P(CodigoVacio, SeVeYSeGuardaVacioYTomaLoTecleado) {
     Articulo(std::string("CODIGOBARRA3 = ") + GetParam());
     AbreYMuestra();
-    // Saved once as loaded: the code stays empty, NULL or '' (no blanks).
+    // Saved once as loaded: the empty code stays as it was stored (a save
+    // with nothing edited rewrites no column).
     Carga("101");
     e_->Tecla(Qt::Key_F2);
     ASSERT_FALSE(InteriorBase::HayError(*w_));
-    EXPECT_THAT(Guardado101("CODIGOBARRA3"), testing::AnyOf("<null>", "''"));
+    EXPECT_EQ(Guardado101("CODIGOBARRA3"), std::string(GetParam()) == "NULL" ? "<null>" : GetParam());
     // Loaded again: the field is empty, a click and the typed code show in it.
     Carga("101");
     auto* campo = qobject_cast<QLineEdit*>(w_->Campo("CodigoBarra3"));

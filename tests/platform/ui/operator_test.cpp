@@ -272,3 +272,25 @@ TEST(QtOperator, RefusesToWaitOnTheOffscreenPlatform) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box belongs to the program's window in use, never to a progress notice,
+// not even one that has the keyboard (the start-up's).
+TEST(QtOperator, UnAvisoNoEsDuenoDeLasCajas) {
+    QWidget ventana;
+    ventana.resize(400, 300);
+    ventana.show();
+    QWidget aviso(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    aviso.setProperty(platform::ui::kSinCajasPropias, true);
+    aviso.resize(200, 80);
+    aviso.show();
+    aviso.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &aviso);
+    EXPECT_EQ(platform::ui::OwnerWindow(), &ventana);
+    ventana.hide();
+    EXPECT_EQ(platform::ui::OwnerWindow(), nullptr);
+}
+
+}  // namespace

@@ -180,20 +180,17 @@ private:
     // the row stores what it shows. A price only the rounding would change
     // stays as given.
     void ComoLoMuestraLaGrilla(std::string& utilidad, std::string& precioVenta, bool conIva) const;
-    // What the window showed once the article was loaded (or saved): the
-    // text fields and check boxes by column, the sale grid as read. The save
-    // of a loaded article writes only what differs from it, and the price
-    // chain re-derives nothing while none of its fields does.
-    std::map<std::string, std::string> TextosCargados;  // by column in capitals
-    std::map<std::string, bool> ChecksCargados;
+    // What the window showed once the article was loaded (or saved), besides
+    // the text fields and check boxes the base keeps: the days box, the
+    // currency, the sale grid as read. The save of a loaded article writes
+    // only what differs from it, and the price chain re-derives nothing while
+    // none of its fields does.
     std::string DiasCargados;  // the expiry-days box
     int MonedaCargada = -1;    // the currency combo's entry
     TablaCeldas CeldasCargadas;
     bool CargandoRegistro = false;
     void RecuerdaLoCargado();
     void OlvidaLoCargado();
-    // The field bound to the column shows what the load left in it.
-    bool ComoCargado(const std::string& columna) const;
     // The cost, prices, discounts, taxes and supplier as loaded (always while
     // loading; never for an article not loaded).
     bool CadenaPreciosIntacta() const;

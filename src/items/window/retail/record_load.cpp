@@ -117,8 +117,6 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
 
 namespace {
 
-std::string Clave(const std::string& columna) { return platform::text::UCase(Trim(columna)); }
-
 // The fields the price chain reads: what it re-derives follows from them.
 const char* const kCadenaPrecios[] = {
     "COSTO", "PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "DTO1", "DTO2",
@@ -130,29 +128,14 @@ const char* const kCadenaPrecios[] = {
 
 void FrmMA_ArticulosSuper::RecuerdaLoCargado() {
     OlvidaLoCargado();
-    for (QWidget* c : txtFields) {
-        if (!c) continue;
-        const std::string columna = ColumnaDe(c);
-        if (!columna.empty()) TextosCargados[Clave(columna)] = TextoControl(c);
-    }
-    for (QCheckBox* c : ChkFields) {
-        if (!c) continue;
-        const std::string columna = ColumnaDe(c);
-        if (!columna.empty()) ChecksCargados[Clave(columna)] = c->checkState() != Qt::Unchecked;
-    }
+    RecuerdaTextosCargados();
     DiasCargados = TxtDiasCaducidad ? TxtDiasCaducidad->text().toStdString() : std::string();
     MonedaCargada = CmbMoneda ? CmbMoneda->currentIndex() : -1;
 }
 
 void FrmMA_ArticulosSuper::OlvidaLoCargado() {
-    TextosCargados.clear();
-    ChecksCargados.clear();
+    OlvidaTextosCargados();
     MonedaCargada = -1;
-}
-
-bool FrmMA_ArticulosSuper::ComoCargado(const std::string& columna) const {
-    const auto it = TextosCargados.find(Clave(columna));
-    return it != TextosCargados.end() && Trim(it->second) == Trim(TextoCampo(columna));
 }
 
 bool FrmMA_ArticulosSuper::CadenaPreciosIntacta() const {

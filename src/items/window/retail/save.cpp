@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/price_fields.h"
@@ -160,16 +162,7 @@ void GrabacionRetail::ReglasDeLaFila() {
 // what the load (or the last save) left in them; the rest keep what is stored.
 void GrabacionRetail::SoloLoCambiado(EntradaFilaArticulo& e) const {
     if (w_.TextosCargados.empty()) return;
-    auto clave = [](const std::string& c) { return platform::text::UCase(Trim(c)); };
-    std::erase_if(e.campos, [&](const CampoFila& c) {
-        if (IEquals(Trim(c.columna), "IdArticulo")) return false;  // the key starts the row's pairs
-        const auto it = w_.TextosCargados.find(clave(c.columna));
-        return it != w_.TextosCargados.end() && Trim(it->second) == Trim(c.texto);
-    });
-    std::erase_if(e.checks, [&](const CheckFila& c) {
-        const auto it = w_.ChecksCargados.find(clave(c.columna));
-        return it != w_.ChecksCargados.end() && it->second == c.marcado;
-    });
+    grabacion::SoloLoCambiado(e, w_);
     e.escribeDias = Trim(e.diasCaducidad) != Trim(w_.DiasCargados);
     if (w_.CmbMoneda && w_.CmbMoneda->currentIndex() == w_.MonedaCargada) e.monedaVisible = false;
 }
@@ -256,9 +249,7 @@ bool GrabacionRetail::Antes() {
         ExplicaCodigoTomado(w_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
         return false;
     }
-    // A new article without a rate takes the station's, as the field's hint says.
-    if (alta_ && Trim(T("TasaIVA")).empty() && !Marcado("Exento"))
-        Pon("TasaIVA", TextoPlano(ado::Currency::FromDouble(w_.PorcIva)));
+    if (alta_) TasaIvaDeAlta(ado::Currency::FromDouble(w_.PorcIva));
     PrecioClase1();
     if (modificacion_ && w_.pBorrador) borradores_.GrabaBorradores(w_, codigo_);
     ReglasDeLaFila();
@@ -272,8 +263,11 @@ bool GrabacionRetail::Antes() {
     const auto barras = UnidadesCodigosBarra(w_);
     AgregaEquivalenciasUnidades(s, codigo_, base, unidades);
     AgregaEquivalenciasCodigosBarra(s, codigo_, base, barras);
+    // A loaded article's components and tasks are written again only when the grids changed them.
+    std::optional<InsumosGuardados> guardados;
+    if (modificacion_ && !alta_) guardados = LeeInsumosGuardados(codigo_, true);
     AgregaInsumosYTareas(s, codigo_, LineasInsumos(w_), LineasTareas(w_), modificacion_, costoGrabado_,
-                         ado::Currency(), FormaInsumos{false, false, true});
+                         ado::Currency(), FormaInsumos{false, false, true}, guardados ? &*guardados : nullptr);
     if (PideEquivalenciasCompartidas(alta_, modificacion_, base, unidadGrabada_)) {
         std::vector<std::string> propias;
         for (const auto& u : unidades) propias.push_back(u.unidad);

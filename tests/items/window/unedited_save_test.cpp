@@ -1,0 +1,196 @@
+// Saves with nothing edited, as a clerk makes them: an article loaded, every
+// page and grid walked with the clerk's keys, F2. The values the clerk did not
+// touch stay exactly as stored (a text with its blanks, the picture columns,
+// the component rows under their own numbers) and no picture file is written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/window/clerk_harness.h"
+#include "items/window/window_fixture.h"
+#include "items/window/window_interior.h"
+#include "platform/util/text.h"
+#include "support/env_guard.h"
+#include "support/test_db.h"
+
+namespace {
+
+using itemstest::InteriorBase;
+namespace clerk = itemstest::clerk;
+
+// The values of the columns named (all when none) of the rows of `tabla` that
+// belong to the article, exactly as stored, in the table's order.
+std::vector<std::string> FilasExactas(const clerk::Foto& foto, const std::string& tabla, const std::string& codigo,
+                                      const std::vector<std::string>& columnas = {}) {
+    std::vector<std::string> r;
+    const auto t = foto.find(tabla);
+    if (t == foto.end()) return r;
+    const clerk::Tabla& datos = t->second;
+    size_t clave = datos.columnas.size();
+    for (size_t i = 0; i < datos.columnas.size(); ++i)
+        if (platform::text::IEquals(datos.columnas[i], "IDARTICULO")) clave = i;
+    if (clave == datos.columnas.size()) return r;
+    for (const auto& [_, fila] : datos.filas) {
+        if (clerk::SinBlancosFinales(fila[clave]) != "'" + codigo + "'" &&
+            platform::text::Trim(fila[clave].substr(1, fila[clave].size() - 2)) != codigo)
+            continue;
+        std::string linea;
+        for (size_t i = 0; i < fila.size(); ++i) {
+            const std::string& c = datos.columnas[i];
+            if (!columnas.empty() && std::none_of(columnas.begin(), columnas.end(), [&](const std::string& n) {
+                    return platform::text::IEquals(n, c);
+                }))
+                continue;
+            linea += c + "=" + fila[i] + " ";
+        }
+        r.push_back(linea);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Every file under the folder, by its path inside it, with its size.
+std::map<std::string, uintmax_t> Archivos(const std::string& carpeta) {
+    std::map<std::string, uintmax_t> r;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file()) r[std::filesystem::relative(it->path(), carpeta).string()] = it->file_size();
+    return r;
+}
+
+// The station's data folder with the demo's pictures: 101 and 102 in JPEG,
+// 103 as a bitmap (none of 102 and 103 is named by its row).
+class ConImagenesDemo : public itemstest::VentanaArticulos {
+protected:
+    virtual bool Dispersa() const { return false; }
+    void BaseAbierta() override {
+        if (Dispersa()) testsupport::HazDispersa(db_.path());
+        hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
+        const std::string imagenes = datos_.file("Imagenes/ImagenesWeb/");
+        std::filesystem::create_directories(imagenes);
+        QImage foto(40, 30, QImage::Format_RGB32);
+        foto.fill(Qt::darkCyan);
+        ASSERT_TRUE(foto.save(QString::fromStdString(imagenes + "101.jpg"), "JPG"));
+        ASSERT_TRUE(foto.save(QString::fromStdString(imagenes + "102.jpg"), "JPG"));
+        ASSERT_TRUE(foto.save(QString::fromStdString(imagenes + "103.bmp"), "BMP"));
+    }
+    // The window shown, the article typed into the code field and loaded.
+    items::ventana::FrmMA_Articulos& AbreYCarga(const std::string& codigo) {
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        e_->Entra(w.txtFields[0]);
+        e_->Escribe(QString::fromStdString(codigo));
+        e_->Tecla(Qt::Key_Return);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
+        return w;
+    }
+    testsupport::TestFolder datos_;
+    std::unique_ptr<testsupport::EnvGuard> hogar_;
+    std::unique_ptr<clerk::Empleado> e_;
+};
+
+class GrabacionSinEdicion : public ConImagenesDemo, public testing::WithParamInterface<std::pair<const char*, bool>> {
+protected:
+    bool Dispersa() const override { return GetParam().second; }
+};
+
+TEST_P(GrabacionSinEdicion, TextosImagenesEInsumosQuedanComoEstaban) {
+    const std::string codigo = GetParam().first;
+    const std::vector<std::string> columnas = {"Descripcion", "DescripAbrev", "Ubicacion_Habitual", "RutaImagen",
+                                               "Imagen", "CuentaContable", "CuentaContableC", "Ancho", "Espesor",
+                                               "Largo", "Procedencia", "URL1", "IdFamilia"};
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    const auto archivos = Archivos(datos_.path());
+
+    auto& w = AbreYCarga(codigo);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    e_->RecorreTodo();
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    ASSERT_FALSE(InteriorBase::ArticuloCargado(w));
+
+    const clerk::Foto despues = clerk::Fotografia(db_.path());
+    EXPECT_EQ(FilasExactas(despues, "Quendaril", codigo, columnas), FilasExactas(antes, "Quendaril", codigo, columnas));
+    for (const char* t : {"V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"})
+        EXPECT_EQ(FilasExactas(despues, t, codigo), FilasExactas(antes, t, codigo)) << t;
+    EXPECT_EQ(Archivos(datos_.path()), archivos);
+}
+
+// The usual location typed anew is stored as typed: no blanks fill it to the
+// column's width (a search for the exact place finds it), and the other
+// texts stay as they are.
+TEST_F(ConImagenesDemo, UbicacionTecleadaSeGuardaComoSeTeclea) {
+    auto& w = AbreYCarga("119");
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    e_->Reemplaza("Ubicacion_Habitual", "P9-E9");
+    e_->Tecla(Qt::Key_Return);
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    const clerk::Foto despues = clerk::Fotografia(db_.path());
+    EXPECT_THAT(FilasExactas(despues, "Quendaril", "119", {"Ubicacion_Habitual", "DescripAbrev"}),
+                testing::ElementsAre("DescripAbrev='YERBA MATE CON PALO ' Ubicacion_Habitual='P9-E9' "));
+}
+
+const std::pair<const char*, bool> kSinEdicion[] = {
+    {"101", false},         {"102", false},       {"103", false},         {"119", false},
+    {"KIT-CANASTA", false}, {"CAJA-HERR", false}, {"MIX-RALLADO", false}, {"102", true},
+    {"103", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demo, GrabacionSinEdicion, testing::ValuesIn(kSinEdicion), [](const auto& info) {
+    std::string n = info.param.first;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return "A" + n + (info.param.second ? "_Dispersa" : "");
+});
+
+}  // namespace
+
+namespace {
+
+using itemstest::InteriorBase;
+namespace clerk = itemstest::clerk;
+
+// The retail window on its station's database: the kit's components (the
+// free-text line it keeps without showing it) stay under their numbers.
+class RetailSinEdicion : public itemstest::VentanaRetail {
+protected:
+    struct BaseRetail {
+        explicit BaseRetail(const std::string& archivo) {
+            std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    } estacion_{db_.path()};
+};
+
+TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& w = Abre();
+    clerk::Empleado e(w);
+    e.Muestra();
+    e.Entra(w.txtFields[0]);
+    e.Escribe("KIT-CANASTA");
+    e.Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    e.RecorreTodo();
+    e.Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    const clerk::Foto despues = clerk::Fotografia(db_.path());
+    for (const char* t : {"V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"})
+        EXPECT_EQ(FilasExactas(despues, t, "KIT-CANASTA"), FilasExactas(antes, t, "KIT-CANASTA")) << t;
+    w.hide();
+}
+
+}  // namespace
