@@ -39,7 +39,7 @@ namespace controls {
 class UtilBriv;
 }
 namespace items {
-class clsTotales;
+class PreciosDeLista;
 }
 namespace items::imagenes {
 class PanelImagen;
@@ -449,7 +449,7 @@ protected:
     // then the row costed.
     void ValidaMinutosTarea(const std::string& Valor, std::string& Mensaje);
     // The window's own price services, created on first use.
-    items::clsTotales& TotalesVentana();
+    items::PreciosDeLista& TotalesVentana();
 
     // ---- Field checks both windows share (field_checks_accounts.cpp,
     // field_checks_units.cpp, field_checks_components.cpp); where they differ,
@@ -857,7 +857,7 @@ private:
     const VarianteVentana& variante_;
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
-    std::shared_ptr<items::clsTotales> totalesVentana_;
+    std::shared_ptr<items::PreciosDeLista> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
     // the index of the first field and check box of each column, its letter
     // case ignored as IndiceDeCampo ignores it.
