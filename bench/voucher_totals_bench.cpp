@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "items/services/totals.h"
+#include "vouchers/totals/totals.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "session/formatting.h"
@@ -89,7 +89,7 @@ bool RunVoucherTotalsBench() {
     auto conceptos = Grilla(kConceptos, 7);
     LlenaGrillas(*tareas, *articulos, *conceptos);
 
-    items::clsTotales t;
+    vouchers::clsTotales t;
     ado::Currency total;
     double lectura = 0;
     const bench::Pareadas corridas = bench::LlamadasPareadas(

@@ -19,19 +19,6 @@ using namespace platform::text;
 
 namespace {
 
-// Rounds a four-decimal raw amount to `decimales` (0 to 4) with ties to the
-// even digit; the result is still in ten-thousandths.
-int64_t RedondeoPar(int64_t raw, int decimales) {
-    if (decimales >= 4) return raw;
-    int64_t paso = 1;
-    for (int i = decimales; i < 4; ++i) paso *= 10;
-    int64_t q = raw / paso;
-    const int64_t r = raw % paso;  // same sign as raw
-    const int64_t doble = 2 * (r < 0 ? -r : r);
-    if (doble > paso || (doble == paso && (q % 2 != 0))) q += raw < 0 ? -1 : 1;
-    return q * paso;
-}
-
 // The decimals FmtMoneda writes for the count it was given.
 int ResuelveDecimales(int decimales) {
     int cuenta = decimales;
@@ -44,7 +31,7 @@ int ResuelveDecimales(int decimales) {
 
 std::string Formatea(const ado::Currency& importe, int cuenta, bool miles) {
     const auto& reg = platform::RegionalEstacion();
-    const int64_t raw = RedondeoPar(importe.Raw(), cuenta);
+    const int64_t raw = importe.RoundHalfEven(cuenta).Raw();
     const bool negativo = raw < 0;
     // The magnitude as an unsigned number of ten-thousandths.
     const uint64_t mag = negativo ? static_cast<uint64_t>(-(raw + 1)) + 1 : static_cast<uint64_t>(raw);
@@ -170,6 +157,11 @@ std::string FmtMoneda(const std::string& Valor, int Decimales, bool Miles, int& 
     if (!EsImporte(Valor)) throw vb::Error(vb::err::kTypeMismatch, "Type mismatch", "FmtMoneda");
     const ado::Currency importe = platform::suite::gUtilGeneral().ConvierteMoneda(Valor);
     return Alinea(Formatea(importe, cuenta, Miles), Ancho);
+}
+
+ado::Currency RedondeoImporte(const ado::Currency& Importe, int Decimales) {
+    if (Decimales == -3) return Importe;
+    return Importe.RoundHalfEven(ResuelveDecimales(Decimales));
 }
 
 std::string FmtMoneda(const ado::Currency& Importe, int Decimales, bool Miles, int& Ancho) {

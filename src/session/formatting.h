@@ -32,6 +32,9 @@ inline std::string FmtMoneda(const ado::Currency& Importe, int Decimales = -1, b
     int ancho = 0;
     return FmtMoneda(Importe, Decimales, Miles, ancho);
 }
+// The amount rounded as FmtMoneda writes it, without going through text: to
+// the count its Decimales resolves to, ties to the even digit (-3: unchanged).
+ado::Currency RedondeoImporte(const ado::Currency& Importe, int Decimales = -1);
 
 // Yes/no text: an empty Texto becomes "0" (in the caller's variable too). With
 // Defecto true (a Null counts as false) only "FALSE", "FALSO", "0", "NO", "N"

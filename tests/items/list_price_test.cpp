@@ -10,7 +10,7 @@
 
 #include "database/db_dll.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "session/session_config.h"
 #include "platform/util/text.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using ado::Currency;
 using items::ArgsImporteLista;
-using items::clsTotales;
+using items::PreciosDeLista;
 namespace ui = platform::ui;
 
 struct Mensaje {
@@ -90,7 +90,7 @@ TEST_P(ImporteLista, Caso) {
     session::gUsaMultiplesMonedas = c.multiplesMonedas;
     for (const Mensaje& m : c.mensajes) op_.AnswerMsgBox(ui::vbOK).Text(m.texto).Title(m.titulo).Style(m.estilo);
 
-    clsTotales t;
+    PreciosDeLista t;
     ArgsImporteLista a;
     c.args(a);
     const Currency r = t.ImporteLista(a);
@@ -196,7 +196,7 @@ class ImporteListaOtros : public itemstest::ConArticulos {};
 
 TEST_F(ImporteListaOtros, FechaVaciaTomaLaDelServidorEnFormaDiaMesAnio) {
     Articulo("A1", "X", "UN");
-    clsTotales t;
+    PreciosDeLista t;
     ArgsImporteLista a = Lista("", "  ");
     t.ImporteLista(a);
     ASSERT_GE(a.FechaCPte.size(), 10u);
@@ -209,7 +209,7 @@ TEST_F(ImporteListaOtros, ElCodigoDelProveedorSaleDeLaFila) {
     Articulo("A1", "X", "UN", {}, "PRECIO1 = 50");
     Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, PRECIO1, IDARTICULOPROVEEDOR) "
             "VALUES (" + Lit(K("P1", 4)) + ", 'P', " + Lit(K("A1")) + ", 'C', 0, 50, 'PRV-9')");
-    clsTotales t;
+    PreciosDeLista t;
     ArgsImporteLista a = Lista("P1", "A1");
     a.TipoLista = "C";
     a.CodArtPro = "viejo";
@@ -228,7 +228,7 @@ TEST_F(ImporteListaOtros, UnaFilaDelLlamadorSeUsaSinMirarElCodigo) {
     ado::Recordset fila;
     database::gDBPrincipal().AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + Lit(K("A2")), fila);
     ASSERT_FALSE(fila.Eof());
-    clsTotales t;
+    PreciosDeLista t;
     ArgsImporteLista a = Lista("", "A1");
     a.RsArt23 = &fila;
     EXPECT_EQ(t.ImporteLista(a), Currency::FromDouble(77.5));
@@ -241,7 +241,7 @@ TEST_F(ImporteListaOtros, UnErrorAbandonadoDevuelveLoAlcanzado) {
     Articulo("A1", "X", "UN");
     Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, PRECIO1) VALUES (" + Lit(K("L1", 4)) + ", 'L', " +
             Lit(K("A1")) + ", 'V', 1, 121)");
-    clsTotales t;
+    PreciosDeLista t;
     // A rate of -100 divides by zero when VAT is taken out.
     op_.AnswerMsgBox(ui::vbAbort).TextContains("Division");
     ArgsImporteLista a = Lista("L1", "A1");

@@ -11,7 +11,7 @@
 #include "database/db_dll.h"
 #include "items/items_fixture.h"
 #include "items/services/line_grid.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "platform/util/regional.h"
 
 namespace {
@@ -22,6 +22,8 @@ using Celdas = std::map<int, std::string>;
 // A voucher-line grid: one current row of cells.
 class TablaLineas : public items::GrillaLineas {
 public:
+    int Rows() const override { return 4; }
+    int Cols() const override { return 200; }
     int Row() const override { return 3; }
     std::string TextMatrix(int fila, int columna) const override {
         EXPECT_EQ(fila, 3);
@@ -103,7 +105,7 @@ TEST_P(Ofertas, Caso) {
     database::NombreEjecutable() = c.programa;
     platform::RegionalGuard regional(platform::Regional::DeLocale("C"));
 
-    items::clsTotales t;
+    items::PreciosDeLista t;
     TablaLineas grilla;
     grilla.celdas = c.iniciales;
     items::ArgsImporteLista a;
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, Ofertas, ::testing::ValuesIn(kCasos),
 
 // Discounts 7 to 9 are skipped on request; 4 to 6 still follow their window.
 TEST_F(Ofertas, SinDescuentosSieteANueve) {
-    items::clsTotales t;
+    items::PreciosDeLista t;
     t.NoCalculaDescuentos = true;
     items::ArgsImporteLista a;
     a.idLista = "P1";
@@ -193,7 +195,7 @@ TEST_F(Ofertas, SinDescuentosSieteANueve) {
 
 // Without a grid the line discounts are 0 and nothing is written anywhere.
 TEST_F(Ofertas, SinGrilla) {
-    items::clsTotales t;
+    items::PreciosDeLista t;
     items::ArgsImporteLista a;
     a.idLista = "P1";
     a.CodArticulo = "PD";
@@ -210,7 +212,7 @@ TEST_F(Ofertas, SinGrilla) {
 TEST_F(Ofertas, CeldasConComaDecimal) {
     Ejecuta("UPDATE Quendaril SET Rec2 = 2.5 WHERE IDARTICULO = " + Lit(K("PD")));
     platform::RegionalGuard regional(platform::Regional::DeLocale("es_AR.UTF-8"));
-    items::clsTotales t;
+    items::PreciosDeLista t;
     TablaLineas grilla;
     grilla.celdas[50] = "10,5";
     items::ArgsImporteLista a;

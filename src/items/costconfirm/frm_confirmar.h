@@ -24,7 +24,7 @@ class QTreeWidget;
 namespace items {
 
 class VentanaArticulos;
-class clsTotales;
+class PreciosDeLista;
 
 class FrmConfirmar : public QDialog {
 public:
@@ -96,7 +96,7 @@ private:
     ado::Recordset rsLista;
     ado::Currency mCostoCotizacion;
     ado::Currency mPrecioCotizacion;
-    std::unique_ptr<clsTotales> Totales;
+    std::unique_ptr<PreciosDeLista> Totales;
     bool cerrando_ = false;
     bool ejecutandoDiferido_ = false;
     vb::ErrObject errorDiferido_;

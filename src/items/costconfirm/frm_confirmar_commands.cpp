@@ -12,7 +12,7 @@
 #include "items/forms/item_window_iface.h"
 #include "items/services/cost_propagation.h"
 #include "items/services/quotation_recost.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/vb/resume.h"
@@ -56,7 +56,7 @@ std::string FrmConfirmar::MonedaVentana() const {
 }
 
 void FrmConfirmar::Totaliza_Cotizar() {
-    if (!Totales) Totales = std::make_unique<clsTotales>();
+    if (!Totales) Totales = std::make_unique<PreciosDeLista>();
     const CotizacionRecosteada r = RecosteaCotizacion(rsLista, *Totales, pMonedaOriginal);
     mCostoCotizacion = r.Costo;
     mPrecioCotizacion = r.Precio;

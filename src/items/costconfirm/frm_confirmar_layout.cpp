@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 
 #include "items/costconfirm/frm_confirmar.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "session/saved_values.h"
 #include "platform/ui/twips.h"
 

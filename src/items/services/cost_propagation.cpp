@@ -23,7 +23,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "items/services/unit_equivalences.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -46,8 +46,8 @@ using ado::Currency;
 namespace ui = platform::ui;
 namespace text = platform::text;
 
-std::unique_ptr<clsTotales>& TotalesModulo() {
-    static std::unique_ptr<clsTotales> t;
+std::unique_ptr<PreciosDeLista>& TotalesModulo() {
+    static std::unique_ptr<PreciosDeLista> t;
     return t;
 }
 std::vector<std::string>& Pendientes() {
@@ -473,7 +473,7 @@ bool CostoComponente(Sesion& s, const Componente& fila, const std::string& moned
     if (!art) return true;  // no such article: counts 0
 
     auto& totales = TotalesModulo();
-    if (!totales) totales = std::make_unique<clsTotales>();
+    if (!totales) totales = std::make_unique<PreciosDeLista>();
     ArgsImporteLista a;
     a.idLista.clear();
     a.ClasePR = 0;

@@ -1,20 +1,12 @@
 // What the price lookup reads and writes of a voucher-line grid: the current
-// row and the text of a cell. The flex-grid wrapper of the voucher windows
-// implements it.
+// row and the text of a cell, through the cell table the line grids share.
 #pragma once
 
-#include <string>
+#include "platform/ui/cell_table.h"
 
 namespace items {
 
-class GrillaLineas {
-public:
-    virtual ~GrillaLineas() = default;
-    // The grid's current row.
-    virtual int Row() const = 0;
-    virtual std::string TextMatrix(int fila, int columna) const = 0;
-    virtual void SetTextMatrix(int fila, int columna, const std::string& texto) = 0;
-};
+using GrillaLineas = platform::ui::GrillaCeldas;
 
 // Columns of a voucher line that the price lookup uses.
 namespace colgrilla {

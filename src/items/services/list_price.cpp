@@ -6,10 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "items/services/list_price.h"
+
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "items/services/line_grid.h"
-#include "items/services/totals.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -17,6 +18,8 @@
 #include "session/error_reporter.h"
 #include "session/formatting.h"
 #include "session/progress_notice.h"
+#include "platform/vb/error.h"
+#include "session/config_store.h"
 #include "session/session_config.h"
 #include "session/value_helpers.h"
 #include "platform/util/text.h"
@@ -89,9 +92,42 @@ bool EsMaestroDeArticulos() {
     return false;
 }
 
+bool SiNo(const std::string& clave) { return platform::text::IEquals(session::Cfg(clave), "SI"); }
+
+bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
+
 }  // namespace
 
-Currency clsTotales::ImporteLista(const std::string& idLista, int16_t& ClasePR, const std::string& CodArticulo) {
+PreciosDeLista::PreciosDeLista() {
+    mClasePrecioOferta =
+        static_cast<int16_t>(std::nearbyint(gUtilGeneral().ConvierteDoble(session::Cfg("ClasePrecioOferta"))));
+    mOfertaCantidadPrecioUnitario = SiNo("OfertaCantidadPrecioUnitario");
+    mOfertaPorDescuento = SiNo("OfertaPorDescuento");
+    mClase2ConIVA = SiNo("Clase2ConIVA");
+    mMaestroArticuloConIVA = SiNo("MaestroArticuloConIVA");
+    mCompraSoloLoDeLista = SiNo("CompraSoloLoDeLista");
+    mPreciosFinales = SiNo("PreciosFinales");
+    if (ProgramaEs("Drumesta")) mPreciosFinales = false;
+    else if (ProgramaEs("MorlescaPDV") || ProgramaEs("MorlescaPDVEP")) mPreciosFinales = true;
+    mCompraImporteListaBruto = SiNo("CompraImporteListaBruto");
+}
+
+Currency PreciosDeLista::ImporteConIva(const Currency& Importe, double Alic) {
+    return Importe + Currency::FromDouble(Importe.ToDouble() * Alic / 100);
+}
+
+Currency PreciosDeLista::ImporteSinAlicIva(const Currency& Importe, double Alic) {
+    const double divisor = Alic / 100 + 1;
+    if (divisor == 0) throw vb::Error(vb::err::kDivisionByZero, "Division por cero");
+    return Currency::FromDouble(Importe.ToDouble() / divisor);
+}
+
+Currency PreciosDeLista::ImportePorcentajeDto(const Currency& Importe, double PorcDto) {
+    if (PorcDto == 0 || Importe == Currency()) return Currency();
+    return Currency::FromDouble(Importe.ToDouble() * PorcDto / 100);
+}
+
+Currency PreciosDeLista::ImporteLista(const std::string& idLista, int16_t& ClasePR, const std::string& CodArticulo) {
     ArgsImporteLista a;
     a.idLista = idLista;
     a.ClasePR = ClasePR;
@@ -102,7 +138,7 @@ Currency clsTotales::ImporteLista(const std::string& idLista, int16_t& ClasePR, 
 }
 
 // What ImporteLista's steps share.
-struct clsTotales::EstadoImporte {
+struct PreciosDeLista::EstadoImporte {
     ArgsImporteLista& a;
     Currency importe;             // the running amount
     bool fin = false;             // the lookup has its answer
@@ -126,18 +162,18 @@ struct clsTotales::EstadoImporte {
 };
 
 // A step that runs while the lookup has no answer yet.
-vb::Step clsTotales::Paso(EstadoImporte& e, std::function<void()> f) {
+vb::Step PreciosDeLista::Paso(EstadoImporte& e, std::function<void()> f) {
     return [&e, f] {
         if (!e.fin) f();
     };
 }
 
-Currency clsTotales::ImporteLista(ArgsImporteLista& a) {
+Currency PreciosDeLista::ImporteLista(ArgsImporteLista& a) {
     abandonada_ = false;
     EstadoImporte e{a};
     std::vector<vb::Step> pasos;
-    for (auto grupo : {&clsTotales::PasosPreparacion, &clsTotales::PasosFila, &clsTotales::PasosOfertas,
-                       &clsTotales::PasosImporte, &clsTotales::PasosCadenaCompra}) {
+    for (auto grupo : {&PreciosDeLista::PasosPreparacion, &PreciosDeLista::PasosFila, &PreciosDeLista::PasosOfertas,
+                       &PreciosDeLista::PasosImporte, &PreciosDeLista::PasosCadenaCompra}) {
         auto p = (this->*grupo)(e);
         pasos.insert(pasos.end(), p.begin(), p.end());
     }
@@ -149,7 +185,7 @@ Currency clsTotales::ImporteLista(ArgsImporteLista& a) {
 }
 
 // The line's date and offer note, the class checked.
-std::vector<vb::Step> clsTotales::PasosPreparacion(EstadoImporte& e) {
+std::vector<vb::Step> PreciosDeLista::PasosPreparacion(EstadoImporte& e) {
     return {
         // 1. The voucher's date.
         Paso(e, [&e, this] {
@@ -183,7 +219,7 @@ std::vector<vb::Step> clsTotales::PasosPreparacion(EstadoImporte& e) {
 
 // The source row: the list row with the supplier's code, or the article's own
 // row (the caller's when it hands one).
-std::vector<vb::Step> clsTotales::PasosFila(EstadoImporte& e) {
+std::vector<vb::Step> PreciosDeLista::PasosFila(EstadoImporte& e) {
     return {
         // 6. The source row: the article's own row (item path) ...
         Paso(e, [&e, this] {
@@ -217,7 +253,7 @@ std::vector<vb::Step> clsTotales::PasosFila(EstadoImporte& e) {
 
 // The offers: the item master's offer class, the list row's date offer, its
 // quantity thresholds for the line and its quantity offers.
-std::vector<vb::Step> clsTotales::PasosOfertas(EstadoImporte& e) {
+std::vector<vb::Step> PreciosDeLista::PasosOfertas(EstadoImporte& e) {
     return {
         // ... with the offer class of the item master ...
         Paso(e, [&e, this] {
@@ -286,7 +322,7 @@ std::vector<vb::Step> clsTotales::PasosOfertas(EstadoImporte& e) {
 
 // The stored price of the class in the voucher's currency, without internal
 // taxes and VAT where stored in; the article's own prices when the list has no row.
-std::vector<vb::Step> clsTotales::PasosImporte(EstadoImporte& e) {
+std::vector<vb::Step> PreciosDeLista::PasosImporte(EstadoImporte& e) {
     return {
         // 7. The class's column.
         Paso(e, [&e, this] { e.campoClase = e.a.ClasePR == 0 ? "COSTO" : "PRECIO" + std::to_string(e.a.ClasePR); }),
@@ -401,7 +437,7 @@ std::vector<vb::Step> clsTotales::PasosImporte(EstadoImporte& e) {
 
 // The purchase chain: the supplier's discounts and surcharges, the caller's
 // surcharge, a pack's price into the unit's, a supplier's price with VAT.
-std::vector<vb::Step> clsTotales::PasosCadenaCompra(EstadoImporte& e) {
+std::vector<vb::Step> PreciosDeLista::PasosCadenaCompra(EstadoImporte& e) {
     return {
         // 16. The supplier's discounts and surcharges.
         Paso(e, [&e, this] {

@@ -3,7 +3,7 @@
 #include "items/services/quotation_recost.h"
 
 #include "database/db_dll.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "session/config_store.h"
@@ -49,7 +49,7 @@ Currency Porcentaje(const Currency& c, double p) { return Currency::FromDouble(c
 
 }  // namespace
 
-CotizacionRecosteada RecosteaCotizacion(ado::Recordset& fila, clsTotales& Totales, std::string& MonedaOriginal) {
+CotizacionRecosteada RecosteaCotizacion(ado::Recordset& fila, PreciosDeLista& Totales, std::string& MonedaOriginal) {
     if (platform::text::Trim(MonedaOriginal).empty()) MonedaOriginal = "1";
 
     const double largo = Requerido(fila, "Cot_Largo").ToDouble();

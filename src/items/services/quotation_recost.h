@@ -10,7 +10,7 @@
 
 namespace items {
 
-class clsTotales;
+class PreciosDeLista;
 
 struct CotizacionRecosteada {
     ado::Currency Costo;   // CostoCotizacion
@@ -22,6 +22,6 @@ struct CotizacionRecosteada {
 // 0 (the cost). A Null where a number, a date or a text is needed, or a price
 // lookup given up through its error dialog, raises an error to the caller;
 // the columns set so far stay in the row buffer.
-CotizacionRecosteada RecosteaCotizacion(ado::Recordset& fila, clsTotales& Totales, std::string& MonedaOriginal);
+CotizacionRecosteada RecosteaCotizacion(ado::Recordset& fila, PreciosDeLista& Totales, std::string& MonedaOriginal);
 
 }  // namespace items

@@ -58,20 +58,7 @@ void LeeRedondeoArticulos() {
     gCantDecimalesArticulos = util.ConvierteSimple(session::Cfg("CantidadDecimalesArticulos"));
 }
 
-Currency RedondeoPar(const Currency& Importe, int Decimales) {
-    if (Decimales >= 4) return Importe;
-    if (Decimales < 0) Decimales = 0;
-    int64_t paso = 1;
-    for (int i = Decimales; i < 4; ++i) paso *= 10;
-    const int64_t raw = Importe.Raw();
-    int64_t q = raw / paso;
-    const int64_t r = raw % paso;
-    const int64_t doble = 2 * (r < 0 ? -r : r);
-    if (doble > paso || (doble == paso && (q % 2 != 0))) q += raw < 0 ? -1 : 1;
-    const __int128 resultado = static_cast<__int128>(q) * paso;
-    if (resultado > INT64_MAX || resultado < INT64_MIN) throw vb::Error(vb::err::kOverflow, "Overflow");
-    return Currency::FromRaw(static_cast<int64_t>(resultado));
-}
+Currency RedondeoPar(const Currency& Importe, int Decimales) { return Importe.RoundHalfEven(Decimales); }
 
 Currency RedondeoAMultiplo(const Currency& Importe, float Paso) {
     // An amount as far from its nearest whole number (halves to even) as the

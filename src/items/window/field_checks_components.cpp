@@ -10,7 +10,7 @@
 #include "items/forms/control_utility.h"
 #include "items/forms/field_checks_logic.h"
 #include "items/services/article_lookup.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "items/services/unit_equivalences.h"
 #include "items/window/frm_ma_articulos.h"
 #include "platform/suite/util_general.h"

@@ -28,7 +28,7 @@
 class QVariant;
 
 namespace items {
-class clsTotales;
+class PreciosDeLista;
 struct FilaListaPrecios;
 }
 namespace items::imagenes {

@@ -40,7 +40,7 @@ namespace controls {
 class UtilBriv;
 }
 namespace items {
-class clsTotales;
+class PreciosDeLista;
 }
 namespace items::imagenes {
 class PanelImagen;
@@ -457,7 +457,7 @@ protected:
     // then the row costed.
     void ValidaMinutosTarea(const std::string& Valor, std::string& Mensaje);
     // The window's own price services, created on first use.
-    items::clsTotales& TotalesVentana();
+    items::PreciosDeLista& TotalesVentana();
 
     // ---- Field checks both windows share (field_checks_accounts.cpp,
     // field_checks_units.cpp, field_checks_components.cpp); where they differ,
@@ -880,7 +880,7 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     int teclaDeAtajo_ = 0;    // the last key a field took with Ctrl or Alt held
-    std::shared_ptr<items::clsTotales> totalesVentana_;
+    std::shared_ptr<items::PreciosDeLista> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
     // the index of the first field and check box of each column, its letter
     // case ignored as IndiceDeCampo ignores it.

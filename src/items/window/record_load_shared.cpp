@@ -14,7 +14,7 @@
 #include "items/forms/price_fields.h"
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_panel.h"
-#include "items/services/totals.h"
+#include "items/services/list_price.h"
 #include "items/services/unit_equivalences.h"
 #include "items/variants/size_colour_lists.h"
 #include "items/window/item_window_base.h"
@@ -327,8 +327,8 @@ bool FrmArticulosBase::ComoCargado(const std::string& columna) const {
 
 // ---- Rows of the components and tasks grids costed ----
 
-items::clsTotales& FrmArticulosBase::TotalesVentana() {
-    if (!totalesVentana_) totalesVentana_ = std::make_shared<items::clsTotales>();
+items::PreciosDeLista& FrmArticulosBase::TotalesVentana() {
+    if (!totalesVentana_) totalesVentana_ = std::make_shared<items::PreciosDeLista>();
     return *totalesVentana_;
 }
 

@@ -186,6 +186,20 @@ Currency Currency::Round(int decimals) const {
     return FromRaw(q * step);
 }
 
+Currency Currency::RoundHalfEven(int decimals) const {
+    if (decimals >= 4) return *this;
+    if (decimals < 0) decimals = 0;
+    int64_t step = 1;
+    for (int k = decimals; k < 4; ++k) step *= 10;
+    int64_t q = raw_ / step;
+    const int64_t r = raw_ % step;  // same sign as raw_
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    if (twice > step || (twice == step && q % 2 != 0)) q += raw_ < 0 ? -1 : 1;
+    int64_t rounded;
+    if (__builtin_mul_overflow(q, step, &rounded)) Overflow();
+    return FromRaw(rounded);
+}
+
 Currency Currency::operator+(Currency o) const {
     int64_t r;
     if (__builtin_add_overflow(raw_, o.raw_, &r)) Overflow();

@@ -32,6 +32,8 @@ public:
     std::string ToString(char decimalSeparator = '.') const;
     // Rounded half away from zero to 0..4 decimals.
     Currency Round(int decimals) const;
+    // Rounded to 0..4 decimals with ties to the even digit.
+    Currency RoundHalfEven(int decimals) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
     // Sums, differences and products beyond the 64-bit range raise vb::Error 6

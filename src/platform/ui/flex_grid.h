@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/cell_table.h"
+
 namespace platform::ui {
 
 // The suite's colour number of red, green and blue.
@@ -30,15 +32,15 @@ QColor ColorDeVB(long color);
 
 class FlexGridModel;
 
-class FlexGrid : public QTableView {
+class FlexGrid : public QTableView, public GrillaCeldas {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
-    int Rows() const;
+    int Rows() const override;
     void SetRows(int n);   // keeps the texts of the rows that stay; at least 1
-    int Cols() const;
+    int Cols() const override;
     void SetCols(int n);   // at least 1
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int n);  // 0 to Rows
@@ -46,7 +48,7 @@ public:
     void SetFixedCols(int n);  // 0 to Cols
 
     // The current cell.
-    int Row() const { return row_; }
+    int Row() const override { return row_; }
     void SetRow(int r);    // out of range: vb error 30009 (invalid row)
     int Col() const { return col_; }
     void SetCol(int c);    // out of range: vb error 30010 (invalid column)
@@ -56,8 +58,8 @@ public:
     int ColSel() const { return colSel_; }
     void SetColSel(int c);
 
-    std::string TextMatrix(int r, int c) const;  // out of range: vb error 381
-    void SetTextMatrix(int r, int c, const std::string& texto);
+    std::string TextMatrix(int r, int c) const override;  // out of range: vb error 381
+    void SetTextMatrix(int r, int c, const std::string& texto) override;
     // Cell by flat index r * Cols + c.
     std::string TextArray(int i) const;
     void SetTextArray(int i, const std::string& texto);

@@ -9,7 +9,6 @@
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/field_values.h"
-#include "items/services/rounding.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
@@ -19,6 +18,7 @@
 #include "session/formatting.h"
 #include "vouchers/dialogs/dialog_fields.h"
 #include "vouchers/dialogs/frm_cuotas.h"
+#include "vouchers/dialogs/instalment_plan.h"
 
 namespace vouchers {
 
@@ -56,19 +56,6 @@ Currency PorcentajePlan(const std::string& texto) {
     const auto v = Currency::Parse(texto, Separador());
     if (!v) throw vb::Error(vb::err::kTypeMismatch, "Type mismatch");
     return *v;
-}
-
-// The instalments typed, as a whole number (halves to the even number);
-// nothing when the text is no number or no count of instalments.
-std::optional<long> CuotasTipeadas(const std::string& texto) {
-    const std::optional<Currency> v = items::LeeImporte(texto);
-    if (!v || *v > Currency::FromInt(32767) || *v < Currency::FromInt(-32768)) return std::nullopt;
-    return static_cast<long>(items::RedondeoPar(*v, 0).Raw() / Currency::kScale);
-}
-
-// base × percentage / 100: the product of the amounts, divided in double precision.
-Currency Porcentaje(Currency base, Currency porcentaje) {
-    return Currency::FromDouble((base * porcentaje).ToDouble() / 100.0);
 }
 
 }  // namespace
@@ -118,32 +105,28 @@ void FrmCuotas::CargarCuotas() {
 
 bool FrmCuotas::CuotaValida() {
     planElegido_ = false;
-    const std::optional<long> n = CuotasTipeadas(static_cast<QLineEdit*>(TxtFields[0])->text().toStdString());
+    const std::optional<long> n =
+        cuotas::CuotasTipeadas(static_cast<QLineEdit*>(TxtFields[0])->text().toStdString());
+    std::vector<std::string> planes;
     for (size_t i = 0; i < TxtBilletes.size(); ++i) {
         Pinta(*TxtBilletes[i], Qt::white);
         Pinta(*TxtCantidad[i], Qt::white);
+        planes.push_back(TxtBilletes[i]->text().toStdString());
     }
-    for (size_t i = 0; n && i < TxtBilletes.size(); ++i) {
-        const std::string cuotas = TxtBilletes[i]->text().toStdString();
-        // A column without a plan offers none.
-        if (platform::text::Trim(cuotas).empty()) continue;
-        if (gUtilGeneral().ConvierteEntero(cuotas) < *n) continue;
-        Pinta(*TxtBilletes[i], Qt::yellow);
-        Pinta(*TxtCantidad[i], Qt::yellow);
-        pRecargoTjt = PorcentajePlan(TxtCantidad[i]->text().toStdString());
-        CalculaRecargo();
-        planElegido_ = true;
-        return true;
-    }
-    return false;
+    const std::optional<size_t> plan = n ? cuotas::EligePlan(planes, *n) : std::nullopt;
+    if (!plan) return false;
+    Pinta(*TxtBilletes[*plan], Qt::yellow);
+    Pinta(*TxtCantidad[*plan], Qt::yellow);
+    pRecargoTjt = PorcentajePlan(TxtCantidad[*plan]->text().toStdString());
+    CalculaRecargo();
+    planElegido_ = true;
+    return true;
 }
 
 void FrmCuotas::CalculaRecargo() {
-    const Currency base = percepFuera_ ? pTotalTjt - pTotalPer : pTotalTjt;
-    QLineEdit* recargo = Campo("RECARGO");
-    recargo->setText(QString::fromStdString(session::FmtMoneda(Porcentaje(base, pRecargoTjt), -1, false)));
-    const Currency importe = pTotalTjt + gUtilGeneral().ConvierteMoneda(recargo->text().toStdString());
-    Campo("IMPORTE")->setText(QString::fromStdString(importe.ToString(Separador())));
+    const cuotas::Recargo r = cuotas::RecargoDelPlan(pTotalTjt, pTotalPer, percepFuera_, pRecargoTjt);
+    Campo("RECARGO")->setText(QString::fromStdString(session::FmtMoneda(r.recargo, -1, false)));
+    Campo("IMPORTE")->setText(QString::fromStdString(r.importe.ToString(Separador())));
     // The amount to pay is the computed one again, no longer a typed one.
     importePendiente_ = false;
 }
@@ -213,22 +196,13 @@ void FrmCuotas::CampoValidaImporte(QLineEdit& campo) {
                 r = gUtilGeneral().ConvierteMoneda(Campo("RECARGO")->text().toStdString());
             },
             [&] {
-                if (a <= Currency()) {
-                    Falla("Debe ingresar un valor mayor a cero!!!");
+                const cuotas::ImportePagado p = cuotas::ChequeaImportePagado(a, r, pTotalTjt, pTotalPer, pRecargoTjt);
+                if (!p.error.empty()) {
+                    Falla(p.error);
                     throw vb::ExitRoutine();
                 }
-            },
-            [&] {
-                if (a > r + pTotalTjt) {
-                    Falla("Importe Incorrecto, no puede superar el total mas recargos");
-                    throw vb::ExitRoutine();
-                }
-            },
-            [&] {
-                // Less than the whole: the surcharge is taken on the amount typed.
-                if (items::RedondeoPar(a, 2) < items::RedondeoPar(r + (pTotalTjt - pTotalPer), 2))
-                    Campo("RECARGO")->setText(
-                        QString::fromStdString(session::FmtMoneda(Porcentaje(a, pRecargoTjt), -1, false)));
+                if (p.recargo)
+                    Campo("RECARGO")->setText(QString::fromStdString(session::FmtMoneda(*p.recargo, -1, false)));
             },
             [&] {
                 // The amount shown in the station's plain form, as it was read.

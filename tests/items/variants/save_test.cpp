@@ -16,6 +16,7 @@
 
 namespace {
 
+using items::variantes::FilaVariante;
 using items::variantes::FrmArtTalles;
 using testing::ElementsAre;
 

@@ -1,14 +1,17 @@
 // FlexGrid: counts, cells by row and column or flat index, the current cell's
 // colour and font, widths in twips, Clear and Fill, and the errors of cells
-// out of range.
+// out of range; the plain cell table that stands in for it, alike.
 #include <gtest/gtest.h>
 
+#include "platform/ui/cell_table.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/error.h"
 
 namespace {
 
 using platform::ui::FlexGrid;
+using platform::ui::GrillaCeldas;
+using platform::ui::GrillaMemoria;
 
 long Numero(const std::function<void()>& f) {
     try {
@@ -163,6 +166,47 @@ TEST(FlexGrid, GrowingByOneRowKeepsTheModel) {
     EXPECT_EQ(reinicios, 1);
     EXPECT_EQ(g.TextMatrix(400, 0), "398");
     EXPECT_EQ(g.ColorDeCelda(1, 2), 0x00FFFF);
+}
+
+// ---- The plain cell table ----
+
+TEST(TablaDeCeldas, ThePlainTableAndTheGridAnswerAlike) {
+    GrillaMemoria m(3, 4);
+    FlexGrid g;
+    g.SetRows(3);
+    g.SetCols(4);
+    for (GrillaCeldas* t : {static_cast<GrillaCeldas*>(&m), static_cast<GrillaCeldas*>(&g)}) {
+        EXPECT_EQ(t->Rows(), 3);
+        EXPECT_EQ(t->Cols(), 4);
+        EXPECT_EQ(t->Row(), 1);
+        EXPECT_EQ(t->TextMatrix(2, 3), "");
+        t->SetTextMatrix(2, 3, "12,5");
+        EXPECT_EQ(t->TextMatrix(2, 3), "12,5");
+        for (const auto& rc : {std::pair{3, 0}, std::pair{0, 4}, std::pair{-1, 0}, std::pair{0, -1}}) {
+            const int r = rc.first, c = rc.second;
+            EXPECT_EQ(Numero([&] { (void)t->TextMatrix(r, c); }), 381) << r << "," << c;
+            EXPECT_EQ(Numero([&] { t->SetTextMatrix(r, c, "x"); }), 381) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(Numero([&] { m.SetRow(3); }), Numero([&] { g.SetRow(3); }));
+}
+
+TEST(TablaDeCeldas, CopiesReachAsFarAsBothTables) {
+    FlexGrid g;
+    g.SetRows(3);
+    g.SetCols(3);
+    g.SetRow(2);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
+    const GrillaMemoria copia(g);
+    EXPECT_EQ(copia.Row(), 2);
+    EXPECT_EQ(copia.TextMatrix(2, 1), "21");
+    GrillaMemoria chica(2, 5);
+    chica.SetFila(1, {"a", "b", "c", "d", "e", "f"});
+    platform::ui::CopiaCeldas(g, chica);
+    EXPECT_EQ(chica.TextMatrix(1, 2), "12");
+    EXPECT_EQ(chica.TextMatrix(1, 3), "d");  // beyond the grid: kept
+    EXPECT_EQ(chica.TextMatrix(1, 4), "e");
 }
 
 }  // namespace

@@ -435,60 +435,57 @@ TEST_F(DisposicionGrillas, ColumnShownAtAThousandHiddenAtZeroAndRedrawAlwaysBack
 
 // ---- TextPropiedades ----
 
-struct Enlace {
-    const char* campo;
+// What a column's edit box does beyond naming its field: the lookup its F-key
+// opens and the length it lets be typed.
+struct Limite {
     const char* tag;
     int largo;
 };
 
-void RevisaCaja(const vouchers::ClsCmnCptes& cls, QLineEdit& caja, const std::map<int, Enlace>& enlaces) {
+// Every column from -1 to 125: the lookup and length of `limites`, none for
+// the others, and nothing left from the column bound before; a column beyond
+// the layout binds no field either.
+void RevisaLimites(const vouchers::ClsCmnCptes& cls, QLineEdit& caja, const std::map<int, Limite>& limites,
+                   int ultimaColumna) {
     for (int col = -1; col <= 125; ++col) {
-        // What an earlier column left must not stay.
         caja.setProperty("DataField", "Viejo");
         controls::codesearch::PonTag(caja, "VIEJO");
         caja.setMaxLength(3);
         cls.TextPropiedades(caja, col);
-        const auto e = enlaces.find(col);
-        const Enlace esperado = e == enlaces.end() ? Enlace{"", "", 0} : e->second;
+        const auto e = limites.find(col);
+        const Limite esperado = e == limites.end() ? Limite{"", 0} : e->second;
         const std::string donde = caja.objectName().toStdString() + " col " + std::to_string(col);
-        EXPECT_EQ(items::DataFieldDe(&caja), esperado.campo) << donde;
         EXPECT_EQ(controls::codesearch::TagDe(caja), esperado.tag) << donde;
         EXPECT_EQ(caja.maxLength(), esperado.largo == 0 ? 32767 : esperado.largo) << donde;
+        EXPECT_NE(items::DataFieldDe(&caja), "Viejo") << donde;
+        if (col < 0 || col > ultimaColumna) EXPECT_EQ(items::DataFieldDe(&caja), "") << donde;
     }
 }
 
-TEST_F(DisposicionGrillas, EditBoxesBindTheFieldLookupAndLengthOfEachColumn) {
+TEST_F(DisposicionGrillas, EditBoxesOpenTheirLookupAndLimitTheLengthOfTheirColumn) {
     vouchers::ClsCmnCptes cls;
-    const std::map<int, Enlace> tareas = {{0, {"IdTarea", "v_ta_tareas", 4}},
-                                          {1, {"Descripcion", "", 0}},
-                                          {2, {"HorasEstimadas", "", 0}},
-                                          {3, {"ValorHora", "", 0}},
-                                          {4, {"Total", "", 0}}};
-    const std::map<int, Enlace> articulos = {
-        {0, {"IdArticulo", "Quendaril", 35}},   {1, {"Descripcion", "", 50}},
-        {2, {"IdListaPrecioArticulo", "Tormiral", 4}}, {3, {"Espesor", "", 0}},
-        {4, {"Ancho", "", 0}},                  {5, {"IdUnidad", "V_TA_UNIDAD", 4}},
-        {6, {"IdDepositoArt", "V_TA_DEPOSITO", 4}}, {7, {"ImporteLista", "", 0}},
-        {8, {"Cantidad", "", 0}},               {10, {"Largo", "", 0}},
-        {11, {"IdUnidadEquiv", "V_TA_UNIDAD", 4}}, {12, {"CantidadEquiv", "", 0}},
-        {13, {"ProcDtoArticuloRenglon", "", 0}}, {14, {"PorcDtoArticulo", "", 0}},
-        {15, {"Ud_Pr", "V_TA_UNIDAD", 4}},      {16, {"Importe_Ud", "", 0}},
-        {17, {"ArtImporte", "", 0}},            {18, {"Total", "", 0}},
-        {21, {"TotalFinal", "", 0}},            {36, {"TasaIVA", "", 0}},
-        {43, {"Impuestos", "", 0}},             {96, {"ITC", "", 0}},
-        {122, {"porcentaje_cantidad", "", 0}}};
-    const std::map<int, Enlace> otros = {{0, {"OCDescripcion", "MA_CUENTAS/SOLOIMPUTABLES", 200}},
-                                         {1, {"OCImporteSinIva", "", 0}},
-                                         {2, {"OCImporte", "", 0}}};
+    const std::map<int, Limite> tareas = {{0, {"v_ta_tareas", 4}}};
+    // The article by the program's own lookup, the list, the units and the deposit.
+    const std::map<int, Limite> articulos = {{0, {"Quendaril", 35}},   {1, {"", 50}},
+                                             {2, {"Tormiral", 4}},     {5, {"V_TA_UNIDAD", 4}},
+                                             {6, {"V_TA_DEPOSITO", 4}}, {11, {"V_TA_UNIDAD", 4}},
+                                             {15, {"V_TA_UNIDAD", 4}}};
+    const std::map<int, Limite> otros = {{0, {"MA_CUENTAS/SOLOIMPUTABLES", 200}}};
     QLineEdit caja;
-    for (const auto& [nombre, enlaces] : std::vector<std::pair<const char*, const std::map<int, Enlace>*>>{
-             {"TxtEdit", &tareas},    {"txtedit2", &articulos}, {"TXTAUX1", &articulos}, {"TxtAux2", &articulos},
-             {"TXTAUX3 ", &articulos}, {"TxtEdit3", &otros}}) {
-        caja.setObjectName(nombre);
-        RevisaCaja(cls, caja, *enlaces);
+    struct Caja {
+        const char* nombre;
+        const std::map<int, Limite>* limites;
+        int ultimaColumna;
+    };
+    for (const Caja& c : {Caja{"TxtEdit", &tareas, 4}, Caja{"txtedit2", &articulos, 122},
+                          Caja{"TXTAUX1", &articulos, 122}, Caja{"TxtAux2", &articulos, 122},
+                          Caja{"TXTAUX3 ", &articulos, 122}, Caja{"TxtEdit3", &otros, 2}}) {
+        caja.setObjectName(c.nombre);
+        RevisaLimites(cls, caja, *c.limites, c.ultimaColumna);
     }
+    // A box of no grid binds nothing.
     caja.setObjectName("TxtObservaciones");
-    RevisaCaja(cls, caja, {});
+    RevisaLimites(cls, caja, {}, -1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 
-namespace items {
+namespace vouchers {
 
 namespace totales {
 using Texto = std::string;
@@ -192,4 +192,4 @@ using CreacionTotales = std::function<std::unique_ptr<FrmMvVentasTotales>()>;
 CreacionTotales& CreaFrmMvVentasTotales();
 std::unique_ptr<FrmMvVentasTotales> NuevoFrmMvVentasTotales();
 
-}  // namespace items
+}  // namespace vouchers

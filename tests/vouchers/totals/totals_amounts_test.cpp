@@ -12,9 +12,9 @@
 
 #include "database/db_dll.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder_form.h"
-#include "items/totals_fixture.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder_form.h"
+#include "vouchers/totals/totals_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
@@ -28,8 +28,8 @@
 namespace {
 
 using ado::Currency;
-using items::clsTotales;
-using platform::ui::FlexGrid;
+using vouchers::clsTotales;
+using platform::ui::GrillaMemoria;
 
 Currency C(double v) { return Currency::FromDouble(v); }
 
@@ -139,12 +139,9 @@ TEST_P(ImportesDeTotales, SurchargeOnlyForConditionsTwoAndSix) {
 }
 
 TEST_P(ImportesDeTotales, PerceptionsSharedOverTheLinesWithAnAmount) {
-    FlexGrid tareas, articulos, otros;
-    tareas.SetCols(24);
-    articulos.SetCols(120);
-    otros.SetCols(7);
-    auto lineas = [](FlexGrid& g, int columna, std::vector<std::string> importes) {
-        g.SetRows(static_cast<int>(importes.size()) + 1);
+    GrillaMemoria tareas(1, 24), articulos(1, 120), otros(1, 7);
+    auto lineas = [](GrillaMemoria& g, int columna, std::vector<std::string> importes) {
+        g = GrillaMemoria(static_cast<int>(importes.size()) + 1, g.Cols());
         for (size_t i = 0; i < importes.size(); ++i) g.SetTextMatrix(static_cast<int>(i) + 1, columna, importes[i]);
     };
     lineas(tareas, 4, {Celda("100.50")});
@@ -169,15 +166,13 @@ TEST_P(ImportesDeTotales, PerceptionsSharedOverTheLinesWithAnAmount) {
 
 TEST_P(ImportesDeTotales, CardSurchargeRowsBlankedByTheirAccount) {
     auto grilla = [] {
-        auto g = std::make_unique<FlexGrid>();
-        g->SetCols(7);
-        g->SetRows(5);
+        auto g = std::make_unique<GrillaMemoria>(5, 7);
         const char* cuentas[] = {"Cuenta", "43101", " 43101 ", "41100", "45000"};
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 7; ++c) g->SetTextMatrix(r, c, c == 3 ? cuentas[r] : "r" + std::to_string(r));
         return g;
     };
-    auto vacias = [](const FlexGrid& g) {
+    auto vacias = [](const GrillaMemoria& g) {
         std::string r;
         for (int f = 0; f < g.Rows(); ++f) {
             bool vacia = true;
@@ -244,9 +239,9 @@ TEST_F(TotalExacto, HandedToAHolderThatDeclaresIt) {
     {
         clsTotales t;  // this system's holder
         t.AsignaTotalExacto(C(1234.5678));
-        auto& plano = dynamic_cast<items::FormularioTotales&>(t.FrmMvVTotales());
+        auto& plano = dynamic_cast<vouchers::FormularioTotales&>(t.FrmMvVTotales());
         EXPECT_EQ(plano.pTotalExacto(), C(1234.5678));
-        EXPECT_EQ(plano.Valores(), items::ValoresTotales{});
+        EXPECT_EQ(plano.Valores(), vouchers::ValoresTotales{});
     }
     {
         itemstest::GuionDeTotales guion;

@@ -10,10 +10,10 @@
 #include "platform/vb/error.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 
-namespace items {
+namespace vouchers {
 
 class clsTotales;
 
@@ -23,9 +23,9 @@ extern std::string gPercepcionIBOnLine;
 
 // The arguments of Totalizar as its steps read them. A null grid is an absent one.
 struct ArgsTotalizar {
-    platform::ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks
-    platform::ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
-    platform::ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
+    platform::ui::GrillaCeldas* MSFlexGrid1 = nullptr;  // tasks
+    platform::ui::GrillaCeldas* MSFlexGrid2 = nullptr;  // articles
+    platform::ui::GrillaCeldas* MSFlexGrid3 = nullptr;  // other concepts
     std::string CondIVACliente;
     std::string Letra;
     bool ExIvaServicios = false;
@@ -85,7 +85,7 @@ struct TotalesEnCurso {
 // errors are.
 class Celdas {
 public:
-    Celdas(const platform::ui::FlexGrid& g, const char* grilla);
+    Celdas(const platform::ui::GrillaCeldas& g, const char* grilla);
 
     // An amount; blank is 0 unless the line cannot do without it.
     ado::Currency Importe(int r, int c, bool requerida = false) const;
@@ -106,7 +106,7 @@ private:
     std::string Lugar(int r, int c) const;
     [[noreturn]] void Rechaza(long numero, const std::string& mensaje) const;
 
-    const platform::ui::FlexGrid& g_;
+    const platform::ui::GrillaCeldas& g_;
     const char* grilla_;
     mutable bool ilegible_ = false;
 };
@@ -115,7 +115,7 @@ private:
 inline ado::Currency CCur(double v) { return ado::Currency::FromDouble(v); }
 
 // An amount rounded to the configured decimals (Decimales -1) or to the
-// given ones, as the amount formatter writes it and read back.
+// given ones, ties to the even digit, as the amount formatter writes it.
 ado::Currency RedondeoMoneda(const ado::Currency& Importe, int Decimales = -1);
 
 // Files the line (LineaIVA, LineaNeto) under the slot of LineaAlicuota, taking
@@ -156,4 +156,4 @@ void IntercambioConVentana(clsTotales& t, const ArgsTotalizar& a, const TotalesE
 // The accepted values read back from the holder into the record.
 void LeeAceptados(clsTotales& t, const TotalesEnCurso& w);
 
-}  // namespace items
+}  // namespace vouchers

@@ -1,4 +1,4 @@
-#include "items/services/totals_holder_form.h"
+#include "vouchers/totals/totals_holder_form.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "platform/ui/twips.h"
 #include "session/formatting.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using platform::ui::RectTwips;
@@ -132,4 +132,4 @@ void FormularioTotales::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-}  // namespace items
+}  // namespace vouchers

@@ -1,8 +1,9 @@
 // clsTotales: the voucher-totals class of the suite: its members, the settings
 // it caches when created, the company's VAT rates, Inicializa, the totals
-// holder it owns, the amount helpers (totals_amounts.cpp) and the list-price
-// lookup ImporteLista (list_price.cpp). Each caller keeps an instance of its
-// own; an instance reads the configuration once, when it is created.
+// holder it owns and the amount helpers (totals_amounts.cpp); the list-price
+// lookup ImporteLista it has from items::PreciosDeLista. Each caller keeps an
+// instance of its own; an instance reads the configuration once, when it is
+// created. The engines read and write the voucher's grids as cell tables.
 #pragma once
 
 #include <cstdint>
@@ -11,47 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "items/services/list_price.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/value.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 namespace session {
 class BarraEstado;
 }
 class QLabel;
 
-namespace items {
+namespace vouchers {
 
 class FrmMvVentasTotales;
 
-class GrillaLineas;
-
-// The arguments of ImporteLista, with their defaults. In/out members keep what
-// the lookup wrote into them.
-struct ArgsImporteLista {
-    std::string idLista;                 // empty: the article's own prices
-    int16_t ClasePR = 0;                 // in/out: the class actually used
-    std::string CodArticulo;             // as typed; the item path resolves it
-    bool TieneIVA = false;               // out
-    ado::Currency PrecioConIVA;          // in/out
-    std::string TipoLista = "V";
-    double TasaIVA = 0;
-    std::string FechaCPte;               // in/out: dd/mm/yyyy [hh:mm:ss]; empty takes the server's
-    double MPorcRecargo = 0;
-    std::string MonedaCpte = "1";
-    std::string CodArtPro;               // out
-    ado::Currency Precio_Lista;          // out
-    bool esproveedores = false;
-    GrillaLineas* MsFlexGrid = nullptr;
-    bool SinMensajeError = false;
-    double CantidadOferta = 0;
-    ado::Recordset* RsArt23 = nullptr;   // an item-view row to use instead of a lookup
-    double DtoGlobal = 0;
-};
-
-class clsTotales {
+class clsTotales : public items::PreciosDeLista {
 public:
     // Reads the cached settings, runs VerAlicIVA and empties the two means-of-payment names.
     clsTotales();
@@ -120,7 +97,6 @@ public:
     // perceptions were summed, told to the operator and not retried. Its
     // results were not written: the members keep what they held before.
     bool mTotalIncompleto = false;
-    bool NoCalculaDescuentos = false;
     // The totals holder, made on first use (see FrmMvVTotales() below).
     bool mNoMostrarMediosDePago = false;
     bool mEsProveedores = false;
@@ -157,7 +133,6 @@ public:
     std::string mFechaCpte;
     double gAlicIVA = 0;
     double gAlicIvaRec = 0;
-    bool gDevolucionProveedor = false;
     std::string MpNombreEfectivo;
     std::string MpNombreTarjeta;
     ado::Currency mCotizacion;
@@ -200,8 +175,8 @@ public:
     // any other error while the lines, the perceptions and the results are
     // summed is never skipped: short of a retry, Totalizar leaves there with
     // mTotalIncompleto set, so that no partial total passes for the whole.
-    void Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                   platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+    void Totalizar(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                   platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente,
                    const std::string& Letra, bool ExIvaServicios = false, bool ExIvaArticulos = false,
                    bool ExIvaOtros = false, bool MuestraFormTotales = true,
                    const std::string& Proveedor = "NOENVIADO", const std::string& CondicionCpra = {},
@@ -209,14 +184,14 @@ public:
                    bool* Totalmanual = nullptr, const std::string& TcCtrol = {}, const std::string& Sucursal = {},
                    bool TotalizaTarjeta = false);
     // The voucher's total (mTotal) after a totals-only Totalizar.
-    ado::Currency ObtieneImporte(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                                 platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente = {},
+    ado::Currency ObtieneImporte(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                                 platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente = {},
                                  const std::string& Letra = {}, const std::string& IDPercIB = {},
                                  const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
                                  bool ExIvaArticulos = false, bool ExIvaOtros = false);
     // Its taxed plus untaxed net (mNetoGravado + mNetoNoGravado), the same way.
-    ado::Currency ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                                     platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente = {},
+    ado::Currency ObtieneImporteNeto(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                                     platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente = {},
                                      const std::string& Letra = {}, const std::string& IDPercIB = {},
                                      const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
                                      bool ExIvaArticulos = false, bool ExIvaOtros = false);
@@ -230,7 +205,7 @@ public:
     // (V_TA_TAREAS.Exento; Null counts as exempt) or the voucher is exempt,
     // the exempt mark, and the total of its time ("h:mm" or hours). With
     // TotalFinal only the total, from the shown price, without reading the task.
-    void TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long Linea, const std::string& Letra,
+    void TotalizaLineaTareas(platform::ui::GrillaCeldas& MSFlexGrid1, long Linea, const std::string& Letra,
                              const std::string& IDTAREA, bool TotalFinal = false, bool EsExentoDeIvaServicios = false);
     // An article: the shown unit price (with IVA for letters "B" and "C",
     // net for the others and with "PreciosFinalesNeto"), the line discount,
@@ -238,13 +213,13 @@ public:
     // with final prices any letter but "B", becomes "B" in the caller's
     // variable. With TotalFinal the shown prices stay and the line totals are
     // taken again from them.
-    void TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, long Linea, std::string& Letra,
+    void TotalizaLineaArticulos(platform::ui::GrillaCeldas& MSFlexGrid2, long Linea, std::string& Letra,
                                 const std::string& IdArticulo, bool TotalFinal = false, bool Compras = false,
                                 bool EsExentoDeIvaArticulos = false, bool Redondear = true, const std::string& TC = {},
                                 bool RobaIvaProforma = true);
     // An other concept: its amount at the configured decimals and the same
     // with IVA at the company rate unless exempt; nothing with TotalFinal.
-    void TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, long Linea, const std::string& Letra,
+    void TotalizaLineaOtrosConceptos(platform::ui::GrillaCeldas& MSFlexGrid3, long Linea, const std::string& Letra,
                                      bool TotalFinal = false, bool Compras = false, bool ExentoIva = false);
 
     // ---- Amount helpers (totals_amounts.cpp) ----
@@ -269,9 +244,9 @@ public:
     static ado::Currency ImportePercep5329() { return {}; }
     // The perceptions and the income-tax retention shared out over the lines
     // with a positive amount of the three grids (tasks, articles, others).
-    ado::Currency ImporteProporcionalPercep(const platform::ui::FlexGrid& MSFlexGrid1,
-                                            const platform::ui::FlexGrid& MSFlexGrid2,
-                                            const platform::ui::FlexGrid& MSFlexGrid3) const;
+    ado::Currency ImporteProporcionalPercep(const platform::ui::GrillaCeldas& MSFlexGrid1,
+                                            const platform::ui::GrillaCeldas& MSFlexGrid2,
+                                            const platform::ui::GrillaCeldas& MSFlexGrid3) const;
     // The amount of currency Moneda in pesos at Cotizacion, or, when that is
     // -1, at the rate of ta_Cotizacion: at the moment `fecha` names, or when
     // it is blank the latest rate not later than the server's clock (fecha
@@ -283,7 +258,7 @@ public:
                                 ado::Currency& Cotizacion, int32_t& IdCotizacion, std::string& fecha);
     // The card-surcharge rows of an other-concepts grid (booked to "CtaRecargo",
     // "43101" when not configured) blanked; the rows stay. Errors are passed over.
-    static void EliminaRecargoTjt(platform::ui::FlexGrid& MSFlexGrid3);
+    static void EliminaRecargoTjt(platform::ui::GrillaCeldas& MSFlexGrid3);
     // The amount on the voucher's status bar (its last panel, the one before
     // when a net is given; the keyed panels "M3", "BL", "KG" and "NETO" with
     // their totals) and on a label, with thousands and two decimals.
@@ -293,63 +268,19 @@ public:
     // without that value keeps nothing. Totalizar's.
     void AsignaTotalExacto(ado::Currency Importe);
 
-    // The price of an article in a price list (or its own prices) and class,
-    // in the voucher's currency, VAT and internal taxes taken out where stored
-    // in, supplier discounts applied. Errors go to the error reporter
-    // ("ImporteLista"); an answer that leaves returns the amount reached.
-    ado::Currency ImporteLista(ArgsImporteLista& a);
-    // The three required arguments; the others take their defaults.
-    ado::Currency ImporteLista(const std::string& idLista, int16_t& ClasePR, const std::string& CodArticulo);
-    // True when the last ImporteLista was left through its error dialog.
-    bool ImporteListaAbandonada() const { return abandonada_; }
-
-    // Importe + its VAT (the VAT rounded to four decimals on its own).
-    static ado::Currency ImporteConIva(const ado::Currency& Importe, double Alic);
-    // The VAT-inclusive amount without its VAT.
-    static ado::Currency ImporteSinAlicIva(const ado::Currency& Importe, double Alic);
-    // PorcDto percent of the amount (0 when either is 0).
-    static ado::Currency ImportePorcentajeDto(const ado::Currency& Importe, double PorcDto);
-
-    // ---- The cached settings (read-only views, for the callers and tests) ----
-    int16_t ClasePrecioOferta() const { return mClasePrecioOferta; }
-    bool OfertaCantidadPrecioUnitario() const { return mOfertaCantidadPrecioUnitario; }
-    bool OfertaPorDescuento() const { return mOfertaPorDescuento; }
+    // ---- The cached settings beyond the price lookup's (read-only views) ----
     bool UsaMultiplesDescuentosCompras() const { return mUsaMultiplesDescuentosCompras; }
-    bool Clase2ConIVA() const { return mClase2ConIVA; }
-    bool MaestroArticuloConIVA() const { return mMaestroArticuloConIVA; }
     const std::string& SolapaOConceptos() const { return mSolapaOConceptos; }
-    bool CompraSoloLoDeLista() const { return mCompraSoloLoDeLista; }
-    bool PreciosFinales() const { return mPreciosFinales; }
     bool PreciosFinalesPerc() const { return mPreciosFinalesPerc; }
     bool PreciosFinalesNeto() const { return mPreciosFinalesNeto; }
-    bool CompraImporteListaBruto() const { return mCompraImporteListaBruto; }
 
 private:
-    int16_t mClasePrecioOferta = 0;
-    bool mOfertaCantidadPrecioUnitario = false;
-    bool mOfertaPorDescuento = false;
     bool mUsaMultiplesDescuentosCompras = false;
-    bool mClase2ConIVA = false;
-    bool mMaestroArticuloConIVA = false;
     std::string mSolapaOConceptos;
-    bool mCompraSoloLoDeLista = false;
-    bool mPreciosFinales = false;
     bool mPreciosFinalesPerc = false;
     bool mPreciosFinalesNeto = false;
-    bool mCompraImporteListaBruto = false;
 
-    bool abandonada_ = false;
     std::unique_ptr<FrmMvVentasTotales> holder_;
-
-    // ImporteLista's steps, by path (list_price.cpp); each group's steps
-    // share the lookup's state and run in one list, in this order.
-    struct EstadoImporte;
-    static std::function<void()> Paso(EstadoImporte& e, std::function<void()> f);
-    std::vector<std::function<void()>> PasosPreparacion(EstadoImporte& e);
-    std::vector<std::function<void()>> PasosFila(EstadoImporte& e);
-    std::vector<std::function<void()>> PasosOfertas(EstadoImporte& e);
-    std::vector<std::function<void()>> PasosImporte(EstadoImporte& e);
-    std::vector<std::function<void()>> PasosCadenaCompra(EstadoImporte& e);
 };
 
-}  // namespace items
+}  // namespace vouchers

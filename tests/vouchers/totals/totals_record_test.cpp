@@ -7,13 +7,13 @@
 #include <variant>
 
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/totals_fixture.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_fixture.h"
 
 namespace {
 
 using ado::Currency;
-using items::clsTotales;
+using vouchers::clsTotales;
 
 using Puntero = std::variant<Currency clsTotales::*, double clsTotales::*, std::string clsTotales::*,
                              bool clsTotales::*, int16_t clsTotales::*>;
@@ -115,7 +115,7 @@ TEST_F(RegistroDeTotales, ANewObjectHasEveryValueEmptyAndNoHolder) {
 TEST_F(RegistroDeTotales, InicializaClearsTheResultsAndLeavesTheRest) {
     clsTotales t;
     itemstest::GuionDeTotales guion;
-    items::FrmMvVentasTotales* holder = &t.FrmMvVTotales();
+    vouchers::FrmMvVentasTotales* holder = &t.FrmMvVTotales();
     int i = 0;
     for (const Miembro& m : kMiembros) Marca(t, m.p, ++i);
     clsTotales referencia;

@@ -1,7 +1,7 @@
 // The line scans of Totalizar: tasks charged by time, articles with their unit
 // totals and the split of lines sold at final prices, other concepts with the
 // perception and surcharge rows, and the IVA-rate slots.
-#include "items/services/totals_scans.h"
+#include "vouchers/totals/totals_scans.h"
 
 #include <QCoreApplication>
 
@@ -10,17 +10,17 @@
 #include <limits>
 
 #include "items/services/number_reader.h"
-#include "items/services/totals.h"
+#include "vouchers/totals/totals.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
 #include "session/formatting.h"
 #include "session/session_config.h"
 
-namespace items {
+namespace vouchers {
 
 std::string gPercepcionIBOnLine;
 
@@ -80,7 +80,7 @@ void PorTasa(TotalesEnCurso& w, bool propia, double tasa, bool archiva, bool con
 
 }  // namespace
 
-Celdas::Celdas(const platform::ui::FlexGrid& g, const char* grilla) : g_(g), grilla_(grilla) {}
+Celdas::Celdas(const platform::ui::GrillaCeldas& g, const char* grilla) : g_(g), grilla_(grilla) {}
 
 Currency Celdas::Importe(int r, int c, bool requerida) const {
     const std::string t = g_.TextMatrix(r, c);
@@ -88,9 +88,9 @@ Currency Celdas::Importe(int r, int c, bool requerida) const {
     // Cells hold what the voucher's routines wrote, prices of an equivalent
     // unit with more than four decimals among them: an amount keeps four,
     // rounded as the currency conversion rounds.
-    ColumnaNumerica celda;
+    items::ColumnaNumerica celda;
     celda.escala = std::numeric_limits<int>::max();
-    const LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c), celda);
+    const items::LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c), celda);
     if (!l.valor) Rechaza(l.noEsNumero ? vb::err::kTypeMismatch : vb::err::kOverflow, l.mensaje);
     return *l.valor;
 }
@@ -144,7 +144,7 @@ Currency TotalesEnCurso::TotalGeneral() const {
 }
 
 Currency RedondeoMoneda(const Currency& Importe, int Decimales) {
-    return platform::suite::gUtilGeneral().ConvierteMoneda(session::FmtMoneda(Importe, Decimales, false));
+    return session::RedondeoImporte(Importe, Decimales);
 }
 
 void AcumulaAlicuota(TotalesEnCurso& w) {
@@ -373,4 +373,4 @@ void SumaOtrosConceptos(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& e
     t.mImporteIVAOtros += ivaOtros;
 }
 
-}  // namespace items
+}  // namespace vouchers

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "items/items_fixture.h"
-#include "items/services/totals_holder.h"
+#include "vouchers/totals/totals_holder.h"
 #include "session/station_locale.h"
 #include "platform/vb/error.h"
 
 namespace itemstest {
 
-class TotalesGuionados : public items::FrmMvVentasTotales {
+class TotalesGuionados : public vouchers::FrmMvVentasTotales {
 public:
     // With `conTotalExacto` false it declares no pTotalExacto, as the sales
     // program's window of some stations.
@@ -114,7 +114,7 @@ private:
 class GuionDeTotales {
 public:
     explicit GuionDeTotales(bool conTotalExacto = true) {
-        items::CreaFrmMvVentasTotales() = [this, conTotalExacto] {
+        vouchers::CreaFrmMvVentasTotales() = [this, conTotalExacto] {
             auto h = std::make_unique<TotalesGuionados>(conTotalExacto);
             TotalesGuionados* p = h.get();
             ultimo_ = p;
@@ -141,11 +141,11 @@ public:
     // Given to every holder made afterwards.
     std::function<void(TotalesGuionados&)> alMostrar, alObtener;
     std::vector<std::string> llamadas;
-    items::ValoresTotales valores;
+    vouchers::ValoresTotales valores;
     std::vector<std::string> campos;
     int liberados = 0;
     ~GuionDeTotales() {
-        items::CreaFrmMvVentasTotales() = nullptr;
+        vouchers::CreaFrmMvVentasTotales() = nullptr;
         // Holders that outlive the script no longer report to it.
         for (TotalesGuionados* h : vivos_) {
             h->alLlamar = nullptr;

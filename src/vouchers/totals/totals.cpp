@@ -1,16 +1,16 @@
-#include "items/services/totals.h"
+#include "vouchers/totals/totals.h"
 
 #include <cmath>
 
 #include "database/db_dll.h"
-#include "items/services/totals_holder.h"
+#include "vouchers/totals/totals_holder.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
 #include "platform/util/text.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using ado::Currency;
@@ -26,23 +26,10 @@ double Tasa(const std::string& clave) {
 }  // namespace
 
 clsTotales::clsTotales() {
-    auto& util = platform::suite::gUtilGeneral();
-    mClasePrecioOferta =
-        static_cast<int16_t>(std::nearbyint(util.ConvierteDoble(session::Cfg("ClasePrecioOferta"))));
-    mOfertaCantidadPrecioUnitario = SiNo("OfertaCantidadPrecioUnitario");
-    mOfertaPorDescuento = SiNo("OfertaPorDescuento");
     mUsaMultiplesDescuentosCompras = SiNo("UsaMultiplesDescuentosCompras");
-    mClase2ConIVA = SiNo("Clase2ConIVA");
-    mMaestroArticuloConIVA = SiNo("MaestroArticuloConIVA");
     mSolapaOConceptos = session::Cfg("SolapaOConceptos");
-    mCompraSoloLoDeLista = SiNo("CompraSoloLoDeLista");
-    mPreciosFinales = SiNo("PreciosFinales");
     mPreciosFinalesPerc = SiNo("PreciosFinalesPerc");
     mPreciosFinalesNeto = SiNo("PreciosFinalesNeto");
-    if (ProgramaEs("Drumesta")) mPreciosFinales = false;
-    else if (ProgramaEs("MorlescaPDV") || ProgramaEs("MorlescaPDVEP")) mPreciosFinales = true;
-    mCompraImporteListaBruto = SiNo("CompraImporteListaBruto");
-
     VerAlicIVA();
     MpNombreEfectivo.clear();
     MpNombreTarjeta.clear();
@@ -99,19 +86,4 @@ void clsTotales::VerAlicIVA() {
     }
 }
 
-Currency clsTotales::ImporteConIva(const Currency& Importe, double Alic) {
-    return Importe + Currency::FromDouble(Importe.ToDouble() * Alic / 100);
-}
-
-Currency clsTotales::ImporteSinAlicIva(const Currency& Importe, double Alic) {
-    const double divisor = Alic / 100 + 1;
-    if (divisor == 0) throw vb::Error(vb::err::kDivisionByZero, "Division por cero");
-    return Currency::FromDouble(Importe.ToDouble() / divisor);
-}
-
-Currency clsTotales::ImportePorcentajeDto(const Currency& Importe, double PorcDto) {
-    if (PorcDto == 0 || Importe == Currency()) return Currency();
-    return Currency::FromDouble(Importe.ToDouble() * PorcDto / 100);
-}
-
-}  // namespace items
+}  // namespace vouchers

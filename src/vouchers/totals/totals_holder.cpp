@@ -1,9 +1,9 @@
-#include "items/services/totals_holder.h"
+#include "vouchers/totals/totals_holder.h"
 
-#include "items/services/totals_holder_form.h"
+#include "vouchers/totals/totals_holder_form.h"
 #include "platform/vb/error.h"
 
-namespace items {
+namespace vouchers {
 
 void FrmMvVentasTotales::pTotalExacto(const ado::Currency&) {
     throw vb::Error(vb::err::kNoSuchMember, "Object doesn't support this property or method");
@@ -19,4 +19,4 @@ std::unique_ptr<FrmMvVentasTotales> NuevoFrmMvVentasTotales() {
     return std::make_unique<FormularioTotales>();
 }
 
-}  // namespace items
+}  // namespace vouchers

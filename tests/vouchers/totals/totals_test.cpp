@@ -7,12 +7,12 @@
 
 #include "database/db_dll.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
+#include "vouchers/totals/totals.h"
 
 namespace {
 
 using ado::Currency;
-using items::clsTotales;
+using vouchers::clsTotales;
 
 TEST(ImportesDeTotales, Tabla) {
     struct {

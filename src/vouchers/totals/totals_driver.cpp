@@ -1,9 +1,9 @@
 // Totalizar: the voucher's totals from its three line grids, its steps run in
 // order on one set of running totals under one error handler; and the two
 // amounts read through it in totals-only mode.
-#include "items/services/totals.h"
-#include "items/services/totals_holder.h"
-#include "items/services/totals_scans.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder.h"
+#include "vouchers/totals/totals_scans.h"
 
 #include <vector>
 
@@ -12,12 +12,12 @@
 #include "session/error_reporter.h"
 #include "session/formatting.h"
 
-namespace items {
+namespace vouchers {
 
 using ado::Currency;
 
-void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                           platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+void clsTotales::Totalizar(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                           platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente,
                            const std::string& Letra, bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros,
                            bool MuestraFormTotales, const std::string& Proveedor, const std::string& CondicionCpra,
                            bool SoloTotalizar, const std::string& IDPercIB, const std::string& IdPercIVA,
@@ -98,8 +98,8 @@ void clsTotales::Totalizar(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::Fl
     if (Totalmanual) *Totalmanual = a.Totalmanual;
 }
 
-Currency clsTotales::ObtieneImporte(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                                    platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+Currency clsTotales::ObtieneImporte(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                                    platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente,
                                     const std::string& Letra, const std::string& IDPercIB,
                                     const std::string& IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
                                     bool ExIvaOtros) {
@@ -108,8 +108,8 @@ Currency clsTotales::ObtieneImporte(platform::ui::FlexGrid* MSFlexGrid1, platfor
     return mTotal;
 }
 
-Currency clsTotales::ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                                        platform::ui::FlexGrid* MSFlexGrid3, const std::string& CondIVACliente,
+Currency clsTotales::ObtieneImporteNeto(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
+                                        platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente,
                                         const std::string& Letra, const std::string& IDPercIB,
                                         const std::string& IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
                                         bool ExIvaOtros) {
@@ -118,4 +118,4 @@ Currency clsTotales::ObtieneImporteNeto(platform::ui::FlexGrid* MSFlexGrid1, pla
     return mNetoGravado + mNetoNoGravado;
 }
 
-}  // namespace items
+}  // namespace vouchers

@@ -9,8 +9,8 @@
 
 #include "items/forms/control_utility.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder_form.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder_form.h"
 #include "items/window/display_layout.h"
 #include "platform/ui/fonts.h"
 #include "session/session_config.h"
@@ -25,7 +25,7 @@ namespace {
 TEST(SostenedorEnPantalla, TheHolderPaintsWithItsCaptionsWhole) {
     platform::ui::InstalaFuentePrograma();
     session::gCantidadDecimales = "2";
-    items::FormularioTotales h;
+    vouchers::FormularioTotales h;
     h.pTotal(ado::Currency::FromDouble(1234567.89));
     h.Show();
     h.activateWindow();
@@ -77,13 +77,13 @@ TEST_F(SostenedorEntregado, AfterAFullHandOverThePlainHolderPaintsWhole) {
     otros.SetRows(2);
     otros.SetTextMatrix(1, 0, "Flete");
     otros.SetTextMatrix(1, 1, "1020304,05");
-    items::clsTotales t;
+    vouchers::clsTotales t;
     t.mTotalCobrarComanda = t.ObtieneImporte(nullptr, nullptr, &otros, "1", "A");
 
     std::vector<std::string> cortados, encimados, campos;
     std::string debitos;
     op_.OnModal("FrmMvVentasTotales", [&](QDialog& d) {
-        auto& h = static_cast<items::FormularioTotales&>(d);
+        auto& h = static_cast<vouchers::FormularioTotales&>(d);
         cortados = testsupport::CaptionsCortados(d);
         encimados = itemstest::ControlesEncimados(d);
         debitos = h.TxtTot_Debitos()->text().toStdString();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/services/totals_scans.h"
-#include "items/totals_fixture.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_scans.h"
+#include "vouchers/totals/totals_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
 #include "session/station_locale.h"
@@ -20,9 +20,10 @@
 namespace totalesgrillas {
 
 using ado::Currency;
-using items::clsTotales;
-using items::TotalesEnCurso;
+using vouchers::clsTotales;
+using vouchers::TotalesEnCurso;
 using platform::ui::FlexGrid;
+using platform::ui::GrillaMemoria;
 
 Currency C(double v) { return Currency::FromDouble(v); }
 
@@ -53,7 +54,7 @@ protected:
         session::gUnidadMedidaM3 = unidades_[0];
         session::gUnidadMedidaBL = unidades_[1];
         session::gUnidadMedidaKG = unidades_[2];
-        items::gPercepcionIBOnLine.clear();
+        vouchers::gPercepcionIBOnLine.clear();
         estacion_.reset();
         ConArticulos::TearDown();
     }
@@ -67,11 +68,9 @@ protected:
     }
     std::string Texto(std::string t) const { return Celda(std::move(t)); }
 
-    std::unique_ptr<FlexGrid> Tareas(const std::vector<LineaTarea>& filas) const {
-        auto p = std::make_unique<FlexGrid>();
-        FlexGrid& g = *p;
-        g.SetCols(24);
-        g.SetRows(static_cast<int>(filas.size()) + 1);
+    std::unique_ptr<GrillaMemoria> Tareas(const std::vector<LineaTarea>& filas) const {
+        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 24);
+        GrillaMemoria& g = *p;
         for (size_t i = 0; i < filas.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
             g.SetTextMatrix(r, 0, "T" + std::to_string(r));
@@ -82,11 +81,9 @@ protected:
         }
         return p;
     }
-    std::unique_ptr<FlexGrid> Articulos(const std::vector<LineaArticulo>& filas) const {
-        auto p = std::make_unique<FlexGrid>();
-        FlexGrid& g = *p;
-        g.SetCols(100);
-        g.SetRows(static_cast<int>(filas.size()) + 1);
+    std::unique_ptr<GrillaMemoria> Articulos(const std::vector<LineaArticulo>& filas) const {
+        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 100);
+        GrillaMemoria& g = *p;
         for (size_t i = 0; i < filas.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
             const LineaArticulo& a = filas[i];
@@ -99,11 +96,9 @@ protected:
         }
         return p;
     }
-    std::unique_ptr<FlexGrid> Conceptos(const std::vector<LineaConcepto>& filas) const {
-        auto p = std::make_unique<FlexGrid>();
-        FlexGrid& g = *p;
-        g.SetCols(7);
-        g.SetRows(static_cast<int>(filas.size()) + 1);
+    std::unique_ptr<GrillaMemoria> Conceptos(const std::vector<LineaConcepto>& filas) const {
+        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 7);
+        GrillaMemoria& g = *p;
         for (size_t i = 0; i < filas.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
             g.SetTextMatrix(r, 0, filas[i].detalle);
@@ -153,10 +148,10 @@ TEST_P(TotalesDeGrillas, TasksChargedByTime) {
         EXPECT_EQ(t.ObtieneImporteNeto(tareas.get(), nullptr, nullptr, c.condicion, "A", "", "", c.exentas), C(c.neto));
 
         TotalesEnCurso w;
-        items::ArgsTotalizar a;
+        vouchers::ArgsTotalizar a;
         a.MSFlexGrid1 = tareas.get();
         a.ExIvaServicios = c.exentas;
-        items::SumaTareas(t, a, w);
+        vouchers::SumaTareas(t, a, w);
         EXPECT_EQ(w.TotIVATasa1, C(c.ivaTasa1));
         const bool tasaPropia = !c.tareas.empty() && !c.tareas[0].tasa.empty();
         EXPECT_EQ(w.TieneTasaIVADiferencial, tasaPropia);
@@ -273,10 +268,10 @@ TEST_P(TotalesDeGrillas, OtherConceptsPerceptionAndSurchargeRows) {
                   C(c.neto));
 
         TotalesEnCurso w;
-        items::ArgsTotalizar a;
+        vouchers::ArgsTotalizar a;
         a.MSFlexGrid3 = otros.get();
         a.ExIvaOtros = c.exentos;
-        items::SumaOtrosConceptos(t, a, w);
+        vouchers::SumaOtrosConceptos(t, a, w);
         EXPECT_EQ(w.TotRecargos, C(c.recargos));
     }
 }
@@ -287,9 +282,9 @@ TEST_P(TotalesDeGrillas, SurchargeAccountByDefault) {
     clsTotales t;
     auto otros = Conceptos({{"", "70", "43101"}, {"", "30", "4.3.1.01"}});
     TotalesEnCurso w;
-    items::ArgsTotalizar a;
+    vouchers::ArgsTotalizar a;
     a.MSFlexGrid3 = otros.get();
-    items::SumaOtrosConceptos(t, a, w);
+    vouchers::SumaOtrosConceptos(t, a, w);
     EXPECT_EQ(w.TotRecargos, C(70));
 }
 
@@ -299,11 +294,11 @@ TEST_P(TotalesDeGrillas, RateSlotsInTheOrderMet) {
     auto arts = Articulos({{"1", "100", "", "10.5"}, {"1", "100", "", "27"}, {"1", "100", "", "2.5"},
                                {"1", "200", "", "10.5"}});
     TotalesEnCurso w;
-    items::ArgsTotalizar a;
+    vouchers::ArgsTotalizar a;
     a.MSFlexGrid1 = tareas.get();
     a.MSFlexGrid2 = arts.get();
-    items::SumaTareas(t, a, w);
-    items::SumaArticulos(t, a, w);
+    vouchers::SumaTareas(t, a, w);
+    vouchers::SumaArticulos(t, a, w);
     EXPECT_EQ(w.AlicuotaTasa1, 21.0f);
     EXPECT_EQ(w.AlicuotaTasa2, 10.5f);
     EXPECT_EQ(w.AlicuotaTasa3, 27.0f);
@@ -412,7 +407,7 @@ TEST_P(TotalesDeGrillas, Perceptions) {
                 " WHERE IdPercepcion = '   1'");
         Ejecuta("UPDATE V_Ta_Percepcion SET Percepcion = " + std::to_string(c.ibPorc) +
                 ", MinimoNoImponible = " + std::to_string(c.ibMin) + " WHERE IdPercepcion = '   2'");
-        items::gPercepcionIBOnLine = Celda(c.online);
+        vouchers::gPercepcionIBOnLine = Celda(c.online);
         clsTotales t;
         t.mEsProveedores = c.proveedores;
         TotalesEnCurso w;
@@ -423,11 +418,11 @@ TEST_P(TotalesDeGrillas, Perceptions) {
         w.TotPercepcionIBrutos = C(c.filasRB);
         w.AlicuotaTasa1 = c.tasa1;
         w.AlicuotaTasa2 = c.tasa2;
-        items::ArgsTotalizar a;
+        vouchers::ArgsTotalizar a;
         a.IdPercIVA = c.idIVA;
         a.IDPercIB = c.idIB;
         a.Sucursal = c.sucursal;
-        items::CalculaPercepciones(t, a, w);
+        vouchers::CalculaPercepciones(t, a, w);
         EXPECT_EQ(t.mTotal, C(c.total));
         EXPECT_EQ(w.TotNetoGravado, C(c.netoDespues));
         EXPECT_EQ(w.TotIVA, C(c.ivaDespues));
@@ -597,22 +592,51 @@ TEST_P(TotalesDeGrillas, TaskAndConceptCellsThatCannotBeReadAreTold) {
 // that running it again (the operator's retry) counts no line twice.
 TEST_P(TotalesDeGrillas, AScanThatStopsLeavesTheRunningTotalsAsTheyWere) {
     clsTotales t;
-    items::ArgsTotalizar a;
+    vouchers::ArgsTotalizar a;
     auto arts = Articulos({{"1", "100", "121"}, {"abc", "100", "121"}});
     a.MSFlexGrid2 = arts.get();
     TotalesEnCurso w;
     w.TotParcial = C(7);
-    EXPECT_THROW(items::SumaArticulos(t, a, w), vb::Error);
+    EXPECT_THROW(vouchers::SumaArticulos(t, a, w), vb::Error);
     EXPECT_EQ(w.TotParcial, C(7));
     EXPECT_EQ(w.TotIVA, Currency());
     EXPECT_EQ(w.AlicuotaTasa1, 0);
     EXPECT_EQ(t.mImporteIVAInsumos, Currency());
     EXPECT_EQ(t.mTotalBL, Currency());
     arts->SetTextMatrix(2, 8, "1");
-    items::SumaArticulos(t, a, w);
+    vouchers::SumaArticulos(t, a, w);
     EXPECT_EQ(w.TotParcial, C(207));
     EXPECT_EQ(w.TotIVA, C(42));
     EXPECT_EQ(t.mImporteIVAInsumos, C(42));
+}
+
+// Totalizar reads the voucher window's grids as it reads plain tables.
+TEST_P(TotalesDeGrillas, TheWindowGridsTotalAsThePlainTables) {
+    LineaArticulo art{"2", "100.01", "121"};
+    art.redondeo = "0.01";
+    art.impuestos = "3";
+    const auto tareas = Tareas({{"1:30", "0", "200", "21"}});
+    const auto arts = Articulos({art, {"1", "50", "60.5"}});
+    const auto otros = Conceptos({{"Flete", "100.005"}});
+    auto ventana = [](const GrillaMemoria& m) {
+        auto g = std::make_unique<FlexGrid>();
+        g->SetCols(m.Cols());
+        g->SetRows(m.Rows());
+        platform::ui::CopiaCeldas(m, *g);
+        return g;
+    };
+    const auto tareasV = ventana(*tareas), artsV = ventana(*arts), otrosV = ventana(*otros);
+    for (const char* letra : {"A", "B"}) {
+        SCOPED_TRACE(letra);
+        clsTotales enMemoria, enVentana;
+        const Currency total = enMemoria.ObtieneImporte(tareas.get(), arts.get(), otros.get(), "1", letra);
+        EXPECT_EQ(enVentana.ObtieneImporte(tareasV.get(), artsV.get(), otrosV.get(), "1", letra), total);
+        EXPECT_GT(total, Currency());
+        for (auto m : {&clsTotales::mNetoGravado, &clsTotales::mNetoNoGravado, &clsTotales::mImporteIVA,
+                       &clsTotales::mImpuestoInterno, &clsTotales::mServiciosSinIVA, &clsTotales::mRepuestosSinIVA,
+                       &clsTotales::mOtrosSinIVA})
+            EXPECT_EQ(enVentana.*m, enMemoria.*m);
+    }
 }
 
 TEST_P(TotalesDeGrillas, CardModeResults) {

@@ -1,7 +1,7 @@
 // The totals of one line of a voucher grid while it is entered: a task priced
 // by time, an article with its discount, internal taxes and final prices, an
 // other concept with its IVA. Each writes the derived cells of its line.
-#include "items/services/totals.h"
+#include "vouchers/totals/totals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "database/db_dll.h"
-#include "items/services/totals_scans.h"
+#include "vouchers/totals/totals_scans.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/error_reporter.h"
@@ -20,7 +20,7 @@
 #include "session/session_config.h"
 #include "session/value_helpers.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using ado::Currency;
@@ -28,7 +28,7 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 // The exempt mark of an article line: any number other than 0.
-double MarcaCelda(const platform::ui::FlexGrid& g, int r, int c) {
+double MarcaCelda(const platform::ui::GrillaCeldas& g, int r, int c) {
     return platform::suite::gUtilGeneral().ConvierteDoble(g.TextMatrix(r, c));
 }
 // An amount, and a floating value, as the station writes them.
@@ -84,9 +84,9 @@ constexpr int kConSinIVA = 1, kConConIVA = 2, kConExento = 6;
 
 }  // namespace
 
-void clsTotales::TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long Linea, const std::string& Letra,
+void clsTotales::TotalizaLineaTareas(platform::ui::GrillaCeldas& MSFlexGrid1, long Linea, const std::string& Letra,
                                      const std::string& IDTAREA, bool TotalFinal, bool EsExentoDeIvaServicios) {
-    platform::ui::FlexGrid& g = MSFlexGrid1;
+    platform::ui::GrillaCeldas& g = MSFlexGrid1;
     const int r = static_cast<int>(Linea);
     const Celdas celdas(g, "Tareas");
     auto& db = database::gDBPrincipal();
@@ -137,11 +137,11 @@ void clsTotales::TotalizaLineaTareas(platform::ui::FlexGrid& MSFlexGrid1, long L
     db.CierraRecordset(rs);
 }
 
-void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, long Linea, std::string& Letra,
+void clsTotales::TotalizaLineaArticulos(platform::ui::GrillaCeldas& MSFlexGrid2, long Linea, std::string& Letra,
                                         const std::string& /*IdArticulo*/, bool TotalFinal, bool /*Compras*/,
                                         bool EsExentoDeIvaArticulos, bool Redondear, const std::string& TC,
                                         bool RobaIvaProforma) {
-    platform::ui::FlexGrid& g = MSFlexGrid2;
+    platform::ui::GrillaCeldas& g = MSFlexGrid2;
     const int r = static_cast<int>(Linea);
     const Celdas celdas(g, "Artículos");
     int D = -1;
@@ -205,8 +205,7 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
         [&] {
             const Currency suma = celda(kLinTotal) + CCur(celda(kLinImpuestos).ToDouble() * Q) +
                                   CCur(celda(kLinITC).ToDouble() * Q);
-            pon(kLinConImpuestos, Formateado(TextoDeImporte(suma), D));
-            pon(kLinConImpuestos, TextoDeImporte(celda(kLinConImpuestos) + celda(kLinRedondeo)));
+            pon(kLinConImpuestos, TextoDeImporte(RedondeoMoneda(suma, D) + celda(kLinRedondeo)));
         },
         [&] {
             if (!mPreciosFinales) return;
@@ -221,10 +220,10 @@ void clsTotales::TotalizaLineaArticulos(platform::ui::FlexGrid& MSFlexGrid2, lon
     vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return AvisaError(e, "TotalizarLineaArticulos", celdas); });
 }
 
-void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, long Linea,
+void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::GrillaCeldas& MSFlexGrid3, long Linea,
                                              const std::string& /*Letra*/, bool TotalFinal, bool /*Compras*/,
                                              bool ExentoIva) {
-    platform::ui::FlexGrid& g = MSFlexGrid3;
+    platform::ui::GrillaCeldas& g = MSFlexGrid3;
     const int r = static_cast<int>(Linea);
     const Celdas celdas(g, "Otros conceptos");
     Currency A;
@@ -244,4 +243,4 @@ void clsTotales::TotalizaLineaOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3
     vb::RunSteps(pasos, [&](const vb::ErrObject& e) { return AvisaError(e, "TotalizaLineaOtrosConceptos", celdas); });
 }
 
-}  // namespace items
+}  // namespace vouchers

@@ -8,14 +8,14 @@
 #include <optional>
 
 #include "database/db_dll.h"
-#include "items/services/totals.h"
-#include "items/services/totals_scans.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_scans.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
 #include "session/cost_change.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using ado::Currency;
@@ -138,4 +138,4 @@ void CalculaPercepciones(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& 
     w.TotPercepcionIVA = RedondeoMoneda(w.TotPercepcionIVA);
 }
 
-}  // namespace items
+}  // namespace vouchers

@@ -19,9 +19,9 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder_form.h"
-#include "items/totals_fixture.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder_form.h"
+#include "vouchers/totals/totals_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
 #include "support/locales.h"
@@ -29,8 +29,9 @@
 namespace totalesmodos {
 
 using ado::Currency;
-using items::clsTotales;
+using vouchers::clsTotales;
 using platform::ui::FlexGrid;
+using platform::ui::GrillaMemoria;
 
 Currency C(double v) { return Currency::FromDouble(v); }
 
@@ -54,10 +55,8 @@ protected:
     }
     const char* Locale() const override { return "C"; }
     // Other concepts at the company rate, 21 %.
-    std::unique_ptr<FlexGrid> Conceptos(const std::vector<std::pair<std::string, std::string>>& filas) const {
-        auto g = std::make_unique<FlexGrid>();
-        g->SetCols(7);
-        g->SetRows(static_cast<int>(filas.size()) + 1);
+    std::unique_ptr<GrillaMemoria> Conceptos(const std::vector<std::pair<std::string, std::string>>& filas) const {
+        auto g = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 7);
         for (size_t i = 0; i < filas.size(); ++i) {
             g->SetTextMatrix(static_cast<int>(i) + 1, 0, "Flete");
             g->SetTextMatrix(static_cast<int>(i) + 1, 1, N(filas[i].first));
@@ -66,7 +65,7 @@ protected:
         return g;
     }
     // Returns Totalmanual as the call left it.
-    bool Totaliza(clsTotales& t, FlexGrid* otros, const Llamada& l) {
+    bool Totaliza(clsTotales& t, platform::ui::GrillaCeldas* otros, const Llamada& l) {
         bool manual = l.totalManual;
         t.Totalizar(nullptr, nullptr, otros, "1", l.letra, false, false, false, l.muestra, l.proveedor, l.condicion,
                     l.soloTotalizar, "", l.percIVA, &manual, "FC", "", l.tarjeta);
@@ -247,7 +246,7 @@ TEST_F(ModosDeTotales, TheLetterDecidesTheDecimalsOfTheAmountsHandedOver) {
         t.mDescuento = 2.1234;
         t.mImporteFCAnticipo = C(1.005);
         Totaliza(t, otros.get(), {c.letra, false});
-        const items::ValoresTotales& v = guion_->valores;
+        const vouchers::ValoresTotales& v = guion_->valores;
         EXPECT_EQ(v.pNetoGravado, C(c.neto));
         EXPECT_EQ(v.pNetoGravado1, C(c.neto));
         EXPECT_EQ(v.pImporteIVA, C(c.iva));
@@ -290,7 +289,7 @@ TEST_F(ModosDeTotales, ASupplierVoucherHandsOverItsOwnPerceptions) {
         t.mPercepcionIBrutos = C(5);
         t.mPercepcionOTRAS = C(2);
         Totaliza(t, otros.get(), {"A", false, "NOENVIADO", "", false, "   1"});
-        const items::ValoresTotales& v = guion_->valores;
+        const vouchers::ValoresTotales& v = guion_->valores;
         // A sale charges 3 % IVA perception over the 2000 net.
         EXPECT_EQ(v.pPercepcionIVA, proveedores ? C(10) : C(60));
         EXPECT_EQ(v.pPercepcionIBrutos, proveedores ? C(5) : Currency());
@@ -328,7 +327,7 @@ TEST_P(LibroYCondiciones, TheBookReplacesWhatTheScansSummed) {
     clsTotales t;
     FacturaDelLibro(t);
     EXPECT_TRUE(Totaliza(t, nullptr, {"A", false}));
-    const items::ValoresTotales& v = guion_->valores;
+    const vouchers::ValoresTotales& v = guion_->valores;
     EXPECT_TRUE(v.pTotalManual);
     EXPECT_EQ(v.pNetoGravado, C(12000));
     EXPECT_EQ(v.pNetoNoGravado, C(300));
@@ -412,6 +411,8 @@ TEST_P(LibroYCondiciones, NoRowANullFieldAndTotalsThatAreNotApplied) {
 TEST_P(LibroYCondiciones, TheSuppliersPurchaseDiscounts) {
     Ejecuta("INSERT INTO C_PROVEEDORES_CCOMPRA (IDPROVEEDOR, IDCOND_CPRA_VTA, PorDto1, PorDto2, PorDto3, PorDto4, "
             "PorDto5) VALUES ('2003', '   1', 12.345678, 0, 0, 0, 0)");
+    Ejecuta("INSERT INTO C_PROVEEDORES_CCOMPRA (IDPROVEEDOR, IDCOND_CPRA_VTA, PorDto1, PorDto2, PorDto3, PorDto4, "
+            "PorDto5) VALUES ('2003', '   4', 5.5, 0, 0, 0, 2.25)");
     struct Caso {
         const char* que;
         bool configurado, proveedores;
@@ -424,6 +425,7 @@ TEST_P(LibroYCondiciones, TheSuppliersPurchaseDiscounts) {
         {"condition row", true, true, "2002", "2", {5, 3, 2, 0, 0}, {5, 3, 2, 0, 0}},
         {"code in its stored form", true, true, "2002", "   2", {5, 3, 2, 0, 0}, {5, 3, 2, 0, 0}},
         {"four decimals", true, true, "2003", "1", {12.3457, 0, 0, 0, 0}, {12.3457, 0, 0, 0, 0}},
+        {"a fraction, in every locale", true, true, "2003", "4", {5.5, 0, 0, 0, 2.25}, {5.5, 0, 0, 0, 2.25}},
         {"no row: the kept values", true, true, "2002", "3", previos, previos},
         {"supplier with an apostrophe", true, true, "O'2002", "2", previos, previos},
         {"noenviado", true, true, "noenviado", "2", previos, {}},
@@ -438,7 +440,7 @@ TEST_P(LibroYCondiciones, TheSuppliersPurchaseDiscounts) {
         t.mEsProveedores = c.proveedores;
         t.MPorcMDescuento1 = t.MPorcMDescuento2 = t.MPorcMDescuento3 = t.MPorcMDescuento4 = t.MPorcMDescuento5 = 7;
         Totaliza(t, nullptr, {"A", false, c.proveedor, c.condicion});
-        const items::ValoresTotales& v = guion_->valores;
+        const vouchers::ValoresTotales& v = guion_->valores;
         const std::vector<double> entregados{v.PorcMDescuento1, v.PorcMDescuento2, v.PorcMDescuento3,
                                              v.PorcMDescuento4, v.PorcMDescuento5};
         EXPECT_EQ(entregados, c.sostenedor.empty() ? std::vector<double>(5, 0.0) : c.sostenedor);
@@ -473,14 +475,14 @@ INSTANTIATE_TEST_SUITE_P(BasesYLocales, LibroYCondiciones,
 // ---- The discount right, on the plain holder's fields ----
 
 // The plain holder, its fields noted when it is shown or computes unseen.
-class PlanoObservado : public items::FormularioTotales {
+class PlanoObservado : public vouchers::FormularioTotales {
 public:
     explicit PlanoObservado(std::vector<std::string>& campos) : campos_(campos) {}
     void ObtieneTotales(ado::Value& lerror) override {
         Nota(campos_, *this);
         FormularioTotales::ObtieneTotales(lerror);
     }
-    static void Nota(std::vector<std::string>& campos, const items::FrmMvVentasTotales& h) {
+    static void Nota(std::vector<std::string>& campos, const vouchers::FrmMvVentasTotales& h) {
         campos.clear();
         for (QLineEdit* c : h.TxtFields())
             campos.push_back(c->property("DataField").toString().toStdString() + "=" + c->text().toStdString() +
@@ -496,7 +498,7 @@ protected:
     void SetUp() override {
         ConTotales::SetUp();
         guion_.reset();
-        items::CreaFrmMvVentasTotales() = [this] {
+        vouchers::CreaFrmMvVentasTotales() = [this] {
             auto h = std::make_unique<PlanoObservado>(campos_);
             ultimo_ = h.get();
             return h;
@@ -507,7 +509,7 @@ protected:
                     derecho + ")");
     }
     void TearDown() override {
-        items::CreaFrmMvVentasTotales() = nullptr;
+        vouchers::CreaFrmMvVentasTotales() = nullptr;
         ConTotales::TearDown();
     }
     std::vector<std::string> campos_;

@@ -12,16 +12,16 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/services/data_field.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder.h"
-#include "items/services/totals_scans.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder.h"
+#include "vouchers/totals/totals_scans.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"
 #include "session/value_helpers.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using ado::Currency;
@@ -205,7 +205,7 @@ void DerechosDeDescuento(clsTotales& t, const ArgsTotalizar& a, const TotalesEnC
         if (!derecho.IsNull()) {
             for (const char* columna : {"PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"}) {
                 // A window without one of these fields leaves it out.
-                const int i = IndiceDeCampo(h.TxtFields(), columna);
+                const int i = items::IndiceDeCampo(h.TxtFields(), columna);
                 if (i >= 0) h.TxtFields()[i]->setEnabled(derecho.ToBool());
             }
         }
@@ -213,7 +213,7 @@ void DerechosDeDescuento(clsTotales& t, const ArgsTotalizar& a, const TotalesEnC
     if (t.mEsProveedores) {
         const std::string tasa = TextoTasaSimple(w.AlicuotaTasa1);
         h.pAlicIVA(tasa);
-        const int i = IndiceDeCampo(h.TxtFields(), "AlicIVA");
+        const int i = items::IndiceDeCampo(h.TxtFields(), "AlicIVA");
         if (i >= 0) h.TxtFields()[i]->setText(QString::fromStdString(tasa));
     }
 }
@@ -335,4 +335,4 @@ void LeeAceptados(clsTotales& t, const TotalesEnCurso& w) {
     t.PIvaComputable = h.IvaComputable();
 }
 
-}  // namespace items
+}  // namespace vouchers

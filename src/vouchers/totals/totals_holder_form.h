@@ -10,13 +10,13 @@
 
 #include <QDialog>
 
-#include "items/services/totals_holder.h"
+#include "vouchers/totals/totals_holder.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace items {
+namespace vouchers {
 
 class FormularioTotales : public QDialog, public FrmMvVentasTotales {
 public:
@@ -73,4 +73,4 @@ private:
     QLineEdit* txtAnticipo_ = nullptr;
 };
 
-}  // namespace items
+}  // namespace vouchers

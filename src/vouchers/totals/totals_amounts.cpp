@@ -8,10 +8,10 @@
 #include <cctype>
 
 #include "database/db_dll.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -20,7 +20,7 @@
 #include "session/value_helpers.h"
 #include "session/window_setup.h"
 
-namespace items {
+namespace vouchers {
 namespace {
 
 using ado::Currency;
@@ -74,9 +74,9 @@ Currency clsTotales::ImporteMenosPorcDto(const Currency& Importe, double PorcDto
     return Importe - Currency::FromDouble(Importe.ToDouble() * PorcDto / 100);
 }
 
-Currency clsTotales::ImporteProporcionalPercep(const platform::ui::FlexGrid& MSFlexGrid1,
-                                               const platform::ui::FlexGrid& MSFlexGrid2,
-                                               const platform::ui::FlexGrid& MSFlexGrid3) const {
+Currency clsTotales::ImporteProporcionalPercep(const platform::ui::GrillaCeldas& MSFlexGrid1,
+                                               const platform::ui::GrillaCeldas& MSFlexGrid2,
+                                               const platform::ui::GrillaCeldas& MSFlexGrid3) const {
     const Currency suma = mPercepcionIVA + mPercepcionOTRAS + mPercepcionIBrutos + mPercepcionGanancias +
                           mRetencionGanancias;
     if (suma == Currency()) return {};
@@ -144,7 +144,7 @@ Currency clsTotales::ImporteMoneda(const Currency& Importe, bool& lHayError, std
     return {};
 }
 
-void clsTotales::EliminaRecargoTjt(platform::ui::FlexGrid& MSFlexGrid3) {
+void clsTotales::EliminaRecargoTjt(platform::ui::GrillaCeldas& MSFlexGrid3) {
     std::string cuenta;
     vb::ResumeNext([&] { cuenta = Trim(session::Cfg("CtaRecargo")); });
     if (cuenta.empty()) cuenta = "43101";
@@ -183,4 +183,4 @@ void clsTotales::AsignaTotalExacto(Currency Importe) {
     vb::ResumeNext([&] { FrmMvVTotales().pTotalExacto(Importe); });
 }
 
-}  // namespace items
+}  // namespace vouchers

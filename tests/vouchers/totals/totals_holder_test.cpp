@@ -15,16 +15,16 @@
 
 #include "items/forms/control_utility.h"
 #include "items/items_fixture.h"
-#include "items/services/totals.h"
-#include "items/services/totals_holder_form.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_holder_form.h"
 #include "items/window/clerk_harness.h"
 
 namespace {
 
 using ado::Currency;
-using items::FormularioTotales;
-using items::ValoresTotales;
-namespace totales = items::totales;
+using vouchers::FormularioTotales;
+using vouchers::ValoresTotales;
+namespace totales = vouchers::totales;
 namespace clerk = itemstest::clerk;
 
 // An amount as the station writes it ("1234.5" with its decimal sign).
@@ -148,7 +148,7 @@ TEST_F(Sostenedor, ThePlainHolderSettlesNothingButTheExactTotal) {
 }
 
 TEST_F(Sostenedor, MadeOnFirstUseAndFreshAfterRelease) {
-    items::clsTotales t;
+    vouchers::clsTotales t;
     EXPECT_FALSE(t.TieneFrmMvVTotales());
     t.FrmMvVTotales().pTotal(Currency::FromInt(5));
     EXPECT_TRUE(t.TieneFrmMvVTotales());
@@ -166,8 +166,8 @@ TEST_F(Sostenedor, MadeOnFirstUseAndFreshAfterRelease) {
 TEST_F(Sostenedor, AClerkAtThePlainHolderChangesNothingAndNeverAccepts) {
     session::gCantidadDecimales = "2";
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    items::clsTotales t;
-    items::FrmMvVentasTotales& h = t.FrmMvVTotales();
+    vouchers::clsTotales t;
+    vouchers::FrmMvVentasTotales& h = t.FrmMvVTotales();
     // Values as a totalization hands them over.
     h.apTC("FC");
     h.pCondicionIVA("1");
