@@ -25,7 +25,7 @@ else
   COMPILERS = $(if $(shell command -v clang++),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
 endif
 
-.PHONY: deps configure build test run run-retail programs bench sanitize build-time clean
+.PHONY: deps configure build test run run-retail programs bench sanitize soak build-time clean
 
 deps:
 	@./scripts/install-deps
@@ -72,6 +72,15 @@ run-retail: programs $(DEMO_DB) $(DEMORETAIL_DB)
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	$(BUILD_DIR)/bench/benchmarks
+
+# The session walk of both item windows on a virtual display, for as many
+# seeds as SOAK_MINUTES allow; prints each seed's actions and saves, and each
+# kind of failure once with its shortest sequence.
+SOAK_MINUTES ?= 30
+soak: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target display_tests
+	cd $(BUILD_DIR)/tests && QT_QPA_PLATFORM=xcb QUENDARIL_SOAK_MINUTES=$(SOAK_MINUTES) \
+		xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" ./display_tests --gtest_filter='PaseoDeSesionSoak.*'
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of its own. The first report ends its process with an error, so

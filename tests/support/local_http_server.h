@@ -39,6 +39,8 @@ public:
     }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(servidor_.serverPort()); }
     void Responde(int status, std::string cuerpo) { respuestas_.push_back({status, std::move(cuerpo)}); }
+    // The answer to a request nothing was scripted for (500 "sin guion" unless set).
+    void PorDefecto(int status, std::string cuerpo) { defecto_ = {status, std::move(cuerpo)}; }
     std::vector<Pedido> pedidos;
 
 private:
@@ -62,8 +64,7 @@ private:
         buffer.clear();
         pedidos.push_back(p);
 
-        auto [status, cuerpo] = respuestas_.empty() ? std::pair<int, std::string>{500, "sin guion"}
-                                                    : respuestas_.front();
+        auto [status, cuerpo] = respuestas_.empty() ? defecto_ : respuestas_.front();
         if (!respuestas_.empty()) respuestas_.pop_front();
         const std::string r = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\n"
                               "Content-Length: " + std::to_string(cuerpo.size()) +
@@ -74,6 +75,7 @@ private:
 
     QTcpServer servidor_;
     std::deque<std::pair<int, std::string>> respuestas_;
+    std::pair<int, std::string> defecto_{500, "sin guion"};
 };
 
 }  // namespace testsupport

@@ -89,6 +89,8 @@ public:
     void CmdSubirWeb_Click();
     // Download by bar code, bar-code box, web search, web address, images lookup.
     void cmdDescargar_Click();
+    // The box's Enter downloads (when no picture is held); leaving it only
+    // copies its code into the article's bar-code field.
     void txtCodigoBarra_KeyPress(int& KeyAscii);
     void txtCodigoBarra_LostFocus();
     void CmdGoogle_Click();

@@ -128,13 +128,18 @@ void PanelImagen::cmdDescargar_Click() {
     anfitrion_.PonTextoColumna("RutaImagen", resultado);
 }
 
+// Enter in the box: its code to the article, and its picture fetched when
+// none is held.
 void PanelImagen::txtCodigoBarra_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13) txtCodigoBarra_LostFocus();
+    if (KeyAscii != 13) return;
+    txtCodigoBarra_LostFocus();
+    if (!HayImagen()) cmdDescargar_Click();
 }
 
+// Leaving the box only hands its code to the article: a Tab or a click that
+// passes through the panel fetches nothing and asks nothing.
 void PanelImagen::txtCodigoBarra_LostFocus() {
     anfitrion_.PonTextoColumna("CodigoBarra", txtCodigoBarra->text().toStdString());
-    if (!HayImagen()) cmdDescargar_Click();
 }
 
 void PanelImagen::CmdGoogle_Click() {

@@ -241,6 +241,12 @@ void FrmArticulosBase::DetalleOn(bool Off) {
         [&] { CmbMoneda->setEnabled(on); },
         [&] { CmdUnidadesDeMedida->setEnabled(on && ArticuloCargado); },
         [&] {
+            // A tab about to close shows the first one first: closed while it
+            // is shown, it would hand the window to the next open tab, whose
+            // page would then be filled for no article (the lists tab marks
+            // its lists as the article's, and a save writes them).
+            if (!on && SSTab1->currentIndex() >= 1 && SSTab1->currentIndex() <= 4) SSTab1->setCurrentIndex(0);
+            if (!on && SSTab2->currentIndex() != 0) SSTab2->setCurrentIndex(0);
             for (int t = 1; t <= 4; ++t)
                 // Tab "Datos" stays closed to a user without the price right.
                 SSTab1->setTabEnabled(t, t == 2 ? on && ModificaPrecios : on);

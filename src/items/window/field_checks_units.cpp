@@ -92,8 +92,12 @@ void FrmArticulosBase::CampoValida_CodigosBarra(ValidacionCampo& v) {
         if (!ControlDigitoEAN(v)) return;
     }
     if (!IEquals(v.columna, "CodigoBarra")) return;
+    // A code the panel has not seen yet is one the clerk typed: its picture
+    // is fetched on Enter, never on leaving the field (a Tab or a click
+    // passing through fetches nothing).
+    const bool nuevo = Trim(PanelImagen1->txtCodigoBarra->text().toStdString()) != Trim(TextoControl(v.control));
     PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoControl(v.control)));
-    if (!PanelImagen1->HayImagen()) PanelImagen1->cmdDescargar_Click();
+    if (nuevo && !validandoAlSalir_ && !PanelImagen1->HayImagen()) PanelImagen1->cmdDescargar_Click();
 }
 
 // The check digit; a wrong one is refused, or asked about when the setting

@@ -154,10 +154,12 @@ void FrmArticulosBase::CargaBarrasAdicionales() {
             PonTexto(Campo(c), ug.AnchoFijo(v.AsText(), 4));
         }});
     }
+    // Shown as the code reads, without the blanks of its stored width: a
+    // field full of blanks would take no typing.
     for (int n = 1; n <= 4; ++n) {
         vb::RunStepsResumeNext({[&] {
             const std::string c = "CODIGOBARRA" + std::to_string(n);
-            PonTexto(Campo(c), TextoNoNulo(rs, c, true));
+            PonTexto(Campo(c), Trim(TextoNoNulo(rs, c, true)));
         }});
     }
     vb::ResumeNext([&] { PanelImagen1->txtCodigoBarra->setText(QString::fromStdString(TextoCampo("CodigoBarra"))); });

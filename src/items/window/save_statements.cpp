@@ -63,7 +63,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
         } else if (EsUnaDe(col, {"UMCB1", "UMCB2", "UMCB3", "UMCB4"})) {
             AgregaCampoValor(col, AnchoFijo(t, 4), kTexto, false);
         } else if (EsUnaDe(col, {"CODIGOBARRA1", "CODIGOBARRA2", "CODIGOBARRA3", "CODIGOBARRA4"})) {
-            AgregaCampoValor(col, AnchoFijo(t, 25), kTexto, false);
+            // A code in its stored width; an empty one NULL (the column's
+            // width would make '' 25 blanks, which take no typing when loaded).
+            if (Trim(t).empty()) AgregaCampoValor(col, "Null", kLiteral, false);
+            else AgregaCampoValor(col, AnchoFijo(t, 25), kTexto, false);
         } else if (IEquals(col, "CuentaContable")) {
             AgregaCampoValor(col, Trim(t).empty() ? e.cuentaVentasDefecto : t, kTexto, false);
         } else if (IEquals(col, "CuentaContableC")) {

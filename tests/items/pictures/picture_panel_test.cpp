@@ -343,14 +343,14 @@ TEST_F(DescargaPorCodigo, SinCodigoDeBarras) {
     EXPECT_EQ(servidor_.pedidos[0].ruta, "/UPC/779%2012%2F3.png");
 }
 
-// Enter in the bar-code box and then leaving it, with no picture held and none
-// found, downloads twice; with a picture held leaving only copies the text.
+// Enter in the bar-code box, with no picture held and none found, downloads
+// once; leaving the box (a Tab, a click elsewhere) only copies its text, held
+// picture or not, and asks nothing even when the box is empty.
 TEST_F(DescargaPorCodigo, CajaDeCodigoEnterYSalir) {
     auto& p = Abierta();
     p.LimpiaImagen();
     w_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-    servidor_.Responde(404, "");
     servidor_.Responde(404, "");
     p.txtCodigoBarra->setFocus(Qt::TabFocusReason);
     p.txtCodigoBarra->setText("7790001000018");
@@ -358,15 +358,22 @@ TEST_F(DescargaPorCodigo, CajaDeCodigoEnterYSalir) {
     EXPECT_EQ(servidor_.pedidos.size(), 1u);
     w_->txtFields[1]->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(servidor_.pedidos.size(), 2u);
+    EXPECT_EQ(servidor_.pedidos.size(), 1u);
     EXPECT_EQ(T("CodigoBarra"), "7790001000018");
+    const size_t preguntas = op_.Asked().size();
+    p.txtCodigoBarra->setFocus(Qt::TabFocusReason);
+    p.txtCodigoBarra->clear();
+    QTest::keyClick(p.txtCodigoBarra, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(op_.Asked().size(), preguntas);
+    EXPECT_EQ(servidor_.pedidos.size(), 1u);
 
     p.AsignarFoto(fuera_.file("foto.jpg"));
     p.txtCodigoBarra->setFocus(Qt::TabFocusReason);
     p.txtCodigoBarra->setText("7790001000025");
     w_->txtFields[1]->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(servidor_.pedidos.size(), 2u);
+    EXPECT_EQ(servidor_.pedidos.size(), 1u);
     EXPECT_EQ(T("CodigoBarra"), "7790001000025");
 }
 
@@ -620,9 +627,9 @@ TEST_F(PanelEstandar, UnEmpleadoRecorreElPanelSinCambiarNada) {
         QTest::keyClick(foco, Qt::Key_Tab);
     }
     EXPECT_THAT(recorridos, testing::IsSupersetOf({"CmdPegar", "CmdBuscar", "cmdDescargar", "txtCodigoBarra"}));
-    // Leaving the bar-code box with no picture held tried the download (no
-    // server configured): nothing was written.
-    EXPECT_EQ(p.LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo " + T("CodigoBarra"));
+    // Tabbing out of the bar-code box with no picture held starts no download.
+    EXPECT_NE(p.LblMensaje->text().toStdString(), "No se encontro la imagen para el Codigo " + T("CodigoBarra"));
+    EXPECT_NE(p.LblMensaje->text().toStdString(), "Descargando imagen...");
     EXPECT_FALSE(InteriorBase::ImagenModificada(*w_));
     w_->UtilBriv1_click("GRABAR");
     EXPECT_FALSE(InteriorBase::HayError(*w_));

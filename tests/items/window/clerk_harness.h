@@ -129,6 +129,7 @@ struct Cambio {
     std::string antes, despues;  // the column's values; empty for a row
     std::vector<std::pair<std::string, std::string>> fila;  // a row added or removed: column and value
     bool agregada = false;
+    std::vector<std::pair<std::string, std::string>> filaAntes;  // a changed row: its values before
 };
 
 // A text value as the database compares it: trailing blanks do not count.
@@ -172,6 +173,11 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
             else soloAntes[id] = &f;
         }
         std::multiset<std::vector<std::string>> soloDespues = quedan;
+        auto fila = [&](const std::vector<std::string>& f) {
+            std::vector<std::pair<std::string, std::string>> r;
+            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
+            return r;
+        };
         // What is left pairs by rowid as a changed row.
         for (const auto& [id, f] : d.filas) {
             auto par = soloAntes.find(id);
@@ -183,18 +189,14 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
                 if (!(i < numeroDeFila.size() && numeroDeFila[i]) && SinBlancosFinales(f[i]) != SinBlancosFinales(v[i]))
                     cambios.push_back({n, forma.columnas[i],
                                        n + "[" + clave + "] " + forma.columnas[i] + ": " + v[i] + " -> " + f[i], v[i],
-                                       f[i], {}, false});
+                                       f[i], {}, false, fila(v)});
             soloDespues.erase(it);
             soloAntes.erase(par);
         }
-        auto fila = [&](const std::vector<std::string>& f) {
-            std::vector<std::pair<std::string, std::string>> r;
-            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
-            return r;
-        };
         for (const auto& [_, f] : soloAntes)
-            cambios.push_back({n, "", n + " - " + TextoFila(forma, *f), "", "", fila(*f), false});
-        for (const auto& f : soloDespues) cambios.push_back({n, "", n + " + " + TextoFila(forma, f), "", "", fila(f), true});
+            cambios.push_back({n, "", n + " - " + TextoFila(forma, *f), "", "", fila(*f), false, {}});
+        for (const auto& f : soloDespues)
+            cambios.push_back({n, "", n + " + " + TextoFila(forma, f), "", "", fila(f), true, {}});
     }
     return cambios;
 }
@@ -340,6 +342,15 @@ public:
         Clic(campo);
         if (Foco() != campo) campo->setFocus(Qt::MouseFocusReason);
         Procesa();
+    }
+    // An article loaded as a clerk does it: the first page, a click in the
+    // code field, the code typed, Enter.
+    void CargaCodigo(const std::string& codigo) {
+        Pestana(w_.SSTab1, 0);
+        Pestana(w_.SSTab2, 0);
+        Entra(w_.txtFields[0]);
+        Escribe(QString::fromStdString(codigo));
+        Tecla(Qt::Key_Return);
     }
     // The field bound to a column, its text replaced by typing.
     void Reemplaza(const std::string& columna, const QString& texto) {

@@ -23,6 +23,7 @@
 #include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/clerk_rules.h"
 #include "items/window/field_map.h"
 #include "items/window/window_fixture.h"
 #include "platform/util/text.h"
@@ -51,36 +52,9 @@ std::string NombreCaso(std::string s) {
 
 bool Igual(const std::string& a, const std::string& b) { return platform::text::IEquals(a, b); }
 
-std::string ValorDe(const Cambio& c, const std::string& columna) {
-    for (const auto& [col, v] : c.fila)
-        if (Igual(col, columna)) return v;
-    return {};
-}
-
 // What a save writes by rule whatever the user did, with the rule; empty
 // when the change is none of them.
-std::string Regla(const Cambio& c) {
-    if (Igual(c.tabla, "Quendaril") && Igual(c.columna, "usuario")) return "the user who saved the article";
-    if (Igual(c.columna, "DESDETRIGGER")) return "the replication marker";
-    if (Igual(c.tabla, "Tormiral") && c.agregada && ValorDe(c, "TIPOLISTA") == "'C'")
-        return "the article joins the purchase list its supplier keeps (after every save)";
-    // A field left empty is written in its empty form: blanks of its width,
-    // two apostrophes, or 0 for a number.
-    if (c.antes == "<null>" && (itemstest::clerk::SinBlancosFinales(c.despues) == "''" || c.despues == "0"))
-        return "an empty field in its written form";
-    // A blank account is written as the configured default account.
-    if (Igual(c.tabla, "Quendaril") && c.antes == "<null>" &&
-        ((Igual(c.columna, "CuentaContable") && c.despues == "'" + session::Cfg("ART_CuentaContable") + "'") ||
-         (Igual(c.columna, "CuentaContableC") && c.despues == "'" + session::Cfg("ART_CuentaContableC") + "'")))
-        return "an empty account written as the configured default account";
-    // The base unit's identity equivalence, ensured where the stored data lacks it.
-    if (Igual(c.tabla, "S_TA_EQUIV") && c.agregada &&
-        itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD")) ==
-            itemstest::clerk::SinBlancosFinales(ValorDe(c, "IDUNIDAD_EQUIV")) &&
-        ValorDe(c, "COEFICIENTE") == "1")
-        return "the base unit's identity equivalence, ensured";
-    return {};
-}
+std::string Regla(const Cambio& c) { return itemstest::clerk::ReglaGrabacionEstandar(c); }
 
 // A class price moved by the margin and rounding round trip.
 bool DerivaDePrecio(const Cambio& c) {

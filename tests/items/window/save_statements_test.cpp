@@ -413,8 +413,8 @@ TEST_P(FilaArticulo, ChangedArticleIsOneUpdateOfItsOwnCode) {
               "UPDATE Quendaril SET IdArticulo = '" + kA +
                   "',descripcion = 'D''Angelo tornillo',CodigoBarra = '" + K("779123") +
                   "',IdRubro = '   2',CuentaProveedor = Null,Costo = 12.5,TasaIVA = 10.5,CuentaContable = '4.1.1',"
-                  "CuentaContableC = '5.1.1',IdFamilia = '0102',CodigoBarra1 = '" + std::string(25, ' ') +
-                  "',UMCB1 = 'cj  ',Largo = '2,40',Procedencia = '',URL1 = 'http://x',Suspendido = '0',"
+                  "CuentaContableC = '5.1.1',IdFamilia = '0102',CodigoBarra1 = Null,"
+                  "UMCB1 = 'cj  ',Largo = '2,40',Procedencia = '',URL1 = 'http://x',Suspendido = '0',"
                   "UsaSerie = '0',Pesable = '1',P_Garantia = '12 MESES',P_PaisOrigen = '',Usuario = 'ADMIN',"
                   "ActualizaCosto = '1',InsumosPorPorcentaje = '0',ColorDefault = '12',SexoDefault = '3',"
                   "DESDETRIGGER = '0'  Where IdArticulo = '" + kA + "'");

@@ -1,0 +1,229 @@
+// A clerk's session at one item window on a real X display (session_walk.h):
+// fixed seeds of the generated walk for both windows on their station's
+// database and its sparse copy, and the sequences the walk once found, kept
+// as fixed cases. A failure prints the seed, the shortest sequence found that
+// still fails, and the differences by table and column.
+//
+// `make soak` runs the same walk for as many seeds as SOAK_MINUTES allow
+// (QUENDARIL_SOAK_MINUTES here; the test exists only then).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "items/window/session_walk.h"
+
+namespace {
+
+using namespace itemstest::paseo;
+using T = Tipo;
+
+// The failure, its seed and its shortest sequence, as a reader needs them.
+std::string Informe(Sesion& s, uint64_t semilla, const std::vector<Accion>& plan, const Resultado& r,
+                    double segundosReduccion) {
+    std::ostringstream o;
+    const Falla& f = *r.falla;
+    o << "session walk failed: " << Nombre(s.Configuracion()) << ", seed " << semilla << ", action " << f.accion
+      << " of " << plan.size() << " (" << f.clase << ")\n";
+    for (const std::string& d : f.detalle) o << "  " << d << "\n";
+    int corridas = 0;
+    const std::vector<Accion> corta = s.Reduce(plan, f, segundosReduccion, &corridas);
+    s.SigueTrasFallas(true);
+    const Resultado otra = s.Corre(corta, 120);
+    s.SigueTrasFallas(false);
+    o << "shortest sequence found (" << corta.size() << " actions, " << corridas << " runs):\n";
+    for (const Accion& a : corta) o << "  " << Literal(a) << ",\n";
+    if (const std::optional<Falla> g = Sesion::Encuentra(otra, f)) {
+        o << "which fails at action " << g->accion << ":\n";
+        for (const std::string& d : g->detalle) o << "  " << d << "\n";
+        o << "its steps:\n";
+        for (const std::string& l : otra.registro) o << "  " << l << "\n";
+    }
+    return o.str();
+}
+
+struct Semilla {
+    Config config;
+    uint64_t semilla;
+    int acciones;
+};
+
+void PrintTo(const Semilla& s, std::ostream* os) { *os << Nombre(s.config) << " seed " << s.semilla; }
+
+class PaseoDeSesion : public testing::TestWithParam<Semilla> {};
+
+TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
+    const Semilla& p = GetParam();
+    Sesion s(p.config);
+    int acciones = p.acciones;
+    if (const char* n = std::getenv("QUENDARIL_PASEO_ACCIONES")) acciones = std::atoi(n);
+    uint64_t semilla = p.semilla;
+    if (const char* n = std::getenv("QUENDARIL_PASEO_SEMILLA")) semilla = std::strtoull(n, nullptr, 10);
+    std::vector<Accion> plan = s.Plan(semilla, acciones);
+    // A sequence of one's own (the report's lines) in place of the seed's.
+    if (const char* archivo = std::getenv("QUENDARIL_PASEO_PLAN")) {
+        std::ifstream f(archivo);
+        std::stringstream texto;
+        texto << f.rdbuf();
+        plan = LeePlan(texto.str());
+    }
+    if (std::getenv("QUENDARIL_PASEO_SIGUE")) s.SigueTrasFallas(true);
+    const Resultado r = s.Corre(plan);
+    for (const Falla& f : r.otras) {
+        std::cout << "also at action " << f.accion << " (" << f.clase << "):\n";
+        for (const std::string& d : f.detalle) std::cout << "  " << d.substr(0, 600) << "\n";
+    }
+    std::cout << "walk " << Nombre(p.config) << " seed " << semilla << ": " << r.hechas << " actions ("
+              << r.omitidas << " not offered), " << r.grabaciones << " saves, " << r.segundos << " s\n";
+    for (const auto& [donde, regla] : r.permitidas) std::cout << "  allowed: " << donde << " (" << regla << ")\n";
+    if (std::getenv("QUENDARIL_PASEO_REGISTRO"))
+        for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
+    if (r.falla) {
+        s.SigueTrasFallas(false);
+        ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : 240);
+    }
+}
+
+std::vector<Semilla> Semillas() {
+    const Config estandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
+    const Config estandarDispersa{Estacion::Estandar, true, "C", true};
+    const Config retail{Estacion::Retail, false, "es_AR.UTF-8", false};
+    const Config retailDispersa{Estacion::Retail, true, "C", true};
+    return {
+        {estandar, 1, 250},
+        {estandarDispersa, 2, 250},
+        {retail, 3, 250},
+        {retailDispersa, 4, 250},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, PaseoDeSesion, testing::ValuesIn(Semillas()), [](const auto& info) {
+    const Config& c = info.param.config;
+    return std::string(c.estacion == Estacion::Retail ? "Retail" : "Estandar") + (c.dispersa ? "Dispersa" : "Demo") +
+           "_" + std::to_string(info.param.semilla);
+});
+
+// ---- The sequences the walk found, kept as fixed cases ----
+
+struct CasoFijo {
+    const char* nombre;
+    Config config;
+    const char* plan;  // the actions as the walk's report writes them
+};
+
+void PrintTo(const CasoFijo& c, std::ostream* os) { *os << c.nombre; }
+
+class PaseoFijo : public testing::TestWithParam<CasoFijo> {};
+
+TEST_P(PaseoFijo, SinFalla) {
+    Sesion s(GetParam().config);
+    const std::vector<Accion> plan = LeePlan(GetParam().plan);
+    ASSERT_FALSE(plan.empty());
+    const Resultado r = s.Corre(plan);
+    EXPECT_EQ(r.hechas, static_cast<int>(plan.size()));
+    if (r.falla) {
+        std::ostringstream o;
+        o << GetParam().nombre << " failed at action " << r.falla->accion << " (" << r.falla->clase << "):\n";
+        for (const std::string& d : r.falla->detalle) o << "  " << d << "\n";
+        for (const std::string& l : r.registro) o << "  " << l << "\n";
+        ADD_FAILURE() << o.str();
+    }
+}
+
+const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
+const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
+
+const CasoFijo kCasosFijos[] = {
+    // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
+    // of 14's sale-list rows were deleted without a word.
+    {"VentasDeOtroArticuloTrasGrabarEnDatos", kRetail,
+     R"({T::Carga, "19", 0, 0, true}, {T::Pestana, "Datos", 0, 0, true}, {T::Grabar, "", 0, 0, true},
+        {T::Carga, "14", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 102 saved unedited, loaded again: "Código 3" held 25 blanks and took
+    // no typing after a click.
+    {"CodigoDeBarrasVacioTrasGrabar", kEstandar,
+     R"({T::Carga, "102", 0, 0, true}, {T::Grabar, "", 0, 0, true}, {T::Carga, "102", 0, 0, true},
+        {T::Edicion, "barras", 4, 0, true})"},
+    // 113 loaded by its bar code, a sub-tab clicked: leaving its bar-code
+    // field fetched a picture.
+    {"DescargaAlCambiarDePestana", kEstandar,
+     R"({T::CargaBarras, "113", 2, 641689, true}, {T::Pestana, "", 845065, 224423, false})"},
+    // The pallet (no bar code, no picture), Tab across the pages: the
+    // picture panel's box asked "Ingrese el codigo de barras".
+    {"PreguntaAlTabular", kEstandar, R"({T::Carga, "25", 0, 0, true}, {T::Tabulado, "", 60, 0, true})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---- The soak: as many seeds as the minutes allow, both windows ----
+
+// Each seed in one of eight station set-ups (window, database or its sparse
+// copy, locale, keeping the values after a save), in turn; a run goes on past
+// its failures, and each kind of failure is made short and reported once.
+class Soak : public testing::Test {
+public:
+    void TestBody() override {
+        const double minutos = std::atof(std::getenv("QUENDARIL_SOAK_MINUTES"));
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::duration<double>(minutos * 60);
+        uint64_t semilla = 1000;
+        if (const char* n = std::getenv("QUENDARIL_SOAK_FIRST_SEED")) semilla = std::strtoull(n, nullptr, 10);
+        int corridas = 0, acciones = 0, grabaciones = 0;
+        std::vector<Falla> conocidas;
+        std::vector<std::string> informes;
+        while (std::chrono::steady_clock::now() < hasta) {
+            const Config configs[] = {
+                {Estacion::Estandar, false, "es_AR.UTF-8", false}, {Estacion::Retail, false, "es_AR.UTF-8", false},
+                {Estacion::Estandar, true, "C", true},             {Estacion::Retail, true, "C", true},
+                {Estacion::Estandar, false, "C", true},            {Estacion::Retail, false, "C", true},
+                {Estacion::Estandar, true, "es_AR.UTF-8", false},  {Estacion::Retail, true, "es_AR.UTF-8", false},
+            };
+            const Config c = configs[semilla % 8];
+            Sesion s(c);
+            s.SigueTrasFallas(true);
+            const std::vector<Accion> plan = s.Plan(semilla, 400);
+            const Resultado r = s.Corre(plan);
+            ++corridas;
+            acciones += r.hechas;
+            grabaciones += r.grabaciones;
+            std::cout << "soak seed " << semilla << " (" << Nombre(c) << "): " << r.hechas << " actions, "
+                      << r.grabaciones << " saves, " << r.segundos << " s";
+            std::vector<Falla> fallas;
+            if (r.falla) fallas.push_back(*r.falla);
+            fallas.insert(fallas.end(), r.otras.begin(), r.otras.end());
+            std::cout << (fallas.empty() ? "" : ", " + std::to_string(fallas.size()) + " failure(s)") << "\n"
+                      << std::flush;
+            s.SigueTrasFallas(false);
+            for (const Falla& f : fallas) {
+                bool vista = false;
+                for (const Falla& k : conocidas) vista = vista || k.Misma(f);
+                if (vista) continue;
+                conocidas.push_back(f);
+                Resultado solo;
+                solo.falla = f;
+                const std::string informe = Informe(s, semilla, plan, solo, 300);
+                std::cout << informe << std::flush;
+                informes.push_back(informe);
+            }
+            ++semilla;
+        }
+        std::cout << "soak: " << corridas << " seeds, " << acciones << " actions, " << grabaciones << " saves, "
+                  << conocidas.size() << " kinds of failure\n";
+        for (const std::string& i : informes) ADD_FAILURE() << i;
+    }
+};
+
+const bool kSoakRegistrado = [] {
+    if (!std::getenv("QUENDARIL_SOAK_MINUTES")) return false;
+    testing::RegisterTest("PaseoDeSesionSoak", "ComoHayTiempo", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> testing::Test* { return new Soak; });
+    return true;
+}();
+
+}  // namespace
