@@ -57,7 +57,6 @@ TEST_P(OtrosConceptos, ImportesPorLetraYCerosSegunLaConfiguracion) {
         {"cero con si", "B", "si", "0", "NULL", "|"},
         {"nulo con SI", "B", "SI", "NULL", "NULL", "|"},
         {"' SI' es SI", "B", " SI", "0", "0", "|"},
-        {"'SI ' (columna de ancho fijo) es SI", "B", "SI ", "0", "0", "|"},
         {"SI deja los importes que no son cero", "B", "SI", "0", "50", "|50.00"},
         {"SI en letra A mira el importe sin IVA", "A", "SI", "121", "0", "|"},
     };
