@@ -36,7 +36,7 @@ namespace {
 // retail window).
 std::unique_ptr<FrmArticulosBase> VentanaConfigurada() {
     bool retail = false;
-    vb::ResumeNext([&] { retail = platform::text::IEquals(Trim(session::Cfg("retail", "DATOS")), "SI"); });
+    vb::ResumeNext([&] { retail = session::CfgSi("retail", "DATOS"); });
     if (retail) return std::make_unique<FrmMA_ArticulosSuper>();
     return std::make_unique<FrmMA_Articulos>();
 }

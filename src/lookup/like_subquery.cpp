@@ -224,7 +224,7 @@ Rama LikeArticulos(ArmadoLike& a) {
     std::string join;
     if (IContains(a.condicion, "idlista"))
         join = " LEFT OUTER JOIN Tormiral ON " + a.tablaLlamada + ".IdArticulo = Tormiral.IdArticulo ";
-    const bool usaLike = IEquals(Trim(session::Cfg("UsaConsultaLIKE")), "SI");
+    const bool usaLike = session::CfgSi("UsaConsultaLIKE");
     const auto imagen = [&] {
         if (!a.conImagen) return;
         a.columnas += IContains(a.columnas, "STK_MA_ARTICULOS") ? ",STK_MA_ARTICULOS.RutaImagen " : ",RutaImagen ";
@@ -319,7 +319,7 @@ RamaLike RamaDeTabla(const std::string& t) {
 bool ArmaConsultaLike(std::string& TablaConsulta, std::string& TextoBuscado, bool PorCodigo,
                       const std::string& CondicionExtra, PedidoLike& pedido) {
     pedido = PedidoLike();
-    const bool conImagen = IEquals(Trim(session::Cfg("ConsultaArticuloConImagen")), "SI");
+    const bool conImagen = session::CfgSi("ConsultaArticuloConImagen");
     const CondicionLike c = CondicionDeMascara(TablaConsulta, TextoBuscado, CondicionExtra);
     if (!database::lookups::EsNombreSQL(Trim(c.tablaLlamada))) {
         NombreInvalido(c.tablaLlamada);

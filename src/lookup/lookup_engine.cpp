@@ -66,7 +66,7 @@ Lib_ClsCons3::Lib_ClsCons3() {
     vb::ResumeNext([&] { StkNivel2 = NivelStock("Stk_Nivel2"); });
     vb::ResumeNext([&] { StkNivel3 = NivelStock("Stk_Nivel3"); });
     vb::ResumeNext([&] { StkNivel4 = NivelStock("Stk_Nivel4"); });
-    vb::ResumeNext([&] { gUsaConsultaLike = IEquals(Trim(session::Cfg("UsaConsultaLike")), "SI"); });
+    vb::ResumeNext([&] { gUsaConsultaLike = session::CfgSi("UsaConsultaLike"); });
 }
 
 std::optional<std::string> Lib_ClsCons3::ArmaSentencia(const std::string& sql, std::string& CampoBusqueda,

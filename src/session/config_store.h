@@ -33,6 +33,12 @@ std::string Cfg(const std::string& Clave, std::string& ValorAux, const std::stri
 // The same, for callers that do not want the auxiliary value.
 std::string Cfg(const std::string& Clave, const std::string& Grupo = "DATOS");
 
+// A yes/no setting: true when its value is "SI", blanks around it and letter
+// case aside (a padded char column gives "SI "; "si" counts). ValorSi reads a
+// value taken some other way by the same rule.
+bool CfgSi(const std::string& Clave, const std::string& Grupo = "DATOS");
+bool ValorSi(const std::string& Valor);
+
 // The auxiliary value of the row of the key (and of the value, when Valor is
 // not empty); " " when there is no such row.
 std::string CfgAux(const std::string& Clave, const std::string& Valor);

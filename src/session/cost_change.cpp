@@ -19,7 +19,6 @@ namespace {
 
 using platform::text::Trim;
 
-bool EsSi(const std::string& valor) { return platform::text::UCase(valor) == "SI"; }
 
 // The percentage as a number (the leading number of the text, "." as the
 // decimal point); a text that does not read as one gives 0.
@@ -44,7 +43,7 @@ bool UnidadEntreFilas(const std::string& sql, const std::string& clave, bool& ha
     while (!rs.Eof()) {
         const std::string c = Trim(rs("CLAVE").GetValue().AsText());
         const std::string v = Trim(rs("VALOR").GetValue().AsText());
-        if (platform::text::UCase(c) == platform::text::UCase(clave) && EsSi(v)) {
+        if (platform::text::UCase(c) == platform::text::UCase(clave) && session::ValorSi(v)) {
             encontrada = true;
             break;
         }
@@ -84,7 +83,7 @@ void VerificaCambioCosto(ado::Currency& CostoActual, std::string& CostoNuevo, bo
 }
 
 bool EsAgenteRetencion() {
-    if (!EsSi(Cfg("AGENTEDERETENCION", "DATOS"))) return false;
+    if (!session::CfgSi("AGENTEDERETENCION", "DATOS")) return false;
     bool hayFilas = false;
     const bool unidad = UnidadEntreFilas(
         "SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'AGENTE_RETPERC_UN_%' AND VALOR='SI'",
@@ -93,7 +92,7 @@ bool EsAgenteRetencion() {
 }
 
 bool EsAgenteRetencionGanancias() {
-    const bool global = EsSi(Cfg("AGENTEDERETENCIONGAN", "DATOS"));
+    const bool global = session::CfgSi("AGENTEDERETENCIONGAN", "DATOS");
     bool hayFilas = false;
     const bool unidad = UnidadEntreFilas(
         "SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'AGENTE_RETGAN_UN_%' AND VALOR='SI'",

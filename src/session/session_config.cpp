@@ -7,6 +7,7 @@
 #include "database/session_values.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/resume.h"
 #include "session/company.h"
 #include "session/config_store.h"
@@ -69,9 +70,6 @@ namespace {
 
 std::string Leer(const std::string& clave) { return Cfg(clave, "DATOS"); }
 
-// "is SI": the value as read equals "SI", any case.
-bool EsSi(const std::string& clave) { return UCase(Leer(clave)) == "SI"; }
-bool EsSiRecortado(const std::string& clave) { return UCase(Trim(Leer(clave))) == "SI"; }
 
 // "not blank, not NO": the blank test on a first reading, the "NO" test
 // (untrimmed) on a second one.
@@ -83,16 +81,9 @@ bool NoBlancoNoNo(const std::string& clave) {
 // "not NO": a missing key gives True.
 bool NoEsNo(const std::string& clave) { return UCase(Trim(Leer(clave))) != "NO"; }
 
-// A whole number of 16 bits, halves to the even number (the suite's CInt).
-int16_t EnteroCorto(double v) {
-    double r = std::nearbyint(v);
-    if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()))
-        throw vb::Error(vb::err::kOverflow, "Overflow");
-    return static_cast<int16_t>(r);
-}
 
 // "number": the leading number of the text, rounded to a whole number.
-int16_t Numero(const std::string& clave) { return EnteroCorto(platform::suite::LecturaNumerica(Leer(clave))); }
+int16_t Numero(const std::string& clave) { return vb::CInt(platform::suite::LecturaNumerica(Leer(clave))); }
 
 // A colour: the currency of the value, as a whole 32-bit number.
 int32_t Color(const std::string& clave) {
@@ -119,22 +110,22 @@ namespace {
 // The first keys.
 void CfgPrimerasClaves(const std::string& RutaPrograma) {
     vb::RunStepsResumeNext({
-        [&] { gMostrarStockEnConsultas = EsSi("MostrarStockenConsultas"); },
+        [&] { gMostrarStockEnConsultas = CfgSi("MostrarStockenConsultas"); },
         [&] { gTituloClientes = Trim(Leer("TituloClientes")); },
         [&] { gTituloProveedores = Trim(Leer("TituloProveedores")); },
         [&] { gArchivoDocTareas = RutaPrograma + "BVDOCTareas.bvo"; },
-        [&] { gExigeClaveConsultaLike = EsSi("EXIGECLAVECONSULTALIKEARTICULOS"); },
-        [&] { gUsaConsultaLike = EsSi("UsaConsultaLike"); },
+        [&] { gExigeClaveConsultaLike = CfgSi("EXIGECLAVECONSULTALIKEARTICULOS"); },
+        [&] { gUsaConsultaLike = CfgSi("UsaConsultaLike"); },
         [&] { gCantidadDecimales = Leer("CantidadDecimales"); },
-        [&] { database::gConfidencialidad() = EsSi("SS_CONFIDENCIALIDAD"); },
+        [&] { database::gConfidencialidad() = CfgSi("SS_CONFIDENCIALIDAD"); },
         [&] {
             if (EsProgramaDeVentas() && Numero("CantidadDecimalesVentas") > 0)
                 gCantidadDecimales = Leer("CantidadDecimalesVentas");
         },
-        [&] { gUsaMultiplesMonedas = EsSi("UsaMultilesMonedas"); },
-        [&] { gUsaFacturaProforma = EsSi("UsaFacturaProforma"); },
-        [&] { gUsaCCosto = EsSi("USACCOSTO"); },
-        [&] { gUsaStockUDKG = EsSi("USA_STK_STOCK_UDKG"); },
+        [&] { gUsaMultiplesMonedas = CfgSi("UsaMultilesMonedas"); },
+        [&] { gUsaFacturaProforma = CfgSi("UsaFacturaProforma"); },
+        [&] { gUsaCCosto = CfgSi("USACCOSTO"); },
+        [&] { gUsaStockUDKG = CfgSi("USA_STK_STOCK_UDKG"); },
     });
 }
 
@@ -174,11 +165,8 @@ void CfgUnidadesYBanderas() {
         [&] { gUnidadMedidaBL = Trim(Leer("UNIDADDEMEDIDA_BL")); },
         [&] { gUnidadMedidaKG = Trim(Leer("UNIDADDEMEDIDA_KG")); },
         [&] { gPeriodo = Numero("PERIODO"); },
-        [&] { gRazonSocialPorUnidad = EsSiRecortado("RazonSocialPorUneg"); },
-        [&] {
-            // Read twice: a blank value gives False.
-            gValidaCodigoBarra = !Trim(Leer("VALIDACODIGOBARRA")).empty() && EsSiRecortado("VALIDACODIGOBARRA");
-        },
+        [&] { gRazonSocialPorUnidad = CfgSi("RazonSocialPorUneg"); },
+        [&] { gValidaCodigoBarra = CfgSi("VALIDACODIGOBARRA"); },
     });
 }
 
@@ -220,10 +208,10 @@ void CfgRestoDeClaves() {
         [&] { gPideClaveStockNeg = NoBlancoNoNo("PideClave_StockNeg"); },
         [&] { gPideClaveMarkUpBase = NoBlancoNoNo("PideClave_MarkUpBase"); },
         [&] { gPideClaveLimiteCredito = NoBlancoNoNo("PideClave_LimiteCredito"); },
-        [&] { gBloqueoActivo = EsSi("SS_BloqueoActivo"); },
-        [&] { gUtilizarFechaDia = EsSi("UTILIZARFECHADIA"); },
-        [&] { gLoteAutomaticoIngreso = EsSi("AsignacionAutomaticaDeLoteING"); },
-        [&] { gLoteAutomaticoIngresoOP = EsSi("AsignacionAutomaticaDeLoteINGOP"); },
+        [&] { gBloqueoActivo = CfgSi("SS_BloqueoActivo"); },
+        [&] { gUtilizarFechaDia = CfgSi("UTILIZARFECHADIA"); },
+        [&] { gLoteAutomaticoIngreso = CfgSi("AsignacionAutomaticaDeLoteING"); },
+        [&] { gLoteAutomaticoIngresoOP = CfgSi("AsignacionAutomaticaDeLoteINGOP"); },
         [&] { gCondicionIVAEmpresa = Numero("CONDIVAEMPRESA"); },
     });
 }
@@ -235,7 +223,7 @@ void CfgCondicionIVAEmpresa() {
             std::string razon, cuit, inicio, ingresos, condicion, pdv, domicilio;
             DatosEmpresaUnidad(gUnidadNegocio, razon, cuit, inicio, ingresos, condicion, pdv, domicilio);
         },
-        [&] { gCondicionIVAEmpresa = EnteroCorto(static_cast<double>(ado::Value(gCondicionIVATexto).ToInt())); },
+        [&] { gCondicionIVAEmpresa = vb::CInt(static_cast<double>(ado::Value(gCondicionIVATexto).ToInt())); },
         [&] { if (gCondicionIVAEmpresa == 0) gCondicionIVAEmpresa = 1; },
     });
 }

@@ -120,7 +120,7 @@ std::optional<Reconexion> CicloDeIngreso() {
 
 bool LanzamientoConfiable() {
     try {
-        return UCase(Trim(Cfg("LanzamientoConfiable"))) == "SI";
+        return session::CfgSi("LanzamientoConfiable");
     } catch (...) {
         vb::RethrowIfUnwind();
         return false;

@@ -115,15 +115,15 @@ struct CasoDerivacion {
 
 const std::vector<CasoDerivacion>& CasosDerivacion() {
     static const std::vector<CasoDerivacion> casos = {
-        // is SI: untrimmed, any case
+        // is SI: trimmed, any case
         {"MOSTRARSTOCKENCONSULTAS", "si", [] { return SiNo(gMostrarStockEnConsultas); }, "True"},
-        {"MOSTRARSTOCKENCONSULTAS", " SI", [] { return SiNo(gMostrarStockEnConsultas); }, "False"},
-        {"MOSTRARSTOCKENCONSULTAS", "SI ", [] { return SiNo(gMostrarStockEnConsultas); }, "False"},
+        {"MOSTRARSTOCKENCONSULTAS", " SI", [] { return SiNo(gMostrarStockEnConsultas); }, "True"},
+        {"MOSTRARSTOCKENCONSULTAS", "SI ", [] { return SiNo(gMostrarStockEnConsultas); }, "True"},
+        {"MOSTRARSTOCKENCONSULTAS", "S", [] { return SiNo(gMostrarStockEnConsultas); }, "False"},
         {"MOSTRARSTOCKENCONSULTAS", nullptr, [] { return SiNo(gMostrarStockEnConsultas); }, "False"},
         {"SS_CONFIDENCIALIDAD", "Si", [] { return SiNo(database::gConfidencialidad()); }, "True"},
         {"UTILIZARFECHADIA", "SI", [] { return SiNo(gUtilizarFechaDia); }, "True"},
         {"ASIGNACIONAUTOMATICADELOTEINGOP", "si", [] { return SiNo(gLoteAutomaticoIngresoOP); }, "True"},
-        // is SI of the trimmed value
         {"RAZONSOCIALPORUNEG", " SI", [] { return SiNo(gRazonSocialPorUnidad); }, "True"},
         {"RAZONSOCIALPORUNEG", "no", [] { return SiNo(gRazonSocialPorUnidad); }, "False"},
         {"VALIDACODIGOBARRA", " si ", [] { return SiNo(gValidaCodigoBarra); }, "True"},

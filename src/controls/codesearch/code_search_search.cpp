@@ -13,6 +13,7 @@
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
+#include "session/config_store.h"
 
 namespace controls::codesearch {
 namespace {
@@ -86,9 +87,9 @@ void BusquedaCodigo::AbrirConexion() {
             [&] { conexion_.SetCommandTimeout(60); },
             [&] {
                 std::string aux;
-                DeshabilitarBCArticulos = IEquals(sp_Cfg("DeshabilitaBusquedaCodigoArt", aux), "SI");
+                DeshabilitarBCArticulos = session::ValorSi(sp_Cfg("DeshabilitaBusquedaCodigoArt", aux));
                 aux.clear();
-                DeshabilitarBCTodos = IEquals(sp_Cfg("DeshabilitaBusquedaCodigo", aux), "SI");
+                DeshabilitarBCTodos = session::ValorSi(sp_Cfg("DeshabilitaBusquedaCodigo", aux));
             },
         },
         [&](const vb::ErrObject& e) { return vb::Resume(TratamientoErrores(e)); });

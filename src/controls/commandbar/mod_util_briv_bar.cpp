@@ -15,6 +15,7 @@
 #include "platform/suite/system_info.h"
 #include "platform/util/paths.h"
 #include "platform/util/windows_path.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
 #include "platform/util/text.h"
@@ -89,12 +90,6 @@ double Val(const std::string& texto) {
         if (hay) num += exp;
     }
     return std::strtod(num.c_str(), nullptr);
-}
-
-int CInt(double valor) {
-    const double r = std::nearbyint(valor);
-    if (!(r >= -32768.0 && r <= 32767.0)) throw vb::Error(vb::err::kOverflow, "Overflow");
-    return static_cast<int>(r);
 }
 
 int MapearEstilo(int n) {
@@ -184,7 +179,7 @@ int NumeroDeEstilos(const std::string& archivo, const std::string& seccion) {
     if (Trim(seccion).empty()) return -1;
     const std::string v = Trim(LeerIni(archivo, seccion, "Styles", ""));
     if (v.empty()) return -1;
-    const int n = CInt(Val(v));
+    const int n = vb::CInt(Val(v));
     return n >= 0 && n <= 99 ? n : -1;
 }
 
@@ -253,7 +248,7 @@ int EstiloDeContexto(const std::string& usuario, const std::string& base) {
     paso([&] {
         if (Trim(v).empty()) v.assign(1, '4');
     });
-    paso([&] { n = CInt(Val(v)); });
+    paso([&] { n = vb::CInt(Val(v)); });
     return MapearEstilo(n);
 }
 

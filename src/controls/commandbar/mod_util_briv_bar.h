@@ -72,7 +72,5 @@ void FijarMapeoDeRutas(std::function<std::string(const std::string&)> mapeo);
 // (blanks inside the number are skipped, "." is the decimal point, "&H"/"&O"
 // prefixes); 0 when it does not begin with one.
 double Val(const std::string& texto);
-// Rounded half to even into a 16-bit Integer; vb::Error 6 when out of range.
-int CInt(double valor);
 
 }  // namespace controls::ModUtilBrivBar

@@ -13,6 +13,7 @@
 #include "platform/suite/ini_reader.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
 namespace controls {
@@ -20,14 +21,12 @@ namespace briv {
 
 int ToInteger(const ado::Value& v) {
     if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? -1 : 0;
-    return ModUtilBrivBar::CInt(v.ToDouble());
+    return vb::CInt(v.ToDouble());
 }
 
 long ToLong(const ado::Value& v) {
     if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? -1 : 0;
-    const double r = std::nearbyint(v.ToDouble());
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw vb::Error(vb::err::kOverflow, "Overflow");
-    return static_cast<long>(r);
+    return vb::CLng(v.ToDouble());
 }
 
 double ToSingle(const ado::Value& v) {

@@ -126,7 +126,7 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     // Compared as amounts: the field's text and the label's, each read in the
     // station's form.
     bool difiere = false;
-    paso([&] { difiere = ventana::ImporteTexto(TextoControl(costo)) != ventana::ImporteTexto(lblCosto->text().toStdString()); });
+    paso([&] { difiere = ventana::Importe(TextoControl(costo)) != ventana::Importe(lblCosto->text().toStdString()); });
     paso([&] { PonTextoControl(precio, lblCosto->text().toStdString()); });
     paso([&] {
         costo->setEnabled(false);

@@ -140,7 +140,7 @@ bool FrmConfirmar::AutorizaInsumos() {
     SesionPropagacion sesion;
     std::string moneda = MonedaVentana();
     if (!ActualizaCostosDependientes(PBActualizando, ventana_.TextoCampo("IdArticulo"), moneda, true)) return false;
-    if (!platform::text::IEquals(session::Cfg("ActualizaNivelesInsumos"), "SI")) return true;
+    if (!session::CfgSi("ActualizaNivelesInsumos")) return true;
     for (int i = 0; i < LvwActualizar->topLevelItemCount(); ++i)
         if (!ActualizaCostosDependientes(PBActualizando, LvwActualizar->topLevelItem(i)->text(1).toStdString(),
                                          moneda, true))

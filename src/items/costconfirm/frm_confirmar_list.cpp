@@ -83,7 +83,7 @@ void FrmConfirmar::Form_Activate() {
             hide();
             return;
         }
-        if (Insumos && platform::text::IEquals(session::Cfg("ActualizaNivelesInsumos"), "SI"))
+        if (Insumos && session::CfgSi("ActualizaNivelesInsumos"))
             vb::RunStep([&] { BuscaInsumos(SentenciaInsumos(CodigoArticulo), finales); }, Dialogo);
         HayDatos = true;
         vb::RunStep([&] { InicializaLista(); }, Dialogo);

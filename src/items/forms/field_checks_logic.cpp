@@ -34,10 +34,6 @@ double ValorInicial(const std::string& texto) {
     return std::strtod(numero.c_str(), nullptr);
 }
 
-ado::Currency ImporteTexto(const std::string& texto) {
-    return platform::suite::gUtilGeneral().ConvierteMoneda(texto);
-}
-
 bool EsCodigoVariante(const std::string& valor, std::string& primera) {
     if (valor.find('|') == std::string::npos) return false;
     size_t partes = 1;
@@ -77,7 +73,7 @@ bool ClaseInsumoValida(const std::string& texto) {
 }
 
 int ClaseDeCelda(const std::string& texto) {
-    const ado::Currency c = ImporteTexto(texto);
+    const ado::Currency c = Importe(texto);
     return static_cast<int>(ado::Value(c).ToInt());
 }
 
@@ -105,7 +101,7 @@ std::optional<int> SegundosTarea(const std::string& texto) {
     const std::string t = Trim(texto);
     if (t.empty()) return 0;
     if (!EsNumeroTexto(t)) return std::nullopt;
-    const ado::Currency s = ImporteTexto(t);
+    const ado::Currency s = Importe(t);
     if (s < ado::Currency::FromInt(0) || s > ado::Currency::FromInt(60)) return std::nullopt;
     return static_cast<int>(ado::Value(s).ToInt());
 }
@@ -114,7 +110,7 @@ std::optional<ado::Currency> MinutosTarea(const std::string& texto) {
     const std::string t = Trim(texto);
     if (t.empty()) return ado::Currency::FromInt(0);
     if (!EsNumeroTexto(t)) return std::nullopt;
-    return ImporteTexto(t);
+    return Importe(t);
 }
 
 ado::Currency CostoTareaImporte(ado::Currency minutos, int segundos, ado::Currency valorCosto) {
@@ -159,12 +155,12 @@ std::string NombreCoeficiente(const std::string& columna) {
 std::string ReglaPreciosCondicionales(const std::string& mayor, const std::string& clase,
                                       const std::string& mayor1, const std::string& clase1) {
     const ado::Currency cero;
-    const ado::Currency m = ImporteTexto(mayor), m1 = ImporteTexto(mayor1);
+    const ado::Currency m = Importe(mayor), m1 = Importe(mayor1);
     if (m1 > cero) {
         if (m1 <= m) return " La cantidad condicional 1  debe ser mayor a la anterior";
-        if (ImporteTexto(clase1) <= cero) return " La cantidad condicional 1  debe tener una clase de precios asociada";
+        if (Importe(clase1) <= cero) return " La cantidad condicional 1  debe tener una clase de precios asociada";
     }
-    if (m > cero && ImporteTexto(clase) <= cero)
+    if (m > cero && Importe(clase) <= cero)
         return " La cantidad condicional   debe tener una clase de precios asociada";
     return {};
 }
@@ -172,7 +168,7 @@ std::string ReglaPreciosCondicionales(const std::string& mayor, const std::strin
 std::string ReglaPorcentajesInsumos(bool porPorcentaje, const std::vector<std::string>& porcentajes) {
     if (!porPorcentaje || porcentajes.empty()) return {};
     ado::Currency total;
-    for (const std::string& p : porcentajes) total += ImporteTexto(p);
+    for (const std::string& p : porcentajes) total += Importe(p);
     const ado::Currency cien = ado::Currency::FromInt(100);
     if (total > cien) return " La Suma de los porcentajes de Insumos es Mayor a 100 %";
     if (total < cien) return " La Suma de los porcentajes de Insumos es Menor a 100 %";
@@ -181,7 +177,7 @@ std::string ReglaPorcentajesInsumos(bool porPorcentaje, const std::vector<std::s
 
 std::string ReglaTasaIVA(const std::string& texto, const std::function<bool(float)>& habilitada) {
     if (platform::text::Trim(texto).empty()) return {};
-    const ado::Currency tasa = ImporteTexto(texto);
+    const ado::Currency tasa = Importe(texto);
     if (tasa == ado::Currency()) return {};
     if (tasa > ado::Currency::FromInt(100) || tasa < ado::Currency())
         return "Alicuota de IVA debe ser Mayor o Igual a 0 y menor o igual a 100";

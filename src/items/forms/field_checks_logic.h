@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "items/forms/price_fields.h"
 #include "platform/ado/value.h"
 
 namespace items::ventana {
@@ -23,8 +24,6 @@ bool EsNumeroTexto(const std::string& texto);
 // The leading number of a text, "." as the decimal point: "8.5x" 8.5, " -1"
 // -1, "abc" 0, "1,5" 1.
 double ValorInicial(const std::string& texto);
-// The amount of a field's text (the utility library's conversion; empty 0).
-ado::Currency ImporteTexto(const std::string& texto);
 
 // ---- VAT rate ----
 

@@ -40,9 +40,9 @@ AjustesPrecios AjustesPrecios::Lee() {
     a.clasePrecioVenta = Trim(session::Cfg("ClasePrecioVenta"));
     a.clasePrecioListaProv = Trim(session::Cfg("ClasePrecioListaProv"));
     a.clasePrecioCigarrillo = static_cast<int16_t>(util.ConvierteDoble(session::Cfg("CLASEPRECIOCIGARRILLO")) + 0.5);
-    a.clase2ConIva = IEquals(Trim(session::Cfg("Clase2ConIVA")), "SI");
-    a.maestroArticuloConIva = IEquals(session::Cfg("MaestroArticuloConIva"), "SI");
-    a.maestroArticuloCostoConIva = IEquals(Trim(session::Cfg("MaestroArticuloCostoConIVA")), "SI");
+    a.clase2ConIva = session::CfgSi("Clase2ConIVA");
+    a.maestroArticuloConIva = session::CfgSi("MaestroArticuloConIva");
+    a.maestroArticuloCostoConIva = session::CfgSi("MaestroArticuloCostoConIVA");
     a.cantidadDecimalesArticulos = static_cast<float>(util.ConvierteMoneda(session::Cfg("CantidadDecimalesArticulos")).ToDouble());
     a.piva = util.ConvierteMoneda(session::Cfg("PIVA"));
     return a;

@@ -92,7 +92,7 @@ void FrmPreciosLP::ControlaAceptar() {
 }
 
 void FrmPreciosLP::CampoValida(QLineEdit& campo) {
-    if (!platform::text::IEquals(session::Cfg("Clase2ConIVA"), "SI")) return;
+    if (!session::CfgSi("Clase2ConIVA")) return;
     const std::string columna = platform::text::UCase(campo.property("DataField").toString().toStdString());
     if (columna != "PRECIO1" && columna != "PRECIO2") return;
 

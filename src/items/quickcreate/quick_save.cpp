@@ -43,7 +43,7 @@ bool MismoImporte(const database::FilaLeida& fila, const std::string& columna, c
     const ado::Value* v = ValorGuardado(fila, columna);
     if (!v) return false;
     if (Vacio(*v) || Trim(nuevo).empty()) return Vacio(*v) && Trim(nuevo).empty();
-    return v->ToCurrency() == ventana::ImporteTexto(Trim(nuevo));
+    return v->ToCurrency() == ventana::Importe(Trim(nuevo));
 }
 bool MismoSiNo(const database::FilaLeida& fila, const std::string& columna, bool nuevo) {
     const ado::Value* v = ValorGuardado(fila, columna);
@@ -53,7 +53,7 @@ bool MismoSiNo(const database::FilaLeida& fila, const std::string& columna, bool
 }
 
 // An amount typed in a field, as the statement builder's "@" literal reads it.
-std::string ImportePlano(const std::string& texto) { return ventana::ImporteTexto(Trim(texto)).ToString('.'); }
+std::string ImportePlano(const std::string& texto) { return ventana::Importe(Trim(texto)).ToString('.'); }
 
 // A pair of the statement builder; a blank value is NULL.
 void TextoONuloPar(const std::string& col, const std::string& v, bool nueva) {
@@ -144,7 +144,7 @@ bool CampoCambiado(const std::string& clave, const std::string& mostrado, const 
     const bool importe = k == "costo" || k == "precio" || k == "utl_p1" || k == "tasaiva";
     if (importe && !Trim(mostrado).empty() && !Trim(ahora).empty() && ventana::EsNumeroTexto(mostrado) &&
         ventana::EsNumeroTexto(ahora))
-        return ventana::ImporteTexto(mostrado) != ventana::ImporteTexto(ahora);
+        return ventana::Importe(mostrado) != ventana::Importe(ahora);
     return ahora != mostrado;
 }
 
@@ -279,7 +279,7 @@ void SentenciaFilaListaActualizacion(const DatosActualizacionArticulo& d, const 
     // The price in the form the row declares.
     std::string precioLista;
     if (!precioTexto.empty())
-        precioLista = PrecioEnFormaIva(ventana::ImporteTexto(precioTexto), d.preciosConIva,
+        precioLista = PrecioEnFormaIva(ventana::Importe(precioTexto), d.preciosConIva,
                                        l.conIva && !d.Marcado("Exento"), d.tasa)
                           .ToString('.');
     const std::string columnaPrecio = "PRECIO" + d.claseVenta;

@@ -27,7 +27,7 @@ RespuestaServicioWeb PideServicioArticulos(const std::string& base, const std::s
 }
 
 std::string DescripcionPorServicioWeb(const std::string& Codigo) {
-    if (session::Cfg("ArticulosPermitealtaAutomatica") != "SI") return {};
+    if (!session::CfgSi("ArticulosPermitealtaAutomatica")) return {};
     const std::string codigo = platform::text::Trim(Codigo);
     if (codigo.size() < 8) return {};
     const std::string base = platform::text::Trim(session::Cfg("WSArticulos"));

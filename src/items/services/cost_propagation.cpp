@@ -114,9 +114,9 @@ struct Ajustes {
 Ajustes LeeAjustes() {
     Ajustes a;
     a.clase = text::Trim(session::Cfg("CLASEPRECIOLISTAPROV"));
-    if (session::Cfg("RETAIL") == "SI" && a.clase.empty()) a.clase = "1";
-    a.respetarMarkup = session::Cfg("RespetarMKUP") == "SI";
-    a.porBorrador = session::Cfg("PreciosArticulosPorBorrador") == "SI";
+    if (session::CfgSi("RETAIL") && a.clase.empty()) a.clase = "1";
+    a.respetarMarkup = session::CfgSi("RespetarMKUP");
+    a.porBorrador = session::CfgSi("PreciosArticulosPorBorrador");
     return a;
 }
 

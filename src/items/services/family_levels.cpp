@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
 
@@ -32,12 +33,6 @@ double NumeroInicial(const std::string& texto) {
     return std::strtod(numero.c_str(), nullptr);
 }
 
-int16_t Entero16(double v) {
-    const double r = std::nearbyint(v);  // halves to even
-    if (r < -32768.0 || r > 32767.0) throw vb::Error(6, "Overflow");
-    return static_cast<int16_t>(r);
-}
-
 std::string Clave(int nivel) { return "FLIA_NIVEL" + std::to_string(nivel); }
 
 }  // namespace
@@ -45,7 +40,7 @@ std::string Clave(int nivel) { return "FLIA_NIVEL" + std::to_string(nivel); }
 void LeeNivelesFamilia() {
     for (int n = 1; n <= 6; ++n) {
         std::string aux;
-        gAnchos[n - 1] = Entero16(NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
+        gAnchos[n - 1] = vb::CInt(NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
     }
 }
 
@@ -53,7 +48,7 @@ void AcumulaNivelesFamilia() {
     double fin = 0;
     for (int n = 1; n <= 6; ++n) {
         std::string aux;
-        fin = Entero16(fin + NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
+        fin = vb::CInt(fin + NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
         gFines[n - 1] = static_cast<int16_t>(fin);
     }
 }

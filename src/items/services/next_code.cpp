@@ -17,10 +17,6 @@ namespace {
 using platform::text::IEquals;
 using platform::text::Trim;
 
-bool EsSi(const std::string& s) {
-    const std::string t = Trim(s);
-    return t.size() == 2 && (t[0] == 's' || t[0] == 'S') && (t[1] == 'i' || t[1] == 'I');
-}
 
 std::string EnteroSinSeparadores(double v) {
     char buf[64];
@@ -53,7 +49,7 @@ std::string ProximoCodigoLibre() {
                 candidato = Trim(util.ValorNoNulo(rs("libre")).ToString());
             if (rs.State() == ado::adStateOpen) rs.Close();
 
-            if (EsSi(session::Cfg("ART_RellenarCodigo", "DATOS"))) {
+            if (session::CfgSi("ART_RellenarCodigo", "DATOS")) {
                 const long ancho = std::lround(std::nearbyint(util.ConvierteDoble(session::Cfg("ART_AnchoCodigo", "DATOS"))));
                 if (ancho > 0 && static_cast<long>(candidato.size()) < ancho)
                     candidato = std::string(static_cast<size_t>(ancho) - candidato.size(), '0') + candidato;

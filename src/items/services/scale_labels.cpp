@@ -59,15 +59,6 @@ std::string Medio(const std::string& s, int desde, int largo) {
     return s.substr(static_cast<size_t>(desde - 1), static_cast<size_t>(largo));
 }
 
-// The whole text is a number: digits, optionally after a leading sign.
-bool EsNumeroEntero(const std::string& s) {
-    const std::string t = Trim(s);
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i >= t.size()) return false;
-    for (; i < t.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
-    return true;
-}
 
 const Fila* FilaDeMascara(const std::string& mascara) {
     for (const Fila& f : kFilas)
@@ -97,7 +88,7 @@ bool DecodificaEtiqueta(std::string& Codigo, double& Cantidad, ado::Currency& Im
 
     const size_t largo = codigo.size();
     const size_t largoRecortado = Trim(codigo).size();
-    const bool numerico = EsNumeroEntero(codigo);
+    const bool numerico = platform::suite::EsEntero(codigo);
     const char primero = codigo.empty() ? '\0' : codigo[0];
     const bool forma = largoRecortado == 12 ||
                        (largoRecortado == 13 && (primero == '0' || primero == '7') && numerico) ||

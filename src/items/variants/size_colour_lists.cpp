@@ -68,7 +68,7 @@ void CargaCombosTalleColor(QComboBox* dpdTalle, QComboBox* dpdColor, QComboBox* 
         [&] { LlenaLista(dpdTalle, "TallesHabilitados", ListaTalles); },
         [&] { LlenaLista(dpdColor, "ColoresHabilitados", ListaColores); },
         [&] {
-            const bool lados = !Retail && IEquals(Trim(session::Cfg("SincronizaPrecios", "DATOS")), "SI");
+            const bool lados = !Retail && session::CfgSi("SincronizaPrecios", "DATOS");
             if (lados)
                 for (const EntradaSexo& e : kLados) dpdSexo->addItem(e.leyenda, QString::fromLatin1(e.clave));
             else

@@ -30,7 +30,7 @@ void AbreVariantes(QWidget* Dueno, const std::string& CodigoCampo, const std::st
     if (!guardado) return;
     vb::RunStepsResumeNext({
         [&] { w = std::make_unique<FrmArtTalles>(Dueno); },
-        [&] { w->pLados = platform::text::IEquals(Trim(session::Cfg("SincronizaPrecios", "DATOS")), "SI"); },
+        [&] { w->pLados = session::CfgSi("SincronizaPrecios", "DATOS"); },
         [&] {
             w->pCodArtPadre = CodigoCampo;
             w->pDescPadre = DescripcionCampo;

@@ -33,7 +33,6 @@ using platform::text::Trim;
 using session::Cfg;
 
 namespace {
-bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 }  // namespace
 
 void FrmMA_Articulos::Inicializa() {
@@ -49,8 +48,8 @@ void FrmMA_Articulos::Inicializa() {
     AbrirRecordset(TablaActiva);
     DatosUsuario();
     // 3, 4.
-    ChkRespetaPorcentaje->setChecked(IEquals(Cfg("RespetaPorcentaje"), "SI"));
-    MaestroArticuloCostoConIVA = EsSi(Cfg("MaestroArticuloCostoConIVA"));
+    ChkRespetaPorcentaje->setChecked(session::CfgSi("RespetaPorcentaje"));
+    MaestroArticuloCostoConIVA = session::CfgSi("MaestroArticuloCostoConIVA");
     // 5.
     BvDbGrid1->setVisible(false);
     // 6. Keep-values decision on the box as it stands now.
@@ -160,7 +159,7 @@ void FrmMA_Articulos::LimpiaPestanas() {
     TxtCondicionClase->clear();
     PanelImagen1->txtCodigoBarra->clear();
     // 27. Tasks.
-    if (!IEquals(Cfg("UsaTareasEnArticulos"), "SI")) {
+    if (!session::CfgSi("UsaTareasEnArticulos")) {
         lblTareas->setVisible(false);
         MSFlexGrid4->setVisible(false);
         MSFlexGrid2->setMinimumHeight(platform::ui::TwipsToPixels(7425 - 2800) / 2);
@@ -285,7 +284,7 @@ void FrmMA_Articulos::DetalleOnBotones(bool on) {
 }
 
 void FrmMA_Articulos::DetalleOnPrecios() {
-    if (IEquals(NoModPreciosDesdeMaestro, "SI")) FrmPrecios->setEnabled(false);
+    if (session::ValorSi(NoModPreciosDesdeMaestro)) FrmPrecios->setEnabled(false);
 }
 
 }  // namespace items::ventana

@@ -14,7 +14,7 @@ using ado::Currency;
 using platform::text::IEquals;
 using platform::text::Trim;
 
-bool UsaMultiplesMonedas() { return IEquals(session::Cfg("UsaMultilesMonedas"), "SI"); }
+bool UsaMultiplesMonedas() { return session::CfgSi("UsaMultilesMonedas"); }
 
 std::vector<std::string> ListaMonedas() {
     std::vector<std::string> lista;

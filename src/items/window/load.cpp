@@ -22,7 +22,6 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
-bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 }  // namespace
 
 FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FrmArticulosBase(VarianteEstandar(), parent) {
@@ -41,8 +40,8 @@ FrmMA_Articulos::~FrmMA_Articulos() {
 // The code-search box: its two switches, hidden.
 void FrmMA_Articulos::PreparaBusquedaCodigo() {
     std::string aux;
-    BusquedaCodigo1->DeshabilitarBCArticulos = EsSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigoArt", aux));
-    BusquedaCodigo1->DeshabilitarBCTodos = EsSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigo", aux));
+    BusquedaCodigo1->DeshabilitarBCArticulos = session::ValorSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigoArt", aux));
+    BusquedaCodigo1->DeshabilitarBCTodos = session::ValorSi(controls::codesearch::sp_Cfg("DeshabilitaBusquedaCodigo", aux));
     BusquedaCodigo1->setVisible(false);
 }
 
@@ -52,8 +51,8 @@ void FrmMA_Articulos::LeeConfiguracionVentana() {
     using session::Cfg;
     // 3.
     UrlWSArticulos = Cfg("WSArticulos");
-    Clase2ConIVA = EsSi(Cfg("Clase2ConIVA"));
-    CotizaBolsas = EsSi(Cfg("CotizarBolsas"));
+    Clase2ConIVA = session::CfgSi("Clase2ConIVA");
+    CotizaBolsas = session::CfgSi("CotizarBolsas");
 
     // 4. Picture folder.
     LeeRutaImagenes();
@@ -68,12 +67,12 @@ void FrmMA_Articulos::LeeConfiguracionVentana() {
     NoModPreciosDesdeMaestro = Trim(Cfg("NoModPreciosDesdeMaestro"));
     CuentaContableDefecto = Cfg("ART_CuentaContable");
     CuentaContableCDefecto = Cfg("ART_CuentaContableC");
-    RellenarCodigo = EsSi(Cfg("ART_RellenarCodigo"));
+    RellenarCodigo = session::CfgSi("ART_RellenarCodigo");
     AnchoCodigo = ValorEntero(Cfg("ART_AnchoCodigo"));
-    CodigoBarraAutomatico = EsSi(Cfg("CodigoBarraAutomatico"));
-    Clase2ConIvaAuto = EsSi(Cfg("Clase2ConIva"));
+    CodigoBarraAutomatico = session::CfgSi("CodigoBarraAutomatico");
+    Clase2ConIvaAuto = session::CfgSi("Clase2ConIva");
     ClasePrecioCigarrillo = ValorEntero(Cfg("CLASEPRECIOCIGARRILLO"));
-    MaestroConIva = EsSi(Cfg("MaestroArticuloConIva"));
+    MaestroConIva = session::CfgSi("MaestroArticuloConIva");
     CantidadDecimales = ValorEntero(Cfg("CantidadDecimalesArticulos"));
     ClaseListaProv = Trim(Cfg("CLASEPRECIOLISTAPROV"));
 
@@ -97,17 +96,17 @@ void FrmMA_Articulos::OcultaDescuentos() {
 void FrmMA_Articulos::TerminaFormLoad() {
     using session::Cfg;
     // 20.
-    UsaComodato = EsSi(Cfg("UsaComodato"));
+    UsaComodato = session::CfgSi("UsaComodato");
     if (QCheckBox* c = Check("EnComodato")) c->setVisible(UsaComodato);
 
     // 21. Side-bar theme.
     UtilBriv1->SetTheme(static_cast<int>(ValorEntero(Cfg("THEME"))));
 
     // 22.
-    cmdTalles->setText(EsSi(Cfg("SincronizaPrecios")) ? "Lados" : "Talles / Colores");
+    cmdTalles->setText(session::CfgSi("SincronizaPrecios") ? "Lados" : "Talles / Colores");
 
     // 23.
-    UsaProcedenciaComoId = EsSi(Cfg("PROCEDENCIACOMOID"));
+    UsaProcedenciaComoId = session::CfgSi("PROCEDENCIACOMOID");
     if (UsaProcedenciaComoId) {
         ChkFields[14]->setVisible(true);
         if (QWidget* url = Campo("URL1")) {

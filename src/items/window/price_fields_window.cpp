@@ -173,7 +173,7 @@ bool FrmMA_Articulos::CostoAusente() {
 void FrmMA_Articulos::CadenaPreciosCampo(ValidacionCampo& v) {
     AplicaPolitica(v);
     if (HayError) return;
-    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
+    CostoAnterior = Importe(TextoCampo("Costo"));
     CalculaUtilidades(v.columna);
 }
 

@@ -337,7 +337,7 @@ bool FrmArticulosBase::CostoInsumo(std::string& Mensaje, bool ConClase, bool Pas
     auto& util = platform::suite::gUtilGeneral();
     const int fila = MSFlexGrid2->Row();
     const int clase = ConClase ? ClaseDeCelda(MSFlexGrid2->TextMatrix(fila, 4)) : 0;
-    const ado::Currency cantidad = ImporteTexto(MSFlexGrid2->TextMatrix(fila, 3));
+    const ado::Currency cantidad = Importe(MSFlexGrid2->TextMatrix(fila, 3));
     const std::string codigo = Trim(MSFlexGrid2->TextMatrix(fila, 0));
     const std::string unidadFila = MSFlexGrid2->TextMatrix(fila, 2);
 
@@ -384,7 +384,7 @@ void FrmArticulosBase::CostoTarea() {
         const auto minutos = MinutosTarea(MSFlexGrid4->TextMatrix(fila, 2));
         const auto segundos = SegundosTarea(MSFlexGrid4->TextMatrix(fila, 3));
         if (minutos && segundos) {
-            const ado::Currency valor = ImporteTexto(TextoNoNulo(rs, "VALORCOSTO"));
+            const ado::Currency valor = Importe(TextoNoNulo(rs, "VALORCOSTO"));
             MSFlexGrid4->SetTextMatrix(fila, 4,
                                        session::FmtMoneda(CostoTareaImporte(*minutos, *segundos, valor),
                                                           Reglas().tareaConDecimales ? static_cast<int>(CantidadDecimales) : -1,
@@ -410,9 +410,9 @@ void FrmArticulosBase::ValidaCantidadInsumo(const std::string& Valor, std::strin
         return;
     }
     if (ChkInsumosPorPorcentaje->isChecked()) {
-        ado::Currency suma = ImporteTexto(Valor);
+        ado::Currency suma = Importe(Valor);
         for (int r = 1; r < MSFlexGrid2->Rows(); ++r)
-            if (r != fila) suma += ImporteTexto(MSFlexGrid2->TextMatrix(r, 3));
+            if (r != fila) suma += Importe(MSFlexGrid2->TextMatrix(r, 3));
         switch (EvaluaPorcentajes(suma, Grabando)) {
             case SumaPorcentaje::Mayor:
                 Mensaje = " La Suma de los porcentajes es Mayor a 100 %";

@@ -69,7 +69,7 @@ void FrmArticulosBase::Form_Load() {
     AsignarPersonalizados(MSFlexGrid5, rcsArticulo, false);
 
     // 13.
-    UsaConsultaPorCodigo = IEquals(Trim(Cfg("ConsultaPorCodigo")), "SI");
+    UsaConsultaPorCodigo = session::CfgSi("ConsultaPorCodigo");
 
     // 14. Price right.
     DatosUsuario();
@@ -87,7 +87,7 @@ void FrmArticulosBase::Form_Load() {
         OcultaDescuentos();
 
     // 17. Accounts.
-    const bool imputacion = IEquals(Trim(Cfg("ImputacionPorArticulo")), "SI");
+    const bool imputacion = session::CfgSi("ImputacionPorArticulo");
     for (const char* c : {"CuentaContable", "CuentaContableC"}) {
         const int i = IndiceDeColumna(c);
         if (i < 0) continue;

@@ -182,10 +182,10 @@ void Lib_FrmCons3::CalcularAncho() {
 void Lib_FrmCons3::Form_Resize() {
     vb::ResumeNext([&] {
         Qt::WindowState estado = Qt::WindowNoState;
-        if (ConsultaDeArticulos && ConsultaConImagen && IEquals(Trim(session::Cfg("ConsultaArtPCompleta")), "SI"))
+        if (ConsultaDeArticulos && ConsultaConImagen && session::CfgSi("ConsultaArtPCompleta"))
             estado = Qt::WindowMaximized;
         else if (EsProgramaArticulos() && ConsultaConImagen &&
-                 IEquals(Trim(session::Cfg(database::gUsuarioSistema() + "_ConsultaArticuloConImagenAUX")), "SI"))
+                 session::CfgSi(database::gUsuarioSistema() + "_ConsultaArticuloConImagenAUX"))
             estado = Qt::WindowMaximized;
         if (windowState() != estado && !cargando_) setWindowState(estado);
     });

@@ -45,7 +45,7 @@ void Lib_FrmCons3::Form_Load() {
     const auto fin = vb::RunSteps(
         {
             [&] {
-                ConsultaConImagen = IEquals(Trim(session::Cfg("ConsultaArticuloConImagen")), "SI");
+                ConsultaConImagen = session::CfgSi("ConsultaArticuloConImagen");
                 if (!ConsultaConImagen && (IEquals(database::NombreEjecutable(), "Quendaril") ||
                                            IEquals(database::NombreEjecutable(), "Quendaril2")))
                     ConsultaConImagen = IEquals(
@@ -190,7 +190,7 @@ ado::Value Lib_FrmCons3::ColorDeFila(const ado::Recordset& rs) const {
 
 void Lib_FrmCons3::Leer(long /*Cdesde*/, bool /*Cuantas*/) {
     auto& util = platform::suite::gUtilGeneral();
-    const bool colores = IEquals(Trim(MuestraStock), "SI") && ConsultaDeArticulos;
+    const bool colores = session::ValorSi(MuestraStock) && ConsultaDeArticulos;
     bool termina = false;
     auto leerFila = [&] {
         const ado::Fields campos = RsConsulta.GetFields();

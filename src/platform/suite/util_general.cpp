@@ -49,13 +49,6 @@ std::string Une(const std::vector<std::string>& cs, size_t desde, size_t hasta) 
     return out;
 }
 
-bool SoloDigitos(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // ---- cipher ----
 
 constexpr const char* kPrefijoCifrado = "Q1-";
@@ -277,5 +270,23 @@ std::string UtilGeneral::RutaConBarra(std::string& ruta) const {
 UtilGeneral& gUtilGeneral() { return platform::InstanciaCompartida<UtilGeneral>::Obtiene(); }
 
 void LiberaUtilGeneral() { platform::InstanciaCompartida<UtilGeneral>::Libera(); }
+
+bool SoloDigitos(const std::string& texto) {
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool EsEntero(const std::string& texto) {
+    const std::string t = platform::text::Trim(texto);
+    const size_t signo = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    return SoloDigitos(t.substr(signo));
+}
+
+std::optional<long long> NumeroEntero(const std::string& texto) {
+    if (!EsEntero(texto)) return std::nullopt;
+    const std::string t = platform::text::Trim(texto);
+    const size_t signo = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (t.size() - signo > 18) return std::nullopt;
+    return std::stoll(t);
+}
 
 }  // namespace platform::suite

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ namespace platform::suite {
 // code is filled with blanks on the right; blanks around the code do not
 // count, and a code longer than the width comes back trimmed but whole.
 std::string AnchoFijo(const std::string& texto, int ancho);
+
+// The whole-number readings of a text. SoloDigitos: one or more digits 0-9 and
+// nothing else. EsEntero: blanks around it aside, digits after at most one
+// sign. NumeroEntero: the value of such a text of up to 18 digits, else
+// nothing.
+bool SoloDigitos(const std::string& texto);
+bool EsEntero(const std::string& texto);
+std::optional<long long> NumeroEntero(const std::string& texto);
 
 // The character of code 255 of the suite's code page ("ÿ", two bytes in UTF-8): the
 // voucher engine's mark after list separators and before some record types.

@@ -10,6 +10,7 @@
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "platform/vb/conversions.h"
 
 namespace platform::suite {
 namespace {
@@ -31,9 +32,7 @@ double LeeDoble(const std::string& texto) {
 double UtilGeneral::ConvierteDoble(const std::string& texto) const { return LeeDoble(texto); }
 
 int16_t UtilGeneral::ConvierteEntero(const std::string& texto) const {
-    const double d = std::nearbyint(LeeDoble(texto));
-    if (d < -32768 || d > 32767) throw vb::Error(vb::err::kOverflow, "Overflow");
-    return static_cast<int16_t>(d);
+    return vb::CInt(LeeDoble(texto));
 }
 
 std::string UtilGeneral::ReduceTexto(const std::string& texto) const {

@@ -81,7 +81,7 @@ std::string ArmadoRecibo::ConsultaAsientos() const {
 
 bool ArmadoRecibo::Arma() {
     return vb::Routine([&] {
-        Paso([&] { textoLibrador_ = IEquals(session::Cfg("IncluirCuitLibrador"), "SI"); });
+        Paso([&] { textoLibrador_ = session::CfgSi("IncluirCuitLibrador"); });
         cobranza_ = IEquals(tc_, "CB") || IEquals(tc_, "CBFP") || IEquals(tc_, "CBCT");
         Paso([&] {
             std::string iva, iibb, ganancias;

@@ -205,7 +205,7 @@ void PurgaCopias(const std::string& subcarpeta, const std::string& base, const s
 // The cached copy of the form, or the form itself when it cannot be had.
 std::string CopiaEnCache(const std::string& nombre, const std::vector<std::string>& entregadas) {
     try {
-        if (UCase(Trim(session::Cfg("RPT_SinCache"))) == "SI") return nombre;
+        if (session::CfgSi("RPT_SinCache")) return nombre;
     } catch (...) {
         vb::RethrowIfUnwind();
     }

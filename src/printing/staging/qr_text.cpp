@@ -6,15 +6,12 @@
 #include <cstdio>
 
 #include "platform/suite/ansi_text.h"
+#include "platform/suite/util_general.h"
 
 namespace printing {
 namespace {
 
 constexpr const char* kDireccion = "https://www.afip.gob.ar/fe/qr/?p=";
-
-bool SoloDigitos(const std::string& t) {
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
 
 std::string SinCerosALaIzquierda(const std::string& digitos) {
     const std::size_t i = digitos.find_first_not_of('0');
@@ -26,7 +23,7 @@ std::string SinCerosALaIzquierda(const std::string& digitos) {
 std::string NumeroDeTextoFijo(const std::string& texto, std::size_t decimales) {
     const bool negativo = !texto.empty() && texto[0] == '-';
     std::string digitos = negativo ? texto.substr(1) : texto;
-    if (!SoloDigitos(digitos)) return "0";
+    if (!platform::suite::SoloDigitos(digitos)) return "0";
     if (digitos.size() <= decimales) digitos.insert(0, decimales + 1 - digitos.size(), '0');
     const std::string entero = SinCerosALaIzquierda(digitos.substr(0, digitos.size() - decimales));
     std::string fraccion = digitos.substr(digitos.size() - decimales);
@@ -59,7 +56,7 @@ std::string CadenaJson(const std::string& t) {
 }
 
 // A number when the text is one, a JSON text otherwise.
-std::string NumeroOCadena(const std::string& t) { return SoloDigitos(t) ? SinCerosALaIzquierda(t) : CadenaJson(t); }
+std::string NumeroOCadena(const std::string& t) { return platform::suite::SoloDigitos(t) ? SinCerosALaIzquierda(t) : CadenaJson(t); }
 
 }  // namespace
 

@@ -112,8 +112,6 @@ void Rechaza(const std::string& que, const std::string& valor) {
                          platform::ui::vbOKOnly + platform::ui::vbExclamation, "Aviso al operador");
 }
 
-bool EsSI(const std::string& clave) { return IEquals(Trim(session::Cfg(clave)), "SI"); }
-
 // The station's earlier rows go.
 void BorraAuxiliarUsuario(const Preparacion& p) {
     Ejecuta("DELETE FROM Aux_MV_Cpte where USUARIO = " + gDBPrincipal().SQLTexto(Trim(p.estacion)) + " ");
@@ -137,12 +135,12 @@ void ContextoDelComprobante(const database::FilaLeida& fila, Preparacion& p) {
 // The values read once per call, before its transaction (the configuration
 // module tells its own failures).
 void ValoresDeLaLlamada(Preparacion& p, const Seleccion& s, const std::string& tc) {
-    p.entregadoMostrador = EsSI("entregado_mostrador");
-    p.noMostrarImportesEnOT = EsSI("NoMostrarImportesEnOT");
-    p.robaIvaProforma = EsSI("RobaIvaProforma");
-    p.retail = EsSI("RETAIL");
+    p.entregadoMostrador = session::CfgSi("entregado_mostrador");
+    p.noMostrarImportesEnOT = session::CfgSi("NoMostrarImportesEnOT");
+    p.robaIvaProforma = session::CfgSi("RobaIvaProforma");
+    p.retail = session::CfgSi("RETAIL");
     p.separadorHora = session::Cfg("SeparadorHora");
-    p.ignoraImportesCeroEnOC = IEquals(session::Cfg("IgnoraImportesCeroEnOC"), "SI");
+    p.ignoraImportesCeroEnOC = session::CfgSi("IgnoraImportesCeroEnOC");
     p.modoLogo = ModoLogo(tc, s.ids);
     p.cuit = session::Cfg("CUIT");
     // The logo, looked for once: mapping its path reads the configuration.
@@ -215,8 +213,8 @@ void Prepara(Preparacion& p, const Seleccion& s, std::string& tc, bool Acumular)
 
 std::string ModoLogo(const std::string& tc, const std::string& ids) {
     const auto regla = [](const std::string& clave) -> std::string {
-        if (!EsSI(clave)) return "NO";
-        return EsSI("FORMULARIOS_LOGO_IZQUIERDA") ? "IZ" : "CE";
+        if (!session::CfgSi(clave)) return "NO";
+        return session::CfgSi("FORMULARIOS_LOGO_IZQUIERDA") ? "IZ" : "CE";
     };
     const auto grupo = [](const std::string& t) {
         for (const char* c : {"FC", "NC", "ND", "FCE"})

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "controls/commandbar/mod_util_briv_bar.h"
+#include "platform/vb/conversions.h"
 #include "database/db_dll.h"
 #include "platform/report/report_printers.h"
 #include "platform/suite/system_info.h"
@@ -24,7 +24,7 @@ std::string TextoDe(ado::Recordset& rs, const char* nombre) {
 // A copies or lines text as a 16-bit number: read as an amount, rounded half
 // to even; vb::Error 6 beyond the range.
 int Entero16(const std::string& texto) {
-    return controls::ModUtilBrivBar::CInt(platform::suite::gUtilGeneral().ConvierteMoneda(texto).ToDouble());
+    return vb::CInt(platform::suite::gUtilGeneral().ConvierteMoneda(texto).ToDouble());
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ private:
             Envia({c_.ArchivoReporte, {}, {}});
         } else if (EnLista(tc, {"OPG", "PG"})) {
             bool conSubreporte = false;
-            Paso([&] { conSubreporte = IEquals(Trim(session::Cfg("ImpresionPagosConSubReporte")), "SI"); });
+            Paso([&] { conSubreporte = session::CfgSi("ImpresionPagosConSubReporte"); });
             Envia({archivo, {}, {conSubreporte ? "OPGSR" : "", "", ""}});
         } else if (IEquals(tc, "OP")) {
             Envia({archivo, {}, {"opSub", "", ""}});

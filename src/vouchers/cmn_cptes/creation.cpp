@@ -25,8 +25,8 @@ ClsCmnCptes::ClsCmnCptes() {
     auto& util = platform::suite::gUtilGeneral();
     porcentajeIVA_ = util.ConvierteMoneda(session::Cfg("PIVA")).ToDouble();
     porcentajeIVARecargo_ = util.ConvierteMoneda(session::Cfg("PIVARec")).ToDouble();
-    asientosXStock_ = IEquals(session::Cfg("AsientosXStock"), "SI");
-    entregadoMostrador_ = IEquals(session::Cfg("entregado_mostrador"), "SI");
+    asientosXStock_ = session::CfgSi("AsientosXStock");
+    entregadoMostrador_ = session::CfgSi("entregado_mostrador");
     gLenDesc = LargoDeDescripcion(session::Cfg("LenDescripcion"));
 }
 

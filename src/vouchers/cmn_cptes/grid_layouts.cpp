@@ -37,8 +37,6 @@ private:
     QFontMetrics metricas_;
 };
 
-bool EsSI(const std::string& clave) { return IEquals(session::Cfg(clave), "SI"); }
-
 // The voucher system of the type: V_TA_Cpte.Sistema, or without a row
 // "STOCK" in the stock-movement program and "Ventas" elsewhere.
 std::string SistemaDelTipo(const std::string& TC) {
@@ -75,19 +73,19 @@ Decision Decide(const std::string& TC, bool entregadoMostrador) {
     d.stock = IEquals(sistema, "STOCK");
     d.ventas = IEquals(sistema, "VENTAS");
     d.compras = IEquals(sistema, "Compras");
-    d.pideDeposito = EsSI("PideDepositoEnCptes");
+    d.pideDeposito = session::CfgSi("PideDepositoEnCptes");
     if (IEquals(d.tc, "OP")) {
         d.importesOcultos = true;
     } else if (IEquals(d.tc, "OT")) {
-        d.importesOcultos = EsSI("NoMostrarImportesEnOT");
+        d.importesOcultos = session::CfgSi("NoMostrarImportesEnOT");
         d.pideDeposito = false;
     } else if (IEquals(d.tc, "PR")) {
         d.pideDeposito = false;
     }
-    d.preciosPorItem = EsSI("V_ListaPreciosPorItemArticulos") && d.ventas;
+    d.preciosPorItem = session::CfgSi("V_ListaPreciosPorItemArticulos") && d.ventas;
     d.descuentoPorArticulo =
-        !d.stock && ((EsSI("V_DescuentoPorArticulos") && d.ventas) ||
-                     (IEquals(Trim(session::Cfg("ComprasDescuentoPorArticulo")), "SI") && d.compras));
+        !d.stock && ((session::CfgSi("V_DescuentoPorArticulos") && d.ventas) ||
+                     (session::CfgSi("ComprasDescuentoPorArticulo") && d.compras));
     d.maderera = session::gMaderera && d.ventas;
     return d;
 }
@@ -188,7 +186,7 @@ void GrillaArticulos(FlexGrid& g, QLineEdit* caja, const Decision& d, const Medi
     Columna(g, 93, "CodError", 0);
     Columna(g, 94, "Moneda", 0);
     Columna(g, 95, "Cotizacion", 0);
-    Columna(g, 96, d.stock ? "" : "ITC", EsSI("TransporteCombustibles") && !d.stock ? m.X(10) : 0);
+    Columna(g, 96, d.stock ? "" : "ITC", session::CfgSi("TransporteCombustibles") && !d.stock ? m.X(10) : 0);
     Columna(g, 98, "AuxSecuenciaOrigen", 0);
     Columna(g, 99, "AuxRedondeoLinea", 0);
     Columna(g, 100, "Cod.Proveedor", m.Texto("XXXXXXXXXXX"));
@@ -206,7 +204,7 @@ void GrillaArticulos(FlexGrid& g, QLineEdit* caja, const Decision& d, const Medi
         g.SetColWidth(1, g.ColWidth(1) - m.X(3));
         g.SetColWidth(2, m.X(4));
     }
-    if (EsSI("ConfirmaUDEquiv")) {
+    if (session::CfgSi("ConfirmaUDEquiv")) {
         Columna(g, 11, "UDEquiv", m.X(7));
         Columna(g, 12, "Cant. Equiv", m.X(9));
     }

@@ -22,7 +22,6 @@ void Paso(const vb::Step& paso) {
 
 namespace {
 
-bool Activa(const char* clave) { return platform::text::IEquals(session::Cfg(clave), "SI"); }
 
 // An order of branch 9999 is repaired before it is read.
 bool PedidoARevisar(const EstadoCarga& s) {
@@ -53,11 +52,11 @@ void ClsCmnCptes::AsignarDatosComprobante(std::string& TC, std::string& SucNroLe
                 if (!entero) throw vb::Error(vb::err::kTypeMismatch, "Type mismatch");
                 s.Complemento = *entero;
             });
-        Paso([&] { s.PideBultosAPP = Activa("PideBultosAPP"); });
-        Paso([&] { s.NoConvertirBLaKG = Activa("NoConvertirBLaKG"); });
-        Paso([&] { s.FacturaNPPreparadas = Activa("FacturaNPPreparadas"); });
-        Paso([&] { s.PreciosFinales = Activa("PreciosFinales"); });
-        Paso([&] { s.DescargaStockRemitos = Activa("DescargaStockRemitos"); });
+        Paso([&] { s.PideBultosAPP = session::CfgSi("PideBultosAPP"); });
+        Paso([&] { s.NoConvertirBLaKG = session::CfgSi("NoConvertirBLaKG"); });
+        Paso([&] { s.FacturaNPPreparadas = session::CfgSi("FacturaNPPreparadas"); });
+        Paso([&] { s.PreciosFinales = session::CfgSi("PreciosFinales"); });
+        Paso([&] { s.DescargaStockRemitos = session::CfgSi("DescargaStockRemitos"); });
         Paso([&] { s.EsDevolucion = IdRepartoRM == -98; });
         LeeLimiteLineas(s);
         Paso([&] { s.EntregaParcialRemito = session::TextoABooleano(session::Cfg("EntregaParcialRemito"), true); });

@@ -58,7 +58,7 @@ double AplicadaSegunVista(const EstadoCarga& s) {
 bool AplicadaPendienteYArticulo(EstadoCarga& s) {
     auto& g = s.MSFlexGrid2;
     const auto& rs = s.LrcsInsumos;
-    Paso([&] { s.PideDeposito = IEquals(session::Cfg("PideDepositoEnCptes"), "SI"); });
+    Paso([&] { s.PideDeposito = session::CfgSi("PideDepositoEnCptes"); });
     Paso([&] {
         if (!Trim(g.TextMatrix(g.Rows() - 1, 0)).empty()) g.SetRows(g.Rows() + 1);
     });

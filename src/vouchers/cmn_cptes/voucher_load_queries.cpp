@@ -8,6 +8,7 @@
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "platform/vb/conversions.h"
 #include "session/config_store.h"
 #include "vouchers/cmn_cptes/voucher_load.h"
 
@@ -63,15 +64,7 @@ bool PedidoAFactura(const std::string& TC, const std::string& CpteDestino) {
 
 namespace {
 
-bool Activa(const char* clave) { return IEquals(session::Cfg(clave), "SI"); }
 
-// The leading number of the text, rounded half to even to a 16-bit integer
-// (overflow beyond it).
-int16_t Entero16(const std::string& texto) {
-    const double n = std::nearbyint(platform::suite::LecturaNumerica(texto));
-    if (n < -32768 || n > 32767) throw vb::Error(vb::err::kOverflow, "Overflow");
-    return static_cast<int16_t>(n);
-}
 
 }  // namespace
 
@@ -112,8 +105,8 @@ void AbreOrigen(EstadoCarga& s) {
     const std::string q = Desde(s.PrefijoTablas, "MV_CPTEINSUMOS", s.FiltroCpte);
     OpcionesInsumos o;
     Paso([&] {
-        o.FacturaNPPreparadas = Activa("FacturaNPPreparadas");
-        o.OrdenaPorCodigo = Activa("OrdenaPorCodigo");
+        o.FacturaNPPreparadas = session::CfgSi("FacturaNPPreparadas");
+        o.OrdenaPorCodigo = session::CfgSi("OrdenaPorCodigo");
         o.EsPedido = IEquals(s.TC, "NP");
         o.EsSistemaCompras = s.EsSistemaCompras;
         db.AbrirRecordset(SentenciaInsumos(q, s.WhrInsumos, o), s.LrcsInsumos);
@@ -123,8 +116,8 @@ void AbreOrigen(EstadoCarga& s) {
             if (s.LetraDestino.empty()) s.LetraDestino = "A";
         });
         Paso([&] {
-            o.FacturaNPPreparadas = Activa("FacturaNPPreparadas");
-            o.OrdenaPorCodigo = Activa("OrdenaPorCodigo");
+            o.FacturaNPPreparadas = session::CfgSi("FacturaNPPreparadas");
+            o.OrdenaPorCodigo = session::CfgSi("OrdenaPorCodigo");
             db.AbrirRecordset(SentenciaInsumosFactura(q, o), s.LrcsInsumos);
         });
     }
@@ -135,7 +128,7 @@ void AbreOrigen(EstadoCarga& s) {
     });
     // The header is read strictly: a voucher without one fails here (3021).
     Paso([&] {
-        if (!s.EsSistemaCompras) s.IdRepartoRM = Entero16(database::TextoNoNulo(s.LrcsCabecera, "IdReparto", true));
+        if (!s.EsSistemaCompras) s.IdRepartoRM = vb::CInt(platform::suite::LecturaNumerica(database::TextoNoNulo(s.LrcsCabecera, "IdReparto", true)));
     });
 }
 

@@ -88,7 +88,7 @@ void FrmConsComprobantes::Form_Load() {
     tcLlamada_ = TC;
     ConsultaCptes();
     const std::string clave = "ZELT_USATOUCH_" + platform::suite::gInfoSistema().NombreEquipo();
-    touch_ = text::IEquals(session::Cfg(clave, "DATOS"), "SI");
+    touch_ = session::CfgSi(clave, "DATOS");
     if (touch_) ConfiguraTouch();
     AplicaTema(true);
 }

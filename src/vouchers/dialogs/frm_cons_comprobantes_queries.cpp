@@ -9,6 +9,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
+#include "session/config_store.h"
 
 namespace vouchers::conscptes {
 
@@ -17,7 +18,6 @@ namespace text = platform::text;
 namespace {
 
 bool Es(const std::string& a, const char* b) { return EsTipo(a, {b}); }
-bool EsSi(const std::string& v) { return text::IEquals(text::Trim(v), "SI"); }
 
 // The search of one box, "" when it is empty or shows its prompt.
 std::string Condicion(const std::string& caja, const char* aviso, const char* columna) {
@@ -119,12 +119,6 @@ const char* const kPorFecha = " ORDER BY  fecha DESC, idcomprobante desc  ";
 
 }  // namespace
 
-bool EsTipo(const std::string& tc, std::initializer_list<const char*> tipos) {
-    for (const char* t : tipos)
-        if (text::IEquals(tc, t)) return true;
-    return false;
-}
-
 TipoLista DerivaTipo(const std::string& tcLlamada) {
     struct Compuesto {
         const char* llamada;
@@ -191,14 +185,14 @@ std::string Consulta(const TipoLista& tipo, std::string& filtro, const std::stri
     auto y = [&] { return hay() ? " AND " + filtro : std::string(); };
     // " AND " when there is a filter, then the filter as it stands.
     auto j = [&] { return (hay() ? " AND " : "") + filtro; };
-    const bool preparadas = EsSi(cfg.facturaNPPreparadas);
+    const bool preparadas = session::ValorSi(cfg.facturaNPPreparadas);
 
     if (Es(tc, "RMC") && tipo.soloPendientes) return kH1 + p + "' " + b + y() + kPorNumero;
     if (Es(tc, "RM") && tipo.soloPendientes) {
-        if (hay() && EsSi(cfg.usaRemitoContado)) return kH2 + p + "' " + b + " AND " + filtro + kPorNumero;
+        if (hay() && session::ValorSi(cfg.usaRemitoContado)) return kH2 + p + "' " + b + " AND " + filtro + kPorNumero;
         if (hay())
             return kH3 + p + "'" + b + " AND " + filtro + "  AND FINALIZADA = 0 AND BLOQUEADA = 0" + kPorNumero;
-        if (EsSi(cfg.usaRemitoContado) && !EsSi(cfg.entregaParcialRemito)) return kH4 + p + "'" + b + kPorNumero;
+        if (session::ValorSi(cfg.usaRemitoContado) && !session::ValorSi(cfg.entregaParcialRemito)) return kH4 + p + "'" + b + kPorNumero;
         return kH5 + p + "'" + b + " AND FINALIZADA = 0 AND BLOQUEADA = 0" + kPorNumero;
     }
     if (Es(tc, "T3")) return "SELECT * FROM V_MV_CPTETERCEROS  with(nolock)  ORDER BY ID,IDCOMPROBANTE, IDCOMPLEMENTO";

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/ado/value.h"
+#include "vouchers/numbering/number_text.h"
 
 namespace vouchers::conscptes {
 
-// Whether the voucher type is one of `tipos`, case ignored.
-bool EsTipo(const std::string& tc, std::initializer_list<const char*> tipos);
+using numeracion::texto::EsTipo;
 
 // The kind of list: the plain voucher type and its two flags. A caller's
 // compound type ("RM/PENDIENTES", "RM/TRANSPORTE" ...) gives the plain type

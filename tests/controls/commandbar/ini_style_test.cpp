@@ -133,7 +133,7 @@ TEST_F(BarIniStyle, IniReadingAndPaths) {
     EXPECT_EQ(M::NumeroDeEstilos("zt471ko.ini", ""), -1);
 }
 
-TEST_F(BarIniStyle, ValAndCIntAsTheSuiteReadsNumbers) {
+TEST_F(BarIniStyle, ValAsTheSuiteReadsNumbers) {
     struct Case {
         const char* text;
         double value;
@@ -142,15 +142,6 @@ TEST_F(BarIniStyle, ValAndCIntAsTheSuiteReadsNumbers) {
                           Case{"", 0}, Case{".5", 0.5}, Case{"1e2", 100}, Case{"&H10", 16}, Case{"&HFFFF", -1},
                           Case{"3,5", 3}})
         EXPECT_DOUBLE_EQ(M::Val(c.text), c.value) << c.text;
-    EXPECT_EQ(M::CInt(2.5), 2);
-    EXPECT_EQ(M::CInt(3.5), 4);
-    EXPECT_EQ(M::CInt(-32768), -32768);
-    try {
-        M::CInt(32767.5);
-        ADD_FAILURE() << "no overflow";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), 6);
-    }
     EXPECT_EQ(M::MapearEstilo(0), 1);
     EXPECT_EQ(M::MapearEstilo(1), 2);
     EXPECT_EQ(M::MapearEstilo(4), 5);

@@ -45,9 +45,9 @@ TEST_P(ReglasDeCampos, NumerosTecleados) {
         EXPECT_EQ(EsNumeroTexto(c.texto), c.numero) << c.texto;
         EXPECT_DOUBLE_EQ(ValorInicial(c.texto), c.inicial) << c.texto;
     }
-    EXPECT_EQ(ImporteTexto("1,5"), Importe("1.5"));
-    EXPECT_EQ(ImporteTexto("1.234,5"), Importe("1234.5"));
-    EXPECT_EQ(ImporteTexto(""), Currency());
+    EXPECT_EQ(items::ventana::Importe("1,5"), Importe("1.5"));
+    EXPECT_EQ(items::ventana::Importe("1.234,5"), Importe("1234.5"));
+    EXPECT_EQ(items::ventana::Importe(""), Currency());
 }
 
 TEST_P(ReglasDeCampos, CodigoVarianteYAltaRapida) {

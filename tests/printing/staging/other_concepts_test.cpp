@@ -56,7 +56,7 @@ TEST_P(OtrosConceptos, ImportesPorLetraYCerosSegunLaConfiguracion) {
         {"cero con SI", "B", "SI", "0", "0", "|"},
         {"cero con si", "B", "si", "0", "NULL", "|"},
         {"nulo con SI", "B", "SI", "NULL", "NULL", "|"},
-        {"' SI' no es SI", "B", " SI", "0", "0", "0.00|0.00"},
+        {"' SI' es SI", "B", " SI", "0", "0", "|"},
         {"SI deja los importes que no son cero", "B", "SI", "0", "50", "|50.00"},
         {"SI en letra A mira el importe sin IVA", "A", "SI", "121", "0", "|"},
     };

@@ -40,7 +40,7 @@ TEST_F(ClaseRecienCreada, InterruptoresSI) {
         const char* valor;
         bool esperado;
     };
-    const Caso casos[] = {{"SI", true}, {"Si", true}, {"si", true}, {" SI", false}, {"NO", false}, {"", false}};
+    const Caso casos[] = {{"SI", true}, {"Si", true}, {"si", true}, {" SI", true}, {"SI ", true}, {"NO", false}, {"", false}};
     for (const auto& c : casos) {
         Configura("AsientosXStock", c.valor);
         Configura("entregado_mostrador", c.valor);

@@ -88,12 +88,12 @@ void FrmArtAlta::AsignarDatos() {
         },
         // 10.-12.
         [&] {
-            const ado::Currency tasa = ventana::ImporteTexto(TextoCampo("TasaIVA"));
-            e_.TasaIvaActual = tasa == ado::Currency() ? ventana::ImporteTexto(session::Cfg("PIVA")) : tasa;
+            const ado::Currency tasa = ventana::Importe(TextoCampo("TasaIVA"));
+            e_.TasaIvaActual = tasa == ado::Currency() ? ventana::Importe(session::Cfg("PIVA")) : tasa;
             PonCampo("TasaIVA", e_.TasaIvaActual.ToString(Sep()));
         },
-        [&] { e_.PrecioAnterior = ventana::ImporteTexto(TextoCampo("Precio")); },
-        [&] { e_.CostoAnterior = ventana::ImporteTexto(TextoCampo("Costo")); },
+        [&] { e_.PrecioAnterior = ventana::Importe(TextoCampo("Precio")); },
+        [&] { e_.CostoAnterior = ventana::Importe(TextoCampo("Costo")); },
         [&] { RecalcularPrecio("Precio", e_.PrecioAnterior.ToString(Sep()), false); },
         // 13. The picture: the largest thumbnail of a stored picture, else the
         // picture named after the code in the picture folder.
@@ -153,8 +153,8 @@ bool FrmArtAlta::PreciosConIvaAqui() const {
 }
 
 ado::Currency FrmArtAlta::TasaAqui() const {
-    const ado::Currency tasa = ventana::ImporteTexto(TextoCampo("TasaIVA"));
-    return tasa == ado::Currency() ? ventana::ImporteTexto(session::Cfg("PIVA")) : tasa;
+    const ado::Currency tasa = ventana::Importe(TextoCampo("TasaIVA"));
+    return tasa == ado::Currency() ? ventana::Importe(session::Cfg("PIVA")) : tasa;
 }
 
 void FrmArtAlta::AsignarFoto(const std::string& Imagen) {

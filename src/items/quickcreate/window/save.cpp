@@ -140,7 +140,7 @@ bool FormaIvaDeLista(const std::string& lista4, bool sinFilas) {
 // A blank amount is none.
 std::optional<ado::Currency> ImporteOVacio(const std::string& texto) {
     if (Trim(texto).empty()) return std::nullopt;
-    return ventana::ImporteTexto(Trim(texto));
+    return ventana::Importe(Trim(texto));
 }
 
 enum class Resultado { Hecho, Fallo, Reintentar };
@@ -166,7 +166,7 @@ public:
         claseVenta_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioVenta"));
         if (e_.EsRetail) claseProv_ = quickcreate::ClaseVentaDe(session::Cfg("ClasePrecioListaProv"));
         lista_ = ListaDeLaGrabacion();
-        codigoAutomatico_ = IEquals(Trim(session::Cfg("CodigoBarraAutomatico")), "SI");
+        codigoAutomatico_ = session::CfgSi("CodigoBarraAutomatico");
         if (!actualizacion_) fecha_ = session::FechaServidor();
     }
 

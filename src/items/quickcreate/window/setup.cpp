@@ -23,7 +23,6 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
-bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 std::string Plano(const ado::Currency& c) { return c.ToString(platform::RegionalEstacion().separadorDecimal); }
 }  // namespace
 
@@ -31,8 +30,8 @@ void FrmArtAlta::Inicializa() {
     vb::RunStepsResumeNext({
         // 1.
         [&] {
-            e_.EsRetail = EsSi(session::Cfg("RETAIL"));
-            e_.PreciosConIva = EsSi(session::Cfg("MaestroArticuloConIva"));
+            e_.EsRetail = session::CfgSi("RETAIL");
+            e_.PreciosConIva = session::CfgSi("MaestroArticuloConIva");
         },
         // 2. Clear the window, or keep the values but the code.
         [&] {
@@ -65,7 +64,7 @@ void FrmArtAlta::Inicializa() {
         // 7.-9. The rate and the sale list.
         [&] { pIdLista.clear(); },
         [&] {
-            if (e_.TasaIvaActual == ado::Currency()) e_.TasaIvaActual = ventana::ImporteTexto(session::Cfg("PIVA"));
+            if (e_.TasaIvaActual == ado::Currency()) e_.TasaIvaActual = ventana::Importe(session::Cfg("PIVA"));
         },
         [&] {
             if (IEquals(database::NombreEjecutable(), "Drumesta")) {
@@ -108,17 +107,17 @@ void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /
     using ado::Currency;
     Currency costo, precio, tasa;
     vb::RunStepsResumeNext({
-        [&] { costo = ventana::ImporteTexto(TextoCampo("Costo")); },
-        [&] { precio = ventana::ImporteTexto(TextoCampo("Precio")); },
-        [&] { tasa = ventana::ImporteTexto(TextoCampo("TasaIva")); },
+        [&] { costo = ventana::Importe(TextoCampo("Costo")); },
+        [&] { precio = ventana::Importe(TextoCampo("Precio")); },
+        [&] { tasa = ventana::Importe(TextoCampo("TasaIva")); },
         [&] {
-            if (tasa == Currency()) tasa = ventana::ImporteTexto(session::Cfg("PIVA"));
+            if (tasa == Currency()) tasa = ventana::Importe(session::Cfg("PIVA"));
         },
     });
     bool conIva = false;
     vb::ResumeNext([&] { conIva = !ChkFields.at(0)->isChecked() && e_.PreciosConIva; });
     if (DesdeUtilidad || IEquals(Campo, "Costo")) {
-        const auto nuevo = quickcreate::PrecioDesdeUtilidad(costo, ventana::ImporteTexto(TextoCampo("UTL_P1")), tasa, conIva);
+        const auto nuevo = quickcreate::PrecioDesdeUtilidad(costo, ventana::Importe(TextoCampo("UTL_P1")), tasa, conIva);
         if (!nuevo) return;
         vb::RunStepsResumeNext({
             [&] { PonCampo("Precio", session::FmtMoneda(*nuevo, -1, false)); },
@@ -130,7 +129,7 @@ void FrmArtAlta::RecalcularPrecio(const std::string& Campo, const std::string& /
         vb::ResumeNext([&] {
             const std::string margen = quickcreate::TextoUtilidadDesdePrecio(precio, costo, tasa, conIva, -1);
             PonCampo("UTL_P1", margen);
-            e_.UtilidadAnterior = ventana::ImporteTexto(margen);
+            e_.UtilidadAnterior = ventana::Importe(margen);
         });
 }
 

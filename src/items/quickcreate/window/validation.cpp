@@ -121,7 +121,7 @@ bool FrmArtAlta::CampoValida_Numero(ValidacionRapida& v) {
 
 void FrmArtAlta::CampoValida_Utilidad(ValidacionRapida& v) {
     if (CampoValida_Numero(v)) return;
-    const ado::Currency margen = ventana::ImporteTexto(v.texto);
+    const ado::Currency margen = ventana::Importe(v.texto);
     if (!e_.Grabando && margen != e_.UtilidadAnterior) v.paso([&] { RecalcularPrecio(v.dataField, v.texto, true); });
     e_.UtilidadAnterior = margen;
 }
@@ -130,7 +130,7 @@ void FrmArtAlta::CampoValida_TasaIVA(ValidacionRapida& v) { CampoValida_Numero(v
 
 void FrmArtAlta::CampoValida_CostoPrecio(ValidacionRapida& v) {
     if (CampoValida_Numero(v) || e_.Grabando) return;
-    const ado::Currency valor = ventana::ImporteTexto(v.texto);
+    const ado::Currency valor = ventana::Importe(v.texto);
     ado::Currency& anterior = IEquals(v.dataField, "Costo") ? e_.CostoAnterior : e_.PrecioAnterior;
     if (valor != anterior) v.paso([&] { RecalcularPrecio(v.dataField, v.texto, false); });
     anterior = valor;

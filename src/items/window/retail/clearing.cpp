@@ -109,14 +109,14 @@ void FrmMA_ArticulosSuper::Inicializa() {
     for (QLineEdit* t : TxtCoeficiente) t->setText("0");
     LblPrecioInsert->setText("0.00");
     // 13. Tasks.
-    if (!IEquals(Cfg("UsaTareasEnArticulos"), "SI")) {
+    if (!session::CfgSi("UsaTareasEnArticulos")) {
         lblTareas->setVisible(false);
         MSFlexGrid4->setVisible(false);
         MSFlexGrid2->setMinimumHeight(platform::ui::TwipsToPixels(4170) / 2);
     }
     // 14. Mark-up rule, the supplier lists' class ("1" when none: the window
     // keeps one behaviour after every new page), cost and that class's price open.
-    RespetarMKUP = IEquals(Cfg("RespetarMKUP"), "SI");
+    RespetarMKUP = session::CfgSi("RespetarMKUP");
     ClasePrecioListaProv = Trim(Cfg("ClasePrecioListaProv"));
     if (ClasePrecioListaProv.empty()) ClasePrecioListaProv = "1";
     if (QWidget* costo = Campo("COSTO")) costo->setEnabled(true);
@@ -126,7 +126,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
 void FrmMA_ArticulosSuper::DetalleOnBotones(bool on) { (void)on; }
 
 void FrmMA_ArticulosSuper::DetalleOnPrecios() {
-    if (!IEquals(NoModPreciosDesdeMaestro, "SI")) return;
+    if (!session::ValorSi(NoModPreciosDesdeMaestro)) return;
     // In price-draft mode the prices stay open (also when the draft mode came
     // after a start-up that closed them).
     if (pBorrador) {

@@ -12,7 +12,7 @@ namespace {
 
 // The sum of the discounts that apply only within the discount window.
 ado::Currency DescuentosDeFecha(const FrmMA_ArticulosSuper& w) {
-    return ImporteTexto(w.TextoCampo("dto4")) + ImporteTexto(w.TextoCampo("dto5")) + ImporteTexto(w.TextoCampo("dto6"));
+    return Importe(w.TextoCampo("dto4")) + Importe(w.TextoCampo("dto5")) + Importe(w.TextoCampo("dto6"));
 }
 
 }  // namespace

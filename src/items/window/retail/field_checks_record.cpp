@@ -42,7 +42,7 @@ bool FrmMA_ArticulosSuper::DatosValidos() {
         for (int r = 1; col >= 0 && r < MSFlexGrid6->Rows(); ++r) {
             const std::string celda = MSFlexGrid6->TextMatrix(r, col);
             if (platform::text::Trim(celda).empty()) continue;
-            const ado::Currency real = ImporteTexto(celda);
+            const ado::Currency real = Importe(celda);
             if (real < base) {
                 platform::ui::MsgBox(MensajeMarkUpBase(real, base, platform::RegionalEstacion().separadorDecimal),
                                      platform::ui::vbInformation, "Aviso al Operador!");

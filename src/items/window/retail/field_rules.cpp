@@ -23,7 +23,7 @@ const char* const kSinBonificaciones = "No ha informado bonificaciones!";
 
 std::string ReglaPuntoMaximo(const std::string& maximo, const std::string& puntoPedido, bool pedidoHabilitado) {
     if (platform::text::Trim(maximo).empty()) return {};
-    const ado::Currency max = ImporteTexto(maximo), min = ImporteTexto(puntoPedido);
+    const ado::Currency max = Importe(maximo), min = Importe(puntoPedido);
     if (max < min && max > ado::Currency() && pedidoHabilitado) return "El Stock Maximo no puede ser inferior al minimo!";
     return {};
 }

@@ -64,7 +64,7 @@ void FrmMA_ArticulosSuper::ConstruyePrecioNeto(QLayout& donde) {
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Costo(ValidacionCampo& v) {
-    const ado::Currency costo = ImporteTexto(v.valor);
+    const ado::Currency costo = Importe(v.valor);
     if (costo != CostoAnterior && !Trim(TextoCampo("PoliticaPrecios")).empty()) {
         RecalculaPrecios(v);
         if (HayError) return;
@@ -105,7 +105,7 @@ void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
 void FrmMA_ArticulosSuper::CadenaPreciosCampo(ValidacionCampo& v) {
     RecalculaPrecios(v);
     if (HayError) return;
-    CostoAnterior = ImporteTexto(TextoCampo("Costo"));
+    CostoAnterior = Importe(TextoCampo("Costo"));
     RecalculaUtilidad(v);
 }
 

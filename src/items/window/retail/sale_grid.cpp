@@ -232,7 +232,7 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     const bool detalle = !Trim(Grupo).empty();
     const std::string codigo = db.SQLTexto(util.AnchoFijo(Trim(TextoCampo("IdArticulo")), 25));
     const TitulosClases titulos = TitulosClases::Lee(ClasesVentas);
-    const bool porDescuento = IEquals(Trim(session::Cfg("OfertaPorDescuento")), "SI");
+    const bool porDescuento = session::CfgSi("OfertaPorDescuento");
     const std::vector<std::string> titulosGrilla = TitulosGrilla(ClasesVentas, titulos, detalle, porDescuento);
     const std::vector<PasadaGrilla> pasadas =
         SentenciasGrilla(ClasesVentas, codigo, detalle ? db.SQLTexto(Grupo) : std::string(), detalle);

@@ -23,7 +23,7 @@ using platform::text::Trim;
 using namespace grabacion;
 
 PasosPosterioresRetail::PasosPosterioresRetail(FrmMA_ArticulosSuper& w)
-    : w_(w), ofertaPorDescuento_(IEquals(Trim(session::Cfg("OfertaPorDescuento")), "SI")) {}
+    : w_(w), ofertaPorDescuento_(session::CfgSi("OfertaPorDescuento")) {}
 
 void PasosPosterioresRetail::EnTransaccion(const std::string& codigo) {
     codigo_ = codigo;

@@ -60,7 +60,7 @@ void BorradoresRetail::GrabaBorradores(FrmMA_ArticulosSuper& w, const std::strin
         for (int c = 0; c < g->Cols(); ++c) titulos[static_cast<size_t>(c)] = g->TextMatrix(0, c);
         const std::vector<CeldaComparada> celdas =
             CeldasComparadas(w.ClasesVentas, TitulosClases::Lee(w.ClasesVentas),
-                             IEquals(Trim(session::Cfg("OfertaPorDescuento")), "SI"));
+                             session::CfgSi("OfertaPorDescuento"));
         VerificaConexion("Cfg");
         const std::string usuario = database::gUsuarioSistema();
         for (int r = 1; r < g->Rows(); ++r) {

@@ -27,7 +27,6 @@ using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
-bool EsSi(const std::string& v) { return IEquals(Trim(v), "SI"); }
 
 // A number as the settings hold it: its leading figures with "." as the
 // decimal point; anything else 0.
@@ -48,8 +47,8 @@ void FrmMA_ArticulosSuper::PreparaBusquedaCodigo() {
 
 void FrmMA_ArticulosSuper::LeeConfiguracionVentana() {
     using session::Cfg;
-    Clase2ConIVA = EsSi(Cfg("Clase2ConIVA"));
-    CotizaBolsas = EsSi(Cfg("CotizarBolsas"));
+    Clase2ConIVA = session::CfgSi("Clase2ConIVA");
+    CotizaBolsas = session::CfgSi("CotizarBolsas");
     LeeRutaImagenes();
     // The price classes of the sale-lists grid.
     ClasePrecioVenta = Trim(Cfg("ClasePrecioVenta"));
@@ -58,8 +57,8 @@ void FrmMA_ArticulosSuper::LeeConfiguracionVentana() {
     ClasePrecioCigarrillo = ValorEntero(Trim(Cfg("CLASEPRECIOCIGARRILLO")));
     ClasePrecioOferta = Trim(Cfg("ClasePrecioOferta"));
     NombreClaseVenta = Cfg("NOM_PCLASE" + ClasePrecioVenta);
-    MarkUpBase = EsSi(Cfg("MarkUpBase"));
-    RespetarVentaSobreMKUP = EsSi(Cfg("RespetarVentaSobreMKUP"));
+    MarkUpBase = session::CfgSi("MarkUpBase");
+    RespetarVentaSobreMKUP = session::CfgSi("RespetarVentaSobreMKUP");
     ClasesVentas = ClasesGrilla::Lee();
     AjustesVentas = AjustesPrecios::Lee();
     LeeMascaraBalanza();
@@ -74,10 +73,10 @@ void FrmMA_ArticulosSuper::LeeConfiguracionVentana() {
     PorcIva = Numero(Cfg("piva"));
     CuentaContableDefecto = Cfg("ART_CuentaContable");
     CuentaContableCDefecto = Cfg("ART_CuentaContableC");
-    RellenarCodigo = EsSi(Cfg("ART_RellenarCodigo"));
+    RellenarCodigo = session::CfgSi("ART_RellenarCodigo");
     AnchoCodigo = ValorEntero(Cfg("ART_AnchoCodigo"));
     // Prices saved as drafts: the run's flag and the window's.
-    if (EsSi(Cfg("PreciosArticulosPorBorrador"))) {
+    if (session::CfgSi("PreciosArticulosPorBorrador")) {
         session::gBorrador = true;
         pBorrador = true;
     }
@@ -92,7 +91,7 @@ void FrmMA_ArticulosSuper::OcultaDescuentos() {
 void FrmMA_ArticulosSuper::TerminaFormLoad() {
     using session::Cfg;
     MSFlexGrid6->setVisible(false);
-    UsaComodato = EsSi(Cfg("UsaComodato"));
+    UsaComodato = session::CfgSi("UsaComodato");
     if (QCheckBox* c = Check("EnComodato")) c->setVisible(UsaComodato);
     SSTab2->setCurrentIndex(0);
     UtilBriv1->SetTheme(static_cast<int>(ValorEntero(Cfg("THEME"))));

@@ -45,7 +45,7 @@ void FrmCargaLotesySeries::Form_Load() {
     cargado_ = true;
     platform::suite::gUtilGeneral().PreparaVentana(*this, 0);
     ConfiguraIcono();
-    formatoAsterisco_ = platform::text::IEquals(session::Cfg("ART_FormatoSerieAsterisco", "DATOS"), "SI");
+    formatoAsterisco_ = session::CfgSi("ART_FormatoSerieAsterisco", "DATOS");
     AplicaTema(true);
 }
 
