@@ -178,7 +178,7 @@ void FrmMA_ArticulosSuper::ComoLoMuestraLaGrilla(std::string& utilidad, std::str
     k.filaActual = -1;
     items::ventana::CalculaUtilidadGrid(t, k);
     utilidad = t[1][2];
-    const ado::Currency dado = ImporteTexto(precioVenta), mostrado = ImporteTexto(t[1][3]);
+    const ado::Currency dado = Importe(precioVenta), mostrado = Importe(t[1][3]);
     if (mostrado != dado && mostrado != items::RedondeaPrecio(dado)) precioVenta = t[1][3];
 }
 
