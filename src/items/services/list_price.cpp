@@ -92,7 +92,7 @@ bool EsMaestroDeArticulos() {
     return false;
 }
 
-bool SiNo(const std::string& clave) { return platform::text::IEquals(session::Cfg(clave), "SI"); }
+bool SiNo(const std::string& clave) { return session::CfgSi(clave); }
 
 bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
 

@@ -79,7 +79,7 @@ void FrmCuotas::Form_Load() {
             Campo("TOTAL")->setText(QString::fromStdString(pTotalTjt.ToString(Separador())));
             Campo("PERCEPCIONES")->setText(QString::fromStdString(pTotalPer.ToString(Separador())));
         },
-        [&] { percepFuera_ = platform::text::IEquals(session::Cfg("NoIncluirPercepcionEnCoefTJT", "DATOS"), "SI"); },
+        [&] { percepFuera_ = session::CfgSi("NoIncluirPercepcionEnCoefTJT"); },
         [&] { AplicaTema(true); },
     });
     for (const char* c : {"CUOTAS", "IMPORTE", "RECARGO"}) Campo(c)->clear();

@@ -85,7 +85,7 @@ std::string AvisoNumeroTomadoDeNuevo(const std::string& usado, const std::string
            NumeroLegible(grabado) + ".";
 }
 
-bool Si(const std::string& clave) { return IEquals(session::Cfg(clave), "SI"); }
+bool Si(const std::string& clave) { return session::CfgSi(clave); }
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 
 // Lets the notice repaint; the operator's input waits until the posting ends.

@@ -104,7 +104,7 @@ TEST_F(Totales, AjustesLeidosAlCrearse) {
         std::string valor;
         bool si;
     };
-    const Caso siNo[] = {{"SI", true}, {"si", true}, {"Si", true}, {"SI ", false}, {"S", false}, {"NO", false}};
+    const Caso siNo[] = {{"SI", true}, {"si", true}, {"Si", true}, {"SI ", true}, {" si ", true}, {"S", false}, {"NO", false}};
     for (const Caso& c : siNo) {
         for (const char* clave : {"OfertaCantidadPrecioUnitario", "OfertaPorDescuento", "UsaMultiplesDescuentosCompras",
                                   "Clase2ConIVA", "MaestroArticuloConIVA", "CompraSoloLoDeLista", "PreciosFinales",
