@@ -92,8 +92,6 @@ bool EsMaestroDeArticulos() {
     return false;
 }
 
-bool SiNo(const std::string& clave) { return session::CfgSi(clave); }
-
 bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
 
 }  // namespace
@@ -101,15 +99,15 @@ bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::N
 PreciosDeLista::PreciosDeLista() {
     mClasePrecioOferta =
         static_cast<int16_t>(std::nearbyint(gUtilGeneral().ConvierteDoble(session::Cfg("ClasePrecioOferta"))));
-    mOfertaCantidadPrecioUnitario = SiNo("OfertaCantidadPrecioUnitario");
-    mOfertaPorDescuento = SiNo("OfertaPorDescuento");
-    mClase2ConIVA = SiNo("Clase2ConIVA");
-    mMaestroArticuloConIVA = SiNo("MaestroArticuloConIVA");
-    mCompraSoloLoDeLista = SiNo("CompraSoloLoDeLista");
-    mPreciosFinales = SiNo("PreciosFinales");
+    mOfertaCantidadPrecioUnitario = session::CfgSi("OfertaCantidadPrecioUnitario");
+    mOfertaPorDescuento = session::CfgSi("OfertaPorDescuento");
+    mClase2ConIVA = session::CfgSi("Clase2ConIVA");
+    mMaestroArticuloConIVA = session::CfgSi("MaestroArticuloConIVA");
+    mCompraSoloLoDeLista = session::CfgSi("CompraSoloLoDeLista");
+    mPreciosFinales = session::CfgSi("PreciosFinales");
     if (ProgramaEs("Drumesta")) mPreciosFinales = false;
     else if (ProgramaEs("MorlescaPDV") || ProgramaEs("MorlescaPDVEP")) mPreciosFinales = true;
-    mCompraImporteListaBruto = SiNo("CompraImporteListaBruto");
+    mCompraImporteListaBruto = session::CfgSi("CompraImporteListaBruto");
 }
 
 Currency PreciosDeLista::ImporteConIva(const Currency& Importe, double Alic) {

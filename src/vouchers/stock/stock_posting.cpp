@@ -85,7 +85,6 @@ std::string AvisoNumeroTomadoDeNuevo(const std::string& usado, const std::string
            NumeroLegible(grabado) + ".";
 }
 
-bool Si(const std::string& clave) { return session::CfgSi(clave); }
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 
 // Lets the notice repaint; the operator's input waits until the posting ends.
@@ -200,8 +199,8 @@ struct Ajustes {
     bool descargaInsumos = false;
 
     Ajustes() {
-        loteAutoING = Si("AsignacionAutomaticaDeLoteING");
-        loteAutoINGOP = Si("AsignacionAutomaticaDeLoteINGOP");
+        loteAutoING = session::CfgSi("AsignacionAutomaticaDeLoteING");
+        loteAutoINGOP = session::CfgSi("AsignacionAutomaticaDeLoteINGOP");
         const std::string ir = session::Cfg("IR_Oblig");
         irRequerido = !(Trim(ir).empty() || IEquals(ir, "NO"));
         depositoDefault = session::Cfg("DepositoDefault");
@@ -209,8 +208,8 @@ struct Ajustes {
         cuentaCtroDist = session::Cfg("CuentaCtroDist");
     }
     void Tipo(const std::string& TC) {
-        descargaInsumos = descarga_insumos::DescargaCorresponde(TC, Si("DescargaInsumosProduccion"),
-                                                                Si("CargaInsumosProduccion"),
+        descargaInsumos = descarga_insumos::DescargaCorresponde(TC, session::CfgSi("DescargaInsumosProduccion"),
+                                                                session::CfgSi("CargaInsumosProduccion"),
                                                                 database::NombreEjecutable());
     }
 };
@@ -714,7 +713,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
     c.lenDesc = gLenDesc;
     c.piva = PorcentajeIVA();
     c.muestraCartel = a.MuestraCartel;
-    c.confirmaUDEquiv = Si("ConfirmaUDEquiv");
+    c.confirmaUDEquiv = session::CfgSi("ConfirmaUDEquiv");
     Ajustes ajustes;
     ajustes.Tipo(TC);
     if (sinCajasDelLlamador && db.gCnn.GetErrors().Count() > 0) {

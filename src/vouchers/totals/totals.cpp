@@ -15,8 +15,6 @@ namespace {
 
 using ado::Currency;
 
-bool SiNo(const std::string& clave) { return session::CfgSi(clave); }
-
 bool ProgramaEs(const char* nombre) { return platform::text::IEquals(database::NombreEjecutable(), nombre); }
 
 double Tasa(const std::string& clave) {
@@ -26,10 +24,10 @@ double Tasa(const std::string& clave) {
 }  // namespace
 
 clsTotales::clsTotales() {
-    mUsaMultiplesDescuentosCompras = SiNo("UsaMultiplesDescuentosCompras");
+    mUsaMultiplesDescuentosCompras = session::CfgSi("UsaMultiplesDescuentosCompras");
     mSolapaOConceptos = session::Cfg("SolapaOConceptos");
-    mPreciosFinalesPerc = SiNo("PreciosFinalesPerc");
-    mPreciosFinalesNeto = SiNo("PreciosFinalesNeto");
+    mPreciosFinalesPerc = session::CfgSi("PreciosFinalesPerc");
+    mPreciosFinalesNeto = session::CfgSi("PreciosFinalesNeto");
     VerAlicIVA();
     MpNombreEfectivo.clear();
     MpNombreTarjeta.clear();
