@@ -29,6 +29,7 @@ class Recordset;
 }
 namespace platform::ui {
 class FlexGrid;
+class GrillaCeldas;
 }
 namespace session {
 class BarraEstado;
@@ -227,15 +228,15 @@ public:
     // other lines' takings are the grid's lists for the article less this
     // line's previous elements. Without MostrarForm the dialog accepts at once,
     // unseen. The lists come back untrimmed, Cantidad as the dialog left it.
-    void PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& Descripcion,
-                               double& Cantidad, std::string& SeriesLoteAnt, std::string& CantidadANT,
-                               std::string& SeriesLoteNvo, std::string& CantidadesNvo, bool& Lote, bool& Serie,
-                               bool& Talle, std::string& Deposito, bool& MostrarForm);
+    void PideSerieLote_Salidas(const platform::ui::GrillaCeldas& Grilla, std::string& Articulo,
+                               std::string& Descripcion, double& Cantidad, std::string& SeriesLoteAnt,
+                               std::string& CantidadANT, std::string& SeriesLoteNvo, std::string& CantidadesNvo,
+                               bool& Lote, bool& Serie, bool& Talle, std::string& Deposito, bool& MostrarForm);
     // The lot and quantity lists of every line of the article (column 0 equal,
     // letter case ignored), joined into one list each: |A1| and |B2| give
     // |A1|B2|. Errors go to the caller.
-    void CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& LotesEnGrid,
-                             std::string& CantidadesEnGrid);
+    void CuentaLotesEnGrilla(const platform::ui::GrillaCeldas& Grilla, std::string& Articulo,
+                             std::string& LotesEnGrid, std::string& CantidadesEnGrid);
     // The positions and lots of a line (FrmLoteyPosicion); previous lists open
     // it on what the line holds. Quantity 0 gives two empty lists and opens
     // nothing; the lists come back trimmed.
@@ -256,15 +257,18 @@ public:
     // alone and gives an UPDATE for a line its voucher already holds on that
     // account and side. TipoMov 1 to 5 and 99 (the cost of sales of an invoice,
     // recorded under a new "CMV" number) choose the motive and its side; any
-    // other follows the voucher type. Secuencia comes back past the accounts.
+    // other follows the voucher type; the differences grid (named
+    // "MSFlexGridDif") keeps the motive passed and turns the side of 1 to 5 and
+    // "RMC". Secuencia comes back past the accounts.
     // An entry number is taken only when a line will be written: row by row
     // (the caller runs the lines at once, inside its transaction) the
     // posting's first entry takes it now (TomaNumeroAsiento); the whole
     // voucher's statements take it themselves as they run, so that a text
     // built earlier never carries a number another entry got meanwhile.
-    std::string GeneraAsientoStock(platform::ui::FlexGrid& Grid, std::string& eMotivoStock, std::string& TC,
-                                   std::string& Suc, std::string& Nro, std::string& Letra, std::string& fecha,
-                                   bool& EsDebito, int16_t& TipoMov, int32_t& SoloRegistro, int16_t& Secuencia);
+    std::string GeneraAsientoStock(const platform::ui::GrillaCeldas& Grid, std::string& eMotivoStock,
+                                   std::string& TC, std::string& Suc, std::string& Nro, std::string& Letra,
+                                   std::string& fecha, bool& EsDebito, int16_t& TipoMov, int32_t& SoloRegistro,
+                                   int16_t& Secuencia);
     // The number the row-by-row entry of the posting under way took; 0 at
     // creation. Never carried over to another voucher.
     double NroAsientoStock = 0;

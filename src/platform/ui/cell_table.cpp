@@ -15,6 +15,7 @@ GrillaMemoria::GrillaMemoria(int filas, int columnas)
 GrillaMemoria::GrillaMemoria(const GrillaCeldas& otra) : GrillaMemoria(otra.Rows(), otra.Cols()) {
     CopiaCeldas(otra, *this);
     fila_ = otra.Row();
+    nombre_ = otra.Nombre();
 }
 
 void GrillaMemoria::SetRow(int r) {

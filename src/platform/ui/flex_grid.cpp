@@ -212,6 +212,7 @@ FlexGrid::~FlexGrid() {
 
 int FlexGrid::Rows() const { return model_->rows; }
 int FlexGrid::Cols() const { return model_->cols; }
+std::string FlexGrid::Nombre() const { return objectName().toStdString(); }
 
 void FlexGrid::SetRows(int n) {
     n = std::max(n, 1);

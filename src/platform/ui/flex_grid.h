@@ -60,6 +60,8 @@ public:
 
     std::string TextMatrix(int r, int c) const override;  // out of range: vb error 381
     void SetTextMatrix(int r, int c, const std::string& texto) override;
+    // The object name.
+    std::string Nombre() const override;
     // Cell by flat index r * Cols + c.
     std::string TextArray(int i) const;
     void SetTextArray(int i, const std::string& texto);

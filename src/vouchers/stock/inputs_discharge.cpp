@@ -8,7 +8,7 @@
 #include "items/services/article_lookup.h"
 #include "items/services/unit_equivalences.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"
 #include "session/session_config.h"
@@ -36,7 +36,7 @@ std::string Numero(double valor) { return database::gDBPrincipal().SQLImporte(ad
 double Importe(const std::string& celda) {
     return platform::suite::gUtilGeneral().ConvierteMoneda(celda).ToDouble();
 }
-std::string Celda(const platform::ui::FlexGrid& grid, int fila, int col) {
+std::string Celda(const platform::ui::GrillaCeldas& grid, int fila, int col) {
     return col < grid.Cols() ? grid.TextMatrix(fila, col) : std::string();
 }
 
@@ -76,7 +76,7 @@ std::string PasaDe(const std::string& numero, const std::string& piso) {
 
 class Corrida {
 public:
-    Corrida(platform::ui::FlexGrid& grid, Contexto& c, int signo, int corrida)
+    Corrida(const platform::ui::GrillaCeldas& grid, Contexto& c, int signo, int corrida)
         : grid_(grid), c_(c), signo_(signo), corrida_(corrida) {}
     void Corre();
 
@@ -102,7 +102,7 @@ private:
     void FilaPropia(int fila, const Linea& l);
     void FilasDeInsumo(int fila, const Linea& l, Insumo in);
 
-    platform::ui::FlexGrid& grid_;
+    const platform::ui::GrillaCeldas& grid_;
     Contexto& c_;
     int signo_;
     int corrida_;
@@ -316,7 +316,7 @@ bool DescargaCorresponde(const std::string& TC, bool DescargaInsumosProduccion, 
     return !DescargaInsumosProduccion;
 }
 
-std::optional<Linea> LineaDeGrid(const platform::ui::FlexGrid& grid, int fila) {
+std::optional<Linea> LineaDeGrid(const platform::ui::GrillaCeldas& grid, int fila) {
     if (Importe(Celda(grid, fila, kCantidad)) == 0 || Celda(grid, fila, kCodigo).empty()) return std::nullopt;
     Linea l;
     l.articulo = Trim(Celda(grid, fila, kCodigo));
@@ -365,7 +365,7 @@ EnUnidad ConvierteAUnidadDeLinea(double cantidad, const std::string& operador, d
     return {cantidad, 1};
 }
 
-void Descarga(platform::ui::FlexGrid& grid, Contexto& c, int signo, int corrida) {
+void Descarga(const platform::ui::GrillaCeldas& grid, Contexto& c, int signo, int corrida) {
     Corrida(grid, c, signo, corrida).Corre();
 }
 

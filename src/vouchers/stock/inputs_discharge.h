@@ -15,7 +15,7 @@
 #include "vouchers/numbering/stock_helpers.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 
 namespace vouchers::descarga_insumos {
@@ -38,7 +38,7 @@ struct Linea {
 };
 // The line of grid row `fila`; nothing when its quantity (column 8) is 0 or
 // its article is empty.
-std::optional<Linea> LineaDeGrid(const platform::ui::FlexGrid& grid, int fila);
+std::optional<Linea> LineaDeGrid(const platform::ui::GrillaCeldas& grid, int fila);
 
 // One input of a line. A free-text input ("*" and a text) has the code "*"
 // and that text as its description. `listado` is the code as V_MA_INSUMOS
@@ -131,6 +131,6 @@ struct SinNumero {
 // book nothing is recorded. The book's statements go to sqlTemp, or, run at
 // once, through `ejecuta` after the rows. Errors of the reads and of
 // `ejecuta` reach the caller.
-void Descarga(platform::ui::FlexGrid& grid, Contexto& c, int signo, int corrida);
+void Descarga(const platform::ui::GrillaCeldas& grid, Contexto& c, int signo, int corrida);
 
 }  // namespace vouchers::descarga_insumos

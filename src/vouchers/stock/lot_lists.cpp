@@ -1,10 +1,10 @@
 #include "vouchers/stock/lot_lists.h"
 
-#include "database/db_dll.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/series_batches.h"
+#include "vouchers/stock/error_box.h"
 
 namespace vouchers::stock {
 
@@ -32,10 +32,6 @@ std::vector<std::string> Cerrados(const std::string& cuerpo) {
     return elementos;
 }
 
-vb::ErrorHandler Atrapa(const char* rutina) {
-    return [rutina](const vb::ErrObject& e) { return database::gDBPrincipal().TratamientoErrores(e, {}, rutina); };
-}
-
 }  // namespace
 
 std::string StrSerieLote(std::string& Serie_Lote) {
@@ -57,7 +53,7 @@ std::string StrSerieLote(std::string& Serie_Lote) {
                 }
             },
         },
-        Atrapa("StrSerieLote"));
+        AlCuadroDeErrores("StrSerieLote"));
     return resultado;
 }
 
@@ -93,7 +89,7 @@ void DescomponePosicionCantidadLote(std::string& Posicion_Lote, std::string& PIP
             },
             [&] { session::Cuenta_Series_Y_Lotes(PIPELotes, ArrLote); },
         },
-        Atrapa("DescomponePosicionCantidadLote"));
+        AlCuadroDeErrores("DescomponePosicionCantidadLote"));
 }
 
 int32_t Cuenta_Series_Lotes(std::string& PipeSeries, std::string& PIPELotes, bool SinConsolidar) {
@@ -132,7 +128,7 @@ int32_t Cuenta_Series_Lotes(std::string& PipeSeries, std::string& PIPELotes, boo
                 cuenta = static_cast<int32_t>(pares.size());
             },
         },
-        Atrapa("Cuenta_Series_Lotes"));
+        AlCuadroDeErrores("Cuenta_Series_Lotes"));
     return cuenta;
 }
 
@@ -165,7 +161,7 @@ int32_t Cantidad_Series_Lotes(std::string& Pipes) {
     int32_t cuenta = 0;
     vb::RunSteps({[&] { session::Cuenta_Series_Y_Lotes(Pipes, elementos); },
                   [&] { cuenta = static_cast<int32_t>(elementos.size()) - 1; }},
-                 Atrapa("Cantidad_Series_Lotes"));
+                 AlCuadroDeErrores("Cantidad_Series_Lotes"));
     return cuenta;
 }
 
@@ -197,7 +193,7 @@ int32_t Busca_Lotes_Series(std::string& PipeSeriesLotes, std::string& QueSerieLo
                 posicion = static_cast<int32_t>(elementos.size()) + 1;
             },
         },
-        Atrapa("Busca_Lotes_Series"));
+        AlCuadroDeErrores("Busca_Lotes_Series"));
     return posicion;
 }
 

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "database/db_dll.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/stock/dialogs/frm_carga_lotes_y_series.h"
 #include "vouchers/stock/dialogs/frm_lote_y_posicion.h"
+#include "vouchers/stock/error_box.h"
 #include "vouchers/stock/lot_lists.h"
 
 namespace vouchers {
@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kColLotes = 24;
 constexpr int kColSeries = 25;
-
-vb::ErrorHandler AtrapaPedido(const char* rutina) {
-    return [rutina](const vb::ErrObject& e) -> vb::Resume {
-        return database::gDBPrincipal().TratamientoErrores(e, {}, std::string(rutina));
-    };
-}
 
 // The list a second list joins: without its opening bar when there is text already.
 void AgregaLista(std::string& destino, const std::string& lista) {
@@ -98,11 +92,11 @@ void ClsCmnCptes::PideSerieLote(std::string& Articulo, double& Cantidad, std::st
                 LoteNvo = Trim(frm->Lotes);
             },
         },
-        AtrapaPedido("PideSerieLote"));
+        AlCuadroDeErrores("PideSerieLote"));
 }
 
-void ClsCmnCptes::CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::string& Articulo, std::string& LotesEnGrid,
-                                      std::string& CantidadesEnGrid) {
+void ClsCmnCptes::CuentaLotesEnGrilla(const platform::ui::GrillaCeldas& Grilla, std::string& Articulo,
+                                      std::string& LotesEnGrid, std::string& CantidadesEnGrid) {
     LotesEnGrid.clear();
     CantidadesEnGrid.clear();
     for (int r = 1; r < Grilla.Rows(); ++r) {
@@ -112,7 +106,7 @@ void ClsCmnCptes::CuentaLotesEnGrilla(platform::ui::FlexGrid& Grilla, std::strin
     }
 }
 
-void ClsCmnCptes::PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::string& Articulo,
+void ClsCmnCptes::PideSerieLote_Salidas(const platform::ui::GrillaCeldas& Grilla, std::string& Articulo,
                                         std::string& Descripcion, double& Cantidad, std::string& SeriesLoteAnt,
                                         std::string& CantidadANT, std::string& SeriesLoteNvo,
                                         std::string& CantidadesNvo, bool& Lote, bool& Serie, bool& Talle,
@@ -163,7 +157,7 @@ void ClsCmnCptes::PideSerieLote_Salidas(platform::ui::FlexGrid& Grilla, std::str
                 Cantidad = frm->Cantidad;
             },
         },
-        AtrapaPedido("PideSerieLote_Salidas"));
+        AlCuadroDeErrores("PideSerieLote_Salidas"));
 }
 
 void ClsCmnCptes::PidePosicionLote(std::string& Articulo, std::string& IdUnidad, double& Cantidad,
@@ -198,7 +192,7 @@ void ClsCmnCptes::PidePosicionLote(std::string& Articulo, std::string& IdUnidad,
                 LoteNvo = Trim(frm->Lotes);
             },
         },
-        AtrapaPedido("PidePosicionLote"));
+        AlCuadroDeErrores("PidePosicionLote"));
 }
 
 }  // namespace vouchers

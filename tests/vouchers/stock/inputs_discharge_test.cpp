@@ -2,7 +2,8 @@
 // whose yerba comes in two lots; the gratin blend; the production article;
 // the lamps listed by the box), through the embedded back end and the SQLite
 // ODBC driver: the statements as the posting hands them to the caller, run
-// afterwards, and the "PE" rows read back.
+// afterwards, and the "PE" rows read back. The grid is a table in memory; one
+// run on the window's grid gives the same rows.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,13 +14,14 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "session/session_config.h"
 #include "session/startup_values.h"
 #include "vouchers/numbering/numbering.h"
 #include "vouchers/stock/inputs_discharge.h"
-#include "vouchers/stock/stock_posting_fixture.h"
+#include "vouchers/cmn_cptes/voucher_class_fixture.h"
 
 namespace descargainsumostest {
 
@@ -128,12 +130,15 @@ struct Renglon {
     std::string descripcion, costo, cpteOrigen;
 };
 
-class DescargaDeInsumos : public posteostocktest::ConPosteo, public testing::WithParamInterface<bool> {
+class DescargaDeInsumos : public clasecptestest::ConClaseComprobantes, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        ConPosteo::SetUp();
+        ConClaseComprobantes::SetUp();
         if (GetParam()) AbreOdbc();
+        caja_ = session::gCaja;
+        unidad_ = session::gUnidadNegocio;
         session::gCaja.clear();
+        session::gUnidadNegocio = "   1";
         // The current book of the numbering is another type's: the "PE"
         // number is taken from and recorded in the "PE" book all the same.
         talonario_ = num::gTalonarioActual;
@@ -162,16 +167,22 @@ protected:
     }
     void TearDown() override {
         num::gTalonarioActual = talonario_;
-        ConPosteo::TearDown();
+        session::gCaja = caja_;
+        session::gUnidadNegocio = unidad_;
+        ConClaseComprobantes::TearDown();
     }
 
+    // The articles grid: the header and the lines given (120 columns).
     void Grilla(const std::vector<Renglon>& renglones) {
-        std::vector<posteostocktest::LineaDeGrilla> lineas;
-        for (const Renglon& r : renglones)
-            lineas.push_back({{0, r.codigo}, {1, r.descripcion}, {5, r.unidad}, {6, r.deposito}, {8, r.cantidad},
-                              {37, r.cpteOrigen}, {41, r.costo}, {44, r.unidad}, {71, r.porPorcentaje},
-                              {77, r.cantidadBase}, {79, r.usaCantidadBase}});
-        ConPosteo::Grilla(lineas);
+        grid_ = platform::ui::GrillaMemoria(static_cast<int>(renglones.size()) + 1, 120);
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            const Renglon& r = renglones[i];
+            const std::pair<int, const std::string*> celdas[] = {
+                {0, &r.codigo},   {1, &r.descripcion},  {5, &r.unidad},         {6, &r.deposito},
+                {8, &r.cantidad}, {37, &r.cpteOrigen},  {41, &r.costo},         {44, &r.unidad},
+                {71, &r.porPorcentaje}, {77, &r.cantidadBase}, {79, &r.usaCantidadBase}};
+            for (const auto& [col, texto] : celdas) grid_.SetTextMatrix(static_cast<int>(i) + 1, col, *texto);
+        }
     }
 
     // Runs the statement text as the caller does, one statement a line.
@@ -217,12 +228,16 @@ protected:
         return num::AsignarNumeroComprobante(tc, suc, letra, true);
     }
 
+    platform::ui::GrillaMemoria grid_{1, 120};
     di::Contexto c_;
     double secuencia_ = 0;
     std::string cuenta_ = "PorDefault";
     std::string tcOrigen_ = "NULL";
     std::string sqlTemp_;
     int16_t talonario_ = 0;
+
+private:
+    std::string caja_, unidad_;
 };
 
 // The edge list in statement mode: the rows each voucher leaves once its
@@ -304,6 +319,32 @@ TEST_P(DescargaDeInsumos, ModoSentencias) {
         }
         c_.numeroAnterior.clear();
     }
+}
+
+// The window's grid gives the rows the table in memory gives: a blend, a
+// line's own deposit, lots and a line of another unit.
+TEST_P(DescargaDeInsumos, LaGrillaDeLaVentanaDaLasMismasFilas) {
+    Grilla({{"MIX-GRATINAR", "10", "", "1", "12.5", "KG", "1"}, {"KIT-CANASTA", "35", "2"}, {"KIT-LUCES", "3"}});
+    platform::ui::FlexGrid ventana;
+    ventana.setObjectName("MSFlexGrid2");
+    ventana.SetCols(grid_.Cols());
+    ventana.SetRows(grid_.Rows());
+    platform::ui::CopiaCeldas(grid_, ventana);
+    std::vector<std::string> filas[2];
+    for (int i = 0; i < 2; ++i) {
+        Ejecuta("DELETE FROM Drelkamor WHERE TC = 'PE'");
+        Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
+        sqlTemp_.clear();
+        c_.numeroAnterior.clear();
+        if (i == 0)
+            di::Descarga(grid_, c_, -1, 0);
+        else
+            di::Descarga(ventana, c_, -1, 0);
+        CorreSqlTemp();
+        filas[i] = Filas();
+    }
+    EXPECT_EQ(filas[0].size(), 9u);
+    EXPECT_EQ(filas[1], filas[0]);
 }
 
 // A transfer: the destination run (+1) on the destination deposit, then the

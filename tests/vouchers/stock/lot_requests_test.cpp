@@ -1,12 +1,14 @@
 // The voucher class's lot, series and position requests with both dialogs
 // answered by the scripted operator: what each request hands the dialog, what
 // it reads back, quantity 0, the unseen accept, the other lines' takings
-// gathered from the articles grid and a re-opened outgoing line.
+// gathered from the articles grid (a table in memory, and the window's grid
+// agreeing with it) and a re-opened outgoing line.
 #include <QLabel>
 
 #include <string>
 
 #include "platform/suite/util_general.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/flex_grid.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/dialogs/dialogs_fixture.h"
@@ -23,20 +25,18 @@ const std::string Y = platform::suite::kCaracter255;
 
 class Pedidos : public voucherstest::ConDialogo {
 protected:
-    void SetUp() override {
-        ConDialogo::SetUp();
-        grilla_.SetCols(120);
-        grilla_.SetRows(1);
-    }
-    // A line of the articles grid: code, lot list, quantity or series list.
+    // A line added to the articles grid: code, lot list, quantity or series list.
     void Linea(const std::string& articulo, const std::string& lotes, const std::string& series) {
-        grilla_.AddItem(articulo);
-        const int r = grilla_.Rows() - 1;
-        grilla_.SetTextMatrix(r, 24, lotes);
-        grilla_.SetTextMatrix(r, 25, series);
+        ui::GrillaMemoria mayor(grilla_.Rows() + 1, grilla_.Cols());
+        ui::CopiaCeldas(grilla_, mayor);
+        const int r = mayor.Rows() - 1;
+        mayor.SetTextMatrix(r, 0, articulo);
+        mayor.SetTextMatrix(r, 24, lotes);
+        mayor.SetTextMatrix(r, 25, series);
+        grilla_ = mayor;
     }
     vouchers::ClsCmnCptes cptes_;
-    ui::FlexGrid grilla_;
+    ui::GrillaMemoria grilla_{1, 120};
 };
 
 TEST_F(Pedidos, CantidadCeroNoAbreNingunDialogo) {
@@ -177,6 +177,15 @@ TEST_F(Pedidos, LotesEnGrilla) {
     Linea("Abc", "|B2|", "|3|");
     Linea("ABC ", "|C3|", "|4|");  // not trimmed: another code
     cptes_.CuentaLotesEnGrilla(grilla_, articulo, lotes, cantidades);
+    EXPECT_EQ(lotes, "|A1|B2|");
+    EXPECT_EQ(cantidades, "|2|3|");
+    // The window's grid of the same lines.
+    ui::FlexGrid ventana;
+    ventana.SetCols(grilla_.Cols());
+    ventana.SetRows(grilla_.Rows());
+    ui::CopiaCeldas(grilla_, ventana);
+    lotes = cantidades = "x";
+    cptes_.CuentaLotesEnGrilla(ventana, articulo, lotes, cantidades);
     EXPECT_EQ(lotes, "|A1|B2|");
     EXPECT_EQ(cantidades, "|2|3|");
 

@@ -1,16 +1,18 @@
 // The stock cost entry on the demo database: an articles grid of the voucher
-// class's width, the session values an entry line carries, the entry's
-// statements run on the main connection and its stored lines read back.
+// class's width (a table in memory), the session values an entry line
+// carries, the entry's statements run on the main connection and its stored
+// lines read back.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "session/session_config.h"
 #include "session/startup_values.h"
@@ -56,11 +58,8 @@ protected:
 
     // The articles grid: the header and the lines given (120 columns).
     void Grilla(const std::vector<Renglon>& renglones, const std::string& nombre = "MSFlexGrid2") {
-        grid_.setObjectName(QString::fromStdString(nombre));
-        grid_.SetCols(120);
-        grid_.SetRows(static_cast<int>(renglones.size()) + 1);
-        for (int f = 1; f < grid_.Rows(); ++f)
-            for (int c = 0; c < grid_.Cols(); ++c) grid_.SetTextMatrix(f, c, "");
+        grid_ = platform::ui::GrillaMemoria(static_cast<int>(renglones.size()) + 1, 120);
+        grid_.SetNombre(nombre);
         for (std::size_t i = 0; i < renglones.size(); ++i) {
             const int f = static_cast<int>(i) + 1;
             grid_.SetTextMatrix(f, 0, renglones[i].codigo);
@@ -89,9 +88,15 @@ protected:
         int32_t soloRegistro = 0;
         int16_t secuencia = 1;
     };
-    std::string Genera(Llamada& l) {
-        return cls_->GeneraAsientoStock(grid_, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
-                                       l.soloRegistro, l.secuencia);
+    std::string Genera(Llamada& l) { return GeneraEn(grid_, l); }
+    std::string GeneraEn(const platform::ui::GrillaCeldas& grilla, Llamada& l) {
+        return cls_->GeneraAsientoStock(grilla, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito,
+                                        l.tipoMov, l.soloRegistro, l.secuencia);
+    }
+
+    // The text without the station's clock.
+    static std::string SinHora(const std::string& s) {
+        return std::regex_replace(s, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "<ahora>");
     }
 
     // Runs the statements of the text one by one on the main connection.
@@ -124,7 +129,7 @@ protected:
         return r.empty() ? "<ninguno>" : r;
     }
 
-    platform::ui::FlexGrid grid_;
+    platform::ui::GrillaMemoria grid_{1, 120};
     std::unique_ptr<vouchers::ClsCmnCptes> cls_;
 
 private:

@@ -6,13 +6,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "vouchers/numbering/statements.h"
+#include "vouchers/stock/stock_cost_entry.h"
 #include "vouchers/stock/stock_cost_entry_fixture.h"
 
 namespace {
 
 namespace ui = platform::ui;
+namespace as = vouchers::asiento_stock;
 using asientostocktest::ConAsientoStock;
 using asientostocktest::Linea;
 using asientostocktest::Renglon;
@@ -20,6 +23,79 @@ using asientostocktest::Renglon;
 const std::string kArt1 = std::string(24, ' ') + "1";
 const std::string kArt2 = std::string(24, ' ') + "2";
 const std::string kArt3 = std::string(24, ' ') + "3";
+
+// ---- The rules read without the database ----
+
+// The kind of movement where the entry run does not show it: the setting that
+// names the motive, the cost column, and the kinds that make no entry.
+TEST(ReglasDelAsiento, MovimientoPorClaseYGrilla) {
+    using M = as::Movimiento;
+    struct Caso {
+        int16_t tipoMov;
+        const char* tc;
+        bool diferencias;
+        M::Clase clase;
+        bool debe;
+        int columna;
+        const char* clave;  // "" for none
+    };
+    const Caso casos[] = {
+        {1, "RM", false, M::Fija, true, 41, "MotivoStockRemito"},
+        {1, "RM", true, M::Fija, false, 41, ""},
+        {5, "IR", false, M::Fija, false, 20, "MotivoStockRecepcionOC"},
+        {5, "IR", true, M::Fija, true, 20, ""},
+        {0, " rmc ", false, M::Fija, false, 20, "MotivoStockRecepcionOC"},
+        {7, "VS", false, M::Fija, true, 41, ""},  // a kind without rule follows the type
+        {99, "tkfc", false, M::CostoDeVentas, true, 41, ""},
+        {99, "NCFP", true, M::CostoDeVentas, false, 41, ""},
+        {99, "RM", false, M::SinAsiento, false, 41, ""},
+        {0, "OP", false, M::SegunSigno, false, 41, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipoMov) + " " + c.tc + (c.diferencias ? " diferencias" : ""));
+        const M m = as::MovimientoDe(c.tipoMov, c.tc, c.diferencias);
+        EXPECT_EQ(m.clase, c.clase);
+        if (c.clase == M::Fija || c.clase == M::CostoDeVentas) EXPECT_EQ(m.alDebe, c.debe);
+        EXPECT_EQ(m.columnaCosto, c.columna);
+        EXPECT_EQ(std::string(m.claveMotivo ? m.claveMotivo : ""), c.clave);
+    }
+    // Invoices and notes carry no entry of their own but their cost of sales;
+    // the consignment ones never.
+    EXPECT_TRUE(as::SinAsientoPropio(" fc ", 0));
+    EXPECT_FALSE(as::SinAsientoPropio("FC", 99));
+    EXPECT_TRUE(as::SinAsientoPropio("lncc", 99));
+    EXPECT_FALSE(as::SinAsientoPropio("RM", 0));
+}
+
+// The articles' values from a table in memory: one code under letter case
+// and blanks, amounts typed with a decimal comma, the trailing empty row, a
+// row alone and a row the grid lacks.
+TEST(ReglasDelAsiento, ValoresDeLaGrilla) {
+    ui::GrillaMemoria g(5, 42);
+    g.SetFila(1, {"CEM-40", "", "", "", "", "", "", "", "1", "", "", "", "", "", "", "", "", "", "", "", "7"});
+    g.SetFila(2, {"cem-40 ", "", "", "", "", "", "", "", "2"});
+    g.SetFila(3, {"7", "", "", "", "", "", "", "", "3"});
+    g.SetTextMatrix(1, 41, "100");
+    g.SetTextMatrix(2, 41, "100,5");
+    g.SetTextMatrix(3, 41, "2");
+    const std::string cem = "CEM-40" + std::string(19, ' '), siete = std::string(24, ' ') + "7";
+    const auto texto = [](const std::vector<as::ValorArticulo>& v) {
+        std::string r;
+        for (const auto& e : v) r += "[" + e.codigo + "]=" + e.importe.ToString() + " ";
+        return r;
+    };
+    std::vector<as::ValorArticulo> v{{"viejo", {}}};
+    as::ValoraArticulos(g, as::kColumnaCosto, 0, v);
+    EXPECT_EQ(texto(v), "[" + cem + "]=301 [" + siete + "]=6 [" + std::string(25, ' ') + "]=0 ");
+    as::ValoraArticulos(g, as::kColumnaPrecio, 1, v);
+    EXPECT_EQ(texto(v), "[" + cem + "]=7 ");
+    try {
+        as::ValoraArticulos(g, as::kColumnaCosto, 5, v);
+        ADD_FAILURE() << "a row the grid lacks";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 381);
+    }
+}
 
 // ---- The kind of movement: motive, its account and side, cost column ----
 
@@ -146,10 +222,6 @@ protected:
         regional_.reset();
         ConAsientoStock::TearDown();
     }
-    // The station's clock in the text.
-    static std::string SinHora(const std::string& s) {
-        return std::regex_replace(s, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "<ahora>");
-    }
     static std::string Columnas() {
         return "\r\nINSERT INTO MV_ASIENTOS (Cuenta,Secuencia,Mes_Operativo,[Numero Asiento],Fecha,FechaSubDiario,"
                "Detalle,TC,SUCURSAL,NUMERO,LETRA,PERIODO,Tipo_Reg,[DEBE-HABER],FechaHora_Grabacion,"
@@ -264,6 +336,52 @@ INSTANTIATE_TEST_SUITE_P(BackEndYLocale, TextoDelAsiento,
                              return std::string(std::get<0>(i.param) ? "Odbc" : "Sqlite") +
                                     (std::string(std::get<1>(i.param)) == "C" ? "_C" : "_esAR");
                          });
+
+// ---- The window's grid and the table in memory ----
+
+// The same entry from the window's grid as from the table in memory, the
+// grid's name (the differences grid) read from the window as well.
+TEST_F(ClaseDeMovimiento, LaGrillaDeLaVentanaDaElMismoAsiento) {
+    Cuenta(kArt1, "1.1.6.01");
+    Cuenta(kArt2, "5.1.02");
+    struct Caso {
+        const char* nombre;
+        int32_t soloRegistro;
+        const char* motivo;  // the motive the entry is made for
+        bool debe;
+    };
+    const Caso casos[] = {
+        {"MSFlexGrid2", 0, "   1", true},
+        {"MSFlexGridDif", 0, "   5", false},
+        {"MSFlexGrid2", 2, "   1", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(c.soloRegistro));
+        Grilla({{"1", "2", "10,25", ""}, {"2", "1", "4", ""}, {"", "", "", ""}}, c.nombre);
+        ui::FlexGrid ventana;
+        ventana.setObjectName(QString::fromStdString(c.nombre));
+        ventana.SetCols(grid_.Cols());
+        ventana.SetRows(grid_.Rows());
+        ui::CopiaCeldas(grid_, ventana);
+        std::string textos[2];
+        Llamada llamadas[2];
+        for (int i = 0; i < 2; ++i) {
+            Ejecuta("DELETE FROM MV_ASIENTOS_NUMEROS");
+            Nueva();
+            llamadas[i].tc = "RM";
+            llamadas[i].tipoMov = 1;
+            llamadas[i].soloRegistro = c.soloRegistro;
+            textos[i] = SinHora(i == 0 ? Genera(llamadas[i]) : GeneraEn(ventana, llamadas[i]));
+        }
+        EXPECT_FALSE(textos[0].empty());
+        EXPECT_EQ(textos[1], textos[0]);
+        for (const auto& l : llamadas) {
+            EXPECT_EQ(l.motivo, c.motivo);
+            EXPECT_EQ(l.esDebito, c.debe);
+            EXPECT_EQ(l.secuencia, c.soloRegistro ? 3 : 4);
+        }
+    }
+}
 
 // ---- Amounts by account ----
 
