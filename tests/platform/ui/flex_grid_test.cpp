@@ -196,10 +196,13 @@ TEST(TablaDeCeldas, CopiesReachAsFarAsBothTables) {
     g.SetRows(3);
     g.SetCols(3);
     g.SetRow(2);
+    g.setObjectName("MSFlexGridDif");
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
     const GrillaMemoria copia(g);
     EXPECT_EQ(copia.Row(), 2);
+    // The name goes with a whole copy; copying cells leaves it.
+    EXPECT_EQ(copia.Nombre(), "MSFlexGridDif");
     EXPECT_EQ(copia.TextMatrix(2, 1), "21");
     GrillaMemoria chica(2, 5);
     chica.SetFila(1, {"a", "b", "c", "d", "e", "f"});
@@ -207,6 +210,7 @@ TEST(TablaDeCeldas, CopiesReachAsFarAsBothTables) {
     EXPECT_EQ(chica.TextMatrix(1, 2), "12");
     EXPECT_EQ(chica.TextMatrix(1, 3), "d");  // beyond the grid: kept
     EXPECT_EQ(chica.TextMatrix(1, 4), "e");
+    EXPECT_EQ(chica.Nombre(), "");
 }
 
 }  // namespace
