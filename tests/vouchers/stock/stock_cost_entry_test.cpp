@@ -97,6 +97,21 @@ TEST(ReglasDelAsiento, ValoresDeLaGrilla) {
     }
 }
 
+// A total below zero sends the motive's line to the other side; a line of
+// zero is left out but keeps its sequence number.
+TEST(ReglasDelAsiento, LineasDeUnTotalNegativo) {
+    const auto c = [](const char* texto) { return *ado::Currency::Parse(texto); };
+    int16_t secuencia = 5;
+    const auto lineas =
+        as::LineasDelAsiento("1.1.6.01", true, {{"5.1.01", c("-50.25")}, {"5.1.02", c("0")}, {"5.1.03", c("20")}},
+                             secuencia);
+    std::string texto;
+    for (const auto& l : lineas)
+        texto += l.cuenta + " " + std::to_string(l.secuencia) + (l.alDebe ? " D " : " H ") + l.importe.ToString() + "; ";
+    EXPECT_EQ(texto, "1.1.6.01 5 H 30.25; 5.1.01 6 D 50.25; 5.1.03 8 H 20; ");
+    EXPECT_EQ(secuencia, 9);
+}
+
 // ---- The kind of movement: motive, its account and side, cost column ----
 
 class ClaseDeMovimiento : public ConAsientoStock {};
