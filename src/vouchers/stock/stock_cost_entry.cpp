@@ -69,6 +69,7 @@ private:
     }
 
     void ClaseDeMovimiento();
+    void MotivoConfigurado(as::Movimiento::Motivo motivo);
     void CostoDeVentas(bool alDebe);
     void CuentaDelMotivo();
     void SinAsientoPrevio();
@@ -106,7 +107,7 @@ void AsientoStock::ClaseDeMovimiento() {
     switch (m.clase) {
         case as::Movimiento::SinAsiento: Sale();
         case as::Movimiento::Fija:
-            if (m.claveMotivo) a_.motivo = session::Cfg(m.claveMotivo);
+            MotivoConfigurado(m.motivo);
             a_.EsDebito = m.alDebe;
             return;
         case as::Movimiento::CostoDeVentas: CostoDeVentas(m.alDebe); return;
@@ -117,6 +118,16 @@ void AsientoStock::ClaseDeMovimiento() {
             a_.EsDebito = cls_.ObtieneSignoComprobante(tipo, libroIVA) != 1;
             return;
         }
+    }
+}
+
+void AsientoStock::MotivoConfigurado(as::Movimiento::Motivo motivo) {
+    switch (motivo) {
+        case as::Movimiento::ElPasado: return;
+        case as::Movimiento::Remito: a_.motivo = session::Cfg("MotivoStockRemito"); return;
+        case as::Movimiento::Comodato: a_.motivo = session::Cfg("MotivoStockComodato"); return;
+        case as::Movimiento::Transferencias: a_.motivo = session::Cfg("MotivoStockTransferencias"); return;
+        case as::Movimiento::RecepcionOC: a_.motivo = session::Cfg("MotivoStockRecepcionOC"); return;
     }
 }
 

@@ -32,6 +32,10 @@ bool SinAsientoPropio(const std::string& TC, int16_t TipoMov);
 // setting that names the motive (none: the motive passed) and the column the
 // articles are valued at.
 struct Movimiento {
+    // The setting that names the motive: "MotivoStockRemito",
+    // "MotivoStockComodato", "MotivoStockTransferencias",
+    // "MotivoStockRecepcionOC".
+    enum Motivo { ElPasado, Remito, Comodato, Transferencias, RecepcionOC };
     enum Clase {
         Fija,           // the side is `alDebe`
         SegunSigno,     // the side follows the voucher type's stock sign
@@ -41,7 +45,7 @@ struct Movimiento {
     Clase clase = Fija;
     bool alDebe = false;
     int columnaCosto = kColumnaCosto;
-    const char* claveMotivo = nullptr;
+    Motivo motivo = ElPasado;
 };
 // TipoMov 1 remittance, 2 loan, 3 and 4 transfer (out, in), 5 purchase-order
 // reception, 99 cost of sales; any other follows the type. On the

@@ -21,25 +21,26 @@ bool SinAsientoPropio(const std::string& TC, int16_t TipoMov) {
 Movimiento MovimientoDe(int16_t TipoMov, const std::string& TC, bool grillaDiferencias) {
     const std::string tc = Trim(TC);
     const bool dif = grillaDiferencias;
-    const auto fija = [dif](const char* clave, bool alDebe, int columna = kColumnaCosto) {
-        return Movimiento{Movimiento::Fija, alDebe, columna, dif ? nullptr : clave};
+    using M = Movimiento;
+    const auto fija = [dif](M::Motivo motivo, bool alDebe, int columna = kColumnaCosto) {
+        return M{M::Fija, alDebe, columna, dif ? M::ElPasado : motivo};
     };
     switch (TipoMov) {
-        case 1: return fija("MotivoStockRemito", !dif);
-        case 2: return fija("MotivoStockComodato", !dif);
-        case 3: return fija("MotivoStockTransferencias", !dif);
-        case 4: return fija("MotivoStockTransferencias", dif);
-        case 5: return fija("MotivoStockRecepcionOC", dif, kColumnaPrecio);
+        case 1: return fija(M::Remito, !dif);
+        case 2: return fija(M::Comodato, !dif);
+        case 3: return fija(M::Transferencias, !dif);
+        case 4: return fija(M::Transferencias, dif);
+        case 5: return fija(M::RecepcionOC, dif, kColumnaPrecio);
         case 99:
-            if (IEqualsAny(tc, {"FC", "TK", "TKFC", "FP", "ND"})) return {Movimiento::CostoDeVentas, true};
-            if (IEqualsAny(tc, {"NC", "NCFP"})) return {Movimiento::CostoDeVentas, false};
-            return {Movimiento::SinAsiento};
+            if (IEqualsAny(tc, {"FC", "TK", "TKFC", "FP", "ND"})) return {M::CostoDeVentas, true};
+            if (IEqualsAny(tc, {"NC", "NCFP"})) return {M::CostoDeVentas, false};
+            return {M::SinAsiento};
         default: break;
     }
-    if (IEquals(tc, "RMC")) return fija("MotivoStockRecepcionOC", dif, kColumnaPrecio);
-    if (IEqualsAny(tc, {"IR", "AJP", "SI"})) return fija(nullptr, false);
-    if (IEqualsAny(tc, {"VS", "AJN"})) return fija(nullptr, true);
-    return {Movimiento::SegunSigno};
+    if (IEquals(tc, "RMC")) return fija(M::RecepcionOC, dif, kColumnaPrecio);
+    if (IEqualsAny(tc, {"IR", "AJP", "SI"})) return fija(M::ElPasado, false);
+    if (IEqualsAny(tc, {"VS", "AJN"})) return fija(M::ElPasado, true);
+    return {M::SegunSigno};
 }
 
 void ValoraArticulos(const platform::ui::GrillaCeldas& grilla, int columnaCosto, int32_t soloRegistro,

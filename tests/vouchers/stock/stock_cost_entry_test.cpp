@@ -37,19 +37,19 @@ TEST(ReglasDelAsiento, MovimientoPorClaseYGrilla) {
         M::Clase clase;
         bool debe;
         int columna;
-        const char* clave;  // "" for none
+        M::Motivo motivo;
     };
     const Caso casos[] = {
-        {1, "RM", false, M::Fija, true, 41, "MotivoStockRemito"},
-        {1, "RM", true, M::Fija, false, 41, ""},
-        {5, "IR", false, M::Fija, false, 20, "MotivoStockRecepcionOC"},
-        {5, "IR", true, M::Fija, true, 20, ""},
-        {0, " rmc ", false, M::Fija, false, 20, "MotivoStockRecepcionOC"},
-        {7, "VS", false, M::Fija, true, 41, ""},  // a kind without rule follows the type
-        {99, "tkfc", false, M::CostoDeVentas, true, 41, ""},
-        {99, "NCFP", true, M::CostoDeVentas, false, 41, ""},
-        {99, "RM", false, M::SinAsiento, false, 41, ""},
-        {0, "OP", false, M::SegunSigno, false, 41, ""},
+        {1, "RM", false, M::Fija, true, 41, M::Remito},
+        {1, "RM", true, M::Fija, false, 41, M::ElPasado},
+        {5, "IR", false, M::Fija, false, 20, M::RecepcionOC},
+        {5, "IR", true, M::Fija, true, 20, M::ElPasado},
+        {0, " rmc ", false, M::Fija, false, 20, M::RecepcionOC},
+        {7, "VS", false, M::Fija, true, 41, M::ElPasado},  // a kind without rule follows the type
+        {99, "tkfc", false, M::CostoDeVentas, true, 41, M::ElPasado},
+        {99, "NCFP", true, M::CostoDeVentas, false, 41, M::ElPasado},
+        {99, "RM", false, M::SinAsiento, false, 41, M::ElPasado},
+        {0, "OP", false, M::SegunSigno, false, 41, M::ElPasado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.tipoMov) + " " + c.tc + (c.diferencias ? " diferencias" : ""));
@@ -57,7 +57,7 @@ TEST(ReglasDelAsiento, MovimientoPorClaseYGrilla) {
         EXPECT_EQ(m.clase, c.clase);
         if (c.clase == M::Fija || c.clase == M::CostoDeVentas) EXPECT_EQ(m.alDebe, c.debe);
         EXPECT_EQ(m.columnaCosto, c.columna);
-        EXPECT_EQ(std::string(m.claveMotivo ? m.claveMotivo : ""), c.clave);
+        EXPECT_EQ(m.motivo, c.motivo);
     }
     // Invoices and notes carry no entry of their own but their cost of sales;
     // the consignment ones never.
