@@ -122,6 +122,36 @@ TEST(PiezasDeDescarga, UnidadDeLaLinea) {
     }
 }
 
+// The line of a grid row: none without quantity or article; under
+// percentages the base quantity, when above 0, is the quantity; a grid too
+// narrow for the blend's columns reads them blank.
+TEST(PiezasDeDescarga, LineaDeUnaFila) {
+    platform::ui::GrillaMemoria g(6, 80);
+    g.SetFila(1, {" KIT-A ", "", "", "", "", " UN ", "", "", "2,5"});
+    g.SetFila(2, {"KIT-A", "", "", "", "", "UN", "", "", "0"});
+    g.SetFila(3, {"", "", "", "", "", "UN", "", "", "3"});
+    g.SetFila(4, {"MIX", "", "", "", "", "KG", "", "", "10"});
+    g.SetFila(5, {"MIX", "", "", "", "", "KG", "", "", "10"});
+    for (int f : {4, 5}) g.SetTextMatrix(f, 71, "SI");
+    g.SetTextMatrix(4, 77, "12.5");
+    g.SetTextMatrix(5, 77, "0");
+    const auto texto = [&](const platform::ui::GrillaCeldas& grilla, int fila) {
+        const auto l = di::LineaDeGrid(grilla, fila);
+        if (!l) return std::string("<nada>");
+        std::ostringstream o;
+        o << "[" << l->articulo << "][" << l->unidad << "] " << l->cantidad << (l->porPorcentaje ? " %" : "");
+        return o.str();
+    };
+    EXPECT_EQ(texto(g, 1), "[KIT-A][UN] 2.5");
+    EXPECT_EQ(texto(g, 2), "<nada>");
+    EXPECT_EQ(texto(g, 3), "<nada>");
+    EXPECT_EQ(texto(g, 4), "[MIX][KG] 12.5 %");
+    EXPECT_EQ(texto(g, 5), "[MIX][KG] 10 %");
+    platform::ui::GrillaMemoria angosta(2, 9);
+    angosta.SetFila(1, {"MIX", "", "", "", "", "KG", "", "", "10"});
+    EXPECT_EQ(texto(angosta, 1), "[MIX][KG] 10");
+}
+
 // A grid line as the discharge reads it.
 struct Renglon {
     std::string codigo, cantidad;
