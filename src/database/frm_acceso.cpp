@@ -425,9 +425,14 @@ void FrmAcceso::Registrar() {
     });
 }
 
+bool FrmAcceso::RegistraOrigenPedido() {
+    return platform::text::ValorSi(
+        platform::suite::gLectorIni().LeeValor(platform::suite::kIniFamilia, kSeccionOdbc, "RegistrarOrigen"));
+}
+
 void FrmAcceso::RegistraOrigenOdbc(const std::string& servidor, const std::string& base) {
+    if (!RegistraOrigenPedido()) return;
     const auto& ini = platform::suite::gLectorIni();
-    if (UCase(ini.LeeValor(platform::suite::kIniFamilia, kSeccionOdbc, "RegistrarOrigen")) != "SI") return;
     const std::string controlador = ini.LeeValor(platform::suite::kIniFamilia, kSeccionOdbc, "Controlador", "ODBC Driver 18 for SQL Server");
     QTemporaryFile plantilla(QDir::tempPath() + "/quendaril-odbc-XXXXXX.ini");
     if (!plantilla.open()) throw vb::Error(75, "Error de acceso a la ruta o el archivo");

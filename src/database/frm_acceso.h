@@ -81,6 +81,8 @@ public:
     // The family INI key that asks for the data source to be registered with
     // unixODBC when a connection is registered ("SI").
     static constexpr const char* kSeccionOdbc = "ODBC";
+    // The key RegistrarOrigen of that section is "SI", blanks and letter case aside.
+    static bool RegistraOrigenPedido();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -170,8 +170,6 @@ std::string Cfg(const std::string& Clave, const std::string& Grupo) {
     return Cfg(Clave, aux, Grupo);
 }
 
-bool ValorSi(const std::string& Valor) { return IEquals(Trim(Valor), "SI"); }
-
 bool CfgSi(const std::string& Clave, const std::string& Grupo) { return ValorSi(Cfg(Clave, Grupo)); }
 
 std::string CfgAux(const std::string& Clave, const std::string& Valor) {

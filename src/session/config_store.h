@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/ado/value.h"
+#include "platform/util/text.h"
 
 namespace session {
 
@@ -37,7 +38,7 @@ std::string Cfg(const std::string& Clave, const std::string& Grupo = "DATOS");
 // case aside (a padded char column gives "SI "; "si" counts). ValorSi reads a
 // value taken some other way by the same rule.
 bool CfgSi(const std::string& Clave, const std::string& Grupo = "DATOS");
-bool ValorSi(const std::string& Valor);
+using platform::text::ValorSi;
 
 // The auxiliary value of the row of the key (and of the value, when Valor is
 // not empty); " " when there is no such row.

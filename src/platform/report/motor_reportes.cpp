@@ -393,6 +393,93 @@ std::pair<std::string, std::vector<std::string>> ProgramaDeCorreo(const std::str
     return {ruta, partes};
 }
 
+// A sub-report's name, file and layout; one that fails is named with its file.
+struct Subreporte {
+    std::string nombre, archivo;
+    Layout layout;
+};
+
+// The layouts of the named sub-reports (blank names skipped), noted in the
+// print's record.
+std::vector<Subreporte> LeeSubreportes(const std::string& carpeta,
+                                       const std::function<std::string(const std::string&)>& mapea,
+                                       const std::string& reporte, const std::vector<const std::string*>& nombres,
+                                       ImpresionRegistrada& registro) {
+    std::vector<Subreporte> subs;
+    for (const std::string* nombre : nombres) {
+        if (nombre->empty()) continue;
+        Subreporte sub{*nombre, {}, {}};
+        try {
+            sub.layout = report::LeeReporte(carpeta, *nombre, mapea, &sub.archivo);
+        } catch (const vb::Error& e) {
+            throw vb::Error(e.Number(), "Subreporte " + *nombre + " del reporte " + reporte + ": " + e.Description(),
+                            e.Source());
+        }
+        subs.push_back(std::move(sub));
+        registro.subreportes.push_back(*nombre);
+    }
+    return subs;
+}
+
+// The lines of FormulasReporte, then this print's own formulas over them.
+std::map<std::string, std::string> FormulasDeImpresion(std::vector<std::string> todas,
+                                                       const std::vector<const std::string*>& propias) {
+    std::map<std::string, std::string> formulas;
+    for (const std::string* f : propias) todas.push_back(*f);
+    for (const auto& f : todas) {
+        auto [nombre, valor] = report::LeeFormulaNombrada(f);
+        if (!nombre.empty()) formulas[nombre] = valor;
+    }
+    return formulas;
+}
+
+// The document of the report and its sub-reports over one connection, the
+// formulas in its texts; `filas` the main section's rows, set once they are read.
+report::DocumentoReporte ArmaDocumento(const Layout& principal, const std::vector<Subreporte>& subs,
+                                       const std::map<std::string, std::string>& formulas,
+                                       const std::string& seleccion, const std::vector<std::string>& orden,
+                                       ado::Connection& cnn, long& filas) {
+    Seccion primera = LeeSeccion(principal, seleccion, orden, cnn);
+    report::DocumentoReporte doc;
+    doc.titulo = Sustituye(principal.titulo, formulas, primera.primeraFila);
+    for (const auto& c : principal.cabecera) doc.cabecera.push_back(Sustituye(c, formulas, primera.primeraFila));
+    for (const auto& p : principal.pie) doc.pie.push_back(Sustituye(p, formulas, primera.primeraFila));
+    filas = primera.filas;
+    doc.secciones.push_back(std::move(primera.doc));
+    for (const auto& sub : subs) {
+        Seccion s;
+        try {
+            s = LeeSeccion(sub.layout, seleccion, {}, cnn);
+        } catch (const vb::Error& e) {
+            throw vb::Error(e.Number(),
+                            "El subreporte " + sub.nombre + " (" + sub.archivo + ") no lee los datos del reporte: " +
+                                e.Description(),
+                            e.Source());
+        }
+        s.doc.titulo = Sustituye(sub.layout.titulo, formulas, s.primeraFila);
+        doc.secciones.push_back(std::move(s.doc));
+    }
+    return doc;
+}
+
+// The document to the report's printer, or to its PDF file for a PDF
+// printer; the printer and file used go into the record.
+void EnImpresora(const report::DocumentoReporte& doc, const std::string& nombre, const std::string& reporte,
+                 const std::string& titulo, ImpresionRegistrada& registro) {
+    const report::ImpresoraInstalada destino = ImpresoraDelReporte(nombre, reporte);
+    QPrinter impresora(QPrinter::HighResolution);
+    if (destino.archivoPdf.empty()) {
+        impresora.setPrinterName(QString::fromStdString(destino.nombre));
+    } else {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(QString::fromStdString(destino.archivoPdf));
+    }
+    impresora.setDocName(QString::fromStdString(titulo));
+    report::PintaDocumento(doc, impresora);
+    registro.impresora = destino.nombre;
+    registro.archivo = destino.archivoPdf;
+}
+
 }  // namespace
 
 void BorraPdfsTemporalesHuerfanos() {
@@ -451,59 +538,17 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
             if (!text::TrimSpace(o).empty()) registro.orden.push_back(o);
 
         const Layout principal = report::LeeReporte(RutaReportes, reporte, MapeaRuta, &registro.archivoReporte);
-        // A sub-report that fails is named with its file.
-        struct Subreporte {
-            std::string nombre, archivo;
-            Layout layout;
-        };
-        std::vector<Subreporte> subs;
-        for (const auto* nombre : {&SubReporte1, &SubReporte2, &SubReporte3})
-            if (!nombre->empty()) {
-                Subreporte sub{*nombre, {}, {}};
-                try {
-                    sub.layout = report::LeeReporte(RutaReportes, *nombre, MapeaRuta, &sub.archivo);
-                } catch (const vb::Error& e) {
-                    throw vb::Error(e.Number(), "Subreporte " + *nombre + " del reporte " + reporte + ": " + e.Description(),
-                                    e.Source());
-                }
-                subs.push_back(std::move(sub));
-                registro.subreportes.push_back(*nombre);
-            }
-
-        // The lines of FormulasReporte, then this print's own formulas over them.
-        std::map<std::string, std::string>& formulas = registro.formulas;
-        std::vector<std::string> todas = lineas_;
-        for (const auto* f : {&Formula1, &Formula2, &Formula3, &Formula4, &Formula5}) todas.push_back(*f);
-        for (const auto& f : todas) {
-            auto [nombre, valor] = report::LeeFormulaNombrada(f);
-            if (!nombre.empty()) formulas[nombre] = valor;
-        }
+        const std::vector<Subreporte> subs =
+            LeeSubreportes(RutaReportes, MapeaRuta, reporte, {&SubReporte1, &SubReporte2, &SubReporte3}, registro);
+        registro.formulas = FormulasDeImpresion(lineas_, {&Formula1, &Formula2, &Formula3, &Formula4, &Formula5});
 
         if (Conexion.empty())
             throw vb::Error(vb::err::kInvalidProcedureCall, "Falta la conexion del reporte " + reporte, "MotorReportes");
         ado::Connection cnn;
         AbreConexion(cnn, Conexion, ConexionPrincipal);
-
-        Seccion primera = LeeSeccion(principal, Seleccion, Orden, cnn);
-        report::DocumentoReporte doc;
-        doc.titulo = Sustituye(principal.titulo, formulas, primera.primeraFila);
-        for (const auto& c : principal.cabecera) doc.cabecera.push_back(Sustituye(c, formulas, primera.primeraFila));
-        for (const auto& p : principal.pie) doc.pie.push_back(Sustituye(p, formulas, primera.primeraFila));
-        UltimasFilas = registro.filas = primera.filas;
-        doc.secciones.push_back(std::move(primera.doc));
-        for (const auto& sub : subs) {
-            Seccion s;
-            try {
-                s = LeeSeccion(sub.layout, Seleccion, {}, cnn);
-            } catch (const vb::Error& e) {
-                throw vb::Error(e.Number(),
-                                "El subreporte " + sub.nombre + " (" + sub.archivo + ") no lee los datos del reporte: " +
-                                    e.Description(),
-                                e.Source());
-            }
-            s.doc.titulo = Sustituye(sub.layout.titulo, formulas, s.primeraFila);
-            doc.secciones.push_back(std::move(s.doc));
-        }
+        const report::DocumentoReporte doc =
+            ArmaDocumento(principal, subs, registro.formulas, Seleccion, Orden, cnn, UltimasFilas);
+        registro.filas = UltimasFilas;
         cnn.Close();
 
         const std::string titulo = doc.titulo.empty() ? reporte : doc.titulo;
@@ -514,18 +559,7 @@ void MotorReportes::ImprimirReporte(const std::string& reporte, const std::vecto
         };
 
         if (DestinoReporte == DestinoImpresora()) {
-            const report::ImpresoraInstalada destino = ImpresoraDelReporte(impresora_, reporte);
-            QPrinter impresora(QPrinter::HighResolution);
-            if (destino.archivoPdf.empty()) {
-                impresora.setPrinterName(QString::fromStdString(destino.nombre));
-            } else {
-                impresora.setOutputFormat(QPrinter::PdfFormat);
-                impresora.setOutputFileName(QString::fromStdString(destino.archivoPdf));
-            }
-            impresora.setDocName(QString::fromStdString(titulo));
-            report::PintaDocumento(doc, impresora);
-            registro.impresora = destino.nombre;
-            registro.archivo = destino.archivoPdf;
+            EnImpresora(doc, impresora_, reporte, titulo, registro);
             anota();
             return;
         }

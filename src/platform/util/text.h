@@ -33,6 +33,9 @@ std::string PCase(std::string_view s);
 
 // Equal ignoring letter case.
 bool IEquals(std::string_view a, std::string_view b);
+// A yes/no value is yes: "SI", blanks around it and letter case aside (a
+// padded char column gives "SI "; "si" counts).
+bool ValorSi(std::string_view valor);
 // Hash and equality of keys compared as IEquals compares, for hashed
 // containers (transparent: a string_view finds a std::string key).
 struct HashSinCaso {

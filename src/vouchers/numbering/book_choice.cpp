@@ -37,6 +37,77 @@ bool DentroDeVencimiento(const std::string& fechaComprobante, const ado::Field& 
     return fecha <= limite;
 }
 
+// The user's branch (marked "*" for a filter) and letter for the counter's
+// voucher types, when no branch is given and the user has one other than "0000".
+void SucursalDelUsuario(const std::string& TC, std::string& Sucursal, std::string& Letra) {
+    if (!EsTipo(TC, {"OT", "FC", "NC", "ND"}) || !Trim(Sucursal).empty()) return;
+    ado::Recordset usuario;
+    if (!session::AbreRegistroPorCampo("TA_Usuarios", database::gUsuarioSistema(), "Nombre", &usuario, 8, {}, true))
+        return;
+    const std::string sucot = Trim(database::TextoNoNulo(usuario("sucot")));
+    const std::string letot = Trim(database::TextoNoNulo(usuario("letot")));
+    usuario.Close();
+    if (sucot.empty() || sucot == "0000") return;
+    Sucursal = "*" + sucot;
+    if (!letot.empty()) Letra = letot;
+}
+
+// The branch and number a book row offers, and the book; kept from the last
+// row whose expiry passed, for when no row is chosen.
+struct Reserva {
+    std::string sucursal, numero;
+    int libro = 0;
+};
+
+// The caller's values a book row fills when it is chosen.
+struct Eleccion {
+    const std::string& TC;
+    std::string& Sucursal;
+    std::string& Numero;
+    std::string& Letra;
+    bool& ModificaNumeracion;
+    const std::string& FechaComprobante;
+    std::string& NroHasta;
+    int* Talonario;
+    bool agotado = false;
+    std::optional<Reserva> reserva;
+};
+
+// One book row: its letter (the row's first when it lacks the one asked,
+// except for "OT"), then exhausted, expired, of another branch or chosen.
+// True when chosen.
+bool EligeFila(const ado::Recordset& rs, Eleccion& e) {
+    const ado::Value& letras = rs("Letras").GetValue();
+    if (!letras.IsNull()) {
+        const std::string ls = letras.AsText();
+        if (!platform::text::IContains(ls, Trim(e.Letra)) && !EsTipo(e.TC, {"OT"}))
+            e.Letra = ls.substr(0, ls.empty() ? 0 : 1);
+    }
+    if (Trim(e.Letra).empty()) e.Letra = "X";
+    const std::string L = Trim(e.Letra);
+    const long long ultimo = ValorNumerico(rs(L + "_ULTIMO_NRO"));
+    const long long hasta = ValorNumerico(rs(L + "_NRO_HASTA"));
+    if (ultimo >= hasta) {
+        e.agotado = true;
+        return false;
+    }
+    if (!DentroDeVencimiento(e.FechaComprobante, rs("Vence" + L))) return false;
+    const long long suc = ValorNumerico(rs(L + "_SUC_DEFAULT"));
+    const std::string numero = Ceros(ultimo == 0 ? 1 : ultimo, 8);
+    e.reserva = Reserva{Ceros(suc, 4), numero, static_cast<int>(ValorNumerico(rs("Talonario")))};
+    if (EsTipo(e.TC, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !Trim(e.Sucursal).empty() &&
+        suc != ValorNumerico(e.Sucursal))
+        return false;
+    e.Sucursal = Ceros(suc, 4);
+    e.Numero = numero;
+    e.NroHasta = Ceros(hasta, 8);
+    gTalonarioActual = static_cast<int16_t>(ValorNumerico(rs("Talonario")));
+    if (e.Talonario) *e.Talonario = gTalonarioActual;
+    e.ModificaNumeracion = session::TextoABooleano(database::TextoNoNulo(rs("Modificanumeracion")), true);
+    e.agotado = false;
+    return true;
+}
+
 }  // namespace
 
 std::string AvisoTalonariosAgotados(const std::string& TC) {
@@ -56,27 +127,11 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
     const std::string tc4 = util.AnchoFijo(Trim(TC), 4);
     ado::Recordset rs;
     std::string filtro;
-    bool agotado = false;
-    // The fallback branch and number of the last row whose expiry passed, and its book.
-    std::optional<std::pair<std::string, std::string>> reserva;
-    int libroDeReserva = 0;
+    Eleccion eleccion{TC, Sucursal, Numero, Letra, ModificaNumeracion, FechaComprobante, NroHasta, Talonario};
 
     vb::RunSteps(
         {
-            [&] {
-                // The user's branch and letter for the counter's voucher types.
-                if (!EsTipo(TC, {"OT", "FC", "NC", "ND"}) || !Trim(Sucursal).empty()) return;
-                ado::Recordset usuario;
-                if (!session::AbreRegistroPorCampo("TA_Usuarios", database::gUsuarioSistema(), "Nombre", &usuario, 8,
-                                                   {}, true))
-                    return;
-                const std::string sucot = Trim(database::TextoNoNulo(usuario("sucot")));
-                const std::string letot = Trim(database::TextoNoNulo(usuario("letot")));
-                usuario.Close();
-                if (sucot.empty() || sucot == "0000") return;
-                Sucursal = "*" + sucot;
-                if (!letot.empty()) Letra = letot;
-            },
+            [&] { SucursalDelUsuario(TC, Sucursal, Letra); },
             [&] {
                 if (Trim(Letra).empty()) Letra = "X";
             },
@@ -117,53 +172,20 @@ void Obtener_Nro_Comprobante_Contable(std::string& TC, std::string& Sucursal, st
             [&] {
                 bool elegido = false;
                 while (!elegido && !rs.Eof()) {
-                    vb::RunStep(
-                        [&] {
-                            const ado::Value& letras = rs("Letras").GetValue();
-                            if (!letras.IsNull()) {
-                                const std::string ls = letras.AsText();
-                                if (!platform::text::IContains(ls, Trim(Letra)) && !EsTipo(TC, {"OT"}))
-                                    Letra = ls.substr(0, ls.empty() ? 0 : 1);
-                            }
-                            if (Trim(Letra).empty()) Letra = "X";
-                            const std::string L = Trim(Letra);
-                            const long long ultimo = ValorNumerico(rs(L + "_ULTIMO_NRO"));
-                            const long long hasta = ValorNumerico(rs(L + "_NRO_HASTA"));
-                            if (ultimo >= hasta) {
-                                agotado = true;
-                                return;
-                            }
-                            if (!DentroDeVencimiento(FechaComprobante, rs("Vence" + L))) return;
-                            const long long suc = ValorNumerico(rs(L + "_SUC_DEFAULT"));
-                            const std::string numero = Ceros(ultimo == 0 ? 1 : ultimo, 8);
-                            reserva.emplace(Ceros(suc, 4), numero);
-                            libroDeReserva = static_cast<int>(ValorNumerico(rs("Talonario")));
-                            if (EsTipo(TC, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !Trim(Sucursal).empty() &&
-                                suc != ValorNumerico(Sucursal))
-                                return;
-                            Sucursal = Ceros(suc, 4);
-                            Numero = numero;
-                            NroHasta = Ceros(hasta, 8);
-                            gTalonarioActual = static_cast<int16_t>(ValorNumerico(rs("Talonario")));
-                            if (Talonario) *Talonario = gTalonarioActual;
-                            ModificaNumeracion = session::TextoABooleano(
-                                database::TextoNoNulo(rs("Modificanumeracion")), true);
-                            agotado = false;
-                            elegido = true;
-                        },
-                        manejador);
+                    vb::RunStep([&] { elegido = EligeFila(rs, eleccion); }, manejador);
                     if (!elegido) vb::RunStep([&] { rs.MoveNext(); }, manejador);
                 }
             },
             [&] { Letra = Trim(Letra); },
             [&] {
                 if (!Trim(Numero).empty()) return;
-                Sucursal = reserva ? reserva->first : std::string();
-                Numero = reserva ? reserva->second : std::string();
-                if (reserva && Talonario) *Talonario = libroDeReserva;
+                const std::optional<Reserva>& reserva = eleccion.reserva;
+                Sucursal = reserva ? reserva->sucursal : std::string();
+                Numero = reserva ? reserva->numero : std::string();
+                if (reserva && Talonario) *Talonario = reserva->libro;
             },
             [&] {
-                if (agotado && !SinAvisoAgotado && !IEquals(database::NombreEjecutable(), "Drelkamor"))
+                if (eleccion.agotado && !SinAvisoAgotado && !IEquals(database::NombreEjecutable(), "Drelkamor"))
                     platform::ui::MsgBox(AvisoTalonariosAgotados(TC), platform::ui::vbOKOnly);
             },
         },

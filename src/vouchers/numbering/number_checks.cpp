@@ -2,7 +2,6 @@
 // used number in its book and in the control table.
 #include <cctype>
 #include <cmath>
-#include <optional>
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
@@ -36,17 +35,6 @@ ado::DateTime DiaDelComprobante(const std::string& fecha) {
     const auto f = session::TextoAFecha(Trim(fecha));
     if (!f) throw vb::Error(vb::err::kTypeMismatch, "La fecha del comprobante no es una fecha: " + fecha);
     return f->DatePart();
-}
-
-// The whole number a text holds (blanks around it and a sign allowed), or
-// nothing when it holds anything else.
-std::optional<long long> NumeroEntero(const std::string& texto) {
-    const std::string t = Trim(texto);
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i == t.size() || t.size() - i > 18) return std::nullopt;
-    for (size_t k = i; k < t.size(); ++k)
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
-    return std::stoll(t);
 }
 
 // Steps 5 to 9 of the check: the external type's verdict, or the book of the
@@ -192,7 +180,7 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     throw vb::Error(vb::err::kInvalidProcedureCall,
                                     "La letra '" + Letra + "' no es una letra de comprobante (" +
                                         kLetrasComprobante + "): no se registra el numero");
-                const auto n = NumeroEntero(NumeroSiguiente);
+                const auto n = platform::suite::NumeroEntero(NumeroSiguiente);
                 if (!n)
                     throw vb::Error(vb::err::kTypeMismatch, "El numero '" + NumeroSiguiente +
                                                                 "' no es un numero entero: no se registra el numero");

@@ -17,69 +17,48 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
-#include "vouchers/stock/dialogs/lot_dialog_controls.h"
+#include "vouchers/stock/dialogs/lot_dialog.h"
 
 
 namespace vouchers {
 
-class FrmCargaLotesySeries : public items::ventana::FormularioBase, public lotes::ControlesDeLotes {
+class FrmCargaLotesySeries : public lotes::DialogoDeLotes {
 public:
     explicit FrmCargaLotesySeries(QWidget* parent = nullptr);
 
-    // ---- Public members, in and out ----
-    std::string Deposito;
-    bool MostrarForm = false;
+    // ---- Public members, in and out (besides the shared ones) ----
     bool EsConsultaDeSerieLote = false;
-    bool EsSerie = false;
-    bool EsLote = false;
     bool EsSerieYLote = false;
     bool EsTalle = false;
     double Cantidad = 0;
-    std::string IdDeposito;
-    std::string Articulo;
-    std::string ArticuloDescripcion;
     std::string SeriesAnteriores;
-    std::string LotesAnteriores;
     std::string Series;
-    std::string Lotes;
     std::string SeriesExistentes;
     std::string LotesExistentes;
 
-    // Shows the prepared dialog modally through the operator seam.
-    int Mostrar();
-
     // ---- Public operations ----
-    void CmdAceptar_Click();
-    void CmdCancelar_Click();
     void CargaDatos();
     void InicializaGrid();
     void VerificaAnteriores();
     void VerificaExistenciasEnGrilla();
-    void CompletaTodoIgual();
-    void Text_Propiedades(QLineEdit* texto, int col);
-    void EditKeyCode(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyCode, int Shift);
-    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii);
+    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii) override;
     void CompletaCantidades();
-    void CampoValida(QLineEdit* texto);
-    double SumaFilas(int MenosCual);
-    bool ValidaCantidadCantidadPedida();
+    double SumaFilas(int MenosCual) override;
     // Toolbar buttons by index (1 fill below, 2 blank below).
-    void Toolbar1_ButtonClick(int indice);
+    void Toolbar1_ButtonClick(int indice) override;
 
-    bool ErrorEnCampo() const { return errorEnCampo_; }
     bool FormatoAsterisco() const { return formatoAsterisco_; }
 
-    // ---- Events ----
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void MSFlexGrid1_KeyPress(int KeyAscii);
-    void MSFlexGrid1_LeaveCell();
-    void MSFlexGrid1_GotFocus();
-    void txtEdit_KeyDown(int KeyCode, int Shift);
-    int txtEdit_KeyPress(int KeyAscii);
+protected:
+    void LeeConfiguracion() override;
+    std::string RevisaValor(QLineEdit& texto) override;
+    bool EsColumnaDeCantidad(int col) const override;
+    std::vector<vb::Step> PasosDeRetorno(platform::ui::FlexGrid& g, QLineEdit& Edt) override;
+    bool ConCantidades() const override { return EsConsultaDeSerieLote; }
+    double& CantidadPedida() override { return Cantidad; }
+    std::vector<vb::Step> PasosDeListas() override;
 
 private:
-    void Form_Load();
     void AjustaAnchoColumnas();
     void ProponerAutomaticamente();
     // The key of each row from 1 on: its lot, trimmed, and the 255 mark.
@@ -89,8 +68,6 @@ private:
     std::string ListaDeElementos() const;
     void EscribeNumero(int fila, int col, double valor);
 
-    bool cargado_ = false;
-    bool errorEnCampo_ = false;
     bool formatoAsterisco_ = false;
     // Per row, the stock of the record a serial row came from; the serial
     // rows show no stock but take no more than their record holds.

@@ -1,9 +1,8 @@
-// FrmCargaLotesySeries: the totals, Aceptar's checks and the lists it hands back.
+// FrmCargaLotesySeries: the total, the serial format Aceptar checks and the
+// lists it hands back.
 #include <QLineEdit>
 
-#include "database/db_dll.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -25,15 +24,6 @@ double FrmCargaLotesySeries::SumaFilas(int MenosCual) {
     return suma;
 }
 
-bool FrmCargaLotesySeries::ValidaCantidadCantidadPedida() {
-    bool iguales = false;
-    vb::RunSteps({[&] { iguales = lotes::IgualesACuatroDecimales(SumaFilas(-1), Cantidad); }},
-                 [](const vb::ErrObject& e) -> vb::Resume {
-                     return database::gDBPrincipal().TratamientoErrores(e, {}, std::string());
-                 });
-    return iguales;
-}
-
 std::string FrmCargaLotesySeries::ListaDeFilas(int columna) const {
     std::vector<std::string> valores;
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) valores.push_back(MSFlexGrid1->TextMatrix(r, columna));
@@ -47,57 +37,34 @@ std::string FrmCargaLotesySeries::ListaDeElementos() const {
     return lotes::ListaDeValores(valores);
 }
 
-void FrmCargaLotesySeries::CmdAceptar_Click() {
-    // Text still open in the editor counts once it passes the column's check.
-    if (!txtEdit->isHidden()) {
-        CampoValida(txtEdit);
-        if (errorEnCampo_) return;
-        ui::GuardaEditorEnCelda(*MSFlexGrid1, *txtEdit);
-    }
-    // Answers No or a refused check leave the dialog open with nothing written.
-    const auto alto = [] { throw vb::ExitRoutine(); };
-    vb::RunSteps(
-        {
-            [&] {
-                // Every quantity, however it reached its cell, is a number in
-                // one form before it is summed and listed.
-                if (EsConsultaDeSerieLote && !lotes::CantidadesLegibles(*MSFlexGrid1, 3, true)) alto();
-            },
-            [&] {
-                if (!EsConsultaDeSerieLote) return;
-                if (ValidaCantidadCantidadPedida()) return;
-                if (!lotes::AjustaCantidadAlTotal(SumaFilas(-1), Cantidad, MostrarForm,
-                                                  "El Stock es Menor a la cantidad solicitada "))
-                    alto();
-            },
-            [&] {
-                if (EsConsultaDeSerieLote) return;
-                CompletaTodoIgual();
-                if (!(EsSerie && formatoAsterisco_)) return;
-                for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-                    const std::string v = Trim(MSFlexGrid1->TextMatrix(r, 1));
-                    if (v.empty() || v.find('*') != std::string::npos) continue;
-                    ui::MsgBox("Segun configuracion del sistema, debe informar NRODESERIE * CANTIDAD \r\n"
-                               "Verifique la configuracion del sistema - Stock / Otros",
-                               ui::vbOKOnly);
-                    alto();
-                }
-            },
-            [&] {
-                if (EsConsultaDeSerieLote) {
-                    Lotes = ListaDeElementos();
-                    Series = ListaDeFilas(3);
-                } else if (EsLote && !EsSerieYLote) {
-                    Lotes = ListaDeFilas(1);
-                    Series.clear();
-                } else {
-                    Lotes.clear();
-                    Series = ListaDeFilas(1);
-                }
-            },
-            [&] { accept(); },
+std::vector<vb::Step> FrmCargaLotesySeries::PasosDeListas() {
+    return {
+        [this] {
+            if (EsConsultaDeSerieLote) return;
+            CompletaTodoIgual();
+            if (!(EsSerie && formatoAsterisco_)) return;
+            for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+                const std::string v = Trim(MSFlexGrid1->TextMatrix(r, 1));
+                if (v.empty() || v.find('*') != std::string::npos) continue;
+                ui::MsgBox("Segun configuracion del sistema, debe informar NRODESERIE * CANTIDAD \r\n"
+                           "Verifique la configuracion del sistema - Stock / Otros",
+                           ui::vbOKOnly);
+                throw vb::ExitRoutine();
+            }
         },
-        [](const vb::ErrObject& e) -> vb::Resume { return database::gDBPrincipal().TratamientoErrores(e); });
+        [this] {
+            if (EsConsultaDeSerieLote) {
+                Lotes = ListaDeElementos();
+                Series = ListaDeFilas(3);
+            } else if (EsLote && !EsSerieYLote) {
+                Lotes = ListaDeFilas(1);
+                Series.clear();
+            } else {
+                Lotes.clear();
+                Series = ListaDeFilas(1);
+            }
+        },
+    };
 }
 
 }  // namespace vouchers

@@ -19,76 +19,53 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
-#include "vouchers/stock/dialogs/lot_dialog_controls.h"
+#include "vouchers/stock/dialogs/lot_dialog.h"
 
 
 namespace vouchers {
 
-class FrmLoteyPosicion : public items::ventana::FormularioBase, public lotes::ControlesDeLotes {
+class FrmLoteyPosicion : public lotes::DialogoDeLotes {
 public:
     explicit FrmLoteyPosicion(QWidget* parent = nullptr);
 
     // Grid columns.
     enum Columna { kPosicion = 0, kLote = 1, kUnidad = 2, kDisponible = 3, kCantidad = 4 };
 
-    // ---- Public members, in and out ----
-    std::string Deposito;
+    // ---- Public members, in and out (besides the shared ones) ----
     std::string IUNIDAD;
-    bool MostrarForm = false;
     bool EsConsultaDePosicionLote = false;
     bool EsPosicion = false;
-    bool EsSerie = false;
-    bool EsLote = false;
     bool EsPosicionYLote = false;
     double Cantidad1 = 0;
-    std::string IdDeposito;
-    std::string Articulo;
-    std::string ArticuloDescripcion;
     std::string PosicionesAnteriores;
-    std::string LotesAnteriores;
     std::string Posiciones;
-    std::string Lotes;
 
     // ---- Controls (besides the shared ones) ----
     QAction* BotonProponer = nullptr;
 
-    // Shows the prepared dialog modally through the operator seam.
-    int Mostrar();
-
     // ---- Public operations ----
-    void CmdAceptar_Click();
-    void CmdCancelar_Click();
     void CargaDatos();
     void InicializaGrid();
     void VerificaAnteriores();
-    void CompletaTodoIgual();
-    void Text_Propiedades(QLineEdit* texto, int col);
-    void EditKeyCode(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyCode, int Shift);
-    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii);
-    void CampoValida(QLineEdit* texto);
-    double SumaFilas(int MenosCual);
-    bool ValidaCantidadCantidadPedida();
+    void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii) override;
+    double SumaFilas(int MenosCual) override;
     // Toolbar buttons by index (1 fill below, 2 zero below, 3 propose again).
-    void Toolbar1_ButtonClick(int indice);
-
-    bool ErrorEnCampo() const { return errorEnCampo_; }
+    void Toolbar1_ButtonClick(int indice) override;
 
     // The balances of the article in the deposit that lie in a position, above
     // zero, in lot, entry and position order; with the lot column or without.
     // The article is brought to 25 characters and the deposit to 4.
     static std::string ConsultaPosiciones(const std::string& articulo, const std::string& deposito, bool conLote);
 
-    // ---- Events ----
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void MSFlexGrid1_KeyPress(int KeyAscii);
-    void MSFlexGrid1_LeaveCell();
-    void MSFlexGrid1_GotFocus();
-    void txtEdit_KeyDown(int KeyCode, int Shift);
-    int txtEdit_KeyPress(int KeyAscii);
+protected:
+    std::string RevisaValor(QLineEdit& texto) override;
+    bool EsColumnaDeCantidad(int col) const override { return col == kCantidad; }
+    std::vector<vb::Step> PasosDeRetorno(platform::ui::FlexGrid& g, QLineEdit& Edt) override;
+    bool ConCantidades() const override { return true; }
+    double& CantidadPedida() override { return Cantidad1; }
+    std::vector<vb::Step> PasosDeListas() override;
 
 private:
-    void Form_Load();
     void AjustaAnchoColumnas();
     void ProponerAutomaticamente();
     // The previous lists split into positions, quantities and lots, each with
@@ -106,8 +83,6 @@ private:
     double Celda(int fila, int col) const;
     void EscribeNumero(int fila, int col, double valor);
 
-    bool cargado_ = false;
-    bool errorEnCampo_ = false;
     // The grid's row that holds the deposit's stock without position; 0 when none.
     int filaSinPosicion_ = 0;
 };

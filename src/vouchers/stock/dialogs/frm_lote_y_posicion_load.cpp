@@ -145,7 +145,6 @@ void FrmLoteyPosicion::CargaFilas() {
 
 void FrmLoteyPosicion::AgregaFilaSinPosicion() {
     ui::FlexGrid& g = *MSFlexGrid1;
-    auto& util = platform::suite::gUtilGeneral();
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset(ConsultaSinPosicion(Articulo, Deposito), rs);
