@@ -176,7 +176,7 @@ TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
         Postea(c.tc, nro, a);
         ASSERT_TRUE(CorreLote(a.SqlTemp));
         EXPECT_EQ(Movimientos(c.tc, nro, {"Cantidad", "CantidadUD", "IdUnidadBase"}), c.filas);
-        EXPECT_EQ(grid_.TextMatrix(1, 77), c.columna77);
+        EXPECT_EQ(tabla_.TextMatrix(1, 77), c.columna77);
     }
 }
 
@@ -546,10 +546,9 @@ TEST_P(TodoONada, UnaTruncacionTambienEsFalla) {
 TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
     // A grid narrower than the article lines' columns fails while reading the
     // first line: retried once, then abandoned.
-    grid_.SetCols(30);
-    grid_.SetRows(2);
-    grid_.SetTextMatrix(1, 0, "1");
-    grid_.SetTextMatrix(1, 8, "1");
+    tabla_ = ui::GrillaMemoria(2, 30);
+    tabla_.SetTextMatrix(1, 0, "1");
+    tabla_.SetTextMatrix(1, 8, "1");
     op_.AnswerMsgBox(ui::vbRetry).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
     op_.AnswerMsgBox(ui::vbAbort).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
     Argumentos a = Args();
