@@ -47,8 +47,9 @@ constexpr const char* kDelGrid = "ELDELGRID";
 constexpr const char* kTituloAviso = "Aviso al operador";
 
 using enum posteo_stock::Col;
+
 // The cells the posting may write back, kept to be put back when it fails.
-constexpr int kCeldasEscritas[] = {10, 11, 64, 77, 79};
+constexpr int kCeldasEscritas[] = {kCoeficiente, kUDEquiv, kTalle, kCantElemento, kUsaCantUD};
 
 // A statement of the posting that failed in the database, with the first
 // error's description.
