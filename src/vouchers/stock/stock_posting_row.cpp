@@ -18,6 +18,18 @@
 
 namespace vouchers::posteo_stock {
 
+std::string Ancho(const std::string& texto, int ancho) {
+    return platform::suite::AnchoFijo(platform::text::Trim(texto), ancho);
+}
+
+std::string SinApostrofes(const std::string& texto) {
+    return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
+}
+
+std::string Texto(const std::string& valor) { return database::gDBPrincipal().SQLTexto(valor); }
+
+std::string LiteralCodigo(const Codigo& c) { return c.nulo ? std::string("NULL") : Texto(c.valor); }
+
 namespace {
 
 using platform::text::IEquals;
@@ -29,20 +41,6 @@ std::string Numero(ado::Currency valor) { return database::gDBPrincipal().SQLImp
 double Entero(const std::string& celda) {
     return std::nearbyint(platform::suite::gUtilGeneral().ConvierteDoble(Trim(celda)));
 }
-
-}  // namespace
-
-std::string Ancho(const std::string& texto, int ancho) { return platform::suite::AnchoFijo(Trim(texto), ancho); }
-
-std::string SinApostrofes(const std::string& texto) {
-    return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
-}
-
-std::string Texto(const std::string& valor) { return database::gDBPrincipal().SQLTexto(valor); }
-
-std::string LiteralCodigo(const Codigo& c) { return c.nulo ? std::string("NULL") : Texto(c.valor); }
-
-namespace {
 
 // One row under construction: the element, the line's cells and what the
 // columns before have worked out.
