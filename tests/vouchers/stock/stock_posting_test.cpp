@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,12 @@ TEST_P(ConPosteoEn, LaGrillaDeLaVentanaYLaTablaEnMemoriaPosteanIgual) {
         {{0, "3"}, {8, "2"}, {22, "1"}, {24, "|S1|S2|"}, {25, "|S1|S2|"}},
         {{0, "5"}, {8, "3"}, {64, "1"}, {24, "|ROJO" + kMarca + "38|"}, {25, "|3|"}},
     };
+    // The statement text with its recording time left out: the two postings
+    // may fall in different seconds.
+    auto sinHora = [](const std::string& texto) {
+        static const std::regex hora("'\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}'");
+        return std::regex_replace(texto, hora, "'<hora>'");
+    };
     auto celdas = [](const ui::GrillaCeldas& g) {
         std::vector<std::string> r;
         for (int f = 0; f < g.Rows(); ++f)
@@ -451,7 +458,7 @@ TEST_P(ConPosteoEn, LaGrillaDeLaVentanaYLaTablaEnMemoriaPosteanIgual) {
         ASSERT_FALSE(a.HayError);
         ASSERT_FALSE(b.HayError);
         EXPECT_EQ(celdas(tabla_), celdas(grid_));
-        EXPECT_EQ(a.SqlTemp, b.SqlTemp);
+        EXPECT_EQ(sinHora(a.SqlTemp), sinHora(b.SqlTemp));
         EXPECT_EQ(a.TcOrigen + "|" + a.ComprobanteOrigen + "|" + a.IdMotivoStock,
                   b.TcOrigen + "|" + b.ComprobanteOrigen + "|" + b.IdMotivoStock);
         if (c.sentencias) {
