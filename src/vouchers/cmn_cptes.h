@@ -346,7 +346,7 @@ public:
     // complement that is no whole number where it is written, a date that is
     // no date, a failure. A posting that fails gives the arguments back as
     // they came.
-    void ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
+    void ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
                         const std::string& IdComplemento, ArgumentosStock& Argumentos);
 
     // ---- Stock by lot, series and unit ----

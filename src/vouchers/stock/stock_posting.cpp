@@ -46,13 +46,10 @@ using posteo_stock::Texto;
 constexpr const char* kDelGrid = "ELDELGRID";
 constexpr const char* kTituloAviso = "Aviso al operador";
 
-// Grid columns the passes read or write.
-enum Col : int {
-    kCodigo = 0, kDescripcion = 1, kCantidad = 8, kPideSerie = 22, kPideLote = 23, kLotes = 24, kSeries = 25,
-    kProducido = 31, kPerecedero = 49, kTalle = 64, kBultos = 66,
-};
+using enum posteo_stock::Col;
+
 // The cells the posting may write back, kept to be put back when it fails.
-constexpr int kCeldasEscritas[] = {10, 11, 64, 77, 79};
+constexpr int kCeldasEscritas[] = {kCoeficiente, kUDEquiv, kTalle, kCantElemento, kUsaCantUD};
 
 // A statement of the posting that failed in the database, with the first
 // error's description.
@@ -97,22 +94,6 @@ bool EsEntero(const std::string& texto) {
     for (; i < texto.size(); ++i)
         if (texto[i] < '0' || texto[i] > '9') return false;
     return true;
-}
-
-// The text without its closing mark of code 255 (an exit element's).
-std::string SinMarcaFinal(std::string texto) {
-    const std::string marca = platform::suite::kCaracter255;
-    if (texto.size() >= marca.size() && texto.compare(texto.size() - marca.size(), marca.size(), marca) == 0)
-        texto.resize(texto.size() - marca.size());
-    return texto;
-}
-
-// An element "lot<255>series" split in two; nullopt when it holds no mark.
-std::optional<std::pair<std::string, std::string>> Divide(const std::string& elemento) {
-    const std::size_t p = elemento.find(platform::suite::kCaracter255);
-    if (p == std::string::npos) return std::nullopt;
-    return std::make_pair(elemento.substr(0, p),
-                          elemento.substr(p + std::string(platform::suite::kCaracter255).size()));
 }
 
 // A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
@@ -173,12 +154,12 @@ private:
 // The cells a posting may write back into the grid, as they were.
 class CeldasGuardadas {
 public:
-    explicit CeldasGuardadas(const platform::ui::FlexGrid& grid) {
+    explicit CeldasGuardadas(const ui::GrillaCeldas& grid) {
         for (int f = 1; f < grid.Rows(); ++f)
             for (int c : kCeldasEscritas)
                 if (c < grid.Cols()) celdas_.push_back({f, c, grid.TextMatrix(f, c)});
     }
-    void Restaura(platform::ui::FlexGrid& grid) const {
+    void Restaura(ui::GrillaCeldas& grid) const {
         for (const auto& c : celdas_)
             if (c.fila < grid.Rows()) grid.SetTextMatrix(c.fila, c.col, c.texto);
     }
@@ -189,6 +170,26 @@ private:
         std::string texto;
     };
     std::vector<Celda> celdas_;
+};
+
+// The cost entry and the inputs discharge read a window's grid: the grid
+// itself, or the table's cells copied into one as they are at the call.
+class GrillaDeVentana {
+public:
+    explicit GrillaDeVentana(ui::GrillaCeldas& grid) : grid_(grid), flex_(dynamic_cast<ui::FlexGrid*>(&grid)) {}
+    ui::FlexGrid& operator()() {
+        if (flex_) return *flex_;
+        if (!copia_) copia_ = std::make_unique<ui::FlexGrid>();
+        copia_->SetCols(grid_.Cols());
+        copia_->SetRows(grid_.Rows());
+        ui::CopiaCeldas(grid_, *copia_);
+        return *copia_;
+    }
+
+private:
+    ui::GrillaCeldas& grid_;
+    ui::FlexGrid* flex_;
+    std::unique_ptr<ui::FlexGrid> copia_;
 };
 
 // The settings the posting reads, all before its transaction opens.
@@ -217,11 +218,11 @@ struct Ajustes {
 // One run of the posting over the grid.
 class Posteo {
 public:
-    Posteo(ClsCmnCptes& cls, platform::ui::FlexGrid& grid, const std::string& TC, const std::string& SucNroLetra,
+    Posteo(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC, const std::string& SucNroLetra,
            Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
            bool asientos, std::string peUsado)
-        : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a), ajustes_(ajustes),
-          signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
+        : cls_(cls), grid_(grid), ventana_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a),
+          ajustes_(ajustes), signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
           peUsado_(std::move(peUsado)) {}
 
     void Corre();
@@ -233,7 +234,6 @@ private:
     ado::Currency Imp(int fila, int col) const {
         return platform::suite::gUtilGeneral().ConvierteMoneda(Cel(fila, col));
     }
-    double Dbl(const std::string& texto) const { return platform::suite::gUtilGeneral().ConvierteDoble(texto); }
     // A statement of the immediate mode, run at once on the main connection.
     // A movement of voucher `tc` `numero` that the key of Drelkamor refuses
     // raises NumeroUsado.
@@ -243,7 +243,24 @@ private:
     void VerificaLecturas() const;
     // Adds a statement of the statement mode to SqlTemp.
     void Agrega(const std::string& sentencia) { a_.SqlTemp += "\r" + sentencia; }
+    // The steps of a run, in order.
+    void Origen();
+    void FechaRecepcionDeLaOrden();
+    int Signo() const;
+    void LoteAutomatico(int signo);
+    void Depositos();
+    void Motivo();
+    int Pasadas() const;
+    int SignoDePasada(int signo, int pasada) const;
+    void PrimeraSecuencia();
+    void Cierra();
+    // One grid line in one pass: its elements, each a row.
     void Linea(int fila, int pasada, int signo);
+    // Whether the line writes rows in this pass.
+    bool SePostea(int fila, int pasada) const;
+    int32_t CuentaElementos(int fila, int signo) const;
+    posteo_stock::Lectura Lee(int fila, int16_t j, int32_t elementos) const;
+    void Escribe(int fila, int pasada, int signo, const posteo_stock::Leido& leido, int32_t elementos);
     // The cost entry of grid row `fila` (0: the whole voucher), as statements.
     std::string Asiento(int32_t fila, int16_t tipoMov);
     // The entry type of the voucher's single cost entry.
@@ -252,7 +269,8 @@ private:
     void Descarga(int signo);
 
     ClsCmnCptes& cls_;
-    platform::ui::FlexGrid& grid_;
+    ui::GrillaCeldas& grid_;
+    GrillaDeVentana ventana_;
     const std::string& TC_;
     const std::string& nro_;
     Comprobante c_;
@@ -291,13 +309,35 @@ void Posteo::VerificaLecturas() const {
 }
 
 void Posteo::Corre() {
-    auto& db = database::gDBPrincipal();
-    if (inmediato_) db.gCnn.GetErrors().Clear();
+    if (inmediato_) database::gDBPrincipal().gCnn.GetErrors().Clear();
     cls_.AsientoStockNumerado = false;
-
     if (a_.MuestraCartel) session::gCartel().CartelInicio("Grabando Stock....", false);
 
-    // The origin voucher.
+    Origen();
+    FechaRecepcionDeLaOrden();
+    const int signo = Signo();
+    LoteAutomatico(signo);
+    Depositos();
+    Motivo();
+    const int pasadas = Pasadas();
+    PrimeraSecuencia();
+
+    int signoPasada = signo;
+    for (int pasada = 1; pasada <= pasadas; ++pasada) {
+        signoPasada = SignoDePasada(signo, pasada);
+        const int lineas = grid_.Rows() - 1;
+        for (int fila = 1; fila <= lineas; ++fila) Linea(fila, pasada, signoPasada);
+    }
+    Eventos();
+
+    // The inputs of the lines' articles, once after the passes (twice for a
+    // transfer: on the destination, then on each line's origin).
+    if (ajustes_.descargaInsumos) Descarga(signoPasada);
+    if (a_.MuestraCartel) session::gCartel().CartelCerrar();
+    Cierra();
+}
+
+void Posteo::Origen() {
     e_.cuenta = a_.Cuenta;
     a_.TcOrigen = Ancho(a_.TcOrigen, 4);
     op_ = IEquals(Trim(TC_), "OP");
@@ -311,29 +351,36 @@ void Posteo::Corre() {
     c_.cpteOrigen = CodigoDe(a_.ComprobanteOrigen);
     a_.TcOrigen = Normalizado(c_.tcOrigen);
     a_.ComprobanteOrigen = Normalizado(c_.cpteOrigen);
+}
 
-    // The reception date of the origin purchase order, while it has none.
-    if (IEqualsAny(Trim(TC_), {"FCC", "RMC"}) && !c_.tcOrigen.delGrid && !c_.tcOrigen.nulo &&
-        IEquals(Trim(c_.tcOrigen.valor), "OC") && !ajustes_.irRequerido && !c_.cpteOrigen.delGrid && !c_.cpteOrigen.nulo) {
-        const std::string s = "UPDATE C_MV_CPTE SET FechaRecepcion = " + Texto(c_.fecha) +
-                              " WHERE TC = " + Texto(Ancho(c_.tcOrigen.valor, 4)) +
-                              " AND IDCOMPROBANTE = " + Texto(c_.cpteOrigen.valor) + " AND FechaRecepcion IS NULL";
-        if (inmediato_)
-            Ejecuta(s);
-        else
-            Agrega(s);
-    }
+void Posteo::FechaRecepcionDeLaOrden() {
+    if (!(IEqualsAny(Trim(TC_), {"FCC", "RMC"}) && !c_.tcOrigen.delGrid && !c_.tcOrigen.nulo &&
+          IEquals(Trim(c_.tcOrigen.valor), "OC") && !ajustes_.irRequerido && !c_.cpteOrigen.delGrid &&
+          !c_.cpteOrigen.nulo))
+        return;
+    const std::string s = "UPDATE C_MV_CPTE SET FechaRecepcion = " + Texto(c_.fecha) +
+                          " WHERE TC = " + Texto(Ancho(c_.tcOrigen.valor, 4)) +
+                          " AND IDCOMPROBANTE = " + Texto(c_.cpteOrigen.valor) + " AND FechaRecepcion IS NULL";
+    if (inmediato_)
+        Ejecuta(s);
+    else
+        Agrega(s);
+}
 
-    // The sign and the automatic lot.
-    int signo = a_.SignoRemota != 0 ? a_.SignoRemota : signoTipo_;
-    if (signo == 0) signo = -1;
-    if (signo == 1 && ((op_ && ajustes_.loteAutoINGOP) || ajustes_.loteAutoING)) {
-        a_.LoteFijo = cls_.ObtieneLoteAutomatico();
-        VerificaLecturas();
-        Eventos();
-    }
+int Posteo::Signo() const {
+    const int signo = a_.SignoRemota != 0 ? a_.SignoRemota : signoTipo_;
+    return signo == 0 ? -1 : signo;
+}
 
-    // Deposits and motive.
+void Posteo::LoteAutomatico(int signo) {
+    if (!(signo == 1 && ((op_ && ajustes_.loteAutoINGOP) || ajustes_.loteAutoING))) return;
+    a_.LoteFijo = cls_.ObtieneLoteAutomatico();
+    VerificaLecturas();
+    Eventos();
+}
+
+// "ELDELGRID" is each line's own deposit; none is the configured default.
+void Posteo::Depositos() {
     c_.deposito = CodigoDe(a_.IdDeposito);
     if (c_.deposito.delGrid) {
         c_.depositoDefault = ajustes_.depositoDefault;
@@ -342,67 +389,71 @@ void Posteo::Corre() {
         c_.deposito.valor = Ancho(c_.deposito.valor, 4);
         a_.IdDeposito = Texto(c_.deposito.valor);
     }
-    if (IEquals(Trim(a_.IdMotivoStock), kDelGrid)) {
-        c_.motivo = {true, false, {}};
-    } else {
-        const std::string m = SinApostrofes(a_.IdMotivoStock);
-        if (!Trim(m).empty())
-            c_.motivo = {false, false, Ancho(m, 4)};
-        else if (m.empty() && !Trim(ajustes_.motivoDefault).empty())
-            c_.motivo = {false, false, Ancho(ajustes_.motivoDefault, 4)};
-        else
-            c_.motivo = {false, true, {}};
-        a_.IdMotivoStock = Normalizado(c_.motivo);
-    }
     c_.destino = CodigoDe(a_.IdDepositoDestino);
     c_.destino.delGrid = false;
     if (!c_.destino.nulo) c_.destino.valor = Ancho(Trim(a_.IdDepositoDestino), 4);
     a_.IdDepositoDestino = posteo_stock::LiteralCodigo(c_.destino);
+}
 
-    // Passes and the first sequence number.
-    int pasadas = 1;
-    if (c_.transferencia) pasadas = 2;
-    if (op_) pasadas = spnl_ ? 1 : 2;
+// "ELDELGRID" is each line's; an empty argument the configured default, a
+// blank one none.
+void Posteo::Motivo() {
+    if (IEquals(Trim(a_.IdMotivoStock), kDelGrid)) {
+        c_.motivo = {true, false, {}};
+        return;
+    }
+    const std::string m = SinApostrofes(a_.IdMotivoStock);
+    if (!Trim(m).empty())
+        c_.motivo = {false, false, Ancho(m, 4)};
+    else if (m.empty() && !Trim(ajustes_.motivoDefault).empty())
+        c_.motivo = {false, false, Ancho(ajustes_.motivoDefault, 4)};
+    else
+        c_.motivo = {false, true, {}};
+    a_.IdMotivoStock = Normalizado(c_.motivo);
+}
+
+// A transfer leaves and enters; a production order enters its products, then
+// (unless a SPNL consumed its inputs) takes its inputs out.
+int Posteo::Pasadas() const {
+    if (op_) return spnl_ ? 1 : 2;
+    return c_.transferencia ? 2 : 1;
+}
+
+int Posteo::SignoDePasada(int signo, int pasada) const {
+    if (op_) return pasada == 1 ? 1 : -1;
+    if (c_.transferencia) return pasada == 1 ? -1 : 1;
+    return signo;
+}
+
+// The fixed sequence; a production order's goes on after its rows already
+// stored, on its own deposit.
+void Posteo::PrimeraSecuencia() {
     secuencia_ = a_.SecuenciaFija > 0 ? a_.SecuenciaFija : 0;
-    if (op_) {
-        c_.destino = c_.deposito;
-        a_.IdDepositoDestino = a_.IdDeposito;
-        ado::Recordset rs;
-        db.AbrirRecordset("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM Drelkamor WHERE TC = " + Texto(Ancho(TC_, 4)) +
-                              " AND IDCOMPROBANTE = " + Texto(nro_),
-                          rs);
-        VerificaLecturas();
-        secuencia_ = 0;
-        if (!rs.Eof()) {
-            const ado::Value& m = rs("MAX_SECUENCIA").GetValue();
-            if (!m.IsNull()) secuencia_ = m.ToDouble();
-        }
-        db.CierraRecordset(rs);
+    if (!op_) return;
+    auto& db = database::gDBPrincipal();
+    c_.destino = c_.deposito;
+    a_.IdDepositoDestino = a_.IdDeposito;
+    ado::Recordset rs;
+    db.AbrirRecordset("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM Drelkamor WHERE TC = " + Texto(Ancho(TC_, 4)) +
+                          " AND IDCOMPROBANTE = " + Texto(nro_),
+                      rs);
+    VerificaLecturas();
+    secuencia_ = 0;
+    if (!rs.Eof()) {
+        const ado::Value& m = rs("MAX_SECUENCIA").GetValue();
+        if (!m.IsNull()) secuencia_ = m.ToDouble();
     }
+    db.CierraRecordset(rs);
+}
 
-    int signoPasada = signo;
-    for (int pasada = 1; pasada <= pasadas; ++pasada) {
-        signoPasada = signo;
-        if (c_.transferencia) signoPasada = pasada == 1 ? -1 : 1;
-        if (op_) signoPasada = pasada == 1 ? 1 : -1;
-        const int lineas = grid_.Rows() - 1;
-        for (int fila = 1; fila <= lineas; ++fila) Linea(fila, pasada, signoPasada);
-    }
-    Eventos();
-
-    // The inputs of the lines' articles, once after the passes (twice for a
-    // transfer: on the destination, then on each line's origin).
-    if (ajustes_.descargaInsumos) Descarga(signoPasada);
-
-    if (a_.MuestraCartel) session::gCartel().CartelCerrar();
-
-    // The statement text ends with the voucher's single cost entry.
+// The statement text ends with the voucher's single cost entry; the caller
+// gets back the origin and motive the rows wrote.
+void Posteo::Cierra() {
     if (!inmediato_) {
         const std::string asiento = Asiento(0, TipoMovimiento());
         Agrega(asiento);
         Eventos();
     }
-
     if (escrito_) {
         a_.TcOrigen = e_.tcOrigen;
         a_.IdMotivoStock = e_.motivo;
@@ -439,10 +490,10 @@ void Posteo::Descarga(int signo) {
         d.verifica = [this] { VerificaLecturas(); };
     }
     if (c_.transferencia) {
-        descarga_insumos::Descarga(grid_, d, 1, 1);
-        descarga_insumos::Descarga(grid_, d, -1, 2);
+        descarga_insumos::Descarga(ventana_(), d, 1, 1);
+        descarga_insumos::Descarga(ventana_(), d, -1, 2);
     } else {
-        descarga_insumos::Descarga(grid_, d, signo, 0);
+        descarga_insumos::Descarga(ventana_(), d, signo, 0);
     }
     numeroPE_ = d.numeroAnterior;
     VerificaLecturas();
@@ -456,7 +507,7 @@ std::string Posteo::Asiento(int32_t fila, int16_t tipoMov) {
     bool esDebito = true;
     int16_t secuencia = 1;
     const std::string texto =
-        cls_.GeneraAsientoStock(grid_, motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
+        cls_.GeneraAsientoStock(ventana_(), motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
     VerificaLecturas();
     return texto;
 }
@@ -474,22 +525,22 @@ int16_t Posteo::TipoMovimiento() const {
     return 0;
 }
 
-void Posteo::Linea(int fila, int pasada, int signo) {
+bool Posteo::SePostea(int fila, int pasada) const {
     if ((Imp(fila, kCantidad) == ado::Currency() && Imp(fila, kBultos) == ado::Currency()) ||
         Cel(fila, kCodigo).empty())
-        return;
+        return false;
+    // A production order's products enter in pass 1, its inputs leave in pass 2.
     if (op_) {
         const bool producido = Cel(fila, kProducido) == "-1";
-        if (producido != (pasada == 1)) return;
+        if (producido != (pasada == 1)) return false;
     }
-    const bool talle = Booleano(Cel(fila, kTalle));
-    const bool pideSerie = Booleano(Cel(fila, kPideSerie));
-    const bool pideLote = Booleano(Cel(fila, kPideLote));
-    const bool transferencia = c_.transferencia;
+    return true;
+}
 
+int32_t Posteo::CuentaElementos(int fila, int signo) const {
     std::string pipeSeries, pipeLotes;
     bool sinConsolidar = false;
-    if (signo == 1 && !talle && !transferencia) {
+    if (signo == 1 && !Booleano(Cel(fila, kTalle)) && !c_.transferencia) {
         // Column 25 holds the series, or the quantities of the lots of column
         // 24: every element counts, equal quantities included.
         pipeSeries = Cel(fila, kSeries);
@@ -498,140 +549,209 @@ void Posteo::Linea(int fila, int pasada, int signo) {
     } else {
         pipeSeries = Cel(fila, kLotes);
     }
-    const int32_t n = cls_.Cuenta_Series_Lotes(pipeSeries, pipeLotes, sinConsolidar);
+    return cls_.Cuenta_Series_Lotes(pipeSeries, pipeLotes, sinConsolidar);
+}
 
-    int16_t j = 0;
-    for (;;) {
+posteo_stock::Lectura Posteo::Lee(int fila, int16_t j, int32_t elementos) const {
+    posteo_stock::Lectura l;
+    l.fila = fila;
+    l.elementos = elementos;
+    l.transferencia = c_.transferencia;
+    l.loteFijo = a_.LoteFijo;
+    std::string listaLotes = Cel(fila, kLotes), listaSeries = Cel(fila, kSeries);
+    int16_t pos = j;
+    l.e24 = cls_.ExtraeSerieLote(listaLotes, pos);
+    pos = j;
+    l.e25 = cls_.ExtraeSerieLote(listaSeries, pos);
+    return l;
+}
+
+void Posteo::Linea(int fila, int pasada, int signo) {
+    if (!SePostea(fila, pasada)) return;
+    const int32_t n = CuentaElementos(fila, signo);
+    for (int16_t j = 1;; ++j) {
         secuencia_ += 1;
-        j += 1;
-        double cantidad = Dbl(Cel(fila, kCantidad));
         Eventos();
-        std::string listaLotes = Cel(fila, kLotes), listaSeries = Cel(fila, kSeries);
-        int16_t pos = j;
-        const std::string e24 = cls_.ExtraeSerieLote(listaLotes, pos);
-        pos = j;
-        const std::string e25 = cls_.ExtraeSerieLote(listaSeries, pos);
-        std::string lote, serie;
-        bool salta = false;
-
-        if (signo == 1) {
-            lote = Ancho(e24, 25);
-            serie = Ancho(e25, 25);
-            std::string perecedero = Trim(Cel(fila, kPerecedero));
-            if (perecedero.empty()) perecedero = "0";
-            if (session::TextoABooleano(perecedero, true)) {
-                lote = Ancho(Cel(fila, kLotes), 25);
-                if (Trim(lote).empty() && !Trim(a_.LoteFijo).empty()) lote = Ancho(a_.LoteFijo, 25);
-            } else if (Booleano(Cel(fila, kTalle))) {
-                if (!Trim(e24).empty()) {
-                    const auto partes = Divide(Trim(e24));
-                    lote = Ancho(partes ? partes->first : e24, 25);
-                    serie.clear();
-                    cantidad = Dbl(e25);
-                    if (cantidad == 0) salta = true;
-                }
-            } else {
-                // A lot element "lot<255>series" (a transfer's) or "lot<255>": the lot.
-                if (const auto partes = Divide(Trim(lote))) lote = Ancho(partes->first, 25);
-                if (Trim(lote).empty() && !Trim(a_.LoteFijo).empty()) lote = Ancho(a_.LoteFijo, 25);
-                if (Booleano(Cel(fila, kPideSerie))) {
-                    const std::string elemento = transferencia ? e24 : e25;
-                    if (!Trim(elemento).empty()) {
-                        if (const auto partes = Divide(Trim(elemento))) {
-                            lote = partes->first;
-                            serie = partes->second;
-                        }
-                        lote = Ancho(lote, 25);
-                        serie = Ancho(serie, 25);
-                        cantidad = transferencia ? Dbl(e25) : 1;
-                        if (cantidad == 0) salta = true;
-                    }
-                } else {
-                    // Column 25 holds each lot's quantity, no series.
-                    serie.clear();
-                }
-                if (!Booleano(Cel(fila, kPideSerie)) && a_.LoteFijo.empty()) {
-                    if (n > 1 || (transferencia && pideLote)) cantidad = Dbl(e25);
-                    if (cantidad == 0) {
-                        if (pideLote)
-                            salta = true;
-                        else
-                            cantidad = Imp(fila, kCantidad).ToDouble();
-                    }
-                }
-            }
-        } else {
-            if (Trim(Cel(fila, kTalle)).empty()) grid_.SetTextMatrix(fila, kTalle, "0");
-            if (Booleano(Cel(fila, kTalle))) {
-                lote = Ancho(SinMarcaFinal(Trim(e24)), 25);
-                serie.clear();
-                cantidad = Dbl(e25);
-                if (cantidad == 0) salta = true;
-            } else if (!Trim(e24).empty()) {
-                if (const auto partes = Divide(Trim(e24))) {
-                    lote = partes->first;
-                    serie = partes->second;
-                } else {
-                    lote = e24;
-                }
-                lote = Ancho(lote, 25);
-                serie = Ancho(serie, 25);
-                cantidad = Dbl(e25);
-                if (cantidad == 0) salta = true;
-            }
-        }
-
-        if (salta) {
+        const posteo_stock::Lectura l = Lee(fila, j, n);
+        const posteo_stock::Leido leido =
+            signo == 1 ? posteo_stock::ElementoDeEntrada(grid_, l) : posteo_stock::ElementoDeSalida(grid_, l);
+        if (leido.salta) {
             secuencia_ -= 1;
         } else {
             Eventos();
-            if (cantidad < 0 && op_ && spnl_) return;
-            posteo_stock::Elemento el;
-            el.fila = fila;
-            el.pasada = pasada;
-            el.signo = signo;
-            el.secuencia = secuencia_;
-            el.lote = lote;
-            el.serie = serie;
-            el.cantidad = cantidad;
-            el.elementos = n;
-            el.pideSerie = pideSerie;
-            const std::string sentencia = posteo_stock::SentenciaMovimiento(grid_, c_, e_, el);
-            VerificaLecturas();
-            escrito_ = true;
-            if (a_.MuestraCartel) {
-                bool cancelado = false;
-                session::gCartel().CartelMostrar(
-                    cancelado, ado::Value("Grabando Stock..."),
-                    ado::Value(Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion)),
-                    ado::Value(std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1)));
-            }
-            if (!inmediato_) {
-                Agrega(sentencia);
-            } else if (asientos_ && filasConAsiento_.insert(fila).second) {
-                // A grid row's value enters the cost entry once, with its first element.
-                const std::string asiento = Asiento(fila, 0);
-                Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento, TC_, nro_);
-            } else {
-                Ejecuta(sentencia, TC_, nro_);
-            }
+            // A production order whose inputs a SPNL consumed writes no negative quantity.
+            if (leido.cantidad < 0 && op_ && spnl_) return;
+            Escribe(fila, pasada, signo, leido, n);
             Eventos();
         }
-
-        bool sigue;
-        if (signo == 1 && (Booleano(Cel(fila, kTalle)) || Booleano(Cel(fila, kPideSerie))))
-            sigue = j < n && n > 1;
-        else if (signo == 1)
-            sigue = ado::Currency::FromInt(j) < Imp(fila, kCantidad) && j < n && n > 1;
-        else
-            sigue = j < n && n > 1;
-        if (!sigue) return;
+        if (!posteo_stock::OtroElemento(grid_, fila, signo, j, n)) return;
     }
+}
+
+void Posteo::Escribe(int fila, int pasada, int signo, const posteo_stock::Leido& leido, int32_t elementos) {
+    posteo_stock::Elemento el;
+    el.fila = fila;
+    el.pasada = pasada;
+    el.signo = signo;
+    el.secuencia = secuencia_;
+    el.lote = leido.lote;
+    el.serie = leido.serie;
+    el.cantidad = leido.cantidad;
+    el.elementos = elementos;
+    el.pideSerie = Booleano(Cel(fila, kPideSerie));
+    const std::string sentencia = posteo_stock::SentenciaMovimiento(grid_, c_, e_, el);
+    VerificaLecturas();
+    escrito_ = true;
+    if (a_.MuestraCartel) {
+        bool cancelado = false;
+        session::gCartel().CartelMostrar(cancelado, ado::Value("Grabando Stock..."),
+                                         ado::Value(Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion)),
+                                         ado::Value(std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1)));
+    }
+    if (!inmediato_) {
+        Agrega(sentencia);
+    } else if (asientos_ && filasConAsiento_.insert(fila).second) {
+        // A grid row's value enters the cost entry once, with its first element.
+        const std::string asiento = Asiento(fila, 0);
+        Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento, TC_, nro_);
+    } else {
+        Ejecuta(sentencia, TC_, nro_);
+    }
+}
+
+// The voucher's date and system and its complement, checked before anything
+// is written; the text to refuse the posting with otherwise.
+std::optional<std::string> Comprueba(Comprobante& c, const std::string& IdComplemento,
+                                     const ClsCmnCptes::ArgumentosStock& a) {
+    const auto fecha = session::TextoAFecha(Trim(SinApostrofes(a.fecha)));
+    if (!fecha) return "La fecha del comprobante no es valida: " + a.fecha;
+    c.fecha = fecha->ToSqlDate();
+    auto& db = database::gDBPrincipal();
+    ado::Value tipo = 8;
+    c.compras = IEquals(Trim(platform::suite::gUtilGeneral()
+                                 .ValorNoNulo(db.DatosTabla("V_TA_CPTE", c.tc, "SISTEMA", "Codigo", &tipo, {}, true,
+                                                            false))
+                                 .AsText()),
+                        "COMPRAS");
+    if (c.compras) return std::nullopt;
+    if (!EsEntero(Trim(IdComplemento))) return "El complemento del comprobante no es un numero entero: " + IdComplemento;
+    c.complemento = Trim(IdComplemento);
+    return std::nullopt;
+}
+
+// The arguments every row reads, as the voucher passes them.
+void TomaArgumentos(Comprobante& c, const ClsCmnCptes& cls, const ClsCmnCptes::ArgumentosStock& a) {
+    c.transferencia = a.EsTransferencia;
+    c.signoRemota = a.SignoRemota;
+    c.cuenta = a.Cuenta;
+    c.idTecnico = a.IdTecnico;
+    c.aduana = a.Aduana;
+    c.loteOrigen = a.LoteOrigen;
+    c.idVendedor = a.IdVendedor;
+    c.artMoneda = a.ArtMoneda;
+    c.artCotizacion = a.ArtCotizacion;
+    c.lenDesc = cls.gLenDesc;
+    c.piva = cls.PorcentajeIVA();
+    c.muestraCartel = a.MuestraCartel;
+    c.confirmaUDEquiv = session::CfgSi("ConfirmaUDEquiv");
+}
+
+// The voucher type's sign, and whether the immediate mode writes each grid
+// row's cost entry inside its transaction: what the entry would tell the
+// operator is told here, before it opens, and such an entry is not written.
+struct Asientos {
+    int signoTipo = 0;
+    bool porRenglon = false;
+};
+Asientos AsientosDelTipo(ClsCmnCptes& cls, const std::string& TC, const ClsCmnCptes::ArgumentosStock& a) {
+    Asientos r;
+    const bool porRenglon =
+        !a.GeneraSentenciaSQL && cls.AsientosXStock() &&
+        !IEqualsAny(Trim(TC), {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND", "FCC", "FPC", "NCC", "LNCC", "NCCP",
+                               "NDC", "LNDC"});
+    if (a.SignoRemota == 0 || porRenglon) {
+        std::string tc = TC;
+        bool libroIVA = false;
+        r.signoTipo = cls.ObtieneSignoComprobante(tc, libroIVA);
+    }
+    r.porRenglon = porRenglon && r.signoTipo != 0;
+    if (r.porRenglon) {
+        std::string tc = TC;
+        if (numeracion::ObtieneTipoRegCont(tc).empty()) {
+            ui::MsgBox("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde "
+                       "configuracion y vuelva a intentarlo",
+                       ui::vbInformation, "Aviso al Operador");
+            r.porRenglon = false;
+        }
+    }
+    return r;
+}
+
+// What one run of the posting ended in.
+struct Desenlace {
+    std::optional<FalloSentencia> fallo;
+    std::optional<vb::ErrObject> error;
+    std::optional<std::string> sinNumero;
+    std::optional<NumeroUsado> usado;
+    std::string numeroPE;
+    bool Bien() const { return !fallo && !error && !sinNumero && !usado; }
+};
+
+// One run: in a transaction of its own unless the caller's is open (the
+// immediate mode), with the data layer's boxes kept quiet.
+Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC,
+                      const std::string& SucNroLetra, const Comprobante& c, ClsCmnCptes::ArgumentosStock& a,
+                      const Ajustes& ajustes, const Asientos& asientos, const std::string& peUsado, bool propia) {
+    auto& db = database::gDBPrincipal();
+    const bool inmediato = !a.GeneraSentenciaSQL;
+    Desenlace d;
+    std::optional<database::SinCajasAcotado> sinCajas;
+    std::optional<database::TransaccionAcotada> transaccion;
+    try {
+        if (inmediato) sinCajas.emplace(db);
+        if (propia) transaccion.emplace(db);
+        Posteo posteo(cls, grid, TC, SucNroLetra, c, a, ajustes, asientos.signoTipo, asientos.porRenglon, peUsado);
+        posteo.Corre();
+        d.numeroPE = posteo.NumeroPE();
+        if (transaccion) transaccion->Confirma();
+    } catch (const FalloSentencia& f) {
+        d.fallo = f;
+    } catch (const NumeroUsado& u) {
+        d.usado = u;
+    } catch (const descarga_insumos::SinNumero& n) {
+        d.sinNumero = n.aviso;
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        // A read that failed in the database leaves its error there.
+        const ado::Errors& errores = db.gCnn.GetErrors();
+        if (inmediato && errores.Count() > 0)
+            d.fallo = FalloSentencia{errores[0].description};
+        else
+            d.error = vb::CurrentError(std::current_exception());
+    }
+    return d;
+}
+
+// What a failed run tells the operator; true when the posting is run again.
+bool InformaFalla(const Desenlace& d) {
+    if (d.usado) {
+        ui::MsgBox(AvisoNumeroUsado(*d.usado), ui::vbCritical + ui::vbOKOnly, kTituloAviso);
+        return false;
+    }
+    if (d.sinNumero) {
+        ui::MsgBox(*d.sinNumero, ui::vbOKOnly);
+        return false;
+    }
+    if (d.fallo) {
+        ui::MsgBox(d.fallo->descripcion, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
+        return false;
+    }
+    return database::gDBPrincipal().TratamientoErrores(*d.error, {}, "ActualizaStock") == vb::kAnswerRetry;
 }
 
 }  // namespace
 
-void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std::string& TC,
+void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const std::string& TC,
                                  const std::string& SucNroLetra, const std::string& IdComplemento,
                                  ArgumentosStock& a) {
     a.HayError = false;
@@ -649,7 +769,6 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
     if (a.SignoRemota != 0 && a.SignoRemota != 1 && a.SignoRemota != -1) return rechaza("Signo de comprobante invalido");
 
     auto& db = database::gDBPrincipal();
-    auto& util = platform::suite::gUtilGeneral();
     const bool inmediato = !a.GeneraSentenciaSQL;
     const EntradaEnEspera espera;
     // Inside the caller's transaction no box of the data layer's is shown, and
@@ -660,60 +779,12 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
         db.gCnn.GetErrors().Clear();
     }
 
-    // What is checked before anything is written.
     Comprobante c;
     c.tc = TC;
     c.sucNroLetra = SucNroLetra;
-    const auto fecha = session::TextoAFecha(Trim(SinApostrofes(a.fecha)));
-    if (!fecha) return rechaza("La fecha del comprobante no es valida: " + a.fecha);
-    c.fecha = fecha->ToSqlDate();
-    {
-        ado::Value tipo = 8;
-        c.compras = IEquals(
-            Trim(util.ValorNoNulo(db.DatosTabla("V_TA_CPTE", TC, "SISTEMA", "Codigo", &tipo, {}, true, false)).AsText()),
-            "COMPRAS");
-    }
-    if (!c.compras) {
-        if (!EsEntero(Trim(IdComplemento)))
-            return rechaza("El complemento del comprobante no es un numero entero: " + IdComplemento);
-        c.complemento = Trim(IdComplemento);
-    }
-    // The immediate mode writes each grid row's cost entry inside its
-    // transaction: what the entry would tell the operator is told here, before
-    // it opens, and such an entry is not written.
-    const bool asientosPorRenglon =
-        inmediato && AsientosXStock() &&
-        !IEqualsAny(Trim(TC), {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND", "FCC", "FPC", "NCC", "LNCC", "NCCP",
-                               "NDC", "LNDC"});
-    int signoTipo = 0;
-    if (a.SignoRemota == 0 || asientosPorRenglon) {
-        std::string tc = TC;
-        bool libroIVA = false;
-        signoTipo = ObtieneSignoComprobante(tc, libroIVA);
-    }
-    bool asientos = asientosPorRenglon && signoTipo != 0;
-    if (asientos) {
-        std::string tc = TC;
-        if (numeracion::ObtieneTipoRegCont(tc).empty()) {
-            ui::MsgBox("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto desde "
-                       "configuracion y vuelva a intentarlo",
-                       ui::vbInformation, "Aviso al Operador");
-            asientos = false;
-        }
-    }
-    c.transferencia = a.EsTransferencia;
-    c.signoRemota = a.SignoRemota;
-    c.cuenta = a.Cuenta;
-    c.idTecnico = a.IdTecnico;
-    c.aduana = a.Aduana;
-    c.loteOrigen = a.LoteOrigen;
-    c.idVendedor = a.IdVendedor;
-    c.artMoneda = a.ArtMoneda;
-    c.artCotizacion = a.ArtCotizacion;
-    c.lenDesc = gLenDesc;
-    c.piva = PorcentajeIVA();
-    c.muestraCartel = a.MuestraCartel;
-    c.confirmaUDEquiv = session::CfgSi("ConfirmaUDEquiv");
+    if (const auto rechazo = Comprueba(c, IdComplemento, a)) return rechaza(*rechazo);
+    const Asientos asientos = AsientosDelTipo(*this, TC, a);
+    TomaArgumentos(c, *this, a);
     Ajustes ajustes;
     ajustes.Tipo(TC);
     if (sinCajasDelLlamador && db.gCnn.GetErrors().Count() > 0) {
@@ -728,40 +799,10 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
     std::string peUsado;
     for (;;) {
         const bool propia = inmediato && !db.gCnn.InTransaction();
-        std::optional<FalloSentencia> fallo;
-        std::optional<vb::ErrObject> error;
-        std::optional<std::string> sinNumero;
-        std::optional<NumeroUsado> usado;
-        std::string numeroPE;
-        {
-            std::optional<database::SinCajasAcotado> sinCajas;
-            std::optional<database::TransaccionAcotada> transaccion;
-            try {
-                if (inmediato) sinCajas.emplace(db);
-                if (propia) transaccion.emplace(db);
-                Posteo posteo(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, signoTipo, asientos, peUsado);
-                posteo.Corre();
-                numeroPE = posteo.NumeroPE();
-                if (transaccion) transaccion->Confirma();
-            } catch (const FalloSentencia& f) {
-                fallo = f;
-            } catch (const NumeroUsado& u) {
-                usado = u;
-            } catch (const descarga_insumos::SinNumero& n) {
-                sinNumero = n.aviso;
-            } catch (...) {
-                vb::RethrowIfUnwind();
-                // A read that failed in the database leaves its error there.
-                const ado::Errors& errores = db.gCnn.GetErrors();
-                if (inmediato && errores.Count() > 0)
-                    fallo = FalloSentencia{errores[0].description};
-                else
-                    error = vb::CurrentError(std::current_exception());
-            }
-        }
-        if (!fallo && !error && !sinNumero && !usado) {
+        const Desenlace d = CorreUnaVez(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, asientos, peUsado, propia);
+        if (d.Bien()) {
             if (!peUsado.empty())
-                ui::MsgBox(AvisoNumeroTomadoDeNuevo(peUsado, numeroPE), ui::vbInformation + ui::vbOKOnly,
+                ui::MsgBox(AvisoNumeroTomadoDeNuevo(peUsado, d.numeroPE), ui::vbInformation + ui::vbOKOnly,
                            kTituloAviso);
             return;
         }
@@ -771,25 +812,13 @@ void ClsCmnCptes::ActualizaStock(platform::ui::FlexGrid& MSFlexGrid2, const std:
         celdas.Restaura(MSFlexGrid2);
         // Inside the caller's transaction the caller rolls back and tells.
         if (inmediato && !propia) return;
-        if (usado) {
-            // A number the posting took itself is taken again past it, once.
-            if (usado->propio && peUsado.empty()) {
-                peUsado = usado->numero;
-                a.HayError = false;
-                continue;
-            }
-            ui::MsgBox(AvisoNumeroUsado(*usado), ui::vbCritical + ui::vbOKOnly, kTituloAviso);
-            return;
+        // A number the posting took itself is taken again past it, once.
+        if (d.usado && d.usado->propio && peUsado.empty()) {
+            peUsado = d.usado->numero;
+            a.HayError = false;
+            continue;
         }
-        if (sinNumero) {
-            ui::MsgBox(*sinNumero, ui::vbOKOnly);
-            return;
-        }
-        if (fallo) {
-            ui::MsgBox(fallo->descripcion, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
-            return;
-        }
-        if (db.TratamientoErrores(*error, {}, "ActualizaStock") != vb::kAnswerRetry) return;
+        if (!InformaFalla(d)) return;
         a.HayError = false;
     }
 }

@@ -9,10 +9,21 @@
 #include "platform/ado/value.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 
 namespace vouchers::posteo_stock {
+
+// The columns of a voucher's articles grid the rows read or write.
+enum Col : int {
+    kCodigo = 0, kDescripcion = 1, kPosicion = 4, kUnidad = 5, kDeposito = 6, kCantidad = 8,
+    kCoeficiente = 10, kUDEquiv = 11, kCantEquiv = 12, kDto = 14, kUDP = 15, kImporteUd = 16,
+    kImporte = 17, kExento = 19, kSinIVA = 20, kPideSerie = 22, kPideLote = 23, kLotes = 24, kSeries = 25,
+    kIVA = 36, kCpteOrigen = 37, kIdCpteOrigen = 38, kLoteOrigen = 39, kLoteAduana = 40, kCosto = 41,
+    kProducido = 31, kImpuestos = 43, kUnidadBase = 44, kIVARNI = 48, kPerecedero = 49, kTalle = 64, kM3 = 65, kBultos = 66,
+    kKg = 67, kCantElemento = 77, kUsaCantUD = 79, kIdInsert = 83, kIdCompulsa = 84, kOferta = 88,
+    kMotivo = 89, kControladoPor = 90, kComodato = 91, kITC = 96,
+};
 
 // A code argument as the posting keeps it: taken from each grid line
 // ("ELDELGRID"), the keyword NULL, or a value (without quotes).
@@ -62,11 +73,43 @@ struct Elemento {
     bool pideSerie = false;
 };
 
+// What a pass reads of the j-th element of a grid line: the j-th entries of
+// its lot list (column 24) and of its series or quantity list (column 25).
+struct Lectura {
+    int fila = 0;
+    std::string e24, e25;
+    int32_t elementos = 1;  // the line's element count
+    bool transferencia = false;
+    std::string loteFijo;   // the argument LoteFijo
+};
+
+// The element as its row is written; `salta` when it writes none.
+struct Leido {
+    std::string lote, serie;
+    double cantidad = 0;
+    bool salta = false;
+};
+
+// An entry: a perishable line takes its lot (else the fixed lot); a size line
+// the lot and quantity of each size; a series line the series, one each (a
+// transfer's "lot<255>series" with its quantity); a lot line each lot's
+// quantity, a quantity 0 writing nothing when the article asks for lots and
+// the line's quantity when it does not.
+Leido ElementoDeEntrada(const platform::ui::GrillaCeldas& grid, const Lectura& l);
+// An exit: the lot (a size line's without its closing mark) or
+// "lot<255>series" split, with its quantity; a quantity 0 writes nothing. A
+// blank size cell (64) becomes "0".
+Leido ElementoDeSalida(platform::ui::GrillaCeldas& grid, const Lectura& l);
+// Whether the line has another element after the j-th: an entry's lots also
+// stop at the line's quantity.
+bool OtroElemento(const platform::ui::GrillaCeldas& grid, int fila, int signo, int j, int32_t elementos);
+
 // The INSERT INTO Drelkamor of the element. Writes back into the grid's line:
 // column 77 (an exit's element quantity), 11 (width 4), 79 ("0" when empty),
 // 10 ("1" when empty). Reads the article's supplier account, cost and the
 // lot's dispatch through the main connection.
-std::string SentenciaMovimiento(platform::ui::FlexGrid& grid, const Comprobante& c, Estado& e, const Elemento& el);
+std::string SentenciaMovimiento(platform::ui::GrillaCeldas& grid, const Comprobante& c, Estado& e,
+                                const Elemento& el);
 
 // The keyword NULL or the value as an SQL text literal.
 std::string LiteralCodigo(const Codigo& c);

@@ -1,5 +1,5 @@
 // The stock posting on the demo database: an articles grid of the voucher
-// class's width, the session's register and business unit, the posting's
+// class's width (a table in memory, and the same cells on a window's grid), the session's register and business unit, the posting's
 // arguments, and the movement rows of a voucher read back as stored. The
 // parameter is the back end (the SQLite ODBC driver or the embedded one) and
 // the station's locale.
@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/cell_table.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
@@ -57,15 +58,16 @@ protected:
         return texto;
     }
 
-    // The articles grid: the header and the lines given (120 columns).
+    // The articles grid: the header and the lines given (120 columns), in
+    // memory and on the window's grid.
     void Grilla(const std::vector<LineaDeGrilla>& renglones) {
-        grid_.setObjectName("MSFlexGrid2");
-        grid_.SetCols(120);
-        grid_.SetRows(static_cast<int>(renglones.size()) + 1);
-        for (int f = 1; f < grid_.Rows(); ++f)
-            for (int c = 0; c < grid_.Cols(); ++c) grid_.SetTextMatrix(f, c, "");
+        tabla_ = platform::ui::GrillaMemoria(static_cast<int>(renglones.size()) + 1, 120);
         for (std::size_t i = 0; i < renglones.size(); ++i)
-            for (const auto& [col, texto] : renglones[i]) grid_.SetTextMatrix(static_cast<int>(i) + 1, col, texto);
+            for (const auto& [col, texto] : renglones[i]) tabla_.SetTextMatrix(static_cast<int>(i) + 1, col, texto);
+        grid_.setObjectName("MSFlexGrid2");
+        grid_.SetCols(tabla_.Cols());
+        grid_.SetRows(tabla_.Rows());
+        platform::ui::CopiaCeldas(tabla_, grid_);
     }
 
     // A posting's arguments: today's demo date, the register's deposit.
@@ -76,8 +78,14 @@ protected:
         return a;
     }
 
+    // Posts the table in memory.
     void Postea(const std::string& tc, const std::string& nro, vouchers::ClsCmnCptes::ArgumentosStock& a,
                 const std::string& complemento = "0") {
+        cls_->ActualizaStock(tabla_, tc, nro, complemento, a);
+    }
+    // Posts the window's grid.
+    void PosteaVentana(const std::string& tc, const std::string& nro, vouchers::ClsCmnCptes::ArgumentosStock& a,
+                       const std::string& complemento = "0") {
         cls_->ActualizaStock(grid_, tc, nro, complemento, a);
     }
 
@@ -155,6 +163,7 @@ protected:
         return filas;
     }
 
+    platform::ui::GrillaMemoria tabla_{1, 120};
     platform::ui::FlexGrid grid_;
     std::unique_ptr<vouchers::ClsCmnCptes> cls_;  // made once the settings can be read
 

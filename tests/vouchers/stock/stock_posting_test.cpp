@@ -8,12 +8,14 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
 #include "session/progress_notice.h"
+#include "vouchers/stock/stock_posting.h"
 #include "vouchers/stock/stock_posting_fixture.h"
 
 namespace {
@@ -176,7 +178,7 @@ TEST_P(ConPosteoEn, CantidadesYUnidadBase) {
         Postea(c.tc, nro, a);
         ASSERT_TRUE(CorreLote(a.SqlTemp));
         EXPECT_EQ(Movimientos(c.tc, nro, {"Cantidad", "CantidadUD", "IdUnidadBase"}), c.filas);
-        EXPECT_EQ(grid_.TextMatrix(1, 77), c.columna77);
+        EXPECT_EQ(tabla_.TextMatrix(1, 77), c.columna77);
     }
 }
 
@@ -410,6 +412,69 @@ TEST_P(ConPosteoEn, ClaseDelAsientoDelComprobante) {
     }
 }
 
+// ---- The window's grid and a table in memory post alike ----
+
+TEST_P(ConPosteoEn, LaGrillaDeLaVentanaYLaTablaEnMemoriaPosteanIgual) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    // Lots, a line in another unit, series, sizes; blank cells the row fills in.
+    const std::vector<LineaDeGrilla> lineas = {
+        {{0, "1"}, {8, "10"}, {5, "CJ"}, {44, "UN"}, {23, "1"}, {24, "|L1" + kMarca + "|L2|"}, {25, "|4|6|"},
+         {41, "4"}, {91, "1"}},
+        {{0, "2"}, {8, Num("1.5")}, {6, "2"}, {11, "kg"}, {41, "9"}, {67, Num("2.75")}, {37, "OC  000100000801X"}},
+        {{0, "3"}, {8, "2"}, {22, "1"}, {24, "|S1|S2|"}, {25, "|S1|S2|"}},
+        {{0, "5"}, {8, "3"}, {64, "1"}, {24, "|ROJO" + kMarca + "38|"}, {25, "|3|"}},
+    };
+    // The statement text with its recording time left out: the two postings
+    // may fall in different seconds.
+    auto sinHora = [](const std::string& texto) {
+        static const std::regex hora("'\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}'");
+        return std::regex_replace(texto, hora, "'<hora>'");
+    };
+    auto celdas = [](const ui::GrillaCeldas& g) {
+        std::vector<std::string> r;
+        for (int f = 0; f < g.Rows(); ++f)
+            for (int c = 0; c < g.Cols(); ++c) r.push_back(g.TextMatrix(f, c));
+        return r;
+    };
+    struct Caso {
+        const char* tc;
+        bool sentencias;
+        const char* nroTabla;
+        const char* nroVentana;
+        std::size_t filas;  // an exit's series take no quantity: none of theirs
+    };
+    for (const Caso& c : {Caso{"IR", true, "000100000880X", "000100000881X", 6},
+                          Caso{"RM", true, "000100000882X", "000100000883X", 4},
+                          Caso{"IR", false, "000100000884X", "000100000885X", 6}}) {
+        SCOPED_TRACE(std::string(c.tc) + (c.sentencias ? " en sentencias" : " inmediato"));
+        Grilla(lineas);
+        Argumentos a = Args(), b = Args();
+        a.GeneraSentenciaSQL = b.GeneraSentenciaSQL = c.sentencias;
+        a.TcOrigen = b.TcOrigen = a.ComprobanteOrigen = b.ComprobanteOrigen = "ELDELGRID";
+        a.IdMotivoStock = b.IdMotivoStock = "";
+        Postea(c.tc, c.nroTabla, a);
+        PosteaVentana(c.tc, c.sentencias ? c.nroTabla : c.nroVentana, b);
+        ASSERT_FALSE(a.HayError);
+        ASSERT_FALSE(b.HayError);
+        EXPECT_EQ(celdas(tabla_), celdas(grid_));
+        EXPECT_EQ(sinHora(a.SqlTemp), sinHora(b.SqlTemp));
+        EXPECT_EQ(a.TcOrigen + "|" + a.ComprobanteOrigen + "|" + a.IdMotivoStock,
+                  b.TcOrigen + "|" + b.ComprobanteOrigen + "|" + b.IdMotivoStock);
+        if (c.sentencias) {
+            ASSERT_TRUE(CorreLote(a.SqlTemp));
+            EXPECT_EQ(Movimientos(c.tc, c.nroTabla, kResumen).size(), c.filas);
+        } else {
+            const auto filas = Movimientos(c.tc, c.nroTabla, kResumen);
+            EXPECT_EQ(filas.size(), c.filas);
+            EXPECT_EQ(filas, Movimientos(c.tc, c.nroVentana, kResumen));
+            EXPECT_EQ(Asiento(c.tc, std::string(c.nroTabla).substr(4, 8)),
+                      Asiento(c.tc, std::string(c.nroVentana).substr(4, 8)));
+            EXPECT_FALSE(Asiento(c.tc, std::string(c.nroTabla).substr(4, 8)).empty());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
                          testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
                          posteostocktest::NombreParametro);
@@ -546,10 +611,9 @@ TEST_P(TodoONada, UnaTruncacionTambienEsFalla) {
 TEST_P(TodoONada, UnErrorDeEjecucionPreguntaYReintentaTodo) {
     // A grid narrower than the article lines' columns fails while reading the
     // first line: retried once, then abandoned.
-    grid_.SetCols(30);
-    grid_.SetRows(2);
-    grid_.SetTextMatrix(1, 0, "1");
-    grid_.SetTextMatrix(1, 8, "1");
+    tabla_ = ui::GrillaMemoria(2, 30);
+    tabla_.SetTextMatrix(1, 0, "1");
+    tabla_.SetTextMatrix(1, 8, "1");
     op_.AnswerMsgBox(ui::vbRetry).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
     op_.AnswerMsgBox(ui::vbAbort).TextContains("(381)").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
     Argumentos a = Args();
@@ -581,6 +645,65 @@ TEST_P(TodoONada, UnNumeroQueOtraEstacionUsoSeRechazaConSuNombre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
+
+// ---- One row: its columns in order, what it fills in and what it leaves for the rows after ----
+
+TEST_F(ConPosteo, UnaFilaSusColumnasLoQueCompletaYLoQueDeja) {
+    namespace ps = vouchers::posteo_stock;
+    ui::GrillaMemoria g(2, 100);
+    g.SetFila(1, {"1", "Pan"});
+    for (auto [col, texto] : {std::pair{5, "UN"}, {8, "3"}, {11, "kg"}, {44, "UN"}, {37, "OC  000100000801X"},
+                              {89, "7"}, {91, "1"}})
+        g.SetTextMatrix(1, col, texto);
+    ps::Comprobante c;
+    c.tc = "TR";
+    c.sucNroLetra = "000100000870X";
+    c.complemento = "0";
+    c.fecha = "20240315";
+    c.transferencia = true;
+    c.deposito = {false, false, "1"};
+    c.destino = {false, false, "2"};
+    c.motivo = {true, false, {}};
+    c.tcOrigen = {true, false, {}};
+    c.cpteOrigen = {true, false, {}};
+    c.cuenta = "2001";
+    c.idTecnico = "NULL";
+    ps::Estado e;
+    ps::Elemento el;
+    el.fila = 1;
+    el.signo = -1;
+    el.secuencia = 1;
+    el.lote = "L1";
+    el.cantidad = 2;
+    session::gCaja = "";
+    const std::string salida = ps::SentenciaMovimiento(g, c, e, el);
+    ASSERT_EQ(salida.rfind("INSERT INTO Drelkamor", 0), 0u);
+    const std::string columnas = salida.substr(21, salida.find(')') - 21);
+    // No register, no technician: neither column.
+    EXPECT_EQ(columnas,
+              "(TC,IdComprobante,IdComplemento,Secuencia,Fecha,IdDeposito,IDDEPOSITO_DESTINO,IdPosicion,IdArticulo,"
+              "Descripcion,NroLote,ControladoPor,IdOrigen,NroSerie,IdUnidad,Cantidad,CantidadUD,IdUnidadBase,"
+              "CuentaProveedor,IdMotivoStock,PrecioVenta,Importe_S_Iva,Costo,Impuestos,DtoItem,Tc_Origen,"
+              "IdComprobante_Origen,Id_Origen,IVARI,IVARNI,EQUIV_UDBASE,IDINSERT,IDCOMPULSA,Oferta,IdVendedor,"
+              "Importe_Ud,Ud_Pr,UNEGOCIO,ARTMONEDA,ARTCOTIZACION,EnComodato,CANT_BL,CANT_KG,CANT_M3");
+    // The exit in the base unit keeps its element quantity; the unit padded,
+    // the base-unit switch and the coefficient filled in.
+    EXPECT_EQ(g.TextMatrix(1, 77), "2");
+    EXPECT_EQ(g.TextMatrix(1, 11), "kg  ");
+    EXPECT_EQ(g.TextMatrix(1, 79), "0");
+    EXPECT_EQ(g.TextMatrix(1, 10), "1");
+    EXPECT_EQ(e.origenPorFila.at(1), "'   1'");
+    EXPECT_TRUE(e.comodato);
+    EXPECT_EQ(e.motivo, "   7");
+    EXPECT_EQ(e.tcOrigen + "|" + e.cpteOrigen + "|" + e.cuenta, "OC|000100000801X|2001");
+
+    // Pass 2 enters at the destination what pass 1 took from this line's origin.
+    el.pasada = 2;
+    el.signo = 1;
+    const std::string entrada = ps::SentenciaMovimiento(g, c, e, el);
+    EXPECT_NE(entrada.find("VALUES ('TR  ','000100000870X',0,1,'20240315','   2','   1',"), std::string::npos)
+        << entrada;
+}
 
 // ---- Refusals before anything is written ----
 
