@@ -15,7 +15,7 @@
 #include "database/db_dll.h"
 #include "database/transaction_scope.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -172,26 +172,6 @@ private:
     std::vector<Celda> celdas_;
 };
 
-// The cost entry and the inputs discharge read a window's grid: the grid
-// itself, or the table's cells copied into one as they are at the call.
-class GrillaDeVentana {
-public:
-    explicit GrillaDeVentana(ui::GrillaCeldas& grid) : grid_(grid), flex_(dynamic_cast<ui::FlexGrid*>(&grid)) {}
-    ui::FlexGrid& operator()() {
-        if (flex_) return *flex_;
-        if (!copia_) copia_ = std::make_unique<ui::FlexGrid>();
-        copia_->SetCols(grid_.Cols());
-        copia_->SetRows(grid_.Rows());
-        ui::CopiaCeldas(grid_, *copia_);
-        return *copia_;
-    }
-
-private:
-    ui::GrillaCeldas& grid_;
-    ui::FlexGrid* flex_;
-    std::unique_ptr<ui::FlexGrid> copia_;
-};
-
 // The settings the posting reads, all before its transaction opens.
 struct Ajustes {
     bool loteAutoING = false, loteAutoINGOP = false;
@@ -221,7 +201,7 @@ public:
     Posteo(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC, const std::string& SucNroLetra,
            Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
            bool asientos, std::string peUsado)
-        : cls_(cls), grid_(grid), ventana_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a),
+        : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a),
           ajustes_(ajustes), signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
           peUsado_(std::move(peUsado)) {}
 
@@ -270,7 +250,6 @@ private:
 
     ClsCmnCptes& cls_;
     ui::GrillaCeldas& grid_;
-    GrillaDeVentana ventana_;
     const std::string& TC_;
     const std::string& nro_;
     Comprobante c_;
@@ -490,10 +469,10 @@ void Posteo::Descarga(int signo) {
         d.verifica = [this] { VerificaLecturas(); };
     }
     if (c_.transferencia) {
-        descarga_insumos::Descarga(ventana_(), d, 1, 1);
-        descarga_insumos::Descarga(ventana_(), d, -1, 2);
+        descarga_insumos::Descarga(grid_, d, 1, 1);
+        descarga_insumos::Descarga(grid_, d, -1, 2);
     } else {
-        descarga_insumos::Descarga(ventana_(), d, signo, 0);
+        descarga_insumos::Descarga(grid_, d, signo, 0);
     }
     numeroPE_ = d.numeroAnterior;
     VerificaLecturas();
@@ -507,7 +486,7 @@ std::string Posteo::Asiento(int32_t fila, int16_t tipoMov) {
     bool esDebito = true;
     int16_t secuencia = 1;
     const std::string texto =
-        cls_.GeneraAsientoStock(ventana_(), motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
+        cls_.GeneraAsientoStock(grid_, motivo, tc, suc, numero, letra, fecha, esDebito, tipoMov, fila, secuencia);
     VerificaLecturas();
     return texto;
 }
