@@ -128,6 +128,7 @@ struct Resultado {
     int hechas = 0;       // actions run
     int grabaciones = 0;  // saves that wrote
     int omitidas = 0;     // actions the window did not offer (nothing to edit, a tab hidden)
+    int delPlan = 0;      // the plan's own actions run (hechas adds the walk's saves before a load)
     double segundos = 0;
     std::optional<Falla> falla;
     std::vector<Falla> otras;  // the later ones, when the run goes on past a failure (each kind once)
@@ -1100,7 +1101,10 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
                     Paso({Tipo::Escape, "", 0, 0, true}, " (before " + std::string(NombreTipo(a.tipo)) + ")");
             }
         }
-        if (!parar_) Paso(a, "");
+        if (!parar_) {
+            Paso(a, "");
+            ++r_.delPlan;
+        }
     }
     // Whatever is still open is closed, so that the loop can end.
     for (int i = 0; i < 5; ++i) {
@@ -1564,9 +1568,11 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         if (c == "PRECIO1") q({"UTILIDAD"});
     } else {
         // The list price, freight and insurance give the cost (and its
-        // date), the insurance amount, and the sale class's price at its kept
-        // margin; a discount gives the cost and the margin the kept price has.
-        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO") q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4"});
+        // date), the insurance amount, the sale class's price by the
+        // article's policy, and the margin the sale price has over the new
+        // cost; a discount gives the cost and the margin the kept price has.
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO")
+            q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
         if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
         // The article's sale rows carry the new cost and the mark-up their
         // price gives over it.

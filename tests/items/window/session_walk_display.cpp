@@ -126,7 +126,7 @@ TEST_P(PaseoFijo, SinFalla) {
     const std::vector<Accion> plan = LeePlan(GetParam().plan);
     ASSERT_FALSE(plan.empty());
     const Resultado r = s.Corre(plan);
-    EXPECT_EQ(r.hechas, static_cast<int>(plan.size()));
+    EXPECT_EQ(r.delPlan, static_cast<int>(plan.size()));
     if (r.falla) {
         std::ostringstream o;
         o << GetParam().nombre << " failed at action " << r.falla->accion << " (" << r.falla->clase << "):\n";
@@ -138,6 +138,9 @@ TEST_P(PaseoFijo, SinFalla) {
 
 const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
 const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
+const Config kRetailDispersa{Estacion::Retail, true, "C", true};
+const Config kRetailMantener{Estacion::Retail, false, "C", true};
+const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
 
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
@@ -157,6 +160,45 @@ const CasoFijo kCasosFijos[] = {
     // The pallet (no bar code, no picture), Tab across the pages: the
     // picture panel's box asked "Ingrese el codigo de barras".
     {"PreguntaAlTabular", kEstandar, R"({T::Carga, "25", 0, 0, true}, {T::Tabulado, "", 60, 0, true})"},
+    // A mark-up typed in the sale grid, a tab clicked, F2: the mark-up was
+    // not stored.
+    {"MarkupAntesDeOtraPestana", kRetail,
+     R"({T::Carga, "11", 0, 456886, false}, {T::Edicion, "ventaMarkup", 169059, 125296, true},
+        {T::Pestana, "", 744041, 47884, true}, {T::Grabar, "", 929185, 1005629, false})"},
+    // A family refused on leaving its field was stored by the next F2.
+    {"FamiliaRechazada", kRetailMantener,
+     R"({T::Carga, "17", 2, 580282, true}, {T::Grabar, "", 26987, 977108, false}, {T::Enters, "", 12, 324365, true},
+        {T::Edicion, "familia", 763269, 733655, false}, {T::Grabar, "", 8132, 560612, false})"},
+    // F2 from the freight tab's code search, then F3: the search box stayed
+    // over the new article's fields.
+    {"BusquedaDelFleteTrasGrabar", kRetail,
+     R"({T::Pestana, "", 466900, 66407, true}, {T::Grabar, "", 607070, 851113, true},
+        {T::Nuevo, "", 240566, 301916, true})"},
+    // A list ticked on a new article not yet saved.
+    {"ListaDeUnNuevo", kRetailDispersa,
+     R"({T::Carga, "113", 0, 454088, true}, {T::Escape, "", 446959, 989846, true},
+        {T::Grabar, "", 286114, 708738, false}, {T::Flechas, "", 5, 681880, true}, {T::Carga, "*", 0, 631487, false},
+        {T::Edicion, "lista", 541673, 56692, false})"},
+    // A double click in a sale-grid cell after the lists tab: the typing went
+    // to another control.
+    {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
+     R"({T::Carga, "121", 2, 970730, true}, {T::Edicion, "lista", 416603, 471133, true},
+        {T::Pestana, "", 907080, 681715, true}, {T::Edicion, "ventaMarkup", 451538, 946823, false})"},
+    // Two quick creations, then loads and edits: the window closed.
+    {"VentanaCerradaTrasAltaRapida", kRetail,
+     R"({T::Flechas, "", 1, 15821, false}, {T::AltaRapida, "", 978825, 1, false},
+        {T::CargaDescripcion, "140", 0, 25173, true}, {T::Flechas, "", 5, 749978, true},
+        {T::AltaRapida, "", 587935, 1, true}, {T::Carga, "EXTRUSION", 0, 805492, true},
+        {T::Flechas, "", 1, 827799, false}, {T::Edicion, "precio", 897517, 635723, false},
+        {T::CargaBarras, "140", 1, 610450, false}, {T::Edicion, "barras", 389492, 141761, false})"},
+    // A freight edit, then Enter across the fields and another load.
+    {"UtilidadTrasFlete", kRetail,
+     R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},
+        {T::Enters, "", 6, 200814, true}, {T::Carga, "104", 1, 639123, true})"},
+    // Arrow keys on the lists tab.
+    {"FlechasEnListas", kRetailDispersa,
+     R"({T::Carga, "CAJA-HERR", 1, 505844, false}, {T::Pestana, "", 575744, 530505, false},
+        {T::Flechas, "", 1, 845634, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
