@@ -1727,8 +1727,16 @@ inline void Sesion::Edicion(const Accion& a) {
         t.articulo = codigo_;
         (caja->second ? t.quita : t.agrega) = {"TORMIRAL"};
         t.principal = {caja->second ? "TORMIRAL-" : "TORMIRAL+"};
-        // Saved at once: the row may come or go during the click.
+        // Saved at once: the row may come or go during the click. The tick
+        // runs the article's save: a new article is written whole by it.
         deLaAccion_.push_back(t);
+        if (nuevo_ && !codigo_.empty()) {
+            Efecto alta;
+            alta.nombre = "new article " + codigo_ + " saved by a tick";
+            alta.articulo = codigo_;
+            alta.todoNuevo = true;
+            deLaAccion_.push_back(alta);
+        }
         pendientes_.push_back(t);
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
         if (!AvisosDeAceptar().empty()) pendientes_.pop_back();

@@ -174,11 +174,11 @@ const CasoFijo kCasosFijos[] = {
     {"BusquedaDelFleteTrasGrabar", kRetail,
      R"({T::Pestana, "", 466900, 66407, true}, {T::Grabar, "", 607070, 851113, true},
         {T::Nuevo, "", 240566, 301916, true})"},
-    // A list ticked on a new article not yet saved.
+    // A list ticked on a new article not yet saved: the tick saves the
+    // article, which is written whole.
     {"ListaDeUnNuevo", kRetailDispersa,
-     R"({T::Carga, "113", 0, 454088, true}, {T::Escape, "", 446959, 989846, true},
-        {T::Grabar, "", 286114, 708738, false}, {T::Flechas, "", 5, 681880, true}, {T::Carga, "*", 0, 631487, false},
-        {T::Edicion, "lista", 541673, 56692, false})"},
+     R"({T::Carga, "ZZ-NUEVO", 0, 631487, false}, {T::Edicion, "descripcion", 1, 0, true},
+        {T::Edicion, "unidad", 1, 0, true}, {T::Edicion, "lista", 541673, 56692, false})"},
     // A double click in a sale-grid cell after the lists tab: the typing went
     // to another control.
     {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
@@ -195,6 +195,12 @@ const CasoFijo kCasosFijos[] = {
     {"UtilidadTrasFlete", kRetail,
      R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},
         {T::Enters, "", 6, 200814, true}, {T::Carga, "104", 1, 639123, true})"},
+    // Escape from the custom-fields grid, another article loaded and saved:
+    // its "Garantia" was stored empty.
+    {"PersonalizadoTrasEscape", kRetail,
+     R"({T::Carga, "127", 2, 263008, true}, {T::Pestana, "", 106029, 954683, false}, {T::Flechas, "", 2, 153380, false},
+        {T::Escape, "", 333092, 857167, false}, {T::Carga, "142", 2, 812231, true},
+        {T::Grabar, "", 493284, 546084, false})"},
     // Arrow keys on the lists tab.
     {"FlechasEnListas", kRetailDispersa,
      R"({T::Carga, "CAJA-HERR", 1, 505844, false}, {T::Pestana, "", 575744, 530505, false},
