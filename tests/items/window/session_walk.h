@@ -1075,6 +1075,8 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     linea += EnVentana([&] {
         std::string r;
         if (QWidget* b = InteriorBase::BusquedaCodigo1(W()); b && b->isVisible()) r += " (search box open)";
+        if (auto* s = dynamic_cast<items::ventana::FrmMA_ArticulosSuper*>(&W()))
+            if (QWidget* b = InteriorRetail::BusquedaCodigo2(*s); b && b->isVisible()) r += " (freight search box open)";
         if (QWidget* f = QApplication::focusWidget())
             r += " focus " + f->objectName().toStdString() + " " + f->property("DataField").toString().toStdString();
         return r;
