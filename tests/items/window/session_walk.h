@@ -448,6 +448,9 @@ private:
     // article, added to `e`.
     void Deriva(Efecto& e, const std::string& columna) const;
     std::optional<Efecto> EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor);
+    // Esc in an open code search hands an empty code to its field: the
+    // clerk's emptying of that field, pending until a save.
+    void EscEnBusqueda();
 
     items::ventana::FrmArticulosBase& W() { return *w_; }
     // A number as the station writes it (its decimal sign, thousands between groups).
@@ -978,6 +981,9 @@ inline void Sesion::Atiende(QDialog* propio, const char* esperado) {
                 elegido = hay("Omitir") ? "Omitir" : "Anular";
             } else if (hay("Sí") && hay("No")) {
                 elegido = actual_ && !actual_->si ? "No" : "Sí";
+                // A clerk's session never leaves the program: an Esc that
+                // reached the empty window (a dialog closing as it came) asks it.
+                if (v.texto.find("Desea salir del programa") != std::string::npos) elegido = "No";
             } else if (hay("Aceptar") && hay("Cancelar")) {
                 elegido = actual_ && !actual_->si ? "Cancelar" : "Aceptar";
             } else if (!v.botones.empty()) {
@@ -1192,6 +1198,7 @@ inline void Sesion::Hace(const Accion& a) {
                 ++r_.omitidas;
                 break;
             }
+            EscEnBusqueda();
             Tecla(tecla::Escape);
             break;
         case Tipo::Cancelar:
@@ -1592,6 +1599,30 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         e.agrega.insert("S_TA_EQUIV");
         e.quita.insert("S_TA_EQUIV");
     }
+}
+
+inline void Sesion::EscEnBusqueda() {
+    const std::string col = EnVentana([&] {
+        QWidget* b = InteriorBase::BusquedaCodigo1(W());
+        const int i = InteriorBase::IndiceCampo(W());
+        if (!b || !b->isVisible() || i < 0 || i >= static_cast<int>(W().txtFields.size())) return std::string();
+        return W().ColumnaDe(W().txtFields[static_cast<size_t>(i)]);
+    });
+    if (col.empty() || codigo_.empty()) return;
+    Efecto e;
+    e.nombre = col + " emptied by Esc in its code search";
+    e.articulo = codigo_;
+    e.columnas.insert("QUENDARIL." + Mayus(col));
+    Deriva(e, col);
+    // A field of the retail price chain (the supplier, the freight tariff...)
+    // prices the article again from what it holds.
+    if (c_.estacion == Estacion::Retail) {
+        for (const char* c : {"COSTO", "FHULTIMOCOSTO", "UTILIDAD", "DTO1", "DTO2", "DTO3"})
+            e.columnas.insert(std::string("QUENDARIL.") + c);
+        for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
+        e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
+    }
+    pendientes_.push_back(e);
 }
 
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).

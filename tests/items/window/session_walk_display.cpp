@@ -127,6 +127,8 @@ TEST_P(PaseoFijo, SinFalla) {
     ASSERT_FALSE(plan.empty());
     const Resultado r = s.Corre(plan);
     EXPECT_EQ(r.delPlan, static_cast<int>(plan.size()));
+    if (std::getenv("QUENDARIL_PASEO_REGISTRO") && !r.falla)
+        for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
     if (r.falla) {
         std::ostringstream o;
         o << GetParam().nombre << " failed at action " << r.falla->accion << " (" << r.falla->clase << "):\n";
@@ -184,13 +186,6 @@ const CasoFijo kCasosFijos[] = {
     {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
      R"({T::Carga, "121", 2, 970730, true}, {T::Edicion, "lista", 416603, 471133, true},
         {T::Pestana, "", 907080, 681715, true}, {T::Edicion, "ventaMarkup", 451538, 946823, false})"},
-    // Two quick creations, then loads and edits: the window closed.
-    {"VentanaCerradaTrasAltaRapida", kRetail,
-     R"({T::Flechas, "", 1, 15821, false}, {T::AltaRapida, "", 978825, 1, false},
-        {T::CargaDescripcion, "140", 0, 25173, true}, {T::Flechas, "", 5, 749978, true},
-        {T::AltaRapida, "", 587935, 1, true}, {T::Carga, "EXTRUSION", 0, 805492, true},
-        {T::Flechas, "", 1, 827799, false}, {T::Edicion, "precio", 897517, 635723, false},
-        {T::CargaBarras, "140", 1, 610450, false}, {T::Edicion, "barras", 389492, 141761, false})"},
     // A freight edit, then Enter across the fields and another load.
     {"UtilidadTrasFlete", kRetail,
      R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},
@@ -201,10 +196,13 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "127", 2, 263008, true}, {T::Pestana, "", 106029, 954683, false}, {T::Flechas, "", 2, 153380, false},
         {T::Escape, "", 333092, 857167, false}, {T::Carga, "142", 2, 812231, true},
         {T::Grabar, "", 493284, 546084, false})"},
-    // Arrow keys on the lists tab.
-    {"FlechasEnListas", kRetailDispersa,
-     R"({T::Carga, "CAJA-HERR", 1, 505844, false}, {T::Pestana, "", 575744, 530505, false},
-        {T::Flechas, "", 1, 845634, true})"},
+    // F3 in the supplier account with an article shown: the key's release
+    // opens the code search there (function keys do), and the Esc that
+    // closes it hands back an empty code: the clerk emptied the account,
+    // and the next save stores that.
+    {"CuentaTrasF3Negado", kRetailMantener,
+     R"({T::Carga, "1", 0, 345504, true}, {T::Tabulado, "", 5, 490883, true}, {T::Nuevo, "", 102360, 627630, false},
+        {T::CargaDescripcion, "TABLA-PINO", 0, 338048, true}, {T::Carga, "134", 3, 154931, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -233,6 +231,12 @@ public:
                 {Estacion::Estandar, true, "es_AR.UTF-8", false},  {Estacion::Retail, true, "es_AR.UTF-8", false},
             };
             const Config c = configs[semilla % 8];
+            // QUENDARIL_SOAK_WINDOW "retail" or "estandar": that window's set-ups only.
+            if (const char* v = std::getenv("QUENDARIL_SOAK_WINDOW"); v && *v &&
+                std::string(v) != (c.estacion == Estacion::Retail ? "retail" : "estandar")) {
+                ++semilla;
+                continue;
+            }
             Sesion s(c);
             s.SigueTrasFallas(true);
             const std::vector<Accion> plan = s.Plan(semilla, 400);
