@@ -1776,7 +1776,11 @@ inline void Sesion::Edicion(const Accion& a) {
         return;
     } else if (que == "seguro" || que == "flete") {
         const std::string col = que == "seguro" ? "PorcSeguro" : "precio2";
+        // With a freight tariff the freight is the tariff's, worked out again
+        // whenever the prices sub-tab is filled: a typed one need not stay.
+        const bool tarifa = que == "flete" && !texto("IdTarifaFlete").empty();
         e = EditaCampo(col, std::to_string(1 + n % 9));
+        if (e && tarifa) e->principal.clear();
     }
     if (!e) {
         ++r_.omitidas;

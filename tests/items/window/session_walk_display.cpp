@@ -203,6 +203,11 @@ const CasoFijo kCasosFijos[] = {
     {"CuentaTrasF3Negado", kRetailMantener,
      R"({T::Carga, "1", 0, 345504, true}, {T::Tabulado, "", 5, 490883, true}, {T::Nuevo, "", 102360, 627630, false},
         {T::CargaDescripcion, "TABLA-PINO", 0, 338048, true}, {T::Carga, "134", 3, 154931, true})"},
+    // A freight typed on an article with a freight tariff: the tariff's
+    // freight is what the save stores.
+    {"FleteDeTarifa", kRetailMantener,
+     R"({T::Carga, "140", 3, 810552, true}, {T::Edicion, "flete", 366779, 898196, true},
+        {T::Grabar, "", 372064, 280181, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
