@@ -1772,7 +1772,9 @@ inline void Sesion::Edicion(const Accion& a) {
         }
         pendientes_.push_back(t);
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
-        if (!AvisosDeAceptar().empty()) pendientes_.pop_back();
+        // A save the tick ran and its checks refused: an untick shows ticked
+        // again (nothing to store); a tick stays, for the next save to store.
+        if (!AvisosDeAceptar().empty() && caja->second) pendientes_.pop_back();
         return;
     } else if (que == "seguro" || que == "flete") {
         const std::string col = que == "seguro" ? "PorcSeguro" : "precio2";

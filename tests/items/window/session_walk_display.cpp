@@ -208,6 +208,11 @@ const CasoFijo kCasosFijos[] = {
     {"FleteDeTarifa", kRetailMantener,
      R"({T::Carga, "140", 3, 810552, true}, {T::Edicion, "flete", 366779, 898196, true},
         {T::Grabar, "", 372064, 280181, false})"},
+    // A list ticked while a low sale price typed in the grid stops the save
+    // the tick runs: the list stays ticked, and F2 stores it.
+    {"ListaMarcadaTrasGrabacionRechazada", kRetail,
+     R"({T::CargaBarras, "10", 0, 255428, true}, {T::Edicion, "ventaPrecio", 176180, 339769, true},
+        {T::Edicion, "lista", 192536, 454500, true}, {T::Grabar, "", 77905, 395908, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

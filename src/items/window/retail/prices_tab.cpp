@@ -17,7 +17,6 @@
 #include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/prices_tab_logic.h"
-#include "items/window/retail/sale_grid_checks_logic.h"
 #include "items/window/retail/sale_grid_logic.h"
 #include "lookup/account_exists.h"
 #include "platform/suite/util_general.h"
@@ -93,14 +92,7 @@ void FrmMA_ArticulosSuper::DatosTab1() {
             for (const char* c : {"DTO1", "DTO2", "DTO3"})
                 PonTextoControl(campo(c), TextoCelda(RsConsulta(c).GetValue(), false));
         }, ErrorPestanaPrecios);
-        vb::RunStep([&] {
-            // What the clerk typed in the grid and has not saved survives the new read.
-            const TablaCeldas antes = CeldasCargadas.empty() ? TablaCeldas{} : CeldasGrilla();
-            const TablaCeldas leidas = CeldasCargadas;
-            std::string grupo;
-            CargarListasDeVentas(grupo);
-            if (TablaCeldas t = CeldasGrilla(); ConservaCeldasTecleadas(antes, leidas, t)) PonCeldasGrilla(t);
-        }, ErrorPestanaPrecios);
+        vb::RunStep([&] { ReleeListasDeVentas(); }, ErrorPestanaPrecios);
         // Re-derived only from what was typed: a load shows what is stored.
         const bool intacta = CadenaPreciosIntacta();
         if (!intacta) vb::RunStep([&] { CampoValida(campo("PRECIO1")); }, ErrorPestanaPrecios);
