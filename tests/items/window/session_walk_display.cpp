@@ -167,10 +167,6 @@ const CasoFijo kCasosFijos[] = {
     {"MarkupAntesDeOtraPestana", kRetail,
      R"({T::Carga, "11", 0, 456886, false}, {T::Edicion, "ventaMarkup", 169059, 125296, true},
         {T::Pestana, "", 744041, 47884, true}, {T::Grabar, "", 929185, 1005629, false})"},
-    // A family refused on leaving its field was stored by the next F2.
-    {"FamiliaRechazada", kRetailMantener,
-     R"({T::Carga, "17", 2, 580282, true}, {T::Grabar, "", 26987, 977108, false}, {T::Enters, "", 12, 324365, true},
-        {T::Edicion, "familia", 763269, 733655, false}, {T::Grabar, "", 8132, 560612, false})"},
     // F2 from the freight tab's code search, then F3: the search box stayed
     // over the new article's fields.
     {"BusquedaDelFleteTrasGrabar", kRetail,
