@@ -26,6 +26,9 @@ void FrmArticulosBase::AsignarPersonalizados(ui::FlexGrid* MSFlexGrid1, ado::Rec
     auto manejador = [](const vb::ErrObject& e) -> vb::Resume {
         return platform::suite::gUtilGeneral().DialogoError(e, {}, "UltimoNumero$");
     };
+    // An editor left open holds a value of the rows read before: it would
+    // store it over this article's once the grid is left.
+    if (txtEdit) txtEdit->hide();
     vb::Routine([&] {
         vb::RunStep([&] { g.SetRows(1); }, manejador);
         vb::RunStep([&] { g.SetTextMatrix(0, 0, "Campo"); }, manejador);

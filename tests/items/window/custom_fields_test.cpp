@@ -296,6 +296,42 @@ TEST_P(GrillaPersonalizada, LoTecleadoEsLoQueSeGraba) {
     EXPECT_EQ(platform::text::Trim(rs.GetFields()[1L].GetValue().AsText()), pais);
 }
 
+// An editor left open over the emptied grid (as when the Escape that cleared
+// the window reaches the grid too) holds nothing of the article loaded next: that
+// article's values are shown and saved as stored.
+TEST_P(GrillaPersonalizada, EditorAbiertoNoPisaAlArticuloCargado) {
+    const std::string k8 = "                        8";
+    Ejecuta("UPDATE Quendaril SET P_Garantia = '6 MESES' WHERE IDARTICULO = '" + k8 + "'");
+    w_->Inicializa();
+    w_->DetalleOn(true);
+    w_->SSTab1->setCurrentIndex(0);
+    w_->SSTab2->setCurrentIndex(2);
+    g_->SetTextMatrix(1, 1, "");
+    g_->SetRow(1);
+    g_->SetCol(1);
+    g_->setFocus();
+    Espera();
+    Tecla(g_, Qt::Key_Space);
+    ASSERT_TRUE(Abierto());
+    ASSERT_EQ(e_->text().toStdString(), "");
+    items::PonTextoControl(w_->txtFields[0], "8");
+    int enter = 13;
+    InteriorBase::txtFields_KeyDown(*w_, 0, enter, 0);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+    w_->SSTab1->setCurrentIndex(0);
+    w_->SSTab2->setCurrentIndex(2);
+    g_->setFocus();
+    Espera();
+    EXPECT_EQ(Celda(1), "6 MESES");
+    InteriorBase::Grabando(*w_) = true;
+    InteriorBase::GrabarRegistro(*w_);
+    InteriorBase::Grabando(*w_) = false;
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    ado::Recordset rs = Consulta("SELECT P_Garantia FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.GetFields()[0L].GetValue().AsText(), "6 MESES");
+}
+
 TEST_P(GrillaPersonalizada, Imagen) {
     // A demo article's custom values, the second one being typed.
     ado::Recordset rs = Consulta("SELECT * FROM Quendaril WHERE IDARTICULO = '                      101'");

@@ -128,6 +128,7 @@ struct Resultado {
     int hechas = 0;       // actions run
     int grabaciones = 0;  // saves that wrote
     int omitidas = 0;     // actions the window did not offer (nothing to edit, a tab hidden)
+    int delPlan = 0;      // the plan's own actions run (hechas adds the walk's saves before a load)
     double segundos = 0;
     std::optional<Falla> falla;
     std::vector<Falla> otras;  // the later ones, when the run goes on past a failure (each kind once)
@@ -447,6 +448,9 @@ private:
     // article, added to `e`.
     void Deriva(Efecto& e, const std::string& columna) const;
     std::optional<Efecto> EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor);
+    // Esc in an open code search hands an empty code to its field: the
+    // clerk's emptying of that field, pending until a save.
+    void EscEnBusqueda();
 
     items::ventana::FrmArticulosBase& W() { return *w_; }
     // A number as the station writes it (its decimal sign, thousands between groups).
@@ -977,6 +981,9 @@ inline void Sesion::Atiende(QDialog* propio, const char* esperado) {
                 elegido = hay("Omitir") ? "Omitir" : "Anular";
             } else if (hay("Sí") && hay("No")) {
                 elegido = actual_ && !actual_->si ? "No" : "Sí";
+                // A clerk's session never leaves the program: an Esc that
+                // reached the empty window (a dialog closing as it came) asks it.
+                if (v.texto.find("Desea salir del programa") != std::string::npos) elegido = "No";
             } else if (hay("Aceptar") && hay("Cancelar")) {
                 elegido = actual_ && !actual_->si ? "Cancelar" : "Aceptar";
             } else if (!v.botones.empty()) {
@@ -1074,6 +1081,8 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     linea += EnVentana([&] {
         std::string r;
         if (QWidget* b = InteriorBase::BusquedaCodigo1(W()); b && b->isVisible()) r += " (search box open)";
+        if (auto* s = dynamic_cast<items::ventana::FrmMA_ArticulosSuper*>(&W()))
+            if (QWidget* b = InteriorRetail::BusquedaCodigo2(*s); b && b->isVisible()) r += " (freight search box open)";
         if (QWidget* f = QApplication::focusWidget())
             r += " focus " + f->objectName().toStdString() + " " + f->property("DataField").toString().toStdString();
         return r;
@@ -1100,7 +1109,10 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
                     Paso({Tipo::Escape, "", 0, 0, true}, " (before " + std::string(NombreTipo(a.tipo)) + ")");
             }
         }
-        if (!parar_) Paso(a, "");
+        if (!parar_) {
+            Paso(a, "");
+            ++r_.delPlan;
+        }
     }
     // Whatever is still open is closed, so that the loop can end.
     for (int i = 0; i < 5; ++i) {
@@ -1186,6 +1198,7 @@ inline void Sesion::Hace(const Accion& a) {
                 ++r_.omitidas;
                 break;
             }
+            EscEnBusqueda();
             Tecla(tecla::Escape);
             break;
         case Tipo::Cancelar:
@@ -1564,9 +1577,11 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         if (c == "PRECIO1") q({"UTILIDAD"});
     } else {
         // The list price, freight and insurance give the cost (and its
-        // date), the insurance amount, and the sale class's price at its kept
-        // margin; a discount gives the cost and the margin the kept price has.
-        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO") q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4"});
+        // date), the insurance amount, the sale class's price by the
+        // article's policy, and the margin the sale price has over the new
+        // cost; a discount gives the cost and the margin the kept price has.
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO")
+            q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
         if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
         // The article's sale rows carry the new cost and the mark-up their
         // price gives over it.
@@ -1584,6 +1599,30 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         e.agrega.insert("S_TA_EQUIV");
         e.quita.insert("S_TA_EQUIV");
     }
+}
+
+inline void Sesion::EscEnBusqueda() {
+    const std::string col = EnVentana([&] {
+        QWidget* b = InteriorBase::BusquedaCodigo1(W());
+        const int i = InteriorBase::IndiceCampo(W());
+        if (!b || !b->isVisible() || i < 0 || i >= static_cast<int>(W().txtFields.size())) return std::string();
+        return W().ColumnaDe(W().txtFields[static_cast<size_t>(i)]);
+    });
+    if (col.empty() || codigo_.empty()) return;
+    Efecto e;
+    e.nombre = col + " emptied by Esc in its code search";
+    e.articulo = codigo_;
+    e.columnas.insert("QUENDARIL." + Mayus(col));
+    Deriva(e, col);
+    // A field of the retail price chain (the supplier, the freight tariff...)
+    // prices the article again from what it holds.
+    if (c_.estacion == Estacion::Retail) {
+        for (const char* c : {"COSTO", "FHULTIMOCOSTO", "UTILIDAD", "DTO1", "DTO2", "DTO3"})
+            e.columnas.insert(std::string("QUENDARIL.") + c);
+        for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
+        e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
+    }
+    pendientes_.push_back(e);
 }
 
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).
@@ -1721,15 +1760,29 @@ inline void Sesion::Edicion(const Accion& a) {
         t.articulo = codigo_;
         (caja->second ? t.quita : t.agrega) = {"TORMIRAL"};
         t.principal = {caja->second ? "TORMIRAL-" : "TORMIRAL+"};
-        // Saved at once: the row may come or go during the click.
+        // Saved at once: the row may come or go during the click. The tick
+        // runs the article's save: a new article is written whole by it.
         deLaAccion_.push_back(t);
+        if (nuevo_ && !codigo_.empty()) {
+            Efecto alta;
+            alta.nombre = "new article " + codigo_ + " saved by a tick";
+            alta.articulo = codigo_;
+            alta.todoNuevo = true;
+            deLaAccion_.push_back(alta);
+        }
         pendientes_.push_back(t);
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
-        if (!AvisosDeAceptar().empty()) pendientes_.pop_back();
+        // A save the tick ran and its checks refused: an untick shows ticked
+        // again (nothing to store); a tick stays, for the next save to store.
+        if (!AvisosDeAceptar().empty() && caja->second) pendientes_.pop_back();
         return;
     } else if (que == "seguro" || que == "flete") {
         const std::string col = que == "seguro" ? "PorcSeguro" : "precio2";
+        // With a freight tariff the freight is the tariff's, worked out again
+        // whenever the prices sub-tab is filled: a typed one need not stay.
+        const bool tarifa = que == "flete" && !texto("IdTarifaFlete").empty();
         e = EditaCampo(col, std::to_string(1 + n % 9));
+        if (e && tarifa) e->principal.clear();
     }
     if (!e) {
         ++r_.omitidas;

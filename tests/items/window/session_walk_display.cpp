@@ -126,7 +126,9 @@ TEST_P(PaseoFijo, SinFalla) {
     const std::vector<Accion> plan = LeePlan(GetParam().plan);
     ASSERT_FALSE(plan.empty());
     const Resultado r = s.Corre(plan);
-    EXPECT_EQ(r.hechas, static_cast<int>(plan.size()));
+    EXPECT_EQ(r.delPlan, static_cast<int>(plan.size()));
+    if (std::getenv("QUENDARIL_PASEO_REGISTRO") && !r.falla)
+        for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
     if (r.falla) {
         std::ostringstream o;
         o << GetParam().nombre << " failed at action " << r.falla->accion << " (" << r.falla->clase << "):\n";
@@ -138,6 +140,9 @@ TEST_P(PaseoFijo, SinFalla) {
 
 const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
 const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
+const Config kRetailDispersa{Estacion::Retail, true, "C", true};
+const Config kRetailMantener{Estacion::Retail, false, "C", true};
+const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
 
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
@@ -157,6 +162,53 @@ const CasoFijo kCasosFijos[] = {
     // The pallet (no bar code, no picture), Tab across the pages: the
     // picture panel's box asked "Ingrese el codigo de barras".
     {"PreguntaAlTabular", kEstandar, R"({T::Carga, "25", 0, 0, true}, {T::Tabulado, "", 60, 0, true})"},
+    // A mark-up typed in the sale grid, a tab clicked, F2: the mark-up was
+    // not stored.
+    {"MarkupAntesDeOtraPestana", kRetail,
+     R"({T::Carga, "11", 0, 456886, false}, {T::Edicion, "ventaMarkup", 169059, 125296, true},
+        {T::Pestana, "", 744041, 47884, true}, {T::Grabar, "", 929185, 1005629, false})"},
+    // F2 from the freight tab's code search, then F3: the search box stayed
+    // over the new article's fields.
+    {"BusquedaDelFleteTrasGrabar", kRetail,
+     R"({T::Pestana, "", 466900, 66407, true}, {T::Grabar, "", 607070, 851113, true},
+        {T::Nuevo, "", 240566, 301916, true})"},
+    // A list ticked on a new article not yet saved: the tick saves the
+    // article, which is written whole.
+    {"ListaDeUnNuevo", kRetailDispersa,
+     R"({T::Carga, "ZZ-NUEVO", 0, 631487, false}, {T::Edicion, "descripcion", 1, 0, true},
+        {T::Edicion, "unidad", 1, 0, true}, {T::Edicion, "lista", 541673, 56692, false})"},
+    // A double click in a sale-grid cell after the lists tab: the typing went
+    // to another control.
+    {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
+     R"({T::Carga, "121", 2, 970730, true}, {T::Edicion, "lista", 416603, 471133, true},
+        {T::Pestana, "", 907080, 681715, true}, {T::Edicion, "ventaMarkup", 451538, 946823, false})"},
+    // A freight edit, then Enter across the fields and another load.
+    {"UtilidadTrasFlete", kRetail,
+     R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},
+        {T::Enters, "", 6, 200814, true}, {T::Carga, "104", 1, 639123, true})"},
+    // Escape from the custom-fields grid, another article loaded and saved:
+    // its "Garantia" was stored empty.
+    {"PersonalizadoTrasEscape", kRetail,
+     R"({T::Carga, "127", 2, 263008, true}, {T::Pestana, "", 106029, 954683, false}, {T::Flechas, "", 2, 153380, false},
+        {T::Escape, "", 333092, 857167, false}, {T::Carga, "142", 2, 812231, true},
+        {T::Grabar, "", 493284, 546084, false})"},
+    // F3 in the supplier account with an article shown: the key's release
+    // opens the code search there (function keys do), and the Esc that
+    // closes it hands back an empty code: the clerk emptied the account,
+    // and the next save stores that.
+    {"CuentaTrasF3Negado", kRetailMantener,
+     R"({T::Carga, "1", 0, 345504, true}, {T::Tabulado, "", 5, 490883, true}, {T::Nuevo, "", 102360, 627630, false},
+        {T::CargaDescripcion, "TABLA-PINO", 0, 338048, true}, {T::Carga, "134", 3, 154931, true})"},
+    // A freight typed on an article with a freight tariff: the tariff's
+    // freight is what the save stores.
+    {"FleteDeTarifa", kRetailMantener,
+     R"({T::Carga, "140", 3, 810552, true}, {T::Edicion, "flete", 366779, 898196, true},
+        {T::Grabar, "", 372064, 280181, false})"},
+    // A list ticked while a low sale price typed in the grid stops the save
+    // the tick runs: the list stays ticked, and F2 stores it.
+    {"ListaMarcadaTrasGrabacionRechazada", kRetail,
+     R"({T::CargaBarras, "10", 0, 255428, true}, {T::Edicion, "ventaPrecio", 176180, 339769, true},
+        {T::Edicion, "lista", 192536, 454500, true}, {T::Grabar, "", 77905, 395908, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -185,6 +237,12 @@ public:
                 {Estacion::Estandar, true, "es_AR.UTF-8", false},  {Estacion::Retail, true, "es_AR.UTF-8", false},
             };
             const Config c = configs[semilla % 8];
+            // QUENDARIL_SOAK_WINDOW "retail" or "estandar": that window's set-ups only.
+            if (const char* v = std::getenv("QUENDARIL_SOAK_WINDOW"); v && *v &&
+                std::string(v) != (c.estacion == Estacion::Retail ? "retail" : "estandar")) {
+                ++semilla;
+                continue;
+            }
             Sesion s(c);
             s.SigueTrasFallas(true);
             const std::vector<Accion> plan = s.Plan(semilla, 400);

@@ -71,6 +71,9 @@ public:
     // MSFlexGrid6 filled with the main layout for an empty Grupo, else that
     // group's lists with the other groups collapsed.
     void CargarListasDeVentas(std::string& Grupo);
+    // The grid read again (no group), the cells the clerk typed and has not
+    // saved put back into their rows.
+    void ReleeListasDeVentas();
     int IndiceGrid6(std::string& Titulo) const;
     int ColGrid(const std::string& Titulo) const;
     void CalculaUtilidadGrid();

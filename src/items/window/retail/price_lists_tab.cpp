@@ -34,8 +34,8 @@ void FrmMA_ArticulosSuper::LlenaFilaMarcada(QTreeWidgetItem* fila) {
 
 // A tick on a purchase list waits for the save. One on a sale list saves at
 // once through the save command's checks and confirmation (none of its
-// clearing); whatever the outcome, the sale grid is filled again and the
-// hint turns red.
+// clearing); whatever the outcome, the sale grid is filled again (keeping
+// the cells typed and not saved) and the hint turns red.
 void FrmMA_ArticulosSuper::TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* Item) {
     if (Lvw != LvwVentas) return;
     const bool marcada = Item && Item->checkState(0) == Qt::Checked;
@@ -45,8 +45,8 @@ void FrmMA_ArticulosSuper::TildeDelUsuario(QTreeWidget* Lvw, QTreeWidgetItem* It
         const QSignalBlocker quieto(Lvw);
         Item->setCheckState(0, Qt::Checked);
     }
-    std::string grupo;
-    CargarListasDeVentas(grupo);
+    // A save the checks refused leaves what was typed in the grid unsaved: it stays.
+    ReleeListasDeVentas();
     PintaMensajeLista(QColor(255, 0, 0));
 }
 

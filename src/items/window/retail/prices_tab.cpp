@@ -92,10 +92,7 @@ void FrmMA_ArticulosSuper::DatosTab1() {
             for (const char* c : {"DTO1", "DTO2", "DTO3"})
                 PonTextoControl(campo(c), TextoCelda(RsConsulta(c).GetValue(), false));
         }, ErrorPestanaPrecios);
-        vb::RunStep([&] {
-            std::string grupo;
-            CargarListasDeVentas(grupo);
-        }, ErrorPestanaPrecios);
+        vb::RunStep([&] { ReleeListasDeVentas(); }, ErrorPestanaPrecios);
         // Re-derived only from what was typed: a load shows what is stored.
         const bool intacta = CadenaPreciosIntacta();
         if (!intacta) vb::RunStep([&] { CampoValida(campo("PRECIO1")); }, ErrorPestanaPrecios);

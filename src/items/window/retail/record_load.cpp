@@ -109,6 +109,8 @@ void FrmMA_ArticulosSuper::CargarRegistro() {
         [&] { Insumos->CalculaCostoConInsumos(false); },
         [&] { Insumos->CostoInsumosCargado = Insumos->lblCosto->text().toStdString(); },
         [&] { MuestraImportes(); },
+        // A load shows the stored grid: nothing typed before it is kept.
+        [&] { CeldasCargadas.clear(); },
         [&] { DatosTab1(); },
     });
     CargandoRegistro = cargandoAntes;

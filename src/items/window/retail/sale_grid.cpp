@@ -15,6 +15,7 @@
 #include "items/forms/field_checks_logic.h"
 #include "items/services/rounding.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/retail/sale_grid_checks_logic.h"
 #include "items/window/save_frame.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -273,6 +274,14 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     // The rows as read: the save writes back only the cells that differ.
     CeldasCargadas = CeldasGrilla();
     if (carga.titulosEscritos) vb::RunStep([&] { AnchoColumnasListasVentas(); }, dialogo);
+}
+
+void FrmMA_ArticulosSuper::ReleeListasDeVentas() {
+    const TablaCeldas antes = CeldasCargadas.empty() ? TablaCeldas{} : CeldasGrilla();
+    const TablaCeldas leidas = CeldasCargadas;
+    std::string grupo;
+    CargarListasDeVentas(grupo);
+    if (TablaCeldas t = CeldasGrilla(); ConservaCeldasTecleadas(antes, leidas, t)) PonCeldasGrilla(t);
 }
 
 void FrmMA_ArticulosSuper::MSFlexGrid6_RowColChange() {

@@ -233,4 +233,24 @@ std::string SentenciaModificoImagen(const std::string& codigo) {
            database::gDBPrincipal().SQLTexto(ado::Value(codigo));
 }
 
+bool ConservaCeldasTecleadas(const TablaCeldas& antes, const TablaCeldas& leidas, TablaCeldas& nueva) {
+    if (nueva.empty() || antes.empty() || antes[0] != nueva[0]) return false;
+    const size_t cols = nueva[0].size();
+    bool puestas = false;
+    for (size_t r = 1; r < nueva.size(); ++r) {
+        auto& fila = nueva[r];
+        if (fila.size() != cols || Trim(fila[0]).empty()) continue;
+        const std::vector<std::string>* tecleada = FilaLeida(antes, nueva[0], fila);
+        const std::vector<std::string>* leida = FilaLeida(leidas, nueva[0], fila);
+        if (!tecleada || !leida) continue;
+        // The kind and the ID are the last two columns.
+        for (size_t c = 1; c + 2 < cols; ++c)
+            if (Trim((*tecleada)[c]) != Trim((*leida)[c]) && fila[c] != (*tecleada)[c]) {
+                fila[c] = (*tecleada)[c];
+                puestas = true;
+            }
+    }
+    return puestas;
+}
+
 }  // namespace items::ventana

@@ -90,4 +90,11 @@ std::vector<std::string> SentenciasMkTeorico(const EscrituraVentas& e, const Lis
 // The picture flag for the web shop.
 std::string SentenciaModificoImagen(const std::string& codigo);
 
+// A grid read again while the clerk's cells are not saved (the prices
+// sub-tab shown again): each cell of `antes` that differs from the grid as
+// it was read (`leidas`) is put back into the same price row of `nueva`
+// (same titles, name, kind and ID). The rows added or gone stay as read.
+// True when a cell was put back.
+bool ConservaCeldasTecleadas(const TablaCeldas& antes, const TablaCeldas& leidas, TablaCeldas& nueva);
+
 }  // namespace items::ventana

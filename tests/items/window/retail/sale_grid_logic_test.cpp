@@ -9,6 +9,7 @@
 #include <string>
 
 #include "items/services/rounding.h"
+#include "items/window/retail/sale_grid_checks_logic.h"
 #include "items/window/retail/sale_grid_logic.h"
 #include "platform/util/regional.h"
 
@@ -339,5 +340,37 @@ TEST_P(EnLocale, CargoDeFlete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnLocale, ::testing::Values("C", "es_AR.UTF-8"));
+
+// The grid read again while typed cells are unsaved: the typed cells come
+// back into their own rows, found by name, kind and ID, wherever the new
+// read puts them; rows ticked or unticked meanwhile stay as read.
+TEST(GrillaReleida, ConservaLoTecleadoEnSuFila) {
+    const std::vector<std::string> titulos = {"LISTA O GRUPO", "MKTEORICO", "MK REAL", "VENTA", "", "ID"};
+    const TablaCeldas leidas = {titulos,
+                                {"MINORISTA", "30", "40", "1400", "L", "7"},
+                                {"MAYORISTA", "20", "25", "1250", "L", "8"},
+                                {"WEB", "30", "40", "1400", "L", "9"}};
+    TablaCeldas antes = leidas;
+    antes[2][2] = "35";  // the mark-up typed on MAYORISTA and the price it gave
+    antes[2][3] = "1350";
+    // Read again: WEB unticked, a new list ticked before MAYORISTA, and a
+    // stored price of MINORISTA changed by another station.
+    TablaCeldas nueva = {titulos,
+                         {"MINORISTA", "30", "45", "1450", "L", "7"},
+                         {"DISTRIBUIDOR", "10", "15", "1150", "L", "11"},
+                         {"MAYORISTA", "20", "25", "1250", "L", "8"}};
+    ASSERT_TRUE(ConservaCeldasTecleadas(antes, leidas, nueva));
+    EXPECT_EQ(nueva, (TablaCeldas{titulos,
+                                  {"MINORISTA", "30", "45", "1450", "L", "7"},
+                                  {"DISTRIBUIDOR", "10", "15", "1150", "L", "11"},
+                                  {"MAYORISTA", "20", "35", "1350", "L", "8"}}));
+    // Nothing typed, another layout, or nothing read before: the new read as it is.
+    TablaCeldas igual = nueva;
+    EXPECT_FALSE(ConservaCeldasTecleadas(leidas, leidas, igual));
+    TablaCeldas otra = {{"LISTA O GRUPO", "MK REAL", "", "ID"}, {"MAYORISTA", "25", "L", "8"}};
+    EXPECT_FALSE(ConservaCeldasTecleadas(antes, leidas, otra));
+    EXPECT_FALSE(ConservaCeldasTecleadas({}, {}, igual));
+    EXPECT_EQ(igual, nueva);
+}
 
 }  // namespace
