@@ -213,14 +213,18 @@ TEST_P(CargaInsumos, PorcentajesQueSuperanElCienAvisanUnaVez) {
 }
 
 TEST_P(CargaInsumos, CostoAutomaticoDelArticuloAnteriorNoReescribeElCosto) {
-    Articulo("ActualizaCosto = 1");
+    // The kit's stored cost and components cost differ from what its
+    // components cost today: the load shows today's in the label only.
+    Articulo("ActualizaCosto = 1, COSTO = 5000, CostoInsumos = 5000");
     Insumo(k101, 1, "                      104", "UN", "1");
     Articulo("ActualizaCosto = 0", k102);
     Insumo(k102, 1, "                      104", "UN", "3");
     auto& w = Abre();
     EnterCodigo("101");
     ASSERT_TRUE(InteriorBase::chkCosto(w)->isChecked());
-    EXPECT_EQ(T("Costo"), "9870" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "9870" + S() + "00");
+    EXPECT_EQ(T("Costo"), "5000" + S() + "00");
+    EXPECT_EQ(T("CostoInsumos"), "5000" + S() + "00");
     // 102 keeps its own cost, though the box was still ticked when its rows were costed.
     EnterCodigo("102");
     EXPECT_FALSE(InteriorBase::chkCosto(w)->isChecked());
