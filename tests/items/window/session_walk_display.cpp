@@ -138,6 +138,7 @@ TEST_P(PaseoFijo, SinFalla) {
 
 const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
 const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
+const Config kEstandarDispersa{Estacion::Estandar, true, "C", true};
 
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
@@ -157,6 +158,30 @@ const CasoFijo kCasosFijos[] = {
     // The pallet (no bar code, no picture), Tab across the pages: the
     // picture panel's box asked "Ingrese el codigo de barras".
     {"PreguntaAlTabular", kEstandar, R"({T::Carga, "25", 0, 0, true}, {T::Tabulado, "", 60, 0, true})"},
+    // 8 shown with its two documents, 1 opened from the browse grid by
+    // Enter, saved unedited: 8's documents were written for 1.
+    {"DocumentosDelArticuloAnterior", kEstandar,
+     R"({T::Carga, "8", 1, 508460, false}, {T::Pestana, "", 356193, 557207, false},
+        {T::Enters, "", 7, 379540, true}, {T::Grabar, "", 0, 0, true})"},
+    // A component of the kit changed its unit; the kit loaded and saved
+    // unedited took its components' cost of today as its cost.
+    {"CostoDelKitSinEdicion", kEstandar,
+     R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "unidad", 24769, 26565, true}, {T::Grabar, "", 0, 0, true},
+        {T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Under "Mantener valores": a new article saved, saved again. The unit
+    // typed over the kept one ("UN" after Ctrl+A) was stored as "UNUN" in
+    // its sale-list rows, and the second save deleted one of them.
+    {"UnidadTecleadaSobreLaConservada", kEstandarDispersa,
+     R"({T::Nuevo, "", 38024, 368055, true}, {T::Grabar, "", 266660, 808950, true},
+        {T::Tabulado, "", 3, 91691, false}, {T::Consulta, "", 665379, 2, true},
+        {T::Flechas, "", 5, 121358, false}, {T::Grabar, "", 314677, 50362, true})"},
+    // Two unit edits in a row on COC-MILANESA, then F2: the second was
+    // sometimes not stored (the release of Ctrl+A opened the code search
+    // with the old unit).
+    {"DosUnidadesSeguidas", kEstandarDispersa,
+     R"({T::Carga, "COC-MILANESA", 1, 959134, false}, {T::Enters, "", 7, 455065, true},
+        {T::Edicion, "unidad", 897447, 215349, false}, {T::Edicion, "unidad", 616349, 223688, true},
+        {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -174,6 +199,7 @@ public:
         const auto hasta = std::chrono::steady_clock::now() + std::chrono::duration<double>(minutos * 60);
         uint64_t semilla = 1000;
         if (const char* n = std::getenv("QUENDARIL_SOAK_FIRST_SEED")) semilla = std::strtoull(n, nullptr, 10);
+        const char* ventana = std::getenv("QUENDARIL_SOAK_WINDOW");
         int corridas = 0, acciones = 0, grabaciones = 0;
         std::vector<Falla> conocidas;
         std::vector<std::string> informes;
@@ -185,6 +211,11 @@ public:
                 {Estacion::Estandar, true, "es_AR.UTF-8", false},  {Estacion::Retail, true, "es_AR.UTF-8", false},
             };
             const Config c = configs[semilla % 8];
+            // SOAK_WINDOW=estandar or retail: the set-ups of one window only.
+            if (ventana && Mayus(ventana) != (c.estacion == Estacion::Retail ? "RETAIL" : "ESTANDAR")) {
+                ++semilla;
+                continue;
+            }
             Sesion s(c);
             s.SigueTrasFallas(true);
             const std::vector<Accion> plan = s.Plan(semilla, 400);
