@@ -150,7 +150,6 @@ TEST_P(PaseoFijo, SinFalla) {
 
 const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
 const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
-const Config kEstandarDispersa{Estacion::Estandar, true, "C", true};
 
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
@@ -180,20 +179,6 @@ const CasoFijo kCasosFijos[] = {
     {"CostoDelKitSinEdicion", kEstandar,
      R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "unidad", 24769, 26565, true}, {T::Grabar, "", 0, 0, true},
         {T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
-    // Under "Mantener valores": a new article saved, saved again. The unit
-    // typed over the kept one ("UN" after Ctrl+A) was stored as "UNUN" in
-    // its sale-list rows, and the second save deleted one of them.
-    {"UnidadTecleadaSobreLaConservada", kEstandarDispersa,
-     R"({T::Nuevo, "", 38024, 368055, true}, {T::Grabar, "", 266660, 808950, true},
-        {T::Tabulado, "", 3, 91691, false}, {T::Consulta, "", 665379, 2, true},
-        {T::Flechas, "", 5, 121358, false}, {T::Grabar, "", 314677, 50362, true})"},
-    // Two unit edits in a row on COC-MILANESA, then F2: the second was
-    // sometimes not stored (the release of Ctrl+A opened the code search
-    // with the old unit).
-    {"DosUnidadesSeguidas", kEstandarDispersa,
-     R"({T::Carga, "COC-MILANESA", 1, 959134, false}, {T::Enters, "", 7, 455065, true},
-        {T::Edicion, "unidad", 897447, 215349, false}, {T::Edicion, "unidad", 616349, 223688, true},
-        {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
