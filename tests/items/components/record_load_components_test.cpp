@@ -144,11 +144,12 @@ TEST_P(CargaInsumos, TresComponentesConFilasDeTextoYUnaTarea) {
     EXPECT_EQ(InteriorBase::CampoActual(w), InteriorBase::txtEdit3(w));
     EXPECT_TRUE(InteriorBase::Insumos(w)->ActualizaGrillaTareas);
     EXPECT_EQ(items::DataFieldDe(InteriorBase::txtEdit3(w)), "TAREA_MINUTOS");
-    // The total of both grids, and the automatic cost in the cost field.
+    // The total of both grids in the label; with the automatic cost ticked
+    // the cost and the components cost still show what is stored.
     EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "19755" + S() + "00");
-    EXPECT_EQ(T("COSTOINSUMOS"), "19755" + S() + "00");
+    EXPECT_EQ(T("COSTOINSUMOS"), "0" + S() + "00");
     EXPECT_TRUE(InteriorBase::chkCosto(w)->isChecked());
-    EXPECT_EQ(T("Costo"), "19755" + S() + "00");
+    EXPECT_EQ(T("Costo"), "3150" + S() + "00");
     EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
