@@ -75,13 +75,14 @@ bench: configure
 
 # The session walk of both item windows on a virtual display, for as many
 # seeds as SOAK_MINUTES allow; prints each seed's actions and saves, and each
-# kind of failure once with its shortest sequence. SOAK_WINDOW=retail or
-# estandar keeps to that window's set-ups.
+# kind of failure once with its shortest sequence.
+# SOAK_WINDOW=estandar or retail walks the set-ups of that window only.
 SOAK_MINUTES ?= 30
 SOAK_WINDOW ?=
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target display_tests
-	cd $(BUILD_DIR)/tests && QT_QPA_PLATFORM=xcb QUENDARIL_SOAK_MINUTES=$(SOAK_MINUTES) QUENDARIL_SOAK_WINDOW=$(SOAK_WINDOW) \
+	cd $(BUILD_DIR)/tests && QT_QPA_PLATFORM=xcb QUENDARIL_SOAK_MINUTES=$(SOAK_MINUTES) \
+		$(if $(SOAK_WINDOW),QUENDARIL_SOAK_WINDOW=$(SOAK_WINDOW)) \
 		xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" ./display_tests --gtest_filter='PaseoDeSesionSoak.*'
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built

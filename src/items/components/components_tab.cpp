@@ -106,6 +106,7 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
         texto = session::FmtMoneda(total, static_cast<int>(ventana_.DecimalesArticulo()), false);
         lblCosto->setText(QString::fromStdString(texto));
     });
+    if (!EsRetail() && CargandoArticulo) return;
     paso([&] {
         if (QWidget* c = ventana_.CampoEnlazado("COSTOINSUMOS")) PonImporte(c, texto);
     });

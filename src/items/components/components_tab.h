@@ -97,6 +97,10 @@ public:
     // The components cost as the article was loaded with it (retail): a cell
     // checked again with nothing changed applies nothing; "Aplicar" always does.
     std::string CostoInsumosCargado;
+    // Set while the standard form loads an article: the component cost is
+    // shown in lblCosto only, the stored cost and CostoInsumos stay as they
+    // are until a component or task row is edited.
+    bool CargandoArticulo = false;
     void VerSiProduccion();
     void chkCosto_Click();
     void ChkInsumosPorPorcentaje_Click();

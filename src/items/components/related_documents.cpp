@@ -95,6 +95,7 @@ PanelDocumentos::PanelDocumentos(QWidget* contenedor, std::function<std::string(
 
 void PanelDocumentos::Reinicia() {
     DocumentosRelacionados.assign(1, Blanco());
+    deArticulo_.clear();
     ListView1->clear();
 }
 
@@ -105,7 +106,10 @@ void PanelDocumentos::CargarComprobantesRelacionados() {
         {
             [&] { ListView1->clear(); },
             [&] {
-                if (DocumentosRelacionados.size() > 1) {
+                // Another article loaded without clearing the window (the
+                // browse grid) must not take the documents shown before.
+                const bool propios = deArticulo_.empty() || IEquals(deArticulo_, Trim(codigo_()));
+                if (DocumentosRelacionados.size() > 1 && propios) {
                     // Slot 0 is never a document, whatever it holds.
                     for (size_t i = 1; i < DocumentosRelacionados.size(); ++i)
                         if (EsDocumento(DocumentosRelacionados[i])) AgregaItem(*ListView1, DocumentosRelacionados[i]);
@@ -121,6 +125,7 @@ void PanelDocumentos::CargarComprobantesRelacionados() {
             },
             [&] {
                 DocumentosRelacionados.assign(1, Blanco());
+                deArticulo_ = Trim(codigo_());
                 if (rs.State() != ado::adStateOpen) return;
                 auto texto = [&](const char* columna) {
                     const ado::Value v = rs(columna).GetValue();

@@ -36,7 +36,8 @@ public:
 
     // The list back to its single blank slot and the view emptied (Inicializa).
     void Reinicia();
-    // The view from the list; a list holding only its blank slot is first
+    // The view from the list; a list holding only its blank slot, or the
+    // documents of another article than the one in the code field, is first
     // read from Quendaril_REL for the article in the code field.
     void CargarComprobantesRelacionados();
     // Buttons counted from 1: add, remove, open, comment.
@@ -53,6 +54,9 @@ private:
     std::string Seleccionado() const;
 
     std::function<std::string()> codigo_;
+    // The code (trimmed) whose documents the list holds; empty while the list
+    // was never read since the window was cleared.
+    std::string deArticulo_;
 };
 
 // A text cut to the 200 characters of a slot's field.

@@ -54,6 +54,12 @@ std::string FechaComoTexto(const ado::Value& v) {
 void FrmMA_Articulos::CargarRegistro() {
     ++CargasDeRegistro;
     const ado::Recordset& rs = rcsArticulo;
+    // The cost and the components cost as stored: looking is no edit.
+    Insumos->CargandoArticulo = true;
+    struct Fin {
+        componentes::PestanaInsumos* p;
+        ~Fin() { p->CargandoArticulo = false; }
+    } fin{Insumos};
 
     vb::RunStepsResumeNext({
         // 1. Modification flag; the row as read, for the save's check and the price rounding.

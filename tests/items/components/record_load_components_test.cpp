@@ -144,11 +144,12 @@ TEST_P(CargaInsumos, TresComponentesConFilasDeTextoYUnaTarea) {
     EXPECT_EQ(InteriorBase::CampoActual(w), InteriorBase::txtEdit3(w));
     EXPECT_TRUE(InteriorBase::Insumos(w)->ActualizaGrillaTareas);
     EXPECT_EQ(items::DataFieldDe(InteriorBase::txtEdit3(w)), "TAREA_MINUTOS");
-    // The total of both grids, and the automatic cost in the cost field.
+    // The total of both grids in the label; with the automatic cost ticked
+    // the cost and the components cost still show what is stored.
     EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "19755" + S() + "00");
-    EXPECT_EQ(T("COSTOINSUMOS"), "19755" + S() + "00");
+    EXPECT_EQ(T("COSTOINSUMOS"), "0" + S() + "00");
     EXPECT_TRUE(InteriorBase::chkCosto(w)->isChecked());
-    EXPECT_EQ(T("Costo"), "19755" + S() + "00");
+    EXPECT_EQ(T("Costo"), "3150" + S() + "00");
     EXPECT_FALSE(InteriorBase::HayError(w));
 }
 
@@ -213,14 +214,18 @@ TEST_P(CargaInsumos, PorcentajesQueSuperanElCienAvisanUnaVez) {
 }
 
 TEST_P(CargaInsumos, CostoAutomaticoDelArticuloAnteriorNoReescribeElCosto) {
-    Articulo("ActualizaCosto = 1");
+    // The kit's stored cost and components cost differ from what its
+    // components cost today: the load shows today's in the label only.
+    Articulo("ActualizaCosto = 1, COSTO = 5000, CostoInsumos = 5000");
     Insumo(k101, 1, "                      104", "UN", "1");
     Articulo("ActualizaCosto = 0", k102);
     Insumo(k102, 1, "                      104", "UN", "3");
     auto& w = Abre();
     EnterCodigo("101");
     ASSERT_TRUE(InteriorBase::chkCosto(w)->isChecked());
-    EXPECT_EQ(T("Costo"), "9870" + S() + "00");
+    EXPECT_EQ(InteriorBase::lblCosto(w)->text().toStdString(), "9870" + S() + "00");
+    EXPECT_EQ(T("Costo"), "5000" + S() + "00");
+    EXPECT_EQ(T("CostoInsumos"), "5000" + S() + "00");
     // 102 keeps its own cost, though the box was still ticked when its rows were costed.
     EnterCodigo("102");
     EXPECT_FALSE(InteriorBase::chkCosto(w)->isChecked());

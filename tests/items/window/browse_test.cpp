@@ -113,4 +113,31 @@ TEST_F(Planilla, HojaYReporteDelArticulo) {
     EXPECT_THAT(texto, testing::Not(testing::HasSubstr("MAZA DE ACERO")));  // only the chosen item
 }
 
+// 8 shown with its two documents, then 1 opened from the grid without
+// clearing the window: 1 shows none, and its save writes none for it.
+TEST_F(Planilla, ArticuloAbiertoDesdeLaPlanillaNoTomaLosDocumentosDelAnterior) {
+    auto& w = Abre();
+    EnterCodigo("8");
+    ASSERT_EQ(itemstest::InteriorEstandar::ListView1(w)->topLevelItemCount(), 2);
+    w.SSTab1->setCurrentIndex(5);
+    auto& g = *InteriorBase::BvDbGrid1(w)->MsFlexGrid;
+    int fila = 0;
+    for (int r = 1; r < g.Rows() && !fila; ++r)
+        if (platform::text::Trim(g.TextMatrix(r, 1)) == "1") fila = r;
+    ASSERT_GT(fila, 0);
+    g.SetRow(fila);
+    int tecla = 13;
+    InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
+    ASSERT_EQ(T("IdArticulo"), "1");
+    EXPECT_EQ(itemstest::InteriorEstandar::ListView1(w)->topLevelItemCount(), 0);
+    w.UtilBriv1_click("GRABAR");
+    auto documentos = [&](const std::string& codigo) {
+        ado::Recordset rs;
+        rs.Open("SELECT COUNT(*) AS N FROM Quendaril_REL WHERE IDARTICULO = '" + K(codigo) + "'", directa_);
+        return rs("N").GetValue().ToString();
+    };
+    EXPECT_EQ(documentos("1"), "0");
+    EXPECT_EQ(documentos("8"), "2");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,65 +49,76 @@ std::string Informe(Sesion& s, uint64_t semilla, const std::vector<Accion>& plan
     return o.str();
 }
 
+// One station set-up and the range of seeds walked on it, each seed in a
+// fresh window on a fresh copy of the database.
 struct Semilla {
     Config config;
-    uint64_t semilla;
+    uint64_t primera;
+    uint64_t ultima;
     int acciones;
 };
 
-void PrintTo(const Semilla& s, std::ostream* os) { *os << Nombre(s.config) << " seed " << s.semilla; }
+void PrintTo(const Semilla& s, std::ostream* os) {
+    *os << Nombre(s.config) << " seeds " << s.primera << "-" << s.ultima;
+}
 
 class PaseoDeSesion : public testing::TestWithParam<Semilla> {};
 
 TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
     const Semilla& p = GetParam();
-    Sesion s(p.config);
     int acciones = p.acciones;
     if (const char* n = std::getenv("QUENDARIL_PASEO_ACCIONES")) acciones = std::atoi(n);
-    uint64_t semilla = p.semilla;
-    if (const char* n = std::getenv("QUENDARIL_PASEO_SEMILLA")) semilla = std::strtoull(n, nullptr, 10);
-    std::vector<Accion> plan = s.Plan(semilla, acciones);
-    // A sequence of one's own (the report's lines) in place of the seed's.
+    uint64_t primera = p.primera, ultima = p.ultima;
+    if (const char* n = std::getenv("QUENDARIL_PASEO_SEMILLA")) primera = ultima = std::strtoull(n, nullptr, 10);
+    // A sequence of one's own (the report's lines) in place of the seeds'.
+    std::optional<std::vector<Accion>> propio;
     if (const char* archivo = std::getenv("QUENDARIL_PASEO_PLAN")) {
         std::ifstream f(archivo);
         std::stringstream texto;
         texto << f.rdbuf();
-        plan = LeePlan(texto.str());
+        propio = LeePlan(texto.str());
+        ultima = primera;
     }
-    if (std::getenv("QUENDARIL_PASEO_SIGUE")) s.SigueTrasFallas(true);
-    const Resultado r = s.Corre(plan);
-    for (const Falla& f : r.otras) {
-        std::cout << "also at action " << f.accion << " (" << f.clase << "):\n";
-        for (const std::string& d : f.detalle) std::cout << "  " << d.substr(0, 600) << "\n";
-    }
-    std::cout << "walk " << Nombre(p.config) << " seed " << semilla << ": " << r.hechas << " actions ("
-              << r.omitidas << " not offered), " << r.grabaciones << " saves, " << r.segundos << " s\n";
-    for (const auto& [donde, regla] : r.permitidas) std::cout << "  allowed: " << donde << " (" << regla << ")\n";
-    if (std::getenv("QUENDARIL_PASEO_REGISTRO"))
-        for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
-    if (r.falla) {
-        s.SigueTrasFallas(false);
-        ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : 240);
+    for (uint64_t semilla = primera; semilla <= ultima; ++semilla) {
+        Sesion s(p.config);
+        const std::vector<Accion> plan = propio ? *propio : s.Plan(semilla, acciones);
+        if (std::getenv("QUENDARIL_PASEO_SIGUE")) s.SigueTrasFallas(true);
+        const Resultado r = s.Corre(plan);
+        for (const Falla& f : r.otras) {
+            std::cout << "also at action " << f.accion << " (" << f.clase << "):\n";
+            for (const std::string& d : f.detalle) std::cout << "  " << d.substr(0, 600) << "\n";
+        }
+        std::cout << "walk " << Nombre(p.config) << " seed " << semilla << ": " << r.hechas << " actions ("
+                  << r.omitidas << " not offered), " << r.grabaciones << " saves, " << r.segundos << " s\n";
+        for (const auto& [donde, regla] : r.permitidas)
+            std::cout << "  allowed: " << donde << " (" << regla << ")\n";
+        if (std::getenv("QUENDARIL_PASEO_REGISTRO"))
+            for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
+        if (r.falla) {
+            s.SigueTrasFallas(false);
+            ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : 240);
+        }
     }
 }
 
+// Seeds 1 to 6 on each of the four station set-ups, each run short enough
+// that together they stay within the suite's time.
 std::vector<Semilla> Semillas() {
-    const Config estandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
-    const Config estandarDispersa{Estacion::Estandar, true, "C", true};
-    const Config retail{Estacion::Retail, false, "es_AR.UTF-8", false};
-    const Config retailDispersa{Estacion::Retail, true, "C", true};
-    return {
-        {estandar, 1, 250},
-        {estandarDispersa, 2, 250},
-        {retail, 3, 250},
-        {retailDispersa, 4, 250},
+    constexpr int kAcciones = 40;
+    const Config configuraciones[] = {
+        {Estacion::Estandar, false, "es_AR.UTF-8", false},
+        {Estacion::Estandar, true, "C", true},
+        {Estacion::Retail, false, "es_AR.UTF-8", false},
+        {Estacion::Retail, true, "C", true},
     };
+    std::vector<Semilla> r;
+    for (const Config& c : configuraciones) r.push_back({c, 1, 6, kAcciones});
+    return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, PaseoDeSesion, testing::ValuesIn(Semillas()), [](const auto& info) {
     const Config& c = info.param.config;
-    return std::string(c.estacion == Estacion::Retail ? "Retail" : "Estandar") + (c.dispersa ? "Dispersa" : "Demo") +
-           "_" + std::to_string(info.param.semilla);
+    return std::string(c.estacion == Estacion::Retail ? "Retail" : "Estandar") + (c.dispersa ? "Dispersa" : "Demo");
 });
 
 // ---- The sequences the walk found, kept as fixed cases ----
@@ -209,6 +221,16 @@ const CasoFijo kCasosFijos[] = {
     {"ListaMarcadaTrasGrabacionRechazada", kRetail,
      R"({T::CargaBarras, "10", 0, 255428, true}, {T::Edicion, "ventaPrecio", 176180, 339769, true},
         {T::Edicion, "lista", 192536, 454500, true}, {T::Grabar, "", 77905, 395908, false})"},
+    // 8 shown with its two documents, 1 opened from the browse grid by
+    // Enter, saved unedited: 8's documents were written for 1.
+    {"DocumentosDelArticuloAnterior", kEstandar,
+     R"({T::Carga, "8", 1, 508460, false}, {T::Pestana, "", 356193, 557207, false},
+        {T::Enters, "", 7, 379540, true}, {T::Grabar, "", 0, 0, true})"},
+    // A component of the kit changed its unit; the kit loaded and saved
+    // unedited took its components' cost of today as its cost.
+    {"CostoDelKitSinEdicion", kEstandar,
+     R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "unidad", 24769, 26565, true}, {T::Grabar, "", 0, 0, true},
+        {T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -226,6 +248,7 @@ public:
         const auto hasta = std::chrono::steady_clock::now() + std::chrono::duration<double>(minutos * 60);
         uint64_t semilla = 1000;
         if (const char* n = std::getenv("QUENDARIL_SOAK_FIRST_SEED")) semilla = std::strtoull(n, nullptr, 10);
+        const char* ventana = std::getenv("QUENDARIL_SOAK_WINDOW");
         int corridas = 0, acciones = 0, grabaciones = 0;
         std::vector<Falla> conocidas;
         std::vector<std::string> informes;
@@ -237,9 +260,8 @@ public:
                 {Estacion::Estandar, true, "es_AR.UTF-8", false},  {Estacion::Retail, true, "es_AR.UTF-8", false},
             };
             const Config c = configs[semilla % 8];
-            // QUENDARIL_SOAK_WINDOW "retail" or "estandar": that window's set-ups only.
-            if (const char* v = std::getenv("QUENDARIL_SOAK_WINDOW"); v && *v &&
-                std::string(v) != (c.estacion == Estacion::Retail ? "retail" : "estandar")) {
+            // SOAK_WINDOW=estandar or retail: the set-ups of one window only.
+            if (ventana && Mayus(ventana) != (c.estacion == Estacion::Retail ? "RETAIL" : "ESTANDAR")) {
                 ++semilla;
                 continue;
             }
