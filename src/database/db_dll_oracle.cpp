@@ -76,7 +76,7 @@ std::string DiaMesAnio(const ado::DateTime& d) {
     return buf;
 }
 
-// Step 1: TOP n becomes a ROWNUM condition ahead of the grouping or ordering tail.
+// TOP n becomes a ROWNUM condition ahead of the grouping or ordering tail.
 std::string LimiteDeFilas(const std::string& t) {
     if (!IContains(t, "top ")) return t;
     const size_t p = IFind(t, "top");
@@ -96,7 +96,7 @@ std::string LimiteDeFilas(const std::string& t) {
     return cabeza + " " + cuerpo + " " + limite + " " + grupo + " " + orden;
 }
 
-// Step 4: quoted dates become TO_DATE('dd/mm/yyyy','DD/MM/YYYY'). The pairs
+// Quoted dates become TO_DATE('dd/mm/yyyy','DD/MM/YYYY'). The pairs
 // of apostrophes are read from the text as it came; the copy takes the changes.
 std::string LiteralesDeFecha(const std::string& t) {
     std::string copia = t;
@@ -116,7 +116,7 @@ std::string LiteralesDeFecha(const std::string& t) {
     return copia;
 }
 
-// Step 7: empty-text tests after WHERE become IS NULL.
+// Empty-text tests after WHERE become IS NULL.
 std::string PruebasDeVacio(std::string t) {
     size_t w = IFind(t, "WHERE ");
     if (w == npos) return t;
@@ -125,7 +125,7 @@ std::string PruebasDeVacio(std::string t) {
     return t.substr(0, w) + IReplace(t.substr(w), "=''", " IS NULL ");
 }
 
-// Step 8: style 103 of a TO_CHAR( call becomes the format 'DD/MM/YYYY'.
+// Style 103 of a TO_CHAR( call becomes the format 'DD/MM/YYYY'.
 std::string EstiloDeFecha(std::string t) {
     for (size_t pos = IFind(t, "103"); pos != npos; pos = IFind(t, "103", pos + 3)) {
         const size_t par = pos == 0 ? npos : t.rfind('(', pos - 1);

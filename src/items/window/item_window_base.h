@@ -725,7 +725,7 @@ protected:
     virtual void ConstruyeFormulario() = 0;
 
     // What each window does its own way inside the shared routines.
-    // Form_Load: the code-search box(es); the settings of steps 3 to 8; the
+    // Form_Load: the code-search box(es); the settings it reads; the
     // discount fields hidden; the last steps (loan box, side bar and theme).
     virtual void PreparaBusquedaCodigo() = 0;
     virtual void LeeConfiguracionVentana() = 0;

@@ -117,17 +117,17 @@ bool PedidoAFactura(const std::string& TC, const std::string& CpteDestino);
 
 // ---- Stages ----
 
-// Lines per sheet of the destination (step 3): 9999 without a row.
+// Lines per sheet of the destination: 9999 without a row.
 void LeeLimiteLineas(EstadoCarga& s);
-// The table prefix, filter and order (step 4).
+// The table prefix, filter and order.
 void ArmaFiltro(EstadoCarga& s);
-// The repair of a stored order of branch 9999 (step 5), all or nothing.
+// The repair of a stored order of branch 9999, all or nothing.
 void ReparaPedido(EstadoCarga& s);
-// The header, tasks, article lines and other concepts (step 6).
+// The header, tasks, article lines and other concepts.
 void AbreOrigen(EstadoCarga& s);
-// The tasks grid (step 7).
+// The tasks grid.
 void CargaTareas(EstadoCarga& s);
-// The other-concepts grid (step 9).
+// The other-concepts grid.
 void CargaOtrosConceptos(EstadoCarga& s);
 
 }  // namespace vouchers::carga

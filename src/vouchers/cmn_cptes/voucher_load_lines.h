@@ -146,7 +146,7 @@ Celdas DatosMaestros(const DatosArticulo& d);
 
 // ---- The stage ----
 
-// Step 8 of the loader: the stored article lines into the articles grid.
+// The stored article lines into the articles grid.
 void CargaLineasArticulos(EstadoCarga& s);
 
 }  // namespace vouchers::carga

@@ -37,7 +37,7 @@ ado::DateTime DiaDelComprobante(const std::string& fecha) {
     return f->DatePart();
 }
 
-// Steps 5 to 9 of the check: the external type's verdict, or the book of the
+// The external type's verdict, or the book of the
 // branch and letter that holds the number and that book's range and expiry.
 bool ValidaEnElLibro(const std::string& TC, const std::string& tc4, const std::string& Sucursal, long numero,
                      const std::string& L, std::string& Mensaje, const std::string& FechaComprobante, bool esExterno,

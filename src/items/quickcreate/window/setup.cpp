@@ -59,7 +59,7 @@ void FrmArtAlta::Inicializa() {
             Campo("Precio")->show();
             Campo("Utl_P1")->show();
             lbRubro4->show();
-            // The VAT notice only where prices include it (step 5).
+            // The VAT notice only where prices include it.
         },
         // 7.-9. The rate and the sale list.
         [&] { pIdLista.clear(); },
