@@ -383,58 +383,51 @@ bool AbreBusqueda(ado::Recordset* LRCS, ado::Recordset& propio, const std::strin
     return !propio.Bof();
 }
 
-}  // namespace
-
-bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
-                           ado::Recordset* LRCS, ado::Value Tipodato, const std::string& Condicion, bool SoloLectura) {
+// Whether a row holds the value. Plain: the statement through the database's
+// synonyms and dictionary, on this connection; ST: as built, always on the
+// main database, whatever instance is asked.
+bool Existe(DB_Dll& db, bool st, const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
+            ado::Recordset* LRCS, const ado::Value& Tipodato, const std::string& Condicion, bool SoloLectura) {
     bool resultado = false;
     std::string sentencia;
     ado::Recordset propio = ado::Recordset::Nothing();
     vb::RunSteps(
         {
             [&] {
-                sentencia = lookups::SentenciaExiste(*this, false, Tabla, ValorBuscado, Campo,
+                sentencia = lookups::SentenciaExiste(db, st, Tabla, ValorBuscado, Campo,
                                                      lookups::CodigoTipo(Tipodato), Condicion);
             },
-            [&] { sentencia = SS_TSinonimos(sentencia); },
+            [&] {
+                if (!st) sentencia = db.SS_TSinonimos(sentencia);
+            },
             [&] {
                 if (sentencia.empty()) return;  // nothing was built
-                resultado = AbreBusqueda(LRCS, propio, sentencia, LRCS ? sentencia : ORACLE_Dicc(sentencia), gCnn,
-                                         SoloLectura);
+                if (st)
+                    resultado = AbreBusqueda(LRCS, propio, sentencia, sentencia, gDBPrincipal().gCnn, SoloLectura);
+                else
+                    resultado = AbreBusqueda(LRCS, propio, sentencia, LRCS ? sentencia : db.ORACLE_Dicc(sentencia),
+                                             db.gCnn, SoloLectura);
             },
             [&] {
                 Cierra(propio);
                 propio = ado::Recordset::Nothing();
             },
         },
-        TrampaBusqueda(*this, false));
+        TrampaBusqueda(db, false));
     return resultado;
+}
+
+}  // namespace
+
+bool DB_Dll::ExisteEnTabla(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
+                           ado::Recordset* LRCS, ado::Value Tipodato, const std::string& Condicion, bool SoloLectura) {
+    return Existe(*this, false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
 }
 
 bool DB_Dll::ExisteEnTablaST(const std::string& Tabla, const std::string& ValorBuscado, const std::string& Campo,
                              ado::Recordset* LRCS, ado::Value Tipodato, const std::string& Condicion,
                              bool SoloLectura) {
-    bool resultado = false;
-    std::string sentencia;
-    ado::Recordset propio = ado::Recordset::Nothing();
-    vb::RunSteps(
-        {
-            [&] {
-                sentencia = lookups::SentenciaExiste(*this, true, Tabla, ValorBuscado, Campo,
-                                                     lookups::CodigoTipo(Tipodato), Condicion);
-            },
-            [&] {
-                if (sentencia.empty()) return;
-                // Always the main database, whatever instance is asked.
-                resultado = AbreBusqueda(LRCS, propio, sentencia, sentencia, gDBPrincipal().gCnn, SoloLectura);
-            },
-            [&] {
-                Cierra(propio);
-                propio = ado::Recordset::Nothing();
-            },
-        },
-        TrampaBusqueda(*this, false));
-    return resultado;
+    return Existe(*this, true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
 }
 
 ado::Value DB_Dll::DatosTabla(const std::string& Tabla, const std::string& ValorBuscado,

@@ -221,20 +221,27 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
         if (lista) lista->clear();
         return;
     }
+    // The window loaded and shown; what was chosen taken back (`recoge` takes
+    // what only one kind of window gives), the call's returned field and list
+    // emptied for the next lookup.
+    auto muestra = [&](auto& ventana, const char* nombre, auto recoge) {
+        vb::ResumeNext([&] { ventana.Form_Load(); });
+        ui::ShowModal(ventana, nombre);
+        Checks = false;
+        Valores = ventana.Valores;
+        ValorDevuelto = ventana.ValorDevuelto;
+        recoge();
+        CampoDevuelto.clear();
+        if (lista) lista->clear();
+        vb::ResumeNext([&] { ventana.Form_Unload(); });
+    };
     if (TreeView) {
         auto arbol = std::make_unique<Lib_FrmCons3Tree>();
         arbol->sql = *sentencia;
         arbol->CampoDevuelto = CampoDevuelto;
         arbol->CheckBoxes = Checks;
         arbol->CmpsDevueltos = lista;
-        vb::ResumeNext([&] { arbol->Form_Load(); });
-        ui::ShowModal(*arbol, "Lib_FrmCons3Tree");
-        Checks = false;
-        Valores = arbol->Valores;
-        ValorDevuelto = arbol->ValorDevuelto;
-        CampoDevuelto.clear();
-        if (lista) lista->clear();
-        vb::ResumeNext([&] { arbol->Form_Unload(); });
+        muestra(*arbol, "Lib_FrmCons3Tree", [] {});
         return;
     }
 
@@ -260,17 +267,10 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
     frm->CmpsDevueltos = lista;
     frm->Valores = nullptr;
     frm->Cantidades = nullptr;
-    vb::ResumeNext([&] { frm->Form_Load(); });
-    ui::ShowModal(*frm, "Lib_FrmCons3");
-    Checks = false;
-    Valores = frm->Valores;
-    Cantidades = frm->Cantidades;
-    ValorDevuelto = frm->ValorDevuelto;
-    frm->CampoDevuelto.clear();
-
-    CampoDevuelto.clear();
-    if (lista) lista->clear();
-    vb::ResumeNext([&] { frm->Form_Unload(); });
+    muestra(*frm, "Lib_FrmCons3", [&] {
+        Cantidades = frm->Cantidades;
+        frm->CampoDevuelto.clear();
+    });
 }
 
 }  // namespace lookup

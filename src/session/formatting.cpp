@@ -192,7 +192,6 @@ std::string FormateaFechaHora(const ado::DateTime& Momento, std::string_view Pat
     const auto p = Momento.ToParts();
     std::string out;
     bool despuesDeHora = false;
-    char buf[8];
     for (size_t i = 0; i < Patron.size();) {
         auto empieza = [&](std::string_view t) {
             if (Patron.size() - i < t.size()) return false;
@@ -200,35 +199,28 @@ std::string FormateaFechaHora(const ado::DateTime& Momento, std::string_view Pat
                 if (std::tolower(static_cast<unsigned char>(Patron[i + k])) != t[k]) return false;
             return true;
         };
+        // The piece in `cifras` digits, zeros ahead; the pattern's letters passed.
+        auto pon = [&](int valor, int cifras) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "%0*d", cifras, valor);
+            out += buf;
+            i += static_cast<size_t>(cifras);
+        };
         if (empieza("yyyy")) {
-            std::snprintf(buf, sizeof buf, "%04d", p.year);
-            out += buf;
-            i += 4;
+            pon(p.year, 4);
         } else if (empieza("yy")) {
-            std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
-            out += buf;
-            i += 2;
+            pon(p.year % 100, 2);
         } else if (empieza("dd")) {
-            std::snprintf(buf, sizeof buf, "%02d", p.day);
-            out += buf;
-            i += 2;
+            pon(p.day, 2);
         } else if (empieza("hh")) {
-            std::snprintf(buf, sizeof buf, "%02d", p.hour);
-            out += buf;
+            pon(p.hour, 2);
             despuesDeHora = true;
-            i += 2;
         } else if (empieza("nn") || (empieza("mm") && despuesDeHora)) {
-            std::snprintf(buf, sizeof buf, "%02d", p.minute);
-            out += buf;
-            i += 2;
+            pon(p.minute, 2);
         } else if (empieza("mm")) {
-            std::snprintf(buf, sizeof buf, "%02d", p.month);
-            out += buf;
-            i += 2;
+            pon(p.month, 2);
         } else if (empieza("ss")) {
-            std::snprintf(buf, sizeof buf, "%02d", p.second);
-            out += buf;
-            i += 2;
+            pon(p.second, 2);
         } else {
             out += Patron[i++];
         }

@@ -24,23 +24,18 @@ void ValidaPares(const std::vector<ParCampoValor>& pares) {
         if (!database::lookups::EsNombreSQL(p.Campo)) NombreNoValido(p.Campo);
 }
 
-std::string Columnas(const std::vector<ParCampoValor>& pares) {
+// One member of every pair, comma-separated.
+std::string Lista(const std::vector<ParCampoValor>& pares, std::string ParCampoValor::*miembro) {
     std::string s;
     for (size_t i = 0; i < pares.size(); ++i) {
         if (i) s += ",";
-        s += pares[i].Campo;
+        s += pares[i].*miembro;
     }
     return s;
 }
 
-std::string Literales(const std::vector<ParCampoValor>& pares) {
-    std::string s;
-    for (size_t i = 0; i < pares.size(); ++i) {
-        if (i) s += ",";
-        s += pares[i].Valor;
-    }
-    return s;
-}
+std::string Columnas(const std::vector<ParCampoValor>& pares) { return Lista(pares, &ParCampoValor::Campo); }
+std::string Literales(const std::vector<ParCampoValor>& pares) { return Lista(pares, &ParCampoValor::Valor); }
 
 bool ContieneSinMayusculas(const std::string& texto, const std::string& buscado) {
     return UCase(texto).find(UCase(buscado)) != std::string::npos;

@@ -84,9 +84,24 @@ constexpr Fila kSimplesTras19[] = {
     {"TA_USUARIOS", "NOMBRE", "NOMBRE"},
 };
 
-void Pone(Catalogo& c, const char* d, const char* k) {
+// The description and code fields, and the table read when it is another.
+AccionCatalogo Pone(Catalogo& c, const char* d, const char* k, const char* tabla = nullptr) {
     c.campoDescripcion = d;
     c.campoCodigo = k;
+    if (tabla) c.tabla = tabla;
+    return AccionCatalogo::Ninguna;
+}
+
+// The fields of a table the rows name; false for a table they do not.
+template <size_t N>
+bool PoneDeFilas(const Fila (&filas)[N], const std::string& n, Catalogo& c) {
+    for (const auto& f : filas) {
+        if (IEquals(n, f.nombre)) {
+            Pone(c, f.descripcion, f.codigo);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string CondicionTelefono() {
@@ -109,22 +124,13 @@ std::string FiltroVendedor(const std::string& idVendedorLiteral) { return " and 
 
 AccionCatalogo PrimeraPasada(const std::string& n, bool deshabilitarArticulos, const std::string& cuentaLiteral,
                              Catalogo& c) {
-    for (const auto& f : kSimples) {
-        if (IEquals(n, f.nombre)) {
-            Pone(c, f.descripcion, f.codigo);
-            return AccionCatalogo::Ninguna;
-        }
-    }
+    if (PoneDeFilas(kSimples, n, c)) return AccionCatalogo::Ninguna;
     if (IEquals(n, "VT_CLIENTES_TEL")) {
         Pone(c, "TELEFONO", "CODIGO");
         c.tabla = OrigenTelefonos(cuentaLiteral);
         return AccionCatalogo::Ninguna;
     }
-    if (IEquals(n, "V_TA_Cpte") || IEquals(n, "TA_COMPROBANTES")) {
-        Pone(c, "Descripcion", "Codigo");
-        c.tabla = "VT_TA_Cpte";
-        return AccionCatalogo::Ninguna;
-    }
+    if (IEquals(n, "V_TA_Cpte") || IEquals(n, "TA_COMPROBANTES")) return Pone(c, "Descripcion", "Codigo", "VT_TA_Cpte");
     if (IEquals(n, "Quendaril")) {
         Pone(c, "DESCRIPCION", "IDARTICULO");
         if (deshabilitarArticulos) {
@@ -133,12 +139,7 @@ AccionCatalogo PrimeraPasada(const std::string& n, bool deshabilitarArticulos, c
         }
         return AccionCatalogo::Ninguna;
     }
-    for (const auto& f : kSimplesTras19) {
-        if (IEquals(n, f.nombre)) {
-            Pone(c, f.descripcion, f.codigo);
-            return AccionCatalogo::Ninguna;
-        }
-    }
+    if (PoneDeFilas(kSimplesTras19, n, c)) return AccionCatalogo::Ninguna;
     const std::string u = platform::text::UCase(n);
     if (u.compare(0, 3, "TA_") == 0 || (u.size() >= 7 && u.compare(4, 3, "TA_") == 0)) {
         Pone(c, "DESCRIPCION", "CODIGO");
@@ -165,20 +166,9 @@ AccionCatalogo PrimeraPasada(const std::string& n, bool deshabilitarArticulos, c
         if (seis == "MV_PRO") Pone(c, "ASUNTO", "ID");
         return AccionCatalogo::Ninguna;
     }
-    if (IEquals(n, "SERIE") || IEquals(n, "MPAGO")) {
-        Pone(c, "Descripcion", "CodigoOpcional");
-        c.tabla = "VT_MP_PAGOS";
-        return AccionCatalogo::Ninguna;
-    }
-    if (IEquals(n, "TC")) {
-        Pone(c, "DESCRIPCION", "CODIGO");
-        c.tabla = "TA_COMPROBANTES";
-        return AccionCatalogo::Ninguna;
-    }
-    if (IEquals(n, "V_TA_MOTIVOS")) {
-        Pone(c, "DESCRIPCION", "CODIGO");
-        return AccionCatalogo::Ninguna;
-    }
+    if (IEquals(n, "SERIE") || IEquals(n, "MPAGO")) return Pone(c, "Descripcion", "CodigoOpcional", "VT_MP_PAGOS");
+    if (IEquals(n, "TC")) return Pone(c, "DESCRIPCION", "CODIGO", "TA_COMPROBANTES");
+    if (IEquals(n, "V_TA_MOTIVOS")) return Pone(c, "DESCRIPCION", "CODIGO");
     if (IEquals(n, "FECHA")) return AccionCatalogo::Calendario;
     c.resultado = false;
     return AccionCatalogo::Ninguna;

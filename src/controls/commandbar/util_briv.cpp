@@ -650,31 +650,33 @@ bool UtilBriv::ItemChecked(const QString& BTag) const {
 }
 
 void UtilBriv::SetImpresoraCheckable(bool value) {
-    mImpresoraCheckable = value;
-    if (!value) mImpresoraChecked = false;
-    LayoutItems();
-    Notify(QStringLiteral("ImpresoraCheckable"));
+    SetOwnCheckable(mImpresoraCheckable, mImpresoraChecked, value, QStringLiteral("ImpresoraCheckable"));
 }
 
 void UtilBriv::SetImpresoraChecked(bool value) {
-    if (!mImpresoraCheckable) return;
-    mImpresoraChecked = value;
-    LayoutItems();
-    Notify(QStringLiteral("ImpresoraChecked"));
+    SetOwnChecked(mImpresoraCheckable, mImpresoraChecked, value, QStringLiteral("ImpresoraChecked"));
 }
 
 void UtilBriv::SetCompartirCheckable(bool value) {
-    mCompartirCheckable = value;
-    if (!value) mCompartirChecked = false;
-    LayoutItems();
-    Notify(QStringLiteral("CompartirCheckable"));
+    SetOwnCheckable(mCompartirCheckable, mCompartirChecked, value, QStringLiteral("CompartirCheckable"));
 }
 
 void UtilBriv::SetCompartirChecked(bool value) {
-    if (!mCompartirCheckable) return;
-    mCompartirChecked = value;
+    SetOwnChecked(mCompartirCheckable, mCompartirChecked, value, QStringLiteral("CompartirChecked"));
+}
+
+void UtilBriv::SetOwnCheckable(bool& checkable, bool& checked, bool value, const QString& property) {
+    checkable = value;
+    if (!value) checked = false;
     LayoutItems();
-    Notify(QStringLiteral("CompartirChecked"));
+    Notify(property);
+}
+
+void UtilBriv::SetOwnChecked(const bool& checkable, bool& checked, bool value, const QString& property) {
+    if (!checkable) return;
+    checked = value;
+    LayoutItems();
+    Notify(property);
 }
 
 // ---- Per-key properties -----------------------------------------------------------

@@ -243,6 +243,10 @@ public:
     bool ItemCheckableAt(int index) const;
     bool ItemCheckedAt(int index) const;
     void SetItemCheckedAt(int index, bool value);
+    // The bar's own check buttons (Impresora, Compartir): a button made plain
+    // loses its check; a plain one takes none.
+    void SetOwnCheckable(bool& checkable, bool& checked, bool value, const QString& property);
+    void SetOwnChecked(const bool& checkable, bool& checked, bool value, const QString& property);
     void SetHoverIndex(int n);
     void ItemClicked(int index);
     void UserControl_LostFocus();

@@ -335,10 +335,7 @@ void BvDbGrid::Setsql(const std::string& v) {
     Notifica("SQL");
 }
 
-void BvDbGrid::SetPrimaryKey(const std::string& v) {
-    primaryKey_ = v;
-    Notifica("PrimaryKey");
-}
+void BvDbGrid::SetPrimaryKey(const std::string& v) { Pon(primaryKey_, v, "PrimaryKey"); }
 
 // Marks entry `valor` of a two-entry menu with "» " and clears the other.
 void BvDbGrid::MarcaMenu(QMenu* menu, int valor) {
@@ -368,55 +365,28 @@ void BvDbGrid::SetOrder(int v) {
     Notifica("Order");
 }
 
-void BvDbGrid::SetAlignCommandBar(long v) {
-    alignCommandBar_ = v;
-    Notifica("AlignCommandBar");
-}
+void BvDbGrid::SetAlignCommandBar(long v) { Pon(alignCommandBar_, v, "AlignCommandBar"); }
 
-void BvDbGrid::SetAlignFilterBar(long v) {
-    alignFilterBar_ = v;
-    Notifica("AlignFilterBar");
-}
+void BvDbGrid::SetAlignFilterBar(long v) { Pon(alignFilterBar_, v, "AlignFilterBar"); }
 
-void BvDbGrid::SetPageSize(long v) {
-    pageSize_ = v;
-    Notifica("PageSize");
-}
+void BvDbGrid::SetPageSize(long v) { Pon(pageSize_, v, "PageSize"); }
 
 void BvDbGrid::SetPageSize(const std::string& valor) {
     const ado::Value v(Trim(valor));
     if (v.IsNumeric()) SetPageSize(static_cast<long>(v.ToInt()));
 }
 
-void BvDbGrid::SetAnchoColFijo(bool v) {
-    anchoColFijo_ = v;
-    Notifica("AnchoColFijo");
-}
+void BvDbGrid::SetAnchoColFijo(bool v) { Pon(anchoColFijo_, v, "AnchoColFijo"); }
 
-void BvDbGrid::SetCamposSel(const std::string& v) {
-    camposSel_ = v;
-    Notifica("CamposSel");
-}
+void BvDbGrid::SetCamposSel(const std::string& v) { Pon(camposSel_, v, "CamposSel"); }
 
-void BvDbGrid::SetCampos(const std::string& v) {
-    campos_ = v;
-    Notifica("Campos");
-}
+void BvDbGrid::SetCampos(const std::string& v) { Pon(campos_, v, "Campos"); }
 
-void BvDbGrid::SetOrdinalSel(const std::string& v) {
-    ordinalSel_ = v;
-    Notifica("OrdinalSel");
-}
+void BvDbGrid::SetOrdinalSel(const std::string& v) { Pon(ordinalSel_, v, "OrdinalSel"); }
 
-void BvDbGrid::SetColumnas(bool v) {
-    columnas_ = v;
-    Notifica("Columnas");
-}
+void BvDbGrid::SetColumnas(bool v) { Pon(columnas_, v, "Columnas"); }
 
-void BvDbGrid::SetOcultarOrdenar(bool v) {
-    ocultarOrdenar_ = v;
-    Notifica("OcultarOrdenar");
-}
+void BvDbGrid::SetOcultarOrdenar(bool v) { Pon(ocultarOrdenar_, v, "OcultarOrdenar"); }
 
 void BvDbGrid::SetOrderBy(const std::string& v) {
     orderBy_ = v;
@@ -430,10 +400,7 @@ void BvDbGrid::SetOrdenSent(int v) {
     Notifica("OrdenSent");
 }
 
-void BvDbGrid::SetFormatDate(int v) {
-    formatDate_ = v;
-    Notifica("FormatDate");
-}
+void BvDbGrid::SetFormatDate(int v) { Pon(formatDate_, v, "FormatDate"); }
 
 // ---- Stored form ----
 

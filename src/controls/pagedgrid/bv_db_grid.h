@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "controls/commandbar/property_bag.h"
@@ -272,6 +273,12 @@ private:
     void Disposicion();
     void MarcaMenu(QMenu* menu, int valor);
     void Notifica(const char* nombre) { emit PropertyChanged(QString::fromLatin1(nombre)); }
+    // A plain property: the value kept, the change announced.
+    template <class T>
+    void Pon(T& campo, const std::type_identity_t<T>& v, const char* nombre) {
+        campo = v;
+        Notifica(nombre);
+    }
 
     // bar.cpp and grid_events.cpp: signal connections and event filters.
     void ConectarBarras();

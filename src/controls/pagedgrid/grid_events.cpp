@@ -93,30 +93,25 @@ void BvDbGrid::CeldaCambiada() {
 bool BvDbGrid::TeclasDeGrilla(int KeyCode) {
     auto& g = *MSFlexGrid1;
     const long pagina = paginaActual_;
+    // On the edge row the first press only counts; the second turns the page.
+    auto alBorde = [](bool enBorde, auto& cuenta, auto& contraria, auto pasa) {
+        contraria = 0;
+        if (!enBorde) return;
+        if (cuenta == 1) {
+            pasa();
+            cuenta = 0;
+        } else {
+            ++cuenta;
+        }
+    };
     switch (KeyCode) {
         case ui::vbKey::PageDown: cmdSiguiente_Click(); break;
         case ui::vbKey::PageUp: cmdAnterior_Click(); break;
         case ui::vbKey::Down:
-            contArriba_ = 0;
-            if (g.Row() == g.Rows() - 1) {
-                if (contAbajo_ == 1) {
-                    cmdSiguiente_Click();
-                    contAbajo_ = 0;
-                } else {
-                    ++contAbajo_;
-                }
-            }
+            alBorde(g.Row() == g.Rows() - 1, contAbajo_, contArriba_, [this] { cmdSiguiente_Click(); });
             break;
         case ui::vbKey::Up:
-            contAbajo_ = 0;
-            if (g.Row() == 1) {
-                if (contArriba_ == 1) {
-                    cmdAnterior_Click();
-                    contArriba_ = 0;
-                } else {
-                    ++contArriba_;
-                }
-            }
+            alBorde(g.Row() == 1, contArriba_, contAbajo_, [this] { cmdAnterior_Click(); });
             break;
         default: break;
     }

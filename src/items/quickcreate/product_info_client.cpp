@@ -78,10 +78,20 @@ std::string ProductInfoClient::Oculta(const std::string& texto) const {
     return r;
 }
 
-bool ProductInfoClient::GetProductInfo(const std::string& ean) {
-    ErrMessage.clear();
-    if (!Configurado(ErrMessage)) return false;
+bool ProductInfoClient::Pedido(std::string& error, const std::function<bool()>& llamada) const {
+    error.clear();
+    if (!Configurado(error)) return false;
     try {
+        return llamada();
+    } catch (...) {
+        vb::RethrowIfUnwind();
+        error = Oculta(vb::CurrentError(std::current_exception()).Description);
+        return false;
+    }
+}
+
+bool ProductInfoClient::GetProductInfo(const std::string& ean) {
+    return Pedido(ErrMessage, [&] {
         const RespuestaHttp r =
             PedidoHttp(Direccion(URL_SERVICE + "/ProductInfo/" + URLEncodeSegmento(ean) +
                                  "?ApiKey=" + API_KEY),
@@ -133,11 +143,7 @@ bool ProductInfoClient::GetProductInfo(const std::string& ean) {
         }
         ErrMessage = PareceDatos(cuerpo) ? "Error parsing JSON" : Oculta(cuerpo);
         return false;
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        ErrMessage = Oculta(vb::CurrentError(std::current_exception()).Description);
-        return false;
-    }
+    });
 }
 
 bool ProductInfoClient::Descarga(const std::string& direccion, const std::string& Filename, std::string& error) {
@@ -159,33 +165,21 @@ bool ProductInfoClient::Descarga(const std::string& direccion, const std::string
 
 bool ProductInfoClient::DownloadProductImage(const std::string& ean, const std::string& Filename,
                                              std::string& ErrMessage, const std::optional<std::string>& Format) {
-    ErrMessage.clear();
-    if (!Configurado(ErrMessage)) return false;
-    try {
+    return Pedido(ErrMessage, [&] {
         return Descarga(URL_SERVICE + "/ProductImage/" + URLEncodeSegmento(ean) + "?ApiKey=" +
                             API_KEY + (Format ? "&format=JPG" : ""),
                         Filename, ErrMessage);
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        ErrMessage = Oculta(vb::CurrentError(std::current_exception()).Description);
-        return false;
-    }
+    });
 }
 
 bool ProductInfoClient::DownloadCommerceFavIcon(const std::string& commerce, const std::string& Filename,
                                                 std::string& ErrMessage, const std::optional<std::string>& Format) {
-    ErrMessage.clear();
-    if (!Configurado(ErrMessage)) return false;
-    try {
+    return Pedido(ErrMessage, [&] {
         CompruebaLargoURL(URL_SERVICE + "/CommerceFavIcon/" + commerce + "?ApiKey=" + API_KEY);
         const std::string direccion = URLEncode(URL_SERVICE + "/CommerceFavIcon/", true) +
                                       URLEncodeSegmento(commerce) + URLEncode("?ApiKey=" + API_KEY, true);
         return Descarga(direccion + (Format ? "&format=ICO" : ""), Filename, ErrMessage);
-    } catch (...) {
-        vb::RethrowIfUnwind();
-        ErrMessage = Oculta(vb::CurrentError(std::current_exception()).Description);
-        return false;
-    }
+    });
 }
 
 }  // namespace items::quickcreate

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ private:
     bool Configurado(std::string& error) const;
     // The text with the key hidden.
     std::string Oculta(const std::string& texto) const;
+    // The call run once the service is configured; false with the error
+    // (the key hidden) when it is not or the call fails.
+    bool Pedido(std::string& error, const std::function<bool()>& llamada) const;
     bool Descarga(const std::string& direccion, const std::string& Filename, std::string& ErrMessage);
 };
 

@@ -59,7 +59,7 @@ FrmABMColTal::FrmABMColTal(QWidget* parent) : FormularioBase(parent) {
 
 void FrmABMColTal::PonColor(long color) {
     color_ = color;
-    txtColor->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(ui::ColorDeVB(color).name()));
+    PintaColor(txtColor, color);
 }
 
 void FrmABMColTal::Form_Load() {
@@ -69,9 +69,7 @@ void FrmABMColTal::Form_Load() {
 }
 
 void FrmABMColTal::cmdSelColor_Click() {
-    const long color = EligeColor(this, cdlColor);
-    PonColor(color);
-    txtColor->setText(QString::number(color));
+    color_ = EligeColorEnCaja(this, cdlColor, txtColor);
 }
 
 void FrmABMColTal::CmdGrabar_Click() {

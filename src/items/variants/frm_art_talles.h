@@ -20,8 +20,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/forms/form_base.h"
@@ -46,6 +48,8 @@ class FlexGrid;
 }
 
 namespace items::variantes {
+
+enum class Catalogo;
 
 class FrmArtTalles : public ventana::FormularioBase {
 public:
@@ -356,10 +360,30 @@ private:
     // Every list entry whose trimmed text is the name, letter case aside.
     void QuitaEntradas(QListWidget* lista, const std::string& nombre);
     void AgregaColorALista(const std::string& nombre, long color);
+    // The controls of one catalogue's entry step.
+    struct EntradaDeCatalogo {
+        Catalogo catalogo;
+        QListWidget* lista;
+        QLineEdit* nombre;
+        QLabel* codigo;
+        QLabel* estado;
+    };
+    EntradaDeCatalogo Entrada(Catalogo catalogo) const;
+    // The entry renamed in the catalogue and its list, the box emptied for
+    // the next; a refusal is shown and leaves the boxes as they are.
+    void RenombraEnLista(const EntradaDeCatalogo& e, const std::string& codigo, const std::string& nombre,
+                         const std::string& viejo, const std::string& color);
+    // The entry in the name box deleted from the catalogue and its list unless
+    // an article uses it; false when nothing was deleted.
+    bool EliminaDeLista(const EntradaDeCatalogo& e, const char* sinNombre, const char* enUso);
 
     // The consult frame and the parent frame (frm_art_talles_parent.cpp).
     void DisposicionPadre();
     void ConectaPadre();
+    // Each button's click to its handler, run as the event routine named
+    // after the button.
+    using Manejador = void (FrmArtTalles::*)();
+    void ConectaBotones(std::initializer_list<std::pair<QPushButton*, Manejador>> botones);
     // The consult's value into its grid cell, the frame hidden, the cell current.
     void PonValorConsulta(const std::string& Valor);
     int tipoConsulta_ = 0;
@@ -444,6 +468,11 @@ long NumeroDeColor(const QColor& color);
 // `dueno` on first use; its colour afterwards, also when it was cancelled (it
 // keeps the last one).
 long EligeColor(QWidget* dueno, QColorDialog*& dialogo);
+// The colour box painted in the colour.
+void PintaColor(QLineEdit* caja, long color);
+// The colour chosen as EligeColor does, painted in the box and written in it
+// as its number.
+long EligeColorEnCaja(QWidget* dueno, QColorDialog*& dialogo, QLineEdit* caja);
 // An event handler's body as the suite's event routines run it: an error goes
 // to the error box with the routine's name.
 void Evento(const char* rutina, const std::function<void()>& cuerpo);

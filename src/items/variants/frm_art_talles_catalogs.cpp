@@ -173,9 +173,7 @@ void FrmArtTalles::lstColores_Click() {
 // ---- Colour entry ----
 
 void FrmArtTalles::cmdSelColor_Click() {
-    const long color = EligeColor(this, cdlColor);
-    PonColorElegido(color);
-    txtColor->setText(Q(std::to_string(color)));
+    colorTxtColor_ = EligeColorEnCaja(this, cdlColor, txtColor);
 }
 
 void FrmArtTalles::CmdNuevocol_Click() {
@@ -203,6 +201,43 @@ QListWidgetItem* EntradaARenombrar(QListWidget* lista, const std::string& viejo)
 
 }  // namespace
 
+FrmArtTalles::EntradaDeCatalogo FrmArtTalles::Entrada(Catalogo catalogo) const {
+    if (catalogo == Catalogo::Color) return {catalogo, lstColores, txtNombre, lblCodColor, lblEstadoColores};
+    return {catalogo, lstTalles, txtNombreTalle, lblCodTalle, lblEstadoTalle};
+}
+
+void FrmArtTalles::RenombraEnLista(const EntradaDeCatalogo& e, const std::string& codigo, const std::string& nombre,
+                                   const std::string& viejo, const std::string& color) {
+    const std::string error =
+        RenombraEntrada(e.catalogo, codigo, nombre, viejo, color, condicionVariantes(pCodArtPadre, usaProcedencia()));
+    if (!error.empty()) {
+        Aviso(error, 0, "ATENCION");
+        return;
+    }
+    if (QListWidgetItem* item = EntradaARenombrar(e.lista, viejo)) item->setText(Q(nombre));
+    e.nombre->clear();
+    e.codigo->setText(".");
+    e.nombre->setFocus();
+}
+
+bool FrmArtTalles::EliminaDeLista(const EntradaDeCatalogo& e, const char* sinNombre, const char* enUso) {
+    const std::string nombre = Trim(S(e.nombre->text()));
+    if (nombre.empty()) {
+        Aviso(sinNombre);
+        return false;
+    }
+    if (Trim(session::Cfg(std::string(Prefijo(e.catalogo)) + nombre, "DATOS")).empty()) return false;
+    if (EntradaEnUso(e.catalogo, nombre)) {
+        Aviso(enUso);
+        return false;
+    }
+    BorraEntrada(e.catalogo, nombre);
+    QuitaEntradas(e.lista, nombre);
+    e.estado->setText("Eliminado correctamente.");
+    e.nombre->clear();
+    return true;
+}
+
 void FrmArtTalles::cmdNuevoColor_Click() {
     const std::string nombre = Trim(S(txtNombre->text()));
     if (nombre.empty()) {
@@ -227,33 +262,13 @@ void FrmArtTalles::cmdNuevoColor_Click() {
         PonColorElegido(ui::vbWhite);
         return;
     }
-    const std::string error = RenombraEntrada(Catalogo::Color, codigo, nombre, viejo, color,
-                                              condicionVariantes(pCodArtPadre, usaProcedencia()));
-    if (!error.empty()) {
-        Aviso(error, 0, "ATENCION");
-        return;
-    }
-    if (QListWidgetItem* item = EntradaARenombrar(lstColores, viejo)) item->setText(Q(nombre));
-    txtNombre->clear();
-    lblCodColor->setText(".");
-    txtNombre->setFocus();
+    RenombraEnLista(Entrada(Catalogo::Color), codigo, nombre, viejo, color);
 }
 
 void FrmArtTalles::cmdEliminarColor_Click() {
-    const std::string nombre = Trim(S(txtNombre->text()));
-    if (nombre.empty()) {
-        Aviso("No selecciono un color!");
+    if (!EliminaDeLista(Entrada(Catalogo::Color), "No selecciono un color!",
+                        "No puede eliminar el color ya que hay articulos que lo utilizan!"))
         return;
-    }
-    if (Trim(session::Cfg(kPrefijoColor + nombre, "DATOS")).empty()) return;
-    if (EntradaEnUso(Catalogo::Color, nombre)) {
-        Aviso("No puede eliminar el color ya que hay articulos que lo utilizan!");
-        return;
-    }
-    BorraEntrada(Catalogo::Color, nombre);
-    QuitaEntradas(lstColores, nombre);
-    lblEstadoColores->setText("Eliminado correctamente.");
-    txtNombre->clear();
     txtColor->clear();
     PonColorElegido(ui::vbWhite);
 }
@@ -282,33 +297,12 @@ void FrmArtTalles::cmdNuevoTalle_Click() {
         txtNombreTalle->clear();
         return;
     }
-    const std::string error =
-        RenombraEntrada(Catalogo::Talle, codigo, nombre, viejo, {}, condicionVariantes(pCodArtPadre, usaProcedencia()));
-    if (!error.empty()) {
-        Aviso(error, 0, "ATENCION");
-        return;
-    }
-    if (QListWidgetItem* item = EntradaARenombrar(lstTalles, viejo)) item->setText(Q(nombre));
-    txtNombreTalle->clear();
-    lblCodTalle->setText(".");
-    txtNombreTalle->setFocus();
+    RenombraEnLista(Entrada(Catalogo::Talle), codigo, nombre, viejo, {});
 }
 
 void FrmArtTalles::cmdEliminarTalle_Click() {
-    const std::string nombre = Trim(S(txtNombreTalle->text()));
-    if (nombre.empty()) {
-        Aviso("No selecciono un talle!");
-        return;
-    }
-    if (Trim(session::Cfg(kPrefijoTalle + nombre, "DATOS")).empty()) return;
-    if (EntradaEnUso(Catalogo::Talle, nombre)) {
-        Aviso("No puede eliminar el talle ya que hay articulos que lo utilizan!");
-        return;
-    }
-    BorraEntrada(Catalogo::Talle, nombre);
-    QuitaEntradas(lstTalles, nombre);
-    lblEstadoTalle->setText("Eliminado correctamente.");
-    txtNombreTalle->clear();
+    EliminaDeLista(Entrada(Catalogo::Talle), "No selecciono un talle!",
+                   "No puede eliminar el talle ya que hay articulos que lo utilizan!");
 }
 
 // ---- Entries created from the consult frame ----

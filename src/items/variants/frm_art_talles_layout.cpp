@@ -101,6 +101,17 @@ long EligeColor(QWidget* dueno, QColorDialog*& dialogo) {
     return NumeroDeColor(dialogo->currentColor());
 }
 
+void PintaColor(QLineEdit* caja, long color) {
+    caja->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(ui::ColorDeVB(color).name()));
+}
+
+long EligeColorEnCaja(QWidget* dueno, QColorDialog*& dialogo, QLineEdit* caja) {
+    const long color = EligeColor(dueno, dialogo);
+    PintaColor(caja, color);
+    caja->setText(QString::number(color));
+    return color;
+}
+
 void Evento(const char* rutina, const std::function<void()>& cuerpo) {
     vb::RunSteps({cuerpo}, [rutina](const vb::ErrObject& e) -> vb::Resume {
         return platform::suite::gUtilGeneral().DialogoError(e, {}, rutina);
@@ -231,7 +242,7 @@ void FrmArtTalles::PaginaArticulos(QWidget* p) {
 
 void FrmArtTalles::PonColorElegido(long color) {
     colorTxtColor_ = color;
-    txtColor->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(ui::ColorDeVB(color).name()));
+    PintaColor(txtColor, color);
 }
 
 void FrmArtTalles::Conecta() {
@@ -254,7 +265,7 @@ void FrmArtTalles::Conecta() {
             [this] { Evento("lstTalles_Click", [&] { lstTalles_Click(); }); });
     connect(lstColores, &QListWidget::itemClicked, this,
             [this] { Evento("lstColores_Click", [&] { lstColores_Click(); }); });
-    const std::pair<QPushButton*, void (FrmArtTalles::*)()> botones[] = {
+    ConectaBotones({
         {cmdSalir, &FrmArtTalles::cmdSalir_Click},
         {cmdGrabarArticulos, &FrmArtTalles::cmdGrabarArticulos_Click},
         {cmdVolver, &FrmArtTalles::cmdVolver_Click},
@@ -267,12 +278,7 @@ void FrmArtTalles::Conecta() {
         {cmdSelColor, &FrmArtTalles::cmdSelColor_Click},
         {cmdEliminarTalle, &FrmArtTalles::cmdEliminarTalle_Click},
         {cmdEliminarColor, &FrmArtTalles::cmdEliminarColor_Click},
-    };
-    for (const auto& [boton, handler] : botones) {
-        const std::string rutina = boton->objectName().toStdString() + "_Click";
-        connect(boton, &QPushButton::clicked, this,
-                [this, rutina, h = handler] { Evento(rutina.c_str(), [&] { (this->*h)(); }); });
-    }
+    });
     connect(chkMostrarWeb, &QCheckBox::clicked, this,
             [this] { Evento("chkMostrarWeb_Click", [&] { chkMostrarWeb_Click(); }); });
     // Key preview: every control's keys reach the window first.

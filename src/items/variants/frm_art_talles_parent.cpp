@@ -97,8 +97,16 @@ void FrmArtTalles::DisposicionPadre() {
     Coloca(CmdVelmoro, 11640, 0, 255, 195);
 }
 
+void FrmArtTalles::ConectaBotones(std::initializer_list<std::pair<QPushButton*, Manejador>> botones) {
+    for (const auto& [boton, handler] : botones) {
+        const std::string rutina = boton->objectName().toStdString() + "_Click";
+        connect(boton, &QPushButton::clicked, this,
+                [this, rutina, h = handler] { Evento(rutina.c_str(), [&] { (this->*h)(); }); });
+    }
+}
+
 void FrmArtTalles::ConectaPadre() {
-    const std::pair<QPushButton*, void (FrmArtTalles::*)()> botones[] = {
+    ConectaBotones({
         {cmdBuscarart, &FrmArtTalles::cmdBuscarart_Click},
         {cmdCrearArt, &FrmArtTalles::cmdCrearArt_Click},
         {cmdAceptarCrearArt, &FrmArtTalles::cmdAceptarCrearArt_Click},
@@ -109,12 +117,7 @@ void FrmArtTalles::ConectaPadre() {
         {cmdPasarConsultar, &FrmArtTalles::cmdPasarConsultar_Click},
         {cmdExcel, &FrmArtTalles::cmdExcel_Click},
         {CmdVelmoro, &FrmArtTalles::CmdVelmoro_Click},
-    };
-    for (const auto& [boton, handler] : botones) {
-        const std::string rutina = boton->objectName().toStdString() + "_Click";
-        connect(boton, &QPushButton::clicked, this,
-                [this, rutina, h = handler] { Evento(rutina.c_str(), [&] { (this->*h)(); }); });
-    }
+    });
     connect(txtConsultar, &QLineEdit::textChanged, this, [this] {
         if (Visible(frmConsultar)) Evento("txtConsultar_Change", [&] { filtrarConsulta(); });
     });

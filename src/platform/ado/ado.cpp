@@ -156,23 +156,16 @@ long Connection::BeginTrans() {
     return 1;
 }
 
-void Connection::CommitTrans() {
-    if (!impl_->backend) throw Error(hr::kConnectionUnusable, kUnusableText, "ADODB.Connection");
-    if (!impl_->backend->InTransaction())
-        throw Error(-2147168242, "No transaction is active.", "ADODB.Connection");
-    try {
-        impl_->backend->CommitTrans();
-    } catch (const BackendError& e) {
-        Raise(e);
-    }
-}
+void Connection::CommitTrans() { EndTrans(&Backend::CommitTrans); }
 
-void Connection::RollbackTrans() {
+void Connection::RollbackTrans() { EndTrans(&Backend::RollbackTrans); }
+
+void Connection::EndTrans(void (Backend::*end)()) {
     if (!impl_->backend) throw Error(hr::kConnectionUnusable, kUnusableText, "ADODB.Connection");
     if (!impl_->backend->InTransaction())
         throw Error(-2147168242, "No transaction is active.", "ADODB.Connection");
     try {
-        impl_->backend->RollbackTrans();
+        (impl_->backend.get()->*end)();
     } catch (const BackendError& e) {
         Raise(e);
     }
@@ -353,10 +346,14 @@ long Recordset::AbsolutePosition() const {
     return live;
 }
 
-void Recordset::SetAbsolutePosition(long position) {
+void Recordset::AntesDeMover() {
     RequireObject(impl_);
     impl_->RequireOpen();
     if (impl_->editMode != adEditNone) Update();
+}
+
+void Recordset::SetAbsolutePosition(long position) {
+    AntesDeMover();
     long live = 0;
     for (long i = 0; i < impl_->Size(); ++i) {
         if (impl_->deleted[static_cast<size_t>(i)]) continue;
@@ -366,36 +363,28 @@ void Recordset::SetAbsolutePosition(long position) {
 }
 
 void Recordset::MoveFirst() {
-    RequireObject(impl_);
-    impl_->RequireOpen();
-    if (impl_->editMode != adEditNone) Update();
+    AntesDeMover();
     if (impl_->rows.size() == static_cast<size_t>(impl_->deletedCount))
         throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(0, +1);
 }
 
 void Recordset::MoveLast() {
-    RequireObject(impl_);
-    impl_->RequireOpen();
-    if (impl_->editMode != adEditNone) Update();
+    AntesDeMover();
     if (impl_->rows.size() == static_cast<size_t>(impl_->deletedCount))
         throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(impl_->Size() - 1, -1);
 }
 
 void Recordset::MoveNext() {
-    RequireObject(impl_);
-    impl_->RequireOpen();
-    if (impl_->editMode != adEditNone) Update();
+    AntesDeMover();
     if (impl_->Eof()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(impl_->pos + 1, +1);
     if (impl_->pos > impl_->Size()) impl_->pos = impl_->Size();
 }
 
 void Recordset::MovePrevious() {
-    RequireObject(impl_);
-    impl_->RequireOpen();
-    if (impl_->editMode != adEditNone) Update();
+    AntesDeMover();
     if (impl_->Bof()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(impl_->pos - 1, -1);
     if (impl_->pos < -1) impl_->pos = -1;

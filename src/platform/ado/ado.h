@@ -89,6 +89,8 @@ public:
 private:
     friend class Recordset;
     [[noreturn]] void Raise(const BackendError& e);
+    // Commits or rolls back the open transaction; refused without one.
+    void EndTrans(void (Backend::*end)());
     std::shared_ptr<ConnectionImpl> impl_;
 };
 
@@ -192,6 +194,8 @@ private:
     friend class Connection;
     friend class Field;
     explicit Recordset(std::nullptr_t) {}
+    // Before the current row changes: an open recordset, its edit saved.
+    void AntesDeMover();
     std::shared_ptr<RecordsetImpl> impl_;
 };
 

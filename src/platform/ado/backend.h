@@ -48,6 +48,12 @@ struct ResultSet {
     std::vector<std::vector<Value>> rows;
 };
 
+// Describes column i of a fetched set whose type the database did not declare
+// (a computed SQLite column) from the values it holds: int or bigint as wide
+// as they need, float (whole numbers in it made reals), nvarchar as long as
+// the longest text, varbinary(max). A column of Nulls is left as it is.
+void DescribeComputedColumn(ResultSet& set, size_t i);
+
 struct ExecResult {
     std::vector<ResultSet> sets;  // one per statement that returned rows
     long recordsAffected = -1;    // sum over the statements that changed rows; -1 when none did

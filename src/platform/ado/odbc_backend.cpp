@@ -1193,50 +1193,6 @@ private:
         return out;
     }
 
-    // The description of a computed SQLite column, from the values it holds.
-    static void DescribeComputed(ResultSet& set, size_t i) {
-        ColumnInfo& c = set.columns[i];
-        Value::Type kind = Value::Type::Null;
-        for (const auto& row : set.rows) {
-            if (!row[i].IsNull()) {
-                kind = row[i].type();
-                break;
-            }
-        }
-        ColumnInfo d;
-        switch (kind) {
-            case Value::Type::Int: {
-                bool wide = false;
-                for (const auto& row : set.rows) {
-                    if (row[i].type() != Value::Type::Int) continue;
-                    int64_t v = row[i].ToInt();
-                    if (v < INT32_MIN || v > INT32_MAX) wide = true;
-                }
-                d = ColumnInfoFromTypeName(wide ? "bigint" : "int");
-                break;
-            }
-            case Value::Type::Double:
-                d = ColumnInfoFromTypeName("float");
-                break;
-            case Value::Type::String: {
-                size_t longest = 1;
-                for (const auto& row : set.rows)
-                    if (const std::string* s = row[i].StringPtr()) longest = std::max(longest, s->size());
-                d = ColumnInfoFromTypeName("nvarchar(4000)");
-                d.definedSize = static_cast<long>(longest);
-                break;
-            }
-            case Value::Type::Bytes:
-                d = ColumnInfoFromTypeName("varbinary(max)");
-                break;
-            default:
-                return;  // no value to go by: left as text
-        }
-        d.name = std::move(c.name);
-        d.nullable = c.nullable;
-        c = std::move(d);
-    }
-
     ResultSet FetchSet(SQLHSTMT st, SQLSMALLINT cols) {
         std::vector<ColumnPlan> plans = DescribeColumns(st, cols);
         ResultSet set;
@@ -1264,7 +1220,7 @@ private:
         }
         if (rc == SQL_ERROR) ThrowDiag(SQL_HANDLE_STMT, st);
         for (size_t i = 0; i < plans.size(); ++i)
-            if (plans[i].computed) DescribeComputed(set, i);
+            if (plans[i].computed) DescribeComputedColumn(set, i);
         return set;
     }
 

@@ -42,36 +42,24 @@ ProviderError MakeError(long native, std::string message, std::string sqlState, 
 
 // SQL state and HRESULT SQL Server's provider gives with a native error number.
 ProviderError ErrorForNative(long native, std::string message) {
-    switch (native) {
-        case 2627: case 2601: case 515: case 547:
-            return MakeError(native, std::move(message), "23000", hr::kIntegrityViolation);
-        case 8152:
-            return MakeError(native, std::move(message), "22001", hr::kDataOverflow);
-        case 245: case 8114:
-            return MakeError(native, std::move(message), "22018", hr::kConversion);
-        case 8115:
-            return MakeError(native, std::move(message), "22003", hr::kConversion);
-        case 241:
-            return MakeError(native, std::move(message), "22007", hr::kConversion);
-        case 8134:
-            return MakeError(native, std::move(message), "22012", hr::kErrorsInCommand);
-        case 208:
-            return MakeError(native, std::move(message), "42S02", hr::kErrorsInCommand);
-        case 207:
-            return MakeError(native, std::move(message), "42S22", hr::kErrorsInCommand);
-        case 2714:
-            return MakeError(native, std::move(message), "42S01", hr::kErrorsInCommand);
-        case 1222:
-            return MakeError(native, std::move(message), "HYT00", hr::kErrorsInCommand);
-        case 11:
-            return MakeError(native, std::move(message), "08S01", hr::kUnspecified);
-        case 4060:
-            return MakeError(native, std::move(message), "42000", hr::kUnspecified);
-        case 3906:
-            return MakeError(native, std::move(message), "25000", hr::kErrorsInCommand);
-        default:
-            return MakeError(native, std::move(message), "42000", hr::kErrorsInCommand);
-    }
+    static const struct {
+        long native;
+        const char* sqlState;
+        long hresult;
+    } kEstados[] = {
+        {2627, "23000", hr::kIntegrityViolation}, {2601, "23000", hr::kIntegrityViolation},
+        {515, "23000", hr::kIntegrityViolation},  {547, "23000", hr::kIntegrityViolation},
+        {8152, "22001", hr::kDataOverflow},       {245, "22018", hr::kConversion},
+        {8114, "22018", hr::kConversion},         {8115, "22003", hr::kConversion},
+        {241, "22007", hr::kConversion},          {8134, "22012", hr::kErrorsInCommand},
+        {208, "42S02", hr::kErrorsInCommand},     {207, "42S22", hr::kErrorsInCommand},
+        {2714, "42S01", hr::kErrorsInCommand},    {1222, "HYT00", hr::kErrorsInCommand},
+        {11, "08S01", hr::kUnspecified},          {4060, "42000", hr::kUnspecified},
+        {3906, "25000", hr::kErrorsInCommand},
+    };
+    for (const auto& e : kEstados)
+        if (e.native == native) return MakeError(native, std::move(message), e.sqlState, e.hresult);
+    return MakeError(native, std::move(message), "42000", hr::kErrorsInCommand);
 }
 
 using platform::text::IEquals;
@@ -324,12 +312,17 @@ public:
         ++tranCount_;
     }
 
-    void CommitTrans() override {
+    // The end of a transaction needs one open: refused as SQL Server words it.
+    void RequireOpenTransaction(long native, const char* verb) {
         RequireAlive();
         SyncTranCount();
         if (tranCount_ == 0)
-            throw BackendError({ErrorForNative(
-                3902, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.")});
+            throw BackendError({ErrorForNative(native, std::string("The ") + verb +
+                                                           " TRANSACTION request has no corresponding BEGIN TRANSACTION.")});
+    }
+
+    void CommitTrans() override {
+        RequireOpenTransaction(3902, "COMMIT");
         if (tranCount_ > 1) {
             --tranCount_;
             return;
@@ -339,11 +332,7 @@ public:
     }
 
     void RollbackTrans() override {
-        RequireAlive();
-        SyncTranCount();
-        if (tranCount_ == 0)
-            throw BackendError({ErrorForNative(
-                3903, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.")});
+        RequireOpenTransaction(3903, "ROLLBACK");
         tranCount_ = 0;
         Control("ROLLBACK");
     }
@@ -627,58 +616,8 @@ private:
     }
 
     static void DescribeComputed(ResultSet& rs, const std::vector<Read>& how) {
-        for (size_t i = 0; i < rs.columns.size(); ++i) {
-            if (how[i] != Read::Raw) continue;
-            Value::Type kind = Value::Type::Null;
-            for (const auto& row : rs.rows) {
-                if (!row[i].IsNull()) {
-                    kind = row[i].type();
-                    break;
-                }
-            }
-            ColumnInfo& c = rs.columns[i];
-            ColumnInfo described;
-            switch (kind) {
-                case Value::Type::Int: {
-                    bool wide = false;
-                    for (const auto& row : rs.rows) {
-                        if (row[i].type() != Value::Type::Int) continue;
-                        int64_t v = row[i].ToInt();
-                        if (v < INT32_MIN || v > INT32_MAX) {
-                            wide = true;
-                            break;
-                        }
-                    }
-                    described = ColumnInfoFromTypeName(wide ? "bigint" : "int");
-                    break;
-                }
-                case Value::Type::Double:
-                    described = ColumnInfoFromTypeName("float");
-                    for (auto& row : rs.rows)
-                        if (row[i].type() == Value::Type::Int) row[i] = Value(row[i].ToDouble());
-                    break;
-                case Value::Type::String: {
-                    size_t longest = 1;
-                    for (const auto& row : rs.rows)
-                        if (const std::string* s = row[i].StringPtr()) longest = std::max(longest, s->size());
-                    described = ColumnInfoFromTypeName("nvarchar(4000)");
-                    described.type = adVarWChar;
-                    described.definedSize = static_cast<long>(longest);
-                    break;
-                }
-                case Value::Type::Bytes:
-                    described = ColumnInfoFromTypeName("varbinary(max)");
-                    described.type = adLongVarBinary;
-                    break;
-                default:
-                    continue;  // no value to go by: left as text
-            }
-            described.name = std::move(c.name);
-            described.baseTable = std::move(c.baseTable);
-            described.baseColumn = std::move(c.baseColumn);
-            described.nullable = c.nullable;
-            c = std::move(described);
-        }
+        for (size_t i = 0; i < rs.columns.size(); ++i)
+            if (how[i] == Read::Raw) DescribeComputedColumn(rs, i);
     }
 
     static bool ChangesRows(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -135,6 +136,52 @@ ColumnInfo ColumnInfoFromTypeName(std::string_view declared) {
     else if (name == "TIMESTAMP" || name == "ROWVERSION") { c.type = adBinary; c.definedSize = 8; }
     else { c.type = adVarWChar; c.definedSize = 4000; }
     return c;
+}
+
+void DescribeComputedColumn(ResultSet& set, size_t i) {
+    Value::Type kind = Value::Type::Null;
+    for (const auto& row : set.rows) {
+        if (!row[i].IsNull()) {
+            kind = row[i].type();
+            break;
+        }
+    }
+    ColumnInfo described;
+    switch (kind) {
+        case Value::Type::Int: {
+            const bool wide = std::any_of(set.rows.begin(), set.rows.end(), [&](const std::vector<Value>& row) {
+                if (row[i].type() != Value::Type::Int) return false;
+                const int64_t v = row[i].ToInt();
+                return v < INT32_MIN || v > INT32_MAX;
+            });
+            described = ColumnInfoFromTypeName(wide ? "bigint" : "int");
+            break;
+        }
+        case Value::Type::Double:
+            described = ColumnInfoFromTypeName("float");
+            for (auto& row : set.rows)
+                if (row[i].type() == Value::Type::Int) row[i] = Value(row[i].ToDouble());
+            break;
+        case Value::Type::String: {
+            size_t longest = 1;
+            for (const auto& row : set.rows)
+                if (const std::string* s = row[i].StringPtr()) longest = std::max(longest, s->size());
+            described = ColumnInfoFromTypeName("nvarchar(4000)");
+            described.definedSize = static_cast<long>(longest);
+            break;
+        }
+        case Value::Type::Bytes:
+            described = ColumnInfoFromTypeName("varbinary(max)");
+            break;
+        default:
+            return;  // no value to go by: left as text
+    }
+    ColumnInfo& c = set.columns[i];
+    described.name = std::move(c.name);
+    described.baseTable = std::move(c.baseTable);
+    described.baseColumn = std::move(c.baseColumn);
+    described.nullable = c.nullable;
+    c = std::move(described);
 }
 
 Value ConvertToColumnType(const ColumnInfo& col, Value raw) {

@@ -272,23 +272,27 @@ void FlexGrid::MueveCelda(int r, int c) {
     if (otra) emit EnterCell();
 }
 
+namespace {
+
+// The fixed count along one axis set to n; a current cell inside the fixed
+// band moves just past it. True when it moved.
+bool FijaBanda(int n, int total, int& fijas, int& actual, int& seleccion) {
+    if (n < 0 || n > total) throw vb::Error(kInvalidValue, "Invalid property value");
+    fijas = n;
+    if (actual >= n || n >= total) return false;
+    actual = seleccion = n;
+    return true;
+}
+
+}  // namespace
+
 void FlexGrid::SetFixedRows(int n) {
-    if (n < 0 || n > model_->rows) throw vb::Error(kInvalidValue, "Invalid property value");
-    fixedRows_ = n;
-    if (row_ < n && n < model_->rows) {
-        row_ = rowSel_ = n;
-        SyncCurrent();
-    }
+    if (FijaBanda(n, model_->rows, fixedRows_, row_, rowSel_)) SyncCurrent();
     model_->AllChanged();
 }
 
 void FlexGrid::SetFixedCols(int n) {
-    if (n < 0 || n > model_->cols) throw vb::Error(kInvalidValue, "Invalid property value");
-    fixedCols_ = n;
-    if (col_ < n && n < model_->cols) {
-        col_ = colSel_ = n;
-        SyncCurrent();
-    }
+    if (FijaBanda(n, model_->cols, fixedCols_, col_, colSel_)) SyncCurrent();
     model_->AllChanged();
 }
 

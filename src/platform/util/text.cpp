@@ -38,21 +38,24 @@ std::string RTrim(std::string_view s) { return std::string(Recorta(s, " ", false
 std::string TrimSpace(std::string_view s) { return std::string(Recorta(s, kEspacios, true, true)); }
 std::string TrimSpaceRight(std::string_view s) { return std::string(Recorta(s, kEspacios, false, true)); }
 
-std::string UCase(std::string_view s) {
-    if (!EsAscii(s))
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUpper().toStdString();
+namespace {
+
+// The text in capitals or in small letters; plain ASCII without Qt.
+template <bool Mayusculas>
+std::string CambiaCaso(std::string_view s) {
+    if (!EsAscii(s)) {
+        const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+        return (Mayusculas ? q.toUpper() : q.toLower()).toStdString();
+    }
     std::string r(s);
-    for (char& c : r) c = AsciiUpper(c);
+    for (char& c : r) c = Mayusculas ? AsciiUpper(c) : AsciiLower(c);
     return r;
 }
 
-std::string LCase(std::string_view s) {
-    if (!EsAscii(s))
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower().toStdString();
-    std::string r(s);
-    for (char& c : r) c = AsciiLower(c);
-    return r;
-}
+}  // namespace
+
+std::string UCase(std::string_view s) { return CambiaCaso<true>(s); }
+std::string LCase(std::string_view s) { return CambiaCaso<false>(s); }
 
 std::string PCase(std::string_view s) {
     QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower();

@@ -1,7 +1,6 @@
 #include "printing/vouchers/voucher_print_call.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -368,13 +367,8 @@ std::string PieDePaginaFactura(const std::string& LeyendaEfectivo, ado::Currency
 }
 
 int CopiasElectronicas(const std::string& valor) {
-    const int64_t raw = platform::suite::gUtilGeneral().ConvierteMoneda(valor).Raw();
-    const int64_t escala = ado::Currency::kScale;
-    int64_t entero = raw / escala;
-    const int64_t resto = raw % escala;
-    // Half to even.
-    if (std::llabs(resto) * 2 > escala || (std::llabs(resto) * 2 == escala && entero % 2 != 0))
-        entero += raw < 0 ? -1 : 1;
+    const int64_t entero =
+        platform::suite::gUtilGeneral().ConvierteMoneda(valor).RoundHalfEven(0).Raw() / ado::Currency::kScale;
     if (entero < -32768 || entero > 32767) throw vb::Error(6, "Desbordamiento", llamada::kRutina);
     return entero == 0 ? 1 : static_cast<int>(entero);
 }

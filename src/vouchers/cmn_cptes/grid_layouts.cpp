@@ -95,6 +95,13 @@ void Columna(FlexGrid& g, int c, const std::string& titulo, long ancho) {
     g.SetColWidth(c, ancho);
 }
 
+// The grid emptied to its rows and columns.
+void Vacia(FlexGrid& g, int filas, int columnas) {
+    g.Clear();
+    g.SetRows(filas);
+    g.SetCols(columnas);
+}
+
 // Adds the widths of `desde` to column `a` and hides them.
 void MueveAnchos(FlexGrid& g, int a, std::initializer_list<int> desde) {
     for (int c : desde) {
@@ -104,9 +111,7 @@ void MueveAnchos(FlexGrid& g, int a, std::initializer_list<int> desde) {
 }
 
 void GrillaTareas(FlexGrid& g, QLineEdit& caja, const Decision& d, const Medida& m) {
-    g.Clear();
-    g.SetRows(2);
-    g.SetCols(24);
+    Vacia(g, 2, 24);
     Columna(g, 0, "Codigo", m.X(7));
     Columna(g, 1, "Descripcion", m.X(37));
     g.SetColAlignment(1, kAlineaIzquierdaCentro);
@@ -241,9 +246,7 @@ void GrillaArticulos(FlexGrid& g, QLineEdit* caja, const Decision& d, const Medi
 
 void GrillaOtrosConceptos(FlexGrid& g, QLineEdit& caja, const Decision& d, const Medida& m) {
     caja.setText(QString());
-    g.Clear();
-    g.SetRows(2);
-    g.SetCols(7);
+    Vacia(g, 2, 7);
     Columna(g, 0, "Detalle", m.X(52));
     g.SetColAlignment(0, kAlineaIzquierdaCentro);
     Columna(g, 1, "Importe S/Iva", m.X(8));
@@ -255,9 +258,7 @@ void GrillaOtrosConceptos(FlexGrid& g, QLineEdit& caja, const Decision& d, const
 }
 
 void GrillaControlTotales(FlexGrid& g, const Medida& m) {
-    g.Clear();
-    g.SetRows(5);
-    g.SetCols(3);
+    Vacia(g, 5, 3);
     Columna(g, 0, "Descripcion", m.X(50));
     g.SetColAlignment(0, kAlineaIzquierdaCentro);
     Columna(g, 1, "Cantidad ITEM'S", m.X(15));

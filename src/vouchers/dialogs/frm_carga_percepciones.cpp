@@ -56,7 +56,7 @@ std::string DescripcionDeEntrada(const std::string& entrada) {
 
 // ---- Controls ----
 
-FrmCargaPercepciones::FrmCargaPercepciones(QWidget* parent) : FormularioBase(parent) {
+FrmCargaPercepciones::FrmCargaPercepciones(QWidget* parent) : DialogoModal("FrmCargaPercepciones", parent) {
     setObjectName("FrmCargaPercepciones");
     setWindowTitle("Carga de Percepciones");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -75,13 +75,8 @@ FrmCargaPercepciones::FrmCargaPercepciones(QWidget* parent) : FormularioBase(par
     LstPercepciones->setHeaderLabels({"Provincia", "Descripcion", "Percepcion"});
     LstPercepciones->setColumnWidth(0, ui::TwipsToPixels(1200));
     LstPercepciones->setColumnWidth(1, ui::TwipsToPixels(3600));
-    CmdAceptar = new QPushButton("&Aceptar", this);
-    CmdAceptar->setObjectName("CmdAceptar");
-    CmdAceptar->setGeometry(ui::RectTwips(1725, 4680, 1575, 255));
-    CmdCancelar = new QPushButton("&Cancelar", this);
-    CmdCancelar->setObjectName("CmdCancelar");
-    CmdCancelar->setGeometry(ui::RectTwips(3645, 4680, 1575, 255));
-    for (QPushButton* b : {CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
+    CmdAceptar = Boton("CmdAceptar", "&Aceptar", 1725, 4680, 1575, 255);
+    CmdCancelar = Boton("CmdCancelar", "&Cancelar", 3645, 4680, 1575, 255);
     auto imagen = [&](const char* nombre, QStyle::StandardPixmap icono, const char* ayuda, double x) {
         auto* b = new QToolButton(this);
         b->setObjectName(nombre);
@@ -108,11 +103,6 @@ FrmCargaPercepciones::FrmCargaPercepciones(QWidget* parent) : FormularioBase(par
     connect(imgEliminar, &QToolButton::clicked, this, [this] { imgEliminar_Click(); });
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-}
-
-int FrmCargaPercepciones::Mostrar() {
-    if (!cargado_) Form_Load();
-    return ui::ShowModal(*this, "FrmCargaPercepciones");
 }
 
 void FrmCargaPercepciones::Form_Load() {
@@ -225,14 +215,12 @@ void FrmCargaPercepciones::CmdAceptar_Click() {
     if (!sumado) return;
     pTotalPercepciones = total;
     pAcepto = true;
-    hide();
-    done(Accepted);
+    Termina(Accepted);
 }
 
 void FrmCargaPercepciones::CmdCancelar_Click() {
     pAcepto = false;
-    hide();
-    done(Rejected);
+    Termina(Rejected);
 }
 
 void FrmCargaPercepciones::closeEvent(QCloseEvent* e) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
+#include "vouchers/dialogs/modal_dialog.h"
 #include "platform/ado/value.h"
 
 class QComboBox;
@@ -21,7 +21,7 @@ class QTreeWidget;
 
 namespace vouchers {
 
-class FrmCargaPercepciones : public items::ventana::FormularioBase {
+class FrmCargaPercepciones : public DialogoModal {
 public:
     explicit FrmCargaPercepciones(QWidget* parent = nullptr);
 
@@ -38,9 +38,7 @@ public:
     QToolButton* imgAgregar = nullptr;
     QToolButton* imgEliminar = nullptr;
 
-    // Load (once), then shown modally through the operator seam as "FrmCargaPercepciones".
-    int Mostrar();
-    void Form_Load();
+    void Form_Load() override;
     // (Re)fills the provinces, by name.
     void LlenarComboProvincias();
 
@@ -58,7 +56,6 @@ protected:
 
 private:
     std::vector<QWidget*> campos_;  // the province list and the amount
-    bool cargado_ = false;
 };
 
 // An amount typed for a province, read as every typed amount is: its value

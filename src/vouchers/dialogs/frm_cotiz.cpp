@@ -65,7 +65,7 @@ std::optional<ado::Currency> ImporteCotizado(const std::string& cantidad, const 
     }
 }
 
-FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
+FrmCotiz::FrmCotiz(QWidget* parent) : DialogoModal("FrmCotiz", parent) {
     setObjectName("FrmCotiz");
     setWindowTitle("Ingrese Moneda y Cotización");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -103,13 +103,8 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     // Light cyan whatever the window's theme gives the other boxes.
     TxtImporte->setStyleSheet("QLineEdit { background: #c0ffff; }");
 
-    CmdOK = new QPushButton("&Aceptar", this);
-    CmdOK->setObjectName("CmdOK");
-    CmdOK->setGeometry(ui::RectTwips(120, 1680, 1215, 615));
-    CmdCancelar = new QPushButton("&Cancelar", this);
-    CmdCancelar->setObjectName("CmdCancelar");
-    CmdCancelar->setGeometry(ui::RectTwips(1680, 1680, 1215, 615));
-    for (QPushButton* b : {CmdOK, CmdCancelar}) b->setAutoDefault(false);
+    CmdOK = Boton("CmdOK", "&Aceptar", 120, 1680, 1215, 615);
+    CmdCancelar = Boton("CmdCancelar", "&Cancelar", 1680, 1680, 1215, 615);
 
     UCTecladoNum1 = new UCTecladoNum(this);
     UCTecladoNum1->setObjectName("UCTecladoNum1");
@@ -130,11 +125,6 @@ FrmCotiz::FrmCotiz(QWidget* parent) : FormularioBase(parent) {
     connect(UCTecladoNum1, &UCTecladoNum::ImporteAceptado, this, [this] { ImporteAceptado(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-}
-
-int FrmCotiz::Mostrar() {
-    if (!cargado_) Form_Load();
-    return ui::ShowModal(*this, "FrmCotiz");
 }
 
 void FrmCotiz::Form_Load() {
@@ -247,14 +237,12 @@ void FrmCotiz::CmdOK_Click() {
     Moneda = std::to_string(CmbMoneda->currentIndex() + 1);
     Cotizacion = *cotiz.valor;
     Cancelar = false;
-    hide();
-    done(Accepted);
+    Termina(Accepted);
 }
 
 void FrmCotiz::CmdCancelar_Click() {
     Cancelar = true;
-    hide();
-    done(Rejected);
+    Termina(Rejected);
 }
 
 }  // namespace vouchers

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
+#include "vouchers/dialogs/modal_dialog.h"
 #include "platform/ado/value.h"
 
 class QComboBox;
@@ -35,7 +35,7 @@ ChequeoCotizacion ChequeaCotizacion(const std::string& texto);
 // nothing when either is no number or the product leaves the amount's range.
 std::optional<ado::Currency> ImporteCotizado(const std::string& cantidad, const std::string& cotizacion);
 
-class FrmCotiz : public items::ventana::FormularioBase {
+class FrmCotiz : public DialogoModal {
 public:
     explicit FrmCotiz(QWidget* parent = nullptr);
 
@@ -57,9 +57,7 @@ public:
     QPushButton* CmdCancelar = nullptr;
     UCTecladoNum* UCTecladoNum1 = nullptr;
 
-    // Load (once), then shown modally through the operator seam as "FrmCotiz".
-    int Mostrar();
-    void Form_Load();
+    void Form_Load() override;
 
     void CargarMonedas();
     // The rate of the chosen currency is not looked up: TxtCotiz keeps its text.
@@ -89,7 +87,6 @@ private:
     // TxtCotiz, TxtCantidad, TxtImporte: the field's CampoActivo less one.
     std::vector<QWidget*> campos_;
     int campoActivo_ = 0;
-    bool cargado_ = false;
 };
 
 }  // namespace vouchers

@@ -64,11 +64,6 @@ QLineEdit* FrmCuotas::Campo(const std::string& columna) const {
     return static_cast<QLineEdit*>(dialogos::Caja(TxtFields, columna));
 }
 
-int FrmCuotas::Mostrar() {
-    if (!cargado_) Form_Load();
-    return ui::ShowModal(*this, "FrmCuotas");
-}
-
 void FrmCuotas::Form_Load() {
     cargado_ = true;
     vb::RunStepsResumeNext({
@@ -283,15 +278,13 @@ void FrmCuotas::CmdAceptar_Click() {
     }
     pAceptar = true;
     pRecargoTjt = gUtilGeneral().ConvierteMoneda(Campo("RECARGO")->text().toStdString());
-    hide();
-    done(Accepted);
+    Termina(Accepted);
 }
 
 void FrmCuotas::CmdCancelar_Click() {
     pRecargoTjt = Currency();
     pAceptar = false;
-    hide();
-    done(Rejected);
+    Termina(Rejected);
 }
 
 void FrmCuotas::closeEvent(QCloseEvent* e) {

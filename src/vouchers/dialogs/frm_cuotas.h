@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
+#include "vouchers/dialogs/modal_dialog.h"
 #include "platform/ado/value.h"
 #include "platform/vb/resume.h"
 
@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace vouchers {
 
-class FrmCuotas : public items::ventana::FormularioBase {
+class FrmCuotas : public DialogoModal {
 public:
     explicit FrmCuotas(QWidget* parent = nullptr);
 
@@ -45,9 +45,7 @@ public:
     QPushButton* CmdAceptar = nullptr;
     QPushButton* CmdCancelar = nullptr;
 
-    // Load (once), then shown modally through the operator seam as "FrmCuotas".
-    int Mostrar();
-    void Form_Load();
+    void Form_Load() override;
 
     void CargarCuotas();
     // Chooses the first plan of at least the typed instalments (halves to the
@@ -83,7 +81,6 @@ private:
     void Falla(const std::string& mensaje);
     void TerminaCheck(const vb::RoutineResult& r);
 
-    bool cargado_ = false;
     bool hayError_ = false;
     bool percepFuera_ = false;
     // A plan chosen by the last instalments check; each box typed into since its check.

@@ -41,7 +41,7 @@ constexpr double kAltoFila = 330;
 
 }  // namespace
 
-FrmCuotas::FrmCuotas(QWidget* parent) : FormularioBase(parent) {
+FrmCuotas::FrmCuotas(QWidget* parent) : DialogoModal("FrmCuotas", parent) {
     setObjectName("FrmCuotas");
     setWindowTitle(QString::fromUtf8("Cobranzas con Tarjetas de Crédito. "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -103,16 +103,11 @@ FrmCuotas::FrmCuotas(QWidget* parent) : FormularioBase(parent) {
     }
 
     const double yBotones = y + 60 + 1860 + 90;
-    CmdAceptar = new QPushButton("Aceptar", this);
-    CmdAceptar->setObjectName("CmdAceptar");
+    CmdAceptar = Boton("CmdAceptar", "Aceptar", 2040, yBotones, 1560, 420);
     CmdAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    CmdAceptar->setGeometry(ui::RectTwips(2040, yBotones, 1560, 420));
-    CmdCancelar = new QPushButton("[ESC] Cancelar", this);
-    CmdCancelar->setObjectName("CmdCancelar");
+    CmdCancelar = Boton("CmdCancelar", "[ESC] Cancelar", 3840, yBotones, 1560, 420);
     CmdCancelar->setToolTip("Cancelar");
     CmdCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    CmdCancelar->setGeometry(ui::RectTwips(3840, yBotones, 1560, 420));
-    for (QPushButton* b : {CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
 
     // Tab order: instalments, amount, card, coupon, authorisation, the buttons.
     const std::vector<QWidget*> orden = {TxtFields[0], TxtFields[1], TxtFields[4], TxtFields[5],

@@ -43,7 +43,7 @@ std::string NumeroTecleado(const std::string& texto) {
 
 // ---- Controls ----
 
-FrmDatosTarjeta::FrmDatosTarjeta(QWidget* parent) : FormularioBase(parent) {
+FrmDatosTarjeta::FrmDatosTarjeta(QWidget* parent) : DialogoModal("FrmDatosTarjeta", parent) {
     setObjectName("FrmDatosTarjeta");
     setWindowTitle("Datos Tarjeta de Credito");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -107,13 +107,8 @@ FrmDatosTarjeta::FrmDatosTarjeta(QWidget* parent) : FormularioBase(parent) {
     Frame1->setGeometry(ui::RectTwips(60, 360, 6120, 1830));
     for (QWidget* c : TxtFields) c->installEventFilter(this);
 
-    CmdAceptar = new QPushButton("&Aceptar", this);
-    CmdAceptar->setObjectName("CmdAceptar");
-    CmdAceptar->setGeometry(ui::RectTwips(1560, 2220, 1335, 270));
-    CmdCancelar = new QPushButton("&Cancelar", this);
-    CmdCancelar->setObjectName("CmdCancelar");
-    CmdCancelar->setGeometry(ui::RectTwips(3345, 2220, 1335, 270));
-    for (QPushButton* b : {CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
+    CmdAceptar = Boton("CmdAceptar", "&Aceptar", 1560, 2220, 1335, 270);
+    CmdCancelar = Boton("CmdCancelar", "&Cancelar", 3345, 2220, 1335, 270);
 
     const std::vector<QWidget*> orden = {TxtFields[1], TxtFields[3], TxtFields[0], TxtFields[4],
                                          TxtFields[2], CmdAceptar,   CmdCancelar};
@@ -124,11 +119,6 @@ FrmDatosTarjeta::FrmDatosTarjeta(QWidget* parent) : FormularioBase(parent) {
 }
 
 QWidget* FrmDatosTarjeta::Campo(const std::string& columna) const { return dialogos::Caja(TxtFields, columna); }
-
-int FrmDatosTarjeta::Mostrar() {
-    if (!cargado_) Form_Load();
-    return ui::ShowModal(*this, "FrmDatosTarjeta");
-}
 
 void FrmDatosTarjeta::Form_Load() {
     cargado_ = true;
@@ -226,14 +216,12 @@ void FrmDatosTarjeta::CmdAceptar_Click() {
             ui::vbYesNo + ui::vbQuestion, "Confirmacion");
         if (r == ui::vbYes) return;
     }
-    hide();
-    done(Accepted);
+    Termina(Accepted);
 }
 
 void FrmDatosTarjeta::CmdCancelar_Click() {
     InicializaDatos();
-    hide();
-    done(Rejected);
+    Termina(Rejected);
 }
 
 }  // namespace vouchers

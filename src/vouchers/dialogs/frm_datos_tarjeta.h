@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "items/forms/form_base.h"
+#include "vouchers/dialogs/modal_dialog.h"
 
 class QLabel;
 class QGroupBox;
@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace vouchers {
 
-class FrmDatosTarjeta : public items::ventana::FormularioBase {
+class FrmDatosTarjeta : public DialogoModal {
 public:
     explicit FrmDatosTarjeta(QWidget* parent = nullptr);
 
@@ -39,9 +39,7 @@ public:
     QPushButton* CmdAceptar = nullptr;
     QPushButton* CmdCancelar = nullptr;
 
-    // Load (once), then shown modally through the operator seam as "FrmDatosTarjeta".
-    int Mostrar();
-    void Form_Load();
+    void Form_Load() override;
 
     // Accepts every value.
     void CampoValida(QWidget& campo);
@@ -69,7 +67,6 @@ private:
     // reduced; false when the read could not be split (the focus stays).
     bool LecturaTarjeta();
 
-    bool cargado_ = false;
 };
 
 // A magnetic stripe read ("%B<number>&<name>&..."), letter case of the B

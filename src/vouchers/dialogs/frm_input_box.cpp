@@ -17,7 +17,7 @@ namespace vouchers {
 
 namespace ui = platform::ui;
 
-FrmInputBox::FrmInputBox(QWidget* parent) : FormularioBase(parent) {
+FrmInputBox::FrmInputBox(QWidget* parent) : DialogoModal("FrmInputBox", parent) {
     setObjectName("FrmInputBox");
     setWindowTitle(QString());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -53,14 +53,9 @@ FrmInputBox::FrmInputBox(QWidget* parent) : FormularioBase(parent) {
     txtfields->setObjectName("txtfields");
     txtfields->setGeometry(ui::RectTwips(120, 1080, 6360, 315));
 
-    CmdAceptar = new QPushButton("&Aceptar", this);
-    CmdAceptar->setObjectName("CmdAceptar");
-    CmdAceptar->setGeometry(ui::RectTwips(3840, 1440, 1215, 300));
-    CmdCancelar = new QPushButton("&Cancelar", this);
-    CmdCancelar->setObjectName("CmdCancelar");
-    CmdCancelar->setGeometry(ui::RectTwips(5160, 1440, 1320, 300));
+    CmdAceptar = Boton("CmdAceptar", "&Aceptar", 3840, 1440, 1215, 300);
+    CmdCancelar = Boton("CmdCancelar", "&Cancelar", 5160, 1440, 1320, 300);
     CmdAceptar->setDefault(true);
-    for (QPushButton* b : {CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
 
     const struct {
         QLabel** imagen;
@@ -88,11 +83,6 @@ FrmInputBox::FrmInputBox(QWidget* parent) : FormularioBase(parent) {
 
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-}
-
-int FrmInputBox::Mostrar() {
-    if (!cargado_) Form_Load();
-    return ui::ShowModal(*this, "FrmInputBox");
 }
 
 void FrmInputBox::Form_Load() {
@@ -125,14 +115,12 @@ void FrmInputBox::showEvent(QShowEvent* e) {
 
 void FrmInputBox::CmdAceptar_Click() {
     pAcepto = true;
-    hide();
-    done(Accepted);
+    Termina(Accepted);
 }
 
 void FrmInputBox::CmdCancelar_Click() {
     pAcepto = false;
-    hide();
-    done(Rejected);
+    Termina(Rejected);
 }
 
 void FrmInputBox::keyPressEvent(QKeyEvent* e) {

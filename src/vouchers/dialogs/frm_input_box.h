@@ -4,7 +4,7 @@
 // reads pAcepto and the text of txtfields. Opens centred on its screen.
 #pragma once
 
-#include "items/forms/form_base.h"
+#include "vouchers/dialogs/modal_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace vouchers {
 
-class FrmInputBox : public items::ventana::FormularioBase {
+class FrmInputBox : public DialogoModal {
 public:
     explicit FrmInputBox(QWidget* parent = nullptr);
 
@@ -38,9 +38,7 @@ public:
     QLabel* ImgCortaplumas = nullptr;
     QLabel* ImgConfiguracion = nullptr;
 
-    // Load (once), then shown modally through the operator seam as "FrmInputBox".
-    int Mostrar();
-    void Form_Load();
+    void Form_Load() override;
 
     void CmdAceptar_Click();
     void CmdCancelar_Click();
@@ -54,7 +52,6 @@ private:
     void Centra();
 
     bool porCentrar_ = false;
-    bool cargado_ = false;
 };
 
 }  // namespace vouchers

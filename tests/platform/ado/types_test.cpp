@@ -66,6 +66,37 @@ TEST(ColumnTypes, ValuesTakeTheColumnKind) {
     }
 }
 
+TEST(ColumnTypes, ComputedColumnsAreDescribedFromTheirValues) {
+    // Both back ends describe an undeclared column this way.
+    ResultSet set;
+    for (const char* n : {"N", "ANCHO", "MEZCLA", "TEXTO", "BYTES", "NADA"}) {
+        ColumnInfo c;
+        c.name = n;
+        set.columns.push_back(c);
+    }
+    const Value nulo(Value::Null);
+    set.rows = {
+        {Value(int64_t{1}), Value(int64_t{5}), Value(1.5), nulo, Value(Bytes{1}), nulo},
+        {Value(int64_t{2}), Value(int64_t{3000000000}), Value(int64_t{2}), Value("abc"), nulo, nulo},
+        {nulo, nulo, nulo, Value("a"), nulo, nulo},
+    };
+    for (size_t i = 0; i < set.columns.size(); ++i) DescribeComputedColumn(set, i);
+    const struct {
+        DataType type;
+        long size;
+    } esperado[] = {{adInteger, 4}, {adBigInt, 8}, {adDouble, 8}, {adVarWChar, 3}, {adLongVarBinary, 2147483647},
+                    {adVarWChar, 0}};
+    for (size_t i = 0; i < set.columns.size(); ++i) {
+        SCOPED_TRACE(set.columns[i].name);
+        EXPECT_EQ(set.columns[i].type, esperado[i].type);
+        EXPECT_EQ(set.columns[i].definedSize, esperado[i].size);
+    }
+    EXPECT_EQ(set.columns[2].name, "MEZCLA");
+    // A whole number in a float column reads as a real, as its other rows do.
+    EXPECT_EQ(set.rows[1][2].type(), Value::Type::Double);
+    EXPECT_DOUBLE_EQ(set.rows[1][2].ToDouble(), 2.0);
+}
+
 TEST(ConnectionString, KeysAreReadAsTheSuiteWritesThem) {
     auto p = ConnectionParams::Parse(
         "PROVIDER=SQLOLEDB;Server=SRV\\KEMARED;Database =GESTION;UId=GESTION;Pwd=a=b;Connect Timeout=5;"

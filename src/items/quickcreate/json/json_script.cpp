@@ -43,7 +43,7 @@ const JsonDictionary& Argumentos(const JsonValue& valor) {
     return valor.Diccionario();
 }
 
-// A plain argument (not evaluated) as text.
+// A plain value (not evaluated) as text; an object or array raises.
 std::u16string TextoDe(const JsonValue& v) {
     switch (v.tipo()) {
         case JsonValue::Tipo::Nada: return {};
@@ -99,11 +99,11 @@ std::u16string cJSONScript::ExecCommand(const JsonValue& valor) {
     } baja{nivel_};
 
     switch (valor.tipo()) {
-        case JsonValue::Tipo::Nada: return {};
-        case JsonValue::Tipo::Nulo: return u"null";
-        case JsonValue::Tipo::Booleano: return valor.Booleano() ? u"true" : u"false";
-        case JsonValue::Tipo::Numero: return Utf16(valor.Numero().ToString());
-        case JsonValue::Tipo::Texto: return valor.Texto();
+        case JsonValue::Tipo::Nada:
+        case JsonValue::Tipo::Nulo:
+        case JsonValue::Tipo::Booleano:
+        case JsonValue::Tipo::Numero:
+        case JsonValue::Tipo::Texto: return TextoDe(valor);
         case JsonValue::Tipo::Coleccion: {
             cStringBuilder salida;
             for (const JsonValue& e : valor.Coleccion().Elementos()) Agrega(salida, ExecCommand(e));
