@@ -47,13 +47,13 @@ std::string TextoImporte(ado::Currency importe) {
     return importe.ToString(separador.empty() ? '.' : separador[0]);
 }
 
-// The working values of one call, steps 1 to 14.
+// The working values of one print call, stage by stage.
 class Preparacion {
 public:
     Preparacion(ComprobanteAImprimir& c, const std::string& complemento, int16_t sinFiltro)
         : c_(c), db_(database::gDBPrincipal()), complemento_(complemento), sinFiltro_(sinFiltro != 0) {}
 
-    // Steps 2 and 3; true when the voucher is an accounting one (its entries
+    // The systems the voucher belongs to; true when it is an accounting one (its entries
     // printed).
     bool Contable(int16_t& esContable, const std::string& fechaAsiento, const std::string& formulario) {
         Paso([&] {
@@ -68,7 +68,7 @@ public:
         return true;
     }
 
-    // Steps 4 to 9.
+    // The company header and the formulas of the form.
     void Empresa(const std::vector<std::string>& parametros) {
         std::string unidad;
         if (EnLista(tc_, {"OT", "PR", "RM", "FC", "FCE", "NC", "NCFP", "ND", "NDFP", "FP", "NP", "GF", "TK", "TKFC",
@@ -119,7 +119,7 @@ public:
             for (const std::string& p : parametros) Agrega(p);
     }
 
-    // Steps 10 and 11.
+    // The printer, copies and lines of the voucher type; electronic copies.
     void ImpresoraYCopias(int16_t unaCopia) {
         Paso([&] {
             std::string estacion;
@@ -136,7 +136,7 @@ public:
         if (unaCopia != 0) c_.Copias = 1;
     }
 
-    // Steps 12 and 13.
+    // The report file and its record selection.
     void ReporteYSeleccion() {
         if (esStock_) {
             Paso([&] {
@@ -149,7 +149,7 @@ public:
         PorTipo();
     }
 
-    // Step 14.
+    // The invoice footer: its payments.
     void Pie() {
         if (!EnLista(tc_, {"FC", "FP"})) return;
         ado::Currency efectivo, tarjeta, otros, cheque;
