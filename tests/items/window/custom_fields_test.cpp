@@ -142,6 +142,22 @@ protected:
     }
     std::string Celda(int r) const { return g_->TextMatrix(r, 1); }
     bool Abierto() const { return !e_->isHidden(); }
+    // Article 8 loaded by its code, the grid's tab shown and the grid focused.
+    void CargaElOcho() {
+        items::PonTextoControl(w_->txtFields[0], "8");
+        int enter = 13;
+        InteriorBase::txtFields_KeyDown(*w_, 0, enter, 0);
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
+        w_->SSTab1->setCurrentIndex(0);
+        w_->SSTab2->setCurrentIndex(2);
+        g_->setFocus();
+    }
+    void Graba() {
+        InteriorBase::Grabando(*w_) = true;
+        InteriorBase::GrabarRegistro(*w_);
+        InteriorBase::Grabando(*w_) = false;
+        EXPECT_FALSE(InteriorBase::HayError(*w_));
+    }
 
     FlexGrid* g_ = nullptr;
     QLineEdit* e_ = nullptr;
@@ -267,13 +283,8 @@ TEST_P(GrillaPersonalizada, DobleClicClicEnOtraCeldaYFilasFijas) {
 TEST_P(GrillaPersonalizada, LoTecleadoEsLoQueSeGraba) {
     const std::string k8 = "                        8";
     w_->Inicializa();
-    items::PonTextoControl(w_->txtFields[0], "8");
-    int enter = 13;
-    InteriorBase::txtFields_KeyDown(*w_, 0, enter, 0);
-    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-    w_->SSTab1->setCurrentIndex(0);
-    w_->SSTab2->setCurrentIndex(2);
-    g_->setFocus();
+    CargaElOcho();
+    if (HasFatalFailure()) return;
     g_->SetRow(1);
     g_->SetCol(1);
     Espera();
@@ -286,10 +297,7 @@ TEST_P(GrillaPersonalizada, LoTecleadoEsLoQueSeGraba) {
     const std::string pais = Celda(2);
     Teclea(g_, "URUGUAY");
     ASSERT_TRUE(Abierto());
-    InteriorBase::Grabando(*w_) = true;
-    InteriorBase::GrabarRegistro(*w_);
-    InteriorBase::Grabando(*w_) = false;
-    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    Graba();
     ado::Recordset rs = Consulta("SELECT P_Garantia, P_PaisOrigen FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.GetFields()[0L].GetValue().AsText(), "12 MESES D'ORO");
@@ -314,19 +322,11 @@ TEST_P(GrillaPersonalizada, EditorAbiertoNoPisaAlArticuloCargado) {
     Tecla(g_, Qt::Key_Space);
     ASSERT_TRUE(Abierto());
     ASSERT_EQ(e_->text().toStdString(), "");
-    items::PonTextoControl(w_->txtFields[0], "8");
-    int enter = 13;
-    InteriorBase::txtFields_KeyDown(*w_, 0, enter, 0);
-    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-    w_->SSTab1->setCurrentIndex(0);
-    w_->SSTab2->setCurrentIndex(2);
-    g_->setFocus();
+    CargaElOcho();
+    if (HasFatalFailure()) return;
     Espera();
     EXPECT_EQ(Celda(1), "6 MESES");
-    InteriorBase::Grabando(*w_) = true;
-    InteriorBase::GrabarRegistro(*w_);
-    InteriorBase::Grabando(*w_) = false;
-    EXPECT_FALSE(InteriorBase::HayError(*w_));
+    Graba();
     ado::Recordset rs = Consulta("SELECT P_Garantia FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.GetFields()[0L].GetValue().AsText(), "6 MESES");
