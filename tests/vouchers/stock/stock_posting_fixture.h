@@ -58,16 +58,13 @@ protected:
         return texto;
     }
 
-    // The articles grid: the header and the lines given (120 columns), in
-    // memory and on the window's grid.
+    // The articles grid in memory: the header and the lines given (120
+    // columns). The window's grid gets the same lines when it is posted.
     void Grilla(const std::vector<LineaDeGrilla>& renglones) {
         tabla_ = platform::ui::GrillaMemoria(static_cast<int>(renglones.size()) + 1, 120);
         for (std::size_t i = 0; i < renglones.size(); ++i)
             for (const auto& [col, texto] : renglones[i]) tabla_.SetTextMatrix(static_cast<int>(i) + 1, col, texto);
-        grid_.setObjectName("MSFlexGrid2");
-        grid_.SetCols(tabla_.Cols());
-        grid_.SetRows(tabla_.Rows());
-        platform::ui::CopiaCeldas(tabla_, grid_);
+        inicial_ = tabla_;
     }
 
     // A posting's arguments: today's demo date, the register's deposit.
@@ -83,9 +80,14 @@ protected:
                 const std::string& complemento = "0") {
         cls_->ActualizaStock(tabla_, tc, nro, complemento, a);
     }
-    // Posts the window's grid.
+    // Posts the window's grid, filled with the lines the table had before
+    // any posting.
     void PosteaVentana(const std::string& tc, const std::string& nro, vouchers::ClsCmnCptes::ArgumentosStock& a,
                        const std::string& complemento = "0") {
+        grid_.setObjectName("MSFlexGrid2");
+        grid_.SetCols(inicial_.Cols());
+        grid_.SetRows(inicial_.Rows());
+        platform::ui::CopiaCeldas(inicial_, grid_);
         cls_->ActualizaStock(grid_, tc, nro, complemento, a);
     }
 
@@ -164,6 +166,7 @@ protected:
     }
 
     platform::ui::GrillaMemoria tabla_{1, 120};
+    platform::ui::GrillaMemoria inicial_{1, 120};
     platform::ui::FlexGrid grid_;
     std::unique_ptr<vouchers::ClsCmnCptes> cls_;  // made once the settings can be read
 
