@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "items/services/number_reader.h"
 #include "vouchers/totals/totals.h"
@@ -88,8 +89,15 @@ Currency Celdas::Importe(int r, int c, bool requerida) const {
     // Cells hold what the voucher's routines wrote, prices of an equivalent
     // unit with more than four decimals among them: an amount keeps four,
     // rounded as the currency conversion rounds.
-    items::ColumnaNumerica celda;
-    celda.escala = std::numeric_limits<int>::max();
+    static const items::ColumnaNumerica celda = [] {
+        items::ColumnaNumerica col;
+        col.escala = std::numeric_limits<int>::max();
+        return col;
+    }();
+    // Most cells are read plainly; the place and the message are made only
+    // for a cell that is refused.
+    const std::optional<Currency> v = items::LeeImporte(t);
+    if (v && *v <= celda.maximo && *v >= -celda.maximo) return *v;
     const items::LecturaNumero l = LeeNumeroDeCampo(t, Lugar(r, c), celda);
     if (!l.valor) Rechaza(l.noEsNumero ? vb::err::kTypeMismatch : vb::err::kOverflow, l.mensaje);
     return *l.valor;
