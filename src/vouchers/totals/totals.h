@@ -95,7 +95,8 @@ public:
     // The last Totalizar could not total every line: a cell it could not read,
     // an amount out of range or another failure while the lines and the
     // perceptions were summed, told to the operator and not retried. Its
-    // results were not written: the members keep what they held before.
+    // results were not written: the members keep what they held before, save
+    // mTotal, which may hold the total before perceptions.
     bool mTotalIncompleto = false;
     // The totals holder, made on first use (see FrmMvVTotales() below).
     bool mNoMostrarMediosDePago = false;
@@ -183,13 +184,15 @@ public:
                    bool SoloTotalizar = false, const std::string& IDPercIB = {}, const std::string& IdPercIVA = {},
                    bool* Totalmanual = nullptr, const std::string& TcCtrol = {}, const std::string& Sucursal = {},
                    bool TotalizaTarjeta = false);
-    // The voucher's total (mTotal) after a totals-only Totalizar.
+    // The voucher's total (mTotal) after a totals-only Totalizar; 0 when that
+    // left mTotalIncompleto set. Each call reads the grids as they stand.
     ado::Currency ObtieneImporte(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
                                  platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente = {},
                                  const std::string& Letra = {}, const std::string& IDPercIB = {},
                                  const std::string& IdPercIVA = {}, bool ExIvaServicios = false,
                                  bool ExIvaArticulos = false, bool ExIvaOtros = false);
-    // Its taxed plus untaxed net (mNetoGravado + mNetoNoGravado), the same way.
+    // Its taxed plus untaxed net (mNetoGravado + mNetoNoGravado), the same
+    // way; 0 as well when the total is not whole.
     ado::Currency ObtieneImporteNeto(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
                                      platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente = {},
                                      const std::string& Letra = {}, const std::string& IDPercIB = {},

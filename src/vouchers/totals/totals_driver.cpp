@@ -105,7 +105,9 @@ Currency clsTotales::ObtieneImporte(platform::ui::GrillaCeldas* MSFlexGrid1, pla
                                     bool ExIvaOtros) {
     Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos,
               ExIvaOtros, false, "NOENVIADO", {}, true, IDPercIB, IdPercIVA, nullptr, {}, {}, false);
-    return mTotal;
+    // A total that is not whole is no total: the caller gets 0, the members
+    // keep what the steps left in them.
+    return mTotalIncompleto ? Currency() : mTotal;
 }
 
 Currency clsTotales::ObtieneImporteNeto(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
@@ -115,7 +117,7 @@ Currency clsTotales::ObtieneImporteNeto(platform::ui::GrillaCeldas* MSFlexGrid1,
                                         bool ExIvaOtros) {
     ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
                    ExIvaArticulos, ExIvaOtros);
-    return mNetoGravado + mNetoNoGravado;
+    return mTotalIncompleto ? Currency() : mNetoGravado + mNetoNoGravado;
 }
 
 }  // namespace vouchers

@@ -465,7 +465,8 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
         t.mTotal = C(77);
         t.mImporteIVAOtros = C(5);
         op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("Artículos, línea 1: el importe de la línea está fuera");
-        EXPECT_EQ(totaliza(t), C(77));
+        EXPECT_EQ(totaliza(t), Currency());
+        EXPECT_EQ(t.mTotal, C(77));
         EXPECT_EQ(t.mImporteIVAOtros, Currency());
         EXPECT_TRUE(t.mTotalIncompleto);
     }
@@ -484,7 +485,8 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
         t.mTotal = C(77);
         op_.AnswerMsgBox(platform::ui::vbRetry);
         op_.AnswerMsgBox(platform::ui::vbAbort);
-        EXPECT_EQ(totaliza(t), C(77));
+        EXPECT_EQ(totaliza(t), Currency());
+        EXPECT_EQ(t.mTotal, C(77));
         EXPECT_TRUE(t.mTotalIncompleto);
     }
     // A whole voucher clears the mark.
@@ -494,6 +496,53 @@ TEST_P(TotalesDeGrillas, AFailingStepByTheOperatorsAnswer) {
         EXPECT_EQ(t.ObtieneImporte(nullptr, nullptr, otros.get(), "1", "A"), C(121));
         EXPECT_FALSE(t.mTotalIncompleto);
     }
+}
+
+// A perception that fails (its rate takes the amount out of range) leaves
+// mTotal at the total before perceptions; neither amount is handed on as the
+// voucher's.
+TEST_P(TotalesDeGrillas, APerceptionThatFailsGivesNoTotal) {
+    Ejecuta("UPDATE V_Ta_Percepcion SET MinimoNoImponible = 0");
+    Ejecuta("UPDATE V_Ta_Percepcion SET Percepcion = 900000000000000 WHERE IdPercepcion = '   1'");
+    auto arts = Articulos({{"100", "100", "121"}});
+    clsTotales t;
+    t.mNetoGravado = C(3);
+    t.mNetoNoGravado = C(4);
+    op_.AnswerMsgBox(platform::ui::vbIgnore);
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A", "2", "1"), Currency());
+    EXPECT_TRUE(t.mTotalIncompleto);
+    EXPECT_EQ(t.mTotal, C(12100));  // 10000 net and 2100 IVA, no perception
+    op_.AnswerMsgBox(platform::ui::vbAbort);
+    EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), nullptr, "1", "A", "2", "1"), Currency());
+    EXPECT_TRUE(t.mTotalIncompleto);
+    EXPECT_EQ(t.mNetoGravado, C(3));
+    EXPECT_EQ(t.mNetoNoGravado, C(4));
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    // Without the IVA perception the voucher is whole again.
+    EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), nullptr, "1", "A", "2"), C(10000));
+    EXPECT_FALSE(t.mTotalIncompleto);
+}
+
+// Nothing is kept between calls: each reads the grids as they stand then,
+// and a voucher made whole again gives its total again.
+TEST_P(TotalesDeGrillas, EachCallReadsTheCellsAsTheyStandThen) {
+    auto arts = Articulos({{"1", "100", "121"}, {"1", "100", "121"}});
+    clsTotales t;
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(242));
+    arts->SetTextMatrix(2, 8, "3");
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(484));
+    EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), nullptr, "1", "A"), C(400));
+    arts->SetTextMatrix(2, 20, Celda("50.5"));
+    EXPECT_EQ(t.ObtieneImporteNeto(nullptr, arts.get(), nullptr, "1", "A"), C(251.5));
+    arts->SetTextMatrix(2, 8, "x");
+    op_.AnswerMsgBox(platform::ui::vbIgnore).TextContains("\"x\" no es un número");
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), Currency());
+    EXPECT_TRUE(t.mTotalIncompleto);
+    arts->SetTextMatrix(2, 8, "");
+    arts->SetTextMatrix(2, 0, "");  // the line taken out
+    EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(121));
+    EXPECT_FALSE(t.mTotalIncompleto);
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
 }
 
 // A line whose cell cannot be read, or whose value or amount is out of range,
@@ -516,6 +565,7 @@ TEST_P(TotalesDeGrillas, ALineThatCannotBeReadIsToldAndNoTotalIsHandedOn) {
         {20, "abc", "(13) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): \"abc\" no es un número."},
         {20, "", "(13) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): está vacía."},
         {20, "99999999999999999", "(6) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): el valor está fuera"},
+        {20, "-922337203685477.5808", "(6) Artículos, línea 2, columna 20 (AuxPrecioSinIVA): el valor está fuera"},
         {14, "1000000000", "(6) Artículos, línea 2, columna 14 (% Dto.): 1000000000 no es un porcentaje de -100 a 100."},
         {14, "12ab", "(13) Artículos, línea 2, columna 14 (% Dto.): \"12ab\" no es un número."},
         {36, "1000000000", "(6) Artículos, línea 2, columna 36 (IVA): 1000000000 no es un porcentaje de 0 a 100."},
@@ -536,7 +586,8 @@ TEST_P(TotalesDeGrillas, ALineThatCannotBeReadIsToldAndNoTotalIsHandedOn) {
             clsTotales t;
             t.mTotal = C(5);
             op_.AnswerMsgBox(answer).TextContains(c.aviso).Title(" - Totalizar Aviso al operador!!! - 2 ");
-            EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), C(5));
+            EXPECT_EQ(t.ObtieneImporte(nullptr, arts.get(), nullptr, "1", "A"), Currency());
+            EXPECT_EQ(t.mTotal, C(5));
             EXPECT_TRUE(t.mTotalIncompleto);
             EXPECT_EQ(t.mImporteIVAInsumos, Currency());
             EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
