@@ -46,6 +46,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,6 +78,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/qt_operator.h"
+#include "platform/suite/util_general.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
@@ -256,6 +258,13 @@ struct Efecto {
     std::set<std::string> principal;   // "TABLE.COLUMN" (any of them must change), "TABLE+" or "TABLE-"
     bool todoNuevo = false;            // a new record: any row of it may be added
     bool visto = false;
+    // A field's edit: a later edit of the same field replaces it. `guardado`
+    // is the text the field had before its first edit not yet saved, `valor`
+    // the text it holds now.
+    std::string campo;  // "TABLE.COLUMN"
+    std::string guardado;
+    std::optional<std::string> valor;
+    uint64_t paso = 0;  // the step that made it
 };
 
 inline std::string Mayus(std::string s) {
@@ -451,6 +460,17 @@ private:
     // Esc in an open code search hands an empty code to its field: the
     // clerk's emptying of that field, pending until a save.
     void EscEnBusqueda();
+    // What the clerk did to the article on screen, pending until a save.
+    void Anota(Efecto e);
+    // The same value, as text or as a number.
+    bool MismoValor(const std::string& a, const std::string& b) const {
+        if (IEquals(Trim(a), Trim(b))) return true;
+        const std::optional<double> x = Numero(a), y = Numero(b);
+        return x && y && *x == *y;
+    }
+    // Whether `c` is what the save of the stored article `padre` hands on to
+    // one of its variants (standard window).
+    bool DeLaPropagacion(const clerk::Cambio& c, const std::string& padre);
 
     items::ventana::FrmArticulosBase& W() { return *w_; }
     // A number as the station writes it (its decimal sign, thousands between groups).
@@ -495,7 +515,7 @@ private:
     bool nuevo_ = false;
     std::vector<Efecto> pendientes_;
     std::vector<Efecto> deLaAccion_;  // what the running action may write at once
-    size_t pendientesAntes_ = 0;      // the edits on screen when the action began
+    uint64_t paso_ = 0;               // steps run, the walk's own included
     bool comandoDelPanel_ = false;    // the action pressed Enter on a command (a button, the panel's box)
     bool parar_ = false;
     // What left the window's event handlers (the program's end, an exception).
@@ -1051,7 +1071,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     descargasAntes_ = Descargas();
     deLaAccion_.clear();
     comandoDelPanel_ = false;
-    pendientesAntes_ = pendientes_.size();
+    ++paso_;
     const EstadoVentana antes = Estado();
     if (!antes.visible) {
         Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});
@@ -1174,6 +1194,19 @@ inline void Sesion::Hace(const Accion& a) {
                                      (planilla && planilla->isAncestorOf(f)));
                     }))
                     comandoDelPanel_ = true;
+                // A button's command may write a field of the article on
+                // screen (the check digit of the bar code): the clerk's edit.
+                auto campos = [&] {
+                    return EnVentana([&] {
+                        std::map<std::string, std::string> r;
+                        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                            for (QWidget* c : W().txtFields)
+                                if (c) r[W().ColumnaDe(c)] = items::TextoControl(c);
+                        return r;
+                    });
+                };
+                const std::map<std::string, std::string> camposAntes = campos();
+                const EstadoVentana estadoAntes = Estado();
                 Tecla(tecla::Return);
                 const auto [columna, cambio] = EnVentana([&]() -> std::pair<std::string, bool> {
                     if (!notas) return {};
@@ -1185,7 +1218,34 @@ inline void Sesion::Hace(const Accion& a) {
                     e.articulo = codigo_;
                     e.columnas = {"QUENDARIL." + Mayus(columna)};
                     e.principal = e.columnas;
-                    pendientes_.push_back(e);
+                    e.campo = *e.columnas.begin();
+                    e.guardado = antes.toStdString();
+                    e.valor = EnVentana([&] { return notas ? notas->toPlainText().toStdString() : std::string(); });
+                    Anota(e);
+                }
+                const EstadoVentana estadoDespues = Estado();
+                if (!camposAntes.empty() && !codigo_.empty() && estadoDespues.codigo == estadoAntes.codigo &&
+                    estadoDespues.cargas == estadoAntes.cargas && estadoDespues.nuevo == estadoAntes.nuevo) {
+                    const std::map<std::string, std::string> ahora = EnVentana([&] {
+                        std::map<std::string, std::string> r;
+                        for (QWidget* c : W().txtFields)
+                            if (c) r[W().ColumnaDe(c)] = items::TextoControl(c);
+                        return r;
+                    });
+                    for (const auto& [col, texto] : ahora) {
+                        const auto it = camposAntes.find(col);
+                        if (col.empty() || it == camposAntes.end() || it->second == texto) continue;
+                        Efecto e;
+                        e.nombre = col + " = " + Trim(texto) + " by Enter on a button";
+                        e.articulo = codigo_;
+                        e.columnas = {"QUENDARIL." + Mayus(col)};
+                        Deriva(e, col);
+                        e.principal = {"QUENDARIL." + Mayus(col)};
+                        e.campo = "QUENDARIL." + Mayus(col);
+                        e.guardado = Trim(it->second);
+                        e.valor = Trim(texto);
+                        Anota(e);
+                    }
                 }
             }
             break;
@@ -1354,7 +1414,10 @@ inline void Sesion::Consulta(const Accion& a) {
         e.articulo = codigo_;
         e.columnas = {"QUENDARIL." + Mayus(columna)};
         Deriva(e, columna);
-        pendientes_.push_back(e);
+        e.campo = "QUENDARIL." + Mayus(columna);
+        e.guardado = Trim(antes);
+        e.valor = Trim(despues);
+        Anota(e);
     }
 }
 
@@ -1369,8 +1432,7 @@ inline void Sesion::Sigue(const EstadoVentana& antes, const EstadoVentana& despu
         // left); a save's own effects were checked by then. What this action
         // did to the article now on screen stays.
         if (a.tipo != Tipo::Edicion || despues.codigo != codigo_)
-            pendientes_.erase(pendientes_.begin(),
-                              pendientes_.begin() + static_cast<std::ptrdiff_t>(std::min(pendientesAntes_, pendientes_.size())));
+            std::erase_if(pendientes_, [&](const Efecto& e) { return e.paso != paso_; });
         codigo_ = despues.cargado || despues.nuevo ? despues.codigo : std::string();
         nuevo_ = despues.nuevo;
     }
@@ -1428,6 +1490,10 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
         for (Efecto& e : pendientes_)
             if (IEquals(e.articulo, antes.codigo)) e.principal.clear();
     }
+    // The standard window's save of a stored article hands its master data on
+    // to the article's variants.
+    const bool propaga = c_.estacion == Estacion::Estandar && a.tipo == Tipo::Grabar && antes.cargado &&
+                         !antes.nuevo && !antes.codigo.empty();
     std::vector<std::string> fuera;
     std::set<std::string> firma;
     bool escrito = false;
@@ -1442,6 +1508,7 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
             regla;
         for (Efecto& e : pendientes_) explicado = Explica(e, c) || explicado;
         for (Efecto& e : deLaAccion_) explicado = Explica(e, c) || explicado;
+        if (!explicado && propaga) explicado = DeLaPropagacion(c, antes.codigo);
         if (!explicado) {
             fuera.push_back(c.linea);
             firma.insert(Mayus(c.tabla) + (c.columna.empty() ? (c.agregada ? "+" : "-") : "." + Mayus(c.columna)));
@@ -1492,7 +1559,7 @@ inline void Sesion::Nuevo(const Accion& a) {
     alta.articulo = articulo;
     alta.todoNuevo = true;
     alta.principal = {"QUENDARIL+"};
-    pendientes_.push_back(alta);
+    Anota(alta);
 }
 
 inline std::optional<Efecto> Sesion::EditaCampo(const std::string& columna, const std::string& valor) {
@@ -1509,11 +1576,10 @@ inline std::optional<Efecto> Sesion::EditaCampo(const std::string& columna, cons
     e.articulo = codigo_;
     e.columnas = {"QUENDARIL." + Mayus(columna)};
     Deriva(e, columna);
-    // The value it had already (the same text, or the same number) changes nothing.
-    bool igual = IEquals(antes, valor);
-    const std::optional<double> a = Numero(antes), b = Numero(valor);
-    if (a && b && *a == *b) igual = true;
-    if (!igual) e.principal = {"QUENDARIL." + Mayus(columna)};
+    e.principal = {"QUENDARIL." + Mayus(columna)};
+    e.campo = "QUENDARIL." + Mayus(columna);
+    e.guardado = antes;
+    e.valor = valor;
     return e;
 }
 
@@ -1601,6 +1667,106 @@ inline void Sesion::Deriva(Efecto& e, const std::string& columna) const {
     }
 }
 
+// A later edit of a field replaces an earlier one not yet saved: the save
+// stores the last value only, and a field brought back to the text it had
+// before its first edit stores nothing.
+inline void Sesion::Anota(Efecto e) {
+    e.paso = paso_;
+    if (!e.campo.empty()) {
+        for (auto it = pendientes_.begin(); it != pendientes_.end();) {
+            if (it->campo == e.campo && IEquals(it->articulo, e.articulo)) {
+                e.guardado = it->guardado;
+                it = pendientes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (e.valor && MismoValor(e.guardado, *e.valor)) e.principal.clear();
+    }
+    pendientes_.push_back(std::move(e));
+}
+
+inline bool Sesion::DeLaPropagacion(const clerk::Cambio& c, const std::string& padre) {
+    if (!IEquals(c.tabla, "Quendaril") || c.columna.empty()) return false;
+    const std::string variante = ArticuloDeFila(c.filaAntes);
+    const std::string prefijo = Trim(padre) + "|";
+    if (variante.size() <= prefijo.size() || !platform::text::IStartsWith(variante, prefijo)) return false;
+    for (const auto& [col, v] : c.filaAntes)
+        if (IEquals(col, "TalleDefault") && v == "<null>") return false;
+    // The variant's own columns stay as they are.
+    for (const char* propia : {"IDARTICULO", "CodigoBarra", "Suspendido", "imagen", "TalleDefault", "ColorDefault",
+                               "CodigoArtProveedor"})
+        if (IEquals(c.columna, propia)) return false;
+    // The parent as stored now.
+    const clerk::Tabla& t = foto_["Quendaril"];
+    auto indice = [&](const std::string& nombre) -> int {
+        for (size_t i = 0; i < t.columnas.size(); ++i)
+            if (IEquals(t.columnas[i], nombre)) return static_cast<int>(i);
+        return -1;
+    };
+    const int id = indice("IDARTICULO"), talle = indice("TalleDefault"), col = indice(c.columna);
+    if (id < 0 || talle < 0 || col < 0) return false;
+    const std::vector<std::string>* fila = nullptr;
+    for (const auto& [_, f] : t.filas)
+        if (IEquals(Plano(f[static_cast<size_t>(id)]), Trim(padre)) && f[static_cast<size_t>(talle)] == "<null>") fila = &f;
+    if (!fila) return false;
+    const std::string& delPadre = (*fila)[static_cast<size_t>(col)];
+    if (IEquals(c.columna, "Descripcion")) {
+        // The parent's description, the sex key (after the first "|"), the
+        // size name and the colour name; at most 100 characters.
+        auto texto = [](const std::string& v) {
+            if (v == "<null>") return std::string();
+            return v.size() >= 2 && v.front() == '\'' ? v.substr(1, v.size() - 2) : v;
+        };
+        const std::string codigo = Trim(variante);
+        std::vector<size_t> barras;
+        for (size_t i = 0; i < codigo.size(); ++i)
+            if (codigo[i] == '|') barras.push_back(i);
+        const std::string sexo = Trim(codigo.substr(barras[0] + 1, 1));
+        std::string talleCodigo, colorCodigo = codigo;
+        if (barras.size() >= 3) {
+            talleCodigo = Trim(codigo.substr(barras[1] + 1, barras[2] - barras[1] - 1));
+            colorCodigo = Trim(codigo.substr(barras[2] + 1));
+        }
+        auto nombre = [&](const char* clase, const std::string& pieza) {
+            // The catalogue keeps its codes at the article code's fixed width.
+            auto sinFinales = [](std::string x) {
+                while (!x.empty() && x.back() == ' ') x.pop_back();
+                return x;
+            };
+            const std::string buscado = sinFinales(platform::suite::gUtilGeneral().AnchoFijo(pieza, 25));
+            std::string r;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(lector_, "SELECT CLAVE, VALOR, DESCRIPCION FROM TA_CONFIGURACION", -1, &st, nullptr);
+            while (r.empty() && sqlite3_step(st) == SQLITE_ROW) {
+                auto columna = [&](int i) {
+                    const auto* x = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    return std::string(x ? x : "");
+                };
+                if (platform::text::IStartsWith(columna(0), clase) && IEquals(sinFinales(columna(2)), buscado))
+                    r = Trim(columna(1));
+            }
+            sqlite3_finalize(st);
+            return r;
+        };
+        const std::string esperada =
+            Trim(QString::fromStdString(texto(delPadre) + " " + sexo + " " + nombre("TALLE_ART_", talleCodigo) + " " +
+                                        nombre("COLOR_ART_", colorCodigo))
+                     .left(100)
+                     .toStdString());
+        return Plano(c.despues) == esperada;
+    }
+    // Every other column takes the parent's value, numbers as amounts of four
+    // decimals; a null "CostoInsumoIndependiente" is written as 0.
+    if (clerk::SinBlancosFinales(delPadre) == clerk::SinBlancosFinales(c.despues)) return true;
+    if (IEquals(c.columna, "CostoInsumoIndependiente") && delPadre == "<null>") return c.despues == "0";
+    char* fin1 = nullptr;
+    char* fin2 = nullptr;
+    const double p = std::strtod(delPadre.c_str(), &fin1), v = std::strtod(c.despues.c_str(), &fin2);
+    if (delPadre.empty() || c.despues.empty() || *fin1 || *fin2) return false;
+    return std::abs(std::round(p * 10000) / 10000 - v) < 1e-6;
+}
+
 inline void Sesion::EscEnBusqueda() {
     const std::string col = EnVentana([&] {
         QWidget* b = InteriorBase::BusquedaCodigo1(W());
@@ -1622,7 +1788,10 @@ inline void Sesion::EscEnBusqueda() {
         for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
         e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
     }
-    pendientes_.push_back(e);
+    e.campo = "QUENDARIL." + Mayus(col);
+    e.guardado = EnVentana([&] { return Trim(W().TextoCampo(col)); });
+    e.valor = "";
+    Anota(e);
 }
 
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).
@@ -1699,10 +1868,19 @@ inline void Sesion::Edicion(const Accion& a) {
         if (fila >= 0) {
             e = EditaCelda(g, fila, col, std::to_string(1 + n % 9));
             if (e) {
+                // The save writes the component rows again (the one edited
+                // shows as replaced, or as its quantity changed) and the
+                // components' cost; with the automatic cost ticked that cost
+                // is the article's cost, and the prices follow it.
                 e->nombre = "component quantity";
                 e->articulo = codigo_;
-                e->columnas = {"V_MA_INSUMOS.CANTIDAD", "QUENDARIL.COSTO", "QUENDARIL.FHULTIMOCOSTO", "QUENDARIL.PRECIO1"};
-                e->principal = {"V_MA_INSUMOS.CANTIDAD"};
+                e->columnas = {"V_MA_INSUMOS.CANTIDAD", "QUENDARIL.COSTOINSUMOS"};
+                e->agrega = e->quita = {"V_MA_INSUMOS"};
+                e->principal = {"V_MA_INSUMOS.CANTIDAD", "V_MA_INSUMOS+"};
+                if (EnVentana([&] { return InteriorBase::chkCosto(W()) && InteriorBase::chkCosto(W())->isChecked(); })) {
+                    e->columnas.insert("QUENDARIL.COSTO");
+                    Deriva(*e, "COSTO");
+                }
             }
         }
     } else if (que == "ventaPrecio" || que == "ventaMarkup") {
@@ -1770,7 +1948,7 @@ inline void Sesion::Edicion(const Accion& a) {
             alta.todoNuevo = true;
             deLaAccion_.push_back(alta);
         }
-        pendientes_.push_back(t);
+        Anota(t);
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
         // A save the tick ran and its checks refused: an untick shows ticked
         // again (nothing to store); a tick stays, for the next save to store.
@@ -1790,7 +1968,7 @@ inline void Sesion::Edicion(const Accion& a) {
     }
     // A refused value is kept on screen and written by no save.
     if (!AvisosDeAceptar().empty()) return;
-    pendientes_.push_back(*e);
+    Anota(*e);
 }
 
 // ---- The other windows ----

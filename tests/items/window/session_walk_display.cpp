@@ -151,6 +151,7 @@ TEST_P(PaseoFijo, SinFalla) {
 }
 
 const Config kEstandar{Estacion::Estandar, false, "es_AR.UTF-8", false};
+const Config kEstandarDispersa{Estacion::Estandar, true, "C", true};
 const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
 const Config kRetailDispersa{Estacion::Retail, true, "C", true};
 const Config kRetailMantener{Estacion::Retail, false, "C", true};
@@ -231,6 +232,35 @@ const CasoFijo kCasosFijos[] = {
     {"CostoDelKitSinEdicion", kEstandar,
      R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "unidad", 24769, 26565, true}, {T::Grabar, "", 0, 0, true},
         {T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // A quick-created article's unit changed and changed back before the
+    // save: the save writes no unit, and the walk expected both edits stored.
+    {"UnidadDeVueltaALaGuardada", kEstandarDispersa,
+     R"({T::AltaRapida, "", 612967, 1, true}, {T::Tabulado, "", 26, 677432, true},
+        {T::Edicion, "unidad", 881791, 694827, true}, {T::Edicion, "unidad", 327742, 702770, true},
+        {T::Carga, "123", 2, 232829, true})"},
+    // Article 1's family changed to another one and back, then F2.
+    {"FamiliaDeVueltaALaSuya", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Edicion, "familia", 0, 0, true}, {T::Edicion, "familia", 1, 0, true},
+        {T::Grabar, "", 0, 0, true})"},
+    // CAMISA's description saved: its variant takes the new description
+    // followed by its sex key, size and colour names.
+    {"DescripcionDelPadreASusVariantes", kEstandar,
+     R"({T::Carga, "CAMISA", 3, 484636, false}, {T::Edicion, "descripcion", 265932, 156951, false},
+        {T::Grabar, "", 509466, 175270, true})"},
+    // CAMISA's cost saved: its variant takes the cost, its date and the
+    // prices the cost gave the parent.
+    {"CostoDelPadreASusVariantes", kEstandar,
+     R"({T::Carga, "CAMISA", 2, 649756, true}, {T::Edicion, "costo", 319123, 366945, false},
+        {T::Grabar, "", 109455, 323081, false})"},
+    // Article 16 (a five-digit bar code): Tab to the "DV" button, Enter adds
+    // the check digit to the bar code, F2 stores it.
+    {"DigitoVerificadorConEnter", kEstandar,
+     R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // A quantity of KIT-CANASTA's components changed: the component rows are
+    // written again, and the automatic cost gives the cost and the prices.
+    {"CantidadDeUnComponente", kEstandar,
+     R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Edicion, "insumo", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
