@@ -1,6 +1,7 @@
 // BusquedaCodigo: creation, look, layout and sizes.
 #include "controls/codesearch/code_search.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -111,6 +112,10 @@ BusquedaCodigo::BusquedaCodigo(QWidget* parent) : QWidget(parent) {
 
     CrearCalendario();
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (!antes || !ahora || !isVisible() || !isAncestorOf(antes) || isAncestorOf(ahora)) return;
+        if (ahora->window() == window()) emit FocoPerdido();
+    });
     connect(TxtBusqueda, &QLineEdit::textChanged, this, [this] { TxtBusqueda_Change(); });
     connect(TxtBusqueda, &TextoBusqueda::focoRecibido, this, [this] { TxtBusqueda_GotFocus(); });
     connect(LstBusqueda, &QListWidget::currentRowChanged, this, [this] { LstBusqueda_Click(); });

@@ -158,6 +158,10 @@ public:
 
 signals:
     void CodigoSeleccionado();
+    // The box, shown, lost the focus to another control of its window, from
+    // itself or a control inside it (Qt tells only the inner control). The
+    // hosts hide it then; another window taking the focus is no leaving.
+    void FocoPerdido();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

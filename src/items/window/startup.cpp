@@ -227,15 +227,8 @@ void FrmArticulosBase::ConectaEventosCampos() {
     connect(BusquedaCodigo1, &controls::codesearch::BusquedaCodigo::CodigoSeleccionado, this,
             [this] { BusquedaCodigo1_CodigoSeleccionado(); });
     BusquedaCodigo1->installEventFilter(this);
-    // The box loses the focus when a control inside it (its text, its list)
-    // gives it to one of this window outside it, a click or a key's doing:
-    // Qt tells only the inner control. Another window taking the focus (a
-    // message box) is no leaving.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        if (!antes || !ahora || !BusquedaCodigo1->isVisible() || !BusquedaCodigo1->isAncestorOf(antes)) return;
-        if (ahora == BusquedaCodigo1 || BusquedaCodigo1->isAncestorOf(ahora) || ahora->window() != this) return;
-        BusquedaCodigo1_LostFocus();
-    });
+    connect(BusquedaCodigo1, &controls::codesearch::BusquedaCodigo::FocoPerdido, this,
+            [this] { BusquedaCodigo1_LostFocus(); });
     for (size_t i = 0; i < txtFields.size(); ++i) {
         const int indice = static_cast<int>(i);
         if (auto* e = qobject_cast<QLineEdit*>(txtFields[i]))

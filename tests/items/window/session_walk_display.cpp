@@ -185,6 +185,13 @@ const CasoFijo kCasosFijos[] = {
     {"BusquedaDelFleteTrasGrabar", kRetail,
      R"({T::Pestana, "", 466900, 66407, true}, {T::Grabar, "", 607070, 851113, true},
         {T::Nuevo, "", 240566, 301916, true})"},
+    // F2 with the freight tab's supplier focused: the key's release opens its
+    // code search over the cleared window. The clerk's click in the article
+    // code left the box open over the article loaded next, and the click in
+    // its stock field went to the box's list.
+    {"BusquedaDelFleteSobreOtroArticulo", kRetail,
+     R"({T::Pestana, "", 578798, 904636, true}, {T::Grabar, "", 358208, 666556, false},
+        {T::Carga, "117", 1, 539936, true}, {T::Edicion, "stock", 701885, 256432, true})"},
     // A list ticked on a new article not yet saved: the tick saves the
     // article, which is written whole.
     {"ListaDeUnNuevo", kRetailDispersa,

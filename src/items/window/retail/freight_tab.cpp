@@ -86,6 +86,8 @@ PestanaFlete::PestanaFlete(FrmMA_ArticulosSuper& ventana, QGroupBox& marco,
     busqueda_.installEventFilter(this);
     connect(&busqueda_, &controls::codesearch::BusquedaCodigo::CodigoSeleccionado, this,
             [this] { BusquedaCodigo2_CodigoSeleccionado(); });
+    connect(&busqueda_, &controls::codesearch::BusquedaCodigo::FocoPerdido, this,
+            [this] { BusquedaCodigo2_LostFocus(); });
     connect(cmdBuscarArts, &QPushButton::clicked, this, [this] { cmdBuscarArts_Click(); });
     connect(CmdAplicar, &QPushButton::clicked, this, [this] { CmdAplicar_Click(); });
     connect(cmdverfcc, &QPushButton::clicked, this, [this] { cmdverfcc_Click(); });

@@ -1,7 +1,8 @@
 // The retail window kept open for several articles in a row, as a clerk uses
 // it on the retail station's database: a save made from the "Datos" tab
 // clears the window, and the next article loaded and saved unedited keeps
-// every one of its sale-list rows.
+// every one of its sale-list rows; the freight tab's code search closes when
+// the clerk leaves it, and stays off the next article.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QLineEdit>
+
+#include "controls/codesearch/code_search.h"
+#include "database/db_dll.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/retail/freight_tab.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
@@ -29,9 +36,9 @@ struct Par {
 
 void PrintTo(const Par& p, std::ostream* os) { *os << p.primero << " then " << p.segundo; }
 
-class SesionRetail : public itemstest::VentanaRetail, public testing::WithParamInterface<Par> {
+class SesionRetailAbierta : public itemstest::VentanaRetail {
 public:
-    SesionRetail() {
+    SesionRetailAbierta() {
         std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), db_.path(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -44,6 +51,8 @@ protected:
     }
     std::unique_ptr<clerk::Empleado> e_;
 };
+
+class SesionRetail : public SesionRetailAbierta, public testing::WithParamInterface<Par> {};
 
 TEST_P(SesionRetail, SaleListRowsKeptAfterASaveFromTheDatosTab) {
     auto& w = Abre();
@@ -67,5 +76,42 @@ INSTANTIATE_TEST_SUITE_P(Demo, SesionRetail, testing::Values(Par{"19", "14"}),
                          [](const auto& info) {
                              return std::string("A") + info.param.primero + "_" + info.param.segundo;
                          });
+
+// ---- The freight tab's code search ----
+
+// Digits typed in the freight tab's supplier open its code search. A click in
+// another element of the tab closes it and leaves the focus there; opened
+// again and left for the article code, it closes too and stays off the
+// article loaded next, which takes the clerk's keys.
+TEST_F(SesionRetailAbierta, FreightCodeSearchClosesWhenTheClerkLeavesIt) {
+    auto& db = database::gDBPrincipal();
+    const std::string conexion = db.gConnString;
+    db.gConnString = db_.connectionString();  // the box searches on a connection of its own
+    auto& w = Abre();
+    e_ = std::make_unique<clerk::Empleado>(w);
+    e_->Muestra();
+    auto* caja = itemstest::InteriorRetail::BusquedaCodigo2(w);
+    auto& flete = itemstest::InteriorRetail::FleteSeguro(w);
+    QLineEdit* proveedor = flete.TxtAux1[items::ventana::PestanaFlete::Proveedor];
+    QLineEdit* sucursal = flete.TxtAux1[items::ventana::PestanaFlete::Sucursal];
+    e_->Pestana(w.SSTab1, 5);
+    ASSERT_TRUE(proveedor->isVisible());
+
+    e_->Entra(proveedor);
+    e_->Escribe("20");
+    ASSERT_TRUE(caja->isVisible());
+    e_->Clic(sucursal);
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_EQ(e_->Foco(), sucursal);
+
+    e_->Entra(proveedor);
+    e_->Escribe("20");
+    ASSERT_TRUE(caja->isVisible());
+    Carga("117");
+    EXPECT_TRUE(caja->isHidden());
+    QWidget* foco = e_->Foco();
+    EXPECT_TRUE(foco && !caja->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "nothing");
+    db.gConnString = conexion;
+}
 
 }  // namespace
