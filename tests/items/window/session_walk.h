@@ -468,6 +468,16 @@ private:
         const std::optional<double> x = Numero(a), y = Numero(b);
         return x && y && *x == *y;
     }
+    // Whether the last photograph holds an article with this code.
+    bool Grabado(const std::string& codigo) {
+        const clerk::Tabla& t = foto_["Quendaril"];
+        for (size_t i = 0; i < t.columnas.size(); ++i) {
+            if (!IEquals(t.columnas[i], "IDARTICULO")) continue;
+            for (const auto& [_, f] : t.filas)
+                if (IEquals(Plano(f[i]), Trim(codigo))) return true;
+        }
+        return false;
+    }
     // Whether `c` is what the save of the stored article `padre` hands on to
     // one of its variants (standard window).
     bool DeLaPropagacion(const clerk::Cambio& c, const std::string& padre);
@@ -1464,6 +1474,14 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
         if (Descargas() > descargasAntes_)
             Falla_("aviso", {"a picture download started during " + accion}, {"descarga"});
     }
+    // A save whose code field holds a code no stored article has (a new
+    // article's, or one put there over a loaded article, as the free-code
+    // buttons do) saves a new article: the save's check of the code field
+    // begins it, keeping what the window shows. A window waiting for a code
+    // saves nothing.
+    const bool guarda = a.tipo == Tipo::Grabar && !antes.codigo.empty() && (antes.cargado || antes.nuevo);
+    const bool libre = guarda && !Grabado(antes.codigo);
+    const bool alta = libre || (guarda && antes.nuevo);
     // The tables, when the database was written.
     long long version = -1;
     {
@@ -1481,12 +1499,14 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
     }
     const bool grabo = a.tipo == Tipo::Grabar && despues.aceptar;
     // A new article (a code no article has, or F3) is written whole by its save.
-    if (a.tipo == Tipo::Grabar && antes.nuevo && !antes.codigo.empty()) {
-        Efecto alta;
-        alta.nombre = "new article " + antes.codigo;
-        alta.articulo = antes.codigo;
-        alta.todoNuevo = true;
-        deLaAccion_.push_back(alta);
+    if (alta) {
+        Efecto nuevo;
+        nuevo.nombre = "new article " + antes.codigo;
+        nuevo.articulo = antes.codigo;
+        nuevo.todoNuevo = true;
+        // Its row, unless a save before this one wrote it already.
+        if (libre) nuevo.principal = {"QUENDARIL+"};
+        deLaAccion_.push_back(nuevo);
         for (Efecto& e : pendientes_)
             if (IEquals(e.articulo, antes.codigo)) e.principal.clear();
     }
@@ -1529,6 +1549,9 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
     }
     if (grabo) {
         ++r_.grabaciones;
+        for (const Efecto& e : deLaAccion_)
+            if (e.todoNuevo && !e.principal.empty() && !e.visto)
+                Falla_("edicion", {"saved, but the " + e.nombre + " was not written"}, {"alta no escrita"});
         for (const Efecto& e : pendientes_)
             if (!e.principal.empty() && !e.visto)
                 Falla_("edicion", {"saved, but the edit " + e.nombre + " of " + e.articulo + " was not stored"},

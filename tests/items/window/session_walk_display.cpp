@@ -268,6 +268,13 @@ const CasoFijo kCasosFijos[] = {
     // written again, and the automatic cost gives the cost and the prices.
     {"CantidadDeUnComponente", kEstandar,
      R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Edicion, "insumo", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Article 1's insurance edited, then Enter on "> 10000" and F2: the code
+    // field holds a code no article uses, so the save writes a new article
+    // with what the window shows; article 1 stays as stored.
+    {"GrabarConCodigoLibre", kRetailDispersaAr,
+     R"({T::Carga, "1", 2, 535512, true}, {T::Edicion, "seguro", 936943, 830501, true},
+        {T::Tabulado, "", 33, 414380, true}, {T::Tabulado, "", 55, 425076, false}, {T::Enters, "", 6, 129712, false},
+        {T::CargaDescripcion, "11", 3, 977212, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
