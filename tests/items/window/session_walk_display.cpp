@@ -268,6 +268,12 @@ const CasoFijo kCasosFijos[] = {
     // written again, and the automatic cost gives the cost and the prices.
     {"CantidadDeUnComponente", kEstandar,
      R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Edicion, "insumo", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // F3 refused in the family field of 18 opens its code search; the clerk
+    // closes it with Esc before clicking the description, which empties the
+    // family, and the save stores it empty.
+    {"FamiliaVaciadaAlCerrarSuBusqueda", kEstandar,
+     R"({T::Carga, "18", 3, 851576, true}, {T::Consulta, "", 624740, 2, true}, {T::Nuevo, "", 245918, 126835, false},
+        {T::Edicion, "descripcion", 175277, 845868, false}, {T::Carga, "COC-MILANESA", 1, 646287, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
