@@ -835,13 +835,16 @@ inline bool Sesion::MuestraPagina(QPointer<QWidget> w) {
 
 inline bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
     // A code-search box open with the focus (its list over the fields) is
-    // closed first, as a clerk does before clicking under it.
+    // closed first, as a clerk does before clicking under it: by Esc, which
+    // empties the field the box serves.
     if (EnVentana([&] {
             QWidget* b = InteriorBase::BusquedaCodigo1(W());
             QWidget* f = QApplication::focusWidget();
             return b && b->isVisible() && f && b->isAncestorOf(f);
-        }))
+        })) {
+        EscEnBusqueda();
         Tecla(tecla::Escape);
+    }
     if (!MuestraPagina(campo)) return false;
     const bool habilitado = EnVentana([&] { return campo && campo->isEnabled(); });
     if (!habilitado) return false;

@@ -275,6 +275,12 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "1", 2, 535512, true}, {T::Edicion, "seguro", 936943, 830501, true},
         {T::Tabulado, "", 33, 414380, true}, {T::Tabulado, "", 55, 425076, false}, {T::Enters, "", 6, 129712, false},
         {T::CargaDescripcion, "11", 3, 977212, true})"},
+    // F3 refused in the family field of 18 opens its code search; the clerk
+    // closes it with Esc before clicking the description, which empties the
+    // family, and the save stores it empty.
+    {"FamiliaVaciadaAlCerrarSuBusqueda", kEstandar,
+     R"({T::Carga, "18", 3, 851576, true}, {T::Consulta, "", 624740, 2, true}, {T::Nuevo, "", 245918, 126835, false},
+        {T::Edicion, "descripcion", 175277, 845868, false}, {T::Carga, "COC-MILANESA", 1, 646287, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
