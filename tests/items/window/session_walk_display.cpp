@@ -268,6 +268,10 @@ const CasoFijo kCasosFijos[] = {
     // written again, and the automatic cost gives the cost and the prices.
     {"CantidadDeUnComponente", kEstandar,
      R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Edicion, "insumo", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 14's category lookup accepted with a click as it opened: nothing came
+    // ticked, and the save before the next load deleted both its categories.
+    {"CategoriasAceptadasTalCual", kEstandar,
+     R"({T::Carga, "14", 0, 99483, false}, {T::Consulta, "", 567182, 2, true}, {T::Carga, "9", 2, 623374, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
