@@ -273,4 +273,11 @@ void Lib_ClsCons3::ConsultaSearch(std::string sql, const RefColeccion& lista, co
     });
 }
 
+std::string ValoresDefaultDe(const std::vector<std::string>& valores) {
+    std::string r;
+    for (const std::string& v : valores)
+        if (!Trim(v).empty()) r += "|" + Trim(v);
+    return r.empty() ? r : r + "|";
+}
+
 }  // namespace lookup

@@ -75,6 +75,10 @@ private:
 // The shared engine, created on first use.
 Lib_ClsCons3& gConsultas();
 
+// ValoresDefault that starts the rows of `valores` ticked in a multi-select
+// lookup: "|v1|v2|", blank values left out; "" for none.
+std::string ValoresDefaultDe(const std::vector<std::string>& valores);
+
 // The row limit of the built statements: the leading number of "TopConsArt",
 // rounded half to even; 1000 when that is 0.
 long LimiteFilasConsulta();

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "lookup/frm_cons3/list_logic.h"
+#include "lookup/lookup_engine.h"
 #include "lookup/widths_file.h"
 
 namespace {
@@ -33,6 +34,14 @@ TEST(ReglasLista, ValoresPorDefecto) {
     EXPECT_FALSE(lookup::EstaEnValoresDefault("000", "|0001|0007|"));  // no part of a value
     EXPECT_FALSE(lookup::EstaEnValoresDefault("", "|0001|0007|"));
     EXPECT_FALSE(lookup::EstaEnValoresDefault("0001", ""));
+    // Built from a list of codes (blank entries left out), each code found
+    // whole, and nothing else.
+    const std::string marcados = lookup::ValoresDefaultDe({"", "   4", "   7", ""});
+    EXPECT_EQ(marcados, "|4|7|");
+    EXPECT_TRUE(lookup::EstaEnValoresDefault("4", marcados));
+    EXPECT_TRUE(lookup::EstaEnValoresDefault("   7", marcados));
+    EXPECT_FALSE(lookup::EstaEnValoresDefault("47", marcados));
+    EXPECT_EQ(lookup::ValoresDefaultDe({"", " "}), "");
 }
 
 // Quantities and widths read and write "." whatever the process locale says.

@@ -94,8 +94,10 @@ void FrmArticulosBase::ConsultaCampo() {
             motor.CampoDevuelto = "IDCATEGORIA";
             motor.Checks = true;
             std::string campo, donde;
+            // The categories the article holds come ticked, so that accepting
+            // the list unchanged keeps them.
             motor.ConsultaSearch("V_TA_CATEGORIAarticulo", nullptr, "", campo, donde, "", false,
-                                 TextoCampo("idcategoria"));
+                                 lookup::ValoresDefaultDe(Categorias));
             if (motor.Valores) {
                 const std::vector<std::string> valores = *motor.Valores;
                 QWidget* destino = txtFields.at(static_cast<size_t>(IndiceCampo));

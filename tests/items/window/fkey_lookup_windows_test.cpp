@@ -1,7 +1,8 @@
 // The F-key lookups both item windows run alike, with the lookup engine's
 // dialogs scripted: three categories ticked (in the engine's order, each
 // description with its code at the same place; a cancelled lookup keeps
-// them), and the accounts without headings.
+// them, and so does one accepted with the stored ones as they came ticked),
+// and the accounts without headings.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,25 @@ TYPED_TEST(ConsultaAmbas, TresCategorias) {
     this->Consulta("IdCategoria");
     EXPECT_EQ(this->T("IdCategoria"), Datos::textoCategorias);
     EXPECT_EQ(InteriorBase::Categorias(w).size(), 5u);
+    EXPECT_THAT(this->op_.Unexpected(), testing::IsEmpty());
+}
+
+TYPED_TEST(ConsultaAmbas, CategoriasAceptadasSinCambio) {
+    // Article 14 holds the categories 4 and 7: they come ticked, and the list
+    // accepted as shown keeps them, on the screen and for the save.
+    auto& w = this->Abre();
+    if constexpr (std::is_same_v<TypeParam, FrmMA_ArticulosSuper>) w.DetalleOn(true);
+    this->EnterCodigo("14");
+    const std::string texto = this->T("IdCategoria");
+    ASSERT_FALSE(platform::text::Trim(texto).empty());
+    this->Marca({});
+    this->Consulta("IdCategoria");
+    std::vector<std::string> codigos;
+    for (const std::string& c : InteriorBase::Categorias(w))
+        if (!platform::text::Trim(c).empty()) codigos.push_back(platform::text::Trim(c));
+    EXPECT_THAT(codigos, testing::UnorderedElementsAre("4", "7"));
+    EXPECT_EQ(InteriorBase::Categorias(w).back(), "");
+    EXPECT_EQ(this->T("IdCategoria"), texto);
     EXPECT_THAT(this->op_.Unexpected(), testing::IsEmpty());
 }
 

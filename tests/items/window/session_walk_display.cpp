@@ -281,6 +281,10 @@ const CasoFijo kCasosFijos[] = {
     {"FamiliaVaciadaAlCerrarSuBusqueda", kEstandar,
      R"({T::Carga, "18", 3, 851576, true}, {T::Consulta, "", 624740, 2, true}, {T::Nuevo, "", 245918, 126835, false},
         {T::Edicion, "descripcion", 175277, 845868, false}, {T::Carga, "COC-MILANESA", 1, 646287, true})"},
+    // 14's category lookup accepted with a click as it opened: nothing came
+    // ticked, and the save before the next load deleted both its categories.
+    {"CategoriasAceptadasTalCual", kEstandar,
+     R"({T::Carga, "14", 0, 99483, false}, {T::Consulta, "", 567182, 2, true}, {T::Carga, "9", 2, 623374, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
