@@ -620,6 +620,10 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     w_->activateWindow();
     (void)QTest::qWaitForWindowActive(w_.get());
     x_ = std::make_unique<testsupport::EntradaX>();
+    // A key held while the program is busy types once; two clicks in a row
+    // near each other are two clicks, a double click only where one is meant.
+    x_->SinRepeticion();
+    x_->EspaciaClics(QApplication::doubleClickInterval());
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
     foto_ = clerk::Fotografia(base_);
     version_ = -1;

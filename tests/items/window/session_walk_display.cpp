@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
 #include "items/window/session_walk.h"
 
 namespace {
@@ -120,6 +126,68 @@ INSTANTIATE_TEST_SUITE_P(Semillas, PaseoDeSesion, testing::ValuesIn(Semillas()),
     const Config& c = info.param.config;
     return std::string(c.estacion == Estacion::Retail ? "Retail" : "Estandar") + (c.dispersa ? "Dispersa" : "Demo");
 });
+
+// ---- The walk's keyboard and mouse ----
+
+// Turns the event loop until `hecho` holds or `ms` pass.
+template <class F>
+bool EsperaQue(F hecho, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!hecho() && t.elapsed() < ms) QTest::qWait(10);
+    return hecho();
+}
+
+// A key pressed and held longer than the server's repeat delay (660 ms on
+// the X servers the tests run on), then released: one character, as the
+// walk's press meant, not one more for each repeat period of the wait.
+TEST(TecladoDelPaseo, UnaTeclaRetenidaEscribeUnaVez) {
+    QLineEdit campo;
+    campo.resize(300, 30);
+    campo.show();
+    campo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
+    campo.setFocus();
+    testsupport::EntradaX x;
+    x.SinRepeticion();
+    x.Pulsa('q');
+    ASSERT_TRUE(EsperaQue([&] { return !campo.text().isEmpty(); }));
+    QTest::qWait(1500);
+    x.Suelta('q');
+    QTest::qWait(200);
+    EXPECT_EQ(campo.text().toStdString(), "q");
+}
+
+// Counts a widget's presses and double clicks.
+class Conteo : public QWidget {
+public:
+    int pulsaciones = 0, dobles = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++pulsaciones; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++dobles; }
+};
+
+// Clicks in a row on points next to each other are single clicks, however
+// soon the caller sends the next; a double click asked for is one.
+TEST(TecladoDelPaseo, ClicsSeguidosNoHacenDobleClic) {
+    Conteo w;
+    w.resize(200, 100);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    testsupport::EntradaX x;
+    x.EspaciaClics(QApplication::doubleClickInterval());
+    const QPoint p = w.mapToGlobal(QPoint(50, 50));
+    for (const QPoint& q : {p, p + QPoint(1, 0), p, p + QPoint(0, 1)}) x.Clic(q);
+    ASSERT_TRUE(EsperaQue([&] { return w.pulsaciones + w.dobles >= 4; }));
+    QTest::qWait(100);
+    EXPECT_EQ(w.dobles, 0);
+    EXPECT_EQ(w.pulsaciones, 4);
+    x.Clic(p, 1, 2);
+    ASSERT_TRUE(EsperaQue([&] { return w.dobles >= 1; }));
+    EXPECT_EQ(w.pulsaciones, 5);
+}
 
 // ---- The sequences the walk found, kept as fixed cases ----
 
