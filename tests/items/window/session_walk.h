@@ -493,10 +493,18 @@ private:
     // The article on screen as the walk follows it, and what was done to it.
     std::string codigo_;
     bool nuevo_ = false;
+    // The articles met in the run (loaded, or created and saved), in the
+    // order met: a load without a code comes back to one of them.
+    std::vector<std::string> vistos_;
+    void Visto(const std::string& codigo) {
+        if (!codigo.empty() && std::find(vistos_.begin(), vistos_.end(), codigo) == vistos_.end())
+            vistos_.push_back(codigo);
+    }
     std::vector<Efecto> pendientes_;
     std::vector<Efecto> deLaAccion_;  // what the running action may write at once
     size_t pendientesAntes_ = 0;      // the edits on screen when the action began
     bool comandoDelPanel_ = false;    // the action pressed Enter on a command (a button, the panel's box)
+    std::string elegido_;             // the article a load without a code chose
     bool parar_ = false;
     // What left the window's event handlers (the program's end, an exception).
     std::mutex escapadasM_;
@@ -546,6 +554,7 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     pendientes_.clear();
     codigo_.clear();
     nuevo_ = false;
+    vistos_.clear();
     parar_ = false;
     testsupport::TestFolder corrida;
     base_ = corrida.file("paseo.db");
@@ -1055,6 +1064,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     descargasAntes_ = Descargas();
     deLaAccion_.clear();
     comandoDelPanel_ = false;
+    elegido_.clear();
     pendientesAntes_ = pendientes_.size();
     const EstadoVentana antes = Estado();
     if (!antes.visible) {
@@ -1077,6 +1087,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     // A step the walk adds on its own (the save before another article) is
     // written without its literal: a report's lines read back are the plan.
     std::string linea = std::to_string(indice_) + " " + (nota.empty() ? Literal(a) : NombreTipo(a.tipo) + nota) +
+                        (elegido_.empty() ? "" : " (" + elegido_ + ")") +
                         (r_.omitidas > omitidas ? " (not offered)" : "");
     const auto todos = operador_->Avisos();
     for (size_t i = avisos; i < todos.size(); ++i)
@@ -1131,7 +1142,16 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
 
 inline void Sesion::Hace(const Accion& a) {
     switch (a.tipo) {
-        case Tipo::Carga: Carga(a.que); break;
+        case Tipo::Carga:
+            if (!a.que.empty()) {
+                Carga(a.que);
+            } else if (vistos_.empty()) {
+                ++r_.omitidas;
+            } else {
+                elegido_ = vistos_[static_cast<size_t>(a.m) % vistos_.size()];
+                Carga(elegido_);
+            }
+            break;
         case Tipo::CargaBarras: {
             const std::string barras = datos_.count(a.que) ? datos_[a.que].barras : "";
             if (barras.empty()) ++r_.omitidas;
@@ -1378,6 +1398,8 @@ inline void Sesion::Sigue(const EstadoVentana& antes, const EstadoVentana& despu
         codigo_ = despues.cargado || despues.nuevo ? despues.codigo : std::string();
         nuevo_ = despues.nuevo;
     }
+    // An article loaded is one met.
+    if (despues.cargado && !despues.nuevo) Visto(despues.codigo);
 }
 
 
@@ -1464,6 +1486,7 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
         d.insert(d.end(), fuera.begin(), fuera.end());
         Falla_("cambio", d, firma);
     }
+    if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
         ++r_.grabaciones;
         for (const Efecto& e : pendientes_)
@@ -1674,8 +1697,19 @@ inline void Sesion::Edicion(const Accion& a) {
             if (!IEquals(f, texto("IdFamilia"))) otras.push_back(f);
         if (!otras.empty()) e = EditaCampo("IdFamilia", otras[static_cast<size_t>(n) % otras.size()]);
     } else if (que == "barras") {
-        const char* campos[] = {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3"};
-        const std::string col = campos[n % 5];
+        // Any code field the window shows.
+        const std::vector<std::string> campos = EnVentana([&] {
+            std::vector<std::string> r;
+            for (const char* c : {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3",
+                                  "CodigoBarra4"})
+                if (QWidget* w = W().Campo(c); w && !w->isHidden()) r.push_back(c);
+            return r;
+        });
+        if (campos.empty()) {
+            ++r_.omitidas;
+            return;
+        }
+        const std::string col = campos[static_cast<size_t>(n) % campos.size()];
         std::string valor = CodigoDeBarras(n + static_cast<int>(indice_));
         if (col == "CodigoBarraDun") {
             // A DUN-14: 1 + the EAN's first twelve digits + its check digit.
@@ -1872,6 +1906,7 @@ inline void Sesion::AltaRapida(const Accion& a) {
             Efecto nuevo = alta;
             nuevo.articulo = codigo;
             deLaAccion_.push_back(nuevo);
+            Visto(codigo);
         }
     }
     sqlite3_finalize(st);

@@ -235,6 +235,14 @@ const CasoFijo kCasosFijos[] = {
     {"CodigoDeBarrasVacioTrasGrabar", kEstandar,
      R"({T::Carga, "102", 0, 0, true}, {T::Grabar, "", 0, 0, true}, {T::Carga, "102", 0, 0, true},
         {T::Edicion, "barras", 4, 0, true})"},
+    // A new article saved, loaded again by its code: "Código 3" held 25
+    // blanks and took no typing after a click.
+    {"CodigoDeBarrasDeUnNuevoTrasGrabar", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, true}, {T::Carga, "", 0, 0, true},
+        {T::Edicion, "barras", 4, 0, true})"},
+    // The same after an article made by quick creation (a long new code).
+    {"CodigoDeBarrasDeUnaAltaRapida", kEstandar,
+     R"({T::AltaRapida, "", 1, 1, true}, {T::Carga, "", 0, 0, true}, {T::Edicion, "barras", 4, 0, true})"},
     // 113 loaded by its bar code, a sub-tab clicked: leaving its bar-code
     // field fetched a picture.
     {"DescargaAlCambiarDePestana", kEstandar,
