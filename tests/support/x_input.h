@@ -137,17 +137,22 @@ public:
     // the screen; two in a row for a double click.
     void Clic(QPoint p, int boton = 1, int veces = 1) {
         Mueve(p);
-        for (int i = 0; i < veces; ++i) PulsaRaton(boton, i > 0);
+        for (int i = 0; i < veces; ++i) PulsaRaton(p, boton, i > 0);
         // The server has stamped the presses when this returns: the next
         // click is spaced from their time.
         free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
         ultimoClic_ = std::chrono::steady_clock::now();
+        puntoUltimo_ = p;
     }
-    // Clicks spaced by more than `ms` (the program's double-click
-    // interval): a click that follows another on a point near it is a click
-    // of its own, not the second of a double click. The two of a double
-    // click (Clic with `veces` 2) are not spaced.
-    void EspaciaClics(int ms) { intervaloDoble_ = std::chrono::milliseconds(ms); }
+    // A click that follows another within `distancia` pixels of it waits
+    // more than `ms` after it (the program's double-click interval and
+    // distance): a click of its own, not the second of a double click.
+    // Farther clicks are not spaced, nor the two of a double click (Clic
+    // with `veces` 2).
+    void EspaciaClics(int ms, int distancia) {
+        intervaloDoble_ = std::chrono::milliseconds(ms);
+        distanciaDoble_ = distancia;
+    }
     // A client message numbered `n` sent to `ventana` after everything sent
     // so far; the server has handled all of it when this returns.
     void Sincroniza(uint32_t ventana, uint32_t n) {
@@ -177,10 +182,12 @@ public:
     }
 
 private:
-    // A button pressed and released; the press waits out the double-click
-    // interval after the last click unless it is the second of a double.
-    void PulsaRaton(int boton, bool segundoDeDoble) {
-        if (!segundoDeDoble && intervaloDoble_.count() > 0 && ultimoClic_) {
+    // A button pressed and released at `p`; the press waits out the
+    // double-click interval after the last click near it, unless it is the
+    // second of a double.
+    void PulsaRaton(QPoint p, int boton, bool segundoDeDoble) {
+        if (!segundoDeDoble && intervaloDoble_.count() > 0 && ultimoClic_ &&
+            (p - puntoUltimo_).manhattanLength() <= distanciaDoble_) {
             const auto desde = *ultimoClic_ + intervaloDoble_ + std::chrono::milliseconds(30);
             std::this_thread::sleep_until(desde);
         }
@@ -225,6 +232,8 @@ private:
     std::map<uint32_t, std::pair<uint8_t, bool>> codigos_;
     std::optional<uint32_t> repeticion_;  // the auto-repeat mode found, while it is off
     std::chrono::milliseconds intervaloDoble_{0};
+    int distanciaDoble_ = 0;
+    QPoint puntoUltimo_;
     std::optional<std::chrono::steady_clock::time_point> ultimoClic_;
 };
 

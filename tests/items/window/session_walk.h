@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -632,7 +633,9 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     // A key held while the program is busy types once; two clicks in a row
     // near each other are two clicks, a double click only where one is meant.
     x_->SinRepeticion();
-    x_->EspaciaClics(QApplication::doubleClickInterval());
+    // (Twice the distance the toolkit allows between the two of a double
+    // click, to be safe.)
+    x_->EspaciaClics(QApplication::doubleClickInterval(), 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance());
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
     foto_ = clerk::Fotografia(base_);
     version_ = -1;

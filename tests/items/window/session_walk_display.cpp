@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 
@@ -177,7 +178,7 @@ TEST(TecladoDelPaseo, ClicsSeguidosNoHacenDobleClic) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     testsupport::EntradaX x;
-    x.EspaciaClics(QApplication::doubleClickInterval());
+    x.EspaciaClics(QApplication::doubleClickInterval(), QGuiApplication::styleHints()->mouseDoubleClickDistance());
     const QPoint p = w.mapToGlobal(QPoint(50, 50));
     for (const QPoint& q : {p, p + QPoint(1, 0), p, p + QPoint(0, 1)}) x.Clic(q);
     ASSERT_TRUE(EsperaQue([&] { return w.pulsaciones + w.dobles >= 4; }));
@@ -270,6 +271,12 @@ const CasoFijo kCasosFijos[] = {
     {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
      R"({T::Carga, "121", 2, 970730, true}, {T::Edicion, "lista", 416603, 471133, true},
         {T::Pestana, "", 907080, 681715, true}, {T::Edicion, "ventaMarkup", 451538, 946823, false})"},
+    // Two mark-ups typed one after the other in one row of the sale grid:
+    // the second cell's first click, soon after the first cell's, was read
+    // as a double click and the typing went to the description.
+    {"DosPreciosSeguidosEnLaGrilla", kRetail,
+     R"({T::Carga, "11", 0, 0, true}, {T::Edicion, "ventaMarkup", 30, 0, true},
+        {T::Edicion, "ventaMarkup", 40, 0, true}, {T::Grabar, "", 0, 0, true})"},
     // A freight edit, then Enter across the fields and another load.
     {"UtilidadTrasFlete", kRetail,
      R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},
