@@ -23,12 +23,15 @@
 #include <xcb/xtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -65,7 +68,14 @@ public:
         marca_ = a->atom;
         free(a);
     }
-    ~EntradaX() { xcb_disconnect(c_); }
+    ~EntradaX() {
+        if (repeticion_) {
+            const uint32_t modo = *repeticion_;
+            xcb_change_keyboard_control(c_, XCB_KB_AUTO_REPEAT_MODE, &modo);
+            free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        }
+        xcb_disconnect(c_);
+    }
     EntradaX(const EntradaX&) = delete;
     EntradaX& operator=(const EntradaX&) = delete;
 
@@ -88,6 +98,25 @@ public:
         Modificadores(mods | (conShift ? ConShift : 0), false);
         xcb_flush(c_);
     }
+    // The server's key auto-repeat off until this object goes (the mode it
+    // had is put back then): a key held down while the program is busy
+    // types once, not once more for every repeat period that passes.
+    void SinRepeticion() {
+        if (!repeticion_) {
+            xcb_get_keyboard_control_reply_t* r =
+                xcb_get_keyboard_control_reply(c_, xcb_get_keyboard_control(c_), nullptr);
+            if (!r) throw std::runtime_error("EntradaX: no keyboard control");
+            repeticion_ = r->global_auto_repeat ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF;
+            free(r);
+        }
+        const uint32_t modo = XCB_AUTO_REPEAT_MODE_OFF;
+        xcb_generic_error_t* e =
+            xcb_request_check(c_, xcb_change_keyboard_control_checked(c_, XCB_KB_AUTO_REPEAT_MODE, &modo));
+        if (e) {
+            free(e);
+            throw std::runtime_error("EntradaX: the key auto-repeat could not be turned off");
+        }
+    }
     // Text typed key by key (characters of the keyboard's map only).
     void Texto(const QString& texto) {
         for (const QChar ch : texto) Tecla(KeysymDe(ch));
@@ -108,12 +137,21 @@ public:
     // the screen; two in a row for a double click.
     void Clic(QPoint p, int boton = 1, int veces = 1) {
         Mueve(p);
-        for (int i = 0; i < veces; ++i) {
-            xcb_test_fake_input(c_, XCB_BUTTON_PRESS, static_cast<uint8_t>(boton), XCB_CURRENT_TIME, raiz_, 0, 0, 0);
-            xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, static_cast<uint8_t>(boton), XCB_CURRENT_TIME, raiz_, 0, 0,
-                                0);
-        }
-        xcb_flush(c_);
+        for (int i = 0; i < veces; ++i) PulsaRaton(p, boton, i > 0);
+        // The server has stamped the presses when this returns: the next
+        // click is spaced from their time.
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        ultimoClic_ = std::chrono::steady_clock::now();
+        puntoUltimo_ = p;
+    }
+    // A click that follows another within `distancia` pixels of it waits
+    // more than `ms` after it (the program's double-click interval and
+    // distance): a click of its own, not the second of a double click.
+    // Farther clicks are not spaced, nor the two of a double click (Clic
+    // with `veces` 2).
+    void EspaciaClics(int ms, int distancia) {
+        intervaloDoble_ = std::chrono::milliseconds(ms);
+        distanciaDoble_ = distancia;
     }
     // A client message numbered `n` sent to `ventana` after everything sent
     // so far; the server has handled all of it when this returns.
@@ -144,6 +182,19 @@ public:
     }
 
 private:
+    // A button pressed and released at `p`; the press waits out the
+    // double-click interval after the last click near it, unless it is the
+    // second of a double.
+    void PulsaRaton(QPoint p, int boton, bool segundoDeDoble) {
+        if (!segundoDeDoble && intervaloDoble_.count() > 0 && ultimoClic_ &&
+            (p - puntoUltimo_).manhattanLength() <= distanciaDoble_) {
+            const auto desde = *ultimoClic_ + intervaloDoble_ + std::chrono::milliseconds(30);
+            std::this_thread::sleep_until(desde);
+        }
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, static_cast<uint8_t>(boton), XCB_CURRENT_TIME, raiz_, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, static_cast<uint8_t>(boton), XCB_CURRENT_TIME, raiz_, 0, 0, 0);
+        xcb_flush(c_);
+    }
     void Envia(uint8_t tipo, uint8_t codigo) {
         xcb_test_fake_input(c_, tipo, codigo, XCB_CURRENT_TIME, raiz_, 0, 0, 0);
     }
@@ -179,6 +230,11 @@ private:
     xcb_window_t raiz_ = 0;
     xcb_atom_t marca_ = 0;
     std::map<uint32_t, std::pair<uint8_t, bool>> codigos_;
+    std::optional<uint32_t> repeticion_;  // the auto-repeat mode found, while it is off
+    std::chrono::milliseconds intervaloDoble_{0};
+    int distanciaDoble_ = 0;
+    QPoint puntoUltimo_;
+    std::optional<std::chrono::steady_clock::time_point> ultimoClic_;
 };
 
 // Installed in the program (QCoreApplication::installNativeEventFilter):

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -523,10 +524,18 @@ private:
     // The article on screen as the walk follows it, and what was done to it.
     std::string codigo_;
     bool nuevo_ = false;
+    // The articles met in the run (loaded, or created and saved), in the
+    // order met: a load without a code comes back to one of them.
+    std::vector<std::string> vistos_;
+    void Visto(const std::string& codigo) {
+        if (!codigo.empty() && std::find(vistos_.begin(), vistos_.end(), codigo) == vistos_.end())
+            vistos_.push_back(codigo);
+    }
     std::vector<Efecto> pendientes_;
     std::vector<Efecto> deLaAccion_;  // what the running action may write at once
     uint64_t paso_ = 0;               // steps run, the walk's own included
     bool comandoDelPanel_ = false;    // the action pressed Enter on a command (a button, the panel's box)
+    std::string elegido_;             // the article a load without a code chose
     bool parar_ = false;
     // What left the window's event handlers (the program's end, an exception).
     std::mutex escapadasM_;
@@ -576,6 +585,7 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     pendientes_.clear();
     codigo_.clear();
     nuevo_ = false;
+    vistos_.clear();
     parar_ = false;
     testsupport::TestFolder corrida;
     base_ = corrida.file("paseo.db");
@@ -650,6 +660,12 @@ inline Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos)
     w_->activateWindow();
     (void)QTest::qWaitForWindowActive(w_.get());
     x_ = std::make_unique<testsupport::EntradaX>();
+    // A key held while the program is busy types once; two clicks in a row
+    // near each other are two clicks, a double click only where one is meant.
+    x_->SinRepeticion();
+    // (Twice the distance the toolkit allows between the two of a double
+    // click, to be safe.)
+    x_->EspaciaClics(QApplication::doubleClickInterval(), 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance());
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
     foto_ = clerk::Fotografia(base_);
     version_ = -1;
@@ -1085,6 +1101,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     deLaAccion_.clear();
     comandoDelPanel_ = false;
     ++paso_;
+    elegido_.clear();
     const EstadoVentana antes = Estado();
     if (!antes.visible) {
         Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});
@@ -1106,6 +1123,7 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     // A step the walk adds on its own (the save before another article) is
     // written without its literal: a report's lines read back are the plan.
     std::string linea = std::to_string(indice_) + " " + (nota.empty() ? Literal(a) : NombreTipo(a.tipo) + nota) +
+                        (elegido_.empty() ? "" : " (" + elegido_ + ")") +
                         (r_.omitidas > omitidas ? " (not offered)" : "");
     const auto todos = operador_->Avisos();
     for (size_t i = avisos; i < todos.size(); ++i)
@@ -1160,7 +1178,16 @@ inline void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
 
 inline void Sesion::Hace(const Accion& a) {
     switch (a.tipo) {
-        case Tipo::Carga: Carga(a.que); break;
+        case Tipo::Carga:
+            if (!a.que.empty()) {
+                Carga(a.que);
+            } else if (vistos_.empty()) {
+                ++r_.omitidas;
+            } else {
+                elegido_ = vistos_[static_cast<size_t>(a.m) % vistos_.size()];
+                Carga(elegido_);
+            }
+            break;
         case Tipo::CargaBarras: {
             const std::string barras = datos_.count(a.que) ? datos_[a.que].barras : "";
             if (barras.empty()) ++r_.omitidas;
@@ -1449,6 +1476,8 @@ inline void Sesion::Sigue(const EstadoVentana& antes, const EstadoVentana& despu
         codigo_ = despues.cargado || despues.nuevo ? despues.codigo : std::string();
         nuevo_ = despues.nuevo;
     }
+    // An article loaded is one met.
+    if (despues.cargado && !despues.nuevo) Visto(despues.codigo);
 }
 
 
@@ -1550,6 +1579,7 @@ inline void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const 
         d.insert(d.end(), fuera.begin(), fuera.end());
         Falla_("cambio", d, firma);
     }
+    if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
         ++r_.grabaciones;
         for (const Efecto& e : deLaAccion_)
@@ -1865,8 +1895,19 @@ inline void Sesion::Edicion(const Accion& a) {
             if (!IEquals(f, texto("IdFamilia"))) otras.push_back(f);
         if (!otras.empty()) e = EditaCampo("IdFamilia", otras[static_cast<size_t>(n) % otras.size()]);
     } else if (que == "barras") {
-        const char* campos[] = {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3"};
-        const std::string col = campos[n % 5];
+        // Any code field the window shows.
+        const std::vector<std::string> campos = EnVentana([&] {
+            std::vector<std::string> r;
+            for (const char* c : {"CodigoBarra", "CodigoBarraDun", "CodigoBarra1", "CodigoBarra2", "CodigoBarra3",
+                                  "CodigoBarra4"})
+                if (QWidget* w = W().Campo(c); w && !w->isHidden()) r.push_back(c);
+            return r;
+        });
+        if (campos.empty()) {
+            ++r_.omitidas;
+            return;
+        }
+        const std::string col = campos[static_cast<size_t>(n) % campos.size()];
         std::string valor = CodigoDeBarras(n + static_cast<int>(indice_));
         if (col == "CodigoBarraDun") {
             // A DUN-14: 1 + the EAN's first twelve digits + its check digit.
@@ -2072,6 +2113,7 @@ inline void Sesion::AltaRapida(const Accion& a) {
             Efecto nuevo = alta;
             nuevo.articulo = codigo;
             deLaAccion_.push_back(nuevo);
+            Visto(codigo);
         }
     }
     sqlite3_finalize(st);

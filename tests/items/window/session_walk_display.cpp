@@ -18,6 +18,13 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+
 #include "items/window/session_walk.h"
 
 namespace {
@@ -121,6 +128,68 @@ INSTANTIATE_TEST_SUITE_P(Semillas, PaseoDeSesion, testing::ValuesIn(Semillas()),
     return std::string(c.estacion == Estacion::Retail ? "Retail" : "Estandar") + (c.dispersa ? "Dispersa" : "Demo");
 });
 
+// ---- The walk's keyboard and mouse ----
+
+// Turns the event loop until `hecho` holds or `ms` pass.
+template <class F>
+bool EsperaQue(F hecho, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!hecho() && t.elapsed() < ms) QTest::qWait(10);
+    return hecho();
+}
+
+// A key pressed and held longer than the server's repeat delay (660 ms on
+// the X servers the tests run on), then released: one character, as the
+// walk's press meant, not one more for each repeat period of the wait.
+TEST(TecladoDelPaseo, UnaTeclaRetenidaEscribeUnaVez) {
+    QLineEdit campo;
+    campo.resize(300, 30);
+    campo.show();
+    campo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
+    campo.setFocus();
+    testsupport::EntradaX x;
+    x.SinRepeticion();
+    x.Pulsa('q');
+    ASSERT_TRUE(EsperaQue([&] { return !campo.text().isEmpty(); }));
+    QTest::qWait(1500);
+    x.Suelta('q');
+    QTest::qWait(200);
+    EXPECT_EQ(campo.text().toStdString(), "q");
+}
+
+// Counts a widget's presses and double clicks.
+class Conteo : public QWidget {
+public:
+    int pulsaciones = 0, dobles = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++pulsaciones; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++dobles; }
+};
+
+// Clicks in a row on points next to each other are single clicks, however
+// soon the caller sends the next; a double click asked for is one.
+TEST(TecladoDelPaseo, ClicsSeguidosNoHacenDobleClic) {
+    Conteo w;
+    w.resize(200, 100);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    testsupport::EntradaX x;
+    x.EspaciaClics(QApplication::doubleClickInterval(), QGuiApplication::styleHints()->mouseDoubleClickDistance());
+    const QPoint p = w.mapToGlobal(QPoint(50, 50));
+    for (const QPoint& q : {p, p + QPoint(1, 0), p, p + QPoint(0, 1)}) x.Clic(q);
+    ASSERT_TRUE(EsperaQue([&] { return w.pulsaciones + w.dobles >= 4; }));
+    QTest::qWait(100);
+    EXPECT_EQ(w.dobles, 0);
+    EXPECT_EQ(w.pulsaciones, 4);
+    x.Clic(p, 1, 2);
+    ASSERT_TRUE(EsperaQue([&] { return w.dobles >= 1; }));
+    EXPECT_EQ(w.pulsaciones, 5);
+}
+
 // ---- The sequences the walk found, kept as fixed cases ----
 
 struct CasoFijo {
@@ -168,6 +237,14 @@ const CasoFijo kCasosFijos[] = {
     {"CodigoDeBarrasVacioTrasGrabar", kEstandar,
      R"({T::Carga, "102", 0, 0, true}, {T::Grabar, "", 0, 0, true}, {T::Carga, "102", 0, 0, true},
         {T::Edicion, "barras", 4, 0, true})"},
+    // A new article saved, loaded again by its code: "Código 3" held 25
+    // blanks and took no typing after a click.
+    {"CodigoDeBarrasDeUnNuevoTrasGrabar", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, true}, {T::Carga, "", 0, 0, true},
+        {T::Edicion, "barras", 4, 0, true})"},
+    // The same after an article made by quick creation (a long new code).
+    {"CodigoDeBarrasDeUnaAltaRapida", kEstandar,
+     R"({T::AltaRapida, "", 1, 1, true}, {T::Carga, "", 0, 0, true}, {T::Edicion, "barras", 4, 0, true})"},
     // 113 loaded by its bar code, a sub-tab clicked: leaving its bar-code
     // field fetched a picture.
     {"DescargaAlCambiarDePestana", kEstandar,
@@ -202,6 +279,12 @@ const CasoFijo kCasosFijos[] = {
     {"TecleoTrasDobleClicEnLaGrilla", kRetailDispersaAr,
      R"({T::Carga, "121", 2, 970730, true}, {T::Edicion, "lista", 416603, 471133, true},
         {T::Pestana, "", 907080, 681715, true}, {T::Edicion, "ventaMarkup", 451538, 946823, false})"},
+    // Two mark-ups typed one after the other in one row of the sale grid:
+    // the second cell's first click, soon after the first cell's, was read
+    // as a double click and the typing went to the description.
+    {"DosPreciosSeguidosEnLaGrilla", kRetail,
+     R"({T::Carga, "11", 0, 0, true}, {T::Edicion, "ventaMarkup", 30, 0, true},
+        {T::Edicion, "ventaMarkup", 40, 0, true}, {T::Grabar, "", 0, 0, true})"},
     // A freight edit, then Enter across the fields and another load.
     {"UtilidadTrasFlete", kRetail,
      R"({T::CargaBarras, "134", 0, 831279, true}, {T::Edicion, "flete", 535888, 333416, false},

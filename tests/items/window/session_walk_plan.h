@@ -26,7 +26,7 @@ enum class Estacion { Estandar, Retail };
 // runs against the window as it stands then (an index taken modulo what the
 // window offers), so that any sub-sequence of a plan is a plan.
 enum class Tipo {
-    Carga,             // the code typed into the code field, Enter
+    Carga,             // the code typed into the code field, Enter; no code: an article met earlier in the run (m)
     CargaBarras,       // the article's bar code typed into the code field, Enter
     CargaDescripcion,  // a word of its description typed, n Down in the search list, Enter
     Pestana,           // a tab of any tab set clicked: set n, tab m
@@ -160,12 +160,17 @@ inline std::vector<Accion> Genera(uint64_t semilla, int cuantas, Estacion e, con
             case Tipo::CargaBarras:
             case Tipo::CargaDescripcion:
                 // A clerk comes back to the articles of the last minutes as
-                // often as he opens another one.
-                if (!recientes.empty() && moneda(40))
-                    a.que = recientes[static_cast<size_t>(entre(0, static_cast<int>(recientes.size()) - 1))];
-                else
+                // often as he opens another one. A code typed comes back to
+                // any article met in the session, those he created among
+                // them: which one is known when it runs (the m-th met).
+                if ((t == Tipo::Carga || !recientes.empty()) && moneda(40)) {
+                    const int i = entre(0, 1 << 20);
+                    if (t == Tipo::Carga) a.m = i;
+                    else a.que = recientes[static_cast<size_t>(i) % recientes.size()];
+                } else {
                     a.que = articulos.at(static_cast<size_t>(entre(0, static_cast<int>(articulos.size()) - 1)));
-                if (std::find(recientes.begin(), recientes.end(), a.que) == recientes.end()) {
+                }
+                if (!a.que.empty() && std::find(recientes.begin(), recientes.end(), a.que) == recientes.end()) {
                     recientes.push_back(a.que);
                     if (recientes.size() > 5) recientes.erase(recientes.begin());
                 }

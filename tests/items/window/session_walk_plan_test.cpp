@@ -27,13 +27,22 @@ TEST(PlanDelPaseo, LaSemillaDecideLasAcciones) {
     const auto a = Genera(7, 300, Estacion::Retail, kArticulos, kEdiciones);
     EXPECT_TRUE(Iguales(a, Genera(7, 300, Estacion::Retail, kArticulos, kEdiciones)));
     EXPECT_FALSE(Iguales(a, Genera(8, 300, Estacion::Retail, kArticulos, kEdiciones)));
+    int deLaTabla = 0, vistas = 0;
     for (const Accion& x : a) {
-        // The retail window has no variants button; names come from the lists given.
+        // The retail window has no variants button; names come from the lists
+        // given, except a code load's that comes back to an article met in
+        // the run (no code in the plan).
         EXPECT_NE(x.tipo, Tipo::Variantes);
-        if (x.tipo == Tipo::Carga || x.tipo == Tipo::CargaBarras || x.tipo == Tipo::CargaDescripcion)
+        if (x.tipo == Tipo::Carga && x.que.empty()) {
+            ++vistas;
+        } else if (x.tipo == Tipo::Carga || x.tipo == Tipo::CargaBarras || x.tipo == Tipo::CargaDescripcion) {
             EXPECT_THAT(kArticulos, testing::Contains(x.que));
+            ++deLaTabla;
+        }
         if (x.tipo == Tipo::Edicion) EXPECT_THAT(kEdiciones, testing::Contains(x.que));
     }
+    EXPECT_GT(deLaTabla, 0);
+    EXPECT_GT(vistas, 0);
 }
 
 // A report's lines, with the text the walk writes around each action, give
