@@ -1239,13 +1239,15 @@ inline void Sesion::Hace(const Accion& a) {
                 auto campos = [&] {
                     return EnVentana([&] {
                         std::map<std::string, std::string> r;
-                        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
-                            for (QWidget* c : W().txtFields)
-                                if (c) r[W().ColumnaDe(c)] = items::TextoControl(c);
+                        for (QWidget* c : W().txtFields)
+                            if (c) r[W().ColumnaDe(c)] = items::TextoControl(c);
                         return r;
                     });
                 };
-                const std::map<std::string, std::string> camposAntes = campos();
+                const bool enBoton =
+                    EnVentana([] { return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr; });
+                const std::map<std::string, std::string> camposAntes =
+                    enBoton ? campos() : std::map<std::string, std::string>();
                 const EstadoVentana estadoAntes = Estado();
                 Tecla(tecla::Return);
                 const auto [columna, cambio] = EnVentana([&]() -> std::pair<std::string, bool> {
@@ -1266,12 +1268,7 @@ inline void Sesion::Hace(const Accion& a) {
                 const EstadoVentana estadoDespues = Estado();
                 if (!camposAntes.empty() && !codigo_.empty() && estadoDespues.codigo == estadoAntes.codigo &&
                     estadoDespues.cargas == estadoAntes.cargas && estadoDespues.nuevo == estadoAntes.nuevo) {
-                    const std::map<std::string, std::string> ahora = EnVentana([&] {
-                        std::map<std::string, std::string> r;
-                        for (QWidget* c : W().txtFields)
-                            if (c) r[W().ColumnaDe(c)] = items::TextoControl(c);
-                        return r;
-                    });
+                    const std::map<std::string, std::string> ahora = campos();
                     for (const auto& [col, texto] : ahora) {
                         const auto it = camposAntes.find(col);
                         if (col.empty() || it == camposAntes.end() || it->second == texto) continue;
