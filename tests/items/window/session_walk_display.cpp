@@ -368,6 +368,12 @@ const CasoFijo kCasosFijos[] = {
     // ticked, and the save before the next load deleted both its categories.
     {"CategoriasAceptadasTalCual", kEstandar,
      R"({T::Carga, "14", 0, 99483, false}, {T::Consulta, "", 567182, 2, true}, {T::Carga, "9", 2, 623374, true})"},
+    // F2 with the freight tab's supplier focused opens its code search; Tab
+    // through it, then F3 and a new article's description: the description
+    // reached the freight field, whose Enter stopped on a run-time error.
+    {"NuevoTrasTabular", kRetailDispersaAr,
+     R"({T::Pestana, "", 930974, 558661, true}, {T::Grabar, "", 468934, 458738, true},
+        {T::Tabulado, "", 30, 39194, true}, {T::Nuevo, "", 19757, 929751, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

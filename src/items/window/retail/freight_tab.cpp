@@ -21,6 +21,7 @@
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/services/data_field.h"
+#include "items/services/number_reader.h"
 #include "items/window/form_layout.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/freight_tab_logic.h"
@@ -303,11 +304,19 @@ void PestanaFlete::BuscaFactura() {
 void PestanaFlete::CalculaFlete() {
     QLineEdit* e = TxtAux1[Neto];
     if (Trim(e->text().toStdString()).empty()) return;
-    if (auto porcentaje = PorcentajeFlete(lblnetofactura->text().toStdString(), Texto(Neto))) {
+    // The freight as typed: a text that is no number is refused by name, and
+    // the percentage and the insurance keep what they showed.
+    const LecturaNumero flete = LeeNumeroDeCampo(Texto(Neto), "Neto Flete");
+    if (!flete.valor) {
+        platform::ui::MsgBox(flete.mensaje, platform::ui::vbInformation, "Aviso al operador...");
+        e->setFocus();
+        return;
+    }
+    if (auto porcentaje = PorcentajeFlete(lblnetofactura->text().toStdString(), *flete.valor)) {
         lblcalculoflete->setText(QString::fromStdString(*porcentaje));
         TxtAux1[Seguro]->setText(QString::fromStdString(*porcentaje));
     }
-    e->setText(QString::fromStdString(session::FmtMoneda(Texto(Neto), 2, true)));
+    e->setText(QString::fromStdString(session::FmtMoneda(*flete.valor, 2, true)));
 }
 
 void PestanaFlete::cmdBuscarArts_Click() {

@@ -60,11 +60,11 @@ std::string ConsultaPorcentajeSeguro(const std::string& codigo) {
     return "Select PorcSeguro from Quendaril where idarticulo = " + LiteralFlete(codigo);
 }
 
-std::optional<std::string> PorcentajeFlete(const std::string& netoFactura, const std::string& flete) {
+std::optional<std::string> PorcentajeFlete(const std::string& netoFactura, const ado::Currency& flete) {
     const auto& util = platform::suite::gUtilGeneral();
     const ado::Currency neto = util.ConvierteMoneda(netoFactura);
     if (!(neto > ado::Currency())) return std::nullopt;
-    const double porcentaje = util.ConvierteMoneda(flete).ToDouble() / neto.ToDouble() * 100.0;
+    const double porcentaje = flete.ToDouble() / neto.ToDouble() * 100.0;
     return session::FmtMoneda(ado::Currency::FromDouble(porcentaje), 2, false);
 }
 

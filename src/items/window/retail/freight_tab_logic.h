@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ado/value.h"
+
 namespace items::ventana {
 
 // A branch (ancho 4) or number (ancho 8) of a voucher: the number the text
@@ -34,7 +36,7 @@ std::string ConsultaPorcentajeSeguro(const std::string& codigo);
 // The freight over the invoice's net amount, in percent, written with 2
 // decimals and no thousands separators; nullopt when the net amount (as the
 // label shows it) is not above 0.
-std::optional<std::string> PorcentajeFlete(const std::string& netoFactura, const std::string& flete);
+std::optional<std::string> PorcentajeFlete(const std::string& netoFactura, const ado::Currency& flete);
 
 // Whether the batch saves a listed row: a code is there and its current
 // insurance percentage differs from the one applied, both read as amounts.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "items/services/number_reader.h"
 #include "items/window/retail/freight_amounts.h"
 #include "items/window/retail/freight_tab_logic.h"
 #include "platform/util/text.h"
@@ -139,7 +140,8 @@ TEST_P(FletePorcentaje, FreightOverTheInvoiceNetInPercent) {
         {"", "150", std::nullopt},
         {D("-100.00"), "5", std::nullopt},
     };
-    for (const auto& c : casos) EXPECT_EQ(PorcentajeFlete(c.neto, c.flete), c.esperado) << c.neto << " " << c.flete;
+    for (const auto& c : casos)
+        EXPECT_EQ(PorcentajeFlete(c.neto, *items::LeeImporte(c.flete)), c.esperado) << c.neto << " " << c.flete;
 }
 
 TEST_P(FletePorcentaje, RowIsAppliedWhenItsPercentageDiffersAsAnAmount) {

@@ -196,6 +196,29 @@ TEST_P(PestanaFleteVentana, EnterInTheFreightWorksOutThePercentageOverTheInvoice
     EXPECT_EQ(TextoDe(PestanaFlete::Neto), D("1,266.80"));
 }
 
+// A freight that is no number (a word, a misplaced thousands sign) is refused
+// with a message naming the field, not a run-time error: the field keeps the
+// text and the focus, the percentage and the insurance stay as they were.
+TEST_P(PestanaFleteVentana, FreightThatIsNoNumberIsRefusedNamingTheField) {
+    PestanaFlete& t = Tab();
+    ListaFactura();
+    Enter(PestanaFlete::Neto, "150");
+    ASSERT_EQ(TextoDe(PestanaFlete::Seguro), D("0.12"));
+    for (const std::string& texto : {std::string("ARTICULO PASEO 757"), D("1,2,3")}) {
+        op_.AnswerMsgBox(vbOK)
+            .Text("Neto Flete: \"" + texto + "\" no es un número.")
+            .Style(platform::ui::vbInformation)
+            .Title("Aviso al operador...");
+        Enter(PestanaFlete::Neto, texto);
+        EXPECT_EQ(TextoDe(PestanaFlete::Neto), texto);
+        EXPECT_EQ(t.lblcalculoflete->text().toStdString(), D("0.12"));
+        EXPECT_EQ(TextoDe(PestanaFlete::Seguro), D("0.12"));
+    }
+    // Blank is no freight at all: nothing happens.
+    Enter(PestanaFlete::Neto, "   ");
+    EXPECT_EQ(TextoDe(PestanaFlete::Seguro), D("0.12"));
+}
+
 }  // namespace
 
 // ---- "Aplicar porcentajes" ----
