@@ -1268,10 +1268,17 @@ inline void Sesion::Hace(const Accion& a) {
                 const EstadoVentana estadoDespues = Estado();
                 if (!camposAntes.empty() && !codigo_.empty() && estadoDespues.codigo == estadoAntes.codigo &&
                     estadoDespues.cargas == estadoAntes.cargas && estadoDespues.nuevo == estadoAntes.nuevo) {
+                    // Fields of the article's row only: a button may fill the
+                    // purchase-list form's fields, which no save of the row writes.
+                    const std::vector<std::string>& delArticulo = foto_["Quendaril"].columnas;
                     const std::map<std::string, std::string> ahora = campos();
                     for (const auto& [col, texto] : ahora) {
                         const auto it = camposAntes.find(col);
                         if (col.empty() || it == camposAntes.end() || it->second == texto) continue;
+                        const std::string& campo = col;
+                        if (std::none_of(delArticulo.begin(), delArticulo.end(),
+                                         [&](const std::string& c) { return IEquals(c, campo); }))
+                            continue;
                         Efecto e;
                         e.nombre = col + " = " + Trim(texto) + " by Enter on a button";
                         e.articulo = codigo_;

@@ -225,6 +225,7 @@ const Config kRetail{Estacion::Retail, false, "es_AR.UTF-8", false};
 const Config kRetailDispersa{Estacion::Retail, true, "C", true};
 const Config kRetailMantener{Estacion::Retail, false, "C", true};
 const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
+const Config kEstandarMantener{Estacion::Estandar, false, "C", true};
 
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
@@ -347,6 +348,11 @@ const CasoFijo kCasosFijos[] = {
     {"DigitoVerificadorConEnter", kEstandar,
      R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // CEM-40's purchase-list page: Enter on its button fills the new purchase
+    // list's fields, which are no columns of the article; F2 writes nothing.
+    {"ListaDeCompraConEnter", kEstandarMantener,
+     R"({T::Carga, "CEM-40", 2, 5579, true}, {T::Pestana, "", 100167, 876453, true}, {T::Enters, "", 14, 932379, true},
+        {T::Grabar, "", 128332, 481696, true})"},
     // A quantity of KIT-CANASTA's components changed: the component rows are
     // written again, and the automatic cost gives the cost and the prices.
     {"CantidadDeUnComponente", kEstandar,
