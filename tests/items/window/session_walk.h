@@ -1109,6 +1109,13 @@ inline void Sesion::Paso(const Accion& a, const std::string& nota) {
     }
     const int omitidas = r_.omitidas;
     const size_t avisos = avisosAntes_;
+    // The window's "accepted" flag is set by a save that finishes and cleared
+    // only by a command that runs; a key the window does not act on (F2 with
+    // a code-search box open) leaves the last save's flag. Cleared here, as
+    // the window's caller does before it waits for a save.
+    EnVentana([&] {
+        if (w_) w_->pAceptar = false;
+    });
     Hace(a);
     Atiende();
     CierraSueltas();

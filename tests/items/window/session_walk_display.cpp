@@ -380,6 +380,14 @@ const CasoFijo kCasosFijos[] = {
     {"NuevoTrasTabular", kRetailDispersaAr,
      R"({T::Pestana, "", 930974, 558661, true}, {T::Grabar, "", 468934, 458738, true},
         {T::Tabulado, "", 30, 39194, true}, {T::Nuevo, "", 19757, 929751, true})"},
+    // A bar code typed in "Código 4", F3 refused opens its unit's code search;
+    // F2 with the box open saves nothing, and the Esc that closes it empties
+    // the unit. The bar code stays on screen and the next save stores it.
+    {"GrabarConLaBusquedaAbierta", kRetail,
+     R"({T::CargaBarras, "136", 3, 418366, false}, {T::Grabar, "", 248150, 688144, false},
+        {T::CargaBarras, "3", 2, 93047, false}, {T::Edicion, "barras", 120569, 743831, true},
+        {T::Nuevo, "", 660269, 852200, true}, {T::AltaRapida, "", 560248, 1, true},
+        {T::Grabar, "", 45553, 395415, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
