@@ -108,7 +108,7 @@ TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
     }
 }
 
-// Seeds 1 to 6 on each of the four station set-ups, each run short enough
+// Seeds 1 to 20 on each of the four station set-ups, each run short enough
 // that together they stay within the suite's time.
 std::vector<Semilla> Semillas() {
     constexpr int kAcciones = 40;
@@ -119,7 +119,7 @@ std::vector<Semilla> Semillas() {
         {Estacion::Retail, true, "C", true},
     };
     std::vector<Semilla> r;
-    for (const Config& c : configuraciones) r.push_back({c, 1, 6, kAcciones});
+    for (const Config& c : configuraciones) r.push_back({c, 1, 20, kAcciones});
     return r;
 }
 
