@@ -139,15 +139,20 @@ bool EsperaQue(F hecho, int ms = 5000) {
     return hecho();
 }
 
+// A widget of its own shown on the display, its window the active one.
+void MuestraActiva(QWidget& w, QSize tamano) {
+    w.resize(tamano);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 // A key pressed and held longer than the server's repeat delay (660 ms on
 // the X servers the tests run on), then released: one character, as the
 // walk's press meant, not one more for each repeat period of the wait.
 TEST(TecladoDelPaseo, UnaTeclaRetenidaEscribeUnaVez) {
     QLineEdit campo;
-    campo.resize(300, 30);
-    campo.show();
-    campo.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
+    ASSERT_NO_FATAL_FAILURE(MuestraActiva(campo, QSize(300, 30)));
     campo.setFocus();
     testsupport::EntradaX x;
     x.SinRepeticion();
@@ -173,10 +178,7 @@ protected:
 // soon the caller sends the next; a double click asked for is one.
 TEST(TecladoDelPaseo, ClicsSeguidosNoHacenDobleClic) {
     Conteo w;
-    w.resize(200, 100);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(MuestraActiva(w, QSize(200, 100)));
     testsupport::EntradaX x;
     x.EspaciaClics(QApplication::doubleClickInterval(), QGuiApplication::styleHints()->mouseDoubleClickDistance());
     const QPoint p = w.mapToGlobal(QPoint(50, 50));
