@@ -2,7 +2,6 @@
 // for users who are not administrators, the confidential-table synonyms before
 // it reaches the server; a lost link is restored here for statements and
 // through ConexionPerdida for queries.
-#include <QCoreApplication>
 
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "database/session_values.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/program_end.h"
 #include "platform/util/text.h"
 
@@ -282,7 +282,7 @@ void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
             const bool traducir = ConvOracle && oracle != std::string::npos && oracle > 0;
             LRCS.Open(traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, conexion, CursorType, LockType, Options);
         },
-        [&] { QCoreApplication::processEvents(); },
+        [&] { platform::ui::DejaCorrerEventos(); },
     };
     vb::RunSteps(pasos, [&](const vb::ErrObject& e) -> int {
         const long r = ConexionPerdida(e.Number, contadorAbrirRecordset_, "AbrirRecordset");

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/program_end.h"
 #include "platform/util/text.h"
 #include "session/saved_values.h"
@@ -146,6 +147,8 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
             if (nuevo && nuevo != control && control->isEnabled() && nuevo->window() == control->window() &&
                 (IndiceDe(nuevo) >= 0 || CausaValidacion(nuevo)) && ValidaAlSalirHacia(nuevo)) {
                 bool cancel = false;
+                // The click or key that moved the focus is still being delivered.
+                const platform::ui::RetieneEntrada retenida;
                 validandoAlSalir_ = true;
                 txtFields_Validate(i, cancel);
                 validandoAlSalir_ = false;

@@ -27,6 +27,7 @@
 #include "items/window/window_variant.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/pending_events.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "session/window_setup.h"
@@ -232,6 +233,8 @@ void FrmArticulosBase::ValidaCampo(QWidget* control) { CampoValida(control); }
 bool FrmArticulosBase::ErrorDeValidacion() const { return HayError; }
 
 bool FrmArticulosBase::ValidaAlSalir(QWidget* control) {
+    // The click that moved the focus is still being delivered.
+    const platform::ui::RetieneEntrada retenida;
     validandoAlSalir_ = true;
     CampoValida(control);
     validandoAlSalir_ = false;

@@ -390,6 +390,11 @@ const CasoFijo kCasosFijos[] = {
         {T::CargaBarras, "3", 2, 93047, false}, {T::Edicion, "barras", 120569, 743831, true},
         {T::Nuevo, "", 660269, 852200, true}, {T::AltaRapida, "", 560248, 1, true},
         {T::Grabar, "", 45553, 395415, true})"},
+    // 9 saved with its values kept, Enter twice into the sale grid's cell
+    // editor, a sale list ticked, then the next load.
+    {"ListaTrasGrabarManteniendo", kRetailMantener,
+     R"({T::Carga, "9", 1, 440461, true}, {T::Grabar, "", 956743, 531631, true}, {T::Enters, "", 2, 384810, true},
+        {T::Edicion, "lista", 468943, 895592, false}, {T::Carga, "COC-EMPANADA", 0, 235331, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -1,0 +1,24 @@
+// Letting the window events that wait run in the middle of some work (after a
+// query, between reconnection attempts). While a control's check on losing
+// the focus runs, the click or key that moved the focus is still being
+// delivered: the user input queued after it waits until that delivery is
+// over, in its order. A button's release handled before its press would be
+// lost (a list's tick, a button's click).
+#pragma once
+
+namespace platform::ui {
+
+// Runs the waiting window events once; user input only outside a
+// RetieneEntrada.
+void DejaCorrerEventos();
+
+// While one lives, DejaCorrerEventos leaves user input in its queue.
+class RetieneEntrada {
+public:
+    RetieneEntrada();
+    ~RetieneEntrada();
+    RetieneEntrada(const RetieneEntrada&) = delete;
+    RetieneEntrada& operator=(const RetieneEntrada&) = delete;
+};
+
+}  // namespace platform::ui
