@@ -457,6 +457,9 @@ private:
     // What the window's Parts derive from an edit of `columna` on the same
     // article, added to `e`.
     void Deriva(Efecto& e, const std::string& columna) const;
+    // An edit of one column of the article on screen, with what follows from it.
+    Efecto EdicionDeColumna(std::string nombre, const std::string& columna, std::string guardado,
+                            std::string valor) const;
     std::optional<Efecto> EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor);
     // Esc in an open code search hands an empty code to its field: the
     // clerk's emptying of that field, pending until a save.
@@ -1286,15 +1289,9 @@ inline void Sesion::Hace(const Accion& a) {
                         if (std::none_of(delArticulo.begin(), delArticulo.end(),
                                          [&](const std::string& c) { return IEquals(c, campo); }))
                             continue;
-                        Efecto e;
-                        e.nombre = col + " = " + Trim(texto) + " by Enter on a button";
-                        e.articulo = codigo_;
-                        e.columnas = {"QUENDARIL." + Mayus(col)};
-                        Deriva(e, col);
-                        e.principal = {"QUENDARIL." + Mayus(col)};
-                        e.campo = "QUENDARIL." + Mayus(col);
-                        e.guardado = Trim(it->second);
-                        e.valor = Trim(texto);
+                        Efecto e = EdicionDeColumna(col + " = " + Trim(texto) + " by Enter on a button", col,
+                                                    Trim(it->second), Trim(texto));
+                        e.principal = {e.campo};
                         Anota(e);
                     }
                 }
@@ -1460,15 +1457,7 @@ inline void Sesion::Consulta(const Accion& a) {
         return {items::TextoControl(campo), W().ColumnaDe(campo)};
     });
     if (Trim(despues) != Trim(antes) && !codigo_.empty()) {
-        Efecto e;
-        e.nombre = "lookup " + columna;
-        e.articulo = codigo_;
-        e.columnas = {"QUENDARIL." + Mayus(columna)};
-        Deriva(e, columna);
-        e.campo = "QUENDARIL." + Mayus(columna);
-        e.guardado = Trim(antes);
-        e.valor = Trim(despues);
-        Anota(e);
+        Anota(EdicionDeColumna("lookup " + columna, columna, Trim(antes), Trim(despues)));
     }
 }
 
@@ -1638,15 +1627,21 @@ inline std::optional<Efecto> Sesion::EditaCampo(const std::string& columna, cons
     const std::string antes = EnVentana([&] { return campo ? Trim(items::TextoControl(campo)) : std::string(); });
     if (!abierto || !EscribeEnCampo(campo, valor)) return std::nullopt;
     Tecla(tecla::Return);
+    Efecto e = EdicionDeColumna(columna + " = " + valor, columna, antes, valor);
+    e.principal = {e.campo};
+    return e;
+}
+
+inline Efecto Sesion::EdicionDeColumna(std::string nombre, const std::string& columna, std::string guardado,
+                                       std::string valor) const {
     Efecto e;
-    e.nombre = columna + " = " + valor;
+    e.nombre = std::move(nombre);
     e.articulo = codigo_;
-    e.columnas = {"QUENDARIL." + Mayus(columna)};
-    Deriva(e, columna);
-    e.principal = {"QUENDARIL." + Mayus(columna)};
     e.campo = "QUENDARIL." + Mayus(columna);
-    e.guardado = antes;
-    e.valor = valor;
+    e.columnas = {e.campo};
+    Deriva(e, columna);
+    e.guardado = std::move(guardado);
+    e.valor = std::move(valor);
     return e;
 }
 
@@ -1842,11 +1837,8 @@ inline void Sesion::EscEnBusqueda() {
         return W().ColumnaDe(W().txtFields[static_cast<size_t>(i)]);
     });
     if (col.empty() || codigo_.empty()) return;
-    Efecto e;
-    e.nombre = col + " emptied by Esc in its code search";
-    e.articulo = codigo_;
-    e.columnas.insert("QUENDARIL." + Mayus(col));
-    Deriva(e, col);
+    Efecto e = EdicionDeColumna(col + " emptied by Esc in its code search", col,
+                                EnVentana([&] { return Trim(W().TextoCampo(col)); }), "");
     // A field of the retail price chain (the supplier, the freight tariff...)
     // prices the article again from what it holds.
     if (c_.estacion == Estacion::Retail) {
@@ -1855,9 +1847,6 @@ inline void Sesion::EscEnBusqueda() {
         for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
         e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
     }
-    e.campo = "QUENDARIL." + Mayus(col);
-    e.guardado = EnVentana([&] { return Trim(W().TextoCampo(col)); });
-    e.valor = "";
     Anota(e);
 }
 
