@@ -34,19 +34,20 @@ const std::vector<TablaQueUsa>& TablasQueUsanArticulo() {
 }
 
 const std::vector<TablaPropia>& TablasPropiasDeArticulo() {
+    using R = ReplicaDeBaja;
     static const std::vector<TablaPropia> tablas = {
-        {"S_TA_EQUIV", {"IDARTICULO"}, true},
-        {"Tormiral", {"IDARTICULO"}, true},
-        {"V_MA_ARTCATREL", {"IDARTICULO"}, true},
-        {"Tormiral_BORRADOR", {"IDARTICULO"}, true},
-        {"V_MA_INSUMOS", {"IDARTICULO"}, true},
-        {"V_MA_INSUMOSTAREAS", {"IDARTICULO"}, true},
-        {"Quendaril_REL", {"IDARTICULO"}, false},
-        {"V_TA_DEPOSITO_MM", {"IDARTICULO"}, false},
-        {"b_articulos_equivalencias", {"IDARTICULO1", "IDARTICULO2"}, false},
-        {"v_mv_compulsa", {"idarticulo"}, false},
-        {"v_mv_insert", {"idarticulo"}, false},
-        {"Quendaril", {"IDARTICULO"}, true},
+        {"S_TA_EQUIV", {"IDARTICULO"}, R::PorTabla},
+        {"Tormiral", {"IDARTICULO"}, R::PorTabla},
+        {"V_MA_ARTCATREL", {"IDARTICULO"}, R::PorTabla},
+        {"Tormiral_BORRADOR", {"IDARTICULO"}, R::PorTabla},
+        {"V_MA_INSUMOS", {"IDARTICULO"}, R::PorTabla},
+        {"V_MA_INSUMOSTAREAS", {"IDARTICULO"}, R::ConElArticulo},
+        {"Quendaril_REL", {"IDARTICULO"}, R::Ninguna},
+        {"V_TA_DEPOSITO_MM", {"IDARTICULO"}, R::Ninguna},
+        {"b_articulos_equivalencias", {"IDARTICULO1", "IDARTICULO2"}, R::Ninguna},
+        {"v_mv_compulsa", {"idarticulo"}, R::Ninguna},
+        {"v_mv_insert", {"idarticulo"}, R::Ninguna},
+        {"Quendaril", {"IDARTICULO"}, R::PorTabla},
     };
     return tablas;
 }
@@ -95,14 +96,16 @@ std::optional<std::vector<UsoDeArticulo>> UsosDeArticulo(const std::vector<std::
     return usos;
 }
 
-std::vector<std::string> SentenciasBorraArticulo(const std::string& codigo) {
+std::string SentenciaBorraFilas(const TablaPropia& t, const std::string& codigo) {
     const std::string lista = ListaDeCodigos({codigo});
+    std::string donde;
+    for (const char* c : t.columnas) donde += (donde.empty() ? "" : " OR ") + std::string(c) + " IN " + lista;
+    return "DELETE FROM " + std::string(t.tabla) + " WHERE " + donde;
+}
+
+std::vector<std::string> SentenciasBorraArticulo(const std::string& codigo) {
     std::vector<std::string> s;
-    for (const TablaPropia& t : TablasPropiasDeArticulo()) {
-        std::string donde;
-        for (const char* c : t.columnas) donde += (donde.empty() ? "" : " OR ") + std::string(c) + " IN " + lista;
-        s.push_back("DELETE FROM " + std::string(t.tabla) + " WHERE " + donde);
-    }
+    for (const TablaPropia& t : TablasPropiasDeArticulo()) s.push_back(SentenciaBorraFilas(t, codigo));
     return s;
 }
 

@@ -24,13 +24,17 @@ struct TablaQueUsa {
 };
 const std::vector<TablaQueUsa>& TablasQueUsanArticulo();
 
+// How the points of sale learn that an article's own rows went: not at all
+// (they do not hold them), by the table's own replication, or in a script of
+// the item table's family, as the save sends them the rows.
+enum class ReplicaDeBaja { Ninguna, PorTabla, ConElArticulo };
+
 // A table of an article's own rows: removed with it, selected by any of
-// `columnas`; `replicada`: the points of sale hold them too. The item row
-// comes last.
+// `columnas`. The item row comes last.
 struct TablaPropia {
     const char* tabla;
     std::vector<const char*> columnas;
-    bool replicada;
+    ReplicaDeBaja replica;
 };
 const std::vector<TablaPropia>& TablasPropiasDeArticulo();
 
@@ -59,6 +63,8 @@ std::string ConsultaDeUso(const TablaQueUsa& Tabla, const std::vector<std::strin
 std::optional<std::vector<UsoDeArticulo>> UsosDeArticulo(const std::vector<std::string>& Codigos, bool Procedencia,
                                                         bool Bloquea);
 
+// The statement that deletes one code's rows of one of its own tables.
+std::string SentenciaBorraFilas(const TablaPropia& Tabla, const std::string& Codigo);
 // The statements that delete one code's own rows, table by table in the order
 // of TablasPropiasDeArticulo, the item row last.
 std::vector<std::string> SentenciasBorraArticulo(const std::string& Codigo);

@@ -12,6 +12,7 @@
 #include "items/window/item_window_base.h"
 #include "items/window/window_variant.h"
 #include "platform/ui/operator.h"
+#include "session/broadcast.h"
 #include "session/config_store.h"
 #include "session/replication.h"
 
@@ -92,9 +93,12 @@ Resultado ExplicaFalloBaja(FrmArticulosBase& w, const PasoFallido& f, const std:
 void ReplicaBaja(const std::vector<std::string>& codigos) {
     for (const std::string& codigo : codigos) {
         const std::string literal = database::DB_Dll::DentroDeLiteral(codigo);
+        std::string script;
         for (const TablaPropia& t : TablasPropiasDeArticulo()) {
-            if (!t.replicada) continue;
+            if (t.replica == ReplicaDeBaja::ConElArticulo) script += "\r" + SentenciaBorraFilas(t, codigo);
+            if (t.replica != ReplicaDeBaja::PorTabla) continue;
             if (std::string(t.tabla) == "Quendaril") {
+                if (!script.empty()) session::ActualizaPuntosDeVenta("Quendaril", "BEGIN TRANSACTION" + script);
                 session::ActualizaGEmpresas("Quendaril", 3, "'" + literal + "'");
                 continue;
             }

@@ -361,6 +361,34 @@ TYPED_TEST(Borrado, UnusedArticleGoesWhole) {
     EXPECT_THAT(this->op_.Unexpected(), testing::IsEmpty());
 }
 
+// A demo article nothing uses (a kit with its components, categories and
+// tasks) goes whole, on the station's database and on its sparse copy.
+template <class C>
+class BorradoDisperso : public Borrado<C> {
+protected:
+    bool Dispersa() const override { return true; }
+};
+TYPED_TEST_SUITE(BorradoDisperso, Casos, NombreDeCaso);
+
+TYPED_TEST(Borrado, DemoKitNothingUsesGoesWhole) { this->BorradoEntero("KIT-CANASTA"); }
+TYPED_TEST(BorradoDisperso, DemoKitNothingUsesGoesWhole) { this->BorradoEntero("KIT-CANASTA"); }
+
+// A reference the program does not know, refused by the database itself
+// (SQLite's foreign key, native 547): told in the program's words, never the
+// database's, and nothing written.
+template <class C>
+class BorradoConClaveAjena : public Borrado<C> {};
+using CasosSqlite = testing::Types<Caso<Estandar, false>, Caso<Retail, false>>;
+TYPED_TEST_SUITE(BorradoConClaveAjena, CasosSqlite, NombreDeCaso);
+
+TYPED_TEST(BorradoConClaveAjena, RefusalByTheDatabaseIsToldInTheProgramsWords) {
+    this->CreaArticulo("90401", false);
+    this->Ejecuta("CREATE TABLE ETIQUETAS_GONDOLA (ID int PRIMARY KEY, IDARTICULO char(25) NOT NULL "
+                  "REFERENCES Quendaril (IDARTICULO))");
+    this->Ejecuta("INSERT INTO ETIQUETAS_GONDOLA (ID, IDARTICULO) VALUES (1, '" + K("90401") + "')");
+    this->RechazadoSinCambios("90401", this->Rechazo("90401 tiene", "otros datos que lo usan"));
+}
+
 // A failure at each statement of the deletion in turn, as the database would
 // report a deadlock (1205) or a reference it refuses (547): every table as
 // it was, one box after the rollback (the database's text for the deadlock,

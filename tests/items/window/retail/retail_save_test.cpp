@@ -595,7 +595,7 @@ TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     InteriorBase::EsBaja(*w_) = true;
     InteriorRetail::GrabarRegistro(*w_);
     ASSERT_FALSE(InteriorBase::HayError(*w_));
-    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"}) {
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"}) {
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
         EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
     }
