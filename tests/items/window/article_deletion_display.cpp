@@ -5,14 +5,13 @@
 // made with F3 and saved with F2 goes whole with F10.
 #include <QLineEdit>
 
-#include <filesystem>
 #include <string>
 #include <type_traits>
 
 #include "items/window/display_fixture.h"
+#include "items/window/retail/retail_station_fixture.h"
 #include "items/window/window_interior.h"
 #include "platform/util/text.h"
-#include "support/test_db.h"
 
 namespace {
 
@@ -42,12 +41,7 @@ int FilasQueNombran(const clerk::Foto& f, const std::string& codigo) {
 // The retail window on the retail station's database.
 class VentanaRetailDeEstacion : public itemstest::VentanaRetail {
 protected:
-    struct Copia {
-        explicit Copia(const std::string& archivo) {
-            std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    } copia_{db_.path()};
+    itemstest::BaseDeLaEstacion estacion_{db_.path(), false};
 };
 
 template <class Base>

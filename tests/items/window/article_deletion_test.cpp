@@ -9,7 +9,8 @@
 
 #include <QCheckBox>
 
-#include <filesystem>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "items/window/clerk_harness.h"
 #include "items/window/commands_fixture.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/retail/retail_station_fixture.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_interior.h"
 #include "platform/ado/sqlite_faults.h"
@@ -110,9 +112,7 @@ struct NombreDeCaso {
 // retail station's for the retail window.
 struct BaseDeEstacion {
     BaseDeEstacion(const std::string& archivo, bool retail) {
-        if (retail)
-            std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
+        if (retail) itemstest::BaseDeLaEstacion(archivo, false);
     }
 };
 
