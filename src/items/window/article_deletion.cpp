@@ -44,6 +44,20 @@ std::optional<std::vector<std::string>> CodigosDeLaBaja(const std::string& codig
     return codigos;
 }
 
+// The refusal for the article as the database holds it now, read outside a
+// transaction (after a refusal by the database itself); without the counts
+// when they cannot be read.
+std::string MensajeArticuloEnUsoAhora(const FrmArticulosBase& w, const std::string& codigo) {
+    auto& db = gDBPrincipal();
+    db.gCnn.GetErrors().Clear();
+    std::optional<std::vector<std::string>> codigos = CodigosDeLaBaja(codigo);
+    std::optional<std::vector<UsoDeArticulo>> usos;
+    if (codigos) usos = UsosDeArticulo(*codigos, session::CfgSi("PROCEDENCIACOMOID"), false);
+    db.gCnn.GetErrors().Clear();
+    return MensajeArticuloEnUso(codigo, usos.value_or(std::vector<UsoDeArticulo>{}), codigos && codigos->size() > 1,
+                                LeyendaSuspendido(w));
+}
+
 }  // namespace
 
 std::vector<std::string> BorraArticulo(const FrmArticulosBase& w, const std::string& codigo) {
@@ -60,17 +74,6 @@ std::vector<std::string> BorraArticulo(const FrmArticulosBase& w, const std::str
     if (!variantes::ActualizaTalleColor(codigo, false, true))
         throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
     return *codigos;
-}
-
-std::string MensajeArticuloEnUsoAhora(const FrmArticulosBase& w, const std::string& codigo) {
-    auto& db = gDBPrincipal();
-    db.gCnn.GetErrors().Clear();
-    std::optional<std::vector<std::string>> codigos = CodigosDeLaBaja(codigo);
-    std::optional<std::vector<UsoDeArticulo>> usos;
-    if (codigos) usos = UsosDeArticulo(*codigos, session::CfgSi("PROCEDENCIACOMOID"), false);
-    db.gCnn.GetErrors().Clear();
-    return MensajeArticuloEnUso(codigo, usos.value_or(std::vector<UsoDeArticulo>{}), codigos && codigos->size() > 1,
-                                LeyendaSuspendido(w));
 }
 
 Resultado ExplicaFalloBaja(FrmArticulosBase& w, const PasoFallido& f, const std::string& codigo) {

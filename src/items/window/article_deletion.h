@@ -28,11 +28,6 @@ extern const char* const kOrigenArticuloEnUso;
 // PasoFallido with the connection's error.
 std::vector<std::string> BorraArticulo(const FrmArticulosBase& w, const std::string& Codigo);
 
-// The refusal for the article as the database holds it now, read outside a
-// transaction (after a refusal by the database itself); without the counts
-// when they cannot be read.
-std::string MensajeArticuloEnUsoAhora(const FrmArticulosBase& w, const std::string& Codigo);
-
 // After the rollback of a deletion: a refusal (the program's, or the
 // database's native 547) in the program's words, never the database's; any
 // other failure as the database's first error (else the step's) in a plain
