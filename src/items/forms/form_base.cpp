@@ -163,8 +163,10 @@ bool FormularioBase::eventFilter(QObject* obj, QEvent* e) {
 
 void FormularioBase::keyPressEvent(QKeyEvent* e) {
     // A field's keys had their preview in the event filter already: a key the
-    // field leaves (Esc, F2...) must not reach the window a second time.
-    const QWidget* foco = QApplication::focusWidget();
+    // field leaves (Esc, F2...) must not reach the window a second time. The
+    // window's own focus child is where the key came from: a box the preview
+    // raised (F10's question) has taken the application's focus away meanwhile.
+    const QWidget* foco = focusWidget();
     if (IndiceDe(foco) >= 0 || platform::ui::ConVistaPrevia(foco)) {
         e->accept();
         return;

@@ -1,9 +1,9 @@
 #include "items/variants/variant_removal.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "database/db_dll.h"
+#include "items/services/article_rows.h"
 #include "items/variants/variant_condition.h"
 #include "platform/util/text.h"
 
@@ -11,34 +11,35 @@ namespace items::variantes {
 
 using platform::text::Trim;
 
-bool BorraVariantesArticulo(const std::string& Codigo) {
+std::optional<std::vector<std::string>> VariantesDeArticulo(const std::string& Codigo) {
     auto& db = database::gDBPrincipal();
     const std::string consulta =
-        "SELECT * FROM Quendaril WHERE " + condicionVariantes(Codigo, false) + " and not TalleDefault is null ";
+        "SELECT IDARTICULO FROM Quendaril WHERE " + condicionVariantes(Codigo, false) + " and not TalleDefault is null ";
     std::vector<std::string> variantes;
     ado::Recordset rs;
     db.gCnn.GetErrors().Clear();
     db.AbrirRecordset(consulta, rs);
-    if (db.gCnn.GetErrors().Count() > 0) {
+    if (db.gCnn.GetErrors().Count() > 0 || rs.State() != ado::adStateOpen) {
         db.CierraRecordset(rs);
-        return false;
+        return std::nullopt;
     }
-    if (rs.State() == ado::adStateOpen) {
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const std::string v = rs("IDARTICULO").GetValue().AsText();
-            if (std::count(v.begin(), v.end(), '|') == 3 && v.rfind(Trim(Codigo) + "|", 0) == 0) variantes.push_back(v);
-        }
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const std::string v = rs("IDARTICULO").GetValue().AsText();
+        if (std::count(v.begin(), v.end(), '|') == 3 && v.rfind(Trim(Codigo) + "|", 0) == 0) variantes.push_back(v);
     }
     db.CierraRecordset(rs);
-    for (const std::string& v : variantes) {
-        const std::string c = database::DB_Dll::DentroDeLiteral(v);
-        for (const std::string& s : {"DELETE FROM S_TA_EQUIV WHERE IDARTICULO = '" + c + "'",
-                                     "DELETE FROM Tormiral_BORRADOR WHERE IDARTICULO = '" + c + "'",
-                                     "DELETE FROM Quendaril WHERE IDARTICULO = '" + c + "'"}) {
+    return variantes;
+}
+
+bool BorraVariantesArticulo(const std::string& Codigo) {
+    auto& db = database::gDBPrincipal();
+    const std::optional<std::vector<std::string>> variantes = VariantesDeArticulo(Codigo);
+    if (!variantes) return false;
+    for (const std::string& v : *variantes)
+        for (const std::string& s : items::SentenciasBorraArticulo(v)) {
             db.EjecutaConsultaSQL(s);
             if (db.UltimaSentenciaFallo() || db.gCnn.GetErrors().Count() > 0) return false;
         }
-    }
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "database/db_dll.h"
 #include "database/loaded_row.h"
@@ -23,6 +25,7 @@
 #include "items/services/supplier_list.h"
 #include "items/variants/propagation.h"
 #include "items/variants/size_colour_lists.h"
+#include "items/window/article_deletion.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_frame.h"
@@ -85,6 +88,7 @@ private:
     Resultado FilaCambiadaExplicada(const FilaCambiada& f);
     void Confirmado();
     bool borrado_ = false;
+    std::vector<std::string> borrados_;  // the codes the deletion removed
 
     FrmMA_Articulos& w_;
     std::string codigo_;
@@ -340,17 +344,12 @@ void Grabacion::ActualizacionesFinales() {
     if (w_.ImagenModificada) Ejecuta(SentenciaImagenModificada(codigo_, database::gUsuarioSistema()), "RutaImagen");
 }
 
-// Equivalences, price rows, draft price rows, the article row, its variants.
-void Grabacion::Baja() {
-    for (const std::string& s : SentenciasBaja(codigo_)) Ejecuta(s);
-    if (!variantes::ActualizaTalleColor(codigo_, false, true))
-        throw PasoFallido{ErrorDeLaConexion("ActualizaTalleColor"), {}};
-}
+// The article with its own rows and its variants, unless other data uses it.
+void Grabacion::Baja() { borrados_ = BorraArticulo(w_, codigo_); }
 
 // After the rollback (the connection keeps its errors for the explanation).
 Resultado Grabacion::FalloEnPaso(const PasoFallido& f) {
-    // A deletion tells the database's first error in a plain box.
-    return borrado_ ? ExplicaFalloBaja(f) : ExplicaPaso(w_, f);
+    return borrado_ ? ExplicaFalloBaja(w_, f, codigo_) : ExplicaPaso(w_, f);
 }
 
 // The stored row changed since the load (rolled back): the pictures
@@ -365,7 +364,7 @@ void Grabacion::Confirmado() {
     imagenes_.Aplica(Trim(codigo_));
     imagenes_.Informa();
     if (borrado_) {
-        ReplicaBaja(codigo_, {"S_TA_EQUIV", "Tormiral", "Tormiral_BORRADOR"});
+        ReplicaBaja(borrados_);
         w_.MantenerValores = false;
         w_.Inicializa();
         return;

@@ -23,12 +23,12 @@
 #include "platform/util/text.h"
 #include "session/value_helpers.h"
 #include "platform/vb/resume.h"
-#include "session/replication.h"
 #include "session/statement_runner.h"
 
 namespace items::ventana::grabacion {
 
 using database::gDBPrincipal;
+using platform::text::Trim;
 
 vb::ErrObject ErrorDeLaConexion(const std::string& sentencia) {
     const ado::Errors& errs = gDBPrincipal().gCnn.GetErrors();
@@ -276,22 +276,6 @@ bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& pasada) {
 void RepiteMientrasReintente(const std::function<Resultado()>& unaVez) {
     while (unaVez() == Resultado::Reintentar) {
     }
-}
-
-Resultado ExplicaFalloBaja(const PasoFallido& f) {
-    auto& db = database::gDBPrincipal();
-    const ado::Errors& errores = db.gCnn.GetErrors();
-    const std::string texto = errores.Count() > 0 ? errores[0].description : f.error.Description;
-    db.gCnn.GetErrors().Clear();
-    platform::ui::MsgBox(texto, platform::ui::vbOKOnly);
-    return Resultado::Fallo;
-}
-
-void ReplicaBaja(const std::string& codigo, const std::vector<std::string>& relacionadas, int operacionArticulo) {
-    const std::string literal = database::DB_Dll::DentroDeLiteral(codigo);
-    for (const std::string& t : relacionadas)
-        session::ActualizaGEmpresas(t, 3, "", "", "", "", "", "", "IDARTICULO = '" + literal + "'");
-    session::ActualizaGEmpresas("Quendaril", operacionArticulo, "'" + literal + "'");
 }
 
 std::string CamposDeGrabacion::T(const std::string& col) const { return ventana_.TextoCampo(col); }

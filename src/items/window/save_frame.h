@@ -139,14 +139,6 @@ bool GrabaListas(FrmArticulosBase& w, const std::function<void()>& Pasada);
 // Runs the save again while the operator answers retry.
 void RepiteMientrasReintente(const std::function<Resultado()>& unaVez);
 
-// The deletion's failure: the database's first error (else the step's) in a
-// plain box, the connection's errors cleared; the save failed.
-Resultado ExplicaFalloBaja(const PasoFallido& f);
-// A committed deletion replicated to the group companies: the article's rows
-// of each related table, then the article's row itself (`OperacionArticulo`:
-// 3 deleted, 2 suspended).
-void ReplicaBaja(const std::string& Codigo, const std::vector<std::string>& Relacionadas, int OperacionArticulo = 3);
-
 // What a window's save reads and writes of the fields, by DataField.
 class CamposDeGrabacion {
 protected:

@@ -433,12 +433,6 @@ std::string SentenciaMarcaTrigger(const std::string& codigo, const std::string& 
     return "UPDATE Quendaril SET DESDETRIGGER=0, usuario = " + gDBPrincipal().SQLTexto(usuario) + " WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
 }
 
-std::array<std::string, 4> SentenciasBaja(const std::string& codigo) {
-    const std::string c = gDBPrincipal().SQLTexto(codigo);
-    return {"Delete S_TA_EQUIV  WHERE IDARTICULO = " + c, "Delete Tormiral  WHERE IDARTICULO = " + c,
-            "Delete Tormiral_BORRADOR WHERE IDARTICULO = " + c, "Delete Quendaril WHERE IDARTICULO = " + c};
-}
-
 std::string SentenciaFamiliaNueva(const std::string& familia) {
     const std::string f = gDBPrincipal().SQLTexto(Trim(familia));
     return "INSERT INTO V_TA_FAMILIAS (IDFAMILIA,DESCRIPCION) VALUES (" + f + "," + f + ")";

@@ -257,10 +257,6 @@ void AgregaArticuloEnListasVenta(std::vector<std::string>& Sentencias, const std
 // The reset of the trigger marker after the list ran.
 std::string SentenciaMarcaTrigger(const std::string& Codigo, const std::string& Usuario);
 
-// The four deletions of an article, in order: equivalences, price rows, draft
-// price rows, the article row.
-std::array<std::string, 4> SentenciasBaja(const std::string& Codigo);
-
 // After-save updates.
 std::string SentenciaFamiliaNueva(const std::string& Familia);
 std::string SentenciaCostoListasVenta(const std::string& Codigo, const std::string& Costo);

@@ -259,8 +259,10 @@ TEST_P(GrabacionConVariantes, RefusedVariantUndoesTheParentsSave) {
 }
 
 // Deleting the parent in the window deletes its variants in the same
-// transaction; a refused variant keeps the parent too.
+// transaction; a refused variant keeps the parent too. (Article 8's stock
+// movements go first: an article other data uses is never deleted.)
 TEST_P(GrabacionConVariantes, DeletedParentTakesItsVariantsOrNothing) {
+    Ejecuta("DELETE FROM Drelkamor WHERE idarticulo = '" + K("8") + "'");
     Ejecuta("CREATE TRIGGER NoBorra BEFORE DELETE ON Quendaril WHEN OLD.IDARTICULO = '8|M|9|3' "
             "BEGIN SELECT RAISE(ABORT, 'variante bloqueada'); END");
     Abre();

@@ -79,7 +79,10 @@ void Cargado(Comandos& t) {
 const std::string k2 = std::string(24, ' ') + "2";
 void SinCambio(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG MANGO FIBRA"); }
 void Grabado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG (REVISADA)"); }
-void Borrado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "<sin fila>"); }
+// Item 13, used by no other data, loaded.
+const std::string k13 = std::string(23, ' ') + "13";
+void Libre(Comandos& t) { t.EnterCodigo("13"); }
+void Borrado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k13, "DESCRIPCION"), "<sin fila>"); }
 void SiBorra(Comandos& t) {
     t.Op().AnswerMsgBox(vbYes).Text("Confirma la baja de este registro?").Title("Atención!").Style(
         platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2);
@@ -92,8 +95,22 @@ void Falla(Comandos& t) { faults::FailStatement(t.Archivo(), 0, 547); }
 const Caso kCasos[] = {
     {"Nuevo", false, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, SinCambio},
     {"NuevoLlamada", true, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, nullptr},
-    {"BorrarSi", false, [](Comandos& t) { Cargado(t); SiBorra(t); }, "BORRAR", false, false, false, false, false, 0,
+    {"BorrarSi", false, [](Comandos& t) { Libre(t); SiBorra(t); }, "BORRAR", false, false, false, false, false, 0,
      Ventana::Limpia, Borrado},
+    // Item 2 has stock movements, a reservation and a voucher line: refused,
+    // the item kept on screen as it was.
+    {"BorrarUsado", false,
+     [](Comandos& t) {
+         Cargado(t);
+         SiBorra(t);
+         t.Op()
+             .AnswerMsgBox(vbOK)
+             .Text("El artículo 2 tiene movimientos de stock (2), reservas (1), existencias por depósito (1), "
+                   "líneas de comprobantes de venta (1); no se puede borrar. Márquelo \"De Baja / Bloqueado\".")
+             .Title("Atención!")
+             .Style(platform::ui::vbOKOnly + platform::ui::vbExclamation);
+     },
+     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
     {"BorrarNo", false,
      [](Comandos& t) {
          Cargado(t);

@@ -321,10 +321,6 @@ TEST_P(Sentencias, WindowRulesOnTheItemRow) {
 TEST_P(Sentencias, StatementsOfTheirOwn) {
     EXPECT_EQ(SentenciaMarcaTrigger(kA, "O'NEIL"),
               "UPDATE Quendaril SET DESDETRIGGER=0, usuario = 'O''NEIL' WHERE IDARTICULO = '" + kA + "'");
-    EXPECT_THAT(SentenciasBaja(k42), ElementsAre("Delete S_TA_EQUIV  WHERE IDARTICULO = '" + k42 + "'",
-                                                 "Delete Tormiral  WHERE IDARTICULO = '" + k42 + "'",
-                                                 "Delete Tormiral_BORRADOR WHERE IDARTICULO = '" + k42 + "'",
-                                                 "Delete Quendaril WHERE IDARTICULO = '" + k42 + "'"));
     EXPECT_EQ(SentenciaFamiliaNueva(" ABC "), "INSERT INTO V_TA_FAMILIAS (IDFAMILIA,DESCRIPCION) VALUES ('ABC','ABC')");
     EXPECT_EQ(SentenciaCostoListasVenta(kA, "1234,56"),
               "UPDATE Tormiral SET DESDETRIGGER = 1, COSTO = 1234.56 WHERE IDARTICULO = '" + kA + "' AND TIPOLISTA = 'V'");

@@ -45,6 +45,7 @@ using platform::ui::vbYes;
 
 std::string K(const std::string& c, int n = 25) { return platform::suite::gUtilGeneral().AnchoFijo(c, n); }
 const std::string k8 = K("8");
+const std::string k13 = K("13");  // used by no other data: it can be deleted
 
 // Every table a save or a deletion writes, with the rows of the articles.
 const char* const kTablas[] = {"Quendaril",  "S_TA_EQUIV",         "V_MA_ARTCATREL", "V_MA_INSUMOS",
@@ -223,27 +224,27 @@ TEST_P(Grabacion, ZeroFilledCodeServesEveryStep) {
 }
 
 TEST_P(Grabacion, DeletionRemovesTheArticleItsRowsAndItsVariants) {
-    const std::string variante = "8|M|42|ROJO";
+    const std::string variante = "13|M|42|ROJO";
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, TalleDefault) VALUES ('" + variante +
             "', 'LAMPARA VARIANTE', 'UN', '42')");
     Ejecuta("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('" + variante +
             "', 'CJ', 'UN', 10)");
-    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, TalleDefault) VALUES ('8X|M|42|ROJO', "
+    Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, TalleDefault) VALUES ('13X|M|42|ROJO', "
             "'OTRO ARTICULO', 'UN', '42')");
-    Ejecuta("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, COSTO) VALUES ('" + k8 + "', 'B', '', 1)");
+    Ejecuta("INSERT INTO Tormiral_BORRADOR (IDARTICULO, TIPOLISTA, IDLISTA, COSTO) VALUES ('" + k13 + "', 'B', '', 1)");
     Abre();
-    EnterCodigo("8");
-    ASSERT_GT(std::stol(V("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + k8 + "'")), 0);
+    EnterCodigo("13");
+    ASSERT_GT(std::stol(V("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = '" + k13 + "'")), 0);
     InteriorBase::EsNuevo(*w_) = false;
     InteriorBase::ArticuloCargado(*w_) = false;
     InteriorBase::EsBaja(*w_) = true;
     InteriorBase::GrabarRegistro(*w_);
     EXPECT_FALSE(InteriorBase::HayError(*w_));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "Tormiral_BORRADOR"})
-        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + " WHERE IDARTICULO = '" + k8 + "'"), "0") << t;
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + " WHERE IDARTICULO = '" + k13 + "'"), "0") << t;
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + variante + "'"), "0");
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV WHERE IDARTICULO = '" + variante + "'"), "0");
-    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '8X|M|42|ROJO'"), "1");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '13X|M|42|ROJO'"), "1");
     // The window was cleared for the next article.
     EXPECT_FALSE(InteriorBase::EsBaja(*w_));
 }
@@ -453,7 +454,7 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
 
 TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
     Abre();
-    EnterCodigo("8");
+    EnterCodigo("13");
     ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
     const std::string antes = Estado();
     int fallidas = 0;
@@ -462,7 +463,7 @@ TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
         ScriptedOperator op;
         platform::ui::OperatorGuard guardia(op);
         op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error, after the rollback
-        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+        ado::sqlite_faults::FailStatement(db_.path(), n, 1205);
         InteriorBase::EsNuevo(*w_) = false;
         InteriorBase::ArticuloCargado(*w_) = false;
         InteriorBase::EsBaja(*w_) = true;
@@ -470,7 +471,7 @@ TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
         InteriorBase::GrabarRegistro(*w_);
         if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
             EXPECT_FALSE(InteriorBase::HayError(*w_));
-            EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "0");
+            EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + k13 + "'"), "0");
             break;
         }
         ++fallidas;
@@ -550,7 +551,7 @@ TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     InteriorBase::EsBaja(*w_) = true;
     InteriorBase::GrabarRegistro(*w_);
     ASSERT_FALSE(InteriorBase::HayError(*w_));
-    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral"}) {
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"}) {
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
         EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
     }

@@ -8,10 +8,13 @@
 #include <QTreeWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/price_fields.h"
+#include "items/window/article_deletion.h"
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_drafts.h"
@@ -93,7 +96,7 @@ private:
     ado::Currency costoGrabado_;
     std::string unidadGrabada_;
     std::vector<std::string> articulos_, precios_;  // what the points of sale receive, by table
-    bool suspendido_ = false;
+    std::vector<std::string> borrados_;  // the codes the deletion removed
     database::FilaLeida grabada_;  // the article's row as this save leaves it
     database::FilasLeidas preciosGrabados_;  // and its price rows
     BorradoresRetail borradores_;  // draft mode: the changed prices
@@ -240,8 +243,8 @@ bool GrabacionRetail::Antes() {
     w_.Sentencias.assign(1, std::string());
     ModoYCodigo();
     // A new article's classes 4 to 8 and policy start empty; a loaded one's
-    // keep what is stored.
-    if (alta_ || Borrado())
+    // keep what is stored, also through a deletion that is refused.
+    if (alta_)
         for (const char* c : {"precio4", "precio5", "precio6", "precio7", "precio8", "PoliticaPrecios"}) Pon(c, "");
     if (Borrado()) return true;
     if (codigoTomado_) {
@@ -315,32 +318,20 @@ void GrabacionRetail::Recarga() {
     if (w_.rcsArticulo.State() == ado::adStateOpen && !w_.rcsArticulo.Eof()) w_.CargarRegistro();
 }
 
-// The related rows, then the article's row, or its suspension when it has
-// stock movements.
-void GrabacionRetail::Baja() {
-    for (const std::string& s : SentenciasBajaRelacionadas(codigo_)) Ejecuta(s);
-    auto& db = gDBPrincipal();
-    ado::Recordset rs;
-    db.AbrirRecordset(ConsultaMovimientosArticulo(codigo_), rs);
-    VerificaConexion("SELECT Drelkamor");
-    if (rs.State() != ado::adStateOpen) throw PasoFallido{ErrorDeLaConexion("SELECT Drelkamor"), {}};
-    suspendido_ = !rs.Eof();
-    db.CierraRecordset(rs);
-    Ejecuta(suspendido_ ? SentenciaSuspendeArticulo(codigo_) : SentenciaBorraArticulo(codigo_));
-}
+// The article with its own rows and its variants, unless other data uses it.
+void GrabacionRetail::Baja() { borrados_ = BorraArticulo(w_, codigo_); }
 
 // ---- After the rollback ----
 
 Resultado GrabacionRetail::Explica(const PasoFallido& f) {
-    // A deletion tells the database's first error in a plain box.
-    return Borrado() ? ExplicaFalloBaja(f) : ExplicaPaso(w_, f);
+    return Borrado() ? ExplicaFalloBaja(w_, f, codigo_) : ExplicaPaso(w_, f);
 }
 
 // ---- After the commit ----
 
 void GrabacionRetail::Confirmado() {
     if (Borrado()) {
-        ReplicaBaja(codigo_, {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"}, suspendido_ ? 2 : 3);
+        ReplicaBaja(borrados_);
         w_.Inicializa();
         return;
     }

@@ -79,24 +79,4 @@ std::string SentenciaQuitaDeLista(const std::string& tipo, const std::string& co
            " and idlista = " + gDBPrincipal().SQLTexto(CodigoLista(lista));
 }
 
-// ---- Deletion and suspension ----
-
-std::array<std::string, 4> SentenciasBajaRelacionadas(const std::string& codigo) {
-    const std::string c = gDBPrincipal().SQLTexto(codigo);
-    return {"Delete S_TA_EQUIV  WHERE IDARTICULO = " + c, "Delete Tormiral  WHERE IDARTICULO = " + c,
-            "Delete V_MA_ARTCATREL  WHERE IDARTICULO = " + c, "Delete Tormiral_BORRADOR  WHERE IDARTICULO = " + c};
-}
-
-std::string ConsultaMovimientosArticulo(const std::string& codigo) {
-    return "SELECT TOP 1 * FROM Drelkamor WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
-}
-
-std::string SentenciaBorraArticulo(const std::string& codigo) {
-    return "Delete Quendaril  WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
-}
-
-std::string SentenciaSuspendeArticulo(const std::string& codigo) {
-    return "update Quendaril  set SUSPENDIDO = 1 WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo);
-}
-
 }  // namespace items::ventana

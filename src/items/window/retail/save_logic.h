@@ -65,15 +65,4 @@ void AgregaArticuloEnLista(std::vector<std::string>& Sentencias, const ListaDeVi
 // The DELETE of the article's row of a list, whether or not it has one.
 std::string SentenciaQuitaDeLista(const std::string& Tipo, const std::string& Codigo, const std::string& Lista);
 
-// ---- Deletion and suspension ----
-
-// The deletes of the article's related rows, in order: unit equivalences,
-// price rows, category links, draft price rows.
-std::array<std::string, 4> SentenciasBajaRelacionadas(const std::string& Codigo);
-// The probe of the article's stock movements.
-std::string ConsultaMovimientosArticulo(const std::string& Codigo);
-// The article's row deleted, or (with stock movements) marked suspended.
-std::string SentenciaBorraArticulo(const std::string& Codigo);
-std::string SentenciaSuspendeArticulo(const std::string& Codigo);
-
 }  // namespace items::ventana

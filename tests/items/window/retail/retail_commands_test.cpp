@@ -87,10 +87,33 @@ const ComandosRetailCaso kComandosRetailCasos[] = {
      ComandosRetailSinCambio},
     {"NuevoLlamada", true, ComandosRetailCargado, "NUEVO", false, false, true, false, false, 0,
      ComandosRetailVentana::Propuesta, nullptr},
-    {"BorrarSi", false, [](ComandosRetail& t) { ComandosRetailCargado(t); ComandosRetailSiBorra(t); }, "BORRAR", false,
-     false, false, false, false, 0, ComandosRetailVentana::Limpia,
-     // It has stock movements: suspended.
-     [](ComandosRetail& t) { EXPECT_EQ(t.DeArticulo(kComandosRetail19, "SUSPENDIDO"), "True"); }},
+    // Item 14, used by no other data: gone.
+    {"BorrarSi", false,
+     [](ComandosRetail& t) {
+         t.EnterCodigo("14");
+         ASSERT_TRUE(InteriorBase::ArticuloCargado(t.Win()));
+         ComandosRetailSiBorra(t);
+     },
+     "BORRAR", false, false, false, false, false, 0, ComandosRetailVentana::Limpia,
+     [](ComandosRetail& t) { EXPECT_EQ(t.DeArticulo(std::string(23, ' ') + "14", "IDARTICULO"), "<sin fila>"); }},
+    // Item 19 has a stock movement and a reservation: refused, nothing
+    // written, the item kept on screen as it was.
+    {"BorrarUsado", false,
+     [](ComandosRetail& t) {
+         ComandosRetailCargado(t);
+         ComandosRetailSiBorra(t);
+         t.Op()
+             .AnswerMsgBox(vbOK)
+             .Text("El artículo 19 tiene movimientos de stock (1), reservas (1); no se puede borrar. Márquelo "
+                   "\"De Baja / Bloqueado\".")
+             .Title("ATENCION!")
+             .Style(platform::ui::vbOKOnly + platform::ui::vbExclamation);
+     },
+     "BORRAR", false, false, false, false, true, 0, ComandosRetailVentana::Conserva,
+     [](ComandosRetail& t) {
+         ComandosRetailSinCambio(t);
+         EXPECT_NE(t.DeArticulo(kComandosRetail19, "SUSPENDIDO"), "True");
+     }},
     {"BorrarNo", false,
      [](ComandosRetail& t) {
          ComandosRetailCargado(t);

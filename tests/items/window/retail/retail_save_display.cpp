@@ -1,5 +1,5 @@
 // The retail save's boxes on a real X display: an empty code refused, and a
-// deletion the database refuses told with its first error; each painted and
+// deletion the database fails told with its first error; each painted and
 // photographed into the build folder, the window's captions still whole.
 #include "items/window/display_fixture.h"
 #include "platform/ado/sqlite_faults.h"
@@ -36,15 +36,17 @@ TEST_F(GrabacionSuperEnPantalla, CodigoVacioSeVe) {
 }
 
 TEST_F(GrabacionSuperEnPantalla, BajaRechazadaSeVe) {
+    // Article 14, which nothing uses, and a deadlock on one of the deletion's
+    // statements.
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                       11'", InteriorBase::rcsArticulo(*w_),
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '                       14'", InteriorBase::rcsArticulo(*w_),
                       db.gCnn);
-    items::PonTextoControl(w_->txtFields[0], "11");
+    items::PonTextoControl(w_->txtFields[0], "14");
     InteriorRetail::CargarRegistro(*w_);
     InteriorBase::ArticuloCargado(*w_) = false;
     InteriorBase::EsBaja(*w_) = true;
-    ado::sqlite_faults::FailStatement(db_.path(), 5, 547);
-    op_.AnswerMsgBox(vbOK).TextContains("547");
+    ado::sqlite_faults::FailStatement(db_.path(), 5, 1205);
+    op_.AnswerMsgBox(vbOK).TextContains("1205");
     InteriorRetail::GrabarRegistro(*w_);
     EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_FALSE(InteriorBase::EsBaja(*w_));

@@ -303,23 +303,4 @@ TEST_P(LogicaRetailSentencias, ListMembershipRows) {
     Corren(orden);
 }
 
-TEST_P(LogicaRetailSentencias, DeletionAndSuspension) {
-    const std::string k = LogicaRetailK("X' OR '1'='1");
-    const std::string c = "'" + database::DB_Dll::DentroDeLiteral(k) + "'";
-    EXPECT_THAT(SentenciasBajaRelacionadas(k),
-                testing::ElementsAre("Delete S_TA_EQUIV  WHERE IDARTICULO = " + c,
-                                     "Delete Tormiral  WHERE IDARTICULO = " + c,
-                                     "Delete V_MA_ARTCATREL  WHERE IDARTICULO = " + c,
-                                     "Delete Tormiral_BORRADOR  WHERE IDARTICULO = " + c));
-    EXPECT_EQ(ConsultaMovimientosArticulo(k), "SELECT TOP 1 * FROM Drelkamor WHERE IDARTICULO = " + c);
-    EXPECT_EQ(SentenciaBorraArticulo(k), "Delete Quendaril  WHERE IDARTICULO = " + c);
-    EXPECT_EQ(SentenciaSuspendeArticulo(k), "update Quendaril  set SUSPENDIDO = 1 WHERE IDARTICULO = " + c);
-    EXPECT_NE(c.find("X'' OR ''1''=''1"), std::string::npos);
-    std::vector<std::string> s(1);
-    for (const auto& x : SentenciasBajaRelacionadas(k)) s.push_back(x);
-    s.push_back(SentenciaSuspendeArticulo(k));
-    s.push_back(SentenciaBorraArticulo(k));
-    Corren(s);
-}
-
 }  // namespace

@@ -458,9 +458,9 @@ TEST_P(GrabaRetail, ClassOneFromTheNetPrice) {
     EXPECT_EQ(T("precio1"), "777");
 }
 
-// ---- Deletion and suspension ----
+// ---- Deletion ----
 
-TEST_P(GrabaRetail, DeletionRemovesAnUnmovedArticleAndSuspendsAMovedOne) {
+TEST_P(GrabaRetail, DeletionRemovesAnUnusedArticleAndRefusesAUsedOne) {
     // An article with an apostrophe in its code deletes only its own rows.
     const std::string raro = "X' OR '1'='1";
     Ejecuta("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('X'' OR ''1''=''1', 'RARO', 'UN')");
@@ -475,62 +475,75 @@ TEST_P(GrabaRetail, DeletionRemovesAnUnmovedArticleAndSuspendsAMovedOne) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE DESCRIPCION = 'RARO'"), "0");
     EXPECT_EQ(V("SELECT COUNT(*) FROM S_TA_EQUIV"), std::to_string(std::stol(equivalencias) - 1));
 
-    // Article 11, never moved: deleted with its rows.
-    const std::string c11 = " WHERE IDARTICULO = '" + GrabaRetailK("11") + "'";
-    Carga("11");
+    // Article 14, used by no other data: deleted with its prices, categories
+    // and draft prices.
+    const std::string c14 = " WHERE IDARTICULO = '" + GrabaRetailK("14") + "'";
+    ASSERT_EQ(V("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c14), "2");
+    ASSERT_EQ(V("SELECT COUNT(*) FROM Tormiral_BORRADOR" + c14), "3");
+    Carga("14");
     InteriorBase::EsBaja(w) = true;
     InteriorBase::ArticuloCargado(w) = false;
     InteriorRetail::GrabarRegistro(w);
     ASSERT_FALSE(InteriorBase::HayError(w));
     for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "Tormiral_BORRADOR"})
-        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c11), "0") << t;
+        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c14), "0") << t;
     EXPECT_FALSE(InteriorBase::EsBaja(w));
     EXPECT_FALSE(InteriorBase::ArticuloCargado(w));  // cleared
 
-    // Article 19, with a stock movement: suspended, its related rows gone.
-    const std::string c19 = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
+    // Article 19, with a stock movement and a reservation: refused, nothing
+    // written (no suspension either), the window kept.
     Carga("19");
+    const std::string antes = Estado();
     InteriorBase::EsBaja(w) = true;
     InteriorBase::ArticuloCargado(w) = false;
+    op_.AnswerMsgBox(vbOK).Text(
+        "El artículo 19 tiene movimientos de stock (1), reservas (1); no se puede borrar. Márquelo \"De Baja / "
+        "Bloqueado\".");
     InteriorRetail::GrabarRegistro(w);
-    ASSERT_FALSE(InteriorBase::HayError(w));
-    EXPECT_EQ(V("SELECT SUSPENDIDO FROM Quendaril" + c19), ado::Value(true).AsText());
-    for (const char* t : {"S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"})
-        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c19), "0") << t;
-    EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor" + c19), "1");
+    EXPECT_TRUE(InteriorBase::HayError(w));
+    EXPECT_FALSE(InteriorBase::EsBaja(w));
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(T("IdArticulo"), "19");
 }
 
 TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
-    for (const char* codigo : {"11", "19"}) {
-        SCOPED_TRACE(codigo);
-        auto& w = Carga(codigo);
+    struct Caso {
+        const char* codigo;
+        bool borra;  // used by no other data
+        int pasos;   // statements of the whole deletion at least
+    };
+    for (const Caso& c : {Caso{"14", true, 28}, Caso{"19", false, 16}}) {
+        SCOPED_TRACE(c.codigo);
+        auto& w = Carga(c.codigo);
         const std::string antes = Estado();
         int fallidas = 0;
-        for (int n = 0; n < 20; ++n) {
+        for (int n = 0; n < 60; ++n) {
             SCOPED_TRACE("statement " + std::to_string(n));
             ScriptedOperator op;
             platform::ui::OperatorGuard guardia(op);
-            op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error
-            ado::sqlite_faults::FailStatement(db_.path(), n, 547);
+            ado::sqlite_faults::FailStatement(db_.path(), n, 1205);
             InteriorBase::EsNuevo(w) = false;
             InteriorBase::ArticuloCargado(w) = false;
             InteriorBase::EsBaja(w) = true;
             InteriorBase::HayError(w) = false;
+            op.AnswerMsgBox(vbOK);  // the database's first error, or the refusal
             InteriorRetail::GrabarRegistro(w);
             if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
                 ado::sqlite_faults::Reset();
-                EXPECT_FALSE(InteriorBase::HayError(w));
+                EXPECT_EQ(InteriorBase::HayError(w), !c.borra);
+                EXPECT_THAT(op.Asked(), testing::SizeIs(c.borra ? 0 : 1));
                 break;
             }
             ++fallidas;
             EXPECT_TRUE(InteriorBase::HayError(w));
             EXPECT_FALSE(InteriorBase::EsBaja(w));
-            EXPECT_EQ(T("IdArticulo"), codigo);  // the window kept
+            EXPECT_EQ(T("IdArticulo"), c.codigo);  // the window kept
+            ASSERT_THAT(op.Asked(), testing::SizeIs(1));
+            EXPECT_EQ(op.Asked()[0].style, platform::ui::vbOKOnly);  // the database's error, not a refusal
             EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
-            EXPECT_THAT(op.Leftover(), testing::IsEmpty());
             ASSERT_EQ(Estado(), antes);
         }
-        EXPECT_EQ(fallidas, 7);  // the loaded row checked, four related deletes, the stock probe, the row
+        EXPECT_GE(fallidas, c.pasos);
     }
 }
 
@@ -582,7 +595,7 @@ TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     InteriorBase::EsBaja(*w_) = true;
     InteriorRetail::GrabarRegistro(*w_);
     ASSERT_FALSE(InteriorBase::HayError(*w_));
-    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL"}) {
+    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"}) {
         EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
         EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
     }
@@ -602,17 +615,24 @@ TEST_P(GrabaRetailPuntoDeVenta, PricesGoByTheirOwnFamily) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), "2");
 }
 
-TEST_P(GrabaRetailPuntoDeVenta, SuspensionArrivesWithTheWholeRow) {
+// A refused deletion sends nothing to the point of sale.
+TEST_P(GrabaRetailPuntoDeVenta, RefusedDeletionSendsNothing) {
+    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
     Carga("19");
-    InteriorBase::EsBaja(*w_) = true;
-    InteriorBase::ArticuloCargado(*w_) = false;
     InteriorRetail::GrabarRegistro(*w_);
     ASSERT_FALSE(InteriorBase::HayError(*w_));
-    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("19") + "'";
-    EXPECT_EQ(R("SELECT SUSPENDIDO FROM Quendaril" + c), ado::Value(true).AsText());
-    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), V("SELECT DESCRIPCION FROM Quendaril" + c));
-    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), "0");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "0");
+    const auto remoto = [&] {
+        return R("SELECT COUNT(*) FROM Quendaril" + c) + "|" + R("SELECT COUNT(*) FROM S_TA_EQUIV" + c) + "|" +
+               R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c) + "|" + R("SELECT COUNT(*) FROM Tormiral" + c);
+    };
+    const std::string antes = remoto();
+    ASSERT_EQ(antes.substr(0, 2), "1|");
+    InteriorBase::EsBaja(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    op_.AnswerMsgBox(vbOK).TextContains("no se puede borrar");
+    InteriorRetail::GrabarRegistro(*w_);
+    EXPECT_TRUE(InteriorBase::HayError(*w_));
+    EXPECT_EQ(remoto(), antes);
 }
 
 // A failed save sends nothing to the point of sale.
