@@ -694,6 +694,10 @@ protected:
     void OlvidaTextosCargados();
     // The field bound to the column shows what the load left in it.
     bool ComoCargado(const std::string& columna) const;
+    // Whether a save writes the article's picture and its thumbnails: a new
+    // article, a picture the clerk chose in the panel, or a path edited; the
+    // picture a load found and only shows is left as it is.
+    bool ImagenPorGrabar() const;
     std::string NumeroMoneda;
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
     // ---- Price chain of the field check (validation.cpp, field_checks_discounts.cpp) ----

@@ -284,10 +284,7 @@ void Grabacion::PasosPosteriores() {
         std::string ruta = Trim(T("RutaImagen"));
         ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
         const std::string codigo = Trim(codigo_);
-        // A loaded article's picture is stored again only when the panel
-        // changed it or its path was edited: a path the load found beside
-        // an empty column is only shown.
-        const bool imagenTocada = !modificacion_ || alta_ || w_.ImagenModificada || !w_.ComoCargado("RutaImagen");
+        const bool imagenTocada = w_.ImagenPorGrabar();
         if (imagenTocada && !ruta.empty()) {
             // The stored path keeps the configured folder's form, so every
             // station sharing the database finds the picture.

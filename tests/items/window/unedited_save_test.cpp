@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QImage>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
@@ -57,23 +60,32 @@ std::vector<std::string> FilasExactas(const clerk::Foto& foto, const std::string
     return r;
 }
 
-// Every file under the folder, by its path inside it, with its size.
-std::map<std::string, uintmax_t> Archivos(const std::string& carpeta) {
-    std::map<std::string, uintmax_t> r;
+// Every file under the folder, by its path inside it, with its size and the
+// digest of its content.
+std::map<std::string, std::string> Archivos(const std::string& carpeta) {
+    std::map<std::string, std::string> r;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file()) r[std::filesystem::relative(it->path(), carpeta).string()] = it->file_size();
+        if (it->is_regular_file()) {
+            QFile f(QString::fromStdString(it->path().string()));
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            if (f.open(QIODevice::ReadOnly)) md5.addData(&f);
+            r[std::filesystem::relative(it->path(), carpeta).string()] =
+                std::to_string(it->file_size()) + " " + md5.result().toHex().toStdString();
+        }
     return r;
 }
 
 // The station's data folder with the demo's pictures: 101 and 102 in JPEG,
-// 103 as a bitmap (none of 102 and 103 is named by its row).
-class ConImagenesDemo : public itemstest::VentanaArticulos {
+// 103 as a bitmap (none of 102 and 103 is named by its row), in the window
+// `Ventana` on its station's database.
+template <class Ventana>
+class ConImagenes : public Ventana {
 protected:
     virtual bool Dispersa() const { return false; }
     void BaseAbierta() override {
-        if (Dispersa()) testsupport::HazDispersa(db_.path());
+        if (Dispersa()) testsupport::HazDispersa(this->db_.path());
         hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
         const std::string imagenes = datos_.file("Imagenes/ImagenesWeb/");
         std::filesystem::create_directories(imagenes);
@@ -84,21 +96,26 @@ protected:
         ASSERT_TRUE(foto.save(QString::fromStdString(imagenes + "103.bmp"), "BMP"));
     }
     // The window shown, the article typed into the code field and loaded.
-    items::ventana::FrmMA_Articulos& AbreYCarga(const std::string& codigo) {
-        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
+    auto& AbreYCarga(const std::string& codigo) {
+        this->op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = this->Abre();
         e_ = std::make_unique<clerk::Empleado>(w);
         e_->Muestra();
-        e_->Entra(w.txtFields[0]);
+        Carga(codigo);
+        return w;
+    }
+    // Another article loaded in the window shown.
+    void Carga(const std::string& codigo) {
+        e_->Entra(this->w_->txtFields[0]);
         e_->Escribe(QString::fromStdString(codigo));
         e_->Tecla(Qt::Key_Return);
-        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
-        return w;
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(*this->w_)) << codigo;
     }
     testsupport::TestFolder datos_;
     std::unique_ptr<testsupport::EnvGuard> hogar_;
     std::unique_ptr<clerk::Empleado> e_;
 };
+using ConImagenesDemo = ConImagenes<itemstest::VentanaArticulos>;
 
 class GrabacionSinEdicion : public ConImagenesDemo, public testing::WithParamInterface<std::pair<const char*, bool>> {
 protected:
@@ -162,16 +179,19 @@ namespace {
 using itemstest::InteriorBase;
 namespace clerk = itemstest::clerk;
 
+// The retail station's database in place of the demo's, before the test opens it.
+struct BaseRetail {
+    explicit BaseRetail(const std::string& archivo) {
+        std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
 // The retail window on its station's database: the kit's components (the
 // free-text line it keeps without showing it) stay under their numbers.
 class RetailSinEdicion : public itemstest::VentanaRetail {
 protected:
-    struct BaseRetail {
-        explicit BaseRetail(const std::string& archivo) {
-            std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    } estacion_{db_.path()};
+    BaseRetail estacion_{db_.path()};
 };
 
 TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
@@ -190,6 +210,37 @@ TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
     const clerk::Foto despues = clerk::Fotografia(db_.path());
     for (const char* t : {"V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"})
         EXPECT_EQ(FilasExactas(despues, t, "KIT-CANASTA"), FilasExactas(antes, t, "KIT-CANASTA")) << t;
+    w.hide();
+}
+
+// The retail window with the station's pictures: 103, whose bitmap the panel
+// finds and shows beside its empty column, saved twice with nothing edited.
+// Its picture columns stay as stored and no file of the data folder is
+// written, changed or removed; the second save writes nothing at all.
+class RetailConImagenes : public ConImagenes<itemstest::VentanaRetail> {
+protected:
+    BaseRetail estacion_{db_.path()};
+};
+
+TEST_F(RetailConImagenes, ImagenQueSoloSeMuestraNoSeGraba) {
+    const std::vector<std::string> columnas = {"RutaImagen", "Imagen", "desdetrigger"};
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    const auto archivos = Archivos(datos_.path());
+    auto& w = AbreYCarga("103");
+    ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen()) << "the panel shows no picture of 103";
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    ASSERT_FALSE(InteriorBase::ArticuloCargado(w));
+    const clerk::Foto primera = clerk::Fotografia(db_.path());
+    EXPECT_EQ(FilasExactas(primera, "Quendaril", "103", columnas), FilasExactas(antes, "Quendaril", "103", columnas));
+    EXPECT_EQ(Archivos(datos_.path()), archivos);
+
+    Carga("103");
+    ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(clerk::Diferencias(primera, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_EQ(Archivos(datos_.path()), archivos);
     w.hide();
 }
 
