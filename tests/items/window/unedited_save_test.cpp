@@ -2,6 +2,7 @@
 // page and grid walked with the clerk's keys, F2. The values the clerk did not
 // touch stay exactly as stored (a text with its blanks, the picture columns,
 // the component rows under their own numbers) and no picture file is written.
+// A component's quantity edited writes that row alone, under its number.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,12 +15,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
@@ -179,6 +182,49 @@ namespace {
 using itemstest::InteriorBase;
 namespace clerk = itemstest::clerk;
 
+// The kit's component `componente` given the quantity `cantidad` as a clerk
+// does it on the components tab: a click on its quantity, the digits, Enter;
+// then F2. The kit's component rows as stored before and after.
+template <class Ventana>
+std::pair<std::vector<std::string>, std::vector<std::string>> CambiaCantidad(Ventana& w, clerk::Empleado& e,
+                                                                            const std::string& base,
+                                                                            const std::string& componente,
+                                                                            const QString& cantidad) {
+    const auto antes = FilasExactas(clerk::Fotografia(base), "V_MA_INSUMOS", "KIT-CANASTA");
+    platform::ui::FlexGrid* g = InteriorBase::MSFlexGrid2(w);
+    e.Pestana(w.SSTab1, w.SSTab1->indexOf(g->parentWidget()));
+    int fila = -1;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 0) == componente) fila = r;
+    EXPECT_GT(fila, 0) << "no row of " << componente;
+    if (fila < 0) return {antes, antes};
+    e.Clic(g->viewport(), g->visualRect(g->model()->index(fila, 3)).center());
+    e.Escribe(cantidad);
+    e.Tecla(Qt::Key_Return);
+    e.Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    return {antes, FilasExactas(clerk::Fotografia(base), "V_MA_INSUMOS", "KIT-CANASTA")};
+}
+
+// The rows as stored before, with the quantity of the row numbered `renglon`
+// written as `cantidad`.
+std::vector<std::string> ConCantidad(std::vector<std::string> filas, const std::string& renglon,
+                                     const std::string& cantidad) {
+    for (std::string& f : filas)
+        if (f.find(" Renglon=" + renglon + " ") != std::string::npos) {
+            const size_t i = f.find("Cantidad=");
+            f.replace(i, f.find(' ', i) - i, "Cantidad=" + cantidad);
+        }
+    return filas;
+}
+
+TEST_F(ConImagenesDemo, UnaCantidadDeInsumoCambiaSoloSuRenglon) {
+    auto& w = AbreYCarga("KIT-CANASTA");
+    const auto [antes, despues] = CambiaCantidad(w, *e_, db_.path(), "10", "3");
+    ASSERT_THAT(antes, testing::Contains(testing::HasSubstr(" Renglon=2 IdArticuloInsumo='                       10'")));
+    EXPECT_EQ(despues, ConCantidad(antes, "2", "3"));
+}
+
 // The retail station's database in place of the demo's, before the test opens it.
 struct BaseRetail {
     explicit BaseRetail(const std::string& archivo) {
@@ -193,6 +239,20 @@ class RetailSinEdicion : public itemstest::VentanaRetail {
 protected:
     BaseRetail estacion_{db_.path()};
 };
+
+TEST_F(RetailSinEdicion, UnaCantidadDeInsumoCambiaSoloSuRenglon) {
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& w = Abre();
+    clerk::Empleado e(w);
+    e.Muestra();
+    e.Entra(w.txtFields[0]);
+    e.Escribe("KIT-CANASTA");
+    e.Tecla(Qt::Key_Return);
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    const auto [antes, despues] = CambiaCantidad(w, e, db_.path(), "10", "3");
+    EXPECT_EQ(despues, ConCantidad(antes, "2", "3"));
+    w.hide();
+}
 
 TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
