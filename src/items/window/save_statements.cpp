@@ -449,7 +449,8 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
 void AgregaFilaArticuloLista(std::vector<std::string>& s, const ListaDeFila& l, const ArticuloEnListas& a,
                              const FormaFilaLista& f) {
     const bool venta = l.tipo == "V";
-    auto importe = [&f](const std::string& t) { return f.vaciosNulos && Trim(t).empty() ? std::string("Null") : t; };
+    // A cost, price or margin the article lacks stays empty (Null).
+    auto importe = [](const std::string& t) { return Trim(t).empty() ? std::string("Null") : t; };
     AgregaCampoValor("IDLISTA", l.codigo, kTexto, true);
     AgregaCampoValor("NOMBRE", l.nombre, kTexto, false);
     if (f.tipoAlFrente) {

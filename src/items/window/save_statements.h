@@ -213,12 +213,10 @@ struct FormaFilaLista {
     bool tipoAlFrente = false;
     // The first class a sale list takes (those before it are the purchase side's).
     size_t primeraClaseVenta = 1;
-    // A cost, price or margin the article lacks stays empty (Null); else 0.
-    bool vaciosNulos = false;
     bool codigoProveedor = false;  // the supplier's item code closes the row
 };
 inline constexpr FormaFilaLista kFilaListaEstandar{};
-inline constexpr FormaFilaLista kFilaListaRetail{9, true, 4, true, true};
+inline constexpr FormaFilaLista kFilaListaRetail{9, true, 4, true};
 
 // The list a row goes into: its code as stored, its name, its kind ("C" or
 // "V") and its VAT flag.

@@ -296,7 +296,7 @@ TEST_P(Sentencias, NewArticleInEverySaleList) {
         "PRECIO6,PRECIO7,PRECIO8,POLITICAPRECIOS,CUENTAPROVEEDOR,DESCRIPCIONARTICULO,RUBRO,TIPO,IDUNIDAD,DESDETRIGGER,"
         "UTILIDAD,DTO1,DTO2,DTO3,DTO4,DTO5,REC1,REC2,REC3,TIPOLISTA) VALUES (";
     const std::string resto = "'" + k42 +
-                              "','0123',1000.5,1500,1600.25,0,0,1,2,3,4,'   7','2001','YERBA D''ALESSIO 1KG','   3',"
+                              "','0123',1000.5,1500,1600.25,Null,0,1,2,3,4,'   7','2001','YERBA D''ALESSIO 1KG','   3',"
                               "'   1','UN  ',0,45.5,5,0,0,0,0,0,0,1.5,'V')";
     EXPECT_THAT(s, ElementsAre(cols + "'   1','LISTA MAYORISTA'," + resto, "", cols + "'   2',''," + resto, ""));
 }

@@ -163,6 +163,8 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
         Pon("IdUnidad", "UN");
         Pon("Costo", "1000,5");
         Pon("precio1", "1500");
+        Pon("precio2", "");
+        Pon("precio3", "0");
         InteriorBase::Categorias(*w_) = {"", "3"};
     };
     preparaNuevo();
@@ -179,6 +181,8 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     EXPECT_EQ(listas, "16");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND MODIFICAPRECIOS = '0123'"), listas);
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND COSTO = 1000.5 AND PRECIO1 = 1500"), listas);
+    // A class the article has no price for stays empty; one priced 0 is 0.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND PRECIO2 IS NULL AND PRECIO3 = 0"), listas);
     EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND IDLISTA = '   6'"), "YERBA MATE D'ALESSIO 1KG");
     EXPECT_EQ(V("SELECT NOMBRE FROM Tormiral" + c + " AND IDLISTA = '   6'"), "LISTA SUPERMERCADOS");
     // The shared box of twelve units, and the identity row.
