@@ -330,7 +330,9 @@ void Grabacion::ActualizacionesFinales() {
         VerificaConexion("v_ta_familiaS");
         if (!existe) Ejecuta(SentenciaFamiliaNueva(familia), "IdFamilia");
     }
-    if (!baja_ && !borrador_) Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
+    // A missing cost gives the sale rows none: they keep what they hold.
+    if (!baja_ && !borrador_ && !Trim(T("costo")).empty())
+        Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
     Ejecuta(SentenciaBorraDocumentos(codigo_));
     for (const auto& d : w_.Documentos->DocumentosRelacionados)
         if (componentes::PanelDocumentos::EsDocumento(d)) Ejecuta(SentenciaDocumento(codigo_, d.ruta, d.observaciones));

@@ -153,6 +153,30 @@ TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE Costo = 1830.5"), "1");
 }
 
+// A new article without a cost, a price of class 2 or a margin: its rows in
+// the sale lists have none either (not 0), and the prices it has are there.
+TEST_P(Grabacion, NewArticleWithoutCostGivesItsListRowsNone) {
+    Abre();
+    InteriorBase::EsNuevo(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    Pon("IdArticulo", "90002");
+    Pon("descripcion", "YERBA SIN COSTO");
+    Pon("IdUnidad", "UN");
+    Pon("Costo", "");
+    Pon("precio1", "1500");
+    Pon("precio2", "");
+    Pon("precio3", "0");
+    Pon("UTILIDAD", "");
+    op_.AnswerMsgBox(vbYes).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    const std::string c = " WHERE IDARTICULO = '" + K("90002") + "' AND TIPOLISTA = 'V'";
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), "16");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c +
+                " AND COSTO IS NULL AND PRECIO1 = 1500 AND PRECIO2 IS NULL AND PRECIO3 = 0 AND UTILIDAD IS NULL"),
+              "16");
+}
+
 TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     Abre();
     auto preparaNuevo = [&] {
