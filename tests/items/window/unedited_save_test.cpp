@@ -237,33 +237,35 @@ struct BaseRetail {
 // free-text line it keeps without showing it) stay under their numbers.
 class RetailSinEdicion : public itemstest::VentanaRetail {
 protected:
+    // The window shown, the kit typed into the code field and loaded.
+    items::ventana::FrmMA_ArticulosSuper& AbreKit() {
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        e_->Entra(w.txtFields[0]);
+        e_->Escribe("KIT-CANASTA");
+        e_->Tecla(Qt::Key_Return);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+        return w;
+    }
     BaseRetail estacion_{db_.path()};
+    std::unique_ptr<clerk::Empleado> e_;
 };
 
 TEST_F(RetailSinEdicion, UnaCantidadDeInsumoCambiaSoloSuRenglon) {
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe("KIT-CANASTA");
-    e.Tecla(Qt::Key_Return);
+    auto& w = AbreKit();
     ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
-    const auto [antes, despues] = CambiaCantidad(w, e, db_.path(), "10", "3");
+    const auto [antes, despues] = CambiaCantidad(w, *e_, db_.path(), "10", "3");
     EXPECT_EQ(despues, ConCantidad(antes, "2", "3"));
     w.hide();
 }
 
 TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe("KIT-CANASTA");
-    e.Tecla(Qt::Key_Return);
+    auto& w = AbreKit();
     ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    clerk::Empleado& e = *e_;
     e.RecorreTodo();
     e.Tecla(Qt::Key_F2);
     ASSERT_FALSE(InteriorBase::HayError(w));
