@@ -1,5 +1,6 @@
 // Events of the general-data fields (txtFields) of both item windows, the
-// code-search box's handlers and the focus helpers. The retail window's rules
+// code-search box's handlers, the focus helpers and the lock of a field whose
+// value the window works out (BloqueaCampo). The retail window's rules
 // differ as data: no notes exemption but Enter dropped in every field, no
 // check on leaving a field, the mark set again after Enter, the cost field
 // always read-only, its own title separator.
