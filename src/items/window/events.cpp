@@ -1,10 +1,12 @@
 // Events of the general-data fields (txtFields) of both item windows, the
-// code-search box's handlers and the focus helpers. The retail window's rules
+// code-search box's handlers, the focus helpers and the lock of a field whose
+// value the window works out (BloqueaCampo). The retail window's rules
 // differ as data: no notes exemption but Enter dropped in every field, no
 // check on leaving a field, the mark set again after Enter, the cost field
 // always read-only, its own title separator.
 #include <QCheckBox>
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -21,8 +23,10 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/form_layout.h"
 #include "items/window/item_window_base.h"
+#include "items/window/price_policy.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
@@ -35,9 +39,20 @@ namespace items::ventana {
 using platform::text::IEquals;
 using platform::text::Trim;
 
+namespace {
+
+// The property that holds why a field is locked (BloqueaCampo).
+constexpr const char* kMotivoBloqueo = "MotivoBloqueo";
+
+}  // namespace
+
 void FondoCampo(QWidget* campo, const QColor& color) {
     QPalette pal = campo->palette();
-    pal.setColor(QPalette::Base, color);
+    // A locked field keeps the read-only look, focused or not: the face of
+    // the window's buttons, as the desktop draws a read-only text box.
+    pal.setColor(QPalette::Base, campo->property(kMotivoBloqueo).toString().isEmpty()
+                                     ? color
+                                     : QApplication::palette().color(QPalette::Button));
     campo->setPalette(pal);
 }
 
@@ -66,7 +81,7 @@ void FrmArticulosBase::txtFields_GotFocus(int Index) {
     if (IEquals(dataField, "Costo")) {
         if (auto* e = qobject_cast<QLineEdit*>(campo)) {
             // The retail cost is always worked out, never typed.
-            e->setReadOnly(EsRetail() || chkCosto->isChecked());
+            e->setReadOnly(EsRetail() || chkCosto->isChecked() || !MotivoBloqueo(e).empty());
             if (chkCosto->isChecked())
                 e->setToolTip(EsRetail() ? "El Costo se Calcula Automáticamente segun insumos!!!"
                                          : "El Costo se Calcula Automáticamente!!!");
@@ -83,6 +98,10 @@ void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
     else if (KeyCode == teclaDeAtajo_)
         teclaDeAtajo_ = 0;
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
+    if (KeyCode == platform::ui::vbKey::Delete && !(Shift & kCtrlOAlt) && RehusaTecleo(campo)) {
+        KeyCode = 0;
+        return;
+    }
     BusquedaCodigo1->CodigoAnt = TextoControl(campo);
     const std::string dataField = ColumnaDe(campo);
     const bool retail = EsRetail();
@@ -101,6 +120,11 @@ void FrmArticulosBase::txtFields_KeyDown(int Index, int& KeyCode, int Shift) {
 
 void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
     QWidget* campo = txtFields[static_cast<size_t>(Index)];
+    // A character or a backspace typed into a locked field.
+    if ((KeyAscii == platform::ui::vbKey::Back || KeyAscii >= platform::ui::vbKey::Space) && RehusaTecleo(campo)) {
+        KeyAscii = 0;
+        return;
+    }
     const std::string dataField = ColumnaDe(campo);
     if (!EsRetail() && EsNotas(dataField)) return;
     bool precio = false;
@@ -124,6 +148,58 @@ void FrmArticulosBase::txtFields_KeyPress(int Index, int& KeyAscii) {
 void FrmArticulosBase::AvisaTeclaRechazada(QWidget* campo, const std::string& motivo) {
     QApplication::beep();
     QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), QString::fromStdString(motivo), campo);
+}
+
+void FrmArticulosBase::BloqueaCampo(const std::string& columna, const std::string& motivo) {
+    QWidget* campo = Campo(columna);
+    if (!campo) return;
+    const bool bloqueado = !motivo.empty();
+    const bool antes = !MotivoBloqueo(campo).empty();
+    auto* e = qobject_cast<QLineEdit*>(campo);
+    // The field's own focus policy and read-only state are kept while it is
+    // locked and given back when it opens (a field the layout makes
+    // read-only stays so).
+    if (bloqueado && !antes) {
+        campo->setProperty("FocoPropio", static_cast<int>(campo->focusPolicy()));
+        campo->setFocusPolicy(Qt::ClickFocus);
+        if (e) {
+            campo->setProperty("SoloLecturaPropia", e->isReadOnly());
+            e->setReadOnly(true);
+        }
+    } else if (!bloqueado && antes) {
+        campo->setFocusPolicy(static_cast<Qt::FocusPolicy>(campo->property("FocoPropio").toInt()));
+        if (e) e->setReadOnly(campo->property("SoloLecturaPropia").toBool());
+    }
+    campo->setProperty(kMotivoBloqueo, QString::fromStdString(motivo));
+    campo->setEnabled(true);
+    if (bloqueoAvisado_ == campo) bloqueoAvisado_ = nullptr;
+    if (bloqueado != antes)
+        FondoCampo(campo, campo->hasFocus() ? session::ColorQt(session::gColorFondo) : QColor(Qt::white));
+}
+
+void FrmArticulosBase::BloqueaPorPolitica(const std::string& columna, bool abierto,
+                                          const std::optional<PoliticaPrecios>& politica) {
+    BloqueaCampo(columna, abierto || !politica ? std::string() : AvisoCampoDePolitica(NombreCampo(columna), *politica));
+}
+
+std::string FrmArticulosBase::MotivoBloqueo(const QWidget* campo) {
+    return campo ? campo->property(kMotivoBloqueo).toString().toStdString() : std::string();
+}
+
+bool FrmArticulosBase::CampoAbierto(const QWidget* campo) {
+    return campo && campo->isEnabled() && MotivoBloqueo(campo).empty();
+}
+
+bool FrmArticulosBase::RehusaTecleo(QWidget* campo) {
+    const std::string motivo = MotivoBloqueo(campo);
+    if (motivo.empty()) return false;
+    if (bloqueoAvisado_ == campo) {
+        AvisaTeclaRechazada(campo, motivo);
+        return true;
+    }
+    bloqueoAvisado_ = campo;
+    platform::ui::MsgBox(motivo, platform::ui::vbInformation, "Aviso al operador...");
+    return true;
 }
 
 void FrmArticulosBase::txtFields_KeyUp(int Index, int& KeyCode, int Shift) {

@@ -74,6 +74,7 @@ struct EntradaFilaArticulo;
 struct UnidadCoeficiente;
 struct LineaInsumo;
 struct LineaTarea;
+struct PoliticaPrecios;  // items/window/price_policy.h
 namespace grabacion {
 enum class Resultado;
 struct FilaCambiada;
@@ -226,6 +227,10 @@ public:
     // the form is built, and answered from what was read then; any other
     // control (a grid's editor takes the column of its cell) is read now.
     std::string ColumnaDe(const QWidget* control) const;
+    // Why the field is locked (BloqueaCampo); empty when it is not.
+    static std::string MotivoBloqueo(const QWidget* campo);
+    // A field the clerk may type into: enabled and not locked.
+    static bool CampoAbierto(const QWidget* campo);
 
     // VentanaArticulos
     std::string NOM_PCLASE(int n) const override;
@@ -689,6 +694,10 @@ protected:
     void OlvidaTextosCargados();
     // The field bound to the column shows what the load left in it.
     bool ComoCargado(const std::string& columna) const;
+    // Whether a save writes the article's picture and its thumbnails: a new
+    // article, a picture the clerk chose in the panel, or a path edited; the
+    // picture a load found and only shows is left as it is.
+    bool ImagenPorGrabar() const;
     std::string NumeroMoneda;
     std::string ClasePrecioVenta;  // "ClasePrecioVenta", trimmed; empty: no sale class
     // ---- Price chain of the field check (validation.cpp, field_checks_discounts.cpp) ----
@@ -766,6 +775,15 @@ protected:
     std::string NombreCampo(const std::string& columna) const;
     // A key a field's filter refused: a beep, and why beside the field.
     static void AvisaTeclaRechazada(QWidget* campo, const std::string& motivo);
+    // The field bound to the column locked because the window works its value
+    // out (a price policy, the supplier's list price), `motivo` saying so: it
+    // is read-only with the read-only look and out of the Tab order, a click
+    // still gives it the focus, and typing there is refused, the first key of
+    // a visit telling `motivo` in a box. An empty `motivo` opens it again.
+    void BloqueaCampo(const std::string& columna, const std::string& motivo);
+    // The field locked when `abierto` is false, telling that `politica`
+    // works it out; opened otherwise.
+    void BloqueaPorPolitica(const std::string& columna, bool abierto, const std::optional<PoliticaPrecios>& politica);
     // A field left as the window last accepted it (not typed into since), and
     // the mark that it is.
     static bool CampoSinCambios(const QWidget* campo);
@@ -880,6 +898,10 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     int teclaDeAtajo_ = 0;    // the last key a field took with Ctrl or Alt held
+    // The locked field whose box the clerk saw in this visit of it.
+    const QWidget* bloqueoAvisado_ = nullptr;
+    // A key typed into a locked field: refused, and told once per visit.
+    bool RehusaTecleo(QWidget* campo);
     std::shared_ptr<items::PreciosDeLista> totalesVentana_;
     // The columns of the controls bound as the form is built (ColumnaDe), and
     // the index of the first field and check box of each column, its letter

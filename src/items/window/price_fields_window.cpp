@@ -212,16 +212,17 @@ void FrmMA_Articulos::RedondeaPrecios() {
 void FrmMA_Articulos::PoliticaEnabled() {
     const std::optional<PoliticaPrecios> politica = LeePoliticaPrecios(TextoCampo("PoliticaPrecios"));
     const HabilitacionPrecios h = items::ventana::PoliticaEnabled(politica, AjustesVentana(*this));
-    auto habilita = [&](const std::string& columna, bool si) {
-        if (QWidget* c = Campo(columna)) c->setEnabled(si);
-    };
     for (int n = 1; n <= 8; ++n) {
-        habilita("Precio" + std::to_string(n), h.precio[static_cast<size_t>(n)]);
-        habilita("UTL_P" + std::to_string(n), h.utilidad[static_cast<size_t>(n)]);
+        BloqueaPorPolitica("Precio" + std::to_string(n), h.precio[static_cast<size_t>(n)], politica);
+        BloqueaPorPolitica("UTL_P" + std::to_string(n), h.utilidad[static_cast<size_t>(n)], politica);
         const auto& s = h.sinIva[static_cast<size_t>(n)];
         if (s && lblPrecioSinIVA[static_cast<size_t>(n)]) lblPrecioSinIVA[static_cast<size_t>(n)]->setVisible(*s);
     }
-    habilita("Costo", h.costo);
+    // The cost follows the supplier's list price when a class holds it.
+    if (h.tipPrecioProv && lblTipPrecioProv)
+        BloqueaCampo("Costo", lblTipPrecioProv->text().toStdString());
+    else
+        BloqueaPorPolitica("Costo", h.costo, politica);
     if (lblTipPrecioProv) lblTipPrecioProv->setVisible(h.tipPrecioProv);
 }
 

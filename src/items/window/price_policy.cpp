@@ -48,6 +48,7 @@ std::optional<PoliticaPrecios> LeePoliticaPrecios(const std::string& codigo) {
     if (!rs.Eof()) {
         p.emplace();
         p->codigo = Trim(rs("CODIGO").GetValue().AsText());
+        p->descripcion = Trim(TextoONulo(rs("DESCRIPCION").GetValue()).value_or(std::string()));
         p->fcosto = TextoONulo(rs("FCOSTO").GetValue());
         for (int n = 1; n <= 8; ++n) {
             p->clase[n] = ImporteONulo(rs("CLASE" + Num(n)).GetValue());
@@ -222,6 +223,12 @@ HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politi
         for (int n = 1; n <= 8; ++n) h.sinIva[n] = true;
     }
     return h;
+}
+
+std::string AvisoCampoDePolitica(const std::string& campo, const PoliticaPrecios& politica) {
+    std::string aviso = campo + " lo calcula la política de precios " + politica.codigo;
+    if (!politica.descripcion.empty()) aviso += " (" + politica.descripcion + ")";
+    return aviso + "; no se puede escribir.";
 }
 
 }  // namespace items::ventana

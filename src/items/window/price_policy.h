@@ -19,6 +19,7 @@ namespace items::ventana {
 // A row of v_ta_politicaprecios; a NULL column is nullopt.
 struct PoliticaPrecios {
     std::string codigo;
+    std::string descripcion;                            // DESCRIPCION, trimmed
     std::array<std::optional<ado::Currency>, 9> clase;  // CLASE1..CLASE8 at 1..8
     std::optional<std::string> fcosto;                   // FCOSTO
     std::array<std::optional<std::string>, 9> fclase;    // FCLASE1..FCLASE8 at 1..8
@@ -101,5 +102,9 @@ HabilitacionPrecios BloqueosPolitica(const std::optional<PoliticaPrecios>& polit
 // The standard window's: the lock table, then its two configured exceptions
 // (the cigarette class's label; the supplier-list class, which locks the cost).
 HabilitacionPrecios PoliticaEnabled(const std::optional<PoliticaPrecios>& politica, const AjustesPrecios& ajustes);
+// What the clerk is told who types into a field the policy locks, `campo`
+// naming the field: "Precio Mayorista lo calcula la política de precios 1000
+// (its description); no se puede escribir."
+std::string AvisoCampoDePolitica(const std::string& campo, const PoliticaPrecios& politica);
 
 }  // namespace items::ventana

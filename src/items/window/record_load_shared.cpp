@@ -325,6 +325,10 @@ bool FrmArticulosBase::ComoCargado(const std::string& columna) const {
     return it != TextosCargados.end() && Trim(it->second) == Trim(TextoCampo(columna));
 }
 
+bool FrmArticulosBase::ImagenPorGrabar() const {
+    return EsNuevo || !ArticuloCargado || ImagenModificada || !ComoCargado("RutaImagen");
+}
+
 // ---- Rows of the components and tasks grids costed ----
 
 items::PreciosDeLista& FrmArticulosBase::TotalesVentana() {

@@ -288,10 +288,7 @@ void Grabacion::PasosPosteriores() {
         std::string ruta = Trim(T("RutaImagen"));
         ruta.erase(std::remove(ruta.begin(), ruta.end(), '"'), ruta.end());
         const std::string codigo = Trim(codigo_);
-        // A loaded article's picture is stored again only when the panel
-        // changed it or its path was edited: a path the load found beside
-        // an empty column is only shown.
-        const bool imagenTocada = !modificacion_ || alta_ || w_.ImagenModificada || !w_.ComoCargado("RutaImagen");
+        const bool imagenTocada = w_.ImagenPorGrabar();
         if (imagenTocada && !ruta.empty()) {
             // The stored path keeps the configured folder's form, so every
             // station sharing the database finds the picture.
@@ -337,7 +334,9 @@ void Grabacion::ActualizacionesFinales() {
         VerificaConexion("v_ta_familiaS");
         if (!existe) Ejecuta(SentenciaFamiliaNueva(familia), "IdFamilia");
     }
-    if (!baja_ && !borrador_) Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
+    // A missing cost gives the sale rows none: they keep what they hold.
+    if (!baja_ && !borrador_ && !Trim(T("costo")).empty())
+        Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
     Ejecuta(SentenciaBorraDocumentos(codigo_));
     for (const auto& d : w_.Documentos->DocumentosRelacionados)
         if (componentes::PanelDocumentos::EsDocumento(d)) Ejecuta(SentenciaDocumento(codigo_, d.ruta, d.observaciones));

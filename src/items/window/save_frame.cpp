@@ -416,14 +416,17 @@ InsumosGuardados LeeInsumosGuardados(const std::string& codigo, bool soloArticul
         return v.IsNull() || v.IsEmpty() ? std::string() : v.AsText();
     };
     ado::Recordset rs;
-    db.AbrirRecordset("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR FROM V_MA_INSUMOS WHERE IDARTICULO = " +
-                          c + (soloArticulos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""),
+    db.AbrirRecordset("SELECT Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR FROM V_MA_INSUMOS WHERE "
+                      "IDARTICULO = " +
+                          c + (soloArticulos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : "") +
+                          " ORDER BY Renglon",
                       rs);
     VerificaConexion("SELECT V_MA_INSUMOS");
     if (rs.State() == ado::adStateOpen)
         for (; !rs.Eof(); rs.MoveNext()) {
             const std::string componente = Trim(texto(rs, "IdArticuloInsumo"));
-            LineaInsumo l;
+            InsumoGuardado g;
+            LineaInsumo& l = g.linea;
             if (!componente.empty() && componente[0] == '*') {
                 l.codigo = "*";
                 l.descripcion = componente.substr(1);
@@ -433,7 +436,8 @@ InsumosGuardados LeeInsumosGuardados(const std::string& codigo, bool soloArticul
             l.unidad = texto(rs, "IdUnidadInsumo");
             l.cantidad = texto(rs, "Cantidad");
             l.clase = texto(rs, "ClasePR");
-            r.insumos.push_back(l);
+            g.renglon = texto(rs, "Renglon");
+            r.insumos.push_back(g);
         }
     db.CierraRecordset(rs);
     ado::Recordset tareas;

@@ -309,11 +309,13 @@ bool MismasClaves(std::vector<std::string> a, std::vector<std::string> b) {
     return a == b;
 }
 
-// The component rows, then the task rows: a delete and an insert per line.
+// The component rows, then the task rows: a delete (`borra`) and an insert
+// per line.
 void AgregaInsumos(std::vector<std::string>& s, const std::string& c, const std::vector<LineaInsumo>& insumos,
-                   const FormaInsumos& forma) {
-    s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
-                (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
+                   const FormaInsumos& forma, bool borra = true) {
+    if (borra)
+        s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
+                    (forma.conservaAjenos ? " AND IDARTICULOINSUMO IN (SELECT IDARTICULO FROM Quendaril)" : ""));
     for (const LineaInsumo& i : insumos) {
         if (i.codigo.empty() || gUtilGeneral().ConvierteMoneda(i.cantidad) <= ado::Currency()) continue;
         const std::string unidad = AnchoFijo(Trim(i.unidad), 4);
@@ -341,23 +343,78 @@ void AgregaTareas(std::vector<std::string>& s, const std::string& c, const std::
     }
 }
 
-}  // namespace
+// A component line's key parts as the save compares them: the component at
+// its key width and the unit in capitals, the quantity and class as numbers.
+struct ClaveInsumo {
+    std::string componente, unidad;
+    ado::Currency cantidad, clase;
+};
 
-bool MismosInsumos(const std::vector<LineaInsumo>& grilla, const std::vector<LineaInsumo>& guardados, bool clase) {
-    auto claves = [clase](const std::vector<LineaInsumo>& lineas) {
-        std::vector<std::string> r;
-        for (const LineaInsumo& i : lineas) {
-            if (Trim(i.codigo).empty()) continue;
-            const std::string componente = Trim(i.codigo) == "*" ? AnchoFijo("*" + Trim(i.descripcion), 25)
-                                                                 : AnchoFijo(Trim(i.codigo), 25);
-            r.push_back(UCase(componente) + "|" + UCase(AnchoFijo(Trim(i.unidad), 4)) + "|" +
-                        NumeroDeLinea(i.cantidad).ToString() + "|" +
-                        (clase ? NumeroDeLinea(i.clase).ToString() : std::string()));
-        }
-        return r;
-    };
-    return MismasClaves(claves(grilla), claves(guardados));
+// The component a line names, as a row stores it (a free-text one as "*"
+// and its text).
+std::string ComponenteDe(const LineaInsumo& i) {
+    return Trim(i.codigo) == "*" ? AnchoFijo("*" + Trim(i.descripcion), 25) : AnchoFijo(Trim(i.codigo), 25);
 }
+
+ClaveInsumo ClaveDe(const LineaInsumo& i) {
+    return {UCase(ComponenteDe(i)), UCase(AnchoFijo(Trim(i.unidad), 4)), NumeroDeLinea(i.cantidad),
+            NumeroDeLinea(i.clase)};
+}
+
+// The component lines written over the stored rows, each row under its key.
+void AgregaInsumosPorRenglon(std::vector<std::string>& s, const std::string& c, const std::vector<LineaInsumo>& insumos,
+                             const std::vector<InsumoGuardado>& guardados, const FormaInsumos& forma) {
+    auto& db = gDBPrincipal();
+    auto igual = [&](const ClaveInsumo& a, const ClaveInsumo& b) {
+        return a.componente == b.componente && a.unidad == b.unidad && a.cantidad == b.cantidad &&
+               (!forma.clase || a.clase == b.clase);
+    };
+    std::vector<const LineaInsumo*> lineas;
+    for (const LineaInsumo& i : insumos)
+        if (!Trim(i.codigo).empty()) lineas.push_back(&i);
+    std::vector<bool> filaUsada(guardados.size()), lineaHecha(lineas.size());
+    std::vector<std::pair<size_t, size_t>> pares;  // line, row
+    auto empareja = [&](auto&& conviene, bool escribe) {
+        for (size_t l = 0; l < lineas.size(); ++l)
+            for (size_t g = 0; g < guardados.size() && !lineaHecha[l]; ++g)
+                if (!filaUsada[g] && conviene(ClaveDe(*lineas[l]), ClaveDe(guardados[g].linea))) {
+                    filaUsada[g] = lineaHecha[l] = true;
+                    if (escribe) pares.emplace_back(l, g);
+                }
+    };
+    // A line as stored keeps its row (whatever its quantity); of the others
+    // only those with a quantity above 0 are stored: over the row of their
+    // component, else over a row no line kept.
+    empareja(igual, false);
+    for (size_t l = 0; l < lineas.size(); ++l)
+        if (!lineaHecha[l] && gUtilGeneral().ConvierteMoneda(lineas[l]->cantidad) <= ado::Currency())
+            lineaHecha[l] = true;
+    empareja([](const ClaveInsumo& a, const ClaveInsumo& b) { return a.componente == b.componente; }, true);
+    empareja([](const ClaveInsumo&, const ClaveInsumo&) { return true; }, true);
+    for (size_t g = 0; g < guardados.size(); ++g)
+        if (!filaUsada[g])
+            s.push_back("DELETE FROM V_MA_INSUMOS WHERE IDARTICULO = " + c +
+                        " AND Renglon = " + std::to_string(std::stol(guardados[g].renglon)));
+    for (const auto& [l, g] : pares) {
+        const LineaInsumo& i = *lineas[l];
+        const ClaveInsumo a = ClaveDe(i), b = ClaveDe(guardados[g].linea);
+        std::string cambios;
+        auto cambia = [&](const std::string& asignacion) { cambios += (cambios.empty() ? "" : ",") + asignacion; };
+        if (a.componente != b.componente) cambia("IDARTICULOINSUMO = " + db.SQLTexto(ComponenteDe(i)));
+        if (a.unidad != b.unidad) cambia("IDUNIDADinsumo = " + db.SQLTexto(AnchoFijo(Trim(i.unidad), 4)));
+        if (a.cantidad != b.cantidad) cambia("CANTIDAD = " + db.SQLImporte(Trim(i.cantidad)));
+        if (forma.clase && a.clase != b.clase) cambia("CLASEPR = " + db.SQLImporte(Trim(i.clase)));
+        if (!cambios.empty())
+            s.push_back("UPDATE V_MA_INSUMOS SET " + cambios + " WHERE IDARTICULO = " + c +
+                        " AND Renglon = " + std::to_string(std::stol(guardados[g].renglon)));
+    }
+    std::vector<LineaInsumo> nuevas;
+    for (size_t l = 0; l < lineas.size(); ++l)
+        if (!lineaHecha[l]) nuevas.push_back(*lineas[l]);
+    AgregaInsumos(s, c, nuevas, forma, false);
+}
+
+}  // namespace
 
 bool MismasTareas(const std::vector<LineaTarea>& grilla, const std::vector<LineaTarea>& guardadas) {
     auto claves = [](const std::vector<LineaTarea>& lineas) {
@@ -377,7 +434,9 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
                           bool modificacion, const ado::Currency& costoCargado, const ado::Currency& costoNuevo,
                           const FormaInsumos& forma, const InsumosGuardados* guardados) {
     const std::string c = gDBPrincipal().SQLTexto(codigo);
-    if (!guardados || !MismosInsumos(insumos, guardados->insumos, forma.clase))
+    if (guardados)
+        AgregaInsumosPorRenglon(s, c, insumos, guardados->insumos, forma);
+    else
         AgregaInsumos(s, c, insumos, forma);
     if (!guardados || !MismasTareas(tareas, guardados->tareas)) AgregaTareas(s, c, tareas);
     if (forma.costoMovimientos && modificacion && costoCargado == ado::Currency() && costoNuevo > ado::Currency())
@@ -390,7 +449,8 @@ void AgregaInsumosYTareas(std::vector<std::string>& s, const std::string& codigo
 void AgregaFilaArticuloLista(std::vector<std::string>& s, const ListaDeFila& l, const ArticuloEnListas& a,
                              const FormaFilaLista& f) {
     const bool venta = l.tipo == "V";
-    auto importe = [&f](const std::string& t) { return f.vaciosNulos && Trim(t).empty() ? std::string("Null") : t; };
+    // A cost, price or margin the article lacks stays empty (Null).
+    auto importe = [](const std::string& t) { return Trim(t).empty() ? std::string("Null") : t; };
     AgregaCampoValor("IDLISTA", l.codigo, kTexto, true);
     AgregaCampoValor("NOMBRE", l.nombre, kTexto, false);
     if (f.tipoAlFrente) {

@@ -176,22 +176,28 @@ struct FormaInsumos {
 
 // The component and task rows of a stored article, in the grids' form (a
 // free-text component as "*" and its text), read inside the save's transaction.
+struct InsumoGuardado {
+    LineaInsumo linea;
+    std::string renglon;  // the row's key (Renglon)
+};
 struct InsumosGuardados {
-    std::vector<LineaInsumo> insumos;
+    std::vector<InsumoGuardado> insumos;  // in the order of their keys
     std::vector<LineaTarea> tareas;
 };
 
-// Whether the grid's lines (those with a code) are the stored rows, as a set,
-// each compared as the save writes it: the component or task code at its key
-// width and without regard to case, the unit, and the quantity, class,
-// minutes and seconds as numbers (empty as 0); the class only when `Clase`.
-bool MismosInsumos(const std::vector<LineaInsumo>& Grilla, const std::vector<LineaInsumo>& Guardados, bool Clase);
+// Whether the task grid's lines (those with a code) are the stored rows, as a
+// set, each compared as the save writes it: the task code at its key width and
+// without regard to case, the description, and the minutes and seconds as
+// numbers (empty as 0).
 bool MismasTareas(const std::vector<LineaTarea>& Grilla, const std::vector<LineaTarea>& Guardadas);
 
 // The component delete and inserts, the task delete and inserts, and the first
 // cost of the stock movements of a changed article loaded with cost 0. With
-// the rows as stored (`Guardados`), components or tasks that the grids show
-// as stored are not written again: their rows keep their numbers.
+// the rows as stored (`Guardados`), the grid's component lines are written
+// over the rows they come from, under their keys: a line as stored writes
+// nothing, a changed line updates its row (the row of its component, else a
+// row of no line, in their order), a line left over is inserted and a row left
+// over deleted; tasks as stored are not written again.
 void AgregaInsumosYTareas(std::vector<std::string>& Sentencias, const std::string& Codigo,
                           const std::vector<LineaInsumo>& Insumos, const std::vector<LineaTarea>& Tareas,
                           bool Modificacion, const ado::Currency& CostoCargado, const ado::Currency& CostoNuevo,
@@ -207,12 +213,10 @@ struct FormaFilaLista {
     bool tipoAlFrente = false;
     // The first class a sale list takes (those before it are the purchase side's).
     size_t primeraClaseVenta = 1;
-    // A cost, price or margin the article lacks stays empty (Null); else 0.
-    bool vaciosNulos = false;
     bool codigoProveedor = false;  // the supplier's item code closes the row
 };
 inline constexpr FormaFilaLista kFilaListaEstandar{};
-inline constexpr FormaFilaLista kFilaListaRetail{9, true, 4, true, true};
+inline constexpr FormaFilaLista kFilaListaRetail{9, true, 4, true};
 
 // The list a row goes into: its code as stored, its name, its kind ("C" or
 // "V") and its VAT flag.

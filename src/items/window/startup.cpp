@@ -3,6 +3,7 @@
 // its hooks (standard: load.cpp; retail: retail/startup.cpp).
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -200,6 +201,12 @@ bool FrmArticulosBase::eventFilter(QObject* obj, QEvent* e) {
             if (!nuevo || !BusquedaCodigo1->isAncestorOf(nuevo)) BusquedaCodigo1_LostFocus();
         }
         return false;
+    }
+    // A locked field entered again (not given the focus back by a box that
+    // closed) tells why at the first key once more.
+    if (e->type() == QEvent::FocusIn && obj == bloqueoAvisado_) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) bloqueoAvisado_ = nullptr;
     }
     return FormularioBase::eventFilter(obj, e);
 }

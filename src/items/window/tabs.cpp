@@ -22,7 +22,7 @@ void FrmMA_Articulos::SubpestanaPrecios() {
     vb::RunStepsResumeNext({
         [&] {
             QWidget* costo = Campo("COSTO");
-            if (costo && costo->isEnabled())
+            if (CampoAbierto(costo))
                 costo->setFocus();
             else if (QWidget* imp = Campo("Impuestos"))
                 imp->setFocus();

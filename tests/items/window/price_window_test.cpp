@@ -473,8 +473,10 @@ TEST_P(PreciosVentana, CamposQueLaPoliticaBloquea) {
         std::vector<int> bloqueadas;
     };
     auto& w = AbreNuevo();
+    using items::ventana::FrmArticulosBase;
     auto abiertas = [&](int n) {
-        return w.Campo("Precio" + std::to_string(n))->isEnabled() && w.Campo("UTL_P" + std::to_string(n))->isEnabled();
+        return FrmArticulosBase::CampoAbierto(w.Campo("Precio" + std::to_string(n))) &&
+               FrmArticulosBase::CampoAbierto(w.Campo("UTL_P" + std::to_string(n)));
     };
     // C030 keeps the table's empty formulas, which differ from the placeholders:
     // every class is locked. N000 has NULL formulas and coefficients 0: all open.
@@ -489,19 +491,38 @@ TEST_P(PreciosVentana, CamposQueLaPoliticaBloquea) {
         for (int n = 1; n <= 8; ++n) {
             const bool bloqueada = std::find(c.bloqueadas.begin(), c.bloqueadas.end(), n) != c.bloqueadas.end();
             EXPECT_EQ(abiertas(n), !bloqueada) << "clase " << n;
+            // Locked or open, the field takes a click.
+            EXPECT_TRUE(w.Campo("Precio" + std::to_string(n))->isEnabled()) << "clase " << n;
         }
-        EXPECT_TRUE(w.Campo("Costo")->isEnabled());
+        EXPECT_TRUE(FrmArticulosBase::CampoAbierto(w.Campo("Costo")));
+        // A locked field is read-only, out of the Tab order and says why;
+        // an open one is typed into again.
+        for (int n = 1; n <= 8; ++n) {
+            auto* p = qobject_cast<QLineEdit*>(w.Campo("Precio" + std::to_string(n)));
+            EXPECT_EQ(p->isReadOnly(), !abiertas(n)) << "clase " << n;
+            EXPECT_EQ(p->focusPolicy(), abiertas(n) ? Qt::StrongFocus : Qt::ClickFocus) << "clase " << n;
+        }
         EXPECT_TRUE(InteriorEstandar::lblTipPrecioProv(w)->isHidden());
         for (int n = 1; n <= 8; ++n)
             EXPECT_FALSE(InteriorEstandar::lblPrecioSinIVA(w)[static_cast<size_t>(n)]->isHidden());
     }
+    Pon("PoliticaPrecios", "F001");
+    w.PoliticaEnabled();
+    EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("Precio1")),
+              "Precio Contado lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); no se "
+              "puede escribir.");
+    EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("UTL_P2")),
+              "Utilidad Cuenta Corriente lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); "
+              "no se puede escribir.");
+    EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("Precio3")), "");
     // A supplier-list class closes the cost and hides its class's label.
     Configura("ClasePrecioListaProv", "8");
     Configura("CLASEPRECIOCIGARRILLO", "4");
     auto& v = AbreNuevo();
     Pon("PoliticaPrecios", "F001");
     v.PoliticaEnabled();
-    EXPECT_FALSE(v.Campo("Costo")->isEnabled());
+    EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(v.Campo("Costo")),
+              "Costo en Base al Precio Proveedor, para modificar el Costo cargar el Precio Prov.");
     EXPECT_FALSE(InteriorEstandar::lblTipPrecioProv(v)->isHidden());
     EXPECT_TRUE(InteriorEstandar::lblPrecioSinIVA(v)[8]->isHidden());
     EXPECT_TRUE(InteriorEstandar::lblPrecioSinIVA(v)[4]->isHidden());
@@ -519,13 +540,14 @@ TEST_P(PreciosVentana, PreciosSegunPorcentajesSobreCosto) {
     // check opens the prices the policy had locked.
     Pon("PoliticaPrecios", "F001");
     w.PoliticaEnabled();
-    ASSERT_FALSE(w.Campo("Precio1")->isEnabled());
+    using items::ventana::FrmArticulosBase;
+    ASSERT_FALSE(FrmArticulosBase::CampoAbierto(w.Campo("Precio1")));
     InteriorEstandar::ChkRespetaPorcentaje(w)->click();
     EXPECT_FALSE(InteriorEstandar::ChkRespetaPorcentaje(w)->isChecked());
     EXPECT_FALSE(utilidad->isHidden());
     EXPECT_EQ(T("PoliticaPrecios"), "");
-    EXPECT_TRUE(w.Campo("Precio1")->isEnabled());
-    EXPECT_TRUE(w.Campo("UTL_P2")->isEnabled());
+    EXPECT_TRUE(FrmArticulosBase::CampoAbierto(w.Campo("Precio1")));
+    EXPECT_TRUE(FrmArticulosBase::CampoAbierto(w.Campo("UTL_P2")));
     // Without a sale class the margin stays hidden whatever the box says.
     Configura("ClasePrecioVenta", "");
     auto& v = AbreNuevo();

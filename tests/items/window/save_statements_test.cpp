@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -213,6 +214,64 @@ TEST_P(Sentencias, ComponentsTasksAndTheFirstCostOfTheStockMovements) {
     }
 }
 
+// With the rows as stored, each grid line is written over the row it comes
+// from, under its key: only what changed is written.
+TEST_P(Sentencias, ComponentRowsKeepTheirKeys) {
+    InsumosGuardados guardados;
+    guardados.insumos = {{{"9", "", "UN", "1", "0"}, "1"},
+                         {{"10", "", "UN", "2", "0"}, "2"},
+                         {{"11", "", "UN", "1", "0"}, "3"},
+                         {{"*", "CINTA Y TARJETA", "UN", "1", "0"}, "4"}};
+    guardados.tareas = {{"EMBO", "EMBOLSADO", "1", "30"}};
+    const std::vector<LineaInsumo> comoEstan = {{"9", "YERBA", "UN", "1", "0"},
+                                                {"10", "FIDEOS", "UN", "2", "0"},
+                                                {"11", "ARROZ", "UN", "1", "0"},
+                                                {"*", "CINTA Y TARJETA", "UN", "1", "0"}};
+    const std::string donde = " WHERE IDARTICULO = '" + kA + "' AND Renglon = ";
+    const std::string cab =
+        "INSERT INTO V_MA_INSUMOS (IDARTICULO,IDUNIDADinsumo,IDARTICULOINSUMO,CANTIDAD,CLASEPR) VALUES ('" + kA + "',";
+    struct Caso {
+        const char* nombre;
+        std::function<void(std::vector<LineaInsumo>&)> edicion;
+        std::vector<std::string> esperadas;
+    };
+    const Caso casos[] = {
+        {"as stored", [](auto&) {}, {}},
+        {"in another order", [](auto& g) { std::swap(g[0], g[2]); }, {}},
+        {"a quantity", [](auto& g) { g[1].cantidad = "3"; }, {"UPDATE V_MA_INSUMOS SET CANTIDAD = 3" + donde + "2"}},
+        {"a unit and a class", [](auto& g) { g[2].unidad = "kg"; g[2].clase = "2"; },
+         {"UPDATE V_MA_INSUMOS SET IDUNIDADinsumo = 'kg  ',CLASEPR = 2" + donde + "3"}},
+        {"another component on a row", [](auto& g) { g[1].codigo = "12"; },
+         {"UPDATE V_MA_INSUMOS SET IDARTICULOINSUMO = '" + K("12") + "'" + donde + "2"}},
+        {"a row taken out", [](auto& g) { g.erase(g.begin() + 2); }, {"DELETE FROM V_MA_INSUMOS" + donde + "3"}},
+        {"a quantity of 0", [](auto& g) { g[1].cantidad = "0"; }, {"DELETE FROM V_MA_INSUMOS" + donde + "2"}},
+        {"a row added", [](auto& g) { g.push_back({"12", "", "UN", "4", "1"}); },
+         {cab + "'UN  ','" + K("12") + "',4,1)"}},
+        {"the free-text line's text", [](auto& g) { g[3].descripcion = "MOÑO"; },
+         {"UPDATE V_MA_INSUMOS SET IDARTICULOINSUMO = '" + K("*MOÑO") + "'" + donde + "4"}},
+        {"every row taken out", [](auto& g) { g.clear(); },
+         {"DELETE FROM V_MA_INSUMOS" + donde + "1", "DELETE FROM V_MA_INSUMOS" + donde + "2",
+          "DELETE FROM V_MA_INSUMOS" + donde + "3", "DELETE FROM V_MA_INSUMOS" + donde + "4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<LineaInsumo> grilla = comoEstan;
+        c.edicion(grilla);
+        std::vector<std::string> s;
+        AgregaInsumosYTareas(s, kA, grilla, {{"EMBO", "EMBOLSADO", "1", "30"}}, true, ado::Currency::FromRaw(10000),
+                             ado::Currency::FromRaw(10000), {}, &guardados);
+        EXPECT_THAT(s, ElementsAreArray(c.esperadas));
+    }
+    // The same component on two rows: the row a line left as it was keeps it,
+    // the other line's change goes to the other row.
+    InsumosGuardados dos;
+    dos.insumos = {{{"9", "", "UN", "1", "0"}, "7"}, {{"9", "", "UN", "2", "0"}, "8"}};
+    std::vector<std::string> s;
+    AgregaInsumosYTareas(s, kA, {{"9", "", "UN", "5", "0"}, {"9", "", "UN", "1", "0"}}, {}, true,
+                         ado::Currency::FromRaw(10000), ado::Currency::FromRaw(10000), {}, &dos);
+    EXPECT_THAT(s, ElementsAre("UPDATE V_MA_INSUMOS SET CANTIDAD = 5" + donde + "8"));
+}
+
 TEST_P(Sentencias, NewArticleInEverySaleList) {
     ArticuloEnListas a;
     a.codigo = " 42 ";
@@ -237,7 +296,7 @@ TEST_P(Sentencias, NewArticleInEverySaleList) {
         "PRECIO6,PRECIO7,PRECIO8,POLITICAPRECIOS,CUENTAPROVEEDOR,DESCRIPCIONARTICULO,RUBRO,TIPO,IDUNIDAD,DESDETRIGGER,"
         "UTILIDAD,DTO1,DTO2,DTO3,DTO4,DTO5,REC1,REC2,REC3,TIPOLISTA) VALUES (";
     const std::string resto = "'" + k42 +
-                              "','0123',1000.5,1500,1600.25,0,0,1,2,3,4,'   7','2001','YERBA D''ALESSIO 1KG','   3',"
+                              "','0123',1000.5,1500,1600.25,Null,0,1,2,3,4,'   7','2001','YERBA D''ALESSIO 1KG','   3',"
                               "'   1','UN  ',0,45.5,5,0,0,0,0,0,0,1.5,'V')";
     EXPECT_THAT(s, ElementsAre(cols + "'   1','LISTA MAYORISTA'," + resto, "", cols + "'   2',''," + resto, ""));
 }

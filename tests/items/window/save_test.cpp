@@ -154,6 +154,30 @@ TEST_P(Grabacion, FirstCostOfAnArticleReachesItsStockMovements) {
     EXPECT_EQ(V("SELECT COUNT(*) FROM Drelkamor WHERE Costo = 1830.5"), "1");
 }
 
+// A new article without a cost, a price of class 2 or a margin: its rows in
+// the sale lists have none either (not 0), and the prices it has are there.
+TEST_P(Grabacion, NewArticleWithoutCostGivesItsListRowsNone) {
+    Abre();
+    InteriorBase::EsNuevo(*w_) = true;
+    InteriorBase::ArticuloCargado(*w_) = false;
+    Pon("IdArticulo", "90002");
+    Pon("descripcion", "YERBA SIN COSTO");
+    Pon("IdUnidad", "UN");
+    Pon("Costo", "");
+    Pon("precio1", "1500");
+    Pon("precio2", "");
+    Pon("precio3", "0");
+    Pon("UTILIDAD", "");
+    op_.AnswerMsgBox(vbYes).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
+    const std::string c = " WHERE IDARTICULO = '" + K("90002") + "' AND TIPOLISTA = 'V'";
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), "16");
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c +
+                " AND COSTO IS NULL AND PRECIO1 = 1500 AND PRECIO2 IS NULL AND PRECIO3 = 0 AND UTILIDAD IS NULL"),
+              "16");
+}
+
 TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     Abre();
     auto preparaNuevo = [&] {
@@ -164,6 +188,8 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
         Pon("IdUnidad", "UN");
         Pon("Costo", "1000,5");
         Pon("precio1", "1500");
+        Pon("precio2", "");
+        Pon("precio3", "0");
         InteriorBase::Categorias(*w_) = {"", "3"};
     };
     preparaNuevo();
@@ -180,6 +206,8 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     EXPECT_EQ(listas, "16");
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V' AND MODIFICAPRECIOS = '0123'"), listas);
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND COSTO = 1000.5 AND PRECIO1 = 1500"), listas);
+    // A class the article has no price for stays empty; one priced 0 is 0.
+    EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c + " AND PRECIO2 IS NULL AND PRECIO3 = 0"), listas);
     EXPECT_EQ(V("SELECT descripcionarticulo FROM Tormiral" + c + " AND IDLISTA = '   6'"), "YERBA MATE D'ALESSIO 1KG");
     EXPECT_EQ(V("SELECT NOMBRE FROM Tormiral" + c + " AND IDLISTA = '   6'"), "LISTA SUPERMERCADOS");
     // The shared box of twelve units, and the identity row.

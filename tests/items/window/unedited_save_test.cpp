@@ -2,9 +2,12 @@
 // page and grid walked with the clerk's keys, F2. The values the clerk did not
 // touch stay exactly as stored (a text with its blanks, the picture columns,
 // the component rows under their own numbers) and no picture file is written.
+// A component's quantity edited writes that row alone, under its number.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QImage>
 
 #include <filesystem>
@@ -12,11 +15,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
 #include "support/env_guard.h"
 #include "support/test_db.h"
@@ -57,23 +63,32 @@ std::vector<std::string> FilasExactas(const clerk::Foto& foto, const std::string
     return r;
 }
 
-// Every file under the folder, by its path inside it, with its size.
-std::map<std::string, uintmax_t> Archivos(const std::string& carpeta) {
-    std::map<std::string, uintmax_t> r;
+// Every file under the folder, by its path inside it, with its size and the
+// digest of its content.
+std::map<std::string, std::string> Archivos(const std::string& carpeta) {
+    std::map<std::string, std::string> r;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file()) r[std::filesystem::relative(it->path(), carpeta).string()] = it->file_size();
+        if (it->is_regular_file()) {
+            QFile f(QString::fromStdString(it->path().string()));
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            if (f.open(QIODevice::ReadOnly)) md5.addData(&f);
+            r[std::filesystem::relative(it->path(), carpeta).string()] =
+                std::to_string(it->file_size()) + " " + md5.result().toHex().toStdString();
+        }
     return r;
 }
 
 // The station's data folder with the demo's pictures: 101 and 102 in JPEG,
-// 103 as a bitmap (none of 102 and 103 is named by its row).
-class ConImagenesDemo : public itemstest::VentanaArticulos {
+// 103 as a bitmap (none of 102 and 103 is named by its row), in the window
+// `Ventana` on its station's database.
+template <class Ventana>
+class ConImagenes : public Ventana {
 protected:
     virtual bool Dispersa() const { return false; }
     void BaseAbierta() override {
-        if (Dispersa()) testsupport::HazDispersa(db_.path());
+        if (Dispersa()) testsupport::HazDispersa(this->db_.path());
         hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
         const std::string imagenes = datos_.file("Imagenes/ImagenesWeb/");
         std::filesystem::create_directories(imagenes);
@@ -84,21 +99,26 @@ protected:
         ASSERT_TRUE(foto.save(QString::fromStdString(imagenes + "103.bmp"), "BMP"));
     }
     // The window shown, the article typed into the code field and loaded.
-    items::ventana::FrmMA_Articulos& AbreYCarga(const std::string& codigo) {
-        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
+    auto& AbreYCarga(const std::string& codigo) {
+        this->op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = this->Abre();
         e_ = std::make_unique<clerk::Empleado>(w);
         e_->Muestra();
-        e_->Entra(w.txtFields[0]);
+        Carga(codigo);
+        return w;
+    }
+    // Another article loaded in the window shown.
+    void Carga(const std::string& codigo) {
+        e_->Entra(this->w_->txtFields[0]);
         e_->Escribe(QString::fromStdString(codigo));
         e_->Tecla(Qt::Key_Return);
-        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
-        return w;
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(*this->w_)) << codigo;
     }
     testsupport::TestFolder datos_;
     std::unique_ptr<testsupport::EnvGuard> hogar_;
     std::unique_ptr<clerk::Empleado> e_;
 };
+using ConImagenesDemo = ConImagenes<itemstest::VentanaArticulos>;
 
 class GrabacionSinEdicion : public ConImagenesDemo, public testing::WithParamInterface<std::pair<const char*, bool>> {
 protected:
@@ -162,34 +182,127 @@ namespace {
 using itemstest::InteriorBase;
 namespace clerk = itemstest::clerk;
 
+// The kit's component `componente` given the quantity `cantidad` as a clerk
+// does it on the components tab: a click on its quantity, the digits, Enter;
+// then F2. The kit's component rows as stored before and after.
+template <class Ventana>
+std::pair<std::vector<std::string>, std::vector<std::string>> CambiaCantidad(Ventana& w, clerk::Empleado& e,
+                                                                            const std::string& base,
+                                                                            const std::string& componente,
+                                                                            const QString& cantidad) {
+    const auto antes = FilasExactas(clerk::Fotografia(base), "V_MA_INSUMOS", "KIT-CANASTA");
+    platform::ui::FlexGrid* g = InteriorBase::MSFlexGrid2(w);
+    e.Pestana(w.SSTab1, w.SSTab1->indexOf(g->parentWidget()));
+    int fila = -1;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 0) == componente) fila = r;
+    EXPECT_GT(fila, 0) << "no row of " << componente;
+    if (fila < 0) return {antes, antes};
+    e.Clic(g->viewport(), g->visualRect(g->model()->index(fila, 3)).center());
+    e.Escribe(cantidad);
+    e.Tecla(Qt::Key_Return);
+    e.Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    return {antes, FilasExactas(clerk::Fotografia(base), "V_MA_INSUMOS", "KIT-CANASTA")};
+}
+
+// The rows as stored before, with the quantity of the row numbered `renglon`
+// written as `cantidad`.
+std::vector<std::string> ConCantidad(std::vector<std::string> filas, const std::string& renglon,
+                                     const std::string& cantidad) {
+    for (std::string& f : filas)
+        if (f.find(" Renglon=" + renglon + " ") != std::string::npos) {
+            const size_t i = f.find("Cantidad=");
+            f.replace(i, f.find(' ', i) - i, "Cantidad=" + cantidad);
+        }
+    return filas;
+}
+
+TEST_F(ConImagenesDemo, UnaCantidadDeInsumoCambiaSoloSuRenglon) {
+    auto& w = AbreYCarga("KIT-CANASTA");
+    const auto [antes, despues] = CambiaCantidad(w, *e_, db_.path(), "10", "3");
+    ASSERT_THAT(antes, testing::Contains(testing::HasSubstr(" Renglon=2 IdArticuloInsumo='                       10'")));
+    EXPECT_EQ(despues, ConCantidad(antes, "2", "3"));
+}
+
+// The retail station's database in place of the demo's, before the test opens it.
+struct BaseRetail {
+    explicit BaseRetail(const std::string& archivo) {
+        std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
 // The retail window on its station's database: the kit's components (the
 // free-text line it keeps without showing it) stay under their numbers.
 class RetailSinEdicion : public itemstest::VentanaRetail {
 protected:
-    struct BaseRetail {
-        explicit BaseRetail(const std::string& archivo) {
-            std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    } estacion_{db_.path()};
+    // The window shown, the kit typed into the code field and loaded.
+    items::ventana::FrmMA_ArticulosSuper& AbreKit() {
+        op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        e_->Entra(w.txtFields[0]);
+        e_->Escribe("KIT-CANASTA");
+        e_->Tecla(Qt::Key_Return);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+        return w;
+    }
+    BaseRetail estacion_{db_.path()};
+    std::unique_ptr<clerk::Empleado> e_;
 };
+
+TEST_F(RetailSinEdicion, UnaCantidadDeInsumoCambiaSoloSuRenglon) {
+    auto& w = AbreKit();
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    const auto [antes, despues] = CambiaCantidad(w, *e_, db_.path(), "10", "3");
+    EXPECT_EQ(despues, ConCantidad(antes, "2", "3"));
+    w.hide();
+}
 
 TEST_F(RetailSinEdicion, InsumosDelKitConservanSusRenglones) {
     const clerk::Foto antes = clerk::Fotografia(db_.path());
-    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-    auto& w = Abre();
-    clerk::Empleado e(w);
-    e.Muestra();
-    e.Entra(w.txtFields[0]);
-    e.Escribe("KIT-CANASTA");
-    e.Tecla(Qt::Key_Return);
+    auto& w = AbreKit();
     ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    clerk::Empleado& e = *e_;
     e.RecorreTodo();
     e.Tecla(Qt::Key_F2);
     ASSERT_FALSE(InteriorBase::HayError(w));
     const clerk::Foto despues = clerk::Fotografia(db_.path());
     for (const char* t : {"V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"})
         EXPECT_EQ(FilasExactas(despues, t, "KIT-CANASTA"), FilasExactas(antes, t, "KIT-CANASTA")) << t;
+    w.hide();
+}
+
+// The retail window with the station's pictures: 103, whose bitmap the panel
+// finds and shows beside its empty column, saved twice with nothing edited.
+// Its picture columns stay as stored and no file of the data folder is
+// written, changed or removed; the second save writes nothing at all.
+class RetailConImagenes : public ConImagenes<itemstest::VentanaRetail> {
+protected:
+    BaseRetail estacion_{db_.path()};
+};
+
+TEST_F(RetailConImagenes, ImagenQueSoloSeMuestraNoSeGraba) {
+    const std::vector<std::string> columnas = {"RutaImagen", "Imagen", "desdetrigger"};
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    const auto archivos = Archivos(datos_.path());
+    auto& w = AbreYCarga("103");
+    ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen()) << "the panel shows no picture of 103";
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    ASSERT_FALSE(InteriorBase::ArticuloCargado(w));
+    const clerk::Foto primera = clerk::Fotografia(db_.path());
+    EXPECT_EQ(FilasExactas(primera, "Quendaril", "103", columnas), FilasExactas(antes, "Quendaril", "103", columnas));
+    EXPECT_EQ(Archivos(datos_.path()), archivos);
+
+    Carga("103");
+    ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(clerk::Diferencias(primera, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    EXPECT_EQ(Archivos(datos_.path()), archivos);
     w.hide();
 }
 

@@ -119,8 +119,8 @@ void FrmMA_ArticulosSuper::Inicializa() {
     RespetarMKUP = session::CfgSi("RespetarMKUP");
     ClasePrecioListaProv = Trim(Cfg("ClasePrecioListaProv"));
     if (ClasePrecioListaProv.empty()) ClasePrecioListaProv = "1";
-    if (QWidget* costo = Campo("COSTO")) costo->setEnabled(true);
-    if (QWidget* precio = Campo("PRECIO" + ClasePrecioListaProv)) precio->setEnabled(true);
+    BloqueaCampo("COSTO", "");
+    BloqueaCampo("PRECIO" + ClasePrecioListaProv, "");
 }
 
 void FrmMA_ArticulosSuper::DetalleOnBotones(bool on) { (void)on; }

@@ -8,9 +8,8 @@ namespace items::ventana {
 void FrmMA_ArticulosSuper::PoliticaEnabled() {
     RsPolitica = LeePoliticaPrecios(TextoCampo("PoliticaPrecios"));
     const HabilitacionPrecios h = BloqueosPolitica(RsPolitica);
-    if (QWidget* c = Campo("Costo")) c->setEnabled(h.costo);
-    for (size_t n = 1; n <= 8; ++n)
-        if (QWidget* c = Campo("Precio" + std::to_string(n))) c->setEnabled(h.precio[n]);
+    BloqueaPorPolitica("Costo", h.costo, RsPolitica);
+    for (size_t n = 1; n <= 8; ++n) BloqueaPorPolitica("Precio" + std::to_string(n), h.precio[n], RsPolitica);
 }
 
 std::string FrmMA_ArticulosSuper::UpdatearListasP(const std::string& articulo,

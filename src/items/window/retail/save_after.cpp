@@ -34,11 +34,11 @@ void PasosPosterioresRetail::EnTransaccion(const std::string& codigo) {
     if (w_.ImagenModificada) Ejecuta(SentenciaModificoImagen(codigo_), "RutaImagen");
 }
 
-// Only while the picture box shows a picture: the named file copied with its
-// thumbnails (after the commit) and the row pointed at it, or, with no file
-// named, the article's pictures removed (after the commit).
+// Only while the picture box shows a picture the save writes: the named file
+// copied with its thumbnails (after the commit) and the row pointed at it, or,
+// with no file named, the article's pictures removed (after the commit).
 void PasosPosterioresRetail::Imagen() {
-    if (!w_.PanelImagen1 || !w_.PanelImagen1->HayImagen()) return;
+    if (!w_.PanelImagen1 || !w_.PanelImagen1->HayImagen() || !w_.ImagenPorGrabar()) return;
     auto& db = gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(ado::Value(codigo_)), rs,

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <optional>
 #include <string>
 
@@ -194,9 +196,10 @@ TEST_P(ReglasRetail, PoliticaEnabledSinExcepcionesDelEstandar) {
     Configura("CLASEPRECIOCIGARRILLO", "2");
     auto& w = Abre();
     w.DetalleOn(true);  // the prices tab opens with the detail
+    using items::ventana::FrmArticulosBase;
     auto abiertos = [&] {
-        std::string s = w.Campo("Costo")->isEnabled() ? "C" : "c";
-        for (int n = 1; n <= 8; ++n) s += w.Campo("Precio" + std::to_string(n))->isEnabled() ? "1" : "0";
+        std::string s = FrmArticulosBase::CampoAbierto(w.Campo("Costo")) ? "C" : "c";
+        for (int n = 1; n <= 8; ++n) s += FrmArticulosBase::CampoAbierto(w.Campo("Precio" + std::to_string(n))) ? "1" : "0";
         return s;
     };
     for (int n = 1; n <= 8; ++n) w.Campo("Precio" + std::to_string(n))->setEnabled(false);
@@ -220,6 +223,20 @@ TEST_P(ReglasRetail, PoliticaEnabledSinExcepcionesDelEstandar) {
         EXPECT_EQ(abiertos(), c.esperado) << c.codigo;
         EXPECT_EQ(InteriorRetail::RsPolitica(w).has_value(), c.fila) << c.codigo;
     }
+    // The insurance ("Seguro", class 3) is read-only on this window: a policy
+    // that locked it and let it go leaves it so; the list price opens for typing.
+    auto* seguro = qobject_cast<QLineEdit*>(w.Campo("Precio3"));
+    auto* lista = qobject_cast<QLineEdit*>(w.Campo("Precio1"));
+    ASSERT_TRUE(seguro->isReadOnly());
+    Pon("PoliticaPrecios", "R3");
+    w.PoliticaEnabled();
+    EXPECT_TRUE(lista->isReadOnly());
+    EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("Costo")),
+              "Costo lo calcula la política de precios R3 (SIN FORMULAS); no se puede escribir.");
+    Pon("PoliticaPrecios", "");
+    w.PoliticaEnabled();
+    EXPECT_TRUE(seguro->isReadOnly());
+    EXPECT_FALSE(lista->isReadOnly());
 }
 
 TEST_P(ReglasRetail, UpdatearListasPTexto) {

@@ -319,9 +319,13 @@ TEST_P(PosteriorRetail, ImagenConYSinArchivo) {
     const std::string destino = items::imagenes::RutaImagenArticulo(imagenes_.path(), "14", 0);
     EXPECT_FALSE(std::filesystem::exists(destino));
 
-    // Shown, with the file named: copied with its thumbnails, the row pointed at it.
-    InteriorBase::PanelImagen1(w)->AsignarFoto(origen);
+    // Shown, with another file named by the clerk: copied with its
+    // thumbnails, the row pointed at it.
+    const std::string otra = carpeta_.file("cola2.jpg");
+    ASSERT_TRUE(img.save(QString::fromStdString(otra), "JPG"));
+    InteriorBase::PanelImagen1(w)->AsignarFoto(otra);
     ASSERT_TRUE(InteriorBase::PanelImagen1(w)->HayImagen());
+    Pon("RutaImagen", otra);
     InteriorRetail::GrabarRegistro(w);
     ASSERT_FALSE(InteriorBase::HayError(w));
     std::vector<std::string> archivos = items::imagenes::ArchivosMiniaturas(imagenes_.path(), "14");
