@@ -82,6 +82,10 @@ std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& aj
     return session::FmtMoneda(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos), false);
 }
 
+ado::Currency RedondeoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes) {
+    return session::RedondeoImporte(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos));
+}
+
 std::string TextoArticuloExacto(const ado::Currency& importe, int decimales) {
     const std::string t = session::FmtMoneda(importe, decimales, false);
     return Importe(t) == importe ? t : TextoPlano(importe);

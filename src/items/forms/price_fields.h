@@ -87,6 +87,8 @@ std::string TextoPlano(const ado::Currency& importe);
 // The amount as the window writes derived prices: the article decimals, no
 // thousands separators.
 std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
+// The amount TextoArticulo writes, rounded as an amount (no text between).
+ado::Currency RedondeoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
 // The amount with `decimales` decimals (FmtMoneda's count, no thousands
 // separators) when they hold it whole, else its plain text with every decimal
 // it has: read back, the text gives the amount.

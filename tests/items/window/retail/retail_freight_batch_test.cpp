@@ -3,7 +3,8 @@
 // shows its name; an Escape left over from an earlier article does not stop
 // the next batch; Escape pressed while a row is loaded lets that row finish
 // and stops before the next, the window left on a saved article; the list's
-// "% seg actual" shows what every article stores afterwards.
+// "% seg actual" shows what every article stores afterwards; the prices the
+// batch derives keep the station's decimals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,27 @@ TEST_F(LoteFleteRetail, EscapeLeftOverFromAnotherArticleDoesNotStopTheBatch) {
     EXPECT_THAT(PorcentajesListados(),
                 testing::ElementsAre("124|1", "122|1", "123|1", "125|1", "126|1", "127|1"));
     EXPECT_FALSE(InteriorBase::HayError(*w_));
+}
+
+// The batch derives what a clerk's typing derives, and stores it as the
+// window shows it: the cost and the sale price to the station's two decimals
+// (4.5 % of 965 is 43.425, so 123 costs 1008.42 and sells at 40 % over it
+// for 1411.79, not 1411.788), the insurance amount to its three.
+TEST_F(LoteFleteRetail, PricesItDerivesKeepTheStationsDecimals) {
+    AbreVentana();
+    ListaFactura();
+    Teclea(PestanaFlete::Seguro, "4,5");
+    e().Clic(Pestana().CmdAplicar);
+    EXPECT_EQ(Columna("123", "PRECIO3"), "43.425");
+    EXPECT_EQ(Columna("123", "COSTO"), "1008.42");
+    EXPECT_EQ(Columna("123", "PRECIO4"), "1411.79");
+    for (const std::string& c : kFactura) {
+        EXPECT_EQ(Seguro(c), "4.5") << c;
+        for (const char* columna : {"COSTO", "PRECIO1", "PRECIO2", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8"}) {
+            const std::optional<ado::Currency> v = ado::Currency::Parse(Columna(c, columna), '.');
+            if (v) EXPECT_EQ(*v, v->RoundHalfEven(2)) << c << " " << columna << " " << Columna(c, columna);
+        }
+    }
 }
 
 // Escape while the second row is being loaded: that row is saved whole, the
