@@ -762,8 +762,12 @@ protected:
     // text kept; an accepted number written in another form is shown plain
     // (what the field shows is what the save stores) (field_values_window.cpp).
     bool ValorAdmitido(ValidacionCampo& v);
-    // The name a message gives the field bound to a column.
+    // The name a message gives the field bound to a column: the caption the
+    // window shows beside it (LeyendaDeCampo), else a name of its own.
     std::string NombreCampo(const std::string& columna) const;
+    // That caption, without the colon or dot that ends it; empty when the
+    // field has none or only a column's number.
+    std::string LeyendaDeCampo(const std::string& columna) const;
     // A key a field's filter refused: a beep, and why beside the field.
     static void AvisaTeclaRechazada(QWidget* campo, const std::string& motivo);
     // A field left as the window last accepted it (not typed into since), and

@@ -108,7 +108,8 @@ TEST_F(LoteFleteRetail, PricesItDerivesKeepTheStationsDecimals) {
     EXPECT_EQ(Columna("123", "PRECIO4"), "1411.79");
     for (const std::string& c : kFactura) {
         EXPECT_EQ(Seguro(c), "4.5") << c;
-        for (const char* columna : {"COSTO", "PRECIO1", "PRECIO2", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8"}) {
+        for (const char* columna :
+             {"COSTO", "PRECIO1", "PRECIO2", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8"}) {
             const std::optional<ado::Currency> v = ado::Currency::Parse(Columna(c, columna), '.');
             if (v) EXPECT_EQ(*v, v->RoundHalfEven(2)) << c << " " << columna << " " << Columna(c, columna);
         }
