@@ -782,6 +782,11 @@ protected:
     void MantenerValoresAlLimpiar();
     void RestauraMantenerValores();
     void UnidadPorDefecto(bool siempre);
+    // A new article's VAT rate: the station's (TasaIvaDeLaEstacion) in an
+    // empty field, unless the article is exempt; what the field shows is what
+    // the save stores.
+    void TasaIvaDeAlta();
+    virtual ado::Currency TasaIvaDeLaEstacion() const = 0;
     // The check boxes the settings show; class 1's price in cyan when class 2
     // includes IVA.
     void MuestraChecksSegunConfiguracion();

@@ -1,7 +1,8 @@
 // One edit at a time in the retail window, as a clerk makes it on the retail
 // station's database, saved with F2 and compared table by table: exactly the
 // edited columns and what derives from them change, each typed value stored
-// as typed. A new article started with F3 takes the station's VAT rate.
+// as typed. A new article started with F3 shows and takes the station's VAT
+// rate.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -299,6 +300,8 @@ TEST_F(EdicionRetail, NewArticleTakesTheStationsVat) {
     e_->Entra(w.txtFields[0]);
     e_->Tecla(Qt::Key_Return);
     ASSERT_TRUE(InteriorBase::EsNuevo(w));
+    // Shown from the start, as the save stores it.
+    EXPECT_EQ(w.TextoCampo("TasaIVA"), "21");
     const std::string codigo = w.TextoCampo("IdArticulo");
     e_->Entra(w.Campo("descripcion"));
     e_->Escribe("YERBA MATE SUAVE 1KG");
