@@ -91,6 +91,11 @@ std::string TextoArticuloExacto(const ado::Currency& importe, int decimales) {
     return Importe(t) == importe ? t : TextoPlano(importe);
 }
 
+std::string TextoImporteGuardado(const ado::Value& valor, int decimales) {
+    if (valor.IsNull() || valor.IsEmpty()) return {};
+    return TextoArticuloExacto(valor.ToCurrency(), decimales);
+}
+
 ado::Currency AImporte(double valor) { return ado::Currency::FromDouble(valor); }
 
 ado::Currency TasaArticulo(const CamposPrecios& campos, const AjustesPrecios& ajustes, bool respetaExento) {

@@ -93,6 +93,8 @@ ado::Currency RedondeoArticulo(const ado::Currency& importe, const AjustesPrecio
 // separators) when they hold it whole, else its plain text with every decimal
 // it has: read back, the text gives the amount.
 std::string TextoArticuloExacto(const ado::Currency& importe, int decimales);
+// A stored amount in that form; a Null or Empty value gives "".
+std::string TextoImporteGuardado(const ado::Value& valor, int decimales);
 // A double brought to a four-decimal amount, halves to even.
 ado::Currency AImporte(double valor);
 // The VAT rate of the article: "TasaIVA" when above 0, else "PIVA"; 0 when

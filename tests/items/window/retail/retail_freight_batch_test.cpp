@@ -90,7 +90,7 @@ TEST_F(LoteFleteRetail, EscapeLeftOverFromAnotherArticleDoesNotStopTheBatch) {
     e().Clic(Pestana().CmdAplicar);
     for (const std::string& c : kFactura) EXPECT_EQ(Seguro(c), "1") << c;
     EXPECT_THAT(PorcentajesListados(),
-                testing::ElementsAre("124|1", "122|1", "123|1", "125|1", "126|1", "127|1"));
+                testing::ElementsAre("124|1,00", "122|1,00", "123|1,00", "125|1,00", "126|1,00", "127|1,00"));
     EXPECT_FALSE(InteriorBase::HayError(*w_));
 }
 
@@ -106,6 +106,8 @@ TEST_F(LoteFleteRetail, PricesItDerivesKeepTheStationsDecimals) {
     EXPECT_EQ(Columna("123", "PRECIO3"), "43.425");
     EXPECT_EQ(Columna("123", "COSTO"), "1008.42");
     EXPECT_EQ(Columna("123", "PRECIO4"), "1411.79");
+    // "% seg actual" as the window's "Seguro %" shows it, in es_AR.
+    for (const std::string& fila : PorcentajesListados()) EXPECT_THAT(fila, testing::EndsWith("|4,50"));
     for (const std::string& c : kFactura) {
         EXPECT_EQ(Seguro(c), "4.5") << c;
         for (const char* columna :
@@ -146,8 +148,9 @@ TEST_F(LoteFleteRetail, EscapeWhileARowLoadsFinishesItAndStopsBeforeTheNext) {
     EXPECT_TRUE(CampoComoGuardado("122", "PorcSeguro"));
     EXPECT_TRUE(CampoComoGuardado("122", "Precio3"));
     EXPECT_TRUE(CampoComoGuardado("122", "Costo"));
-    EXPECT_EQ(PorcentajesListados()[1], "122|1");
-    EXPECT_EQ(PorcentajesListados()[2], "123|" + antes[2]);
+    EXPECT_EQ(PorcentajesListados()[1], "122|1,00");
+    ASSERT_EQ(antes[2], "0");
+    EXPECT_EQ(PorcentajesListados()[2], "123|0,00");
 }
 
 }  // namespace
