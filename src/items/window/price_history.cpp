@@ -55,6 +55,7 @@ void FrmArticulosBase::CmdPreciosHis_Click() {
     });
     if (!hayFilas) {
         vb::ResumeNext([&] { db.CierraRecordset(rs); });
+        g.AnchosAlContenido();
         return;
     }
     // The earlier values of every row, read once.
@@ -97,6 +98,8 @@ void FrmArticulosBase::CmdPreciosHis_Click() {
         if (!siguiente) break;
     }
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    // Each amount, title and remark whole.
+    g.AnchosAlContenido();
 }
 
 void FrmArticulosBase::VaciaHistorialPrecios() {

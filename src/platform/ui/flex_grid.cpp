@@ -1,5 +1,6 @@
 #include "platform/ui/flex_grid.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -542,6 +544,24 @@ void FlexGrid::SetColWidth(int c, long twips) {
     if (twips < 0) twips = -1;
     colWidths_[static_cast<size_t>(c)] = twips;
     setColumnWidth(c, twips < 0 ? horizontalHeader()->defaultSectionSize() : TwipsToPixels(twips));
+}
+
+void FlexGrid::AnchosAlContenido() {
+    // As the grid's delegate lays each text out (its margins, its font),
+    // plus the grid's line, which takes a pixel of the column.
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    const int linea = showGrid() ? 1 : 0;
+    for (int c = 0; c < model_->cols; ++c) {
+        if (columnWidth(c) <= 0) continue;
+        int ancho = 0;
+        for (int r = 0; r < model_->rows; ++r) {
+            const QModelIndex i = model_->index(r, c);
+            if (model_->cells[model_->Index(r, c)].empty()) continue;
+            ancho = std::max(ancho, itemDelegateForIndex(i)->sizeHint(opcion, i).width() + linea);
+        }
+        if (ancho > columnWidth(c)) SetColWidth(c, static_cast<long>(PixelsToTwips(ancho)));
+    }
 }
 
 long FlexGrid::RowHeight(int r) const {
