@@ -80,47 +80,36 @@ template <class Base>
 class Textos : public itemstest::EnPantallaDe<Base> {
 protected:
     void AntesDeAbrir() override { this->op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt); }
+    // Each article typed into a window of its own, every page measured; the
+    // texts cut, each reported.
+    void Recorre(const std::vector<std::string>& codigos, const std::string& prefijo) {
+        for (const std::string& codigo : codigos) {
+            SCOPED_TRACE(codigo);
+            if (InteriorBase::ArticuloCargado(*this->w_)) {
+                this->w_->hide();
+                this->w_.reset();
+                this->Abre();
+                this->e_ = std::make_unique<itemstest::clerk::Empleado>(*this->w_);
+                this->e_->Muestra();
+            }
+            this->TecleaCodigo(codigo);
+            ASSERT_TRUE(InteriorBase::ArticuloCargado(*this->w_));
+            for (const std::string& c : Paginas(*this->w_, *this->e_, prefijo, codigo)) ADD_FAILURE() << c;
+        }
+        NoCrece(*this->w_);
+    }
 };
+
 class TextosEstandar : public Textos<itemstest::VentanaArticulos> {};
 
 TEST_F(TextosEstandar, CaptionsYValoresEnterosEnCadaPagina) {
-    std::vector<std::string> cortados;
-    for (const std::string codigo : {"101", "14", "141", "REM01", "MIX-GRATINAR"}) {
-        SCOPED_TRACE(codigo);
-        if (InteriorBase::ArticuloCargado(*w_)) {
-            w_->hide();
-            w_.reset();
-            Abre();
-            e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
-            e_->Muestra();
-        }
-        TecleaCodigo(codigo);
-        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-        for (const std::string& c : Paginas(*w_, *e_, "textos_estandar_", codigo)) cortados.push_back(c);
-    }
-    for (const std::string& c : cortados) ADD_FAILURE() << c;
-    NoCrece(*w_);
+    Recorre({"101", "14", "141", "REM01", "MIX-GRATINAR"}, "textos_estandar_");
 }
 
 class TextosRetail : public Textos<itemstest::EstacionRetail> {};
 
 TEST_F(TextosRetail, CaptionsYValoresEnterosEnCadaPagina) {
-    std::vector<std::string> cortados;
-    for (const std::string codigo : {"101", "14", "141", "REM01", "4", "MIX-GRATINAR"}) {
-        SCOPED_TRACE(codigo);
-        if (InteriorBase::ArticuloCargado(*w_)) {
-            w_->hide();
-            w_.reset();
-            Abre();
-            e_ = std::make_unique<itemstest::clerk::Empleado>(*w_);
-            e_->Muestra();
-        }
-        TecleaCodigo(codigo);
-        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-        for (const std::string& c : Paginas(*w_, *e_, "textos_retail_", codigo)) cortados.push_back(c);
-    }
-    for (const std::string& c : cortados) ADD_FAILURE() << c;
-    NoCrece(*w_);
+    Recorre({"101", "14", "141", "REM01", "4", "MIX-GRATINAR"}, "textos_retail_");
 }
 
 }  // namespace
