@@ -271,10 +271,11 @@ const Rechazo kRechazos[] = {
     // A unit coefficient refused by its check is not stored as some other value.
     {"CoeficienteNoNumerico", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { InteriorBase::TxtCoeficiente(w)[0]->setText("abc"); },
-     "Debe ingresar un valor numérico!!!", "",
+     "Coef. Compra: Debe ingresar un valor numérico!!!", "",
      [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::TxtCoeficiente(w)[0]; }},
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::txtCoefEAN(w)[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
+     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::txtCoefEAN(w)[1]->setText("x"); },
+     "Coef. EAN2: Debe ingresar un valor numérico!!!",
      "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::txtCoefEAN(w)[1]; }},
     // The components' percentages summing 90: the focus on their grid.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
