@@ -46,9 +46,10 @@ std::string FrmArticulosBase::LeyendaDeCampo(const std::string& columna) const {
     const QLabel* l = nullptr;
     if (const int i = IndiceDeColumna(columna); i >= 0 && static_cast<size_t>(i) < lblLabels.size())
         l = lblLabels[static_cast<size_t>(i)];
-    // A unit coefficient's caption is named after its box.
+    // A unit coefficient's caption is named after its box, beside it.
     const auto coeficiente = [&](const QLineEdit* e) {
-        if (!l && e && IEquals(DataFieldDe(e), columna)) l = findChild<QLabel*>("lbl" + e->objectName());
+        if (!l && e && e->parentWidget() && IEquals(DataFieldDe(e), columna))
+            l = e->parentWidget()->findChild<QLabel*>("lbl" + e->objectName(), Qt::FindDirectChildrenOnly);
     };
     for (const QLineEdit* e : TxtCoeficiente) coeficiente(e);
     for (const QLineEdit* e : txtCoefEAN) coeficiente(e);
