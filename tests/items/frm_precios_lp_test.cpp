@@ -245,13 +245,16 @@ TEST_F(PreciosLP, CancelarDesmarcaLaFila) {
 TEST_F(PreciosLP, DatosDelMaestroPisanTodo) {
     platform::RegionalGuard regional(platform::Regional::DeLocale("C"));
     Configura("Clase2ConIVA", "SI");
+    ventana_.campos["Precio8"] = "12ab";  // no number: copied as it stands, never 0
     auto d = Carga("LvwVentas", Fila("LvwVentas", "V1", kNueve, ""));
     EXPECT_FALSE(d->cmdAceptar->isEnabled());
     d->cmdDatosAct->click();
-    EXPECT_EQ(T(d->Caja("COSTO")), "1234.5");     // the sale cost, locked
-    EXPECT_EQ(T(d->Caja("Precio2")), "1815");     // a locked class; no class-2 rule
-    EXPECT_EQ(T(d->Caja("Precio1")), "1500");
-    EXPECT_EQ(T(d->Caja("Precio3")), "0");
+    EXPECT_EQ(T(d->Caja("Precio8")), "12ab");
+    // In the form the window shows amounts: the article decimals.
+    EXPECT_EQ(T(d->Caja("COSTO")), "1234.50");     // the sale cost, locked
+    EXPECT_EQ(T(d->Caja("Precio2")), "1815.00");   // a locked class; no class-2 rule
+    EXPECT_EQ(T(d->Caja("Precio1")), "1500.00");
+    EXPECT_EQ(T(d->Caja("Precio3")), "0.00");
     EXPECT_EQ(d->cboMoneda->currentText(), "PESOS");
     EXPECT_TRUE(d->cmdAceptar->isEnabled());
 }

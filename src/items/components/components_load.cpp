@@ -98,6 +98,7 @@ int PestanaInsumos::LlenaInsumos(ado::Recordset& rs, bool conClase) {
         });
         rs.MoveNext();
     }
+    g.AnchosAlContenido();
     return filas;
 }
 
@@ -167,6 +168,7 @@ void PestanaInsumos::CargaGrillaTareas() {
         rs.MoveNext();
     }
     rs.Close();
+    g.AnchosAlContenido();
 }
 
 }  // namespace items::componentes

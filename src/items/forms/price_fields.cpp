@@ -82,9 +82,18 @@ std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& aj
     return session::FmtMoneda(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos), false);
 }
 
+ado::Currency RedondeoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes) {
+    return session::RedondeoImporte(importe, static_cast<int>(ajustes.cantidadDecimalesArticulos));
+}
+
 std::string TextoArticuloExacto(const ado::Currency& importe, int decimales) {
     const std::string t = session::FmtMoneda(importe, decimales, false);
     return Importe(t) == importe ? t : TextoPlano(importe);
+}
+
+std::string TextoImporteGuardado(const ado::Value& valor, int decimales) {
+    if (valor.IsNull() || valor.IsEmpty()) return {};
+    return TextoArticuloExacto(valor.ToCurrency(), decimales);
 }
 
 ado::Currency AImporte(double valor) { return ado::Currency::FromDouble(valor); }

@@ -87,10 +87,14 @@ std::string TextoPlano(const ado::Currency& importe);
 // The amount as the window writes derived prices: the article decimals, no
 // thousands separators.
 std::string TextoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
+// The amount TextoArticulo writes, rounded as an amount (no text between).
+ado::Currency RedondeoArticulo(const ado::Currency& importe, const AjustesPrecios& ajustes);
 // The amount with `decimales` decimals (FmtMoneda's count, no thousands
 // separators) when they hold it whole, else its plain text with every decimal
 // it has: read back, the text gives the amount.
 std::string TextoArticuloExacto(const ado::Currency& importe, int decimales);
+// A stored amount in that form; a Null or Empty value gives "".
+std::string TextoImporteGuardado(const ado::Value& valor, int decimales);
 // A double brought to a four-decimal amount, halves to even.
 ado::Currency AImporte(double valor);
 // The VAT rate of the article: "TasaIVA" when above 0, else "PIVA"; 0 when

@@ -7,12 +7,15 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <optional>
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/forms/item_window_iface.h"
+#include "items/forms/price_fields.h"
 #include "items/forms/price_list_columns.h"
 #include "items/pricelistrow/frm_precios_lp.h"
+#include "items/services/number_reader.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "session/config_store.h"
@@ -122,11 +125,15 @@ void FrmPreciosLP::CmdCancelar_Click() {
 }
 
 void FrmPreciosLP::cmdDatosAct_Click() {
-    const char separador = database::DB_Dll::SeparadorDecimalRegional();
     std::vector<std::string> columnas = {"Costo"};
     for (int n = 1; n <= 8; ++n) columnas.push_back("Precio" + std::to_string(n));
-    for (const std::string& c : columnas)
-        Caja(c)->setText(Q(gUtilGeneral().ConvierteMoneda(frmMA_Articulos->TextoCampo(c)).ToString(separador)));
+    // The window's amounts in the form the window shows them; a text that is
+    // no number is copied as it stands, never as 0.
+    for (const std::string& c : columnas) {
+        const std::string texto = frmMA_Articulos->TextoCampo(c);
+        const std::optional<Currency> importe = LeeImporte(texto);
+        Caja(c)->setText(Q(importe ? ventana::TextoArticuloExacto(*importe, mDecimales) : texto));
+    }
     cboMoneda->setEditText(Q(frmMA_Articulos->TextoMoneda()));
     ControlaAceptar();
 }

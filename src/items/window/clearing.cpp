@@ -14,10 +14,12 @@
 #include "database/db_dll.h"
 #include "items/components/components_tab.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/ini_reader.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -200,6 +202,17 @@ void FrmArticulosBase::RestauraMantenerValores() {
 void FrmArticulosBase::UnidadPorDefecto(bool siempre) {
     QWidget* unidad = Campo("IdUnidad");
     if (siempre || Trim(TextoControl(unidad)).empty()) PonTextoControl(unidad, Trim(Cfg("UNIDADDEMEDIDADEFAULT")));
+}
+
+void FrmArticulosBase::TasaIvaDeAlta() {
+    QWidget* tasa = Campo("TasaIVA");
+    const QCheckBox* exento = Check("Exento");
+    if (!tasa || !Trim(TextoControl(tasa)).empty() || (exento && exento->checkState() != Qt::Unchecked)) return;
+    PonTextoControl(tasa, TextoPlano(TasaIvaDeLaEstacion()));
+}
+
+ado::Currency FrmMA_Articulos::TasaIvaDeLaEstacion() const {
+    return platform::suite::gUtilGeneral().ConvierteMoneda(Cfg("PIVA"));
 }
 
 void FrmArticulosBase::MuestraChecksSegunConfiguracion() {

@@ -50,10 +50,8 @@ namespace {
 
 // A coefficient the equivalence row cannot store (beyond the range of
 // amounts, more than four decimals, signs that read as no number): the
-// message naming the field; empty when it can.
-std::string CoeficienteNoGuardable(const std::string& texto, const std::string& columnaCampo) {
-    const std::string n = NombreCoeficiente(columnaCampo);
-    const std::string campo = n.empty() ? columnaCampo : n;
+// message naming the field (`campo`); empty when it can.
+std::string CoeficienteNoGuardable(const std::string& texto, const std::string& campo) {
     ColumnaNumerica columna;
     columna.maximo = ado::Currency::FromRaw(INT64_MAX);
     return LeeNumeroDeCampo(texto, campo, columna).mensaje;
@@ -63,10 +61,10 @@ std::string CoeficienteNoGuardable(const std::string& texto, const std::string& 
 
 void FrmArticulosBase::CampoValida_Coeficientes(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
-        Rechaza(v, "Debe ingresar un valor numérico!!!");
+        Rechaza(v, NombreCampo(v.columna) + ": Debe ingresar un valor numérico!!!");
         return;
     }
-    if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
         Rechaza(v, m);
         return;
     }
@@ -75,10 +73,10 @@ void FrmArticulosBase::CampoValida_Coeficientes(ValidacionCampo& v) {
 
 void FrmArticulosBase::CampoValida_CoefEAN(ValidacionCampo& v) {
     if (!v.valor.empty() && !EsNumeroTexto(v.valor)) {
-        Rechaza(v, "Debe ingresar un valor numérico!!!");
+        Rechaza(v, NombreCampo(v.columna) + ": Debe ingresar un valor numérico!!!");
         return;
     }
-    if (const std::string m = CoeficienteNoGuardable(v.valor, v.columna); !m.empty()) {
+    if (const std::string m = CoeficienteNoGuardable(v.valor, NombreCampo(v.columna)); !m.empty()) {
         Rechaza(v, m);
     }
 }

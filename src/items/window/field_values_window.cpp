@@ -3,6 +3,7 @@
 // before every branch of the field check (both windows); the standard
 // window's price fields as it accepted them, and the stored row as the load
 // read it.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVariant>
@@ -11,6 +12,7 @@
 #include "items/forms/field_checks_logic.h"
 #include "items/forms/field_values.h"
 #include "items/forms/price_fields.h"
+#include "items/services/data_field.h"
 #include "items/window/field_map.h"
 #include "items/window/frm_ma_articulos.h"
 #include "platform/util/text.h"
@@ -40,6 +42,24 @@ std::string SinFinal(std::string t) {
 
 }  // namespace
 
+std::string FrmArticulosBase::LeyendaDeCampo(const std::string& columna) const {
+    const QLabel* l = nullptr;
+    if (const int i = IndiceDeColumna(columna); i >= 0 && static_cast<size_t>(i) < lblLabels.size())
+        l = lblLabels[static_cast<size_t>(i)];
+    // A unit coefficient's caption is named after its box, beside it.
+    const auto coeficiente = [&](const QLineEdit* e) {
+        if (!l && e && e->parentWidget() && IEquals(DataFieldDe(e), columna))
+            l = e->parentWidget()->findChild<QLabel*>("lbl" + e->objectName(), Qt::FindDirectChildrenOnly);
+    };
+    for (const QLineEdit* e : TxtCoeficiente) coeficiente(e);
+    for (const QLineEdit* e : txtCoefEAN) coeficiente(e);
+    if (!l) return {};
+    const std::string t = SinFinal(l->text().toStdString());
+    // A bare number heads a column of boxes; it names none of them.
+    if (t.find_first_not_of("0123456789") == std::string::npos) return {};
+    return t;
+}
+
 std::string FrmArticulosBase::NombreCampo(const std::string& columna) const {
     auto numero = [&](const char* prefijo) -> int {
         const std::string p = prefijo;
@@ -47,10 +67,13 @@ std::string FrmArticulosBase::NombreCampo(const std::string& columna) const {
         const char d = columna.back();
         return d >= '1' && d <= '9' ? d - '0' : 0;
     };
-    if (int n = numero("precio"); n >= 1 && n <= 8) return "Precio " + NOM_PCLASE(n);
-    if (int n = numero("Utl_P"); n >= 1 && n <= 8) return "Utilidad " + NOM_PCLASE(n);
+    // Discounts and surcharges stand under their numbers in a row headed by
+    // their kind; every other field is named by the caption beside it.
     if (int n = numero("Dto")) return "Descuento " + std::to_string(n);
     if (int n = numero("Rec")) return "Recargo " + std::to_string(n);
+    if (std::string l = LeyendaDeCampo(columna); !l.empty()) return l;
+    if (int n = numero("precio"); n >= 1 && n <= 8) return "Precio " + NOM_PCLASE(n);
+    if (int n = numero("Utl_P"); n >= 1 && n <= 8) return "Utilidad " + NOM_PCLASE(n);
     if (std::string n = NombreCoeficiente(columna); !n.empty()) return n;
     if (const CampoMapa* c = CampoDeColumna(columna); c && !SinFinal(c->leyenda).empty()) return SinFinal(c->leyenda);
     return columna;

@@ -37,8 +37,9 @@ QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre);
 // A new page of `tab` with its caption.
 QWidget* Pagina(QTabWidget* tab, const QString& leyenda);
 // The container's pairs laid out again in their order, the pair holding
-// one of `campos` on a row of its own with its field and description across it.
-void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos);
+// one of `campos` on a row of its own with its field and description across it;
+// with `rellenaHueco` the pairs after it fill the row it would leave short.
+void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos, bool rellenaHueco = false);
 // A container on `padre` whose fields share the width alike; captions take theirs.
 Contenedor Grilla(QWidget* padre, int columnas);
 // The field's background (the focused field's configured colour, white when left).

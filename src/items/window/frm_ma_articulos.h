@@ -112,6 +112,7 @@ protected:
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
+    ado::Currency TasaIvaDeLaEstacion() const override;
     // Tab changes, this window's steps (tabs.cpp).
     void PestanaElegida(int Tab) override;
     void SubpestanaPrecios() override;

@@ -11,9 +11,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "controls/codesearch/code_search.h"
@@ -265,7 +267,16 @@ void Contenedor::Agrega(QWidget* leyenda, QWidget* campo, QWidget* descripcion) 
         auto* h = new QHBoxLayout(caja);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(2);
-        h->addWidget(campo, 1);
+        // A code is as wide as its longest form (ten characters at most);
+        // the description of what it names takes the rest.
+        if (auto* e = qobject_cast<QLineEdit*>(campo)) {
+            const int caracteres = std::clamp(e->maxLength(), 4, 10);
+            const int marco = 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + 2 * 2 + 2;
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, '0')) + marco);
+            h->addWidget(campo);
+        } else {
+            h->addWidget(campo, 1);
+        }
         h->addWidget(descripcion, 2);
         grilla->addWidget(caja, fila, col + 1, 1, 2);
     } else {
@@ -289,7 +300,7 @@ QWidget* Pagina(QTabWidget* tab, const QString& leyenda) {
 // The container's pairs laid out again in their order, the pair holding
 // one of `campos` on a row of its own with its field and description across it (a
 // supplier's name needs more than a third of the frame).
-void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos) {
+void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos, bool rellenaHueco) {
     QGridLayout* g = c.grilla;
     struct Par {
         int fila, col;
@@ -311,17 +322,37 @@ void PonEnFilaEntera(Contenedor& c, const std::vector<const QWidget*>& campos) {
         g->removeWidget(p.leyenda);
         if (p.caja) g->removeWidget(p.caja);
     }
+    auto entera = [&](const Par& p) {
+        bool e = false;
+        for (const QWidget* campo : campos) e = e || (campo && p.caja && (p.caja == campo || p.caja->isAncestorOf(campo)));
+        return e;
+    };
     int n = 0;
+    auto pon = [&](const Par& p, bool fila) {
+        const int f = n / c.columnas, col = (n % c.columnas) * 3;
+        g->addWidget(p.leyenda, f, col);
+        if (p.caja) g->addWidget(p.caja, f, col + 1, 1, fila ? c.columnas * 3 - 1 : 2);
+        n += fila ? c.columnas : 1;
+    };
+    // A row left short by a whole-row pair takes the pairs after it first
+    // (`rellenaHueco`); otherwise it stays short.
+    std::vector<const Par*> esperan;
     for (const Par& p : pares) {
-        bool entera = false;
-        for (const QWidget* campo : campos)
-            entera = entera || (campo && p.caja && (p.caja == campo || p.caja->isAncestorOf(campo)));
-        if (entera && n % c.columnas != 0) n += c.columnas - n % c.columnas;
-        const int fila = n / c.columnas, col = (n % c.columnas) * 3;
-        g->addWidget(p.leyenda, fila, col);
-        if (p.caja) g->addWidget(p.caja, fila, col + 1, 1, entera ? c.columnas * 3 - 1 : 2);
-        n += entera ? c.columnas : 1;
+        if (entera(p) && n % c.columnas != 0) {
+            if (rellenaHueco) {
+                esperan.push_back(&p);
+                continue;
+            }
+            n += c.columnas - n % c.columnas;
+        }
+        pon(p, entera(p));
+        if (n % c.columnas == 0) {
+            for (const Par* e : esperan) pon(*e, true);
+            esperan.clear();
+        }
     }
+    if (!esperan.empty() && n % c.columnas != 0) n += c.columnas - n % c.columnas;
+    for (const Par* e : esperan) pon(*e, true);
     c.n = n;
 }
 

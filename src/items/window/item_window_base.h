@@ -771,8 +771,12 @@ protected:
     // text kept; an accepted number written in another form is shown plain
     // (what the field shows is what the save stores) (field_values_window.cpp).
     bool ValorAdmitido(ValidacionCampo& v);
-    // The name a message gives the field bound to a column.
+    // The name a message gives the field bound to a column: the caption the
+    // window shows beside it (LeyendaDeCampo), else a name of its own.
     std::string NombreCampo(const std::string& columna) const;
+    // That caption, without the colon or dot that ends it; empty when the
+    // field has none or only a column's number.
+    std::string LeyendaDeCampo(const std::string& columna) const;
     // A key a field's filter refused: a beep, and why beside the field.
     static void AvisaTeclaRechazada(QWidget* campo, const std::string& motivo);
     // The field bound to the column locked because the window works its value
@@ -796,6 +800,11 @@ protected:
     void MantenerValoresAlLimpiar();
     void RestauraMantenerValores();
     void UnidadPorDefecto(bool siempre);
+    // A new article's VAT rate: the station's (TasaIvaDeLaEstacion) in an
+    // empty field, unless the article is exempt; what the field shows is what
+    // the save stores.
+    void TasaIvaDeAlta();
+    virtual ado::Currency TasaIvaDeLaEstacion() const = 0;
     // The check boxes the settings show; class 1's price in cyan when class 2
     // includes IVA.
     void MuestraChecksSegunConfiguracion();

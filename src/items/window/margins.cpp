@@ -172,10 +172,10 @@ std::optional<std::string> CalculaUtilidadClase(CamposPrecios& campos, const Aju
             try {
                 const Currency P = ImporteCampo(campos, precio);
                 if (P != kCero)
-                    actual = Importe(TextoArticulo(MargenDePrecio(k, P, sActual), ajustes));
+                    actual = RedondeoArticulo(MargenDePrecio(k, P, sActual), ajustes);
             } catch (const std::exception&) {
             }
-            if (actual && *actual == Importe(TextoArticulo(M, ajustes))) {
+            if (actual && *actual == RedondeoArticulo(M, ajustes)) {
                 S = sActual;
             } else {
                 Currency P;
@@ -250,8 +250,7 @@ Currency CalPorcUtilidad(const CamposPrecios& campos, const AjustesPrecios& ajus
         if (pBase <= kCero) return pFinal > kCero ? kCien : kCero;
         if (conIva) {
             const double t = TasaSimple(campos, ajustes);
-            const Currency neto =
-                Importe(TextoArticulo(AImporte(pFinal.ToDouble() / (t / 100 + 1)), ajustes));
+            const Currency neto = RedondeoArticulo(AImporte(pFinal.ToDouble() / (t / 100 + 1)), ajustes);
             return AImporte(100 * (neto.ToDouble() / pBase.ToDouble() - 1));
         }
         return PorTexto((pFinal.ToDouble() / pBase.ToDouble() - 1) * 100);

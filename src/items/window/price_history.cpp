@@ -6,7 +6,7 @@
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/window/price_history_rules.h"
 #include "items/window/window_variant.h"
 #include "platform/suite/numbers.h"
@@ -55,6 +55,7 @@ void FrmArticulosBase::CmdPreciosHis_Click() {
     });
     if (!hayFilas) {
         vb::ResumeNext([&] { db.CierraRecordset(rs); });
+        g.AnchosAlContenido();
         return;
     }
     // The earlier values of every row, read once.
@@ -82,7 +83,10 @@ void FrmArticulosBase::CmdPreciosHis_Click() {
             vb::ResumeNext([&] {
                 const auto& col = columnas[static_cast<size_t>(c)];
                 if (col.clase >= 0 && !MuestraValor(d, col.clase, conLista)) return;
-                std::string t = texto(rs(col.columna).GetValue());
+                const ado::Value v = rs(col.columna).GetValue();
+                // Amounts in the window's one form for them; the other columns as read.
+                std::string t = EsImporteHistorial(col) ? TextoImporteGuardado(v, static_cast<int>(CantidadDecimales))
+                                                        : texto(v);
                 if (col.clase >= 0 && d.variaciones) t += TextoVariacion(t, anteriores.Anterior(id, col.clase));
                 g.SetTextMatrix(fila, c, t);
             });
@@ -94,6 +98,8 @@ void FrmArticulosBase::CmdPreciosHis_Click() {
         if (!siguiente) break;
     }
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    // Each amount, title and remark whole.
+    g.AnchosAlContenido();
 }
 
 void FrmArticulosBase::VaciaHistorialPrecios() {

@@ -65,6 +65,11 @@ bool MuestraValor(const DisenoHistorial& d, int clase, bool conLista) {
 
 std::string ColumnaValor(int clase) { return clase == 0 ? "Costo" : "Precio" + std::to_string(clase); }
 
+bool EsImporteHistorial(const ColumnaHistorial& columna) {
+    return columna.clase >= 0 || platform::text::IEquals(columna.columna, "Impuestos");
+}
+
+
 std::string TextoVariacion(const std::string& valor, const std::optional<Currency>& anterior) {
     if (NumeroInicial(valor) == 0 || !anterior) return {};
     const Currency actual = Importe(valor);

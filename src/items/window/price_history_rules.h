@@ -42,6 +42,9 @@ bool MuestraValor(const DisenoHistorial& diseno, int clase, bool conLista);
 // The history column name of a value column: "Costo", "Precio1".."Precio8".
 std::string ColumnaValor(int clase);
 
+// Whether a column holds an amount (the cost, the taxes, the eight classes).
+bool EsImporteHistorial(const ColumnaHistorial& columna);
+
 // The variation text of a value against the earlier value: "" when the value
 // reads as 0 (its leading number, the station's decimal sign), there is no
 // earlier value, or the variation rounds to 0 at four decimals; otherwise

@@ -2,8 +2,12 @@
 
 #include "items/window/save_statements.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "database/db_dll.h"
 #include "items/forms/item_window_iface.h"
@@ -87,8 +91,14 @@ void ColumnasListaPrecios(QTreeWidget& Lvw, const VentanaArticulos& ventana, con
     Lvw.setColumnCount(diseno.columnas);
     Lvw.setHeaderLabels(titulos);
     Lvw.setRootIsDecorated(false);
-    for (int c = 0; c < diseno.columnas; ++c)
-        Lvw.setColumnWidth(c, platform::ui::TwipsToPixels(anchos[static_cast<size_t>(c)]));
+    // A column shown is at least as wide as its title.
+    const QFontMetrics medida(Lvw.header()->font());
+    const int margen = 2 * Lvw.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Lvw.header());
+    for (int c = 0; c < diseno.columnas; ++c) {
+        int ancho = platform::ui::TwipsToPixels(anchos[static_cast<size_t>(c)]);
+        if (ancho > 0) ancho = std::max(ancho, medida.horizontalAdvance(titulos.value(c)) + margen);
+        Lvw.setColumnWidth(c, ancho);
+    }
 }
 
 int FilaPorNombre(const QTreeWidget& Lvw, const QString& nombre) {

@@ -110,7 +110,7 @@ bool Grabacion::PreparaAntes() {
     baja_ = w_.EsBaja;
     const bool deLista = !borrador_ && (alta_ || modificacion_ || !baja_);
 
-    if (!borrador_ && alta_) TasaIvaDeAlta(gUtilGeneral().ConvierteMoneda(session::Cfg("PIVA")));
+    if (!borrador_ && alta_) w_.TasaIvaDeAlta();
     // A new article's zero-filled code is the code of the whole save.
     if (!borrador_ && alta_ && w_.RellenarCodigo && w_.AnchoCodigo > 0)
         Pon("IdArticulo", CodigoAlAncho(T("IdArticulo"), true, w_.AnchoCodigo));

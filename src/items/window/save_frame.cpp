@@ -283,9 +283,6 @@ void CamposDeGrabacion::Pon(const std::string& col, const std::string& texto) {
     PonTextoControl(ventana_.Campo(col), texto);
 }
 bool CamposDeGrabacion::Marcado(const std::string& col) const { return grabacion::Marcado(ventana_, col); }
-void CamposDeGrabacion::TasaIvaDeAlta(const ado::Currency& tasa) {
-    if (platform::text::Trim(T("TasaIVA")).empty() && !Marcado("Exento")) Pon("TasaIVA", TextoPlano(tasa));
-}
 
 // ---- What both windows read of themselves ----
 

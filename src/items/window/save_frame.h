@@ -146,9 +146,6 @@ protected:
     std::string T(const std::string& col) const;
     void Pon(const std::string& col, const std::string& texto);
     bool Marcado(const std::string& col) const;
-    // A new article without a VAT rate takes the station's `Tasa`, as the
-    // field's hint says; an exempt one keeps none.
-    void TasaIvaDeAlta(const ado::Currency& Tasa);
 
 private:
     FrmArticulosBase& ventana_;

@@ -119,8 +119,10 @@ void FrmArticulosBase::ArticuloNuevo(ValidacionCampo& v) {
             platform::ui::MsgBox("Se dará de alta un nuevo articulo", platform::ui::vbQuestion + platform::ui::vbOKOnly,
                                  "Altas");
         InicializaDetalle();
-        // The new article's unit: the station's default where the page has none.
+        // The new article's unit and VAT rate: the station's where the page
+        // has none.
         UnidadPorDefecto(false);
+        TasaIvaDeAlta();
     }
     MarcaNuevo();
 }

@@ -1,17 +1,24 @@
 #include "platform/ui/flex_grid.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
@@ -542,6 +549,54 @@ void FlexGrid::SetColWidth(int c, long twips) {
     if (twips < 0) twips = -1;
     colWidths_[static_cast<size_t>(c)] = twips;
     setColumnWidth(c, twips < 0 ? horizontalHeader()->defaultSectionSize() : TwipsToPixels(twips));
+}
+
+void FlexGrid::AnchosAlContenido() {
+    // A column's widest text found by its glyphs' advances (read once per
+    // character of plain ASCII; bold cells by the bold font); the grid's
+    // delegate lays that one out as it draws it for the margins. Kerning may
+    // move another text by a pixel or two: they are added, and the grid's
+    // line, which takes a pixel of the column.
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    const int linea = showGrid() ? 1 : 0;
+    constexpr int kKerning = 2;
+    QFont negrita = font();
+    negrita.setBold(true);
+    const QFontMetricsF normal(font()), gruesa(negrita);
+    std::array<qreal, 128> avanceNormal{}, avanceGruesa{};
+    for (int ch = 32; ch < 127; ++ch) {
+        avanceNormal[static_cast<size_t>(ch)] = normal.horizontalAdvance(QChar(ch));
+        avanceGruesa[static_cast<size_t>(ch)] = gruesa.horizontalAdvance(QChar(ch));
+    }
+    auto estimado = [&](const std::string& texto, bool bold) {
+        const auto& avance = bold ? avanceGruesa : avanceNormal;
+        qreal a = 0;
+        for (const char ch : texto) {
+            const auto u = static_cast<unsigned char>(ch);
+            if (u < 32 || u >= 127) return (bold ? gruesa : normal).horizontalAdvance(QString::fromStdString(texto));
+            a += avance[u];
+        }
+        return a;
+    };
+    for (int c = 0; c < model_->cols; ++c) {
+        if (columnWidth(c) <= 0) continue;
+        qreal mayor = -1;
+        int filaMayor = -1;
+        for (int r = 0; r < model_->rows; ++r) {
+            const std::string& texto = model_->cells[model_->Index(r, c)];
+            if (texto.empty()) continue;
+            const qreal a = estimado(texto, NegritaDeCelda(r, c));
+            if (a > mayor) mayor = a, filaMayor = r;
+        }
+        if (filaMayor < 0) continue;
+        const QModelIndex i = model_->index(filaMayor, c);
+        const QString texto = QString::fromStdString(model_->cells[model_->Index(filaMayor, c)]);
+        const qreal exacto = (NegritaDeCelda(filaMayor, c) ? gruesa : normal).horizontalAdvance(texto);
+        const int margen = itemDelegateForIndex(i)->sizeHint(opcion, i).width() - static_cast<int>(std::ceil(exacto));
+        const int ancho = static_cast<int>(std::ceil(std::max(mayor, exacto))) + margen + kKerning + linea;
+        if (ancho > columnWidth(c)) setColumnWidth(c, ancho);
+    }
 }
 
 long FlexGrid::RowHeight(int r) const {

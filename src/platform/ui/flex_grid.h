@@ -95,6 +95,9 @@ public:
 
     long ColWidth(int c) const;
     void SetColWidth(int c, long twips);
+    // Every column shown (of a width above 0) widened, where it needs it, to
+    // its widest text as the grid draws it: no text is cut short.
+    void AnchosAlContenido();
     long RowHeight(int r) const;
 
     // Of the current cell. CellBackColor -1: the grid's colour (none of its own).

@@ -2,16 +2,26 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 namespace platform::ui {
 
 namespace {
 int retenidas = 0;  // one user-interface thread
+
+// A mouse button is down: its press is still being delivered (the focus it
+// moves runs the check of the control left before the press reaches its
+// target), or it is being held. Its release waits for the press.
+bool BotonPulsado() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::mouseButtons() != Qt::NoButton;
 }
+}  // namespace
 
 void DejaCorrerEventos() {
     if (!QCoreApplication::instance()) return;
-    QCoreApplication::processEvents(retenidas > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    const bool retener = retenidas > 0 || BotonPulsado();
+    QCoreApplication::processEvents(retener ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 RetieneEntrada::RetieneEntrada() { ++retenidas; }

@@ -9,7 +9,8 @@
 namespace platform::ui {
 
 // Runs the waiting window events once; user input only outside a
-// RetieneEntrada.
+// RetieneEntrada and while no mouse button is down (a click's release never
+// overtakes its press).
 void DejaCorrerEventos();
 
 // While one lives, DejaCorrerEventos leaves user input in its queue.

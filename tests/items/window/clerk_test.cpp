@@ -271,10 +271,11 @@ const Rechazo kRechazos[] = {
     // A unit coefficient refused by its check is not stored as some other value.
     {"CoeficienteNoNumerico", "101", "", "",
      [](items::ventana::FrmMA_Articulos& w) { InteriorBase::TxtCoeficiente(w)[0]->setText("abc"); },
-     "Debe ingresar un valor numérico!!!", "",
+     "Coef. Compra: Debe ingresar un valor numérico!!!", "",
      [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::TxtCoeficiente(w)[0]; }},
     {"CoeficienteDeCodigoDeBarraNoNumerico", "101", "", "",
-     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::txtCoefEAN(w)[1]->setText("x"); }, "Debe ingresar un valor numérico!!!",
+     [](items::ventana::FrmMA_Articulos& w) { InteriorBase::txtCoefEAN(w)[1]->setText("x"); },
+     "Coef. EAN2: Debe ingresar un valor numérico!!!",
      "", [](items::ventana::FrmMA_Articulos& w) -> QWidget* { return InteriorBase::txtCoefEAN(w)[1]; }},
     // The components' percentages summing 90: the focus on their grid.
     {"PorcentajesDeInsumos", "MIX-RALLADO", "", "",
@@ -1054,12 +1055,12 @@ namespace {
 
 // ---- A new article's VAT rate ----
 
-// F3, Enter, a description and the unit, F2: a new article without a rate
-// takes the station's ("PIVA", 21 in the demo), as the field's hint says; an
-// exempt one keeps none.
+// F3, Enter, a description and the unit, F2: a new article shows the
+// station's rate ("PIVA", 21 in the demo) from the start, and the save stores
+// what the field shows; ticking "Es Exento de IVA" leaves the rate shown.
 class TasaDelNuevo : public Empleo, public testing::WithParamInterface<bool> {};
 
-TEST_P(TasaDelNuevo, LaDeLaEstacionSalvoExento) {
+TEST_P(TasaDelNuevo, LaDeLaEstacionSeMuestraYSeGuarda) {
     const bool exento = GetParam();
     AbreYMuestra();
     e_->Tecla(Qt::Key_F3);
@@ -1067,12 +1068,14 @@ TEST_P(TasaDelNuevo, LaDeLaEstacionSalvoExento) {
     e_->Entra(w_->txtFields[0]);
     e_->Tecla(Qt::Key_Return);
     ASSERT_TRUE(InteriorBase::EsNuevo(*w_));
+    EXPECT_EQ(w_->TextoCampo("TasaIVA"), "21");
     Clerk().Reemplaza("descripcion", "ARTICULO NUEVO");
     Clerk().Tecla(Qt::Key_Return);
     e_->Entra(w_->Campo("IdUnidad"));
     Pon("IdUnidad", "UN");
     Clerk().Tecla(Qt::Key_Return);
     if (exento) w_->Check("Exento")->setChecked(true);
+    EXPECT_EQ(w_->TextoCampo("TasaIVA"), "21");
     op_.AnswerMsgBox(platform::ui::vbNo).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
     Graba();
     ASSERT_FALSE(InteriorBase::HayError(*w_));
@@ -1080,7 +1083,7 @@ TEST_P(TasaDelNuevo, LaDeLaEstacionSalvoExento) {
     rs.Open("SELECT TasaIVA FROM Quendaril WHERE DESCRIPCION = 'ARTICULO NUEVO'", directa_);
     ASSERT_FALSE(rs.Eof());
     const ado::Value tasa = rs("TasaIVA").GetValue();
-    EXPECT_EQ(tasa.IsNull() ? std::string("<null>") : tasa.ToString(), exento ? "0" : "21");
+    EXPECT_EQ(tasa.IsNull() ? std::string("<null>") : tasa.ToString(), "21");
 }
 
 INSTANTIATE_TEST_SUITE_P(Alta, TasaDelNuevo, testing::Bool(),

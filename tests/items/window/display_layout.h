@@ -1,20 +1,26 @@
 // What a clerk can read of a window's page, measured on the screen: controls
-// drawn over one another, and boxes with no caption beside them and no
-// heading above them.
+// drawn over one another, boxes with no caption beside them and no heading
+// above them, and texts not shown whole.
 #pragma once
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -188,37 +194,93 @@ inline std::vector<std::string> EntradasSinLeyenda(QWidget& ventana) {
     return r;
 }
 
-// Texts shown whole by no label: a caption, a looked-up description, the
-// user's name or a status-bar panel wider than its label, or a label its frame
-// cuts off: "name: text (needs N, has M)".
+// Texts not shown whole, by one rule for the whole window, at each control's
+// font on the display it is shown on: "name: text (needs N, has M)".
+// - Labels (captions, looked-up descriptions, the user's name, status-bar
+//   panels) never scroll: a line is as wide as its text and as tall as its
+//   glyphs' ink; a label that wraps has the height of its lines and no word
+//   wider than itself; what its frame cuts off counts as cut.
+// - Headers of lists and grids: each caption in its section.
+// - Cells of lists and grids: each text in its cell as the view's delegate
+//   lays it out, else the view cuts it short with "…" (columns of no width
+//   are hidden ones; the paged grid's data sheet, whose columns the clerk
+//   widens, is left out).
+// - Fields: a box whose length limit is 25 characters or less (codes, short
+//   texts) shows its whole value; longer texts (descriptions, notes) scroll
+//   by design.
+// Buttons, check boxes and tabs are testsupport::CaptionsCortados's.
 inline std::vector<std::string> TextosCortados(QWidget& ventana) {
     using namespace detalle;
     std::vector<std::string> r;
+    auto anota = [&](const QWidget* w, const QString& texto, const std::string& medida, int necesita, int tiene) {
+        if (necesita > tiene)
+            r.push_back(w->objectName().toStdString() + ": \"" + texto.toStdString() + "\" (needs " + medida +
+                        std::to_string(necesita) + ", has " + std::to_string(tiene) + ")");
+    };
     for (QLabel* l : ventana.findChildren<QLabel*>()) {
         if (!Mostrado(l) || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
         if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+        const int alto = std::min(l->contentsRect().height(), Visible(l).height());
         if (l->wordWrap()) {
-            // Lines past the label's height are cut.
-            const int alto = l->heightForWidth(l->contentsRect().width());
-            // A word longer than the line is cut across.
+            // Lines past the label's height are cut; a word longer than the
+            // line is cut across.
             int palabra = 0;
             for (const QString& w : l->text().split(' ', Qt::SkipEmptyParts))
                 palabra = std::max(palabra, l->fontMetrics().horizontalAdvance(w));
-            if (palabra > l->contentsRect().width())
-                r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs " +
-                            std::to_string(palabra) + ", has " + std::to_string(l->contentsRect().width()) + ")");
-            if (alto > std::min(l->contentsRect().height(), Visible(l).height()) + 1)
-                r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs height " +
-                            std::to_string(alto) + ", has " + std::to_string(l->contentsRect().height()) + ")");
+            anota(l, l->text(), "", palabra, l->contentsRect().width());
+            anota(l, l->text(), "height ", l->heightForWidth(l->contentsRect().width()), alto + 1);
             continue;
         }
         QString t = l->text();
         t.remove(QRegularExpression("&(?!&)"));
-        const int necesita = l->fontMetrics().horizontalAdvance(t.trimmed());
-        const int tiene = std::min(l->contentsRect().width() - 2 * l->margin(), Visible(l).width());
-        if (necesita > tiene)
-            r.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs " +
-                        std::to_string(necesita) + ", has " + std::to_string(tiene) + ")");
+        anota(l, l->text(), "", l->fontMetrics().horizontalAdvance(t.trimmed()),
+              std::min(l->contentsRect().width() - 2 * l->margin(), Visible(l).width()));
+        anota(l, l->text(), "height ", l->fontMetrics().tightBoundingRect(t.trimmed()).height(), alto);
+    }
+    for (QHeaderView* h : ventana.findChildren<QHeaderView*>()) {
+        const QAbstractItemModel* m = h->model();
+        if (!Mostrado(h) || !m) continue;
+        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            const QString t = m->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0 || t.isEmpty()) continue;
+            anota(h->parentWidget(), t, "", h->fontMetrics().horizontalAdvance(t) + margen,
+                  h->orientation() == Qt::Horizontal ? h->sectionSize(i) : h->width());
+        }
+    }
+    for (QAbstractItemView* v : ventana.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = v->model();
+        if (!Mostrado(v) || !m || qobject_cast<QHeaderView*>(v)) continue;
+        bool hojaDeDatos = false;
+        for (QWidget* p = v->parentWidget(); p && p != &ventana; p = p->parentWidget())
+            hojaDeDatos = hojaDeDatos || p->inherits("controls::pagedgrid::BvDbGrid");
+        if (hojaDeDatos || (!qobject_cast<QTreeView*>(v) && !v->inherits("platform::ui::FlexGrid"))) continue;
+        QStyleOptionViewItem opcion;
+        opcion.initFrom(v);
+        opcion.font = v->font();
+        for (int f = 0; f < m->rowCount(); ++f)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex i = m->index(f, c);
+                const QString t = m->data(i, Qt::DisplayRole).toString();
+                const int celda = v->visualRect(i).width();
+                if (t.isEmpty() || celda <= 0) continue;
+                anota(v, t, "[" + std::to_string(f) + "," + std::to_string(c) + "] ",
+                      v->itemDelegateForIndex(i)->sizeHint(opcion, i).width(), celda);
+            }
+    }
+    for (QLineEdit* e : ventana.findChildren<QLineEdit*>()) {
+        if (!Mostrado(e) || !EsEntrada(e) || e->text().isEmpty() || e->maxLength() > 25 ||
+            e->echoMode() != QLineEdit::Normal)
+            continue;
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        // The box's text area: the style's, less the text margins and the
+        // line edit's own two pixels each side.
+        const QRect area =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).adjusted(2, 0, -2, 0);
+        anota(e, e->text(), e->property("DataField").toString().toStdString() + " ",
+              e->fontMetrics().horizontalAdvance(e->text()), area.width());
     }
     return r;
 }

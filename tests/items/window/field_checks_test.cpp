@@ -245,7 +245,7 @@ TEST_P(ChequeoCampos, CoeficientesSoloNumeros) {
     InteriorBase::TxtCoeficiente(w)[1]->setText("6");
     InteriorBase::TxtCoeficiente(w)[2]->setText("2");
     // Letters: refused, nothing else changes.
-    op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor numérico!!!").Title(kAviso);
+    op_.AnswerMsgBox(vbOK).Text("Coef. Stock: Debe ingresar un valor numérico!!!").Title(kAviso);
     valida(1, "doce");
     EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "2");
@@ -258,7 +258,7 @@ TEST_P(ChequeoCampos, CoeficientesSoloNumeros) {
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[2]->text().toStdString(), "12" + S() + "5");
     // Bar-code coefficients: the same test, nothing else changes.
-    op_.AnswerMsgBox(vbOK).Text("Debe ingresar un valor numérico!!!").Title(kAviso);
+    op_.AnswerMsgBox(vbOK).Text("Coef. EAN4: Debe ingresar un valor numérico!!!").Title(kAviso);
     InteriorBase::txtCoefEAN(w)[0]->setText("x");
     w.CampoValida(InteriorBase::txtCoefEAN(w)[0]);
     EXPECT_TRUE(InteriorBase::HayError(w));

@@ -132,10 +132,10 @@ TEST_P(ValoresDeCampos, NumerosQueLaColumnaNoGuarda) {
         {"PuntoPedido", "Stock Mínimo", "-inf", "no es un número"},
         {"Dto1", "Descuento 1", "NaN", "no es un número"},
         {"Dto1", "Descuento 1", "1e5", "no es un número"},
-        {"precio8", "Precio ", "1e309", "no es un número"},
-        {"precio8", "Precio ", "NaN", "no es un número"},
-        {"precio8", "Precio ", "12'3", "no es un número"},
-        {"precio8", "Precio ", "922337203685478", "fuera de lo que admite"},
+        {"precio8", "8: ", "1e309", "no es un número"},
+        {"precio8", "8: ", "NaN", "no es un número"},
+        {"precio8", "8: ", "12'3", "no es un número"},
+        {"precio8", "8: ", "922337203685478", "fuera de lo que admite"},
         {"Costo", "Costo", "1e309", "no es un número"},
     };
     Carga();
@@ -170,7 +170,7 @@ TEST_P(ValoresDeCampos, CoeficienteQueNoSeGuarda) {
     const QString antes = e->text();
     for (const char* texto : {"999999999999999999999", "1.00001"}) {
         SCOPED_TRACE(texto);
-        op_.AnswerMsgBox(vbOK).TextContains("Coeficiente de la unidad de compra: ").Title(kAviso);
+        op_.AnswerMsgBox(vbOK).TextContains("Coef. Compra: ").Title(kAviso);
         e->setFocus();
         e->selectAll();
         e->insert(texto);

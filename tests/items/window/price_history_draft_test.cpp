@@ -89,15 +89,16 @@ TEST_F(VentanaPrecios, HistorialDePrecios) {
         SCOPED_TRACE(vez);
         InteriorBase::CmdPreciosHis(w)->click();
         ASSERT_EQ(g.Rows(), 4);
-        EXPECT_EQ(g.TextMatrix(1, 1), "3150");
-        EXPECT_EQ(g.TextMatrix(2, 1), "2890");
-        EXPECT_EQ(g.TextMatrix(3, 1), "2600");
+        // Amounts in the window's form for them.
+        EXPECT_EQ(g.TextMatrix(1, 1), "3150,00");
+        EXPECT_EQ(g.TextMatrix(2, 1), "2890,00");
+        EXPECT_EQ(g.TextMatrix(3, 1), "2600,00");
         EXPECT_EQ(g.TextMatrix(1, 12), "ADMIN");
         EXPECT_EQ(g.TextMatrix(2, 12), "MGOMEZ");
         EXPECT_EQ(g.TextMatrix(2, 13), "");  // NULL remark
         EXPECT_EQ(g.TextMatrix(1, 13), "Aumento de lista del proveedor");
         EXPECT_EQ(g.TextMatrix(1, 14), "1");
-        EXPECT_EQ(g.TextMatrix(1, 4), "5336.1");
+        EXPECT_EQ(g.TextMatrix(1, 4), "5336,10");
         EXPECT_THAT(g.TextMatrix(3, 0), testing::HasSubstr("2026"));
     }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +56,11 @@ TEST(VistaListas, Columnas) {
                           Caso{11, "Clase 8", 1200}, Caso{12, "Moneda", 700}, Caso{13, "", 0}}) {
         SCOPED_TRACE(c.columna);
         EXPECT_EQ(lvw.headerItem()->text(c.columna).toStdString(), c.titulo);
-        EXPECT_EQ(lvw.columnWidth(c.columna), platform::ui::TwipsToPixels(c.twips));
+        // The design's width, or the title's where the title needs more.
+        const int diseno = platform::ui::TwipsToPixels(c.twips);
+        const int titulo = lvw.header()->fontMetrics().horizontalAdvance(c.titulo) +
+                           2 * lvw.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lvw.header());
+        EXPECT_EQ(lvw.columnWidth(c.columna), diseno == 0 ? 0 : std::max(diseno, titulo));
     }
 }
 

@@ -1,8 +1,9 @@
 // The waiting window events run from inside a control's focus-out check: a
 // real click (on the X server) that moves the focus from a text box to a
-// list's check box. Held user input waits for the click's press to be
-// delivered, and the tick is made; unheld, the click's release runs inside
-// the check, before its press.
+// list's check box, its press and release sent at once. User input waits
+// while the click's button is down, whether the check holds it or not: the
+// release never runs inside the check, before its press, and the tick is
+// made.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -89,8 +90,8 @@ TEST(EventosPendientes, ElClicQueSacaElFocoDeUnCampoMarcaLaLista) {
         QCoreApplication::instance()->removeNativeEventFilter(&marcas);
 
         EXPECT_EQ(QApplication::focusWidget(), lista);
-        EXPECT_EQ(filtro.soltadoDentro, !retener);
-        EXPECT_EQ(fila->checkState(0) == Qt::Checked, retener);
+        EXPECT_FALSE(filtro.soltadoDentro);
+        EXPECT_EQ(fila->checkState(0), Qt::Checked);
     }
 }
 

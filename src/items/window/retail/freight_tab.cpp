@@ -20,6 +20,7 @@
 #include "controls/codesearch/date_filter.h"
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/services/data_field.h"
 #include "items/services/number_reader.h"
 #include "items/window/form_layout.h"
@@ -296,8 +297,9 @@ void PestanaFlete::BuscaFactura() {
     if (!db.ExisteEnTabla("c_mv_cpte", "", "", &rs_, 8, CondicionFacturaCompra(ClaveFactura(), Texto(Proveedor)),
                           true))
         return;
-    const ado::Value neto = platform::suite::gUtilGeneral().ValorNoNulo(rs_("Importe_S_IVA"));
-    lblnetofactura->setText(QString::fromStdString(session::FmtMoneda(neto.AsText(), 2, true)));
+    // The amounts in the window's one form for them: no thousands signs.
+    const ado::Value neto = rs_("Importe_S_IVA").GetValue();
+    lblnetofactura->setText(QString::fromStdString(neto.IsNull() ? "0" : ImporteMostrado(neto.ToCurrency())));
     Lista(ConsultaArticulosFactura(ClaveFactura(), Texto(Proveedor)));
 }
 
@@ -316,7 +318,7 @@ void PestanaFlete::CalculaFlete() {
         lblcalculoflete->setText(QString::fromStdString(*porcentaje));
         TxtAux1[Seguro]->setText(QString::fromStdString(*porcentaje));
     }
-    e->setText(QString::fromStdString(session::FmtMoneda(*flete.valor, 2, true)));
+    e->setText(QString::fromStdString(ImporteMostrado(*flete.valor)));
 }
 
 void PestanaFlete::cmdBuscarArts_Click() {
@@ -342,6 +344,14 @@ void PestanaFlete::ListaPorDia() {
     Lista(*sentencia);
 }
 
+std::string PestanaFlete::PorcentajeMostrado(const ado::Value& porcentaje) const {
+    return TextoImporteGuardado(porcentaje, w_.DecimalesMostrados("PorcSeguro").value_or(2));
+}
+
+std::string PestanaFlete::ImporteMostrado(const ado::Currency& importe) const {
+    return TextoArticuloExacto(importe, static_cast<int>(w_.CantidadDecimales));
+}
+
 void PestanaFlete::Lista(const std::string& sentencia) {
     lvwDetalleCpra->clear();
     lvwDetalleCpra->setColumnCount(3);
@@ -360,7 +370,7 @@ void PestanaFlete::Lista(const std::string& sentencia) {
         auto* fila = new QTreeWidgetItem;
         fila->setText(0, QString::fromStdString(Trim(util.ValorNoNulo(rs("idarticulo")).AsText())));
         fila->setText(1, QString::fromStdString(Trim(util.ValorNoNulo(rs("descripcion")).AsText())));
-        fila->setText(2, QString::fromStdString(Trim(util.ValorNoNulo(rs("PorcSeguro")).AsText())));
+        fila->setText(2, QString::fromStdString(PorcentajeMostrado(rs("PorcSeguro").GetValue())));
         filas << fila;
         rs.MoveNext();
     }

@@ -78,6 +78,10 @@ private:
     void ListaPorDia();
     std::string ClaveFactura() const;
     std::string Texto(Elemento e) const;
+    // A stored insurance percentage as the window's "Seguro %" shows it.
+    std::string PorcentajeMostrado(const ado::Value& porcentaje) const;
+    // An amount (the invoice's net, the freight typed) in the window's form.
+    std::string ImporteMostrado(const ado::Currency& importe) const;
     // Lets the window's pending events run (Escape reaches its key preview).
     void Eventos();
 

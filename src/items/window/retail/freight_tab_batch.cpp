@@ -112,7 +112,7 @@ void PestanaFlete::RefrescaPorcentajes() {
         if (codigo.empty()) continue;
         ado::Recordset rs;
         db.AbrirRecordset(ConsultaPorcentajeSeguro(util.AnchoFijo(codigo, 25)), rs);
-        if (!rs.Eof()) item->setText(2, QString::fromStdString(Trim(util.ValorNoNulo(rs("PorcSeguro")).AsText())));
+        if (!rs.Eof()) item->setText(2, QString::fromStdString(PorcentajeMostrado(rs("PorcSeguro").GetValue())));
         db.CierraRecordset(rs);
     }
 }

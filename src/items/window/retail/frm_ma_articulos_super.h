@@ -347,6 +347,7 @@ protected:
     std::string DescripcionFamilia(const std::string& tabla, const std::string& codigo,
                                    const std::string& columna) override;
     bool ReportaInexistente(const std::string& clave) const override;
+    ado::Currency TasaIvaDeLaEstacion() const override { return ado::Currency::FromDouble(PorcIva); }
     // The shared grid editors, then the sale grid's: its cell checked first
     // (commands.cpp).
     bool GuardaEditoresAbiertos() override;

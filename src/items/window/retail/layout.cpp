@@ -69,6 +69,7 @@ struct FrmMA_ArticulosSuper::ArmadoFormulario {
     QWidget* marcoNLC = nullptr;
     QWidget* observaciones = nullptr;
     QWidget* marcoInsumos = nullptr;
+    QWidget* dias = nullptr;  // the shelf life's caption and box
     LugaresFormulario lugares;
 };
 
@@ -106,7 +107,10 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
 
     // The containers of the field map's places.
     a.lugares[Lugar::GeneralRetail] = Grilla(a.codigo, 2);
-    a.lugares[Lugar::GeneralDatos] = Grilla(a.marcoGeneral, 3);
+    // Two pairs a row: a code's description has the room of its text; the
+    // rows close up to leave the page's height to the categories' box.
+    a.lugares[Lugar::GeneralDatos] = Grilla(a.marcoGeneral, 2);
+    a.lugares[Lugar::GeneralDatos].grilla->setVerticalSpacing(0);
     // The cost panel's fields are made in a hidden scratch frame, then laid
     // out in the panel by OrdenaPanelCosto.
     auto* creacionCosto = new QWidget(a.marcoPrecios);
@@ -120,8 +124,18 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
     a.lugares[Lugar::Ocultos] = Grilla(FrmOcultos, 3);
 
     ConstruyeCampos(a.lugares);
-    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), {Campo("CuentaProveedor")});
+    PonEnFilaEntera(a.lugares.at(Lugar::GeneralDatos), {Campo("CuentaProveedor"), Campo("IdFamilia")}, true);
     ConstruyeCasillas(a.lugares, a.checksGeneral, 4);
+    // The shelf life in the first free cell after the check boxes: the page's
+    // height goes to the fields.
+    if (auto* casillas = qobject_cast<QGridLayout*>(a.checksGeneral->layout())) {
+        casillas->setVerticalSpacing(0);
+        const int fila = casillas->rowCount() - 1, ultima = casillas->columnCount() - 1;
+        if (casillas->itemAtPosition(fila, ultima))
+            casillas->addWidget(a.dias, fila + 1, 0);
+        else
+            casillas->addWidget(a.dias, fila, ultima);
+    }
     ConstruyeCoeficientes(a.lugares.at(Lugar::MasDatos), a.marcoUnidades, a.lugares.at(Lugar::CodigosBarra),
                           a.marcoBarras);
     OrdenaPanelCosto(a.marcoPrecios);
@@ -222,16 +236,18 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     FrmTalleColorSexo->hide();
     vgg->addWidget(a.marcoGeneral);
     vgg->addWidget(a.checksGeneral);
-    // The shelf life in days.
-    TxtDiasCaducidad = new QLineEdit(general);
+    // The shelf life in days, laid out beside the check boxes
+    // (PonDiasEnCasillas).
+    a.dias = new QWidget(a.checksGeneral);
+    a.dias->setObjectName("FrmDiasCaducidad");
+    TxtDiasCaducidad = new QLineEdit(a.dias);
     TxtDiasCaducidad->setObjectName("TxtDiasCaducidad");
-    auto* dias = new QHBoxLayout;
-    auto* leyendaDias = new QLabel("Dias Vencim.:", general);
+    auto* dias = new QHBoxLayout(a.dias);
+    dias->setContentsMargins(0, 0, 0, 0);
+    auto* leyendaDias = new QLabel("Dias Vencim.:", a.dias);
     leyendaDias->setObjectName("lblDiasCaducidad");
     dias->addWidget(leyendaDias);
-    dias->addWidget(TxtDiasCaducidad);
-    dias->addStretch(3);
-    vgg->addLayout(dias);
+    dias->addWidget(TxtDiasCaducidad, 1);
     vgg->addWidget(FrmTalleColorSexo);
     // The picture panel beside the general data.
     auto* cuerpo = new QHBoxLayout;

@@ -110,7 +110,10 @@ bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     // An unpriced class gets a price only from a margin.
     const std::optional<std::string> actual = MargenVenta(campos, ajustes);
     if (actual ? Importe(*actual) == margen : margen == Currency()) return false;
-    campos.FijaTexto(venta, TextoPlano(CalPorcUtilidad(campos, ajustes, costo, margen, precio, false, false, MargenRetail())));
+    // Written as every price the chain derives: to the article decimals.
+    campos.FijaTexto(venta, TextoArticulo(CalPorcUtilidad(campos, ajustes, costo, margen, precio, false, false,
+                                                          MargenRetail()),
+                                          ajustes));
     return true;
 }
 

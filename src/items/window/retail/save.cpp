@@ -252,7 +252,7 @@ bool GrabacionRetail::Antes() {
         ExplicaCodigoTomado(w_, Trim(codigo_), [this] { w_.RecargaArticulo(); });
         return false;
     }
-    if (alta_) TasaIvaDeAlta(ado::Currency::FromDouble(w_.PorcIva));
+    if (alta_) w_.TasaIvaDeAlta();
     PrecioClase1();
     if (modificacion_ && w_.pBorrador) borradores_.GrabaBorradores(w_, codigo_);
     ReglasDeLaFila();

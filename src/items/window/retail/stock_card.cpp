@@ -80,6 +80,7 @@ void FrmMA_ArticulosSuper::CmdFicha_Click() {
     const auto filas = LeeFicha(database::gDBPrincipal(), items::TextoControl(txtFields[0]), desde,
                                 platform::RegionalEstacion().separadorDecimal);
     g.Fill(static_cast<int>(filas.size()) + 1, kColumnasFicha, CeldasFicha(filas));
+    g.AnchosAlContenido();
     // Balances and reservations: every cell yellow.
     for (size_t i = 0; i < filas.size(); ++i) {
         if (!filas[i].amarilla) continue;

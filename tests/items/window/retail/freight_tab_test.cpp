@@ -148,13 +148,14 @@ TEST_P(PestanaFleteVentana, EnterInTheLetterListsTheInvoiceFoundOnlyWhole) {
     EXPECT_THAT(Lista(), testing::IsEmpty());
     ListaFactura();
     EXPECT_EQ(TextoDe(PestanaFlete::Letra), "A");
-    EXPECT_EQ(t.lblnetofactura->text().toStdString(), D("126,680.00"));
-    EXPECT_THAT(Lista(), testing::ElementsAre("124|0", "122|0", "123|0", "125|5", "126|0", "127|0"));
+    EXPECT_EQ(t.lblnetofactura->text().toStdString(), D("126680.00"));
+    EXPECT_THAT(Lista(), testing::ElementsAre(D("124|0.00"), D("122|0.00"), D("123|0.00"), D("125|5.00"), D("126|0.00"),
+                                             D("127|0.00")));
     EXPECT_EQ(t.lvwDetalleCpra->topLevelItem(0)->text(1), "FIDEOS SPAGHETTI 500G X 24");
     // Another supplier's: the net and the list stay.
     Enter(PestanaFlete::Proveedor, "2001");
     Enter(PestanaFlete::Letra, "A");
-    EXPECT_EQ(t.lblnetofactura->text().toStdString(), D("126,680.00"));
+    EXPECT_EQ(t.lblnetofactura->text().toStdString(), D("126680.00"));
     EXPECT_EQ(Lista().size(), 6u);
 }
 
@@ -190,10 +191,10 @@ TEST_P(PestanaFleteVentana, EnterInTheFreightWorksOutThePercentageOverTheInvoice
     Enter(PestanaFlete::Neto, D("6334"));
     EXPECT_EQ(t.lblcalculoflete->text().toStdString(), D("5.00"));
     EXPECT_EQ(TextoDe(PestanaFlete::Seguro), D("5.00"));
-    EXPECT_EQ(TextoDe(PestanaFlete::Neto), D("6,334.00"));
+    EXPECT_EQ(TextoDe(PestanaFlete::Neto), D("6334.00"));
     Enter(PestanaFlete::Neto, D("1266.8"));
     EXPECT_EQ(TextoDe(PestanaFlete::Seguro), D("1.00"));
-    EXPECT_EQ(TextoDe(PestanaFlete::Neto), D("1,266.80"));
+    EXPECT_EQ(TextoDe(PestanaFlete::Neto), D("1266.80"));
 }
 
 // A freight that is no number (a word, a misplaced thousands sign) is refused
@@ -291,7 +292,8 @@ TEST_P(PestanaFleteLote, SavesEveryListedArticleButTheEqualAndTheEmptyRow) {
     EXPECT_EQ(Fila("125"), fila125);  // not saved again
     EXPECT_EQ(Contar("Quendaril", "IDARTICULO = '" + std::string(25, ' ') + "'"), 0);
     // The list shows the percentages stored now.
-    EXPECT_THAT(Lista(), testing::ElementsAre("124|5", "122|5", "123|5", "125|5", "126|5", "127|5", "  |0"));
+    EXPECT_THAT(Lista(), testing::ElementsAre(D("124|5.00"), D("122|5.00"), D("123|5.00"), D("125|5.00"), D("126|5.00"),
+                                             D("127|5.00"), "  |0"));
 }
 
 // A row whose check refuses it is not saved; a save that fails leaves its

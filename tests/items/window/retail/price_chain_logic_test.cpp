@@ -341,12 +341,18 @@ TEST_P(CadenaPrecios, PrecioDesdeMargen) {
         const char* precio;
         const char* queda;  // the sale-class price after the check
     } casos[] = {
-        {"100", "0", "150", "100"},              // margin 0: the cost
-        {"100", "21", "50", "121"},              // the old price plays no part
-        {"80", "25", "", "100"},
-        {"100", "-10", "", "90"},                // below cost, not refused
+        {"100", "0", "150", "100.00"},           // margin 0: the cost
+        {"100", "21", "50", "121.00"},           // the old price plays no part
+        {"80", "25", "", "100.00"},
+        {"100", "-10", "", "90.00"},             // below cost, not refused
         {"30000", "133.3367", "70001", "70001"},  // the margin the price gives: the price stays
         {"0", "100", "100", "100"},              // cost 0: the price stays
+        // A price worked out past the article decimals is written to them,
+        // halves to the even digit: 1205.47 and 1008.42 at 40 % give
+        // 1687.658 and 1411.788; 100.125 at 0 % is itself.
+        {"1205.47", "40", "1610", "1687.66"},
+        {"1008.42", "40", "1351", "1411.79"},
+        {"100.125", "0", "150", "100.12"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.costo) + " " + c.margen);

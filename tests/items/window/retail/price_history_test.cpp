@@ -28,6 +28,7 @@
 #include "platform/util/text.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/scripted_operator.h"
+#include "session/formatting.h"
 #include "platform/util/regional.h"
 #include "support/env_guard.h"
 #include "support/locales.h"
@@ -164,15 +165,17 @@ TEST_P(HistorialRetail, UbicacionYVariaciones) {
     ASSERT_EQ(InteriorBase::MSFlexGrid1(w)->Rows(), 7);
     const std::vector<std::vector<std::string>> esperado = {
         // newest first; columns 0 to 14
-        {"06/01/2025 10:30:15", "100 (- 25.00%)", "0", "55 (+ 9.09%)", "", "", "", "", "", "", "", "1", "PRUEBA",
-         "nota", ""},
-        {"05/01/2025 10:00:00", "", "0", "", "", "", "100 (+ 20.00%)", "0.5 (+ 50.00%)", "", "", "", "1", "PRUEBA", "nota",
-         "1"},
-        {"04/01/2025 10:00:00", "0", "0", "0", "", "", "", "", "", "", "", "1", "PRUEBA", "nota", ""},
-        {"03/01/2025 10:00:00", "125 (+ 20.00%)", "0", "50", "40", "10", "", "", "", "", "", "1", "PRUEBA", "nota",
+        // Amounts (cost, taxes, classes) in the window's form: two decimals.
+        {"06/01/2025 10:30:15", "100.00 (- 25.00%)", "0.00", "55.00 (+ 9.09%)", "", "", "", "", "", "", "", "1",
+         "PRUEBA", "nota", ""},
+        {"05/01/2025 10:00:00", "", "0.00", "", "", "", "100.00 (+ 20.00%)", "0.50 (+ 50.00%)", "", "", "", "1",
+         "PRUEBA", "nota", "1"},
+        {"04/01/2025 10:00:00", "0.00", "0.00", "0.00", "", "", "", "", "", "", "", "1", "PRUEBA", "nota", ""},
+        {"03/01/2025 10:00:00", "125.00 (+ 20.00%)", "0.00", "50.00", "40.00", "10.00", "", "", "", "", "", "1",
+         "PRUEBA", "nota", ""},
+        {"02/01/2025 10:00:00", "", "0.00", "", "", "", "80.00", "0.25", "", "", "", "1", "PRUEBA", "nota", "1"},
+        {"01/01/2025 10:00:00", "100.00", "0.00", "50.00", "", "0.00", "", "", "", "", "", "1", "PRUEBA", "nota",
          ""},
-        {"02/01/2025 10:00:00", "", "0", "", "", "", "80", "0.25", "", "", "", "1", "PRUEBA", "nota", "1"},
-        {"01/01/2025 10:00:00", "100", "0", "50", "", "0", "", "", "", "", "", "1", "PRUEBA", "nota", ""},
     };
     for (int f = 1; f <= 6; ++f)
         for (int c = 0; c < 15; ++c)
@@ -206,8 +209,8 @@ TEST_P(HistorialRetail, UnaLecturaDaLoQueDaCadaCelda) {
                 EXPECT_EQ(celda, "") << f << " " << col;
                 continue;
             }
-            std::string valor = platform::suite::TextoRegional(rs(static_cast<long>(clase + 2)).GetValue(),
-                                                               platform::RegionalEstacion().separadorDecimal);
+            // The amount as the window shows every amount: two decimals.
+            std::string valor = session::FmtMoneda(rs(static_cast<long>(clase + 2)).GetValue().ToCurrency(), 2, false);
             std::string articulo = Codigo("119");
             std::string columna = items::ventana::ColumnaValor(clase);
             const std::string variacion = w.ObtenerPorcentajeVariacion(articulo, columna, id, valor, lista);
@@ -218,11 +221,11 @@ TEST_P(HistorialRetail, UnaLecturaDaLoQueDaCadaCelda) {
     EXPECT_GT(variaciones, 20);
     // A few by hand: the newest list row against the list's earlier 3300, the
     // newest own cost against 2900, the fall, the repeat.
-    EXPECT_EQ(C(1, 6), L("4062.5 (+ 18.77%)"));
-    EXPECT_EQ(C(2, 1), L("3250 (+ 10.77%)"));
-    EXPECT_EQ(C(7, 1), L("2508 (- 5.26%)"));
-    EXPECT_EQ(C(6, 6), "3300");
-    EXPECT_EQ(C(8, 6), "3350");  // first of list 2, although list 1 had a value before
+    EXPECT_EQ(C(1, 6), L("4062.50 (+ 18.77%)"));
+    EXPECT_EQ(C(2, 1), L("3250.00 (+ 10.77%)"));
+    EXPECT_EQ(C(7, 1), L("2508.00 (- 5.26%)"));
+    EXPECT_EQ(C(6, 6), L("3300.00"));
+    EXPECT_EQ(C(8, 6), L("3350.00"));  // first of list 2, although list 1 had a value before
 }
 
 TEST_P(HistorialRetail, PorOdbcLaMismaGrilla) {
@@ -261,7 +264,7 @@ TEST_P(HistorialRetail, SoloLasQuinientasMasNuevas) {
     EXPECT_EQ(C(1, 12), "U519");
     EXPECT_EQ(C(500, 12), "U20");
     // The oldest listed still compares with a row that is not listed.
-    EXPECT_EQ(C(500, 1), L("120 (+ 0.83%)"));
+    EXPECT_EQ(C(500, 1), L("120.00 (+ 0.83%)"));
 }
 
 TEST_P(HistorialRetail, OtroArticuloVacia) {
@@ -340,8 +343,8 @@ TEST_P(HistorialRetail, ExcelLeido) {
     EXPECT_EQ(x(1, 2).texto, "Costo");
     EXPECT_EQ(x(1, 15).texto, "Lista");
     // A value with its variation stays text; a bare amount is a number.
-    EXPECT_EQ(x(3, 2).texto, L("3250 (+ 10.77%)"));
-    EXPECT_EQ(x(2, 7).texto, L("4062.5 (+ 18.77%)"));
+    EXPECT_EQ(x(3, 2).texto, L("3250.00 (+ 10.77%)"));
+    EXPECT_EQ(x(2, 7).texto, L("4062.50 (+ 18.77%)"));
     EXPECT_EQ(x(2, 13).texto, "ADMIN");
     EXPECT_EQ(x(13, 2).tipo, xlsxtest::Celda::Tipo::Numero);
     EXPECT_DOUBLE_EQ(x(13, 2).numero, 2400);

@@ -1,7 +1,8 @@
 // One edit at a time in the retail window, as a clerk makes it on the retail
 // station's database, saved with F2 and compared table by table: exactly the
 // edited columns and what derives from them change, each typed value stored
-// as typed. A new article started with F3 takes the station's VAT rate.
+// as typed. A new article started with F3 shows and takes the station's VAT
+// rate.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,10 +167,28 @@ TEST_P(EdicionUnica, OnlyTheEditAndWhatDerivesFromIt) {
         EXPECT_EQ(Valor(cambios, "Quendaril", "COSTO"), "1253.8");
         EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO4"), "1755.32");  // 40 % over it
     }
+    // 4.51 % of 1230 is 55.473 (insurance keeps three decimals); the cost and
+    // the sale class at 40 % over it keep the station's two.
+    if (std::string(GetParam().nombre) == "SeguroConTresDecimales") {
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO3"), "55.473");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "COSTO"), "1205.47");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "PRECIO4"), "1687.66");
+        EXPECT_EQ(Valor(cambios, "Quendaril", "UTILIDAD"), "40.0002");
+    }
+    // Every cost and price the chain stores holds the station's decimals
+    // (the insurance amount its own three).
+    for (const clerk::Cambio& c : cambios) {
+        if (c.columna.empty() || platform::text::IEquals(c.columna, "PRECIO3")) continue;
+        const bool precio = platform::text::IEquals(c.columna, "COSTO") ||
+                            (c.columna.size() == 7 && platform::text::IStartsWith(c.columna, "PRECIO"));
+        const std::optional<ado::Currency> v = ado::Currency::Parse(c.despues, '.');
+        if (precio && v) EXPECT_EQ(*v, v->RoundHalfEven(2)) << c.linea;
+    }
 }
 
 const std::string k171 = "Quendaril['                      171'].";
 const std::string k130 = "Quendaril['                      130'].";
+const std::string k127 = "Quendaril['                      127'].";
 const std::string k19Codigo = "                       19";
 const std::string k14Codigo = "                       14";
 const std::string k19 = "Quendaril['" + k19Codigo + "'].";
@@ -176,9 +196,11 @@ const std::string k19 = "Quendaril['" + k19Codigo + "'].";
 // it out): the list-price and discount rows are the cost's edits.
 const Edicion kEdiciones[] = {
     // The list price: the cost (and its date), the insurance on the list
-    // price, and the sale class at its kept margin over the new cost.
+    // price, the sale class at its kept margin over the new cost, to the
+    // station's decimals, and the margin that rounded price gives.
     {"PrecioDeLista", "171", [](EdicionUnica& f) { f.Teclea("PRECIO1", "1100"); },
-     {k171 + "PRECIO1", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "PRECIO3", k171 + "PRECIO4"}},
+     {k171 + "PRECIO1", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "PRECIO3", k171 + "PRECIO4",
+      k171 + "UTILIDAD"}},
     // A discount: the cost (and its date) and the sale class's margin.
     {"Descuento", "171", [](EdicionUnica& f) { f.Teclea("DTO4", "3"); },
      {k171 + "Dto4", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "UTILIDAD"}},
@@ -186,6 +208,11 @@ const Edicion kEdiciones[] = {
     // with it (and its date), and the sale class at its kept margin.
     {"Seguro", "130", [](EdicionUnica& f) { f.Teclea("PorcSeguro", "1"); },
      {k130 + "PorcSeguro", k130 + "PRECIO3", k130 + "COSTO", k130 + "FhUltimoCosto", k130 + "PRECIO4"}},
+    // The same on the sugar, whose insurance has three decimals: the sale
+    // price at its margin is rounded, so the margin is the one it gives.
+    {"SeguroConTresDecimales", "127", [](EdicionUnica& f) { f.Teclea("PorcSeguro", "4,51"); },
+     {k127 + "PorcSeguro", k127 + "PRECIO3", k127 + "COSTO", k127 + "FhUltimoCosto", k127 + "PRECIO4",
+      k127 + "UTILIDAD"}},
     // One list's price: that row's price, as typed, and its mark-up; no other row.
     {"PrecioDeUnaLista", "14", [](EdicionUnica& f) { f.CeldaVentas("LISTA WEB", "VENTA", "3100"); },
      {"Tormiral['  21'].PRECIO4", "Tormiral['  21'].Utilidad"}},
@@ -273,6 +300,8 @@ TEST_F(EdicionRetail, NewArticleTakesTheStationsVat) {
     e_->Entra(w.txtFields[0]);
     e_->Tecla(Qt::Key_Return);
     ASSERT_TRUE(InteriorBase::EsNuevo(w));
+    // Shown from the start, as the save stores it.
+    EXPECT_EQ(w.TextoCampo("TasaIVA"), "21");
     const std::string codigo = w.TextoCampo("IdArticulo");
     e_->Entra(w.Campo("descripcion"));
     e_->Escribe("YERBA MATE SUAVE 1KG");

@@ -462,10 +462,10 @@ TEST_P(ChequeoCamposRetail, CoeficientesDeUnidades) {
     }
     // Numbers only; the text typed stays.
     InteriorBase::TxtCoeficiente(w)[1]->setText("abc");
-    EXPECT_FALSE(Chequea(InteriorBase::TxtCoeficiente(w)[1], "Debe ingresar un valor numérico!!!"));
+    EXPECT_FALSE(Chequea(InteriorBase::TxtCoeficiente(w)[1], "Coef. Stock: Debe ingresar un valor numérico!!!"));
     EXPECT_EQ(InteriorBase::TxtCoeficiente(w)[1]->text(), "abc");
     InteriorBase::txtCoefEAN(w)[1]->setText("x");
-    EXPECT_FALSE(Chequea(InteriorBase::txtCoefEAN(w)[1], "Debe ingresar un valor numérico!!!"));
+    EXPECT_FALSE(Chequea(InteriorBase::txtCoefEAN(w)[1], "Coef. EAN2: Debe ingresar un valor numérico!!!"));
     InteriorBase::txtCoefEAN(w)[1]->setText(QString::fromStdString(D("2.5")));
     EXPECT_TRUE(Chequea(InteriorBase::txtCoefEAN(w)[1]));
     EXPECT_FALSE(Valida("IdUnidad", "", "Debe Informar la Unidad!!!"));

@@ -3,7 +3,8 @@
 // shows its name; an Escape left over from an earlier article does not stop
 // the next batch; Escape pressed while a row is loaded lets that row finish
 // and stops before the next, the window left on a saved article; the list's
-// "% seg actual" shows what every article stores afterwards.
+// "% seg actual" shows what every article stores afterwards; the prices the
+// batch derives keep the station's decimals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +90,32 @@ TEST_F(LoteFleteRetail, EscapeLeftOverFromAnotherArticleDoesNotStopTheBatch) {
     e().Clic(Pestana().CmdAplicar);
     for (const std::string& c : kFactura) EXPECT_EQ(Seguro(c), "1") << c;
     EXPECT_THAT(PorcentajesListados(),
-                testing::ElementsAre("124|1", "122|1", "123|1", "125|1", "126|1", "127|1"));
+                testing::ElementsAre("124|1,00", "122|1,00", "123|1,00", "125|1,00", "126|1,00", "127|1,00"));
     EXPECT_FALSE(InteriorBase::HayError(*w_));
+}
+
+// The batch derives what a clerk's typing derives, and stores it as the
+// window shows it: the cost and the sale price to the station's two decimals
+// (4.5 % of 965 is 43.425, so 123 costs 1008.42 and sells at 40 % over it
+// for 1411.79, not 1411.788), the insurance amount to its three.
+TEST_F(LoteFleteRetail, PricesItDerivesKeepTheStationsDecimals) {
+    AbreVentana();
+    ListaFactura();
+    Teclea(PestanaFlete::Seguro, "4,5");
+    e().Clic(Pestana().CmdAplicar);
+    EXPECT_EQ(Columna("123", "PRECIO3"), "43.425");
+    EXPECT_EQ(Columna("123", "COSTO"), "1008.42");
+    EXPECT_EQ(Columna("123", "PRECIO4"), "1411.79");
+    // "% seg actual" as the window's "Seguro %" shows it, in es_AR.
+    for (const std::string& fila : PorcentajesListados()) EXPECT_THAT(fila, testing::EndsWith("|4,50"));
+    for (const std::string& c : kFactura) {
+        EXPECT_EQ(Seguro(c), "4.5") << c;
+        for (const char* columna :
+             {"COSTO", "PRECIO1", "PRECIO2", "PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8"}) {
+            const std::optional<ado::Currency> v = ado::Currency::Parse(Columna(c, columna), '.');
+            if (v) EXPECT_EQ(*v, v->RoundHalfEven(2)) << c << " " << columna << " " << Columna(c, columna);
+        }
+    }
 }
 
 // Escape while the second row is being loaded: that row is saved whole, the
@@ -122,8 +148,9 @@ TEST_F(LoteFleteRetail, EscapeWhileARowLoadsFinishesItAndStopsBeforeTheNext) {
     EXPECT_TRUE(CampoComoGuardado("122", "PorcSeguro"));
     EXPECT_TRUE(CampoComoGuardado("122", "Precio3"));
     EXPECT_TRUE(CampoComoGuardado("122", "Costo"));
-    EXPECT_EQ(PorcentajesListados()[1], "122|1");
-    EXPECT_EQ(PorcentajesListados()[2], "123|" + antes[2]);
+    EXPECT_EQ(PorcentajesListados()[1], "122|1,00");
+    ASSERT_EQ(antes[2], "0");
+    EXPECT_EQ(PorcentajesListados()[2], "123|0,00");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_P(RegistroRetail, CadaRechazoDetieneLaGrabacion) {
     }
     // A coefficient box refuses too.
     InteriorBase::TxtCoeficiente(*w_)[0]->setText("abc");
-    EXPECT_FALSE(Grabar({"Debe ingresar un valor numérico!!!"}));
+    EXPECT_FALSE(Grabar({"Coef. Compra: Debe ingresar un valor numérico!!!"}));
 }
 
 TEST_P(RegistroRetail, MarkUpBaseDeLaFamilia) {
