@@ -130,7 +130,7 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
     return resultado;
 }
 
-void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
+bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
                          const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
                          bool Contable, bool SinActualizar) {
     auto& db = database::gDBPrincipal();
@@ -148,6 +148,7 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
     bool valido = false;
     bool hecho = false;  // the book was handled, or nothing is to be recorded
     bool libro = false;  // a book row is open in rs
+    bool registrado = true;  // no step failed
 
     // The control row of the used number, for the open book.
     const auto control = [&] {
@@ -245,8 +246,25 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     SQL.clear();
             },
         },
-        [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ConsultaComprobante"); });
+        [&](const vb::ErrObject& e) -> vb::Resume {
+            // A step that failed leaves the book where it was, whatever the answer.
+            registrado = false;
+            if (database::BaseOcupada(db.gCnn.GetErrors()) ||
+                ado::BaseOcupada(ado::ProviderError{0, e.Description, {}, {}, e.Number})) {
+                db.gCnn.GetErrors().Clear();
+                const std::string usado = siguiente > 0 ? std::to_string(siguiente - 1) : Trim(NumeroSiguiente);
+                if (!database::ReintentaBaseOcupada("el uso del número " + usado +
+                                                    " en el talonario del comprobante " + Trim(TC)))
+                    return vb::Resume::Leave();
+                registrado = true;
+                return vb::Resume::Retry();
+            }
+            const int respuesta = db.TratamientoErrores(e, {}, "ConsultaComprobante");
+            if (respuesta == vb::kAnswerRetry) registrado = true;
+            return respuesta;
+        });
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    return registrado;
 }
 
 std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {

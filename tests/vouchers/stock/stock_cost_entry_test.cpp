@@ -8,6 +8,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
+#include "vouchers/numbering/number_text.h"
 #include "vouchers/numbering/statements.h"
 #include "vouchers/stock/stock_cost_entry.h"
 #include "vouchers/stock/stock_cost_entry_fixture.h"
@@ -557,6 +558,28 @@ TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
                   cond + " AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100001234A' AND TIPO_REG = 'CMV' AND "
                          "[NUMERO ASIENTO] = 4 AND DETALLE = 'VENTA MOSTRADOR'"),
               "2");
+
+    // The number is taken as the statements run: another station's entry
+    // that took the proposed number between building and running them
+    // leaves it to that station, and the lines go under the next one.
+    Llamada otra;
+    otra.tc = "FC";
+    otra.nro = "00001235";
+    otra.letra = "A";
+    otra.motivo = "   1";
+    otra.tipoMov = 99;
+    const std::string segunda = Genera(otra);
+    ASSERT_EQ(otra.tc, "CMV");
+    const std::string propuesto = otra.nro;
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('CMV', " +
+            Lit(otra.suc) + ", " + Lit(propuesto) + ", " + Lit(otra.letra) + ", 90, 3, 2024, '5.1.01', 'D', 1, 'CMV')");
+    Ejecuta_(segunda);
+    const std::string siguiente = vouchers::numeracion::texto::Ceros(std::stoll(propuesto) + 1, 8);
+    EXPECT_EQ(Col("MV_ASIENTOS", "COUNT(*)", "TC = 'CMV' AND NUMERO = " + Lit(propuesto)), "1");
+    EXPECT_THAT(Lineas("CMV", siguiente),
+                testing::ElementsAre(Linea{"5.1.01", "D", "30"}, Linea{"1.1.6.01", "H", "30"}));
+    EXPECT_EQ(Col("STK_NUMEROS_TOMADOS", "COUNT(*)"), "0");
 }
 
 // ---- Refusals told to the operator ----

@@ -234,12 +234,16 @@ TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
     ASSERT_FALSE(a.HayError);
     EXPECT_EQ(Col("C_MV_CPTE", "FechaRecepcion", cond), "<null>");
     EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC' AND IdComprobante = '000100000930A'"), 0);
-    // The reception date first, then the row.
+    // The reception date first, then the check that no other station stored
+    // the number meanwhile, then the row.
     const auto partes = platform::text::Partes(a.SqlTemp, "\r");
-    ASSERT_GE(partes.size(), 3u);
+    ASSERT_GE(partes.size(), 4u);
     EXPECT_EQ(partes[0], "");
     EXPECT_THAT(partes[1], testing::StartsWith("UPDATE C_MV_CPTE SET FechaRecepcion = '20240315'"));
-    EXPECT_THAT(partes[2], testing::StartsWith("INSERT INTO Drelkamor("));
+    EXPECT_THAT(partes[2], testing::StartsWith("IF EXISTS (SELECT * FROM Drelkamor WITH (UPDLOCK, HOLDLOCK) WHERE TC = "
+                                               "'FCC ' AND IdComprobante = '000100000930A' AND Secuencia > 0) "
+                                               "RAISERROR("));
+    EXPECT_THAT(partes[3], testing::StartsWith("INSERT INTO Drelkamor("));
     EXPECT_EQ(a.TcOrigen, "OC  ");
     ASSERT_TRUE(CorreLote(a.SqlTemp));
     EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
