@@ -112,10 +112,12 @@ std::string TomaNumeroComprobante(const std::string& TC, const std::string& Prop
     long long numero = p.numero;
     long long hasta = 0;  // the series' last number, 0 for none
     ado::Recordset rs;
+    // A read leaves its failure in the connection's errors only.
     const auto lee = [&](const std::string& sentencia) {
         db.gCnn.GetErrors().Clear();
         db.AbrirRecordset(sentencia, rs);
-        texto::FallaSiNoCorrio(db);
+        const ado::Errors& errores = db.gCnn.GetErrors();
+        if (errores.Count() > 0) throw vb::Error(errores[0].nativeError, errores[0].description);
     };
     // The book's next number, read under a lock the transaction keeps: a
     // station that takes one of its numbers waits here for this one.
