@@ -251,6 +251,8 @@ private:
     // Statement mode: the voucher's number free above the first sequence, now
     // and again as the batch runs.
     void NumeroLibre();
+    // Raises NumeroUsado when a movement of the voucher stands above it.
+    void SigueLibre() const;
     void Cierra();
     // One grid line in one pass: its elements, each a row.
     void Linea(int fila, int pasada, int signo);
@@ -283,6 +285,7 @@ private:
     posteo_stock::Estado e_;
     bool op_ = false, spnl_ = false;
     double secuencia_ = 0;
+    double secuenciaInicial_ = 0;  // where the posting's rows begin
     bool escrito_ = false;
 };
 
@@ -447,23 +450,33 @@ void Posteo::PrimeraSecuencia() {
 
 void Posteo::NumeroLibre() {
     if (inmediato_) return;
+    secuenciaInicial_ = secuencia_;
+    SigueLibre();
+    // Another station may store it before the caller runs the batch: the
+    // batch then stops before its rows, in the same words.
+    Agrega(numeracion::sql::NumeroLibreOAviso(Ancho(TC_, 4), nro_, secuenciaInicial_,
+                                              AvisoNumeroUsado({TC_, nro_, false})));
+}
+
+void Posteo::SigueLibre() const {
     auto& db = database::gDBPrincipal();
-    const std::string tc4 = Ancho(TC_, 4);
     ado::Recordset rs;
-    db.AbrirRecordset(numeracion::sql::MovimientosDesde(tc4, nro_, secuencia_, false), rs);
+    db.AbrirRecordset(numeracion::sql::MovimientosDesde(Ancho(TC_, 4), nro_, secuenciaInicial_, false), rs);
     const bool usado = rs.State() == ado::adStateOpen && !rs.Eof();
     db.CierraRecordset(rs);
     if (usado) throw NumeroUsado{TC_, nro_, false};
-    // Another station may store it before the caller runs the batch: the
-    // batch then stops before its rows, in the same words.
-    Agrega(numeracion::sql::NumeroLibreOAviso(tc4, nro_, secuencia_, AvisoNumeroUsado({TC_, nro_, false})));
 }
 
 // The statement text ends with the voucher's single cost entry; the caller
 // gets back the origin and motive the rows wrote.
 void Posteo::Cierra() {
     if (!inmediato_) {
+        // Another station that stored the number while the statements were
+        // built stored its entry with it: the refusal is told once, in the
+        // words of a number used, not as an entry already there.
+        SigueLibre();
         const std::string asiento = Asiento(0, TipoMovimiento());
+        if (asiento.empty()) SigueLibre();
         Agrega(asiento);
         Eventos();
     }
