@@ -267,7 +267,12 @@ bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
     return registrado;
 }
 
-std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {
+namespace {
+
+// The statements that record a number in its book: the number itself, or
+// (with `marca`) the one the batch takes under that mark as it runs.
+std::string SentenciasDelLibro(const LibroDeNumero& Libro, const std::string& IdComprobante, const std::string& tc4,
+                               const std::string* marca) {
     if (Libro.tabla == LibroDeNumero::Tabla::Ninguna || IdComprobante.size() < 13) return {};
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
@@ -288,17 +293,34 @@ std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string&
     std::string sentencias;
     if (!rs.Eof() &&
         util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) == util.ConvierteDoble(sucursal)) {
-        if (delSistema) {
+        if (marca)
+            sentencias = sql::MueveLibroAlTomado(delSistema ? "TA_Comprobantes" : "V_TA_CPTE", Libro.codigo,
+                                                 delSistema ? Libro.sistema : std::string(), Libro.talonario, L, tc4,
+                                                 *marca);
+        else if (delSistema)
             sentencias = sql::MueveLibroDelSistema(Libro.codigo, Libro.sistema, L, siguiente, Libro.talonario);
-        } else {
+        else
             sentencias = sql::MueveLibro(Libro.codigo, L, siguiente, Libro.talonario);
-            if (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || texto::EsTipo(Libro.codigo, {"OC"}))
-                sentencias += sql::ControlDeNumero(Libro.codigo, std::llround(util.ConvierteMoneda(sucursal).ToDouble()),
-                                                   numero, L);
-        }
+        if (!delSistema &&
+            (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || texto::EsTipo(Libro.codigo, {"OC"})))
+            sentencias += marca ? sql::ControlDelTomado(Libro.codigo, sucursal, L, tc4, *marca)
+                                : sql::ControlDeNumero(Libro.codigo,
+                                                       std::llround(util.ConvierteMoneda(sucursal).ToDouble()),
+                                                       numero, L);
     }
     db.CierraRecordset(rs);
     return sentencias;
+}
+
+}  // namespace
+
+std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {
+    return SentenciasDelLibro(Libro, IdComprobante, {}, nullptr);
+}
+
+std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
+                                        const std::string& Propuesto, const std::string& Marca) {
+    return SentenciasDelLibro(Libro, Propuesto, platform::suite::AnchoFijo(Trim(TC), 4), &Marca);
 }
 
 }  // namespace vouchers::numeracion

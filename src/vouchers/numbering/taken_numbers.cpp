@@ -176,32 +176,6 @@ std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto
     return sql::TomaNumeroEnLote(tc4, p.sucursal, p.numero, p.letra, libro, Marca);
 }
 
-std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
-                                        const std::string& Propuesto, const std::string& Marca) {
-    if (Libro.tabla == LibroDeNumero::Tabla::Ninguna || Propuesto.size() < 13) return {};
-    auto& db = database::gDBPrincipal();
-    const Partes p = PartesDe(Propuesto);
-    const std::string tc4 = platform::suite::AnchoFijo(Trim(TC), 4);
-    const bool delSistema = Libro.tabla == LibroDeNumero::Tabla::DelSistema;
-    ado::Recordset rs;
-    db.AbrirRecordset(delSistema ? sql::LibroDelSistema(Libro.codigo, Libro.sistema, Libro.talonario)
-                                 : sql::Libro(Libro.codigo, Libro.talonario),
-                      rs);
-    std::string sentencias;
-    auto& util = platform::suite::gUtilGeneral();
-    if (!rs.Eof() &&
-        util.ConvierteDoble(database::TextoNoNulo(rs(p.letra + "_SUC_DEFAULT"))) == util.ConvierteDoble(p.sucursal)) {
-        sentencias = sql::MueveLibroAlTomado(delSistema ? "TA_Comprobantes" : "V_TA_CPTE", Libro.codigo,
-                                             delSistema ? Libro.sistema : std::string(), Libro.talonario, p.letra,
-                                             tc4, Marca);
-        if (!delSistema && (platform::text::IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") ||
-                            texto::EsTipo(Libro.codigo, {"OC"})))
-            sentencias += sql::ControlDelTomado(Libro.codigo, p.sucursal, p.letra, tc4, Marca);
-    }
-    db.CierraRecordset(rs);
-    return sentencias;
-}
-
 std::string MarcaDeLote() {
     static std::mutex cerrojo;
     static std::mt19937_64 azar{std::random_device{}() ^

@@ -124,6 +124,21 @@ void AbreSesion(const std::string& cadena) {
     session::gPeriodo = 2024;
 }
 
+// Posts a voucher of the round's lines under `numero`, at once or as
+// statements left in the arguments.
+vouchers::ClsCmnCptes::ArgumentosStock PosteaRonda(const std::string& tc, const std::string& numero,
+                                                   const std::string& marca, bool inmediato) {
+    ui::FlexGrid grid;
+    GrillaDeRonda(grid, marca);
+    vouchers::ClsCmnCptes clase;
+    vouchers::ClsCmnCptes::ArgumentosStock a;
+    a.fecha = "15/03/2024";
+    a.IdDeposito = "1";
+    a.GeneraSentenciaSQL = !inmediato;
+    clase.ActualizaStock(grid, tc, numero, "0", a);
+    return a;
+}
+
 // The next number of a voucher number, with the leading blank of its sign.
 std::string Siguiente(const std::string& numero) { return " " + std::to_string(std::stoll(numero.substr(4, 8)) + 1); }
 
@@ -226,14 +241,7 @@ int Estacion(const std::vector<std::string>& args) {
             ++intentos;
             std::string suc, letra;
             entregado = num::AsignarNumeroComprobante(tc, suc, letra);
-            ui::FlexGrid grid;
-            GrillaDeRonda(grid, marca);
-            vouchers::ClsCmnCptes clase;
-            vouchers::ClsCmnCptes::ArgumentosStock a;
-            a.fecha = "15/03/2024";
-            a.IdDeposito = "1";
-            a.GeneraSentenciaSQL = !inmediato;
-            clase.ActualizaStock(grid, tc, entregado, "0", a);
+            auto a = PosteaRonda(tc, entregado, marca, inmediato);
             if (a.HayError) continue;
             if (inmediato) {
                 std::string libro;
@@ -271,14 +279,7 @@ int EstacionTrasUnBloqueo(const std::vector<std::string>& args) {
     for (const bool inmediato : {true, false}) {
         std::string tc = inmediato ? "IR" : "RM", suc, letra;
         const std::string numero = num::AsignarNumeroComprobante(tc, suc, letra);
-        ui::FlexGrid grid;
-        GrillaDeRonda(grid, "BLOQUEO");
-        vouchers::ClsCmnCptes clase;
-        vouchers::ClsCmnCptes::ArgumentosStock a;
-        a.fecha = "15/03/2024";
-        a.IdDeposito = "1";
-        a.GeneraSentenciaSQL = !inmediato;
-        clase.ActualizaStock(grid, tc, numero, "0", a);
+        auto a = PosteaRonda(tc, numero, "BLOQUEO", inmediato);
         const bool grabado = !a.HayError && (inmediato || CorreComoLote(a, tc, suc, letra, numero));
         salida << "P " << tc << " " << numero << " " << (grabado ? 1 : 0) << "\n";
     }
