@@ -58,14 +58,7 @@ bool MuestraExplicacion(const std::vector<ado::ProviderError>& errores, const st
     if (errores.empty()) return false;
     const long nativo = errores[0].nativeError;
     const int estilo = ui::vbOKOnly + ui::vbCritical;
-    if (nativo == kPropioDelLote) {
-        // The batch's own words: what any statement after them refused is
-        // the same refusal.
-        std::string palabras;
-        for (const auto& e : errores)
-            if (e.nativeError == kPropioDelLote) palabras += (palabras.empty() ? "" : "\r\n") + e.description;
-        ui::MsgBox(palabras, estilo, "Aviso al Operador!");
-    } else if (nativo == kConversionProveedor) {
+    if (nativo == kConversionProveedor) {
         ui::MsgBox(ConsejoConversion(campo), estilo, "Error en conversion de datos ");
     } else if (nativo == kNulo) {
         ui::MsgBox(DescripcionErrores(errores), estilo, "Error en conversion de datos - NULOS NO PERMITIDO");
@@ -77,6 +70,15 @@ bool MuestraExplicacion(const std::vector<ado::ProviderError>& errores, const st
         return false;
     }
     return true;
+}
+
+// The refusal the batch raised itself, in its own words: what any statement
+// after it refused is the same refusal.
+std::string PalabrasDelLote(const std::vector<ado::ProviderError>& errores) {
+    std::string palabras;
+    for (const auto& e : errores)
+        if (e.nativeError == kPropioDelLote) palabras += (palabras.empty() ? "" : "\r\n") + e.description;
+    return palabras;
 }
 
 std::vector<ado::ProviderError> CopiaErrores(const ado::Errors& errs) {
@@ -244,7 +246,9 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
         }
 
         if (!Trim(mensaje).empty() && MostrarMensaje && !mensajeMostrado) {
-            if (!MuestraExplicacion(errores, {}))
+            if (numero == kPropioDelLote)
+                ui::MsgBox(PalabrasDelLote(errores), ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
+            else if (!MuestraExplicacion(errores, {}))
                 ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
         }
         // A caller that joined and tells the failure itself finds the errors on
