@@ -278,7 +278,7 @@ TEST_P(TextoDelAsiento, ComprobanteEntero) {
     const std::string sql = Genera(l);
     // The number is taken by the first statement as the text runs.
     namespace nsql = vouchers::numeracion::sql;
-    const nsql::ComprobanteDeAsiento cpte{"RM  ", "0001", "00000100", "R"};
+    const nsql::ComprobanteDeAsiento cpte{"RM  ", "0001", "00000100", "R", {}};
     EXPECT_EQ(SinHora(sql), "\r\n" + nsql::TomaNumeroDeAsiento(3, 2024, "STOC", nsql::CondicionRegistro("STOC", 2024),
                                                                 &cpte) +
                                 InsertDelNumeroTomado("1.1.6.03", 1, "D", "24.5", "24.5") +
@@ -541,12 +541,17 @@ TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
             "[DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('CMV', '0001', '00000001', 'X', 3, 3, 2024, '5.1.01', 'D', 1, "
             "'CMV')");
     Grilla({{"1", "3", "10", ""}});
-    Llamada l;
-    l.tc = "FC";
-    l.nro = "00001234";
-    l.letra = "A";
-    l.motivo = "   1";
-    l.tipoMov = 99;
+    // A counter sale of voucher FC A `nro`, its cost entry under a CMV number.
+    const auto venta = [](const std::string& nro) {
+        Llamada v;
+        v.tc = "FC";
+        v.nro = nro;
+        v.letra = "A";
+        v.motivo = "   1";
+        v.tipoMov = 99;
+        return v;
+    };
+    Llamada l = venta("00001234");
     const std::string sql = Genera(l);
     EXPECT_EQ(l.tc, "CMV");
     EXPECT_NE(l.nro, "00000001");
@@ -562,12 +567,7 @@ TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
     // The number is taken as the statements run: another station's entry
     // that took the proposed number between building and running them
     // leaves it to that station, and the lines go under the next one.
-    Llamada otra;
-    otra.tc = "FC";
-    otra.nro = "00001235";
-    otra.letra = "A";
-    otra.motivo = "   1";
-    otra.tipoMov = 99;
+    Llamada otra = venta("00001235");
     const std::string segunda = Genera(otra);
     ASSERT_EQ(otra.tc, "CMV");
     const std::string propuesto = otra.nro;
