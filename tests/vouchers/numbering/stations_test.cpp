@@ -413,8 +413,10 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
     for (int e = 1; e <= estaciones; ++e)
         argumentos.push_back({cadena, std::to_string(e), std::to_string(estaciones),
                               db_.folder().file("estacion" + std::to_string(e) + ".txt")});
+    // A net against a station that hangs, wide enough for a sanitized build
+    // on a loaded machine (a plain build ends in well under a minute).
     const std::vector<int> codigos = testsupport::CorreTrabajadores("estacion-de-numeracion", argumentos,
-                                                                    std::chrono::seconds(240));
+                                                                    std::chrono::seconds(900));
     ASSERT_EQ(codigos, std::vector<int>(estaciones, 0));
     Registro r;
     for (int e = 1; e <= estaciones; ++e)
