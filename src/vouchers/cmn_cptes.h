@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -276,6 +277,11 @@ public:
     // posting clears it when it starts (inside its transaction, under
     // SinCajasAcotado), and the first call that writes a line takes a fresh one.
     bool AsientoStockNumerado = false;
+    // Set by a posting built as statements while it builds its voucher's
+    // entry: true when another station has stored the voucher's number
+    // meanwhile. An entry found for the voucher is then that station's: not
+    // told as already loaded (the posting tells the number used, once).
+    std::function<bool()> NumeroGrabadoPorOtro;
 
     // ---- Loading a stored voucher ----
     // Copies the stored voucher (type TC, number SucNroLetra, complement for a

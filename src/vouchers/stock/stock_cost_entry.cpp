@@ -184,6 +184,8 @@ void AsientoStock::SinAsientoPrevio() {
     if (porRenglon_) return;
     std::string asiento;
     if (numeracion::ObtieneAsientoComprobante(a_.TC, a_.Suc, a_.Nro, a_.Letra, asiento, "", true)) {
+        // Read after the entry: another station stores both in one go.
+        if (cls_.NumeroGrabadoPorOtro && cls_.NumeroGrabadoPorOtro()) Sale();
         Aviso("El comprobante ya ha Sido Cargado. Asiento " + asiento);
         Sale();
     }

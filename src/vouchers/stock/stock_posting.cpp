@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -251,7 +252,9 @@ private:
     // Statement mode: the voucher's number free above the first sequence, now
     // and again as the batch runs.
     void NumeroLibre();
-    // Raises NumeroUsado when a movement of the voucher stands above it.
+    // Whether a movement of the voucher stands above it (another station's),
+    // and NumeroUsado raised when one does.
+    bool HayMovimientosDeOtro() const;
     void SigueLibre() const;
     void Cierra();
     // One grid line in one pass: its elements, each a row.
@@ -458,13 +461,17 @@ void Posteo::NumeroLibre() {
                                               AvisoNumeroUsado({TC_, nro_, false})));
 }
 
-void Posteo::SigueLibre() const {
+bool Posteo::HayMovimientosDeOtro() const {
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
     db.AbrirRecordset(numeracion::sql::MovimientosDesde(Ancho(TC_, 4), nro_, secuenciaInicial_, false), rs);
     const bool usado = rs.State() == ado::adStateOpen && !rs.Eof();
     db.CierraRecordset(rs);
-    if (usado) throw NumeroUsado{TC_, nro_, false};
+    return usado;
+}
+
+void Posteo::SigueLibre() const {
+    if (HayMovimientosDeOtro()) throw NumeroUsado{TC_, nro_, false};
 }
 
 // The statement text ends with the voucher's single cost entry; the caller
@@ -475,6 +482,11 @@ void Posteo::Cierra() {
         // built stored its entry with it: the refusal is told once, in the
         // words of a number used, not as an entry already there.
         SigueLibre();
+        struct Pregunta {
+            ClsCmnCptes& cls;
+            ~Pregunta() { cls.NumeroGrabadoPorOtro = nullptr; }
+        } pregunta{cls_};
+        cls_.NumeroGrabadoPorOtro = [this] { return HayMovimientosDeOtro(); };
         const std::string asiento = Asiento(0, TipoMovimiento());
         if (asiento.empty()) SigueLibre();
         Agrega(asiento);

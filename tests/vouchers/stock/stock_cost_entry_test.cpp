@@ -628,6 +628,38 @@ TEST_F(AvisosDelAsiento, ComprobanteYaCargadoTipoDeRegistroYCuentaDeCosto) {
     EXPECT_EQ(l.tc, "CMV");
 }
 
+// A posting built as statements asks, once an entry of its voucher is found,
+// whether another station stored the number meanwhile: then the posting
+// tells the number used and the entry says nothing; else it is told as
+// already loaded. The question is put only when an entry stands.
+TEST_F(AvisosDelAsiento, YaCargadoPorOtraEstacionNoSeDiceDosVeces) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+    int preguntas = 0;
+    bool deOtra = false;
+    cls_->NumeroGrabadoPorOtro = [&] {
+        ++preguntas;
+        return deOtra;
+    };
+    Llamada libre;
+    EXPECT_NE(Genera(libre), "");
+    EXPECT_EQ(preguntas, 0);
+
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE) VALUES ('IR', '0001', '00000100', 'X', 57, 3, 2024, '1.1.6.01', 'D', 1)");
+    deOtra = true;
+    Llamada l;
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(op_.Asked().empty());
+
+    deOtra = false;
+    op_.AnswerMsgBox(ui::vbOK).Text("El comprobante ya ha Sido Cargado. Asiento 03 - 000057");
+    l = Llamada{};
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(preguntas, 2);
+}
+
 TEST_F(AvisosDelAsiento, UnErrorVaAlCuadroYAbandonarloNoDaSentencias) {
     Cuenta(kArt1, "5.1.01");
     Grilla({{"1", "2", "10", ""}});
