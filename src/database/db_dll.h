@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <vector>
 
 #include "platform/ado/ado.h"
 #include "platform/vb/error.h"
@@ -216,6 +217,18 @@ void LiberaInstancias();
 // as the recordset does. A column the recordset does not have is an error.
 std::string TextoNoNulo(const ado::Field& Campo);
 std::string TextoNoNulo(const ado::Recordset& rs, std::string_view Columna, bool Estricto = false);
+
+// ---- A database busy with another station's work ----
+// True when one of the errors is a busy or timed-out database
+// (ado::BaseOcupada): another station held what the statement needed.
+bool BaseOcupada(const ado::Errors& Errores);
+bool BaseOcupada(const std::vector<ado::ProviderError>& Errores);
+// The clerk's words for it, naming what was not written ("el stock del
+// comprobante IR 0001-00000012 X").
+std::string AvisoBaseOcupada(const std::string& QueNoSeGrabo);
+// Tells them through the operator seam and offers to try again: true when the
+// operator asks to.
+bool ReintentaBaseOcupada(const std::string& QueNoSeGrabo);
 
 // The name of the running program (the suite keys behaviour to it); "quendaril"
 // unless set at start-up or by a test.

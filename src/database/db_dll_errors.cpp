@@ -51,7 +51,17 @@ int DB_Dll::TratamientoErrores(const vb::ErrObject& CodErr, const ado::Value& Bo
         if (!Botones.IsEmpty()) botones = static_cast<int>(Botones.ToInt());
     });
     if (CodErr.Number == 0) return 0;
-    vb::ResumeNext([&] { respuesta = ui::MsgBox(platform::suite::OcultaSecretos(mensaje), botones, titulo); });
+    // A database busy with another station's work is told in words; the
+    // log line keeps the back end's.
+    std::string texto = mensaje;
+    vb::ResumeNext([&] {
+        if (BaseOcupada(gCnn.GetErrors()) ||
+            ado::BaseOcupada(ado::ProviderError{0, CodErr.Description, {}, {}, CodErr.Number})) {
+            texto = AvisoBaseOcupada("nada de esta operación");
+            titulo = "Base de datos ocupada" + textoRutina;
+        }
+    });
+    vb::ResumeNext([&] { respuesta = ui::MsgBox(platform::suite::OcultaSecretos(texto), botones, titulo); });
     vb::ResumeNext([&] { platform::suite::AppendErrorLogLine(archivo, textoRutina, mensaje, respuesta); });
     return respuesta;
 }
@@ -175,6 +185,28 @@ bool DB_Dll::ReconectarConProgreso(int intentosPorCiclo, const std::string& ruti
         n = 10;
         vb::ResumeNext([&] { frm->prgIntentos->setValue(0); });
     }
+}
+
+bool BaseOcupada(const ado::Errors& Errores) {
+    for (long i = 0; i < Errores.Count(); ++i)
+        if (ado::BaseOcupada(Errores[i])) return true;
+    return false;
+}
+
+bool BaseOcupada(const std::vector<ado::ProviderError>& Errores) {
+    for (const auto& e : Errores)
+        if (ado::BaseOcupada(e)) return true;
+    return false;
+}
+
+std::string AvisoBaseOcupada(const std::string& QueNoSeGrabo) {
+    return "La base de datos está ocupada con el trabajo de otra estación y no respondió a tiempo: no se grabó " +
+           QueNoSeGrabo + ".";
+}
+
+bool ReintentaBaseOcupada(const std::string& QueNoSeGrabo) {
+    return ui::MsgBox(AvisoBaseOcupada(QueNoSeGrabo) + "\r\n\r\n¿Desea intentarlo de nuevo?",
+                      ui::vbRetryCancel + ui::vbExclamation, "Base de datos ocupada") == ui::vbRetry;
 }
 
 }  // namespace database

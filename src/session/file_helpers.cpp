@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/util/paths.h"
+#include "platform/util/temp_files.h"
 #include "platform/util/windows_path.h"
 #include "session/config_store.h"
 #include "platform/vb/error.h"
@@ -127,12 +128,13 @@ bool CopiaArchivoBinario(const std::string& Origen, const std::string& Destino) 
         // target's name only when it is whole.
         fs::path carpeta = destino.parent_path();
         if (carpeta.empty()) carpeta = ".";
-        const std::string nombre = (carpeta / ("." + destino.filename().string() + ".copia-XXXXXX")).string();
-        std::vector<char> plantilla(nombre.begin(), nombre.end());
-        plantilla.push_back('\0');
-        salida = mkstemp(plantilla.data());
+        // Held under a lock while it grows; a copy killed half-way leaves it
+        // to the sweep of a later start (platform/util/temp_files.h).
+        std::string nombre;
+        salida = platform::CreaTemporal((carpeta / ("." + destino.filename().string() + ".copia-XXXXXX")).string(), 0,
+                                        nombre);
         if (salida < 0) return false;
-        temporal = plantilla.data();
+        temporal = nombre;
 
         // The kernel copies the bytes where it can; otherwise block by block.
         if (!CopiaEnElNucleo(origen, salida)) {

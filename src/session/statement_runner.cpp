@@ -25,6 +25,10 @@ constexpr long kDuplicadaIndice = 2601;
 constexpr long kNulo = 515;
 constexpr long kReferencia = 547;
 constexpr long kConversionProveedor = 1010;
+constexpr long kPropioDelLote = 50000;  // a refusal the batch raised itself, in its own words
+
+// What a busy database kept from being written, in the clerk's words.
+constexpr const char* kLoQueSeGuardaba = "nada de lo que se estaba guardando";
 
 // The batch runs inside the connection's own transaction, so EjecutaConsultaSQL
 // never runs it again after a broken link. This comment heads it so that its
@@ -68,6 +72,15 @@ bool MuestraExplicacion(const std::vector<ado::ProviderError>& errores, const st
     return true;
 }
 
+// The refusal the batch raised itself, in its own words: what any statement
+// after it refused is the same refusal.
+std::string PalabrasDelLote(const std::vector<ado::ProviderError>& errores) {
+    std::string palabras;
+    for (const auto& e : errores)
+        if (e.nativeError == kPropioDelLote) palabras += (palabras.empty() ? "" : "\r\n") + e.description;
+    return palabras;
+}
+
 std::vector<ado::ProviderError> CopiaErrores(const ado::Errors& errs) {
     std::vector<ado::ProviderError> v;
     for (long i = 0; i < errs.Count(); ++i) v.push_back(errs[i]);
@@ -108,8 +121,10 @@ bool AbreTransaccionDelLote(database::DB_Dll& db, bool unida, std::vector<ado::P
             else db.gCnn.BeginTrans();
         }},
         [&](const vb::ErrObject& e) -> vb::Resume {
-            if (RegistraError(e, 18, std::string("GActualizarDatoScript")) == vb::kAnswerRetry) {
-                reintento = true;
+            const bool ocupada = database::BaseOcupada(db.gCnn.GetErrors());
+            if (ocupada ? database::ReintentaBaseOcupada(kLoQueSeGuardaba)
+                        : RegistraError(e, 18, std::string("GActualizarDatoScript")) == vb::kAnswerRetry) {
+                reintento = !ocupada;
                 return vb::Resume::Retry();
             }
             abierta = false;
@@ -178,52 +193,70 @@ void GActualizarDatoScript(const std::vector<std::string>& Sentencias, bool& Fal
     std::string loteRegistrado = LoteEjecutado;
 
     database::DB_Dll& db = database::gDBPrincipal();
-    std::vector<ado::ProviderError> errores;
-    bool mensajeMostrado = false;  // the operator already saw the error
     const bool unida = db.gCnn.InTransaction();
-
     // A list holding a condition that could not be built is not run at all.
     const bool rechazada = std::any_of(Sentencias.begin(), Sentencias.end(), [](const std::string& s) {
         return s.find(kCondicionNoValida) != std::string::npos;
     });
-    if (rechazada) {
-        errores.push_back(ErrorDelPrograma(
-            {vb::err::kInvalidProcedureCall,
-             "La grabacion se ha cancelado: una sentencia lleva una condicion que no se pudo armar", "GActualizarDatoScript"}));
-    } else if (AbreTransaccionDelLote(db, unida, errores, mensajeMostrado) &&
-               EjecutaLote(db, cuerpo, unida, errores, loteRegistrado)) {
-        NumeroError = 0;
+
+    // A batch of its own that a busy database held back may run again whole.
+    for (;;) {
+        std::vector<ado::ProviderError> errores;
+        bool mensajeMostrado = false;  // the operator already saw the error
+        if (rechazada) {
+            errores.push_back(ErrorDelPrograma({vb::err::kInvalidProcedureCall,
+                                                "La grabacion se ha cancelado: una sentencia lleva una condicion que "
+                                                "no se pudo armar",
+                                                "GActualizarDatoScript"}));
+        } else if (AbreTransaccionDelLote(db, unida, errores, mensajeMostrado) &&
+                   EjecutaLote(db, cuerpo, unida, errores, loteRegistrado)) {
+            Fallo = false;
+            NumeroError = 0;
+            return;
+        }
+
+        // Failure: roll back, record, tell.
+        Fallo = true;
+        const long numero = errores[0].nativeError;
+        std::string mensaje;
+        for (const auto& e : errores) mensaje += std::to_string(e.nativeError) + " : " + e.description + "\r\n";
+        TextoError = mensaje;
+        const std::string lineas = mensaje;
+        if ((IgnoraDuplicado && EsDuplicada(numero)) || (IgnoraReferencia && numero == kReferencia)) {
+            TextoError = errores[0].description;
+            mensaje.clear();
+        }
+        db.gCnn.GetErrors().Clear();
+
+        // On a broken link the transaction is already gone; the connection is restored for what follows.
+        db.DeshaceTransaccion();
+        db.gCnn.GetErrors().Clear();
+
+        std::string proceso = database::NombreEjecutable();
+        RegistraAuxErr(loteRegistrado, proceso, numero, lineas);
+
+        // Another station's work held the database past the time-out: told
+        // in words, never in the back end's.
+        if (MostrarMensaje && !mensajeMostrado && database::BaseOcupada(errores)) {
+            if (!unida && database::ReintentaBaseOcupada(kLoQueSeGuardaba)) continue;
+            if (unida)
+                ui::MsgBox(database::AvisoBaseOcupada(kLoQueSeGuardaba), ui::vbOKOnly + ui::vbExclamation,
+                           "Base de datos ocupada");
+            mensajeMostrado = true;
+        }
+
+        if (!Trim(mensaje).empty() && MostrarMensaje && !mensajeMostrado) {
+            if (numero == kPropioDelLote)
+                ui::MsgBox(PalabrasDelLote(errores), ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
+            else if (!MuestraExplicacion(errores, {}))
+                ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
+        }
+        // A caller that joined and tells the failure itself finds the errors on
+        // the connection, as after any other statement.
+        if (unida && !MostrarMensaje) db.gCnn.GetErrors().Replace(errores);
+        NumeroError = numero;
         return;
     }
-
-    // Failure: roll back, record, tell.
-    Fallo = true;
-    const long numero = errores[0].nativeError;
-    std::string mensaje;
-    for (const auto& e : errores) mensaje += std::to_string(e.nativeError) + " : " + e.description + "\r\n";
-    TextoError = mensaje;
-    const std::string lineas = mensaje;
-    if ((IgnoraDuplicado && EsDuplicada(numero)) || (IgnoraReferencia && numero == kReferencia)) {
-        TextoError = errores[0].description;
-        mensaje.clear();
-    }
-    db.gCnn.GetErrors().Clear();
-
-    // On a broken link the transaction is already gone; the connection is restored for what follows.
-    db.DeshaceTransaccion();
-    db.gCnn.GetErrors().Clear();
-
-    std::string proceso = database::NombreEjecutable();
-    RegistraAuxErr(loteRegistrado, proceso, numero, lineas);
-
-    if (!Trim(mensaje).empty() && MostrarMensaje && !mensajeMostrado) {
-        if (!MuestraExplicacion(errores, {}))
-            ui::MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, "Aviso al Operador!");
-    }
-    // A caller that joined and tells the failure itself finds the errors on
-    // the connection, as after any other statement.
-    if (unida && !MostrarMensaje) db.gCnn.GetErrors().Replace(errores);
-    NumeroError = numero;
 }
 
 void ValorSQLSegunCampo(const ado::Recordset& Rs, std::string& Columna, const std::string& Valor, bool Nueva) {

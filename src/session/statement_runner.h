@@ -28,6 +28,11 @@ namespace session {
 //   hidden); and, when MostrarMensaje, the explanation of the errors (the
 //   boxes of ExplicaErrorGrabacion for a duplicate key, a NULL refused and a
 //   conversion error, else "Aviso al Operador!") listing every provider error.
+//   A refusal the batch raised itself (RAISERROR, 50000) is shown in its own
+//   words alone. A database busy with another station's work past the
+//   time-out is told in words (database::ReintentaBaseOcupada), never in the
+//   back end's, and a batch of its own runs again whole when the operator
+//   asks; a joined one is only told.
 // - IgnoraDuplicado (2627, 2601) and IgnoraReferencia (547) only silence the box
 //   and leave the bare description of the first error in TextoError.
 // - A statement holding kCondicionNoValida (statement_builder.h) is refused:

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -276,6 +277,11 @@ public:
     // posting clears it when it starts (inside its transaction, under
     // SinCajasAcotado), and the first call that writes a line takes a fresh one.
     bool AsientoStockNumerado = false;
+    // Set by a posting built as statements while it builds its voucher's
+    // entry: true when another station has stored the voucher's number
+    // meanwhile. An entry found for the voucher is then that station's: not
+    // told as already loaded (the posting tells the number used, once).
+    std::function<bool()> NumeroGrabadoPorOtro;
 
     // ---- Loading a stored voucher ----
     // Copies the stored voucher (type TC, number SucNroLetra, complement for a
@@ -328,6 +334,9 @@ public:
         float SecuenciaFija = 0;
         std::string ArtMoneda = "   1";
         ado::Currency ArtCotizacion = ado::Currency::FromInt(1);
+        // Out: the number the voucher's stock went under (or, as statements,
+        // is to go under); "" when nothing was posted.
+        std::string NumeroGrabado;
     };
     // Posts the article lines of the grid (rows 1 to Rows - 1) to Drelkamor:
     // one movement row per lot, series or size element of a line, in one or
@@ -346,6 +355,18 @@ public:
     // complement that is no whole number where it is written, a date that is
     // no date, a failure. A posting that fails gives the arguments back as
     // they came.
+    //
+    // Numbers. Run at once, a voucher number the program handed out
+    // (AsignarNumeroComprobante) is taken inside the posting's transaction and
+    // its book moved with it: another station that used it meanwhile makes
+    // the posting take the next one, and the operator is told the number the
+    // voucher went under (NumeroGrabado); a number the caller brought that is
+    // already used is refused in words naming it. The inputs' "PE" number is
+    // taken likewise, or, as statements, as the caller's batch runs. As
+    // statements the voucher's number is the caller's: refused at once when
+    // used, and the batch stops in the same words when another station
+    // stores it first. A database busy past its time-out is told in words
+    // naming the voucher, nothing written, and may be tried again.
     void ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
                         const std::string& IdComplemento, ArgumentosStock& Argumentos);
 

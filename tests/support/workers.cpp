@@ -32,20 +32,47 @@ std::optional<int> CorreTrabajadorPedido(int argc, char** argv) {
     return it->second(argumentos);
 }
 
-std::vector<int> CorreTrabajadores(const std::string& nombre, const std::vector<std::vector<std::string>>& argumentos,
-                                   std::chrono::seconds limite) {
+namespace {
+
+// A copy of the running program that will run the worker `nombre`.
+std::unique_ptr<QProcess> NuevoProceso(const std::string& nombre, const std::vector<std::string>& lista) {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(kVariable, QString::fromStdString(nombre));
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(entorno);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args;
+    for (const auto& a : lista) args << QString::fromStdString(a);
+    p->start(QCoreApplication::applicationFilePath(), args);
+    return p;
+}
+
+}  // namespace
+
+struct ProcesoTrabajador::Proceso {
+    std::unique_ptr<QProcess> q;
+};
+
+ProcesoTrabajador::ProcesoTrabajador(const std::string& nombre, const std::vector<std::string>& argumentos)
+    : p_(std::make_unique<Proceso>()) {
+    p_->q = NuevoProceso(nombre, argumentos);
+    p_->q->waitForStarted(5000);
+}
+
+ProcesoTrabajador::~ProcesoTrabajador() { Mata(); }
+
+void ProcesoTrabajador::Mata() {
+    if (p_->q->state() == QProcess::NotRunning) return;
+    p_->q->kill();
+    p_->q->waitForFinished(5000);
+}
+
+bool ProcesoTrabajador::Corriendo() const { return p_->q->state() != QProcess::NotRunning; }
+
+std::vector<int> CorreTrabajadores(const std::string& nombre, const std::vector<std::vector<std::string>>& argumentos,
+                                   std::chrono::seconds limite) {
     std::vector<std::unique_ptr<QProcess>> procesos;
-    for (const auto& lista : argumentos) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(entorno);
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args;
-        for (const auto& a : lista) args << QString::fromStdString(a);
-        p->start(QCoreApplication::applicationFilePath(), args);
-        procesos.push_back(std::move(p));
-    }
+    for (const auto& lista : argumentos) procesos.push_back(NuevoProceso(nombre, lista));
     const auto hasta = std::chrono::steady_clock::now() + limite;
     std::vector<int> codigos;
     for (auto& p : procesos) {

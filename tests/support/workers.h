@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +30,25 @@ std::optional<int> CorreTrabajadorPedido(int argc, char** argv);
 // -1 when it did not end within `limite` (it is then killed) or did not start.
 std::vector<int> CorreTrabajadores(const std::string& nombre, const std::vector<std::vector<std::string>>& argumentos,
                                    std::chrono::seconds limite);
+
+// One copy of the running program running the worker `nombre`, started at
+// once and left to run; killed (SIGKILL) when destroyed before it ended, as a
+// station is killed while it works.
+class ProcesoTrabajador {
+public:
+    ProcesoTrabajador(const std::string& nombre, const std::vector<std::string>& argumentos);
+    ~ProcesoTrabajador();
+    ProcesoTrabajador(const ProcesoTrabajador&) = delete;
+    ProcesoTrabajador& operator=(const ProcesoTrabajador&) = delete;
+
+    // Kills it and waits for it to end.
+    void Mata();
+    // Whether it is still running.
+    bool Corriendo() const;
+
+private:
+    struct Proceso;
+    std::unique_ptr<Proceso> p_;
+};
 
 }  // namespace testsupport

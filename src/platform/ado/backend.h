@@ -74,6 +74,13 @@ struct ProviderError {
 // words it under SQLite's own number.
 bool ClaveDuplicada(const ProviderError& e);
 
+// True when the database did not answer in time because another connection
+// held what the statement needed: SQL Server's lock time-out (1222, as the
+// embedded back end numbers SQLite's busy and locked states too), a command
+// time-out (SQLSTATE HYT00 or HYT01), or the SQLite ODBC driver's "database is
+// locked" and "database table is locked" under SQLite's own numbers.
+bool BaseOcupada(const ProviderError& e);
+
 // Thrown by a back end; carries every error of the failing call.
 class BackendError : public std::exception {
 public:

@@ -800,6 +800,11 @@ private:
                                   : Source();
             e.sqlState = r.state;
             e.nativeError = r.native;
+            // Our T-SQL functions name the error SQL Server would give (as
+            // the embedded back end reads them); the SQLite driver adds its
+            // own code after the text.
+            if (long nativo = 0; sqlite_ && NativoDeNuestrasFunciones(r.message, nativo, e.description))
+                e.nativeError = nativo;
             out.push_back(std::move(e));
         }
         return out;
@@ -1310,6 +1315,31 @@ long HResultForSqlState(std::string_view sqlState) {
     if (StartsWith(s, "08")) return hr::kUnspecified;
     if (s == "HYT00" || s == "HYT01") return kQueryTimeout;
     return hr::kErrorsInCommand;
+}
+
+bool NativoDeNuestrasFunciones(std::string_view message, long& native, std::string& text) {
+    std::string_view m = message;
+    for (;;) {
+        while (!m.empty() && m.front() == ' ') m.remove_prefix(1);
+        if (m.empty() || m.front() != '[') return false;
+        const size_t close = m.find(']');
+        if (close == std::string_view::npos) return false;
+        const std::string_view dentro = m.substr(1, close - 1);
+        m.remove_prefix(close + 1);
+        if (dentro.empty() || dentro.size() > 9 ||
+            !std::all_of(dentro.begin(), dentro.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        while (!m.empty() && m.front() == ' ') m.remove_prefix(1);
+        // " (1)": the driver's code of the failed step.
+        if (const size_t abre = m.rfind(" ("); abre != std::string_view::npos && m.back() == ')' &&
+                                                  abre + 2 < m.size() - 1 &&
+                                                  std::all_of(m.begin() + static_cast<long>(abre) + 2, m.end() - 1,
+                                                              [](unsigned char c) { return std::isdigit(c); }))
+            m = m.substr(0, abre);
+        native = std::strtol(std::string(dentro).c_str(), nullptr, 10);
+        text = std::string(m);
+        return true;
+    }
 }
 
 std::string StripOdbcPrefixes(std::string_view message) {

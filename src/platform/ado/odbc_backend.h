@@ -42,6 +42,10 @@ long HResultForSqlState(std::string_view sqlState);
 
 // A diagnostic message without the "[unixODBC][FreeTDS][SQL Server]" prefixes.
 std::string StripOdbcPrefixes(std::string_view message);
+// A message of one of our T-SQL functions through the SQLite driver: behind
+// the driver's prefixes "[native] text", with the driver's " (code)" after
+// it; gives SQL Server's number and the text alone. False for any other.
+bool NativoDeNuestrasFunciones(std::string_view message, long& native, std::string& text);
 
 // Connects. Throws BackendError.
 std::unique_ptr<Backend> OpenOdbcBackend(const ConnectionParams& p, int connectTimeoutSeconds);

@@ -535,6 +535,13 @@ void Translator::Simple(int b, int e, std::vector<Step>& out) {
 
     Step s;
     s.original = Original(b, e);
+    if (k0 == K::RAISERROR && b + 1 < e && t_[b + 1].type == T::LParen) {
+        // RAISERROR (text, severity, state) [WITH …]: an error of the batch's
+        // own (50000) when the severity is above 10, as SQL Server raises it.
+        s.sql = "SELECT tsql_raiserror" + Emit(b + 1, std::min(t_[b + 1].match + 1, e));
+        out.push_back(std::move(s));
+        return;
+    }
     if (k0 == K::TRUNCATE && k1 == K::TABLE) {
         s.sql = "DELETE FROM " + Emit(b + 2, e);
         out.push_back(std::move(s));

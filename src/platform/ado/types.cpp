@@ -79,6 +79,14 @@ bool ClaveDuplicada(const ProviderError& e) {
             e.description.find("PRIMARY KEY constraint failed") != std::string::npos);
 }
 
+bool BaseOcupada(const ProviderError& e) {
+    if (e.nativeError == 1222 || e.sqlState == "HYT00" || e.sqlState == "HYT01") return true;
+    constexpr long kOcupadaSqlite = 5, kBloqueadaSqlite = 6;  // SQLITE_BUSY, SQLITE_LOCKED
+    return (e.nativeError == kOcupadaSqlite || e.nativeError == kBloqueadaSqlite) &&
+           (e.description.find("database is locked") != std::string::npos ||
+            e.description.find("database table is locked") != std::string::npos);
+}
+
 ColumnInfo ColumnInfoFromTypeName(std::string_view declared) {
     ColumnInfo c;
     std::string_view d = TrimView(declared);

@@ -35,6 +35,7 @@
 #include "platform/ui/operator.h"
 #include "platform/util/paths.h"
 #include "platform/util/regional.h"
+#include "platform/util/temp_files.h"
 #include "platform/vb/error.h"
 #include "platform/util/text.h"
 
@@ -482,35 +483,9 @@ void EnImpresora(const report::DocumentoReporte& doc, const std::string& nombre,
 
 }  // namespace
 
-void BorraPdfsTemporalesHuerfanos() {
-    std::string carpeta;
-    try {
-        carpeta = platform::PrivateTempFolder();
-    } catch (const std::exception&) {
-        return;
-    }
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<std::string> candidatos;
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (n.starts_with("quendaril-") && n.ends_with(".pdf")) candidatos.push_back(it->path().string());
-    }
-    const std::time_t ahora = std::time(nullptr);
-    for (const std::string& archivo : candidatos) {
-        const int fd = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + 60 <= ahora &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            std::remove(archivo.c_str());
-        ::close(fd);
-    }
-}
-
 MotorReportes::MotorReportes() {
     static std::once_flag unaVez;
-    std::call_once(unaVez, BorraPdfsTemporalesHuerfanos);
+    std::call_once(unaVez, platform::BorraTemporalesHuerfanos);
 }
 
 void MotorReportes::FormulasReporte(const std::vector<std::string>& lineas, int /*cantidad*/) { lineas_ = lineas; }

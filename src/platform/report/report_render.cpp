@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/util/temp_files.h"
 #include "platform/vb/error.h"
 
 namespace platform::report {
@@ -187,12 +188,12 @@ void EscribePdf(const DocumentoReporte& doc, const std::string& archivo, const s
     // when they are whole: a failure leaves the file as it was.
     std::filesystem::path carpeta = destino.parent_path();
     if (carpeta.empty()) carpeta = ".";
-    const std::string patron = (carpeta / ("." + destino.filename().string() + ".pdf-XXXXXX")).string();
-    std::vector<char> nombre(patron.begin(), patron.end());
-    nombre.push_back('\0');
-    const int fd = ::mkstemp(nombre.data());
+    // Held under a lock while it grows; a write killed half-way leaves it to
+    // the sweep of a later start (platform/util/temp_files.h).
+    std::string temporal;
+    const int fd =
+        platform::CreaTemporal((carpeta / ("." + destino.filename().string() + ".pdf-XXXXXX")).string(), 0, temporal);
     if (fd < 0) throw falla();
-    const std::string temporal = nombre.data();
     int abierto = fd;  // -1 once closed
     try {
         QFile salida;

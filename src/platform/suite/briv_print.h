@@ -35,8 +35,8 @@ struct ImpresionRegistrada {
 // (written under a temporary name beside it and renamed only when whole), or an
 // e-mail (a PDF in the private temporary folder handed to the mail composer,
 // which may read it while this program runs). A run holds its temporary PDFs
-// with a shared lock; the first engine of a run removes those that runs which
-// have ended left behind (BorraPdfsTemporalesHuerfanos).
+// with a shared lock; the first engine of a run removes the temporaries that
+// runs which have ended left behind (platform::BorraTemporalesHuerfanos).
 class MotorReportes {
 public:
     MotorReportes();
@@ -126,11 +126,6 @@ public:
     std::string NombreArchivo;
     bool UsuarioCancelo = false;
 };
-
-// Removes the private temporary folder's report PDFs ("quendaril-*.pdf") that
-// no running program holds, a minute old at least (one just written and not
-// yet held stays).
-void BorraPdfsTemporalesHuerfanos();
 
 MotorReportes& gMotorReportes();
 void LiberaMotorReportes();

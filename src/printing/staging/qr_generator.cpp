@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/util/paths.h"
+#include "platform/util/temp_files.h"
 #include "platform/vb/error.h"
 
 namespace printing {
@@ -41,20 +42,25 @@ QImage DibujaQR(const std::string& texto) {
     return imagen;
 }
 
-GeneradorQR::~GeneradorQR() {
+GeneradorQR::~GeneradorQR() { Suelta(); }
+
+void GeneradorQR::Suelta() {
     if (!archivo_.empty()) std::remove(archivo_.c_str());
+    if (tenido_ >= 0) close(tenido_);
+    archivo_.clear();
+    tenido_ = -1;
 }
 
 std::string GeneradorQR::crearArchivo() {
     try {
-        std::string plantilla = platform::PrivateTempFolder() + "qr-XXXXXX.png";
-        std::vector<char> ruta(plantilla.begin(), plantilla.end());
-        ruta.push_back('\0');
-        const int fd = mkstemps(ruta.data(), 4);
+        // Held open under its lock while the generator lives: another
+        // start's sweep leaves it alone, and removes it if this one is killed.
+        std::string ruta;
+        const int fd = platform::CreaTemporal(platform::PrivateTempFolder() + "qr-XXXXXX.png", 4, ruta);
         if (fd < 0) return {};
-        close(fd);
-        if (!archivo_.empty()) std::remove(archivo_.c_str());
-        archivo_ = ruta.data();
+        Suelta();
+        tenido_ = fd;
+        archivo_ = ruta;
         return archivo_;
     } catch (const std::exception&) {
         vb::RethrowIfUnwind();

@@ -37,7 +37,11 @@ public:
                               const std::string& codAut);
 
 private:
+    // Removes the file it made and lets it go.
+    void Suelta();
+
     std::string archivo_;
+    int tenido_ = -1;  // the file, open and locked
 };
 
 }  // namespace printing

@@ -226,6 +226,7 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
             [&] {
                 resultado = Sucursal + numero + Letra;
                 if (Libro) *Libro = libro;
+                RecuerdaNumeroEntregado(TC, resultado, libro);
             },
         },
         [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "AsignarNumeroComprobante"); });

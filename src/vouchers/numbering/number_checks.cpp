@@ -130,7 +130,7 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
     return resultado;
 }
 
-void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
+bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
                          const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
                          bool Contable, bool SinActualizar) {
     auto& db = database::gDBPrincipal();
@@ -148,6 +148,7 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
     bool valido = false;
     bool hecho = false;  // the book was handled, or nothing is to be recorded
     bool libro = false;  // a book row is open in rs
+    bool registrado = true;  // no step failed
 
     // The control row of the used number, for the open book.
     const auto control = [&] {
@@ -245,11 +246,33 @@ void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     SQL.clear();
             },
         },
-        [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ConsultaComprobante"); });
+        [&](const vb::ErrObject& e) -> vb::Resume {
+            // A step that failed leaves the book where it was, whatever the answer.
+            registrado = false;
+            if (database::BaseOcupada(db.gCnn.GetErrors()) ||
+                ado::BaseOcupada(ado::ProviderError{0, e.Description, {}, {}, e.Number})) {
+                db.gCnn.GetErrors().Clear();
+                const std::string usado = siguiente > 0 ? std::to_string(siguiente - 1) : Trim(NumeroSiguiente);
+                if (!database::ReintentaBaseOcupada("el uso del número " + usado +
+                                                    " en el talonario del comprobante " + Trim(TC)))
+                    return vb::Resume::Leave();
+                registrado = true;
+                return vb::Resume::Retry();
+            }
+            const int respuesta = db.TratamientoErrores(e, {}, "ConsultaComprobante");
+            if (respuesta == vb::kAnswerRetry) registrado = true;
+            return respuesta;
+        });
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
+    return registrado;
 }
 
-std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {
+namespace {
+
+// The statements that record a number in its book: the number itself, or
+// (with `marca`) the one the batch takes under that mark as it runs.
+std::string SentenciasDelLibro(const LibroDeNumero& Libro, const std::string& IdComprobante, const std::string& tc4,
+                               const std::string* marca) {
     if (Libro.tabla == LibroDeNumero::Tabla::Ninguna || IdComprobante.size() < 13) return {};
     auto& db = database::gDBPrincipal();
     auto& util = platform::suite::gUtilGeneral();
@@ -270,17 +293,34 @@ std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string&
     std::string sentencias;
     if (!rs.Eof() &&
         util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) == util.ConvierteDoble(sucursal)) {
-        if (delSistema) {
+        if (marca)
+            sentencias = sql::MueveLibroAlTomado(delSistema ? "TA_Comprobantes" : "V_TA_CPTE", Libro.codigo,
+                                                 delSistema ? Libro.sistema : std::string(), Libro.talonario, L, tc4,
+                                                 *marca);
+        else if (delSistema)
             sentencias = sql::MueveLibroDelSistema(Libro.codigo, Libro.sistema, L, siguiente, Libro.talonario);
-        } else {
+        else
             sentencias = sql::MueveLibro(Libro.codigo, L, siguiente, Libro.talonario);
-            if (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || texto::EsTipo(Libro.codigo, {"OC"}))
-                sentencias += sql::ControlDeNumero(Libro.codigo, std::llround(util.ConvierteMoneda(sucursal).ToDouble()),
-                                                   numero, L);
-        }
+        if (!delSistema &&
+            (IEquals(Trim(database::TextoNoNulo(rs("Sistema"))), "Contable") || texto::EsTipo(Libro.codigo, {"OC"})))
+            sentencias += marca ? sql::ControlDelTomado(Libro.codigo, sucursal, L, tc4, *marca)
+                                : sql::ControlDeNumero(Libro.codigo,
+                                                       std::llround(util.ConvierteMoneda(sucursal).ToDouble()),
+                                                       numero, L);
     }
     db.CierraRecordset(rs);
     return sentencias;
+}
+
+}  // namespace
+
+std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante) {
+    return SentenciasDelLibro(Libro, IdComprobante, {}, nullptr);
+}
+
+std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
+                                        const std::string& Propuesto, const std::string& Marca) {
+    return SentenciasDelLibro(Libro, Propuesto, platform::suite::AnchoFijo(Trim(TC), 4), &Marca);
 }
 
 }  // namespace vouchers::numeracion

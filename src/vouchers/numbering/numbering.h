@@ -10,14 +10,17 @@
 // VenceL; a series is used up when L_ULTIMO_NRO is not below L_NRO_HASTA.
 // Voucher types and letters are compared without regard to letter case.
 //
-// Nothing is locked between handing a number out and storing the voucher:
-// two stations may be handed one number; the stored vouchers' keys refuse the
-// second. A book only moves forward: recording a number is one statement
-// whose condition leaves a book already past it alone. Accounting-entry
-// numbers are taken, not read: each is recorded as it is handed out.
+// A number handed out is only proposed: the posting that writes it takes it
+// inside its own transaction, under a lock on its book (or as its batch
+// runs), and moves the book with it; the stored vouchers' keys refuse a
+// second use of a number whoever brought it. A book only moves forward:
+// recording a number is one statement whose condition leaves a book already
+// past it alone. Accounting-entry numbers are taken, not read: each is
+// recorded as it is handed out.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ado/ado.h"
@@ -90,7 +93,9 @@ struct LibroDeNumero {
 // the one its use is recorded in (RegistraNumeroEnLibro). "" when every
 // series is used up or the routine was left on an error
 // ("AsignarNumeroComprobante"). The used-up notice is told unless
-// SinAvisoAgotado.
+// SinAvisoAgotado. Nothing is locked and nothing written: the number is
+// proposed, and remembered as the program's own (RecuerdaNumeroEntregado)
+// for the posting that takes it (TomaNumeroComprobante).
 std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std::string& Letra,
                                      bool SinAvisoAgotado = false, LibroDeNumero* Libro = nullptr);
 
@@ -102,6 +107,44 @@ std::string AsignarNumeroComprobante(std::string& TC, std::string& Sucursal, std
 // number of another branch than the book's, or taken without a book, records
 // nothing (""). Reads the book; errors reach the caller.
 std::string RegistraNumeroEnLibro(const LibroDeNumero& Libro, const std::string& IdComprobante);
+
+// ---- A number handed out, then taken where it is written ----
+
+// AsignarNumeroComprobante remembers each number it hands out (type and
+// number) with the book it came from, the latest thousand at most, until the
+// posting that writes it forgets it: the program's own number, which that
+// posting may take again past one another station used.
+void RecuerdaNumeroEntregado(const std::string& TC, const std::string& IdComprobante, const LibroDeNumero& Libro);
+std::optional<LibroDeNumero> NumeroEntregado(const std::string& TC, const std::string& IdComprobante);
+void OlvidaNumeroEntregado(const std::string& TC, const std::string& IdComprobante);
+
+// Takes a stock voucher's number inside the caller's write transaction:
+// `Propuesto` (13 characters, as AsignarNumeroComprobante gave it) while its
+// book has not moved past it and no movement of the type `TC` holds it, else
+// the next free one of its branch and letter past the book, the movements and
+// `PasarDe` (a number another station used); the book is moved past it in
+// the same transaction (RegistraNumeroEnLibro). The book's row is read under
+// a lock held to the transaction's end (UPDLOCK, HOLDLOCK; the write
+// transaction on SQLite): a station taking from it meanwhile waits. "" when
+// the series would pass its last number. Errors reach the caller.
+std::string TomaNumeroComprobante(const std::string& TC, const std::string& Propuesto, const LibroDeNumero& Libro,
+                                  const std::string& PasarDe = {});
+
+// The same, taken as the caller's batch runs rather than when it is built:
+// the statement records the number in STK_NUMEROS_TOMADOS under `Marca`
+// (MarcaDeLote), where the batch's rows read it back (sql::DelNumeroDeLote)
+// and RegistraNumeroTomadoEnLibro's statements move the book past it
+// (sql::SueltaNumeroDeLote then removes it). Reads nothing; errors reach the
+// caller.
+std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto, const LibroDeNumero& Libro,
+                             const std::string& Marca);
+// The statements that record the number taken under `Marca` in its book as
+// RegistraNumeroEnLibro does ("" without a book, or a book of another
+// branch). Reads the book; errors reach the caller.
+std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
+                                        const std::string& Propuesto, const std::string& Marca);
+// A mark no other batch carries.
+std::string MarcaDeLote();
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
 // DATOS when not blank, otherwise TC exactly as given.
@@ -177,9 +220,12 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
 // "ATENCION"; an external one's missing book empties `SQL`. An empty letter
 // becomes "X"; a letter that is not a voucher letter or a number that is not
 // a whole number records nothing (error 5 / 13). Errors go to the error box
-// under "ConsultaComprobante". A caller that runs the statements in its own
-// transaction calls this before opening it: no box may wait while it is open.
-void ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
+// under "ConsultaComprobante"; a busy database is told in words naming the
+// number and offered again. False when a step failed, whatever was answered:
+// the book may not have moved, and the caller does not hand the number out.
+// A caller that runs the statements in its own transaction calls this
+// before opening it: no box may wait while it is open.
+bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
                          const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
                          bool Contable, bool SinActualizar);
 

@@ -60,7 +60,7 @@ int32_t TomaNumeroAsiento(const ado::Value& MesOperativo, const ado::Value& Peri
     std::optional<sql::ComprobanteDeAsiento> cpte;
     if (Comprobante)
         cpte = sql::ComprobanteDeAsiento{platform::suite::gUtilGeneral().AnchoFijo(Trim(Comprobante->TC), 4),
-                                         Comprobante->Sucursal, Comprobante->Numero, Comprobante->Letra};
+                                         Comprobante->Sucursal, Comprobante->Numero, Comprobante->Letra, {}};
     for (;;) {
         long long numero = 0;
         std::optional<vb::ErrObject> error;

@@ -4,6 +4,7 @@
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
+#include "vouchers/numbering/number_text.h"
 
 namespace vouchers::numeracion::sql {
 namespace {
@@ -114,6 +115,10 @@ std::string CondicionRegistro(const std::string& tipoReg, long periodo) {
            " OR TIPO_REG = '') AND PERIODO = " + per;
 }
 
+std::string NumeroDelComprobante(const ComprobanteDeAsiento& cpte) {
+    return cpte.numeroSql.empty() ? LiteralDeTexto(cpte.numero) : cpte.numeroSql;
+}
+
 std::string TomaNumeroDeAsiento(long mes, long periodo, const std::string& tipoReg, const std::string& condicion,
                                 const ComprobanteDeAsiento* cpte) {
     const std::string delMes = " WHERE MES_OPERATIVO = " + std::to_string(mes) + condicion;
@@ -126,7 +131,7 @@ std::string TomaNumeroDeAsiento(long mes, long periodo, const std::string& tipoR
                                " AND [NUMERO ASIENTO] = S.N) THEN (SELECT MAX([NUMERO ASIENTO]) + 1" + centro +
                                ") ELSE S.N END";
     const std::string comprobante =
-        cpte ? LiteralDeTexto(cpte->tc4) + "," + LiteralDeTexto(cpte->sucursal) + "," + LiteralDeTexto(cpte->numero) +
+        cpte ? LiteralDeTexto(cpte->tc4) + "," + LiteralDeTexto(cpte->sucursal) + "," + NumeroDelComprobante(*cpte) +
                    "," + LiteralDeTexto(cpte->letra)
              : std::string("NULL,NULL,NULL,NULL");
     return "INSERT INTO MV_ASIENTOS_NUMEROS (PERIODO,MES_OPERATIVO,TIPO_REG,[NUMERO ASIENTO],TC,SUCURSAL,NUMERO,"
@@ -143,7 +148,7 @@ std::string NumeroTomado(long mes, const std::string& condicion) {
 
 std::string DelNumeroTomado(long mes, long periodo, const std::string& tipoReg, const ComprobanteDeAsiento& cpte) {
     return " FROM MV_ASIENTOS_NUMEROS WHERE TC = " + LiteralDeTexto(cpte.tc4) + " AND SUCURSAL = " +
-           LiteralDeTexto(cpte.sucursal) + " AND NUMERO = " + LiteralDeTexto(cpte.numero) + " AND LETRA = " +
+           LiteralDeTexto(cpte.sucursal) + " AND NUMERO = " + NumeroDelComprobante(cpte) + " AND LETRA = " +
            LiteralDeTexto(cpte.letra) + " AND MES_OPERATIVO = " + std::to_string(mes) +
            " AND PERIODO = " + std::to_string(periodo) + " AND TIPO_REG = " + LiteralDeTexto(tipoReg);
 }
@@ -194,6 +199,138 @@ std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sist
     return " UPDATE TA_Comprobantes" + NuevoUltimo(letra, numero, sello) + " WHERE CODIGO = " + LiteralDeTexto(tc4) +
            " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO =" + std::to_string(talonario) +
            SoloAdelante(letra, numero);
+}
+
+std::string LibroBloqueado(const std::string& tc4, int talonario, const std::string& letra) {
+    return "SELECT " + letra + "_SUC_DEFAULT AS SUCURSAL, " + letra + "_ULTIMO_NRO AS ULTIMO, " + letra +
+           "_NRO_HASTA AS HASTA FROM V_TA_CPTE WITH (UPDLOCK, HOLDLOCK) WHERE CODIGO = " + LiteralDeTexto(tc4) +
+           " AND TALONARIO = " + ClaveDeLibro(talonario);
+}
+
+std::string LibroDelSistemaBloqueado(const std::string& tc4, const std::string& sistema, int talonario,
+                                     const std::string& letra) {
+    return "SELECT " + letra + "_SUC_DEFAULT AS SUCURSAL, " + letra +
+           "_ULTIMO_NRO AS ULTIMO, 0 AS HASTA FROM TA_Comprobantes WITH (UPDLOCK, HOLDLOCK) WHERE CODIGO = " +
+           LiteralDeTexto(tc4) + " AND SISTEMA = " + LiteralDeTexto(sistema) +
+           " AND TALONARIO = " + std::to_string(talonario);
+}
+
+namespace {
+
+// "(SELECT next FROM table WITH (UPDLOCK, HOLDLOCK) WHERE … AND L_SUC_DEFAULT = branch)".
+std::string Siguiente(const std::string& desde, const std::string& letra, const std::string& sucursal) {
+    const std::string ultimo = letra + "_ULTIMO_NRO";
+    return "(SELECT CASE WHEN ISNULL(" + ultimo + ", 0) < 1 THEN 1 ELSE " + ultimo + " END FROM " + desde +
+           " AND " + letra + "_SUC_DEFAULT = " + std::to_string(numeracion::texto::ValorNumerico(sucursal)) + ")";
+}
+
+// The number as IDCOMPROBANTE writes it: branch, eight digits, letter.
+std::string IdDeNumero(const std::string& sucursal, const std::string& numero, const std::string& letra) {
+    return LiteralDeTexto(sucursal) + " + RIGHT('00000000' + CAST(" + numero + " AS varchar(8)), 8) + " +
+           LiteralDeTexto(letra);
+}
+
+// The number of a stored IDCOMPROBANTE.
+std::string NumeroDeId(const std::string& columna) { return "CAST(SUBSTRING(" + columna + ", 5, 8) AS int)"; }
+
+}  // namespace
+
+std::string SiguienteDelLibro(const std::string& tc4, int talonario, const std::string& letra,
+                              const std::string& sucursal) {
+    return Siguiente("V_TA_CPTE WITH (UPDLOCK, HOLDLOCK) WHERE CODIGO = " + LiteralDeTexto(tc4) +
+                         " AND TALONARIO = " + ClaveDeLibro(talonario),
+                     letra, sucursal);
+}
+
+std::string SiguienteDelLibroDelSistema(const std::string& tc4, const std::string& sistema, int talonario,
+                                        const std::string& letra, const std::string& sucursal) {
+    return Siguiente("TA_Comprobantes WITH (UPDLOCK, HOLDLOCK) WHERE CODIGO = " + LiteralDeTexto(tc4) +
+                         " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO = " + std::to_string(talonario),
+                     letra, sucursal);
+}
+
+std::string TomaNumeroEnLote(const std::string& tc4, const std::string& sucursal, long long numero,
+                             const std::string& letra, const std::string& siguiente, const std::string& marca) {
+    const std::string tc = LiteralDeTexto(tc4);
+    const std::string n = std::to_string(numero);
+    const std::string mayor = "(SELECT MAX(" + NumeroDeId("IdComprobante") + ") + 1 FROM Drelkamor WHERE TC = " + tc +
+                              " AND SUBSTRING(IdComprobante, 1, 4) = " + LiteralDeTexto(sucursal) +
+                              " AND SUBSTRING(IdComprobante, 13, 1) = " + LiteralDeTexto(letra) + ")";
+    const std::string elegido = "CASE WHEN EXISTS (SELECT * FROM Drelkamor WHERE TC = " + tc +
+                                " AND IdComprobante = " + IdDeNumero(sucursal, "P.N", letra) + ") THEN " + mayor +
+                                " ELSE P.N END";
+    const std::string propuesto =
+        siguiente.empty() ? "(SELECT " + n + " AS N) AS P"
+                          : "(SELECT CASE WHEN B.S > " + n + " THEN B.S ELSE " + n +
+                                " END AS N FROM (SELECT ISNULL(" + siguiente + ", 0) AS S) AS B) AS P";
+    return "INSERT INTO STK_NUMEROS_TOMADOS (LOTE, TC, IDCOMPROBANTE) SELECT " + LiteralDeTexto(marca) + ", " + tc +
+           ", " + IdDeNumero(sucursal, elegido, letra) + " FROM " + propuesto;
+}
+
+std::string TomaNumeroDeAsientosEnLote(const std::string& tc4, const std::string& sucursal, long long numero,
+                                       const std::string& letra, const std::string& marca) {
+    const std::string deLaSerie = " FROM MV_ASIENTOS WHERE TC = " + LiteralDeTexto(tc4) + " AND SUCURSAL = " +
+                                  LiteralDeTexto(sucursal) + " AND LETRA = " + LiteralDeTexto(letra);
+    const std::string elegido = "CASE WHEN EXISTS (SELECT *" + deLaSerie +
+                                " AND NUMERO = RIGHT('00000000' + CAST(P.N AS varchar(8)), 8)) THEN (SELECT "
+                                "MAX(CAST(NUMERO AS int)) + 1" +
+                                deLaSerie + ") ELSE P.N END";
+    return "INSERT INTO STK_NUMEROS_TOMADOS (LOTE, TC, IDCOMPROBANTE) SELECT " + LiteralDeTexto(marca) + ", " +
+           LiteralDeTexto(tc4) + ", " + IdDeNumero(sucursal, elegido, letra) + " FROM (SELECT " +
+           std::to_string(numero) + " AS N) AS P";
+}
+
+std::string NumeroTomadoEnLote(const std::string& tc4, const std::string& marca) {
+    return "(SELECT SUBSTRING(IDCOMPROBANTE, 5, 8)" + DelNumeroDeLote(tc4, marca) + ")";
+}
+
+std::string SueltaNumeroDeLote(const std::string& tc4, const std::string& marca) {
+    return "DELETE FROM STK_NUMEROS_TOMADOS WHERE LOTE = " + LiteralDeTexto(marca) + " AND TC = " +
+           LiteralDeTexto(tc4);
+}
+
+std::string DelNumeroDeLote(const std::string& tc4, const std::string& marca) {
+    return " FROM STK_NUMEROS_TOMADOS WHERE LOTE = " + LiteralDeTexto(marca) + " AND TC = " + LiteralDeTexto(tc4);
+}
+
+std::string MueveLibroAlTomado(const std::string& tabla, const std::string& libro4, const std::string& sistema,
+                               int talonario, const std::string& letra, const std::string& tc4,
+                               const std::string& marca) {
+    const std::string ultimo = letra + "_ULTIMO_NRO";
+    const std::string siguiente = "(SELECT " + NumeroDeId("IDCOMPROBANTE") + " + 1" + DelNumeroDeLote(tc4, marca) + ")";
+    std::string s = " UPDATE " + tabla + " SET " + ultimo + " = " + siguiente + " WHERE CODIGO = " +
+                    LiteralDeTexto(libro4);
+    if (!sistema.empty())
+        s += " AND SISTEMA = " + LiteralDeTexto(sistema) + " AND TALONARIO = " + std::to_string(talonario);
+    else
+        s += " AND TALONARIO = " + ClaveDeLibro(talonario);
+    return s + " AND (" + ultimo + " IS NULL OR " + ultimo + " < " + siguiente + ")";
+}
+
+std::string ControlDelTomado(const std::string& libro4, const std::string& sucursal, const std::string& letra,
+                             const std::string& tc4, const std::string& marca) {
+    return "\r\n INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) SELECT " + LiteralDeTexto(libro4) + "," +
+           LiteralDeTexto(sucursal) + ",SUBSTRING(IDCOMPROBANTE, 5, 8)," + LiteralDeTexto(letra) +
+           DelNumeroDeLote(tc4, marca) + "\r\n";
+}
+
+std::string MovimientosDesde(const std::string& tc4, const std::string& idComprobante, double desde, bool bloqueo) {
+    char d[32];
+    std::snprintf(d, sizeof d, "%.0f", desde);
+    return std::string("SELECT * FROM Drelkamor") + (bloqueo ? " WITH (UPDLOCK, HOLDLOCK)" : "") + " WHERE TC = " +
+           LiteralDeTexto(tc4) +
+           " AND IdComprobante = " + LiteralDeTexto(idComprobante) + " AND Secuencia > " + d;
+}
+
+std::string NumeroLibreOAviso(const std::string& tc4, const std::string& idComprobante, double desde,
+                              const std::string& aviso) {
+    std::string texto;  // RAISERROR reads "%" as a substitution
+    for (char c : aviso) {
+        if (c == '%') texto += '%';
+        texto += c;
+    }
+    return "IF EXISTS (" + MovimientosDesde(tc4, idComprobante, desde, true) + ") RAISERROR(" + LiteralDeTexto(texto) +
+           ", 16, 1)";
 }
 
 std::string LibrosDelSistema(const std::string& tc4, const std::string& sistema) {

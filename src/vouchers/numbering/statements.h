@@ -49,10 +49,14 @@ std::string Subdiario(const std::string& codigo);
 std::string CondicionRegistro(const std::string& tipoReg, long periodo);
 
 // The voucher an accounting-entry number is taken for: its type (4
-// characters), branch, number and letter.
+// characters), branch, number and letter; `numeroSql`, when not empty, is the
+// number as the batch reads it back where it took it (NumeroTomadoEnLote).
 struct ComprobanteDeAsiento {
     std::string tc4, sucursal, numero, letra;
+    std::string numeroSql;
 };
+// The number of the voucher as an SQL value: its literal, or the expression.
+std::string NumeroDelComprobante(const ComprobanteDeAsiento& cpte);
 // Takes the next entry number of a month, period and record type (its
 // condition as CondicionRegistro gives it) into MV_ASIENTOS_NUMEROS: past the
 // entries and the numbers already taken, and, when the cost-centre lines
@@ -84,6 +88,52 @@ std::string MueveLibro(const std::string& tc4, const std::string& letra, const s
                        const std::string& sello = {});
 std::string MueveLibroDelSistema(const std::string& tc4, const std::string& sistema, const std::string& letra,
                                  const std::string& numero, int talonario, const std::string& sello = {});
+// A book's branch, next number and last number of a letter (SUCURSAL,
+// ULTIMO, HASTA), read under a lock held to the end of the transaction.
+std::string LibroBloqueado(const std::string& tc4, int talonario, const std::string& letra);
+std::string LibroDelSistemaBloqueado(const std::string& tc4, const std::string& sistema, int talonario,
+                                     const std::string& letra);
+// A book's next number of a letter (0 counting as 1) as a scalar
+// subquery, read under that lock; Null when the book serves another branch.
+std::string SiguienteDelLibro(const std::string& tc4, int talonario, const std::string& letra,
+                              const std::string& sucursal);
+std::string SiguienteDelLibroDelSistema(const std::string& tc4, const std::string& sistema, int talonario,
+                                        const std::string& letra, const std::string& sucursal);
+// Takes a stock voucher's number as the batch runs and records it in
+// STK_NUMEROS_TOMADOS under `marca`: `numero`, or the book's next one
+// (`siguiente`, a scalar subquery or "" for no book) when that is higher;
+// when a movement of the type already holds it, the next one past the
+// highest of its branch and letter.
+std::string TomaNumeroEnLote(const std::string& tc4, const std::string& sucursal, long long numero,
+                             const std::string& letra, const std::string& siguiente, const std::string& marca);
+// The same for the voucher number of an accounting entry (MV_ASIENTOS keeps
+// it split in SUCURSAL, NUMERO and LETRA): `numero`, or past the highest of
+// its branch and letter when an entry already holds it.
+std::string TomaNumeroDeAsientosEnLote(const std::string& tc4, const std::string& sucursal, long long numero,
+                                       const std::string& letra, const std::string& marca);
+// The 8 digits of the number taken under `marca`, as a scalar subquery.
+std::string NumeroTomadoEnLote(const std::string& tc4, const std::string& marca);
+// Removes the number taken under `marca` once the batch is done with it.
+std::string SueltaNumeroDeLote(const std::string& tc4, const std::string& marca);
+// " FROM STK_NUMEROS_TOMADOS WHERE …": the number taken under `marca`, for
+// an INSERT … SELECT that reads it back as IDCOMPROBANTE.
+std::string DelNumeroDeLote(const std::string& tc4, const std::string& marca);
+// The book (`tabla` V_TA_CPTE, or TA_Comprobantes with `sistema`) moved past
+// the number taken under `marca`, forward only.
+std::string MueveLibroAlTomado(const std::string& tabla, const std::string& libro4, const std::string& sistema,
+                               int talonario, const std::string& letra, const std::string& tc4,
+                               const std::string& marca);
+// The control row of the number taken under `marca`: CR LF, the INSERT, CR LF.
+std::string ControlDelTomado(const std::string& libro4, const std::string& sucursal, const std::string& letra,
+                             const std::string& tc4, const std::string& marca);
+// Raises, with `aviso`, when a movement of the voucher `tc4` `idComprobante`
+// stands above sequence `desde`: another station posted that number.
+std::string NumeroLibreOAviso(const std::string& tc4, const std::string& idComprobante, double desde,
+                              const std::string& aviso);
+// The movements of the voucher above sequence `desde` (under a lock held to
+// the transaction's end with `bloqueo`).
+std::string MovimientosDesde(const std::string& tc4, const std::string& idComprobante, double desde, bool bloqueo);
+
 // The books of a type in the second book table for a system, by book.
 std::string LibrosDelSistema(const std::string& tc4, const std::string& sistema);
 // The control row of a used number: CR LF, the INSERT, CR LF.

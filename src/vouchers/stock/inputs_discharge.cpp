@@ -16,6 +16,7 @@
 #include "session/statement_builder.h"
 #include "vouchers/numbering/number_text.h"
 #include "vouchers/numbering/numbering.h"
+#include "vouchers/numbering/statements.h"
 
 namespace vouchers::descarga_insumos {
 
@@ -60,20 +61,6 @@ std::string SinApostrofes(const std::string& texto) {
     return platform::suite::gUtilGeneral().Reemplaza(texto, "'", "");
 }
 
-// The whole number of a voucher number's characters 5 to 12.
-long long NumeroDe(const std::string& n) {
-    return numeracion::texto::ValorNumerico(n.size() > 4 ? n.substr(4, 8) : std::string());
-}
-
-// The number past `piso` when both are of one branch and letter and it is not
-// above it.
-std::string PasaDe(const std::string& numero, const std::string& piso) {
-    if (piso.size() < 13 || numero.size() < 13 || numero.substr(0, 4) != piso.substr(0, 4) ||
-        numero.substr(12) != piso.substr(12) || NumeroDe(numero) > NumeroDe(piso))
-        return numero;
-    return numero.substr(0, 4) + numeracion::texto::Ceros(NumeroDe(piso) + 1, 8) + numero.substr(12);
-}
-
 class Corrida {
 public:
     Corrida(const platform::ui::GrillaCeldas& grid, Contexto& c, int signo, int corrida)
@@ -102,13 +89,33 @@ private:
     void FilaPropia(int fila, const Linea& l);
     void FilasDeInsumo(int fila, const Linea& l, Insumo in);
 
+    // The run's "PE" number, taken with its first row: inside the posting's
+    // transaction, or as the caller's batch runs (under `marca_`).
+    void TomaNumero();
+
     const platform::ui::GrillaCeldas& grid_;
     Contexto& c_;
     int signo_;
     int corrida_;
-    std::string numero_;
+    std::string numero_;  // proposed, then taken
+    bool tomado_ = false;
+    std::string marca_;
     numeracion::LibroDeNumero libro_;
 };
+
+void Corrida::TomaNumero() {
+    if (tomado_) return;
+    tomado_ = true;
+    if (c_.ejecuta) {
+        numero_ = numeracion::TomaNumeroComprobante("PE", numero_, libro_, c_.pasarDe);
+        Verifica();
+        if (Trim(numero_).empty()) throw SinNumero{numeracion::AvisoTalonariosAgotados("PE")};
+        c_.numeroAnterior = numero_;
+        return;
+    }
+    marca_ = numeracion::MarcaDeLote();
+    *c_.sqlTemp += "\r" + numeracion::TomaNumeroEnLote("PE", numero_, libro_, marca_);
+}
 
 std::string Corrida::Deposito(int fila) const {
     if (corrida_ == 1) return c_.destino.empty() ? "NULL" : Texto(Ancho(c_.destino, 4));
@@ -140,12 +147,14 @@ std::string Corrida::CuentaDe(const Linea& l, const std::string& insumo) {
 }
 
 void Corrida::Escribe(int fila, const Linea& l, const Fila& r, const std::string& insumo) {
+    TomaNumero();
     auto& pares = session::gParesCampoValor();
     pares.clear();
     auto agrega = [&](const char* campo, std::string literal) { pares.push_back({campo, std::move(literal)}); };
     *c_.secuencia += 1;
     agrega("TC", Texto(Ancho("PE", 4)));
-    agrega("IdComprobante", Texto(numero_));
+    // Taken as the batch runs, the number is read back from where it was recorded.
+    agrega("IdComprobante", c_.ejecuta ? Texto(numero_) : std::string("IDCOMPROBANTE"));
     if (!c_.compras) agrega("IdComplemento", c_.complemento);
     agrega("Secuencia", TextoSecuencia(*c_.secuencia));
     agrega("Fecha", Texto(c_.fecha));
@@ -179,11 +188,13 @@ void Corrida::Escribe(int fila, const Linea& l, const Fila& r, const std::string
     agrega("ARTMONEDA", Texto(Ancho(c_.artMoneda, 4)));
     agrega("ARTCOTIZACION", Numero(c_.artCotizacion));
     std::string sentencia = "INSERT INTO Drelkamor";
-    session::ArmaValores(sentencia, pares, true);
-    if (c_.ejecuta)
+    if (c_.ejecuta) {
+        session::ArmaValores(sentencia, pares, true);
         c_.ejecuta(sentencia);
-    else
-        *c_.sqlTemp += "\r" + sentencia;
+    } else {
+        session::ArmaSeleccion(sentencia, pares, true);
+        *c_.sqlTemp += "\r" + sentencia + numeracion::sql::DelNumeroDeLote(Ancho("PE", 4), marca_);
+    }
 }
 
 // A blend's own article: it enters what its inputs leave, so both its
@@ -283,26 +294,20 @@ void Corrida::Corre() {
         Verifica();
         if (!conInsumos) continue;
         if (numero_.empty()) {
+            // Proposed here, taken with the first row.
             std::string tc = "PE", suc = "0001", letra = "X";
             numero_ = numeracion::AsignarNumeroComprobante(tc, suc, letra, true, &libro_);
             Verifica();
             if (Trim(numero_).empty()) throw SinNumero{numeracion::AvisoTalonariosAgotados(tc)};
-            // Statements not yet run hold no row: a second run takes the next number.
-            numero_ = PasaDe(PasaDe(numero_, c_.numeroAnterior), c_.pasarDe);
-            c_.numeroAnterior = numero_;
         }
         if (l->porPorcentaje) FilaPropia(fila, *l);
         for (const auto& in : InsumosDeLinea(lista, l->cantidad, l->porPorcentaje)) FilasDeInsumo(fila, *l, in);
     }
-    if (*c_.secuencia > 0 && !Trim(numero_).empty()) {
-        // The use is recorded in the book the number came from: run at once,
-        // it goes with the rows that use the number.
-        const std::string sql = numeracion::RegistraNumeroEnLibro(libro_, numero_);
-        Verifica();
-        if (!c_.ejecuta)
-            *c_.sqlTemp += "\r" + sql;
-        else if (!Trim(sql).empty())
-            c_.ejecuta(sql);
+    if (tomado_ && !c_.ejecuta) {
+        // The batch records the number it took in the book it came from; at
+        // once, taking the number moved the book already.
+        const std::string sql = numeracion::RegistraNumeroTomadoEnLibro(libro_, "PE", numero_, marca_);
+        *c_.sqlTemp += "\r" + sql + "\r" + numeracion::sql::SueltaNumeroDeLote(Ancho("PE", 4), marca_);
     }
 }
 

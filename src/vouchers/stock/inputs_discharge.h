@@ -105,9 +105,9 @@ struct Contexto {
     std::string* cuenta = nullptr;    // the working copy of the supplier account
     std::string* tcOrigen = nullptr;  // bare; each line's column 37 under "ELDELGRID"
     std::string* sqlTemp = nullptr;   // the statement text
-    std::string numeroAnterior;       // the "PE" number of the run under way, or of the previous one
-    // A "PE" number another station used: a number taken of its branch and
-    // letter goes past it.
+    std::string numeroAnterior;       // the "PE" number the run under way took at once, or the previous run
+    // A "PE" number another station used: a number taken at once of its
+    // branch and letter goes past it.
     std::string pasarDe;
     // Runs a row, and the book's statements, at once (immediate mode); when
     // empty they go to sqlTemp.
@@ -126,10 +126,13 @@ struct SinNumero {
 // One run of the discharge over the grid with the sign `signo`. `corrida` 0
 // for a voucher's only run, 1 and 2 for a transfer's destination and origin
 // runs (each on its own deposit, the sequence going on from the movement
-// rows). The number is taken from the "PE" book (AsignarNumeroComprobante)
-// and its use recorded in that same book, never moving it back; without a
-// book nothing is recorded. The book's statements go to sqlTemp, or, run at
-// once, through `ejecuta` after the rows. Errors of the reads and of
+// rows). The number is proposed by the "PE" book (AsignarNumeroComprobante)
+// and taken with the run's first row, past any number another station holds:
+// run at once, inside the posting's transaction with the book moved past it
+// there and then (TomaNumeroComprobante); as statements, by the first
+// statement of the run as the batch runs, the rows reading it back and the
+// book's statements after them moving it (TomaNumeroEnLote). A book never
+// moves back; without a book nothing is recorded. Errors of the reads and of
 // `ejecuta` reach the caller.
 void Descarga(const platform::ui::GrillaCeldas& grid, Contexto& c, int signo, int corrida);
 

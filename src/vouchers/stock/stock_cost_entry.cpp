@@ -50,6 +50,7 @@ struct Cabecera {
     std::string fechaSql, grabacion, caja, tc4;
     ado::Currency total;
     long periodo = 0;
+    std::string numeroSql;  // the voucher's number as the batch took it ("": its literal)
 };
 
 class AsientoStock {
@@ -183,6 +184,8 @@ void AsientoStock::SinAsientoPrevio() {
     if (porRenglon_) return;
     std::string asiento;
     if (numeracion::ObtieneAsientoComprobante(a_.TC, a_.Suc, a_.Nro, a_.Letra, asiento, "", true)) {
+        // Read after the entry: another station stores both in one go.
+        if (cls_.NumeroGrabadoPorOtro && cls_.NumeroGrabadoPorOtro()) Sale();
         Aviso("El comprobante ya ha Sido Cargado. Asiento " + asiento);
         Sale();
     }
@@ -271,7 +274,10 @@ std::string AsientoStock::InsertDeLinea(const as::LineaAsiento& l, const Cabecer
     AgregaCampoValor("Detalle", detalle_, "'", false);
     AgregaCampoValor("TC", a_.TC, "'", false);
     AgregaCampoValor("SUCURSAL", a_.Suc, "'", false);
-    AgregaCampoValor("NUMERO", a_.Nro, "'", false);
+    if (c.numeroSql.empty())
+        AgregaCampoValor("NUMERO", a_.Nro, "'", false);
+    else
+        AgregaCampoValor("NUMERO", c.numeroSql, "", false);
     AgregaCampoValor("LETRA", a_.Letra, "'", false);
     AgregaCampoValor("PERIODO", periodo_, "'", false);
     AgregaCampoValor("Tipo_Reg", tipoReg_, "'", false);
@@ -299,7 +305,7 @@ std::string AsientoStock::InsertDeLinea(const as::LineaAsiento& l, const Cabecer
         session::ArmaValores(sentencia, pares, false);
     } else {
         session::ArmaSeleccion(sentencia, pares, false);
-        const numeracion::sql::ComprobanteDeAsiento cpte{c.tc4, a_.Suc, a_.Nro, a_.Letra};
+        const numeracion::sql::ComprobanteDeAsiento cpte{c.tc4, a_.Suc, a_.Nro, a_.Letra, c.numeroSql};
         sentencia += numeracion::sql::DelNumeroTomado(mes_, c.periodo, tipoReg_, cpte);
     }
     return sentencia;
@@ -317,8 +323,17 @@ void AsientoStock::Sentencias() {
     c.caja = Trim(session::gCaja);
     c.tc4 = platform::suite::AnchoFijo(Trim(a_.TC), 4);
     c.periodo = numeracion::texto::EnteroInicial(periodo_);
+    // The cost of sales' own "CMV" number is taken as the batch runs too,
+    // past any entry that holds it, and its lines read it back.
+    std::string marca;
+    if (!porRenglon_ && costoDeVentas_) {
+        marca = numeracion::MarcaDeLote();
+        resultado_ += "\r\n" + numeracion::sql::TomaNumeroDeAsientosEnLote(
+                                   c.tc4, a_.Suc, numeracion::texto::ValorNumerico(a_.Nro), a_.Letra, marca);
+        c.numeroSql = numeracion::sql::NumeroTomadoEnLote(c.tc4, marca);
+    }
     if (!porRenglon_) {
-        const numeracion::sql::ComprobanteDeAsiento cpte{c.tc4, a_.Suc, a_.Nro, a_.Letra};
+        const numeracion::sql::ComprobanteDeAsiento cpte{c.tc4, a_.Suc, a_.Nro, a_.Letra, c.numeroSql};
         resultado_ += "\r\n" + numeracion::sql::TomaNumeroDeAsiento(
                                    mes_, c.periodo, tipoReg_,
                                    numeracion::sql::CondicionRegistro(Trim(tipoReg_), c.periodo), &cpte);
@@ -338,6 +353,7 @@ void AsientoStock::Sentencias() {
         }
         resultado_ += "\r\n" + InsertDeLinea(l, c);
     }
+    if (!marca.empty()) resultado_ += "\r\n" + numeracion::sql::SueltaNumeroDeLote(c.tc4, marca);
 }
 
 std::string AsientoStock::Genera() {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +27,7 @@
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/numbering/numbering.h"
+#include "vouchers/numbering/statements.h"
 #include "vouchers/stock/inputs_discharge.h"
 #include "vouchers/stock/stock_posting.h"
 
@@ -52,14 +54,21 @@ using enum posteo_stock::Col;
 constexpr int kCeldasEscritas[] = {kCoeficiente, kUDEquiv, kTalle, kCantElemento, kUsaCantUD};
 
 // A statement of the posting that failed in the database, with the first
-// error's description.
+// error's description; `ocupada` when another station's work held the
+// database past the time-out.
 struct FalloSentencia {
     std::string descripcion;
+    bool ocupada = false;
 };
 
+// The failure the connection's errors tell.
+FalloSentencia FalloDe(const ado::Errors& errores) {
+    return {errores[0].description, database::BaseOcupada(errores)};
+}
+
 // A movement the key of Drelkamor refused: another station used its voucher's
-// number. `propio` when the posting took the number itself (the inputs
-// voucher "PE").
+// number. `propio` when the program handed the number out itself (the inputs
+// voucher "PE", a voucher number from AsignarNumeroComprobante).
 struct NumeroUsado {
     std::string tc, numero;
     bool propio = false;
@@ -76,10 +85,17 @@ std::string AvisoNumeroUsado(const NumeroUsado& u) {
            " ya fue usado por otra estación. No se grabó el stock del comprobante.";
 }
 
-std::string AvisoNumeroTomadoDeNuevo(const std::string& usado, const std::string& grabado) {
-    return "El número " + NumeroLegible(usado) +
-           " del comprobante PE de los insumos ya fue usado por otra estación: se grabó con el número " +
-           NumeroLegible(grabado) + ".";
+// A number the program handed out that another station used: the voucher
+// was stored under the next one.
+std::string AvisoNumeroTomadoDeNuevo(const std::string& tc, const std::string& usado, const std::string& grabado) {
+    const bool insumos = IEquals(Trim(tc), "PE");
+    return "El número " + NumeroLegible(usado) + " del comprobante " + Trim(tc) + (insumos ? " de los insumos" : "") +
+           " ya fue usado por otra estación: se grabó con el número " + NumeroLegible(grabado) + ".";
+}
+
+// What a busy database kept from being written.
+std::string StockDelComprobante(const std::string& tc, const std::string& numero) {
+    return "el stock del comprobante " + Trim(tc) + " " + NumeroLegible(numero);
 }
 
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
@@ -200,10 +216,10 @@ class Posteo {
 public:
     Posteo(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC, const std::string& SucNroLetra,
            Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
-           bool asientos, std::string peUsado)
+           bool asientos, std::string peUsado, bool numeroPropio)
         : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a),
           ajustes_(ajustes), signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
-          peUsado_(std::move(peUsado)) {}
+          peUsado_(std::move(peUsado)), numeroPropio_(numeroPropio) {}
 
     void Corre();
     // The last "PE" number the inputs discharge took ("" for none).
@@ -233,6 +249,13 @@ private:
     int Pasadas() const;
     int SignoDePasada(int signo, int pasada) const;
     void PrimeraSecuencia();
+    // Statement mode: the voucher's number free above the first sequence, now
+    // and again as the batch runs.
+    void NumeroLibre();
+    // Whether a movement of the voucher stands above it (another station's),
+    // and NumeroUsado raised when one does.
+    bool HayMovimientosDeOtro() const;
+    void SigueLibre() const;
     void Cierra();
     // One grid line in one pass: its elements, each a row.
     void Linea(int fila, int pasada, int signo);
@@ -260,10 +283,12 @@ private:
     bool asientos_;  // the immediate mode writes each grid row's cost entry
     std::set<int> filasConAsiento_;
     std::string peUsado_;   // a "PE" number another station used
+    bool numeroPropio_;     // the program handed the voucher's number out
     std::string numeroPE_;
     posteo_stock::Estado e_;
     bool op_ = false, spnl_ = false;
     double secuencia_ = 0;
+    double secuenciaInicial_ = 0;  // where the posting's rows begin
     bool escrito_ = false;
 };
 
@@ -275,7 +300,7 @@ void Posteo::Ejecuta(const std::string& sentencia, const std::string& tc, const 
         if (!numero.empty() && ado::ClaveDuplicada(errores[0]) &&
             platform::text::IContains(errores[0].description, "Drelkamor"))
             throw NumeroUsado{tc, numero, propio};
-        throw FalloSentencia{errores[0].description};
+        throw FalloDe(errores);
     }
     // A truncation whose entries the data layer cleared still failed.
     if (db.UltimaSentenciaFallo()) throw FalloSentencia{"No se pudo grabar el stock del comprobante."};
@@ -284,7 +309,7 @@ void Posteo::Ejecuta(const std::string& sentencia, const std::string& tc, const 
 void Posteo::VerificaLecturas() const {
     if (!inmediato_) return;
     const ado::Errors& errores = database::gDBPrincipal().gCnn.GetErrors();
-    if (errores.Count() > 0) throw FalloSentencia{errores[0].description};
+    if (errores.Count() > 0) throw FalloDe(errores);
 }
 
 void Posteo::Corre() {
@@ -300,6 +325,7 @@ void Posteo::Corre() {
     Motivo();
     const int pasadas = Pasadas();
     PrimeraSecuencia();
+    NumeroLibre();
 
     int signoPasada = signo;
     for (int pasada = 1; pasada <= pasadas; ++pasada) {
@@ -425,11 +451,44 @@ void Posteo::PrimeraSecuencia() {
     db.CierraRecordset(rs);
 }
 
+void Posteo::NumeroLibre() {
+    if (inmediato_) return;
+    secuenciaInicial_ = secuencia_;
+    SigueLibre();
+    // Another station may store it before the caller runs the batch: the
+    // batch then stops before its rows, in the same words.
+    Agrega(numeracion::sql::NumeroLibreOAviso(Ancho(TC_, 4), nro_, secuenciaInicial_,
+                                              AvisoNumeroUsado({TC_, nro_, false})));
+}
+
+bool Posteo::HayMovimientosDeOtro() const {
+    auto& db = database::gDBPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(numeracion::sql::MovimientosDesde(Ancho(TC_, 4), nro_, secuenciaInicial_, false), rs);
+    const bool usado = rs.State() == ado::adStateOpen && !rs.Eof();
+    db.CierraRecordset(rs);
+    return usado;
+}
+
+void Posteo::SigueLibre() const {
+    if (HayMovimientosDeOtro()) throw NumeroUsado{TC_, nro_, false};
+}
+
 // The statement text ends with the voucher's single cost entry; the caller
 // gets back the origin and motive the rows wrote.
 void Posteo::Cierra() {
     if (!inmediato_) {
+        // Another station that stored the number while the statements were
+        // built stored its entry with it: the refusal is told once, in the
+        // words of a number used, not as an entry already there.
+        SigueLibre();
+        struct Pregunta {
+            ClsCmnCptes& cls;
+            ~Pregunta() { cls.NumeroGrabadoPorOtro = nullptr; }
+        } pregunta{cls_};
+        cls_.NumeroGrabadoPorOtro = [this] { return HayMovimientosDeOtro(); };
         const std::string asiento = Asiento(0, TipoMovimiento());
+        if (asiento.empty()) SigueLibre();
         Agrega(asiento);
         Eventos();
     }
@@ -592,9 +651,9 @@ void Posteo::Escribe(int fila, int pasada, int signo, const posteo_stock::Leido&
     } else if (asientos_ && filasConAsiento_.insert(fila).second) {
         // A grid row's value enters the cost entry once, with its first element.
         const std::string asiento = Asiento(fila, 0);
-        Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento, TC_, nro_);
+        Ejecuta(asiento.empty() ? sentencia : sentencia + "\r\n " + asiento, TC_, nro_, numeroPropio_);
     } else {
-        Ejecuta(sentencia, TC_, nro_);
+        Ejecuta(sentencia, TC_, nro_, numeroPropio_);
     }
 }
 
@@ -672,24 +731,42 @@ struct Desenlace {
     std::optional<vb::ErrObject> error;
     std::optional<std::string> sinNumero;
     std::optional<NumeroUsado> usado;
+    std::string numero;  // the voucher's, as the run took it
     std::string numeroPE;
     bool Bien() const { return !fallo && !error && !sinNumero && !usado; }
 };
 
+// What a run is told of the numbers: the book of the voucher's number when
+// the program handed it out, and the numbers another station used.
+struct Numeros {
+    std::optional<numeracion::LibroDeNumero> entregado;
+    std::string cpteUsado, peUsado;
+};
+
 // One run: in a transaction of its own unless the caller's is open (the
-// immediate mode), with the data layer's boxes kept quiet.
+// immediate mode), with the data layer's boxes kept quiet. Run at once, a
+// voucher number the program handed out is taken inside that transaction.
 Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC,
                       const std::string& SucNroLetra, const Comprobante& c, ClsCmnCptes::ArgumentosStock& a,
-                      const Ajustes& ajustes, const Asientos& asientos, const std::string& peUsado, bool propia) {
+                      const Ajustes& ajustes, const Asientos& asientos, const Numeros& numeros, bool propia) {
     auto& db = database::gDBPrincipal();
     const bool inmediato = !a.GeneraSentenciaSQL;
     Desenlace d;
+    d.numero = SucNroLetra;
     std::optional<database::SinCajasAcotado> sinCajas;
     std::optional<database::TransaccionAcotada> transaccion;
     try {
         if (inmediato) sinCajas.emplace(db);
         if (propia) transaccion.emplace(db);
-        Posteo posteo(cls, grid, TC, SucNroLetra, c, a, ajustes, asientos.signoTipo, asientos.porRenglon, peUsado);
+        Comprobante delRun = c;
+        if (inmediato && numeros.entregado) {
+            db.gCnn.GetErrors().Clear();
+            d.numero = numeracion::TomaNumeroComprobante(TC, SucNroLetra, *numeros.entregado, numeros.cpteUsado);
+            if (d.numero.empty()) throw descarga_insumos::SinNumero{numeracion::AvisoTalonariosAgotados(TC)};
+            delRun.sucNroLetra = d.numero;
+        }
+        Posteo posteo(cls, grid, TC, d.numero, delRun, a, ajustes, asientos.signoTipo, asientos.porRenglon,
+                      numeros.peUsado, inmediato && numeros.entregado.has_value());
         posteo.Corre();
         d.numeroPE = posteo.NumeroPE();
         if (transaccion) transaccion->Confirma();
@@ -703,8 +780,8 @@ Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::strin
         vb::RethrowIfUnwind();
         // A read that failed in the database leaves its error there.
         const ado::Errors& errores = db.gCnn.GetErrors();
-        if (inmediato && errores.Count() > 0)
-            d.fallo = FalloSentencia{errores[0].description};
+        if (errores.Count() > 0 && (inmediato || database::BaseOcupada(errores)))
+            d.fallo = FalloDe(errores);
         else
             d.error = vb::CurrentError(std::current_exception());
     }
@@ -712,7 +789,7 @@ Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::strin
 }
 
 // What a failed run tells the operator; true when the posting is run again.
-bool InformaFalla(const Desenlace& d) {
+bool InformaFalla(const Desenlace& d, const std::string& TC) {
     if (d.usado) {
         ui::MsgBox(AvisoNumeroUsado(*d.usado), ui::vbCritical + ui::vbOKOnly, kTituloAviso);
         return false;
@@ -720,6 +797,10 @@ bool InformaFalla(const Desenlace& d) {
     if (d.sinNumero) {
         ui::MsgBox(*d.sinNumero, ui::vbOKOnly);
         return false;
+    }
+    if (d.fallo && d.fallo->ocupada) {
+        database::gDBPrincipal().gCnn.GetErrors().Clear();
+        return database::ReintentaBaseOcupada(StockDelComprobante(TC, d.numero));
     }
     if (d.fallo) {
         ui::MsgBox(d.fallo->descripcion, ui::vbCritical + ui::vbOKOnly, kTituloAviso);
@@ -773,16 +854,23 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
 
     const ArgumentosStock original = a;
     const CeldasGuardadas celdas(MSFlexGrid2);
-    // A "PE" number of the posting's own that another station used: the
-    // posting is run once more past it.
-    std::string peUsado;
+    // A number the program handed out that another station used (the
+    // voucher's, or the posting's own "PE"): the posting is run once more
+    // past it.
+    Numeros numeros;
+    if (inmediato) numeros.entregado = numeracion::NumeroEntregado(TC, SucNroLetra);
     for (;;) {
         const bool propia = inmediato && !db.gCnn.InTransaction();
-        const Desenlace d = CorreUnaVez(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, asientos, peUsado, propia);
+        const Desenlace d = CorreUnaVez(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, asientos, numeros, propia);
         if (d.Bien()) {
-            if (!peUsado.empty())
-                ui::MsgBox(AvisoNumeroTomadoDeNuevo(peUsado, d.numeroPE), ui::vbInformation + ui::vbOKOnly,
+            a.NumeroGrabado = d.numero;
+            if (numeros.entregado) numeracion::OlvidaNumeroEntregado(TC, SucNroLetra);
+            if (d.numero != SucNroLetra)
+                ui::MsgBox(AvisoNumeroTomadoDeNuevo(TC, SucNroLetra, d.numero), ui::vbInformation + ui::vbOKOnly,
                            kTituloAviso);
+            if (!numeros.peUsado.empty())
+                ui::MsgBox(AvisoNumeroTomadoDeNuevo("PE", numeros.peUsado, d.numeroPE),
+                           ui::vbInformation + ui::vbOKOnly, kTituloAviso);
             return;
         }
         session::gCartel().CartelCerrar();
@@ -791,13 +879,16 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
         celdas.Restaura(MSFlexGrid2);
         // Inside the caller's transaction the caller rolls back and tells.
         if (inmediato && !propia) return;
-        // A number the posting took itself is taken again past it, once.
-        if (d.usado && d.usado->propio && peUsado.empty()) {
-            peUsado = d.usado->numero;
-            a.HayError = false;
-            continue;
+        // A number the program handed out itself is taken again past it, once.
+        if (d.usado && d.usado->propio) {
+            std::string& usado = IEquals(Trim(d.usado->tc), "PE") ? numeros.peUsado : numeros.cpteUsado;
+            if (usado.empty()) {
+                usado = d.usado->numero;
+                a.HayError = false;
+                continue;
+            }
         }
-        if (!InformaFalla(d)) return;
+        if (!InformaFalla(d, TC)) return;
         a.HayError = false;
     }
 }

@@ -378,6 +378,22 @@ TEST_F(SqliteThroughOdbc, TSqlIsRewritten) {
     EXPECT_EQ(none.recordsAffected, 0);
 }
 
+// A refusal the batch raises itself comes back as SQL Server gives it: its
+// number and its own words, without the driver's code.
+TEST_F(SqliteThroughOdbc, RaiserrorGivesItsOwnWords) {
+    auto errors = ErrorsOf([&] {
+        odbc_->Execute("IF NOT EXISTS (SELECT * FROM T WHERE A = 'ninguno') RAISERROR('El número ya fue usado (otra "
+                       "estación)', 16, 1)",
+                       false);
+    });
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().nativeError, 50000);
+    EXPECT_EQ(errors.front().description, "El número ya fue usado (otra estación)");
+    long native = 0;
+    std::string text;
+    EXPECT_FALSE(NativoDeNuestrasFunciones("[SQLite]UNIQUE constraint failed: T.A (19)", native, text));
+}
+
 TEST_F(SqliteThroughOdbc, DuplicateKeyGivesTheDriversError) {
     auto errors = ErrorsOf([&] { odbc_->Execute("INSERT INTO T (A, B, D) VALUES ('x', 1, 1)\r"
                                                 "INSERT INTO T (A, B, D) VALUES ('y', 2, 1)", false); });

@@ -155,6 +155,9 @@ TEST_F(SqliteBackendTest, RefusedStatementsGiveSqlServerErrors) {
         {"SELECT CODIGO, COLOR FROM ART", 207, "42S22", hr::kErrorsInCommand, "Invalid column name 'COLOR'."},
         {"INSERT INTO ART (CODIGO, COLOR) VALUES ('A9', 'rojo')", 207, "42S22", hr::kErrorsInCommand,
          "Invalid column name 'COLOR'."},
+        {"IF EXISTS (SELECT * FROM ART WITH (UPDLOCK, HOLDLOCK) WHERE CODIGO = 'A1') "
+         "RAISERROR('El artículo A1 ya fue dado de alta por otra estación', 16, 1)",
+         50000, "42000", hr::kErrorsInCommand, "El artículo A1 ya fue dado de alta por otra estación"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -166,8 +169,9 @@ TEST_F(SqliteBackendTest, RefusedStatementsGiveSqlServerErrors) {
         EXPECT_EQ(e.number, c.hresult);
         EXPECT_EQ(e.source, "Microsoft OLE DB Provider for SQL Server");
         EXPECT_EQ(e.description, c.message);
-        // Only the two keys' refusals are duplicates.
+        // Only the two keys' refusals are duplicates, and none is a busy database.
         EXPECT_EQ(ClaveDuplicada(e), c.native == 2627 || c.native == 2601);
+        EXPECT_FALSE(BaseOcupada(e));
     }
     // Nothing refused above changed a row, and the handle is still usable.
     EXPECT_TRUE(be_->Alive());
@@ -175,6 +179,16 @@ TEST_F(SqliteBackendTest, RefusedStatementsGiveSqlServerErrors) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ART WHERE STOCK = 100 AND MINIMO IS NULL AND PRECIO = 10.5"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PRECIOS"), 1);  // the first of the two inserts
     EXPECT_EQ(Count("SELECT COUNT(*) FROM MOVS"), 0);
+}
+
+// RAISERROR refuses only above severity 10 and only where it runs: a batch's
+// own check that finds nothing goes on with the statements after it.
+TEST_F(SqliteBackendTest, RaiserrorRefusesWhereItRuns) {
+    be_->Execute("IF EXISTS (SELECT * FROM ART WHERE CODIGO = 'ZZ') RAISERROR('no', 16, 1)\r"
+                 "RAISERROR('solo un aviso', 10, 1)\r"
+                 "INSERT INTO PRECIOS VALUES (2, 'A1', 7)",
+                 false);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PRECIOS WHERE LISTA = 2"), 1);
 }
 
 TEST_F(SqliteBackendTest, TextTheRewriteRefusesIsASyntaxError) {
@@ -517,6 +531,7 @@ TEST_F(SqliteBackendTest, LockHeldElsewhereTimesOutWith1222) {
     sqlite3_close(other);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].nativeError, 1222);
+    EXPECT_TRUE(BaseOcupada(errors[0]));
     EXPECT_TRUE(be_->Alive());
     EXPECT_EQ(be_->Execute("INSERT INTO PRECIOS VALUES (1, 'A1', 10)", false).recordsAffected, 1);
 }

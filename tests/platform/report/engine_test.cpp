@@ -27,6 +27,7 @@
 #include "platform/report/report_printers.h"
 #include "platform/report/report_render.h"
 #include "platform/suite/briv_print.h"
+#include "platform/util/temp_files.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/vb/error.h"
 #include "support/env_guard.h"
@@ -335,7 +336,7 @@ TEST_F(MotorDestinos, LosPdfsTemporalesNoQuedan) {
     ASSERT_GE(tenido, 0);
     ASSERT_EQ(::flock(tenido, LOCK_SH), 0);
 
-    platform::suite::BorraPdfsTemporalesHuerfanos();
+    platform::BorraTemporalesHuerfanos();
     ::close(tenido);
     EXPECT_FALSE(std::filesystem::exists(privada + "quendaril-Viejo-AAAAAA.pdf"));
     for (const std::string& queda : {adjunto, privada + "quendaril-Nuevo-BBBBBB.pdf",

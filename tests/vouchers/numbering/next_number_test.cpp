@@ -251,6 +251,60 @@ TEST_P(SiguienteNumero, NumeroDeStockRegistradoEnSuLibro) {
               "('TR  ','0002','00000007','R')\r\n");
 }
 
+// A stock number handed out is only proposed and remembered as the
+// program's own; the posting takes it inside its transaction, moving its
+// book there: the same number while nobody used it, else the next one past
+// the book, the movements and a number another station used; nothing past
+// the series' last number.
+TEST_P(SiguienteNumero, NumeroEntregadoSeTomaDondeSeGraba) {
+    Libros({{"TR", 1, "R", nullptr, "R_SUC_DEFAULT = 2, R_NRO_HASTA = 20, R_ULTIMO_NRO = 7"}});
+    auto& db = database::gDBPrincipal();
+    const auto libro = [this] { return Col("V_TA_Cpte", "R_ULTIMO_NRO", "Codigo = 'TR'"); };
+    const auto toma = [&](const std::string& propuesto, const std::string& pasarDe = {}) {
+        const auto entregado = num::NumeroEntregado("tr", propuesto);
+        EXPECT_TRUE(entregado.has_value()) << propuesto;
+        if (!entregado) return std::string("<no entregado>");
+        db.gCnn.BeginTrans();
+        const std::string n = num::TomaNumeroComprobante("TR", propuesto, *entregado, pasarDe);
+        db.gCnn.CommitTrans();
+        return n;
+    };
+    std::string tc = "TR", suc, letra;
+    const std::string n7 = num::AsignarNumeroComprobante(tc, suc, letra);
+    ASSERT_EQ(n7, "000200000007R");
+    EXPECT_EQ(libro(), "7") << "handing a number out writes nothing";
+    EXPECT_EQ(toma(n7), "000200000007R");
+    EXPECT_EQ(libro(), "8");
+
+    // Another station took 8 after this one was handed it: its book moved.
+    const std::string n8 = num::AsignarNumeroComprobante(tc, suc, letra);
+    ASSERT_EQ(n8, "000200000008R");
+    Ejecuta("UPDATE V_TA_Cpte SET R_ULTIMO_NRO = 9 WHERE Codigo = 'TR'");
+    EXPECT_EQ(toma(n8), "000200000009R");
+    EXPECT_EQ(libro(), "10");
+    // A caller stored 10 without moving the book: the movements are passed.
+    const std::string n10 = num::AsignarNumeroComprobante(tc, suc, letra);
+    ASSERT_EQ(n10, "000200000010R");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia) VALUES ('1', 'TR', '000200000010R', 1)");
+    EXPECT_EQ(toma(n10), "000200000011R");
+    // A number refused by a movement's key is passed too.
+    const std::string n12 = num::AsignarNumeroComprobante(tc, suc, letra);
+    EXPECT_EQ(toma(n12, n12), "000200000013R");
+    EXPECT_EQ(libro(), "14");
+    // Near the end of the series: never its last number.
+    Ejecuta("UPDATE V_TA_Cpte SET R_ULTIMO_NRO = 19 WHERE Codigo = 'TR'");
+    const std::string n19 = num::AsignarNumeroComprobante(tc, suc, letra);
+    ASSERT_EQ(n19, "000200000019R");
+    EXPECT_EQ(toma(n19), "000200000019R");
+    Ejecuta("UPDATE V_TA_Cpte SET R_ULTIMO_NRO = 19 WHERE Codigo = 'TR'");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia) VALUES ('1', 'TR', '000200000019R', 1)");
+    EXPECT_EQ(toma(n19), "");
+    // Once written it is no longer the program's to take again.
+    num::OlvidaNumeroEntregado("TR", n19);
+    EXPECT_FALSE(num::NumeroEntregado("TR", n19).has_value());
+    EXPECT_FALSE(num::NumeroEntregado("TR", "000200000099R").has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, SiguienteNumero, testing::Bool(), numeraciontest::NombreBackEnd);
 
 }  // namespace

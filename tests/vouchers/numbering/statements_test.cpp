@@ -66,7 +66,7 @@ TEST(SentenciasDeNumeracion, Textos) {
         {sql::NumeroTomado(3, " AND TIPO_REG = 'VTAS' AND PERIODO = 2024"),
          "SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM MV_ASIENTOS_NUMEROS WITH (UPDLOCK, HOLDLOCK) WHERE "
          "MES_OPERATIVO = 3 AND TIPO_REG = 'VTAS' AND PERIODO = 2024"},
-        {sql::DelNumeroTomado(3, 2024, "ST'C", {"RM  ", "0001", "00000100", "R"}),
+        {sql::DelNumeroTomado(3, 2024, "ST'C", {"RM  ", "0001", "00000100", "R", {}}),
          " FROM MV_ASIENTOS_NUMEROS WHERE TC = 'RM  ' AND SUCURSAL = '0001' AND NUMERO = '00000100' AND LETRA = 'R' "
          "AND MES_OPERATIVO = 3 AND PERIODO = 2024 AND TIPO_REG = 'ST''C'"},
     };
@@ -90,7 +90,7 @@ TEST(SentenciasDeNumeracion, TomaDeNumeroDeAsiento) {
     const std::string inicio = "INSERT INTO MV_ASIENTOS_NUMEROS (PERIODO,MES_OPERATIVO,TIPO_REG,[NUMERO ASIENTO],TC,"
                                "SUCURSAL,NUMERO,LETRA) SELECT 2024,3,'VTAS',";
     EXPECT_EQ(sql::TomaNumeroDeAsiento(3, 2024, "VTAS", condicion, nullptr), inicio + resto + "NULL,NULL,NULL,NULL" + desde);
-    const sql::ComprobanteDeAsiento cpte{"F'C ", "0001", "00000152", "A"};
+    const sql::ComprobanteDeAsiento cpte{"F'C ", "0001", "00000152", "A", {}};
     EXPECT_EQ(sql::TomaNumeroDeAsiento(3, 2024, "VTAS", condicion, &cpte),
               inicio + resto + "'F''C ','0001','00000152','A'" + desde);
 }

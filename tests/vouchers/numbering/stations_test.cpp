@@ -1,16 +1,23 @@
 // Several stations at once on one database file, each a process of its own
 // with its own connection, taking, recording and posting numbers in rounds:
 // a voucher book's numbers handed out and recorded, accounting-entry numbers
-// taken and written, stock vouchers numbered and posted with their inputs'
-// "PE" voucher and their cost entries, at once and as statements the
-// caller runs. Afterwards: no number handed out again once it was recorded,
-// no book moved back, no two entries or vouchers sharing a number, every
-// round accounted for by its rows or by a refusal in words that name it.
+// taken and written, stock vouchers of a few hundred lines numbered by the
+// engine and posted with their inputs' "PE" voucher and their cost entries,
+// at once and as statements the caller runs. Afterwards: no number handed
+// out again once it was recorded, no book moved back, no two entries or
+// vouchers sharing a number, every posting of a number the engine handed out
+// stored (at once: in one go, under the next number when another station
+// took it; as statements: refused in words, then numbered again and stored),
+// and no box in the back end's words. Apart, a station behind another
+// process's held lock is told in words and writes nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <iostream>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -41,7 +48,12 @@ using platform::text::Trim;
 
 constexpr int kRondasDeLibro = 30;
 constexpr int kRondasDeAsiento = 30;
-constexpr int kRondasDePosteo = 6;  // half at once, half as the caller's statements
+constexpr int kRondasDePosteo = 4;  // half at once, half as the caller's statements
+constexpr int kLineas = 200;        // lines of each posted voucher
+// Numberings of a statement batch at most: its number is the caller's, so
+// stations that build at once from one book each store one number in turn,
+// and the last refused is at most one per other posting of that type.
+constexpr int kIntentos = 8;
 
 long long Ahora() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -50,17 +62,20 @@ long long Ahora() {
 }
 
 // A station's operator: every box answered with its first button (abort
-// where there is one) and written down.
+// where there is one), or with its last (cancel) when `cancela`, and written
+// down.
 class OperadorDeEstacion : public ui::Operator {
 public:
-    explicit OperadorDeEstacion(std::ofstream& salida) : salida_(salida) {}
+    explicit OperadorDeEstacion(std::ofstream& salida, bool cancela = false) : salida_(salida), cancela_(cancela) {}
     int MsgBox(const std::string& text, int style, const std::string& title) override {
         std::string linea = title + ": " + text;
         for (char& c : linea)
             if (c == '\r' || c == '\n') c = ' ';
         salida_ << "M " << linea << "\n";
+        salida_.flush();
         const auto botones = ui::ButtonsOfStyle(style);
-        return botones.empty() ? ui::vbOK : botones.front();
+        if (botones.empty()) return ui::vbOK;
+        return cancela_ ? botones.back() : botones.front();
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -74,26 +89,70 @@ public:
 
 private:
     std::ofstream& salida_;
+    bool cancela_;
 };
 
 // The articles grid of a posting: the basket (its inputs discharged under
-// "PE") and two hammers, both lines described with the round's mark.
+// "PE") and hammers, every line described with the round's mark.
 void GrillaDeRonda(ui::FlexGrid& grid, const std::string& marca) {
     grid.setObjectName("MSFlexGrid2");
     grid.SetCols(120);
-    grid.SetRows(3);
-    for (int f = 1; f < 3; ++f)
+    grid.SetRows(kLineas + 1);
+    for (int f = 1; f <= kLineas; ++f) {
         for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(f, c, "");
-    const char* articulos[] = {"KIT-CANASTA", "1"};
-    const char* cantidades[] = {"1", "2"};
-    for (int f = 1; f < 3; ++f) {
-        grid.SetTextMatrix(f, 0, articulos[f - 1]);
+        grid.SetTextMatrix(f, 0, f == 1 ? "KIT-CANASTA" : "1");
         grid.SetTextMatrix(f, 1, marca);
         grid.SetTextMatrix(f, 5, "UN");
-        grid.SetTextMatrix(f, 8, cantidades[f - 1]);
+        grid.SetTextMatrix(f, 8, f == 1 ? "1" : "2");
         grid.SetTextMatrix(f, 41, "10");
         grid.SetTextMatrix(f, 44, "UN");
     }
+}
+
+// A station's session on the database.
+void AbreSesion(const std::string& cadena) {
+    database::LiberaInstancias();
+    session::ReiniciaConfiguracion();
+    session::ReiniciaValoresSesion();
+    database::NombreEjecutable() = "quendaril";
+    database::gUsuarioSistema() = "ADMIN";
+    auto& db = database::gDBPrincipal();
+    db.gCnn.Open(cadena);
+    db.gOpenFlag = true;
+    session::gUnidadNegocio = "   1";
+    session::gCaja = "1";
+    session::gPeriodo = 2024;
+}
+
+// Posts a voucher of the round's lines under `numero`, at once or as
+// statements left in the arguments.
+vouchers::ClsCmnCptes::ArgumentosStock PosteaRonda(const std::string& tc, const std::string& numero,
+                                                   const std::string& marca, bool inmediato) {
+    ui::FlexGrid grid;
+    GrillaDeRonda(grid, marca);
+    vouchers::ClsCmnCptes clase;
+    vouchers::ClsCmnCptes::ArgumentosStock a;
+    a.fecha = "15/03/2024";
+    a.IdDeposito = "1";
+    a.GeneraSentenciaSQL = !inmediato;
+    clase.ActualizaStock(grid, tc, numero, "0", a);
+    return a;
+}
+
+// The next number of a voucher number, with the leading blank of its sign.
+std::string Siguiente(const std::string& numero) { return " " + std::to_string(std::stoll(numero.substr(4, 8)) + 1); }
+
+// A voucher posted as statements the station runs in one batch with the
+// book's own: true when the batch ran.
+bool CorreComoLote(vouchers::ClsCmnCptes::ArgumentosStock& a, std::string& tc, std::string& suc, std::string& letra,
+                   const std::string& numero) {
+    std::string libro;
+    num::ConsultaComprobante(tc, "STOCK", suc, Siguiente(numero), letra, true, libro, false, false);
+    bool fallo = false;
+    long nativo = 0;
+    std::string lote, texto;
+    session::GActualizarDatoScript({a.SqlTemp + "\r" + libro}, fallo, nativo, false, false, lote, texto, true);
+    return !fallo;
 }
 
 // The next number of a book's letter as it stands.
@@ -132,17 +191,8 @@ int Estacion(const std::vector<std::string>& args) {
     std::ofstream salida(args[3]);
     OperadorDeEstacion operador(salida);
     ui::OperatorGuard guardia(operador);
-    database::LiberaInstancias();
-    session::ReiniciaConfiguracion();
-    session::ReiniciaValoresSesion();
-    database::NombreEjecutable() = "quendaril";
-    database::gUsuarioSistema() = "ADMIN";
+    AbreSesion(cadena);
     auto& db = database::gDBPrincipal();
-    db.gCnn.Open(cadena);
-    db.gOpenFlag = true;
-    session::gUnidadNegocio = "   1";
-    session::gCaja = "1";
-    session::gPeriodo = 2024;
 
     // A voucher book's numbers: handed out, then recorded at once.
     if (!EsperaALasDemas(carpeta, "libro", estacion, total)) return 4;
@@ -174,42 +224,37 @@ int Estacion(const std::vector<std::string>& args) {
         salida << "A " << r << " " << n << " " << (db.UltimaSentenciaFallo() ? 0 : 1) << "\n";
     }
 
-    // Stock vouchers numbered and posted: receptions ("IR") at once, each
-    // grid row's cost entry with it; delivery notes ("RM") as statements the
-    // station runs in one batch with the book's own.
+    // Stock vouchers numbered by the engine and posted: receptions ("IR") at
+    // once, each grid row's cost entry with it; delivery notes ("RM") as
+    // statements the station runs in one batch with the book's own, numbered
+    // again when the batch is refused because another station stored the
+    // number first.
     if (!EsperaALasDemas(carpeta, "posteo", estacion, total)) return 4;
     for (int r = 0; r < kRondasDePosteo; ++r) {
         const bool inmediato = r % 2 == 0;
         const std::string marca = "E" + std::to_string(estacion) + "R" + std::to_string(r);
-        std::string tc = inmediato ? "IR" : "RM", suc, letra;
+        std::string tc = inmediato ? "IR" : "RM";
         const long long t0 = Ahora();
-        const std::string numero = num::AsignarNumeroComprobante(tc, suc, letra);
-        ui::FlexGrid grid;
-        GrillaDeRonda(grid, marca);
-        vouchers::ClsCmnCptes clase;
-        vouchers::ClsCmnCptes::ArgumentosStock a;
-        a.fecha = "15/03/2024";
-        a.IdDeposito = "1";
-        a.GeneraSentenciaSQL = !inmediato;
-        clase.ActualizaStock(grid, tc, numero, "0", a);
-        bool grabado = !a.HayError;
-        const std::string siguiente = " " + std::to_string(std::stoll(numero.substr(4, 8)) + 1);
-        std::string libro;
-        if (grabado && inmediato) {
-            num::ConsultaComprobante(tc, "STOCK", suc, siguiente, letra, false, libro, false, false);
-        } else if (grabado) {
-            num::ConsultaComprobante(tc, "STOCK", suc, siguiente, letra, true, libro, false, false);
-            bool fallo = false;
-            long nativo = 0;
-            std::string lote, texto;
-            session::GActualizarDatoScript({a.SqlTemp + "\r" + libro}, fallo, nativo, false, false, lote, texto,
-                                           false);
-            grabado = !fallo;
-            if (fallo) salida << "M lote rechazado: " << nativo << "\n";
+        std::string entregado, grabado;
+        int intentos = 0;
+        while (grabado.empty() && intentos < (inmediato ? 1 : kIntentos)) {
+            ++intentos;
+            std::string suc, letra;
+            entregado = num::AsignarNumeroComprobante(tc, suc, letra);
+            auto a = PosteaRonda(tc, entregado, marca, inmediato);
+            if (a.HayError) continue;
+            if (inmediato) {
+                std::string libro;
+                num::ConsultaComprobante(tc, "STOCK", suc, Siguiente(a.NumeroGrabado), letra, false, libro, false,
+                                         false);
+                grabado = a.NumeroGrabado;
+            } else if (CorreComoLote(a, tc, suc, letra, entregado)) {
+                grabado = entregado;
+            }
         }
         const long long t1 = Ahora();
-        salida << "P " << r << " " << tc << " " << numero << " " << marca << " " << (grabado ? 1 : 0) << " " << t0
-               << " " << t1 << "\n";
+        salida << "P " << r << " " << tc << " " << entregado << " " << (grabado.empty() ? "-" : grabado) << " "
+               << marca << " " << intentos << " " << t0 << " " << t1 << "\n";
     }
     salida << "FIN\n";
     salida.flush();
@@ -218,6 +263,36 @@ int Estacion(const std::vector<std::string>& args) {
 }
 
 const testsupport::Trabajador kEstacion("estacion-de-numeracion", Estacion);
+
+// A station behind another process's lock, its operator cancelling every
+// offer to try again: arguments connection string and output file. Posts a
+// reception at once and a delivery note as statements, and records a number
+// in its book.
+int EstacionTrasUnBloqueo(const std::vector<std::string>& args) {
+    if (args.size() != 2) return 3;
+    std::ofstream salida(args[1]);
+    OperadorDeEstacion operador(salida, true);
+    ui::OperatorGuard guardia(operador);
+    AbreSesion(args[0]);
+    auto& db = database::gDBPrincipal();
+    db.gCnn.SetCommandTimeout(1);
+    for (const bool inmediato : {true, false}) {
+        std::string tc = inmediato ? "IR" : "RM", suc, letra;
+        const std::string numero = num::AsignarNumeroComprobante(tc, suc, letra);
+        auto a = PosteaRonda(tc, numero, "BLOQUEO", inmediato);
+        const bool grabado = !a.HayError && (inmediato || CorreComoLote(a, tc, suc, letra, numero));
+        salida << "P " << tc << " " << numero << " " << (grabado ? 1 : 0) << "\n";
+    }
+    std::string tc = "IR", letra = "X", sql;
+    const bool registrado = num::ConsultaComprobante(tc, "STOCK", "0001", "1500", letra, false, sql, false, false);
+    salida << "L " << (registrado ? 1 : 0) << "\n";
+    salida << "FIN\n";
+    salida.flush();
+    db.gCnn.Close();
+    return 0;
+}
+
+const testsupport::Trabajador kEstacionTrasUnBloqueo("estacion-tras-un-bloqueo", EstacionTrasUnBloqueo);
 
 // ---- What the stations wrote down ----
 
@@ -230,9 +305,10 @@ struct Entrega {
 
 struct Posteo {
     int estacion = 0;
-    std::string tc, numero, marca;
+    std::string tc, entregado, numero, marca;  // numero: the one stored under ("-": none)
     bool grabado = false;
-    long long desde = 0, hasta = 0;
+    int intentos = 0;                         // numberings of the voucher
+    long long desde = 0, hasta = 0;           // last hand-out began, posting ended
 };
 
 struct Registro {
@@ -266,10 +342,10 @@ void Lee(const std::string& archivo, int estacion, Registro& r) {
                 ++r.asientosFallidos;
         } else if (clase == "P") {
             Posteo p;
-            int ronda = 0, grabado = 0;
+            int ronda = 0;
             p.estacion = estacion;
-            in >> ronda >> p.tc >> p.numero >> p.marca >> grabado >> p.desde >> p.hasta;
-            p.grabado = grabado == 1;
+            in >> ronda >> p.tc >> p.entregado >> p.numero >> p.marca >> p.intentos >> p.desde >> p.hasta;
+            p.grabado = p.numero != "-";
             r.posteos.push_back(p);
         } else if (clase == "M") {
             r.avisos.push_back(linea.substr(2));
@@ -337,8 +413,10 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
     for (int e = 1; e <= estaciones; ++e)
         argumentos.push_back({cadena, std::to_string(e), std::to_string(estaciones),
                               db_.folder().file("estacion" + std::to_string(e) + ".txt")});
+    // A net against a station that hangs, wide enough for a sanitized build
+    // on a loaded machine (a plain build ends in well under a minute).
     const std::vector<int> codigos = testsupport::CorreTrabajadores("estacion-de-numeracion", argumentos,
-                                                                    std::chrono::seconds(240));
+                                                                    std::chrono::seconds(900));
     ASSERT_EQ(codigos, std::vector<int>(estaciones, 0));
     Registro r;
     for (int e = 1; e <= estaciones; ++e)
@@ -377,18 +455,30 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
         EXPECT_EQ(comprobantes.size(), 1u) << "entry " << numero << " shared by " << testing::PrintToString(comprobantes);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'ZA'"), estaciones * kRondasDeAsiento);
 
-    // ---- Postings: each round's rows, or a refusal that wrote nothing ----
+    // ---- Postings: every number the engine handed out stored, none shared ----
     ASSERT_EQ(r.posteos.size(), static_cast<size_t>(estaciones * kRondasDePosteo));
-    int grabados = 0;
+    int tomadosDeNuevo = 0, renumerados = 0, masIntentos = 0;
     for (const auto& p : r.posteos) {
-        SCOPED_TRACE(p.marca + " " + p.tc + " " + p.numero);
+        SCOPED_TRACE(p.marca + " " + p.tc + " " + p.entregado + " stored as " + p.numero);
         const std::string deLaRonda = "Descripcion = '" + p.marca + "'";
-        EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda), p.grabado ? 2 : 0);
-        if (!p.grabado) continue;
-        ++grabados;
+        EXPECT_TRUE(p.grabado) << "not stored after " << p.intentos << " numberings";
+        if (!p.grabado) {
+            EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda), 0);
+            continue;
+        }
+        if (p.tc == "IR") {
+            // At once the engine takes the number itself: never refused.
+            EXPECT_EQ(p.intentos, 1);
+            if (p.numero != p.entregado) ++tomadosDeNuevo;
+        } else {
+            EXPECT_EQ(p.numero, p.entregado);
+            if (p.intentos > 1) ++renumerados;
+            masIntentos = std::max(masIntentos, p.intentos);
+        }
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda), kLineas);
         EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda + " AND TC = '" + p.tc +
                          "' AND IdComprobante = '" + p.numero + "'"),
-                  2);
+                  kLineas);
         // Its inputs under a "PE" number of its own, and its cost entry.
         EXPECT_EQ(Numero("SELECT COUNT(DISTINCT IdComprobante) FROM Drelkamor WHERE TC = 'PE' AND Tc_Origen = '" +
                          p.tc + "' AND IdComprobante_Origen = '" + p.numero + "'"),
@@ -396,17 +486,20 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
         EXPECT_GT(Numero("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = '" + p.tc + "' AND NUMERO = '" +
                          p.numero.substr(4, 8) + "'"),
                   0);
-        // A number recorded is not handed out again.
+        // A number stored is not handed out again.
         for (const auto& q : r.posteos)
-            if (&q != &p && q.tc == p.tc && q.numero == p.numero)
-                EXPECT_LT(q.desde, p.hasta) << q.marca << " was handed " << p.numero << " after it was recorded";
+            if (&q != &p && q.tc == p.tc && q.entregado == p.numero)
+                EXPECT_LT(q.desde, p.hasta) << q.marca << " was handed " << p.numero << " after it was stored";
     }
-    EXPECT_GT(grabados, 0);
+    std::cout << "[ stations ] " << r.posteos.size() << " postings of " << kLineas << " lines: " << tomadosDeNuevo
+              << " at once stored under the next number, " << renumerados
+              << " as statements numbered again after a refusal in words (" << masIntentos
+              << " numberings at most)\n";
     // Every stock voucher and every "PE" voucher belongs to one round.
     std::set<std::string> marcas;
     for (const auto& p : r.posteos) marcas.insert(p.marca);
     std::map<std::string, std::set<std::string>> rondasPorComprobante;
-    for (const auto& f : Filas("SELECT TC, IdComprobante, Descripcion FROM Drelkamor WHERE TC IN ('IR', 'RM')"))
+    for (const auto& f : Filas("SELECT DISTINCT TC, IdComprobante, Descripcion FROM Drelkamor WHERE TC IN ('IR', 'RM')"))
         if (marcas.count(f[2])) rondasPorComprobante[f[0] + " " + f[1]].insert(f[2]);
     for (const auto& [comprobante, rondas] : rondasPorComprobante)
         EXPECT_EQ(rondas.size(), 1u) << comprobante << " posted by " << testing::PrintToString(rondas);
@@ -420,11 +513,69 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
               Numero("SELECT MAX(SUBSTRING(IdComprobante, 5, 8)) FROM Drelkamor WHERE TC = 'RM'"));
     EXPECT_GT(Numero("SELECT X_ULTIMO_NRO FROM TA_Comprobantes WHERE CODIGO = 'PE'"),
               Numero("SELECT MAX(SUBSTRING(IdComprobante, 5, 8)) FROM Drelkamor WHERE TC = 'PE'"));
-    // A refusal the operator read names the voucher; no key's own words.
-    for (const auto& aviso : r.avisos) {
-        EXPECT_THAT(aviso, testing::Not(testing::HasSubstr("duplicate key")));
-        EXPECT_THAT(aviso, testing::Not(testing::HasSubstr("UNIQUE constraint")));
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM STK_NUMEROS_TOMADOS"), 0);
+    // Every box the operators read is in words: a number another station
+    // used (and where it went), a busy database; none in the back end's, and
+    // no entry "already loaded" told for a number another station used.
+    for (const auto& aviso : r.avisos)
+        EXPECT_TRUE(aviso.find("ya fue usado por otra estación") != std::string::npos ||
+                    aviso.find("La base de datos está ocupada") != std::string::npos)
+            << aviso;
+}
+
+// Another process holds the database's write lock for longer than a
+// station waits: the station's postings, its batch and its recording of a
+// number are each told in the clerk's words naming what was not written,
+// and nothing of them is written.
+TEST(EstacionTrasUnBloqueo, LoDiceEnPalabrasYNoGrabaNada) {
+    testsupport::TestDatabase base;
+    ado::Connection directa = base.Open();
+    directa.Execute("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, "
+                    "X_ULTIMO_NRO = 1400 WHERE Codigo = 'IR'");
+    directa.Execute("UPDATE V_TA_Cpte SET R_SUC_DEFAULT = 1, R_NRO_DESDE = 1, R_NRO_HASTA = 99999999, "
+                    "R_ULTIMO_NRO = 2400 WHERE Codigo = 'RM'");
+    const auto numero = [&](const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa);
+        return rs.Eof() ? std::string("<sin fila>") : Trim(rs(0L).GetValue().AsText());
+    };
+    const std::string libros = "SELECT X_ULTIMO_NRO || '/' || (SELECT R_ULTIMO_NRO FROM V_TA_Cpte WHERE Codigo = "
+                               "'RM') || '/' || (SELECT X_ULTIMO_NRO FROM TA_Comprobantes WHERE CODIGO = 'PE') FROM "
+                               "V_TA_Cpte WHERE Codigo = 'IR'";
+    const std::string antes = numero(libros);
+    const std::string movimientos = numero("SELECT COUNT(*) FROM Drelkamor");
+
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(base.path().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string salida = base.folder().file("estacion.txt");
+    const std::vector<int> codigos = testsupport::CorreTrabajadores(
+        "estacion-tras-un-bloqueo", {{base.connectionString(), salida}}, std::chrono::seconds(120));
+    sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    ASSERT_EQ(codigos, std::vector<int>{0});
+
+    std::vector<std::string> avisos, posteos;
+    std::string registro;
+    std::ifstream f(salida);
+    for (std::string linea; std::getline(f, linea);) {
+        if (linea.rfind("M ", 0) == 0) avisos.push_back(linea.substr(2));
+        if (linea.rfind("P ", 0) == 0) posteos.push_back(linea.substr(2));
+        if (linea.rfind("L ", 0) == 0) registro = linea.substr(2);
     }
+    EXPECT_EQ(posteos, (std::vector<std::string>{"IR 000100001400X 0", "RM 000100002400R 0"}));
+    EXPECT_EQ(registro, "0") << "the caller learns that the book did not move";
+    const std::string ocupada =
+        "Base de datos ocupada: La base de datos está ocupada con el trabajo de otra estación y no respondió a "
+        "tiempo: no se grabó ";
+    EXPECT_EQ(avisos, (std::vector<std::string>{
+                          ocupada + "el stock del comprobante IR 0001-00001400 X.    ¿Desea intentarlo de nuevo?",
+                          ocupada + "nada de lo que se estaba guardando.    ¿Desea intentarlo de nuevo?",
+                          ocupada + "el uso del número 1499 en el talonario del comprobante IR.    ¿Desea "
+                                    "intentarlo de nuevo?"}));
+    EXPECT_EQ(numero(libros), antes);
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Drelkamor"), movimientos);
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Drelkamor WHERE Descripcion = 'BLOQUEO'"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, EstacionesALaVez, testing::Values(Reparto{false, 4}, Reparto{true, 1}),

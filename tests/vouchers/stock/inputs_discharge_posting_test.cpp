@@ -117,6 +117,45 @@ TEST_P(DescargaEnElPosteo, QuienDescarga) {
     }
 }
 
+// Statement mode: two stations build their sales at once, each handed the
+// same proposed "PE" number; the number is taken as each batch runs, so both
+// batches run, each sale's inputs under a number of their own, and the book
+// stands past both. A transfer's two runs take two numbers in one batch.
+TEST_P(DescargaEnElPosteo, LotesArmadosALaVezTomanSuPropioNumeroPE) {
+    std::vector<std::string> lotes;
+    for (const char* numero : {"000100004331A", "000100004332A"}) {
+        Venta();
+        Argumentos a = Args();
+        a.SignoRemota = -1;
+        a.GeneraSentenciaSQL = true;
+        Postea("FC", numero, a);
+        ASSERT_FALSE(a.HayError);
+        lotes.push_back(a.SqlTemp);
+    }
+    for (const auto& lote : lotes) EXPECT_TRUE(CorreLote(lote));
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+    const auto origen = [this](const std::string& pe) {
+        return Col("Drelkamor", "MAX(IdComprobante_Origen)", "TC = 'PE' AND IdComprobante = " + Lit(pe)) + " " +
+               Col("Drelkamor", "COUNT(*)", "TC = 'PE' AND IdComprobante = " + Lit(pe));
+    };
+    EXPECT_EQ(origen("000100000057X"), "000100004331A 7");
+    EXPECT_EQ(origen("000100000058X"), "000100004332A 7");
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "59");
+    EXPECT_EQ(Col("STK_NUMEROS_TOMADOS", "COUNT(*)"), "0");
+
+    Grilla({{{0, "KIT-CANASTA"}, {5, "UN"}, {6, "2"}, {8, "1"}, {44, "UN"}}});
+    Argumentos t = Args();
+    t.EsTransferencia = true;
+    t.IdDepositoDestino = "3";
+    t.GeneraSentenciaSQL = true;
+    Postea("TR", "000100000701X", t);
+    ASSERT_FALSE(t.HayError);
+    ASSERT_TRUE(CorreLote(t.SqlTemp));
+    EXPECT_EQ(Col("Drelkamor", "COUNT(DISTINCT IdComprobante)", "TC = 'PE' AND IdComprobante_Origen = '000100000701X'"),
+              "2");
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "61");
+}
+
 // Immediate mode: an input row refused by the database, whichever it is,
 // leaves every table as it was, sets HayError and is told once after the
 // rollback.

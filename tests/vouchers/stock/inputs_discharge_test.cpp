@@ -340,12 +340,20 @@ TEST_P(DescargaDeInsumos, ModoSentencias) {
             EXPECT_EQ(sqlTemp_, "");
             EXPECT_EQ(secuencia_, 0);
         } else {
-            // The book's statements end the text, after one carriage return;
-            // the rows run hold the number, which is not handed out again.
-            EXPECT_THAT(sqlTemp_, testing::EndsWith("\r UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58 WHERE CODIGO = "
-                                                    "'PE  ' AND SISTEMA = 'STOCK' AND TALONARIO =1 AND (X_ULTIMO_NRO "
-                                                    "IS NULL OR X_ULTIMO_NRO < 58)"));
+            // The number is taken by the text's first statement as it runs,
+            // not when the text is built; the rows read it back, and the
+            // book's statement and the taken number's removal end the text.
+            const auto partes = platform::text::Partes(sqlTemp_, "\r");
+            ASSERT_GE(partes.size(), 4u);
+            EXPECT_THAT(partes[1], testing::StartsWith("INSERT INTO STK_NUMEROS_TOMADOS (LOTE, TC, IDCOMPROBANTE) "));
+            EXPECT_THAT(partes[1], testing::Not(testing::HasSubstr("000100000057X")));
+            EXPECT_THAT(partes[partes.size() - 2],
+                        testing::StartsWith(" UPDATE TA_Comprobantes SET X_ULTIMO_NRO = (SELECT"));
+            EXPECT_THAT(partes.back(), testing::StartsWith("DELETE FROM STK_NUMEROS_TOMADOS WHERE LOTE = "));
+            // The rows run hold the number, which is not handed out again.
             EXPECT_EQ(Numero(), "000100000058X");
+            EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+            EXPECT_EQ(Col("STK_NUMEROS_TOMADOS", "COUNT(*)", "1 = 1"), "0");
         }
         c_.numeroAnterior.clear();
     }
@@ -426,8 +434,9 @@ TEST_P(DescargaDeInsumos, ValoresDeCadaLinea) {
     EXPECT_EQ(Col("Drelkamor", "PrecioVenta", "TC = 'PE' AND Secuencia = 2"), "0");
 }
 
-// Run at once: each row as it is written, then the book's statements, none
-// left to the caller; a row that fails ends the run there.
+// Run at once: the number taken with the first row, its book moved there and
+// then, each row as it is written, none left to the caller; a row that fails
+// ends the run there (the posting's transaction gives the number back).
 TEST_P(DescargaDeInsumos, ModoInmediato) {
     std::vector<std::string> corridas;
     c_.ejecuta = [&](const std::string& s) {
@@ -441,7 +450,10 @@ TEST_P(DescargaDeInsumos, ModoInmediato) {
     EXPECT_EQ(Filas(), std::vector<std::string>{"000100000057X 1 1 9 YM-2409-114 -1 -1 UN UN 1"});
     EXPECT_EQ(sqlTemp_, "");
 
+    EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
+
     Ejecuta("DELETE FROM Drelkamor WHERE TC = 'PE'");
+    Ejecuta("UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 57 WHERE CODIGO = 'PE'");
     c_.numeroAnterior.clear();
     corridas.clear();
     c_.ejecuta = [&](const std::string& s) {
@@ -450,8 +462,9 @@ TEST_P(DescargaDeInsumos, ModoInmediato) {
     };
     Grilla({{"KIT-LUCES", "1"}});
     di::Descarga(grid_, c_, -1, 0);
-    ASSERT_EQ(corridas.size(), 2u);
-    EXPECT_THAT(corridas[1], testing::StartsWith(" UPDATE TA_Comprobantes SET X_ULTIMO_NRO = 58"));
+    ASSERT_EQ(corridas.size(), 1u);
+    EXPECT_THAT(corridas[0], testing::StartsWith("INSERT INTO Drelkamor"));
+    EXPECT_EQ(c_.numeroAnterior, "000100000057X");
     EXPECT_EQ(Filas(), std::vector<std::string>{"000100000057X 1 1 8 NULL -2 -20 CJ UN 10"});
     EXPECT_EQ(Col("TA_Comprobantes", "X_ULTIMO_NRO", "CODIGO = 'PE'"), "58");
     EXPECT_EQ(sqlTemp_, "");

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/suite/util_general.h"
+#include "support/locales.h"
 #include "platform/ui/flex_grid.h"
 #include "vouchers/stock/lot_dialog_fixture.h"
 #include "vouchers/stock/dialogs/frm_carga_lotes_y_series.h"
@@ -492,5 +494,50 @@ TEST(ReglasDeLotes, ListasYCantidades) {
     EXPECT_TRUE(IgualesACuatroDecimales(0.1 + 0.2, 0.3));
     EXPECT_FALSE(IgualesACuatroDecimales(7, 7.001));
 }
+
+// A quantity typed with a sign, thousands signs, tabs or more digits than a
+// double keeps reaches its cell as the amount checked: its own digits with
+// the station's decimal sign, read back by the suite's conversion as the very
+// same amount. Shared by the lot and the position dialog.
+class CantidadEnCelda : public testsupport::EnLocale {};
+
+TEST_P(CantidadEnCelda, ElTextoDeLaCeldaEsElImporteLeido) {
+    using vouchers::lotes::LeeCantidad;
+    const bool ar = GetParam()[0] != 'C';
+    struct Caso {
+        const char* ar;
+        const char* c;
+        int64_t crudo;       // the amount, in ten-thousandths
+        const char* celda;   // "," standing for the station's decimal sign
+    };
+    const Caso casos[] = {
+        {"+5", "+5", 50000, "5"},
+        {"+123456789012,3456", "+123456789012.3456", 1234567890123456, "123456789012,3456"},
+        {"+922337203685477,5807", "+922337203685477.5807", INT64_MAX, "922337203685477,5807"},
+        {"922337203685477,5807", "922337203685477.5807", INT64_MAX, "922337203685477,5807"},
+        {"123456789012345", "123456789012345", 1234567890123450000, "123456789012345"},
+        {"1.234.567,25", "1,234,567.25", 12345672500, "1234567,25"},
+        {"+1.000", "+1,000", 10000000, "1000"},
+        {"\t12,5\t", "\t12.5\t", 125000, "12,5"},
+        {"1 000 000", "1 000 000", 10000000000, "1000000"},
+        {"  7,50 ", "  7.50 ", 75000, "7,50"},
+    };
+    for (const Caso& c : casos) {
+        const std::string tecleado = ar ? c.ar : c.c;
+        SCOPED_TRACE(tecleado);
+        const auto leida = LeeCantidad(tecleado, false);
+        ASSERT_TRUE(leida.valor) << leida.mensaje;
+        std::string celda = c.celda;
+        for (char& ch : celda)
+            if (ch == ',') ch = ar ? ',' : '.';
+        EXPECT_EQ(leida.texto, celda);
+        EXPECT_EQ(platform::suite::gUtilGeneral().ConvierteMoneda(leida.texto).Raw(), c.crudo);
+    }
+    // One past the amount's range is refused, not rounded into it.
+    EXPECT_FALSE(LeeCantidad(ar ? "+922337203685477,5808" : "+922337203685477.5808", false).valor);
+    EXPECT_FALSE(LeeCantidad("9223372036854775807", false).valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CantidadEnCelda, voucherstest::kLocales, voucherstest::NombreLocale);
 
 }  // namespace cargalotestest

@@ -8,6 +8,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
+#include "vouchers/numbering/number_text.h"
 #include "vouchers/numbering/statements.h"
 #include "vouchers/stock/stock_cost_entry.h"
 #include "vouchers/stock/stock_cost_entry_fixture.h"
@@ -277,7 +278,7 @@ TEST_P(TextoDelAsiento, ComprobanteEntero) {
     const std::string sql = Genera(l);
     // The number is taken by the first statement as the text runs.
     namespace nsql = vouchers::numeracion::sql;
-    const nsql::ComprobanteDeAsiento cpte{"RM  ", "0001", "00000100", "R"};
+    const nsql::ComprobanteDeAsiento cpte{"RM  ", "0001", "00000100", "R", {}};
     EXPECT_EQ(SinHora(sql), "\r\n" + nsql::TomaNumeroDeAsiento(3, 2024, "STOC", nsql::CondicionRegistro("STOC", 2024),
                                                                 &cpte) +
                                 InsertDelNumeroTomado("1.1.6.03", 1, "D", "24.5", "24.5") +
@@ -540,12 +541,17 @@ TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
             "[DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('CMV', '0001', '00000001', 'X', 3, 3, 2024, '5.1.01', 'D', 1, "
             "'CMV')");
     Grilla({{"1", "3", "10", ""}});
-    Llamada l;
-    l.tc = "FC";
-    l.nro = "00001234";
-    l.letra = "A";
-    l.motivo = "   1";
-    l.tipoMov = 99;
+    // A counter sale of voucher FC A `nro`, its cost entry under a CMV number.
+    const auto venta = [](const std::string& nro) {
+        Llamada v;
+        v.tc = "FC";
+        v.nro = nro;
+        v.letra = "A";
+        v.motivo = "   1";
+        v.tipoMov = 99;
+        return v;
+    };
+    Llamada l = venta("00001234");
     const std::string sql = Genera(l);
     EXPECT_EQ(l.tc, "CMV");
     EXPECT_NE(l.nro, "00000001");
@@ -557,6 +563,23 @@ TEST_F(NumeroDeAsiento, CostoDeVentasBajoUnNuevoNumeroCMV) {
                   cond + " AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100001234A' AND TIPO_REG = 'CMV' AND "
                          "[NUMERO ASIENTO] = 4 AND DETALLE = 'VENTA MOSTRADOR'"),
               "2");
+
+    // The number is taken as the statements run: another station's entry
+    // that took the proposed number between building and running them
+    // leaves it to that station, and the lines go under the next one.
+    Llamada otra = venta("00001235");
+    const std::string segunda = Genera(otra);
+    ASSERT_EQ(otra.tc, "CMV");
+    const std::string propuesto = otra.nro;
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE, TIPO_REG) VALUES ('CMV', " +
+            Lit(otra.suc) + ", " + Lit(propuesto) + ", " + Lit(otra.letra) + ", 90, 3, 2024, '5.1.01', 'D', 1, 'CMV')");
+    Ejecuta_(segunda);
+    const std::string siguiente = vouchers::numeracion::texto::Ceros(std::stoll(propuesto) + 1, 8);
+    EXPECT_EQ(Col("MV_ASIENTOS", "COUNT(*)", "TC = 'CMV' AND NUMERO = " + Lit(propuesto)), "1");
+    EXPECT_THAT(Lineas("CMV", siguiente),
+                testing::ElementsAre(Linea{"5.1.01", "D", "30"}, Linea{"1.1.6.01", "H", "30"}));
+    EXPECT_EQ(Col("STK_NUMEROS_TOMADOS", "COUNT(*)"), "0");
 }
 
 // ---- Refusals told to the operator ----
@@ -603,6 +626,38 @@ TEST_F(AvisosDelAsiento, ComprobanteYaCargadoTipoDeRegistroYCuentaDeCosto) {
     EXPECT_EQ(Genera(l), "");
     EXPECT_TRUE(l.esDebito);
     EXPECT_EQ(l.tc, "CMV");
+}
+
+// A posting built as statements asks, once an entry of its voucher is found,
+// whether another station stored the number meanwhile: then the posting
+// tells the number used and the entry says nothing; else it is told as
+// already loaded. The question is put only when an entry stands.
+TEST_F(AvisosDelAsiento, YaCargadoPorOtraEstacionNoSeDiceDosVeces) {
+    Cuenta(kArt1, "5.1.01");
+    Grilla({{"1", "2", "10", ""}});
+    int preguntas = 0;
+    bool deOtra = false;
+    cls_->NumeroGrabadoPorOtro = [&] {
+        ++preguntas;
+        return deOtra;
+    };
+    Llamada libre;
+    EXPECT_NE(Genera(libre), "");
+    EXPECT_EQ(preguntas, 0);
+
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE) VALUES ('IR', '0001', '00000100', 'X', 57, 3, 2024, '1.1.6.01', 'D', 1)");
+    deOtra = true;
+    Llamada l;
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(op_.Asked().empty());
+
+    deOtra = false;
+    op_.AnswerMsgBox(ui::vbOK).Text("El comprobante ya ha Sido Cargado. Asiento 03 - 000057");
+    l = Llamada{};
+    EXPECT_EQ(Genera(l), "");
+    EXPECT_EQ(preguntas, 2);
 }
 
 TEST_F(AvisosDelAsiento, UnErrorVaAlCuadroYAbandonarloNoDaSentencias) {

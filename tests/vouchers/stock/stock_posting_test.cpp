@@ -15,6 +15,8 @@
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
 #include "session/progress_notice.h"
+#include "support/forwarding_operator.h"
+#include "vouchers/numbering/numbering.h"
 #include "vouchers/stock/stock_posting.h"
 #include "vouchers/stock/stock_posting_fixture.h"
 
@@ -234,12 +236,16 @@ TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
     ASSERT_FALSE(a.HayError);
     EXPECT_EQ(Col("C_MV_CPTE", "FechaRecepcion", cond), "<null>");
     EXPECT_EQ(Contar("Drelkamor", "TC = 'FCC' AND IdComprobante = '000100000930A'"), 0);
-    // The reception date first, then the row.
+    // The reception date first, then the check that no other station stored
+    // the number meanwhile, then the row.
     const auto partes = platform::text::Partes(a.SqlTemp, "\r");
-    ASSERT_GE(partes.size(), 3u);
+    ASSERT_GE(partes.size(), 4u);
     EXPECT_EQ(partes[0], "");
     EXPECT_THAT(partes[1], testing::StartsWith("UPDATE C_MV_CPTE SET FechaRecepcion = '20240315'"));
-    EXPECT_THAT(partes[2], testing::StartsWith("INSERT INTO Drelkamor("));
+    EXPECT_THAT(partes[2], testing::StartsWith("IF EXISTS (SELECT * FROM Drelkamor WITH (UPDLOCK, HOLDLOCK) WHERE TC = "
+                                               "'FCC ' AND IdComprobante = '000100000930A' AND Secuencia > 0) "
+                                               "RAISERROR("));
+    EXPECT_THAT(partes[3], testing::StartsWith("INSERT INTO Drelkamor("));
     EXPECT_EQ(a.TcOrigen, "OC  ");
     ASSERT_TRUE(CorreLote(a.SqlTemp));
     EXPECT_THAT(Col("C_MV_CPTE", "FechaRecepcion", cond), testing::StartsWith("15/03/2024"));
@@ -644,7 +650,252 @@ TEST_P(TodoONada, UnNumeroQueOtraEstacionUsoSeRechazaConSuNombre) {
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
 }
 
+// A number the program handed out (AsignarNumeroComprobante) that another
+// station stored meanwhile: the posting takes the next one inside its own
+// transaction, moves the book past it, says so and hands it back. A second
+// station writing it while the posting runs (a trigger stands for it) makes
+// the posting run once more past it; a third time it is refused in words.
+TEST_P(TodoONada, UnNumeroEntregadoQueOtraEstacionUsoSeGrabaConElSiguiente) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 960 "
+            "WHERE Codigo = 'IR'");
+    const auto libro = [this] { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); };
+    const auto entrega = [] {
+        std::string tc = "IR", suc, letra;
+        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
+    };
+    const std::string n960 = entrega();
+    ASSERT_EQ(n960, "000100000960X");
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
+            "VALUES ('                        9', 'IR', '000100000960X', 1, '   1', 1, 'OTRA ESTACION')");
+    Ejecuta("UPDATE V_TA_Cpte SET X_ULTIMO_NRO = 961 WHERE Codigo = 'IR'");
+    Voucher();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbInformation)
+        .Text("El número 0001-00000960 X del comprobante IR ya fue usado por otra estación: se grabó con el número "
+              "0001-00000961 X.");
+    Argumentos a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    Postea("IR", n960, a);
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(a.NumeroGrabado, "000100000961X");
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = '000100000961X'"), 3);
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = '000100000960X'"), 1);
+    EXPECT_EQ(Asiento("IR", "00000961").size(), 3u);
+    EXPECT_EQ(libro(), "962");
+    EXPECT_FALSE(vouchers::numeracion::NumeroEntregado("IR", n960).has_value());
+
+    // Written by another station while the posting runs.
+    const auto otra = [this](const std::string& numeros) {
+        Ejecuta("CREATE TRIGGER OtraEstacion BEFORE INSERT ON Drelkamor WHEN NEW.TC = 'IR' AND NEW.Secuencia = 1 AND "
+                "NEW.Descripcion IS NOT 'OTRA ESTACION' AND NEW.IdComprobante IN (" +
+                numeros +
+                ") BEGIN INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, Descripcion) VALUES "
+                "('9', 'IR', NEW.IdComprobante, 1, 'OTRA ESTACION'); END");
+    };
+    const std::string n962 = entrega();
+    ASSERT_EQ(n962, "000100000962X");
+    otra("'000100000962X'");
+    Voucher();
+    op_.AnswerMsgBox(ui::vbOK).Style(ui::vbInformation).TextContains("se grabó con el número 0001-00000963 X.");
+    a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    Postea("IR", n962, a);
+    Ejecuta("DROP TRIGGER OtraEstacion");
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(a.NumeroGrabado, "000100000963X");
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = '000100000963X'"), 3);
+    EXPECT_EQ(libro(), "964");
+
+    const std::string n964 = entrega();
+    otra("'000100000964X', '000100000965X'");
+    const auto antes = Estado();
+    Voucher();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbCritical)
+        .Text("El número 0001-00000965 X del comprobante IR ya fue usado por otra estación. No se grabó el stock "
+              "del comprobante.");
+    a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    Postea("IR", n964, a);
+    Ejecuta("DROP TRIGGER OtraEstacion");
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(a.NumeroGrabado, "");
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(libro(), "964");
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+}
+
+// As statements the voucher's number is the caller's, in the caller's own
+// statements too: one another station already stored is refused at once, in
+// words, with no statement and no other box; one it stores between building
+// and running the batch stops the batch before anything is written, in the
+// same words and in one box.
+TEST_P(TodoONada, ComoSentenciasUnNumeroUsadoSeRechazaEnPalabrasUnaVez) {
+    Cuenta(1, "1.1.6.03");
+    Cuenta(2, "5.1.02");
+    const std::string aviso =
+        "El número 0001-00000970 X del comprobante IR ya fue usado por otra estación. No se grabó el stock del "
+        "comprobante.";
+    // Stored with its movements and cost entry by another station.
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
+            "VALUES ('                        9', 'IR', '000100000970X', 1, '   1', 1, 'OTRA ESTACION')");
+    Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, CUENTA, "
+            "[DEBE-HABER], IMPORTE) VALUES ('IR', '0001', '00000970', 'X', 77, 3, 2024, '1.1.6.01', 'D', 1)");
+    Voucher();
+    op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador").Style(ui::vbCritical).Text(aviso);
+    Argumentos a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    a.GeneraSentenciaSQL = true;
+    a.SqlTemp = "PREVIO";
+    Postea("IR", "000100000970X", a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(a.SqlTemp, "PREVIO");
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    ASSERT_THAT(op_.Unexpected(), testing::IsEmpty());
+
+    // Free when built, stored by another station before the batch runs.
+    Voucher();
+    a = Args_();
+    a.TcOrigen = a.ComprobanteOrigen = "";
+    a.GeneraSentenciaSQL = true;
+    Postea("IR", "000100000971X", a);
+    ASSERT_FALSE(a.HayError);
+    Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
+            "VALUES ('                        9', 'IR', '000100000971X', 1, '   1', 1, 'OTRA ESTACION')");
+    const auto antes = Estado();
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al Operador!")
+        .Style(ui::vbOKOnly + ui::vbCritical)
+        .Text("El número 0001-00000971 X del comprobante IR ya fue usado por otra estación. No se grabó el stock del "
+              "comprobante.");
+    EXPECT_FALSE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
+
+// Another station's long posting holds the database past the time-out: the
+// posting writes nothing and says so in words naming the voucher, offering to
+// try again; tried again once the database is free, it posts.
+class ConBaseOcupada : public ConPosteo {
+protected:
+    void SetUp() override {
+        ConPosteo::SetUp();
+        gancho_ = std::make_unique<testsupport::OperadorConGancho>(op_);
+        guardia_ = std::make_unique<ui::OperatorGuard>(*gancho_);
+        database::gDBPrincipal().gCnn.SetCommandTimeout(1);
+    }
+    void TearDown() override {
+        Suelta();
+        guardia_.reset();
+        gancho_.reset();
+        ConPosteo::TearDown();
+    }
+    // Another connection's write transaction on the file.
+    void Toma() {
+        ASSERT_EQ(sqlite3_open(db_.path().c_str(), &otra_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(otra_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void Suelta() {
+        if (!otra_) return;
+        sqlite3_exec(otra_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(otra_);
+        otra_ = nullptr;
+    }
+    std::vector<std::vector<std::string>> Estado() {
+        return {Tabla("Drelkamor", "IdMovimiento"), Tabla("V_TA_Cpte", "Codigo")};
+    }
+
+    sqlite3* otra_ = nullptr;
+    std::unique_ptr<testsupport::OperadorConGancho> gancho_;
+    std::unique_ptr<ui::OperatorGuard> guardia_;
+};
+
+TEST_F(ConBaseOcupada, ElPosteoLoDiceEnPalabrasYSeReintenta) {
+    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 980 "
+            "WHERE Codigo = 'IR'");
+    std::string tc = "IR", suc, letra;
+    const std::string n = vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
+    Grilla({{{0, "1"}, {8, "2"}, {41, "4"}}, {{0, "2"}, {8, "1"}, {41, "40"}}});
+    const std::string palabras =
+        "La base de datos está ocupada con el trabajo de otra estación y no respondió a tiempo: no se grabó el stock "
+        "del comprobante IR 0001-00000980 X.\r\n\r\n¿Desea intentarlo de nuevo?";
+    const auto antes = Estado();
+    Toma();
+    // Cancel: nothing written, the arguments as they came.
+    op_.AnswerMsgBox(ui::vbCancel)
+        .Title("Base de datos ocupada")
+        .Style(ui::vbRetryCancel + ui::vbExclamation)
+        .Text(palabras);
+    Argumentos a = Args();
+    Postea("IR", n, a);
+    EXPECT_TRUE(a.HayError);
+    EXPECT_EQ(a.IdDeposito, "1");
+    Suelta();
+    EXPECT_EQ(Estado(), antes);
+    Toma();
+    // Retry once the other station is done: posted.
+    op_.AnswerMsgBox(ui::vbRetry).Title("Base de datos ocupada").Text(palabras);
+    gancho_->antes = [this](const std::string&, int) { Suelta(); };
+    a = Args();
+    Postea("IR", n, a);
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(a.NumeroGrabado, n);
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = " + Lit(n)), 2);
+    EXPECT_EQ(Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"), "981");
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// The caller's batch behind another station's lock: told in words, not run;
+// tried again once free, it runs.
+TEST_F(ConBaseOcupada, ElLoteDelLlamadorLoDiceEnPalabrasYSeReintenta) {
+    Grilla({{{0, "1"}, {8, "2"}, {41, "4"}}});
+    Argumentos a = Args();
+    a.GeneraSentenciaSQL = true;
+    Postea("RM", "000100000985X", a);
+    ASSERT_FALSE(a.HayError);
+    const auto antes = Estado();
+    Toma();
+    const std::string palabras =
+        "La base de datos está ocupada con el trabajo de otra estación y no respondió a tiempo: no se grabó nada de "
+        "lo que se estaba guardando.\r\n\r\n¿Desea intentarlo de nuevo?";
+    op_.AnswerMsgBox(ui::vbCancel).Title("Base de datos ocupada").Text(palabras);
+    EXPECT_FALSE(CorreLote(a.SqlTemp));
+    Suelta();
+    EXPECT_EQ(Estado(), antes);
+    Toma();
+    op_.AnswerMsgBox(ui::vbRetry).Title("Base de datos ocupada").Text(palabras);
+    gancho_->antes = [this](const std::string&, int) { Suelta(); };
+    EXPECT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'RM' AND IdComprobante = '000100000985X'"), 1);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// Recording a used number behind another station's lock: told in words
+// naming it, and the caller learns the book did not move.
+TEST_F(ConBaseOcupada, RegistrarUnNumeroLoDiceYAvisaAlLlamador) {
+    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 990 "
+            "WHERE Codigo = 'IR'");
+    Toma();
+    op_.AnswerMsgBox(ui::vbCancel)
+        .Title("Base de datos ocupada")
+        .TextContains("no se grabó el uso del número 990 en el talonario del comprobante IR.");
+    std::string tc = "IR", letra = "X", sql;
+    EXPECT_FALSE(vouchers::numeracion::ConsultaComprobante(tc, "STOCK", "0001", "991", letra, false, sql, false,
+                                                           false));
+    Suelta();
+    EXPECT_EQ(Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"), "990");
+    EXPECT_TRUE(vouchers::numeracion::ConsultaComprobante(tc, "STOCK", "0001", "991", letra, false, sql, false,
+                                                          false));
+    EXPECT_EQ(Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"), "991");
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
 
 // ---- One row: its columns in order, what it fills in and what it leaves for the rows after ----
 

@@ -1333,6 +1333,14 @@ void FnRight(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultText(ctx, s.substr(CharOffset(s, chars - static_cast<size_t>(n))));
 }
 
+// RAISERROR(text, severity, state, …): above severity 10 the batch's own
+// error 50000 with the text; informational ones pass.
+void FnRaiserror(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const int64_t severidad = argc > 1 ? sqlite3_value_int64(argv[1]) : 16;
+    if (severidad <= 10) return sqlite3_result_null(ctx);
+    Error(ctx, 50000, argc > 0 ? std::string(Text(argv[0])) : std::string());
+}
+
 void FnSubstring(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
     int64_t len;
@@ -1730,6 +1738,7 @@ const FunctionDef kFunctions[] = {
     {"tsql_object_id", 1, false, FnObjectId},
     {"tsql_ident_current", 1, false, FnIdentCurrent},
     {"tsql_host_name", 0, false, FnHostName},
+    {"tsql_raiserror", -1, false, FnRaiserror},
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ CantidadTecleada LeeCantidad(const std::string& texto, bool entera) {
         const std::string t = platform::text::Trim(texto);
         c.texto = EsCantidadPlana(t) && platform::suite::gUtilGeneral().ConvierteMoneda(t) == *l.valor
                       ? t
-                      : NumeroEnCelda(*c.valor);
+                      : NumeroEnCelda(*l.valor);
     }
     return c;
 }
@@ -94,6 +94,10 @@ std::string ConsultaStockPorLoteYSerie(const std::string& articulo, const std::s
 
 std::string NumeroEnCelda(double valor) {
     return platform::suite::TextoRegional(ado::Value(valor), database::DB_Dll::SeparadorDecimalRegional());
+}
+
+std::string NumeroEnCelda(const ado::Currency& valor) {
+    return valor.ToString(database::DB_Dll::SeparadorDecimalRegional());
 }
 
 bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, const std::string& avisoMenor) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/value.h"
+
 class QWidget;
 
 namespace platform::ui {
@@ -29,8 +31,10 @@ bool EsCantidadEntera(double cantidad);
 // An accepted quantity goes into its cell, and so into the lists, in one
 // form that every reader of the lists reads as the value checked: the text
 // trimmed when it is plain (digits, at most one decimal sign, a leading "-")
-// and the suite's reading agrees with this one; otherwise as NumeroEnCelda
-// writes it ("+5", "5e0" and, under a decimal comma, "1.000" are rewritten).
+// and the suite's reading agrees with this one; otherwise the amount's own
+// text with the station's decimal sign ("+5", "5\t" and, under a decimal
+// comma, "1.000" are rewritten), never a double's: every digit of the
+// amount's range and four decimals reach the cell.
 struct CantidadTecleada {
     std::optional<double> valor;
     std::string texto;  // the cell's text of an accepted quantity
@@ -60,6 +64,9 @@ bool AjustaCantidadAlTotal(double total, double& cantidad, bool mostrarForm, con
 
 // A number as the station writes it into a cell.
 std::string NumeroEnCelda(double valor);
+// An amount as the station writes it into a cell: its digits as they stand
+// (up to four decimals, no thousands sign) with the station's decimal sign.
+std::string NumeroEnCelda(const ado::Currency& valor);
 
 // The width in twips of `n` letters "X" in the widget's font, with a cell's
 // margins, so that a text of n letters reads whole.
