@@ -47,7 +47,8 @@ std::optional<std::string> MargenVenta(const CamposPrecios& campos, const Ajuste
 
 // The UTILIDAD field's check: the sale-class price from the cost and the
 // margin, written only when the margin differs from the one cost and price
-// give (a margin derived from the price keeps the price). True when written.
+// give (a margin derived from the price keeps the price); an empty margin
+// writes nothing. True when written.
 bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 }  // namespace items::ventana

@@ -1,0 +1,242 @@
+// An article made by quick creation, then opened in the item window of its
+// station (the standard window on demo, the retail one on demoretail): the
+// margin typed in quick creation is the sale list row's, the article keeps
+// none; the item window shows it empty, an unedited save writes nothing and a
+// new cost derives no price from the margin nobody gave.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "items/forms/control_utility.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/clerk_harness.h"
+#include "items/window/retail/retail_station_fixture.h"
+#include "items/window/window_fixture.h"
+#include "items/window/window_interior.h"
+#include "platform/util/text.h"
+#include "session/config_store.h"
+#include "support/env_guard.h"
+
+namespace {
+
+using items::altarapida::EstadoAlta;
+using items::altarapida::FrmArtAlta;
+using itemstest::InteriorBase;
+namespace clerk = itemstest::clerk;
+using platform::text::Trim;
+
+template <class Base>
+class AltaLuegoVentana : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        temp_ = std::make_unique<testsupport::EnvGuard>("Temp", this->carpeta_.path());
+        EstadoAlta() = items::altarapida::EstadoAltaRapida{};
+    }
+    void TearDown() override {
+        alta_.reset();
+        e_.reset();
+        Base::TearDown();
+    }
+    static void Procesa() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // A field of the quick-creation window clicked, its text typed, Enter.
+    void EnCampo(const std::string& columna, const std::string& texto) {
+        QLineEdit* c = alta_->Campo(columna);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+        Procesa();
+        c->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(texto));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Procesa();
+    }
+    // Quick creation from "Carga Rapida": bar code, description, cost and
+    // margin typed, [F2]; the new article's code.
+    std::string AltaRapida(const std::string& barra, const std::string& descripcion, const std::string& costo,
+                           const std::string& margen) {
+        alta_ = std::make_unique<FrmArtAlta>();
+        alta_->DesdeConsulta = true;
+        alta_->show();
+        alta_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(alta_.get()));
+        Procesa();
+        // The station keeps the values after a save: a code no service knows is told.
+        this->op_.AnswerMsgBox(platform::ui::vbOK).Text("El producto no existe, complete la descripcion para darlo de alta!");
+        EnCampo("Codigo", barra);
+        EnCampo("Descripcion", descripcion);
+        EnCampo("Costo", costo);
+        EnCampo("Utl_P1", margen);
+        precioMostrado_ = alta_->TextoCampo("Precio");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        Procesa();
+        EXPECT_FALSE(EstadoAlta().HayError) << alta_->LblProceso->text().toStdString();
+        alta_->cmdCancelar_Click();
+        alta_.reset();
+        return Trim(Valor("SELECT IDARTICULO FROM Quendaril WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra + "'"));
+    }
+    // The item window of the station shown, the article typed into its code field.
+    auto& AbreYCarga(const std::string& codigo) {
+        this->op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+        auto& w = this->Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        e_->CargaCodigo(codigo);
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
+        return w;
+    }
+    // A field of the item window brought to the front, its text replaced by typing.
+    void Reemplaza(const std::string& columna, const std::string& texto) {
+        items::MuestraPaginasDe(*this->w_->Campo(columna));
+        clerk::Empleado::Procesa();
+        e_->Reemplaza(columna, QString::fromStdString(texto));
+    }
+    // The first column of a query as stored: its text, "<null>" or "<sin fila>".
+    std::string Valor(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, this->directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value v = rs.GetFields()[0].GetValue();
+        if (v.IsNull()) return "<null>";
+        if (v.type() == ado::Value::Type::Currency || v.type() == ado::Value::Type::Double)
+            return v.ToCurrency().ToString();
+        return v.AsText();
+    }
+    std::string DeArticulo(const std::string& codigo, const std::string& columna) {
+        return Valor("SELECT " + columna + " FROM Quendaril WHERE IDARTICULO = '" +
+                     std::string(25 - codigo.size(), ' ') + codigo + "'");
+    }
+    std::string DeLista(const std::string& codigo, const std::string& columna) {
+        return Valor("SELECT " + columna + " FROM Tormiral WHERE IDLISTA = '   3' AND IDARTICULO = '" +
+                     std::string(25 - codigo.size(), ' ') + codigo + "'");
+    }
+    std::string ClaseVenta() const {
+        const std::string c = Trim(session::Cfg("ClasePrecioVenta"));
+        return c.empty() ? "1" : c;
+    }
+    // The differences but what every save of the article may write: the
+    // replication marker, the user's stamp, an empty column written in the
+    // empty form the window shows, the base unit's own equivalence; and the
+    // user's window settings.
+    static std::vector<std::string> Cambios(const clerk::Foto& antes, const clerk::Foto& despues) {
+        std::vector<std::string> r;
+        for (const clerk::Cambio& c : clerk::Cambios(antes, despues)) {
+            if (c.tabla == "TA_CONFIG_FORM") continue;
+            if (platform::text::IEquals(c.columna, "DESDETRIGGER") || platform::text::IEquals(c.columna, "usuario"))
+                continue;
+            if (!c.columna.empty() && c.antes == "<null>" && c.despues == "''") continue;
+            if (c.tabla == "S_TA_EQUIV" && c.agregada && Columna(c.fila, "IDUNIDAD") == Columna(c.fila, "IDUNIDAD_EQUIV") &&
+                Columna(c.fila, "COEFICIENTE") == "1")
+                continue;
+            r.push_back(c.linea);
+        }
+        return r;
+    }
+    // The columns changed, as "table.column", but the stamps (the marker, the
+    // user, the date of the cost, which the second may leave as it was).
+    static std::vector<std::string> Columnas(const clerk::Foto& antes, const clerk::Foto& despues) {
+        std::vector<std::string> r;
+        for (const clerk::Cambio& c : clerk::Cambios(antes, despues))
+            if (c.tabla != "TA_CONFIG_FORM" && !platform::text::IEquals(c.columna, "DESDETRIGGER") &&
+                !platform::text::IEquals(c.columna, "usuario") && !platform::text::IEquals(c.columna, "FhUltimoCosto"))
+                r.push_back(c.tabla + "." + (c.columna.empty() ? std::string(c.agregada ? "+" : "-") : c.columna));
+        return r;
+    }
+    static std::string Columna(const std::vector<std::pair<std::string, std::string>>& fila, const std::string& col) {
+        for (const auto& [c, v] : fila)
+            if (platform::text::IEquals(c, col)) return v;
+        return {};
+    }
+
+    std::unique_ptr<testsupport::EnvGuard> temp_;
+    std::unique_ptr<FrmArtAlta> alta_;
+    std::unique_ptr<clerk::Empleado> e_;
+    std::string precioMostrado_;
+};
+
+class AltaLuegoEstandar : public AltaLuegoVentana<itemstest::VentanaArticulos> {};
+class AltaLuegoRetail : public AltaLuegoVentana<itemstest::EstacionRetail> {};
+
+// ---- Standard window ----
+
+TEST_F(AltaLuegoEstandar, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
+    const std::string codigo = AltaRapida("7795550004440", "ALFAJOR DE MAICENA", "500", "40");
+    ASSERT_FALSE(codigo.empty());
+    const std::string clase = ClaseVenta();
+    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
+    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "700");
+    EXPECT_EQ(DeLista(codigo, "UTILIDAD"), "40");
+
+    // Shown empty; saved as loaded, nothing changes.
+    auto& w = AbreYCarga(codigo);
+    EXPECT_EQ(T("UTILIDAD"), "");
+    const clerk::Foto cargado = clerk::Fotografia(db_.path());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(Cambios(cargado, clerk::Fotografia(db_.path())), testing::IsEmpty());
+
+    // A new cost: the sale price stays, no margin is made up.
+    e_->CargaCodigo(codigo);
+    const std::string precio = T("PRECIO" + clase);
+    Reemplaza("Costo", "600");
+    e_->Tecla(Qt::Key_Tab);
+    EXPECT_EQ(T("PRECIO" + clase), precio);
+    EXPECT_EQ(T("UTILIDAD"), "");
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(Columnas(antes, clerk::Fotografia(db_.path())),
+                testing::UnorderedElementsAre("Quendaril.COSTO", "Tormiral.COSTO"));
+    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "700");
+    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
+    EXPECT_EQ(DeLista(codigo, "UTILIDAD"), "40");
+
+    // A margin of 0 typed is a margin: the price at cost.
+    e_->CargaCodigo(codigo);
+    Reemplaza("UTILIDAD", "0");
+    e_->Tecla(Qt::Key_Tab);
+    EXPECT_EQ(T("PRECIO" + clase), "600,00");
+}
+
+// ---- Retail window ----
+
+TEST_F(AltaLuegoRetail, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
+    const std::string codigo = AltaRapida("7795550005553", "CALDO DE VERDURAS X12", "800", "35");
+    ASSERT_FALSE(codigo.empty());
+    const std::string clase = ClaseVenta();
+    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
+    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "1080");
+    EXPECT_EQ(DeLista(codigo, "UTILIDAD"), "35");
+    const std::string precioLista = DeLista(codigo, "PRECIO" + clase);
+
+    auto& w = AbreYCarga(codigo);
+    const clerk::Foto cargado = clerk::Fotografia(db_.path());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(Cambios(cargado, clerk::Fotografia(db_.path())), testing::IsEmpty());
+
+    // A new supplier's price, so a new cost: the prices stay, the margins
+    // follow them (the article's from its price, the list row's from its own).
+    e_->CargaCodigo(codigo);
+    Reemplaza("Precio1", "900");
+    e_->Tecla(Qt::Key_Return);
+    EXPECT_EQ(T("PRECIO" + clase), "1080,00");
+    const clerk::Foto antes = clerk::Fotografia(db_.path());
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_THAT(Columnas(antes, clerk::Fotografia(db_.path())),
+                testing::UnorderedElementsAre("Quendaril.COSTO", "Quendaril.PRECIO1", "Quendaril.PRECIO3",
+                                              "Quendaril.UTILIDAD", "Tormiral.COSTO",
+                                              "Tormiral.Utilidad"));
+    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "1080");
+    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "20");
+    EXPECT_EQ(DeLista(codigo, "PRECIO" + clase), precioLista);
+}
+
+}  // namespace
