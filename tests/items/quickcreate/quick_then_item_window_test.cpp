@@ -14,6 +14,7 @@
 #include <string>
 
 #include "items/forms/control_utility.h"
+#include "platform/ui/operator.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/retail/retail_station_fixture.h"
@@ -21,7 +22,9 @@
 #include "items/window/window_interior.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
+#include "session/session_config.h"
 #include "support/env_guard.h"
+#include "support/local_http_server.h"
 
 namespace {
 
@@ -38,25 +41,21 @@ protected:
         Base::SetUp();
         temp_ = std::make_unique<testsupport::EnvGuard>("Temp", this->carpeta_.path());
         EstadoAlta() = items::altarapida::EstadoAltaRapida{};
+        // As the program's start reads it: both stations check bar codes.
+        validaCodigoBarra_ = session::gValidaCodigoBarra;
+        session::gValidaCodigoBarra = session::CfgSi("VALIDACODIGOBARRA");
     }
     void TearDown() override {
         alta_.reset();
         e_.reset();
+        session::gValidaCodigoBarra = validaCodigoBarra_;
         Base::TearDown();
     }
     static void Procesa() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
     // A field of the quick-creation window clicked, its text typed, Enter.
-    void EnCampo(const std::string& columna, const std::string& texto) {
-        QLineEdit* c = alta_->Campo(columna);
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
-        Procesa();
-        c->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(texto));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Procesa();
-    }
+    void EnCampo(const std::string& columna, const std::string& texto) { EnCampoDe(*alta_, columna, texto); }
     // Quick creation from "Carga Rapida": bar code, description, cost and
     // margin typed, [F2]; the new article's code.
     std::string AltaRapida(const std::string& barra, const std::string& descripcion, const std::string& costo,
@@ -154,6 +153,91 @@ protected:
         return {};
     }
 
+    // A wrong check digit refused before anything is stored, in the item
+    // window's words: quick creation from "Carga Rapida" (Enter on the code,
+    // then [F2]) and from a long new code typed in the code field ([F2]); the
+    // right digit is stored.
+    void ElDigitoErroneoNoSeGraba(const std::string& mensaje, bool preguntaAlCancelar) {
+        ASSERT_TRUE(session::gValidaCodigoBarra);
+        auto& w = this->Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        const std::string mal = "7795550002222", bien = "7795550002224";
+        const clerk::Foto antes = clerk::Fotografia(this->db_.path());
+        auto& op = this->op_;
+        op.OnModal("FrmArtAlta", [&](QDialog& d) {
+            auto& alta = dynamic_cast<FrmArtAlta&>(d);
+            alta.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&alta));
+            QLineEdit* barra = alta.Campo("Codigo");
+            op.AnswerMsgBox(platform::ui::vbOK).Title("Aviso al operador...").Text(mensaje);
+            EnCampoDe(alta, "Codigo", mal);
+            EXPECT_EQ(QApplication::focusWidget(), barra) << "the code waits to be mended";
+            EXPECT_EQ(alta.TextoCampo("Codigo"), mal);
+            alta.PonCampo("Descripcion", "CALDO DE VERDURAS X12");
+            op.AnswerMsgBox(platform::ui::vbOK).Title("Aviso al operador...").Text(mensaje);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            Procesa();
+            EXPECT_TRUE(EstadoAlta().HayError);
+            EXPECT_EQ(QApplication::focusWidget(), barra);
+            EXPECT_THAT(Cambios(antes, clerk::Fotografia(this->db_.path())), testing::IsEmpty());
+            alta.cmdCancelar_Click();
+            return d.result();
+        });
+        InteriorBase::CmdBaseMaestra_Click(w);
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        // The closed window gives the item window back its activation, as on a desk.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+        // The long code typed in the item window's code field: [F2] refuses it.
+        op.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+        op.OnModal("FrmArtAlta", [&](QDialog& d) {
+            auto& alta = dynamic_cast<FrmArtAlta&>(d);
+            EXPECT_EQ(alta.TextoCampo("Codigo"), mal);
+            alta.PonCampo("Descripcion", "CALDO DE VERDURAS X12");
+            op.AnswerMsgBox(platform::ui::vbOK).Title("Aviso al operador...").Text(mensaje);
+            alta.CmdAlta_Click();
+            EXPECT_TRUE(alta.isVisible());
+            EXPECT_THAT(Cambios(antes, clerk::Fotografia(this->db_.path())), testing::IsEmpty());
+            alta.cmdCancelar_Click();
+            return d.result();
+        });
+        e_->CargaCodigo(mal);
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM Quendaril WHERE CODIGOBARRA LIKE '%7795550002222%'"), "0");
+
+        // The right check digit: stored, and loaded in the item window (the
+        // new article left first with Esc, which the standard window asks about).
+        if (preguntaAlCancelar) op.AnswerMsgBox(platform::ui::vbYes).TextContains("abandonar");
+        e_->Tecla(Qt::Key_Escape);
+        op.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo");
+        op.OnModal("FrmArtAlta", [&](QDialog& d) {
+            auto& alta = dynamic_cast<FrmArtAlta&>(d);
+            alta.PonCampo("Descripcion", "CALDO DE VERDURAS X12");
+            alta.CmdAlta_Click();
+            EXPECT_FALSE(EstadoAlta().HayError);
+            return d.result();
+        });
+        e_->CargaCodigo(bien);
+        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
+        EXPECT_EQ(Valor("SELECT DESCRIPCION FROM Quendaril WHERE CODIGOBARRA = '" + std::string(12, ' ') + bien + "'"),
+                  "CALDO DE VERDURAS X12");
+        EXPECT_TRUE(InteriorBase::ArticuloCargado(w));
+    }
+    void EnCampoDe(FrmArtAlta& alta, const std::string& columna, const std::string& texto) {
+        QLineEdit* c = alta.Campo(columna);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+        Procesa();
+        c->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(texto));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Procesa();
+    }
+
+    bool validaCodigoBarra_ = false;
     std::unique_ptr<testsupport::EnvGuard> temp_;
     std::unique_ptr<FrmArtAlta> alta_;
     std::unique_ptr<clerk::Empleado> e_;
@@ -237,6 +321,20 @@ TEST_F(AltaLuegoRetail, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
     EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "1080");
     EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "20");
     EXPECT_EQ(DeLista(codigo, "PRECIO" + clase), precioLista);
+}
+
+// ---- A bar code with a wrong check digit ----
+
+TEST_F(AltaLuegoEstandar, UnCodigoDeBarrasConDigitoErroneoNoSeGraba) {
+    // The long new code opens quick creation where the item service is set.
+    testsupport::ServidorLocal servicio;
+    servicio.PorDefecto(200, "[]");
+    Configura("WSArticulos", servicio.Base() + "/ws/");
+    ElDigitoErroneoNoSeGraba("El Código de barra ingresado no es válido.", true);
+}
+
+TEST_F(AltaLuegoRetail, UnCodigoDeBarrasConDigitoErroneoNoSeGraba) {
+    ElDigitoErroneoNoSeGraba("El Codigo de barra ingresado no es valido.", false);
 }
 
 }  // namespace

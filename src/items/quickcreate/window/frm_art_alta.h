@@ -162,8 +162,12 @@ public:
     // The check of a number field (cost, price, margin, VAT rate): the
     // message that refuses `texto`, empty when it is accepted.
     std::string RechazoDeCampo(const std::string& dataField, const std::string& texto) const;
-    // [F2]'s checks: a number field its check refuses stops the save, with
-    // the check's message and the focus on the field.
+    // The bar code of a new article, refused where the station's item window
+    // refuses it (its check digit), in that window's words; empty when accepted.
+    std::string RechazoDeCodigoBarra(const std::string& codigo) const;
+    // [F2]'s checks: a new article's bar code, and a number field its check
+    // refuses, stop the save, with the check's message and the focus on the
+    // field.
     bool CamposAceptados();
     void ConsultarArticulo();
     void VerRelacion();

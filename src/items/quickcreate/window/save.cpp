@@ -646,18 +646,24 @@ void FrmArtAlta::ActualizarDatos() {
 }
 
 void FrmArtAlta::CmdAlta_Click() {
-    // A field its check refuses stops the save before it begins: the window
+    // [F2] saves or says why. Without a description nothing can be saved; a
+    // field its check refuses stops the save before it begins. The window
     // stays, the focus on that field.
-    if (!Trim(TextoCampo("Descripcion")).empty() && !CamposAceptados()) return;
+    if (Trim(TextoCampo("Descripcion")).empty()) {
+        e_.HayError = true;
+        ui::MsgBox("Debe ingresar la descripción del artículo para grabarlo.", ui::vbCritical,
+                   "Aviso al operador...");
+        if (QLineEdit* c = Campo("Descripcion"); c && c->isVisible() && c->isEnabled()) c->setFocus();
+        return;
+    }
+    if (!CamposAceptados()) return;
     pAceptar = true;
     e_.Grabando = true;
     codigoGrabado_.clear();
-    if (!Trim(TextoCampo("Descripcion")).empty()) {
-        AltaArticulos();
-        if (!e_.HayError) {
-            Inicializa();
-            Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");
-        }
+    AltaArticulos();
+    if (!e_.HayError) {
+        Inicializa();
+        Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");
     }
     // The caller shows the article saved; without one, the last bar code
     // sent to the product service.

@@ -90,6 +90,10 @@ void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
             v.paso([&] { MuestraArticulo(); });
             e_.ArticuloNuevo = false;
             e_.ArticuloExiste = true;
+        } else if (const std::string rechazo = RechazoDeCodigoBarra(texto); !rechazo.empty()) {
+            // A new article's code the item window would refuse: nothing is
+            // looked up, the code waits to be mended.
+            return v.Falla(rechazo);
         } else {
             bool pError = false;
             std::string aviso;
@@ -234,14 +238,36 @@ std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::
     return {};
 }
 
+std::string FrmArtAlta::RechazoDeCodigoBarra(const std::string& texto) const {
+    // Refused where the item window refuses it; where that window would only
+    // ask (the setting off), the code passes, as in the retail window.
+    const QCheckBox* pesable = CheckDe("Pesable");
+    if (ventana::ReglaDigitoCodigoBarra(Trim(texto), pesable && pesable->isChecked(), session::gValidaCodigoBarra,
+                                        false) == ventana::DigitoCodigoBarra::Rechazado)
+        return ventana::MensajeCodigoBarraInvalido(e_.EsRetail);
+    return {};
+}
+
 bool FrmArtAlta::CamposAceptados() {
-    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"}) {
-        const std::string rechazo = RechazoDeCampo(columna, TextoCampo(columna));
-        if (rechazo.empty()) continue;
+    auto rechaza = [&](const std::string& columna, const std::string& mensaje) {
         e_.HayError = true;
-        ui::MsgBox(rechazo, ui::vbCritical, "Aviso al operador...");
+        ui::MsgBox(mensaje, ui::vbCritical, "Aviso al operador...");
         if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
         return false;
+    };
+    // The bar code a new article would be stored with (one that names a
+    // stored article is that article's own).
+    if (const std::string barra = Trim(TextoCampo("Codigo")); !barra.empty()) {
+        ado::Recordset rs;
+        const bool existe = quickcreate::AbreArticuloPorCodigoBarras(rs, barra);
+        if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
+        if (!existe)
+            if (const std::string rechazo = RechazoDeCodigoBarra(barra); !rechazo.empty())
+                return rechaza("Codigo", rechazo);
+    }
+    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"}) {
+        const std::string rechazo = RechazoDeCampo(columna, TextoCampo(columna));
+        if (!rechazo.empty()) return rechaza(columna, rechazo);
     }
     return true;
 }
