@@ -312,6 +312,26 @@ TEST_P(CajeroAlta, ArticulosNuevosGuardanSoloLoPedido) {
     }
 }
 
+// Enter from the bar code of a new article leads through the fields in the
+// screen's order: the description first, a code left empty to its
+// description box, each description box to the next code; no field is
+// skipped and none holds the focus twice.
+TEST_P(CajeroAlta, EnterRecorreLosCamposEnOrden) {
+    FrmArtAlta& w = Muestra();
+    EnCampo("Codigo", "7795550003337");
+    std::vector<std::string> recorrido;
+    for (int i = 0; i < 14 && Foco() && Foco() != w.ChkFields[0]; ++i) {
+        recorrido.push_back(NombreFoco());
+        Tecla(Qt::Key_Return);
+    }
+    EXPECT_THAT(recorrido, testing::ElementsAre("txtFields(8)", "txtFields(1)", "txtFields(4)", "TxtDesc(0)",
+                                                "txtFields(5)", "TxtDesc(1)", "txtFields(3)", "TxtDesc(2)",
+                                                "txtFields(7)", "txtFields(10)", "txtFields(9)", "txtFields(2)",
+                                                "txtFields(12)", "txtFields(11)"));
+    EXPECT_EQ(Foco(), w.ChkFields[0]) << NombreFoco();
+    EXPECT_FALSE(EstadoAlta().HayError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Estaciones, CajeroAlta,
                          testing::Combine(testing::Values(Estacion::Estandar, Estacion::Retail), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<Estacion, bool>>& i) {
@@ -463,6 +483,10 @@ TEST_P(CajeroAltaDemo, LoQueElCampoRechazaNoSeGraba) {
         {"Costo", "12345678901234567", "Verifique el campo COSTO, limite 10 caracteres"},
         {"Costo", "-1", "Costo: no admite valores negativos."},
         {"Precio", "-5", "Precio de venta: no admite valores negativos."},
+        // Letters are no amount: refused, never read as 0 or as their leading digits.
+        {"Precio", "DE VERDURAS X12", "Debe ingresar un valor numérico en Precio de venta"},
+        {"Costo", "12ab", "Debe ingresar un valor numérico en Costo"},
+        {"Utl_P1", "4O", "Debe ingresar un valor numérico en Utilidad"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.columna);

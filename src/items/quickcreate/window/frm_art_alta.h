@@ -151,6 +151,8 @@ public:
     void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
     void txtFields_KeyPress(int Index, int& KeyAscii) override;
     void txtFields_Validate(int Index, bool& Cancel) override;
+    // The description boxes: Enter goes on to the next field.
+    void TxtDesc_KeyDown(int Index, int KeyCode);
 
     // ---- Set-up and prices (setup.cpp) ----
     void Inicializa();

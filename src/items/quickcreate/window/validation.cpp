@@ -113,8 +113,9 @@ void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
     v.paso([&] {
         if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
     });
-    // Left by the mouse or Tab, the focus stays where the user put it.
-    if (!validandoAlSalir_) v.paso([&] { Campo("Precio")->setFocus(); });
+    // The description follows the bar code; left by the mouse or Tab, the
+    // focus stays where the user put it.
+    if (!validandoAlSalir_) v.paso([&] { Campo("Descripcion")->setFocus(); });
 }
 
 bool FrmArtAlta::CampoValida_Numero(ValidacionRapida& v) {

@@ -1,0 +1,204 @@
+// The quick-creation window typed into by a hand on a real X display, on the
+// demo database of each station: a bar code, Enter, and the description typed
+// straight after it at 10 ms a key while the window looks the code up (in the
+// database, and in a slow item service where one is set). Every key reaches
+// the description (the field Enter leads to), none the price; F2 saves, and
+// without a description says what is missing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "database/db_dll.h"
+#include "database/session_values.h"
+#include "items/quickcreate/window/frm_art_alta.h"
+#include "platform/ui/operator.h"
+#include "platform/ui/scripted_operator.h"
+#include "platform/util/text.h"
+#include "session/config_store.h"
+#include "session/session_config.h"
+#include "session/startup.h"
+#include "support/env_guard.h"
+#include "support/local_http_server.h"
+#include "support/test_db.h"
+#include "support/x_input.h"
+
+namespace {
+
+using items::altarapida::EstadoAlta;
+using items::altarapida::FrmArtAlta;
+using testsupport::Estacion;
+namespace ui = platform::ui;
+
+struct Montaje {
+    Estacion estacion;
+    bool servicio;  // the item and product services set, each answer 300 ms late
+};
+
+class TecladoAlta : public testing::TestWithParam<Montaje> {
+protected:
+    TecladoAlta() : db_(GetParam().estacion) {}
+
+    void SetUp() override {
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        session::ReiniciaValoresSesion();
+        programa_ = database::NombreEjecutable();
+        database::NombreEjecutable() = "quendaril";
+        database::gUsuarioSistema() = "ADMIN";
+        guardia_ = std::make_unique<ui::OperatorGuard>(op_);
+        auto& db = database::gDBPrincipal();
+        db.gCnn.Open(db_.connectionString());
+        db.gOpenFlag = true;
+        directa_ = db_.Open();
+        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
+        temp_ = std::make_unique<testsupport::EnvGuard>("Temp", carpeta_.path());
+        seccion_ = session::gSeccionIni;
+        session::gSeccionIni = "PC|TECLADO";
+        std::ofstream(carpeta_.file("ZT471ko.INI")) << "[PC|TECLADOLimpiarPantallaDeArticulos]\r\nValor=0\r\n";
+        validaCodigoBarra_ = session::gValidaCodigoBarra;
+        session::gValidaCodigoBarra = session::CfgSi("VALIDACODIGOBARRA");
+        EstadoAlta() = items::altarapida::EstadoAltaRapida{};
+        if (GetParam().servicio) {
+            servicio_.Demora(300);
+            // The item service knows the code: its description, rubro, brand
+            // and unit (looked up in the database as they come).
+            servicio_.PorDefecto(200, R"({"descripcion":"CALDO","descRubro":"ALMACEN","descMarca":"KNORR",)"
+                                      R"("descUnidad":"UNIDAD"})");
+            Configura("WSArticulos", servicio_.Base() + "/ws/");
+            Configura("WS_PRODUCTINFO_URL", servicio_.Base());
+            Configura("WS_PRODUCTINFO_API_KEY", "K");
+        }
+        qApp->installNativeEventFilter(&marcas_);
+    }
+    void Configura(const std::string& clave, const std::string& valor) {
+        directa_.Execute("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
+        directa_.Execute("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" +
+                         valor + "')");
+        session::ReiniciaConfiguracion();
+    }
+    void TearDown() override {
+        qApp->removeNativeEventFilter(&marcas_);
+        w_.reset();
+        EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+        session::gValidaCodigoBarra = validaCodigoBarra_;
+        session::gSeccionIni = seccion_;
+        if (directa_.State() == ado::adStateOpen) directa_.Close();
+        database::LiberaInstancias();
+        session::ReiniciaConfiguracion();
+        session::ReiniciaValoresSesion();
+        database::gUsuarioSistema().clear();
+        database::NombreEjecutable() = programa_;
+        guardia_.reset();
+    }
+
+    FrmArtAlta& Muestra() {
+        w_ = std::make_unique<FrmArtAlta>();
+        w_->DesdeConsulta = true;
+        w_->show();
+        w_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+        QApplication::processEvents();
+        return *w_;
+    }
+    // Keys pressed by a hand on the X server, `ms` apart, from a thread of
+    // their own while this one runs the window; back once the window has
+    // handled the last of them.
+    void Teclea(const std::function<void(testsupport::EntradaX&)>& mano) {
+        const uint32_t n = ++marca_;
+        const auto destino = static_cast<uint32_t>(marcador_.winId());
+        std::thread hilo([&] {
+            testsupport::EntradaX x;
+            x.SinRepeticion();
+            mano(x);
+            x.Sincroniza(destino, n);
+        });
+        QElapsedTimer t;
+        t.start();
+        while (marcas_.ultima.load() < n && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        hilo.join();
+        // What was read with the mark, handled.
+        QElapsedTimer despues;
+        despues.start();
+        while (despues.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(marcas_.ultima.load(), n) << "the window did not answer";
+    }
+    static void Escribe(testsupport::EntradaX& x, const std::string& texto, int ms) {
+        for (const QChar ch : QString::fromStdString(texto)) {
+            x.Tecla(testsupport::EntradaX::KeysymDe(ch));
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+    }
+    std::string Columna(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value v = rs.GetFields()[0].GetValue();
+        return v.IsNull() ? "<null>" : platform::text::Trim(v.AsText());
+    }
+
+    testsupport::TestDatabase db_;
+    testsupport::TestFolder carpeta_;
+    testsupport::ServidorLocal servicio_;
+    ado::Connection directa_;
+    ui::ScriptedOperator op_;
+    std::unique_ptr<ui::OperatorGuard> guardia_;
+    std::unique_ptr<testsupport::EnvGuard> ini_, temp_;
+    std::unique_ptr<FrmArtAlta> w_;
+    std::string programa_, seccion_;
+    bool validaCodigoBarra_ = false;
+    testsupport::MarcasDeEntrada marcas_;
+    QWidget marcador_;  // a window of the program the marks are sent to
+    uint32_t marca_ = 0;
+};
+
+TEST_P(TecladoAlta, LoTecleadoTrasElEnterDelCodigoLlegaALaDescripcion) {
+    FrmArtAlta& w = Muestra();
+    const std::string barra = "7795550003337", descripcion = "CALDO DE VERDURAS X12";
+    ASSERT_EQ(QApplication::focusWidget(), w.Campo("Codigo"));
+    Teclea([&](testsupport::EntradaX& x) {
+        Escribe(x, barra, 10);
+        x.Tecla(testsupport::tecla::Return);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Escribe(x, descripcion, 10);
+    });
+    EXPECT_EQ(w.TextoCampo("Codigo"), barra);
+    EXPECT_EQ(w.TextoCampo("Descripcion"), descripcion);
+    EXPECT_EQ(w.TextoCampo("Precio"), "");
+    EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
+    if (GetParam().servicio) EXPECT_FALSE(servicio_.pedidos.empty()) << "the code was looked up in the services";
+
+    // F2 saves what was typed: the article, no list row without a price.
+    Teclea([](testsupport::EntradaX& x) { x.Tecla(testsupport::tecla::F(2)); });
+    EXPECT_FALSE(EstadoAlta().HayError);
+    const std::string donde = " WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra + "'";
+    EXPECT_EQ(Columna("SELECT DESCRIPCION FROM Quendaril" + donde), descripcion);
+    EXPECT_EQ(Columna("SELECT COUNT(*) FROM Tormiral WHERE IDARTICULO = (SELECT IDARTICULO FROM Quendaril" + donde +
+                      ")"),
+              "0");
+
+    // F2 again on the clean window: it says what is missing.
+    op_.AnswerMsgBox(ui::vbOK).Text("Debe ingresar la descripción del artículo para grabarlo.");
+    Teclea([](testsupport::EntradaX& x) { x.Tecla(testsupport::tecla::F(2)); });
+    EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Estaciones, TecladoAlta,
+                         testing::Values(Montaje{Estacion::Estandar, false}, Montaje{Estacion::Retail, false},
+                                         Montaje{Estacion::Estandar, true}, Montaje{Estacion::Retail, true}),
+                         [](const testing::TestParamInfo<Montaje>& i) {
+                             return std::string(i.param.estacion == Estacion::Retail ? "Retail" : "Estandar") +
+                                    (i.param.servicio ? "ConServicioLento" : "");
+                         });
+
+}  // namespace
