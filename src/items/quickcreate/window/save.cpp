@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "database/loaded_row.h"
 #include "database/transaction_scope.h"
@@ -562,11 +563,11 @@ database::FilasLeidas FrmArtAlta::FilasDeLista(const std::string& codigo25) cons
     return filas;
 }
 
-void FrmArtAlta::AltaArticulos() {
+bool FrmArtAlta::AltaArticulos() {
     codigoGrabado_.clear();
     GuardaResultado resultado{e_.HayError, codigoGrabado_};
     // A value its field check refuses is never saved.
-    if (!CamposAceptados()) return;
+    if (!CamposAceptados()) return false;
     const std::string barra = Trim(TextoCampo("Codigo"));
     const std::string descripcion = Trim(TextoCampo("Descripcion"));
 
@@ -606,15 +607,17 @@ void FrmArtAlta::AltaArticulos() {
             e_.ArticuloNuevo = false;
             e_.ArticuloExiste = true;
         }
-        return;
+        return true;
     }
     if (!existente.empty()) {
         e_.ArticuloNuevo = false;
         e_.ArticuloExiste = true;
         PonCampo("IdArticulo", existente);
         ActualizarDatos();
-        return;
+        return true;
     }
+    // A new article's bar code the item window would refuse is not stored.
+    if (!RechazaCampo("Codigo", RechazoDeCodigoBarra(barra))) return false;
 
     // B. The new code.
     CodArtNuevo.clear();
@@ -628,12 +631,13 @@ void FrmArtAlta::AltaArticulos() {
         e_.HayError = true;
         ui::MsgBox("Error al obtener el nuevo codigo " + codigo + "\r\nNo se pudo dar de alta automaticamente",
                    ui::vbCritical, "Atención");
-        return;
+        return true;
     }
     for (;;) {
         GrabacionRapida g(*this, false);
         if (g.Ejecutar() != Resultado::Reintentar) break;
     }
+    return true;
 }
 
 void FrmArtAlta::ActualizarDatos() {
@@ -657,10 +661,16 @@ void FrmArtAlta::CmdAlta_Click() {
         return;
     }
     if (!CamposAceptados()) return;
-    pAceptar = true;
+    const bool aceptado = std::exchange(pAceptar, true);
     e_.Grabando = true;
     codigoGrabado_.clear();
-    AltaArticulos();
+    if (!AltaArticulos()) {
+        // Refused before it began, as a field check refuses: the window
+        // stays for the value to be mended.
+        pAceptar = aceptado;
+        e_.Grabando = false;
+        return;
+    }
     if (!e_.HayError) {
         Inicializa();
         Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");

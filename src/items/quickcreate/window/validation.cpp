@@ -250,27 +250,17 @@ std::string FrmArtAlta::RechazoDeCodigoBarra(const std::string& texto) const {
 }
 
 bool FrmArtAlta::CamposAceptados() {
-    auto rechaza = [&](const std::string& columna, const std::string& mensaje) {
-        e_.HayError = true;
-        ui::MsgBox(mensaje, ui::vbCritical, "Aviso al operador...");
-        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
-        return false;
-    };
-    // The bar code a new article would be stored with (one that names a
-    // stored article is that article's own).
-    if (const std::string barra = Trim(TextoCampo("Codigo")); !barra.empty()) {
-        ado::Recordset rs;
-        const bool existe = quickcreate::AbreArticuloPorCodigoBarras(rs, barra);
-        if (Abierto(rs)) gDBPrincipal().CierraRecordset(rs);
-        if (!existe)
-            if (const std::string rechazo = RechazoDeCodigoBarra(barra); !rechazo.empty())
-                return rechaza("Codigo", rechazo);
-    }
-    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"}) {
-        const std::string rechazo = RechazoDeCampo(columna, TextoCampo(columna));
-        if (!rechazo.empty()) return rechaza(columna, rechazo);
-    }
+    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"})
+        if (!RechazaCampo(columna, RechazoDeCampo(columna, TextoCampo(columna)))) return false;
     return true;
+}
+
+bool FrmArtAlta::RechazaCampo(const std::string& columna, const std::string& rechazo) {
+    if (rechazo.empty()) return true;
+    e_.HayError = true;
+    ui::MsgBox(rechazo, ui::vbCritical, "Aviso al operador...");
+    if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
+    return false;
 }
 
 void FrmArtAlta::ConsultarArticulo() {
