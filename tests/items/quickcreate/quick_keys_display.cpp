@@ -2,12 +2,14 @@
 // demo database of each station: a bar code, Enter, and the description typed
 // straight after it at 10 ms a key while the window looks the code up (in the
 // database, and in a slow item service where one is set). Every key reaches
-// the description (the field Enter leads to), none the price; F2 saves, and
-// without a description says what is missing.
+// the description (the field Enter leads to), none the price, also after a
+// code whose check digit is wrong; F2 refuses that code, saves a right one,
+// and without a description says what is missing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -103,6 +105,7 @@ protected:
     }
 
     FrmArtAlta& Muestra() {
+        w_.reset();
         w_ = std::make_unique<FrmArtAlta>();
         w_->DesdeConsulta = true;
         w_->show();
@@ -163,22 +166,51 @@ protected:
 };
 
 TEST_P(TecladoAlta, LoTecleadoTrasElEnterDelCodigoLlegaALaDescripcion) {
+    const std::string descripcion = "CALDO DE VERDURAS X12";
+    const std::string mensaje = GetParam().estacion == Estacion::Retail ? "El Codigo de barra ingresado no es valido."
+                                                                        : "El Código de barra ingresado no es válido.";
+    auto tecleaCodigoYDescripcion = [&](const std::string& barra) {
+        Teclea([&](testsupport::EntradaX& x) {
+            Escribe(x, barra, 10);
+            x.Tecla(testsupport::tecla::Return);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Escribe(x, descripcion, 10);
+        });
+    };
+    auto guardados = [&](const std::string& barra) {
+        return Columna("SELECT COUNT(*) FROM Quendaril WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra + "'");
+    };
+
+    // A code whose check digit is wrong (it should be 7): the keys typed
+    // after it reach the description all the same; the status line tells,
+    // and F2 refuses it with the item window's words, storing nothing.
+    {
+        FrmArtAlta& w = Muestra();
+        const std::string mal = "7795550003334";
+        ASSERT_EQ(QApplication::focusWidget(), w.Campo("Codigo"));
+        tecleaCodigoYDescripcion(mal);
+        EXPECT_EQ(w.TextoCampo("Codigo"), mal);
+        EXPECT_EQ(w.TextoCampo("Descripcion"), descripcion);
+        EXPECT_EQ(w.TextoCampo("Precio"), "");
+        EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
+        EXPECT_EQ(w.LblProceso->text().toStdString(), mensaje);
+        op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador...").Text(mensaje);
+        Teclea([](testsupport::EntradaX& x) { x.Tecla(testsupport::tecla::F(2)); });
+        EXPECT_EQ(guardados(mal), "0");
+        EXPECT_EQ(QApplication::focusWidget(), w.Campo("Codigo"));
+        EXPECT_TRUE(w.isVisible());
+    }
+
+    // The right one: the description as typed, no price; F2 saves the
+    // article, and no list row without a price.
     FrmArtAlta& w = Muestra();
-    const std::string barra = "7795550003337", descripcion = "CALDO DE VERDURAS X12";
-    ASSERT_EQ(QApplication::focusWidget(), w.Campo("Codigo"));
-    Teclea([&](testsupport::EntradaX& x) {
-        Escribe(x, barra, 10);
-        x.Tecla(testsupport::tecla::Return);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Escribe(x, descripcion, 10);
-    });
+    const std::string barra = "7795550003337";
+    tecleaCodigoYDescripcion(barra);
     EXPECT_EQ(w.TextoCampo("Codigo"), barra);
     EXPECT_EQ(w.TextoCampo("Descripcion"), descripcion);
     EXPECT_EQ(w.TextoCampo("Precio"), "");
     EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
     if (GetParam().servicio) EXPECT_FALSE(servicio_.pedidos.empty()) << "the code was looked up in the services";
-
-    // F2 saves what was typed: the article, no list row without a price.
     Teclea([](testsupport::EntradaX& x) { x.Tecla(testsupport::tecla::F(2)); });
     EXPECT_FALSE(EstadoAlta().HayError);
     const std::string donde = " WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra + "'";

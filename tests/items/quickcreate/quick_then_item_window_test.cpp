@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -170,16 +171,17 @@ protected:
             alta.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&alta));
             QLineEdit* barra = alta.Campo("Codigo");
-            op.AnswerMsgBox(platform::ui::vbOK).Title("Aviso al operador...").Text(mensaje);
+            // Enter tells it on the status line and goes on to the description.
             EnCampoDe(alta, "Codigo", mal);
-            EXPECT_EQ(QApplication::focusWidget(), barra) << "the code waits to be mended";
+            EXPECT_EQ(alta.LblProceso->text().toStdString(), mensaje);
+            EXPECT_EQ(QApplication::focusWidget(), alta.Campo("Descripcion"));
             EXPECT_EQ(alta.TextoCampo("Codigo"), mal);
             alta.PonCampo("Descripcion", "CALDO DE VERDURAS X12");
             op.AnswerMsgBox(platform::ui::vbOK).Title("Aviso al operador...").Text(mensaje);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             Procesa();
             EXPECT_TRUE(EstadoAlta().HayError);
-            EXPECT_EQ(QApplication::focusWidget(), barra);
+            EXPECT_EQ(QApplication::focusWidget(), barra) << "the code waits to be mended";
             EXPECT_THAT(Cambios(antes, clerk::Fotografia(this->db_.path())), testing::IsEmpty());
             alta.cmdCancelar_Click();
             return d.result();

@@ -91,9 +91,15 @@ void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
             e_.ArticuloNuevo = false;
             e_.ArticuloExiste = true;
         } else if (const std::string rechazo = RechazoDeCodigoBarra(texto); !rechazo.empty()) {
-            // A new article's code the item window would refuse: nothing is
-            // looked up, the code waits to be mended.
-            return v.Falla(rechazo);
+            // A new article's code the item window would refuse: told on the
+            // status line, without a box that would take the keys typed after
+            // Enter; nothing is looked up or fetched for it (a lookup stores
+            // classifications), and [F2] refuses it.
+            Proceso(rechazo, "rgb(255,160,160)");
+            e_.ArticuloNuevo = true;
+            e_.ArticuloExiste = false;
+            if (!validandoAlSalir_) v.paso([&] { Campo("Descripcion")->setFocus(); });
+            return;
         } else {
             bool pError = false;
             std::string aviso;
