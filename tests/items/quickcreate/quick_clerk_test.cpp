@@ -22,6 +22,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/quickcreate/quick_station_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/clerk_harness.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
@@ -50,60 +51,14 @@ namespace ui = platform::ui;
 
 // The demo database of a station (sparse or not) as the main connection, and
 // the quick-creation window shown on it in quick-load mode.
-class CajeroAlta : public testing::TestWithParam<std::tuple<Estacion, bool>> {
+class CajeroAlta : public itemstest::AltaEnEstacion,
+                   public testing::WithParamInterface<std::tuple<Estacion, bool>> {
 protected:
-    CajeroAlta() : db_(std::get<0>(GetParam())) {}
+    CajeroAlta() : AltaEnEstacion(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
 
-    void SetUp() override {
-        if (std::get<1>(GetParam())) testsupport::HazDispersa(db_.path());
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        programa_ = database::NombreEjecutable();
-        database::NombreEjecutable() = "quendaril";
-        database::gUsuarioSistema() = "ADMIN";
-        guardia_ = std::make_unique<ui::OperatorGuard>(op_);
-        auto& db = database::gDBPrincipal();
-        db.gCnn.Open(db_.connectionString());
-        db.gOpenFlag = true;
-        directa_ = db_.Open();
-        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
-        temp_ = std::make_unique<testsupport::EnvGuard>("Temp", carpeta_.path());
-        seccion_ = session::gSeccionIni;
-        session::gSeccionIni = "PC|CAJERO";
-        EstadoAlta() = items::altarapida::EstadoAltaRapida{};
-    }
-    void TearDown() override {
-        w_.reset();
-        EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        session::gSeccionIni = seccion_;
-        if (directa_.State() == ado::adStateOpen) directa_.Close();
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        database::gUsuarioSistema().clear();
-        database::NombreEjecutable() = programa_;
-        guardia_.reset();
-    }
     bool Dispersa() const { return std::get<1>(GetParam()); }
     bool Retail() const { return std::get<0>(GetParam()) == Estacion::Retail; }
 
-    // Shown as the item window shows it: in quick-load mode ("Carga Rapida"),
-    // or for a new code typed in the item window, preset in the bar code.
-    FrmArtAlta& Muestra(const std::string& codigoPuesto = {}) {
-        w_ = std::make_unique<FrmArtAlta>();
-        w_->DesdeConsulta = codigoPuesto.empty();
-        if (!codigoPuesto.empty()) w_->txtCodigo->setText(QString::fromStdString(codigoPuesto));
-        w_->show();
-        w_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-        Procesa();
-        return *w_;
-    }
-    static void Procesa() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
     QWidget* Foco() const { return QApplication::focusWidget(); }
     std::string NombreFoco() const { return Foco() ? Foco()->objectName().toStdString() : "<nadie>"; }
     void Tecla(Qt::Key k) {
@@ -208,14 +163,6 @@ protected:
         return r;
     }
 
-    testsupport::TestDatabase db_;
-    testsupport::TestFolder carpeta_;
-    ado::Connection directa_;
-    ui::ScriptedOperator op_;
-    std::unique_ptr<ui::OperatorGuard> guardia_;
-    std::unique_ptr<testsupport::EnvGuard> ini_, temp_;
-    std::unique_ptr<FrmArtAlta> w_;
-    std::string programa_, seccion_;
 };
 
 // Every demo article, shown three ways, walked and saved unedited.

@@ -9,29 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <chrono>
-#include <fstream>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "database/db_dll.h"
-#include "database/session_values.h"
+#include "items/quickcreate/quick_station_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "platform/ui/operator.h"
-#include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
-#include "session/config_store.h"
-#include "session/session_config.h"
-#include "session/startup.h"
-#include "support/env_guard.h"
 #include "support/local_http_server.h"
-#include "support/test_db.h"
 #include "support/x_input.h"
 
 namespace {
@@ -46,30 +40,12 @@ struct Montaje {
     bool servicio;  // the item and product services set, each answer 300 ms late
 };
 
-class TecladoAlta : public testing::TestWithParam<Montaje> {
+class TecladoAlta : public itemstest::AltaEnEstacion, public testing::WithParamInterface<Montaje> {
 protected:
-    TecladoAlta() : db_(GetParam().estacion) {}
+    TecladoAlta() : AltaEnEstacion(GetParam().estacion, false) {}
 
     void SetUp() override {
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        programa_ = database::NombreEjecutable();
-        database::NombreEjecutable() = "quendaril";
-        database::gUsuarioSistema() = "ADMIN";
-        guardia_ = std::make_unique<ui::OperatorGuard>(op_);
-        auto& db = database::gDBPrincipal();
-        db.gCnn.Open(db_.connectionString());
-        db.gOpenFlag = true;
-        directa_ = db_.Open();
-        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
-        temp_ = std::make_unique<testsupport::EnvGuard>("Temp", carpeta_.path());
-        seccion_ = session::gSeccionIni;
-        session::gSeccionIni = "PC|TECLADO";
-        std::ofstream(carpeta_.file("ZT471ko.INI")) << "[PC|TECLADOLimpiarPantallaDeArticulos]\r\nValor=0\r\n";
-        validaCodigoBarra_ = session::gValidaCodigoBarra;
-        session::gValidaCodigoBarra = session::CfgSi("VALIDACODIGOBARRA");
-        EstadoAlta() = items::altarapida::EstadoAltaRapida{};
+        AltaEnEstacion::SetUp();
         if (GetParam().servicio) {
             servicio_.Demora(300);
             // The item service knows the code: its description, rubro, brand
@@ -82,41 +58,15 @@ protected:
         }
         qApp->installNativeEventFilter(&marcas_);
     }
-    void Configura(const std::string& clave, const std::string& valor) {
-        directa_.Execute("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '" + clave + "'");
-        directa_.Execute("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', '" + clave + "', '" +
-                         valor + "')");
-        session::ReiniciaConfiguracion();
-    }
     void TearDown() override {
         qApp->removeNativeEventFilter(&marcas_);
-        w_.reset();
-        EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        session::gValidaCodigoBarra = validaCodigoBarra_;
-        session::gSeccionIni = seccion_;
-        if (directa_.State() == ado::adStateOpen) directa_.Close();
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        database::gUsuarioSistema().clear();
-        database::NombreEjecutable() = programa_;
-        guardia_.reset();
+        AltaEnEstacion::TearDown();
     }
 
-    FrmArtAlta& Muestra() {
-        w_.reset();
-        w_ = std::make_unique<FrmArtAlta>();
-        w_->DesdeConsulta = true;
-        w_->show();
-        w_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-        QApplication::processEvents();
-        return *w_;
-    }
-    // Keys pressed by a hand on the X server, `ms` apart, from a thread of
-    // their own while this one runs the window; back once the window has
-    // handled the last of them.
+
+    // Keys pressed by a hand on the X server, from a thread of their own
+    // while this one runs the window; back once the window has handled the
+    // last of them.
     void Teclea(const std::function<void(testsupport::EntradaX&)>& mano) {
         const uint32_t n = ++marca_;
         const auto destino = static_cast<uint32_t>(marcador_.winId());
@@ -150,16 +100,7 @@ protected:
         return v.IsNull() ? "<null>" : platform::text::Trim(v.AsText());
     }
 
-    testsupport::TestDatabase db_;
-    testsupport::TestFolder carpeta_;
     testsupport::ServidorLocal servicio_;
-    ado::Connection directa_;
-    ui::ScriptedOperator op_;
-    std::unique_ptr<ui::OperatorGuard> guardia_;
-    std::unique_ptr<testsupport::EnvGuard> ini_, temp_;
-    std::unique_ptr<FrmArtAlta> w_;
-    std::string programa_, seccion_;
-    bool validaCodigoBarra_ = false;
     testsupport::MarcasDeEntrada marcas_;
     QWidget marcador_;  // a window of the program the marks are sent to
     uint32_t marca_ = 0;

@@ -81,6 +81,17 @@ protected:
         alta_.reset();
         return Trim(Valor("SELECT IDARTICULO FROM Quendaril WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra + "'"));
     }
+    // The article made so with the price the window showed: the margin is
+    // its list row's, the article keeps none.
+    std::string AltaConMargen(const std::string& barra, const std::string& descripcion, const std::string& costo,
+                              const std::string& margen, const std::string& precio) {
+        const std::string codigo = AltaRapida(barra, descripcion, costo, margen);
+        if (codigo.empty() || codigo == "<sin fila>") return {};
+        EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
+        EXPECT_EQ(DeArticulo(codigo, "PRECIO" + ClaseVenta()), precio);
+        EXPECT_EQ(DeLista(codigo, "UTILIDAD"), margen);
+        return codigo;
+    }
     // The item window of the station shown, the article typed into its code field.
     auto& AbreYCarga(const std::string& codigo) {
         this->op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
@@ -252,12 +263,9 @@ class AltaLuegoRetail : public AltaLuegoVentana<itemstest::EstacionRetail> {};
 // ---- Standard window ----
 
 TEST_F(AltaLuegoEstandar, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
-    const std::string codigo = AltaRapida("7795550004440", "ALFAJOR DE MAICENA", "500", "40");
+    const std::string codigo = AltaConMargen("7795550004440", "ALFAJOR DE MAICENA", "500", "40", "700");
     ASSERT_FALSE(codigo.empty());
     const std::string clase = ClaseVenta();
-    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
-    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "700");
-    EXPECT_EQ(DeLista(codigo, "UTILIDAD"), "40");
 
     // Shown empty; saved as loaded, nothing changes.
     auto& w = AbreYCarga(codigo);
@@ -293,12 +301,9 @@ TEST_F(AltaLuegoEstandar, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
 // ---- Retail window ----
 
 TEST_F(AltaLuegoRetail, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
-    const std::string codigo = AltaRapida("7795550005553", "CALDO DE VERDURAS X12", "800", "35");
+    const std::string codigo = AltaConMargen("7795550005553", "CALDO DE VERDURAS X12", "800", "35", "1080");
     ASSERT_FALSE(codigo.empty());
     const std::string clase = ClaseVenta();
-    EXPECT_EQ(DeArticulo(codigo, "UTILIDAD"), "<null>");
-    EXPECT_EQ(DeArticulo(codigo, "PRECIO" + clase), "1080");
-    EXPECT_EQ(DeLista(codigo, "UTILIDAD"), "35");
     const std::string precioLista = DeLista(codigo, "PRECIO" + clase);
 
     auto& w = AbreYCarga(codigo);
