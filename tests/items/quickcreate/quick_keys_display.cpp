@@ -76,10 +76,14 @@ protected:
             mano(x);
             x.Sincroniza(destino, n);
         });
+        // The hand finishes also when the window throws (a box nobody expected).
+        struct Espera {
+            std::thread& h;
+            ~Espera() { h.join(); }
+        } espera{hilo};
         QElapsedTimer t;
         t.start();
         while (marcas_.ultima.load() < n && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        hilo.join();
         // What was read with the mark, handled.
         QElapsedTimer despues;
         despues.start();
@@ -163,6 +167,52 @@ TEST_P(TecladoAlta, LoTecleadoTrasElEnterDelCodigoLlegaALaDescripcion) {
     // F2 again on the clean window: it says what is missing.
     op_.AnswerMsgBox(ui::vbOK).Text("Debe ingresar la descripción del artículo para grabarlo.");
     Teclea([](testsupport::EntradaX& x) { x.Tecla(testsupport::tecla::F(2)); });
+    EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
+}
+
+// F2, and the next bar code typed straight after it while the article is
+// saved (the save's queries let the window's events run): the article is
+// stored as it was when F2 was pressed, and every key of the next code
+// reaches the bar code of the window made ready for it. F2 pressed twice
+// saves once; the second finds the window clean and says what is missing.
+TEST_P(TecladoAlta, LoTecleadoTrasF2LlegaAlCodigoSiguiente) {
+    FrmArtAlta& w = Muestra();
+    auto tecleaCodigoYDescripcion = [&](const std::string& barra, const std::string& descripcion) {
+        Teclea([&](testsupport::EntradaX& x) {
+            Escribe(x, barra, 10);
+            x.Tecla(testsupport::tecla::Return);
+            Escribe(x, descripcion, 10);
+        });
+        ASSERT_EQ(w.TextoCampo("Descripcion"), descripcion);
+    };
+    auto guardados = [&](const std::string& barra, const std::string& descripcion) {
+        return Columna("SELECT COUNT(*) FROM Quendaril WHERE CODIGOBARRA = '" + std::string(12, ' ') + barra +
+                       "' AND DESCRIPCION = '" + descripcion + "'") +
+               "/" + Columna("SELECT COUNT(*) FROM Quendaril WHERE DESCRIPCION LIKE '" + descripcion + "%'");
+    };
+
+    const std::string barra = "7795550006666", siguiente = "7795550007779";
+    tecleaCodigoYDescripcion(barra, "FIDEOS MOSTACHOL X500");
+    Teclea([&](testsupport::EntradaX& x) {
+        x.Tecla(testsupport::tecla::F(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Escribe(x, siguiente, 10);
+    });
+    EXPECT_FALSE(EstadoAlta().HayError);
+    EXPECT_EQ(guardados(barra, "FIDEOS MOSTACHOL X500"), "1/1");
+    EXPECT_EQ(w.TextoCampo("Codigo"), siguiente);
+    EXPECT_EQ(w.TextoCampo("Descripcion"), "");
+    EXPECT_EQ(QApplication::focusWidget(), w.Campo("Codigo"));
+
+    // The code typed goes on to its description; F2 twice.
+    tecleaCodigoYDescripcion("", "FIDEOS TIRABUZON X500");
+    op_.AnswerMsgBox(ui::vbOK).Text("Debe ingresar la descripción del artículo para grabarlo.");
+    Teclea([&](testsupport::EntradaX& x) {
+        x.Tecla(testsupport::tecla::F(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        x.Tecla(testsupport::tecla::F(2));
+    });
+    EXPECT_EQ(guardados(siguiente, "FIDEOS TIRABUZON X500"), "1/1");
     EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
 }
 

@@ -307,6 +307,7 @@ TEST_F(AltaLuegoRetail, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
     const std::string precioLista = DeLista(codigo, "PRECIO" + clase);
 
     auto& w = AbreYCarga(codigo);
+    EXPECT_EQ(T("UTILIDAD"), "");
     const clerk::Foto cargado = clerk::Fotografia(db_.path());
     e_->Tecla(Qt::Key_F2);
     ASSERT_FALSE(InteriorBase::HayError(w));

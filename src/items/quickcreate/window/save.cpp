@@ -26,6 +26,7 @@
 #include "items/services/next_code.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -650,6 +651,10 @@ void FrmArtAlta::ActualizarDatos() {
 }
 
 void FrmArtAlta::CmdAlta_Click() {
+    // Keys typed while the article is saved (its queries let the window's
+    // events run) wait for the window made ready for the next one: none
+    // reaches a field the save is reading, and a second [F2] waits its turn.
+    const platform::ui::RetieneEntrada retenida;
     // [F2] saves or says why. Without a description nothing can be saved; a
     // field its check refuses stops the save before it begins. The window
     // stays, the focus on that field.
