@@ -102,6 +102,16 @@ protected:
         EXPECT_TRUE(InteriorBase::ArticuloCargado(w)) << codigo;
         return w;
     }
+    // The article loaded: its margin shown empty; saved as loaded, nothing changes.
+    auto& AbreYGrabaSinCambios(const std::string& codigo) {
+        auto& w = AbreYCarga(codigo);
+        EXPECT_EQ(this->T("UTILIDAD"), "");
+        const clerk::Foto cargado = clerk::Fotografia(this->db_.path());
+        e_->Tecla(Qt::Key_F2);
+        EXPECT_FALSE(InteriorBase::HayError(w));
+        EXPECT_THAT(Cambios(cargado, clerk::Fotografia(this->db_.path())), testing::IsEmpty());
+        return w;
+    }
     // A field of the item window brought to the front, its text replaced by typing.
     void Reemplaza(const std::string& columna, const std::string& texto) {
         items::MuestraPaginasDe(*this->w_->Campo(columna));
@@ -267,13 +277,7 @@ TEST_F(AltaLuegoEstandar, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
     ASSERT_FALSE(codigo.empty());
     const std::string clase = ClaseVenta();
 
-    // Shown empty; saved as loaded, nothing changes.
-    auto& w = AbreYCarga(codigo);
-    EXPECT_EQ(T("UTILIDAD"), "");
-    const clerk::Foto cargado = clerk::Fotografia(db_.path());
-    e_->Tecla(Qt::Key_F2);
-    ASSERT_FALSE(InteriorBase::HayError(w));
-    EXPECT_THAT(Cambios(cargado, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    auto& w = AbreYGrabaSinCambios(codigo);
 
     // A new cost: the sale price stays, no margin is made up.
     e_->CargaCodigo(codigo);
@@ -306,12 +310,7 @@ TEST_F(AltaLuegoRetail, ElMargenDeLaAltaEsDeLaListaYElCostoNoLoInventa) {
     const std::string clase = ClaseVenta();
     const std::string precioLista = DeLista(codigo, "PRECIO" + clase);
 
-    auto& w = AbreYCarga(codigo);
-    EXPECT_EQ(T("UTILIDAD"), "");
-    const clerk::Foto cargado = clerk::Fotografia(db_.path());
-    e_->Tecla(Qt::Key_F2);
-    ASSERT_FALSE(InteriorBase::HayError(w));
-    EXPECT_THAT(Cambios(cargado, clerk::Fotografia(db_.path())), testing::IsEmpty());
+    auto& w = AbreYGrabaSinCambios(codigo);
 
     // A new supplier's price, so a new cost: the prices stay, the margins
     // follow them (the article's from its price, the list row's from its own).
