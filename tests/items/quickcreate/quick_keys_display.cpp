@@ -4,7 +4,8 @@
 // database, and in a slow item service where one is set). Every key reaches
 // the description (the field Enter leads to), none the price, also after a
 // code whose check digit is wrong; F2 refuses that code, saves a right one,
-// and without a description says what is missing.
+// and without a description says what is missing. Keys typed while F2 saves
+// wait for the window made ready for the next article.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
