@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <deque>
 #include <map>
@@ -41,6 +43,8 @@ public:
     void Responde(int status, std::string cuerpo) { respuestas_.push_back({status, std::move(cuerpo)}); }
     // The answer to a request nothing was scripted for (500 "sin guion" unless set).
     void PorDefecto(int status, std::string cuerpo) { defecto_ = {status, std::move(cuerpo)}; }
+    // Each answer sent `ms` after its request came, as a slow service gives it.
+    void Demora(int ms) { demora_ = ms; }
     std::vector<Pedido> pedidos;
 
 private:
@@ -69,13 +73,19 @@ private:
         const std::string r = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\n"
                               "Content-Length: " + std::to_string(cuerpo.size()) +
                               "\r\nConnection: close\r\n\r\n" + cuerpo;
-        s.write(r.data(), static_cast<qint64>(r.size()));
-        s.disconnectFromHost();
+        auto envia = [r, socket = QPointer<QTcpSocket>(&s)] {
+            if (!socket) return;
+            socket->write(r.data(), static_cast<qint64>(r.size()));
+            socket->disconnectFromHost();
+        };
+        if (demora_ > 0) QTimer::singleShot(demora_, &servidor_, envia);
+        else envia();
     }
 
     QTcpServer servidor_;
     std::deque<std::pair<int, std::string>> respuestas_;
     std::pair<int, std::string> defecto_{500, "sin guion"};
+    int demora_ = 0;
 };
 
 }  // namespace testsupport

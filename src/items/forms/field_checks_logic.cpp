@@ -6,6 +6,7 @@
 #include "items/services/cost_propagation.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
+#include "session/value_helpers.h"
 
 namespace items::ventana {
 
@@ -128,6 +129,17 @@ Coeficientes ActualizaCoeficientesTexto(const UnidadesArticulo& u, Coeficientes 
     if (igual(u.transporte, u.compra)) c.transporte = c.compra;
     if (igual(u.transporte, u.stock)) c.transporte = c.stock;
     return c;
+}
+
+DigitoCodigoBarra ReglaDigitoCodigoBarra(const std::string& codigo, bool pesable, bool validaCodigoBarra,
+                                         bool pregunta) {
+    if (codigo.empty() || pesable || session::DigitoVerificadorEAN(codigo)) return DigitoCodigoBarra::Valido;
+    if (validaCodigoBarra) return DigitoCodigoBarra::Rechazado;
+    return pregunta ? DigitoCodigoBarra::Preguntar : DigitoCodigoBarra::Valido;
+}
+
+const char* MensajeCodigoBarraInvalido(bool retail) {
+    return retail ? "El Codigo de barra ingresado no es valido." : "El Código de barra ingresado no es válido.";
 }
 
 bool CodigoBarraRepetido(const std::string& valor, const std::vector<std::string>& otros) {

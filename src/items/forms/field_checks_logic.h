@@ -101,6 +101,22 @@ Coeficientes ActualizaCoeficientesTexto(const UnidadesArticulo& u, Coeficientes 
 
 // ---- Bar codes ----
 
+// The check digit of a bar code, as every window that stores one checks it:
+// an empty code, or the code of a weighed article, is not checked; a code of
+// 8, 13 or 14 characters whose last is its GS1 check digit passes; any other
+// is refused while "VALIDACODIGOBARRA" is on (`validaCodigoBarra`), else asked
+// about where the window asks (`pregunta`, the standard window) or let pass.
+enum class DigitoCodigoBarra { Valido, Rechazado, Preguntar };
+DigitoCodigoBarra ReglaDigitoCodigoBarra(const std::string& codigo, bool pesable, bool validaCodigoBarra,
+                                         bool pregunta);
+// The refusal of a wrong check digit, in the words of each item window.
+const char* MensajeCodigoBarraInvalido(bool retail);
+// The question when the setting lets a wrong check digit through, and the
+// refusal of its answer No.
+inline constexpr const char* kPreguntaCodigoBarraInvalido =
+    "El Código de barra ingresado no es válido.\r\n¿Desea continuar igualmente?";
+inline constexpr const char* kCodigoBarraNoConfirmado = "Modifique el código de barra y vuelva a intentarlo.";
+
 // True when `valor` equals one of the other texts, letter case ignored (an
 // empty other text never matches a non-empty value).
 bool CodigoBarraRepetido(const std::string& valor, const std::vector<std::string>& otros);

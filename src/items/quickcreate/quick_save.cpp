@@ -105,7 +105,9 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
         "Suspendido,Pesable,idTipo,idRubro, fhultimocosto, fhalta, Costo, precio" +
         d.claseVenta;
     if (claseProveedor) s += ", precio" + d.claseProveedor;
-    s += ", CuentaProveedor, CodigoArtProveedor,RutaImagen, TasaIVA, Moneda) VALUES (";
+    // The margin typed is the list row's: the article gets none (NULL, not
+    // the column's default 0, which a new cost would turn into a price).
+    s += ", CuentaProveedor, CodigoArtProveedor,RutaImagen, TasaIVA, Moneda, UTILIDAD) VALUES (";
     const std::string fecha = gDBPrincipal().SQLTexto(ado::Value(d.fecha));
     s += gDBPrincipal().SQLTexto(d.codigo) + ",0," + CodigoONulo(d.codigoBarra, 25) + "," +
          gDBPrincipal().SQLTexto(d.descripcion) + "," + gDBPrincipal().SQLTexto(d.unidad) + ",0,0," +
@@ -113,7 +115,7 @@ std::string SentenciaAltaArticulo(const DatosAltaArticulo& d) {
          TextoONulo(d.rubro) + "," + fecha + "," + fecha + "," + ImporteONulo(d.costo) + "," + ImporteONulo(d.precio);
     if (claseProveedor) s += "," + ImporteONulo(d.costo);
     s += "," + TextoONulo(d.cuentaProveedor) + "," + CodigoONulo(d.codigoArtProveedor, 25) + "," +
-         TextoONulo(d.rutaImagen) + "," + ImporteONulo(d.tasaIva) + "," + TextoONulo(d.moneda) + ")";
+         TextoONulo(d.rutaImagen) + "," + ImporteONulo(d.tasaIva) + "," + TextoONulo(d.moneda) + ",NULL)";
     return s;
 }
 

@@ -16,7 +16,6 @@
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "session/session_config.h"
-#include "session/value_helpers.h"
 
 namespace items::ventana {
 
@@ -102,18 +101,21 @@ void FrmArticulosBase::CampoValida_CodigosBarra(ValidacionCampo& v) {
 // "VALIDACODIGOBARRA" is off. Goes on into ControlCodigosBarra. False when the
 // check ended with a refusal.
 bool FrmArticulosBase::ControlDigitoEAN(ValidacionCampo& v) {
-    if (!session::DigitoVerificadorEAN(v.valor)) {
-        if (session::gValidaCodigoBarra) {
+    const QCheckBox* pesable = Check("Pesable");
+    switch (ReglaDigitoCodigoBarra(v.valor, pesable && pesable->checkState() != Qt::Unchecked,
+                                   session::gValidaCodigoBarra, Reglas().preguntaCodigoBarra)) {
+        case DigitoCodigoBarra::Rechazado:
             Rechaza(v, Reglas().codigoBarraInvalido);
             return false;
-        }
-        if (!Reglas().preguntaCodigoBarra) return ControlCodigosBarra(v);
-        const int r = platform::ui::MsgBox("El Código de barra ingresado no es válido.\r\n¿Desea continuar igualmente?",
-                                           platform::ui::vbYesNo + platform::ui::vbQuestion, "ATENCIÓN");
-        if (r != platform::ui::vbYes) {
-            Rechaza(v, "Modifique el código de barra y vuelva a intentarlo.");
-            return false;
-        }
+        case DigitoCodigoBarra::Preguntar:
+            if (platform::ui::MsgBox(kPreguntaCodigoBarraInvalido, platform::ui::vbYesNo + platform::ui::vbQuestion,
+                                     "ATENCIÓN") != platform::ui::vbYes) {
+                Rechaza(v, kCodigoBarraNoConfirmado);
+                return false;
+            }
+            break;
+        case DigitoCodigoBarra::Valido:
+            break;
     }
     return ControlCodigosBarra(v);
 }
@@ -177,7 +179,7 @@ const FrmArticulosBase::ReglasCampos& FrmMA_Articulos::Reglas() const {
                                      false,
                                      false,
                                      true,
-                                     "El Código de barra ingresado no es válido.",
+                                     MensajeCodigoBarraInvalido(false),
                                      "No puede haber dos código de barra iguales.",
                                      "El código de barras se repite en el artículo "};
     return reglas;

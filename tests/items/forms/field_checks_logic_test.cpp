@@ -189,6 +189,31 @@ TEST_P(ReglasDeCampos, CodigosDeBarraRepetidos) {
               "El código de barras se repite en el artículo 102 - PINZA");
 }
 
+TEST_P(ReglasDeCampos, DigitoDelCodigoDeBarras) {
+    using D = DigitoCodigoBarra;
+    struct Caso {
+        const char* codigo;
+        bool pesable, valida, pregunta;
+        D esperado;
+    } casos[] = {
+        {"7795550002224", false, true, true, D::Valido},      // EAN-13, right digit
+        {"96385074", false, true, true, D::Valido},           // EAN-8
+        {"17790387000112", false, true, true, D::Valido},     // GTIN-14
+        {"7795550002222", false, true, true, D::Rechazado},   // digit should be 4
+        {"7795550002222", false, true, false, D::Rechazado},  // the setting refuses in every window
+        {"779555000222", false, true, true, D::Rechazado},    // 12 digits: no length passes
+        {"7795550002222", false, false, true, D::Preguntar},  // setting off: the standard window asks
+        {"7795550002222", false, false, false, D::Valido},    // ... the retail one lets it pass
+        {"2000042", true, true, true, D::Valido},             // a weighed article's code is not checked
+        {"", false, true, true, D::Valido},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ReglaDigitoCodigoBarra(c.codigo, c.pesable, c.valida, c.pregunta), c.esperado)
+            << c.codigo << " pesable " << c.pesable << " valida " << c.valida << " pregunta " << c.pregunta;
+    EXPECT_STREQ(MensajeCodigoBarraInvalido(true), "El Codigo de barra ingresado no es valido.");
+    EXPECT_STREQ(MensajeCodigoBarraInvalido(false), "El Código de barra ingresado no es válido.");
+}
+
 TEST_P(ReglasDeCampos, PreciosCondicionalesYPorcentajes) {
     const std::string mayor = " La cantidad condicional 1  debe ser mayor a la anterior";
     const std::string clase1 = " La cantidad condicional 1  debe tener una clase de precios asociada";

@@ -22,6 +22,7 @@
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/quickcreate/quick_station_fixture.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/clerk_harness.h"
 #include "lookup/frm_cons3/lib_frm_cons3.h"
@@ -50,60 +51,14 @@ namespace ui = platform::ui;
 
 // The demo database of a station (sparse or not) as the main connection, and
 // the quick-creation window shown on it in quick-load mode.
-class CajeroAlta : public testing::TestWithParam<std::tuple<Estacion, bool>> {
+class CajeroAlta : public itemstest::AltaEnEstacion,
+                   public testing::WithParamInterface<std::tuple<Estacion, bool>> {
 protected:
-    CajeroAlta() : db_(std::get<0>(GetParam())) {}
+    CajeroAlta() : AltaEnEstacion(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
 
-    void SetUp() override {
-        if (std::get<1>(GetParam())) testsupport::HazDispersa(db_.path());
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        programa_ = database::NombreEjecutable();
-        database::NombreEjecutable() = "quendaril";
-        database::gUsuarioSistema() = "ADMIN";
-        guardia_ = std::make_unique<ui::OperatorGuard>(op_);
-        auto& db = database::gDBPrincipal();
-        db.gCnn.Open(db_.connectionString());
-        db.gOpenFlag = true;
-        directa_ = db_.Open();
-        ini_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_INI", carpeta_.path());
-        temp_ = std::make_unique<testsupport::EnvGuard>("Temp", carpeta_.path());
-        seccion_ = session::gSeccionIni;
-        session::gSeccionIni = "PC|CAJERO";
-        EstadoAlta() = items::altarapida::EstadoAltaRapida{};
-    }
-    void TearDown() override {
-        w_.reset();
-        EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-        session::gSeccionIni = seccion_;
-        if (directa_.State() == ado::adStateOpen) directa_.Close();
-        database::LiberaInstancias();
-        session::ReiniciaConfiguracion();
-        session::ReiniciaValoresSesion();
-        database::gUsuarioSistema().clear();
-        database::NombreEjecutable() = programa_;
-        guardia_.reset();
-    }
     bool Dispersa() const { return std::get<1>(GetParam()); }
     bool Retail() const { return std::get<0>(GetParam()) == Estacion::Retail; }
 
-    // Shown as the item window shows it: in quick-load mode ("Carga Rapida"),
-    // or for a new code typed in the item window, preset in the bar code.
-    FrmArtAlta& Muestra(const std::string& codigoPuesto = {}) {
-        w_ = std::make_unique<FrmArtAlta>();
-        w_->DesdeConsulta = codigoPuesto.empty();
-        if (!codigoPuesto.empty()) w_->txtCodigo->setText(QString::fromStdString(codigoPuesto));
-        w_->show();
-        w_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-        Procesa();
-        return *w_;
-    }
-    static void Procesa() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
     QWidget* Foco() const { return QApplication::focusWidget(); }
     std::string NombreFoco() const { return Foco() ? Foco()->objectName().toStdString() : "<nadie>"; }
     void Tecla(Qt::Key k) {
@@ -208,14 +163,6 @@ protected:
         return r;
     }
 
-    testsupport::TestDatabase db_;
-    testsupport::TestFolder carpeta_;
-    ado::Connection directa_;
-    ui::ScriptedOperator op_;
-    std::unique_ptr<ui::OperatorGuard> guardia_;
-    std::unique_ptr<testsupport::EnvGuard> ini_, temp_;
-    std::unique_ptr<FrmArtAlta> w_;
-    std::string programa_, seccion_;
 };
 
 // Every demo article, shown three ways, walked and saved unedited.
@@ -310,6 +257,26 @@ TEST_P(CajeroAlta, ArticulosNuevosGuardanSoloLoPedido) {
         EXPECT_EQ(Columna("SELECT PRECIO" + clase + " FROM Tormiral" + donde), conIva ? "508.2" : "420");
         EXPECT_EQ(Columna("SELECT UTILIDAD FROM Tormiral" + donde), "40");
     }
+}
+
+// Enter from the bar code of a new article leads through the fields in the
+// screen's order: the description first, a code left empty to its
+// description box, each description box to the next code; no field is
+// skipped and none holds the focus twice.
+TEST_P(CajeroAlta, EnterRecorreLosCamposEnOrden) {
+    FrmArtAlta& w = Muestra();
+    EnCampo("Codigo", "7795550003337");
+    std::vector<std::string> recorrido;
+    for (int i = 0; i < 14 && Foco() && Foco() != w.ChkFields[0]; ++i) {
+        recorrido.push_back(NombreFoco());
+        Tecla(Qt::Key_Return);
+    }
+    EXPECT_THAT(recorrido, testing::ElementsAre("txtFields(8)", "txtFields(1)", "txtFields(4)", "TxtDesc(0)",
+                                                "txtFields(5)", "TxtDesc(1)", "txtFields(3)", "TxtDesc(2)",
+                                                "txtFields(7)", "txtFields(10)", "txtFields(9)", "txtFields(2)",
+                                                "txtFields(12)", "txtFields(11)"));
+    EXPECT_EQ(Foco(), w.ChkFields[0]) << NombreFoco();
+    EXPECT_FALSE(EstadoAlta().HayError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Estaciones, CajeroAlta,
@@ -463,6 +430,10 @@ TEST_P(CajeroAltaDemo, LoQueElCampoRechazaNoSeGraba) {
         {"Costo", "12345678901234567", "Verifique el campo COSTO, limite 10 caracteres"},
         {"Costo", "-1", "Costo: no admite valores negativos."},
         {"Precio", "-5", "Precio de venta: no admite valores negativos."},
+        // Letters are no amount: refused, never read as 0 or as their leading digits.
+        {"Precio", "DE VERDURAS X12", "Debe ingresar un valor numérico en Precio de venta"},
+        {"Costo", "12ab", "Debe ingresar un valor numérico en Costo"},
+        {"Utl_P1", "4O", "Debe ingresar un valor numérico en Utilidad"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.columna);

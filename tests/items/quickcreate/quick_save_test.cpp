@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <filesystem>
 #include <map>
@@ -581,16 +583,39 @@ TEST_P(GrabaAlta, CadaSentenciaFallidaDejaTodoComoEstaba) {
 // ---- [F2] ----
 
 TEST_P(GrabaAlta, F2SinDescripcionYModos) {
-    FrmArtAlta& w = Abre(false);
-    w.show();
-    w.Label9->setProperty("Tag", QString(" 779001 "));
+    // Without a description [F2] says so in either mode: nothing is saved,
+    // the window stays with the focus on the description, nothing is handed back.
+    for (const bool desdeConsulta : {false, true}) {
+        SCOPED_TRACE(desdeConsulta ? "quick-load mode" : "one-code mode");
+        FrmArtAlta& w = Abre(desdeConsulta);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Label9->setProperty("Tag", QString(" 779001 "));
+        w.CodArtNuevo.clear();
+        w.pAceptar = false;
+        Pon("Costo", "500");
+        op_.AnswerMsgBox(ui::vbOK).Title("Aviso al operador...").Text("Debe ingresar la descripción del artículo para grabarlo.");
+        int tecla = 113;
+        w.Form_KeyDown(tecla, 0);
+        EXPECT_FALSE(w.pAceptar);
+        EXPECT_EQ(w.CodArtNuevo, "");
+        EXPECT_EQ(Contar("Quendaril"), 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w.Campo("Descripcion"));
+        EXPECT_EQ(T("Costo"), "500");
+    }
+    // With one, one-code mode hides once saved.
+    Completa();
     int tecla = 113;
+    FrmArtAlta& w = *w_;
+    w.DesdeConsulta = false;
     w.Form_KeyDown(tecla, 0);
     EXPECT_TRUE(w.pAceptar);
-    EXPECT_EQ(w.CodArtNuevo, "779001");
-    EXPECT_EQ(w.LblProceso->text().toStdString(), "");
-    EXPECT_EQ(Contar("Quendaril"), 0);
+    EXPECT_EQ(Contar("Quendaril"), 1);
     EXPECT_TRUE(w.isHidden()) << "one-code mode hides";
+    Ejecuta("DELETE FROM Quendaril");
+    Ejecuta("DELETE FROM Tormiral");
     // Quick-load mode stays open; the side bar's key in any case.
     FrmArtAlta& q = Abre(true);
     q.show();

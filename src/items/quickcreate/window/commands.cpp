@@ -39,6 +39,9 @@ FrmArtAlta::FrmArtAlta(QWidget* parent)
       e_(EstadoAlta()) {
     ConstruyeFormulario();
     for (QWidget* c : txtFields) c->installEventFilter(this);
+    for (size_t i = 0; i < TxtDesc.size(); ++i)
+        connect(TxtDesc[i], &QLineEdit::returnPressed, this,
+                [this, i] { TxtDesc_KeyDown(static_cast<int>(i), 13); });
     connect(UtilBriv1, &controls::UtilBriv::click, this, [this](const QString& k) { UtilBriv1_click(k.toStdString()); });
     connect(CmdMaestro, &QPushButton::clicked, this, [this] { CmdMaestro_Click(); });
     connect(CmdGoogle, &QPushButton::clicked, this, [this] { CmdGoogle_Click(); });

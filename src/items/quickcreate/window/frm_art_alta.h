@@ -129,8 +129,9 @@ public:
     // [F2] and the side bar's "GRABAR".
     void CmdAlta_Click();
     // Updates the article the bar code or the description names, or inserts a
-    // new one; each save is one transaction. HayError tells its outcome.
-    void AltaArticulos();
+    // new one; each save is one transaction. HayError tells its outcome;
+    // false when a field was refused before the save began.
+    bool AltaArticulos();
     void ActualizarDatos();
     // A free numeric code found by walking the stored ones (nothing calls it).
     void BuscaCodigoLibre(std::string& codigo);
@@ -151,6 +152,8 @@ public:
     void txtFields_KeyDown(int Index, int& KeyCode, int Shift) override;
     void txtFields_KeyPress(int Index, int& KeyAscii) override;
     void txtFields_Validate(int Index, bool& Cancel) override;
+    // The description boxes: Enter goes on to the next field.
+    void TxtDesc_KeyDown(int Index, int KeyCode);
 
     // ---- Set-up and prices (setup.cpp) ----
     void Inicializa();
@@ -162,9 +165,14 @@ public:
     // The check of a number field (cost, price, margin, VAT rate): the
     // message that refuses `texto`, empty when it is accepted.
     std::string RechazoDeCampo(const std::string& dataField, const std::string& texto) const;
+    // The bar code of a new article, refused where the station's item window
+    // refuses it (its check digit), in that window's words; empty when accepted.
+    std::string RechazoDeCodigoBarra(const std::string& codigo) const;
     // [F2]'s checks: a number field its check refuses stops the save, with
     // the check's message and the focus on the field.
     bool CamposAceptados();
+    // A refusal (when not empty) told, the focus on the field: false then.
+    bool RechazaCampo(const std::string& columna, const std::string& rechazo);
     void ConsultarArticulo();
     void VerRelacion();
     void EnfocaProveedor();

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "database/loaded_row.h"
 #include "database/transaction_scope.h"
@@ -25,6 +26,7 @@
 #include "items/services/next_code.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -562,11 +564,11 @@ database::FilasLeidas FrmArtAlta::FilasDeLista(const std::string& codigo25) cons
     return filas;
 }
 
-void FrmArtAlta::AltaArticulos() {
+bool FrmArtAlta::AltaArticulos() {
     codigoGrabado_.clear();
     GuardaResultado resultado{e_.HayError, codigoGrabado_};
     // A value its field check refuses is never saved.
-    if (!CamposAceptados()) return;
+    if (!CamposAceptados()) return false;
     const std::string barra = Trim(TextoCampo("Codigo"));
     const std::string descripcion = Trim(TextoCampo("Descripcion"));
 
@@ -606,15 +608,17 @@ void FrmArtAlta::AltaArticulos() {
             e_.ArticuloNuevo = false;
             e_.ArticuloExiste = true;
         }
-        return;
+        return true;
     }
     if (!existente.empty()) {
         e_.ArticuloNuevo = false;
         e_.ArticuloExiste = true;
         PonCampo("IdArticulo", existente);
         ActualizarDatos();
-        return;
+        return true;
     }
+    // A new article's bar code the item window would refuse is not stored.
+    if (!RechazaCampo("Codigo", RechazoDeCodigoBarra(barra))) return false;
 
     // B. The new code.
     CodArtNuevo.clear();
@@ -628,12 +632,13 @@ void FrmArtAlta::AltaArticulos() {
         e_.HayError = true;
         ui::MsgBox("Error al obtener el nuevo codigo " + codigo + "\r\nNo se pudo dar de alta automaticamente",
                    ui::vbCritical, "Atención");
-        return;
+        return true;
     }
     for (;;) {
         GrabacionRapida g(*this, false);
         if (g.Ejecutar() != Resultado::Reintentar) break;
     }
+    return true;
 }
 
 void FrmArtAlta::ActualizarDatos() {
@@ -646,18 +651,34 @@ void FrmArtAlta::ActualizarDatos() {
 }
 
 void FrmArtAlta::CmdAlta_Click() {
-    // A field its check refuses stops the save before it begins: the window
+    // Keys typed while the article is saved (its queries let the window's
+    // events run) wait for the window made ready for the next one: none
+    // reaches a field the save is reading, and a second [F2] waits its turn.
+    const platform::ui::RetieneEntrada retenida;
+    // [F2] saves or says why. Without a description nothing can be saved; a
+    // field its check refuses stops the save before it begins. The window
     // stays, the focus on that field.
-    if (!Trim(TextoCampo("Descripcion")).empty() && !CamposAceptados()) return;
-    pAceptar = true;
+    if (Trim(TextoCampo("Descripcion")).empty()) {
+        e_.HayError = true;
+        ui::MsgBox("Debe ingresar la descripción del artículo para grabarlo.", ui::vbCritical,
+                   "Aviso al operador...");
+        if (QLineEdit* c = Campo("Descripcion"); c && c->isVisible() && c->isEnabled()) c->setFocus();
+        return;
+    }
+    if (!CamposAceptados()) return;
+    const bool aceptado = std::exchange(pAceptar, true);
     e_.Grabando = true;
     codigoGrabado_.clear();
-    if (!Trim(TextoCampo("Descripcion")).empty()) {
-        AltaArticulos();
-        if (!e_.HayError) {
-            Inicializa();
-            Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");
-        }
+    if (!AltaArticulos()) {
+        // Refused before it began, as a field check refuses: the window
+        // stays for the value to be mended.
+        pAceptar = aceptado;
+        e_.Grabando = false;
+        return;
+    }
+    if (!e_.HayError) {
+        Inicializa();
+        Proceso("Se ha grabado correctamente el articulo " + codigoGrabado_, "white");
     }
     // The caller shows the article saved; without one, the last bar code
     // sent to the product service.

@@ -90,6 +90,16 @@ void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
             v.paso([&] { MuestraArticulo(); });
             e_.ArticuloNuevo = false;
             e_.ArticuloExiste = true;
+        } else if (const std::string rechazo = RechazoDeCodigoBarra(texto); !rechazo.empty()) {
+            // A new article's code the item window would refuse: told on the
+            // status line, without a box that would take the keys typed after
+            // Enter; nothing is looked up or fetched for it (a lookup stores
+            // classifications), and [F2] refuses it.
+            Proceso(rechazo, "rgb(255,160,160)");
+            e_.ArticuloNuevo = true;
+            e_.ArticuloExiste = false;
+            if (!validandoAlSalir_) v.paso([&] { Campo("Descripcion")->setFocus(); });
+            return;
         } else {
             bool pError = false;
             std::string aviso;
@@ -109,8 +119,9 @@ void FrmArtAlta::CampoValida_Codigo(ValidacionRapida& v) {
     v.paso([&] {
         if (imglogo.isNull() && !PicLogo->Pintada() && ChkBuscarImagen->isChecked()) DescargarImagen();
     });
-    // Left by the mouse or Tab, the focus stays where the user put it.
-    if (!validandoAlSalir_) v.paso([&] { Campo("Precio")->setFocus(); });
+    // The description follows the bar code; left by the mouse or Tab, the
+    // focus stays where the user put it.
+    if (!validandoAlSalir_) v.paso([&] { Campo("Descripcion")->setFocus(); });
 }
 
 bool FrmArtAlta::CampoValida_Numero(ValidacionRapida& v) {
@@ -234,16 +245,28 @@ std::string FrmArtAlta::RechazoDeCampo(const std::string& dataField, const std::
     return {};
 }
 
+std::string FrmArtAlta::RechazoDeCodigoBarra(const std::string& texto) const {
+    // Refused where the item window refuses it; where that window would only
+    // ask (the setting off), the code passes, as in the retail window.
+    const QCheckBox* pesable = CheckDe("Pesable");
+    if (ventana::ReglaDigitoCodigoBarra(Trim(texto), pesable && pesable->isChecked(), session::gValidaCodigoBarra,
+                                        false) == ventana::DigitoCodigoBarra::Rechazado)
+        return ventana::MensajeCodigoBarraInvalido(e_.EsRetail);
+    return {};
+}
+
 bool FrmArtAlta::CamposAceptados() {
-    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"}) {
-        const std::string rechazo = RechazoDeCampo(columna, TextoCampo(columna));
-        if (rechazo.empty()) continue;
-        e_.HayError = true;
-        ui::MsgBox(rechazo, ui::vbCritical, "Aviso al operador...");
-        if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
-        return false;
-    }
+    for (const char* columna : {"Costo", "Utl_P1", "TasaIVA", "Precio"})
+        if (!RechazaCampo(columna, RechazoDeCampo(columna, TextoCampo(columna)))) return false;
     return true;
+}
+
+bool FrmArtAlta::RechazaCampo(const std::string& columna, const std::string& rechazo) {
+    if (rechazo.empty()) return true;
+    e_.HayError = true;
+    ui::MsgBox(rechazo, ui::vbCritical, "Aviso al operador...");
+    if (QLineEdit* c = Campo(columna); c && c->isVisible() && c->isEnabled()) c->setFocus();
+    return false;
 }
 
 void FrmArtAlta::ConsultarArticulo() {

@@ -21,7 +21,7 @@ const FrmArticulosBase::ReglasCampos& FrmMA_ArticulosSuper::Reglas() const {
                                      true,
                                      true,
                                      false,
-                                     "El Codigo de barra ingresado no es valido.",
+                                     MensajeCodigoBarraInvalido(true),
                                      "No puede haber dos Codigo de barra iguales.",
                                      "El Codigo de barras se repite en el artículo "};
     return reglas;

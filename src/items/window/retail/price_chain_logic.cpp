@@ -105,6 +105,8 @@ bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const std::string clase = Trim(ajustes.clasePrecioVenta);
     if (clase.empty()) return false;
     const std::string venta = "PRECIO" + clase;
+    // A missing margin gives no price (0 typed is a margin: the price at cost).
+    if (Trim(campos.Texto("UTILIDAD")).empty()) return false;
     const Currency costo = ImporteCampo(campos, "COSTO"), margen = ImporteCampo(campos, "UTILIDAD"),
                    precio = ImporteCampo(campos, venta);
     // An unpriced class gets a price only from a margin.

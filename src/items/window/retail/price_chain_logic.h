@@ -46,8 +46,9 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
 std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 // The UTILIDAD field's check: the sale-class price from the cost and the
-// margin, to the article decimals, written only when the margin differs from the one cost and price
-// give (a margin derived from the price keeps the price). True when written.
+// margin, to the article decimals, written only when the margin differs from
+// the one cost and price give (a margin derived from the price keeps the
+// price); an empty margin writes nothing. True when written.
 bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 }  // namespace items::ventana
