@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
