@@ -203,9 +203,9 @@ void FrmArticulosBase::UnidadPorDefecto(bool siempre) {
 }
 
 void FrmArticulosBase::MuestraChecksSegunConfiguracion() {
-    Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
-    Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
-    Check("Exento")->setVisible(!IEquals(Cfg("UsaProductosExentos"), "NO"));
+    Check("UsaSerie")->setVisible(!session::CfgNo("UsaNroSerie"));
+    Check("UsaLote")->setVisible(!session::CfgNo("UsaNroLote"));
+    Check("Exento")->setVisible(!session::CfgNo("UsaProductosExentos"));
 }
 
 void FrmArticulosBase::ResaltaPrecio1() {
