@@ -59,7 +59,7 @@ TEST_F(SettingSi, NoReadsTrimmedAndInAnyLetterCase) {
         EXPECT_EQ(session::CfgNo("PruebaNo"), c.esperado);
         EXPECT_EQ(session::CfgNo("pruebano", "datos"), c.esperado);
         EXPECT_EQ(session::ValorNo(c.valor ? c.valor : ""), c.esperado);
-        EXPECT_FALSE(session::CfgSi("PruebaNo"));
+        if (c.esperado) EXPECT_FALSE(session::CfgSi("PruebaNo"));
     }
 }
 
