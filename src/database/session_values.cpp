@@ -1,5 +1,7 @@
 #include "database/session_values.h"
 
+#include <QWidget>
+
 namespace database {
 
 std::string& gUsuarioSistema() {

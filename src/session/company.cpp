@@ -1,5 +1,7 @@
 #include "session/company.h"
 
+#include <QWidget>
+
 #include <cmath>
 #include <cstdint>
 

@@ -172,6 +172,8 @@ std::string Cfg(const std::string& Clave, const std::string& Grupo) {
 
 bool CfgSi(const std::string& Clave, const std::string& Grupo) { return ValorSi(Cfg(Clave, Grupo)); }
 
+bool CfgNo(const std::string& Clave, const std::string& Grupo) { return ValorNo(Cfg(Clave, Grupo)); }
+
 std::string CfgAux(const std::string& Clave, const std::string& Valor) {
     auto& db = database::gDBPrincipal();
     DefaultTabla();

@@ -36,8 +36,12 @@ std::string Cfg(const std::string& Clave, const std::string& Grupo = "DATOS");
 
 // A yes/no setting: true when its value is "SI", blanks around it and letter
 // case aside (a padded char column gives "SI "; "si" counts). ValorSi reads a
-// value taken some other way by the same rule.
+// value taken some other way by the same rule. CfgNo and ValorNo: the value is
+// "NO" by that rule, for a feature that is on unless the setting says "NO" (a
+// missing key, one blank, is not "NO").
 bool CfgSi(const std::string& Clave, const std::string& Grupo = "DATOS");
+bool CfgNo(const std::string& Clave, const std::string& Grupo = "DATOS");
+using platform::text::ValorNo;
 using platform::text::ValorSi;
 
 // The auxiliary value of the row of the key (and of the value, when Valor is

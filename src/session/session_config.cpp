@@ -71,15 +71,15 @@ namespace {
 std::string Leer(const std::string& clave) { return Cfg(clave, "DATOS"); }
 
 
-// "not blank, not NO": the blank test on a first reading, the "NO" test
-// (untrimmed) on a second one.
+// "not blank, not NO": the blank test on a first reading, the "NO" test on a
+// second one.
 bool NoBlancoNoNo(const std::string& clave) {
     if (Trim(Leer(clave)).empty()) return false;
-    return UCase(Leer(clave)) != "NO";
+    return !CfgNo(clave, "DATOS");
 }
 
 // "not NO": a missing key gives True.
-bool NoEsNo(const std::string& clave) { return UCase(Trim(Leer(clave))) != "NO"; }
+bool NoEsNo(const std::string& clave) { return !CfgNo(clave, "DATOS"); }
 
 
 // "number": the leading number of the text, rounded to a whole number.

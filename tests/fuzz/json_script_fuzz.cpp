@@ -1,6 +1,8 @@
 // Fuzz target: a script of any bytes through the JSON parser and the script
 // evaluator. Boxes are answered at once (OK; an input box keeps its default);
 // the evaluator's own errors (vb::Error) are the expected way out.
+#include <QDialog>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 # Include check, run as a script: cmake -DSOURCE_DIR=<tree>/src -P include_check.cmake
 #
 # Every #include "x/y.h" of a file under SOURCE_DIR must name a header of its
-# own library or of one below it, and, inside items/, of its own folder or of
-# one below it. Each offending line is printed as
+# own library or of one below it, and, inside items/ and vouchers/, of its own
+# folder or of one below it. Each offending line is printed as
 #   <file>:<line>: <folder> includes <header> (<folder> may include: ...)
 # and the script fails when there is one. A file of a folder the rules below
 # do not place is an error too: a new folder gets its place here first.
@@ -26,18 +26,32 @@ set(_below_items printing controls lookup session database platform)
 set(_below_vouchers items printing controls lookup session database platform)
 set(_below_app vouchers items printing controls lookup session database platform)
 
-# The folders of items/, likewise: services <- forms <- the dialogs and tabs the
-# item windows open <- window. Quick creation shows the article pictures.
-set(_rooms services forms components costconfirm pictures pricelistrow variants quickcreate window)
-set(_below_room_services)
-set(_below_room_forms services)
-set(_below_room_components forms services)
-set(_below_room_costconfirm forms services)
-set(_below_room_pictures forms services)
-set(_below_room_pricelistrow forms services)
-set(_below_room_variants forms services)
-set(_below_room_quickcreate pictures forms services)
-set(_below_room_window quickcreate variants pricelistrow pictures costconfirm components forms services)
+# The libraries whose folders are ordered too, each folder with what it may
+# include besides itself.
+set(_ordered items vouchers)
+
+# The folders of items/: services <- forms <- the dialogs and tabs the item
+# windows open <- window. Quick creation shows the article pictures.
+set(_rooms_items services forms components costconfirm pictures pricelistrow variants quickcreate window)
+set(_below_items_services)
+set(_below_items_forms services)
+set(_below_items_components forms services)
+set(_below_items_costconfirm forms services)
+set(_below_items_pictures forms services)
+set(_below_items_pricelistrow forms services)
+set(_below_items_variants forms services)
+set(_below_items_quickcreate pictures forms services)
+set(_below_items_window quickcreate variants pricelistrow pictures costconfirm components forms services)
+
+# The folders of vouchers/: numbering <- totals <- dialogs <- cmn_cptes (the
+# shared voucher class) <- stock. A header beside a folder of its name
+# (vouchers/cmn_cptes.h) belongs to that folder.
+set(_rooms_vouchers numbering totals dialogs cmn_cptes stock)
+set(_below_vouchers_numbering)
+set(_below_vouchers_totals numbering)
+set(_below_vouchers_dialogs totals numbering)
+set(_below_vouchers_cmn_cptes dialogs totals numbering)
+set(_below_vouchers_stock cmn_cptes dialogs totals numbering)
 
 # The list of what a folder may include, as the messages show it.
 function(_may out list)
@@ -66,15 +80,21 @@ foreach(_file IN LISTS _files)
     continue()
   endif()
   set(_room "")
-  if(_library STREQUAL "items")
+  if(_library IN_LIST _ordered)
     if(_depth LESS 3)
-      message("${_file}: a file of items/ outside its folders")
-      math(EXPR _faults "${_faults} + 1")
-      continue()
+      # A header beside a folder of its name belongs to that folder.
+      list(GET _parts 1 _name)
+      string(REGEX REPLACE "\\.h$" "" _room "${_name}")
+      if(_room STREQUAL _name OR NOT _room IN_LIST _rooms_${_library})
+        message("${_file}: a file of ${_library}/ outside its folders")
+        math(EXPR _faults "${_faults} + 1")
+        continue()
+      endif()
+    else()
+      list(GET _parts 1 _room)
     endif()
-    list(GET _parts 1 _room)
-    if(NOT _room IN_LIST _rooms)
-      message("${_file}: folder 'items/${_room}' has no place among the folders of items/")
+    if(NOT _room IN_LIST _rooms_${_library})
+      message("${_file}: folder '${_library}/${_room}' has no place among the folders of ${_library}/")
       math(EXPR _faults "${_faults} + 1")
       continue()
     endif()
@@ -106,15 +126,18 @@ foreach(_file IN LISTS _files)
     if(_room STREQUAL "")
       continue()
     endif()
-    if(NOT _header MATCHES "^items/([^/]+)/")
-      message("${_file}:${_n}: items/${_room} includes ${_header}, outside the folders of items/")
+    if(_header MATCHES "^${_library}/([^/]+)/")
+      set(_to "${CMAKE_MATCH_1}")
+    elseif(_header MATCHES "^${_library}/([^/]+)\\.h$" AND CMAKE_MATCH_1 IN_LIST _rooms_${_library})
+      set(_to "${CMAKE_MATCH_1}")
+    else()
+      message("${_file}:${_n}: ${_library}/${_room} includes ${_header}, outside the folders of ${_library}/")
       math(EXPR _faults "${_faults} + 1")
       continue()
     endif()
-    set(_to "${CMAKE_MATCH_1}")
-    if(NOT _to STREQUAL _room AND NOT _to IN_LIST _below_room_${_room})
-      _may(_may "${_below_room_${_room}}")
-      message("${_file}:${_n}: items/${_room} includes ${_header} (items/${_room} may include: ${_may})")
+    if(NOT _to STREQUAL _room AND NOT _to IN_LIST _below_${_library}_${_room})
+      _may(_may "${_below_${_library}_${_room}}")
+      message("${_file}:${_n}: ${_library}/${_room} includes ${_header} (${_library}/${_room} may include: ${_may})")
       math(EXPR _faults "${_faults} + 1")
     endif()
   endforeach()

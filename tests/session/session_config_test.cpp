@@ -129,12 +129,13 @@ const std::vector<CasoDerivacion>& CasosDerivacion() {
         {"VALIDACODIGOBARRA", " si ", [] { return SiNo(gValidaCodigoBarra); }, "True"},
         {"VALIDACODIGOBARRA", "", [] { return SiNo(gValidaCodigoBarra); }, "False"},
         {"VALIDACODIGOBARRA", nullptr, [] { return SiNo(gValidaCodigoBarra); }, "False"},
-        // not blank, not NO: the NO test does not trim
+        // not blank, not NO: "NO" trimmed and in any letter case
         {"MADERERA", "NO", [] { return SiNo(gMaderera); }, "False"},
         {"MADERERA", "no", [] { return SiNo(gMaderera); }, "False"},
         {"MADERERA", "", [] { return SiNo(gMaderera); }, "False"},
         {"MADERERA", "   ", [] { return SiNo(gMaderera); }, "False"},
-        {"MADERERA", "no ", [] { return SiNo(gMaderera); }, "True"},
+        {"MADERERA", "no ", [] { return SiNo(gMaderera); }, "False"},
+        {"MADERERA", " NO ", [] { return SiNo(gMaderera); }, "False"},
         {"MADERERA", "X", [] { return SiNo(gMaderera); }, "True"},
         {"MADERERA", nullptr, [] { return SiNo(gMaderera); }, "False"},
         {"PIDECLAVE_MARKUPBASE", "SI", [] { return SiNo(gPideClaveMarkUpBase); }, "True"},

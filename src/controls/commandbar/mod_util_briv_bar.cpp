@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/suite/ini_reader.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/system_info.h"
 #include "platform/util/paths.h"
 #include "platform/util/windows_path.h"
@@ -47,50 +48,6 @@ bool EndsWith(const std::string& s, const std::string& fin) {
 }
 
 }  // namespace
-
-double Val(const std::string& texto) {
-    std::string s;
-    for (char c : texto)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-    if (s.size() >= 2 && s[0] == '&') {
-        const char tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
-        const int base = tipo == 'H' ? 16 : tipo == 'O' ? 8 : 0;
-        if (base == 0) return 0;
-        size_t i = 2, n = 0;
-        uint32_t v = 0;
-        while (i < s.size() && n < 8) {
-            const int d = std::isxdigit(static_cast<unsigned char>(s[i]))
-                              ? (std::isdigit(static_cast<unsigned char>(s[i])) ? s[i] - '0'
-                                                                               : std::toupper(s[i]) - 'A' + 10)
-                              : 99;
-            if (d >= base) break;
-            v = v * base + d;
-            ++i, ++n;
-        }
-        // Up to four hex digits read as an Integer, more as a Long (two's complement).
-        if (base == 16 && n <= 4) return static_cast<int16_t>(v);
-        return static_cast<int32_t>(v);
-    }
-    size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) num += s[i++];
-    bool digitos = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num += s[i++], digitos = true;
-    if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num += s[i++], digitos = true;
-    }
-    if (!digitos) return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::string exp = "e";
-        size_t j = i + 1;
-        if (j < s.size() && (s[j] == '-' || s[j] == '+')) exp += s[j++];
-        bool hay = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) exp += s[j++], hay = true;
-        if (hay) num += exp;
-    }
-    return std::strtod(num.c_str(), nullptr);
-}
 
 int MapearEstilo(int n) {
     switch (n) {
@@ -179,7 +136,7 @@ int NumeroDeEstilos(const std::string& archivo, const std::string& seccion) {
     if (Trim(seccion).empty()) return -1;
     const std::string v = Trim(LeerIni(archivo, seccion, "Styles", ""));
     if (v.empty()) return -1;
-    const int n = vb::CInt(Val(v));
+    const int n = vb::CInt(platform::suite::Val(v));
     return n >= 0 && n <= 99 ? n : -1;
 }
 
@@ -248,7 +205,7 @@ int EstiloDeContexto(const std::string& usuario, const std::string& base) {
     paso([&] {
         if (Trim(v).empty()) v.assign(1, '4');
     });
-    paso([&] { n = vb::CInt(Val(v)); });
+    paso([&] { n = vb::CInt(platform::suite::Val(v)); });
     return MapearEstilo(n);
 }
 

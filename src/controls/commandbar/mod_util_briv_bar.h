@@ -68,9 +68,4 @@ void FijarLineaDeComandos(std::optional<std::string> linea);
 std::string MapeaRuta(const std::string& ruta);
 void FijarMapeoDeRutas(std::function<std::string(const std::string&)> mapeo);
 
-// The numeric value of the text's leading number, as the suite's Val reads it
-// (blanks inside the number are skipped, "." is the decimal point, "&H"/"&O"
-// prefixes); 0 when it does not begin with one.
-double Val(const std::string& texto);
-
 }  // namespace controls::ModUtilBrivBar

@@ -88,20 +88,6 @@ std::optional<ColumnaNumerica> ColumnaNumericaDeTipo(long tipo, int precision, i
     }
 }
 
-std::string TextoDelNumero(const std::string& texto, const Currency& valor) {
-    const char sep = platform::RegionalEstacion().separadorDecimal;
-    std::size_t i = 0;
-    if (i < texto.size() && texto[i] == '-') ++i;
-    bool digitos = false, separador = false, plano = i < texto.size();
-    for (; i < texto.size() && plano; ++i) {
-        if (texto[i] >= '0' && texto[i] <= '9') digitos = true;
-        else if (texto[i] == sep && !separador) separador = true;
-        else plano = false;
-    }
-    if (plano && digitos) return texto;
-    return valor.ToString(sep);
-}
-
 std::string ChequeaTexto(const std::string& texto, const std::string& campo, long ancho) {
     if (texto.find('\0') != std::string::npos)
         return campo + ": el texto tiene un carácter nulo, que no se puede guardar.";

@@ -19,6 +19,7 @@ using items::ColumnaNumerica;
 using items::LecturaNumero;
 using items::LeeImporte;
 using items::LeeNumeroDeCampo;
+using items::TextoDelNumero;
 
 // The numeric column of an ADO type, its precision and scale; nullopt for a
 // type that is no number (texts, dates, bits).
@@ -35,12 +36,6 @@ bool ColumnaSinNegativos(const std::string& columna);
 // negatives as ColumnaSinNegativos says: for a field or cell with no
 // recordset at hand.
 ColumnaNumerica ColumnaDeImporte(const std::string& columna);
-
-// The text of an accepted number as the field should show it: the text itself
-// when it is already plain (an optional "-", digits, the station's decimal
-// sign), else the plain text of the amount ("1.234,5" becomes "1234,5" under a
-// decimal comma, "1,5" becomes "1.5" under a decimal point).
-std::string TextoDelNumero(const std::string& texto, const ado::Currency& valor);
 
 // A text for a column of `ancho` characters (0: no limit): the refusal's
 // message naming the field, empty when the text can be stored. Characters are

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QResizeEvent>
 
 #include "items/pictures/article_pictures.h"
 #include "items/pictures/picture_box.h"

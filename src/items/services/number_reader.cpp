@@ -164,4 +164,18 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
     return r;
 }
 
+std::string TextoDelNumero(const std::string& texto, const Currency& valor) {
+    const char sep = platform::RegionalEstacion().separadorDecimal;
+    std::size_t i = 0;
+    if (i < texto.size() && texto[i] == '-') ++i;
+    bool digitos = false, separador = false, plano = i < texto.size();
+    for (; i < texto.size() && plano; ++i) {
+        if (texto[i] >= '0' && texto[i] <= '9') digitos = true;
+        else if (texto[i] == sep && !separador) separador = true;
+        else plano = false;
+    }
+    if (plano && digitos) return texto;
+    return valor.ToString(sep);
+}
+
 }  // namespace items

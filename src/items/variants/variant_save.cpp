@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "controls/commandbar/mod_util_briv_bar.h"
+#include "platform/suite/numbers.h"
 #include "database/db_dll.h"
 #include "items/variants/variant_records.h"
 #include "platform/suite/util_general.h"
@@ -36,7 +36,7 @@ std::string LitCodigo(const std::string& texto) { return Trim(texto).empty() ? "
 // whole number's range (or infinite) is written 1: the column is a flag, and
 // any number but 0 sets it.
 std::string NumeroSuspendido(const std::string& texto) {
-    const double v = controls::ModUtilBrivBar::Val(Trim(texto));
+    const double v = platform::suite::Val(Trim(texto));
     if (!std::isfinite(v) || v < -9223372036854775808.0 || v >= 9223372036854775808.0) return "1";
     const long long n = static_cast<long long>(v);
     return static_cast<double>(n) == v ? std::to_string(n) : std::to_string(v);

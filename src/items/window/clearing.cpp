@@ -216,9 +216,9 @@ ado::Currency FrmMA_Articulos::TasaIvaDeLaEstacion() const {
 }
 
 void FrmArticulosBase::MuestraChecksSegunConfiguracion() {
-    Check("UsaSerie")->setVisible(!IEquals(Cfg("UsaNroSerie"), "NO"));
-    Check("UsaLote")->setVisible(!IEquals(Cfg("UsaNroLote"), "NO"));
-    Check("Exento")->setVisible(!IEquals(Cfg("UsaProductosExentos"), "NO"));
+    Check("UsaSerie")->setVisible(!session::CfgNo("UsaNroSerie"));
+    Check("UsaLote")->setVisible(!session::CfgNo("UsaNroLote"));
+    Check("Exento")->setVisible(!session::CfgNo("UsaProductosExentos"));
 }
 
 void FrmArticulosBase::ResaltaPrecio1() {

@@ -100,7 +100,7 @@ std::string FrmMA_Articulos::DescripcionFamilia(const std::string& tabla, const 
 
 bool FrmMA_Articulos::ReportaInexistente(const std::string& clave) const {
     // With the default "SI" nothing is reported here; the family never is.
-    return IEquals(ValidaFamilia, "NO") && !IEquals(clave, "IDFAMILIA");
+    return platform::text::ValorNo(ValidaFamilia) && !IEquals(clave, "IDFAMILIA");
 }
 
 }  // namespace items::ventana

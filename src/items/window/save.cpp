@@ -328,7 +328,7 @@ void Grabacion::PasosPosteriores() {
 // Missing family, cost of the sale-list rows, related documents, picture marker.
 void Grabacion::ActualizacionesFinales() {
     auto& db = gDBPrincipal();
-    if (IEquals(w_.ValidaFamilia, "NO")) {
+    if (session::ValorNo(w_.ValidaFamilia)) {
         const std::string familia = Trim(T("idfamilia"));
         const bool existe = familia.empty() || db.ExisteEnTabla("v_ta_familiaS", familia, "idfamilia", nullptr, 8);
         VerificaConexion("v_ta_familiaS");

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "controls/commandbar/mod_util_briv_bar.h"
+#include "platform/suite/numbers.h"
 #include "controls/commandbar/util_briv.h"
 #include "items/components/frm_similares.h"
 #include "items/forms/control_utility.h"
@@ -58,7 +58,7 @@ void ColorTexto(QWidget* campo, const QColor& color) {
 }
 
 // The text's leading number is 0: "Dias Vencim.", "", "0".
-bool SinDias(const QLineEdit* e) { return controls::ModUtilBrivBar::Val(e->text().toStdString()) == 0; }
+bool SinDias(const QLineEdit* e) { return platform::suite::Val(e->text().toStdString()) == 0; }
 
 }  // namespace
 

@@ -84,7 +84,7 @@ void FrmArticulosBase::Form_Load() {
     // "NO" hides them there.
     ClasePrecioListaProv = Trim(Cfg("ClasePrecioListaProv"));
     if (EsRetail() && ClasePrecioListaProv.empty()) ClasePrecioListaProv = "1";
-    if (IEquals(Trim(Cfg("MultiplesDescuentosArticulos")), "NO") || ClasePrecioListaProv.empty())
+    if (session::CfgNo("MultiplesDescuentosArticulos") || ClasePrecioListaProv.empty())
         OcultaDescuentos();
 
     // 17. Accounts.

@@ -4,12 +4,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/vb/error.h"
 
 namespace platform::suite {
 
-double LecturaNumerica(std::string_view texto) {
+namespace {
+
+// The leading number of the text, as LecturaNumerica reads it; one beyond a
+// double's range gives an infinite value of its sign.
+double NumeroInicial(std::string_view texto) {
     // Gather the characters of the leading number, blanks left out.
     std::string numero;
     bool signo = false, digitos = false, punto = false;
@@ -44,13 +49,45 @@ double LecturaNumerica(std::string_view texto) {
     const char* e = b + numero.size();
     auto r = std::from_chars(b, e, d);
     if (r.ec == std::errc::result_out_of_range) {
-        // Underflow reads as 0; overflow is an error, as the suite's reading raises it.
+        // Underflow reads as 0.
         const size_t pe = numero.find('e');
         if (pe != std::string::npos && numero.find('-', pe) != std::string::npos) return 0;
-        throw vb::Error(vb::err::kOverflow, "Overflow");
+        d = HUGE_VAL;
+        return numero[0] == '-' ? -d : d;
     }
+    return d;
+}
+
+}  // namespace
+
+double LecturaNumerica(std::string_view texto) {
+    // Overflow is an error, as the suite's reading raises it.
+    const double d = NumeroInicial(texto);
     if (std::isinf(d)) throw vb::Error(vb::err::kOverflow, "Overflow");
     return d;
+}
+
+double Val(std::string_view texto) {
+    std::string s;
+    for (char c : texto)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    if (s.size() < 2 || s[0] != '&') return NumeroInicial(s);
+    const char tipo = s[1] == 'h' || s[1] == 'H' ? 'H' : s[1] == 'o' || s[1] == 'O' ? 'O' : '\0';
+    if (!tipo) return 0;
+    const uint32_t base = tipo == 'H' ? 16 : 8;
+    uint32_t v = 0;
+    size_t n = 0;
+    for (size_t i = 2; i < s.size() && n < 8; ++i, ++n) {
+        const char c = s[i];
+        const uint32_t d = c >= '0' && c <= '9'   ? c - '0'
+                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                  : 99;
+        if (d >= base) break;
+        v = v * base + d;
+    }
+    if (tipo == 'H' && n <= 4) return static_cast<int16_t>(v);
+    return static_cast<int32_t>(v);
 }
 
 std::string NumeroNormalizado(const std::string& texto) {

@@ -15,6 +15,13 @@ namespace platform::suite {
 // point ("12,5" gives 12). Throws vb::Error 6 (overflow) beyond a double's range.
 double LecturaNumerica(std::string_view texto);
 
+// The suite's Val: a text that begins with "&H" or "&O" (blanks aside) is read
+// as hexadecimal or octal digits, up to eight (up to four hexadecimal ones as
+// a 16-bit Integer, more as a 32-bit Long, negative past the top bit); any
+// other text as LecturaNumerica reads it, except that a number beyond a
+// double's range gives an infinite value of its sign instead of an error.
+double Val(std::string_view texto);
+
 // The text as a plain number with "." as decimal point: blanks dropped; a sign
 // that appears once ("," or ".") is the decimal point, one that appears several
 // times separates thousands, and when both appear the last one is the decimal

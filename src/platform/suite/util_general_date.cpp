@@ -1,6 +1,8 @@
 // UtilGeneral: the date selection and the windows' set-up calls.
 #include "platform/suite/util_general.h"
 
+#include <QWidget>
+
 #include <optional>
 
 #include "platform/ui/operator.h"

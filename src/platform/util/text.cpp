@@ -86,6 +86,8 @@ std::size_t HashSinCaso::operator()(std::string_view s) const noexcept {
 
 bool ValorSi(std::string_view valor) { return IEquals(Trim(valor), "SI"); }
 
+bool ValorNo(std::string_view valor) { return IEquals(Trim(valor), "NO"); }
+
 bool IEqualsAny(std::string_view a, std::initializer_list<std::string_view> lista) {
     for (std::string_view b : lista)
         if (IEquals(a, b)) return true;

@@ -34,8 +34,11 @@ std::string PCase(std::string_view s);
 // Equal ignoring letter case.
 bool IEquals(std::string_view a, std::string_view b);
 // A yes/no value is yes: "SI", blanks around it and letter case aside (a
-// padded char column gives "SI "; "si" counts).
+// padded char column gives "SI "; "si" counts). ValorNo: it is no, "NO" by
+// the same rule. A value that is neither (blank, "S", "N") is not one nor
+// the other: each feature says which way such a value goes.
 bool ValorSi(std::string_view valor);
+bool ValorNo(std::string_view valor);
 // Hash and equality of keys compared as IEquals compares, for hashed
 // containers (transparent: a string_view finds a std::string key).
 struct HashSinCaso {

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 #include "database/db_dll.h"
-#include "items/forms/field_values.h"
+#include "items/services/number_reader.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
@@ -36,7 +36,7 @@ ImportePercepcion LeeImportePercepcion(const std::string& texto) {
         r.mensaje = "Debe Informar un importe, verifiquelo y vuelva a intentarlo!!!";
     } else {
         r.valor = l.valor;
-        r.texto = items::ventana::TextoDelNumero(Trim(texto), *l.valor);
+        r.texto = items::TextoDelNumero(Trim(texto), *l.valor);
     }
     return r;
 }

@@ -221,7 +221,7 @@ std::string Consulta(const TipoLista& tipo, std::string& filtro, const std::stri
         return kH12 + p + "'" + b + " AND FINALIZADA = 0 and anulada = 0" + kPorNumero;
     }
     if (Es(tc, "PR") && tipo.soloPendientes) {
-        const bool aprobados = Es(cfg.npSinAprobar, "NO");
+        const bool aprobados = session::ValorNo(cfg.npSinAprobar);
         if (hay() && !aprobados)
             return kH13 + p + "'" + b + " AND   " + filtro + vigencia + " AND FINALIZADA = 0" + kPorNumero;
         if (hay())

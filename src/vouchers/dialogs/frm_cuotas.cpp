@@ -8,7 +8,7 @@
 
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
-#include "items/forms/field_values.h"
+#include "items/services/number_reader.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
@@ -202,7 +202,7 @@ void FrmCuotas::CampoValidaImporte(QLineEdit& campo) {
             [&] {
                 // The amount shown in the station's plain form, as it was read.
                 const QString plano =
-                    QString::fromStdString(items::ventana::TextoDelNumero(campo.text().toStdString(), a));
+                    QString::fromStdString(items::TextoDelNumero(campo.text().toStdString(), a));
                 if (plano != campo.text()) campo.setText(plano);
             },
         },

@@ -1,6 +1,6 @@
 #include "vouchers/dialogs/instalment_plan.h"
 
-#include "items/forms/field_values.h"
+#include "items/services/number_reader.h"
 #include "items/services/rounding.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"

@@ -103,15 +103,6 @@ bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(ce
 // Lets the notice repaint; the operator's input waits until the posting ends.
 void Eventos() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-// A whole number as an int column stores it.
-bool EsEntero(const std::string& texto) {
-    std::size_t i = (!texto.empty() && texto[0] == '-') ? 1 : 0;
-    if (texto.size() <= i || texto.size() - i > 9) return false;
-    for (; i < texto.size(); ++i)
-        if (texto[i] < '0' || texto[i] > '9') return false;
-    return true;
-}
-
 // A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
 Codigo CodigoDe(const std::string& texto) {
     const std::string t = Trim(texto);
@@ -199,7 +190,7 @@ struct Ajustes {
         loteAutoING = session::CfgSi("AsignacionAutomaticaDeLoteING");
         loteAutoINGOP = session::CfgSi("AsignacionAutomaticaDeLoteINGOP");
         const std::string ir = session::Cfg("IR_Oblig");
-        irRequerido = !(Trim(ir).empty() || IEquals(ir, "NO"));
+        irRequerido = !(Trim(ir).empty() || session::ValorNo(ir));
         depositoDefault = session::Cfg("DepositoDefault");
         motivoDefault = session::Cfg("MotivoStockDefault");
         cuentaCtroDist = session::Cfg("CuentaCtroDist");
@@ -672,8 +663,11 @@ std::optional<std::string> Comprueba(Comprobante& c, const std::string& IdComple
                                  .AsText()),
                         "COMPRAS");
     if (c.compras) return std::nullopt;
-    if (!EsEntero(Trim(IdComplemento))) return "El complemento del comprobante no es un numero entero: " + IdComplemento;
-    c.complemento = Trim(IdComplemento);
+    // A whole number as an int column stores it.
+    const std::optional<long long> complemento = platform::suite::NumeroEntero(IdComplemento);
+    if (!complemento || static_cast<int>(*complemento) != *complemento)
+        return "El complemento del comprobante no es un numero entero: " + IdComplemento;
+    c.complemento = std::to_string(*complemento);
     return std::nullopt;
 }
 

@@ -4,9 +4,6 @@
 // the voucher window.
 #include <QLabel>
 
-#include <algorithm>
-#include <cctype>
-
 #include "database/db_dll.h"
 #include "vouchers/totals/totals.h"
 #include "vouchers/totals/totals_holder.h"
@@ -25,11 +22,8 @@ namespace {
 
 using ado::Currency;
 using platform::text::IEquals;
+using platform::suite::SoloDigitos;
 using platform::text::Trim;
-
-bool SoloDigitos(const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 
 // The amount column of each voucher grid: tasks, articles, other concepts.
 constexpr int kTotalTarea = 4;

@@ -133,15 +133,7 @@ TEST_F(BarIniStyle, IniReadingAndPaths) {
     EXPECT_EQ(M::NumeroDeEstilos("zt471ko.ini", ""), -1);
 }
 
-TEST_F(BarIniStyle, ValAsTheSuiteReadsNumbers) {
-    struct Case {
-        const char* text;
-        double value;
-    };
-    for (const Case& c : {Case{"3", 3}, Case{" 2.5abc", 2.5}, Case{"1 2", 12}, Case{"-4", -4}, Case{"abc", 0},
-                          Case{"", 0}, Case{".5", 0.5}, Case{"1e2", 100}, Case{"&H10", 16}, Case{"&HFFFF", -1},
-                          Case{"3,5", 3}})
-        EXPECT_DOUBLE_EQ(M::Val(c.text), c.value) << c.text;
+TEST_F(BarIniStyle, StyleNumbers) {
     EXPECT_EQ(M::MapearEstilo(0), 1);
     EXPECT_EQ(M::MapearEstilo(1), 2);
     EXPECT_EQ(M::MapearEstilo(4), 5);

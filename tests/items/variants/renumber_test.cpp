@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "items/variants/variant_renumber.h"
 #include "items/variants/variants_fixture.h"
 #include "platform/ui/scripted_operator.h"

@@ -4,6 +4,7 @@
 // the tab.
 #include <QDir>
 #include <QProcess>
+#include <QTreeWidget>
 
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "items/window/window_fixture.h"

@@ -100,6 +100,25 @@ protected:
     std::string mascara_, seccion_;
 };
 
+// Serial numbers, lots and exempt articles show their boxes unless their
+// setting says "NO", padded or in any letter case.
+TEST_F(VentanaArticulos, SerieLoteYExentoSeOcultanSoloConNo) {
+    struct Caso {
+        const char* valor;  // nullptr: no row
+        bool visible;
+    };
+    for (const Caso& c : {Caso{"NO", false}, Caso{"no", false}, Caso{"NO ", false}, Caso{" No ", false},
+                          Caso{"SI", true}, Caso{"", true}, Caso{"N", true}, Caso{nullptr, true}}) {
+        SCOPED_TRACE(c.valor ? "'" + std::string(c.valor) + "'" : "<sin fila>");
+        for (const char* clave : {"UsaNroSerie", "UsaNroLote", "UsaProductosExentos"})
+            c.valor ? Configura(clave, c.valor) : Quita(clave);
+        auto& w = Abre();
+        EXPECT_EQ(Visible(w.Check("UsaSerie")), c.visible);
+        EXPECT_EQ(Visible(w.Check("UsaLote")), c.visible);
+        EXPECT_EQ(Visible(w.Check("Exento")), c.visible);
+    }
+}
+
 TEST_F(VentanaArticulos, ArranqueSegunConfiguracion) {
     Configura("TIPOEAN", "2cccccccTTT0");
     Quita("NOM_PCLASE3");

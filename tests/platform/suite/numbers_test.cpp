@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "platform/vb/error.h"
 
@@ -35,6 +36,23 @@ TEST_P(LecturaNumericaTest, ReadsTheLeadingNumber) {
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.Number(), vb::err::kOverflow);
     }
+}
+
+// Val: the "&H" and "&O" prefixes, else the leading number, with "." as the
+// decimal point whatever the locale; beyond a double's range, infinite.
+TEST_P(LecturaNumericaTest, ValReadsPrefixesAndTheLeadingNumber) {
+    struct Caso { const char* texto; double esperado; };
+    for (const Caso& c : {
+             Caso{"3", 3}, Caso{" 2.5abc", 2.5}, Caso{"1 2", 12}, Caso{"-4", -4}, Caso{"abc", 0}, Caso{"", 0},
+             Caso{".5", 0.5}, Caso{"1e2", 100}, Caso{"3,5", 3}, Caso{"12.75", 12.75}, Caso{"&H10", 16},
+             Caso{"&h1f", 31}, Caso{" & H 10", 16}, Caso{"&HFFFF", -1}, Caso{"&H10000", 65536},
+             Caso{"&HFFFFFFFF", -1}, Caso{"&O17", 15}, Caso{"&O8", 0}, Caso{"&X1", 0}, Caso{"&", 0},
+         }) {
+        EXPECT_DOUBLE_EQ(Val(c.texto), c.esperado) << "'" << c.texto << "'";
+    }
+    EXPECT_EQ(Val("1e400"), HUGE_VAL);
+    EXPECT_EQ(Val("-1e400"), -HUGE_VAL);
+    EXPECT_EQ(Val("1e-400"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LecturaNumericaTest, testing::Values("C", "es_AR.UTF-8"));

@@ -45,6 +45,24 @@ TEST_F(SettingSi, EveryFeatureReadsSiTrimmedAndInAnyLetterCase) {
     }
 }
 
+// The other half: "NO" by the same rule. A blank, a missing key or a value
+// that is neither is not "NO".
+TEST_F(SettingSi, NoReadsTrimmedAndInAnyLetterCase) {
+    const CasoSi casos[] = {{"NO", true},  {"no", true},  {"No ", true}, {" NO ", true},
+                            {"SI", false}, {"", false},   {"N", false},  {"NOO", false}, {"N O", false},
+                            {nullptr, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(NombreDelValor(c));
+        Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'PruebaNo'");
+        if (c.valor) Configura("PruebaNo", c.valor);
+        session::ReiniciaConfiguracion();
+        EXPECT_EQ(session::CfgNo("PruebaNo"), c.esperado);
+        EXPECT_EQ(session::CfgNo("pruebano", "datos"), c.esperado);
+        EXPECT_EQ(session::ValorNo(c.valor ? c.valor : ""), c.esperado);
+        if (c.esperado) EXPECT_FALSE(session::CfgSi("PruebaNo"));
+    }
+}
+
 // A group other than DATOS restricts the search to that group.
 TEST_F(SettingSi, AnotherGroupReadsOnlyItsOwnRow) {
     Configura("PruebaSi", "SI ");

@@ -456,11 +456,13 @@ TEST_P(CargaEnLocale, OneOtherConceptFillsTheEmptyRowAndTroopRowsStayEmpty) {
     // The delivery-only program, a delivery note: the troop's row stays empty.
     this->Ejecuta("INSERT INTO V_MV_CPTE (IDCOMPROBANTE, TC, CUENTA, IdReparto) VALUES ('000100000999R', 'RM', '1001', 0)");
     int sec = 0;
-    for (const char* viaje : {"1187", " tropa ", "1188"})
+    for (const char* viaje : {"1187", " tropa ", "1188"}) {
+        ++sec;
         this->Ejecuta("INSERT INTO V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, Tipo_Obs, "
                       "Observacion, Importe, Importe_S_IVA, NroViaje) VALUES ('RM', '000100000999R', 0, " +
-                      std::to_string(++sec) + ", 'OC', 'Viaje " + std::to_string(sec) + "', 1, 1, " + Lit(viaje) +
+                      std::to_string(sec) + ", 'OC', 'Viaje " + std::to_string(sec) + "', 1, 1, " + Lit(viaje) +
                       ")");
+    }
     database::NombreEjecutable() = "Morlesca_SOLOREPARTO";
     host_->Dispone("RM");
     Llamada l;

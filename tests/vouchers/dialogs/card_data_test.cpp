@@ -1,6 +1,7 @@
 // The card data dialog: the stripe read and the typed number as plain
 // functions, then the dialog driven by keys: the read split into its boxes,
 // the question on missing data, the members trimmed, Cancelar and the close box.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

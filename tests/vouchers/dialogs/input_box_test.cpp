@@ -1,6 +1,7 @@
 // The input box driven by keys and clicks: Enter, Escape, the buttons, an
 // empty text, where it opens, and the close box.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDialog>
+
 #include <chrono>
 #include <iostream>
 #include <filesystem>

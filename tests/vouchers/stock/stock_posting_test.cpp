@@ -259,7 +259,8 @@ TEST_P(ConPosteoEn, RecepcionDeLaOrdenDeCompraEnElTexto) {
         const char* irOblig;
         bool sentencia;
     };
-    for (const Caso& c : {Caso{"RMC", "NO", true}, Caso{"FCC", "SI", false}, Caso{"FC", "NO", false}}) {
+    for (const Caso& c :
+         {Caso{"RMC", "NO", true}, Caso{"RMC", " no ", true}, Caso{"FCC", "SI", false}, Caso{"FC", "NO", false}}) {
         SCOPED_TRACE(std::string(c.tc) + " IR_Oblig " + c.irOblig);
         Configura("IR_Oblig", c.irOblig);
         Argumentos b = Args();
@@ -975,6 +976,8 @@ TEST_F(ConPosteo, RechazosSinEscribirNada) {
          "Aviso al operador"},
         {"complemento que no es entero", "RM", "1A", [](Argumentos&) {},
          "El complemento del comprobante no es un numero entero: 1A", "Aviso al operador"},
+        {"complemento mayor que un int", "RM", "2147483648", [](Argumentos&) {},
+         "El complemento del comprobante no es un numero entero: 2147483648", "Aviso al operador"},
         {"fecha imposible", "RM", "0", [](Argumentos& a) { a.fecha = "31/02/2024"; },
          "La fecha del comprobante no es valida: 31/02/2024", "Aviso al operador"},
     };
@@ -999,6 +1002,26 @@ TEST_F(ConPosteo, RechazosSinEscribirNada) {
     Postea("IR", "000100000961X", a, "");
     EXPECT_FALSE(a.HayError);
     EXPECT_EQ(Col("Drelkamor", "IdComplemento", "IdComprobante = '000100000961X'"), "<null>");
+}
+
+// Any whole number an int column stores is a complement, with its sign and
+// blanks around it; it is written as the number.
+TEST_F(ConPosteo, ComplementoEsCualquierEnteroDeLaColumna) {
+    struct Caso {
+        const char* complemento;
+        const char* guardado;
+    };
+    for (const Caso& c : {Caso{"-3", "-3"}, Caso{" 12 ", "12"}, Caso{"+7", "7"}, Caso{"2147483647", "2147483647"},
+                          Caso{"-2147483648", "-2147483648"}}) {
+        SCOPED_TRACE(c.complemento);
+        session::gUnidadNegocio = "   1";
+        Grilla({{{0, "1"}, {8, "1"}}});
+        Argumentos a = Args();
+        Postea("RM", "000100000962X", a, c.complemento);
+        ASSERT_FALSE(a.HayError);
+        EXPECT_EQ(Col("Drelkamor", "IdComplemento", "IdComprobante = '000100000962X'"), c.guardado);
+        Ejecuta("DELETE FROM Drelkamor WHERE IdComprobante = '000100000962X'");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "database/db_dll.h"
@@ -18,6 +19,7 @@
 #include "items/window/retail/sale_grid_checks_logic.h"
 #include "items/window/save_frame.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/cell_editor.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
@@ -218,6 +220,8 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
     const auto dialogo = [&](const vb::ErrObject& e) { return vb::Resume(util.DialogoError(e, {}, "CargarListasDeVentas")); };
 
     vb::RunStep([&] {
+        // An editor left open belongs to no cell of the grid read again.
+        if (txtEditV) txtEditV->hide();
         g.Clear();
         g.Fill(2, 10, {});
     }, dialogo);
@@ -277,6 +281,10 @@ void FrmMA_ArticulosSuper::CargarListasDeVentas(std::string& Grupo) {
 }
 
 void FrmMA_ArticulosSuper::ReleeListasDeVentas() {
+    // An open editor's text goes into its own cell first, as when the cell is
+    // left, so that it is kept with the typed cells of its list and not
+    // written into whatever row the grid read again puts there.
+    if (txtEditV && !reteniendoV_) platform::ui::GuardaEditorEnCelda(*MSFlexGrid6, *txtEditV);
     const TablaCeldas antes = CeldasCargadas.empty() ? TablaCeldas{} : CeldasGrilla();
     const TablaCeldas leidas = CeldasCargadas;
     std::string grupo;

@@ -147,7 +147,9 @@ void FrmCargaLotesySeries::VerificaAnteriores() {
         rs.MoveNext();
     }
     const std::vector<long> anchos = {g.ColWidth(0), g.ColWidth(1), g.ColWidth(2), g.ColWidth(3)};
-    g.Fill(static_cast<int>(celdas.size()) / kCols, kCols, std::move(celdas));
+    // The count is taken before the cells move into the call.
+    const int filas = static_cast<int>(celdas.size()) / kCols;
+    g.Fill(filas, kCols, std::move(celdas));
     for (int c = 0; c < kCols; ++c) g.SetColWidth(c, anchos[static_cast<size_t>(c)]);
 
     // Previous elements whose lot has no row any more.

@@ -3,6 +3,7 @@
 // by the dialog's rules; the toolbar fills or zeroes the cells below the
 // current one or proposes the quantities again.
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "items/services/data_field.h"
 #include "platform/ui/cell_editor.h"

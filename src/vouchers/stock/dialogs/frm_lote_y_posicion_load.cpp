@@ -139,7 +139,9 @@ void FrmLoteyPosicion::CargaFilas() {
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
     std::vector<long> anchos;
     for (int c = 0; c < kColsPosiciones; ++c) anchos.push_back(g.ColWidth(c));
-    g.Fill(static_cast<int>(celdas.size()) / kColsPosiciones, kColsPosiciones, std::move(celdas));
+    // The count is taken before the cells move into the call.
+    const int filas = static_cast<int>(celdas.size()) / kColsPosiciones;
+    g.Fill(filas, kColsPosiciones, std::move(celdas));
     for (int c = 0; c < kColsPosiciones; ++c) g.SetColWidth(c, anchos[static_cast<size_t>(c)]);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>

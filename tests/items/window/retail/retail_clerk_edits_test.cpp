@@ -193,17 +193,28 @@ const std::string k19Codigo = "                       19";
 const std::string k14Codigo = "                       14";
 const std::string k19 = "Quendaril['" + k19Codigo + "'].";
 // The cost is locked in this window (the list price and its discounts work
-// it out): the list-price and discount rows are the cost's edits.
+// it out): the list-price and discount rows are the cost's edits. The oil's
+// two sale lists keep their prices and take the new cost with the real
+// mark-up it leaves them (the station does not follow mark-ups: RespetarMKUP
+// is off); a rise that took either under its family's base mark-up (20)
+// would be refused until the lists were priced again.
+const std::set<std::string> kListas171 = {"Tormiral['   1'].COSTO", "Tormiral['   1'].Utilidad",
+                                          "Tormiral['   2'].COSTO", "Tormiral['   2'].Utilidad"};
+std::set<std::string> Con(std::set<std::string> a, const std::set<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
 const Edicion kEdiciones[] = {
     // The list price: the cost (and its date), the insurance on the list
     // price, the sale class at its kept margin over the new cost, to the
     // station's decimals, and the margin that rounded price gives.
-    {"PrecioDeLista", "171", [](EdicionUnica& f) { f.Teclea("PRECIO1", "1100"); },
-     {k171 + "PRECIO1", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "PRECIO3", k171 + "PRECIO4",
-      k171 + "UTILIDAD"}},
+    {"PrecioDeLista", "171", [](EdicionUnica& f) { f.Teclea("PRECIO1", "1050"); },
+     Con({k171 + "PRECIO1", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "PRECIO3", k171 + "PRECIO4",
+          k171 + "UTILIDAD"},
+         kListas171)},
     // A discount: the cost (and its date) and the sale class's margin.
     {"Descuento", "171", [](EdicionUnica& f) { f.Teclea("DTO4", "3"); },
-     {k171 + "Dto4", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "UTILIDAD"}},
+     Con({k171 + "Dto4", k171 + "COSTO", k171 + "FhUltimoCosto", k171 + "UTILIDAD"}, kListas171)},
     // The insurance percentage: the insurance on the list price, the cost
     // with it (and its date), and the sale class at its kept margin.
     {"Seguro", "130", [](EdicionUnica& f) { f.Teclea("PorcSeguro", "1"); },

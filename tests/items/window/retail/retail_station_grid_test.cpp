@@ -2,19 +2,23 @@
 // station's database: the real mark-up of the sale grid in the decimals its
 // rule writes it with, the insurance amount in the three decimals the price
 // chain works it out with, a list price typed with letters or a second
-// decimal sign.
+// decimal sign; the articles offered as price examples, every row priced.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "items/forms/field_values.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/retail_station_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/ado/value.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/util/text.h"
 
 namespace {
 
@@ -97,6 +101,53 @@ TEST_F(GrillaDeLaEstacion, LettersAndASecondDecimalSignAreRefusedWithAWord) {
     e().Tecla(Qt::Key_Return);
     EXPECT_EQ(lista->text().toStdString(), "1.2.3");
     EXPECT_EQ(w_->TextoCampo("Costo"), "901,32");
+}
+
+// The articles offered as the station's price examples show their grid
+// titled and every list or group priced in the sale class, at the mark-up
+// asked for, the real one worked out from that price and the cost: the
+// station's chain made the rows.
+TEST_F(GrillaDeLaEstacion, PriceExamplesShowEveryRowPricedByTheChain) {
+    struct Fila {
+        const char* articulo;
+        const char* grupo;
+        const char* venta;
+        const char* mkTeorico;
+        const char* mkReal;
+    };
+    const Fila filas[] = {
+        {"19", "MINORISTAS", "7970,90", "55,00", "55,00"},
+        {"171", "MAYORISTAS", "1417,80", "30,00", "30,00"},
+        {"171", "MINORISTAS", "1690,45", "55,00", "55,00"},
+        {"14", "MAYORISTAS", "3371,10", "40,00", "40,00"},
+        {"14", "LISTA WEB", "2985,00", "50,00", "50,00"},
+    };
+    AbreVentana();
+    for (const char* articulo : {"19", "171", "14"}) {
+        SCOPED_TRACE(articulo);
+        if (!w_->txtFields[0]->isEnabled()) e().Tecla(Qt::Key_Escape);  // the article before left
+        CargaArticulo(articulo);
+        platform::ui::FlexGrid& g = *InteriorRetail::MSFlexGrid6(*w_);
+        ASSERT_GE(g.Cols(), 4);
+        EXPECT_EQ(platform::text::Trim(g.TextMatrix(0, 0)), "LISTA O GRUPO");
+        EXPECT_EQ(platform::text::Trim(g.TextMatrix(0, 3)), "VENTA");
+        int conPrecio = 0;
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (platform::text::Trim(g.TextMatrix(r, 0)).empty()) continue;
+            const std::optional<ado::Currency> venta = items::ventana::LeeImporte(g.TextMatrix(r, 3));
+            EXPECT_TRUE(venta && *venta > ado::Currency()) << g.TextMatrix(r, 0) << ": " << g.TextMatrix(r, 3);
+            EXPECT_NE(platform::text::Trim(g.TextMatrix(r, 1)), "") << g.TextMatrix(r, 0);
+            EXPECT_NE(platform::text::Trim(g.TextMatrix(r, 2)), "") << g.TextMatrix(r, 0);
+            ++conPrecio;
+        }
+        EXPECT_GE(conPrecio, 1);
+        for (const Fila& f : filas) {
+            if (std::string(f.articulo) != articulo) continue;
+            EXPECT_EQ(Celda(f.grupo, "VENTA"), f.venta) << f.grupo;
+            EXPECT_EQ(Celda(f.grupo, "MKTEORICO"), f.mkTeorico) << f.grupo;
+            EXPECT_EQ(Celda(f.grupo, "MK REAL"), f.mkReal) << f.grupo;
+        }
+    }
 }
 
 // The window at its size shows the titles and six lists of an article's sale

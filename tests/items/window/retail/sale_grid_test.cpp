@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 #include <string>
