@@ -267,8 +267,12 @@ public:
         std::filesystem::path p(file_);
         dbName_ = p.stem().string();
         if (sqlite_faults::Active()) breaksAtOpen_ = sqlite_faults::LinkBreaks(FaultKey());
+        SetSharedFile(FaultKey());
     }
-    ~SqliteBackend() override { sqlite3_close_v2(db_); }
+    ~SqliteBackend() override {
+        HoldStreams();
+        sqlite3_close_v2(db_);
+    }
 
     ExecResult Execute(const std::string& tsqlText, bool wantRows) override {
         RequireAlive();
@@ -284,6 +288,32 @@ public:
             }
         };
         return RunBatch(*steps, cb, wantRows);
+    }
+
+    // One SELECT (or other statement that only reads) streams from its
+    // statement; anything else runs whole.
+    std::unique_ptr<RowStream> OpenStream(const std::string& tsqlText) override {
+        RequireAlive();
+        const std::shared_ptr<const std::vector<tsql::Step>> steps = Traduccion(tsqlText);
+        if (steps->size() != 1 || steps->front().kind != tsql::Step::Kind::Exec) return Backend::OpenStream(tsqlText);
+        const std::string& sql = steps->front().sql;
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+        Stmt st(raw);
+        // A failure is told as the whole run tells it.
+        const bool alone = rc == SQLITE_OK && st && tail &&
+                           SkipBlanks(sql, static_cast<size_t>(tail - sql.c_str())) >= sql.size();
+        if (!alone || sqlite3_column_count(st.get()) == 0 || !sqlite3_stmt_readonly(st.get())) {
+            st.reset();
+            return Backend::OpenStream(tsqlText);
+        }
+        if (sqlite_faults::Active()) sqlite_faults::StatementStarting(FaultKey(), InTransaction());
+        RequireAlive();
+        if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
+            throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
+                                                           std::to_string(native) + ").")});
+        return std::make_unique<Stream>(*this, std::move(st), sql);
     }
 
     // A batch's rewrite: the one made before for the same text, or made now.
@@ -422,6 +452,7 @@ private:
     }
 
     void Control(const char* sql) {
+        HoldStreamsOnDatabase();
         char* msg = nullptr;
         int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
         sqlite3_free(msg);
@@ -462,6 +493,9 @@ private:
         if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
             throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
                                                            std::to_string(native) + ").")});
+        // A change (or a read inside a transaction's step) is not seen by an
+        // open stream: those hold their rows first.
+        if (!sqlite3_stmt_readonly(st)) HoldStreamsOnDatabase();
         const int ncol = sqlite3_column_count(st);
         if (ncol == 0 || !wantRows) {
             int rc;
@@ -481,48 +515,91 @@ private:
         rs.columns.resize(static_cast<size_t>(ncol));
         std::vector<Read> how(static_cast<size_t>(ncol), Read::Raw);
         Describe(st, rs.columns, how);
+        rs.rows.SetWidth(static_cast<size_t>(ncol));
 
         int rc = SQLITE_DONE;
         const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
         while (rs.rows.size() < limite && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(ncol));
-            for (int i = 0; i < ncol; ++i) {
-                const size_t c = static_cast<size_t>(i);
-                switch (how[c]) {
-                    case Read::Raw:
-                        row.push_back(ReadValue(st, i));
-                        continue;
-                    case Read::Text:
-                        if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
-                            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                            row.emplace_back(std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
-                            continue;
-                        }
-                        [[fallthrough]];
-                    case Read::Amount:
-                        if (how[c] == Read::Amount && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
-                            int64_t raw;
-                            if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
-                                row.emplace_back(Currency::FromRaw(raw));
-                                continue;
-                            }
-                        }
-                        [[fallthrough]];
-                    case Read::Convert: {
-                        Value v = ReadValue(st, i);
-                        if (v.IsNull()) row.push_back(std::move(v));
-                        else row.push_back(Convert(rs.columns[c], std::move(v)));
-                        continue;
-                    }
-                }
+            Value* row = rs.rows.AddRow();
+            try {
+                ReadRow(st, rs.columns, how, row);
+            } catch (...) {
+                rs.rows.PopRow();
+                throw;
             }
-            rs.rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure(rc, text);
         DescribeComputed(rs, how);
         if (!out.rows) out.rows = std::move(rs);
     }
+
+    // One row of `st` into `out` (a value per column), each value read as
+    // `how` says.
+    static void ReadRow(sqlite3_stmt* st, const std::vector<ColumnInfo>& columns, const std::vector<Read>& how,
+                        Value* out) {
+        const int ncol = static_cast<int>(columns.size());
+        for (int i = 0; i < ncol; ++i) {
+            const size_t c = static_cast<size_t>(i);
+            switch (how[c]) {
+                case Read::Raw:
+                    ReadValueInto(st, i, out[c]);
+                    continue;
+                case Read::Text:
+                    if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+                        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                        out[c].SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                        continue;
+                    }
+                    [[fallthrough]];
+                case Read::Amount:
+                    if (how[c] == Read::Amount && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
+                        int64_t raw;
+                        if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
+                            out[c] = Value(Currency::FromRaw(raw));
+                            continue;
+                        }
+                    }
+                    [[fallthrough]];
+                case Read::Convert: {
+                    Value v = ReadValue(st, i);
+                    if (v.IsNull()) out[c] = std::move(v);
+                    else out[c] = Convert(columns[c], std::move(v));
+                    continue;
+                }
+            }
+        }
+    }
+
+    // A query's rows stepped from its statement as they are asked for.
+    class Stream final : public RowStream {
+    public:
+        Stream(SqliteBackend& be, Stmt st, std::string text)
+            : RowStream(&be, std::vector<ColumnInfo>(static_cast<size_t>(sqlite3_column_count(st.get()))),
+                        be.maxRows_),
+              be_(be), st_(std::move(st)), text_(std::move(text)), how_(columns_.size(), Read::Raw) {
+            be.Describe(st_.get(), columns_, how_);
+            for (size_t i = 0; i < how_.size(); ++i)
+                if (how_[i] == Read::Raw) MarkComputed(i);
+        }
+        ~Stream() override { st_.reset(); }
+
+    private:
+        bool Fetch(std::vector<Value>& row) override {
+            const int rc = sqlite3_step(st_.get());
+            if (rc == SQLITE_ROW) {
+                ReadRow(st_.get(), columns_, how_, row.data());
+                return true;
+            }
+            if (rc == SQLITE_DONE) return false;
+            throw be_.Failure(rc, text_);
+        }
+        void Release() noexcept override { st_.reset(); }
+
+        SqliteBackend& be_;
+        Stmt st_;
+        std::string text_;
+        std::vector<Read> how_;
+    };
 
     // A stored value brought to its column's type; an amount too large for the
     // type fails as SQL Server's conversion does.
@@ -537,6 +614,16 @@ private:
             throw BackendError({ErrorForNative(245, "Conversion failed when converting the value of column '" +
                                                         column.name + "'.")});
         }
+    }
+
+    // As ReadValue, text kept in the room `v` had.
+    static void ReadValueInto(sqlite3_stmt* st, int i, Value& v) {
+        if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            v.SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+            return;
+        }
+        v = ReadValue(st, i);
     }
 
     static Value ReadValue(sqlite3_stmt* st, int i) {

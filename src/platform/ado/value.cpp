@@ -352,6 +352,16 @@ Value& Value::operator=(Value&& o) noexcept {
     return *this;
 }
 
+void Value::SetText(const char* p, size_t n) {
+    if (t_ == Type::String) {
+        s_.assign(p, n);
+        return;
+    }
+    Destruye();
+    new (&s_) std::string(p, n);
+    t_ = Type::String;
+}
+
 void Value::Destruye() noexcept {
     if (t_ == Type::String) s_.~basic_string();
     else if (t_ == Type::Bytes) bytes_.~shared_ptr();
