@@ -50,7 +50,7 @@ std::string Key25(const std::string& s) { return std::string(25 - s.size(), ' ')
 std::string Left25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
 
 // Names the fixture after what decides its content: the schema scripts, the
-// number of articles and the program that rewrites the scripts.
+// number of articles and the libraries that rewrite the scripts.
 std::string FixtureKey(const std::vector<std::string>& scripts) {
     uint64_t h = 14695981039346656037ull;
     auto add = [&](const std::string& bytes) {
@@ -67,8 +67,7 @@ std::string FixtureKey(const std::vector<std::string>& scripts) {
         add(text.str());
     }
     add(std::to_string(kArticles));
-    std::error_code ec;
-    add(std::to_string(std::filesystem::last_write_time("/proc/self/exe", ec).time_since_epoch().count()));
+    add(bench::SelloDeLasBibliotecas());
     return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
 }
 

@@ -41,14 +41,14 @@ std::string Build(int articulos) {
     const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
     fs::create_directories(dir);
     std::error_code ec;
-    // Kept between runs while the scripts and the program stay the same.
+    // Kept between runs while the scripts and the libraries that rewrite them stay the same.
     uint64_t h = 1469598103934665603ull;
     for (const auto& s : platform::DatabaseScripts(QUENDARIL_DB_DIR)) {
         for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         h ^= static_cast<uint64_t>(fs::file_size(s, ec));
         h ^= static_cast<uint64_t>(fs::last_write_time(s, ec).time_since_epoch().count());
     }
-    h ^= static_cast<uint64_t>(fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
+    for (char c : bench::SelloDeLasBibliotecas()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     char nombre[96];
     std::snprintf(nombre, sizeof nombre, "pagedgrid-%d-%08x.db", articulos, static_cast<unsigned>(h & 0xffffffff));
     const fs::path file = dir / nombre;

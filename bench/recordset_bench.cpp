@@ -262,5 +262,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no bench named like \"%s\"\n", filtro.c_str());
         return 2;
     }
+    bench::ImprimeResumen();
     return ok ? 0 : 1;
 }

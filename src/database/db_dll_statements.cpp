@@ -263,11 +263,28 @@ void DB_Dll::EjecutaConsultaRSQL(std::string& SentenciaSQL, long* RecordsAffecte
 void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
                             const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
                             long Options, bool ConvOracle) {
+    AbreRecordset(SentenciaSQL, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle, false);
+}
+
+void DB_Dll::AbrirRecordsetAdelante(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                    const std::optional<ado::Connection>& Conexionactiva) {
+    AbreRecordset(SentenciaSQL, LRCS, Conexionactiva, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true, true);
+}
+
+void DB_Dll::AbrirRecordsetAdelante(const std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                    const std::optional<ado::Connection>& Conexionactiva) {
+    std::string copia = SentenciaSQL;
+    AbrirRecordsetAdelante(copia, LRCS, Conexionactiva);
+}
+
+void DB_Dll::AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                           const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
+                           long Options, bool ConvOracle, bool adelante) {
     if (LRCS.IsNothing()) LRCS = ado::Recordset();  // as a variable declared "As New"
     const std::vector<vb::Step> pasos = {
         [&] {
             CierraRecordset(LRCS);
-            LRCS.SetCursorLocation(ado::adUseClient);
+            if (!adelante) LRCS.SetCursorLocation(ado::adUseClient);
         },
         [&] { SentenciaSQL = SS_TSinonimos(SentenciaSQL); },
         [&] {
@@ -280,7 +297,9 @@ void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
             const std::string cadena = gCnn.ConnectionString();
             const size_t oracle = IFind(cadena, "ORACLE");
             const bool traducir = ConvOracle && oracle != std::string::npos && oracle > 0;
-            LRCS.Open(traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, conexion, CursorType, LockType, Options);
+            const std::string fuente = traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+            if (adelante) LRCS.OpenStreaming(fuente, conexion);
+            else LRCS.Open(fuente, conexion, CursorType, LockType, Options);
         },
         [&] { platform::ui::DejaCorrerEventos(); },
     };

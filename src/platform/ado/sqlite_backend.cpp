@@ -245,8 +245,9 @@ std::string PlainTableName(std::string_view table) {
 // How a column's values are read: as stored (computed columns), converted to
 // the declared type, or as an amount.
 // How a column's values are read: as stored, as an amount, as variable-length
-// text (stored text taken as it is), or brought to the declared type.
-enum class Read : char { Raw, Convert, Amount, Text };
+// text (stored text taken as it is), as fixed-width text (stored text padded
+// to the width), or brought to the declared type.
+enum class Read : char { Raw, Convert, Amount, Text, Fixed };
 
 // Amounts stored as REAL are nearly always within a hair of a four-decimal
 // value. For those the result is the one Currency::FromDouble gives (six-decimal
@@ -545,9 +546,12 @@ private:
                     ReadValueInto(st, i, out[c]);
                     continue;
                 case Read::Text:
+                case Read::Fixed:
                     if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+                        // Fixed-width text comes back padded to its width, as SQL Server gives it.
                         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                        out[c].SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                        out[c].SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)),
+                                       how[c] == Read::Fixed ? static_cast<size_t>(columns[c].definedSize) : 0);
                         continue;
                     }
                     [[fallthrough]];
@@ -659,7 +663,11 @@ private:
                                     ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
                 const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
                                    c.type == adLongVarWChar || c.type == adGUID;
-                how[static_cast<size_t>(i)] = amount ? Read::Amount : texto ? Read::Text : Read::Convert;
+                const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
+                how[static_cast<size_t>(i)] = amount  ? Read::Amount
+                                              : texto ? Read::Text
+                                              : fijo  ? Read::Fixed
+                                                      : Read::Convert;
             }
             const char* name = sqlite3_column_name(st, i);
             c.name = name ? name : "";

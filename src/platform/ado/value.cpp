@@ -352,14 +352,14 @@ Value& Value::operator=(Value&& o) noexcept {
     return *this;
 }
 
-void Value::SetText(const char* p, size_t n) {
-    if (t_ == Type::String) {
-        s_.assign(p, n);
-        return;
+void Value::SetText(const char* p, size_t n, size_t width) {
+    if (t_ != Type::String) {
+        Destruye();
+        new (&s_) std::string();
+        t_ = Type::String;
     }
-    Destruye();
-    new (&s_) std::string(p, n);
-    t_ = Type::String;
+    s_.assign(p, n);
+    if (n < width) s_.append(width - n, ' ');
 }
 
 void Value::Destruye() noexcept {

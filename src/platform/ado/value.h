@@ -136,9 +136,10 @@ public:
 
     // Raw access for the back ends.
     const std::string* StringPtr() const { return t_ == Type::String ? &s_ : nullptr; }
-    // Becomes the text (n bytes at p); a value that holds text already keeps
-    // its room, so a row read again into the same values allocates nothing.
-    void SetText(const char* p, size_t n);
+    // Becomes the text (n bytes at p), padded with blanks to `width` when
+    // shorter; a value that holds text already keeps its room, so a row read
+    // again into the same values allocates nothing.
+    void SetText(const char* p, size_t n, size_t width = 0);
 
 private:
     void Destruye() noexcept;

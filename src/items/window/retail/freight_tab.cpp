@@ -354,15 +354,16 @@ void PestanaFlete::Lista(const std::string& sentencia) {
     auto& db = database::gDBPrincipal();
     const auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
-    db.AbrirRecordset(sentencia, rs);
+    db.AbrirRecordsetAdelante(sentencia, rs);
     QList<QTreeWidgetItem*> filas;
-    while (!rs.Eof()) {
-        auto* fila = new QTreeWidgetItem;
-        fila->setText(0, QString::fromStdString(Trim(util.ValorNoNulo(rs("idarticulo")).AsText())));
-        fila->setText(1, QString::fromStdString(Trim(util.ValorNoNulo(rs("descripcion")).AsText())));
-        fila->setText(2, QString::fromStdString(Trim(util.ValorNoNulo(rs("PorcSeguro")).AsText())));
-        filas << fila;
-        rs.MoveNext();
+    if (rs.State() == ado::adStateOpen) {
+        // The columns looked up once; each value read in place.
+        const ado::Field campos[3] = {rs("idarticulo"), rs("descripcion"), rs("PorcSeguro")};
+        for (; !rs.Eof(); rs.MoveNext()) {
+            auto* fila = new QTreeWidgetItem;
+            for (int c = 0; c < 3; ++c) fila->setText(c, QString::fromStdString(Trim(campos[c].GetValue().AsText())));
+            filas << fila;
+        }
     }
     db.CierraRecordset(rs);
     lvwDetalleCpra->addTopLevelItems(filas);
