@@ -3,6 +3,7 @@
 // batches of calls of each, taken in pairs.
 #include "article_lookup_bench.h"
 
+#include "article_fixture.h"
 #include "bench_common.h"
 
 #include <signal.h>
@@ -49,115 +50,29 @@ std::string Supplier(int i) { return Fmt("P%07d", i); }
 std::string Key25(const std::string& s) { return std::string(25 - s.size(), ' ') + s; }
 std::string Left25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
 
-// Names the fixture after what decides its content: the schema scripts, the
-// number of articles and the libraries that rewrite the scripts.
-std::string FixtureKey(const std::vector<std::string>& scripts) {
-    uint64_t h = 14695981039346656037ull;
-    auto add = [&](const std::string& bytes) {
-        for (unsigned char c : bytes) {
-            h ^= c;
-            h *= 1099511628211ull;
-        }
-    };
-    for (const auto& s : scripts) {
-        std::ifstream in(s, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        add(s);
-        add(text.str());
-    }
-    add(std::to_string(kArticles));
-    add(bench::SelloDeLasBibliotecas());
-    return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
-}
-
-// The schema of db/ (no demo rows) and the articles, inserted with one
-// prepared statement in one transaction. Kept beside the benchmark program
-// between runs of one build while the schema stays the same; each run builds
-// its own copy under a name of its own and renames it into place whole, so
-// runs at once neither remove nor read each other's half-built file.
+// The schema of db/ (no demo rows) and the articles; the weighed article of
+// the scale label, a five-digit code as the label carries it, last.
 std::string BuildDatabase(bool& reused) {
-    namespace fs = std::filesystem;
-    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
-    const std::string pid = std::to_string(getpid());
-    fs::create_directories(dir / "db");
-    // The schema scripts seen through a link swapped in whole.
-    const fs::path link = dir / "db" / ("schema." + pid);
-    std::error_code ec;
-    fs::remove(link, ec);
-    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", link);
-    fs::rename(link, dir / "db" / "schema");
-    const std::string key = FixtureKey(platform::DatabaseScripts((dir / "db").string()));
-    const std::string name = "articles-" + key + ".db";
-    const std::string file = (dir / name).string();
-    reused = fs::exists(file, ec);
-    if (reused) return file;
-    // Earlier fixtures go, and copies left half-built by runs that ended.
-    const std::string building = file + ".building-" + pid;
-    for (const auto& old : fs::directory_iterator(dir, ec)) {
-        const std::string n = old.path().filename().string();
-        if (n.rfind("articles-", 0) != 0) continue;
-        const auto mark = n.find(".building-");
-        if (mark != std::string::npos ? !bench::ProcesoVivo(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
-    }
-    platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
-
-    sqlite3* db = bench::AbreDesnuda(building);
-    Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN",
-                       nullptr, nullptr, nullptr),
-          db, "begin");
-    // The rows go in already in their stored form: the table's triggers and
-    // secondary indexes are set aside during the load and made again after it
-    // (an index built once over sorted keys instead of a million updates).
-    std::vector<std::string> later;
-    {
-        sqlite3_stmt* q = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "SELECT name, sql, type FROM sqlite_master WHERE tbl_name = 'Quendaril' AND "
-                                 "type IN ('trigger', 'index') AND sql IS NOT NULL",
-                                 -1, &q, nullptr),
-              db, "schema");
-        std::vector<std::pair<std::string, std::string>> drops;
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-            later.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-            drops.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)), name);
-        }
-        sqlite3_finalize(q);
-        for (const auto& [type, name] : drops)
-            Check(sqlite3_exec(db, ("DROP " + type + " \"" + name + "\"").c_str(), nullptr, nullptr, nullptr), db,
-                  "drop");
-    }
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDTIPO, CODIGOBARRA, "
-                             "CODIGOBARRADUN, UD_TTE, CODIGOBARRA1, UMCB1, CODIGOBARRA2, CODIGOBARRA3, CODIGOBARRA4, "
-                             "CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA) "
-                             "VALUES (?, ?, 'UN  ', '   1', '   1', ?, ?, 'CJ  ', ?, 'PQ  ', ?, ?, ?, ?, '2001', ?, "
-                             "'   1', 21)",
-                             -1, &st, nullptr),
-          db, "prepare");
-    auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
-    auto insert = [&](const std::string& id, int i) {
-        text(1, id);
+    bench::FixtureDeArticulos f;
+    f.nombre = "articles";
+    f.filas = kArticles + 1;
+    f.insercion =
+        "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDTIPO, CODIGOBARRA, "
+        "CODIGOBARRADUN, UD_TTE, CODIGOBARRA1, UMCB1, CODIGOBARRA2, CODIGOBARRA3, CODIGOBARRA4, "
+        "CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA) "
+        "VALUES (?, ?, 'UN  ', '   1', '   1', ?, ?, 'CJ  ', ?, 'PQ  ', ?, ?, ?, ?, '2001', ?, "
+        "'   1', 21)";
+    f.liga = [](sqlite3_stmt* st, int i) {
+        auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
+        text(1, i > kArticles ? Key25("00042") : Article(i));
         text(2, Fmt("ARTICULO DE PRUEBA %d", i));
         text(3, Key25(Bar(i)));
         text(4, Key25("1" + Bar(i)));
         for (int n = 1; n <= 4; ++n) text(4 + n, Key25(Extra(n, i)));
         text(9, Left25(Supplier(i)));
         sqlite3_bind_double(st, 10, 100.0 + i % 1000);
-        Check(sqlite3_step(st), db, "insert");
-        sqlite3_reset(st);
     };
-    for (int i = 1; i <= kArticles; ++i) insert(Article(i), i);
-    // The weighed article of the scale label: a five-digit code as the label carries it.
-    insert(Key25("00042"), kArticles + 1);
-    sqlite3_finalize(st);
-    for (const std::string& sql : later) Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "create");
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    sqlite3_close(db);
-    fs::rename(building, file);
-    return file;
+    return bench::ArmaFixtureDeArticulos(f, reused);
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ struct RecordsetImpl {
     }
 
     void Load(ResultSet&& rs) {
+        hashes.clear();
         columns = std::move(rs.columns);
         rows = std::move(rs.rows);
         deleted.assign(rows.size(), false);
@@ -234,6 +235,7 @@ struct RecordsetImpl {
 
     // Opens on a stream, on its first row.
     void LoadStream(std::unique_ptr<RowStream> s) {
+        hashes.clear();
         stream = std::move(s);
         streamed = true;
         columns = stream->Columns();
@@ -263,8 +265,34 @@ struct RecordsetImpl {
     // rows read so far.
     const std::vector<ColumnInfo>& Columns() const { return streamed ? stream->Columns() : columns; }
 
+    // The first column of that name (letter case aside). A wide row (SELECT *
+    // of the item table) is looked up through its names' hashes, sorted once:
+    // callers read a few dozen fields of every row by name.
+    mutable std::vector<std::pair<size_t, long>> hashes;
+    std::optional<long> IndexOf(std::string_view name) const {
+        const auto& cols = Columns();
+        constexpr size_t kPocas = 16;
+        if (cols.size() <= kPocas) {
+            for (size_t i = 0; i < cols.size(); ++i)
+                if (IEquals(cols[i].name, name)) return static_cast<long>(i);
+            return std::nullopt;
+        }
+        const platform::text::HashSinCaso hash;
+        if (hashes.empty()) {
+            hashes.reserve(cols.size());
+            for (size_t i = 0; i < cols.size(); ++i) hashes.emplace_back(hash(cols[i].name), static_cast<long>(i));
+            std::sort(hashes.begin(), hashes.end());
+        }
+        const size_t h = hash(name);
+        for (auto it = std::lower_bound(hashes.begin(), hashes.end(), std::make_pair(h, 0L));
+             it != hashes.end() && it->first == h; ++it)
+            if (IEquals(cols[static_cast<size_t>(it->second)].name, name)) return it->second;
+        return std::nullopt;
+    }
+
     void Reset() {
         state = adStateClosed;
+        hashes.clear();
         columns.clear();
         rows.clear();
         deleted.clear();
@@ -510,12 +538,7 @@ long Fields::Count() const {
     return rs_->state == adStateOpen ? static_cast<long>(rs_->Columns().size()) : 0;
 }
 
-std::optional<long> Fields::IndexOf(std::string_view name) const {
-    const auto& columns = rs_->Columns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (IEquals(columns[i].name, name)) return static_cast<long>(i);
-    return std::nullopt;
-}
+std::optional<long> Fields::IndexOf(std::string_view name) const { return rs_->IndexOf(name); }
 
 Field Fields::operator[](long index) const {
     rs_->RequireOpen();

@@ -434,6 +434,27 @@ TEST_P(RecordsetTest, StreamingBesideOtherStatements) {
     EXPECT_EQ(WalkToEnd(left).rows.size(), 2u);
 }
 
+// Fields are found by name in any letter case, the first of two alike, in a
+// wide row as in a narrow one.
+TEST_P(RecordsetTest, FieldsFoundByNameInWideRows) {
+    for (int ancho : {3, 40}) {
+        std::string sql = "SELECT ";
+        for (int i = 1; i <= ancho; ++i) sql += "'v" + std::to_string(i) + "' AS C" + std::to_string(i) + ", ";
+        sql += "'otra' AS c2 FROM ART WHERE CODIGO = 'A1'";
+        for (bool streamed : {false, true}) {
+            SCOPED_TRACE(std::to_string(ancho) + (streamed ? " streamed" : " held"));
+            Recordset rs;
+            if (streamed) rs.OpenStreaming(sql, conn_);
+            else rs.Open(sql, conn_);
+            EXPECT_EQ(rs("c2").GetValue(), Value("v2"));
+            EXPECT_EQ(rs("C" + std::to_string(ancho)).GetValue(), Value("v" + std::to_string(ancho)));
+            EXPECT_EQ(*rs.GetFields().IndexOf("C1"), 0);
+            EXPECT_FALSE(rs.GetFields().IndexOf("C0").has_value());
+            EXPECT_EQ(ErrorNumber([&] { (void)rs("NO_ESTA"); }), hr::kItemNotFound);
+        }
+    }
+}
+
 // A batch streams nothing of its own: its first set comes from memory, the
 // next through NextRecordset.
 TEST_P(RecordsetTest, StreamingABatchHandsItsSetsOut) {
