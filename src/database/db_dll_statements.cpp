@@ -40,6 +40,21 @@ std::string Sinonimo(std::string texto, std::string_view tabla, std::string_view
     return texto;
 }
 
+// Whether the text names one of the confidential tables or holds the
+// administration prefix (each has an underscore, found by one pass): a text
+// that does not passes SS_TSinonimos unchanged.
+bool NombraConfidencialOPrefijo(std::string_view texto) {
+    // Each name with the place of its first underscore.
+    static constexpr std::pair<std::string_view, size_t> kNombres[] = {
+        {"MA_CUENTAS", 2},      {"V_TA_DEPOSITO", 1},   {"MV_ASIENTOS", 2}, {"V_TA_FAMILIAS", 1},
+        {"V_TA_CAJAS", 1},      {"AC_CUENTASDIARIO", 2}, {"@ADMIN_", 6},
+    };
+    for (size_t p = texto.find('_'); p != std::string_view::npos; p = texto.find('_', p + 1))
+        for (const auto& [nombre, guion] : kNombres)
+            if (p >= guion && IStartsWith(texto.substr(p - guion), nombre)) return true;
+    return false;
+}
+
 const std::vector<std::pair<char, char>>& PatronesEstandar() {
     static const std::vector<std::pair<char, char>> p = {{' ', ' '}, {'(', ' '}, {' ', '.'}, {'(', '.'}, {',', '.'}};
     return p;
@@ -51,6 +66,7 @@ long& CuentaLocal(long* afectados, long& local) { return afectados ? *afectados 
 }  // namespace
 
 std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
+    if (!NombraConfidencialOPrefijo(sql)) return sql;
     if (gEsAdmin) return SinPrefijoAdmin(sql);
     if (IContains(sql, "MV_ASIENTOS") && !gConfidencialidad()) return SinPrefijoAdmin(sql);
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -319,7 +320,8 @@ public:
 
     // A batch's rewrite: the one made before for the same text, or made now.
     // Statements a window repeats for every record (settings, the item
-    // table's layout) are rewritten once.
+    // table's layout) are rewritten once. A text is kept from its second run
+    // on: the many run once (a code in each) would only push the others out.
     std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
         if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
         std::shared_ptr<const std::vector<tsql::Step>> steps;
@@ -329,6 +331,10 @@ public:
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
         if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
+        if (vistasUnaVez_.insert(std::hash<std::string>{}(tsqlText)).second) {
+            if (vistasUnaVez_.size() >= 4 * kTraduccionesGuardadas) vistasUnaVez_.clear();
+            return steps;
+        }
         if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
         traducciones_.emplace(tsqlText, steps);
         return steps;
@@ -541,13 +547,14 @@ private:
         const int ncol = static_cast<int>(columns.size());
         for (int i = 0; i < ncol; ++i) {
             const size_t c = static_cast<size_t>(i);
+            const int tipo = sqlite3_column_type(st, i);
             switch (how[c]) {
                 case Read::Raw:
-                    ReadValueInto(st, i, out[c]);
+                    ReadValueInto(st, i, tipo, out[c]);
                     continue;
                 case Read::Text:
                 case Read::Fixed:
-                    if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+                    if (tipo == SQLITE_TEXT) {
                         // Fixed-width text comes back padded to its width, as SQL Server gives it.
                         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
                         out[c].SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)),
@@ -556,7 +563,7 @@ private:
                     }
                     [[fallthrough]];
                 case Read::Amount:
-                    if (how[c] == Read::Amount && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
+                    if (how[c] == Read::Amount && tipo == SQLITE_FLOAT) {
                         int64_t raw;
                         if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
                             out[c] = Value(Currency::FromRaw(raw));
@@ -565,9 +572,11 @@ private:
                     }
                     [[fallthrough]];
                 case Read::Convert: {
-                    Value v = ReadValue(st, i);
-                    if (v.IsNull()) out[c] = std::move(v);
-                    else out[c] = Convert(columns[c], std::move(v));
+                    if (tipo == SQLITE_NULL) {
+                        out[c] = Value(Value::Null);
+                        continue;
+                    }
+                    out[c] = Convert(columns[c], ReadValue(st, i, tipo));
                     continue;
                 }
             }
@@ -621,17 +630,18 @@ private:
     }
 
     // As ReadValue, text kept in the room `v` had.
-    static void ReadValueInto(sqlite3_stmt* st, int i, Value& v) {
-        if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+    static void ReadValueInto(sqlite3_stmt* st, int i, int tipo, Value& v) {
+        if (tipo == SQLITE_TEXT) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
             v.SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
             return;
         }
-        v = ReadValue(st, i);
+        v = ReadValue(st, i, tipo);
     }
 
-    static Value ReadValue(sqlite3_stmt* st, int i) {
-        switch (sqlite3_column_type(st, i)) {
+    // Column i as stored; `tipo` its sqlite3_column_type.
+    static Value ReadValue(sqlite3_stmt* st, int i, int tipo) {
+        switch (tipo) {
             case SQLITE_INTEGER:
                 return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
             case SQLITE_FLOAT:
@@ -656,8 +666,8 @@ private:
             ColumnInfo& c = cols[static_cast<size_t>(i)];
             const char* decl = sqlite3_column_decltype(st, i);
             if (decl && *decl) {
-                auto [tipo, nuevo] = declaredTypes_.try_emplace(decl);
-                if (nuevo) tipo->second = ColumnInfoFromTypeName(decl);
+                auto tipo = declaredTypes_.find(std::string_view(decl));
+                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, ColumnInfoFromTypeName(decl)).first;
                 c = tipo->second;
                 const bool amount = c.type == adCurrency ||
                                     ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
@@ -1039,11 +1049,11 @@ private:
     std::string dbName_;
     // Column descriptions by declared type, and NULL-ness by database, table
     // and column (Describe).
-    std::unordered_map<std::string, ColumnInfo> declaredTypes_;
     struct HashVista {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
+    std::unordered_map<std::string, ColumnInfo, HashVista, std::equal_to<>> declaredTypes_;
     struct NullablesDeTabla {
         std::string base, tabla;
         std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
@@ -1055,6 +1065,7 @@ private:
     // kTraduccionesGuardadas of them.
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
+    std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only
