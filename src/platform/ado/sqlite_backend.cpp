@@ -247,8 +247,9 @@ std::string PlainTableName(std::string_view table) {
 // the declared type, or as an amount.
 // How a column's values are read: as stored, as an amount, as variable-length
 // text (stored text taken as it is), as fixed-width text (stored text padded
-// to the width), or brought to the declared type.
-enum class Read : char { Raw, Convert, Amount, Text, Fixed };
+// to the width), as a date (stored text read in place), or brought to the
+// declared type.
+enum class Read : char { Raw, Convert, Amount, Text, Fixed, Date };
 
 // Amounts stored as REAL are nearly always within a hair of a four-decimal
 // value. For those the result is the one Currency::FromDouble gives (six-decimal
@@ -562,6 +563,17 @@ private:
                         continue;
                     }
                     [[fallthrough]];
+                case Read::Date:
+                    if (how[c] == Read::Date && tipo == SQLITE_TEXT) {
+                        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                        const auto d =
+                            DateTime::ParseIso(std::string_view(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
+                        if (d) {
+                            out[c] = Value(*d);
+                            continue;
+                        }
+                    }
+                    [[fallthrough]];
                 case Read::Amount:
                     if (how[c] == Read::Amount && tipo == SQLITE_FLOAT) {
                         int64_t raw;
@@ -674,9 +686,11 @@ private:
                 const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
                                    c.type == adLongVarWChar || c.type == adGUID;
                 const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
+                const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
                 how[static_cast<size_t>(i)] = amount  ? Read::Amount
                                               : texto ? Read::Text
                                               : fijo  ? Read::Fixed
+                                              : fecha ? Read::Date
                                                       : Read::Convert;
             }
             const char* name = sqlite3_column_name(st, i);

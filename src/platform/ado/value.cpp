@@ -332,22 +332,12 @@ Value::Value(std::string_view s) : t_(Type::String), s_(s) {}
 Value::Value(const char* s) : t_(Type::String), s_(s) {}
 Value::Value(ado::Bytes b) : t_(Type::Bytes), bytes_(std::make_shared<const ado::Bytes>(std::move(b))) {}
 Value::Value(const Value& o) : t_(Type::Empty) { CopiaDe(o); }
-Value::Value(Value&& o) noexcept : t_(Type::Empty) { MueveDe(std::move(o)); }
-Value::~Value() { Destruye(); }
 
 Value& Value::operator=(const Value& o) {
     if (this != &o) {
         // A copy that throws (no memory) leaves this value Empty.
         Destruye();
         CopiaDe(o);
-    }
-    return *this;
-}
-
-Value& Value::operator=(Value&& o) noexcept {
-    if (this != &o) {
-        Destruye();
-        MueveDe(std::move(o));
     }
     return *this;
 }
