@@ -81,6 +81,25 @@ std::string CarpetaDeScripts(const FixtureDeArticulos& f, const fs::path& dir) {
 
 }  // namespace
 
+std::vector<std::string> ApartaIndicesYDisparadores(sqlite3* db, const std::string& tablas) {
+    std::vector<std::string> despues, quitar;
+    sqlite3_stmt* q = nullptr;
+    Check(sqlite3_prepare_v2(db,
+                             ("SELECT name, sql, type FROM sqlite_master WHERE tbl_name IN (" + tablas +
+                              ") AND type IN ('trigger', 'index') AND sql IS NOT NULL")
+                                 .c_str(),
+                             -1, &q, nullptr),
+          db, "schema");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        despues.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
+        quitar.push_back(std::string("DROP ") + reinterpret_cast<const char*>(sqlite3_column_text(q, 2)) + " \"" +
+                         reinterpret_cast<const char*>(sqlite3_column_text(q, 0)) + "\"");
+    }
+    sqlite3_finalize(q);
+    for (const std::string& d : quitar) Check(sqlite3_exec(db, d.c_str(), nullptr, nullptr, nullptr), db, "drop");
+    return despues;
+}
+
 std::string ArmaFixtureDeArticulos(const FixtureDeArticulos& f, bool& reutilizada) {
     const fs::path dir = CarpetaDelPrograma() / "bench-fixture";
     const std::string pid = std::to_string(getpid());
@@ -119,28 +138,9 @@ std::string ArmaFixtureDeArticulos(const FixtureDeArticulos& f, bool& reutilizad
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN",
                        nullptr, nullptr, nullptr),
           db, "begin");
-    // The rows go in already in their stored form: the table's triggers and
-    // secondary indexes are set aside during the load and made again after it
-    // (an index built once over sorted keys instead of a million updates).
-    std::vector<std::string> despues;
-    {
-        sqlite3_stmt* q = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "SELECT name, sql, type FROM sqlite_master WHERE tbl_name = 'Quendaril' AND "
-                                 "type IN ('trigger', 'index') AND sql IS NOT NULL",
-                                 -1, &q, nullptr),
-              db, "schema");
-        std::vector<std::pair<std::string, std::string>> quitar;
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            const std::string nombre = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-            despues.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-            quitar.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)), nombre);
-        }
-        sqlite3_finalize(q);
-        for (const auto& [tipo, nombre] : quitar)
-            Check(sqlite3_exec(db, ("DROP " + tipo + " \"" + nombre + "\"").c_str(), nullptr, nullptr, nullptr), db,
-                  "drop");
-    }
+    // The rows go in already in their stored form, the table's triggers and
+    // secondary indexes set aside.
+    const std::vector<std::string> despues = ApartaIndicesYDisparadores(db, "'Quendaril'");
     sqlite3_stmt* st = nullptr;
     Check(sqlite3_prepare_v2(db, f.insercion.c_str(), -1, &st, nullptr), db, "prepare");
     for (int i = 1; i <= f.filas; ++i) {

@@ -4,10 +4,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace bench {
+
+// The triggers and indexes of the tables `tablas` names (an SQL list:
+// "'Tormiral', 'v_mv_insert'") dropped before a bulk load: the statements
+// that make them again after it (an index built once over sorted keys
+// instead of a million updates).
+std::vector<std::string> ApartaIndicesYDisparadores(sqlite3* db, const std::string& tablas);
 
 struct FixtureDeArticulos {
     std::string nombre;      // the file's name begins with it

@@ -35,20 +35,12 @@ constexpr int kArticles = 1000000;
 
 using bench::Check;
 
-std::string Fmt(const char* format, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, n);
-    return buf;
-}
-
 // Article i: code i right-aligned in 25 characters, bar codes 7790…, DUN 17790…,
 // extra bar codes 7791… to 7794… and supplier code P<i> of supplier 2001.
-std::string Article(int i) { return Fmt("%25d", i); }
-std::string Bar(int i) { return Fmt("7790%09d", i); }
-std::string Extra(int n, int i) { return Fmt(("779" + std::to_string(n) + "%09d").c_str(), i); }
-std::string Supplier(int i) { return Fmt("P%07d", i); }
-std::string Key25(const std::string& s) { return std::string(25 - s.size(), ' ') + s; }
-std::string Left25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
+std::string Article(int i) { return bench::ConNumero("%25d", i); }
+std::string Bar(int i) { return bench::ConNumero("7790%09d", i); }
+std::string Extra(int n, int i) { return bench::ConNumero(("779" + std::to_string(n) + "%09d").c_str(), i); }
+std::string Supplier(int i) { return bench::ConNumero("P%07d", i); }
 
 // The schema of db/ (no demo rows) and the articles; the weighed article of
 // the scale label, a five-digit code as the label carries it, last.
@@ -64,12 +56,12 @@ std::string BuildDatabase(bool& reused) {
         "'   1', 21)";
     f.liga = [](sqlite3_stmt* st, int i) {
         auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
-        text(1, i > kArticles ? Key25("00042") : Article(i));
-        text(2, Fmt("ARTICULO DE PRUEBA %d", i));
-        text(3, Key25(Bar(i)));
-        text(4, Key25("1" + Bar(i)));
-        for (int n = 1; n <= 4; ++n) text(4 + n, Key25(Extra(n, i)));
-        text(9, Left25(Supplier(i)));
+        text(1, i > kArticles ? bench::AlaDerecha("00042") : Article(i));
+        text(2, bench::ConNumero("ARTICULO DE PRUEBA %d", i));
+        text(3, bench::AlaDerecha(Bar(i)));
+        text(4, bench::AlaDerecha("1" + Bar(i)));
+        for (int n = 1; n <= 4; ++n) text(4 + n, bench::AlaDerecha(Extra(n, i)));
+        text(9, bench::AlaIzquierda(Supplier(i)));
         sqlite3_bind_double(st, 10, 100.0 + i % 1000);
     };
     return bench::ArmaFixtureDeArticulos(f, reused);
@@ -109,17 +101,17 @@ bool RunArticleLookupBench() {
     const std::string miss = "NOEXISTE-77";
     const std::vector<Case> cases = {
         {"by article code", std::to_string(i), "", sel + "IDARTICULO = " + q(Article(i)), std::to_string(i)},
-        {"by main bar code", Bar(i), "", sel + "CODIGOBARRA = " + q(Key25(Bar(i))), std::to_string(i)},
-        {"by an extra bar code", Extra(4, i), "", sel + "CODIGOBARRA4 = " + q(Key25(Extra(4, i))), std::to_string(i)},
+        {"by main bar code", Bar(i), "", sel + "CODIGOBARRA = " + q(bench::AlaDerecha(Bar(i))), std::to_string(i)},
+        {"by an extra bar code", Extra(4, i), "", sel + "CODIGOBARRA4 = " + q(bench::AlaDerecha(Extra(4, i))), std::to_string(i)},
         {"by a supplier code", Supplier(i), "2001",
-         sel + "CodigoArtProveedor = " + q(Left25(Supplier(i))) + " AND CuentaProveedor = '2001'", std::to_string(i)},
+         sel + "CodigoArtProveedor = " + q(bench::AlaIzquierda(Supplier(i))) + " AND CuentaProveedor = '2001'", std::to_string(i)},
         {"a miss", miss, "",
-         sel + "IDARTICULO = " + q(Left25(miss)) + " OR CODIGOBARRA = " + q(Left25(miss)) +
-             " OR CODIGOBARRADUN = " + q(Left25(miss)) + " OR CODIGOBARRA1 = " + q(Left25(miss)) +
-             " OR CODIGOBARRA2 = " + q(Left25(miss)) + " OR CODIGOBARRA3 = " + q(Left25(miss)) +
-             " OR CODIGOBARRA4 = " + q(Left25(miss)),
+         sel + "IDARTICULO = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRADUN = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA1 = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRA2 = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA3 = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRA4 = " + q(bench::AlaIzquierda(miss)),
          ""},
-        {"a scale label", "2000420015000", "", sel + "IDARTICULO = " + q(Key25("00042")), "00042"},
+        {"a scale label", "2000420015000", "", sel + "IDARTICULO = " + q(bench::AlaDerecha("00042")), "00042"},
     };
 
     bool ok = true;

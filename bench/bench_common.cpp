@@ -114,6 +114,20 @@ std::string SelloDeLasBibliotecas() {
     return sello;
 }
 
+std::string ConNumero(const char* formato, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, formato, n);
+    return buf;
+}
+
+std::string AlaDerecha(const std::string& s, size_t ancho) {
+    return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
+}
+
+std::string AlaIzquierda(const std::string& s, size_t ancho) {
+    return s.size() >= ancho ? s : s + std::string(ancho - s.size(), ' ');
+}
+
 bool ProcesoVivo(const std::string& pid) {
     const long n = std::strtol(pid.c_str(), nullptr, 10);
     return n > 0 && (kill(static_cast<pid_t>(n), 0) == 0 || errno != ESRCH);

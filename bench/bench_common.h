@@ -50,6 +50,12 @@ std::filesystem::path CarpetaDelPrograma();
 // stay, whatever else of the program is built again.
 std::string SelloDeLasBibliotecas();
 
+// One number put through a printf format ("%25d", "B%08d").
+std::string ConNumero(const char* formato, int n);
+// `s` padded with blanks to `ancho` on its left (a numeric code) or its right.
+std::string AlaDerecha(const std::string& s, size_t ancho = 25);
+std::string AlaIzquierda(const std::string& s, size_t ancho = 25);
+
 // Whether the process of that number (in text) still runs.
 bool ProcesoVivo(const std::string& pid);
 

@@ -32,13 +32,9 @@ constexpr int kArticulos = 1000000;
 
 using itemstest::InteriorBase;
 
-std::string Con(const char* formato, int n) {
-    char b[64];
-    std::snprintf(b, sizeof b, formato, n);
-    return b;
-}
-std::string Izquierda25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
-std::string Derecha25(const std::string& s) { return std::string(25 - s.size(), ' ') + s; }
+using bench::AlaDerecha;
+using bench::AlaIzquierda;
+using bench::ConNumero;
 
 // The retail station's demo database and a million articles more, coded
 // M0000001 and on (no code of the demo's), each with a bar code of its own.
@@ -54,10 +50,10 @@ std::string BaseDelMillon() {
         "VALUES (?, ?, 'UN  ', '   1', '010101', '   1', ?, ?, '2001', ?, ?, '   1', 21)";
     f.liga = [](sqlite3_stmt* st, int i) {
         auto texto = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
-        texto(1, Izquierda25(Con("M%07d", i)));
-        texto(2, Con("ARTICULO DEL MILLON %d", i));
-        texto(3, Derecha25(Con("2990%09d", i)));
-        texto(4, Izquierda25(Con("Q%07d", i)));
+        texto(1, AlaIzquierda(ConNumero("M%07d", i)));
+        texto(2, ConNumero("ARTICULO DEL MILLON %d", i));
+        texto(3, AlaDerecha(ConNumero("2990%09d", i)));
+        texto(4, AlaIzquierda(ConNumero("Q%07d", i)));
         sqlite3_bind_double(st, 5, 100.0 + i % 1000);
         sqlite3_bind_double(st, 6, 150.0 + i % 1000);
     };

@@ -238,7 +238,6 @@ struct RecordsetImpl {
         hashes.clear();
         stream = std::move(s);
         streamed = true;
-        columns = stream->Columns();
         pos = 0;
         editMode = adEditNone;
         cursorLocation = adUseServer;
@@ -325,25 +324,42 @@ void RequireObject(const std::shared_ptr<RecordsetImpl>& p) {
 
 }  // namespace
 
-void Recordset::Open(const std::string& source, const Connection& conn, long cursorType,
-                     long lockType, long /*options*/) {
+namespace {
+
+// MaxRecords set on the back end for the length of one opening.
+class LimiteDeFilas {
+public:
+    LimiteDeFilas(Backend& be, long n) : be_(be) { be_.SetMaxRows(n); }
+    ~LimiteDeFilas() { be_.SetMaxRows(0); }
+    LimiteDeFilas(const LimiteDeFilas&) = delete;
+    LimiteDeFilas& operator=(const LimiteDeFilas&) = delete;
+
+private:
+    Backend& be_;
+};
+
+}  // namespace
+
+Backend& Recordset::PreparaApertura(const std::string& source, const Connection& conn) {
     RequireObject(impl_);
     if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
-    Connection c = conn;
-    Backend* be = c.backend();
+    Backend* be = conn.backend();
     if (!be) throw Error(hr::kConnectionUnusable, kUnusableText, kSourceAdo);
+    impl_->source = source;
+    impl_->connection = conn;
+    return *be;
+}
+
+void Recordset::Open(const std::string& source, const Connection& conn, long cursorType,
+                     long lockType, long /*options*/) {
+    Backend& be = PreparaApertura(source, conn);
+    Connection c = conn;
     impl_->cursorType = cursorType;
     impl_->lockType = lockType;
-    impl_->source = source;
-    impl_->connection = c;
     ExecResult r;
-    struct Limit {
-        Backend* be;
-        ~Limit() { be->SetMaxRows(0); }
-    } limit{be};
-    be->SetMaxRows(impl_->maxRecords);
+    const LimiteDeFilas limite(be, impl_->maxRecords);
     try {
-        r = be->Execute(source, true);
+        r = be.Execute(source, true);
     } catch (const BackendError& e) {
         c.Raise(e);
     }
@@ -353,20 +369,11 @@ void Recordset::Open(const std::string& source, const Connection& conn, long cur
 }
 
 void Recordset::OpenStreaming(const std::string& source, const Connection& conn) {
-    RequireObject(impl_);
-    if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
+    Backend& be = PreparaApertura(source, conn);
     Connection c = conn;
-    Backend* be = c.backend();
-    if (!be) throw Error(hr::kConnectionUnusable, kUnusableText, kSourceAdo);
-    impl_->source = source;
-    impl_->connection = c;
-    struct Limit {
-        Backend* be;
-        ~Limit() { be->SetMaxRows(0); }
-    } limit{be};
-    be->SetMaxRows(impl_->maxRecords);
+    const LimiteDeFilas limite(be, impl_->maxRecords);
     try {
-        std::unique_ptr<RowStream> stream = be->OpenStream(source);
+        std::unique_ptr<RowStream> stream = be.OpenStream(source);
         if (!stream) return;  // the statement gave no rows: the recordset stays closed
         impl_->LoadStream(std::move(stream));
     } catch (const BackendError& e) {

@@ -202,6 +202,9 @@ private:
     friend class Connection;
     friend class Field;
     explicit Recordset(std::nullptr_t) {}
+    // A closed recordset on an open connection, its source and connection
+    // set: the connection's back end. Throws Error otherwise.
+    Backend& PreparaApertura(const std::string& source, const Connection& conn);
     // Before the current row changes: an open recordset, its edit saved.
     void AntesDeMover();
     std::shared_ptr<RecordsetImpl> impl_;

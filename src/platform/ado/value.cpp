@@ -360,16 +360,9 @@ void Value::Destruye() noexcept {
 
 // Both expect this value destroyed (Empty).
 void Value::CopiaDe(const Value& o) {
-    switch (o.t_) {
-        case Type::Bool: b_ = o.b_; break;
-        case Type::Int: i_ = o.i_; break;
-        case Type::Double: d_ = o.d_; break;
-        case Type::Currency: c_ = o.c_; break;
-        case Type::Date: f_ = o.f_; break;
-        case Type::String: new (&s_) std::string(o.s_); break;
-        case Type::Bytes: new (&bytes_) std::shared_ptr<const ado::Bytes>(o.bytes_); break;
-        case Type::Empty: case Type::Null: break;
-    }
+    if (Simple(o.t_)) return CopiaSimple(o);
+    if (o.t_ == Type::String) new (&s_) std::string(o.s_);
+    else new (&bytes_) std::shared_ptr<const ado::Bytes>(o.bytes_);
     t_ = o.t_;
 }
 

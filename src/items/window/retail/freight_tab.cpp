@@ -352,7 +352,6 @@ void PestanaFlete::Lista(const std::string& sentencia) {
         lvwDetalleCpra->setColumnWidth(c, platform::ui::TwipsToPixels(kColumnasFlete[c].ancho));
     if (sentencia.empty()) return;
     auto& db = database::gDBPrincipal();
-    const auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
     db.AbrirRecordsetAdelante(sentencia, rs);
     QList<QTreeWidgetItem*> filas;
