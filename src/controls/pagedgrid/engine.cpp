@@ -292,9 +292,8 @@ void BvDbGrid::MuestraResultado(ado::Recordset& rs) {
     for (int i = 0; i < n; ++i) columnas.push_back(campos[i]);
     long filas = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++filas) {
-        celdas.resize(celdas.size() + cols);
-        std::string* fila = celdas.data() + celdas.size() - cols;
-        for (int i = 0; i < n; ++i) fila[i + 1] = TextoCelda(columnas[static_cast<size_t>(i)].GetValue());
+        celdas.emplace_back();  // the row's fixed column
+        for (int i = 0; i < n; ++i) celdas.push_back(TextoCelda(columnas[static_cast<size_t>(i)].GetValue()));
     }
     filasLeidas_ += filas;
     MSFlexGrid1->Fill(static_cast<int>(filas + 1), static_cast<int>(cols), std::move(celdas));
