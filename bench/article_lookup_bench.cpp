@@ -3,6 +3,7 @@
 // batches of calls of each, taken in pairs.
 #include "article_lookup_bench.h"
 
+#include "article_fixture.h"
 #include "bench_common.h"
 
 #include <signal.h>
@@ -34,131 +35,36 @@ constexpr int kArticles = 1000000;
 
 using bench::Check;
 
-std::string Fmt(const char* format, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, n);
-    return buf;
-}
-
 // Article i: code i right-aligned in 25 characters, bar codes 7790…, DUN 17790…,
 // extra bar codes 7791… to 7794… and supplier code P<i> of supplier 2001.
-std::string Article(int i) { return Fmt("%25d", i); }
-std::string Bar(int i) { return Fmt("7790%09d", i); }
-std::string Extra(int n, int i) { return Fmt(("779" + std::to_string(n) + "%09d").c_str(), i); }
-std::string Supplier(int i) { return Fmt("P%07d", i); }
-std::string Key25(const std::string& s) { return std::string(25 - s.size(), ' ') + s; }
-std::string Left25(const std::string& s) { return s + std::string(25 - s.size(), ' '); }
+std::string Article(int i) { return bench::ConNumero("%25d", i); }
+std::string Bar(int i) { return bench::ConNumero("7790%09d", i); }
+std::string Extra(int n, int i) { return bench::ConNumero(("779" + std::to_string(n) + "%09d").c_str(), i); }
+std::string Supplier(int i) { return bench::ConNumero("P%07d", i); }
 
-// Names the fixture after what decides its content: the schema scripts, the
-// number of articles and the program that rewrites the scripts.
-std::string FixtureKey(const std::vector<std::string>& scripts) {
-    uint64_t h = 14695981039346656037ull;
-    auto add = [&](const std::string& bytes) {
-        for (unsigned char c : bytes) {
-            h ^= c;
-            h *= 1099511628211ull;
-        }
-    };
-    for (const auto& s : scripts) {
-        std::ifstream in(s, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        add(s);
-        add(text.str());
-    }
-    add(std::to_string(kArticles));
-    std::error_code ec;
-    add(std::to_string(std::filesystem::last_write_time("/proc/self/exe", ec).time_since_epoch().count()));
-    return Fmt("%08x", static_cast<int>(h & 0x7fffffff));
-}
-
-// The schema of db/ (no demo rows) and the articles, inserted with one
-// prepared statement in one transaction. Kept beside the benchmark program
-// between runs of one build while the schema stays the same; each run builds
-// its own copy under a name of its own and renames it into place whole, so
-// runs at once neither remove nor read each other's half-built file.
+// The schema of db/ (no demo rows) and the articles; the weighed article of
+// the scale label, a five-digit code as the label carries it, last.
 std::string BuildDatabase(bool& reused) {
-    namespace fs = std::filesystem;
-    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
-    const std::string pid = std::to_string(getpid());
-    fs::create_directories(dir / "db");
-    // The schema scripts seen through a link swapped in whole.
-    const fs::path link = dir / "db" / ("schema." + pid);
-    std::error_code ec;
-    fs::remove(link, ec);
-    fs::create_directory_symlink(fs::path(QUENDARIL_DB_DIR) / "schema", link);
-    fs::rename(link, dir / "db" / "schema");
-    const std::string key = FixtureKey(platform::DatabaseScripts((dir / "db").string()));
-    const std::string name = "articles-" + key + ".db";
-    const std::string file = (dir / name).string();
-    reused = fs::exists(file, ec);
-    if (reused) return file;
-    // Earlier fixtures go, and copies left half-built by runs that ended.
-    const std::string building = file + ".building-" + pid;
-    for (const auto& old : fs::directory_iterator(dir, ec)) {
-        const std::string n = old.path().filename().string();
-        if (n.rfind("articles-", 0) != 0) continue;
-        const auto mark = n.find(".building-");
-        if (mark != std::string::npos ? !bench::ProcesoVivo(n.substr(mark + 10)) : n != name) fs::remove(old.path(), ec);
-    }
-    platform::BuildDatabase(building, (dir / "db").string(), /*replace=*/true);
-
-    sqlite3* db = bench::AbreDesnuda(building);
-    Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN",
-                       nullptr, nullptr, nullptr),
-          db, "begin");
-    // The rows go in already in their stored form: the table's triggers and
-    // secondary indexes are set aside during the load and made again after it
-    // (an index built once over sorted keys instead of a million updates).
-    std::vector<std::string> later;
-    {
-        sqlite3_stmt* q = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "SELECT name, sql, type FROM sqlite_master WHERE tbl_name = 'Quendaril' AND "
-                                 "type IN ('trigger', 'index') AND sql IS NOT NULL",
-                                 -1, &q, nullptr),
-              db, "schema");
-        std::vector<std::pair<std::string, std::string>> drops;
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-            later.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-            drops.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)), name);
-        }
-        sqlite3_finalize(q);
-        for (const auto& [type, name] : drops)
-            Check(sqlite3_exec(db, ("DROP " + type + " \"" + name + "\"").c_str(), nullptr, nullptr, nullptr), db,
-                  "drop");
-    }
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDTIPO, CODIGOBARRA, "
-                             "CODIGOBARRADUN, UD_TTE, CODIGOBARRA1, UMCB1, CODIGOBARRA2, CODIGOBARRA3, CODIGOBARRA4, "
-                             "CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA) "
-                             "VALUES (?, ?, 'UN  ', '   1', '   1', ?, ?, 'CJ  ', ?, 'PQ  ', ?, ?, ?, ?, '2001', ?, "
-                             "'   1', 21)",
-                             -1, &st, nullptr),
-          db, "prepare");
-    auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
-    auto insert = [&](const std::string& id, int i) {
-        text(1, id);
-        text(2, Fmt("ARTICULO DE PRUEBA %d", i));
-        text(3, Key25(Bar(i)));
-        text(4, Key25("1" + Bar(i)));
-        for (int n = 1; n <= 4; ++n) text(4 + n, Key25(Extra(n, i)));
-        text(9, Left25(Supplier(i)));
+    bench::FixtureDeArticulos f;
+    f.nombre = "articles";
+    f.filas = kArticles + 1;
+    f.insercion =
+        "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDTIPO, CODIGOBARRA, "
+        "CODIGOBARRADUN, UD_TTE, CODIGOBARRA1, UMCB1, CODIGOBARRA2, CODIGOBARRA3, CODIGOBARRA4, "
+        "CodigoArtProveedor, CuentaProveedor, COSTO, Moneda, TasaIVA) "
+        "VALUES (?, ?, 'UN  ', '   1', '   1', ?, ?, 'CJ  ', ?, 'PQ  ', ?, ?, ?, ?, '2001', ?, "
+        "'   1', 21)";
+    f.liga = [](sqlite3_stmt* st, int i) {
+        auto text = [&](int col, const std::string& v) { sqlite3_bind_text(st, col, v.c_str(), -1, SQLITE_TRANSIENT); };
+        text(1, i > kArticles ? bench::AlaDerecha("00042") : Article(i));
+        text(2, bench::ConNumero("ARTICULO DE PRUEBA %d", i));
+        text(3, bench::AlaDerecha(Bar(i)));
+        text(4, bench::AlaDerecha("1" + Bar(i)));
+        for (int n = 1; n <= 4; ++n) text(4 + n, bench::AlaDerecha(Extra(n, i)));
+        text(9, bench::AlaIzquierda(Supplier(i)));
         sqlite3_bind_double(st, 10, 100.0 + i % 1000);
-        Check(sqlite3_step(st), db, "insert");
-        sqlite3_reset(st);
     };
-    for (int i = 1; i <= kArticles; ++i) insert(Article(i), i);
-    // The weighed article of the scale label: a five-digit code as the label carries it.
-    insert(Key25("00042"), kArticles + 1);
-    sqlite3_finalize(st);
-    for (const std::string& sql : later) Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "create");
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    sqlite3_close(db);
-    fs::rename(building, file);
-    return file;
+    return bench::ArmaFixtureDeArticulos(f, reused);
 }
 
 }  // namespace
@@ -195,17 +101,17 @@ bool RunArticleLookupBench() {
     const std::string miss = "NOEXISTE-77";
     const std::vector<Case> cases = {
         {"by article code", std::to_string(i), "", sel + "IDARTICULO = " + q(Article(i)), std::to_string(i)},
-        {"by main bar code", Bar(i), "", sel + "CODIGOBARRA = " + q(Key25(Bar(i))), std::to_string(i)},
-        {"by an extra bar code", Extra(4, i), "", sel + "CODIGOBARRA4 = " + q(Key25(Extra(4, i))), std::to_string(i)},
+        {"by main bar code", Bar(i), "", sel + "CODIGOBARRA = " + q(bench::AlaDerecha(Bar(i))), std::to_string(i)},
+        {"by an extra bar code", Extra(4, i), "", sel + "CODIGOBARRA4 = " + q(bench::AlaDerecha(Extra(4, i))), std::to_string(i)},
         {"by a supplier code", Supplier(i), "2001",
-         sel + "CodigoArtProveedor = " + q(Left25(Supplier(i))) + " AND CuentaProveedor = '2001'", std::to_string(i)},
+         sel + "CodigoArtProveedor = " + q(bench::AlaIzquierda(Supplier(i))) + " AND CuentaProveedor = '2001'", std::to_string(i)},
         {"a miss", miss, "",
-         sel + "IDARTICULO = " + q(Left25(miss)) + " OR CODIGOBARRA = " + q(Left25(miss)) +
-             " OR CODIGOBARRADUN = " + q(Left25(miss)) + " OR CODIGOBARRA1 = " + q(Left25(miss)) +
-             " OR CODIGOBARRA2 = " + q(Left25(miss)) + " OR CODIGOBARRA3 = " + q(Left25(miss)) +
-             " OR CODIGOBARRA4 = " + q(Left25(miss)),
+         sel + "IDARTICULO = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRADUN = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA1 = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRA2 = " + q(bench::AlaIzquierda(miss)) + " OR CODIGOBARRA3 = " + q(bench::AlaIzquierda(miss)) +
+             " OR CODIGOBARRA4 = " + q(bench::AlaIzquierda(miss)),
          ""},
-        {"a scale label", "2000420015000", "", sel + "IDARTICULO = " + q(Key25("00042")), "00042"},
+        {"a scale label", "2000420015000", "", sel + "IDARTICULO = " + q(bench::AlaDerecha("00042")), "00042"},
     };
 
     bool ok = true;

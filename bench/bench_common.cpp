@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 using itemstest::InteriorBase;
 
@@ -96,6 +97,35 @@ std::string BaseDemo(const fs::path& carpeta) {
     const std::string base = (carpeta / "base.db").string();
     platform::BuildDatabase(base, QUENDARIL_DB_DIR, /*replace=*/true);
     return base;
+}
+
+std::string SelloDeLasBibliotecas() {
+    std::string sello;
+    std::string_view libs = QUENDARIL_FIXTURE_LIBS;
+    while (!libs.empty()) {
+        const size_t fin = std::min(libs.find('|'), libs.size());
+        const fs::path lib(std::string(libs.substr(0, fin)));
+        libs.remove_prefix(std::min(fin + 1, libs.size()));
+        std::error_code ec;
+        const auto tamano = fs::file_size(lib, ec);
+        const auto hora = fs::last_write_time(lib, ec).time_since_epoch().count();
+        sello += lib.filename().string() + ":" + std::to_string(ec ? 0 : tamano) + ":" + std::to_string(ec ? 0 : hora) + ";";
+    }
+    return sello;
+}
+
+std::string ConNumero(const char* formato, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, formato, n);
+    return buf;
+}
+
+std::string AlaDerecha(const std::string& s, size_t ancho) {
+    return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
+}
+
+std::string AlaIzquierda(const std::string& s, size_t ancho) {
+    return s.size() >= ancho ? s : s + std::string(ancho - s.size(), ' ');
 }
 
 bool ProcesoVivo(const std::string& pid) {
@@ -299,19 +329,43 @@ long Cuenta(ado::Connection& cnn, const std::string& sql) {
     return n;
 }
 
+namespace {
+
+// The lines the summary names, as they were printed.
+std::vector<std::string>& LineasCercanas() {
+    static std::vector<std::string> lineas;
+    return lineas;
+}
+
+}  // namespace
+
 bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio) {
     const double ratio = corridas.Ratio();
     const bool ok = limpio && ratio > 0 && ratio <= limite;
     std::printf("%s (median of %zu pairs) ratio: %.2f (limit %.2f) %s\n", que.c_str(),
                 std::min(corridas.capa.size(), corridas.cruda.size()), ratio, limite, ok ? "OK" : "OVER");
     std::fflush(stdout);
+    if (!ok || ratio > kMargen * limite) {
+        char parte[96];
+        std::snprintf(parte, sizeof parte, ": %.2f of %.2f (%.2f of the limit)%s", ratio, limite, ratio / limite,
+                      ok ? "" : " OVER");
+        LineasCercanas().push_back(que + parte);
+    }
     return ok;
 }
 
 bool LineaFallida(const std::string& que, const std::string& porQue) {
     std::printf("%s failed: %s\n", que.c_str(), porQue.c_str());
     std::fflush(stdout);
+    LineasCercanas().push_back(que + " failed");
     return false;
+}
+
+void ImprimeResumen() {
+    const auto& lineas = LineasCercanas();
+    std::printf("Lines over %.1f of their limit: %s\n", kMargen, lineas.empty() ? "none" : "");
+    for (const std::string& l : lineas) std::printf("  %s\n", l.c_str());
+    std::fflush(stdout);
 }
 
 void PonUnidades(items::ventana::FrmArticulosBase& w, const char* const (&unidades)[3][2],

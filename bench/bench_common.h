@@ -44,6 +44,18 @@ std::string BaseDemo(const std::filesystem::path& carpeta);
 // one build lives below it.
 std::filesystem::path CarpetaDelPrograma();
 
+// What a fixture built from db/'s scripts depends on besides them: the
+// libraries that rewrite the scripts and sort their indexes (their sizes and
+// times), as text to add to the fixture's name. A fixture is kept while they
+// stay, whatever else of the program is built again.
+std::string SelloDeLasBibliotecas();
+
+// One number put through a printf format ("%25d", "B%08d").
+std::string ConNumero(const char* formato, int n);
+// `s` padded with blanks to `ancho` on its left (a numeric code) or its right.
+std::string AlaDerecha(const std::string& s, size_t ancho = 25);
+std::string AlaIzquierda(const std::string& s, size_t ancho = 25);
+
 // Whether the process of that number (in text) still runs.
 bool ProcesoVivo(const std::string& pid);
 
@@ -142,6 +154,13 @@ long Cuenta(ado::Connection& cnn, const std::string& sql);
 bool LineaRatio(const std::string& que, const Pareadas& corridas, double limite, bool limpio);
 // The line of a bench that could not measure: "<que> failed: <por que>".
 bool LineaFallida(const std::string& que, const std::string& porQue);
+// A line whose ratio is above this share of its limit stands too near it: a
+// loaded or slower machine puts it over.
+inline constexpr double kMargen = 0.8;
+// The run's summary: every ratio line above kMargen of its limit (OVER ones
+// among them) and every failed bench, each with its share of the limit, or
+// "none".
+void ImprimeResumen();
 
 // The save benches' article in an item window: the working units (UD_CPRA,
 // UD_STOCK, UD_Tte) and the bar-code units (UMCB1 to UMCB4) with their

@@ -3,6 +3,7 @@
 // against bare sqlite3 reading the same rows (every column as text) right
 // after each load, the load at 1M paired with the load at 10k after it; the
 // medians of five such pairs.
+#include "article_fixture.h"
 #include "bench_common.h"
 #include "paged_grid_bench.h"
 
@@ -34,47 +35,18 @@ void Check(int rc, sqlite3* db, const char* what) {
         throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
+// The demo database and `articulos` articles more (codes B00000001 and on),
+// kept between runs (article_fixture.h).
 std::string Build(int articulos) {
-    namespace fs = std::filesystem;
-    // Beside the program, as the article lookup's fixture: a run of another
-    // build never removes it.
-    const fs::path dir = bench::CarpetaDelPrograma() / "bench-fixture";
-    fs::create_directories(dir);
-    std::error_code ec;
-    // Kept between runs while the scripts and the program stay the same.
-    uint64_t h = 1469598103934665603ull;
-    for (const auto& s : platform::DatabaseScripts(QUENDARIL_DB_DIR)) {
-        for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        h ^= static_cast<uint64_t>(fs::file_size(s, ec));
-        h ^= static_cast<uint64_t>(fs::last_write_time(s, ec).time_since_epoch().count());
-    }
-    h ^= static_cast<uint64_t>(fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
-    char nombre[96];
-    std::snprintf(nombre, sizeof nombre, "pagedgrid-%d-%08x.db", articulos, static_cast<unsigned>(h & 0xffffffff));
-    const fs::path file = dir / nombre;
-    if (fs::exists(file, ec)) return file.string();
-    for (const auto& old : fs::directory_iterator(dir, ec)) {
-        const std::string n = old.path().filename().string();
-        if (n.rfind("pagedgrid-" + std::to_string(articulos) + "-", 0) != 0) continue;
-        // Earlier fixtures go, and copies left half-built by runs that ended.
-        const auto marca = n.find(".building-");
-        if (marca == std::string::npos || !bench::ProcesoVivo(n.substr(marca + 10))) fs::remove(old.path(), ec);
-    }
-    // A copy of this run's own, renamed into place whole: runs at once never
-    // write one file.
-    const std::string building = file.string() + ".building-" + std::to_string(getpid());
-    platform::BuildDatabase(building, QUENDARIL_DB_DIR, true);
-    sqlite3* db = bench::AbreDesnuda(building);
-    Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db,
-          "begin");
-    sqlite3_stmt* st = nullptr;
-    Check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, COSTO, "
-                             "FhAlta, FhUltimoCosto) VALUES (?, ?, 'UN  ', '   1', '010101', ?, ?, ?)",
-                             -1, &st, nullptr),
-          db, "prepare");
-    char buf[64];
-    for (int i = 1; i <= articulos; ++i) {
+    bench::FixtureDeArticulos f;
+    f.nombre = "pagedgrid-" + std::to_string(articulos);
+    f.demo = true;
+    f.filas = articulos;
+    f.insercion =
+        "INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, IDRUBRO, IDFAMILIA, COSTO, FhAlta, FhUltimoCosto) "
+        "VALUES (?, ?, 'UN  ', '   1', '010101', ?, ?, ?)";
+    f.liga = [](sqlite3_stmt* st, int i) {
+        char buf[64];
         std::snprintf(buf, sizeof buf, "B%08d", i);
         sqlite3_bind_text(st, 1, buf, -1, SQLITE_TRANSIENT);
         std::snprintf(buf, sizeof buf, "ARTICULO DE PRUEBA %d", i);
@@ -84,14 +56,9 @@ std::string Build(int articulos) {
         sqlite3_bind_text(st, 4, buf, -1, SQLITE_TRANSIENT);
         std::snprintf(buf, sizeof buf, "2026-%02d-%02d 00:00:00.000", 1 + i % 3, 1 + i % 28);
         sqlite3_bind_text(st, 5, buf, -1, SQLITE_TRANSIENT);
-        Check(sqlite3_step(st), db, "insert");
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-    sqlite3_close(db);
-    fs::rename(building, file);
-    return file.string();
+    };
+    bool reutilizada = false;
+    return bench::ArmaFixtureDeArticulos(f, reutilizada);
 }
 
 // One bare read of page 1, in ms.

@@ -58,6 +58,7 @@
 #include "voucher_order_repair_bench.h"
 #include "voucher_load_bench.h"
 #include "stock_card_bench.h"
+#include "million_load_save_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
         {"voucher_load", RunVoucherLoadBench},
         {"stock_card", RunStockCardBench},
         {"inputs_discharge", RunInputsDischargeBench},
+        {"million_load_save", RunMillionLoadSaveBench},
     };
     bool alguna = false;
     for (const auto& [nombre, corre] : benches) {
@@ -262,5 +264,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no bench named like \"%s\"\n", filtro.c_str());
         return 2;
     }
+    bench::ImprimeResumen();
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // layer does; the median of five such pairs.
 #include "survey_panel_bench.h"
 
+#include "article_fixture.h"
 #include "bench_common.h"
 
 #include <sqlite3.h>
@@ -42,22 +43,8 @@ void ArmaBase(const std::string& file) {
     Check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000;", nullptr,
                        nullptr, nullptr),
           db, "pragmas");
-    std::vector<std::string> despues, quitar;
-    {
-        sqlite3_stmt* q = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "SELECT name, sql, type FROM sqlite_master WHERE tbl_name IN ('Tormiral', "
-                                 "'v_mv_compulsa', 'v_mv_insert') AND type IN ('trigger', 'index') AND sql IS NOT NULL",
-                                 -1, &q, nullptr),
-              db, "schema");
-        while (sqlite3_step(q) == SQLITE_ROW) {
-            despues.push_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
-            quitar.push_back(std::string("DROP ") + reinterpret_cast<const char*>(sqlite3_column_text(q, 2)) + " \"" +
-                             reinterpret_cast<const char*>(sqlite3_column_text(q, 0)) + "\"");
-        }
-        sqlite3_finalize(q);
-    }
-    for (const std::string& d : quitar) Check(sqlite3_exec(db, d.c_str(), nullptr, nullptr, nullptr), db, "drop");
+    const std::vector<std::string> despues =
+        bench::ApartaIndicesYDisparadores(db, "'Tormiral', 'v_mv_compulsa', 'v_mv_insert'");
     std::string sql =
         "BEGIN;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +

@@ -37,7 +37,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
       endif()
     endforeach()
   endif()
+  # A parameter's text may hold ';' or an unmatched bracket: either would
+  # split or join the lines below and leave suites unregistered.
   string(REPLACE ";" "" _listado "${_listado}")
+  string(REPLACE "[" "" _listado "${_listado}")
+  string(REPLACE "]" "" _listado "${_listado}")
   string(REPLACE "\n" ";" _lineas "${_listado}")
   set(_script "")
   set(_suites "")
@@ -105,7 +109,8 @@ function(quendaril_suite_tests target prefix)
             -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
     VERBATIM)
   # The measured costs shape the shards: a change lists the suites again.
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/suite_costs.txt")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/suite_costs.txt"
+                                                             "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   set(_incluye "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   file(WRITE "${_incluye}"
     "if(EXISTS [==[${_salida}]==])\n"

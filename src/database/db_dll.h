@@ -66,6 +66,13 @@ public:
     void AbrirRecordset(const std::string& SentenciaSQL, ado::Recordset& LRCS,
                         const std::optional<ado::Connection>& Conexionactiva = std::nullopt,
                         long CursorType = 0, long LockType = 1, long Options = -1, bool ConvOracle = true);
+    // AbrirRecordset's steps and error treatment with the rows read from the
+    // statement as the caller moves (ado::Recordset::OpenStreaming): for a
+    // caller that only walks forward, reads fields and closes.
+    void AbrirRecordsetAdelante(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                const std::optional<ado::Connection>& Conexionactiva = std::nullopt);
+    void AbrirRecordsetAdelante(const std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                const std::optional<ado::Connection>& Conexionactiva = std::nullopt);
     // Never raises an error: a caller that must know whether the statement
     // failed asks UltimaSentenciaFallo() (or reads gCnn's Errors).
     void EjecutaConsultaSQL(std::string& SentenciaSQL, long* RecordsAffected = nullptr, ado::Recordset* LRCS = nullptr);
@@ -182,6 +189,10 @@ private:
     bool ReconectarConProgreso(int intentosPorCiclo, const std::string& rutina);
     void PasoDialogoAcceso();
     void EjecutaSentencia(std::string& SentenciaSQL, long* RecordsAffected, ado::Recordset* LRCS, bool remota);
+    // AbrirRecordset's steps, the rows streamed when `adelante`.
+    void AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                       const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
+                       long Options, bool ConvOracle, bool adelante);
     // Restores a broken link before a failed step runs again; false when the
     // step is given up. `intentos` counts the reconnections of the call.
     bool ReconectaParaRepetir(int& intentos);

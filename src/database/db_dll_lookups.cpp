@@ -373,13 +373,13 @@ bool AbreEnRecordsetDelLlamador(ado::Recordset& rs, const std::string& sentencia
 }
 
 // A lookup's statement opened: in the caller's recordset when there is one,
-// else in `propio` (forward-only, read-only) as `sentenciaPropia`. True when a
-// row was found.
+// else in `propio` as `sentenciaPropia`, its first row read from the
+// statement and no more (forward-only, read-only). True when a row was found.
 bool AbreBusqueda(ado::Recordset* LRCS, ado::Recordset& propio, const std::string& sentencia,
                   const std::string& sentenciaPropia, const ado::Connection& cnn, bool soloLectura) {
     if (LRCS) return AbreEnRecordsetDelLlamador(*LRCS, sentencia, cnn, soloLectura);
     propio = ado::Recordset();
-    propio.Open(sentenciaPropia, cnn, ado::adOpenForwardOnly, ado::adLockReadOnly, -1);
+    propio.OpenStreaming(sentenciaPropia, cnn);
     return !propio.Bof();
 }
 
@@ -455,7 +455,8 @@ ado::Value DB_Dll::DatosTabla(const std::string& Tabla, const std::string& Valor
                 const bool sinMensajes = SinMensajes;
                 if (IgnoraError) SinMensajes = true;
                 try {
-                    AbrirRecordset(sentencia, rs, std::nullopt, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+                    // Only the first row's field is read.
+                    AbrirRecordsetAdelante(sentencia, rs);
                 } catch (...) {
                     SinMensajes = sinMensajes;
                     throw;

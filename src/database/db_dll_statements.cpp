@@ -40,6 +40,21 @@ std::string Sinonimo(std::string texto, std::string_view tabla, std::string_view
     return texto;
 }
 
+// Whether the text names one of the confidential tables or holds the
+// administration prefix (each has an underscore, found by one pass): a text
+// that does not passes SS_TSinonimos unchanged.
+bool NombraConfidencialOPrefijo(std::string_view texto) {
+    // Each name with the place of its first underscore.
+    static constexpr std::pair<std::string_view, size_t> kNombres[] = {
+        {"MA_CUENTAS", 2},      {"V_TA_DEPOSITO", 1},   {"MV_ASIENTOS", 2}, {"V_TA_FAMILIAS", 1},
+        {"V_TA_CAJAS", 1},      {"AC_CUENTASDIARIO", 2}, {"@ADMIN_", 6},
+    };
+    for (size_t p = texto.find('_'); p != std::string_view::npos; p = texto.find('_', p + 1))
+        for (const auto& [nombre, guion] : kNombres)
+            if (p >= guion && IStartsWith(texto.substr(p - guion), nombre)) return true;
+    return false;
+}
+
 const std::vector<std::pair<char, char>>& PatronesEstandar() {
     static const std::vector<std::pair<char, char>> p = {{' ', ' '}, {'(', ' '}, {' ', '.'}, {'(', '.'}, {',', '.'}};
     return p;
@@ -51,6 +66,7 @@ long& CuentaLocal(long* afectados, long& local) { return afectados ? *afectados 
 }  // namespace
 
 std::string DB_Dll::SS_TSinonimos(const std::string& sql) const {
+    if (!NombraConfidencialOPrefijo(sql)) return sql;
     if (gEsAdmin) return SinPrefijoAdmin(sql);
     if (IContains(sql, "MV_ASIENTOS") && !gConfidencialidad()) return SinPrefijoAdmin(sql);
 
@@ -263,11 +279,28 @@ void DB_Dll::EjecutaConsultaRSQL(std::string& SentenciaSQL, long* RecordsAffecte
 void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
                             const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
                             long Options, bool ConvOracle) {
+    AbreRecordset(SentenciaSQL, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle, false);
+}
+
+void DB_Dll::AbrirRecordsetAdelante(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                    const std::optional<ado::Connection>& Conexionactiva) {
+    AbreRecordset(SentenciaSQL, LRCS, Conexionactiva, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true, true);
+}
+
+void DB_Dll::AbrirRecordsetAdelante(const std::string& SentenciaSQL, ado::Recordset& LRCS,
+                                    const std::optional<ado::Connection>& Conexionactiva) {
+    std::string copia = SentenciaSQL;
+    AbrirRecordsetAdelante(copia, LRCS, Conexionactiva);
+}
+
+void DB_Dll::AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
+                           const std::optional<ado::Connection>& Conexionactiva, long CursorType, long LockType,
+                           long Options, bool ConvOracle, bool adelante) {
     if (LRCS.IsNothing()) LRCS = ado::Recordset();  // as a variable declared "As New"
     const std::vector<vb::Step> pasos = {
         [&] {
             CierraRecordset(LRCS);
-            LRCS.SetCursorLocation(ado::adUseClient);
+            if (!adelante) LRCS.SetCursorLocation(ado::adUseClient);
         },
         [&] { SentenciaSQL = SS_TSinonimos(SentenciaSQL); },
         [&] {
@@ -280,7 +313,9 @@ void DB_Dll::AbrirRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
             const std::string cadena = gCnn.ConnectionString();
             const size_t oracle = IFind(cadena, "ORACLE");
             const bool traducir = ConvOracle && oracle != std::string::npos && oracle > 0;
-            LRCS.Open(traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL, conexion, CursorType, LockType, Options);
+            const std::string fuente = traducir ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+            if (adelante) LRCS.OpenStreaming(fuente, conexion);
+            else LRCS.Open(fuente, conexion, CursorType, LockType, Options);
         },
         [&] { platform::ui::DejaCorrerEventos(); },
     };

@@ -235,6 +235,31 @@ TEST_F(DbDllSentencias, ConsultaLeeElSinonimoSoloSiNoEsAdministrador) {
     }
 }
 
+// The streamed form keeps AbrirRecordset's steps: the synonyms, the
+// recordset closed before it opens again, a failure to the error dialog.
+TEST_F(DbDllSentencias, ConsultaHaciaAdelanteConLosPasosDeAbrirRecordset) {
+    principal().EjecutaConsultaSQL(std::string(
+        "CREATE TABLE AC_CUENTASDIARIO (Cuenta varchar(10) NULL); INSERT INTO AC_CUENTASDIARIO VALUES ('REAL');"
+        "CREATE TABLE SS_AC_CUENTASDIARIO (Cuenta varchar(10) NULL); INSERT INTO SS_AC_CUENTASDIARIO VALUES ('SINONIMO')"));
+    ASSERT_FALSE(principal().UltimaSentenciaFallo());
+    principal().gEsAdmin = false;
+    ado::Recordset rs;
+    principal().AbrirRecordsetAdelante("SELECT Cuenta FROM AC_CUENTASDIARIO WHERE 1=1", rs);
+    ASSERT_EQ(rs.State(), ado::adStateOpen);
+    EXPECT_EQ(rs.RecordCount(), -1);  // streamed: no count
+    EXPECT_EQ(rs("Cuenta").GetValue().ToString(), "SINONIMO");
+    principal().AbrirRecordsetAdelante("SELECT 1 AS uno", rs);
+    EXPECT_EQ(rs("uno").GetValue().ToInt(), 1);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+
+    op.AnswerMsgBox(ui::vbAbort).TextContains("NO_EXISTE").Style(ui::vbAbortRetryIgnore + ui::vbCritical);
+    principal().AbrirRecordsetAdelante("SELECT * FROM NO_EXISTE", rs);
+    EXPECT_EQ(rs.State(), ado::adStateClosed);
+    ASSERT_EQ(op.Asked().size(), 1u);
+    EXPECT_THAT(op.Asked()[0].title, testing::HasSubstr("AbrirRecordset"));
+}
+
 TEST_F(DbDllSentencias, ConsultaEnOtraConexion) {
     ado::Connection otra = db.Open();
     otra.Execute("CREATE TABLE SOLO_OTRA (x int)");

@@ -281,15 +281,22 @@ void BvDbGrid::MuestraResultado(ado::Recordset& rs) {
         for (int c = 0; c < MSFlexGrid1->Cols(); ++c) MSFlexGrid1->SetTextMatrix(1, c, {});
         return;
     }
-    const long filas = rs.RecordCount();
-    filasLeidas_ += filas;
-    const int cols = n + 1;
-    std::vector<std::string> celdas(static_cast<size_t>(filas + 1) * static_cast<size_t>(cols));
+    // Read as the rows come (the page is read forward once): the header row,
+    // then a row of cells per record.
+    const size_t cols = static_cast<size_t>(n) + 1;
+    std::vector<std::string> celdas(cols);
+    celdas.reserve(cols * static_cast<size_t>(std::clamp(pageSize_, 0L, 100000L) + 1));
     for (int i = 0; i < n; ++i) celdas[static_cast<size_t>(i + 1)] = campos[i].Name();
-    size_t base = static_cast<size_t>(cols);
-    for (; !rs.Eof(); rs.MoveNext(), base += static_cast<size_t>(cols))
-        for (int i = 0; i < n; ++i) celdas[base + static_cast<size_t>(i + 1)] = TextoCelda(campos[i].GetValue());
-    MSFlexGrid1->Fill(static_cast<int>(filas + 1), cols, std::move(celdas));
+    std::vector<ado::Field> columnas;
+    columnas.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) columnas.push_back(campos[i]);
+    long filas = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++filas) {
+        celdas.emplace_back();  // the row's fixed column
+        for (int i = 0; i < n; ++i) celdas.push_back(TextoCelda(columnas[static_cast<size_t>(i)].GetValue()));
+    }
+    filasLeidas_ += filas;
+    MSFlexGrid1->Fill(static_cast<int>(filas + 1), static_cast<int>(cols), std::move(celdas));
 }
 
 bool BvDbGrid::CargarGridInterna(bool avisar) {
@@ -332,7 +339,7 @@ bool BvDbGrid::CargarGridInterna(bool avisar) {
     Pbar->setValue(50);
     ado::Recordset rs;
     bool enteraTrasError = false;
-    db.AbrirRecordset(S, rs);
+    db.AbrirRecordsetAdelante(S, rs);
     ultimaSentencia_ = S;
     Pbar->setValue(60);
     if (rs.State() != ado::adStateOpen) {
@@ -341,7 +348,7 @@ bool BvDbGrid::CargarGridInterna(bool avisar) {
         if (errores.Count() == 0 || errores[0].nativeError != 207) return false;  // the previous page stays
         errores.Clear();
         S = sql_;
-        db.AbrirRecordset(S, rs);
+        db.AbrirRecordsetAdelante(S, rs);
         ultimaSentencia_ = S;
         if (rs.State() != ado::adStateOpen) return false;
         enteraTrasError = true;

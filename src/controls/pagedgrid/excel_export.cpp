@@ -335,7 +335,11 @@ private:
 // At most one update per interval.
 class Ritmo {
 public:
+    // The clock is looked at once every kLlamadas calls (every call when the
+    // interval is none).
     bool Toca() {
+        static constexpr unsigned kLlamadas = 64;
+        if (!primera_ && IntervaloProgreso().count() > 0 && ++llamadas_ % kLlamadas != 0) return false;
         const auto ahora = Reloj::now();
         if (primera_ || ahora - ultima_ >= IntervaloProgreso()) {
             primera_ = false;
@@ -347,6 +351,7 @@ public:
 
 private:
     bool primera_ = true;
+    unsigned llamadas_ = 0;
     Reloj::time_point ultima_{};
 };
 

@@ -121,7 +121,8 @@ void FrmArtTalles::cargarArticulos() {
     ui::FlexGrid& g = *MSFlexGrid1;
     auto& db = database::gDBPrincipal();
     ado::Recordset rs;
-    db.AbrirRecordset(
+    // Walked forward once: the rows are read as the walk moves.
+    db.AbrirRecordsetAdelante(
         "SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()) + " order by idarticulo",
         rs);
     std::unordered_set<std::string> listados;

@@ -108,7 +108,8 @@ void FrmArtTalles::Form_Load() {
     cargarMostrarWeb();
 
     ado::Recordset rs;
-    database::gDBPrincipal().AbrirRecordset(
+    // Walked forward once: the rows are read as the walk moves.
+    database::gDBPrincipal().AbrirRecordsetAdelante(
         "SELECT * FROM QUENDARIL WHERE " + condicionVariantes(pCodArtPadre, usaProcedencia()), rs);
     bool hayFilas = false;
     std::vector<FilaGrilla> filas;

@@ -26,8 +26,10 @@ using platform::text::Trim;
 namespace {
 
 // The field, the notice and pending events are refreshed this often while
-// the scan runs (and on its first row).
+// the scan runs (and on its first row); the clock is looked at once every
+// kFilasPorVistazo rows.
 constexpr qint64 kRefrescoMs = 50;
+constexpr unsigned kFilasPorVistazo = 64;
 
 // Whether an item uses the code (as typed; compared in its 25-character form).
 bool CodigoEnUso(const std::string& codigo) {
@@ -52,7 +54,8 @@ long long MayorCodigoNumerico() {
 
 FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& p, ado::Recordset& rs) {
     auto& db = database::gDBPrincipal();
-    db.AbrirRecordset(SentenciaHuecos(p.cota), rs);
+    // Walked forward once: the codes are read as the scan moves.
+    db.AbrirRecordsetAdelante(SentenciaHuecos(p.cota), rs);
     const bool hayFilas = !rs.IsNothing() && rs.State() == ado::adStateOpen && !rs.Eof();
     EscaneoHuecos escaneo(p.soloLibres);
     std::string enCampo;  // the candidate the field shows
@@ -64,6 +67,7 @@ FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& 
         }
     };
     QElapsedTimer reloj;
+    unsigned fila = 0;
     std::optional<ado::Field> columna;
     if (hayFilas) columna = rs("IDARTICULO");
     while (hayFilas && !rs.Eof()) {
@@ -72,7 +76,7 @@ FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& 
         const std::string* guardado = valor.StringPtr();
         const std::string convertido = guardado ? std::string() : valor.AsText();
         const std::string& codigo = guardado ? *guardado : convertido;
-        if (!reloj.isValid() || reloj.elapsed() >= kRefrescoMs) {
+        if (!reloj.isValid() || (++fila % kFilasPorVistazo == 0 && reloj.elapsed() >= kRefrescoMs)) {
             escribe();
             if (p.conCartel) {
                 // The notice pumps events itself.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -182,7 +183,7 @@ struct RecordsetImpl {
     std::string source;
     std::optional<Connection> connection;
     std::vector<ColumnInfo> columns;
-    std::vector<std::vector<Value>> rows;
+    RowTable rows;
     std::vector<bool> deleted;
     long deletedCount = 0;
     long pos = 0;  // index into rows; -1 is BOF, rows.size() is EOF
@@ -191,16 +192,37 @@ struct RecordsetImpl {
     std::vector<Value> buffer;
     std::vector<bool> changed;
     std::deque<ResultSet> pending;
+    // Streamed: the rows come from `stream` one at a time into `current`;
+    // `rows` stays empty and `pos` counts the rows moved past.
+    std::unique_ptr<RowStream> stream;
+    std::vector<Value> current;
+    bool streamed = false;
+    bool streamEnd = false;  // past the last row
+    bool streamEmpty = false;  // no row at all
 
     void RequireOpen() const {
         if (state != adStateOpen) throw Error(hr::kObjectClosed, kClosedText, kSourceAdo);
     }
     long Size() const { return static_cast<long>(rows.size()); }
-    bool Eof() const { return pos >= Size() || rows.size() == static_cast<size_t>(deletedCount); }
-    bool Bof() const { return pos < 0 || rows.size() == static_cast<size_t>(deletedCount); }
-    bool OnRecord() const { return pos >= 0 && pos < Size() && !deleted[static_cast<size_t>(pos)]; }
+    bool Eof() const {
+        if (streamed) return streamEnd;
+        return pos >= Size() || rows.size() == static_cast<size_t>(deletedCount);
+    }
+    bool Bof() const {
+        if (streamed) return streamEmpty;
+        return pos < 0 || rows.size() == static_cast<size_t>(deletedCount);
+    }
+    bool OnRecord() const {
+        if (streamed) return !streamEnd;
+        return pos >= 0 && pos < Size() && !deleted[static_cast<size_t>(pos)];
+    }
+    // The current row's values (OnRecord).
+    const Value* Current() const {
+        return streamed ? current.data() : rows[static_cast<size_t>(pos)].begin();
+    }
 
     void Load(ResultSet&& rs) {
+        hashes.clear();
         columns = std::move(rs.columns);
         rows = std::move(rs.rows);
         deleted.assign(rows.size(), false);
@@ -211,8 +233,65 @@ struct RecordsetImpl {
         if (cursorLocation == adUseClient) cursorType = adOpenStatic;
     }
 
+    // Opens on a stream, on its first row.
+    void LoadStream(std::unique_ptr<RowStream> s) {
+        hashes.clear();
+        stream = std::move(s);
+        streamed = true;
+        pos = 0;
+        editMode = adEditNone;
+        cursorLocation = adUseServer;
+        cursorType = adOpenForwardOnly;
+        lockType = adLockReadOnly;
+        columns.clear();
+        streamEnd = !stream->Next(current);
+        streamEmpty = streamEnd;
+        state = adStateOpen;
+    }
+
+    // On to the stream's next row. Throws BackendError.
+    void NextStreamed() {
+        try {
+            streamEnd = !stream->Next(current);
+        } catch (const BackendError&) {
+            streamEnd = true;
+            throw;
+        }
+        ++pos;
+    }
+
+    // A stream's columns are its own: a computed one is described from the
+    // rows read so far.
+    const std::vector<ColumnInfo>& Columns() const { return streamed ? stream->Columns() : columns; }
+
+    // The first column of that name (letter case aside). A wide row (SELECT *
+    // of the item table) is looked up through its names' hashes, sorted once:
+    // callers read a few dozen fields of every row by name.
+    mutable std::vector<std::pair<size_t, long>> hashes;
+    std::optional<long> IndexOf(std::string_view name) const {
+        const auto& cols = Columns();
+        constexpr size_t kPocas = 16;
+        if (cols.size() <= kPocas) {
+            for (size_t i = 0; i < cols.size(); ++i)
+                if (IEquals(cols[i].name, name)) return static_cast<long>(i);
+            return std::nullopt;
+        }
+        const platform::text::HashSinCaso hash;
+        if (hashes.empty()) {
+            hashes.reserve(cols.size());
+            for (size_t i = 0; i < cols.size(); ++i) hashes.emplace_back(hash(cols[i].name), static_cast<long>(i));
+            std::sort(hashes.begin(), hashes.end());
+        }
+        const size_t h = hash(name);
+        for (auto it = std::lower_bound(hashes.begin(), hashes.end(), std::make_pair(h, 0L));
+             it != hashes.end() && it->first == h; ++it)
+            if (IEquals(cols[static_cast<size_t>(it->second)].name, name)) return it->second;
+        return std::nullopt;
+    }
+
     void Reset() {
         state = adStateClosed;
+        hashes.clear();
         columns.clear();
         rows.clear();
         deleted.clear();
@@ -221,6 +300,11 @@ struct RecordsetImpl {
         editMode = adEditNone;
         buffer.clear();
         changed.clear();
+        stream.reset();
+        current.clear();
+        streamed = false;
+        streamEnd = false;
+        streamEmpty = false;
     }
 
     // First live row at or after i (step +1) or at or before i (step -1).
@@ -240,31 +324,62 @@ void RequireObject(const std::shared_ptr<RecordsetImpl>& p) {
 
 }  // namespace
 
-void Recordset::Open(const std::string& source, const Connection& conn, long cursorType,
-                     long lockType, long /*options*/) {
+namespace {
+
+// MaxRecords set on the back end for the length of one opening.
+class LimiteDeFilas {
+public:
+    LimiteDeFilas(Backend& be, long n) : be_(be) { be_.SetMaxRows(n); }
+    ~LimiteDeFilas() { be_.SetMaxRows(0); }
+    LimiteDeFilas(const LimiteDeFilas&) = delete;
+    LimiteDeFilas& operator=(const LimiteDeFilas&) = delete;
+
+private:
+    Backend& be_;
+};
+
+}  // namespace
+
+Backend& Recordset::PreparaApertura(const std::string& source, const Connection& conn) {
     RequireObject(impl_);
     if (impl_->state == adStateOpen) throw Error(hr::kObjectOpen, kOpenText, kSourceAdo);
-    Connection c = conn;
-    Backend* be = c.backend();
+    Backend* be = conn.backend();
     if (!be) throw Error(hr::kConnectionUnusable, kUnusableText, kSourceAdo);
+    impl_->source = source;
+    impl_->connection = conn;
+    return *be;
+}
+
+void Recordset::Open(const std::string& source, const Connection& conn, long cursorType,
+                     long lockType, long /*options*/) {
+    Backend& be = PreparaApertura(source, conn);
+    Connection c = conn;
     impl_->cursorType = cursorType;
     impl_->lockType = lockType;
-    impl_->source = source;
-    impl_->connection = c;
     ExecResult r;
-    struct Limit {
-        Backend* be;
-        ~Limit() { be->SetMaxRows(0); }
-    } limit{be};
-    be->SetMaxRows(impl_->maxRecords);
+    const LimiteDeFilas limite(be, impl_->maxRecords);
     try {
-        r = be->Execute(source, true);
+        r = be.Execute(source, true);
     } catch (const BackendError& e) {
         c.Raise(e);
     }
     if (r.sets.empty()) return;  // the statement gave no rows: the recordset stays closed
     impl_->Load(std::move(r.sets.front()));
     for (size_t i = 1; i < r.sets.size(); ++i) impl_->pending.push_back(std::move(r.sets[i]));
+}
+
+void Recordset::OpenStreaming(const std::string& source, const Connection& conn) {
+    Backend& be = PreparaApertura(source, conn);
+    Connection c = conn;
+    const LimiteDeFilas limite(be, impl_->maxRecords);
+    try {
+        std::unique_ptr<RowStream> stream = be.OpenStream(source);
+        if (!stream) return;  // the statement gave no rows: the recordset stays closed
+        impl_->LoadStream(std::move(stream));
+    } catch (const BackendError& e) {
+        impl_->Reset();
+        c.Raise(e);
+    }
 }
 
 void Recordset::Open(const std::string& source, const std::string& connectionString, long cursorType,
@@ -330,13 +445,14 @@ bool Recordset::Bof() const {
 
 long Recordset::RecordCount() const {
     RequireObject(impl_);
-    if (impl_->state != adStateOpen) return -1;
+    if (impl_->state != adStateOpen || impl_->streamed) return -1;
     return impl_->Size() - impl_->deletedCount;
 }
 
 long Recordset::AbsolutePosition() const {
     RequireObject(impl_);
     impl_->RequireOpen();
+    if (impl_->streamed) return -1;  // adPosUnknown
     if (impl_->rows.size() == static_cast<size_t>(impl_->deletedCount)) return -1;
     if (impl_->Bof()) return -2;
     if (impl_->Eof()) return -3;
@@ -352,8 +468,17 @@ void Recordset::AntesDeMover() {
     if (impl_->editMode != adEditNone) Update();
 }
 
+namespace {
+
+[[noreturn]] void NoBackward() {
+    throw Error(-2147217884 /* 0x80040E24 */, "Rowset does not support fetching backward.", kSourceAdo);
+}
+
+}  // namespace
+
 void Recordset::SetAbsolutePosition(long position) {
     AntesDeMover();
+    if (impl_->streamed) NoBackward();
     long live = 0;
     for (long i = 0; i < impl_->Size(); ++i) {
         if (impl_->deleted[static_cast<size_t>(i)]) continue;
@@ -364,6 +489,12 @@ void Recordset::SetAbsolutePosition(long position) {
 
 void Recordset::MoveFirst() {
     AntesDeMover();
+    if (impl_->streamed) {
+        if (impl_->streamEmpty) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
+        if (impl_->pos != 0)
+            throw Error(-2147217896 /* 0x80040E18 */, "Rowset position cannot be restarted.", kSourceAdo);
+        return;
+    }
     if (impl_->rows.size() == static_cast<size_t>(impl_->deletedCount))
         throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(0, +1);
@@ -371,6 +502,7 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
     AntesDeMover();
+    if (impl_->streamed) NoBackward();
     if (impl_->rows.size() == static_cast<size_t>(impl_->deletedCount))
         throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(impl_->Size() - 1, -1);
@@ -379,12 +511,21 @@ void Recordset::MoveLast() {
 void Recordset::MoveNext() {
     AntesDeMover();
     if (impl_->Eof()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
+    if (impl_->streamed) {
+        try {
+            impl_->NextStreamed();
+        } catch (const BackendError& e) {
+            impl_->connection->Raise(e);
+        }
+        return;
+    }
     impl_->pos = impl_->Skip(impl_->pos + 1, +1);
     if (impl_->pos > impl_->Size()) impl_->pos = impl_->Size();
 }
 
 void Recordset::MovePrevious() {
     AntesDeMover();
+    if (impl_->streamed) NoBackward();
     if (impl_->Bof()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
     impl_->pos = impl_->Skip(impl_->pos - 1, -1);
     if (impl_->pos < -1) impl_->pos = -1;
@@ -401,14 +542,10 @@ Fields Recordset::GetFields() const {
 }
 
 long Fields::Count() const {
-    return rs_->state == adStateOpen ? static_cast<long>(rs_->columns.size()) : 0;
+    return rs_->state == adStateOpen ? static_cast<long>(rs_->Columns().size()) : 0;
 }
 
-std::optional<long> Fields::IndexOf(std::string_view name) const {
-    for (size_t i = 0; i < rs_->columns.size(); ++i)
-        if (IEquals(rs_->columns[i].name, name)) return static_cast<long>(i);
-    return std::nullopt;
-}
+std::optional<long> Fields::IndexOf(std::string_view name) const { return rs_->IndexOf(name); }
 
 Field Fields::operator[](long index) const {
     rs_->RequireOpen();
@@ -429,23 +566,23 @@ Field Fields::operator[](std::string_view name) const {
     return Field(rs_, *i);
 }
 
-const std::string& Field::Name() const { return rs_->columns[static_cast<size_t>(index_)].name; }
-DataType Field::Type() const { return rs_->columns[static_cast<size_t>(index_)].type; }
-long Field::DefinedSize() const { return rs_->columns[static_cast<size_t>(index_)].definedSize; }
-int Field::Precision() const { return rs_->columns[static_cast<size_t>(index_)].precision; }
-int Field::NumericScale() const { return rs_->columns[static_cast<size_t>(index_)].numericScale; }
+const std::string& Field::Name() const { return rs_->Columns()[static_cast<size_t>(index_)].name; }
+DataType Field::Type() const { return rs_->Columns()[static_cast<size_t>(index_)].type; }
+long Field::DefinedSize() const { return rs_->Columns()[static_cast<size_t>(index_)].definedSize; }
+int Field::Precision() const { return rs_->Columns()[static_cast<size_t>(index_)].precision; }
+int Field::NumericScale() const { return rs_->Columns()[static_cast<size_t>(index_)].numericScale; }
 
 const Value& Field::GetValue() const {
     rs_->RequireOpen();
     if (rs_->editMode != adEditNone) return rs_->buffer[static_cast<size_t>(index_)];
     if (!rs_->OnRecord()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
-    return rs_->rows[static_cast<size_t>(rs_->pos)][static_cast<size_t>(index_)];
+    return rs_->Current()[index_];
 }
 
 Value Field::OriginalValue() const {
     rs_->RequireOpen();
     if (!rs_->OnRecord()) return Value();
-    return rs_->rows[static_cast<size_t>(rs_->pos)][static_cast<size_t>(index_)];
+    return rs_->Current()[index_];
 }
 
 long Field::ActualSize() const {
@@ -465,7 +602,8 @@ void Field::SetValue(const Value& v) {
                     kSourceAdo);
     if (rs_->editMode == adEditNone) {
         if (!rs_->OnRecord()) throw Error(hr::kBofEof, kBofEofText, kSourceAdo);
-        rs_->buffer = rs_->rows[static_cast<size_t>(rs_->pos)];
+        const auto row = rs_->rows[static_cast<size_t>(rs_->pos)];
+        rs_->buffer.assign(row.begin(), row.end());
         rs_->changed.assign(rs_->columns.size(), false);
         rs_->editMode = adEditInProgress;
     }
@@ -564,8 +702,8 @@ std::string BaseTable(const RecordsetImpl& rs) {
     return table;
 }
 
-std::string KeyCondition(const RecordsetImpl& rs, Backend& be, const std::string& table,
-                         const std::vector<Value>& original, bool sqlite) {
+std::string KeyCondition(const RecordsetImpl& rs, Backend& be, const std::string& table, const Value* original,
+                         bool sqlite) {
     std::vector<std::string> keys = be.PrimaryKey(table);
     std::string where;
     auto add = [&](size_t i) {
@@ -641,7 +779,7 @@ void Recordset::Update() {
             return;
         }
         sql = "UPDATE " + table + " SET " + set + " WHERE " +
-              KeyCondition(rs, *be, table, rs.rows[static_cast<size_t>(rs.pos)], sqlite);
+              KeyCondition(rs, *be, table, rs.rows[static_cast<size_t>(rs.pos)].begin(), sqlite);
     }
     ExecResult r;
     try {
@@ -674,7 +812,8 @@ void Recordset::Update() {
         rs.deleted.push_back(false);
         rs.pos = rs.Size() - 1;
     } else {
-        rs.rows[static_cast<size_t>(rs.pos)] = std::move(rs.buffer);
+        auto row = rs.rows[static_cast<size_t>(rs.pos)];
+        std::move(rs.buffer.begin(), rs.buffer.end(), row.begin());
     }
     rs.buffer.clear();
     rs.changed.clear();
@@ -698,7 +837,7 @@ void Recordset::Delete() {
     if (!be) throw Error(hr::kConnectionUnusable, kUnusableText, kSourceAdo);
     const std::string table = BaseTable(rs);
     std::string sql = "DELETE FROM " + table + " WHERE " +
-                      KeyCondition(rs, *be, table, rs.rows[static_cast<size_t>(rs.pos)], be->Dbms() == "SQLite");
+                      KeyCondition(rs, *be, table, rs.rows[static_cast<size_t>(rs.pos)].begin(), be->Dbms() == "SQLite");
     ExecResult r;
     try {
         r = be->Execute(sql, false);
@@ -713,6 +852,14 @@ void Recordset::Delete() {
 
 Recordset Recordset::NextRecordset() {
     RequireObject(impl_);
+    if (impl_->stream) {
+        try {
+            impl_->pending = impl_->stream->TakeFollowing();
+        } catch (const BackendError& e) {
+            impl_->Reset();
+            impl_->connection->Raise(e);
+        }
+    }
     if (impl_->pending.empty()) {
         if (impl_->state == adStateOpen) impl_->Reset();
         return Nothing();

@@ -145,6 +145,14 @@ public:
     // Opens a query on a connection (client-side: every row is fetched).
     void Open(const std::string& source, const Connection& activeConnection,
               long cursorType = adOpenForwardOnly, long lockType = adLockReadOnly, long options = -1);
+    // Opens a query whose rows are read from its statement as the caller
+    // moves, none copied ahead: forward only and read only. RecordCount and
+    // AbsolutePosition give -1; MoveFirst is allowed on the first row only
+    // (0x80040E18 after it), MoveLast, MovePrevious, Move back and
+    // AbsolutePosition's setter fail with 0x80040E24. A statement's failure
+    // while the rows are read is raised by the MoveNext that meets it, which
+    // leaves the recordset at EOF. For callers that only walk forward.
+    void OpenStreaming(const std::string& source, const Connection& activeConnection);
     // Opens on a new connection made from a connection string.
     void Open(const std::string& source, const std::string& connectionString,
               long cursorType = adOpenForwardOnly, long lockType = adLockReadOnly, long options = -1);
@@ -194,6 +202,9 @@ private:
     friend class Connection;
     friend class Field;
     explicit Recordset(std::nullptr_t) {}
+    // A closed recordset on an open connection, its source and connection
+    // set: the connection's back end. Throws Error otherwise.
+    Backend& PreparaApertura(const std::string& source, const Connection& conn);
     // Before the current row changes: an open recordset, its edit saved.
     void AntesDeMover();
     std::shared_ptr<RecordsetImpl> impl_;

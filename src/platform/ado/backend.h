@@ -1,12 +1,16 @@
 // What a database back end gives the data layer: it runs T-SQL text (rewriting
-// it for its own dialect where needed) and hands back fully fetched results.
+// it for its own dialect where needed) and hands back fully fetched results,
+// or a query's rows one at a time as its reader asks for them.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/ado/row_table.h"
 #include "platform/ado/value.h"
 
 namespace ado {
@@ -45,13 +49,25 @@ Value ConvertToColumnType(const ColumnInfo& column, Value raw);
 
 struct ResultSet {
     std::vector<ColumnInfo> columns;
-    std::vector<std::vector<Value>> rows;
+    RowTable rows;
 };
 
-// Describes column i of a fetched set whose type the database did not declare
-// (a computed SQLite column) from the values it holds: int or bigint as wide
-// as they need, float (whole numbers in it made reals), nvarchar as long as
-// the longest text, varbinary(max). A column of Nulls is left as it is.
+// What the values of a column no database declared (a computed SQLite column)
+// tell of it, as they are read: int or bigint as wide as they need, float
+// (whole numbers in it made reals), nvarchar as long as the longest text,
+// varbinary(max). A column of Nulls is left as it is.
+struct ComputedColumn {
+    Value::Type kind = Value::Type::Null;
+    bool wide = false;
+    size_t longest = 1;
+    // Takes note of one value (a whole number in a float column becomes a
+    // real); true when the description changes with it.
+    bool See(Value& v);
+    // `c` described from the values seen so far; its name and base kept.
+    void Describe(ColumnInfo& c) const;
+};
+
+// Describes column i of a fetched set from all the values it holds (ComputedColumn).
 void DescribeComputedColumn(ResultSet& set, size_t i);
 
 struct ExecResult {
@@ -105,11 +121,87 @@ struct ConnectionParams {
     static ConnectionParams Parse(const std::string& connectionString);
 };
 
+class Backend;
+
+// A query's rows read from its statement as the reader asks for them. While
+// it is open the connection that opened it keeps track of it: before that
+// connection runs anything the open statement would get in the way of (on
+// SQLite a change or a transaction's step, on any connection of this thread
+// to the same file; through ODBC any other call, since a driver such as
+// FreeTDS keeps one statement active per connection), the stream reads the
+// rest of its rows into memory and lets its statement go (Hold). Its reader
+// sees the same rows either way.
+class RowStream {
+public:
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+    virtual ~RowStream();
+
+    // The columns; a computed one is described from the rows read so far.
+    const std::vector<ColumnInfo>& Columns() const { return columns_; }
+    // The next row into `row` (made as wide as the columns); false past the
+    // last. Throws BackendError where the statement fails; the stream then
+    // ends there.
+    bool Next(std::vector<Value>& row);
+    // Reads the rest of the rows into memory and lets the statement go; a
+    // failure is kept for the Next that reaches it.
+    void Hold();
+    // The result sets that followed this one in its batch: the rest of this
+    // one is read (Hold) and set aside first. Throws a failure kept by Hold.
+    std::deque<ResultSet> TakeFollowing();
+
+protected:
+    // `owner` null: the stream needs nothing of a connection (rows in memory).
+    RowStream(Backend* owner, std::vector<ColumnInfo> columns, long maxRows);
+    // One row from the statement; false at its end. Throws BackendError.
+    virtual bool Fetch(std::vector<Value>& row) = 0;
+    // After the last row, with the statement still held: reads what followed
+    // in the batch into `following_`. Throws BackendError for a failure there.
+    virtual void Finish() {}
+    // Lets the statement go; called once, after the end, a failure or a Hold.
+    virtual void Release() noexcept {}
+    // Computed columns (no declared type) described as their values come.
+    void SeeComputed(std::vector<Value>& row);
+    void MarkComputed(size_t column);
+
+    std::vector<ColumnInfo> columns_;
+    std::deque<ResultSet> following_;
+
+private:
+    friend class Backend;
+    void End();
+    void Detach() noexcept;
+
+    Backend* owner_;
+    long limit_;
+    long read_ = 0;
+    bool ended_ = false;
+    bool holding_ = false;
+    RowTable held_;
+    size_t nextHeld_ = 0;
+    std::optional<BackendError> failure_;
+    std::vector<std::pair<size_t, ComputedColumn>> computed_;
+};
+
+// A result set already in memory handed out as a stream.
+std::unique_ptr<RowStream> StreamOfRows(ResultSet set, std::deque<ResultSet> following = {});
+
 class Backend {
 public:
-    virtual ~Backend() = default;
+    Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+    virtual ~Backend();
     // Runs a T-SQL statement or batch. Throws BackendError.
     virtual ExecResult Execute(const std::string& tsql, bool wantRows) = 0;
+    // Opens a query whose rows are read as the caller moves, when the text is
+    // one statement that returns rows; other text runs whole as Execute runs
+    // it and its first result set is handed out from memory. Null when the
+    // text gives no rows. Throws BackendError.
+    virtual std::unique_ptr<RowStream> OpenStream(const std::string& tsql);
+    // Every open stream of this connection reads the rest of its rows into
+    // memory and lets its statement go.
+    void HoldStreams();
     virtual void BeginTrans() = 0;
     virtual void CommitTrans() = 0;
     virtual void RollbackTrans() = 0;
@@ -134,7 +226,21 @@ public:
     virtual ResultSet Schema(long schema, const std::vector<std::optional<std::string>>& restrictions) = 0;
 
 protected:
+    // Names the database file this connection reads, so that a change made
+    // through another connection of this thread to it first holds the
+    // streams open here (HoldStreamsOnDatabase).
+    void SetSharedFile(std::string key) { sharedFile_ = std::move(key); }
+    // HoldStreams on every connection of this thread to this one's file.
+    void HoldStreamsOnDatabase();
+    bool StreamsOpen() const { return !streams_.empty(); }
+
     long maxRows_ = 0;
+
+private:
+    friend class RowStream;
+    std::vector<RowStream*> streams_;
+    std::string sharedFile_;
+    std::thread::id thread_;
 };
 
 // Opens the back end a connection string names. Throws BackendError.

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -487,6 +489,7 @@ public:
     OdbcBackend(const OdbcTarget& target) : target_(target) {}
 
     ~OdbcBackend() override {
+        HoldStreams();
         if (dbc_ != SQL_NULL_HDBC) {
             if (odbcTransaction_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
             if (connected_) SQLDisconnect(dbc_);
@@ -526,6 +529,7 @@ public:
             sqliteFile_ = InfoString(SQL_DATABASE_NAME);
             defaultDb_ = std::filesystem::path(sqliteFile_).stem().string();
             faultKey_ = sqlite_faults::Key(sqliteFile_);
+            SetSharedFile(faultKey_);
             if (sqlite_faults::Active()) breaksAtOpen_ = sqlite_faults::LinkBreaks(faultKey_);
             if (ourExtension) CheckExtension();
         }
@@ -536,6 +540,57 @@ public:
     ExecResult Execute(const std::string& tsql, bool wantRows) override {
         if (sqlite_ && !target_.sendBatchesWhole) return ExecuteSqlite(tsql, wantRows);
         return ExecuteBatch(tsql, wantRows);
+    }
+
+    // A batch sent whole streams its first result set when nothing failed
+    // before it; what follows it is read when its rows end. Through the SQLite
+    // driver one SELECT streams; anything else runs whole.
+    std::unique_ptr<RowStream> OpenStream(const std::string& tsql) override {
+        if (sqlite_ && !target_.sendBatchesWhole) {
+            std::vector<tsql::Step> steps;
+            try {
+                steps = tsql::TranslateBatch(tsql);
+            } catch (const tsql::DialectError&) {
+                return Backend::OpenStream(tsql);  // refused there as Execute refuses it
+            }
+            if (steps.size() != 1 || steps.front().kind != tsql::Step::Kind::Exec ||
+                FirstKeyword(steps.front().sql) != "SELECT")
+                return Backend::OpenStream(tsql);
+            RequireLink(true);
+            Statement st = NewStatement();
+            if (maxRows_ > 0)
+                SQLSetStmtAttr(st.h, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(maxRows_)), 0);
+            std::string text = steps.front().sql;
+            SQLRETURN rc = SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+            if (rc == SQL_ERROR || rc == SQL_INVALID_HANDLE) ThrowDiag(SQL_HANDLE_STMT, st.h);
+            if (rc == SQL_SUCCESS_WITH_INFO) {
+                if (auto warnings = DiagErrors(SQL_HANDLE_STMT, st.h, false); !warnings.empty())
+                    throw BackendError(std::move(warnings));
+            }
+            SQLSMALLINT cols = 0;
+            if (rc != SQL_NO_DATA) SQLNumResultCols(st.h, &cols);
+            if (cols <= 0) return nullptr;
+            const SQLHSTMT h = st.h;
+            std::vector<ColumnPlan> plans = DescribeColumns(h, cols);
+            return std::make_unique<Stream>(*this, h, std::move(plans), std::make_unique<Statement>(std::move(st)),
+                                            nullptr);
+        }
+        RequireLink(true);
+        auto walk = std::make_unique<BatchWalk>(*this, tsql);
+        const SQLSMALLINT cols = walk->NextSet();
+        if (cols <= 0 || walk->Failed()) {
+            // Nothing to stream, or a failure before it: the batch runs on as
+            // Execute runs it.
+            ExecResult r = RestOfBatch(*walk, cols, true);
+            if (r.sets.empty()) return nullptr;
+            ResultSet first = std::move(r.sets.front());
+            std::deque<ResultSet> rest;
+            for (size_t i = 1; i < r.sets.size(); ++i) rest.push_back(std::move(r.sets[i]));
+            return StreamOfRows(std::move(first), std::move(rest));
+        }
+        const SQLHSTMT h = walk->Handle();
+        std::vector<ColumnPlan> plans = DescribeColumns(h, cols);
+        return std::make_unique<Stream>(*this, h, std::move(plans), nullptr, std::move(walk));
     }
 
     void BeginTrans() override { Begin(); }
@@ -620,6 +675,7 @@ public:
         }
         std::string n = platform::text::TrimSpace(name);
         if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
+        HoldStreams();
         SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_CURRENT_CATALOG, reinterpret_cast<SQLCHAR*>(n.data()), SQL_NTS);
         if (!SQL_SUCCEEDED(rc)) ThrowDiag(SQL_HANDLE_DBC, dbc_);
         defaultDb_ = n;
@@ -649,6 +705,7 @@ public:
         auto at = [&](size_t i) -> std::optional<std::string> { return i < r.size() ? r[i] : std::nullopt; };
         ResultSet out;
         out.columns = SchemaRowsetColumns(schema);
+        out.rows.SetWidth(out.columns.size());
         if (sqlite_) {
             if (auto cat = at(0); cat && !IsSqliteCatalog(*cat)) return out;
             if (!SchemaNameMatches(at(1), "dbo")) return out;
@@ -848,6 +905,8 @@ private:
 
     Statement NewStatement() {
         RequireLink();
+        // One statement active at a time (FreeTDS keeps no more per connection).
+        HoldStreams();
         Statement st;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st.h))) {
             st.h = SQL_NULL_HSTMT;
@@ -870,6 +929,7 @@ private:
 
     void Begin() {
         RequireLink();
+        HoldStreamsOnDatabase();
         if (tranCount_ == 0) {
             SetAutocommit(false);
             odbcTransaction_ = true;
@@ -878,6 +938,7 @@ private:
     }
 
     void EndTransaction(SQLSMALLINT how) {
+        HoldStreamsOnDatabase();
         tranCount_ = 0;
         odbcTransaction_ = false;
         if (BrokenByFault()) {
@@ -940,6 +1001,7 @@ private:
     // One SQLite statement.
     StatementResult RunStatement(const std::string& sql, bool wantRows) {
         RequireLink(true);
+        if (FirstKeyword(sql) != "SELECT") HoldStreamsOnDatabase();
         Statement st = NewStatement();
         std::string text = sql;
         SQLRETURN rc = SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
@@ -965,71 +1027,143 @@ private:
         return r;
     }
 
+    // The results of a batch sent whole, taken one after another: the counts
+    // of the statements that changed rows and the errors on the way gathered.
+    class BatchWalk {
+    public:
+        BatchWalk(OdbcBackend& be, const std::string& tsql) : be_(be), tsql_(tsql), st_(be.NewStatement()) {
+            if (be.maxRows_ > 0)  // the server sends no more than that (FetchSet stops there too)
+                SQLSetStmtAttr(st_.h, SQL_ATTR_MAX_ROWS,
+                               reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(be.maxRows_)), 0);
+            std::string text = tsql;
+            rc_ = SQLExecDirect(st_.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+        }
+
+        SQLHSTMT Handle() const { return st_.h; }
+        bool Failed() const { return !errors_.empty(); }
+        void AddErrors(const BackendError& e) { errors_.insert(errors_.end(), e.errors().begin(), e.errors().end()); }
+        ExecResult& Result() { return result_; }
+
+        // Moves to the next result that returns rows (what is left of the one
+        // before is dropped): its number of columns, 0 when the batch is done.
+        SQLSMALLINT NextSet() {
+            if (onSet_) {
+                onSet_ = false;
+                if (!MoreResults()) return 0;
+            }
+            while (!done_) {
+                const SQLSMALLINT cols = Take();
+                if (done_) return 0;
+                if (cols > 0) {
+                    onSet_ = true;
+                    return cols;
+                }
+                if (!MoreResults()) return 0;
+            }
+            return 0;
+        }
+
+        // The batch is over: every error gathered is thrown, with the rows read.
+        ExecResult Finish() {
+            if (be_.sqlServer_ && ContainsNoCase(tsql_, "TRAN")) be_.RefreshServerTranCount();
+            if (!errors_.empty()) {
+                BackendError err(std::move(errors_));
+                err.partial = std::move(result_);
+                throw err;
+            }
+            return std::move(result_);
+        }
+
+    private:
+        // The current result: a failure or a count gathered; its columns when
+        // it returns rows.
+        SQLSMALLINT Take() {
+            if (rc_ == SQL_INVALID_HANDLE) {
+                done_ = true;
+                return 0;
+            }
+            if (rc_ == SQL_ERROR) {
+                auto e = be_.DiagErrors(SQL_HANDLE_STMT, st_.h, true);
+                if (e.empty()) done_ = true;
+                errors_.insert(errors_.end(), e.begin(), e.end());
+                return 0;
+            }
+            if (rc_ != SQL_SUCCESS && rc_ != SQL_SUCCESS_WITH_INFO && rc_ != SQL_NO_DATA) return 0;
+            if (rc_ == SQL_SUCCESS_WITH_INFO) {
+                auto w = be_.DiagErrors(SQL_HANDLE_STMT, st_.h, false);
+                errors_.insert(errors_.end(), w.begin(), w.end());
+            }
+            SQLSMALLINT cols = 0;
+            if (rc_ != SQL_NO_DATA) SQLNumResultCols(st_.h, &cols);
+            if (cols > 0) return cols;
+            SQLLEN n = -1;
+            SQLRowCount(st_.h, &n);
+            if (n >= 0) result_.recordsAffected = (result_.recordsAffected < 0 ? 0 : result_.recordsAffected) + static_cast<long>(n);
+            return 0;
+        }
+
+        // On to the next result; false at the end of the batch.
+        bool MoreResults() {
+            if (!be_.alive_) {
+                done_ = true;
+                return false;
+            }
+            rc_ = SQLMoreResults(st_.h);
+            if (rc_ == SQL_NO_DATA) {
+                done_ = true;
+                return false;
+            }
+            if (rc_ == SQL_ERROR) {
+                // A driver that knows no further results says so with IM001; one
+                // that repeats the same failure does not move on either.
+                auto records = ReadDiagRecords(SQL_HANDLE_STMT, st_.h);
+                if (records.empty() || records.front().state == "IM001") {
+                    done_ = true;
+                    return false;
+                }
+                std::string signature;
+                for (const auto& r : records) signature += r.state + std::to_string(r.native) + r.message + "\n";
+                if (signature == lastFailure_) {
+                    done_ = true;
+                    return false;
+                }
+                lastFailure_ = std::move(signature);
+            } else {
+                lastFailure_.clear();
+            }
+            return true;
+        }
+
+        OdbcBackend& be_;
+        std::string tsql_;
+        Statement st_;
+        SQLRETURN rc_ = SQL_ERROR;
+        bool onSet_ = false;
+        bool done_ = false;
+        ExecResult result_;
+        std::vector<ProviderError> errors_;
+        std::string lastFailure_;
+    };
+
+    // The batch from its current result to its end: `cols` the current one's
+    // columns (0: none); each set read whole when `wantRows`.
+    ExecResult RestOfBatch(BatchWalk& walk, SQLSMALLINT cols, bool wantRows) {
+        for (; cols > 0; cols = walk.NextSet()) {
+            if (!wantRows) continue;
+            try {
+                walk.Result().sets.push_back(FetchSet(walk.Handle(), cols));
+            } catch (const BackendError& e) {
+                walk.AddErrors(e);
+            }
+        }
+        return walk.Finish();
+    }
+
     // A batch sent whole; every result is gathered, errors of any of them included.
     ExecResult ExecuteBatch(const std::string& tsql, bool wantRows) {
         RequireLink(true);
-        Statement st = NewStatement();
-        if (maxRows_ > 0)  // the server sends no more than that (FetchSet stops there too)
-            SQLSetStmtAttr(st.h, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(maxRows_)), 0);
-        std::string text = tsql;
-        ExecResult result;
-        std::vector<ProviderError> errors;
-        auto addCount = [&](SQLLEN n) {
-            if (n < 0) return;
-            result.recordsAffected = (result.recordsAffected < 0 ? 0 : result.recordsAffected) + static_cast<long>(n);
-        };
-        SQLRETURN rc = SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
-        std::string lastFailure;
-        for (;;) {
-            if (rc == SQL_INVALID_HANDLE) break;
-            if (rc == SQL_ERROR) {
-                auto e = DiagErrors(SQL_HANDLE_STMT, st.h, true);
-                if (e.empty()) break;
-                errors.insert(errors.end(), e.begin(), e.end());
-            } else if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA) {
-                if (rc == SQL_SUCCESS_WITH_INFO) {
-                    auto w = DiagErrors(SQL_HANDLE_STMT, st.h, false);
-                    errors.insert(errors.end(), w.begin(), w.end());
-                }
-                SQLSMALLINT cols = 0;
-                if (rc != SQL_NO_DATA) SQLNumResultCols(st.h, &cols);
-                if (cols > 0) {
-                    if (wantRows) {
-                        try {
-                            result.sets.push_back(FetchSet(st.h, cols));
-                        } catch (const BackendError& e) {
-                            errors.insert(errors.end(), e.errors().begin(), e.errors().end());
-                        }
-                    }
-                } else {
-                    SQLLEN n = -1;
-                    SQLRowCount(st.h, &n);
-                    addCount(n);
-                }
-            }
-            if (!alive_) break;
-            rc = SQLMoreResults(st.h);
-            if (rc == SQL_NO_DATA) break;
-            if (rc == SQL_ERROR) {
-                // A driver that knows no further results says so with IM001; one
-                // that repeats the same failure does not move on either.
-                auto records = ReadDiagRecords(SQL_HANDLE_STMT, st.h);
-                if (records.empty() || records.front().state == "IM001") break;
-                std::string signature;
-                for (const auto& r : records) signature += r.state + std::to_string(r.native) + r.message + "\n";
-                if (signature == lastFailure) break;
-                lastFailure = std::move(signature);
-            } else {
-                lastFailure.clear();
-            }
-        }
-        if (sqlServer_ && ContainsNoCase(tsql, "TRAN")) RefreshServerTranCount();
-        if (!errors.empty()) {
-            BackendError err(std::move(errors));
-            err.partial = std::move(result);
-            throw err;
-        }
-        return result;
+        BatchWalk walk(*this, tsql);
+        return RestOfBatch(walk, walk.NextSet(), wantRows);
     }
 
     // A batch that opened or closed a transaction on the server itself.
@@ -1198,35 +1332,93 @@ private:
         return out;
     }
 
+    // A query's rows fetched from its statement as they are asked for; a
+    // batch's walk goes on to what follows once they end.
+    class Stream final : public RowStream {
+    public:
+        // `plans` described before: describing may run statements, which
+        // would hold the streams open.
+        Stream(OdbcBackend& be, SQLHSTMT h, std::vector<ColumnPlan> plans, std::unique_ptr<Statement> st,
+               std::unique_ptr<BatchWalk> walk)
+            : RowStream(&be, {}, be.maxRows_), be_(be), h_(h), st_(std::move(st)), walk_(std::move(walk)),
+              plans_(std::move(plans)) {
+            for (size_t i = 0; i < plans_.size(); ++i) {
+                columns_.push_back(plans_[i].info);
+                if (plans_[i].computed) MarkComputed(i);
+            }
+        }
+        ~Stream() override {
+            walk_.reset();
+            st_.reset();
+        }
+
+    private:
+        bool Fetch(std::vector<Value>& row) override {
+            const SQLRETURN rc = SQLFetch(h_);
+            if (SQL_SUCCEEDED(rc)) {
+                be_.ReadRow(h_, plans_, columns_, row.data());
+                return true;
+            }
+            if (rc == SQL_ERROR) be_.ThrowDiag(SQL_HANDLE_STMT, h_);
+            return false;
+        }
+        void Finish() override {
+            if (!walk_) return;
+            ExecResult rest = be_.RestOfBatch(*walk_, walk_->NextSet(), true);
+            for (auto& set : rest.sets) following_.push_back(std::move(set));
+        }
+        void Release() noexcept override {
+            walk_.reset();
+            st_.reset();
+        }
+
+        OdbcBackend& be_;
+        SQLHSTMT h_;
+        std::unique_ptr<Statement> st_;
+        std::unique_ptr<BatchWalk> walk_;
+        std::vector<ColumnPlan> plans_;
+    };
+
     ResultSet FetchSet(SQLHSTMT st, SQLSMALLINT cols) {
         std::vector<ColumnPlan> plans = DescribeColumns(st, cols);
         ResultSet set;
         for (const auto& p : plans) set.columns.push_back(p.info);
+        set.rows.SetWidth(plans.size());
         SQLRETURN rc = SQL_NO_DATA;
         const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
         while (set.rows.size() < limite && SQL_SUCCEEDED(rc = SQLFetch(st))) {
-            std::vector<Value> row;
-            row.reserve(plans.size());
-            for (size_t i = 0; i < plans.size(); ++i) {
-                Value raw = ReadColumn(st, static_cast<SQLUSMALLINT>(i + 1), plans[i].read);
-                if (plans[i].computed) {
-                    row.push_back(std::move(raw));
-                    continue;
-                }
-                const auto t = set.columns[i].type;
-                if ((t == adCurrency || t == adNumeric || t == adDecimal) && raw.type() == Value::Type::String) {
-                    // Exponent forms ("1.5e-05") are numbers the fixed-point reader does not take.
-                    const std::string& s = *raw.StringPtr();
-                    if (s.find_first_of("eE") != std::string::npos && raw.IsNumeric()) raw = Value(raw.ToDouble());
-                }
-                row.push_back(ConvertToColumnType(set.columns[i], std::move(raw)));
+            Value* row = set.rows.AddRow();
+            try {
+                ReadRow(st, plans, set.columns, row);
+            } catch (...) {
+                set.rows.PopRow();
+                throw;
             }
-            set.rows.push_back(std::move(row));
         }
         if (rc == SQL_ERROR) ThrowDiag(SQL_HANDLE_STMT, st);
         for (size_t i = 0; i < plans.size(); ++i)
             if (plans[i].computed) DescribeComputedColumn(set, i);
         return set;
+    }
+
+    // One fetched row into `out` (a value per column): computed columns as
+    // read, the others brought to their column's type.
+    void ReadRow(SQLHSTMT st, const std::vector<ColumnPlan>& plans, const std::vector<ColumnInfo>& columns,
+                 Value* out) {
+        for (size_t i = 0; i < plans.size(); ++i) {
+            Value raw = ReadColumn(st, static_cast<SQLUSMALLINT>(i + 1), plans[i].read);
+            if (plans[i].computed) {
+                out[i] = std::move(raw);
+                continue;
+            }
+            const auto t = columns[i].type;
+            if ((t == adCurrency || t == adNumeric || t == adDecimal) && raw.type() == Value::Type::String) {
+                // Exponent forms ("1.5e-05") are numbers the fixed-point reader does not take.
+                const std::string& s = *raw.StringPtr();
+                if (s.find_first_of("eE") != std::string::npos && raw.IsNumeric()) raw = Value(raw.ToDouble());
+            }
+            out[i] = ConvertToColumnType(columns[i], std::move(raw));
+        }
     }
 
     Value ReadColumn(SQLHSTMT st, SQLUSMALLINT col, ReadAs kind) {

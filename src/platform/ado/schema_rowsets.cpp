@@ -120,11 +120,11 @@ bool SchemaNameMatches(const std::optional<std::string>& restriction, std::strin
 void SortSchemaRows(long schema, ResultSet& rowset) {
     auto text = [](const Value& v) { return UCase(v.AsText()); };
     if (schema == kSchemaTables) {
-        std::stable_sort(rowset.rows.begin(), rowset.rows.end(), [&](const auto& a, const auto& b) {
+        rowset.rows.StableSort([&](RowTable::Row a, RowTable::Row b) {
             return std::make_pair(text(a[3]), text(a[2])) < std::make_pair(text(b[3]), text(b[2]));
         });
     } else if (schema == kSchemaColumns) {
-        std::stable_sort(rowset.rows.begin(), rowset.rows.end(), [&](const auto& a, const auto& b) {
+        rowset.rows.StableSort([&](RowTable::Row a, RowTable::Row b) {
             const std::string ta = text(a[2]), tb = text(b[2]);
             if (ta != tb) return ta < tb;
             return a[4].ToInt() < b[4].ToInt();
@@ -145,6 +145,7 @@ ResultSet SqliteSchemaRowset(sqlite3* db, const std::string& catalog, long schem
                              const std::function<bool(const std::string&)>& isThisDatabase) {
     ResultSet out;
     out.columns = SchemaRowsetColumns(schema);
+    out.rows.SetWidth(out.columns.size());
     if (const auto& cat = At(r, 0); cat && !isThisDatabase(*cat)) return out;
     if (!SchemaNameMatches(At(r, 1), "dbo")) return out;
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/ado/schema_rowsets.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
@@ -245,8 +246,10 @@ std::string PlainTableName(std::string_view table) {
 // How a column's values are read: as stored (computed columns), converted to
 // the declared type, or as an amount.
 // How a column's values are read: as stored, as an amount, as variable-length
-// text (stored text taken as it is), or brought to the declared type.
-enum class Read : char { Raw, Convert, Amount, Text };
+// text (stored text taken as it is), as fixed-width text (stored text padded
+// to the width), as a date (stored text read in place), or brought to the
+// declared type.
+enum class Read : char { Raw, Convert, Amount, Text, Fixed, Date };
 
 // Amounts stored as REAL are nearly always within a hair of a four-decimal
 // value. For those the result is the one Currency::FromDouble gives (six-decimal
@@ -267,8 +270,12 @@ public:
         std::filesystem::path p(file_);
         dbName_ = p.stem().string();
         if (sqlite_faults::Active()) breaksAtOpen_ = sqlite_faults::LinkBreaks(FaultKey());
+        SetSharedFile(FaultKey());
     }
-    ~SqliteBackend() override { sqlite3_close_v2(db_); }
+    ~SqliteBackend() override {
+        HoldStreams();
+        sqlite3_close_v2(db_);
+    }
 
     ExecResult Execute(const std::string& tsqlText, bool wantRows) override {
         RequireAlive();
@@ -286,9 +293,36 @@ public:
         return RunBatch(*steps, cb, wantRows);
     }
 
+    // One SELECT (or other statement that only reads) streams from its
+    // statement; anything else runs whole.
+    std::unique_ptr<RowStream> OpenStream(const std::string& tsqlText) override {
+        RequireAlive();
+        const std::shared_ptr<const std::vector<tsql::Step>> steps = Traduccion(tsqlText);
+        if (steps->size() != 1 || steps->front().kind != tsql::Step::Kind::Exec) return Backend::OpenStream(tsqlText);
+        const std::string& sql = steps->front().sql;
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+        Stmt st(raw);
+        // A failure is told as the whole run tells it.
+        const bool alone = rc == SQLITE_OK && st && tail &&
+                           SkipBlanks(sql, static_cast<size_t>(tail - sql.c_str())) >= sql.size();
+        if (!alone || sqlite3_column_count(st.get()) == 0 || !sqlite3_stmt_readonly(st.get())) {
+            st.reset();
+            return Backend::OpenStream(tsqlText);
+        }
+        if (sqlite_faults::Active()) sqlite_faults::StatementStarting(FaultKey(), InTransaction());
+        RequireAlive();
+        if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
+            throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
+                                                           std::to_string(native) + ").")});
+        return std::make_unique<Stream>(*this, std::move(st), sql);
+    }
+
     // A batch's rewrite: the one made before for the same text, or made now.
     // Statements a window repeats for every record (settings, the item
-    // table's layout) are rewritten once.
+    // table's layout) are rewritten once. A text is kept from its second run
+    // on: the many run once (a code in each) would only push the others out.
     std::shared_ptr<const std::vector<tsql::Step>> Traduccion(const std::string& tsqlText) {
         if (const auto it = traducciones_.find(tsqlText); it != traducciones_.end()) return it->second;
         std::shared_ptr<const std::vector<tsql::Step>> steps;
@@ -298,6 +332,10 @@ public:
             throw BackendError(DialectFailure(e.what(), tsqlText));
         }
         if (tsqlText.size() > kTextoGuardado) return steps;  // a script, seldom run again
+        if (vistasUnaVez_.insert(std::hash<std::string>{}(tsqlText)).second) {
+            if (vistasUnaVez_.size() >= 4 * kTraduccionesGuardadas) vistasUnaVez_.clear();
+            return steps;
+        }
         if (traducciones_.size() >= kTraduccionesGuardadas) traducciones_.clear();
         traducciones_.emplace(tsqlText, steps);
         return steps;
@@ -422,6 +460,7 @@ private:
     }
 
     void Control(const char* sql) {
+        HoldStreamsOnDatabase();
         char* msg = nullptr;
         int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
         sqlite3_free(msg);
@@ -462,6 +501,9 @@ private:
         if (long native = 0; sqlite_faults::Active() && sqlite_faults::TakeStatementFault(FaultKey(), InTransaction(), native))
             throw BackendError({ErrorForNative(native, "Statement refused (simulated fault " +
                                                            std::to_string(native) + ").")});
+        // A change (or a read inside a transaction's step) is not seen by an
+        // open stream: those hold their rows first.
+        if (!sqlite3_stmt_readonly(st)) HoldStreamsOnDatabase();
         const int ncol = sqlite3_column_count(st);
         if (ncol == 0 || !wantRows) {
             int rc;
@@ -481,48 +523,108 @@ private:
         rs.columns.resize(static_cast<size_t>(ncol));
         std::vector<Read> how(static_cast<size_t>(ncol), Read::Raw);
         Describe(st, rs.columns, how);
+        rs.rows.SetWidth(static_cast<size_t>(ncol));
 
         int rc = SQLITE_DONE;
         const size_t limite = maxRows_ > 0 ? static_cast<size_t>(maxRows_) : SIZE_MAX;
         while (rs.rows.size() < limite && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(ncol));
-            for (int i = 0; i < ncol; ++i) {
-                const size_t c = static_cast<size_t>(i);
-                switch (how[c]) {
-                    case Read::Raw:
-                        row.push_back(ReadValue(st, i));
-                        continue;
-                    case Read::Text:
-                        if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
-                            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                            row.emplace_back(std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
-                            continue;
-                        }
-                        [[fallthrough]];
-                    case Read::Amount:
-                        if (how[c] == Read::Amount && sqlite3_column_type(st, i) == SQLITE_FLOAT) {
-                            int64_t raw;
-                            if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
-                                row.emplace_back(Currency::FromRaw(raw));
-                                continue;
-                            }
-                        }
-                        [[fallthrough]];
-                    case Read::Convert: {
-                        Value v = ReadValue(st, i);
-                        if (v.IsNull()) row.push_back(std::move(v));
-                        else row.push_back(Convert(rs.columns[c], std::move(v)));
-                        continue;
-                    }
-                }
+            Value* row = rs.rows.AddRow();
+            try {
+                ReadRow(st, rs.columns, how, row);
+            } catch (...) {
+                rs.rows.PopRow();
+                throw;
             }
-            rs.rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Failure(rc, text);
         DescribeComputed(rs, how);
         if (!out.rows) out.rows = std::move(rs);
     }
+
+    // One row of `st` into `out` (a value per column), each value read as
+    // `how` says.
+    static void ReadRow(sqlite3_stmt* st, const std::vector<ColumnInfo>& columns, const std::vector<Read>& how,
+                        Value* out) {
+        const int ncol = static_cast<int>(columns.size());
+        for (int i = 0; i < ncol; ++i) {
+            const size_t c = static_cast<size_t>(i);
+            const int tipo = sqlite3_column_type(st, i);
+            switch (how[c]) {
+                case Read::Raw:
+                    ReadValueInto(st, i, tipo, out[c]);
+                    continue;
+                case Read::Text:
+                case Read::Fixed:
+                    if (tipo == SQLITE_TEXT) {
+                        // Fixed-width text comes back padded to its width, as SQL Server gives it.
+                        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                        out[c].SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)),
+                                       how[c] == Read::Fixed ? static_cast<size_t>(columns[c].definedSize) : 0);
+                        continue;
+                    }
+                    [[fallthrough]];
+                case Read::Date:
+                    if (how[c] == Read::Date && tipo == SQLITE_TEXT) {
+                        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                        const auto d =
+                            DateTime::ParseIso(std::string_view(t, static_cast<size_t>(sqlite3_column_bytes(st, i))));
+                        if (d) {
+                            out[c] = Value(*d);
+                            continue;
+                        }
+                    }
+                    [[fallthrough]];
+                case Read::Amount:
+                    if (how[c] == Read::Amount && tipo == SQLITE_FLOAT) {
+                        int64_t raw;
+                        if (NearFourDecimals(sqlite3_column_double(st, i), raw)) {
+                            out[c] = Value(Currency::FromRaw(raw));
+                            continue;
+                        }
+                    }
+                    [[fallthrough]];
+                case Read::Convert: {
+                    if (tipo == SQLITE_NULL) {
+                        out[c] = Value(Value::Null);
+                        continue;
+                    }
+                    out[c] = Convert(columns[c], ReadValue(st, i, tipo));
+                    continue;
+                }
+            }
+        }
+    }
+
+    // A query's rows stepped from its statement as they are asked for.
+    class Stream final : public RowStream {
+    public:
+        Stream(SqliteBackend& be, Stmt st, std::string text)
+            : RowStream(&be, std::vector<ColumnInfo>(static_cast<size_t>(sqlite3_column_count(st.get()))),
+                        be.maxRows_),
+              be_(be), st_(std::move(st)), text_(std::move(text)), how_(columns_.size(), Read::Raw) {
+            be.Describe(st_.get(), columns_, how_);
+            for (size_t i = 0; i < how_.size(); ++i)
+                if (how_[i] == Read::Raw) MarkComputed(i);
+        }
+        ~Stream() override { st_.reset(); }
+
+    private:
+        bool Fetch(std::vector<Value>& row) override {
+            const int rc = sqlite3_step(st_.get());
+            if (rc == SQLITE_ROW) {
+                ReadRow(st_.get(), columns_, how_, row.data());
+                return true;
+            }
+            if (rc == SQLITE_DONE) return false;
+            throw be_.Failure(rc, text_);
+        }
+        void Release() noexcept override { st_.reset(); }
+
+        SqliteBackend& be_;
+        Stmt st_;
+        std::string text_;
+        std::vector<Read> how_;
+    };
 
     // A stored value brought to its column's type; an amount too large for the
     // type fails as SQL Server's conversion does.
@@ -539,8 +641,19 @@ private:
         }
     }
 
-    static Value ReadValue(sqlite3_stmt* st, int i) {
-        switch (sqlite3_column_type(st, i)) {
+    // As ReadValue, text kept in the room `v` had.
+    static void ReadValueInto(sqlite3_stmt* st, int i, int tipo, Value& v) {
+        if (tipo == SQLITE_TEXT) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            v.SetText(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+            return;
+        }
+        v = ReadValue(st, i, tipo);
+    }
+
+    // Column i as stored; `tipo` its sqlite3_column_type.
+    static Value ReadValue(sqlite3_stmt* st, int i, int tipo) {
+        switch (tipo) {
             case SQLITE_INTEGER:
                 return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
             case SQLITE_FLOAT:
@@ -565,14 +678,20 @@ private:
             ColumnInfo& c = cols[static_cast<size_t>(i)];
             const char* decl = sqlite3_column_decltype(st, i);
             if (decl && *decl) {
-                auto [tipo, nuevo] = declaredTypes_.try_emplace(decl);
-                if (nuevo) tipo->second = ColumnInfoFromTypeName(decl);
+                auto tipo = declaredTypes_.find(std::string_view(decl));
+                if (tipo == declaredTypes_.end()) tipo = declaredTypes_.emplace(decl, ColumnInfoFromTypeName(decl)).first;
                 c = tipo->second;
                 const bool amount = c.type == adCurrency ||
                                     ((c.type == adNumeric || c.type == adDecimal) && c.numericScale <= 4);
                 const bool texto = c.type == adVarChar || c.type == adVarWChar || c.type == adLongVarChar ||
                                    c.type == adLongVarWChar || c.type == adGUID;
-                how[static_cast<size_t>(i)] = amount ? Read::Amount : texto ? Read::Text : Read::Convert;
+                const bool fijo = (c.type == adChar || c.type == adWChar) && c.definedSize > 0;
+                const bool fecha = c.type == adDate || c.type == adDBTimeStamp;
+                how[static_cast<size_t>(i)] = amount  ? Read::Amount
+                                              : texto ? Read::Text
+                                              : fijo  ? Read::Fixed
+                                              : fecha ? Read::Date
+                                                      : Read::Convert;
             }
             const char* name = sqlite3_column_name(st, i);
             c.name = name ? name : "";
@@ -944,11 +1063,11 @@ private:
     std::string dbName_;
     // Column descriptions by declared type, and NULL-ness by database, table
     // and column (Describe).
-    std::unordered_map<std::string, ColumnInfo> declaredTypes_;
     struct HashVista {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
+    std::unordered_map<std::string, ColumnInfo, HashVista, std::equal_to<>> declaredTypes_;
     struct NullablesDeTabla {
         std::string base, tabla;
         std::unordered_map<std::string, bool, HashVista, std::equal_to<>> columnas;
@@ -960,6 +1079,7 @@ private:
     // kTraduccionesGuardadas of them.
     static constexpr size_t kTraduccionesGuardadas = 256, kTextoGuardado = 4096;
     std::unordered_map<std::string, std::shared_ptr<const std::vector<tsql::Step>>> traducciones_;
+    std::unordered_set<size_t> vistasUnaVez_;  // hashes of the texts rewritten once so far
     bool alive_ = true;
     int tranCount_ = 0;
     mutable std::string faultKey_;  // test faults only

@@ -146,50 +146,58 @@ ColumnInfo ColumnInfoFromTypeName(std::string_view declared) {
     return c;
 }
 
-void DescribeComputedColumn(ResultSet& set, size_t i) {
-    Value::Type kind = Value::Type::Null;
-    for (const auto& row : set.rows) {
-        if (!row[i].IsNull()) {
-            kind = row[i].type();
-            break;
-        }
+bool ComputedColumn::See(Value& v) {
+    const Value::Type t = v.type();
+    if (t == Value::Type::Null || t == Value::Type::Empty) return false;
+    bool changed = false;
+    if (kind == Value::Type::Null) {
+        kind = t;
+        changed = true;
     }
+    if (t == Value::Type::Int) {
+        if (kind == Value::Type::Double) {
+            v = Value(v.ToDouble());
+        } else if (!wide) {
+            const int64_t n = v.ToInt();
+            if (n < INT32_MIN || n > INT32_MAX) wide = changed = true;
+        }
+    } else if (const std::string* s = v.StringPtr(); s && s->size() > longest) {
+        longest = s->size();
+        changed = changed || kind == Value::Type::String;
+    }
+    return changed;
+}
+
+void ComputedColumn::Describe(ColumnInfo& c) const {
     ColumnInfo described;
     switch (kind) {
-        case Value::Type::Int: {
-            const bool wide = std::any_of(set.rows.begin(), set.rows.end(), [&](const std::vector<Value>& row) {
-                if (row[i].type() != Value::Type::Int) return false;
-                const int64_t v = row[i].ToInt();
-                return v < INT32_MIN || v > INT32_MAX;
-            });
+        case Value::Type::Int:
             described = ColumnInfoFromTypeName(wide ? "bigint" : "int");
             break;
-        }
         case Value::Type::Double:
             described = ColumnInfoFromTypeName("float");
-            for (auto& row : set.rows)
-                if (row[i].type() == Value::Type::Int) row[i] = Value(row[i].ToDouble());
             break;
-        case Value::Type::String: {
-            size_t longest = 1;
-            for (const auto& row : set.rows)
-                if (const std::string* s = row[i].StringPtr()) longest = std::max(longest, s->size());
+        case Value::Type::String:
             described = ColumnInfoFromTypeName("nvarchar(4000)");
             described.definedSize = static_cast<long>(longest);
             break;
-        }
         case Value::Type::Bytes:
             described = ColumnInfoFromTypeName("varbinary(max)");
             break;
         default:
             return;  // no value to go by: left as text
     }
-    ColumnInfo& c = set.columns[i];
     described.name = std::move(c.name);
     described.baseTable = std::move(c.baseTable);
     described.baseColumn = std::move(c.baseColumn);
     described.nullable = c.nullable;
     c = std::move(described);
+}
+
+void DescribeComputedColumn(ResultSet& set, size_t i) {
+    ComputedColumn seen;
+    for (size_t r = 0; r < set.rows.size(); ++r) seen.See(set.rows[r][i]);
+    seen.Describe(set.columns[i]);
 }
 
 Value ConvertToColumnType(const ColumnInfo& col, Value raw) {

@@ -332,8 +332,6 @@ Value::Value(std::string_view s) : t_(Type::String), s_(s) {}
 Value::Value(const char* s) : t_(Type::String), s_(s) {}
 Value::Value(ado::Bytes b) : t_(Type::Bytes), bytes_(std::make_shared<const ado::Bytes>(std::move(b))) {}
 Value::Value(const Value& o) : t_(Type::Empty) { CopiaDe(o); }
-Value::Value(Value&& o) noexcept : t_(Type::Empty) { MueveDe(std::move(o)); }
-Value::~Value() { Destruye(); }
 
 Value& Value::operator=(const Value& o) {
     if (this != &o) {
@@ -344,12 +342,14 @@ Value& Value::operator=(const Value& o) {
     return *this;
 }
 
-Value& Value::operator=(Value&& o) noexcept {
-    if (this != &o) {
+void Value::SetText(const char* p, size_t n, size_t width) {
+    if (t_ != Type::String) {
         Destruye();
-        MueveDe(std::move(o));
+        new (&s_) std::string();
+        t_ = Type::String;
     }
-    return *this;
+    s_.assign(p, n);
+    if (n < width) s_.append(width - n, ' ');
 }
 
 void Value::Destruye() noexcept {
@@ -360,16 +360,9 @@ void Value::Destruye() noexcept {
 
 // Both expect this value destroyed (Empty).
 void Value::CopiaDe(const Value& o) {
-    switch (o.t_) {
-        case Type::Bool: b_ = o.b_; break;
-        case Type::Int: i_ = o.i_; break;
-        case Type::Double: d_ = o.d_; break;
-        case Type::Currency: c_ = o.c_; break;
-        case Type::Date: f_ = o.f_; break;
-        case Type::String: new (&s_) std::string(o.s_); break;
-        case Type::Bytes: new (&bytes_) std::shared_ptr<const ado::Bytes>(o.bytes_); break;
-        case Type::Empty: case Type::Null: break;
-    }
+    if (Simple(o.t_)) return CopiaSimple(o);
+    if (o.t_ == Type::String) new (&s_) std::string(o.s_);
+    else new (&bytes_) std::shared_ptr<const ado::Bytes>(o.bytes_);
     t_ = o.t_;
 }
 

@@ -109,10 +109,23 @@ public:
     Value(const char* s);
     Value(ado::Bytes b);
     Value(const Value& o);
-    Value(Value&& o) noexcept;
+    // Values of the kinds that hold no text or bytes move and go here, in
+    // line: rows of them are moved and dropped by the million.
+    Value(Value&& o) noexcept : t_(Type::Empty) {
+        if (Simple(o.t_)) CopiaSimple(o);
+        else MueveDe(std::move(o));
+    }
     Value& operator=(const Value& o);
-    Value& operator=(Value&& o) noexcept;
-    ~Value();
+    Value& operator=(Value&& o) noexcept {
+        if (this == &o) return *this;
+        if (!Simple(t_)) Destruye();
+        if (Simple(o.t_)) CopiaSimple(o);
+        else MueveDe(std::move(o));
+        return *this;
+    }
+    ~Value() {
+        if (!Simple(t_)) Destruye();
+    }
 
     Type type() const { return t_; }
     bool IsEmpty() const { return t_ == Type::Empty; }
@@ -136,8 +149,25 @@ public:
 
     // Raw access for the back ends.
     const std::string* StringPtr() const { return t_ == Type::String ? &s_ : nullptr; }
+    // Becomes the text (n bytes at p), padded with blanks to `width` when
+    // shorter; a value that holds text already keeps its room, so a row read
+    // again into the same values allocates nothing.
+    void SetText(const char* p, size_t n, size_t width = 0);
 
 private:
+    static bool Simple(Type t) { return t != Type::String && t != Type::Bytes; }
+    // `o` of a simple kind copied into this value, which holds nothing to free.
+    void CopiaSimple(const Value& o) noexcept {
+        switch (o.t_) {
+            case Type::Bool: b_ = o.b_; break;
+            case Type::Int: i_ = o.i_; break;
+            case Type::Double: d_ = o.d_; break;
+            case Type::Currency: c_ = o.c_; break;
+            case Type::Date: f_ = o.f_; break;
+            default: break;
+        }
+        t_ = o.t_;
+    }
     void Destruye() noexcept;
     void CopiaDe(const Value& o);
     void MueveDe(Value&& o) noexcept;

@@ -488,6 +488,41 @@ TEST_F(SqliteThroughOdbc, WholeBatchesGatherResultsAndErrors) {
     EXPECT_TRUE(db->Alive());
 }
 
+// On the same road a query streams the rows Execute gathers; a stream still
+// open is read to its end before the connection runs anything else (one
+// statement active at a time), so it keeps the rows it was opened on. A
+// statement that gives no rows opens no stream; one that fails is refused
+// at the opening.
+TEST_F(SqliteThroughOdbc, WholeBatchesStreamTheirRows) {
+    OdbcTarget target = MakeOdbcTarget(ConnectionParams::Parse("Driver=SQLite3;Database=" + file_ + ";"), 5);
+    target.sendBatchesWhole = true;
+    std::unique_ptr<Backend> db = OpenOdbcBackend(target);
+    const std::string sql = "SELECT CODIGO, PRECIO, PESO FROM ART ORDER BY CODIGO";
+    const ExecResult read = db->Execute(sql, true);
+    ASSERT_EQ(read.sets.size(), 1u);
+
+    std::unique_ptr<RowStream> stream = db->OpenStream(sql);
+    ASSERT_TRUE(stream);
+    ASSERT_EQ(stream->Columns().size(), read.sets[0].columns.size());
+    for (size_t i = 0; i < stream->Columns().size(); ++i) EXPECT_EQ(stream->Columns()[i].type, read.sets[0].columns[i].type);
+    std::vector<Value> row;
+    std::vector<std::vector<Value>> rows;
+    ASSERT_TRUE(stream->Next(row));
+    rows.push_back(row);
+    EXPECT_EQ(db->Execute("UPDATE ART SET PRECIO = 0", false).recordsAffected, 3);
+    while (stream->Next(row)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), read.sets[0].rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) EXPECT_EQ(rows[r][c], read.sets[0].rows[r][c]) << r << "," << c;
+    EXPECT_TRUE(stream->TakeFollowing().empty());
+
+    EXPECT_EQ(db->OpenStream("UPDATE ART SET PRECIO = 1 WHERE CODIGO = 'A1'"), nullptr);
+    EXPECT_EQ(Count("ART WHERE PRECIO = 1"), 1);
+    auto errors = ErrorsOf([&] { db->OpenStream("INSERT INTO PRECIOS (LISTA, CODIGO) VALUES (1, 'A1')"); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].nativeError, SQLITE_CONSTRAINT);
+}
+
 // Both back ends must describe and return a result set alike.
 void ExpectSameSets(const ResultSet& x, const ResultSet& y) {
     ASSERT_EQ(x.columns.size(), y.columns.size());

@@ -4,6 +4,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/ado/ado.h"
@@ -236,6 +240,231 @@ TEST_P(RecordsetTest, ClosedObjectsRaiseTheirErrors) {
     Recordset rs;
     EXPECT_THROW(rs.MoveNext(), Error);
     EXPECT_THROW(rs.Open("SELECT 1", closed), Error);
+}
+
+namespace {
+
+// Every value and column description of a walk, to compare one form with another.
+struct Walked {
+    std::vector<std::vector<Value>> rows;
+    std::vector<std::tuple<std::string, DataType, long>> columns;  // name, type, defined size
+};
+
+Walked WalkToEnd(Recordset& rs) {
+    Walked w;
+    Fields f = rs.GetFields();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<Value> row;
+        for (long i = 0; i < f.Count(); ++i) row.push_back(f[i].GetValue());
+        w.rows.push_back(std::move(row));
+    }
+    for (long i = 0; i < f.Count(); ++i) w.columns.emplace_back(f[i].Name(), f[i].Type(), f[i].DefinedSize());
+    return w;
+}
+
+long ErrorNumber(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The rows a streamed recordset hands out are those a held one holds, typed
+// and described alike (a computed column once its rows are read).
+TEST_P(RecordsetTest, StreamingGivesTheRowsAHeldRecordsetHolds) {
+    const std::string sql =
+        "SELECT CODIGO, DESCRIPCION, RUBRO, PRECIO, STOCK, ALTA, ACTIVO, CODIGO + '-' + isnull(RUBRO, '') AS ETIQUETA, "
+        "STOCK * 2 AS DOBLE FROM ART ORDER BY CODIGO";
+    Recordset held;
+    held.SetCursorLocation(adUseClient);
+    held.Open(sql, conn_);
+    Recordset streamed;
+    streamed.OpenStreaming(sql, conn_);
+    ASSERT_EQ(streamed.State(), adStateOpen);
+    EXPECT_FALSE(streamed.Bof());
+    EXPECT_FALSE(streamed.Eof());
+    EXPECT_EQ(streamed.RecordCount(), -1);
+    EXPECT_EQ(streamed.AbsolutePosition(), -1);
+    EXPECT_EQ(streamed.GetCursorType(), adOpenForwardOnly);
+    EXPECT_EQ(streamed.GetLockType(), adLockReadOnly);
+    EXPECT_EQ(streamed("rubro").GetValue(), Value("1   "));  // names as the held form finds them; char padded
+    const Walked a = WalkToEnd(held), b = WalkToEnd(streamed);
+    ASSERT_EQ(b.rows.size(), 3u);
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (size_t r = 0; r < a.rows.size(); ++r)
+        for (size_t c = 0; c < a.rows[r].size(); ++c) {
+            SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(c));
+            EXPECT_TRUE(a.rows[r][c] == b.rows[r][c] && a.rows[r][c].type() == b.rows[r][c].type())
+                << a.rows[r][c].AsText() << " / " << b.rows[r][c].AsText();
+        }
+    EXPECT_EQ(a.columns, b.columns);
+    EXPECT_TRUE(streamed.Eof());
+    EXPECT_FALSE(streamed.Bof());
+    EXPECT_EQ(ErrorNumber([&] { (void)streamed("CODIGO").GetValue(); }), hr::kBofEof);
+    EXPECT_EQ(ErrorNumber([&] { streamed.MoveNext(); }), hr::kBofEof);
+    streamed.Close();
+    EXPECT_EQ(streamed.State(), adStateClosed);
+
+    Recordset none;
+    none.OpenStreaming("SELECT CODIGO FROM ART WHERE CODIGO = 'ZZ'", conn_);
+    ASSERT_EQ(none.State(), adStateOpen);
+    EXPECT_TRUE(none.Bof());
+    EXPECT_TRUE(none.Eof());
+    EXPECT_EQ(ErrorNumber([&] { none.MoveFirst(); }), hr::kBofEof);
+
+    Recordset noRows;
+    noRows.OpenStreaming("UPDATE ART SET STOCK = STOCK WHERE CODIGO = 'A1'", conn_);
+    EXPECT_EQ(noRows.State(), adStateClosed);
+
+    Recordset limited;
+    limited.SetMaxRecords(2);
+    limited.OpenStreaming("SELECT CODIGO FROM ART ORDER BY CODIGO", conn_);
+    EXPECT_EQ(WalkToEnd(limited).rows.size(), 2u);
+}
+
+// A streamed recordset only moves forward and is never written through.
+TEST_P(RecordsetTest, StreamingOnlyMovesForward) {
+    Recordset rs;
+    rs.OpenStreaming("SELECT CODIGO, STOCK FROM ART ORDER BY CODIGO", conn_);
+    EXPECT_NO_THROW(rs.MoveFirst());  // already there
+    EXPECT_EQ(rs("CODIGO").GetValue(), Value("A1"));
+    const long kReadOnly = -2147217895, kNoBackward = -2147217884, kNoRestart = -2147217896;
+    EXPECT_EQ(ErrorNumber([&] { rs("STOCK") = Value(1); }), kReadOnly);
+    EXPECT_EQ(ErrorNumber([&] { rs.AddNew(); }), kReadOnly);
+    EXPECT_EQ(ErrorNumber([&] { rs.Delete(); }), kReadOnly);
+    rs.MoveNext();
+    EXPECT_EQ(ErrorNumber([&] { rs.MoveFirst(); }), kNoRestart);
+    EXPECT_EQ(ErrorNumber([&] { rs.MovePrevious(); }), kNoBackward);
+    EXPECT_EQ(ErrorNumber([&] { rs.MoveLast(); }), kNoBackward);
+    EXPECT_EQ(ErrorNumber([&] { rs.Move(-1); }), kNoBackward);
+    EXPECT_EQ(ErrorNumber([&] { rs.SetAbsolutePosition(1); }), kNoBackward);
+    EXPECT_EQ(rs("CODIGO").GetValue(), Value("A2"));  // none of them moved it
+    rs.Move(2);
+    EXPECT_TRUE(rs.Eof());
+}
+
+// A value that fails to convert on the second row: the held form refuses the
+// whole query; the streamed one hands out the first row and raises the
+// failure on the move that reaches it, with the connection's Errors filled,
+// and is at EOF after it. The SQLite ODBC driver steps every row when it
+// executes, so there the failure is raised by the opening.
+TEST_P(RecordsetTest, StreamingRaisesAStatementsFailureWhereItIsMet) {
+    conn_.Execute("UPDATE ART SET DESCRIPCION = '10' WHERE CODIGO = 'A1'");
+    const std::string sql = "SELECT CODIGO, CONVERT(int, DESCRIPCION) AS N FROM ART ORDER BY CODIGO";
+    Recordset held;
+    EXPECT_NE(ErrorNumber([&] { held.Open(sql, conn_); }), 0);
+    EXPECT_EQ(held.State(), adStateClosed);
+
+    conn_.GetErrors().Clear();
+    Recordset rs;
+    long raised = ErrorNumber([&] { rs.OpenStreaming(sql, conn_); });
+    if (GetParam() == Kind::Embedded) {
+        ASSERT_EQ(raised, 0);
+        EXPECT_EQ(rs("N").GetValue().ToInt(), 10);
+        raised = ErrorNumber([&] { rs.MoveNext(); });
+        EXPECT_TRUE(rs.Eof());
+        EXPECT_EQ(ErrorNumber([&] { rs.MoveNext(); }), hr::kBofEof);
+    } else {
+        EXPECT_EQ(rs.State(), adStateClosed);
+    }
+    EXPECT_NE(raised, 0);
+    ASSERT_GE(conn_.GetErrors().Count(), 1);
+    EXPECT_EQ(raised, conn_.GetErrors()[0].number);
+    EXPECT_NE(conn_.GetErrors()[0].description.find("'Tuerca'"), std::string::npos);
+    if (GetParam() == Kind::Embedded) EXPECT_EQ(conn_.GetErrors()[0].nativeError, 245);  // the driver's own number through ODBC
+    // The connection goes on.
+    EXPECT_EQ(Count(), 3);
+}
+
+// Other statements on the connection while a stream is open: reads run beside
+// it, a change or a transaction first has the stream read the rest of its
+// rows, so it hands out the rows as they were when it was opened; a stream
+// closed early, or left open when its connection closes, stands in nobody's way.
+TEST_P(RecordsetTest, StreamingBesideOtherStatements) {
+    Recordset outer;
+    outer.OpenStreaming("SELECT CODIGO, STOCK FROM ART ORDER BY CODIGO", conn_);
+    EXPECT_EQ(outer("CODIGO").GetValue(), Value("A1"));
+    // A second stream and a held read in the middle of the first.
+    Recordset inner;
+    inner.OpenStreaming("SELECT CODIGO FROM ART ORDER BY CODIGO DESC", conn_);
+    EXPECT_EQ(WalkToEnd(inner).rows.size(), 3u);
+    EXPECT_EQ(Count("STOCK = 3"), 1);
+    conn_.Execute("UPDATE ART SET STOCK = 99");
+    conn_.BeginTrans();
+    conn_.Execute("DELETE FROM ART WHERE CODIGO = 'B1'");
+    conn_.CommitTrans();
+    outer.MoveNext();
+    EXPECT_TRUE(outer("STOCK").GetValue().IsNull());  // A2 as it was
+    outer.MoveNext();
+    EXPECT_EQ(outer("CODIGO").GetValue(), Value("B1"));  // deleted since, read before
+    EXPECT_EQ(outer("STOCK").GetValue(), Value(3));
+    outer.MoveNext();
+    EXPECT_TRUE(outer.Eof());
+
+    // Closed after its first row: the file takes changes at once, from this
+    // connection and from another.
+    Recordset early;
+    early.OpenStreaming("SELECT CODIGO FROM ART", conn_);
+    early.Close();
+    Connection other;
+    other.SetCommandTimeout(1);
+    other.Open("Provider=SQLite;Data Source=" + file_ + ";");
+    other.Execute("UPDATE ART SET STOCK = 5");
+    // Open on one connection while another changes the file: the change is
+    // neither blocked nor seen.
+    Recordset open;
+    open.OpenStreaming("SELECT CODIGO, STOCK FROM ART ORDER BY CODIGO", conn_);
+    other.Execute("UPDATE ART SET STOCK = 6");
+    other.BeginTrans();
+    other.Execute("UPDATE ART SET STOCK = 7");
+    other.CommitTrans();
+    const Walked w = WalkToEnd(open);
+    ASSERT_EQ(w.rows.size(), 2u);
+    EXPECT_EQ(w.rows[1][1], Value(5));
+    other.Close();
+
+    // Left open while its connection closes: its rows are still there.
+    Recordset left;
+    left.OpenStreaming("SELECT CODIGO FROM ART ORDER BY CODIGO", conn_);
+    conn_.Close();
+    EXPECT_EQ(WalkToEnd(left).rows.size(), 2u);
+}
+
+// Fields are found by name in any letter case, the first of two alike, in a
+// wide row as in a narrow one.
+TEST_P(RecordsetTest, FieldsFoundByNameInWideRows) {
+    for (int ancho : {3, 40}) {
+        std::string sql = "SELECT ";
+        for (int i = 1; i <= ancho; ++i) sql += "'v" + std::to_string(i) + "' AS C" + std::to_string(i) + ", ";
+        sql += "'otra' AS c2 FROM ART WHERE CODIGO = 'A1'";
+        for (bool streamed : {false, true}) {
+            SCOPED_TRACE(std::to_string(ancho) + (streamed ? " streamed" : " held"));
+            Recordset rs;
+            if (streamed) rs.OpenStreaming(sql, conn_);
+            else rs.Open(sql, conn_);
+            EXPECT_EQ(rs("c2").GetValue(), Value("v2"));
+            EXPECT_EQ(rs("C" + std::to_string(ancho)).GetValue(), Value("v" + std::to_string(ancho)));
+            EXPECT_EQ(*rs.GetFields().IndexOf("C1"), 0);
+            EXPECT_FALSE(rs.GetFields().IndexOf("C0").has_value());
+            EXPECT_EQ(ErrorNumber([&] { (void)rs("NO_ESTA"); }), hr::kItemNotFound);
+        }
+    }
+}
+
+// A batch streams nothing of its own: its first set comes from memory, the
+// next through NextRecordset.
+TEST_P(RecordsetTest, StreamingABatchHandsItsSetsOut) {
+    Recordset rs;
+    rs.OpenStreaming("SELECT CODIGO FROM ART WHERE CODIGO = 'A1'; SELECT COUNT(*) AS N FROM ART", conn_);
+    EXPECT_EQ(rs("CODIGO").GetValue(), Value("A1"));
+    Recordset next = rs.NextRecordset();
+    ASSERT_FALSE(next.IsNothing());
+    EXPECT_EQ(next("N").GetValue().ToInt(), 3);
+    EXPECT_EQ(rs.State(), adStateClosed);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, RecordsetTest, ::testing::Values(Kind::Embedded, Kind::Odbc),

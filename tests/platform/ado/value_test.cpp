@@ -141,3 +141,38 @@ TEST(Value, ConversionsIgnoreTheLocale) {
     }
     std::setlocale(LC_ALL, "C");
 }
+
+// Every kind moved and assigned over every other kind keeps its value (text
+// and bytes move whole, the rest copy), and SetText reuses a text value's
+// room, padding to a width when asked.
+TEST(Value, MovesAndAssignmentsAcrossKinds) {
+    const Value kinds[] = {Value(),
+                           Value(Value::Null),
+                           Value(true),
+                           Value(42),
+                           Value(2.5),
+                           Value(Currency::FromRaw(123456)),
+                           Value(DateTime::FromParts(2026, 3, 1, 10, 30)),
+                           Value(std::string(40, 'x')),
+                           Value(ado::Bytes{1, 2, 3})};
+    for (const Value& a : kinds)
+        for (const Value& b : kinds) {
+            SCOPED_TRACE(a.AsText() + " <- " + b.AsText());
+            Value destino = a;
+            Value fuente = b;
+            destino = std::move(fuente);
+            EXPECT_TRUE(destino == b && destino.type() == b.type());
+            Value movido(std::move(destino));
+            EXPECT_TRUE(movido == b && movido.type() == b.type());
+            Value& mismo = movido;
+            movido = std::move(mismo);
+            EXPECT_TRUE(movido == b && movido.type() == b.type());
+        }
+    Value t(7);
+    t.SetText("AB", 2, 5);
+    EXPECT_EQ(t, Value("AB   "));
+    t.SetText("ABCDEF", 6, 4);
+    EXPECT_EQ(t, Value("ABCDEF"));  // longer than the width: kept whole
+    t.SetText("", 0);
+    EXPECT_EQ(t, Value(""));
+}

@@ -362,17 +362,19 @@ void PestanaFlete::Lista(const std::string& sentencia) {
         lvwDetalleCpra->setColumnWidth(c, platform::ui::TwipsToPixels(kColumnasFlete[c].ancho));
     if (sentencia.empty()) return;
     auto& db = database::gDBPrincipal();
-    const auto& util = platform::suite::gUtilGeneral();
     ado::Recordset rs;
-    db.AbrirRecordset(sentencia, rs);
+    db.AbrirRecordsetAdelante(sentencia, rs);
     QList<QTreeWidgetItem*> filas;
-    while (!rs.Eof()) {
-        auto* fila = new QTreeWidgetItem;
-        fila->setText(0, QString::fromStdString(Trim(util.ValorNoNulo(rs("idarticulo")).AsText())));
-        fila->setText(1, QString::fromStdString(Trim(util.ValorNoNulo(rs("descripcion")).AsText())));
-        fila->setText(2, QString::fromStdString(PorcentajeMostrado(rs("PorcSeguro").GetValue())));
-        filas << fila;
-        rs.MoveNext();
+    if (rs.State() == ado::adStateOpen) {
+        // The columns looked up once; each value read in place.
+        const ado::Field codigo = rs("idarticulo"), descripcion = rs("descripcion"), seguro = rs("PorcSeguro");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            auto* fila = new QTreeWidgetItem;
+            fila->setText(0, QString::fromStdString(Trim(codigo.GetValue().AsText())));
+            fila->setText(1, QString::fromStdString(Trim(descripcion.GetValue().AsText())));
+            fila->setText(2, QString::fromStdString(PorcentajeMostrado(seguro.GetValue())));
+            filas << fila;
+        }
     }
     db.CierraRecordset(rs);
     lvwDetalleCpra->addTopLevelItems(filas);
