@@ -167,7 +167,7 @@ TEST_F(Sostenedor, AClerkAtThePlainHolderChangesNothingAndNeverAccepts) {
     session::gCantidadDecimales = "2";
     const clerk::Foto antes = clerk::Fotografia(db_.path());
     vouchers::clsTotales t;
-    vouchers::FrmMvVentasTotales& h = t.FrmMvVTotales();
+    auto& h = static_cast<FormularioTotales&>(t.FrmMvVTotales());
     // Values as a totalization hands them over.
     h.apTC("FC");
     h.pCondicionIVA("1");
@@ -214,7 +214,7 @@ TEST_F(Sostenedor, AClerkAtThePlainHolderChangesNothingAndNeverAccepts) {
 
     EXPECT_TRUE(siguioAbierta);
     EXPECT_THAT(visitados, testing::IsSupersetOf({"TxtTot_Descuentos", "CmdAceptar", "ChkImprimeCobranza"}));
-    EXPECT_FALSE(static_cast<FormularioTotales&>(h).isVisible());
+    EXPECT_FALSE(h.isVisible());
     EXPECT_EQ(h.Valores(), entregados);
     EXPECT_FALSE(h.pAcepto());
     EXPECT_EQ(h.TxtTot_Debitos()->text(), Importe("121.00"));
