@@ -65,8 +65,9 @@ bool RunVoucherControlTotalsBench() {
         const auto corre = [&] {
             return bench::EnSesion(capa, /*trazada=*/true, [&](bench::SesionDelBanco& sesion) {
                 vouchers::ClsCmnCptes cls;
-                const double t = bench::SegundosTrazados(
-                    trazadas, [&] { cls.TotalizadorControl(tareas, articulos, otros, totales, tabs, true, false); });
+                const double t = bench::SegundosTrazados(trazadas, [&] {
+                    cls.TotalizadorControl(tareas, articulos, otros, totales, vouchers::PestanasDe(tabs), true, false);
+                });
                 const bool bien = totales.Rows() == kRubros + 5 && totales.TextMatrix(2, 1) == "1000";
                 if (!bien) std::fprintf(stderr, "control totals: the grid holds other rows\n");
                 limpio = limpio && bien && sesion.OperadorLimpio();

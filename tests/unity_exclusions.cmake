@@ -49,6 +49,7 @@ set(QUENDARIL_UNITY_EXCLUDED
   platform/ui/flex_grid_test.cpp
   platform/util/launch_keys_test.cpp
   session/statement_builder_test.cpp
+  vouchers/numbering/stations_test.cpp
 )
 
 # The display tests' files outside the batches (none clash yet).

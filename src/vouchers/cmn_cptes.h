@@ -12,6 +12,7 @@
 // window's font.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +43,16 @@ namespace vouchers {
 // half to even; 100 when none, 0 or negative; at most 32767.
 int16_t LargoDeDescripcion(const std::string& valor);
 
+// The voucher window's three line tabs (tasks, articles, other concepts) as
+// the control totals read them: whether each is shown, and its caption.
+struct PestanaLineas {
+    bool visible = true;
+    std::string titulo;
+};
+using PestanasLineas = std::array<PestanaLineas, 3>;
+// The first three tabs of the window's tab control.
+PestanasLineas PestanasDe(const QTabWidget& SSTab1);
+
 class ClsCmnCptes {
 public:
     // Reads group DATOS: "PIVA" and "PIVARec" (IVA rates, read as amounts),
@@ -68,7 +79,7 @@ public:
 
     // True when column 0 of some row of the grid, trimmed, equals the trimmed
     // code, letter case ignored.
-    bool ExisteEnGrid(const platform::ui::FlexGrid& grilla, const std::string& codigo) const;
+    bool ExisteEnGrid(const platform::ui::GrillaCeldas& grilla, const std::string& codigo) const;
 
     // ---- Grid layouts and edit boxes ----
     // Clears each grid given and lays it out for voucher type `TC` and the
@@ -139,38 +150,40 @@ public:
     // limit). LineasAnteriores -1 takes CantLineas as given. An electronic
     // voucher always fits (CantLineas 0). Errors go to the error box under
     // "ValidaCantidadLineasCpte"; leaving it answers what was reached (False).
-    bool ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, platform::ui::FlexGrid* MSFlexGrid1,
-                                  platform::ui::FlexGrid* MSFlexGrid2, platform::ui::FlexGrid* MSFlexGrid3,
+    bool ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, const platform::ui::GrillaCeldas* MSFlexGrid1,
+                                  const platform::ui::GrillaCeldas* MSFlexGrid2,
+                                  const platform::ui::GrillaCeldas* MSFlexGrid3,
                                   int32_t& CantLineas, int32_t& CantLineasUsadas, int32_t Agragarle,
                                   int16_t LineasAnteriores);
     // The lines in use of the three grids; the articles' quantities (column
     // 8) summed in amount arithmetic. Errors under "CuentaItems&"; leaving the
     // box answers 0 with the counts as far as they got.
-    int32_t CuentaItems(platform::ui::FlexGrid* MSFlexGrid1, platform::ui::FlexGrid* MSFlexGrid2,
-                        platform::ui::FlexGrid* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
+    int32_t CuentaItems(const platform::ui::GrillaCeldas* MSFlexGrid1, const platform::ui::GrillaCeldas* MSFlexGrid2,
+                        const platform::ui::GrillaCeldas* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
                         int32_t& CantOtrosConceptos, double& TotUnidades);
     // The current line in the status bar: code " - " description in panel 4
     // (articles: panel Columna, and "Stock: " with column 34 in the panel
     // keyed "Stock", letter case ignored, when there is one).
-    void MuestraDetalleTareas(platform::ui::FlexGrid& MSFlexGrid1, session::BarraEstado& StatB);
-    void MuestraDetalleArticulos(platform::ui::FlexGrid& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna);
-    void MuestraDetalleOtrosConceptos(platform::ui::FlexGrid& MSFlexGrid3, session::BarraEstado& StatB);
+    void MuestraDetalleTareas(platform::ui::GrillaCeldas& MSFlexGrid1, session::BarraEstado& StatB);
+    void MuestraDetalleArticulos(platform::ui::GrillaCeldas& MSFlexGrid2, session::BarraEstado& StatB,
+                                 int32_t Columna);
+    void MuestraDetalleOtrosConceptos(platform::ui::GrillaCeldas& MSFlexGrid3, session::BarraEstado& StatB);
     // Panel Columna (from 1) gets Detalle; a missing panel is an error.
     void MuestraDetalle(const std::string& Detalle, session::BarraEstado& StatB, int32_t Columna);
     // Colours every cell of row Fila; the current column is kept, the row
     // stays at Fila.
-    void PintarFila(int32_t Fila, platform::ui::FlexGrid& MsFlexGrid, long Color);
+    void PintarFila(int32_t Fila, platform::ui::GrillaCeldas& MsFlexGrid, long Color);
     // Colours column Columna from FilaDesde to FilaHasta (-1: first / last
     // row, header included); the current row is kept. Failing cells are skipped.
-    void PintarColuma(int32_t Columna, platform::ui::FlexGrid& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
+    void PintarColuma(int32_t Columna, platform::ui::GrillaCeldas& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
                       long Color);
     // Whether the code stands in column 0 of a line other than FilaIgnorar;
     // FilaEncontrada gets that line, untouched when there is none.
-    bool TareaRepetida(platform::ui::FlexGrid& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
+    bool TareaRepetida(platform::ui::GrillaCeldas& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
                        int32_t& FilaEncontrada);
-    bool ArticuloRepetido(platform::ui::FlexGrid& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
+    bool ArticuloRepetido(platform::ui::GrillaCeldas& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
                           int32_t& FilaEncontrada);
-    bool OtrosConceptosRepetidos(platform::ui::FlexGrid& MSFlexGrid3, const std::string& OtroConcepto,
+    bool OtrosConceptosRepetidos(platform::ui::GrillaCeldas& MSFlexGrid3, const std::string& OtroConcepto,
                                  int32_t FilaIgnorar, int32_t& FilaEncontrada);
     // Whether the number, read as the station writes it, has a fractional part.
     bool NumeroEsFraccion(const ado::Value& Numero) const;
@@ -183,9 +196,10 @@ public:
     // type (column 27, V_ta_TipoArticulo by IDTIPO) or else code, in the order
     // the keys first appear, with an empty-key row only when a line had one;
     // the last row blue. Rebuilds gItemsContados. Errors under "TotalizadorControl".
-    void TotalizadorControl(platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
-                            platform::ui::FlexGrid& MSFlexGrid3, platform::ui::FlexGrid& MSFlexGrid4,
-                            QTabWidget& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo);
+    void TotalizadorControl(const platform::ui::GrillaCeldas& MSFlexGrid1,
+                            const platform::ui::GrillaCeldas& MSFlexGrid2,
+                            const platform::ui::GrillaCeldas& MSFlexGrid3, platform::ui::GrillaCeldas& MSFlexGrid4,
+                            const PestanasLineas& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo);
 
     // ---- Stock side ----
     // A debit note ("ND") counts with sign -1 in the IVA book.
@@ -303,8 +317,8 @@ public:
     // and named in NPP_Cliente / NPP_IDCpte (cleared otherwise); the sheet's
     // line limit applies to every destination.
     void AsignarDatosComprobante(std::string& TC, std::string& SucNroLetra, std::string& IdComplemento,
-                                 platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
-                                 platform::ui::FlexGrid& MSFlexGrid3, bool Inicializar, ado::Recordset& LrcsCpte,
+                                 platform::ui::GrillaCeldas& MSFlexGrid1, platform::ui::GrillaCeldas& MSFlexGrid2,
+                                 platform::ui::GrillaCeldas& MSFlexGrid3, bool Inicializar, ado::Recordset& LrcsCpte,
                                  bool& Compras, std::string& Proveedor, int16_t& IdRepartoRM, bool& ConvertirMoneda,
                                  std::string& WhrTareas, std::string& CpteDestino, std::string& LetraDestino,
                                  bool& esModificacion, std::string& WhrInsumos);

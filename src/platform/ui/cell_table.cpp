@@ -1,10 +1,24 @@
 #include "platform/ui/cell_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/vb/error.h"
 
 namespace platform::ui {
+
+namespace {
+[[noreturn]] void SinMiembro() { throw vb::Error(vb::err::kNoSuchMember, "Object doesn't support this property or method"); }
+}  // namespace
+
+void GrillaCeldas::SetRows(int) { SinMiembro(); }
+void GrillaCeldas::SetRow(int) { SinMiembro(); }
+int GrillaCeldas::Col() const { SinMiembro(); }
+void GrillaCeldas::SetCol(int) { SinMiembro(); }
+long GrillaCeldas::CellBackColor() const { SinMiembro(); }
+void GrillaCeldas::SetCellBackColor(long) { SinMiembro(); }
+long GrillaCeldas::CellForeColor() const { SinMiembro(); }
+void GrillaCeldas::SetCellForeColor(long) { SinMiembro(); }
 
 GrillaMemoria::GrillaMemoria(int filas, int columnas)
     : filas_(std::max(filas, 0)),
@@ -18,10 +32,37 @@ GrillaMemoria::GrillaMemoria(const GrillaCeldas& otra) : GrillaMemoria(otra.Rows
     nombre_ = otra.Nombre();
 }
 
+void GrillaMemoria::SetRows(int n) {
+    n = std::max(n, 1);
+    celdas_.resize(static_cast<size_t>(n) * static_cast<size_t>(columnas_));
+    for (auto it = colores_.begin(); it != colores_.end();) it = it->first.first >= n ? colores_.erase(it) : std::next(it);
+    filas_ = n;
+    fila_ = std::min(fila_, n - 1);
+}
+
 void GrillaMemoria::SetRow(int r) {
     if (r < 0 || r >= filas_) throw vb::Error(30009, "Invalid Row value");
     fila_ = r;
 }
+
+void GrillaMemoria::SetCol(int c) {
+    if (c < 0 || c >= columnas_) throw vb::Error(30010, "Invalid Col value");
+    columna_ = c;
+}
+
+long GrillaMemoria::CellBackColor() const {
+    const auto it = colores_.find({fila_, columna_});
+    return it == colores_.end() ? -1 : it->second.fondo;
+}
+
+void GrillaMemoria::SetCellBackColor(long color) { colores_[{fila_, columna_}].fondo = color; }
+
+long GrillaMemoria::CellForeColor() const {
+    const auto it = colores_.find({fila_, columna_});
+    return it == colores_.end() ? -1 : it->second.texto;
+}
+
+void GrillaMemoria::SetCellForeColor(long color) { colores_[{fila_, columna_}].texto = color; }
 
 void GrillaMemoria::Exige(int r, int c) const {
     if (r < 0 || c < 0 || r >= filas_ || c >= columnas_) throw vb::Error(381, "Subscript out of range");

@@ -39,7 +39,7 @@ public:
     ~FlexGrid() override;
 
     int Rows() const override;
-    void SetRows(int n);   // keeps the texts of the rows that stay; at least 1
+    void SetRows(int n) override;  // keeps the texts of the rows that stay; at least 1
     int Cols() const override;
     void SetCols(int n);   // at least 1
     int FixedRows() const { return fixedRows_; }
@@ -49,9 +49,9 @@ public:
 
     // The current cell.
     int Row() const override { return row_; }
-    void SetRow(int r);    // out of range: vb error 30009 (invalid row)
-    int Col() const { return col_; }
-    void SetCol(int c);    // out of range: vb error 30010 (invalid column)
+    void SetRow(int r) override;  // out of range: vb error 30009 (invalid row)
+    int Col() const override { return col_; }
+    void SetCol(int c) override;  // out of range: vb error 30010 (invalid column)
     // The far corner of the selection (the current cell when nothing more is selected).
     int RowSel() const { return rowSel_; }
     void SetRowSel(int r);
@@ -101,10 +101,10 @@ public:
     long RowHeight(int r) const;
 
     // Of the current cell. CellBackColor -1: the grid's colour (none of its own).
-    long CellBackColor() const;
-    void SetCellBackColor(long color);
-    long CellForeColor() const;  // -1: the grid's text colour
-    void SetCellForeColor(long color);
+    long CellBackColor() const override;
+    void SetCellBackColor(long color) override;
+    long CellForeColor() const override;  // -1: the grid's text colour
+    void SetCellForeColor(long color) override;
     bool CellFontBold() const;
     void SetCellFontBold(bool bold);
     int CellAlignment() const;

@@ -1,11 +1,9 @@
 // The control-totals grid: one row per visible tab of the voucher window and,
 // under the articles, their quantities by rubro, article type or code.
-#include <QTabWidget>
-
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/formatting.h"
@@ -17,7 +15,7 @@ namespace vouchers {
 namespace {
 
 using platform::text::Trim;
-using platform::ui::FlexGrid;
+using platform::ui::GrillaCeldas;
 using numeracion::gItemsContados;
 using numeracion::IndiceItemContado;
 
@@ -31,9 +29,9 @@ std::string Numero(double n) {
 
 }  // namespace
 
-void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid2, FlexGrid& MSFlexGrid3,
-                                     FlexGrid& MSFlexGrid4, QTabWidget& SSTab1, bool AbiertoPorRubro,
-                                     bool AbiertoPorTipo) {
+void ClsCmnCptes::TotalizadorControl(const GrillaCeldas& MSFlexGrid1, const GrillaCeldas& MSFlexGrid2,
+                                     const GrillaCeldas& MSFlexGrid3, GrillaCeldas& MSFlexGrid4,
+                                     const PestanasLineas& SSTab1, bool AbiertoPorRubro, bool AbiertoPorTipo) {
     auto& util = platform::suite::gUtilGeneral();
     auto& db = database::gDBPrincipal();
     auto fila = [&] { return MSFlexGrid4.Rows() - 1; };
@@ -41,7 +39,8 @@ void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid
         PintarFila(fila(), MSFlexGrid4, color);
         MSFlexGrid4.SetRows(MSFlexGrid4.Rows() + 1);
     };
-    auto caption = [&](int tab) { return SSTab1.tabText(tab).toStdString(); };
+    auto caption = [&](int tab) { return SSTab1[static_cast<size_t>(tab)].titulo; };
+    auto visible = [&](int tab) { return SSTab1[static_cast<size_t>(tab)].visible; };
 
     bool hayLineas = false;
     bool hayClaveVacia = false;
@@ -52,7 +51,7 @@ void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid
             // Tasks: each line's time split into hours and minutes; the
             // minutes carry into hours in the total.
             [&] {
-                if (!SSTab1.isTabVisible(0)) return;
+                if (!visible(0)) return;
                 long horas = 0, minutos = 0;
                 int32_t lineas = 0;
                 for (int r = 1; r < MSFlexGrid1.Rows(); ++r) {
@@ -73,7 +72,7 @@ void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid
             },
             // Articles: the summary row and the quantities by group.
             [&] {
-                if (!SSTab1.isTabVisible(1)) return;
+                if (!visible(1)) return;
                 gItemsContados.assign(1, session::ParCampoValor{});
                 int columna = 0;
                 if (AbiertoPorRubro) {
@@ -108,7 +107,7 @@ void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid
                 cierra(kResumen);
             },
             [&] {
-                if (!SSTab1.isTabVisible(1) || !hayLineas) return;
+                if (!visible(1) || !hayLineas) return;
                 for (size_t i = 0; i < gItemsContados.size(); ++i) {
                     const auto& item = gItemsContados[i];
                     // The empty first entry has a row only when a line's key was empty.
@@ -127,7 +126,7 @@ void ClsCmnCptes::TotalizadorControl(FlexGrid& MSFlexGrid1, FlexGrid& MSFlexGrid
                 }
             },
             [&] {
-                if (!SSTab1.isTabVisible(2)) return;
+                if (!visible(2)) return;
                 int32_t lineas = 0;
                 for (int r = 1; r < MSFlexGrid3.Rows(); ++r)
                     if (!Trim(MSFlexGrid3.TextMatrix(r, 0)).empty()) ++lineas;

@@ -30,7 +30,7 @@ ClsCmnCptes::ClsCmnCptes() {
     gLenDesc = LargoDeDescripcion(session::Cfg("LenDescripcion"));
 }
 
-bool ClsCmnCptes::ExisteEnGrid(const platform::ui::FlexGrid& grilla, const std::string& codigo) const {
+bool ClsCmnCptes::ExisteEnGrid(const platform::ui::GrillaCeldas& grilla, const std::string& codigo) const {
     const std::string buscado = Trim(codigo);
     for (int r = 0; r < grilla.Rows(); ++r)
         if (IEquals(Trim(grilla.TextMatrix(r, 0)), buscado)) return true;

@@ -2,6 +2,7 @@
 // showing or hiding one column.
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "database/db_dll.h"
@@ -15,6 +16,15 @@
 #include "vouchers/cmn_cptes.h"
 
 namespace vouchers {
+
+PestanasLineas PestanasDe(const QTabWidget& SSTab1) {
+    PestanasLineas p;
+    for (int i = 0; i < 3; ++i) {
+        // A tab the control lacks is a hidden one.
+        p[static_cast<size_t>(i)] = {SSTab1.isTabVisible(i), SSTab1.tabText(i).toStdString()};
+    }
+    return p;
+}
 
 namespace grilla_lineas {
 

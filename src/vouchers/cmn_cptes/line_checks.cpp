@@ -8,7 +8,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/window_setup.h"
@@ -20,11 +20,11 @@ namespace {
 
 using platform::text::IEquals;
 using platform::text::Trim;
-using platform::ui::FlexGrid;
+using platform::ui::GrillaCeldas;
 
-bool EnUso(const FlexGrid& g, int fila) { return !Trim(g.TextMatrix(fila, 0)).empty(); }
+bool EnUso(const GrillaCeldas& g, int fila) { return !Trim(g.TextMatrix(fila, 0)).empty(); }
 
-int32_t LineasEnUso(const FlexGrid& g) {
+int32_t LineasEnUso(const GrillaCeldas& g) {
     int32_t n = 0;
     for (int r = 1; r < g.Rows(); ++r)
         if (EnUso(g, r)) ++n;
@@ -32,7 +32,7 @@ int32_t LineasEnUso(const FlexGrid& g) {
 }
 
 // Rows 1 up, FilaIgnorar skipped: the first whose code equals the searched one.
-bool Repetido(const FlexGrid& g, const std::string& buscado, int32_t FilaIgnorar, int32_t& FilaEncontrada) {
+bool Repetido(const GrillaCeldas& g, const std::string& buscado, int32_t FilaIgnorar, int32_t& FilaEncontrada) {
     const std::string valor = Trim(buscado);
     for (int r = 1; r < g.Rows(); ++r) {
         if (r == FilaIgnorar) continue;
@@ -46,8 +46,9 @@ bool Repetido(const FlexGrid& g, const std::string& buscado, int32_t FilaIgnorar
 
 }  // namespace
 
-bool ClsCmnCptes::ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, FlexGrid* MSFlexGrid1,
-                                           FlexGrid* MSFlexGrid2, FlexGrid* MSFlexGrid3, int32_t& CantLineas,
+bool ClsCmnCptes::ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, const GrillaCeldas* MSFlexGrid1,
+                                           const GrillaCeldas* MSFlexGrid2, const GrillaCeldas* MSFlexGrid3,
+                                           int32_t& CantLineas,
                                            int32_t& CantLineasUsadas, int32_t Agragarle, int16_t LineasAnteriores) {
     auto& db = database::gDBPrincipal();
     bool cabe = false;
@@ -83,7 +84,7 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, 
             },
             [&] {
                 CantLineasUsadas = 0;
-                for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3})
+                for (const GrillaCeldas* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3})
                     if (g) CantLineasUsadas += LineasEnUso(*g);
             },
             [&] { cabe = static_cast<int64_t>(CantLineasUsadas) + Agragarle <= CantLineas; },
@@ -92,7 +93,8 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(std::string& TC, std::string& Letra, 
     return cabe;
 }
 
-int32_t ClsCmnCptes::CuentaItems(FlexGrid* MSFlexGrid1, FlexGrid* MSFlexGrid2, FlexGrid* MSFlexGrid3,
+int32_t ClsCmnCptes::CuentaItems(const GrillaCeldas* MSFlexGrid1, const GrillaCeldas* MSFlexGrid2,
+                                 const GrillaCeldas* MSFlexGrid3,
                                  int32_t& CantTareas, int32_t& CantArticulos, int32_t& CantOtrosConceptos,
                                  double& TotUnidades) {
     int32_t total = 0;
@@ -127,12 +129,12 @@ int32_t ClsCmnCptes::CuentaItems(FlexGrid* MSFlexGrid1, FlexGrid* MSFlexGrid2, F
     return fin.completed ? total : 0;
 }
 
-void ClsCmnCptes::MuestraDetalleTareas(FlexGrid& MSFlexGrid1, session::BarraEstado& StatB) {
+void ClsCmnCptes::MuestraDetalleTareas(GrillaCeldas& MSFlexGrid1, session::BarraEstado& StatB) {
     const int r = MSFlexGrid1.Row();
     MuestraDetalle(Trim(MSFlexGrid1.TextMatrix(r, 0)) + " - " + Trim(MSFlexGrid1.TextMatrix(r, 1)), StatB, 4);
 }
 
-void ClsCmnCptes::MuestraDetalleArticulos(FlexGrid& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna) {
+void ClsCmnCptes::MuestraDetalleArticulos(GrillaCeldas& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna) {
     vb::RunStepsResumeNext({
         [&] {
             const int r = MSFlexGrid2.Row();
@@ -151,7 +153,7 @@ void ClsCmnCptes::MuestraDetalleArticulos(FlexGrid& MSFlexGrid2, session::BarraE
     });
 }
 
-void ClsCmnCptes::MuestraDetalleOtrosConceptos(FlexGrid& MSFlexGrid3, session::BarraEstado& StatB) {
+void ClsCmnCptes::MuestraDetalleOtrosConceptos(GrillaCeldas& MSFlexGrid3, session::BarraEstado& StatB) {
     MuestraDetalle(Trim(MSFlexGrid3.TextMatrix(MSFlexGrid3.Row(), 0)), StatB, 4);
 }
 
@@ -161,7 +163,7 @@ void ClsCmnCptes::MuestraDetalle(const std::string& Detalle, session::BarraEstad
     panel->setText(QString::fromStdString(Detalle));
 }
 
-void ClsCmnCptes::PintarFila(int32_t Fila, FlexGrid& MsFlexGrid, long Color) {
+void ClsCmnCptes::PintarFila(int32_t Fila, GrillaCeldas& MsFlexGrid, long Color) {
     const int columna = MsFlexGrid.Col();
     for (int c = 0; c < MsFlexGrid.Cols(); ++c) {
         MsFlexGrid.SetRow(Fila);
@@ -171,7 +173,7 @@ void ClsCmnCptes::PintarFila(int32_t Fila, FlexGrid& MsFlexGrid, long Color) {
     MsFlexGrid.SetCol(columna);
 }
 
-void ClsCmnCptes::PintarColuma(int32_t Columna, FlexGrid& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
+void ClsCmnCptes::PintarColuma(int32_t Columna, GrillaCeldas& MsFlexGrid, int32_t FilaDesde, int32_t FilaHasta,
                                long Color) {
     int fila = 0;
     int desde = 0;
@@ -190,17 +192,17 @@ void ClsCmnCptes::PintarColuma(int32_t Columna, FlexGrid& MsFlexGrid, int32_t Fi
     });
 }
 
-bool ClsCmnCptes::TareaRepetida(FlexGrid& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
+bool ClsCmnCptes::TareaRepetida(GrillaCeldas& MSFlexGrid1, const std::string& Tarea, int32_t FilaIgnorar,
                                 int32_t& FilaEncontrada) {
     return Repetido(MSFlexGrid1, Tarea, FilaIgnorar, FilaEncontrada);
 }
 
-bool ClsCmnCptes::ArticuloRepetido(FlexGrid& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
+bool ClsCmnCptes::ArticuloRepetido(GrillaCeldas& MSFlexGrid2, const std::string& Articulo, int32_t FilaIgnorar,
                                    int32_t& FilaEncontrada) {
     return Repetido(MSFlexGrid2, Articulo, FilaIgnorar, FilaEncontrada);
 }
 
-bool ClsCmnCptes::OtrosConceptosRepetidos(FlexGrid& MSFlexGrid3, const std::string& OtroConcepto,
+bool ClsCmnCptes::OtrosConceptosRepetidos(GrillaCeldas& MSFlexGrid3, const std::string& OtroConcepto,
                                           int32_t FilaIgnorar, int32_t& FilaEncontrada) {
     return Repetido(MSFlexGrid3, OtroConcepto, FilaIgnorar, FilaEncontrada);
 }

@@ -33,8 +33,8 @@ bool PedidoARevisar(const EstadoCarga& s) {
 }  // namespace carga
 
 void ClsCmnCptes::AsignarDatosComprobante(std::string& TC, std::string& SucNroLetra, std::string& IdComplemento,
-                                          platform::ui::FlexGrid& MSFlexGrid1, platform::ui::FlexGrid& MSFlexGrid2,
-                                          platform::ui::FlexGrid& MSFlexGrid3, bool /*Inicializar*/,
+                                          platform::ui::GrillaCeldas& MSFlexGrid1, platform::ui::GrillaCeldas& MSFlexGrid2,
+                                          platform::ui::GrillaCeldas& MSFlexGrid3, bool /*Inicializar*/,
                                           ado::Recordset& LrcsCpte, bool& Compras, std::string& Proveedor,
                                           int16_t& IdRepartoRM, bool& ConvertirMoneda, std::string& WhrTareas,
                                           std::string& CpteDestino, std::string& LetraDestino, bool& esModificacion,

@@ -14,7 +14,7 @@
 #include "platform/vb/resume.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 namespace vouchers {
 class ClsCmnCptes;
@@ -31,9 +31,9 @@ struct EstadoCarga {
     std::string& TC;
     std::string& SucNroLetra;
     std::string& IdComplemento;
-    platform::ui::FlexGrid& MSFlexGrid1;  // tasks
-    platform::ui::FlexGrid& MSFlexGrid2;  // articles
-    platform::ui::FlexGrid& MSFlexGrid3;  // other concepts
+    platform::ui::GrillaCeldas& MSFlexGrid1;  // tasks
+    platform::ui::GrillaCeldas& MSFlexGrid2;  // articles
+    platform::ui::GrillaCeldas& MSFlexGrid3;  // other concepts
     bool Compras;
     std::string& Proveedor;
     int16_t& IdRepartoRM;

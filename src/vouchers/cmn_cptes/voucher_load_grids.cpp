@@ -7,7 +7,7 @@
 #include "database/db_dll.h"
 #include "lookup/account_exists.h"
 #include "platform/suite/numbers.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "session/formatting.h"
@@ -28,7 +28,7 @@ ado::Currency ImporteNoNulo(const ado::Recordset& rs, const char* campo) {
 }
 
 // The cell of column `col` in the grid's last row, as one step.
-void Celda(platform::ui::FlexGrid& g, int col, const std::function<std::string()>& valor) {
+void Celda(platform::ui::GrillaCeldas& g, int col, const std::function<std::string()>& valor) {
     Paso([&] { g.SetTextMatrix(g.Rows() - 1, col, valor()); });
 }
 
@@ -50,7 +50,7 @@ std::string NumeroInicial(const std::string& texto) {
 
 // The loop both grids share: every stored row of `rs` through `carga`, rows
 // added as said above; nothing at all for an empty recordset.
-void CargaFilas(EstadoCarga& s, ado::Recordset& rs, platform::ui::FlexGrid& g, const std::function<void()>& carga) {
+void CargaFilas(EstadoCarga& s, ado::Recordset& rs, platform::ui::GrillaCeldas& g, const std::function<void()>& carga) {
     bool vacio = true;
     Paso([&] { vacio = rs.Bof(); });
     if (vacio) return;

@@ -5,7 +5,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
@@ -70,7 +70,7 @@ Medidas AplicarNumeroYMedidas(const DatosMedidas& d, const PideMedidas& pide) {
 
 // ---- Timber merge ----
 
-int AgrupaLineaMaderera(platform::ui::FlexGrid& g) {
+int AgrupaLineaMaderera(platform::ui::GrillaCeldas& g) {
     const int nueva = g.Rows() - 1;
     auto igual = [&](int i, int col) { return IEquals(Trim(g.TextMatrix(i, col)), Trim(g.TextMatrix(nueva, col))); };
     if (Trim(g.TextMatrix(nueva, 0)) == "*") return 0;
@@ -176,7 +176,7 @@ std::string DelArticulo(const ado::Value& IdArticulo, const char* campo) {
 
 namespace vouchers {
 
-void ConvierteCantidadesGrilla(platform::ui::FlexGrid& grid) {
+void ConvierteCantidadesGrilla(platform::ui::GrillaCeldas& grid) {
     const int fila = grid.Row();
     carga::FilaMedidas f;
     f.Col0 = grid.TextMatrix(fila, 0);

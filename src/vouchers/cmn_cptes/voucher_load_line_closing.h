@@ -11,7 +11,7 @@
 #include "vouchers/cmn_cptes/voucher_load_lines.h"
 
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 
 namespace vouchers::carga {
@@ -85,7 +85,7 @@ Cierre CierreDeLinea(const DatosCierre& d, const CostoVigente& costo);
 // per-unit cost, taxes and ITC weighted by the pieces; the last row goes.
 // Answers the row the line went into, 0 when none (also when the pieces add
 // up to 0).
-int AgrupaLineaMaderera(platform::ui::FlexGrid& g);
+int AgrupaLineaMaderera(platform::ui::GrillaCeldas& g);
 
 // ---- Measure columns ----
 
@@ -107,7 +107,7 @@ Celdas CantidadesDeMedida(const FilaMedidas& f, const std::string& BL, const std
 
 namespace vouchers {
 // The measure columns of the grid's current row.
-void ConvierteCantidadesGrilla(platform::ui::FlexGrid& grid);
+void ConvierteCantidadesGrilla(platform::ui::GrillaCeldas& grid);
 }  // namespace vouchers
 
 namespace vouchers::carga {

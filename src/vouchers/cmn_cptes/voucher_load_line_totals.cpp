@@ -3,7 +3,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"

@@ -6,7 +6,7 @@
 #include "database/db_dll.h"
 #include "items/services/article_lookup.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
@@ -24,7 +24,7 @@ using platform::text::Trim;
 
 const ado::Value& Crudo(const ado::Recordset& rs, const char* campo) { return rs(campo).GetValue(); }
 
-void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas) {
+void EscribeFila(platform::ui::GrillaCeldas& g, const Celdas& celdas) {
     for (const Celda& c : celdas) Paso([&] { g.SetTextMatrix(g.Rows() - 1, c.first, c.second); });
 }
 

@@ -20,7 +20,7 @@ namespace vouchers {
 class ClsCmnCptes;
 }
 namespace platform::ui {
-class FlexGrid;
+class GrillaCeldas;
 }
 
 namespace vouchers::carga {
@@ -46,7 +46,7 @@ const ado::Value& Crudo(const ado::Recordset& rs, const char* campo);
 // A cell's text read as a number; anything else raises error 13.
 double NumeroDeCelda(const std::string& texto);
 // The cells of a rule into the grid's last row, each one step.
-void EscribeFila(platform::ui::FlexGrid& g, const Celdas& celdas);
+void EscribeFila(platform::ui::GrillaCeldas& g, const Celdas& celdas);
 
 // What every rule reads of the load.
 struct ContextoLinea {

@@ -176,6 +176,8 @@ public:
     // any other error while the lines, the perceptions and the results are
     // summed is never skipped: short of a retry, Totalizar leaves there with
     // mTotalIncompleto set, so that no partial total passes for the whole.
+    // DejaCorrerEventos, when given, lets the caller's waiting events run once
+    // before the task lines are read, never between lines.
     void Totalizar(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,
                    platform::ui::GrillaCeldas* MSFlexGrid3, const std::string& CondIVACliente,
                    const std::string& Letra, bool ExIvaServicios = false, bool ExIvaArticulos = false,
@@ -183,7 +185,7 @@ public:
                    const std::string& Proveedor = "NOENVIADO", const std::string& CondicionCpra = {},
                    bool SoloTotalizar = false, const std::string& IDPercIB = {}, const std::string& IdPercIVA = {},
                    bool* Totalmanual = nullptr, const std::string& TcCtrol = {}, const std::string& Sucursal = {},
-                   bool TotalizaTarjeta = false);
+                   bool TotalizaTarjeta = false, std::function<void()> DejaCorrerEventos = {});
     // The voucher's total (mTotal) after a totals-only Totalizar; 0 when that
     // left mTotalIncompleto set. Each call reads the grids as they stand.
     ado::Currency ObtieneImporte(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui::GrillaCeldas* MSFlexGrid2,

@@ -5,6 +5,7 @@
 #include "vouchers/totals/totals_holder.h"
 #include "vouchers/totals/totals_scans.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/util/text.h"
@@ -22,11 +23,11 @@ void clsTotales::Totalizar(platform::ui::GrillaCeldas* MSFlexGrid1, platform::ui
                            bool MuestraFormTotales, const std::string& Proveedor, const std::string& CondicionCpra,
                            bool SoloTotalizar, const std::string& IDPercIB, const std::string& IdPercIVA,
                            bool* Totalmanual, const std::string& TcCtrol, const std::string& Sucursal,
-                           bool TotalizaTarjeta) {
+                           bool TotalizaTarjeta, std::function<void()> DejaCorrerEventos) {
     ArgsTotalizar a{MSFlexGrid1,   MSFlexGrid2, MSFlexGrid3,   CondIVACliente,     Letra,
                     ExIvaServicios, ExIvaArticulos, ExIvaOtros, MuestraFormTotales, Proveedor,
                     CondicionCpra, SoloTotalizar, IDPercIB,    IdPercIVA,          Totalmanual && *Totalmanual,
-                    TcCtrol,       Sucursal,    TotalizaTarjeta};
+                    TcCtrol,       Sucursal,    TotalizaTarjeta, std::move(DejaCorrerEventos)};
     TotalesEnCurso w;
 
     // The results of totals-only and card modes.

@@ -2,16 +2,11 @@
 // book, the importer's totals, the values handed to the holder, the supplier's
 // purchase discounts, the user's discount right and the exchange with the
 // totals window.
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QTabWidget>
-
 #include <array>
 #include <cstdio>
 
 #include "database/db_dll.h"
 #include "database/session_values.h"
-#include "items/services/data_field.h"
 #include "vouchers/totals/totals.h"
 #include "vouchers/totals/totals_holder.h"
 #include "vouchers/totals/totals_scans.h"
@@ -51,12 +46,6 @@ Currency ImporteDelLibro(ado::Recordset& rs, const char* nombre) {
 std::string TasaDelLibro(ado::Recordset& rs, const char* nombre) {
     const ado::Value v = CampoDelLibro(rs, nombre);
     return v.AsText().empty() ? std::string() : platform::suite::TextoRegional(v, session::SeparadorDecimal()[0]);
-}
-
-// The text of a total box as an amount at the configured decimals.
-Currency ImporteDeCaja(const QLineEdit* caja) {
-    return platform::suite::gUtilGeneral().ConvierteMoneda(
-        session::FmtMoneda(caja->text().toStdString(), -1, false));
 }
 
 }  // namespace
@@ -202,19 +191,12 @@ void DerechosDeDescuento(clsTotales& t, const ArgsTotalizar& a, const TotalesEnC
         ado::Value derecho(false);
         if (db.ExisteEnTabla("TA_Usuarios", usuario, "Nombre", &rs, 8, {}, true)) derecho = rs("V_Descuentos").GetValue();
         db.CierraRecordset(rs);
-        if (!derecho.IsNull()) {
-            for (const char* columna : {"PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"}) {
-                // A window without one of these fields leaves it out.
-                const int i = items::IndiceDeCampo(h.TxtFields(), columna);
-                if (i >= 0) h.TxtFields()[i]->setEnabled(derecho.ToBool());
-            }
-        }
+        if (!derecho.IsNull()) h.presentacion.camposDescuento = derecho.ToBool();
     }
     if (t.mEsProveedores) {
         const std::string tasa = TextoTasaSimple(w.AlicuotaTasa1);
         h.pAlicIVA(tasa);
-        const int i = items::IndiceDeCampo(h.TxtFields(), "AlicIVA");
-        if (i >= 0) h.TxtFields()[i]->setText(QString::fromStdString(tasa));
+        h.presentacion.textoAlicIVA = tasa;
     }
 }
 
@@ -222,12 +204,11 @@ void IntercambioConVentana(clsTotales& t, const ArgsTotalizar& a, const TotalesE
     FrmMvVentasTotales& h = t.FrmMvVTotales();
     if (a.MuestraFormTotales) {
         if (t.mOcultarTotales) {
-            h.SSTab1()->setTabVisible(0, false);
+            h.presentacion.pestanaTotales = false;
             bool calcularIVA = true, reCalcularNeto = true;
             h.CalcularTotales(calcularIVA, reCalcularNeto);
             h.InicializaGrids();
             h.MediosPagoDefault();
-            h.SSTab1()->setTabVisible(0, false);
         }
         h.pTotalCobrarComanda(t.mTotalCobrarComanda);
         h.pTotal(t.mTotalCobrarComanda);
@@ -269,8 +250,8 @@ void LeeAceptados(clsTotales& t, const TotalesEnCurso& w) {
     t.mDescuento1 = h.pDescuento1();
     t.mDescuento2 = h.pDescuento2();
     t.mDescuento3 = h.pDescuento3();
-    t.mNoTrasladarDtoACosto =
-        session::TextoABooleano(std::to_string(static_cast<int>(h.ChkNoPasarACosto()->checkState())), ado::Value(true));
+    const FrmMvVentasTotales::Cajas cajas = h.LeeCajas();
+    t.mNoTrasladarDtoACosto = cajas.noPasarACosto;
     t.scCuotas = h.scCuotas();
     t.esSolicitudCredito = h.esSolicitudCredito();
     t.scImporte = h.scImporte();
@@ -308,16 +289,16 @@ void LeeAceptados(clsTotales& t, const TotalesEnCurso& w) {
     t.mServiciosSinIVA = R1(h.pServiciosSinIVA());
     t.mRepuestosSinIVA = R1(h.pRepuestosSinIVA());
     t.mOtrosSinIVA = R1(h.pOtrosSinIVA());
-    t.mTotalDebitos = ImporteDeCaja(h.TxtTot_Debitos());
-    t.mTotalCobrado = ImporteDeCaja(h.TxtTot_Cobrado());
-    t.mTotalCreditos = ImporteDeCaja(h.TxtTot_Creditos());
-    if (h.TxtTot_Descuentos()->text().isEmpty()) h.TxtTot_Descuentos()->setText("0");
-    t.mTotalDescuentos = ImporteDeCaja(h.TxtTot_Descuentos());
+    // The total boxes at the configured decimals, as their texts show them.
+    t.mTotalDebitos = R1(cajas.debitos);
+    t.mTotalCobrado = R1(cajas.cobrado);
+    t.mTotalCreditos = R1(cajas.creditos);
+    t.mTotalDescuentos = R1(cajas.descuentos);
     t.mTotalRetGan = R1(h.mTotalRetGan());
     t.mTotalRetIB = R1(h.mTotalRetIB());
     t.mTotalRetIVA = R1(h.mTotalRetIVA());
     t.mTotalRetOTRAS = R1(h.mTotalRetOTRAS());
-    t.mTotalAnticipo = ImporteDeCaja(h.TxtAnticipo());
+    t.mTotalAnticipo = R1(cajas.anticipo);
     t.mTienePagos = h.pCargoMediosDePago();
     t.mImprimirRecibo = h.pImprimirRecibo();
     t.MPorcMDescuento1 = h.PorcMDescuento1();

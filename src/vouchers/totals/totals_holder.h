@@ -2,21 +2,20 @@
 // voucher's totals in the sales totals window and takes back what the
 // operator settles there. The interface is what the class uses of that window:
 // its 96 values (each stored and returned as last written; writing one changes
-// no other), five methods, the form operations and a few named controls.
+// no other), five methods, the form operations, and what the class shows in
+// the window's boxes and reads back from them as plain values: the holder
+// needs no control, and the window copies those values into its own.
 // FormularioTotales (totals_holder_form.h) is this system's holder.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ado/value.h"
-
-class QCheckBox;
-class QLineEdit;
-class QTabWidget;
 
 namespace vouchers {
 
@@ -170,16 +169,33 @@ public:
     // True while the holder is on the screen.
     virtual bool Visible() const = 0;
 
-    // ---- The controls the class reads or writes ----
-    // The field boxes, each bound to a column by its "DataField".
-    virtual const std::vector<QLineEdit*>& TxtFields() const = 0;
-    virtual QTabWidget* SSTab1() const = 0;
-    virtual QCheckBox* ChkNoPasarACosto() const = 0;
-    virtual QLineEdit* TxtTot_Debitos() const = 0;
-    virtual QLineEdit* TxtTot_Cobrado() const = 0;
-    virtual QLineEdit* TxtTot_Creditos() const = 0;
-    virtual QLineEdit* TxtTot_Descuentos() const = 0;
-    virtual QLineEdit* TxtAnticipo() const = 0;
+    // ---- What the class shows in the window's boxes and reads back ----
+    // Set by the class before a display or ObtieneTotales; the window copies
+    // it into its controls then.
+    struct Presentacion {
+        // The first tab (the totals' own) shown.
+        bool pestanaTotales = true;
+        // The user's discount right over the fields "PorcentDescuento",
+        // "ImpDescuento", "AlicIva", "AlicIvaRec" and "AlicIva2" (those the
+        // window has); unset: each as it was.
+        std::optional<bool> camposDescuento;
+        // The text of the "AlicIVA" field; unset: as it was.
+        std::optional<std::string> textoAlicIVA;
+        bool operator==(const Presentacion&) const = default;
+    };
+    Presentacion presentacion;
+
+    // The window's five total boxes as amounts, as their texts read, and its
+    // "don't carry the discount to costs" box (any mark but clear is on).
+    struct Cajas {
+        ado::Currency debitos, cobrado, creditos, descuentos, anticipo;
+        bool noPasarACosto = false;
+        bool operator==(const Cajas&) const = default;
+    };
+    // What the boxes hold when the class reads them back; a holder without
+    // controls answers `cajas` as last written.
+    virtual Cajas LeeCajas() { return cajas; }
+    Cajas cajas;
 
 protected:
     ValoresTotales valores_;

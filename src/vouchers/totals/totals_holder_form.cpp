@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "items/services/data_field.h"
+#include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/ui/twips.h"
 #include "session/formatting.h"
@@ -24,6 +26,12 @@ QLineEdit* CajaTotal(QWidget* padre, const char* nombre, QRect donde, bool bloqu
     c->setReadOnly(bloqueada);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return c;
+}
+
+// The text of a total box as an amount at the configured decimals.
+ado::Currency ImporteDeCaja(const QLineEdit* caja) {
+    return platform::suite::gUtilGeneral().ConvierteMoneda(
+        session::FmtMoneda(caja->text().toStdString(), -1, false));
 }
 
 }  // namespace
@@ -106,12 +114,40 @@ QLineEdit* FormularioTotales::TxtTot_Debitos() const {
     return txtTotDebitos_;
 }
 
+void FormularioTotales::CopiaPresentacion() {
+    sstab1_->setTabVisible(0, presentacion.pestanaTotales);
+    if (presentacion.camposDescuento) {
+        for (const char* columna : {"PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"}) {
+            const int i = items::IndiceDeCampo(txtFields_, columna);
+            if (i >= 0) txtFields_[i]->setEnabled(*presentacion.camposDescuento);
+        }
+    }
+    if (presentacion.textoAlicIVA) {
+        const int i = items::IndiceDeCampo(txtFields_, "AlicIVA");
+        if (i >= 0) txtFields_[i]->setText(QString::fromStdString(*presentacion.textoAlicIVA));
+    }
+}
+
+FrmMvVentasTotales::Cajas FormularioTotales::LeeCajas() {
+    if (txtTotDescuentos_->text().isEmpty()) txtTotDescuentos_->setText("0");
+    Cajas c;
+    c.debitos = ImporteDeCaja(TxtTot_Debitos());
+    c.cobrado = ImporteDeCaja(txtTotCobrado_);
+    c.creditos = ImporteDeCaja(txtTotCreditos_);
+    c.descuentos = ImporteDeCaja(txtTotDescuentos_);
+    c.anticipo = ImporteDeCaja(txtAnticipo_);
+    c.noPasarACosto = chkNoPasarACosto_->checkState() != Qt::Unchecked;
+    return c;
+}
+
 void FormularioTotales::ObtieneTotales(ado::Value&) {
+    CopiaPresentacion();
     pTotal(totalExacto_);
     MuestraTotales();
 }
 
 void FormularioTotales::Show(int Modal) {
+    CopiaPresentacion();
     MuestraTotales();
     if (Modal == 1) {
         platform::ui::ShowModal(*this, "FrmMvVentasTotales");

@@ -36,15 +36,19 @@ public:
     void Unload() override { close(); }
     bool Visible() const override { return isVisible(); }
 
-    const std::vector<QLineEdit*>& TxtFields() const override { return txtFields_; }
-    QTabWidget* SSTab1() const override { return sstab1_; }
-    QCheckBox* ChkNoPasarACosto() const override { return chkNoPasarACosto_; }
+    // The boxes' texts as amounts at the configured decimals; an empty
+    // discounts box is written "0" first.
+    Cajas LeeCajas() override;
+
+    const std::vector<QLineEdit*>& TxtFields() const { return txtFields_; }
+    QTabWidget* SSTab1() const { return sstab1_; }
+    QCheckBox* ChkNoPasarACosto() const { return chkNoPasarACosto_; }
     // The debits box shows pTotal whenever it is read.
-    QLineEdit* TxtTot_Debitos() const override;
-    QLineEdit* TxtTot_Cobrado() const override { return txtTotCobrado_; }
-    QLineEdit* TxtTot_Creditos() const override { return txtTotCreditos_; }
-    QLineEdit* TxtTot_Descuentos() const override { return txtTotDescuentos_; }
-    QLineEdit* TxtAnticipo() const override { return txtAnticipo_; }
+    QLineEdit* TxtTot_Debitos() const;
+    QLineEdit* TxtTot_Cobrado() const { return txtTotCobrado_; }
+    QLineEdit* TxtTot_Creditos() const { return txtTotCreditos_; }
+    QLineEdit* TxtTot_Descuentos() const { return txtTotDescuentos_; }
+    QLineEdit* TxtAnticipo() const { return txtAnticipo_; }
 
     // The other controls of the form, for those that look at it.
     QCheckBox* ChkImprimeCobranza = nullptr;
@@ -61,6 +65,8 @@ protected:
 private:
     // The five total boxes: the debits as pTotal, the others "0".
     void MuestraTotales();
+    // What the class set to be shown, copied into the tab and the fields.
+    void CopiaPresentacion();
 
     ado::Currency totalExacto_;
     std::vector<QLineEdit*> txtFields_;

@@ -3,8 +3,6 @@
 // perception and surcharge rows, and the IVA-rate slots.
 #include "vouchers/totals/totals_scans.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -186,9 +184,9 @@ void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) 
     const Celdas celdas(g, "Tareas");
     TotalesEnCurso w = enCurso;
     const int filas = g.Rows();
+    // The caller's window may repaint once before the rows are read.
+    if (a.DejaCorrerEventos) a.DejaCorrerEventos();
     for (int r = 1; r < filas; ++r) {
-        // The window repaints between rows; no operator input is taken meanwhile.
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         w.LineaIVA = w.LineaNeto = Currency();
         if (Trim(g.TextMatrix(r, kTareaCodigo)).empty()) continue;
 

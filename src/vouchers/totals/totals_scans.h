@@ -4,6 +4,7 @@
 // record, the arguments and the running totals.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ado/value.h"
@@ -41,6 +42,9 @@ struct ArgsTotalizar {
     std::string TcCtrol;
     std::string Sucursal;
     bool TotalizaTarjeta = false;
+    // Lets the caller's waiting events run once before the tasks are scanned;
+    // empty: nothing runs.
+    std::function<void()> DejaCorrerEventos;
 };
 
 // The running totals of one Totalizar call, all 0 at its start.

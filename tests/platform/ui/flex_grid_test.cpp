@@ -3,6 +3,10 @@
 // out of range; the plain cell table that stands in for it, alike.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "platform/ui/cell_table.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/error.h"
@@ -189,6 +193,60 @@ TEST(TablaDeCeldas, ThePlainTableAndTheGridAnswerAlike) {
         }
     }
     EXPECT_EQ(Numero([&] { m.SetRow(3); }), Numero([&] { g.SetRow(3); }));
+}
+
+// Growing, shrinking, the current cell and its colours: the plain table as
+// the grid.
+TEST(TablaDeCeldas, RowsCurrentCellAndColoursAsTheGrid) {
+    GrillaMemoria m(4, 3);
+    FlexGrid g;
+    g.SetRows(4);
+    g.SetCols(3);
+    for (GrillaCeldas* t : {static_cast<GrillaCeldas*>(&m), static_cast<GrillaCeldas*>(&g)}) {
+        SCOPED_TRACE(t == &m ? "table" : "grid");
+        t->SetTextMatrix(1, 2, "uno");
+        t->SetTextMatrix(3, 0, "tres");
+        t->SetRow(3);
+        t->SetCol(2);
+        EXPECT_EQ(t->CellBackColor(), -1);
+        t->SetCellBackColor(0xC0FFFF);
+        t->SetCellForeColor(0xFFFFFF);
+        EXPECT_EQ(t->CellBackColor(), 0xC0FFFF);
+        EXPECT_EQ(t->CellForeColor(), 0xFFFFFF);
+        t->SetCol(1);
+        EXPECT_EQ(t->CellBackColor(), -1);  // only the cell coloured has it
+        EXPECT_EQ(Numero([&] { t->SetCol(3); }), 30010);
+        EXPECT_EQ(Numero([&] { t->SetRow(4); }), 30009);
+        // Fewer rows: the current row follows, the texts that stay stay.
+        t->SetRows(2);
+        EXPECT_EQ(t->Rows(), 2);
+        EXPECT_EQ(t->Row(), 1);
+        EXPECT_EQ(t->TextMatrix(1, 2), "uno");
+        // More again: the new rows are blank and without colours.
+        t->SetRows(4);
+        EXPECT_EQ(t->TextMatrix(3, 0), "");
+        t->SetRow(3);
+        t->SetCol(2);
+        EXPECT_EQ(t->CellBackColor(), -1);
+        t->SetRows(0);
+        EXPECT_EQ(t->Rows(), 1);
+    }
+}
+
+// A table that only reads and writes cells answers the rest with error 438.
+TEST(TablaDeCeldas, ATableWithoutTheOtherMembersSaysSo) {
+    struct SoloCeldas : GrillaCeldas {
+        int Rows() const override { return 2; }
+        int Cols() const override { return 2; }
+        int Row() const override { return 1; }
+        std::string TextMatrix(int, int) const override { return {}; }
+        void SetTextMatrix(int, int, const std::string&) override {}
+    } t;
+    EXPECT_EQ(Numero([&] { t.SetRows(3); }), 438);
+    EXPECT_EQ(Numero([&] { t.SetRow(1); }), 438);
+    EXPECT_EQ(Numero([&] { (void)t.Col(); }), 438);
+    EXPECT_EQ(Numero([&] { t.SetCellBackColor(1); }), 438);
+    EXPECT_EQ(Numero([&] { (void)t.CellForeColor(); }), 438);
 }
 
 TEST(TablaDeCeldas, CopiesReachAsFarAsBothTables) {

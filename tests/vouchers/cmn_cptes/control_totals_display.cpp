@@ -43,7 +43,8 @@ TEST_F(TotalesEnPantalla, ControlTotalsByRubro) {
     QTabWidget tabs;
     for (const char* t : {"Tareas", "Articulos", "Otros Conceptos"}) tabs.addTab(new QWidget, t);
     vouchers::ClsCmnCptes cls;
-    cls.TotalizadorControl(*w.MSFlexGrid1, art, *w.MSFlexGrid3, *w.MSFlexGridControl, tabs, true, false);
+    cls.TotalizadorControl(*w.MSFlexGrid1, art, *w.MSFlexGrid3, *w.MSFlexGridControl, vouchers::PestanasDe(tabs), true,
+                           false);
     ASSERT_EQ(w.MSFlexGridControl->Rows(), 8);
     EXPECT_EQ(w.MSFlexGridControl->TextMatrix(1, 2), "3:15");
     EXPECT_EQ(w.MSFlexGridControl->TextMatrix(3, 0), "1-FERRETERIA");

@@ -54,7 +54,7 @@ protected:
         }
     }
     void Corre(bool porRubro, bool porTipo) {
-        cls_.TotalizadorControl(tareas_, articulos_, otros_, totales_, tabs_, porRubro, porTipo);
+        cls_.TotalizadorControl(tareas_, articulos_, otros_, totales_, vouchers::PestanasDe(tabs_), porRubro, porTipo);
     }
     // Rows 1 up as "col0|col1|col2" with the row's colour.
     std::vector<std::string> Filas() {

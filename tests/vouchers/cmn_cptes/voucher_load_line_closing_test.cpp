@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "voucher_class_fixture.h"
 #include "voucher_load_cells.h"
 #include "vouchers/cmn_cptes/voucher_load_line_closing.h"
@@ -129,11 +129,8 @@ protected:
         g_.SetTextMatrix(f, 43, "1");
         g_.SetTextMatrix(f, 96, "0");
     }
-    void Filas(int n) {
-        g_.SetCols(120);
-        g_.SetRows(n);
-    }
-    platform::ui::FlexGrid g_;
+    void Filas(int n) { g_.SetRows(n); }
+    platform::ui::GrillaMemoria g_{1, 120};
 };
 
 TEST_P(Madera, EqualBoardsMergeIntoTheFirstRow) {

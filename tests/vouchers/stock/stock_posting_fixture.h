@@ -84,11 +84,13 @@ protected:
     // any posting.
     void PosteaVentana(const std::string& tc, const std::string& nro, vouchers::ClsCmnCptes::ArgumentosStock& a,
                        const std::string& complemento = "0") {
-        grid_.setObjectName("MSFlexGrid2");
-        grid_.SetCols(inicial_.Cols());
-        grid_.SetRows(inicial_.Rows());
-        platform::ui::CopiaCeldas(inicial_, grid_);
-        cls_->ActualizaStock(grid_, tc, nro, complemento, a);
+        // Made on first use: the tests of the posting alone need no widget.
+        if (!grid_) grid_ = std::make_unique<platform::ui::FlexGrid>();
+        grid_->setObjectName("MSFlexGrid2");
+        grid_->SetCols(inicial_.Cols());
+        grid_->SetRows(inicial_.Rows());
+        platform::ui::CopiaCeldas(inicial_, *grid_);
+        cls_->ActualizaStock(*grid_, tc, nro, complemento, a);
     }
 
     // Runs the statement text as a caller does: one batch in one transaction.
@@ -167,7 +169,7 @@ protected:
 
     platform::ui::GrillaMemoria tabla_{1, 120};
     platform::ui::GrillaMemoria inicial_{1, 120};
-    platform::ui::FlexGrid grid_;
+    std::unique_ptr<platform::ui::FlexGrid> grid_;
     std::unique_ptr<vouchers::ClsCmnCptes> cls_;  // made once the settings can be read
 
 private:

@@ -464,7 +464,7 @@ TEST_P(ConPosteoEn, LaGrillaDeLaVentanaYLaTablaEnMemoriaPosteanIgual) {
         PosteaVentana(c.tc, c.sentencias ? c.nroTabla : c.nroVentana, b);
         ASSERT_FALSE(a.HayError);
         ASSERT_FALSE(b.HayError);
-        EXPECT_EQ(celdas(tabla_), celdas(grid_));
+        EXPECT_EQ(celdas(tabla_), celdas(*grid_));
         EXPECT_EQ(sinHora(a.SqlTemp), sinHora(b.SqlTemp));
         EXPECT_EQ(a.TcOrigen + "|" + a.ComprobanteOrigen + "|" + a.IdMotivoStock,
                   b.TcOrigen + "|" + b.ComprobanteOrigen + "|" + b.IdMotivoStock);

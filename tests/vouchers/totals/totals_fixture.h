@@ -1,12 +1,7 @@
 // A scripted totals holder: it keeps its values as any holder does, notes the
-// methods and form operations called on it, and carries real, unshown
-// controls. GuionDeTotales makes it the holder clsTotales creates, for a scope.
+// methods and form operations called on it, and holds its boxes as plain
+// values. GuionDeTotales makes it the holder clsTotales creates, for a scope.
 #pragma once
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -26,17 +21,7 @@ class TotalesGuionados : public vouchers::FrmMvVentasTotales {
 public:
     // With `conTotalExacto` false it declares no pTotalExacto, as the sales
     // program's window of some stations.
-    explicit TotalesGuionados(bool conTotalExacto = true) : conTotalExacto_(conTotalExacto) {
-        for (const char* columna : {"Parcial", "PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"}) {
-            auto* c = new QLineEdit(&raiz_);
-            c->setProperty("DataField", columna);
-            campos_.push_back(c);
-        }
-        tab_ = new QTabWidget(&raiz_);
-        tab_->addTab(new QWidget, "0");
-        chk_ = new QCheckBox(&raiz_);
-        for (auto*& c : cajas_) c = new QLineEdit(&raiz_);
-    }
+    explicit TotalesGuionados(bool conTotalExacto = true) : conTotalExacto_(conTotalExacto) {}
 
     void pTotalExacto(const ado::Currency& Importe) override {
         if (!conTotalExacto_) FrmMvVentasTotales::pTotalExacto(Importe);
@@ -83,15 +68,6 @@ public:
     bool Visible() const override { return visible_; }
     void Unload() override { Llamada("Unload"); }
 
-    const std::vector<QLineEdit*>& TxtFields() const override { return campos_; }
-    QTabWidget* SSTab1() const override { return tab_; }
-    QCheckBox* ChkNoPasarACosto() const override { return chk_; }
-    QLineEdit* TxtTot_Debitos() const override { return cajas_[0]; }
-    QLineEdit* TxtTot_Cobrado() const override { return cajas_[1]; }
-    QLineEdit* TxtTot_Creditos() const override { return cajas_[2]; }
-    QLineEdit* TxtTot_Descuentos() const override { return cajas_[3]; }
-    QLineEdit* TxtAnticipo() const override { return cajas_[4]; }
-
 private:
     void Llamada(const std::string& que) {
         llamadas.push_back(que);
@@ -100,17 +76,12 @@ private:
 
     bool conTotalExacto_;
     bool visible_ = false;
-    QWidget raiz_;
-    std::vector<QLineEdit*> campos_;
-    QTabWidget* tab_ = nullptr;
-    QCheckBox* chk_ = nullptr;
-    QLineEdit* cajas_[5] = {};
 };
 
 // While it lives, every holder clsTotales makes is a TotalesGuionados; the
 // last one made stays reachable through Ultimo() until it is released. The
 // calls of all of them are kept in order, and at each call the holder's
-// values and its field boxes ("DataField=text", " off" when disabled).
+// values and what it is to show.
 class GuionDeTotales {
 public:
     explicit GuionDeTotales(bool conTotalExacto = true) {
@@ -124,10 +95,7 @@ public:
             p->alLlamar = [this](TotalesGuionados& g, const std::string& que) {
                 llamadas.push_back(que);
                 valores = g.Valores();
-                campos.clear();
-                for (QLineEdit* c : g.TxtFields())
-                    campos.push_back(c->property("DataField").toString().toStdString() + "=" +
-                                     c->text().toStdString() + (c->isEnabled() ? "" : " off"));
+                presentacion = g.presentacion;
             };
             vivos_.insert(p);
             p->alLiberar = [this, p] {
@@ -142,7 +110,7 @@ public:
     std::function<void(TotalesGuionados&)> alMostrar, alObtener;
     std::vector<std::string> llamadas;
     vouchers::ValoresTotales valores;
-    std::vector<std::string> campos;
+    vouchers::FrmMvVentasTotales::Presentacion presentacion;
     int liberados = 0;
     ~GuionDeTotales() {
         vouchers::CreaFrmMvVentasTotales() = nullptr;

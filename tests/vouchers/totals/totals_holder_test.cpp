@@ -147,6 +147,50 @@ TEST_F(Sostenedor, ThePlainHolderSettlesNothingButTheExactTotal) {
     session::gCantidadDecimales.clear();
 }
 
+// What the class sets to be shown goes into the tab and the fields when the
+// window is asked for its totals or shown; its boxes come back as amounts.
+TEST_F(Sostenedor, ThePlainHolderCopiesWhatIsShownAndReadsItsBoxesBack) {
+    session::gCantidadDecimales = "2";
+    FormularioTotales h;
+    auto estado = [&] {
+        std::string t = h.SSTab1()->isTabVisible(0) ? "tab" : "no tab";
+        for (QLineEdit* c : h.TxtFields())
+            t += " " + items::DataFieldDe(c) + "=" + c->text().toStdString() + (c->isEnabled() ? "" : " off");
+        return t;
+    };
+    const std::string inicial = estado();
+    ado::Value lerror(false);
+    h.ObtieneTotales(lerror);
+    EXPECT_EQ(estado(), inicial);  // nothing set: everything as it was
+    h.presentacion.pestanaTotales = false;
+    h.presentacion.camposDescuento = false;
+    h.presentacion.textoAlicIVA = "10,5";
+    h.ObtieneTotales(lerror);
+    EXPECT_EQ(estado(),
+              "no tab Parcial=0.00 PorcentDescuento= off ImpDescuento= off AlicIva=10,5 off AlicIvaRec= off AlicIva2= off");
+    h.presentacion = {};
+    h.presentacion.camposDescuento = true;
+    h.Show();
+    EXPECT_THAT(estado(), testing::StartsWith("tab Parcial="));
+    EXPECT_THAT(estado(), testing::Not(testing::HasSubstr(" off")));
+    h.Hide();
+
+    h.pTotal(Currency::FromDouble(121.004));
+    h.TxtTot_Cobrado()->setText(Importe("50.006"));
+    h.TxtTot_Descuentos()->clear();
+    h.ChkNoPasarACosto()->setCheckState(Qt::PartiallyChecked);
+    const FormularioTotales::Cajas cajas = h.LeeCajas();
+    EXPECT_EQ(cajas.debitos, Currency::FromDouble(121));
+    EXPECT_EQ(cajas.cobrado, Currency::FromDouble(50.01));
+    EXPECT_EQ(cajas.creditos, Currency());
+    EXPECT_EQ(cajas.descuentos, Currency());
+    EXPECT_EQ(h.TxtTot_Descuentos()->text(), "0");  // an empty box reads "0"
+    EXPECT_TRUE(cajas.noPasarACosto);
+    h.ChkNoPasarACosto()->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(h.LeeCajas().noPasarACosto);
+    session::gCantidadDecimales.clear();
+}
+
 TEST_F(Sostenedor, MadeOnFirstUseAndFreshAfterRelease) {
     vouchers::clsTotales t;
     EXPECT_FALSE(t.TieneFrmMvVTotales());
@@ -167,7 +211,7 @@ TEST_F(Sostenedor, AClerkAtThePlainHolderChangesNothingAndNeverAccepts) {
     session::gCantidadDecimales = "2";
     const clerk::Foto antes = clerk::Fotografia(db_.path());
     vouchers::clsTotales t;
-    vouchers::FrmMvVentasTotales& h = t.FrmMvVTotales();
+    auto& h = static_cast<FormularioTotales&>(t.FrmMvVTotales());
     // Values as a totalization hands them over.
     h.apTC("FC");
     h.pCondicionIVA("1");
@@ -214,7 +258,7 @@ TEST_F(Sostenedor, AClerkAtThePlainHolderChangesNothingAndNeverAccepts) {
 
     EXPECT_TRUE(siguioAbierta);
     EXPECT_THAT(visitados, testing::IsSupersetOf({"TxtTot_Descuentos", "CmdAceptar", "ChkImprimeCobranza"}));
-    EXPECT_FALSE(static_cast<FormularioTotales&>(h).isVisible());
+    EXPECT_FALSE(h.isVisible());
     EXPECT_EQ(h.Valores(), entregados);
     EXPECT_FALSE(h.pAcepto());
     EXPECT_EQ(h.TxtTot_Debitos()->text(), Importe("121.00"));

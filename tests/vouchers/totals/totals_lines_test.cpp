@@ -9,44 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "vouchers/totals/totals_fixture.h"
 #include "vouchers/totals/totals.h"
-#include "platform/ui/flex_grid.h"
+#include "vouchers/totals/totals_lines_fixture.h"
 #include "session/session_config.h"
 #include "support/locales.h"
 
 namespace totaleslinea {
 
 using vouchers::clsTotales;
-using platform::ui::FlexGrid;
-using platform::ui::GrillaMemoria;
-using Celdas = std::map<int, std::string>;
-
-class TotalesDeLinea : public itemstest::ConTotalesEnLocale, public ::testing::WithParamInterface<const char*> {
-protected:
-    const char* Locale() const override { return GetParam(); }
-    void TearDown() override {
-        session::gMaderera = false;
-        ConTotalesEnLocale::TearDown();
-    }
-
-    std::unique_ptr<GrillaMemoria> Grilla(int columnas, const Celdas& celdas) const {
-        auto g = std::make_unique<GrillaMemoria>(2, columnas);
-        for (const auto& [c, v] : celdas) g->SetTextMatrix(1, c, N(v));
-        return g;
-    }
-    // Every expected cell of row 1, as "column=text".
-    std::vector<std::string> Leidas(const platform::ui::GrillaCeldas& g, const Celdas& esperadas) const {
-        std::vector<std::string> r;
-        for (const auto& [c, v] : esperadas) r.push_back(std::to_string(c) + "=" + g.TextMatrix(1, c));
-        return r;
-    }
-    std::vector<std::string> Esperadas(const Celdas& esperadas) const {
-        std::vector<std::string> r;
-        for (const auto& [c, v] : esperadas) r.push_back(std::to_string(c) + "=" + N(v));
-        return r;
-    }
-};
 
 // Demo tasks: EMBO taxed, CORT exempt; the company rate is 21 %.
 TEST_P(TotalesDeLinea, TasksByLetterExemptionAndTime) {
@@ -176,33 +146,6 @@ TEST_P(TotalesDeLinea, ArticlesByLetterExemptionAndFinalPrices) {
                                  c.robaIva);
         EXPECT_EQ(letra, c.letraFinal ? c.letraFinal : c.letra);
         EXPECT_EQ(Leidas(*g, c.esperadas), Esperadas(c.esperadas));
-    }
-}
-
-// The engine writes the same texts into the voucher window's grid as into a
-// plain table.
-TEST_P(TotalesDeLinea, TheWindowGridAndThePlainTableAgree) {
-    const Celdas casos[] = {
-        {{8, "2"}, {14, "10"}, {20, "100"}, {43, "5"}, {96, "1.5"}, {99, "0.01"}},
-        {{8, "3"}, {12, "2"}, {20, "100.12345"}, {29, "-1"}, {30, "125"}},
-    };
-    for (const char* letra0 : {"A", "B"}) {
-        for (const auto& entrada : casos) {
-            SCOPED_TRACE(letra0);
-            clsTotales t;
-            auto memoria = Grilla(119, entrada);
-            FlexGrid ventana;
-            ventana.SetCols(memoria->Cols());
-            ventana.SetRows(memoria->Rows());
-            platform::ui::CopiaCeldas(*memoria, ventana);
-            std::string letra = letra0, letraVentana = letra0;
-            t.TotalizaLineaArticulos(*memoria, 1, letra, "ART", false, false, false, true, "FC", true);
-            t.TotalizaLineaArticulos(ventana, 1, letraVentana, "ART", false, false, false, true, "FC", true);
-            EXPECT_EQ(letraVentana, letra);
-            for (int c = 0; c < memoria->Cols(); ++c)
-                EXPECT_EQ(ventana.TextMatrix(1, c), memoria->TextMatrix(1, c)) << "column " << c;
-            EXPECT_FALSE(memoria->TextMatrix(1, 21).empty());
-        }
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(ModosDeTotales, WhatEachModeWritesAndWhetherTheHolderStays) {
             h.pAcepto(c.acepta);
             h.pCargoMediosDePago(c.pagos);
             h.pTotal(C(130));
-            h.TxtTot_Debitos()->setText("130");
+            h.cajas.debitos = C(130);
         };
         auto otros = Conceptos({{"100", ""}});
         clsTotales t;
@@ -159,7 +159,7 @@ TEST_F(ModosDeTotales, AKeptHolderIsReusedAndHiddenBeforeItIsShownAgain) {
 
 TEST_F(ModosDeTotales, HiddenTotalsAreComputedBeforeTheDisplay) {
     bool pestanaOculta = false;
-    guion_->alMostrar = [&](itemstest::TotalesGuionados& h) { pestanaOculta = !h.SSTab1()->isTabVisible(0); };
+    guion_->alMostrar = [&](itemstest::TotalesGuionados& h) { pestanaOculta = !h.presentacion.pestanaTotales; };
     auto otros = Conceptos({{"100", ""}});
     clsTotales t;
     t.mOcultarTotales = true;
@@ -210,8 +210,8 @@ TEST_F(ModosDeTotales, TheReadBackConvertsAsEachValueAsks) {
             h.pPercepcionIBrutos(C(3.3351));
             h.pTotal(C(121.0011));
             h.pServiciosSinIVA(C(10.005));
-            h.ChkNoPasarACosto()->setCheckState(Qt::PartiallyChecked);
-            h.TxtTot_Cobrado()->setText("50.006");
+            h.cajas.noPasarACosto = true;
+            h.cajas.cobrado = C(50.006);
             h.pCtaPercepcionesOtras("O'1");
             h.PorcMDescuento2(2.5);
         };
@@ -479,10 +479,10 @@ class PlanoObservado : public vouchers::FormularioTotales {
 public:
     explicit PlanoObservado(std::vector<std::string>& campos) : campos_(campos) {}
     void ObtieneTotales(ado::Value& lerror) override {
-        Nota(campos_, *this);
         FormularioTotales::ObtieneTotales(lerror);
+        Nota(campos_, *this);
     }
-    static void Nota(std::vector<std::string>& campos, const vouchers::FrmMvVentasTotales& h) {
+    static void Nota(std::vector<std::string>& campos, const vouchers::FormularioTotales& h) {
         campos.clear();
         for (QLineEdit* c : h.TxtFields())
             campos.push_back(c->property("DataField").toString().toStdString() + "=" + c->text().toStdString() +

@@ -288,6 +288,26 @@ TEST_P(TotalesDeGrillas, SurchargeAccountByDefault) {
     EXPECT_EQ(w.TotRecargos, C(70));
 }
 
+// The caller's waiting events run once per totalization, before the task
+// lines are read (what they change is in the total), never once per line.
+TEST_P(TotalesDeGrillas, TheCallersEventsRunOnceBeforeTheTasks) {
+    auto tareas = Tareas({{"1:00", "", "100", ""}, {"1:00", "", "100", ""}, {"1:00", "", "100", ""}});
+    int corridas = 0;
+    auto eventos = [&] {
+        ++corridas;
+        tareas->SetTextMatrix(1, 6, Texto("200"));
+    };
+    clsTotales t;
+    t.Totalizar(tareas.get(), nullptr, nullptr, "1", "A", false, false, false, true, "NOENVIADO", "", true, "", "",
+                nullptr, "", "", false, eventos);
+    EXPECT_EQ(corridas, 1);
+    EXPECT_EQ(t.mTotal, C(400 * 1.21));
+    // Without a routine nothing runs, and the scan is the same.
+    t.Totalizar(tareas.get(), nullptr, nullptr, "1", "A", false, false, false, true, "NOENVIADO", "", true);
+    EXPECT_EQ(t.mTotal, C(400 * 1.21));
+    EXPECT_EQ(corridas, 1);
+}
+
 TEST_P(TotalesDeGrillas, RateSlotsInTheOrderMet) {
     clsTotales t;
     auto tareas = Tareas({{"1:00", "", "100", "21"}});
