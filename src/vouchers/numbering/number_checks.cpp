@@ -130,6 +130,37 @@ bool ValidaNumeracionComprobante(const std::string& TC, const std::string& Sucur
     return resultado;
 }
 
+namespace {
+
+// The station's clock as the book's stamp.
+std::string SelloDeLaEstacion() {
+    return session::FormateaFechaHora(ado::DateTime::Now(), session::FormatoFechaHora());
+}
+
+// A failed step of recording a number leaves the book where it was: a busy
+// database is offered again in words, any other error goes to the suite's
+// handling (`registrado` true again when the clerk retries).
+vb::Resume ErrorAlRegistrar(const vb::ErrObject& e, long long siguiente, const std::string& NumeroSiguiente,
+                            const std::string& TC, bool& registrado) {
+    auto& db = database::gDBPrincipal();
+    registrado = false;
+    const std::string usado = siguiente > 0 ? std::to_string(siguiente - 1) : Trim(NumeroSiguiente);
+    if (database::BaseOcupada(db.gCnn.GetErrors()) ||
+        ado::BaseOcupada(ado::ProviderError{0, e.Description, {}, {}, e.Number})) {
+        db.gCnn.GetErrors().Clear();
+        if (!database::ReintentaBaseOcupada("el uso del número " + usado + " en el talonario del comprobante " +
+                                            Trim(TC)))
+            return vb::Resume::Leave();
+        registrado = true;
+        return vb::Resume::Retry();
+    }
+    const int respuesta = db.TratamientoErrores(e, {}, "ConsultaComprobante");
+    if (respuesta == vb::kAnswerRetry) registrado = true;
+    return respuesta;
+}
+
+}  // namespace
+
 bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std::string& Sucursal,
                          const std::string& NumeroSiguiente, std::string& Letra, bool SoloSQL, std::string& SQL,
                          bool Contable, bool SinActualizar) {
@@ -164,7 +195,6 @@ bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
         db.EjecutaConsultaSQL(sentencia);
         texto::FallaSiNoCorrio(db);
     };
-    const auto sello = [] { return session::FormateaFechaHora(ado::DateTime::Now(), session::FormatoFechaHora()); };
     const auto otraSucursal = [&] {
         return util.ConvierteDoble(database::TextoNoNulo(rs(L + "_SUC_DEFAULT"))) != util.ConvierteDoble(Sucursal);
     };
@@ -217,7 +247,7 @@ bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                 } else if (actualizar) {
                     const int talonario = gTalonarioActual;
                     db.CierraRecordset(rs);
-                    mueveAhora(sql::MueveLibro(tc4, L, numero, talonario, sello()));
+                    mueveAhora(sql::MueveLibro(tc4, L, numero, talonario, SelloDeLaEstacion()));
                 }
             },
             [&] {
@@ -232,7 +262,8 @@ bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                 } else {
                     const int talonario = gTalonarioActual;
                     db.CierraRecordset(rs);
-                    mueveAhora(sql::MueveLibroDelSistema(tc4, Trim(Sistema), L, numero, talonario, sello()));
+                    mueveAhora(
+                        sql::MueveLibroDelSistema(tc4, Trim(Sistema), L, numero, talonario, SelloDeLaEstacion()));
                 }
             },
             [&] {
@@ -246,22 +277,8 @@ bool ConsultaComprobante(std::string& TC, const std::string& Sistema, const std:
                     SQL.clear();
             },
         },
-        [&](const vb::ErrObject& e) -> vb::Resume {
-            // A step that failed leaves the book where it was, whatever the answer.
-            registrado = false;
-            if (database::BaseOcupada(db.gCnn.GetErrors()) ||
-                ado::BaseOcupada(ado::ProviderError{0, e.Description, {}, {}, e.Number})) {
-                db.gCnn.GetErrors().Clear();
-                const std::string usado = siguiente > 0 ? std::to_string(siguiente - 1) : Trim(NumeroSiguiente);
-                if (!database::ReintentaBaseOcupada("el uso del número " + usado +
-                                                    " en el talonario del comprobante " + Trim(TC)))
-                    return vb::Resume::Leave();
-                registrado = true;
-                return vb::Resume::Retry();
-            }
-            const int respuesta = db.TratamientoErrores(e, {}, "ConsultaComprobante");
-            if (respuesta == vb::kAnswerRetry) registrado = true;
-            return respuesta;
+        [&](const vb::ErrObject& e) {
+            return ErrorAlRegistrar(e, siguiente, NumeroSiguiente, TC, registrado);
         });
     vb::ResumeNext([&] { db.CierraRecordset(rs); });
     return registrado;

@@ -107,7 +107,7 @@ TEST_F(BloqueoEnPantalla, UnClicEnUnPrecioDeLaPoliticaNoLlevaElTecleoAlCosto) {
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), mayorista->objectName().toStdString())
         << "the click left the focus elsewhere";
     op_.AnswerMsgBox(vbOK).Text(
-        "Precio Mayorista lo calcula la política de precios 1000 (35/63.35/50/0/29/0/0/0); no se puede escribir.");
+        "3: Mayorista lo calcula la política de precios 1000 (35/63.35/50/0/29/0/0/0); no se puede escribir.");
     Escribe("3200");
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty()) << "no box named the policy";

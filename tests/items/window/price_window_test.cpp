@@ -509,10 +509,10 @@ TEST_P(PreciosVentana, CamposQueLaPoliticaBloquea) {
     Pon("PoliticaPrecios", "F001");
     w.PoliticaEnabled();
     EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("Precio1")),
-              "Precio Contado lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); no se "
+              "1: Contado lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); no se "
               "puede escribir.");
     EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("UTL_P2")),
-              "Utilidad Cuenta Corriente lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); "
+              "% Utilidad 2 lo calcula la política de precios F001 (Bazar: costo +50%, mayorista +10%); "
               "no se puede escribir.");
     EXPECT_EQ(FrmArticulosBase::MotivoBloqueo(w.Campo("Precio3")), "");
     // A supplier-list class closes the cost and hides its class's label.
