@@ -4,12 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/pending_events.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 
@@ -82,7 +81,7 @@ bool GuardaEditorEnCelda(FlexGrid& grilla, QLineEdit& editor) {
 
 void DevuelveFocoAGrilla(FlexGrid& grilla) {
     grilla.setFocus();
-    QCoreApplication::processEvents();
+    platform::ui::DejaCorrerEventos();
 }
 
 void CancelaEditor(FlexGrid& grilla, QLineEdit& editor) {

@@ -3,8 +3,6 @@
 // perception and surcharge rows, and the IVA-rate slots.
 #include "vouchers/totals/totals_scans.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,6 +14,7 @@
 #include "platform/util/regional.h"
 #include "platform/vb/error.h"
 #include "platform/ui/cell_table.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
 #include "session/formatting.h"
@@ -186,9 +185,10 @@ void SumaTareas(clsTotales& t, const ArgsTotalizar& a, TotalesEnCurso& enCurso) 
     const Celdas celdas(g, "Tareas");
     TotalesEnCurso w = enCurso;
     const int filas = g.Rows();
+    // The window repaints between rows; no operator input is taken meanwhile.
+    const platform::ui::RetieneEntrada sinEntrada;
     for (int r = 1; r < filas; ++r) {
-        // The window repaints between rows; no operator input is taken meanwhile.
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        platform::ui::DejaCorrerEventos();
         w.LineaIVA = w.LineaNeto = Currency();
         if (Trim(g.TextMatrix(r, kTareaCodigo)).empty()) continue;
 

@@ -4,7 +4,6 @@
 // picture files are put in place after the commit, the row replayed on the
 // points of sale after it, and failures are told once it has rolled back.
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,6 +24,7 @@
 #include "items/services/next_code.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -687,7 +687,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
             };
             bool hubo = false;
             for (; !rs.Eof(); rs.MoveNext()) {
-                QCoreApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
                 hubo = true;
                 const std::string actual = Trim(gUtilGeneral().ValorNoNulo(rs("IDARTICULO")).AsText());
                 if (!actual.empty() && actual.find_first_not_of("0123456789") == std::string::npos &&

@@ -1,0 +1,2 @@
+#include <QCoreApplication>
+void DejaCorrerEventos() { QCoreApplication::processEvents(); }
