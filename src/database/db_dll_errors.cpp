@@ -1,7 +1,6 @@
 // DB_Dll: the error box with its log line, and keeping the connection alive:
 // silent reconnection, the lost-connection question and the reconnection
 // window.
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "database/db_dll.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/resume.h"
 #include "database/frm_reconectar.h"
 #include "platform/suite/error_log.h"
@@ -147,7 +147,7 @@ bool DB_Dll::ReconectarConProgreso(int intentosPorCiclo, const std::string& ruti
     vb::ResumeNext([&] { frm = std::make_unique<FrmReconectar>(); });
     if (!frm) return false;
 
-    auto eventos = [] { QCoreApplication::processEvents(); };
+    auto eventos = [] { platform::ui::DejaCorrerEventos(); };
     bool resultado = false;
     int n = intentosPorCiclo;
     for (;;) {

@@ -1,6 +1,5 @@
 #include "database/frm_acceso.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +32,7 @@
 #include "platform/suite/system_info.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/launch_keys.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -461,7 +461,7 @@ bool FrmAcceso::EjecutarCmdRegDB(const std::string& LineaComando, std::string& T
     }
     while (!proceso.waitForFinished(50)) {
         if (proceso.state() == QProcess::NotRunning) break;
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
     }
     return true;
 }

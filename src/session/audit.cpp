@@ -15,6 +15,7 @@
 #include "platform/suite/secrets.h"
 #include "platform/suite/system_info.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/resume.h"
 #include "session/startup_values.h"
 #include "session/statement_builder.h"
@@ -140,7 +141,7 @@ void MensajeEstado(const std::string& Texto, bool HacerEventos) {
             }
         },
         [&] {
-            if (HacerEventos && QCoreApplication::instance()) QCoreApplication::processEvents();
+            if (HacerEventos) platform::ui::DejaCorrerEventos();
         },
     });
 }

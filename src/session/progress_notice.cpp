@@ -1,6 +1,6 @@
 #include "session/progress_notice.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "database/session_values.h"
+#include "platform/ui/pending_events.h"
 #include "platform/ui/qt_operator.h"
 #include "platform/vb/resume.h"
 #include "platform/ui/twips.h"
@@ -158,7 +159,7 @@ void Dll_Display::CartelMostrar(bool& Cancelado, const std::optional<ado::Value>
     }
     w.repaint();
     Cancelado = w.CmdDisplayCancelar->text() == QStringLiteral("Abortado");
-    QCoreApplication::processEvents();
+    platform::ui::DejaCorrerEventos();
 }
 
 void Dll_Display::CartelCerrar() {

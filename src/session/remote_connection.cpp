@@ -1,14 +1,13 @@
 // ConexionBaseRemota and the point-of-sale status marks in V_TA_TPV.
 #include "session/remote_connection.h"
 
-#include <QCoreApplication>
-
 #include <vector>
 
 #include "database/db_dll.h"
 #include "database/db_logins.h"
 #include "platform/suite/ini_reader.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -79,7 +78,7 @@ void AbreRemota(DB_Dll& db) {
         db.gOpenFlag = false;
         return;
     }
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    platform::ui::DejaCorrerEventos();
     db.OpenServerADODB(false, 3, {}, true, false);
 }
 

@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include <QCoreApplication>
-
+#include "platform/ui/pending_events.h"
 #include "session/broadcast.h"
 #include "database/db_dll.h"
 #include "database/db_dll_lookups.h"
@@ -391,7 +390,7 @@ void Replicacion::Inserta(const Destino& d, const std::string& columnas, const s
         if (origen.Eof()) return;
         origen.MoveFirst();
         for (; !origen.Eof(); origen.MoveNext()) {
-            QCoreApplication::processEvents();
+            platform::ui::DejaCorrerEventos();
             std::string valores;
             const ado::Fields campos = origen.GetFields();
             for (long i = 0; i < campos.Count(); ++i) {

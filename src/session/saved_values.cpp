@@ -2,9 +2,9 @@
 // (RecuperaUltimosValoresDB) through TA_CONFIG_FORM.
 #include "session/saved_values.h"
 
+#include "platform/ui/pending_events.h"
 #include "session/theme.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -342,7 +342,7 @@ template <typename Poner>
 void AplicaAnchos(const std::vector<std::string>& anchos, Poner poner) {
     int k = 0;
     for (const std::string& a : anchos) {
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
         poner(k, platform::suite::LecturaNumerica(a));
         ++k;
     }

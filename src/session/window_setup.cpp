@@ -17,6 +17,7 @@
 #include "database/session_values.h"
 #include "platform/ado/value.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
 #include "session/startup_values.h"
@@ -50,7 +51,6 @@ std::string DescripcionCaja(const std::string& tabla) {
         database::gDBPrincipal().DatosTabla(tabla, gCaja, "Descripcion", "IdCajas", &tipo, {}, true, true);
     return v.IsNull() || v.IsEmpty() ? std::string() : v.ToString();
 }
-
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void ConfiguraIconoFormulario(QWidget& Formulario) {
             control->setProperty("StyleBar", static_cast<int>(gEstiloBarras));
         });
     }
-    vb::ResumeNext([] { QCoreApplication::processEvents(); });
+    vb::ResumeNext([] { platform::ui::DejaCorrerEventos(); });
 }
 
 void ConfiguraBarraEstado(BarraEstado& Barra, const std::string& Mensaje) {

@@ -1,6 +1,5 @@
 #include "controls/codesearch/code_search_fields.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -10,6 +9,7 @@
 #include "platform/ado/command.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/held_keys.h"
+#include "platform/ui/pending_events.h"
 #include "platform/ui/twips.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -141,7 +141,7 @@ std::string sp_Cfg(ado::Connection& conexion, const std::string& Campo, std::str
                 cmd.SetCommandText("sp1_getCfg");
                 cmd.Parameters().push_back(ado::Command::CreateParameter("@Campo", ado::adChar, ado::adParamInput, 50, Campo));
             },
-            [&] { QCoreApplication::processEvents(); },
+            [&] { platform::ui::DejaCorrerEventos(); },
             [&] { rs = cmd.Execute(); },
             [&] {
                 if (rs.State() != ado::adStateOpen || rs.Eof()) {

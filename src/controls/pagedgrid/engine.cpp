@@ -13,6 +13,7 @@
 #include "controls/pagedgrid/bar_rules.h"
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "database/db_dll.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
@@ -171,7 +172,7 @@ void BvDbGrid::CargarPaginasInterna() {
         {
             [&] {
                 Pbar->setRange(0, 100);
-                QApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
                 Pbar->setValue(30);
                 Pbar->show();
                 CmdCancel->show();
@@ -214,7 +215,7 @@ void BvDbGrid::CargarPaginasInterna() {
                 ado::Recordset rs;
                 {
                     CursorEspera espera;
-                    QApplication::processEvents();
+                    platform::ui::DejaCorrerEventos();
                     if (BuscaPalabrasExternas(c).exec != std::string::npos) {
                         db.AbrirRecordset(c, rs);  // a procedure's rows are counted as read
                         totalRegistros_ = rs.State() == ado::adStateOpen ? rs.RecordCount() : 0;
@@ -226,7 +227,7 @@ void BvDbGrid::CargarPaginasInterna() {
                                               : 0;
                     }
                     if (rs.State() == ado::adStateOpen) filasLeidas_ += rs.RecordCount();
-                    QApplication::processEvents();
+                    platform::ui::DejaCorrerEventos();
                 }
                 if (totalRegistros_ == 0) filtroGrilla_.clear();
                 db.CierraRecordset(rs);
@@ -245,7 +246,7 @@ void BvDbGrid::CargarPaginasInterna() {
                 MostrarPagina(!cargada);
             },
             [&] {
-                QApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
                 CmdCancel->hide();
                 Pbar->hide();
             },

@@ -2,7 +2,6 @@
 // shared header and column letters. See excel_export.h.
 #include "controls/pagedgrid/excel_export.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryFile>
@@ -20,6 +19,7 @@
 #include "platform/suite/system_info.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "session/formatting.h"
@@ -300,9 +300,9 @@ public:
     ProgresoModulo(QLabel* pic, std::string titulo) : pic_(pic), titulo_(std::move(titulo)) {}
     void Inicio() override {
         if (pic_) return;
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
         session::gCartel().CartelInicio(kTituloAviso, true);
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
     }
     bool Mostrar(long fila, long posicion, long total, bool) override {
         if (!pic_) {
@@ -320,7 +320,7 @@ public:
         } catch (...) {
             vb::RethrowIfUnwind();
         }
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
         return false;
     }
     void Fin(bool) override {

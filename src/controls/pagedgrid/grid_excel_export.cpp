@@ -1,12 +1,12 @@
 // BvDbGrid's own statement export: the module's exporter with field names in
 // any case, the workstation's date in the title, progress in PicMsg and a
 // cancel through CmdCancel.
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/error.h"
 #include "session/value_helpers.h"
 #include "platform/vb/resume.h"
@@ -30,7 +30,7 @@ public:
         g_.ProgressBar(pic_, porcentaje, 255,
                        titulo_ + " Leidos: " + std::to_string(posicion) + " DE " + std::to_string(total) +
                            " Avance: ");
-        QCoreApplication::processEvents();
+        platform::ui::DejaCorrerEventos();
         if (!antesDeCelda || !cancelar_) return false;
         g_.ProgressBar(pic_, porcentaje, 255, titulo_ + " *** CANCELADO *** ");
         return true;

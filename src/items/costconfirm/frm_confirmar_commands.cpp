@@ -1,6 +1,5 @@
 // "&Autorizar" and "&Cancelar", the quotation re-costing of the current row,
 // and the save command's use of the dialog.
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "items/services/list_price.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "session/formatting.h"
@@ -161,7 +161,11 @@ void FrmConfirmar::cmdAutorizar_Click() {
     auto& db = gDBPrincipal();
     cmdAutorizar->setEnabled(false);
     cmdCancelar->setEnabled(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        // The buttons repaint disabled; a click meanwhile waits.
+        const platform::ui::RetieneEntrada sinEntrada;
+        platform::ui::DejaCorrerEventos();
+    }
 
     bool hecho = false;
     try {

@@ -1,11 +1,11 @@
 #include "items/pictures/web_upload.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include "items/pictures/ftp/ejecutar_ftp.h"
 #include "platform/suite/ansi_text.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -22,10 +22,6 @@ using platform::text::TrimSpace;
 
 constexpr const char* kUsuarioWebPorDefecto = "akemared";
 constexpr const char* kClaveWebPorDefecto = "Vurn@6314";
-
-void Pump() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // The FTP client program that must be in the program folder; "" when it is not.
 std::string ClienteBvftp() {
@@ -60,7 +56,7 @@ void GrabarArchivoTexto(const std::string& Ruta, const std::string& Texto, bool 
             const std::string linea = platform::suite::Utf8AAnsi(Texto) + "\r\n";
             f.write(linea.data(), static_cast<qint64>(linea.size()));
         },
-        [&] { Pump(); },
+        [&] { platform::ui::DejaCorrerEventos(); },
         [&] { f.close(); },
     });
 }
@@ -119,7 +115,7 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
     vb::ResumeNext([&] {
         cartel.CartelMostrar(cancelado, ado::Value(std::string("Subiendo imagenes")));
         cartel.CartelInicio("Subiendo imagenes a la web", true);
-        Pump();
+        platform::ui::DejaCorrerEventos();
     });
     const std::string archivoLista = platform::DataFolder() + kArchivoListaWeb;
     vb::ResumeNext([&] {
@@ -129,7 +125,7 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
         if (!TrimSpace(entrada).empty()) {
             vb::ResumeNext([&] {
                 GrabarArchivoTexto(archivoLista, entrada, false);
-                Pump();
+                platform::ui::DejaCorrerEventos();
                 cartel.CartelMostrar(cancelado, ado::Value(std::string("Preparando para subir ")),
                                      ado::Value(TrimSpace(entrada)));
             });
@@ -145,7 +141,7 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
     });
     if (Lista.size() == 1 && !session::PuedeAbrirArchivo(carpeta + Lista.front())) {
         vb::ResumeNext([&] { cartel.CartelCerrar(); });
-        Pump();
+        platform::ui::DejaCorrerEventos();
         return;
     }
     // "host:port" names a port other than FTP's own.
@@ -160,7 +156,7 @@ void SubirImagenesWeb(const std::vector<std::string>& Lista, bool& Fallo, std::s
     std::string carpetaLista;
     vb::ResumeNext([&] { ftp::EjecutarFTP(comando, Fallo, carpetaLista); });
     vb::ResumeNext([&] { cartel.CartelCerrar(); });
-    Pump();
+    platform::ui::DejaCorrerEventos();
 }
 
 }  // namespace items::imagenes

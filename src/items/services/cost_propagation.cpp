@@ -11,7 +11,6 @@
 // and one for its sale rows (or one or two for its drafts).
 #include "items/services/cost_propagation.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "items/services/unit_equivalences.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "session/formatting.h"
@@ -589,8 +589,11 @@ void EscribeBorradores(Sesion& s, const std::string& dependiente, const Currency
 void PreciaVentas(Sesion& s, const std::string& dependiente, const Currency& costo) {
     const std::vector<Venta>& filas = s.Ventas(dependiente);
     if (filas.empty()) return;
-    // The dialog repaints; nothing the operator does reaches it meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        // The dialog repaints; nothing the operator does reaches it meanwhile.
+        const platform::ui::RetieneEntrada sinEntrada;
+        platform::ui::DejaCorrerEventos();
+    }
     Currency tasa;
     bool exento = false;
     if (Fila* art = s.ArticuloFijo(dependiente)) {

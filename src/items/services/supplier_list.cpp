@@ -1,13 +1,12 @@
 #include "items/services/supplier_list.h"
 
-#include <QCoreApplication>
-
 #include <cctype>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "database/db_dll.h"
+#include "platform/ui/pending_events.h"
 #include "platform/vb/error.h"
 #include "platform/suite/util_general.h"
 #include "session/statement_builder.h"
@@ -20,10 +19,6 @@ namespace {
 using database::gDBPrincipal;
 
 std::string Ultimos(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
-
-void ProcesaEventos() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -102,7 +97,7 @@ std::string CodigoDeListaNueva(const std::string& cuenta) {
         const int segundo = session::FechaServidor().ToParts().second;
         numero = minuto + segundo;
         codigo = CodigoListaPorReloj(minuto, segundo);
-        ProcesaEventos();
+        platform::ui::DejaCorrerEventos();
         if (++intentos > 5) break;
         if (!ocupado(codigo)) break;
     }

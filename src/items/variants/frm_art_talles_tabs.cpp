@@ -1,6 +1,5 @@
 // frmArtTalles: the load, the two modes' captions, the tab flow with its step
 // checks, the colour-list view and the progress line.
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "database/db_dll.h"
 #include "items/variants/frm_art_talles_shared.h"
 #include "items/variants/variant_records.h"
+#include "platform/ui/pending_events.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -251,7 +251,7 @@ void FrmArtTalles::mensaje(const std::string& Cual, bool Apagar) {
             // milliseconds, and always when the line goes.
             const auto ahora = std::chrono::steady_clock::now();
             if (Apagar || ahora - ultimosEventos_ >= kIntervaloEventos) {
-                QCoreApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
                 ultimosEventos_ = std::chrono::steady_clock::now();
             }
         },

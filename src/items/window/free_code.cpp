@@ -2,7 +2,6 @@
 // put into the code field; the field check then treats it as a typed code.
 // The scan is the base's; the standard window's two searches are here, the
 // retail window's two buttons in retail/free_code.cpp.
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <optional>
@@ -15,6 +14,7 @@
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/progress_notice.h"
@@ -88,7 +88,7 @@ FrmArticulosBase::FinHuecos FrmArticulosBase::EscaneaHuecos(const PedidoHuecos& 
                     return FinHuecos::Cancelado;
                 }
             } else {
-                QApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
             }
             reloj.start();
         }
@@ -155,7 +155,7 @@ void FrmArticulosBase::EscaneaHuecosConCartel(PedidoHuecos p, bool rellena) {
     vb::RunStepsResumeNext({
         [&] {
             session::gCartel().CartelInicio("Buscando Numero disponible", true);
-            QApplication::processEvents();
+            platform::ui::DejaCorrerEventos();
         },
         [&] { fin = EscaneaHuecos(p, rs); },
     });

@@ -81,7 +81,7 @@ bool GuardaEditorEnCelda(FlexGrid& grilla, QLineEdit& editor) {
 
 void DevuelveFocoAGrilla(FlexGrid& grilla) {
     grilla.setFocus();
-    DejaCorrerEventos();
+    platform::ui::DejaCorrerEventos();
 }
 
 void CancelaEditor(FlexGrid& grilla, QLineEdit& editor) {

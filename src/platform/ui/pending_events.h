@@ -1,9 +1,11 @@
 // Letting the window events that wait run in the middle of some work (after a
-// query, between reconnection attempts). While a control's check on losing
-// the focus runs, the click or key that moved the focus is still being
+// query, between reconnection attempts, while a transfer or a long fill shows
+// its progress): the program's one way to do it. While a control's check on
+// losing the focus runs, the click or key that moved the focus is still being
 // delivered: the user input queued after it waits until that delivery is
 // over, in its order. A button's release handled before its press would be
-// lost (a list's tick, a button's click).
+// lost (a list's tick, a button's click). Work that takes no operator input
+// until it ends (a posting, a fill) holds it the same way.
 #pragma once
 
 namespace platform::ui {

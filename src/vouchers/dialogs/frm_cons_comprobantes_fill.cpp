@@ -1,5 +1,4 @@
 // The voucher chooser's list: the query, the columns, the rows and the sort.
-#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QElapsedTimer>
@@ -19,6 +18,7 @@
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
@@ -156,6 +156,9 @@ void FrmConsComprobantes::LlenaFilas() {
     const QColor naranja(cc::kColorReferenciaRojo, cc::kColorReferenciaVerde, cc::kColorReferenciaAzul);
     constexpr int kMsPorCuadro = 16;
     QElapsedTimer pintado;
+    // Repaints as rows come (at most once a screen frame: a paint per row
+    // shows nothing more), but a click or a key waits for the end of the fill.
+    const platform::ui::RetieneEntrada sinEntrada;
     while (!rs_.Eof()) {
         vb::RunSteps(
             {[&] {
@@ -176,10 +179,8 @@ void FrmConsComprobantes::LlenaFilas() {
                 return db.TratamientoErrores(e, {}, "ConsultarCptes");
             });
         rs_.MoveNext();
-        // Repaints as rows come (at most once a screen frame: a paint per row
-        // shows nothing more), but a click or a key waits for the end of the fill.
         if (!pintado.isValid() || pintado.elapsed() >= kMsPorCuadro) {
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            platform::ui::DejaCorrerEventos();
             pintado.start();
         }
     }

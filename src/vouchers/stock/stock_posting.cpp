@@ -1,12 +1,7 @@
 // The stock posting of a voucher's articles grid: the voucher-level values,
 // the passes over the lines, the lot, series and size elements of each line,
 // and the movement rows run in one transaction or handed to the caller.
-#include <QApplication>
-#include <QEvent>
-#include <QPointer>
-
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +13,7 @@
 #include "platform/suite/util_general.h"
 #include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 #include "platform/vb/resume.h"
@@ -101,7 +97,7 @@ std::string StockDelComprobante(const std::string& tc, const std::string& numero
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 
 // Lets the notice repaint; the operator's input waits until the posting ends.
-void Eventos() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void Eventos() { platform::ui::DejaCorrerEventos(); }
 
 // A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
 Codigo CodigoDe(const std::string& texto) {
@@ -116,47 +112,6 @@ std::string Normalizado(const Codigo& c) {
     if (c.delGrid) return kDelGrid;
     return posteo_stock::LiteralCodigo(c);
 }
-
-// While it lives the operator's keys, clicks and wheel wait: what arrives when
-// the posting (or a routine it calls) lets pending events run is held and
-// delivered afterwards, in order, to the windows still open; pointer moves
-// are dropped. A modal box shown meanwhile gets its input as usual.
-class EntradaEnEspera : public QObject {
-public:
-    EntradaEnEspera() {
-        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~EntradaEnEspera() override {
-        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-        for (auto& [destino, evento] : retenidos_)
-            if (destino) QCoreApplication::postEvent(destino, evento.release());
-    }
-    EntradaEnEspera(const EntradaEnEspera&) = delete;
-    EntradaEnEspera& operator=(const EntradaEnEspera&) = delete;
-
-protected:
-    bool eventFilter(QObject* destino, QEvent* evento) override {
-        if (QApplication::activeModalWidget()) return false;
-        switch (evento->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-                retenidos_.emplace_back(destino, std::unique_ptr<QEvent>(evento->clone()));
-                return true;
-            case QEvent::ShortcutOverride:
-            case QEvent::MouseMove:
-                return true;
-            default:
-                return false;
-        }
-    }
-
-private:
-    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> retenidos_;
-};
 
 // The cells a posting may write back into the grid, as they were.
 class CeldasGuardadas {
@@ -824,7 +779,9 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
 
     auto& db = database::gDBPrincipal();
     const bool inmediato = !a.GeneraSentenciaSQL;
-    const EntradaEnEspera espera;
+    // The operator's keys and clicks wait until the posting ends; a modal box
+    // shown meanwhile gets its input as usual.
+    const platform::ui::RetieneEntrada espera;
     // Inside the caller's transaction no box of the data layer's is shown, and
     // a read that fails ends the posting.
     std::optional<database::SinCajasAcotado> sinCajasDelLlamador;

@@ -10,11 +10,16 @@
 
 #include <QDialog>
 
+#include <vector>
+
 #include "vouchers/totals/totals_holder.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace vouchers {
 

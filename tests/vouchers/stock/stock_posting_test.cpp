@@ -1,12 +1,8 @@
 // The stock posting of a voucher's articles grid: the movement rows by sign,
 // pass, line kind and lot, series and size lists; every column of a row; the
 // statement text handed to the caller; the cost entries; the immediate mode
-// all or nothing, alone or inside the caller's transaction; the refusals; the
-// operator's input held until the posting ends.
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-
+// all or nothing, alone or inside the caller's transaction; the refusals.
+// The operator's input held until the posting ends: stock_posting_display.cpp.
 #include <functional>
 #include <regex>
 #include <string>
@@ -1045,46 +1041,6 @@ TEST_F(ConPosteo, AsientoSinTipoDeRegistroSeAvisaAntes) {
     EXPECT_FALSE(a.HayError);
     EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000985X'"), 2);
     EXPECT_EQ(Contar("MV_ASIENTOS", "NUMERO = '00000985'"), 0);
-}
-
-}  // namespace
-
-namespace {
-
-// Records whether the posting had returned when a key reached the field.
-class Testigo : public QObject {
-public:
-    explicit Testigo(const bool& devuelto) : devuelto_(devuelto) {}
-    std::vector<bool> llegadas;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) llegadas.push_back(devuelto_);
-        return false;
-    }
-
-private:
-    const bool& devuelto_;
-};
-
-TEST_F(ConPosteo, LaEntradaDelOperadorEsperaAQueTermine) {
-    QLineEdit campo;
-    campo.show();
-    bool devuelto = false;
-    Testigo testigo(devuelto);
-    campo.installEventFilter(&testigo);
-    Grilla({{{0, "1"}, {8, "2"}}, {{0, "2"}, {8, "1"}}});
-    // A key typed just before the posting lets pending events run.
-    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
-    Argumentos a = Args();
-    a.MuestraCartel = true;
-    Postea("RM", "000100000990X", a);
-    devuelto = true;
-    EXPECT_FALSE(a.HayError);
-    EXPECT_TRUE(testigo.llegadas.empty()) << "no key during the posting";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(testigo.llegadas, std::vector<bool>{true});
-    EXPECT_EQ(campo.text(), "x");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "items/pictures/ftp/notification.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -41,10 +41,6 @@ std::string Trim(const std::string& s) { return platform::text::TrimSpace(s); }
 
 // A name that would end an FTP command line early.
 bool NombreApto(const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
-
-void Pump() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // Milliseconds of a steady clock.
 int64_t AhoraMs() {
@@ -597,7 +593,7 @@ void cFTP::Progreso(int64_t hecho, int64_t total) {
     emit FileTransferProgress(hecho, total);
     const int64_t ahora = AhoraMs();
     if (hecho == total || ahora - ultimaBomba_ >= kIntervaloBombaMs) {
-        Pump();
+        platform::ui::DejaCorrerEventos();
         ultimaBomba_ = AhoraMs();
     }
 }

@@ -1,6 +1,5 @@
 #include "items/pictures/ftp/ejecutar_ftp.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 #include "items/pictures/ftp/notification.h"
 #include "platform/suite/ansi_text.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -29,10 +29,6 @@ using platform::text::TrimSpace;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Igual(const std::string& a, const char* b) { return Q(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-void Pump() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // The toast's size and look as the engine places it.
 constexpr uint8_t kOpacidad = 220;
@@ -216,7 +212,7 @@ void Motor::SubeTodos() {
         archivo_ = nombre;
         Toast(kSubiendo, "Subiendo Informacion", "Subiendo " + nombre);
         Coloca();
-        Pump();
+        platform::ui::DejaCorrerEventos();
         bool exito = Sube(nombre);
         if (!exito) {
             Toast(kSubiendo, "Subiendo ", "** FALLO  " + nombre);
@@ -225,7 +221,7 @@ void Motor::SubeTodos() {
             Coloca();
         }
         Cuenta(exito);
-        Pump();
+        platform::ui::DejaCorrerEventos();
     }
 }
 
@@ -254,7 +250,7 @@ void Motor::SubeLista() {
         const std::string titulo = "Subiendo " + n + " de " + total;
         Toast(kSubiendo, titulo, "Subiendo " + linea_);
         Coloca();
-        Pump();
+        platform::ui::DejaCorrerEventos();
         bool exito = Sube(linea_);
         if (!exito) {
             Toast(kSubiendo, titulo, "** FALLO  " + linea_);
@@ -267,7 +263,7 @@ void Motor::SubeLista() {
             Coloca();
         }
         Cuenta(exito);
-        Pump();
+        platform::ui::DejaCorrerEventos();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "items/pictures/ftp/notification.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/pending_events.h"
 #include "platform/ui/twips.h"
 #include "session/theme.h"
 
@@ -34,10 +34,6 @@ QPointer<FrmNotificacionRecepcioon>& ToastCompartido() {
 QPointer<FrmMsg>& MsgCompartido() {
     static QPointer<FrmMsg> m;
     return m;
-}
-
-void Pump() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
 // The form's outer rectangle in twips, set through the window's frame.
@@ -172,7 +168,7 @@ void UbicarNotificacionEn(QWidget& Form, long Cerrar, uint8_t Opacidad, int Paso
         double top = m.Top();
         for (int i = 0; i <= 1000 && form; ++i) {
             if (alto < 520) break;
-            Pump();
+            platform::ui::DejaCorrerEventos();
             if (!form) return;
             alto -= Paso;
             if (!arriba) top += Paso;
@@ -216,13 +212,13 @@ void UbicarNotificacionEn(QWidget& Form, long Cerrar, uint8_t Opacidad, int Paso
     // Once shown (and the window manager has framed it) the frame is known:
     // the outer rectangle again.
     if (nueva) {
-        Pump();
+        platform::ui::DejaCorrerEventos();
         if (!form) return;
         m.Fija(left, top, ancho, alto);
     }
     for (int i = 0; i <= 1000 && form; ++i) {
         if (alto > 1515) break;
-        Pump();
+        platform::ui::DejaCorrerEventos();
         if (!form) return;
         alto += Paso;
         if (!arriba) top -= Paso;

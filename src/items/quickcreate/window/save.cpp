@@ -4,7 +4,6 @@
 // picture files are put in place after the commit, the row replayed on the
 // points of sale after it, and failures are told once it has rolled back.
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -708,7 +707,7 @@ void FrmArtAlta::BuscaCodigoLibre(std::string& codigo) {
             };
             bool hubo = false;
             for (; !rs.Eof(); rs.MoveNext()) {
-                QCoreApplication::processEvents();
+                platform::ui::DejaCorrerEventos();
                 hubo = true;
                 const std::string actual = Trim(gUtilGeneral().ValorNoNulo(rs("IDARTICULO")).AsText());
                 if (!actual.empty() && actual.find_first_not_of("0123456789") == std::string::npos &&

@@ -4,7 +4,6 @@
 // window's save; the batch itself is no transaction, so what was saved stays
 // after a cancel or a failure. Escape stops it at the start of a row: the row
 // in hand is finished, so the window is left on a saved article.
-#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -16,6 +15,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 
@@ -24,7 +24,7 @@ namespace items::ventana {
 using platform::text::Trim;
 
 void PestanaFlete::Eventos() {
-    if (QCoreApplication::instance()) QApplication::processEvents();
+    platform::ui::DejaCorrerEventos();
 }
 
 void PestanaFlete::CmdAplicar_Click() {
