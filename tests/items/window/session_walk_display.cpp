@@ -25,7 +25,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "items/window/session_walk.h"
+#include "items/window/walk/session.h"
 
 namespace {
 
