@@ -96,8 +96,11 @@ void Sesion::Hace(const Accion& a) {
                         return r;
                     });
                 };
-                const bool enBoton =
-                    EnVentana([] { return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr; });
+                const std::string boton = EnVentana([] {
+                    auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                    return b ? b->objectName().toStdString() : std::string();
+                });
+                const bool enBoton = EnVentana([] { return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr; });
                 const std::map<std::string, std::string> camposAntes =
                     enBoton ? campos() : std::map<std::string, std::string>();
                 const EstadoVentana estadoAntes = Estado();
@@ -131,6 +134,10 @@ void Sesion::Hace(const Accion& a) {
                         if (std::none_of(delArticulo.begin(), delArticulo.end(),
                                          [&](const std::string& c) { return IEquals(c, campo); }))
                             continue;
+                        // Only the columns the button's command writes: any
+                        // other field it changed is no edit of the clerk's,
+                        // and a save may not store it.
+                        if (!EscribeElBoton(boton, col)) continue;
                         Efecto e = EdicionDeColumna(col + " = " + Trim(texto) + " by Enter on a button", col,
                                                     Trim(it->second), Trim(texto));
                         e.principal = {e.campo};
@@ -141,7 +148,10 @@ void Sesion::Hace(const Accion& a) {
             break;
         case Tipo::Flechas: Flechas(a); break;
         case Tipo::Consulta: Consulta(a); break;
-        case Tipo::Grabar: Tecla(tecla::F(2)); break;
+        case Tipo::Grabar:
+            AnotaPantalla();
+            Tecla(tecla::F(2));
+            break;
         case Tipo::Escape:
             // Esc where CANCELAR is not offered closes the program: no part of a session.
             if (!EnVentana([&] { return InteriorBase::UtilBriv1(W())->IsItemUsable("CANCELAR"); })) {
@@ -273,6 +283,22 @@ void Sesion::Consulta(const Accion& a) {
     if (Trim(despues) != Trim(antes) && !codigo_.empty()) {
         Anota(EdicionDeColumna("lookup " + columna, columna, Trim(antes), Trim(despues)));
     }
+}
+
+bool EscribeElBoton(const std::string& boton, const std::string& columna) {
+    struct Escribe {
+        const char* boton;
+        const char* columna;
+    };
+    static const Escribe kBotones[] = {
+        {"cmdDV", "CODIGOBARRA"},                     // the check digit added to the bar code
+        {"cmdlibre", "IDARTICULO"},                   // the first free code
+        {"cmdBuscaHuecos", "IDARTICULO"},             // the first free code above 10000
+        {"ToolbarCodigo_Boton1", "IDARTICULO"},       // the free codes of the code's toolbar
+    };
+    for (const Escribe& e : kBotones)
+        if (IEquals(boton, e.boton) && IEquals(columna, e.columna)) return true;
+    return false;
 }
 
 }  // namespace itemstest::paseo

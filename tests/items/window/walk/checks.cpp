@@ -1,18 +1,18 @@
 #include "items/window/walk/session.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "items/window/clerk_rules.h"
-#include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/walk/program_side.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -73,11 +73,52 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
     std::vector<clerk::Cambio> cambios;
     if (version != version_) {
         version_ = version;
-        clerk::Foto nueva = clerk::Fotografia(base_);
-        cambios = clerk::Cambios(foto_, nueva);
+        Foto nueva = Fotografia(base_);
+        cambios = Cambios(foto_, nueva);
         foto_ = std::move(nueva);
     }
+    // The files the program keeps in its data folder are stored data too;
+    // its error log, written when an error reached the clerk, is an error.
+    {
+        Archivos ahora = FotoDeArchivos(carpetaDatos_);
+        for (clerk::Cambio& c : CambiosDeArchivos(archivos_, ahora)) {
+            const std::string archivo = Plano(ValorDe(c.columna.empty() ? c.fila : c.filaAntes, "ARCHIVO"));
+            if (IEquals(archivo, "BVERR.LOG")) {
+                // A sibling program the station lacks is the launch's own
+                // "not found" path, logged as its box is shown.
+                std::ifstream f(carpetaDatos_ + "/" + archivo);
+                std::vector<std::string> nuevas;
+                size_t n = 0;
+                for (std::string linea; std::getline(f, linea); ++n)
+                    if (n >= lineasDelLog_ && linea.find("File not found") == std::string::npos) nuevas.push_back(linea);
+                lineasDelLog_ = n;
+                if (nuevas.empty()) continue;
+                std::vector<std::string> d = {"the error log got lines during " + accion + ":"};
+                for (const std::string& l : nuevas) d.push_back("  " + l);
+                const size_t mensaje = nuevas.front().find("Mensaje");
+                Falla_("error", d, {"log " + nuevas.front().substr(mensaje == std::string::npos ? 0 : mensaje, 80)});
+                continue;
+            }
+            cambios.push_back(std::move(c));
+        }
+        archivos_ = std::move(ahora);
+    }
     const bool grabo = a.tipo == Tipo::Grabar && despues.aceptar;
+    // The article whose save the action ran: what every save writes is
+    // allowed on its own rows only.
+    ArticuloGrabado grabado;
+    grabado.codigo = grabo ? Trim(antes.codigo) : grabadoPorAccion_;
+    if (!grabado.codigo.empty()) {
+        const Tabla& t = foto_["Quendaril"];
+        const int id = t.Indice("IDARTICULO"), unidad = t.Indice("IDUNIDAD"), proveedor = t.Indice("CuentaProveedor");
+        for (const auto& [_, f] : t.filas)
+            if (id >= 0 && IEquals(Plano(f[static_cast<size_t>(id)]), grabado.codigo)) {
+                if (unidad >= 0) grabado.unidad = Plano(f[static_cast<size_t>(unidad)]);
+                if (proveedor >= 0) grabado.proveedor = Plano(f[static_cast<size_t>(proveedor)]);
+            }
+        grabado.cuentaVenta = cuentaVenta_;
+        grabado.cuentaCompra = cuentaCompra_;
+    }
     // A new article (a code no article has, or F3) is written whole by its save.
     if (alta) {
         Efecto nuevo;
@@ -99,15 +140,15 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
     bool escrito = false;
     for (const clerk::Cambio& c : cambios) {
         // The user's saved window values (per user, not the article's).
-        if (IEquals(c.tabla, "TA_CONFIG_FORM")) continue;
+        if (EsValorGuardadoDeVentana(c)) continue;
         escrito = true;
-        const std::string regla = c_.estacion == Estacion::Retail ? clerk::ReglaGrabacionRetail(c)
-                                                                  : clerk::ReglaGrabacionEstandar(c);
-        bool explicado = !regla.empty();
-        if (explicado) r_.permitidas[c.tabla + (c.columna.empty() ? (c.agregada ? " row+" : " row-") : "." + c.columna)] =
-            regla;
-        for (Efecto& e : pendientes_) explicado = Explica(e, c) || explicado;
-        for (Efecto& e : deLaAccion_) explicado = Explica(e, c) || explicado;
+        const Permiso* permiso = PermisoDe(c, grabado);
+        bool explicado = permiso != nullptr;
+        if (explicado)
+            r_.permitidas[c.tabla + (c.columna.empty() ? (c.agregada ? " row+" : " row-") : "." + c.columna) + " " +
+                          c.antes + " -> " + c.despues] = permiso->regla;
+        for (Efecto& e : pendientes_) explicado = Explica(e, c, explicado) || explicado;
+        for (Efecto& e : deLaAccion_) explicado = Explica(e, c, explicado) || explicado;
         if (!explicado && propaga) explicado = DeLaPropagacion(c, antes.codigo);
         if (!explicado) {
             fuera.push_back(c.linea);
@@ -127,6 +168,16 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         d.insert(d.end(), fuera.begin(), fuera.end());
         Falla_("cambio", d, firma);
     }
+    if (!grabado.codigo.empty() && IEquals(grabado.codigo, pantallaDe_)) {
+        // What the window shows once saved, when it keeps the article on
+        // screen: the save's own last pass may have worked values out again.
+        if (despues.cargado && IEquals(despues.codigo, grabado.codigo)) pantalla_ = Pantalla();
+        else if (std::any_of(pendientes_.begin(), pendientes_.end(), [](const Efecto& e) { return e.recalculada; }))
+            for (const char* c : {"COSTO", "PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "UTILIDAD", "FHULTIMOCOSTO"})
+                pantalla_.erase(c);
+        VerificaLoMostrado(cambios, grabado.codigo);
+    }
+    VerificaValores(cambios);
     if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
         ++r_.grabaciones;
@@ -153,7 +204,7 @@ bool Sesion::DeLaPropagacion(const clerk::Cambio& c, const std::string& padre) {
                                "CodigoArtProveedor"})
         if (IEquals(c.columna, propia)) return false;
     // The parent as stored now.
-    const clerk::Tabla& t = foto_["Quendaril"];
+    const Tabla& t = foto_["Quendaril"];
     auto indice = [&](const std::string& nombre) -> int {
         for (size_t i = 0; i < t.columnas.size(); ++i)
             if (IEquals(t.columnas[i], nombre)) return static_cast<int>(i);
@@ -211,15 +262,91 @@ bool Sesion::DeLaPropagacion(const clerk::Cambio& c, const std::string& padre) {
                      .toStdString());
         return Plano(c.despues) == esperada;
     }
-    // Every other column takes the parent's value, numbers as amounts of four
-    // decimals; a null "CostoInsumoIndependiente" is written as 0.
-    if (clerk::SinBlancosFinales(delPadre) == clerk::SinBlancosFinales(c.despues)) return true;
-    if (IEquals(c.columna, "CostoInsumoIndependiente") && delPadre == "<null>") return c.despues == "0";
-    char* fin1 = nullptr;
-    char* fin2 = nullptr;
-    const double p = std::strtod(delPadre.c_str(), &fin1), v = std::strtod(c.despues.c_str(), &fin2);
-    if (delPadre.empty() || c.despues.empty() || *fin1 || *fin2) return false;
-    return std::abs(std::round(p * 10000) / 10000 - v) < 1e-6;
+    // Every other column takes the parent's value as stored (the photograph
+    // writes numbers at their column's decimals); a null
+    // "CostoInsumoIndependiente" is written as 0.
+    if (delPadre == c.despues) return true;
+    return IEquals(c.columna, "CostoInsumoIndependiente") && delPadre == "<null>" && c.despues == "0";
+}
+
+void Sesion::AnotaPantalla() {
+    pantalla_ = Pantalla();
+    pantallaDe_ = codigo_;
+}
+
+std::map<std::string, std::string> Sesion::Pantalla() {
+    return EnVentana([&] {
+        std::map<std::string, std::string> r;
+        for (QWidget* c : W().txtFields) {
+            if (!c) continue;
+            const std::string columna = Mayus(W().ColumnaDe(c));
+            if (columna.empty()) continue;
+            if (auto* e = qobject_cast<QLineEdit*>(c)) r[columna] = e->text().toStdString();
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(c)) r[columna] = p->toPlainText().toStdString();
+        }
+        return r;
+    });
+}
+
+void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo) {
+    const Tabla& t = foto_["Quendaril"];
+    std::vector<std::string> distintos;
+    std::set<std::string> firma;
+    auto compara = [&](const std::string& columna, const std::string& guardado) {
+        const int i = t.Indice(columna);
+        const auto mostrado = pantalla_.find(Mayus(columna));
+        if (i < 0 || mostrado == pantalla_.end()) return;
+        const Forma& f = t.formas[static_cast<size_t>(i)];
+        if (f.fecha) return;
+        if (GuardadoComoSeMostro(f, mostrado->second, guardado, DecimalComa())) return;
+        distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + guardado + ", its field showed '" +
+                            mostrado->second + "'");
+        firma.insert("valor QUENDARIL." + Mayus(columna));
+    };
+    for (const clerk::Cambio& c : cambios) {
+        if (!IEquals(c.tabla, "Quendaril")) continue;
+        if (!c.columna.empty()) {
+            if (IEquals(ArticuloDeFila(c.filaAntes), articulo)) compara(c.columna, c.despues);
+        } else if (c.agregada && IEquals(ArticuloDeFila(c.fila), articulo)) {
+            // A new record is written whole as its save writes it: what its
+            // fields showed, and its own form for those left empty.
+            for (const auto& [columna, valor] : c.fila) {
+                const auto mostrado = pantalla_.find(Mayus(columna));
+                if (mostrado == pantalla_.end() || Trim(mostrado->second).empty()) continue;
+                // An amount field of a new record that shows zero untouched
+                // is stored as its save writes an empty one.
+                if (valor == "<null>" && NumeroDeEstacion(mostrado->second, DecimalComa()) == 0.0) continue;
+                compara(columna, valor);
+            }
+        }
+    }
+    if (distintos.empty()) return;
+    distintos.insert(distintos.begin(), "the save of " + articulo + " stored what its fields did not show:");
+    Falla_("valor", distintos, firma);
+}
+
+void Sesion::VerificaValores(const std::vector<clerk::Cambio>& cambios) {
+    std::vector<std::string> distintos;
+    std::set<std::string> firma;
+    for (const clerk::Cambio& c : cambios) {
+        if (c.columna.empty()) continue;
+        const std::string clave = Mayus(c.tabla) + "." + Mayus(c.columna);
+        const Tabla& t = foto_[c.tabla];
+        const int i = t.Indice(c.columna);
+        if (i < 0) continue;
+        auto mira = [&](const Efecto& e) {
+            const auto v = e.valores.find(clave);
+            if (v == e.valores.end() || !IEquals(ArticuloDeFila(c.filaAntes), e.articulo) || !FilaDelEfecto(e, c)) return;
+            if (GuardadoComoSeMostro(t.formas[static_cast<size_t>(i)], v->second, c.despues, DecimalComa())) return;
+            distintos.push_back("  " + c.linea + " (the " + e.nombre + " showed '" + v->second + "')");
+            firma.insert("valor " + clave);
+        };
+        for (const Efecto& e : pendientes_) mira(e);
+        for (const Efecto& e : deLaAccion_) mira(e);
+    }
+    if (distintos.empty()) return;
+    distintos.insert(distintos.begin(), "a save stored what the cell or field edited did not show:");
+    Falla_("valor", distintos, firma);
 }
 
 }  // namespace itemstest::paseo

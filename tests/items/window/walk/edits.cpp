@@ -32,6 +32,42 @@ std::optional<double> Sesion::Numero(const std::string& texto) const {
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
+std::string Sesion::ImporteTecleado(double v, int decimales, bool miles) const {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimales, v);
+    std::string t = b;
+    const size_t punto = t.find('.');
+    std::string entera = t.substr(0, punto), fraccion = punto == std::string::npos ? "" : t.substr(punto + 1);
+    const char decimal = DecimalComa() ? ',' : '.', separador = DecimalComa() ? '.' : ',';
+    if (miles)
+        for (int i = static_cast<int>(entera.size()) - 3; i > 0 && std::isdigit(static_cast<unsigned char>(entera[static_cast<size_t>(i - 1)])); i -= 3)
+            entera.insert(static_cast<size_t>(i), 1, separador);
+    return fraccion.empty() ? entera : entera + decimal + fraccion;
+}
+
+std::vector<std::string> Sesion::ListasDelGrupo(const std::string& grupo) {
+    std::vector<std::string> r;
+    const Tabla& t = foto_["TormiralCAB"];
+    const int id = t.Indice("IDLISTA"), g = t.Indice("GRUPO"), tipo = t.Indice("TIPOLISTA");
+    if (id < 0 || g < 0 || tipo < 0) return r;
+    for (const auto& [_, f] : t.filas)
+        if (IEquals(Plano(f[static_cast<size_t>(g)]), grupo) && IEquals(Plano(f[static_cast<size_t>(tipo)]), "V"))
+            r.push_back(Plano(f[static_cast<size_t>(id)]));
+    return r;
+}
+
+std::string Sesion::ListaDeVenta(const std::vector<std::string>& textos) {
+    const Tabla& t = foto_["TormiralCAB"];
+    const int id = t.Indice("IDLISTA"), nombre = t.Indice("NOMBRE"), tipo = t.Indice("TIPOLISTA");
+    if (id < 0 || nombre < 0 || tipo < 0) return {};
+    for (const std::string& x : textos)
+        for (const auto& [_, f] : t.filas)
+            if (!x.empty() && IEquals(Plano(f[static_cast<size_t>(tipo)]), "V") &&
+                (IEquals(Plano(f[static_cast<size_t>(id)]), x) || IEquals(Plano(f[static_cast<size_t>(nombre)]), x)))
+                return Plano(f[static_cast<size_t>(id)]);
+    return {};
+}
+
 bool Sesion::MismoValor(const std::string& a, const std::string& b) const {
     if (IEquals(Trim(a), Trim(b))) return true;
     const std::optional<double> x = Numero(a), y = Numero(b);
@@ -122,8 +158,10 @@ std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, in
     }
     Tecla(tecla::Return);
     // The value the cell had already (the same text, or the same number)
-    // needs no change.
+    // needs no change; what it shows now is what the save must store.
     Efecto e;
+    e.campo = "celda";
+    e.valor = EnVentana([&] { return grilla ? g->TextMatrix(fila, col) : std::string(); });
     const std::optional<double> a = Numero(antes), b = Numero(valor);
     e.visto = IEquals(antes, valor) || (a && b && *a == *b);
     return e;
@@ -155,10 +193,20 @@ void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         // cost; a discount gives the cost and the margin the kept price has.
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO")
             q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
+        // The chain's own fields (list price, freight, insurance), written
+        // as they show, an empty one in the form its field shows.
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO"))
+            q({"PRECIO1", "PRECIO2", "PORCSEGURO"});
         if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
+        // Another supplier (or none) takes the chain away from what was
+        // loaded: its discounts, and the price chain worked out again from
+        // the list price; a freight tariff gives the freight, and the chain.
+        if (c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE")
+            q({"DTO1", "DTO2", "DTO3", "PRECIO2", "COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
         // The article's sale rows carry the new cost and the mark-up their
         // price gives over it.
-        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO"))
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO") ||
+            c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE")
             e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
     }
     // A family gives the article its price policy (written at once) and the
@@ -201,16 +249,12 @@ void Sesion::EscEnBusqueda() {
         return W().ColumnaDe(W().txtFields[static_cast<size_t>(i)]);
     });
     if (col.empty() || codigo_.empty()) return;
+    // That field only, and what an empty value of it gives (Deriva).
     Efecto e = EdicionDeColumna(col + " emptied by Esc in its code search", col,
                                 EnVentana([&] { return Trim(W().TextoCampo(col)); }), "");
-    // A field of the retail price chain (the supplier, the freight tariff...)
-    // prices the article again from what it holds.
-    if (c_.estacion == Estacion::Retail) {
-        for (const char* c : {"COSTO", "FHULTIMOCOSTO", "UTILIDAD", "DTO1", "DTO2", "DTO3"})
-            e.columnas.insert(std::string("QUENDARIL.") + c);
-        for (int k = 1; k <= 8; ++k) e.columnas.insert("QUENDARIL.PRECIO" + std::to_string(k));
-        e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
-    }
+    // The retail save's last pass works the price chain out again from a
+    // supplier or tariff changed.
+    e.recalculada = c_.estacion == Estacion::Retail && (IEquals(col, "CuentaProveedor") || IEquals(col, "IdTarifaFlete"));
     Anota(e);
 }
 
@@ -296,17 +340,22 @@ void Sesion::Edicion(const Accion& a) {
             return {filas[static_cast<size_t>(a.m) % filas.size()], cantidad};
         });
         if (fila >= 0) {
-            e = EditaCelda(g, fila, col, std::to_string(1 + n % 9));
+            const int f = fila;
+            const std::string componente = EnVentana([&] { return g ? Trim(g->TextMatrix(f, 0)) : std::string(); });
+            // A quantity with decimals, as a clerk types it in the station's form.
+            e = EditaCelda(g, fila, col, ImporteTecleado(1 + n % 9 + (n % 2 ? 0.5 : 0), n % 2 ? 1 : 0));
             if (e) {
-                // The save writes the component rows again (the one edited
-                // shows as replaced, or as its quantity changed) and the
-                // components' cost; with the automatic cost ticked that cost
-                // is the article's cost, and the prices follow it.
-                e->nombre = "component quantity";
+                // That component's quantity, kept in its row (its line
+                // number stays), and the components' cost; with the automatic
+                // cost ticked that cost is the article's cost, and the prices
+                // follow it.
+                e->nombre = "component quantity of " + componente;
                 e->articulo = codigo_;
                 e->columnas = {"V_MA_INSUMOS.CANTIDAD", "QUENDARIL.COSTOINSUMOS"};
-                e->agrega = e->quita = {"V_MA_INSUMOS"};
-                e->principal = {"V_MA_INSUMOS.CANTIDAD", "V_MA_INSUMOS+"};
+                e->principal = {"V_MA_INSUMOS.CANTIDAD"};
+                e->tablaFilas = "V_MA_INSUMOS";
+                e->filas = {{{"IdArticuloInsumo", componente}}};
+                e->valores["V_MA_INSUMOS.CANTIDAD"] = *e->valor;
                 if (EnVentana([&] { return InteriorBase::chkCosto(W()) && InteriorBase::chkCosto(W())->isChecked(); })) {
                     e->columnas.insert("QUENDARIL.COSTO");
                     Deriva(*e, "COSTO");
@@ -316,28 +365,51 @@ void Sesion::Edicion(const Accion& a) {
     } else if (que == "ventaPrecio" || que == "ventaMarkup") {
         platform::ui::FlexGrid* g = EnVentana([&] { return InteriorRetail::MSFlexGrid6(static_cast<items::ventana::FrmMA_ArticulosSuper&>(W())); });
         const bool markup = que == "ventaMarkup";
-        const auto [fila, col] = EnVentana([&]() -> std::pair<int, int> {
-            if (!g || !g->isVisible()) return {-1, -1};
-            int columna = -1;
+        struct Celda {
+            int fila = -1, col = -1;
+            std::string lista, tipo, id;  // the row's list or group, "L" or "G", its price row's ID
+        };
+        const Celda celda = EnVentana([&]() -> Celda {
+            if (!g || !g->isVisible()) return {};
+            Celda r;
+            int id = -1;
             for (int c = 1; c < g->Cols(); ++c) {
                 const std::string t = Trim(g->TextMatrix(0, c));
-                if (markup ? IEquals(t, "MK REAL") : IEquals(t, "VENTA")) columna = c;
+                if (markup ? IEquals(t, "MK REAL") : IEquals(t, "VENTA")) r.col = c;
+                if (IEquals(t, "ID")) id = c;
             }
             std::vector<int> filas;
-            for (int r = g->FixedRows(); r < g->Rows(); ++r)
-                if (!Trim(g->TextMatrix(r, 0)).empty()) filas.push_back(r);
-            if (columna < 0 || filas.empty()) return {-1, -1};
-            return {filas[static_cast<size_t>(a.m) % filas.size()], columna};
+            for (int f = g->FixedRows(); f < g->Rows(); ++f)
+                if (!Trim(g->TextMatrix(f, 0)).empty()) filas.push_back(f);
+            if (r.col < 0 || id < 1 || filas.empty()) return {};
+            r.fila = filas[static_cast<size_t>(a.m) % filas.size()];
+            r.lista = Trim(g->TextMatrix(r.fila, 0));
+            r.tipo = Trim(g->TextMatrix(r.fila, id - 1));
+            r.id = Trim(g->TextMatrix(r.fila, id));
+            return r;
         });
-        if (fila >= 0) {
-            const std::string valor = markup ? std::to_string(10 + n % 60) : std::to_string(1000 + n % 4000);
-            e = EditaCelda(g, fila, col, valor);
+        if (celda.fila >= 0) {
+            // A price with cents and the thousands sign, a mark-up with decimals.
+            const std::string valor =
+                markup ? ImporteTecleado(10 + n % 60 + (n % 4) * 0.25, 2, false) : ImporteTecleado(1000 + n % 4000 + (n % 100) / 100.0, 2, true);
+            e = EditaCelda(g, celda.fila, celda.col, valor);
             if (e) {
-                e->nombre = std::string(markup ? "mark-up" : "sale price") + " of a list";
+                // That list's row only (a group's row: the rows of its lists):
+                // its sale price and the mark-up it gives, or the price its
+                // mark-up gives.
+                e->nombre = std::string(markup ? "mark-up" : "sale price") + " of " + celda.lista;
                 e->articulo = codigo_;
-                for (int k = 1; k <= 8; ++k) e->columnas.insert("TORMIRAL.PRECIO" + std::to_string(k));
-                e->columnas.insert("TORMIRAL.UTILIDAD");
+                const std::string precio = "TORMIRAL.PRECIO" + claseVenta_;
+                e->columnas = {precio, "TORMIRAL.UTILIDAD"};
                 e->principal = e->columnas;
+                e->tablaFilas = "TORMIRAL";
+                if (celda.tipo == "G") {
+                    for (const std::string& l : ListasDelGrupo(celda.lista)) e->filas.push_back({{"IDLISTA", l}, {"TIPOLISTA", "V"}});
+                } else {
+                    e->filas = {{{"ID", celda.id}}};
+                }
+                if (e->filas.empty()) e->filas = {{{"ID", "<none>"}}};
+                e->valores[markup ? "TORMIRAL.UTILIDAD" : precio] = *e->valor;
             }
         }
     } else if (que == "lista") {
@@ -347,9 +419,11 @@ void Sesion::Edicion(const Accion& a) {
             ++r_.omitidas;
             return;
         }
+        std::vector<std::string> textos;  // the texts of the row ticked
         const std::optional<std::pair<QPoint, bool>> caja = EnVentana([&]() -> std::optional<std::pair<QPoint, bool>> {
             if (!v->isVisible() || v->topLevelItemCount() == 0) return std::nullopt;
             QTreeWidgetItem* fila = v->topLevelItem(a.m % v->topLevelItemCount());
+            for (int c = 0; c < fila->columnCount(); ++c) textos.push_back(Trim(fila->text(c).toStdString()));
             v->scrollToItem(fila);
             const QRect r = v->visualItemRect(fila);
             QStyleOptionViewItem o;
@@ -368,6 +442,12 @@ void Sesion::Edicion(const Accion& a) {
         t.articulo = codigo_;
         (caja->second ? t.quita : t.agrega) = {"TORMIRAL"};
         t.principal = {caja->second ? "TORMIRAL-" : "TORMIRAL+"};
+        // Exactly that list's row, added or removed once.
+        const std::string lista = ListaDeVenta(textos);
+        t.nombre += " (" + (lista.empty() ? std::string("?") : lista) + ")";
+        t.tablaFilas = "TORMIRAL";
+        t.filas = {{{"IDLISTA", lista.empty() ? "<none>" : lista}, {"TIPOLISTA", "V"}}};
+        t.cupo = std::make_shared<int>(1);
         // Saved at once: the row may come or go during the click. The tick
         // runs the article's save: a new article is written whole by it.
         deLaAccion_.push_back(t);
@@ -379,6 +459,8 @@ void Sesion::Edicion(const Accion& a) {
             deLaAccion_.push_back(alta);
         }
         Anota(t);
+        AnotaPantalla();
+        grabadoPorAccion_ = codigo_;
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
         // A save the tick ran and its checks refused: an untick shows ticked
         // again (nothing to store); a tick stays, for the next save to store.
@@ -390,7 +472,10 @@ void Sesion::Edicion(const Accion& a) {
         // whenever the prices sub-tab is filled: a typed one need not stay.
         const bool tarifa = que == "flete" && !texto("IdTarifaFlete").empty();
         e = EditaCampo(col, std::to_string(1 + n % 9));
-        if (e && tarifa) e->principal.clear();
+        if (e && tarifa) {
+            e->principal.clear();
+            e->recalculada = true;
+        }
     }
     if (!e) {
         ++r_.omitidas;

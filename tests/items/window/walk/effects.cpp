@@ -1,5 +1,6 @@
 #include "items/window/walk/effects.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/util/text.h"
@@ -29,11 +30,28 @@ std::string Mayus(std::string s) {
     return s;
 }
 
+std::string ValorDe(const std::vector<std::pair<std::string, std::string>>& fila, const std::string& columna) {
+    for (const auto& [c, v] : fila)
+        if (IEquals(c, columna)) return v;
+    return "<null>";
+}
+
+bool FilaDelEfecto(const Efecto& e, const clerk::Cambio& c) {
+    if (e.filas.empty() || Mayus(c.tabla) != e.tablaFilas) return true;
+    const auto& fila = c.columna.empty() ? c.fila : c.filaAntes;
+    return std::any_of(e.filas.begin(), e.filas.end(), [&](const std::map<std::string, std::string>& f) {
+        return std::all_of(f.begin(), f.end(),
+                           [&](const auto& cv) { return IEquals(Plano(ValorDe(fila, cv.first)), cv.second); });
+    });
+}
+
 // Whether `e` explains the change; marks it seen when it is its main change.
-bool Explica(Efecto& e, const clerk::Cambio& c) {
+bool Explica(Efecto& e, const clerk::Cambio& c, bool yaExplicado) {
     const std::string tabla = Mayus(c.tabla);
-    const std::string articulo = ArticuloDeFila(c.columna.empty() ? c.fila : c.filaAntes);
+    const auto& fila = c.columna.empty() ? c.fila : c.filaAntes;
+    const std::string articulo = ArticuloDeFila(fila);
     if (articulo.empty() || !IEquals(articulo, e.articulo)) return false;
+    if (!FilaDelEfecto(e, c)) return false;
     bool explica = false;
     std::string clave;
     if (!c.columna.empty()) {
@@ -45,6 +63,10 @@ bool Explica(Efecto& e, const clerk::Cambio& c) {
     } else {
         clave = tabla + "-";
         explica = e.quita.count(tabla) > 0;
+    }
+    if (explica && c.columna.empty() && e.cupo && !yaExplicado) {
+        if (*e.cupo <= 0) return false;
+        --*e.cupo;
     }
     if (explica && e.principal.count(clave)) e.visto = true;
     return explica;

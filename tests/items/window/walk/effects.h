@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,11 +41,33 @@ struct Efecto {
     std::string guardado;
     std::optional<std::string> valor;
     uint64_t paso = 0;  // the step that made it
+    // The rows of `tablaFilas` it may touch: a row holding one of these sets
+    // of values (trimmed, case ignored); none given, any row of the article.
+    std::string tablaFilas;  // upper case
+    std::vector<std::map<std::string, std::string>> filas;
+    // How many rows it may add or remove in all, shared by its copies (the
+    // action's and the pending one); null, any number.
+    std::shared_ptr<int> cupo;
+    // What a cell or field showed after its check, by "TABLE.COLUMN": the
+    // value a change of that column on its rows must store.
+    std::map<std::string, std::string> valores;
+    // The save works the edited value out again (a freight typed on an
+    // article with a freight tariff): what the price fields showed before it
+    // is not what it stores.
+    bool recalculada = false;
 };
+
+// Whether the row of a change is one of those `e` may touch.
+bool FilaDelEfecto(const Efecto& e, const clerk::Cambio& c);
 
 std::string Mayus(std::string s);
 
 // Whether `e` explains the change; marks it seen when it is its main change.
-bool Explica(Efecto& e, const clerk::Cambio& c);
+// A row added or removed that another effect explained already takes
+// nothing from `e`'s allowance of rows.
+bool Explica(Efecto& e, const clerk::Cambio& c, bool yaExplicado = false);
+
+// The value of a column of a row of a change, <null> when it has none.
+std::string ValorDe(const std::vector<std::pair<std::string, std::string>>& fila, const std::string& columna);
 
 }  // namespace itemstest::paseo

@@ -28,7 +28,7 @@ void Sesion::Visto(const std::string& codigo) {
 }
 
 bool Sesion::Grabado(const std::string& codigo) {
-    const clerk::Tabla& t = foto_["Quendaril"];
+    const Tabla& t = foto_["Quendaril"];
     for (size_t i = 0; i < t.columnas.size(); ++i) {
         if (!IEquals(t.columnas[i], "IDARTICULO")) continue;
         for (const auto& [_, f] : t.filas)
@@ -81,6 +81,7 @@ void Sesion::Paso(const Accion& a, const std::string& nota) {
     comandoDelPanel_ = false;
     ++paso_;
     elegido_.clear();
+    grabadoPorAccion_.clear();
     const EstadoVentana antes = Estado();
     if (!antes.visible) {
         Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});

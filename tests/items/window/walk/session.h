@@ -43,7 +43,9 @@
 
 #include "items/window/clerk_harness.h"
 #include "items/window/item_window_base.h"
+#include "items/window/walk/allowances.h"
 #include "items/window/walk/effects.h"
+#include "items/window/walk/photo.h"
 #include "items/window/walk/plan.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/util/text.h"
@@ -195,6 +197,15 @@ private:
     };
     // ---- The checks ----
     void Verifica(const Accion& a, const EstadoVentana& antes, const EstadoVentana& despues);
+    // What the article's fields show now, kept for the save that follows.
+    void AnotaPantalla();
+    std::map<std::string, std::string> Pantalla();
+    // Each changed column of the saved article's row holds what its field showed.
+    void VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo);
+    // Each change of a column whose cell or field an edit left showing a
+    // value stores that value.
+    void VerificaValores(const std::vector<clerk::Cambio>& cambios);
+    bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
     // The boxes of the running action so far that only let the clerk agree
     // (a refusal or a notice).
     std::vector<std::string> AvisosDeAceptar();
@@ -239,6 +250,14 @@ private:
     items::ventana::FrmArticulosBase& W() { return *w_; }
     // A number as the station writes it (its decimal sign, thousands between groups).
     std::optional<double> Numero(const std::string& texto) const;
+    // An amount as a clerk types it at this station: its decimal sign, and
+    // with `miles` the thousands sign between groups of three.
+    std::string ImporteTecleado(double v, int decimales, bool miles = false) const;
+    // The sale lists of a group of the sale grid (TormiralCAB.GRUPO), trimmed codes.
+    std::vector<std::string> ListasDelGrupo(const std::string& grupo);
+    // The sale list a row of the lists tab shows (its code or its name among
+    // its texts), trimmed; empty when none.
+    std::string ListaDeVenta(const std::vector<std::string>& textos);
 
     Config c_;
     bool seguir_ = false;
@@ -247,6 +266,8 @@ private:
     std::vector<std::string> articulos_;
     std::map<std::string, Articulo> datos_;
     std::vector<std::string> unidades_, familias_;
+    std::string cuentaVenta_, cuentaCompra_;  // the configured default accounts
+    std::string claseVenta_ = "1";              // the sale price class ("ClasePrecioVenta")
 
     // One run's state.
     std::unique_ptr<testsupport::EntradaX> x_;
@@ -261,7 +282,17 @@ private:
     std::string base_;
     sqlite3* lector_ = nullptr;
     long long version_ = -1;
-    clerk::Foto foto_;
+    Foto foto_;
+    std::string carpetaDatos_;  // the program's data folder
+    Archivos archivos_;   // its files, as last photographed
+    size_t lineasDelLog_ = 0;  // the lines of its error log seen
+    // What the fields of the article showed when a save began, by column
+    // (upper case), and the article they showed.
+    std::map<std::string, std::string> pantalla_;
+    std::string pantallaDe_;
+    // The article a save of the running action wrote, when no F2 ran it (a
+    // list ticked saves at once).
+    std::string grabadoPorAccion_;
     Resultado r_;
     size_t indice_ = 0;
     const Accion* actual_ = nullptr;
@@ -287,5 +318,9 @@ private:
 
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).
 std::string CodigoDeBarras(int n);
+
+// Whether Enter on the button named `boton` may write the field of `columna`
+// (its command's own column).
+bool EscribeElBoton(const std::string& boton, const std::string& columna);
 
 }  // namespace itemstest::paseo

@@ -116,6 +116,14 @@ void Sesion::LeeDatos() {
     consulta("SELECT IDFAMILIA FROM V_TA_FAMILIAS", [&](const std::vector<std::string>& v) {
         if (!v[0].empty()) familias_.push_back(v[0]);
     });
+    // The default accounts an empty account is saved as, the sale price
+    // class. (The program's collation is not on this connection: the keys
+    // are compared here.)
+    consulta("SELECT CLAVE, VALOR FROM TA_CONFIGURACION", [&](const std::vector<std::string>& v) {
+        if (IEquals(v[0], "ART_CuentaContable")) cuentaVenta_ = v[1];
+        if (IEquals(v[0], "ART_CuentaContableC")) cuentaCompra_ = v[1];
+        if (IEquals(v[0], "ClasePrecioVenta") && !v[1].empty()) claseVenta_ = v[1];
+    });
     sqlite3_close(db);
     std::sort(unidades_.begin(), unidades_.end());
     std::sort(familias_.begin(), familias_.end());
@@ -130,6 +138,8 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     escapadas_.clear();
     pendientes_.clear();
     codigo_.clear();
+    pantalla_.clear();
+    pantallaDe_.clear();
     nuevo_ = false;
     vistos_.clear();
     parar_ = false;
@@ -213,7 +223,10 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     // click, to be safe.)
     x_->EspaciaClics(QApplication::doubleClickInterval(), 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance());
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
-    foto_ = clerk::Fotografia(base_);
+    foto_ = Fotografia(base_);
+    carpetaDatos_ = corrida.file("home");
+    archivos_ = FotoDeArchivos(carpetaDatos_);
+    lineasDelLog_ = 0;
     version_ = -1;
 
     // The clerk works; this thread turns the window's loop until he is done.
