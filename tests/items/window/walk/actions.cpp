@@ -168,6 +168,9 @@ void Sesion::Hace(const Accion& a) {
         case Tipo::Edicion: Edicion(a); break;
         case Tipo::AltaRapida: AltaRapida(a); break;
         case Tipo::Variantes: Variantes(a); break;
+        case Tipo::Borrar: Borrar(a); break;
+        case Tipo::Politica: Politica(a); break;
+        case Tipo::FleteLote: FleteLote(a); break;
     }
 }
 

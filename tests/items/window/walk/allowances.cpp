@@ -20,7 +20,7 @@ const char* const kVacio = "an empty (NULL) column written in the empty form the
 // price, cost, margin or quantity is among them: nothing is written for a
 // missing amount.
 const char* const kVaciosDelArticulo[] = {
-    "ColorDefault", "SexoDefault", "P_Garantia", "P_PaisOrigen",  // texts: ''
+    "ColorDefault", "SexoDefault", "TalleDefault", "P_Garantia", "P_PaisOrigen",  // texts: ''
     "ActualizaCosto", "InsumosPorPorcentaje",                     // flags: an unticked box
 };
 

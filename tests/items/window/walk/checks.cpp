@@ -106,18 +106,22 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
     const bool grabo = a.tipo == Tipo::Grabar && despues.aceptar;
     // The article whose save the action ran: what every save writes is
     // allowed on its own rows only.
-    ArticuloGrabado grabado;
-    grabado.codigo = grabo ? Trim(antes.codigo) : grabadoPorAccion_;
-    if (!grabado.codigo.empty()) {
+    std::vector<std::string> codigos = grabadosPorAccion_;
+    if (grabo && !Trim(antes.codigo).empty()) codigos.push_back(Trim(antes.codigo));
+    std::vector<ArticuloGrabado> grabados;
+    for (const std::string& codigo : codigos) {
+        ArticuloGrabado g;
+        g.codigo = codigo;
         const Tabla& t = foto_["Quendaril"];
         const int id = t.Indice("IDARTICULO"), unidad = t.Indice("IDUNIDAD"), proveedor = t.Indice("CuentaProveedor");
         for (const auto& [_, f] : t.filas)
-            if (id >= 0 && IEquals(Plano(f[static_cast<size_t>(id)]), grabado.codigo)) {
-                if (unidad >= 0) grabado.unidad = Plano(f[static_cast<size_t>(unidad)]);
-                if (proveedor >= 0) grabado.proveedor = Plano(f[static_cast<size_t>(proveedor)]);
+            if (id >= 0 && IEquals(Plano(f[static_cast<size_t>(id)]), g.codigo)) {
+                if (unidad >= 0) g.unidad = Plano(f[static_cast<size_t>(unidad)]);
+                if (proveedor >= 0) g.proveedor = Plano(f[static_cast<size_t>(proveedor)]);
             }
-        grabado.cuentaVenta = cuentaVenta_;
-        grabado.cuentaCompra = cuentaCompra_;
+        g.cuentaVenta = cuentaVenta_;
+        g.cuentaCompra = cuentaCompra_;
+        grabados.push_back(g);
     }
     // A new article (a code no article has, or F3) is written whole by its save.
     if (alta) {
@@ -142,7 +146,9 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         // The user's saved window values (per user, not the article's).
         if (EsValorGuardadoDeVentana(c)) continue;
         escrito = true;
-        const Permiso* permiso = PermisoDe(c, grabado);
+        const Permiso* permiso = nullptr;
+        for (const ArticuloGrabado& g : grabados)
+            if (!permiso) permiso = PermisoDe(c, g);
         bool explicado = permiso != nullptr;
         if (explicado)
             r_.permitidas[c.tabla + (c.columna.empty() ? (c.agregada ? " row+" : " row-") : "." + c.columna) + " " +
@@ -168,16 +174,18 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         d.insert(d.end(), fuera.begin(), fuera.end());
         Falla_("cambio", d, firma);
     }
-    if (!grabado.codigo.empty() && IEquals(grabado.codigo, pantallaDe_)) {
+    const std::string grabado = grabados.empty() ? std::string() : grabados.back().codigo;
+    if (!grabado.empty() && IEquals(grabado, pantallaDe_)) {
         // What the window shows once saved, when it keeps the article on
         // screen: the save's own last pass may have worked values out again.
-        if (despues.cargado && IEquals(despues.codigo, grabado.codigo)) pantalla_ = Pantalla();
+        if (despues.cargado && IEquals(despues.codigo, grabado)) pantalla_ = Pantalla();
         else if (std::any_of(pendientes_.begin(), pendientes_.end(), [](const Efecto& e) { return e.recalculada; }))
             for (const char* c : {"COSTO", "PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4", "UTILIDAD", "FHULTIMOCOSTO"})
                 pantalla_.erase(c);
-        VerificaLoMostrado(cambios, grabado.codigo);
+        VerificaLoMostrado(cambios, grabado);
     }
     VerificaValores(cambios);
+    VerificaBaja();
     if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
         ++r_.grabaciones;

@@ -160,7 +160,8 @@ std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, in
     // The value the cell had already (the same text, or the same number)
     // needs no change; what it shows now is what the save must store.
     Efecto e;
-    e.campo = "celda";
+    // One cell's edits replace each other, not another cell's.
+    e.campo = "celda " + g->objectName().toStdString() + " " + std::to_string(fila) + " " + std::to_string(col);
     e.valor = EnVentana([&] { return grilla ? g->TextMatrix(fila, col) : std::string(); });
     const std::optional<double> a = Numero(antes), b = Numero(valor);
     e.visto = IEquals(antes, valor) || (a && b && *a == *b);
@@ -280,16 +281,29 @@ void Sesion::Edicion(const Accion& a) {
     std::optional<Efecto> e;
     const std::string& que = a.que;
     if (que == "descripcion") {
-        e = EditaCampo("descripcion", "PASEO " + std::to_string(n % 10000));
+        // Some texts fill the column (100 characters), some keep blanks
+        // inside and at their end.
+        std::string d = "PASEO " + std::to_string(n % 10000);
+        if (n % 3 == 1) d = "PASEO  " + std::to_string(n % 10000) + " ";
+        if (n % 3 == 2) d = (d + " " + std::string(100, 'X')).substr(0, 100);
+        e = EditaCampo("descripcion", d);
     } else if (que == "precio") {
         const std::string col = retail ? "PRECIO1" : "PRECIO" + std::to_string(1 + n % 7);
-        e = EditaCampo(col, std::to_string(numero(col) + 1 + n % 97));
+        e = EditaCampo(col, ImporteTecleado(numero(col) + 1 + n % 97 + (n % 100) / 100.0, 2, n % 2 == 0));
     } else if (que == "costo") {
         if (retail) {
+            // A discount with decimals.
             const std::string col = "DTO" + std::to_string(1 + n % 4);
-            e = EditaCampo(col, std::to_string(1 + n % 9));
+            e = EditaCampo(col, ImporteTecleado(1 + n % 9 + (n % 2 ? 0.5 : 0), n % 2 ? 1 : 0));
         } else {
-            e = EditaCampo("Costo", std::to_string(numero("Costo") + 1 + n % 97));
+            // A cost with cents; no price comes from a class whose margin is
+            // empty (the sale class's margin is the general one).
+            e = EditaCampo("Costo", ImporteTecleado(numero("Costo") + 1 + n % 97 + (n % 100) / 100.0, 2, n % 2 == 0));
+            for (int k = 1; e && k <= 8; ++k) {
+                const bool margen = !texto("Utl_P" + std::to_string(k)).empty() ||
+                                    (std::to_string(k) == claseVenta_ && !texto("UTILIDAD").empty());
+                if (!margen) e->columnas.erase("QUENDARIL.PRECIO" + std::to_string(k));
+            }
         }
     } else if (que == "unidad") {
         std::vector<std::string> otras;
@@ -325,7 +339,7 @@ void Sesion::Edicion(const Accion& a) {
         }
         e = EditaCampo(col, valor);
     } else if (que == "stock") {
-        e = EditaCampo(n % 2 ? "PuntoMaximo" : "PuntoPedido", std::to_string(1 + n % 40));
+        e = EditaCampo(n % 2 ? "PuntoMaximo" : "PuntoPedido", ImporteTecleado(1 + n % 40 + (n % 4) * 0.25, 2));
     } else if (que == "insumo") {
         platform::ui::FlexGrid* g = EnVentana([&] { return InteriorBase::MSFlexGrid2(W()); });
         const auto [fila, col] = EnVentana([&]() -> std::pair<int, int> {
@@ -460,7 +474,7 @@ void Sesion::Edicion(const Accion& a) {
         }
         Anota(t);
         AnotaPantalla();
-        grabadoPorAccion_ = codigo_;
+        grabadosPorAccion_.push_back(codigo_);
         Clic(QPointer<QWidget>(EnVentana([&] { return static_cast<QWidget*>(v->viewport()); })), caja->first);
         // A save the tick ran and its checks refused: an untick shows ticked
         // again (nothing to store); a tick stays, for the next save to store.
@@ -471,7 +485,7 @@ void Sesion::Edicion(const Accion& a) {
         // With a freight tariff the freight is the tariff's, worked out again
         // whenever the prices sub-tab is filled: a typed one need not stay.
         const bool tarifa = que == "flete" && !texto("IdTarifaFlete").empty();
-        e = EditaCampo(col, std::to_string(1 + n % 9));
+        e = EditaCampo(col, ImporteTecleado(1 + n % 9 + (n % 2 ? 0.25 : 0), n % 2 ? 2 : 0));
         if (e && tarifa) {
             e->principal.clear();
             e->recalculada = true;

@@ -62,7 +62,7 @@ bool Explica(Efecto& e, const clerk::Cambio& c, bool yaExplicado) {
         explica = e.todoNuevo || e.agrega.count(tabla) > 0;
     } else {
         clave = tabla + "-";
-        explica = e.quita.count(tabla) > 0;
+        explica = e.todoQuitado || e.quita.count(tabla) > 0;
     }
     if (explica && c.columna.empty() && e.cupo && !yaExplicado) {
         if (*e.cupo <= 0) return false;

@@ -33,6 +33,7 @@ struct Efecto {
     std::set<std::string> quita;       // tables, upper case
     std::set<std::string> principal;   // "TABLE.COLUMN" (any of them must change), "TABLE+" or "TABLE-"
     bool todoNuevo = false;            // a new record: any row of it may be added
+    bool todoQuitado = false;          // a record deleted: any row of it may be removed
     bool visto = false;
     // A field's edit: a later edit of the same field replaces it. `guardado`
     // is the text the field had before its first edit not yet saved, `valor`

@@ -81,7 +81,8 @@ void Sesion::Paso(const Accion& a, const std::string& nota) {
     comandoDelPanel_ = false;
     ++paso_;
     elegido_.clear();
-    grabadoPorAccion_.clear();
+    grabadosPorAccion_.clear();
+    baja_.reset();
     const EstadoVentana antes = Estado();
     if (!antes.visible) {
         Falla_("ventana", {"the item window is gone"}, {"ventana cerrada"});
@@ -137,7 +138,8 @@ void Sesion::Trabaja(const std::vector<Accion>& plan, double segundos) {
         // Another article: the one on screen is finished first, saved (the
         // action's answer) or left, as a clerk does before he types the next code.
         const bool otroArticulo = a.tipo == Tipo::Carga || a.tipo == Tipo::CargaBarras ||
-                                  a.tipo == Tipo::CargaDescripcion || (a.tipo == Tipo::AltaRapida && a.m == 1);
+                                  a.tipo == Tipo::CargaDescripcion || (a.tipo == Tipo::AltaRapida && a.m == 1) ||
+                                  (a.tipo == Tipo::Politica && !a.que.empty()) || a.tipo == Tipo::FleteLote;
         if (otroArticulo) {
             const EstadoVentana e = Estado();
             if (e.cargado || e.nuevo) {

@@ -114,7 +114,7 @@ void Sesion::Escribe(const std::string& texto) {
     for (const QChar ch : QString::fromStdString(texto)) Tecla(testsupport::EntradaX::KeysymDe(ch));
 }
 
-bool Sesion::Clic(QPointer<QWidget> w, std::optional<QPoint> donde, int veces) {
+bool Sesion::Clic(QPointer<QWidget> w, std::optional<QPoint> donde, int veces, QDialog* propio) {
     const std::optional<QPoint> punto = EnVentana([&]() -> std::optional<QPoint> {
         if (!w || !w->isVisible()) return std::nullopt;
         return w->mapToGlobal(donde ? *donde : w->rect().center());
@@ -122,7 +122,7 @@ bool Sesion::Clic(QPointer<QWidget> w, std::optional<QPoint> donde, int veces) {
     if (!punto) return false;
     x_->Clic(*punto, 1, veces);
     Espera();
-    Atiende();
+    Atiende(propio);
     return true;
 }
 
@@ -378,7 +378,7 @@ bool Sesion::ClicEnPunto(const std::optional<QPoint>& punto) {
     return true;
 }
 
-bool Sesion::ClicEnBarra(const std::string& clave) {
+bool Sesion::ClicEnBarra(const std::string& clave, bool atiende) {
     const std::optional<QPoint> punto = EnVentana([&]() -> std::optional<QPoint> {
         controls::UtilBriv* b = InteriorBase::UtilBriv1(W());
         if (!b || !b->isVisible() || !b->IsItemUsable(QString::fromStdString(clave))) return std::nullopt;
@@ -391,7 +391,7 @@ bool Sesion::ClicEnBarra(const std::string& clave) {
     if (!punto) return false;
     x_->Clic(*punto);
     Espera();
-    Atiende();
+    if (atiende) Atiende();
     return true;
 }
 

@@ -9,12 +9,16 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "items/forms/control_utility.h"
 #include "items/quickcreate/window/frm_art_alta.h"
+#include "items/window/walk/program_side.h"
 
 namespace itemstest::paseo {
 
@@ -22,9 +26,16 @@ namespace itemstest::paseo {
 
 void Sesion::AltaRapida(const Accion& a) {
     const EstadoVentana e = Estado();
-    const std::string barras = CodigoDeBarras(700000 + a.n % 100000 + static_cast<int>(indice_));
+    std::string barras = CodigoDeBarras(700000 + a.n % 100000 + static_cast<int>(indice_));
+    // Some bar codes typed in the window carry a wrong check digit, which it
+    // refuses before anything is stored.
+    const bool digitoMalo = (a.m == 0 && a.n % 5 == 1) || (a.m == 1 && a.n % 5 == 4);
+    if (digitoMalo) barras.back() = static_cast<char>('0' + (barras.back() - '0' + 1) % 10);
+    // Some clerks go on with the keyboard from the bar code; some type a margin.
+    const bool teclado = a.m == 0 && a.n % 3 == 0;
+    const bool margen = a.n % 4 == 2;
     if (a.m == 0) {
-        if (!ClicEnBarra("CARGARAPIDA")) {
+        if (!ClicEnBarra("CARGARAPIDA", false)) {
             ++r_.omitidas;
             return;
         }
@@ -37,12 +48,26 @@ void Sesion::AltaRapida(const Accion& a) {
         if (!EscribeCodigo(barras)) return;
         TeclaSola(tecla::Return);
     }
+    const size_t avisos = operador_->Cuantos();
+    auto avisado = [&](const std::string& que) {
+        const auto todos = operador_->Avisos();
+        for (size_t i = avisos; i < todos.size(); ++i)
+            if (todos[i].tipo == "MsgBox" && todos[i].texto.find(que) != std::string::npos) return true;
+        return false;
+    };
+    auto refusado = [&] {
+        if (digitoMalo && !avisado("El Codigo de barra ingresado no es valido."))
+            Falla_("aviso", {"the bar code " + barras + " (a wrong check digit) typed for quick creation was not refused"},
+                   {"alta digito verificador"});
+    };
     // The quick-creation window, when it came.
     QPointer<QDialog> d = Dialogo("FrmArtAlta");
     if (!d) {
         Atiende();
+        refusado();
         return;
     }
+    if (a.m == 1) refusado();
     auto campo = [&](const char* col) {
         return EnVentana([&] {
             auto* alta = qobject_cast<items::altarapida::FrmArtAlta*>(d.data());
@@ -51,15 +76,60 @@ void Sesion::AltaRapida(const Accion& a) {
     };
     auto teclea = [&](const char* col, const std::string& valor) {
         QPointer<QWidget> c = campo(col);
-        if (!c || !Clic(c)) return;
+        if (!c || !Clic(c, {}, 1, d)) return;
         TeclaSola('a', testsupport::ConControl);
         for (const QChar ch : QString::fromStdString(valor)) TeclaSola(testsupport::EntradaX::KeysymDe(ch));
         TeclaSola(tecla::Return);
         Atiende(d);
     };
-    if (a.m == 0) teclea("Codigo", barras);
-    teclea("Descripcion", "ALTA RAPIDA " + std::to_string(a.n % 1000));
-    teclea("Costo", std::to_string(100 + a.n % 900));
+    auto texto = [&](const char* col) {
+        return EnVentana([&] {
+            auto* alta = qobject_cast<items::altarapida::FrmArtAlta*>(d.data());
+            QWidget* c = alta ? alta->Campo(col) : nullptr;
+            return c ? items::TextoControl(c) : std::string();
+        });
+    };
+    const std::string descripcion = "ALTA RAPIDA " + std::to_string(a.n % 1000);
+    if (a.m == 0 && teclado && !digitoMalo) {
+        // A clerk at speed: the bar code, Enter and the description typed
+        // in one go, the keys sent while the bar code's check runs.
+        QPointer<QWidget> c = campo("Codigo");
+        if (c && Clic(c, {}, 1, d)) {
+            TeclaSola('a', testsupport::ConControl);
+            x_->Texto(QString::fromStdString(barras));
+            x_->Tecla(tecla::Return);
+            x_->Texto(QString::fromStdString(descripcion));
+            Espera();
+            Atiende(d);
+        }
+    } else if (a.m == 0) {
+        teclea("Codigo", barras);
+    }
+    if (a.m == 0) refusado();
+    if (teclado && !digitoMalo) {
+        // Enter on the bar code went on to the description, which shows
+        // every key typed after it.
+        if (texto("Descripcion") != descripcion)
+            Falla_("tecla", {"quick creation: the description typed after Enter on the bar code shows '" +
+                             texto("Descripcion") + "'"},
+                   {"alta teclado"});
+        TeclaSola(tecla::Return);
+        Atiende(d);
+    } else {
+        teclea("Descripcion", descripcion);
+    }
+    // An amount field refuses letters: by a message, or by keys it never
+    // takes (the digits typed stay).
+    if (a.n % 7 == 3) {
+        const size_t antes = operador_->Cuantos();
+        teclea("Costo", "12ab");
+        if (operador_->Cuantos() == antes && texto("Costo") != "12")
+            Falla_("aviso", {"quick creation's cost, '12ab' typed and Enter, shows '" + texto("Costo") + "' without a word"},
+                   {"alta letras"});
+    }
+    teclea("Costo", ImporteTecleado(100 + a.n % 900 + (a.n % 3) * 0.25, 2));
+    if (margen) teclea("Utl_P1", ImporteTecleado(30 + a.n % 20 + 0.5, 1));
+    const std::string margenMostrado = margen ? texto("Utl_P1") : std::string();
     // What it saves: a new article, whole (its code is the next free one).
     Efecto alta;
     alta.nombre = "quick creation";
@@ -97,6 +167,31 @@ void Sesion::AltaRapida(const Accion& a) {
         }
     }
     sqlite3_finalize(st);
+    // What it stored: no article margin (the typed one goes to the list
+    // rows), no bar code with a wrong check digit.
+    for (const Efecto& x : deLaAccion_) {
+        if (!x.todoNuevo || x.articulo.empty()) continue;
+        std::string literal;
+        for (char ch : x.articulo) literal += ch == '\'' ? std::string("''") : std::string(1, ch);
+        const auto fila = Consulta("SELECT quote(UTILIDAD) || '|' || ifnull(trim(CODIGOBARRA), '') FROM Quendaril WHERE trim(IDARTICULO) = '" + literal + "'");
+        if (fila.empty()) continue;
+        const std::string utilidad = fila[0].substr(0, fila[0].find('|')), codigo = fila[0].substr(fila[0].find('|') + 1);
+        if (utilidad != "NULL")
+            Falla_("edicion", {"quick creation stored the article margin " + utilidad + " for " + x.articulo +
+                               " (it writes none; an empty margin prices nothing)"},
+                   {"alta utilidad"});
+        if (digitoMalo && (codigo == barras || x.articulo == barras))
+            Falla_("edicion", {"quick creation stored " + x.articulo + " with the bar code " + barras + " (a wrong check digit)"},
+                   {"alta digito guardado"});
+        for (const std::string& u : Consulta("SELECT quote(Utilidad) FROM Tormiral WHERE trim(TIPOLISTA) = 'V' AND trim(IDARTICULO) = '" + literal + "'")) {
+            const std::optional<double> m = margen ? NumeroDeEstacion(margenMostrado, DecimalComa()) : std::nullopt;
+            const bool bien = margen ? (m && std::abs(std::strtod(u.c_str(), nullptr) - *m) < 0.00005 && u != "NULL") : u == "NULL";
+            if (!bien)
+                Falla_("edicion", {"quick creation stored the list margin " + u + " for " + x.articulo + " (its field showed '" +
+                                   margenMostrado + "')"},
+                       {"alta utilidad lista"});
+        }
+    }
 }
 
 void Sesion::Variantes(const Accion& a) {

@@ -112,6 +112,8 @@ public:
     // The edits of the window's edit table, by name.
     std::vector<std::string> Ediciones() const;
     std::vector<Accion> Plan(uint64_t semilla, int cuantas) const;
+    // The articles a clerk loads that have a price policy.
+    std::vector<std::string> ConPolitica() const;
 
     // The plan on a fresh copy of the database and a new window; stops at the
     // first failure or after `segundos`.
@@ -163,7 +165,9 @@ private:
     void Escribe(const std::string& texto);
     // A click on a widget of the window (its centre, or `donde` in its own
     // coordinates); false when it is not shown.
-    bool Clic(QPointer<QWidget> w, std::optional<QPoint> donde = {}, int veces = 1);
+    // Boxes over `propio` (a dialog the action works in) are answered, the
+    // dialog itself left open.
+    bool Clic(QPointer<QWidget> w, std::optional<QPoint> donde = {}, int veces = 1, QDialog* propio = nullptr);
     // The requests of a picture by its bar code so far (read on the window's
     // thread, where the server runs).
     int Descargas();
@@ -202,6 +206,8 @@ private:
     std::map<std::string, std::string> Pantalla();
     // Each changed column of the saved article's row holds what its field showed.
     void VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo);
+    // A deletion asked for: the article gone, or refused by a message.
+    void VerificaBaja();
     // Each change of a column whose cell or field an edit left showing a
     // value stores that value.
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
@@ -225,7 +231,18 @@ private:
     void Edicion(const Accion& a);
     void AltaRapida(const Accion& a);
     void Variantes(const Accion& a);
-    bool ClicEnBarra(const std::string& clave);
+    void Borrar(const Accion& a);
+    void Politica(const Accion& a);
+    void FleteLote(const Accion& a);
+    // What refers to an article from outside its own rows (stock movements,
+    // reservations, lots and series, voucher lines, another article's
+    // components, variants), one line each; empty when nothing does.
+    std::vector<std::string> UsosDe(const std::string& codigo);
+    // The trimmed texts of a query's first column on the reader.
+    std::vector<std::string> Consulta(const std::string& sql);
+    // A command of the side bar clicked; the boxes it opened answered, unless
+    // the caller waits for a dialog of its own (`atiende` false).
+    bool ClicEnBarra(const std::string& clave, bool atiende = true);
     std::optional<Efecto> EditaCampo(const std::string& columna, const std::string& valor);
     // What the window's Parts derive from an edit of `columna` on the same
     // article, added to `e`.
@@ -268,6 +285,17 @@ private:
     std::vector<std::string> unidades_, familias_;
     std::string cuentaVenta_, cuentaCompra_;  // the configured default accounts
     std::string claseVenta_ = "1";              // the sale price class ("ClasePrecioVenta")
+    // The articles with a price policy and the classes each policy prices
+    // (their fields locked).
+    std::map<std::string, std::string> politicaDe_;
+    std::vector<std::string> proveedores_;  // the suppliers of the articles, trimmed
+    std::map<std::string, std::vector<int>> clasesBloqueadas_;
+    // A deletion asked for by the running action: the article, what uses it.
+    struct Baja {
+        std::string codigo;
+        std::vector<std::string> usos;
+    };
+    std::optional<Baja> baja_;
 
     // One run's state.
     std::unique_ptr<testsupport::EntradaX> x_;
@@ -290,9 +318,9 @@ private:
     // (upper case), and the article they showed.
     std::map<std::string, std::string> pantalla_;
     std::string pantallaDe_;
-    // The article a save of the running action wrote, when no F2 ran it (a
-    // list ticked saves at once).
-    std::string grabadoPorAccion_;
+    // The articles saves of the running action wrote, when no F2 ran them (a
+    // list ticked saves at once, the freight batch saves each of its articles).
+    std::vector<std::string> grabadosPorAccion_;
     Resultado r_;
     size_t indice_ = 0;
     const Accion* actual_ = nullptr;

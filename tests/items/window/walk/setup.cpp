@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -67,7 +68,14 @@ std::vector<std::string> Sesion::Ediciones() const {
 }
 
 std::vector<Accion> Sesion::Plan(uint64_t semilla, int cuantas) const {
-    return Genera(semilla, cuantas, c_.estacion, articulos_, Ediciones());
+    return Genera(semilla, cuantas, c_.estacion, articulos_, Ediciones(), ConPolitica());
+}
+
+std::vector<std::string> Sesion::ConPolitica() const {
+    std::vector<std::string> r;
+    for (const std::string& a : articulos_)
+        if (const auto p = politicaDe_.find(a); p != politicaDe_.end() && clasesBloqueadas_.count(p->second)) r.push_back(a);
+    return r;
 }
 
 std::vector<Accion> Sesion::Reduce(const std::vector<Accion>& plan, const Falla& f, double segundos, int* corridas) {
@@ -106,8 +114,26 @@ void Sesion::LeeDatos() {
         }
         sqlite3_finalize(st);
     };
-    consulta("SELECT IDARTICULO, CODIGOBARRA, DESCRIPCION FROM Quendaril", [&](const std::vector<std::string>& v) {
-        datos_[v[0]] = {v[0], v[1], v[2]};
+    consulta("SELECT IDARTICULO, CODIGOBARRA, DESCRIPCION, PoliticaPrecios, CuentaProveedor FROM Quendaril",
+             [&](const std::vector<std::string>& v) {
+                 datos_[v[0]] = {v[0], v[1], v[2]};
+                 if (!v[3].empty()) politicaDe_[v[0]] = v[3];
+                 if (!v[4].empty() && std::find(proveedores_.begin(), proveedores_.end(), v[4]) == proveedores_.end())
+                     proveedores_.push_back(v[4]);
+             });
+    // The classes a policy prices: a coefficient above 0, or a formula other
+    // than the class itself; their price fields are locked.
+    consulta("SELECT * FROM v_ta_politicaprecios", [&](const std::vector<std::string>& v) {
+        if (v.size() < 19) return;
+        std::vector<int> clases;
+        for (int n = 1; n <= 8; ++n) {
+            const std::string& coeficiente = v[static_cast<size_t>(1 + n)];
+            const std::string& formula = v[static_cast<size_t>(10 + n)];
+            if ((!formula.empty() && !IEquals(formula, "<CLASE" + std::to_string(n) + ">")) ||
+                std::strtod(coeficiente.c_str(), nullptr) > 0)
+                clases.push_back(n);
+        }
+        if (!clases.empty()) clasesBloqueadas_[v[0]] = clases;
     });
     // (The program's collation is not on this connection: sorted here.)
     consulta("SELECT IDUNIDAD FROM V_TA_UNIDAD", [&](const std::vector<std::string>& v) {
@@ -127,6 +153,7 @@ void Sesion::LeeDatos() {
     sqlite3_close(db);
     std::sort(unidades_.begin(), unidades_.end());
     std::sort(familias_.begin(), familias_.end());
+    std::sort(proveedores_.begin(), proveedores_.end());
     // The demo scripts' articles, in their order; a variant's code holds "|".
     for (const std::string& c : clerk::ArticulosDemo())
         if (c.find('|') == std::string::npos && datos_.count(c)) articulos_.push_back(c);
