@@ -71,6 +71,9 @@ void PrintTo(const Semilla& s, std::ostream* os) {
 
 class PaseoDeSesion : public testing::TestWithParam<Semilla> {};
 
+// How long the suite spends making a failing seed's sequence short.
+constexpr double kSegundosDeReduccion = 60;
+
 TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
     const Semilla& p = GetParam();
     int acciones = p.acciones;
@@ -86,6 +89,11 @@ TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
         propio = LeePlan(texto.str());
         ultima = primera;
     }
+    // One failing seed is made short, within a bound; the others are listed
+    // as they failed, so that a broad regression reports within the suite's
+    // time.
+    bool reducida = false;
+    std::vector<std::string> otrasSemillas;
     for (uint64_t semilla = primera; semilla <= ultima; ++semilla) {
         Sesion s(p.config);
         const std::vector<Accion> plan = propio ? *propio : s.Plan(semilla, acciones);
@@ -101,10 +109,23 @@ TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
             std::cout << "  allowed: " << donde << " (" << regla << ")\n";
         if (std::getenv("QUENDARIL_PASEO_REGISTRO"))
             for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
-        if (r.falla) {
+        if (r.falla && reducida) {
+            const Falla& f = *r.falla;
+            otrasSemillas.push_back("seed " + std::to_string(semilla) + ", action " + std::to_string(f.accion) + " (" +
+                                    f.clase + "): " + (f.detalle.empty() ? std::string() : f.detalle[0].substr(0, 200)) +
+                                    (f.detalle.size() > 1 ? " | " + f.detalle[1].substr(0, 200) : std::string()));
+        } else if (r.falla) {
             s.SigueTrasFallas(false);
-            ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : 240);
+            ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : kSegundosDeReduccion);
+            reducida = true;
         }
+    }
+    if (!otrasSemillas.empty()) {
+        std::ostringstream o;
+        o << "the walk failed at " << otrasSemillas.size() << " more seed(s) of " << Nombre(p.config)
+          << " (not made short; QUENDARIL_PASEO_SEMILLA=<seed> runs one alone):\n";
+        for (const std::string& x : otrasSemillas) o << "  " << x << "\n";
+        ADD_FAILURE() << o.str();
     }
 }
 

@@ -305,7 +305,9 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
         const auto mostrado = pantalla_.find(Mayus(columna));
         if (i < 0 || mostrado == pantalla_.end()) return;
         const Forma& f = t.formas[static_cast<size_t>(i)];
-        if (f.fecha) return;
+        // A date shows in the station's form; a picture's path shows where
+        // it is on this station's disk, and is stored in the database's form.
+        if (f.fecha || IEquals(columna, "RutaImagen")) return;
         if (GuardadoComoSeMostro(f, mostrado->second, guardado, DecimalComa())) return;
         distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + guardado + ", its field showed '" +
                             mostrado->second + "'");

@@ -100,6 +100,9 @@ void Sesion::Paso(const Accion& a, const std::string& nota) {
     Hace(a);
     Atiende();
     CierraSueltas();
+    // A fault sown by a test after this action of its plan, before the checks.
+    if (nota.empty())
+        if (const auto s = siembras_.find(indice_); s != siembras_.end()) s->second(*this);
     const EstadoVentana despues = Estado();
     {
         std::lock_guard<std::mutex> l(escapadasM_);

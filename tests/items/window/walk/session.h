@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -118,6 +119,18 @@ public:
     // The plan on a fresh copy of the database and a new window; stops at the
     // first failure or after `segundos`.
     Resultado Corre(const std::vector<Accion>& plan, double segundos = 1e9);
+
+    // A fault a test of the walk itself puts in after the plan's action
+    // `accion`, before the walk's checks of it: the walk must report it.
+    void Siembra(size_t accion, std::function<void(Sesion&)> hace) { siembras_[accion] = std::move(hace); }
+    // For a sown fault: a statement run through the program's connection (on
+    // the window's thread, as the program runs its own).
+    void EjecutaEnLaBase(const std::string& sql);
+    // A file written into the program's data folder.
+    void EscribeEnDatos(const std::string& ruta, const std::string& contenido);
+    // From now on, a click (or Enter) on any button of the window puts
+    // `texto` into the field of `columna` as well.
+    void CadaBotonEscribe(const std::string& columna, const std::string& texto);
 
     // The shortest plan that still fails as `f` (the actions after it dropped
     // first), within `segundos`. The runs go on past other failures, which
@@ -278,6 +291,7 @@ private:
 
     Config c_;
     bool seguir_ = false;
+    std::map<size_t, std::function<void(Sesion&)>> siembras_;
     testsupport::TestFolder carpeta_;
     std::string original_;
     std::vector<std::string> articulos_;

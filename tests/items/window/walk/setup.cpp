@@ -1,8 +1,10 @@
 #include "items/window/walk/session.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,8 +28,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/demo_pictures.h"
 #include "database/db_dll.h"
 #include "database/session_values.h"
+#include "items/forms/control_utility.h"
 #include "items/quickcreate/window/frm_art_alta.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
@@ -252,6 +257,10 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     sqlite3_open_v2(base_.c_str(), &lector_, SQLITE_OPEN_READONLY, nullptr);
     foto_ = Fotografia(base_);
     carpetaDatos_ = corrida.file("home");
+    // The station's data folder as its set-up leaves it: the demo pictures
+    // and their thumbnails, the vouchers' pictures.
+    app::EscribeImagenesDemo();
+    app::EscribeImagenesComprobantes();
     archivos_ = FotoDeArchivos(carpetaDatos_);
     lineasDelLog_ = 0;
     version_ = -1;
@@ -305,6 +314,29 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     session::gSeccionIni = seccion;
     r_.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     return r_;
+}
+
+void Sesion::EjecutaEnLaBase(const std::string& sql) {
+    EnVentana([&] { database::gDBPrincipal().gCnn.Execute(sql); });
+    Espera();
+}
+
+void Sesion::EscribeEnDatos(const std::string& ruta, const std::string& contenido) {
+    const std::filesystem::path p = std::filesystem::path(carpetaDatos_) / ruta;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << contenido;
+}
+
+void Sesion::CadaBotonEscribe(const std::string& columna, const std::string& texto) {
+    EnVentana([&] {
+        QWidget* campo = W().Campo(columna);
+        if (!campo) return;
+        QPointer<QWidget> c = campo;
+        for (QAbstractButton* b : W().findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, campo, [c, texto] {
+                if (c) items::PonTextoControl(c, texto);
+            });
+    });
 }
 
 }  // namespace itemstest::paseo
