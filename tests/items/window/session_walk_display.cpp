@@ -418,6 +418,49 @@ const CasoFijo kCasosFijos[] = {
     {"ListaTrasGrabarManteniendo", kRetailMantener,
      R"({T::Carga, "9", 1, 440461, true}, {T::Grabar, "", 956743, 531631, true}, {T::Enters, "", 2, 384810, true},
         {T::Edicion, "lista", 468943, 895592, false}, {T::Carga, "COC-EMPANADA", 0, 235331, true})"},
+    // 108 (price policy 1000): a click on "3: Mayorista", then typing: the
+    // field takes the focus and refuses the typing by naming the policy;
+    // nothing reaches the cost, and F2 stores nothing.
+    {"PoliticaBloqueaElPrecio", kEstandar, R"({T::Politica, "108", 2, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 103 loaded and saved unedited on the retail window: no picture, no
+    // thumbnail, no path written.
+    {"ImagenDeUnaGrabacionSinEdicion", kRetail, R"({T::Carga, "103", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 127's insurance typed with decimals: the prices its chain derives are
+    // stored at the station's decimals, as the fields show them.
+    {"PreciosALosDecimalesDeLaEstacion", kRetail,
+     R"({T::Carga, "127", 0, 0, true}, {T::Edicion, "seguro", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // A new article with no prices put in every sale list ("Sí"): its rows
+    // there carry no price, never 0.
+    {"ListasDeUnNuevoSinPrecios", kEstandar, R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Quick creation: a bar code with a wrong check digit, typed in its
+    // window or as a new code in the item window, is refused with nothing stored.
+    {"AltaRapidaConDigitoErrado", kEstandar, R"({T::AltaRapida, "", 1, 0, true})"},
+    {"AltaRapidaConDigitoErradoDesdeElCodigo", kEstandar, R"({T::AltaRapida, "", 4, 1, true})"},
+    // Quick creation without a margin: the article's margin stays empty, its
+    // list rows take none; with one, the list rows keep it.
+    {"AltaRapidaSinMargen", kEstandar, R"({T::AltaRapida, "", 5, 0, true})"},
+    {"AltaRapidaSinMargenRetail", kRetail, R"({T::AltaRapida, "", 5, 0, true})"},
+    {"AltaRapidaConMargen", kEstandar, R"({T::AltaRapida, "", 2, 0, true})"},
+    // Quick creation at speed: the bar code, Enter and the description typed
+    // in one go; every key shows in the description.
+    {"AltaRapidaTecladoDesdeElCodigo", kEstandar, R"({T::AltaRapida, "", 9, 0, true})"},
+    {"AltaRapidaTecladoDesdeElCodigoRetail", kRetail, R"({T::AltaRapida, "", 9, 0, true})"},
+    // "12ab" in quick creation's cost is refused, not turned into nothing.
+    {"AltaRapidaLetrasEnElCosto", kEstandar, R"({T::AltaRapida, "", 10, 0, true})"},
+    // BORRAR on an article a purchase voucher uses (122), and on one with
+    // lots (9, retail): refused by a message, nothing deleted.
+    {"BorrarUnArticuloUsado", kEstandar, R"({T::Carga, "122", 0, 0, true}, {T::Borrar, "", 0, 0, true})"},
+    {"BorrarUnArticuloUsadoRetail", kRetail, R"({T::Carga, "9", 0, 0, true}, {T::Borrar, "", 0, 0, true})"},
+    // BORRAR on a new article nothing uses: it goes with all its own rows.
+    {"BorrarUnArticuloSinUso", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, false}, {T::Carga, "", 0, 0, true},
+        {T::Borrar, "", 0, 0, true})"},
+    // A description typed with blanks inside and at its end is stored as typed.
+    {"DescripcionConBlancoFinal", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Edicion, "descripcion", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // The freight batch over a supplier's articles: each changes only its
+    // insurance and what its chain derives (103 among them: no picture).
+    {"LoteDeFlete", kRetail, R"({T::FleteLote, "", 0, 3, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -185,6 +188,7 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         VerificaLoMostrado(cambios, grabado);
     }
     VerificaValores(cambios);
+    VerificaDecimales(cambios);
     VerificaBaja();
     if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
@@ -313,7 +317,26 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
                             mostrado->second + "'");
         firma.insert("valor QUENDARIL." + Mayus(columna));
     };
+    const bool nuevo = std::any_of(cambios.begin(), cambios.end(), [&](const clerk::Cambio& c) {
+        return IEquals(c.tabla, "Quendaril") && c.agregada && IEquals(ArticuloDeFila(c.fila), articulo);
+    });
     for (const clerk::Cambio& c : cambios) {
+        // A new article put in the sale lists takes there the prices it has
+        // (none where it has none).
+        if (nuevo && IEquals(c.tabla, "Tormiral") && c.agregada && IEquals(ArticuloDeFila(c.fila), articulo) &&
+            Plano(ValorDe(c.fila, "TIPOLISTA")) == "V")
+            for (int k = 1; k <= 8; ++k) {
+                const std::string col = "PRECIO" + std::to_string(k);
+                const auto mostrado = pantalla_.find(col);
+                const Tabla& tp = foto_["Tormiral"];
+                const int i = tp.Indice(col);
+                if (mostrado == pantalla_.end() || i < 0) continue;
+                const std::string guardado = ValorDe(c.fila, col);
+                if (GuardadoComoSeMostro(tp.formas[static_cast<size_t>(i)], mostrado->second, guardado, DecimalComa())) continue;
+                distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " + col +
+                                    " stored " + guardado + ", the article's field showed '" + mostrado->second + "'");
+                firma.insert("valor TORMIRAL." + col);
+            }
         if (!IEquals(c.tabla, "Quendaril")) continue;
         if (!c.columna.empty()) {
             if (IEquals(ArticuloDeFila(c.filaAntes), articulo)) compara(c.columna, c.despues);
@@ -333,6 +356,24 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     if (distintos.empty()) return;
     distintos.insert(distintos.begin(), "the save of " + articulo + " stored what its fields did not show:");
     Falla_("valor", distintos, firma);
+}
+
+void Sesion::VerificaDecimales(const std::vector<clerk::Cambio>& cambios) {
+    std::vector<std::string> fuera;
+    std::set<std::string> firma;
+    const double escala = std::pow(10.0, decimales_);
+    for (const clerk::Cambio& c : cambios) {
+        if (!IEquals(c.tabla, "Quendaril") || c.columna.size() != 7 || !platform::text::IStartsWith(c.columna, "PRECIO") ||
+            c.columna[6] < '1' || c.columna[6] > '8' || c.despues == "<null>")
+            continue;
+        const double v = std::strtod(c.despues.c_str(), nullptr) * escala;
+        if (std::abs(v - std::round(v)) < 1e-6) continue;
+        fuera.push_back("  " + c.linea);
+        firma.insert("decimales QUENDARIL." + Mayus(c.columna));
+    }
+    if (fuera.empty()) return;
+    fuera.insert(fuera.begin(), "a save stored prices past the station's " + std::to_string(decimales_) + " decimals:");
+    Falla_("valor", fuera, firma);
 }
 
 void Sesion::VerificaValores(const std::vector<clerk::Cambio>& cambios) {

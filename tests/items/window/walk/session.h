@@ -224,6 +224,8 @@ private:
     // Each change of a column whose cell or field an edit left showing a
     // value stores that value.
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
+    // Each class price a save wrote is at the station's article decimals.
+    void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
     // The boxes of the running action so far that only let the clerk agree
     // (a refusal or a notice).
@@ -299,6 +301,7 @@ private:
     std::vector<std::string> unidades_, familias_;
     std::string cuentaVenta_, cuentaCompra_;  // the configured default accounts
     std::string claseVenta_ = "1";              // the sale price class ("ClasePrecioVenta")
+    int decimales_ = 2;                         // the station's article decimals ("CantidadDecimalesArticulos")
     // The articles with a price policy and the classes each policy prices
     // (their fields locked).
     std::map<std::string, std::string> politicaDe_;

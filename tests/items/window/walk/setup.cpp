@@ -154,6 +154,7 @@ void Sesion::LeeDatos() {
         if (IEquals(v[0], "ART_CuentaContable")) cuentaVenta_ = v[1];
         if (IEquals(v[0], "ART_CuentaContableC")) cuentaCompra_ = v[1];
         if (IEquals(v[0], "ClasePrecioVenta") && !v[1].empty()) claseVenta_ = v[1];
+        if (IEquals(v[0], "CantidadDecimalesArticulos") && !v[1].empty()) decimales_ = std::atoi(v[1].c_str());
     });
     sqlite3_close(db);
     std::sort(unidades_.begin(), unidades_.end());
