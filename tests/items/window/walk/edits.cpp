@@ -437,6 +437,13 @@ void Sesion::Edicion(const Accion& a) {
         const std::optional<std::pair<QPoint, bool>> caja = EnVentana([&]() -> std::optional<std::pair<QPoint, bool>> {
             if (!v->isVisible() || v->topLevelItemCount() == 0) return std::nullopt;
             QTreeWidgetItem* fila = v->topLevelItem(a.m % v->topLevelItemCount());
+            // Some clerks take a list away: a ticked row, when there is one.
+            if (a.n % 6 == 4) {
+                std::vector<QTreeWidgetItem*> marcadas;
+                for (int i = 0; i < v->topLevelItemCount(); ++i)
+                    if (v->topLevelItem(i)->checkState(0) == Qt::Checked) marcadas.push_back(v->topLevelItem(i));
+                if (!marcadas.empty()) fila = marcadas[static_cast<size_t>(a.m) % marcadas.size()];
+            }
             for (int c = 0; c < fila->columnCount(); ++c) textos.push_back(Trim(fila->text(c).toStdString()));
             v->scrollToItem(fila);
             const QRect r = v->visualItemRect(fila);

@@ -108,12 +108,13 @@ std::optional<double> NumeroDeEstacion(const std::string& texto, bool decimalCom
         }
         if (grupo != 3) return std::nullopt;
     }
+    auto cifras = [](const std::string& x) {
+        return std::all_of(x.begin(), x.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+    };
     for (char ch : entera)
         if (ch != miles) digitos += ch;
+    if (!cifras(digitos) || !cifras(fraccion) || (digitos.empty() && fraccion.empty())) return std::nullopt;
     if (d != std::string::npos) digitos += "." + fraccion;
-    if (digitos.empty() || digitos == ".") return std::nullopt;
-    for (char ch : digitos)
-        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '.') return std::nullopt;
     const double v = std::strtod(digitos.c_str(), nullptr);
     return negativo ? -v : v;
 }
@@ -159,7 +160,7 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
 
 }  // namespace
 
-Foto Fotografia(const std::string& archivo) {
+Foto Fotografia(const std::string& archivo, const Foto* esquema) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -185,7 +186,13 @@ Foto Fotografia(const std::string& archivo) {
     Foto foto;
     for (const std::string& n : nombres) {
         Tabla& t = foto[n];
-        consulta("SELECT name, type, pk FROM pragma_table_info('" + n + "')", [&](sqlite3_stmt* st) {
+        if (esquema)
+            if (const auto e = esquema->find(n); e != esquema->end() && !e->second.columnas.empty()) {
+                t.columnas = e->second.columnas;
+                t.formas = e->second.formas;
+            }
+        if (t.columnas.empty())
+            consulta("SELECT name, type, pk FROM pragma_table_info('" + n + "')", [&](sqlite3_stmt* st) {
             t.columnas.push_back(texto(st, 0));
             Forma f = FormaDeTipo(texto(st, 1));
             const std::string columna = platform::text::Trim(texto(st, 0));

@@ -35,7 +35,9 @@ using Foto = std::map<std::string, Tabla>;
 
 // Every row of every table of the file (views left out): text between
 // apostrophes as stored, numbers written at their column's decimals, <null>.
-Foto Fotografia(const std::string& archivo);
+// The tables' columns are taken from `esquema` (an earlier photograph of the
+// same database) where it has them.
+Foto Fotografia(const std::string& archivo, const Foto* esquema = nullptr);
 
 // A number as the photograph writes it in a column of this form.
 std::string NumeroEnColumna(double v, const Forma& f);

@@ -67,8 +67,10 @@ Sesion::Sesion(Config c) : c_(c) {
 
 std::vector<std::string> Sesion::Ediciones() const {
     std::vector<std::string> r = {"descripcion", "precio", "costo", "unidad", "familia", "barras", "stock", "insumo"};
+    // (The retail window's lists are ticked and unticked as often as its
+    // other edits are made.)
     if (c_.estacion == Estacion::Retail)
-        for (const char* e : {"ventaPrecio", "ventaMarkup", "lista", "seguro", "flete"}) r.push_back(e);
+        for (const char* e : {"ventaPrecio", "ventaMarkup", "lista", "lista", "lista", "seguro", "flete"}) r.push_back(e);
     return r;
 }
 
