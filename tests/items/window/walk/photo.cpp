@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/util/text.h"
@@ -161,69 +160,48 @@ std::string Valor(sqlite3_stmt* st, int i, const Forma& f) {
 }  // namespace
 
 Foto Fotografia(const std::string& archivo, const Foto* esquema) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + archivo);
-    }
-    auto consulta = [&](const std::string& sql, auto&& porFila) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            const std::string error = sqlite3_errmsg(db);
-            sqlite3_close(db);
-            throw std::runtime_error(error + ": " + sql);
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) porFila(st);
-        sqlite3_finalize(st);
-    };
-    auto texto = [](sqlite3_stmt* st, int i) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return std::string(t ? t : "");
-    };
-    std::vector<std::string> nombres;
-    consulta("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
-             [&](sqlite3_stmt* st) { nombres.push_back(texto(st, 0)); });
     Foto foto;
-    for (const std::string& n : nombres) {
-        Tabla& t = foto[n];
-        if (esquema)
-            if (const auto e = esquema->find(n); e != esquema->end() && !e->second.columnas.empty()) {
-                t.columnas = e->second.columnas;
-                t.formas = e->second.formas;
+    Tabla* t = nullptr;
+    auto texto = [](sqlite3_stmt* st, int i) {
+        const auto* x = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return std::string(x ? x : "");
+    };
+    clerk::RecorreTablas(
+        archivo,
+        [&](sqlite3* db, const std::string& n) {
+            t = &foto[n];
+            if (esquema)
+                if (const auto e = esquema->find(n); e != esquema->end() && !e->second.columnas.empty()) {
+                    t->columnas = e->second.columnas;
+                    t->formas = e->second.formas;
+                    return;
+                }
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT name, type, pk FROM pragma_table_info('" + n + "')").c_str(), -1, &st, nullptr);
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                t->columnas.push_back(texto(st, 0));
+                Forma f = FormaDeTipo(texto(st, 1));
+                const std::string columna = platform::text::Trim(texto(st, 0));
+                f.clave = sqlite3_column_int(st, 2) > 0 || IEquals(columna, "RENGLON") || IEquals(columna, "ID");
+                t->formas.push_back(f);
             }
-        if (t.columnas.empty())
-            consulta("SELECT name, type, pk FROM pragma_table_info('" + n + "')", [&](sqlite3_stmt* st) {
-            t.columnas.push_back(texto(st, 0));
-            Forma f = FormaDeTipo(texto(st, 1));
-            const std::string columna = platform::text::Trim(texto(st, 0));
-            f.clave = sqlite3_column_int(st, 2) > 0 || IEquals(columna, "RENGLON") || IEquals(columna, "ID");
-            t.formas.push_back(f);
-        });
-        bool conRowid = true;
-        sqlite3_stmt* prueba = nullptr;
-        if (sqlite3_prepare_v2(db, ("SELECT rowid FROM \"" + n + "\" LIMIT 0").c_str(), -1, &prueba, nullptr) !=
-            SQLITE_OK)
-            conRowid = false;  // a WITHOUT ROWID table: rows numbered as read
-        sqlite3_finalize(prueba);
-        long long k = 0;
-        consulta(std::string("SELECT ") + (conRowid ? "rowid, " : "0, ") + "* FROM \"" + n + "\"", [&](sqlite3_stmt* st) {
+            sqlite3_finalize(st);
+        },
+        [&](long long rowid, sqlite3_stmt* st) {
             std::vector<std::string> fila;
-            for (int i = 1; i < sqlite3_column_count(st); ++i)
-                fila.push_back(Valor(st, i, static_cast<size_t>(i - 1) < t.formas.size() ? t.formas[static_cast<size_t>(i - 1)] : Forma{}));
-            t.filas[conRowid ? sqlite3_column_int64(st, 0) : k++] = std::move(fila);
+            for (int i = 1; i < sqlite3_column_count(st); ++i) {
+                const size_t c = static_cast<size_t>(i - 1);
+                fila.push_back(Valor(st, i, c < t->formas.size() ? t->formas[c] : Forma{}));
+            }
+            t->filas[rowid] = std::move(fila);
         });
-    }
-    sqlite3_close(db);
     return foto;
 }
 
 std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues) {
     std::vector<clerk::Cambio> cambios;
-    std::set<std::string> nombres;
-    for (const auto& [n, _] : antes) nombres.insert(n);
-    for (const auto& [n, _] : despues) nombres.insert(n);
     static const Tabla vacia;
-    for (const std::string& n : nombres) {
+    for (const std::string& n : clerk::NombresDeTablas(antes, despues)) {
         const Tabla& a = antes.count(n) ? antes.at(n) : vacia;
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
         const Tabla& forma = a.columnas.empty() ? d : a;
@@ -248,11 +226,7 @@ std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues) {
                     soloDespues.emplace_back(id, &f);
                 }
         }
-        auto fila = [&](const std::vector<std::string>& f) {
-            std::vector<std::pair<std::string, std::string>> r;
-            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
-            return r;
-        };
+        auto fila = [&](const std::vector<std::string>& f) { return clerk::FilaConColumnas(forma.columnas, f); };
         auto llave = [&](const std::vector<std::string>& f) {
             std::vector<std::string> k;
             for (size_t i : clave) k.push_back(i < f.size() ? f[i] : "");
