@@ -458,6 +458,13 @@ const CasoFijo kCasosFijos[] = {
     // A description typed with blanks inside and at its end is stored as typed.
     {"DescripcionConBlancoFinal", kEstandar,
      R"({T::Carga, "1", 0, 0, true}, {T::Edicion, "descripcion", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // On the sparse copy keeping the values: a quick-created article (cost
+    // 444,50) loaded and deleted, then F3 and F2: the new article showed
+    // "0.00" in its class-1 price and stored the deleted article's cost there
+    // and in every sale list.
+    {"NuevoTrasBorrarSinValoresDelBorrado", kEstandarDispersa,
+     R"({T::AltaRapida, "", 306344, 0, true}, {T::Carga, "", 3, 365639, false}, {T::Borrar, "", 970465, 666361, true},
+        {T::Nuevo, "", 987402, 990440, true}, {T::Grabar, "", 0, 0, true})"},
     // The freight batch over a supplier's articles: each changes only its
     // insurance and what its chain derives (103 among them: no picture).
     {"LoteDeFlete", kRetail, R"({T::FleteLote, "", 0, 3, true})"},
