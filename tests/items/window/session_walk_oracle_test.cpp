@@ -180,11 +180,11 @@ TEST(OraculoDelPaseo, LosArchivosDeLaCarpetaDeDatos) {
                                                       "<data folder> + Imagenes/2.jpg"));
 }
 
-Cambio Columna(const std::string& tabla, const std::string& col, const std::string& antes, const std::string& despues,
+Cambio CambioDeColumna(const std::string& tabla, const std::string& col, const std::string& antes, const std::string& despues,
                std::vector<std::pair<std::string, std::string>> fila) {
     return {tabla, col, tabla + "." + col, antes, despues, {}, false, std::move(fila)};
 }
-Cambio Fila(const std::string& tabla, bool agregada, std::vector<std::pair<std::string, std::string>> fila) {
+Cambio CambioDeFila(const std::string& tabla, bool agregada, std::vector<std::pair<std::string, std::string>> fila) {
     return {tabla, "", tabla + (agregada ? " +" : " -"), "", "", std::move(fila), agregada, {}};
 }
 
@@ -200,33 +200,33 @@ TEST(OraculoDelPaseo, LasPermisionesSonDelArticuloGrabado) {
         bool permitido;
     };
     const Caso casos[] = {
-        {"the user stamp", Columna("Quendaril", "usuario", "<null>", "'ADMIN'", del1), true},
-        {"another article's user stamp", Columna("Quendaril", "usuario", "<null>", "'ADMIN'", del2), false},
-        {"an empty colour in its empty form", Columna("Quendaril", "ColorDefault", "<null>", "''", del1), true},
-        {"an empty colour given a value", Columna("Quendaril", "ColorDefault", "<null>", "'ROJO'", del1), false},
-        {"an empty price as 0", Columna("Quendaril", "PRECIO3", "<null>", "0.0000", del1), false},
-        {"an empty insurance as 0", Columna("Quendaril", "PorcSeguro", "<null>", "0", del1), false},
-        {"an empty account as the default", Columna("Quendaril", "CuentaContable", "<null>", "'4.1.01'", del1), true},
-        {"an empty account as another", Columna("Quendaril", "CuentaContable", "<null>", "'9.9'", del1), false},
+        {"the user stamp", CambioDeColumna("Quendaril", "usuario", "<null>", "'ADMIN'", del1), true},
+        {"another article's user stamp", CambioDeColumna("Quendaril", "usuario", "<null>", "'ADMIN'", del2), false},
+        {"an empty colour in its empty form", CambioDeColumna("Quendaril", "ColorDefault", "<null>", "''", del1), true},
+        {"an empty colour given a value", CambioDeColumna("Quendaril", "ColorDefault", "<null>", "'ROJO'", del1), false},
+        {"an empty price as 0", CambioDeColumna("Quendaril", "PRECIO3", "<null>", "0.0000", del1), false},
+        {"an empty insurance as 0", CambioDeColumna("Quendaril", "PorcSeguro", "<null>", "0", del1), false},
+        {"an empty account as the default", CambioDeColumna("Quendaril", "CuentaContable", "<null>", "'4.1.01'", del1), true},
+        {"an empty account as another", CambioDeColumna("Quendaril", "CuentaContable", "<null>", "'9.9'", del1), false},
         {"the base unit's identity",
-         Fila("S_TA_EQUIV", true, {{"IDARTICULO", del1[0].second}, {"IDUNIDAD", "'UN  '"}, {"IDUNIDAD_EQUIV", "'UN  '"},
+         CambioDeFila("S_TA_EQUIV", true, {{"IDARTICULO", del1[0].second}, {"IDUNIDAD", "'UN  '"}, {"IDUNIDAD_EQUIV", "'UN  '"},
                                    {"COEFICIENTE", "1"}}),
          true},
         {"another unit's identity",
-         Fila("S_TA_EQUIV", true, {{"IDARTICULO", del1[0].second}, {"IDUNIDAD", "'KG  '"}, {"IDUNIDAD_EQUIV", "'KG  '"},
+         CambioDeFila("S_TA_EQUIV", true, {{"IDARTICULO", del1[0].second}, {"IDUNIDAD", "'KG  '"}, {"IDUNIDAD_EQUIV", "'KG  '"},
                                    {"COEFICIENTE", "1"}}),
          false},
         {"another article's identity",
-         Fila("S_TA_EQUIV", true, {{"IDARTICULO", del2[0].second}, {"IDUNIDAD", "'UN  '"}, {"IDUNIDAD_EQUIV", "'UN  '"},
+         CambioDeFila("S_TA_EQUIV", true, {{"IDARTICULO", del2[0].second}, {"IDUNIDAD", "'UN  '"}, {"IDUNIDAD_EQUIV", "'UN  '"},
                                    {"COEFICIENTE", "1"}}),
          false},
         {"its supplier's purchase row",
-         Fila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}, {"CUENTAPROVEEDOR", "'2002'"}}), true},
+         CambioDeFila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}, {"CUENTAPROVEEDOR", "'2002'"}}), true},
         {"another supplier's purchase row",
-         Fila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}, {"CUENTAPROVEEDOR", "'2003'"}}),
+         CambioDeFila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}, {"CUENTAPROVEEDOR", "'2003'"}}),
          false},
-        {"a sale row", Fila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'V'"}}), false},
-        {"a row removed", Fila("Tormiral", false, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}}), false},
+        {"a sale row", CambioDeFila("Tormiral", true, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'V'"}}), false},
+        {"a row removed", CambioDeFila("Tormiral", false, {{"IDARTICULO", del1[0].second}, {"TIPOLISTA", "'C'"}}), false},
     };
     for (const Caso& c : casos) EXPECT_EQ(PermisoDe(c.cambio, grabado) != nullptr, c.permitido) << c.que;
     // Each entry of the table names its reason.
@@ -247,11 +247,11 @@ TEST(OraculoDelPaseo, UnaMarcaPermiteSoloLaFilaDeSuLista) {
     marca.filas = {{{"IDLISTA", "20"}, {"TIPOLISTA", "V"}}};
     marca.cupo = std::make_shared<int>(1);
     Efecto copia = marca;  // the pending copy shares the allowance
-    EXPECT_FALSE(Explica(marca, Fila("Tormiral", true, fila("  21"))));
-    EXPECT_TRUE(Explica(marca, Fila("Tormiral", true, fila("  20"))));
+    EXPECT_FALSE(Explica(marca, CambioDeFila("Tormiral", true, fila("  21"))));
+    EXPECT_TRUE(Explica(marca, CambioDeFila("Tormiral", true, fila("  20"))));
     EXPECT_TRUE(marca.visto);
-    EXPECT_FALSE(Explica(copia, Fila("Tormiral", true, fila("  20"))));
-    EXPECT_FALSE(Explica(marca, Fila("Tormiral", false, fila("  20"))));
+    EXPECT_FALSE(Explica(copia, CambioDeFila("Tormiral", true, fila("  20"))));
+    EXPECT_FALSE(Explica(marca, CambioDeFila("Tormiral", false, fila("  20"))));
 
     Efecto grilla;
     grilla.articulo = "9";
@@ -259,7 +259,7 @@ TEST(OraculoDelPaseo, UnaMarcaPermiteSoloLaFilaDeSuLista) {
     grilla.tablaFilas = "TORMIRAL";
     grilla.filas = {{{"ID", "23"}}};
     auto precio = [](const char* id, const char* col) {
-        return Columna("Tormiral", col, "<null>", "1.0000", {{"IDARTICULO", "'9'"}, {"ID", id}});
+        return CambioDeColumna("Tormiral", col, "<null>", "1.0000", {{"IDARTICULO", "'9'"}, {"ID", id}});
     };
     EXPECT_TRUE(Explica(grilla, precio("23", "PRECIO4")));
     EXPECT_FALSE(Explica(grilla, precio("43", "PRECIO4")));
