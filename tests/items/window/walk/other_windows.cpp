@@ -67,7 +67,6 @@ void Sesion::AltaRapida(const Accion& a) {
         refusado();
         return;
     }
-    if (a.m == 1) refusado();
     auto campo = [&](const char* col) {
         return EnVentana([&] {
             auto* alta = qobject_cast<items::altarapida::FrmArtAlta*>(d.data());
@@ -105,7 +104,6 @@ void Sesion::AltaRapida(const Accion& a) {
     } else if (a.m == 0) {
         teclea("Codigo", barras);
     }
-    if (a.m == 0) refusado();
     if (teclado && !digitoMalo) {
         // Enter on the bar code went on to the description, which shows
         // every key typed after it.
@@ -137,6 +135,9 @@ void Sesion::AltaRapida(const Accion& a) {
     // Its code is known once it is written: any new article's rows.
     TeclaSola(a.si ? tecla::F(2) : tecla::Escape);
     Atiende(d);
+    // Told at Enter or by F2's refusal, in a box before anything is stored
+    // (what Esc leaves is stored by nothing).
+    if (a.si) refusado();
     if (d && EnVentana([&] { return d && d->isVisible(); })) {
         TeclaSola(tecla::Escape);
         Atiende(d);
