@@ -56,7 +56,9 @@ void Sesion::AltaRapida(const Accion& a) {
         return false;
     };
     auto refusado = [&] {
-        if (digitoMalo && !avisado("El Codigo de barra ingresado no es valido."))
+        // The item window's message, in the standard window's spelling or the retail one's.
+        if (digitoMalo && !avisado("El C\u00f3digo de barra ingresado no es v\u00e1lido.") &&
+            !avisado("El Codigo de barra ingresado no es valido."))
             Falla_("aviso", {"the bar code " + barras + " (a wrong check digit) typed for quick creation was not refused"},
                    {"alta digito verificador"});
     };
