@@ -361,11 +361,14 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
 void Sesion::VerificaDecimales(const std::vector<clerk::Cambio>& cambios) {
     std::vector<std::string> fuera;
     std::set<std::string> firma;
-    const double escala = std::pow(10.0, decimales_);
     for (const clerk::Cambio& c : cambios) {
         if (!IEquals(c.tabla, "Quendaril") || c.columna.size() != 7 || !platform::text::IStartsWith(c.columna, "PRECIO") ||
             c.columna[6] < '1' || c.columna[6] > '8' || c.despues == "<null>")
             continue;
+        // The retail window's class 3 holds the insurance amount, which its
+        // chain writes with three decimals whatever the station's.
+        const bool seguro = c_.estacion == Estacion::Retail && c.columna[6] == '3';
+        const double escala = std::pow(10.0, seguro ? std::max(decimales_, 3) : decimales_);
         const double v = std::strtod(c.despues.c_str(), nullptr) * escala;
         if (std::abs(v - std::round(v)) < 1e-6) continue;
         fuera.push_back("  " + c.linea);
