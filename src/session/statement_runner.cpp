@@ -295,7 +295,8 @@ void ValorSQLSegunCampo(const ado::Recordset& Rs, std::string& Columna, const st
     } else if (campo.DefinedSize() < 30) {
         texto = platform::suite::gUtilGeneral().AnchoFijo(Valor, static_cast<int>(campo.DefinedSize()));
     } else {
-        texto = Trim(Valor);
+        // A free text is stored as typed, its blanks included.
+        texto = Valor;
     }
     AgregaCampoValor(Columna, texto, clase, Nueva);
 }

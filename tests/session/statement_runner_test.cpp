@@ -371,7 +371,7 @@ TEST_F(StatementRunnerTest, ColumnLiteralByTheColumnsType) {
         {"Codigo", "123", "'                      123'"},   // text below 30: fixed width of 25
         {"Codigo", "AB", "'AB                       '"},
         {"Codigo", "  ", "Null"},
-        {"Descripcion", "  5 o'clock  ", "'5 o''clock'"},  // 30 and more: trimmed
+        {"Descripcion", "  5 o'clock  ", "'  5 o''clock  '"},  // 30 and more: as typed
         {"Descripcion", "", "Null"},
         {"Precio", "12,5", "12.5"},
         {"Precio", "", "0"},

@@ -112,7 +112,12 @@ void PestanaInsumos::CalculaCostoConInsumos(bool Pasar) {
     });
     if (!EsRetail()) {
         if (chkCosto->isChecked())
-            if (QWidget* c = ventana_.CampoEnlazado("COSTO")) PonTextoControl(c, lblCosto->text().toStdString());
+            if (QWidget* c = ventana_.CampoEnlazado("COSTO")) {
+                const bool difiere = ventana::Importe(TextoControl(c)) != ventana::Importe(lblCosto->text().toStdString());
+                PonTextoControl(c, lblCosto->text().toStdString());
+                // The prices the new cost gives show before the save stores them.
+                if (difiere) ventana_.ValidaCampo(c);
+            }
         return;
     }
     paso([&] { LblCalculoInsumos->setText(QString::fromStdString("Calculo Insumos $ " + lblCosto->text().toStdString())); });

@@ -334,8 +334,10 @@ void Grabacion::ActualizacionesFinales() {
         VerificaConexion("v_ta_familiaS");
         if (!existe) Ejecuta(SentenciaFamiliaNueva(familia), "IdFamilia");
     }
-    // A missing cost gives the sale rows none: they keep what they hold.
-    if (!baja_ && !borrador_ && !Trim(T("costo")).empty())
+    // A missing cost gives the sale rows none, and a cost as loaded gives them
+    // nothing new: they keep what they hold.
+    const bool costoComoCargado = modificacion_ && !alta_ && w_.ComoCargado("Costo");
+    if (!baja_ && !borrador_ && !Trim(T("costo")).empty() && !costoComoCargado)
         Ejecuta(SentenciaCostoListasVenta(codigo_, T("costo")), "Costo");
     Ejecuta(SentenciaBorraDocumentos(codigo_));
     for (const auto& d : w_.Documentos->DocumentosRelacionados)

@@ -230,7 +230,8 @@ TEST_P(Pestana, FiltroDeTeclas) {
     }
 }
 
-// The component cost and where it goes, by form, mode, automatic cost and Pasar.
+// The component cost and where it goes, by form, mode, automatic cost and
+// Pasar; a cost it changes is checked at once (the prices it gives show).
 TEST_P(Pestana, CostoDeInsumosPorFormaYModo) {
     struct Caso {
         const char* nombre;
@@ -243,9 +244,10 @@ TEST_P(Pestana, CostoDeInsumosPorFormaYModo) {
     };
     const auto E = FormaPestana::Estandar, R = FormaPestana::Retail;
     const std::vector<Caso> casos = {
-        {"estandar automatico", E, false, true, false, "1", "1", M("200"), "", M("200"), {}, false},
+        {"estandar automatico", E, false, true, false, "1", "1", M("200"), "", M("200"), {"Costo"}, false},
+        {"estandar mismo importe", E, false, true, false, "200", "1", M("200"), "", M("200"), {}, false},
         {"estandar manual", E, false, false, false, "1", "1", "1", "", M("200"), {}, false},
-        {"estandar porcentaje", E, true, true, false, "1", "1", M("25"), "", M("25"), {}, false},
+        {"estandar porcentaje", E, true, true, false, "1", "1", M("25"), "", M("25"), {"Costo"}, false},
         {"retail aplica", R, false, true, true, "100", "1", "100", M("200"), M("200"), {"PRECIO1", "Costo"}, true},
         {"retail mismo importe", R, false, true, true, "200", "1", "200", M("200"), M("200"), {}, true},
         {"retail sin pasar", R, false, true, false, "100", "1", "100", "", M("200"), {}, false},

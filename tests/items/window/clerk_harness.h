@@ -26,12 +26,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/forms/control_utility.h"
@@ -69,8 +71,12 @@ inline std::string ValorSqlite(sqlite3_stmt* st, int i) {
     }
 }
 
-// Every row of every table of the file (views left out).
-inline Foto Fotografia(const std::string& archivo) {
+// A database file opened to be read, walked table by table (views left
+// out): `tabla` is told each table's name, then `fila` each of its rows with
+// its rowid (a WITHOUT ROWID table's rows numbered as read) and the statement
+// whose columns after the first are the row's values.
+inline void RecorreTablas(const std::string& archivo, const std::function<void(sqlite3*, const std::string&)>& tabla,
+                          const std::function<void(long long, sqlite3_stmt*)>& fila) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -78,34 +84,47 @@ inline Foto Fotografia(const std::string& archivo) {
     }
     auto consulta = [&](const std::string& sql, auto&& porFila) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db) + std::string(": ") + sql);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(db) + std::string(": ") + sql;
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            throw std::runtime_error(error);
+        }
         while (sqlite3_step(st) == SQLITE_ROW) porFila(st);
         sqlite3_finalize(st);
     };
     std::vector<std::string> tablas;
     consulta("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
              [&](sqlite3_stmt* st) { tablas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))); });
-    Foto foto;
     for (const std::string& t : tablas) {
-        Tabla& tabla = foto[t];
+        tabla(db, t);
         bool conRowid = true;
         sqlite3_stmt* prueba = nullptr;
         if (sqlite3_prepare_v2(db, ("SELECT rowid FROM \"" + t + "\" LIMIT 0").c_str(), -1, &prueba, nullptr) !=
             SQLITE_OK)
-            conRowid = false;  // a WITHOUT ROWID table: rows numbered as read
+            conRowid = false;
         sqlite3_finalize(prueba);
         long long n = 0;
-        consulta(std::string("SELECT ") + (conRowid ? "rowid, " : "0, ") + "* FROM \"" + t + "\"", [&](sqlite3_stmt* st) {
-            const int cols = sqlite3_column_count(st);
-            if (tabla.columnas.empty())
-                for (int i = 1; i < cols; ++i) tabla.columnas.emplace_back(sqlite3_column_name(st, i));
-            std::vector<std::string> fila;
-            for (int i = 1; i < cols; ++i) fila.push_back(ValorSqlite(st, i));
-            tabla.filas[conRowid ? sqlite3_column_int64(st, 0) : n++] = std::move(fila);
-        });
+        consulta(std::string("SELECT ") + (conRowid ? "rowid, " : "0, ") + "* FROM \"" + t + "\"",
+                 [&](sqlite3_stmt* st) { fila(conRowid ? sqlite3_column_int64(st, 0) : n++, st); });
     }
     sqlite3_close(db);
+}
+
+// Every row of every table of the file (views left out).
+inline Foto Fotografia(const std::string& archivo) {
+    Foto foto;
+    Tabla* tabla = nullptr;
+    RecorreTablas(
+        archivo, [&](sqlite3*, const std::string& t) { tabla = &foto[t]; },
+        [&](long long rowid, sqlite3_stmt* st) {
+            const int cols = sqlite3_column_count(st);
+            if (tabla->columnas.empty())
+                for (int i = 1; i < cols; ++i) tabla->columnas.emplace_back(sqlite3_column_name(st, i));
+            std::vector<std::string> fila;
+            for (int i = 1; i < cols; ++i) fila.push_back(ValorSqlite(st, i));
+            tabla->filas[rowid] = std::move(fila);
+        });
     return foto;
 }
 
@@ -142,13 +161,27 @@ inline std::string SinBlancosFinales(std::string v) {
     return v;
 }
 
-inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
-    std::vector<Cambio> cambios;
+// The tables of either of two photographs, by name.
+template <class F>
+std::set<std::string> NombresDeTablas(const F& antes, const F& despues) {
     std::set<std::string> nombres;
     for (const auto& [n, _] : antes) nombres.insert(n);
     for (const auto& [n, _] : despues) nombres.insert(n);
+    return nombres;
+}
+
+// A row's values with their columns' names.
+inline std::vector<std::pair<std::string, std::string>> FilaConColumnas(const std::vector<std::string>& columnas,
+                                                                        const std::vector<std::string>& f) {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (size_t i = 0; i < f.size() && i < columnas.size(); ++i) r.emplace_back(columnas[i], f[i]);
+    return r;
+}
+
+inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
+    std::vector<Cambio> cambios;
     static const Tabla vacia;
-    for (const std::string& n : nombres) {
+    for (const std::string& n : NombresDeTablas(antes, despues)) {
         const Tabla& a = antes.count(n) ? antes.at(n) : vacia;
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
         const Tabla& forma = a.columnas.empty() ? d : a;
@@ -173,11 +206,7 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
             else soloAntes[id] = &f;
         }
         std::multiset<std::vector<std::string>> soloDespues = quedan;
-        auto fila = [&](const std::vector<std::string>& f) {
-            std::vector<std::pair<std::string, std::string>> r;
-            for (size_t i = 0; i < f.size() && i < forma.columnas.size(); ++i) r.emplace_back(forma.columnas[i], f[i]);
-            return r;
-        };
+        auto fila = [&](const std::vector<std::string>& f) { return FilaConColumnas(forma.columnas, f); };
         // What is left pairs by rowid as a changed row.
         for (const auto& [id, f] : d.filas) {
             auto par = soloAntes.find(id);

@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FilaArticulo,
 TEST_P(FilaArticulo, ChangedArticleIsOneUpdateOfItsOwnCode) {
     EXPECT_EQ(Arma(Entrada()),
               "UPDATE Quendaril SET IdArticulo = '" + kA +
-                  "',descripcion = 'D''Angelo tornillo',CodigoBarra = '" + K("779123") +
+                  "',descripcion = '  D''Angelo tornillo  ',CodigoBarra = '" + K("779123") +
                   "',IdRubro = '   2',CuentaProveedor = Null,Costo = 12.5,TasaIVA = 10.5,CuentaContable = '4.1.1',"
                   "CuentaContableC = '5.1.1',IdFamilia = '0102',CodigoBarra1 = Null,"
                   "UMCB1 = 'cj  ',Largo = '2,40',Procedencia = '',URL1 = 'http://x',Suspendido = '0',"

@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -25,7 +27,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "items/window/session_walk.h"
+#include "items/window/walk/session.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ void PrintTo(const Semilla& s, std::ostream* os) {
 
 class PaseoDeSesion : public testing::TestWithParam<Semilla> {};
 
+// How long the suite spends making a failing seed's sequence short.
+constexpr double kSegundosDeReduccion = 60;
+
 TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
     const Semilla& p = GetParam();
     int acciones = p.acciones;
@@ -86,6 +91,11 @@ TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
         propio = LeePlan(texto.str());
         ultima = primera;
     }
+    // One failing seed is made short, within a bound; the others are listed
+    // as they failed, so that a broad regression reports within the suite's
+    // time.
+    bool reducida = false;
+    std::vector<std::string> otrasSemillas;
     for (uint64_t semilla = primera; semilla <= ultima; ++semilla) {
         Sesion s(p.config);
         const std::vector<Accion> plan = propio ? *propio : s.Plan(semilla, acciones);
@@ -101,10 +111,23 @@ TEST_P(PaseoDeSesion, CadaGrabacionSoloLoQueElEmpleadoHizo) {
             std::cout << "  allowed: " << donde << " (" << regla << ")\n";
         if (std::getenv("QUENDARIL_PASEO_REGISTRO"))
             for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
-        if (r.falla) {
+        if (r.falla && reducida) {
+            const Falla& f = *r.falla;
+            otrasSemillas.push_back("seed " + std::to_string(semilla) + ", action " + std::to_string(f.accion) + " (" +
+                                    f.clase + "): " + (f.detalle.empty() ? std::string() : f.detalle[0].substr(0, 200)) +
+                                    (f.detalle.size() > 1 ? " | " + f.detalle[1].substr(0, 200) : std::string()));
+        } else if (r.falla) {
             s.SigueTrasFallas(false);
-            ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : 240);
+            ADD_FAILURE() << Informe(s, semilla, plan, r, std::getenv("QUENDARIL_PASEO_SIGUE") ? 0 : kSegundosDeReduccion);
+            reducida = true;
         }
+    }
+    if (!otrasSemillas.empty()) {
+        std::ostringstream o;
+        o << "the walk failed at " << otrasSemillas.size() << " more seed(s) of " << Nombre(p.config)
+          << " (not made short; QUENDARIL_PASEO_SEMILLA=<seed> runs one alone):\n";
+        for (const std::string& x : otrasSemillas) o << "  " << x << "\n";
+        ADD_FAILURE() << o.str();
     }
 }
 
@@ -395,9 +418,194 @@ const CasoFijo kCasosFijos[] = {
     {"ListaTrasGrabarManteniendo", kRetailMantener,
      R"({T::Carga, "9", 1, 440461, true}, {T::Grabar, "", 956743, 531631, true}, {T::Enters, "", 2, 384810, true},
         {T::Edicion, "lista", 468943, 895592, false}, {T::Carga, "COC-EMPANADA", 0, 235331, true})"},
+    // 108 (price policy 1000): a click on "3: Mayorista", then typing: the
+    // field takes the focus and refuses the typing by naming the policy;
+    // nothing reaches the cost, and F2 stores nothing.
+    {"PoliticaBloqueaElPrecio", kEstandar, R"({T::Politica, "108", 2, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 103 loaded and saved unedited on the retail window: no picture, no
+    // thumbnail, no path written.
+    {"ImagenDeUnaGrabacionSinEdicion", kRetail, R"({T::Carga, "103", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 127's insurance typed with decimals: the prices its chain derives are
+    // stored at the station's decimals, as the fields show them.
+    {"PreciosALosDecimalesDeLaEstacion", kRetail,
+     R"({T::Carga, "127", 0, 0, true}, {T::Edicion, "seguro", 3, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // A new article with no prices put in every sale list ("Sí"): its rows
+    // there carry no price, never 0.
+    {"ListasDeUnNuevoSinPrecios", kEstandar, R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Quick creation: a bar code with a wrong check digit, typed in its
+    // window or as a new code in the item window, is refused with nothing stored.
+    {"AltaRapidaConDigitoErrado", kEstandar, R"({T::AltaRapida, "", 1, 0, true})"},
+    {"AltaRapidaConDigitoErradoDesdeElCodigo", kEstandar, R"({T::AltaRapida, "", 4, 1, true})"},
+    // Quick creation without a margin: the article's margin stays empty, its
+    // list rows take none; with one, the list rows keep it.
+    {"AltaRapidaSinMargen", kEstandar, R"({T::AltaRapida, "", 5, 0, true})"},
+    {"AltaRapidaSinMargenRetail", kRetail, R"({T::AltaRapida, "", 5, 0, true})"},
+    {"AltaRapidaConMargen", kEstandar, R"({T::AltaRapida, "", 2, 0, true})"},
+    // Quick creation at speed: the bar code, Enter and the description typed
+    // in one go; every key shows in the description.
+    {"AltaRapidaTecladoDesdeElCodigo", kEstandar, R"({T::AltaRapida, "", 9, 0, true})"},
+    {"AltaRapidaTecladoDesdeElCodigoRetail", kRetail, R"({T::AltaRapida, "", 9, 0, true})"},
+    // "12ab" in quick creation's cost is refused, not turned into nothing.
+    {"AltaRapidaLetrasEnElCosto", kEstandar, R"({T::AltaRapida, "", 10, 0, true})"},
+    // BORRAR on an article a purchase voucher uses (122), and on one with
+    // lots (9, retail): refused by a message, nothing deleted.
+    {"BorrarUnArticuloUsado", kEstandar, R"({T::Carga, "122", 0, 0, true}, {T::Borrar, "", 0, 0, true})"},
+    {"BorrarUnArticuloUsadoRetail", kRetail, R"({T::Carga, "9", 0, 0, true}, {T::Borrar, "", 0, 0, true})"},
+    // BORRAR on a new article nothing uses: it goes with all its own rows.
+    {"BorrarUnArticuloSinUso", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Grabar, "", 0, 0, false}, {T::Carga, "", 0, 0, true},
+        {T::Borrar, "", 0, 0, true})"},
+    // A description typed with blanks inside and at its end is stored as typed.
+    {"DescripcionConBlancoFinal", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Edicion, "descripcion", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // On the sparse copy keeping the values: a quick-created article (cost
+    // 444,50) loaded and deleted, then F3 and F2: the new article showed
+    // "0.00" in its class-1 price and stored the deleted article's cost there
+    // and in every sale list.
+    {"NuevoTrasBorrarSinValoresDelBorrado", kEstandarDispersa,
+     R"({T::AltaRapida, "", 306344, 0, true}, {T::Carga, "", 3, 365639, false}, {T::Borrar, "", 970465, 666361, true},
+        {T::Nuevo, "", 987402, 990440, true}, {T::Grabar, "", 0, 0, true})"},
+    // The freight batch over a supplier's articles: each changes only its
+    // insurance and what its chain derives (103 among them: no picture).
+    {"LoteDeFlete", kRetail, R"({T::FleteLote, "", 0, 3, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---- Faults sown by the test: the walk must see each ----
+
+// An article's code as the demo stores it: digits right-aligned, any other
+// code left-aligned, 25 wide.
+std::string Codigo25(const std::string& c) {
+    const bool digitos = std::all_of(c.begin(), c.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    const std::string blancos(25 - c.size(), ' ');
+    return digitos ? blancos + c : c + blancos;
+}
+
+// A sequence, a fault put into the database or the data folder after one of
+// its actions (what a faulty save would have left), and the evidence the
+// walk must report for it: each is a place where the walk once looked away
+// (trailing blanks, row keys, files, values, empty amounts, allowances for
+// any article, any list row, any button).
+struct CasoSembrado {
+    const char* nombre;
+    Config config;
+    const char* plan;
+    size_t accion;
+    std::function<void(Sesion&)> siembra;
+    const char* firma;  // a piece of the signature the failure must carry
+    size_t reportada;   // the action the failure must be reported at
+    const char* clase = "cambio";  // the check that must report it
+};
+
+void PrintTo(const CasoSembrado& c, std::ostream* os) { *os << c.nombre; }
+
+class PaseoSembrado : public testing::TestWithParam<CasoSembrado> {};
+
+TEST_P(PaseoSembrado, ElPaseoLoVe) {
+    const CasoSembrado& c = GetParam();
+    Sesion s(c.config);
+    s.SigueTrasFallas(true);
+    s.Siembra(c.accion, c.siembra);
+    const std::vector<Accion> plan = LeePlan(c.plan);
+    ASSERT_FALSE(plan.empty());
+    const Resultado r = s.Corre(plan);
+    std::vector<Falla> fallas;
+    if (r.falla) fallas.push_back(*r.falla);
+    fallas.insert(fallas.end(), r.otras.begin(), r.otras.end());
+    std::ostringstream informe;
+    bool vista = false;
+    for (const Falla& f : fallas) {
+        informe << "  action " << f.accion << " (" << f.clase << "):";
+        for (const std::string& x : f.firma) {
+            informe << " [" << x << "]";
+            if (f.accion == c.reportada && f.clase == c.clase && x.find(c.firma) != std::string::npos) vista = true;
+        }
+        informe << "\n";
+    }
+    if (std::getenv("QUENDARIL_PASEO_REGISTRO")) {
+        std::cout << informe.str();
+        for (const std::string& l : r.registro) std::cout << "  " << l << "\n";
+    }
+    EXPECT_TRUE(vista) << c.nombre << ": the walk did not report [" << c.firma << "] at action " << c.reportada
+                       << "; it reported:\n" << informe.str();
+    (void)c.accion;
+}
+
+std::function<void(Sesion&)> Sql(std::string sql) {
+    return [sql](Sesion& s) { s.EjecutaEnLaBase(sql); };
+}
+
+const CasoSembrado kCasosSembrados[] = {
+    {"BlancoFinalEnLaUbicacion", kEstandar, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     Sql("UPDATE Quendaril SET Ubicacion_Habitual = RTRIM(Ubicacion_Habitual) + ' ' WHERE IDARTICULO = '" +
+         Codigo25("1") + "'"),
+     "QUENDARIL.UBICACION_HABITUAL", 1},
+
+    {"ComponentesBajoOtrosRenglones", kEstandar, R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Grabar, "", 0, 0, true})",
+     1, Sql("UPDATE V_MA_INSUMOS SET Renglon = Renglon + 100 WHERE IdArticulo = '" + Codigo25("KIT-CANASTA") + "'"),
+     "V_MA_INSUMOS-", 1},
+
+    {"FilaDePrecioBajoOtroID", kRetail, R"({T::Carga, "11", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     Sql("UPDATE Tormiral SET ID = ID + 1000 WHERE IDARTICULO = '" + Codigo25("11") + "' AND TIPOLISTA = 'V'"),
+     "TORMIRAL+", 1},
+
+    {"ArchivoEnLaCarpetaDeDatos", kEstandar, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     [](Sesion& s) { s.EscribeEnDatos("Imagenes/ImagenesWeb/1.jpg", "no picture"); }, "<DATA FOLDER>+", 1},
+
+    {"DescripcionDistintaDeLaMostrada", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Edicion, "descripcion", 3, 0, true}, {T::Grabar, "", 0, 0, true})", 2,
+     Sql("UPDATE Quendaril SET DESCRIPCION = 'PASEO ' WHERE IDARTICULO = '" + Codigo25("1") + "'"),
+     "valor QUENDARIL.DESCRIPCION", 2, "valor"},
+
+    {"PrecioVacioACero", kEstandarDispersa, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     Sql("UPDATE Quendaril SET PRECIO3 = 0 WHERE IDARTICULO = '" + Codigo25("1") + "' AND PRECIO3 IS NULL"),
+     "QUENDARIL.PRECIO3", 1},
+
+    {"UsuarioDeOtroArticulo", kEstandar, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     Sql("UPDATE Quendaril SET usuario = 'ADMIN' WHERE IDARTICULO = '" + Codigo25("2") + "'"), "QUENDARIL.USUARIO", 1},
+
+    {"EquivalenciaDeOtroArticulo", kEstandar, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
+     Sql("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE, PARATODOS) VALUES ('" +
+         Codigo25("2") + "', 'XX', 'XX', 1, 0)"),
+     "S_TA_EQUIV+", 1},
+
+    {"PrecioEnOtrasListas", kRetail,
+     R"({T::Carga, "11", 0, 0, true}, {T::Edicion, "ventaMarkup", 30, 0, true}, {T::Grabar, "", 0, 0, true})", 2,
+     Sql("UPDATE Tormiral SET PRECIO5 = ISNULL(PRECIO5, 0) + 1 WHERE IDARTICULO = '" + Codigo25("11") +
+         "' AND TIPOLISTA = 'V'"),
+     "TORMIRAL.PRECIO5", 2},
+
+    {"OtraListaTrasUnaMarca", kRetailMantener,
+     R"({T::Carga, "9", 1, 440461, true}, {T::Grabar, "", 956743, 531631, true}, {T::Enters, "", 2, 384810, true},
+        {T::Edicion, "lista", 468943, 895592, false})",
+     3,
+     Sql("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA) VALUES ('  21', 'LISTA WEB', '" +
+         Codigo25("9") + "', 'V')"),
+     "TORMIRAL+", 3},
+
+    {"OtraListaTrasUnaDesmarca", kRetail,
+     R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "lista", 0, 895592, true}, {T::Edicion, "lista", 0, 895592, true})", 2,
+     Sql("DELETE FROM Tormiral WHERE IDARTICULO = '" + Codigo25("9") + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "TORMIRAL-", 2},
+    {"CostoTrasEscEnLaBusquedaDeLaMarca", kRetail,
+     R"({T::Carga, "1", 0, 0, true}, {T::Tabulado, "", 3, 0, true}, {T::Nuevo, "", 0, 0, false},
+        {T::Escape, "", 0, 0, true}, {T::Grabar, "", 0, 0, true})",
+     4, Sql("UPDATE Quendaril SET COSTO = COSTO + 1 WHERE IDARTICULO = '" + Codigo25("1") + "'"), "QUENDARIL.COSTO", 4},
+    {"ComponenteAgregadoTrasUnaCantidad", kEstandar,
+     R"({T::Carga, "KIT-CANASTA", 0, 0, true}, {T::Edicion, "insumo", 3, 0, true}, {T::Grabar, "", 0, 0, true})", 2,
+     Sql("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('" +
+         Codigo25("KIT-CANASTA") + "', 99, '" + Codigo25("1") + "', 'UN', 1, 0)"),
+     "V_MA_INSUMOS+", 2},
+
+    {"BotonQueEscribeOtroCampo", kEstandar,
+     R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
+     2, [](Sesion& s) { s.CadaBotonEscribe("Ubicacion_Habitual", "Z-99-99"); }, "QUENDARIL.UBICACION_HABITUAL", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sembrados, PaseoSembrado, testing::ValuesIn(kCasosSembrados),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---- The soak: as many seeds as the minutes allow, both windows ----

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "items/window/session_walk_plan.h"
+#include "items/window/walk/plan.h"
 
 namespace {
 

@@ -162,6 +162,29 @@ TEST_F(ConImagenesDemo, UbicacionTecleadaSeGuardaComoSeTeclea) {
                 testing::ElementsAre("DescripAbrev='YERBA MATE CON PALO ' Ubicacion_Habitual='P9-E9' "));
 }
 
+// The article's rows in the sale lists take its cost when the clerk changed
+// it; a save that leaves the cost as loaded leaves theirs as they are, an
+// empty one too.
+TEST_F(ConImagenesDemo, CostoDeLasListasDeVentaSoloCuandoCambia) {
+    Ejecuta("UPDATE Tormiral SET COSTO = NULL WHERE TIPOLISTA = 'V' AND IDARTICULO = '                      101'");
+    const std::vector<std::string> columnas = {"IDLISTA", "TIPOLISTA", "COSTO"};
+    const std::vector<std::string> filas = FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", "101", columnas);
+    ASSERT_THAT(filas, testing::Contains(testing::HasSubstr("TIPOLISTA='V'")));
+    auto& w = AbreYCarga("101");
+    e_->RecorreTodo();
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", "101", columnas), filas);
+
+    Carga("101");
+    e_->Reemplaza("Costo", "1234");
+    e_->Tecla(Qt::Key_Return);
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_FALSE(InteriorBase::HayError(w));
+    for (const std::string& f : FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", "101", columnas))
+        if (f.find("TIPOLISTA='V'") != std::string::npos) EXPECT_THAT(f, testing::HasSubstr("COSTO=1234")) << f;
+}
+
 const std::pair<const char*, bool> kSinEdicion[] = {
     {"101", false},         {"102", false},       {"103", false},         {"119", false},
     {"KIT-CANASTA", false}, {"CAJA-HERR", false}, {"MIX-RALLADO", false}, {"102", true},

@@ -88,12 +88,34 @@ void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
     } else if (Clase2ConIVA && IEquals(v.columna, "PRECIO2")) {
         ClasesConIva(campos, ajustes, "PRECIO2");
     }
+    const ado::Currency costo = Importe(TextoCampo("Costo"));
     RecalculaPrecios(v);
     if (HayError) return;
-    if (!Trim(ClasePrecioVenta).empty() && IEquals(v.columna, "PRECIO" + Trim(ClasePrecioVenta))) RecalculaUtilidad(v);
+    if (!Trim(ClasePrecioVenta).empty() && IEquals(v.columna, "PRECIO" + Trim(ClasePrecioVenta)))
+        RecalculaUtilidad(v);
+    else
+        VentaAlMargen(costo);
 }
 
-void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) { RecalculaPrecios(v); }
+void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) {
+    const ado::Currency costo = Importe(TextoCampo("Costo"));
+    RecalculaPrecios(v);
+    if (!HayError) VentaAlMargen(costo);
+}
+
+// A cost moved by the chain under a margin left as it was: the save's sweep
+// would take the sale price from that margin, and its last pass the margin
+// from the price. Without a policy the price follows the margin now; a
+// policy's prices stay, and the margin follows them, as that last pass leaves
+// them. The fields show what the save stores.
+void FrmMA_ArticulosSuper::VentaAlMargen(const ado::Currency& costoAntes) {
+    if (Grabando || CadenaPreciosIntacta() || Importe(TextoCampo("Costo")) == costoAntes) return;
+    if (Trim(TextoCampo("PoliticaPrecios")).empty()) {
+        CamposVentana campos(*this);
+        PrecioDesdeUtilidad(campos, AjustesCadena());
+    }
+    RecalculaMargenes();
+}
 
 void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
     (void)v;

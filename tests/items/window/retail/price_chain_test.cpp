@@ -486,6 +486,38 @@ TEST_P(CadenaRetail, ElBarridoNoMueveElPrecioDeVenta) {
     }
 }
 
+// A chain edit whose branch leaves the margin as it was (insurance, list
+// price, freight, taxes): the sale price that the sweep takes from the margin
+// shows at the check already, so the sweep moves neither price nor margin; a
+// class-4 policy price stays the policy's, with its margin.
+TEST_P(CadenaRetail, LaVentaAlMargenSeVeAntesDelBarrido) {
+    Politica("CV45", "0, 0, 0, 45, 0, 0, 0, 0", "'', '', '', '', '', '', '', '', ''");
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* politica;
+        const char* venta;
+    } casos[] = {{"PorcSeguro", "5", "", "1470.00"},     {"precio1", "1100", "", "1540.00"},
+                 {"precio2", "30", "", "1442.00"},       {"Impuestos", "12.5", "", "1417.50"},
+                 {"PorcSeguro", "5", "CV45", "1522.50"}};
+    auto& w = Carga();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.politica);
+        SoloLista("1000");
+        Pon("PoliticaPrecios", c.politica);
+        Pon("precio4", "1400");
+        Pon("Utilidad", "40");
+        Pon(c.campo, D(c.valor));
+        Valida(c.campo);
+        ASSERT_FALSE(InteriorBase::HayError(w));
+        EXPECT_EQ(T("precio4"), D(c.venta));
+        const std::string venta = T("precio4"), margen = T("Utilidad");
+        EXPECT_TRUE(Barrido());
+        EXPECT_EQ(T("precio4"), venta);
+        EXPECT_EQ(T("Utilidad"), margen);
+    }
+}
+
 class CadenaRetailConGrilla : public CadenaRetail {
     void Ajusta() override {
         for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{

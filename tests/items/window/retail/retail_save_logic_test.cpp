@@ -153,7 +153,7 @@ TEST_P(LogicaRetailSentencias, ItemRowRetailSwitches) {
     const std::string c = "'" + k + "'";
     EXPECT_THAT(s, testing::ElementsAre(
         "",
-        "UPDATE Quendaril SET IdArticulo = " + c + ",descripcion = 'Pan d''oro',CodigoBarra = '" +
+        "UPDATE Quendaril SET IdArticulo = " + c + ",descripcion = ' Pan d''oro ',CodigoBarra = '" +
             LogicaRetailK("7790580123451") + "',IdUnidad = 'UN  ',TasaIVA = 21.5,CuentaContable = '4.1.01',"
             "Largo = '30',Suspendido = '1',UsaSerie = '0',UsaTalle = '0',Usuario = 'ADMIN',ActualizaCosto = '0',"
             "InsumosPorPorcentaje = '0',DESDETRIGGER = '0'  Where IdArticulo = " + c,

@@ -39,8 +39,11 @@ enum class Tipo {
     Cancelar,          // the side bar's CANCELAR clicked
     Nuevo,             // F3, Enter, a description and a unit
     Edicion,           // one edit `que` of the edit table, value variant n, row m
-    AltaRapida,        // quick creation: by the side bar (m 0) or a long new code (m 1)
+    AltaRapida,        // quick creation: by the side bar (m 0) or a long new code (m 1); its fields by n
     Variantes,         // the variants window opened, walked, closed
+    Borrar,            // BORRAR on the article on screen, answered by `si`
+    Politica,          // an article with a price policy loaded, a locked price field (n) clicked, digits typed
+    FleteLote,         // retail: the freight tab's batch: a supplier (n), its articles, an insurance, "Aplicar"
 };
 
 struct Accion {
@@ -68,6 +71,9 @@ inline const char* NombreTipo(Tipo t) {
         case Tipo::Edicion: return "Edicion";
         case Tipo::AltaRapida: return "AltaRapida";
         case Tipo::Variantes: return "Variantes";
+        case Tipo::Borrar: return "Borrar";
+        case Tipo::Politica: return "Politica";
+        case Tipo::FleteLote: return "FleteLote";
     }
     return "?";
 }
@@ -95,7 +101,7 @@ inline std::vector<Accion> LeePlan(const std::string& texto) {
         if (coma == std::string::npos || q1 == std::string::npos || q2 == std::string::npos) continue;
         Accion x;
         bool conocido = false;
-        for (int t = 0; t <= static_cast<int>(Tipo::Variantes); ++t)
+        for (int t = 0; t <= static_cast<int>(Tipo::FleteLote); ++t)
             if (a.substr(0, coma) == NombreTipo(static_cast<Tipo>(t))) {
                 x.tipo = static_cast<Tipo>(t);
                 conocido = true;
@@ -119,19 +125,24 @@ struct Peso {
     int peso;
 };
 
-// One table for both windows: the retail window has no variants button.
+// One table for both windows: the retail window has no variants button, the
+// standard one no freight tab.
 inline std::vector<Peso> TablaDeAcciones(Estacion e) {
+    const bool estandar = e == Estacion::Estandar;
     return {
         {Tipo::Carga, 9},      {Tipo::CargaBarras, 3}, {Tipo::CargaDescripcion, 3}, {Tipo::Pestana, 12},
         {Tipo::Tabulado, 8},   {Tipo::Enters, 5},      {Tipo::Flechas, 4},          {Tipo::Consulta, 4},
         {Tipo::Grabar, 10},    {Tipo::Escape, 3},      {Tipo::Cancelar, 2},         {Tipo::Nuevo, 2},
-        {Tipo::Edicion, 14},   {Tipo::AltaRapida, 1},  {Tipo::Variantes, e == Estacion::Estandar ? 1 : 0},
+        {Tipo::Edicion, 14},   {Tipo::AltaRapida, 2},  {Tipo::Variantes, estandar ? 1 : 0},
+        {Tipo::Borrar, 1},     {Tipo::Politica, 2},    {Tipo::FleteLote, estandar ? 0 : 1},
     };
 }
 
-// `cuantas` actions from the seed; articles and edits by name.
+// `cuantas` actions from the seed; articles and edits by name, the articles
+// with a price policy apart.
 inline std::vector<Accion> Genera(uint64_t semilla, int cuantas, Estacion e, const std::vector<std::string>& articulos,
-                                  const std::vector<std::string>& ediciones) {
+                                  const std::vector<std::string>& ediciones,
+                                  const std::vector<std::string>& conPolitica = {}) {
     std::mt19937_64 rng(semilla * 0x9E3779B97F4A7C15ull + 1);
     const std::vector<Peso> tabla = TablaDeAcciones(e);
     int total = 0;
@@ -187,6 +198,10 @@ inline std::vector<Accion> Genera(uint64_t semilla, int cuantas, Estacion e, con
                 a.que = ediciones.at(static_cast<size_t>(entre(0, static_cast<int>(ediciones.size()) - 1)));
                 break;
             case Tipo::AltaRapida: a.m = entre(0, 1); break;
+            case Tipo::Politica:
+                if (!conPolitica.empty())
+                    a.que = conPolitica.at(static_cast<size_t>(entre(0, static_cast<int>(conPolitica.size()) - 1)));
+                break;
             case Tipo::Variantes: a.n = entre(1, 6); break;
             default: break;
         }

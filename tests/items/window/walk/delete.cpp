@@ -1,0 +1,102 @@
+// BORRAR on the article on screen: an article nothing else refers to goes
+// with all its own rows; one that other data uses is refused with a message
+// and nothing changes.
+#include "items/window/walk/session.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace itemstest::paseo {
+
+std::vector<std::string> Sesion::Consulta(const std::string& sql) {
+    std::vector<std::string> r;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(lector_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        throw std::runtime_error(std::string(sqlite3_errmsg(lector_)) + ": " + sql);
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        r.push_back(t ? Trim(t) : std::string());
+    }
+    sqlite3_finalize(st);
+    return r;
+}
+
+std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
+    // (Compared trimmed: the program's collation is not on the reader.)
+    std::string literal;
+    for (char ch : Trim(codigo)) literal += ch == '\'' ? std::string("''") : std::string(1, ch);
+    struct Uso {
+        const char* tabla;
+        const char* columna;
+        const char* que;
+    };
+    static const Uso kUsos[] = {
+        {"Drelkamor", "IdArticulo", "stock movements"},
+        {"STK_Reservas", "IdArticulo", "reservations"},
+        {"STK_SERIES_Y_LOTES", "IdArticulo", "lots and series"},
+        {"V_MV_CPTEINSUMOS", "IdArticulo", "sale voucher lines"},
+        {"C_MV_CPTEINSUMOS", "IdArticulo", "purchase voucher lines"},
+        {"AUX_MV_CPTE", "IdArticulo", "voucher lines"},
+        {"V_MA_INSUMOS", "IdArticuloInsumo", "another article's components"},
+    };
+    std::vector<std::string> r;
+    for (const Uso& u : kUsos) {
+        const auto n = Consulta(std::string("SELECT COUNT(*) FROM ") + u.tabla + " WHERE upper(trim(" + u.columna +
+                                ")) = upper('" + literal + "')");
+        if (!n.empty() && n[0] != "0") r.push_back(std::string(u.que) + " (" + u.tabla + ", " + n[0] + " rows)");
+    }
+    const auto variantes =
+        Consulta("SELECT COUNT(*) FROM Quendaril WHERE trim(IDARTICULO) LIKE '" + literal + "|%'");
+    if (!variantes.empty() && variantes[0] != "0") r.push_back("its variants (" + variantes[0] + ")");
+    return r;
+}
+
+void Sesion::Borrar(const Accion& a) {
+    const EstadoVentana e = Estado();
+    if (codigo_.empty() || !e.cargado || e.nuevo) {
+        ++r_.omitidas;
+        return;
+    }
+    const std::string codigo = codigo_;
+    Baja b{codigo, UsosDe(codigo)};
+    if (a.si && b.usos.empty()) {
+        // Deleted whole: its row and every row of its own, in one go.
+        Efecto baja;
+        baja.nombre = "deletion of " + codigo;
+        baja.articulo = codigo;
+        baja.todoQuitado = true;
+        baja.principal = {"QUENDARIL-"};
+        deLaAccion_.push_back(baja);
+    }
+    if (a.si) baja_ = b;
+    if (!ClicEnBarra("BORRAR")) {
+        baja_.reset();
+        deLaAccion_.clear();
+        ++r_.omitidas;
+    }
+}
+
+// What the deletion asked for must show once the action is done: an unused
+// article gone, a used one refused by a message.
+void Sesion::VerificaBaja() {
+    if (!baja_) return;
+    if (baja_->usos.empty()) {
+        for (const Efecto& e : deLaAccion_)
+            if (e.todoQuitado && !e.visto)
+                Falla_("edicion", {"BORRAR on " + baja_->codigo + ", which nothing else uses, did not delete it"},
+                       {"baja no hecha"});
+        return;
+    }
+    if (AvisosDeAceptar().empty()) {
+        std::vector<std::string> d = {"BORRAR on " + baja_->codigo + " told the clerk nothing, and it is used by:"};
+        for (const std::string& u : baja_->usos) d.push_back("  " + u);
+        Falla_("aviso", d, {"baja sin aviso"});
+    }
+}
+
+}  // namespace itemstest::paseo

@@ -1,0 +1,398 @@
+#include "items/window/walk/session.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "controls/codesearch/code_search.h"
+#include "controls/commandbar/util_briv.h"
+#include "items/window/window_interior.h"
+
+namespace itemstest::paseo {
+
+// ---- The clerk's thread ----
+
+// `cuantas` turns of a waiting event loop, the loop woken (one call queued at
+// a time) while it sleeps.
+template <class Plazo>
+void Sesion::EsperaVueltas(uint64_t cuantas, Plazo& plazo) {
+    const uint64_t desde = vueltas_.load();
+    while (vueltas_.load() < desde + cuantas) {
+        plazo();
+        bool libre = false;
+        if (despertador_.compare_exchange_strong(libre, true))
+            QMetaObject::invokeMethod(qApp, [this] { despertador_ = false; }, Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void Sesion::Espera() {
+    const uint32_t n = ++marca_;
+    x_->Sincroniza(ventanaMarca_, n);
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    auto plazo = [&] {
+        if (std::chrono::steady_clock::now() > hasta) throw std::runtime_error("the window did not answer in 90 s");
+    };
+    while (marcas_->ultima.load() < n) {
+        plazo();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // The program reads its events in a loop that waits (its own, a modal
+    // box's); a handler that pumps events meanwhile does not wait. Three
+    // more turns of a waiting loop after the mark: the events read with it
+    // were handed to the window, their handlers returned (or wait in a box
+    // of their own), and what they posted ran.
+    EsperaVueltas(3, plazo);
+    // A handler that waits in a loop of its own (a web request, which holds
+    // the keys back meanwhile) is still at work: its loop is one more than
+    // the modal windows open.
+    for (;;) {
+        const bool ocupada = EnVentana([] {
+            int modales = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->isModal()) ++modales;
+            return QThread::currentThread()->loopLevel() > 1 + modales;
+        });
+        if (!ocupada) break;
+        plazo();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EsperaVueltas(1, plazo);
+    }
+    // The focus settled: keys go to the window on top, as on a desktop
+    // where a window closing gives the focus back to the one under it.
+    for (int i = 0; i < 500; ++i) {
+        const bool quieta = EnVentana([&] {
+            QWidget* arriba = QApplication::activeModalWidget();
+            if (!arriba) arriba = w_.get();
+            if (!arriba || !arriba->isVisible()) return true;
+            QWidget* activa = QApplication::activeWindow();
+            return activa && activa->isVisible() &&
+                   (activa == arriba || activa->windowType() == Qt::Popup || QApplication::activePopupWidget());
+        });
+        if (quieta) return;
+        if (i % 100 == 50) EnVentana([&] {
+            QWidget* arriba = QApplication::activeModalWidget();
+            if (!arriba) arriba = w_.get();
+            if (arriba) arriba->activateWindow();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EsperaVueltas(2, plazo);
+    }
+}
+
+// A key as a hand presses it: the release comes once the press was handled
+// (a box the press opened has the focus by then).
+void Sesion::Tecla(uint32_t keysym, unsigned mods) {
+    x_->Pulsa(keysym, mods);
+    Espera();
+    x_->Suelta(keysym, mods);
+    Espera();
+    Atiende();
+}
+
+void Sesion::Escribe(const std::string& texto) {
+    for (const QChar ch : QString::fromStdString(texto)) Tecla(testsupport::EntradaX::KeysymDe(ch));
+}
+
+bool Sesion::Clic(QPointer<QWidget> w, std::optional<QPoint> donde, int veces, QDialog* propio) {
+    const std::optional<QPoint> punto = EnVentana([&]() -> std::optional<QPoint> {
+        if (!w || !w->isVisible()) return std::nullopt;
+        return w->mapToGlobal(donde ? *donde : w->rect().center());
+    });
+    if (!punto) return false;
+    x_->Clic(*punto, 1, veces);
+    Espera();
+    Atiende(propio);
+    return true;
+}
+
+bool Sesion::MuestraPagina(QPointer<QWidget> w) {
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        // The outermost tab on the way that is not the current one.
+        struct Paso {
+            QPointer<QTabBar> barra;
+            int indice = -1;
+            bool cerrada = false;
+        };
+        const Paso p = EnVentana([&]() -> Paso {
+            if (!w) return {nullptr, -1, true};
+            Paso r;
+            for (QWidget* x = w->parentWidget(); x && x != w_.get(); x = x->parentWidget()) {
+                auto* t = qobject_cast<QTabWidget*>(x->parentWidget() ? x->parentWidget()->parentWidget() : nullptr);
+                if (!t) continue;
+                const int i = t->indexOf(x);
+                if (i < 0 || t->currentIndex() == i) continue;
+                r = {t->tabBar(), i, !t->isTabEnabled(i) || !t->isTabVisible(i)};
+            }
+            return r;
+        });
+        if (p.cerrada) return false;
+        if (p.indice < 0) return EnVentana([&] { return w && w->isVisible(); });
+        const std::optional<QPoint> centro = EnVentana([&]() -> std::optional<QPoint> {
+            if (!p.barra || !p.barra->isVisible()) return std::nullopt;
+            return p.barra->tabRect(p.indice).center();
+        });
+        if (!centro) return false;
+        Clic(QPointer<QWidget>(p.barra.data()), *centro);
+    }
+    return EnVentana([&] { return w && w->isVisible(); });
+}
+
+bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
+    // A code-search box open with the focus (its list over the fields) is
+    // closed first, as a clerk does before clicking under it: by Esc, which
+    // empties the field the box serves.
+    if (EnVentana([&] {
+            QWidget* b = InteriorBase::BusquedaCodigo1(W());
+            QWidget* f = QApplication::focusWidget();
+            return b && b->isVisible() && f && b->isAncestorOf(f);
+        })) {
+        EscEnBusqueda();
+        Tecla(tecla::Escape);
+    }
+    if (!MuestraPagina(campo)) return false;
+    const bool habilitado = EnVentana([&] { return campo && campo->isEnabled(); });
+    if (!habilitado) return false;
+    if (!Clic(campo, EnVentana([&] { return QPoint(4, campo ? campo->height() / 2 : 0); }))) return false;
+    // A field that locks itself when it takes the focus (a cost worked out
+    // from the components) takes no typing: the clerk sees it and leaves it.
+    if (EnVentana([&] {
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return e && e == campo && e->isReadOnly();
+        }))
+        return false;
+    // What the clerk sees: a text shown and not selected is selected first.
+    const bool seleccionar = EnVentana([&] {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!e) return false;
+        const QString visible = e->text().trimmed();
+        return !visible.isEmpty() && e->selectedText().trimmed() != visible;
+    });
+    if (seleccionar) Tecla('a', testsupport::ConControl);
+    QPointer<QWidget> enfocado = EnVentana([] { return QPointer<QWidget>(QApplication::focusWidget()); });
+    // Where the click put the focus, when not in the field clicked.
+    const std::string otroFoco = EnVentana([&]() -> std::string {
+        if (!campo || enfocado == campo) return {};
+        QWidget* f = enfocado;
+        std::string d = f ? f->metaObject()->className() + std::string(" ") + f->objectName().toStdString() : "nothing";
+        for (QWidget* p = f ? f->parentWidget() : nullptr; p && p != w_.get(); p = p->parentWidget())
+            if (!p->objectName().isEmpty()) {
+                d += " in " + p->objectName().toStdString();
+                break;
+            }
+        return d;
+    });
+    Escribe(texto);
+    // Text typed is text shown: in the field clicked, or where the focus went
+    // with it (the code-search box takes the keys of a code field).
+    const auto [visto, donde] = EnVentana([&]() -> std::pair<bool, std::string> {
+        const QString t = QString::fromStdString(texto);
+        auto muestra = [&](QWidget* x) {
+            if (auto* e = qobject_cast<QLineEdit*>(x)) return e->text().contains(t, Qt::CaseInsensitive);
+            if (auto* p = qobject_cast<QPlainTextEdit*>(x)) return p->toPlainText().contains(t, Qt::CaseInsensitive);
+            return false;
+        };
+        QWidget* foco = QApplication::focusWidget();
+        const bool ok = muestra(enfocado) || muestra(campo) || muestra(foco);
+        std::string d = enfocado ? enfocado->objectName().toStdString() + " " +
+                                       enfocado->property("DataField").toString().toStdString()
+                                 : std::string("<nothing>");
+        if (auto* e = qobject_cast<QLineEdit*>(enfocado.data())) d += " shows '" + e->text().toStdString() + "'";
+        return {ok, d};
+    });
+    if (!visto) {
+        const std::string columna = EnVentana([&] { return campo ? W().ColumnaDe(campo) : std::string(); });
+        std::vector<std::string> d = {"typed '" + texto + "' after a click in the field " + columna + "; the focus: " + donde};
+        if (!otroFoco.empty()) d.push_back("the click gave the focus to " + otroFoco);
+        Falla_("tecla", d, {"tecla " + columna});
+    }
+    return true;
+}
+
+void Sesion::CierraSueltas() {
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        struct Suelta {
+            QPointer<QWidget> w;
+            std::optional<QPoint> boton;
+        };
+        const Suelta v = EnVentana([&]() -> Suelta {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (t == w_.get() || !t->isVisible() || t->isModal()) continue;
+                const Qt::WindowType tipo = t->windowType();
+                if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) continue;
+                if (t->testAttribute(Qt::WA_ShowWithoutActivating)) continue;  // a notice
+                for (QPushButton* b : t->findChildren<QPushButton*>()) {
+                    const QString c = b->text().remove('&').trimmed();
+                    if (b->isVisible() && b->isEnabled() && (c == "Salir" || c == "Cerrar"))
+                        return {t, b->mapToGlobal(b->rect().center())};
+                }
+                return {t, std::nullopt};
+            }
+            return {};
+        });
+        if (!v.w) return;
+        if (v.boton) {
+            x_->Clic(*v.boton);
+            Espera();
+            Atiende();
+        } else {
+            EnVentana([&] {
+                if (v.w) v.w->close();
+            });
+            Espera();
+            Atiende();
+        }
+    }
+}
+
+QDialog* Sesion::Modal() {
+    return EnVentana([]() -> QDialog* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); });
+}
+
+QPointer<QDialog> Sesion::Dialogo(const char* nombre) {
+    Atiende(nullptr, nombre);
+    QPointer<QDialog> d = EnVentana([&]() -> QPointer<QDialog> {
+        auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        return m && m->property("NombreModal").toString() == QLatin1String(nombre) ? m : nullptr;
+    });
+    for (int i = 0; d && i < 400 && !EnVentana([&] { return d && d->isActiveWindow(); }); ++i) {
+        if (i == 200) EnVentana([&] {
+            if (d) d->activateWindow();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Espera();
+    }
+    return d;
+}
+
+void Sesion::Atiende(QDialog* propio, const char* esperado) {
+    int esperas = 0;
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        struct Vista {
+            QPointer<QDialog> d;
+            std::string clase, nombre, texto;
+            std::vector<std::pair<std::string, QPoint>> botones;  // caption, centre on the screen
+            bool lista = false;
+        };
+        const Vista v = EnVentana([&]() -> Vista {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return {};
+            Vista r;
+            r.d = d;
+            r.clase = d->metaObject()->className();
+            r.nombre = d->property("NombreModal").toString().toStdString();
+            if (auto* b = qobject_cast<QMessageBox*>(d)) {
+                r.texto = b->text().toStdString();
+                for (QAbstractButton* x : b->buttons())
+                    if (x->isVisible()) r.botones.push_back({x->text().toStdString(), x->mapToGlobal(x->rect().center())});
+            } else if (auto* i = qobject_cast<QInputDialog*>(d)) {
+                r.texto = i->labelText().toStdString();
+            }
+            r.lista = d->isVisible() && d->windowHandle() && d->windowHandle()->isExposed() && d->isActiveWindow();
+            return r;
+        });
+        if (!v.d || v.d == propio || (esperado && v.nombre == esperado)) return;
+        if (!v.lista && esperas < 400) {
+            // Not yet shown and focused: a desktop gives it the focus.
+            if (++esperas == 200) EnVentana([&] {
+                if (v.d) v.d->activateWindow();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Espera();
+            --vuelta;
+            continue;
+        }
+        if (v.clase == "QMessageBox") {
+            // Yes/No and OK/Cancel take the action's answer; an error box is
+            // a failure, left by "Omitir" when it offers it.
+            std::string elegido;
+            auto hay = [&](const char* t) {
+                for (const auto& [b, _] : v.botones)
+                    if (b == t) return true;
+                return false;
+            };
+            if (hay("Omitir") || hay("Anular") || hay("Reintentar")) {
+                // A sibling program the station lacks is the launch's own
+                // "not found" path; any other error box is a failure.
+                if (v.texto.find("File not found") == std::string::npos)
+                    Falla_("error", {"error box: " + v.texto}, {"error " + v.texto.substr(0, 60)});
+                elegido = hay("Omitir") ? "Omitir" : "Anular";
+            } else if (hay("Sí") && hay("No")) {
+                elegido = actual_ && !actual_->si ? "No" : "Sí";
+                // A clerk's session never leaves the program: an Esc that
+                // reached the empty window (a dialog closing as it came) asks it.
+                if (v.texto.find("Desea salir del programa") != std::string::npos) elegido = "No";
+            } else if (hay("Aceptar") && hay("Cancelar")) {
+                elegido = actual_ && !actual_->si ? "Cancelar" : "Aceptar";
+            } else if (!v.botones.empty()) {
+                elegido = v.botones.front().first;
+            }
+            for (const auto& [b, centro] : v.botones)
+                if (b == elegido) {
+                    x_->Clic(centro);
+                    break;
+                }
+            Espera();
+            continue;
+        }
+        // An input box, a file or date dialog, a window nobody asked for: Esc.
+        TeclaSola(tecla::Escape);
+        if (EnVentana([&] { return v.d && v.d->isVisible(); })) {
+            EnVentana([&] {
+                if (v.d) v.d->reject();
+            });
+            Espera();
+        }
+    }
+    Falla_("ventana", {"boxes kept opening"}, {"bucle de avisos"});
+}
+
+bool Sesion::ClicEnPunto(const std::optional<QPoint>& punto) {
+    if (!punto) {
+        ++r_.omitidas;
+        return false;
+    }
+    x_->Clic(*punto);
+    Espera();
+    Atiende();
+    return true;
+}
+
+bool Sesion::ClicEnBarra(const std::string& clave, bool atiende) {
+    const std::optional<QPoint> punto = EnVentana([&]() -> std::optional<QPoint> {
+        controls::UtilBriv* b = InteriorBase::UtilBriv1(W());
+        if (!b || !b->isVisible() || !b->IsItemUsable(QString::fromStdString(clave))) return std::nullopt;
+        const int buscado = b->FindItemIndex(QString::fromStdString(clave));
+        for (int y = 2; y < b->height(); y += 4)
+            for (int x = 2; x < b->width(); x += 4)
+                if (b->ItemAt(QPointF(x, y) * b->TwipsPerPixel()) == buscado) return b->mapToGlobal(QPoint(x + 6, y + 6));
+        return std::nullopt;
+    });
+    if (!punto) return false;
+    x_->Clic(*punto);
+    Espera();
+    if (atiende) Atiende();
+    return true;
+}
+
+}  // namespace itemstest::paseo
