@@ -91,22 +91,36 @@ void Sesion::AltaRapida(const Accion& a) {
         });
     };
     const std::string descripcion = "ALTA RAPIDA " + std::to_string(a.n % 1000);
+    // The box the bar code's check puts up for a product nobody knows (with
+    // the values kept) takes the keys typed after Enter, as any box does;
+    // any other box there is the keys' fault and leaves the check standing.
+    bool noExiste = false;
+    auto noExisteDesde = [&](size_t desde) {
+        const auto todos = operador_->Avisos();
+        for (size_t i = desde; i < todos.size(); ++i)
+            if (todos[i].tipo == "MsgBox" &&
+                todos[i].texto == "El producto no existe, complete la descripcion para darlo de alta!")
+                return true;
+        return false;
+    };
     if (a.m == 0 && teclado && !digitoMalo) {
         // A clerk at speed: the bar code, Enter and the description typed
         // in one go, the keys sent while the bar code's check runs.
         QPointer<QWidget> c = campo("Codigo");
         if (c && Clic(c, {}, 1, d)) {
             TeclaSola('a', testsupport::ConControl);
+            const size_t antes = operador_->Cuantos();
             x_->Texto(QString::fromStdString(barras));
             x_->Tecla(tecla::Return);
             x_->Texto(QString::fromStdString(descripcion));
             Espera();
             Atiende(d);
+            noExiste = noExisteDesde(antes);
         }
     } else if (a.m == 0) {
         teclea("Codigo", barras);
     }
-    if (teclado && !digitoMalo) {
+    if (teclado && !digitoMalo && !noExiste) {
         // Enter on the bar code went on to the description, which shows
         // every key typed after it.
         if (texto("Descripcion") != descripcion)

@@ -232,6 +232,8 @@ Resultado Sesion::Corre(const std::vector<Accion>& plan, double segundos) {
     auto& db = database::gDBPrincipal();
     db.gCnn.Open("Provider=SQLite;Data Source=" + base_ + ";");
     db.gOpenFlag = true;
+    // The bar-code setting the program's start reads from the station.
+    session::gValidaCodigoBarra = session::CfgSi("VALIDACODIGOBARRA");
 
     if (c_.estacion == Estacion::Retail) w_ = std::make_unique<items::ventana::FrmMA_ArticulosSuper>();
     else w_ = std::make_unique<items::ventana::FrmMA_Articulos>();
