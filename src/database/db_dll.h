@@ -234,6 +234,8 @@ std::string TextoNoNulo(const ado::Recordset& rs, std::string_view Columna, bool
 // (ado::BaseOcupada): another station held what the statement needed.
 bool BaseOcupada(const ado::Errors& Errores);
 bool BaseOcupada(const std::vector<ado::ProviderError>& Errores);
+// The error in hand, or the connection's errors beside it, say so.
+bool BaseOcupada(const ado::Errors& Errores, const vb::ErrObject& Error);
 // The clerk's words for it, naming what was not written ("el stock del
 // comprobante IR 0001-00000012 X").
 std::string AvisoBaseOcupada(const std::string& QueNoSeGrabo);

@@ -55,8 +55,7 @@ int DB_Dll::TratamientoErrores(const vb::ErrObject& CodErr, const ado::Value& Bo
     // log line keeps the back end's.
     std::string texto = mensaje;
     vb::ResumeNext([&] {
-        if (BaseOcupada(gCnn.GetErrors()) ||
-            ado::BaseOcupada(ado::ProviderError{0, CodErr.Description, {}, {}, CodErr.Number})) {
+        if (BaseOcupada(gCnn.GetErrors(), CodErr)) {
             texto = AvisoBaseOcupada("nada de esta operación");
             titulo = "Base de datos ocupada" + textoRutina;
         }
@@ -197,6 +196,10 @@ bool BaseOcupada(const std::vector<ado::ProviderError>& Errores) {
     for (const auto& e : Errores)
         if (ado::BaseOcupada(e)) return true;
     return false;
+}
+
+bool BaseOcupada(const ado::Errors& Errores, const vb::ErrObject& Error) {
+    return BaseOcupada(Errores) || ado::BaseOcupada(ado::ProviderError{0, Error.Description, {}, {}, Error.Number});
 }
 
 std::string AvisoBaseOcupada(const std::string& QueNoSeGrabo) {

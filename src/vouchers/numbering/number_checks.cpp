@@ -145,8 +145,7 @@ vb::Resume ErrorAlRegistrar(const vb::ErrObject& e, long long siguiente, const s
     auto& db = database::gDBPrincipal();
     registrado = false;
     const std::string usado = siguiente > 0 ? std::to_string(siguiente - 1) : Trim(NumeroSiguiente);
-    if (database::BaseOcupada(db.gCnn.GetErrors()) ||
-        ado::BaseOcupada(ado::ProviderError{0, e.Description, {}, {}, e.Number})) {
+    if (database::BaseOcupada(db.gCnn.GetErrors(), e)) {
         db.gCnn.GetErrors().Clear();
         if (!database::ReintentaBaseOcupada("el uso del número " + usado + " en el talonario del comprobante " +
                                             Trim(TC)))
