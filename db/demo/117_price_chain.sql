@@ -16,7 +16,7 @@ INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, DescripAbrev, IDUNIDAD, IDRUBRO,
                        COSTO, Moneda, TasaIVA, PRECIO1, PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, PRECIO7, PRECIO8,
                        Dto1, Dto2, Dto3, Dto4, Dto5, Dto6, Dto7, Dto8, Dto9, Rec1, Rec2, Rec3, FhDtoDesde, FhDtoHasta,
                        PorcSeguro, Impuestos, UTILIDAD, Kilos, FhAlta, Ubicacion_Habitual)
-    VALUES ('                      171', 'ACEITE GIRASOL 1,5 L', 'ACEITE GIRASOL 1,5', 'UN', '   1', '03', '   1', '            7790070411716', 'AG-15', '2003',
+    VALUES ('                      171', 'ACEITE GIRASOL 1,5 L', 'ACEITE GIRASOL 1,5', 'UN', '   3', '03', '   1', '            7790070411716', 'AG-15', '2003',
             901.32, '   1', 21, 1000, 50, 10, 1171.72, 1306.91, 0, 0, 0,
             10, 5, 0, 4, 0, 0, 0, 0, 0, 2.5, 0, 0, '20260101', '20301231',
             1, 0, 30.0004, 1.5, '20260110', 'B-01-01')
