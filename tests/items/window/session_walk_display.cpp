@@ -468,6 +468,27 @@ const CasoFijo kCasosFijos[] = {
     // The freight batch over a supplier's articles: each changes only its
     // insurance and what its chain derives (103 among them: no picture).
     {"LoteDeFlete", kRetail, R"({T::FleteLote, "", 0, 3, true})"},
+    // On the sparse copy 135 has no insurance percentage; a discount typed
+    // and F2: its insurance amount stays empty (it was stored as 0).
+    {"SinSeguroNiImporteDeSeguro", kRetailDispersa,
+     R"({T::Carga, "135", 3, 724541, false}, {T::Edicion, "costo", 312931, 718782, false},
+        {T::Grabar, "", 592762, 537688, true})"},
+    // A quick-created article (no insurance percentage) put in a list, then
+    // saved on the way to another article: its insurance amount showed
+    // "0,000" while its list row kept none.
+    {"AltaRapidaSinSeguroEnUnaLista", kRetail,
+     R"({T::AltaRapida, "", 447783, 1, false}, {T::Edicion, "costo", 219861, 79637, true},
+        {T::Edicion, "lista", 540411, 649410, false}, {T::Nuevo, "", 796429, 127795, false},
+        {T::CargaBarras, "14", 3, 112033, true})"},
+    // BORRAR on CAMISA, whose one variant nothing uses: both go whole.
+    {"BorrarUnArticuloConVariantes", kRetailMantener,
+     R"({T::Carga, "CAMISA", 3, 734477, true}, {T::Borrar, "", 653082, 880426, true})"},
+    // Keeping the values, 101 (with a picture) loaded and cancelled, then F3
+    // and F2: the new article keeps 101's picture path, and its save writes
+    // that picture and its thumbnails under the new code, as its own rows.
+    {"NuevoConLaImagenMantenida", kEstandarDispersa,
+     R"({T::Carga, "101", 0, 782199, true}, {T::Cancelar, "", 775036, 984673, true}, {T::Nuevo, "", 808843, 749679, true},
+        {T::Grabar, "", 541975, 755140, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

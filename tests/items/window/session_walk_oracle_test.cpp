@@ -171,13 +171,16 @@ TEST(OraculoDelPaseo, LosArchivosDeLaCarpetaDeDatos) {
     std::ofstream(raiz / "Imagenes/1.jpg") << "otro";
     std::filesystem::remove(raiz / "BVERR.LOG");
     std::ofstream(raiz / "Imagenes/2.jpg") << "dos";
-    std::vector<std::string> lineas;
+    std::vector<std::string> lineas, articulos;
     for (const Cambio& c : CambiosDeArchivos(antes, FotoDeArchivos(raiz.string()))) {
         EXPECT_EQ(c.tabla, kCarpetaDeDatos);
         lineas.push_back(c.linea.substr(0, c.linea.find(" (")).substr(0, c.linea.find(':')));
+        articulos.push_back(ArticuloDeFila(c.columna.empty() ? c.fila : c.filaAntes));
     }
     EXPECT_THAT(lineas, testing::UnorderedElementsAre("<data folder> - BVERR.LOG", "<data folder> Imagenes/1.jpg",
                                                       "<data folder> + Imagenes/2.jpg"));
+    // A picture is a row of the article its name gives; the log is no article's.
+    EXPECT_THAT(articulos, testing::UnorderedElementsAre("", "1", "2"));
 }
 
 Cambio CambioDeColumna(const std::string& tabla, const std::string& col, const std::string& antes, const std::string& despues,

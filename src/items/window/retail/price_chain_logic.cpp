@@ -48,13 +48,15 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
             const Currency neto = EvaluaFormula(FormulaDescuentos(campos, n, {9, vigentes}), campos, ajustes);
             r.importeDescuento = ImporteCampo(campos, lista) - neto;
         }
-        // Insurance on the list price, three decimals.
+        // Insurance on the list price, three decimals. A percentage of 0 (or
+        // less) resets both to 0; a missing one gives no amount: both stay
+        // empty.
         const Currency seguro = ImporteCampo(campos, "PorcSeguro");
         if (seguro > kCero) {
             const Currency precioLista = n > 0 ? ImporteCampo(campos, lista) : kCero;
             campos.FijaTexto("Precio3", session::FmtMoneda(AImporte(precioLista.ToDouble() * seguro.ToDouble() / 100), 3,
                                                            false));
-        } else {
+        } else if (!Trim(campos.Texto("PorcSeguro")).empty()) {
             campos.FijaTexto("Precio3", "0");
             campos.FijaTexto("PorcSeguro", "0");
         }

@@ -194,6 +194,13 @@ TEST_P(CadenaPrecios, SinSeguroNiDescuentos) {
     EXPECT_EQ(r.textoNeto, Reg("505.00"));
     EXPECT_EQ(campos.Texto("COSTO"), Reg("525.00"));
 
+    // A missing percentage gives no insurance amount, not 0: both stay empty.
+    campos = Campos({{"PRECIO1", "500"}, {"PRECIO2", "20"}, {"IMPUESTOS", "5"}});
+    ASSERT_FALSE(items::ventana::RecalculaPrecios(campos, a_, hoy_, Lector(std::nullopt)).hayError);
+    EXPECT_EQ(campos.Texto("PRECIO3"), "");
+    EXPECT_EQ(campos.Texto("PorcSeguro"), "");
+    EXPECT_EQ(campos.Texto("COSTO"), Reg("525.00"));
+
     // List class 3: the insurance just written is the list price read after it.
     a_.clasePrecioListaProv = "3";
     campos = Campos({{"PRECIO3", "1000"}, {"PorcSeguro", "10"}, {"PRECIO2", "0"}});

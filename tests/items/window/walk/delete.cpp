@@ -26,10 +26,23 @@ std::vector<std::string> Sesion::Consulta(const std::string& sql) {
     return r;
 }
 
-std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
-    // (Compared trimmed: the program's collation is not on the reader.)
+namespace {
+
+// A code as a literal of the reader's SQL, compared trimmed (the program's
+// collation is not on the reader).
+std::string LiteralDeCodigo(const std::string& codigo) {
     std::string literal;
     for (char ch : Trim(codigo)) literal += ch == '\'' ? std::string("''") : std::string(1, ch);
+    return literal;
+}
+
+}  // namespace
+
+std::vector<std::string> Sesion::VariantesDe(const std::string& codigo) {
+    return Consulta("SELECT IDARTICULO FROM Quendaril WHERE trim(IDARTICULO) LIKE '" + LiteralDeCodigo(codigo) + "|%'");
+}
+
+std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
     struct Uso {
         const char* tabla;
         const char* columna;
@@ -44,15 +57,17 @@ std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
         {"AUX_MV_CPTE", "IdArticulo", "voucher lines"},
         {"V_MA_INSUMOS", "IdArticuloInsumo", "another article's components"},
     };
+    std::vector<std::string> codigos = {Trim(codigo)};
+    for (const std::string& v : VariantesDe(codigo)) codigos.push_back(v);
     std::vector<std::string> r;
-    for (const Uso& u : kUsos) {
-        const auto n = Consulta(std::string("SELECT COUNT(*) FROM ") + u.tabla + " WHERE upper(trim(" + u.columna +
-                                ")) = upper('" + literal + "')");
-        if (!n.empty() && n[0] != "0") r.push_back(std::string(u.que) + " (" + u.tabla + ", " + n[0] + " rows)");
-    }
-    const auto variantes =
-        Consulta("SELECT COUNT(*) FROM Quendaril WHERE trim(IDARTICULO) LIKE '" + literal + "|%'");
-    if (!variantes.empty() && variantes[0] != "0") r.push_back("its variants (" + variantes[0] + ")");
+    for (const std::string& c : codigos)
+        for (const Uso& u : kUsos) {
+            const auto n = Consulta(std::string("SELECT COUNT(*) FROM ") + u.tabla + " WHERE upper(trim(" + u.columna +
+                                    ")) = upper('" + LiteralDeCodigo(c) + "')");
+            if (!n.empty() && n[0] != "0")
+                r.push_back((c == codigos.front() ? std::string() : "its variant " + c + ": ") + u.que + " (" + u.tabla +
+                            ", " + n[0] + " rows)");
+        }
     return r;
 }
 
@@ -72,6 +87,13 @@ void Sesion::Borrar(const Accion& a) {
         baja.todoQuitado = true;
         baja.principal = {"QUENDARIL-"};
         deLaAccion_.push_back(baja);
+        // Its variants go with it, each whole.
+        for (const std::string& v : VariantesDe(codigo)) {
+            Efecto variante = baja;
+            variante.nombre = "deletion of " + v + ", variant of " + codigo;
+            variante.articulo = v;
+            deLaAccion_.push_back(variante);
+        }
     }
     if (a.si) baja_ = b;
     if (!ClicEnBarra("BORRAR")) {

@@ -291,19 +291,34 @@ Archivos FotoDeArchivos(const std::string& carpeta) {
     return r;
 }
 
+namespace {
+
+// A file's row: its path and, for a picture or thumbnail of the pictures
+// folder (named by the article's code), the article it belongs to.
+std::vector<std::pair<std::string, std::string>> FilaDeArchivo(const std::string& ruta) {
+    std::vector<std::pair<std::string, std::string>> fila = {{"ARCHIVO", ruta}};
+    const std::filesystem::path p(ruta);
+    if (p.begin() != p.end() && IEquals(p.begin()->string(), "Imagenes") && p.has_stem())
+        fila.emplace_back("IDARTICULO", "'" + p.stem().string() + "'");
+    return fila;
+}
+
+}  // namespace
+
 std::vector<clerk::Cambio> CambiosDeArchivos(const Archivos& antes, const Archivos& despues) {
     std::vector<clerk::Cambio> r;
     const std::string t = kCarpetaDeDatos;
     for (const auto& [ruta, huella] : antes) {
         const auto it = despues.find(ruta);
         if (it == despues.end())
-            r.push_back({t, "", t + " - " + ruta, "", "", {{"ARCHIVO", ruta}}, false, {}});
+            r.push_back({t, "", t + " - " + ruta, "", "", FilaDeArchivo(ruta), false, {}});
         else if (it->second != huella)
             r.push_back({t, "CONTENIDO", t + " " + ruta + ": " + huella + " -> " + it->second, huella, it->second, {},
-                         false, {{"ARCHIVO", ruta}}});
+                         false, FilaDeArchivo(ruta)});
     }
     for (const auto& [ruta, huella] : despues)
-        if (!antes.count(ruta)) r.push_back({t, "", t + " + " + ruta + " (" + huella + ")", "", "", {{"ARCHIVO", ruta}}, true, {}});
+        if (!antes.count(ruta))
+            r.push_back({t, "", t + " + " + ruta + " (" + huella + ")", "", "", FilaDeArchivo(ruta), true, {}});
     return r;
 }
 

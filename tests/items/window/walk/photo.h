@@ -64,7 +64,9 @@ std::vector<clerk::Cambio> Cambios(const Foto& antes, const Foto& despues);
 // their content.
 using Archivos = std::map<std::string, std::string>;
 Archivos FotoDeArchivos(const std::string& carpeta);
-// The table name the changes of the data folder are reported under.
+// The table name the changes of the data folder are reported under; a
+// picture or thumbnail under "Imagenes" is a row of the article its file
+// name gives, so that a new article's own pictures are rows of it.
 inline constexpr const char* kCarpetaDeDatos = "<data folder>";
 std::vector<clerk::Cambio> CambiosDeArchivos(const Archivos& antes, const Archivos& despues);
 

@@ -249,10 +249,13 @@ private:
     void Borrar(const Accion& a);
     void Politica(const Accion& a);
     void FleteLote(const Accion& a);
-    // What refers to an article from outside its own rows (stock movements,
-    // reservations, lots and series, voucher lines, another article's
-    // components, variants), one line each; empty when nothing does.
+    // What refers to an article or one of its variants from outside their
+    // own rows (stock movements, reservations, lots and series, voucher
+    // lines, another article's components), one line each; empty when
+    // nothing does. Its variants are its own: they go with it.
     std::vector<std::string> UsosDe(const std::string& codigo);
+    // The codes of an article's variants ("CODE|sex|size|colour"), trimmed.
+    std::vector<std::string> VariantesDe(const std::string& codigo);
     // The trimmed texts of a query's first column on the reader.
     std::vector<std::string> Consulta(const std::string& sql);
     // A command of the side bar clicked; the boxes it opened answered, unless
