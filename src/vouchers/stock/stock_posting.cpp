@@ -95,7 +95,6 @@ std::string StockDelComprobante(const std::string& tc, const std::string& numero
 
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
 
-
 // A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
 Codigo CodigoDe(const std::string& texto) {
     const std::string t = Trim(texto);
