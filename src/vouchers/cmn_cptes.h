@@ -161,9 +161,16 @@ public:
     int32_t CuentaItems(const platform::ui::GrillaCeldas* MSFlexGrid1, const platform::ui::GrillaCeldas* MSFlexGrid2,
                         const platform::ui::GrillaCeldas* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
                         int32_t& CantOtrosConceptos, double& TotUnidades);
-    // The current line in the status bar: code " - " description in panel 4
-    // (articles: panel Columna, and "Stock: " with column 34 in the panel
-    // keyed "Stock", letter case ignored, when there is one).
+    // The current line as the status bar shows it: code " - " description,
+    // each trimmed (without the description: the code alone).
+    std::string DetalleDeLinea(const platform::ui::GrillaCeldas& grilla, bool conDescripcion = true) const;
+    // "Stock: " and the current article line's stock (column 34), read and
+    // written as the station writes numbers.
+    std::string StockDeLinea(const platform::ui::GrillaCeldas& MSFlexGrid2) const;
+    // The window's side (status_details.cpp): the current line in the status
+    // bar, DetalleDeLinea in panel 4 (articles: panel Columna, and
+    // StockDeLinea in the panel keyed "Stock", letter case ignored, when there
+    // is one; each step that fails is passed over; other concepts: the code).
     void MuestraDetalleTareas(platform::ui::GrillaCeldas& MSFlexGrid1, session::BarraEstado& StatB);
     void MuestraDetalleArticulos(platform::ui::GrillaCeldas& MSFlexGrid2, session::BarraEstado& StatB,
                                  int32_t Columna);
@@ -323,6 +330,19 @@ public:
                                  std::string& WhrTareas, std::string& CpteDestino, std::string& LetraDestino,
                                  bool& esModificacion, std::string& WhrInsumos);
     // ---- Stock posting ----
+    // The progress notice of a posting run with MuestraCartel: opened with its
+    // title, shown with each line written (title, the line, "n de m"), closed
+    // at the end and after a failure.
+    class AvisoDeAvance {
+    public:
+        virtual ~AvisoDeAvance() = default;
+        virtual void Inicio(const std::string& titulo) = 0;
+        virtual void Muestra(const std::string& titulo, const std::string& linea, const std::string& avance) = 0;
+        virtual void Cierra() = 0;
+    };
+    // The suite's progress notice window (session::gCartel()); the window's
+    // side, in stock_posting_notice.cpp.
+    static AvisoDeAvance& AvisoDeLaSesion();
     // The arguments of ActualizaStock after the grid, the voucher type, its
     // number and complement, with their defaults. The posting reads them and
     // gives back what it changed (see ActualizaStock).
@@ -351,6 +371,12 @@ public:
         // Out: the number the voucher's stock went under (or, as statements,
         // is to go under); "" when nothing was posted.
         std::string NumeroGrabado;
+        // Run between the posting's steps so that the window behind it
+        // repaints; empty: nothing runs. The operator's input waits until the
+        // posting ends all the same.
+        std::function<void()> DejaCorrerEventos;
+        // The notice MuestraCartel shows; null: the suite's (AvisoDeLaSesion).
+        AvisoDeAvance* Aviso = nullptr;
     };
     // Posts the article lines of the grid (rows 1 to Rows - 1) to Drelkamor:
     // one movement row per lot, series or size element of a line, in one or

@@ -1,9 +1,11 @@
 // The voucher class's state at creation and its grid helper.
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "session/config_store.h"
 #include "vouchers/cmn_cptes.h"

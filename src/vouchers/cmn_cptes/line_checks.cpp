@@ -1,9 +1,8 @@
 // The line checks a voucher window asks while its lines are edited: whether
-// they fit the printed form, how many there are, the current line in the
-// status bar, row and column colours and repeated codes.
-#include <QLabel>
-
+// they fit the printed form, how many there are, the current line as the
+// status bar shows it, row and column colours and repeated codes.
 #include <cmath>
+#include <string>
 
 #include "database/db_dll.h"
 #include "platform/suite/numbers.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/cell_table.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
-#include "session/window_setup.h"
 #include "vouchers/cmn_cptes.h"
 
 namespace vouchers {
@@ -129,38 +127,16 @@ int32_t ClsCmnCptes::CuentaItems(const GrillaCeldas* MSFlexGrid1, const GrillaCe
     return fin.completed ? total : 0;
 }
 
-void ClsCmnCptes::MuestraDetalleTareas(GrillaCeldas& MSFlexGrid1, session::BarraEstado& StatB) {
-    const int r = MSFlexGrid1.Row();
-    MuestraDetalle(Trim(MSFlexGrid1.TextMatrix(r, 0)) + " - " + Trim(MSFlexGrid1.TextMatrix(r, 1)), StatB, 4);
+std::string ClsCmnCptes::DetalleDeLinea(const GrillaCeldas& grilla, bool conDescripcion) const {
+    const int r = grilla.Row();
+    const std::string codigo = Trim(grilla.TextMatrix(r, 0));
+    return conDescripcion ? codigo + " - " + Trim(grilla.TextMatrix(r, 1)) : codigo;
 }
 
-void ClsCmnCptes::MuestraDetalleArticulos(GrillaCeldas& MSFlexGrid2, session::BarraEstado& StatB, int32_t Columna) {
-    vb::RunStepsResumeNext({
-        [&] {
-            const int r = MSFlexGrid2.Row();
-            MuestraDetalle(Trim(MSFlexGrid2.TextMatrix(r, 0)) + " - " + Trim(MSFlexGrid2.TextMatrix(r, 1)), StatB,
-                           Columna);
-        },
-        [&] {
-            QLabel* panel = StatB.Panel(QStringLiteral("Stock"));
-            if (!panel) return;
-            const double stock = platform::suite::gUtilGeneral().ConvierteDoble(
-                MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), 34));
-            panel->setText(QString::fromStdString(
-                "Stock: " +
-                platform::suite::TextoRegional(ado::Value(stock), database::DB_Dll::SeparadorDecimalRegional())));
-        },
-    });
-}
-
-void ClsCmnCptes::MuestraDetalleOtrosConceptos(GrillaCeldas& MSFlexGrid3, session::BarraEstado& StatB) {
-    MuestraDetalle(Trim(MSFlexGrid3.TextMatrix(MSFlexGrid3.Row(), 0)), StatB, 4);
-}
-
-void ClsCmnCptes::MuestraDetalle(const std::string& Detalle, session::BarraEstado& StatB, int32_t Columna) {
-    QLabel* panel = StatB.Panel(Columna);
-    if (!panel) throw vb::Error(35600, "Index out of bounds");
-    panel->setText(QString::fromStdString(Detalle));
+std::string ClsCmnCptes::StockDeLinea(const GrillaCeldas& MSFlexGrid2) const {
+    const double stock = platform::suite::gUtilGeneral().ConvierteDoble(MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), 34));
+    return "Stock: " +
+           platform::suite::TextoRegional(ado::Value(stock), database::DB_Dll::SeparadorDecimalRegional());
 }
 
 void ClsCmnCptes::PintarFila(int32_t Fila, GrillaCeldas& MsFlexGrid, long Color) {

@@ -1,13 +1,10 @@
-// The voucher chooser and the vouchers made from a voucher.
-#include <memory>
+// The vouchers made from a voucher.
+#include <string>
 
 #include "database/db_dll.h"
 #include "platform/suite/util_general.h"
-#include "platform/ui/operator.h"
 #include "platform/util/text.h"
-#include "platform/vb/resume.h"
 #include "vouchers/cmn_cptes.h"
-#include "vouchers/dialogs/frm_cons_comprobantes.h"
 
 namespace vouchers {
 
@@ -23,26 +20,6 @@ std::string DeOrigen(const database::DB_Dll& db, const std::string& TC, const st
 }
 
 }  // namespace cptes_asociados
-
-void ClsCmnCptes::ConsultaComprobante(std::string& TC, std::string& NroComprobante,
-                                      const std::optional<std::string>& Filtro, std::string& IdComplemento,
-                                      std::string& Proveedor) {
-    auto& db = database::gDBPrincipal();
-    std::unique_ptr<FrmConsComprobantes> frm;
-    vb::RunSteps(
-        {
-            [&] { frm = std::make_unique<FrmConsComprobantes>(); },
-            [&] { frm->TC = TC; },
-            [&] { frm->Filtro = Filtro.value_or(std::string()); },
-            [&] { frm->NroComprobante.clear(); },
-            [&] { frm->Mostrar(); },
-            [&] { NroComprobante = frm->NroComprobante; },
-            [&] { IdComplemento = frm->IdComplemento; },
-            [&] { Proveedor = frm->Proveedor; },
-            [&] { frm.reset(); },
-        },
-        [&db](const vb::ErrObject& e) { return db.TratamientoErrores(e, {}, "ConsultaComprobante"); });
-}
 
 bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(std::string& TC, std::string& NroComprobante,
                                                   std::string& IdComplemento, bool& IncluirAnulados) {

@@ -28,7 +28,7 @@ ado::Currency ImporteNoNulo(const ado::Recordset& rs, const char* campo) {
 }
 
 // The cell of column `col` in the grid's last row, as one step.
-void Celda(platform::ui::GrillaCeldas& g, int col, const std::function<std::string()>& valor) {
+void PasoCelda(platform::ui::GrillaCeldas& g, int col, const std::function<std::string()>& valor) {
     Paso([&] { g.SetTextMatrix(g.Rows() - 1, col, valor()); });
 }
 
@@ -79,32 +79,32 @@ void CargaTarea(EstadoCarga& s) {
     const auto& rs = s.LrcsTareas;
     auto recortado = [&](const char* campo) { return [&rs, campo] { return Trim(TextoNoNulo(rs, campo)); }; };
     auto tal_cual = [&](const char* campo) { return [&rs, campo] { return TextoNoNulo(rs, campo); }; };
-    Celda(g, 0, recortado("IDTAREA"));
-    Celda(g, 11, recortado("IDTAREA"));
-    Celda(g, 1, recortado("Descripcion"));
-    Celda(g, 2, [&] {
+    PasoCelda(g, 0, recortado("IDTAREA"));
+    PasoCelda(g, 11, recortado("IDTAREA"));
+    PasoCelda(g, 1, recortado("Descripcion"));
+    PasoCelda(g, 2, [&] {
         // Minutes as hours with the configured separator; no time, no text.
         const ado::Value& minutos = rs("Horas").GetValue();
         if (minutos.IsNull() || Trim(minutos.AsText()).empty()) return std::string();
         long horas = 0, resto = 0;
         return session::MinutosATextoHora(minutos, horas, resto, false);
     });
-    Celda(g, 3, [&] { return Importe(s, rs, "ValorHora"); });
-    Celda(g, 6, [&] { return Importe(s, rs, "valorHora_S_Iva"); });
-    Celda(g, 4, [&] { return Importe(s, rs, "Total"); });
+    PasoCelda(g, 3, [&] { return Importe(s, rs, "ValorHora"); });
+    PasoCelda(g, 6, [&] { return Importe(s, rs, "valorHora_S_Iva"); });
+    PasoCelda(g, 4, [&] { return Importe(s, rs, "Total"); });
     if (s.Compras) return;
-    Celda(g, 7, recortado("descripcionadicional"));
-    Celda(g, 8, recortado("FechaEstInicio"));
-    Celda(g, 9, recortado("FechaEstFin"));
-    Celda(g, 10, recortado("IdTecnico"));
-    Celda(g, 12, recortado("FechaREALInicio"));
-    Celda(g, 13, recortado("FechaREALFin"));
-    Celda(g, 15, [&] { return NumeroInicial(TextoNoNulo(rs, "Prioridad")); });
-    Celda(g, 16, [&] { return NumeroInicial(TextoNoNulo(rs, "Usuario")); });
-    Celda(g, 17, tal_cual("FHPRESENTACION"));
-    Celda(g, 18, tal_cual("FhEmision"));
-    Celda(g, 19, tal_cual("NroExp"));
-    Celda(g, 20, tal_cual("FhEntrega"));
+    PasoCelda(g, 7, recortado("descripcionadicional"));
+    PasoCelda(g, 8, recortado("FechaEstInicio"));
+    PasoCelda(g, 9, recortado("FechaEstFin"));
+    PasoCelda(g, 10, recortado("IdTecnico"));
+    PasoCelda(g, 12, recortado("FechaREALInicio"));
+    PasoCelda(g, 13, recortado("FechaREALFin"));
+    PasoCelda(g, 15, [&] { return NumeroInicial(TextoNoNulo(rs, "Prioridad")); });
+    PasoCelda(g, 16, [&] { return NumeroInicial(TextoNoNulo(rs, "Usuario")); });
+    PasoCelda(g, 17, tal_cual("FHPRESENTACION"));
+    PasoCelda(g, 18, tal_cual("FhEmision"));
+    PasoCelda(g, 19, tal_cual("NroExp"));
+    PasoCelda(g, 20, tal_cual("FhEntrega"));
 }
 
 void CargaOtroConcepto(EstadoCarga& s) {
@@ -117,9 +117,9 @@ void CargaOtroConcepto(EstadoCarga& s) {
                 IEquals(Trim(TextoNoNulo(rs, "NroViaje")), "TROPA");
     });
     if (vacia) return;
-    Celda(g, 0, [&] { return Trim(TextoNoNulo(rs, "Observacion")); });
-    Celda(g, 2, [&] { return Importe(s, rs, "Importe"); });
-    Celda(g, 1, [&] { return Importe(s, rs, "Importe_S_IVA"); });
+    PasoCelda(g, 0, [&] { return Trim(TextoNoNulo(rs, "Observacion")); });
+    PasoCelda(g, 2, [&] { return Importe(s, rs, "Importe"); });
+    PasoCelda(g, 1, [&] { return Importe(s, rs, "Importe_S_IVA"); });
     // An account written as the first word of the text, unless a heading.
     Paso([&] {
         const std::string texto = Trim(g.TextMatrix(g.Rows() - 1, 0));

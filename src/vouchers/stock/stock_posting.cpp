@@ -19,7 +19,6 @@
 #include "platform/vb/resume.h"
 #include "session/config_store.h"
 #include "session/formatting.h"
-#include "session/progress_notice.h"
 #include "session/session_config.h"
 #include "vouchers/cmn_cptes.h"
 #include "vouchers/numbering/numbering.h"
@@ -95,9 +94,6 @@ std::string StockDelComprobante(const std::string& tc, const std::string& numero
 }
 
 bool Booleano(const std::string& celda) { return session::TextoABooleano(Trim(celda), true); }
-
-// Lets the notice repaint; the operator's input waits until the posting ends.
-void Eventos() { platform::ui::DejaCorrerEventos(); }
 
 // A code argument: "ELDELGRID" (any case, blanks around), empty (NULL) or a value.
 Codigo CodigoDe(const std::string& texto) {
@@ -216,6 +212,11 @@ private:
     int16_t TipoMovimiento() const;
     // The inputs discharge under the internal voucher "PE".
     void Descarga(int signo);
+    // The caller's "let events run", when it gave one.
+    void Eventos() const {
+        if (a_.DejaCorrerEventos) a_.DejaCorrerEventos();
+    }
+    ClsCmnCptes::AvisoDeAvance& Aviso() const { return a_.Aviso ? *a_.Aviso : ClsCmnCptes::AvisoDeLaSesion(); }
 
     ClsCmnCptes& cls_;
     ui::GrillaCeldas& grid_;
@@ -261,7 +262,7 @@ void Posteo::VerificaLecturas() const {
 void Posteo::Corre() {
     if (inmediato_) database::gDBPrincipal().gCnn.GetErrors().Clear();
     cls_.AsientoStockNumerado = false;
-    if (a_.MuestraCartel) session::gCartel().CartelInicio("Grabando Stock....", false);
+    if (a_.MuestraCartel) Aviso().Inicio("Grabando Stock....");
 
     Origen();
     FechaRecepcionDeLaOrden();
@@ -284,7 +285,7 @@ void Posteo::Corre() {
     // The inputs of the lines' articles, once after the passes (twice for a
     // transfer: on the destination, then on each line's origin).
     if (ajustes_.descargaInsumos) Descarga(signoPasada);
-    if (a_.MuestraCartel) session::gCartel().CartelCerrar();
+    if (a_.MuestraCartel) Aviso().Cierra();
     Cierra();
 }
 
@@ -586,12 +587,9 @@ void Posteo::Escribe(int fila, int pasada, int signo, const posteo_stock::Leido&
     const std::string sentencia = posteo_stock::SentenciaMovimiento(grid_, c_, e_, el);
     VerificaLecturas();
     escrito_ = true;
-    if (a_.MuestraCartel) {
-        bool cancelado = false;
-        session::gCartel().CartelMostrar(cancelado, ado::Value("Grabando Stock..."),
-                                         ado::Value(Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion)),
-                                         ado::Value(std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1)));
-    }
+    if (a_.MuestraCartel)
+        Aviso().Muestra("Grabando Stock...", Trim(Cel(fila, kCodigo)) + "  " + Cel(fila, kDescripcion),
+                        std::to_string(fila) + " de " + std::to_string(grid_.Rows() - 1));
     if (!inmediato_) {
         Agrega(sentencia);
     } else if (asientos_ && filasConAsiento_.insert(fila).second) {
@@ -824,7 +822,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
                            ui::vbInformation + ui::vbOKOnly, kTituloAviso);
             return;
         }
-        session::gCartel().CartelCerrar();
+        (a.Aviso ? *a.Aviso : AvisoDeLaSesion()).Cierra();
         a = original;
         a.HayError = true;
         celdas.Restaura(MSFlexGrid2);

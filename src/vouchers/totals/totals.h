@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,9 +265,20 @@ public:
     // The card-surcharge rows of an other-concepts grid (booked to "CtaRecargo",
     // "43101" when not configured) blanked; the rows stay. Errors are passed over.
     static void EliminaRecargoTjt(platform::ui::GrillaCeldas& MSFlexGrid3);
-    // The amount on the voucher's status bar (its last panel, the one before
-    // when a net is given; the keyed panels "M3", "BL", "KG" and "NETO" with
-    // their totals) and on a label, with thousands and two decimals.
+    // What the voucher window shows of an amount, given the keys of its
+    // status bar's panels (from the first): the amount in the last panel, the
+    // one before when a net is given, over any key; the keyed panels "M3",
+    // "BL", "KG" and "NETO" (letter case ignored) with their totals; the other
+    // panels unset (left as they are). The label's text has thousands and two
+    // decimals.
+    struct ImporteEnPantalla {
+        std::vector<std::optional<std::string>> paneles;
+        std::string etiqueta;
+    };
+    ImporteEnPantalla ImporteAMostrar(const std::string& Importe, const std::vector<std::string>& clavesPaneles,
+                                      const std::string& neto = {}) const;
+    // The window's side (totals_display.cpp): ImporteAMostrar written into the
+    // status bar's panels and the label, each when given.
     void MuestraImporte(const std::string& Importe, session::BarraEstado* StatB = nullptr, QLabel* LblBlack = nullptr,
                         const std::string& neto = {}) const;
     // The voucher's exact total handed to the holder's pTotalExacto; a holder

@@ -1,9 +1,7 @@
 // The amount helpers of clsTotales: VAT and VAT surcharge of an amount, amounts
 // with or without VAT by voucher letter, discounts, currency conversion at the
-// day's rate, perceptions per line, the card-surcharge rows and the total on
-// the voucher window.
-#include <QLabel>
-
+// day's rate, perceptions per line, the card-surcharge rows and what the
+// voucher window shows of its total.
 #include "database/db_dll.h"
 #include "vouchers/totals/totals.h"
 #include "vouchers/totals/totals_holder.h"
@@ -15,7 +13,6 @@
 #include "session/config_store.h"
 #include "session/formatting.h"
 #include "session/value_helpers.h"
-#include "session/window_setup.h"
 
 namespace vouchers {
 namespace {
@@ -151,26 +148,26 @@ void clsTotales::EliminaRecargoTjt(platform::ui::GrillaCeldas& MSFlexGrid3) {
         });
 }
 
-void clsTotales::MuestraImporte(const std::string& Importe, session::BarraEstado* StatB, QLabel* LblBlack,
-                                const std::string& neto) const {
-    if (StatB) {
-        const int ultimo = StatB->CantidadPaneles();
-        const int panel = Trim(neto).empty() ? ultimo : ultimo - 1;
-        auto escribe = [&](int posicion, const std::string& texto) {
-            if (QLabel* p = StatB->Panel(posicion)) p->setText(QString::fromStdString(texto));
-        };
-        const std::string importe = session::FmtMoneda(Importe, -1, false);
-        escribe(panel, importe);
-        for (int i = 1; i <= ultimo; ++i) {
-            const std::string clave = StatB->ClavePanel(i).toStdString();
-            if (IEquals(clave, "M3")) escribe(i, "M3: " + session::FmtMoneda(mTotalM3, -1, false));
-            else if (IEquals(clave, "BL")) escribe(i, "BL: " + session::FmtMoneda(mTotalBL, -1, false));
-            else if (IEquals(clave, "KG")) escribe(i, "KG: " + session::FmtMoneda(mTotalKG, -1, false));
-            else if (IEquals(clave, "NETO")) escribe(i, "NETO: " + session::FmtMoneda(neto, -1, false));
-        }
-        escribe(panel, importe);
+clsTotales::ImporteEnPantalla clsTotales::ImporteAMostrar(const std::string& Importe,
+                                                        const std::vector<std::string>& clavesPaneles,
+                                                        const std::string& neto) const {
+    ImporteEnPantalla r;
+    const int ultimo = static_cast<int>(clavesPaneles.size());
+    r.paneles.resize(clavesPaneles.size());
+    auto escribe = [&](int posicion, const std::string& texto) {
+        if (posicion >= 1 && posicion <= ultimo) r.paneles[posicion - 1] = texto;
+    };
+    for (int i = 1; i <= ultimo; ++i) {
+        const std::string& clave = clavesPaneles[i - 1];
+        if (IEquals(clave, "M3")) escribe(i, "M3: " + session::FmtMoneda(mTotalM3, -1, false));
+        else if (IEquals(clave, "BL")) escribe(i, "BL: " + session::FmtMoneda(mTotalBL, -1, false));
+        else if (IEquals(clave, "KG")) escribe(i, "KG: " + session::FmtMoneda(mTotalKG, -1, false));
+        else if (IEquals(clave, "NETO")) escribe(i, "NETO: " + session::FmtMoneda(neto, -1, false));
     }
-    if (LblBlack) LblBlack->setText(QString::fromStdString(session::FmtMoneda(Importe, 2, true)));
+    // The amount's own panel over whatever key it has.
+    escribe(Trim(neto).empty() ? ultimo : ultimo - 1, session::FmtMoneda(Importe, -1, false));
+    r.etiqueta = session::FmtMoneda(Importe, 2, true);
+    return r;
 }
 
 void clsTotales::AsignaTotalExacto(Currency Importe) {

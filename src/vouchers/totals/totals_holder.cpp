@@ -1,6 +1,5 @@
 #include "vouchers/totals/totals_holder.h"
 
-#include "vouchers/totals/totals_holder_form.h"
 #include "platform/vb/error.h"
 
 namespace vouchers {
@@ -12,11 +11,6 @@ void FrmMvVentasTotales::pTotalExacto(const ado::Currency&) {
 CreacionTotales& CreaFrmMvVentasTotales() {
     static CreacionTotales hook;
     return hook;
-}
-
-std::unique_ptr<FrmMvVentasTotales> NuevoFrmMvVentasTotales() {
-    if (const CreacionTotales& hook = CreaFrmMvVentasTotales()) return hook();
-    return std::make_unique<FormularioTotales>();
 }
 
 }  // namespace vouchers

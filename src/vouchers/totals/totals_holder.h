@@ -203,7 +203,8 @@ protected:
 
 // How clsTotales makes its holder on first use: this system's FormularioTotales
 // unless replaced (tests put a scripted holder here). An empty hook is the
-// default again.
+// default again. The default is the window's: NuevoFrmMvVentasTotales lives
+// with it (totals_holder_form.cpp).
 using CreacionTotales = std::function<std::unique_ptr<FrmMvVentasTotales>()>;
 CreacionTotales& CreaFrmMvVentasTotales();
 std::unique_ptr<FrmMvVentasTotales> NuevoFrmMvVentasTotales();

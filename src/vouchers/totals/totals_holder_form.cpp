@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <memory>
+
 #include "items/services/data_field.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
@@ -166,6 +168,13 @@ void FormularioTotales::keyPressEvent(QKeyEvent* e) {
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+// The holder the totals make on first use: this window unless the hook gives
+// another.
+std::unique_ptr<FrmMvVentasTotales> NuevoFrmMvVentasTotales() {
+    if (const CreacionTotales& hook = CreaFrmMvVentasTotales()) return hook();
+    return std::make_unique<FormularioTotales>();
 }
 
 }  // namespace vouchers

@@ -1,12 +1,11 @@
-// The control-totals grid on grids built offscreen, under both station locales.
-#include <QTabWidget>
-#include <QWidget>
-
-#include <memory>
+// The control-totals grid on grids in memory, under both station locales; the
+// tabs as captions and flags (a window's tab control: control_totals_display.cpp).
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/util/regional.h"
 #include "support/locales.h"
 #include "voucher_class_fixture.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-using platform::ui::FlexGrid;
+using platform::ui::GrillaMemoria;
 
 constexpr long kAmarillo = 0xC0FFFF;
 constexpr long kNaranja = 0xC0E0FF;
@@ -24,13 +23,7 @@ class TotalesDeControl : public clasecptestest::ConClaseEnLocale {
 protected:
     void SetUp() override {
         ConClaseEnLocale::SetUp();
-        tareas_.SetCols(24);
-        articulos_.SetCols(120);
-        otros_.SetCols(7);
-        totales_.SetCols(3);
-        totales_.SetRows(5);
         totales_.SetTextMatrix(0, 0, "Descripcion");
-        for (const char* t : {"Tareas", "Articulos", "Otros Conceptos"}) tabs_.addTab(new QWidget, t);
     }
     // Task lines: code and time.
     void Tareas(const std::vector<std::pair<std::string, std::string>>& v) {
@@ -54,7 +47,7 @@ protected:
         }
     }
     void Corre(bool porRubro, bool porTipo) {
-        cls_.TotalizadorControl(tareas_, articulos_, otros_, totales_, vouchers::PestanasDe(tabs_), porRubro, porTipo);
+        cls_.TotalizadorControl(tareas_, articulos_, otros_, totales_, tabs_, porRubro, porTipo);
     }
     // Rows 1 up as "col0|col1|col2" with the row's colour.
     std::vector<std::string> Filas() {
@@ -70,16 +63,16 @@ protected:
         return v;
     }
 
-    FlexGrid tareas_, articulos_, otros_, totales_;
-    QTabWidget tabs_;
+    GrillaMemoria tareas_{2, 24}, articulos_{2, 120}, otros_{2, 7}, totales_{5, 3};
+    vouchers::PestanasLineas tabs_{{{true, "Tareas"}, {true, "Articulos"}, {true, "Otros Conceptos"}}};
     vouchers::ClsCmnCptes cls_;
 };
 
 using V = std::vector<std::string>;
 
 TEST_P(TotalesDeControl, TareasConMinutosQueSuman) {
-    tabs_.setTabVisible(1, false);
-    tabs_.setTabVisible(2, false);
+    tabs_[1].visible = false;
+    tabs_[2].visible = false;
     struct Caso {
         std::vector<std::pair<std::string, std::string>> lineas;
         std::string total;
@@ -100,8 +93,8 @@ TEST_P(TotalesDeControl, TareasConMinutosQueSuman) {
 }
 
 TEST_P(TotalesDeControl, ArticulosPorRubroEnElOrdenEnQueAparecen) {
-    tabs_.setTabVisible(0, false);
-    tabs_.setTabVisible(2, false);
+    tabs_[0].visible = false;
+    tabs_[2].visible = false;
     Articulos({{"A1", "1", "", "5"}, {"A2", "2", "", "3"}, {"", "9", "", "3"}, {"A3", "4,5", "", "5"}});
     Corre(true, false);
     EXPECT_EQ(Filas(), (V{"Articulos|3|" + Coma("7,5") + " amarillo", "5-BEBIDAS||" + Coma("5,5") + " naranja",
@@ -121,8 +114,8 @@ TEST_P(TotalesDeControl, ArticulosPorRubroEnElOrdenEnQueAparecen) {
 }
 
 TEST_P(TotalesDeControl, ArticulosPorTipoYPorCodigo) {
-    tabs_.setTabVisible(0, false);
-    tabs_.setTabVisible(2, false);
+    tabs_[0].visible = false;
+    tabs_[2].visible = false;
     Ejecuta("DELETE FROM V_TA_TipoArticulo WHERE IDTIPO IN ('  T1', 'T1')");
     Ejecuta("INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('T1', 'REVENTA')");
     Articulos({{"A1", "2", "T1", "5"}, {"A2", "3", "t1", "3"}});
@@ -144,13 +137,13 @@ TEST_P(TotalesDeControl, PestanasVisibles) {
     EXPECT_EQ(Filas(), (V{"Tareas|1|1:0 amarillo", "Articulos|0|0 amarillo", "Otros Conceptos|1| amarillo",
                           "|| azul"}));
 
-    tabs_.setTabVisible(1, false);
+    tabs_[1].visible = false;
     Corre(true, false);
     EXPECT_EQ(Filas(), (V{"Tareas|1|1:0 amarillo", "Otros Conceptos|1| amarillo", "|| azul"}));
 
     // No tab: the header and one line, blue, holding what it held.
-    tabs_.setTabVisible(0, false);
-    tabs_.setTabVisible(2, false);
+    tabs_[0].visible = false;
+    tabs_[2].visible = false;
     totales_.SetTextMatrix(1, 0, "viejo");
     Corre(true, false);
     EXPECT_EQ(Filas(), (V{"viejo|1|1:0 azul"}));

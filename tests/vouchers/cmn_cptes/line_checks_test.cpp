@@ -1,57 +1,19 @@
-// The line checks on grids built offscreen, under both station locales.
-#include <QLabel>
-
-#include <memory>
+// The line checks on grids in memory, under both station locales. The current
+// line shown in a window's status bar: line_checks_window_test.cpp.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/ui/flex_grid.h"
+#include "line_checks_fixture.h"
 #include "platform/util/regional.h"
-#include "session/window_setup.h"
+#include "platform/vb/error.h"
 #include "support/locales.h"
-#include "voucher_class_fixture.h"
 
 namespace {
 
-using platform::ui::FlexGrid;
-
-// A grid whose rows from 1 hold the given lines: column 0, column 1, and the
-// quantity (column 8) and stock (column 34) when given.
-struct Linea {
-    std::string codigo;
-    std::string descripcion;
-    std::string cantidad;
-    std::string stock;
-};
-
-std::unique_ptr<FlexGrid> Grilla(const std::vector<Linea>& lineas, int columnas = 40) {
-    auto g = std::make_unique<FlexGrid>();
-    g->SetCols(columnas);
-    g->SetRows(static_cast<int>(lineas.size()) + 1);
-    g->SetTextMatrix(0, 0, "Codigo");
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        g->SetTextMatrix(r, 0, lineas[i].codigo);
-        g->SetTextMatrix(r, 1, lineas[i].descripcion);
-        if (columnas > 8) g->SetTextMatrix(r, 8, lineas[i].cantidad);
-        if (columnas > 34) g->SetTextMatrix(r, 34, lineas[i].stock);
-    }
-    return g;
-}
-
-std::vector<Linea> Lineas(int enUso, int blancas) {
-    std::vector<Linea> v;
-    for (int i = 0; i < enUso; ++i) {
-        v.push_back({"A" + std::to_string(i), "", "1", ""});
-        if (i < blancas) v.push_back({"   ", "", "9", ""});
-    }
-    return v;
-}
-
-class ChequeosDeLineas : public clasecptestest::ConClaseEnLocale {
-protected:
-    vouchers::ClsCmnCptes cls_;
-};
+using lineastest::ChequeosDeLineas;
+using lineastest::Grilla;
+using lineastest::Lineas;
 
 TEST_P(ChequeosDeLineas, LineasQueCabenEnElFormulario) {
     // The demo's invoice A holds 30 lines; a second row of its set-up, entered later, is not read.
@@ -143,30 +105,25 @@ TEST_P(ChequeosDeLineas, CuentaItemsYUnidades) {
     EXPECT_DOUBLE_EQ(u, 3.5);
 }
 
-TEST_P(ChequeosDeLineas, DetalleEnLaBarraDeEstado) {
-    session::BarraEstado barra;
-    for (const char* clave : {"", "", "", "", "STOCK"}) barra.AgregarPanel(clave);
-    auto articulos = Grilla({{" 12 ", " Tornillo 8mm ", "", Coma("7,25")}});
+TEST_P(ChequeosDeLineas, DetalleDeLaLineaActual) {
+    auto articulos = Grilla({{" 12 ", " Tornillo 8mm ", "", Coma("7,25")}, {"", "", "", "-3"}});
     articulos->SetRow(1);
-    cls_.MuestraDetalleArticulos(*articulos, barra, 2);
-    EXPECT_EQ(barra.Panel(2)->text().toStdString(), "12 - Tornillo 8mm");
-    EXPECT_EQ(barra.Panel(5)->text().toStdString(), Coma("Stock: 7,25"));
-
-    // Without a stock panel only the line is written; a missing panel is passed over.
-    session::BarraEstado corta;
-    corta.AgregarPanel("");
-    cls_.MuestraDetalleArticulos(*articulos, corta, 1);
-    EXPECT_EQ(corta.Panel(1)->text().toStdString(), "12 - Tornillo 8mm");
-    cls_.MuestraDetalleArticulos(*articulos, corta, 9);
-
-    auto tareas = Grilla({{"T1", "Colocación", "", ""}});
-    tareas->SetRow(1);
-    cls_.MuestraDetalleTareas(*tareas, barra);
-    EXPECT_EQ(barra.Panel(4)->text().toStdString(), "T1 - Colocación");
-    auto otros = Grilla({{"  Flete  ", "", "", ""}});
-    otros->SetRow(1);
-    cls_.MuestraDetalleOtrosConceptos(*otros, barra);
-    EXPECT_EQ(barra.Panel(4)->text().toStdString(), "Flete");
+    EXPECT_EQ(cls_.DetalleDeLinea(*articulos), "12 - Tornillo 8mm");
+    EXPECT_EQ(cls_.DetalleDeLinea(*articulos, false), "12");
+    EXPECT_EQ(cls_.StockDeLinea(*articulos), Coma("Stock: 7,25"));
+    articulos->SetRow(2);
+    EXPECT_EQ(cls_.DetalleDeLinea(*articulos), " - ");
+    EXPECT_EQ(cls_.StockDeLinea(*articulos), "Stock: -3");
+    // A grid narrower than the stock column: the cell's own error.
+    auto angosta = Grilla({{"T1", "Colocación", "", ""}}, 4);
+    angosta->SetRow(1);
+    EXPECT_EQ(cls_.DetalleDeLinea(*angosta), "T1 - Colocación");
+    try {
+        cls_.StockDeLinea(*angosta);
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 381);
+    }
 }
 
 TEST_P(ChequeosDeLineas, ColoresDeFilasYColumnas) {

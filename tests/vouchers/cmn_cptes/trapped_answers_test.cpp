@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
 #include "support/forwarding_operator.h"
 #include "voucher_class_fixture.h"
@@ -61,9 +61,7 @@ TEST_P(RespuestasAlError, LineasDelFormulario) {
         {"anular", ui::vbAbort, false, 0, false, 7, -7, 1},
         {"sin mensajes", 0, false, 0, false, 7, -7, 0},
     };
-    ui::FlexGrid articulos;
-    articulos.SetCols(40);
-    articulos.SetRows(3);
+    ui::GrillaMemoria articulos(3, 40);
     articulos.SetTextMatrix(1, 0, "A1");  // one line in use, a blank one after it
 
     for (const auto& c : casos) {

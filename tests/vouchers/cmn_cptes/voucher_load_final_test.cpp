@@ -12,7 +12,7 @@ namespace cargafinaltest {
 using cargatest::Llamada;
 
 // Columns of rows 1 to n of the grid, each row's cells joined by "|".
-std::vector<std::string> Columnas(const platform::ui::FlexGrid& g, int n, const std::vector<int>& cols) {
+std::vector<std::string> Columnas(const platform::ui::GrillaCeldas& g, int n, const std::vector<int>& cols) {
     std::vector<std::string> r;
     for (int f = 1; f <= n; ++f) {
         std::string s;
@@ -40,7 +40,7 @@ protected:
     // supplier's account makes it a purchase.
     void CargaEn(const std::string& tc, const std::string& nro, const std::string& destino,
                  const std::string& proveedor = "", bool convertir = false) {
-        this->host_->Dispone(destino);
+        this->host_->Vacia();
         Llamada l;
         l.tc = tc;
         l.nro = nro;
@@ -189,7 +189,7 @@ TEST_P(CompraCompleta, ArticleNotInTheItemViewTakesTheStoredLine) {
             "IdUnidadBase, CANTIDAD, Equiv_UDBase, PorcDto, Costo, IMPORTE, IMPORTE_S_IVA, ALICIVA, Impuestos, iTc, "
             "Exento, TOTAL) VALUES ('FCC', '000300000779A', '2001', 'DISCONTINUADO', 1, 'SERRUCHO DE COSTILLA', "
             "'UN', 'UN', 3, 6, 5, 80, 121, 100, 21, 1, 0.5, 0, 303)");
-    host_->Dispone("NCC");
+    host_->Vacia();
     Articulos().SetTextMatrix(1, 10, "x");
     Llamada l;
     l.tc = "FCC";

@@ -30,7 +30,7 @@ class ConLineas : public cargatest::ConCarga<Base> {
 protected:
     void SetUp() override {
         cargatest::ConCarga<Base>::SetUp();
-        this->host_->Dispone("FC");
+        this->host_->Vacia();
         session::gUnidadMedidaKG = "KG";
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ protected:
                       std::to_string(lineas) + ")");
     }
     void CargaPedido(const std::string& nro, const std::string& destino) {
-        this->host_->Dispone(destino);
+        this->host_->Vacia();
         Llamada l;
         l.tc = "NP";
         l.nro = nro;
@@ -190,7 +190,7 @@ TEST_P(LineasEnBackEnd, RowsOfTheLoadedLines) {
     database::NombreEjecutable() = "ARVENDIL";
     CargaPedido("000500001103X", "FC");
     EXPECT_EQ(Secuencias(), (std::vector<std::string>{"1", "2", ""}));
-    this->host_->Dispone("FC");
+    this->host_->Vacia();
     this->Articulos().SetTextMatrix(1, 0, "1");
     Llamada l;
     l.tc = "NP";
@@ -202,7 +202,7 @@ TEST_P(LineasEnBackEnd, RowsOfTheLoadedLines) {
 
     // A grid whose last row holds an article gets the first line in a new row.
     database::NombreEjecutable() = "quendaril";
-    this->host_->Dispone("FC");
+    this->host_->Vacia();
     this->Articulos().SetTextMatrix(1, 0, "XXXX");
     this->Carga(l);
     EXPECT_EQ(Secuencias(), (std::vector<std::string>{"", "1", "2", "3", ""}));
@@ -215,7 +215,7 @@ TEST_P(LineasEnBackEnd, LinesOfAnotherBusinessUnit) {
     l.tc = "FP";
     l.nro = "000200000032A";
     l.destino = "FC";
-    this->host_->Dispone("FC");
+    this->host_->Vacia();
     this->Carga(l);
     EXPECT_EQ(this->Articulos().Rows(), 3);
     EXPECT_EQ(this->Articulos().TextMatrix(1, 0), "BOLSA-50X60");
@@ -224,7 +224,7 @@ TEST_P(LineasEnBackEnd, LinesOfAnotherBusinessUnit) {
     // Made into FP or NCFP both keep their own rows.
     for (const char* destino : {"FP", "NCFP"}) {
         l.destino = destino;
-        this->host_->Dispone(destino);
+        this->host_->Vacia();
         this->Carga(l);
         EXPECT_EQ(this->Articulos().Rows(), 4) << destino;
         EXPECT_EQ(this->Articulos().TextMatrix(1, 0), "PEBD-FILM") << destino;
@@ -306,7 +306,7 @@ TEST_P(LineasEnLocale, EitherAutomaticLotSettingAsksForALot) {
     for (const auto& [uno, otro] : {std::pair{true, false}, std::pair{false, true}}) {
         session::gLoteAutomaticoIngreso = uno;
         session::gLoteAutomaticoIngresoOP = otro;
-        this->host_->Dispone("FC");
+        this->host_->Vacia();
         this->Carga(l);
         for (int f = 1; f <= 4; ++f) EXPECT_EQ(this->Articulos().TextMatrix(f, 23), "-1") << f;
         EXPECT_EQ(this->Articulos().TextMatrix(2, 22), "-1");  // the series flag stays the article's
@@ -331,7 +331,7 @@ TEST_P(LineasEnLocale, DeliveryNoteAppliedByItsOwnType) {
     Llamada l;
     l.tc = "RM";
     l.nro = "000100000305X";
-    this->host_->Dispone("FC");
+    this->host_->Vacia();
     this->Carga(l);
     EXPECT_EQ(this->Articulos().TextMatrix(1, 8), "25");  // nothing applied of the nails
     EXPECT_EQ(this->Articulos().TextMatrix(2, 8), "11");  // 15 less the note's own 4

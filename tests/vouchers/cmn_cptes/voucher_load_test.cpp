@@ -173,7 +173,7 @@ TEST_P(CargaEnBackEnd, EmptyVoucherLeavesTheGridsAsTheyWere) {
 TEST_P(CargaEnBackEnd, PurchaseVoucherIsTheSupplierOfItsNumber) {
     for (const auto& [proveedor, texto] : {std::pair{"2001", "Flete"}, std::pair{"2003", "Seguro de carga"}}) {
         SCOPED_TRACE(proveedor);
-        host_->Dispone("FCC");
+        host_->Vacia();
         Llamada l = CompraDe(proveedor);
         l.complemento = "no es un numero";  // never read for purchases
         l.reparto = -98;
@@ -185,7 +185,7 @@ TEST_P(CargaEnBackEnd, PurchaseVoucherIsTheSupplierOfItsNumber) {
     }
     // The first supplier's task: code, description, time and amounts only.
     EXPECT_EQ(Tareas().Rows(), 2);  // the second supplier has none: the grid as laid out
-    host_->Dispone("FCC");
+    host_->Vacia();
     Llamada l = CompraDe("2001");
     Carga(l);
     EXPECT_EQ(Fila(Tareas(), 1, 12), "ARMA|ARMADO EN PROVEEDOR|01:00|1210,00|1210,00||1000,00|||||ARMA");
@@ -217,7 +217,7 @@ TEST_P(CargaEnBackEnd, VoucherWithoutHeaderTakesTheErrorPath) {
 
 TEST_P(CargaEnBackEnd, AbortInTheTasksLeavesTheOtherConceptsUnloaded) {
     // A tasks grid one column short: the last cell of each task cannot be written.
-    Tareas().SetCols(20);
+    Tareas() = ui::GrillaMemoria(2, 20);
     cabecera_ = ado::Recordset();
     ado::Recordset propio = cabecera_;
     Responde(ui::vbAbort, "381");
@@ -230,8 +230,8 @@ TEST_P(CargaEnBackEnd, AbortInTheTasksLeavesTheOtherConceptsUnloaded) {
     EXPECT_TRUE(cabecera_.SameAs(propio));
 
     // Ignore goes on with the next cell and the rest of the load.
-    host_->Dispone("OT");
-    Tareas().SetCols(20);
+    host_->Vacia();
+    Tareas() = ui::GrillaMemoria(2, 20);
     Responde(ui::vbIgnore, "381");
     Responde(ui::vbIgnore, "381");
     Carga();
@@ -392,7 +392,7 @@ TEST_P(CargaEnLocale, TasksCellByCell) {
 }
 
 TEST_P(CargaEnLocale, PurchaseTaskStopsAfterItsAmounts) {
-    host_->Dispone("FCC");
+    host_->Vacia();
     // Cells a purchase task does not write keep what the grid held.
     Tareas().SetTextMatrix(1, 7, "antes");
     Llamada l = CompraDe("2001");
@@ -415,7 +415,7 @@ TEST_P(CargaEnLocale, HoursSeparatorAndRate) {
     EXPECT_EQ(Otros().TextMatrix(1, 2), Coma("21,00"));
     EXPECT_EQ(Otros().TextMatrix(1, 1), Coma("12000,00"));
     // Without conversion the stored amounts.
-    host_->Dispone("OT");
+    host_->Vacia();
     Carga();
     EXPECT_EQ(Otros().TextMatrix(1, 2), Coma("10,50"));
 }
@@ -464,7 +464,7 @@ TEST_P(CargaEnLocale, OneOtherConceptFillsTheEmptyRowAndTroopRowsStayEmpty) {
                       ")");
     }
     database::NombreEjecutable() = "Morlesca_SOLOREPARTO";
-    host_->Dispone("RM");
+    host_->Vacia();
     Llamada l;
     l.tc = "RM";
     l.nro = "000100000999R";
@@ -476,7 +476,7 @@ TEST_P(CargaEnLocale, OneOtherConceptFillsTheEmptyRowAndTroopRowsStayEmpty) {
     EXPECT_EQ(Otros().TextMatrix(3, 0), "Viaje 3");
     // Any other program loads it.
     database::NombreEjecutable() = "quendaril";
-    host_->Dispone("RM");
+    host_->Vacia();
     Carga(l);
     EXPECT_EQ(Otros().TextMatrix(2, 0), "Viaje 2");
 }

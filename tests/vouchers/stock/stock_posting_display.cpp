@@ -68,6 +68,7 @@ TEST_F(ConPosteo, LaTeclaDelOperadorEsperaAQueTermine) {
     });
     vouchers::ClsCmnCptes::ArgumentosStock a = Args();
     a.MuestraCartel = true;
+    a.DejaCorrerEventos = platform::ui::DejaCorrerEventos;
     Postea("RM", "000100000990X", a);
     devuelto = true;
     EXPECT_FALSE(a.HayError);

@@ -1,5 +1,6 @@
 // The stock posting on the demo database: an articles grid of the voucher
-// class's width (a table in memory, and the same cells on a window's grid), the session's register and business unit, the posting's
+// class's width in memory (`inicial_` keeps its lines as they were before any
+// posting), the session's register and business unit, the posting's
 // arguments, and the movement rows of a voucher read back as stored. The
 // parameter is the back end (the SQLite ODBC driver or the embedded one) and
 // the station's locale.
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "platform/ui/cell_table.h"
-#include "platform/ui/flex_grid.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "session/session_config.h"
@@ -31,6 +31,24 @@ using LineaDeGrilla = std::map<int, std::string>;
 
 // The articles (codes as stored).
 inline std::string Art(int n) { return std::string(24, ' ') + std::to_string(n); }
+
+// A progress notice that notes what a posting showed on it.
+class AvisoAnotado : public vouchers::ClsCmnCptes::AvisoDeAvance {
+public:
+    void Inicio(const std::string& titulo) override {
+        abierto = true;
+        notas.push_back("Inicio " + titulo);
+    }
+    void Muestra(const std::string& titulo, const std::string& linea, const std::string& avance) override {
+        notas.push_back(titulo + " " + linea + " " + avance);
+    }
+    void Cierra() override {
+        abierto = false;
+        notas.push_back("Cierra");
+    }
+    bool abierto = false;
+    std::vector<std::string> notas;
+};
 
 class ConPosteo : public clasecptestest::ConClaseComprobantes {
 protected:
@@ -80,19 +98,6 @@ protected:
                 const std::string& complemento = "0") {
         cls_->ActualizaStock(tabla_, tc, nro, complemento, a);
     }
-    // Posts the window's grid, filled with the lines the table had before
-    // any posting.
-    void PosteaVentana(const std::string& tc, const std::string& nro, vouchers::ClsCmnCptes::ArgumentosStock& a,
-                       const std::string& complemento = "0") {
-        // Made on first use: the tests of the posting alone need no widget.
-        if (!grid_) grid_ = std::make_unique<platform::ui::FlexGrid>();
-        grid_->setObjectName("MSFlexGrid2");
-        grid_->SetCols(inicial_.Cols());
-        grid_->SetRows(inicial_.Rows());
-        platform::ui::CopiaCeldas(inicial_, *grid_);
-        cls_->ActualizaStock(*grid_, tc, nro, complemento, a);
-    }
-
     // Runs the statement text as a caller does: one batch in one transaction.
     static bool CorreLote(const std::string& sqlTemp) {
         bool fallo = false;
@@ -169,8 +174,9 @@ protected:
 
     platform::ui::GrillaMemoria tabla_{1, 120};
     platform::ui::GrillaMemoria inicial_{1, 120};
-    std::unique_ptr<platform::ui::FlexGrid> grid_;
     std::unique_ptr<vouchers::ClsCmnCptes> cls_;  // made once the settings can be read
+    // The notice of the postings that show one (MuestraCartel).
+    AvisoAnotado aviso_;
 
 private:
     std::string caja_, unidad_;

@@ -10,7 +10,6 @@
 
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
-#include "session/progress_notice.h"
 #include "support/forwarding_operator.h"
 #include "vouchers/numbering/numbering.h"
 #include "vouchers/stock/stock_posting.h"
@@ -415,69 +414,6 @@ TEST_P(ConPosteoEn, ClaseDelAsientoDelComprobante) {
     }
 }
 
-// ---- The window's grid and a table in memory post alike ----
-
-TEST_P(ConPosteoEn, LaGrillaDeLaVentanaYLaTablaEnMemoriaPosteanIgual) {
-    Cuenta(1, "1.1.6.03");
-    Cuenta(2, "5.1.02");
-    // Lots, a line in another unit, series, sizes; blank cells the row fills in.
-    const std::vector<LineaDeGrilla> lineas = {
-        {{0, "1"}, {8, "10"}, {5, "CJ"}, {44, "UN"}, {23, "1"}, {24, "|L1" + kMarca + "|L2|"}, {25, "|4|6|"},
-         {41, "4"}, {91, "1"}},
-        {{0, "2"}, {8, Num("1.5")}, {6, "2"}, {11, "kg"}, {41, "9"}, {67, Num("2.75")}, {37, "OC  000100000801X"}},
-        {{0, "3"}, {8, "2"}, {22, "1"}, {24, "|S1|S2|"}, {25, "|S1|S2|"}},
-        {{0, "5"}, {8, "3"}, {64, "1"}, {24, "|ROJO" + kMarca + "38|"}, {25, "|3|"}},
-    };
-    // The statement text with its recording time left out: the two postings
-    // may fall in different seconds.
-    auto sinHora = [](const std::string& texto) {
-        static const std::regex hora("'\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}'");
-        return std::regex_replace(texto, hora, "'<hora>'");
-    };
-    auto celdas = [](const ui::GrillaCeldas& g) {
-        std::vector<std::string> r;
-        for (int f = 0; f < g.Rows(); ++f)
-            for (int c = 0; c < g.Cols(); ++c) r.push_back(g.TextMatrix(f, c));
-        return r;
-    };
-    struct Caso {
-        const char* tc;
-        bool sentencias;
-        const char* nroTabla;
-        const char* nroVentana;
-        std::size_t filas;  // an exit's series take no quantity: none of theirs
-    };
-    for (const Caso& c : {Caso{"IR", true, "000100000880X", "000100000881X", 6},
-                          Caso{"RM", true, "000100000882X", "000100000883X", 4},
-                          Caso{"IR", false, "000100000884X", "000100000885X", 6}}) {
-        SCOPED_TRACE(std::string(c.tc) + (c.sentencias ? " en sentencias" : " inmediato"));
-        Grilla(lineas);
-        Argumentos a = Args(), b = Args();
-        a.GeneraSentenciaSQL = b.GeneraSentenciaSQL = c.sentencias;
-        a.TcOrigen = b.TcOrigen = a.ComprobanteOrigen = b.ComprobanteOrigen = "ELDELGRID";
-        a.IdMotivoStock = b.IdMotivoStock = "";
-        Postea(c.tc, c.nroTabla, a);
-        PosteaVentana(c.tc, c.sentencias ? c.nroTabla : c.nroVentana, b);
-        ASSERT_FALSE(a.HayError);
-        ASSERT_FALSE(b.HayError);
-        EXPECT_EQ(celdas(tabla_), celdas(*grid_));
-        EXPECT_EQ(sinHora(a.SqlTemp), sinHora(b.SqlTemp));
-        EXPECT_EQ(a.TcOrigen + "|" + a.ComprobanteOrigen + "|" + a.IdMotivoStock,
-                  b.TcOrigen + "|" + b.ComprobanteOrigen + "|" + b.IdMotivoStock);
-        if (c.sentencias) {
-            ASSERT_TRUE(CorreLote(a.SqlTemp));
-            EXPECT_EQ(Movimientos(c.tc, c.nroTabla, kResumen).size(), c.filas);
-        } else {
-            const auto filas = Movimientos(c.tc, c.nroTabla, kResumen);
-            EXPECT_EQ(filas.size(), c.filas);
-            EXPECT_EQ(filas, Movimientos(c.tc, c.nroVentana, kResumen));
-            EXPECT_EQ(Asiento(c.tc, std::string(c.nroTabla).substr(4, 8)),
-                      Asiento(c.tc, std::string(c.nroVentana).substr(4, 8)));
-            EXPECT_FALSE(Asiento(c.tc, std::string(c.nroTabla).substr(4, 8)).empty());
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(BackEndsYLocales, ConPosteoEn,
                          testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")),
                          posteostocktest::NombreParametro);
@@ -502,6 +438,7 @@ protected:
         a.TcOrigen = "OC";
         a.ComprobanteOrigen = "000100000801X";
         a.MuestraCartel = true;
+        a.Aviso = &aviso_;
         return a;
     }
     std::vector<std::vector<std::string>> Estado() {
@@ -555,7 +492,7 @@ TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
             EXPECT_EQ(a.IdDeposito, "1");
             EXPECT_EQ(Estado(), antes);
             EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-            EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+            EXPECT_FALSE(aviso_.abierto);
             EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
         }
         EXPECT_GE(falla, c.sentencias);
@@ -983,13 +920,14 @@ TEST_F(ConPosteo, RechazosSinEscribirNada) {
         Grilla({{{0, "1"}, {8, "1"}}});
         Argumentos a = Args();
         a.MuestraCartel = true;
+        a.Aviso = &aviso_;
         a.TcOrigen = "OC";
         c.argumentos(a);
         op_.AnswerMsgBox(ui::vbOK).Text(c.texto).Title(c.titulo).Style(ui::vbCritical);
         Postea(c.tc, "000100000960X", a, c.complemento);
         EXPECT_TRUE(a.HayError);
         EXPECT_EQ(a.TcOrigen, "OC");
-        EXPECT_EQ(session::gCartel().Ventana(), nullptr);
+        EXPECT_FALSE(aviso_.abierto);
         EXPECT_EQ(Contar("Drelkamor", "IdComprobante = '000100000960X'"), 0);
     }
     // A purchase type writes no complement, so any is taken.
@@ -1002,6 +940,31 @@ TEST_F(ConPosteo, RechazosSinEscribirNada) {
 
 // Any whole number an int column stores is a complement, with its sign and
 // blanks around it; it is written as the number.
+// Run at once with MuestraCartel the notice shows each line as it is written
+// and closes at the end; the caller's routine lets events run between the
+// steps. Without MuestraCartel nothing is shown.
+TEST_F(ConPosteo, ElAvisoMuestraCadaLineaYCorrenLosEventosDelLlamador) {
+    Grilla({{{0, "1"}, {1, "TORNILLO"}, {8, "2"}}, {{0, "2"}, {8, "1"}}});
+    int eventos = 0;
+    Argumentos a = Args();
+    a.MuestraCartel = true;
+    a.Aviso = &aviso_;
+    a.DejaCorrerEventos = [&] { ++eventos; };
+    Postea("RM", "000100000970X", a);
+    ASSERT_FALSE(a.HayError);
+    EXPECT_THAT(aviso_.notas, testing::ElementsAre("Inicio Grabando Stock....", "Grabando Stock... 1  TORNILLO 1 de 2",
+                                                   "Grabando Stock... 2   2 de 2", "Cierra"));
+    EXPECT_GE(eventos, 3);  // between the steps of each line and after the passes
+
+    aviso_.notas.clear();
+    Grilla({{{0, "1"}, {8, "2"}}});
+    Argumentos b = Args();
+    b.Aviso = &aviso_;
+    Postea("RM", "000100000971X", b);
+    ASSERT_FALSE(b.HayError);
+    EXPECT_THAT(aviso_.notas, testing::IsEmpty());
+}
+
 TEST_F(ConPosteo, ComplementoEsCualquierEnteroDeLaColumna) {
     struct Caso {
         const char* complemento;

@@ -1,28 +1,27 @@
 // The amount helpers of the voucher totals, in the C and the Argentine locale:
 // VAT by letter, discounts, perceptions per line, the VAT surcharge by the
-// customer's condition, the card-surcharge rows, the total on the status bar,
-// the exact total handed to the holder, and amounts in pesos at a rate.
+// customer's condition, the card-surcharge rows, what the window shows of the
+// total, the exact total handed to a holder, and amounts in pesos at a rate.
+// The same shown in a window: totals_amounts_window_test.cpp.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QLabel>
-
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "database/db_dll.h"
 #include "items/items_fixture.h"
 #include "vouchers/totals/totals.h"
-#include "vouchers/totals/totals_holder_form.h"
 #include "vouchers/totals/totals_fixture.h"
-#include "platform/ui/flex_grid.h"
+#include "platform/ui/cell_table.h"
 #include "platform/ui/operator.h"
 #include "platform/util/regional.h"
 #include "session/formatting.h"
 #include "session/session_config.h"
 #include "session/station_locale.h"
 #include "session/value_helpers.h"
-#include "session/window_setup.h"
 #include "support/locales.h"
 
 namespace {
@@ -197,38 +196,39 @@ TEST_P(ImportesDeTotales, CardSurchargeRowsBlankedByTheirAccount) {
     }
 }
 
-TEST_P(ImportesDeTotales, TotalOnTheStatusBarAndTheLabel) {
+TEST_P(ImportesDeTotales, WhatTheWindowShowsOfTheTotal) {
     clsTotales t;
     t.mTotalM3 = C(2.5);
     t.mTotalKG = C(1234.567);
-    const std::string miles = EsAR() ? "1.234,50" : "1,234.50";
+    t.mTotalBL = C(3);
     const std::string importe = EsAR() ? "1234,50" : "1234.50";
-    auto textos = [](const session::BarraEstado& b) {
-        std::vector<std::string> r;
-        for (int i = 1; i <= b.CantidadPaneles(); ++i) r.push_back(b.Panel(i)->text().toStdString());
-        return r;
+    using Paneles = std::vector<std::optional<std::string>>;
+    struct Caso {
+        const char* que;
+        std::vector<std::string> claves;
+        const char* neto;
+        Paneles paneles;
     };
-    {
-        session::BarraEstado b;
-        for (const char* clave : {"", "KG", "NETO", "M3", ""}) b.AgregarPanel(clave);
-        QLabel lbl;
-        t.MuestraImporte(Celda("1234.5"), &b, &lbl);
-        EXPECT_THAT(textos(b), testing::ElementsAre("", EsAR() ? "KG: 1234,57" : "KG: 1234.57",
-                                                    EsAR() ? "NETO: 0,00" : "NETO: 0.00",
-                                                    EsAR() ? "M3: 2,50" : "M3: 2.50", importe));
-        EXPECT_EQ(lbl.text().toStdString(), miles);
-    }
-    {
+    const std::string kg = EsAR() ? "KG: 1234,57" : "KG: 1234.57";
+    const std::string neto0 = EsAR() ? "NETO: 0,00" : "NETO: 0.00";
+    const std::string neto = EsAR() ? "NETO: 1020,25" : "NETO: 1020.25";
+    const std::string m3 = EsAR() ? "M3: 2,50" : "M3: 2.50";
+    const std::string bl = EsAR() ? "BL: 3,00" : "BL: 3.00";
+    const Caso casos[] = {
+        {"keyed panels, the amount last", {"", "kg", "NETO", "M3", ""}, "", {{}, kg, neto0, m3, importe}},
         // With a net the amount goes to the panel before the last, over its key.
-        session::BarraEstado b;
-        for (const char* clave : {"NETO", "", "M3", "BL"}) b.AgregarPanel(clave);
-        t.MuestraImporte(Celda("1234.5"), &b, nullptr, Celda("1020.25"));
-        EXPECT_THAT(textos(b), testing::ElementsAre(EsAR() ? "NETO: 1020,25" : "NETO: 1020.25", "", importe,
-                                                    EsAR() ? "BL: 0,00" : "BL: 0.00"));
+        {"with a net", {"NETO", "", "M3", "BL"}, "1020.25", {neto, {}, importe, bl}},
+        {"the amount over a key", {"Kg", "M3"}, "", {kg, importe}},
+        {"one panel and a net", {"X"}, "1020.25", {{}}},
+        {"no panels", {}, "1020.25", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto pantalla = t.ImporteAMostrar(Celda("1234.5"), c.claves, Celda(c.neto));
+        EXPECT_EQ(pantalla.paneles, c.paneles);
+        EXPECT_EQ(pantalla.etiqueta, EsAR() ? "1.234,50" : "1,234.50");
     }
-    QLabel lbl;
-    t.MuestraImporte("0", nullptr, &lbl);
-    EXPECT_EQ(lbl.text().toStdString(), EsAR() ? "0,00" : "0.00");
+    EXPECT_EQ(t.ImporteAMostrar("0", {}).etiqueta, EsAR() ? "0,00" : "0.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ImportesDeTotales, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
@@ -236,13 +236,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, ImportesDeTotales, ::testing::Values("C", "es_
 class TotalExacto : public itemstest::ConArticulos {};
 
 TEST_F(TotalExacto, HandedToAHolderThatDeclaresIt) {
-    {
-        clsTotales t;  // this system's holder
-        t.AsignaTotalExacto(C(1234.5678));
-        auto& plano = dynamic_cast<vouchers::FormularioTotales&>(t.FrmMvVTotales());
-        EXPECT_EQ(plano.pTotalExacto(), C(1234.5678));
-        EXPECT_EQ(plano.Valores(), vouchers::ValoresTotales{});
-    }
     {
         itemstest::GuionDeTotales guion;
         clsTotales t;

@@ -2,13 +2,10 @@
 // only, card with and without the window, full accepted with and without
 // payments or refused, unseen), the letter's decimals, the amounts handed to
 // the holder, the purchase IVA book and the importer's totals, the supplier's
-// purchase discounts (embedded and through the ODBC driver), and the discount
-// right on the plain holder's fields.
+// purchase discounts (embedded and through the ODBC driver). This system's
+// holder window in those modes: totals_modes_window_test.cpp.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <QLineEdit>
-#include <QTabWidget>
 
 #include <memory>
 #include <optional>
@@ -19,61 +16,13 @@
 #include "database/db_dll.h"
 #include "database/session_values.h"
 #include "items/items_fixture.h"
-#include "vouchers/totals/totals.h"
-#include "vouchers/totals/totals_holder_form.h"
-#include "vouchers/totals/totals_fixture.h"
-#include "platform/ui/flex_grid.h"
 #include "session/session_config.h"
 #include "support/locales.h"
+#include "vouchers/totals/totals.h"
+#include "vouchers/totals/totals_fixture.h"
+#include "vouchers/totals/totals_modes_fixture.h"
 
 namespace totalesmodos {
-
-using ado::Currency;
-using vouchers::clsTotales;
-using platform::ui::FlexGrid;
-using platform::ui::GrillaMemoria;
-
-Currency C(double v) { return Currency::FromDouble(v); }
-
-// The arguments of one Totalizar call that the tests vary.
-struct Llamada {
-    std::string letra = "A";
-    bool muestra = true;
-    std::string proveedor = "NOENVIADO";
-    std::string condicion;
-    bool soloTotalizar = false;
-    std::string percIVA;
-    bool totalManual = false;
-    bool tarjeta = false;
-};
-
-class ConTotales : public itemstest::ConTotalesEnLocale {
-protected:
-    void TearDown() override {
-        guion_.reset();
-        ConTotalesEnLocale::TearDown();
-    }
-    const char* Locale() const override { return "C"; }
-    // Other concepts at the company rate, 21 %.
-    std::unique_ptr<GrillaMemoria> Conceptos(const std::vector<std::pair<std::string, std::string>>& filas) const {
-        auto g = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 7);
-        for (size_t i = 0; i < filas.size(); ++i) {
-            g->SetTextMatrix(static_cast<int>(i) + 1, 0, "Flete");
-            g->SetTextMatrix(static_cast<int>(i) + 1, 1, N(filas[i].first));
-            g->SetTextMatrix(static_cast<int>(i) + 1, 6, N(filas[i].second));
-        }
-        return g;
-    }
-    // Returns Totalmanual as the call left it.
-    bool Totaliza(clsTotales& t, platform::ui::GrillaCeldas* otros, const Llamada& l) {
-        bool manual = l.totalManual;
-        t.Totalizar(nullptr, nullptr, otros, "1", l.letra, false, false, false, l.muestra, l.proveedor, l.condicion,
-                    l.soloTotalizar, "", l.percIVA, &manual, "FC", "", l.tarjeta);
-        return manual;
-    }
-
-    std::unique_ptr<itemstest::GuionDeTotales> guion_ = std::make_unique<itemstest::GuionDeTotales>();
-};
 
 // ---- The modes ----
 
@@ -167,37 +116,6 @@ TEST_F(ModosDeTotales, HiddenTotalsAreComputedBeforeTheDisplay) {
     EXPECT_THAT(guion_->llamadas,
                 testing::ElementsAre("CalcularTotales", "InicializaGrids", "MediosPagoDefault", "Show 1", "Hide", "Unload"));
     EXPECT_TRUE(pestanaOculta);
-}
-
-// The plain holder: unseen it settles the exact total, which comes back
-// accepted; in card mode its debits box shows what it was handed.
-TEST_F(ModosDeTotales, ThePlainHolderUnseenAndInCardMode) {
-    guion_.reset();
-    auto otros = Conceptos({{"100.004", ""}});
-    for (const bool tarjeta : {false, true}) {
-        SCOPED_TRACE(tarjeta ? "card" : "unseen");
-        clsTotales t;
-        Totaliza(t, otros.get(), {"A", tarjeta, "NOENVIADO", "", false, "", false, tarjeta});
-        EXPECT_TRUE(t.Aceptar);
-        EXPECT_EQ(t.mTotal, C(121));
-        EXPECT_EQ(t.mTotalDebitos, C(121));
-        EXPECT_EQ(t.mNetoGravado, C(100));
-        EXPECT_EQ(t.mImporteIVA, C(21));
-        EXPECT_EQ(t.mTotalDescuentos, Currency());
-        EXPECT_FALSE(t.TieneFrmMvVTotales());
-    }
-    // Shown, it is never accepted: the members keep their values.
-    clsTotales t;
-    t.mTotalDebitos = C(7);
-    op_.OnModal("FrmMvVentasTotales", [](QDialog& d) {
-        d.close();
-        return d.result();
-    });
-    Totaliza(t, otros.get(), {});
-    EXPECT_FALSE(t.Aceptar);
-    EXPECT_EQ(t.mTotalDebitos, C(7));
-    EXPECT_EQ(t.mTotal, C(121.0048));  // the base total, unrounded
-    EXPECT_FALSE(t.TieneFrmMvVTotales());
 }
 
 // The read-back's conversions: R at the totals' decimals, R1 at the
@@ -471,98 +389,5 @@ std::string NombreLibro(const testing::TestParamInfo<std::tuple<bool, const char
 }
 INSTANTIATE_TEST_SUITE_P(BasesYLocales, LibroYCondiciones,
                          testing::Combine(testing::Bool(), testing::Values("C", "es_AR.UTF-8")), NombreLibro);
-
-// ---- The discount right, on the plain holder's fields ----
-
-// The plain holder, its fields noted when it is shown or computes unseen.
-class PlanoObservado : public vouchers::FormularioTotales {
-public:
-    explicit PlanoObservado(std::vector<std::string>& campos) : campos_(campos) {}
-    void ObtieneTotales(ado::Value& lerror) override {
-        FormularioTotales::ObtieneTotales(lerror);
-        Nota(campos_, *this);
-    }
-    static void Nota(std::vector<std::string>& campos, const vouchers::FormularioTotales& h) {
-        campos.clear();
-        for (QLineEdit* c : h.TxtFields())
-            campos.push_back(c->property("DataField").toString().toStdString() + "=" + c->text().toStdString() +
-                             (c->isEnabled() ? "" : " off"));
-    }
-
-private:
-    std::vector<std::string>& campos_;
-};
-
-class DerechoDeDescuento : public ConTotales {
-protected:
-    void SetUp() override {
-        ConTotales::SetUp();
-        guion_.reset();
-        vouchers::CreaFrmMvVentasTotales() = [this] {
-            auto h = std::make_unique<PlanoObservado>(campos_);
-            ultimo_ = h.get();
-            return h;
-        };
-        for (const auto& [nombre, derecho] : {std::pair{"SINDTO", "0"}, std::pair{"NULO", "NULL"}})
-            Ejecuta(std::string("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, GRUPO, Password, Administrador, UNegocio, "
-                                "V_Descuentos) VALUES ('") + nombre + "', 'zt471ko', 'VENTAS', 'x', 0, '   1', " +
-                    derecho + ")");
-    }
-    void TearDown() override {
-        vouchers::CreaFrmMvVentasTotales() = nullptr;
-        ConTotales::TearDown();
-    }
-    std::vector<std::string> campos_;
-    PlanoObservado* ultimo_ = nullptr;
-};
-
-TEST_F(DerechoDeDescuento, TheUsersRightOpensOrClosesTheFiveFields) {
-    const std::vector<std::string> abiertos{"Parcial=0.00", "PorcentDescuento=", "ImpDescuento=", "AlicIva=",
-                                            "AlicIvaRec=", "AlicIva2="};
-    const std::vector<std::string> cerrados{"Parcial=0.00",     "PorcentDescuento= off", "ImpDescuento= off",
-                                            "AlicIva= off",     "AlicIvaRec= off",       "AlicIva2= off"};
-    struct Caso {
-        const char* usuario;
-        bool muestra;
-        std::vector<std::string> campos;
-    };
-    const Caso casos[] = {
-        {"ADMIN", true, abiertos},   {"VENDEDOR", true, abiertos}, {"SINDTO", true, cerrados},
-        {"NULO", true, abiertos},    {"O'NADIE", true, cerrados},  {"", true, abiertos},
-        {"SINDTO", false, abiertos},  // unseen: the right is not read
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.usuario) + (c.muestra ? "" : " unseen"));
-        database::gUsuarioSistema() = c.usuario;
-        if (c.muestra)
-            op_.OnModal("FrmMvVentasTotales", [this](QDialog& d) {
-                PlanoObservado::Nota(campos_, *ultimo_);
-                d.close();
-                return d.result();
-            });
-        clsTotales t;
-        Totaliza(t, nullptr, {"A", c.muestra});
-        EXPECT_EQ(campos_, c.campos);
-    }
-}
-
-TEST_F(DerechoDeDescuento, ASupplierVoucherShowsItsFirstRateInstead) {
-    database::gUsuarioSistema() = "SINDTO";
-    for (const char* importe : {"100", ""}) {
-        SCOPED_TRACE(importe);
-        op_.OnModal("FrmMvVentasTotales", [this](QDialog& d) {
-            PlanoObservado::Nota(campos_, *ultimo_);
-            EXPECT_EQ(ultimo_->pAlicIVA(), campos_[3].substr(8));
-            d.close();
-            return d.result();
-        });
-        auto otros = Conceptos({{importe, ""}});
-        clsTotales t;
-        t.mEsProveedores = true;
-        Totaliza(t, *importe ? otros.get() : nullptr, {});
-        EXPECT_THAT(campos_, testing::ElementsAre("Parcial=0.00", "PorcentDescuento=", "ImpDescuento=",
-                                                  *importe ? "AlicIva=21" : "AlicIva=0", "AlicIvaRec=", "AlicIva2="));
-    }
-}
 
 }  // namespace totalesmodos

@@ -8,112 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "items/items_fixture.h"
+#include "platform/ui/cell_table.h"
+#include "support/locales.h"
 #include "vouchers/totals/totals.h"
 #include "vouchers/totals/totals_scans.h"
-#include "vouchers/totals/totals_fixture.h"
-#include "platform/ui/flex_grid.h"
-#include "session/session_config.h"
-#include "session/station_locale.h"
-#include "support/locales.h"
+#include "vouchers/totals/totals_scans_fixture.h"
 
 namespace totalesgrillas {
-
-using ado::Currency;
-using vouchers::clsTotales;
-using vouchers::TotalesEnCurso;
-using platform::ui::FlexGrid;
-using platform::ui::GrillaMemoria;
-
-Currency C(double v) { return Currency::FromDouble(v); }
-
-struct LineaTarea {
-    std::string tiempo, exento, precio, tasa;
-};
-struct LineaArticulo {
-    std::string cantidad, precioSinIva, importe, tasa = "21", descuento = "", exento = "", redondeo = "";
-    std::string impuestos = "", itc = "", m3 = "", bultos = "", kilos = "";
-};
-struct LineaConcepto {
-    std::string detalle, importe, cuenta = "", tipo = "", tasa = "";
-};
-
-class TotalesDeGrillas : public itemstest::ConArticulos, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        ConArticulos::SetUp();
-        estacion_ = std::make_unique<sessiontest::EstacionEnLocale>(GetParam());
-        unidades_ = {session::gUnidadMedidaM3, session::gUnidadMedidaBL, session::gUnidadMedidaKG};
-        session::gUnidadMedidaM3 = "M3";
-        session::gUnidadMedidaBL = "BL";
-        session::gUnidadMedidaKG = "KG";
-        guion_ = std::make_unique<itemstest::GuionDeTotales>();
-    }
-    void TearDown() override {
-        guion_.reset();
-        session::gUnidadMedidaM3 = unidades_[0];
-        session::gUnidadMedidaBL = unidades_[1];
-        session::gUnidadMedidaKG = unidades_[2];
-        vouchers::gPercepcionIBOnLine.clear();
-        estacion_.reset();
-        ConArticulos::TearDown();
-    }
-
-    // An amount as the station writes it in a grid cell.
-    std::string Celda(std::string t) const {
-        if (GetParam()[0] != 'C')
-            for (char& c : t)
-                if (c == '.') c = ',';
-        return t;
-    }
-    std::string Texto(std::string t) const { return Celda(std::move(t)); }
-
-    std::unique_ptr<GrillaMemoria> Tareas(const std::vector<LineaTarea>& filas) const {
-        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 24);
-        GrillaMemoria& g = *p;
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            g.SetTextMatrix(r, 0, "T" + std::to_string(r));
-            g.SetTextMatrix(r, 2, filas[i].tiempo);
-            g.SetTextMatrix(r, 5, filas[i].exento);
-            g.SetTextMatrix(r, 6, Celda(filas[i].precio));
-            g.SetTextMatrix(r, 23, Celda(filas[i].tasa));
-        }
-        return p;
-    }
-    std::unique_ptr<GrillaMemoria> Articulos(const std::vector<LineaArticulo>& filas) const {
-        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 100);
-        GrillaMemoria& g = *p;
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            const LineaArticulo& a = filas[i];
-            g.SetTextMatrix(r, 0, "A" + std::to_string(r));
-            for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{
-                     {8, a.cantidad}, {14, a.descuento}, {17, a.importe}, {19, a.exento}, {20, a.precioSinIva},
-                     {36, a.tasa}, {43, a.impuestos}, {65, a.m3}, {66, a.bultos}, {67, a.kilos}, {96, a.itc},
-                     {99, a.redondeo}})
-                g.SetTextMatrix(r, c, Celda(v));
-        }
-        return p;
-    }
-    std::unique_ptr<GrillaMemoria> Conceptos(const std::vector<LineaConcepto>& filas) const {
-        auto p = std::make_unique<GrillaMemoria>(static_cast<int>(filas.size()) + 1, 7);
-        GrillaMemoria& g = *p;
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            g.SetTextMatrix(r, 0, filas[i].detalle);
-            g.SetTextMatrix(r, 1, Celda(filas[i].importe));
-            g.SetTextMatrix(r, 3, filas[i].cuenta);
-            g.SetTextMatrix(r, 4, filas[i].tipo);
-            g.SetTextMatrix(r, 6, Celda(filas[i].tasa));
-        }
-        return p;
-    }
-
-    std::unique_ptr<sessiontest::EstacionEnLocale> estacion_;
-    std::unique_ptr<itemstest::GuionDeTotales> guion_;
-    std::vector<std::string> unidades_;
-};
 
 TEST_P(TotalesDeGrillas, TasksChargedByTime) {
     struct Caso {
@@ -339,10 +240,8 @@ TEST_P(TotalesDeGrillas, AbsentAndEmptyGridsInTotalsOnlyMode) {
     t.mTotalCobrarComanda = C(55);
     t.mImporteIVAInsumos = t.mImporteIVAOtros = C(3);
     t.mPorcentajeRetIB = C(2);
-    FlexGrid vacia;
-    vacia.SetCols(100);
-    vacia.SetRows(1);
-    for (FlexGrid* g : {static_cast<FlexGrid*>(nullptr), &vacia}) {
+    GrillaMemoria vacia(1, 100);
+    for (GrillaMemoria* g : {static_cast<GrillaMemoria*>(nullptr), &vacia}) {
         SCOPED_TRACE(g ? "header only" : "absent");
         // Totals-only wins over card mode.
         t.Totalizar(g, g, g, "1", "A", false, false, false, false, "NOENVIADO", "", true, "", "", nullptr, "", "", true);
@@ -682,52 +581,6 @@ TEST_P(TotalesDeGrillas, AScanThatStopsLeavesTheRunningTotalsAsTheyWere) {
 }
 
 // Totalizar reads the voucher window's grids as it reads plain tables.
-TEST_P(TotalesDeGrillas, TheWindowGridsTotalAsThePlainTables) {
-    LineaArticulo art{"2", "100.01", "121"};
-    art.redondeo = "0.01";
-    art.impuestos = "3";
-    const auto tareas = Tareas({{"1:30", "0", "200", "21"}});
-    const auto arts = Articulos({art, {"1", "50", "60.5"}});
-    const auto otros = Conceptos({{"Flete", "100.005"}});
-    auto ventana = [](const GrillaMemoria& m) {
-        auto g = std::make_unique<FlexGrid>();
-        g->SetCols(m.Cols());
-        g->SetRows(m.Rows());
-        platform::ui::CopiaCeldas(m, *g);
-        return g;
-    };
-    const auto tareasV = ventana(*tareas), artsV = ventana(*arts), otrosV = ventana(*otros);
-    for (const char* letra : {"A", "B"}) {
-        SCOPED_TRACE(letra);
-        clsTotales enMemoria, enVentana;
-        const Currency total = enMemoria.ObtieneImporte(tareas.get(), arts.get(), otros.get(), "1", letra);
-        EXPECT_EQ(enVentana.ObtieneImporte(tareasV.get(), artsV.get(), otrosV.get(), "1", letra), total);
-        EXPECT_GT(total, Currency());
-        for (auto m : {&clsTotales::mNetoGravado, &clsTotales::mNetoNoGravado, &clsTotales::mImporteIVA,
-                       &clsTotales::mImpuestoInterno, &clsTotales::mServiciosSinIVA, &clsTotales::mRepuestosSinIVA,
-                       &clsTotales::mOtrosSinIVA})
-            EXPECT_EQ(enVentana.*m, enMemoria.*m);
-    }
-}
-
-TEST_P(TotalesDeGrillas, CardModeResults) {
-    guion_.reset();  // the plain holder, computing its totals unseen
-    clsTotales t;
-    t.mNetoGravado = C(9);
-    auto otros = Conceptos({{"Flete", "100.005"}});
-    t.Totalizar(nullptr, nullptr, otros.get(), "1", "A", false, false, false, false, "NOENVIADO", "", false, "", "",
-                nullptr, "", "", true);
-    // 100.005 + 21.0011 at the configured decimals.
-    EXPECT_EQ(t.mTotal, C(121.01));
-    EXPECT_EQ(t.mTotalDebitos, C(121.01));
-    EXPECT_EQ(t.mTotalCobrarComanda, C(121.01));
-    EXPECT_EQ(t.mOtrosSinIVA, C(100));  // a half goes to the even digit
-    EXPECT_EQ(t.mAlicIVA, Texto("21.00"));
-    // The driver leaves the nets alone in card mode; the read-back of the
-    // holder's taxed net (at the configured decimals) writes them.
-    EXPECT_EQ(t.mNetoGravado, C(100));
-}
-
 INSTANTIATE_TEST_SUITE_P(Locales, TotalesDeGrillas, ::testing::Values("C", "es_AR.UTF-8"), testsupport::NombreLocale);
 
 }  // namespace totalesgrillas
