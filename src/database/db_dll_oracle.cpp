@@ -15,10 +15,7 @@
 namespace database {
 namespace {
 
-using platform::text::IFind;
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::IReplace;
+using namespace platform::text;
 constexpr size_t npos = std::string::npos;
 
 // Blanks, tabs and line ends at both ends removed: a batch keeps its line

@@ -16,12 +16,7 @@ std::string Ini(const std::string& clave, const std::string& porDefecto) {
 
 std::string ClaveIni(const std::string& clave, const std::string& porDefecto) {
     const std::string guardada = Ini(clave, {});
-    if (guardada.empty()) return porDefecto;
-    try {
-        return platform::suite::gUtilGeneral().Desencripta(guardada);
-    } catch (const vb::Error&) {
-        return guardada;
-    }
+    return guardada.empty() ? porDefecto : platform::suite::gUtilGeneral().DesencriptaOTal(guardada);
 }
 
 }  // namespace

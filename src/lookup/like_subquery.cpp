@@ -18,10 +18,7 @@
 namespace lookup {
 namespace {
 
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::IReplace;
-using platform::text::Trim;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 constexpr const char* kTitulo = "Aviso al Operador";

@@ -14,16 +14,7 @@
 namespace lookup {
 namespace {
 
-using platform::text::IEquals;
-using platform::text::IStartsWith;
-using platform::text::Trim;
-using platform::text::UCase;
-
-bool EsUno(const std::string& t, std::initializer_list<const char*> nombres) {
-    for (const char* n : nombres)
-        if (IEquals(t, n)) return true;
-    return false;
-}
+using namespace platform::text;
 
 // "ID" + the part of the name from `desde`, as the caller wrote it, without one final "s".
 std::string ClaveDerivada(const std::string& nombre, std::size_t desde, bool corta = true) {
@@ -53,9 +44,9 @@ void ReglaConsulta(std::string& t, std::string& desc, std::string& clave, std::s
         extra = e;
     };
     const std::string seis = UCase(t.substr(0, std::min<std::size_t>(6, t.size())));
-    if (EsUno(t, {"vt_proveedores", "vt_clientes"})) {
+    if (IEqualsAny(t, {"vt_proveedores", "vt_clientes"})) {
         pon("Razon_Social", "Codigo", "");
-    } else if (EsUno(t, {"TA_COMPROBANTES", "V_TA_Cpte"})) {
+    } else if (IEqualsAny(t, {"TA_COMPROBANTES", "V_TA_Cpte"})) {
         t = "VT_TA_Cpte";
         pon("Descripcion", "Codigo", "");
     } else if (IEquals(t, "V_TA_PERCEPCION")) {
@@ -68,7 +59,7 @@ void ReglaConsulta(std::string& t, std::string& desc, std::string& clave, std::s
         pon("Descripcion", "codigo", "");
     } else if (IEquals(t, "V_TA_CATEGORIAARTICULO")) {
         pon("DESCRIPCION", "idcategoria", "");
-    } else if (EsUno(t, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
+    } else if (IEqualsAny(t, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
                          "Halvorest", "V_TA_Tareas", "V_TA_Unidad", "V_TA_TipoArticulo", "V_TA_Rubros",
                          "V_TA_MotivoStock", "V_TA_CPRA_VTA", "V_TA_CATEGORIA", "V_TA_DESTINO", "V_TA_ORIGEN"})) {
         std::string c;
@@ -78,7 +69,7 @@ void ReglaConsulta(std::string& t, std::string& desc, std::string& clave, std::s
         else if (IEquals(t, "V_TA_Cajas")) c = "IDCajas";
         else c = ClaveDerivada(t, 5);
         pon(IEquals(t, "Halvorest") ? "NOMBRE" : "DESCRIPCION", c, "");
-    } else if (EsUno(t, {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
+    } else if (IEqualsAny(t, {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
                          "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
                          "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_Areas", "P_TA_IDIOMAS",
                          "P_TA_TITULOs", "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})) {
@@ -88,7 +79,7 @@ void ReglaConsulta(std::string& t, std::string& desc, std::string& clave, std::s
         pon("Descripcion", "IdSindicato", "");
     } else if (IEquals(t, "P_TA_Funciones")) {
         pon("DESCRIPCION", ClaveDerivada(t, 5, false), "");
-    } else if (EsUno(t, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
+    } else if (IEqualsAny(t, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
         pon("DESCRIPCION", IEquals(t, "TA_TipoArticulo") ? std::string("IDTIPO") : ClaveDerivada(t, 3), "");
     } else if (IEquals(t, "P_MA_Clientes")) {
         pon("RAZON_SOCIAL", "IDCLIENTE", "");
@@ -116,7 +107,7 @@ void ReglaConsulta(std::string& t, std::string& desc, std::string& clave, std::s
         pon("NOMBRE", "NOMBRE", "");
     } else if (IStartsWith(t, "TA_")) {
         pon("DESCRIPCION", "CODIGO", "DESCRIPCION");
-    } else if (IStartsWith(t, "MA_") && EsUno(seis, {"MA_PRO", "MA_VEN", "MA_TRA", "MA_CON", "MA_AGE"})) {
+    } else if (IStartsWith(t, "MA_") && IEqualsAny(seis, {"MA_PRO", "MA_VEN", "MA_TRA", "MA_CON", "MA_AGE"})) {
         pon("Razon_Social", "Codigo", "Razon_Social");
     } else if (IStartsWith(t, "MA_") && seis == "MA_CLI") {
         pon("Razon_Social", "Codigo", "Codigo_sucursal");
@@ -135,8 +126,8 @@ void DefinirConsulta(std::string& NombreTabla, std::string& CamposDescripcion, s
     ReglaConsulta(NombreTabla, CamposDescripcion, CampoClave, CampoExtra);
     const bool conMascaras =
         session::ExisteArchivo(RutaSinCaso(platform::DataFolder() + "consultas.bvo")) &&
-        !EsUno(database::NombreEjecutable(), {"Carvoni", "Wexilo", "Gorlindo"});
-    if (conMascaras && EsUno(NombreTabla, {"VT_CLIENTES", "VT_PROVEEDORES"})) CampoClave = "CODIGO";
+        !IEqualsAny(database::NombreEjecutable(), {"Carvoni", "Wexilo", "Gorlindo"});
+    if (conMascaras && IEqualsAny(NombreTabla, {"VT_CLIENTES", "VT_PROVEEDORES"})) CampoClave = "CODIGO";
     if (!conMascaras && !BuscarSinMascara) return;
 
     const std::string tabla = Trim(NombreTabla);

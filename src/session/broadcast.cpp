@@ -20,11 +20,7 @@ namespace session {
 
 using namespace database;
 
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::UCase;
-using platform::text::IReplace;
-using platform::text::Trim;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {

@@ -38,9 +38,7 @@ namespace session {
 
 namespace {
 
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
+using namespace platform::text;
 
 constexpr int kAnchoFormulario = 100;
 constexpr int kAnchoClave = 50;

@@ -54,6 +54,15 @@ TEST_F(NivelesFamiliaTest, LecturaDeLosAnchos) {
     EXPECT_EQ(Fines(), (std::vector<int>{3, 6, 10, 10, 14, 14}));
 }
 
+// The widths are read as the suite's Val reads a setting: blanks inside the
+// number skipped, an exponent and a "&H" number taken.
+TEST_F(NivelesFamiliaTest, AnchosLeidosComoVal) {
+    Niveles({"1 2", "1E1", "&H3", " 2 ", "0", "0"});
+    const auto& a = items::AnchosNivelesFamilia();
+    EXPECT_EQ(std::vector<int>(a.begin(), a.end()), (std::vector<int>{12, 10, 3, 2, 0, 0}));
+    EXPECT_EQ(Fines(), (std::vector<int>{12, 22, 25, 27, 27, 27}));
+}
+
 TEST_F(NivelesFamiliaTest, DesbordeDeDieciseisBits) {
     Configura("FLIA_NIVEL1", "40000");
     EXPECT_ANY_THROW(items::LeeNivelesFamilia());

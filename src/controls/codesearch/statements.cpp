@@ -1,10 +1,10 @@
 #include "controls/codesearch/statements.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "database/db_dll.h"
 #include "database/db_dll_lookups.h"
+#include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
@@ -98,22 +98,7 @@ std::string SentenciaMaximo(const std::string& tabla, const std::string& campoCo
 
 int32_t ProximoNumero(const std::optional<std::string>& maximo) {
     if (!maximo) return 1;
-    // The number the text begins with after its blanks (Val), 0 when none.
-    const std::string& t = *maximo;
-    size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-    std::string num;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
-    bool punto = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) num += c;
-        else if (c == '.' && !punto) { punto = true; num += c; }
-        else if (c == ' ') continue;  // Val skips blanks inside the number
-        else break;
-    }
-    double v = 0;
-    if (!num.empty() && num != "-" && num != "+" && num != ".") v = std::strtod(num.c_str(), nullptr);
+    const double v = platform::suite::Val(*maximo);
     const double siguiente = std::nearbyint(v + 1);  // halves to even
     if (siguiente > 2147483647.0 || siguiente < -2147483648.0) throw vb::Error(vb::err::kOverflow, "Overflow");
     return static_cast<int32_t>(siguiente);

@@ -39,14 +39,22 @@ void Accent(QPainter& p, const Pen& pen) {
     p.setBrush(pen.accent);
 }
 
-QPainterPath Document() {
+// A rectangle from (x0, y0) to (x1, y1) with its top right corner cut off
+// `corte` along each side: a sheet, a disk.
+QPainterPath EsquinaCortada(double x0, double y0, double x1, double y1, double corte) {
     QPainterPath d;
-    d.moveTo(14, 6);
-    d.lineTo(38, 6);
-    d.lineTo(50, 18);
-    d.lineTo(50, 58);
-    d.lineTo(14, 58);
+    d.moveTo(x0, y0);
+    d.lineTo(x1 - corte, y0);
+    d.lineTo(x1, y0 + corte);
+    d.lineTo(x1, y1);
+    d.lineTo(x0, y1);
     d.closeSubpath();
+    return d;
+}
+
+// A sheet with its folded corner.
+QPainterPath Document() {
+    QPainterPath d = EsquinaCortada(14, 6, 50, 58, 12);
     d.moveTo(38, 6);
     d.lineTo(38, 18);
     d.lineTo(50, 18);
@@ -115,14 +123,7 @@ const std::map<QString, Art>& Arts() {
         {"GRABAR",
          [](QPainter& p, const Pen& pen) {
              Stroke(p, pen);
-             QPainterPath disk;
-             disk.moveTo(10, 8);
-             disk.lineTo(46, 8);
-             disk.lineTo(56, 18);
-             disk.lineTo(56, 56);
-             disk.lineTo(10, 56);
-             disk.closeSubpath();
-             p.drawPath(disk);
+             p.drawPath(EsquinaCortada(10, 8, 56, 56, 10));
              p.drawRect(QRectF(20, 8, 22, 14));
              Accent(p, pen);
              p.drawRoundedRect(QRectF(18, 34, 30, 18), 2, 2);

@@ -9,7 +9,6 @@
 
 #include "controls/pagedgrid/bv_db_grid.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/twips.h"
 #include "platform/vb/resume.h"
 
 namespace controls::pagedgrid {
@@ -20,14 +19,6 @@ namespace {
 
 constexpr long kCeldaMarcada = 0xFFFF00;  // cyan
 constexpr long kAnchoAngosto = 20;        // twips: a column this narrow is skipped
-
-int BotonDe(Qt::MouseButtons b) {
-    int r = 0;
-    if (b & Qt::LeftButton) r |= 1;
-    if (b & Qt::RightButton) r |= 2;
-    if (b & Qt::MiddleButton) r |= 4;
-    return r;
-}
 
 void Resalta(QLineEdit* t, bool on) {
     QPalette p = t->palette();
@@ -171,12 +162,9 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
         }
     }
     if (objeto == MSFlexGrid1->viewport() && t == QEvent::MouseButtonPress) {
-        auto& m = static_cast<QMouseEvent&>(*evento);
-        int boton = BotonDe(m.buttons());
-        int shift = ui::ShiftOf(m.modifiers());
-        float x = static_cast<float>(ui::PixelsToTwips(m.position().x()));
-        float y = static_cast<float>(ui::PixelsToTwips(m.position().y()));
-        emit MSFlexGridMouseDown(boton, shift, x, y);
+        const auto& e = static_cast<QMouseEvent&>(*evento);
+        auto m = ui::MouseArgsOf(e, e.buttons());  // the handlers take the values by reference
+        emit MSFlexGridMouseDown(m.button, m.shift, m.x, m.y);
         return false;
     }
     if (objeto == txtEdit1) {
@@ -203,12 +191,9 @@ bool BvDbGrid::FiltroGrillaEventos(QObject* objeto, QEvent* evento) {
                 return ascii == 0;  // a host that clears the character keeps it out of the box
             }
             case QEvent::MouseMove: {
-                auto& m = static_cast<QMouseEvent&>(*evento);
-                int boton = BotonDe(m.buttons());
-                int shift = ui::ShiftOf(m.modifiers());
-                float x = static_cast<float>(ui::PixelsToTwips(m.position().x()));
-                float y = static_cast<float>(ui::PixelsToTwips(m.position().y()));
-                emit txtEditMouseDown(boton, shift, x, y);
+                const auto& e = static_cast<QMouseEvent&>(*evento);
+                auto m = ui::MouseArgsOf(e, e.buttons());  // the handlers take the values by reference
+                emit txtEditMouseDown(m.button, m.shift, m.x, m.y);
                 return false;
             }
             default: return false;

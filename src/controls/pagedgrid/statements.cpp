@@ -11,7 +11,6 @@
 namespace controls::pagedgrid {
 
 namespace lex = ado::tsql::lex;
-using platform::text::IContains;
 using platform::text::IEquals;
 using platform::text::IFind;
 using platform::text::IReplace;

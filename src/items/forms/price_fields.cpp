@@ -9,7 +9,6 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 using platform::text::UCase;
 

@@ -36,12 +36,7 @@ std::string UsuarioWeb() {
 
 std::string ClaveWeb() {
     const std::string v = TrimSpace(session::Cfg("FTP_CLAVEWEB"));
-    if (v.empty()) return kClaveWebPorDefecto;
-    try {
-        return platform::suite::gUtilGeneral().Desencripta(v);
-    } catch (const vb::Error&) {
-        return v;
-    }
+    return v.empty() ? kClaveWebPorDefecto : platform::suite::gUtilGeneral().DesencriptaOTal(v);
 }
 
 }  // namespace

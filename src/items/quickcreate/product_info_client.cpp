@@ -78,6 +78,16 @@ std::string ProductInfoClient::Oculta(const std::string& texto) const {
     return r;
 }
 
+bool ProductInfoClient::Respondio(const RespuestaHttp& r, const char* separador, std::string& error) const {
+    if (r.estado == 0) {
+        error = Oculta(r.error);
+        return false;
+    }
+    if (r.estado == 200) return true;
+    error = "HTTP Status" + std::string(separador) + std::to_string(r.estado);
+    return false;
+}
+
 bool ProductInfoClient::Pedido(std::string& error, const std::function<bool()>& llamada) const {
     error.clear();
     if (!Configurado(error)) return false;
@@ -96,14 +106,7 @@ bool ProductInfoClient::GetProductInfo(const std::string& ean) {
             PedidoHttp(Direccion(URL_SERVICE + "/ProductInfo/" + URLEncodeSegmento(ean) +
                                  "?ApiKey=" + API_KEY),
                        EsperaMs);
-        if (r.estado == 0) {
-            ErrMessage = Oculta(r.error);
-            return false;
-        }
-        if (r.estado != 200) {
-            ErrMessage = "HTTP Status = " + std::to_string(r.estado);
-            return false;
-        }
+        if (!Respondio(r, " = ", ErrMessage)) return false;
         const std::string cuerpo = r.cuerpo.toStdString();
         const JsonValue raiz = ParseJson(std::string_view(cuerpo));
         const bool esDatos = raiz.EsDiccionario() && raiz.Diccionario().Exists(u"data");
@@ -148,14 +151,7 @@ bool ProductInfoClient::GetProductInfo(const std::string& ean) {
 
 bool ProductInfoClient::Descarga(const std::string& direccion, const std::string& Filename, std::string& error) {
     const RespuestaHttp r = PedidoHttp(Direccion(direccion), EsperaMs);
-    if (r.estado == 0) {
-        error = Oculta(r.error);
-        return false;
-    }
-    if (r.estado != 200) {
-        error = "HTTP Status: " + std::to_string(r.estado);
-        return false;
-    }
+    if (!Respondio(r, ": ", error)) return false;
     if (!GuardaArchivoCompleto(Filename, r.cuerpo, error)) {
         error = Oculta(error);
         return false;

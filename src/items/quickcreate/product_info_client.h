@@ -19,6 +19,10 @@
 
 #include "platform/ado/value.h"
 
+namespace items {
+struct RespuestaHttp;
+}
+
 namespace items::quickcreate {
 
 // One shop's offer for a product.
@@ -76,6 +80,10 @@ private:
     // (the key hidden) when it is not or the call fails.
     bool Pedido(std::string& error, const std::function<bool()>& llamada) const;
     bool Descarga(const std::string& direccion, const std::string& Filename, std::string& ErrMessage);
+    // The answer came with status 200; otherwise `error` says why not: the
+    // transfer's own failure (the key hidden) or "HTTP Status" and the status
+    // after `separador`.
+    bool Respondio(const RespuestaHttp& r, const char* separador, std::string& error) const;
 };
 
 }  // namespace items::quickcreate

@@ -1,10 +1,8 @@
 #include "items/services/family_levels.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 
+#include "platform/suite/numbers.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "session/config_store.h"
@@ -16,23 +14,6 @@ namespace {
 std::array<int16_t, 6> gAnchos{};
 std::array<int16_t, 6> gFines{};
 
-// The number at the start of the text (leading blanks skipped, as Val reads it).
-double NumeroInicial(const std::string& texto) {
-    size_t i = 0;
-    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
-    std::string numero;
-    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) numero += texto[i++];
-    bool punto = false;
-    for (; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) numero += c;
-        else if (c == '.' && !punto) { punto = true; numero += c; }
-        else break;
-    }
-    if (numero.empty() || numero == "-" || numero == "+" || numero == ".") return 0;
-    return std::strtod(numero.c_str(), nullptr);
-}
-
 std::string Clave(int nivel) { return "FLIA_NIVEL" + std::to_string(nivel); }
 
 }  // namespace
@@ -40,7 +21,7 @@ std::string Clave(int nivel) { return "FLIA_NIVEL" + std::to_string(nivel); }
 void LeeNivelesFamilia() {
     for (int n = 1; n <= 6; ++n) {
         std::string aux;
-        gAnchos[n - 1] = vb::CInt(NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
+        gAnchos[n - 1] = vb::CInt(platform::suite::Val(session::Cfg(Clave(n), aux, "DATOS")));
     }
 }
 
@@ -48,7 +29,7 @@ void AcumulaNivelesFamilia() {
     double fin = 0;
     for (int n = 1; n <= 6; ++n) {
         std::string aux;
-        fin = vb::CInt(fin + NumeroInicial(session::Cfg(Clave(n), aux, "DATOS")));
+        fin = vb::CInt(fin + platform::suite::Val(session::Cfg(Clave(n), aux, "DATOS")));
         gFines[n - 1] = static_cast<int16_t>(fin);
     }
 }

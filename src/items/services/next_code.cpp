@@ -14,7 +14,6 @@ namespace items {
 
 namespace {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 
 

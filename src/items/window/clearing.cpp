@@ -30,12 +30,8 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 using session::Cfg;
-
-namespace {
-}  // namespace
 
 void FrmMA_Articulos::Inicializa() {
     // 1.
@@ -106,7 +102,7 @@ void FrmMA_Articulos::MuestraCamposSegunConfiguracion() {
     if (ValidaFamilia.empty()) ValidaFamilia = "SI";
     // 11.
     std::string nombre = Trim(Cfg("NombreArticulos"));
-    lblNombreArticulo->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Código" : nombre)));
+    lblNombreArticulo->setText(QString::fromStdString(platform::text::PCase(nombre.empty() ? "Código" : nombre)));
     // 12. Sale class and the margin field.
     ClasePrecioVenta = Trim(Cfg("ClasePrecioVenta"));
     QWidget* utilidad = Campo("UTILIDAD");
@@ -135,9 +131,9 @@ void FrmMA_Articulos::RotulosSegunConfiguracion() {
     }
     // 16.
     std::string nombre = Trim(Cfg("NombreAumentoGlobal"));
-    CmdAumentoGlobal->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Aumento Global" : nombre)));
+    CmdAumentoGlobal->setText(QString::fromStdString(platform::text::PCase(nombre.empty() ? "Aumento Global" : nombre)));
     nombre = Trim(Cfg("NombreRubro"));
-    lbRubro->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Rubro" : nombre)));
+    lbRubro->setText(QString::fromStdString(platform::text::PCase(nombre.empty() ? "Rubro" : nombre)));
 }
 
 // The tabs as a blank page shows them: the price colour, the first tabs, no

@@ -19,8 +19,6 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
-using platform::text::Trim;
 
 // Keys of the currency combo: every key runs the key-down handler; a typed
 // character is dropped, so the list cannot be searched by letter (a friend of

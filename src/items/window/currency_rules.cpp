@@ -11,7 +11,6 @@
 namespace items::ventana {
 
 using ado::Currency;
-using platform::text::IEquals;
 using platform::text::Trim;
 
 bool UsaMultiplesMonedas() { return session::CfgSi("UsaMultilesMonedas"); }

@@ -116,24 +116,15 @@ void FrmMA_Articulos::ConstruyePanelImagen(QHBoxLayout& cuerpo) {
 
 void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     // Tab 0: general data.
-    auto* t0 = Pagina(SSTab1, Variante().pestanas[0]);
-    auto* v0 = new QVBoxLayout(t0);
-    v0->setContentsMargins(2, 2, 2, 2);
-    auto* cabecera = new QHBoxLayout;
-    ChkLimpiar = new QCheckBox("&Mantener valores", t0);
-    ChkLimpiar->setObjectName("ChkLimpiar");
-    ChkLimpiar->setChecked(true);
-    LblUsuario = new QLabel(t0);
-    LblUsuario->setObjectName("LblUsuario");
-    // The user's name is read whole; the row's free room goes to it.
-    LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    const PestanaGeneral g = ConstruyeCabeceraGeneral();
+    auto* t0 = g.pagina;
+    auto* cabecera = g.cabecera;
     CmdUnidadesDeMedida = new QPushButton("Unidades de &Medida", t0);
     CmdUnidadesDeMedida->setObjectName("CmdUnidadesDeMedida");
     CmdAumentoGlobal = new QPushButton("Aumento Global", t0);
     CmdAumentoGlobal->setObjectName("CmdAumentoGlobal");
     CmdArtSimilares = new QPushButton("Similares", t0);
     CmdArtSimilares->setObjectName("CmdArtSimilares");
-    cabecera->setSpacing(2);
     // The buttons keep the width of their captions; the user's name takes what is left.
     for (QPushButton* b : {CmdUnidadesDeMedida, CmdAumentoGlobal, CmdArtSimilares})
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -142,17 +133,11 @@ void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
     cabecera->addWidget(CmdUnidadesDeMedida);
     cabecera->addWidget(CmdAumentoGlobal);
     cabecera->addWidget(CmdArtSimilares);
-    v0->addLayout(cabecera);
+    g.columna->addLayout(cabecera);
+    const Subpestanas sub = ConstruyeSubpestanasGenerales(g);
+    QWidget* pGeneral = sub.general;
 
-    SSTab2 = new QTabWidget(t0);
-    SSTab2->setObjectName("SSTab2");
-    v0->addWidget(SSTab2, 1);
-    auto* pGeneral = Pagina(SSTab2, Variante().subpestanas[0]);
-    auto* pPrecios = Pagina(SSTab2, Variante().subpestanas[1]);
-    auto* pMas = Pagina(SSTab2, Variante().subpestanas[2]);
-
-    auto* vg = new QVBoxLayout(pGeneral);
-    vg->setContentsMargins(0, 0, 0, 0);
+    auto* vg = sub.columnaGeneral;
     a.marcoGeneral = new QWidget(pGeneral);
     vg->addWidget(a.marcoGeneral);
     a.checksGeneral = new QWidget(pGeneral);
@@ -170,22 +155,22 @@ void FrmMA_Articulos::ConstruyePestanaGeneral(ArmadoFormulario& a) {
         h.addWidget(cmdTalles);
     }
 
-    FrmPrecios = new QGroupBox(pPrecios);
+    FrmPrecios = new QGroupBox(sub.precios);
     FrmPrecios->setObjectName("FrmPrecios");
     {
-        auto* v = new QVBoxLayout(pPrecios);
+        auto* v = new QVBoxLayout(sub.precios);
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(FrmPrecios);
     }
-    a.marcoBarras = new QGroupBox("Códigos de Barra", pMas);
+    a.marcoBarras = new QGroupBox("Códigos de Barra", sub.mas);
     a.marcoBarras->setObjectName("FrmCodigoBarra");
-    a.marcoUnidades = new QWidget(pMas);
+    a.marcoUnidades = new QWidget(sub.mas);
     {
-        auto* v = new QVBoxLayout(pMas);
+        auto* v = new QVBoxLayout(sub.mas);
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(a.marcoUnidades);
         v->addWidget(a.marcoBarras);
-        MSFlexGrid5 = new platform::ui::FlexGrid(pMas);
+        MSFlexGrid5 = new platform::ui::FlexGrid(sub.mas);
         MSFlexGrid5->setObjectName("MSFlexGrid5");
         v->addWidget(MSFlexGrid5, 1);
     }

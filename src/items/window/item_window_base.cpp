@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "controls/codesearch/code_search.h"
@@ -571,6 +572,34 @@ void FrmArticulosBase::ConstruyeCoeficientes(Contenedor& unidades, QWidget* padr
         e->setMaxLength(4);
         txtCoefEAN[static_cast<size_t>(i)] = e;
     }
+}
+
+FrmArticulosBase::PestanaGeneral FrmArticulosBase::ConstruyeCabeceraGeneral() {
+    auto* t0 = Pagina(SSTab1, Variante().pestanas[0]);
+    auto* v0 = new QVBoxLayout(t0);
+    v0->setContentsMargins(2, 2, 2, 2);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->setSpacing(2);
+    ChkLimpiar = new QCheckBox("&Mantener valores", t0);
+    ChkLimpiar->setObjectName("ChkLimpiar");
+    ChkLimpiar->setChecked(true);
+    LblUsuario = new QLabel(t0);
+    LblUsuario->setObjectName("LblUsuario");
+    // The user's name is read whole; the row's free room goes to it.
+    LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return {t0, v0, cabecera};
+}
+
+FrmArticulosBase::Subpestanas FrmArticulosBase::ConstruyeSubpestanasGenerales(const PestanaGeneral& g) {
+    SSTab2 = new QTabWidget(g.pagina);
+    SSTab2->setObjectName("SSTab2");
+    g.columna->addWidget(SSTab2, 1);
+    const VarianteVentana& v = Variante();
+    Subpestanas p{Pagina(SSTab2, v.subpestanas[0]), Pagina(SSTab2, v.subpestanas[1]),
+                  Pagina(SSTab2, v.subpestanas[2]), nullptr};
+    p.columnaGeneral = new QVBoxLayout(p.general);
+    p.columnaGeneral->setContentsMargins(0, 0, 0, 0);
+    return p;
 }
 
 QHBoxLayout& FrmArticulosBase::ConstruyeCombosTalleColorSexo(QWidget* padre) {

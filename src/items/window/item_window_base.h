@@ -582,6 +582,9 @@ protected:
     void txtCoefEAN_GotFocus(int Index);
     void txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift);
     void txtCoefEAN_LostFocus(int Index);
+    // A navigation key in a coefficient box: the box checked and, accepted,
+    // the focus on to the next control.
+    void TeclaEnCoeficiente(QLineEdit* e, int KeyCode);
     void TxtDiasCaducidad_GotFocus();
     void TxtDiasCaducidad_LostFocus();
     void CmdArtSimilares_Click();
@@ -847,6 +850,26 @@ protected:
     // The components tab in the window's form on `pestana`; its fields'
     // container is returned.
     QWidget* ConstruyePestanaInsumos(QWidget* pestana);
+    // The general tab's page on SSTab1, its column (2-pixel margins) and the
+    // header row over the sub-tabs, with the keep-values check box (checked)
+    // and the user's name made; each window adds its own widgets to the row,
+    // puts the row in the column and then makes the sub-tabs.
+    struct PestanaGeneral {
+        QWidget* pagina;
+        QVBoxLayout* columna;
+        QHBoxLayout* cabecera;
+    };
+    PestanaGeneral ConstruyeCabeceraGeneral();
+    // SSTab2 below what the column holds, taking the room left, with its three
+    // pages (general data, prices, more) and the general data page's column
+    // (no margins).
+    struct Subpestanas {
+        QWidget* general;
+        QWidget* precios;
+        QWidget* mas;
+        QVBoxLayout* columnaGeneral;
+    };
+    Subpestanas ConstruyeSubpestanasGenerales(const PestanaGeneral& g);
     // The default size, colour and sex combos in a row of their own on
     // `padre`; the row is returned for what a window adds to it.
     QHBoxLayout& ConstruyeCombosTalleColorSexo(QWidget* padre);

@@ -18,11 +18,7 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
-
-namespace {
-}  // namespace
 
 FrmMA_Articulos::FrmMA_Articulos(QWidget* parent) : FrmArticulosBase(VarianteEstandar(), parent) {
     ConstruyeFormulario();

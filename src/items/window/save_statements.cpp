@@ -12,9 +12,7 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
+using namespace platform::text;
 using session::AgregaCampoValor;
 using session::kImporte;
 using session::kLiteral;

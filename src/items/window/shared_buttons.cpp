@@ -21,6 +21,7 @@
 #include "platform/suite/ini_reader.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/operator.h"
+#include "platform/ui/palette.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/launcher.h"
@@ -45,16 +46,15 @@ private:
     Manejador m_;
 };
 
-void ColorFondo(QWidget* campo, const QColor& color) {
-    QPalette pal = campo->palette();
-    pal.setColor(QPalette::Base, color);
-    campo->setPalette(pal);
-}
+void ColorFondo(QWidget* campo, const QColor& color) { platform::ui::PonColor(campo, QPalette::Base, color); }
 
-void ColorTexto(QWidget* campo, const QColor& color) {
-    QPalette pal = campo->palette();
-    pal.setColor(QPalette::Text, color);
-    campo->setPalette(pal);
+void ColorTexto(QWidget* campo, const QColor& color) { platform::ui::PonColor(campo, QPalette::Text, color); }
+
+// A coefficient box taking the focus: its text selected up to its trailing
+// blanks, the focus colour behind it.
+void EntraCoeficiente(QLineEdit* e) {
+    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
+    ColorFondo(e, session::ColorQt(session::gColorFondo));
 }
 
 // The text's leading number is 0: "Dias Vencim.", "", "0".
@@ -144,19 +144,12 @@ void FrmArticulosBase::cmdDV_Click() {
 
 // ---- Coefficient and shelf-life fields ----
 
-void FrmArticulosBase::TxtCoeficiente_GotFocus(int Index) {
-    QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
-    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
-    ColorFondo(e, session::ColorQt(session::gColorFondo));
-}
+void FrmArticulosBase::TxtCoeficiente_GotFocus(int Index) { EntraCoeficiente(TxtCoeficiente.at(static_cast<size_t>(Index))); }
 
 void FrmArticulosBase::TxtCoeficiente_KeyDown(int Index, int& KeyCode, int Shift) {
     (void)Shift;
     QLineEdit* e = TxtCoeficiente.at(static_cast<size_t>(Index));
-    if (EsTeclaNavegacion(KeyCode)) {
-        CampoValida(e);
-        if (!HayError) AvanzarFoco(*e);
-    }
+    TeclaEnCoeficiente(e, KeyCode);
     UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
 }
 
@@ -166,22 +159,23 @@ void FrmArticulosBase::TxtCoeficiente_LostFocus(int Index) {
 
 void FrmArticulosBase::txtCoefEAN_GotFocus(int Index) {
     QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
-    e->setSelection(0, static_cast<int>(Trim(e->text().toStdString()).size()));
-    ColorFondo(e, session::ColorQt(session::gColorFondo));
+    EntraCoeficiente(e);
     UtilBriv1->SetConsultaEnabled(!Trim(e->property("Tag").toString().toStdString()).empty());
 }
 
 void FrmArticulosBase::txtCoefEAN_KeyDown(int Index, int& KeyCode, int Shift) {
     (void)Shift;
-    QLineEdit* e = txtCoefEAN.at(static_cast<size_t>(Index));
-    if (EsTeclaNavegacion(KeyCode)) {
-        CampoValida(e);
-        if (!HayError) AvanzarFoco(*e);
-    }
+    TeclaEnCoeficiente(txtCoefEAN.at(static_cast<size_t>(Index)), KeyCode);
 }
 
 void FrmArticulosBase::txtCoefEAN_LostFocus(int Index) {
     ColorFondo(txtCoefEAN.at(static_cast<size_t>(Index)), Qt::white);
+}
+
+void FrmArticulosBase::TeclaEnCoeficiente(QLineEdit* e, int KeyCode) {
+    if (!EsTeclaNavegacion(KeyCode)) return;
+    CampoValida(e);
+    if (!HayError) AvanzarFoco(*e);
 }
 
 void FrmArticulosBase::TxtDiasCaducidad_GotFocus() {

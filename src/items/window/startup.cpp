@@ -28,7 +28,6 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 
 void FrmArticulosBase::Form_Load() {

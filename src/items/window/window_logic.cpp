@@ -30,21 +30,6 @@ std::string CodigoDeParametroAdicional(const std::string& parametro) {
     return parametro.substr(3);
 }
 
-std::string NombrePropio(const std::string& texto) {
-    std::string r = texto;
-    bool inicio = true;
-    for (char& c : r) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            c = static_cast<char>(inicio ? std::toupper(u) : std::tolower(u));
-            inicio = false;
-        } else if (u < 0x80) {
-            inicio = std::isspace(u) != 0;
-        }
-    }
-    return r;
-}
-
 long ValorEntero(const std::string& texto) {
     size_t i = 0;
     while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;

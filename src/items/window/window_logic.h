@@ -22,9 +22,6 @@ std::string CodigoDeLineaComando(const std::string& linea);
 // case): the text after it; empty otherwise.
 std::string CodigoDeParametroAdicional(const std::string& parametro);
 
-// First letter of every word upper case, the rest lower case.
-std::string NombrePropio(const std::string& texto);
-
 // The leading number of a text, as a whole number: "1" 1, " 2x" 2, "abc" 0.
 long ValorEntero(const std::string& texto);
 

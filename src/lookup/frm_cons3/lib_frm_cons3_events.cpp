@@ -20,9 +20,7 @@
 
 namespace lookup {
 
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::Trim;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {

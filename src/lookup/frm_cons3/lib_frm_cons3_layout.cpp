@@ -29,7 +29,6 @@ namespace lookup {
 
 namespace ui = platform::ui;
 using platform::text::IEquals;
-using platform::text::Trim;
 
 namespace {
 

@@ -23,9 +23,7 @@
 
 namespace lookup {
 
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::Trim;
+using namespace platform::text;
 namespace ui = platform::ui;
 
 namespace {

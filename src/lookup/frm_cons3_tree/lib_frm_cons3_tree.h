@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "lookup/dialog_values.h"
+#include "platform/ado/ado.h"
+#include "platform/vb/resume.h"
 
 class QComboBox;
 class QFrame;
@@ -59,6 +61,10 @@ public:
 private:
     void ArmarTreeVAutomatico();
     void IniciaArbol();
+    // A tree's build: the tree emptied with the nodes' checks unheard, then
+    // `sentencia` opened into `rs`; true when it holds rows. A failing step
+    // goes to `h`.
+    bool AbreArbol(const std::string& sentencia, ado::Recordset& rs, const vb::ErrorHandler& h);
     void AgregaNodo(const std::string& padre, const std::string& clave, const std::string& texto);
     void ArmaSegunSentencia();
 

@@ -12,9 +12,7 @@
 namespace lookup {
 namespace {
 
-using platform::text::IEquals;
-using platform::text::IStartsWith;
-using platform::text::Trim;
+using namespace platform::text;
 
 // The niveles below a node that a tick reaches.
 constexpr int kNivelesMarcados = 6;

@@ -74,19 +74,23 @@ void Lib_FrmCons3Tree::Form_Load() {
     if (!fin.completed && !fin.exited) vb::ResumeNext([&] { session::AplicarSkin(*this); });
 }
 
+bool Lib_FrmCons3Tree::AbreArbol(const std::string& sentencia, ado::Recordset& rs, const vb::ErrorHandler& h) {
+    marcando_ = true;
+    vb::RunStep([&] { IniciaArbol(); }, h);
+    marcando_ = false;
+    vb::RunStep([&] { database::gDBPrincipal().AbrirRecordset(std::string(sentencia), rs, std::nullopt, 0, 1); }, h);
+    return rs.State() == ado::adStateOpen && !rs.Eof();
+}
+
 void Lib_FrmCons3Tree::ArmarTreeVFamilias() {
     vb::Routine([&] {
         const auto h = Manejador("ArmarTreeVFamilias");
-        marcando_ = true;
-        vb::RunStep([&] { IniciaArbol(); }, h);
-        marcando_ = false;
         sql = std::string("SELECT     TOP 100 PERCENT IdFamilia, Descripcion, ") +
               "(SELECT     TOP 1 idfamilia FROM @Admin_v_ta_familias a  " +
               " Where a.IdFamilia < b.IdFamilia And (Len(LTrim(RTrim(a.IdFamilia))) < Len(LTrim(RTrim(b.IdFamilia)))) " +
               " ORDER BY idfamilia DESC) AS [relative] FROM dbo.V_TA_FAMILIAS b Where IdFamilia<>'' ORDER BY IdFamilia";
         ado::Recordset rs;
-        vb::RunStep([&] { database::gDBPrincipal().AbrirRecordset(std::string(sql), rs, std::nullopt, 0, 1); }, h);
-        if (rs.State() != ado::adStateOpen || rs.Eof()) return;
+        if (!AbreArbol(sql, rs, h)) return;
         struct Fila {
             std::string codigo, descripcion;
             bool sinPadre;
@@ -114,12 +118,8 @@ void Lib_FrmCons3Tree::ArmarTreeVFamilias() {
 void Lib_FrmCons3Tree::ArmarTreeVAutomatico() {
     vb::Routine([&] {
         const auto h = Manejador("ArmarTreeVAutomatico");
-        marcando_ = true;
-        vb::RunStep([&] { IniciaArbol(); }, h);
-        marcando_ = false;
         ado::Recordset rs;
-        vb::RunStep([&] { database::gDBPrincipal().AbrirRecordset(std::string(sql), rs, std::nullopt, 0, 1); }, h);
-        if (rs.State() != ado::adStateOpen || rs.Eof()) return;
+        if (!AbreArbol(sql, rs, h)) return;
         std::vector<std::pair<std::string, std::string>> filas;
         vb::RunStep(
             [&] {

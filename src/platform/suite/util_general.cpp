@@ -256,6 +256,14 @@ std::string UtilGeneral::Desencripta(const std::string& cifrado) const {
     return p.toStdString();
 }
 
+std::string UtilGeneral::DesencriptaOTal(const std::string& guardada) const {
+    try {
+        return Desencripta(guardada);
+    } catch (const vb::Error&) {
+        return guardada;
+    }
+}
+
 std::string UtilGeneral::RutaConBarra(std::string& ruta) const {
     std::string r = ruta;
     if (!r.empty() && (r.back() == '/' || r.back() == '\\')) {

@@ -102,6 +102,9 @@ public:
     // Stored-password cipher (see the top of this file).
     std::string Encripta(const std::string& plano) const;
     std::string Desencripta(const std::string& cifrado) const;
+    // A password stored either way: deciphered when it is a cipher text, as
+    // stored when it is not (written by hand, or under another key).
+    std::string DesencriptaOTal(const std::string& guardada) const;
     // The path ending in exactly one separator: one already there ("/" or "\")
     // is kept, repeated ones are reduced to one; otherwise "/" is added ("\" for
     // a path written with backslashes only). `ruta` is not changed.

@@ -446,14 +446,6 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     QTableView::keyPressEvent(e);
 }
 
-namespace {
-
-int Boton(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-}  // namespace
-
 void FlexGrid::NotaRaton(const QMouseEvent& e) {
     const QPoint p = e.position().toPoint();
     const int r = rowAt(p.y()), c = columnAt(p.x());
@@ -464,9 +456,8 @@ void FlexGrid::NotaRaton(const QMouseEvent& e) {
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
     NotaRaton(*e);
     QTableView::mousePressEvent(e);
-    const QPointF p = e->position();
-    emit MouseDown(Boton(e->button()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
-                   static_cast<float>(PixelsToTwips(p.y())));
+    const MouseArgs m = MouseArgsOf(*e, e->button());
+    emit MouseDown(m.button, m.shift, m.x, m.y);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
@@ -485,17 +476,15 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
     } else {
         QTableView::mouseMoveEvent(e);
     }
-    const QPointF p = e->position();
-    emit MouseMove(Boton(e->buttons()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
-                   static_cast<float>(PixelsToTwips(p.y())));
+    const MouseArgs m = MouseArgsOf(*e, e->buttons());
+    emit MouseMove(m.button, m.shift, m.x, m.y);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
     NotaRaton(*e);
     QTableView::mouseReleaseEvent(e);
-    const QPointF p = e->position();
-    emit MouseUp(Boton(e->button()), ShiftOf(e->modifiers()), static_cast<float>(PixelsToTwips(p.x())),
-                 static_cast<float>(PixelsToTwips(p.y())));
+    const MouseArgs m = MouseArgsOf(*e, e->button());
+    emit MouseUp(m.button, m.shift, m.x, m.y);
     if (e->button() == Qt::LeftButton) emit Click();
 }
 

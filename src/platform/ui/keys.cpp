@@ -1,7 +1,10 @@
 #include "platform/ui/keys.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
+
+#include "platform/ui/twips.h"
 
 namespace platform::ui {
 
@@ -57,6 +60,13 @@ int ShiftOf(Qt::KeyboardModifiers m) {
 }
 
 int ShiftOf(const QKeyEvent& e) { return ShiftOf(e.modifiers()); }
+
+MouseArgs MouseArgsOf(const QMouseEvent& e, Qt::MouseButtons b) {
+    const int button = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    const QPointF p = e.position();
+    return {button, ShiftOf(e.modifiers()), static_cast<float>(PixelsToTwips(p.x())),
+            static_cast<float>(PixelsToTwips(p.y()))};
+}
 
 int KeyAsciiOf(const QKeyEvent& e) {
     switch (e.key()) {

@@ -6,6 +6,7 @@
 #include <QtCore/qnamespace.h>
 
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 namespace platform::ui {
@@ -25,6 +26,16 @@ int KeyCodeOf(const QKeyEvent& event);
 // The shift state of a key event as key handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftOf(const QKeyEvent& event);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// A mouse event as the suite's mouse handlers receive it: the buttons (1
+// left, 2 right, 4 middle; the caller says which: the event's button or the
+// buttons held), the shift state and the position in twips.
+struct MouseArgs {
+    int button;
+    int shift;
+    float x;
+    float y;
+};
+MouseArgs MouseArgsOf(const QMouseEvent& event, Qt::MouseButtons buttons);
 
 // The key character of a key press: Enter 13, Esc 27, Backspace 8, else the
 // first character of the text typed (0 when it is none or not ASCII).

@@ -224,39 +224,21 @@ ScriptedOperator::Expectation ScriptedOperator::Ask(AskedPrompt prompt) {
 }
 
 int ScriptedOperator::MsgBox(const std::string& text, int style, const std::string& title) {
-    AskedPrompt p;
-    p.kind = PromptKind::MsgBox;
-    p.text = text;
-    p.title = title;
-    p.style = style;
-    return Ask(std::move(p)).answer_;
+    return Ask({.kind = PromptKind::MsgBox, .text = text, .title = title, .style = style}).answer_;
 }
 
 std::optional<std::string> ScriptedOperator::InputBox(const std::string& prompt, const std::string& title,
                                                       const std::string& defaultText) {
-    AskedPrompt p;
-    p.kind = PromptKind::InputBox;
-    p.text = prompt;
-    p.title = title;
-    p.defaultText = defaultText;
-    return Ask(std::move(p)).reply_;
+    return Ask({.kind = PromptKind::InputBox, .text = prompt, .title = title, .defaultText = defaultText}).reply_;
 }
 
 std::optional<CalendarDate> ScriptedOperator::DateBox(const std::string& title,
                                                      const std::optional<CalendarDate>& initial) {
-    AskedPrompt p;
-    p.kind = PromptKind::DateBox;
-    p.title = title;
-    p.initialDate = initial;
-    return Ask(std::move(p)).date_;
+    return Ask({.kind = PromptKind::DateBox, .title = title, .initialDate = initial}).date_;
 }
 
 std::optional<std::string> ScriptedOperator::AskFile(PromptKind kind, const FileDialogRequest& request) {
-    AskedPrompt p;
-    p.kind = kind;
-    p.title = request.title;
-    p.file = request;
-    return Ask(std::move(p)).reply_;
+    return Ask({.kind = kind, .title = request.title, .file = request}).reply_;
 }
 
 std::optional<std::string> ScriptedOperator::OpenFile(const FileDialogRequest& request) {

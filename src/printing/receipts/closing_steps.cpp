@@ -2,7 +2,6 @@
 // applied together with this one as extra payment rows, the filler lines and
 // the copies (all kept with the rows for the one write), the retentions and
 // the discount stored on the voucher's header, and the report parameter lines.
-#include <cctype>
 #include <string>
 
 #include "database/db_dll.h"
@@ -22,21 +21,6 @@ namespace {
 // The amount of a parameter line: two decimals and thousands separators, as
 // the station writes them.
 std::string A(const ado::Currency& x) { return session::FmtMoneda(x, 2, true); }
-
-// Every word's first letter upper case, the other letters lower case.
-std::string NombrePropio(std::string texto) {
-    bool inicio = true;
-    for (char& c : texto) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            c = static_cast<char>(inicio ? std::toupper(u) : std::tolower(u));
-            inicio = false;
-        } else if (u < 0x80) {
-            inicio = std::isspace(u) != 0;
-        }
-    }
-    return texto;
-}
 
 // The concept as it stands between the apostrophes of its formula line: line
 // breaks and tabs would cut the line, so they become blanks; the engine reads
@@ -136,7 +120,7 @@ void ArmadoRecibo::LineasDeParametros() {
         (t.mediosDePago + t.descuentos + t.retGanancias + t.retIIBB + t.retIVA + t.otrasRetenciones + t.suss) -
         t.aplicado;
     std::string enLetras;
-    Paso([&] { enLetras = NombrePropio(NumeroEnLetras(NumeroTexto(t.mediosDePago), 0, " Pesos ", "")); });
+    Paso([&] { enLetras = platform::text::PCase(NumeroEnLetras(NumeroTexto(t.mediosDePago), 0, " Pesos ", "")); });
     std::string ultima;
     if (IEquals(tc_.substr(0, 2), "CB")) ultima = "TOTAL =  '" + A(resto) + "'";
     else ultima = resto > ado::Currency() ? "Anticipo =  '" + A(resto) + "'" : "Anticipo =  '0'";

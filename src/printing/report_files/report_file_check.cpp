@@ -29,10 +29,7 @@ namespace printing {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::text::IEndsWith;
-using platform::text::IEquals;
-using platform::text::Trim;
-using platform::text::UCase;
+using namespace platform::text;
 
 // The file of the path with its last part matched without regard to case.
 std::string NombreReal(const std::string& ruta) {

@@ -10,7 +10,6 @@
 namespace printing::staging {
 
 using database::gDBPrincipal;
-using platform::text::IEquals;
 using platform::text::IFind;
 using platform::text::Trim;
 

@@ -25,10 +25,7 @@
 namespace printing {
 namespace {
 
-using platform::text::IContains;
-using platform::text::IEquals;
-using platform::text::IStartsWith;
-using platform::text::Trim;
+using namespace platform::text;
 
 constexpr const char* kRutina = "ImprimirComprobante";
 

@@ -3,6 +3,7 @@
 // lists back and releases it.
 #include <QLabel>
 
+#include <functional>
 #include <memory>
 
 #include "platform/suite/util_general.h"
@@ -61,38 +62,53 @@ void QuitaAnteriores(std::string& lotes, std::string& cantidades, std::string lo
     cantidades = nuevosC.empty() ? std::string() : "|" + nuevosC;
 }
 
+// The course of a line's request through one of the lot dialogs: for a zero
+// quantity nothing is asked and both lists come back empty; otherwise the
+// dialog gets the article, the lots asked before and what `prepara` sets, is
+// loaded, shown under the article's code, and hands back its own list
+// (`lista`) and its lots, trimmed. Errors go to the error box as `rutina`'s.
+template <class Dialogo>
+void PideListas(const char* rutina, double cantidad, const std::string& articulo, const std::string& lotesAnteriores,
+                std::string Dialogo::*lista, std::string& listaNueva, std::string& lotesNuevos,
+                const std::function<void(Dialogo&)>& prepara) {
+    std::unique_ptr<Dialogo> frm;
+    vb::RunSteps(
+        {
+            [&] {
+                if (cantidad != 0) return;
+                listaNueva.clear();
+                lotesNuevos.clear();
+                throw vb::ExitRoutine();
+            },
+            [&] {
+                frm = std::make_unique<Dialogo>();
+                prepara(*frm);
+                frm->Articulo = articulo;
+                frm->LotesAnteriores = lotesAnteriores;
+            },
+            [&] { frm->CargaDatos(); },
+            [&] { frm->lblArticulo->setText(QString::fromStdString(articulo)); },
+            [&] { frm->Mostrar(); },
+            [&] {
+                listaNueva = Trim((*frm).*lista);
+                lotesNuevos = Trim(frm->Lotes);
+            },
+        },
+        AlCuadroDeErrores(rutina));
+}
+
 }  // namespace
 
 void ClsCmnCptes::PideSerieLote(std::string& Articulo, double& Cantidad, std::string& SerieAnt, std::string& LoteAnt,
                                 std::string& SerieNvo, std::string& LoteNvo, bool& Serie, bool& Lote, bool& Talle) {
-    std::unique_ptr<FrmCargaLotesySeries> frm;
-    vb::RunSteps(
-        {
-            [&] {
-                if (Cantidad != 0) return;
-                SerieNvo.clear();
-                LoteNvo.clear();
-                throw vb::ExitRoutine();
-            },
-            [&] {
-                frm = std::make_unique<FrmCargaLotesySeries>();
-                frm->Cantidad = Cantidad;
-                frm->EsSerie = Serie;
-                frm->EsLote = Lote;
-                frm->EsTalle = Talle;
-                frm->Articulo = Articulo;
-                frm->SeriesAnteriores = SerieAnt;
-                frm->LotesAnteriores = LoteAnt;
-            },
-            [&] { frm->CargaDatos(); },
-            [&] { frm->lblArticulo->setText(QString::fromStdString(Articulo)); },
-            [&] { frm->Mostrar(); },
-            [&] {
-                SerieNvo = Trim(frm->Series);
-                LoteNvo = Trim(frm->Lotes);
-            },
-        },
-        AlCuadroDeErrores("PideSerieLote"));
+    PideListas<FrmCargaLotesySeries>("PideSerieLote", Cantidad, Articulo, LoteAnt, &FrmCargaLotesySeries::Series,
+                                     SerieNvo, LoteNvo, [&](FrmCargaLotesySeries& frm) {
+                                         frm.Cantidad = Cantidad;
+                                         frm.EsSerie = Serie;
+                                         frm.EsLote = Lote;
+                                         frm.EsTalle = Talle;
+                                         frm.SeriesAnteriores = SerieAnt;
+                                     });
 }
 
 void ClsCmnCptes::CuentaLotesEnGrilla(const platform::ui::GrillaCeldas& Grilla, std::string& Articulo,
@@ -163,36 +179,16 @@ void ClsCmnCptes::PideSerieLote_Salidas(const platform::ui::GrillaCeldas& Grilla
 void ClsCmnCptes::PidePosicionLote(std::string& Articulo, std::string& IdUnidad, double& Cantidad,
                                    std::string& Deposito, std::string& PosicionAnt, std::string& LoteAnt,
                                    std::string& PosicionNVO, std::string& LoteNvo, bool& Posicion, bool& Lote) {
-    std::unique_ptr<FrmLoteyPosicion> frm;
-    vb::RunSteps(
-        {
-            [&] {
-                if (Cantidad != 0) return;
-                PosicionNVO.clear();
-                LoteNvo.clear();
-                throw vb::ExitRoutine();
-            },
-            [&] {
-                frm = std::make_unique<FrmLoteyPosicion>();
-                frm->Cantidad1 = Cantidad;
-                frm->EsConsultaDePosicionLote = !PosicionAnt.empty() || !LoteAnt.empty();
-                frm->EsPosicion = Posicion;
-                frm->EsLote = Lote;
-                frm->IUNIDAD = IdUnidad;
-                frm->Articulo = Articulo;
-                frm->Deposito = Deposito;
-                frm->PosicionesAnteriores = PosicionAnt;
-                frm->LotesAnteriores = LoteAnt;
-            },
-            [&] { frm->CargaDatos(); },
-            [&] { frm->lblArticulo->setText(QString::fromStdString(Articulo)); },
-            [&] { frm->Mostrar(); },
-            [&] {
-                PosicionNVO = Trim(frm->Posiciones);
-                LoteNvo = Trim(frm->Lotes);
-            },
-        },
-        AlCuadroDeErrores("PidePosicionLote"));
+    PideListas<FrmLoteyPosicion>("PidePosicionLote", Cantidad, Articulo, LoteAnt, &FrmLoteyPosicion::Posiciones,
+                                 PosicionNVO, LoteNvo, [&](FrmLoteyPosicion& frm) {
+                                     frm.Cantidad1 = Cantidad;
+                                     frm.EsConsultaDePosicionLote = !PosicionAnt.empty() || !LoteAnt.empty();
+                                     frm.EsPosicion = Posicion;
+                                     frm.EsLote = Lote;
+                                     frm.IUNIDAD = IdUnidad;
+                                     frm.Deposito = Deposito;
+                                     frm.PosicionesAnteriores = PosicionAnt;
+                                 });
 }
 
 }  // namespace vouchers

@@ -12,13 +12,8 @@ namespace vouchers {
 namespace {
 
 using platform::text::IEquals;
+using platform::text::IEqualsAny;
 using platform::text::Trim;
-
-bool EnLista(const std::string& tc, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (IEquals(tc, c)) return true;
-    return false;
-}
 
 std::string Texto(const ado::Recordset& rs, const char* campo) {
     const ado::Value& v = rs(campo).GetValue();
@@ -35,7 +30,7 @@ int16_t ClsCmnCptes::ObtieneSignoComprobante(std::string& TC, bool& LibroIVA) {
     const auto fin = vb::RunSteps(
         {
             [&] {
-                if (LibroIVA && EnLista(TC, {"NC", "ENC"})) {
+                if (LibroIVA && IEqualsAny(TC, {"NC", "ENC"})) {
                     signo = -1;
                     throw vb::ExitRoutine{};
                 }
@@ -59,11 +54,11 @@ int16_t ClsCmnCptes::ObtieneSignoComprobante(std::string& TC, bool& LibroIVA) {
                 const int16_t deTabla = hay ? static_cast<int16_t>(s.ToInt()) : 0;
                 if (IEquals(TC, "ND")) {
                     signo = DebitoProveedor ? -1 : 1;
-                } else if (EnLista(TC, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) {
+                } else if (IEqualsAny(TC, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) {
                     signo = 1;
                 } else if (IEquals(TC, "NC")) {
                     signo = -1;
-                } else if (EnLista(TC, {"NCC", "LNCC", "NCP", "NCCP"})) {
+                } else if (IEqualsAny(TC, {"NCC", "LNCC", "NCP", "NCCP"})) {
                     signo = hay ? deTabla : -1;
                 } else if (hay) {
                     signo = deTabla;
@@ -82,9 +77,9 @@ int16_t ClsCmnCptes::ObtieneSignoComprobante(std::string& TC, bool& LibroIVA) {
                     signo = 1;
                 else if (IEquals(es, "S"))
                     signo = -1;
-                else if (EnLista(TC, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"}))
+                else if (IEqualsAny(TC, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"}))
                     signo = 1;
-                else if (EnLista(TC, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"}))
+                else if (IEqualsAny(TC, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"}))
                     signo = -1;
             },
             [&] { db.CierraRecordset(rs); },

@@ -30,6 +30,16 @@ TEST(AltaRapidaLogica, ProximoCodigo) {
     EXPECT_THROW(ProximoNumero(std::string("2147483647")), vb::Error);
 }
 
+// The highest code is read as the suite's Val reads it: blanks inside the
+// number skipped, an exponent and a "&H" number taken.
+TEST(AltaRapidaLogica, ProximoCodigoLeeElMaximoComoVal) {
+    const struct {
+        const char* maximo;
+        const char* codigo;
+    } casos[] = {{" 1 2", "  13"}, {" 1E2", " 101"}, {" &H1F", "  32"}, {"9 9", " 100"}};
+    for (const auto& c : casos) EXPECT_EQ(CodigoNuevo(ProximoNumero(std::string(c.maximo)), 4), c.codigo) << c.maximo;
+}
+
 TEST(AltaRapidaLogica, SentenciasPorFamilia) {
     EXPECT_EQ(SentenciaAlta("TA_PAISES", "CODIGO", "DESCRIPCION", "   7", "BOLIVIA", "", "20240305"),
               "INSERT INTO TA_PAISES(CODIGO,DESCRIPCION) VALUES ('   7','BOLIVIA')");

@@ -10,6 +10,7 @@
 #include "items/window/field_map.h"
 #include "items/window/window_logic.h"
 #include "platform/util/regional.h"
+#include "platform/util/text.h"
 #include "support/test_db.h"
 
 namespace {
@@ -142,8 +143,8 @@ TEST(ReglasVentana, FiltroDeTeclasDePrecio) {
 }
 
 TEST(ReglasVentana, OtrasReglas) {
-    EXPECT_EQ(NombrePropio("CODIGO ARTICULO"), "Codigo Articulo");
-    EXPECT_EQ(NombrePropio("aumento   global"), "Aumento   Global");
+    EXPECT_EQ(platform::text::PCase("CODIGO ARTICULO"), "Codigo Articulo");
+    EXPECT_EQ(platform::text::PCase("aumento   global"), "Aumento   Global");
     EXPECT_EQ(ValorEntero("1"), 1);
     EXPECT_EQ(ValorEntero(" 2x"), 2);
     EXPECT_EQ(ValorEntero("abc"), 0);

@@ -232,6 +232,16 @@ TEST(UtilGeneral, CipherRefusesForeignTextsAndOtherKeys) {
     EXPECT_EQ(u.Desencripta(u.Encripta("pandero")), "pandero");
 }
 
+// A stored password may be a cipher text or the password itself, typed into
+// the file by hand.
+TEST(UtilGeneral, DesencriptaOTalKeepsAPlainPassword) {
+    UtilGeneral u;
+    EXPECT_EQ(u.DesencriptaOTal(u.Encripta("pandero")), "pandero");
+    EXPECT_EQ(u.DesencriptaOTal("pandero"), "pandero");
+    EXPECT_EQ(u.DesencriptaOTal("Q1-***"), "Q1-***");
+    EXPECT_EQ(u.DesencriptaOTal(""), "");
+}
+
 TEST(UtilGeneral, DialogoErrorAsksAndLogs) {
     testsupport::TestFolder carpeta;
     UtilGeneral u;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,17 @@ TEST(Text, CaseFoldsAsciiAndTheAccentedLettersOfUtf8) {
     EXPECT_EQ(text::LCase("AÑO ÉPOCA"), "año época");
     // Bytes that are not UTF-8 come through unharmed by the ASCII letters' fold.
     EXPECT_EQ(text::UCase(std::string("a\0b", 3)), std::string("A\0B", 3));
+}
+
+// Names shown as captions and amounts in words: a word that begins with an
+// accented letter gets it capital and the next one small (a byte-wise fold
+// left "ÑANDÚ" as "ÑAndú" and "ágil" as "áGil").
+TEST(Text, PCaseCapitalisesEachWordsFirstLetter) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CODIGO ARTICULO", "Codigo Articulo"}, {"aumento   global", "Aumento   Global"},
+        {"ÑANDÚ ÁGIL", "Ñandú Ágil"},           {"ágil\tépoca\nárbol", "Ágil\tÉpoca\nÁrbol"},
+        {"mil (doscientos) 3x", "Mil (doscientos) 3x"}, {"", ""}};
+    for (const auto& [entrada, esperado] : casos) EXPECT_EQ(text::PCase(entrada), esperado) << entrada;
 }
 
 TEST(Text, ComparisonsIgnoreLetterCase) {

@@ -17,7 +17,6 @@ namespace items::ftp {
 namespace {
 
 using platform::ui::RectTwips;
-using platform::ui::TwipsToPixels;
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, double x, double y, double ancho, double alto) {
     auto* l = new QLabel(QString::fromUtf8(texto), padre);

@@ -40,7 +40,6 @@ namespace items::altarapida {
 
 using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
-using platform::text::IEquals;
 using platform::text::Trim;
 namespace ui = platform::ui;
 

@@ -23,7 +23,6 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 using session::Cfg;
 
@@ -66,7 +65,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     InicializaDetalle();
     MuestraChecksSegunConfiguracion();
     const std::string nombre = Trim(Cfg("NombreArticulos"));
-    lblLabels[0]->setText(QString::fromStdString(NombrePropio(nombre.empty() ? "Codigo" : nombre)));
+    lblLabels[0]->setText(QString::fromStdString(platform::text::PCase(nombre.empty() ? "Codigo" : nombre)));
     // 5. Sale class: without one the (hidden) margin field stays closed.
     ClasePrecioVenta = Trim(Cfg("ClasePrecioVenta"));
     if (ClasePrecioVenta.empty())
@@ -83,7 +82,7 @@ void FrmMA_ArticulosSuper::Inicializa() {
     }
     // 7. Global rise caption, the waiting state, grids, the stored keep-values choice.
     const std::string aumento = Trim(Cfg("NombreAumentoGlobal"));
-    CmdAumentoGlobal->setText(QString::fromStdString(NombrePropio(aumento.empty() ? "Aumento Global" : aumento)));
+    CmdAumentoGlobal->setText(QString::fromStdString(platform::text::PCase(aumento.empty() ? "Aumento Global" : aumento)));
     DetalleOn(false);
     InicializaGrids();
     RestauraMantenerValores();

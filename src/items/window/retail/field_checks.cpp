@@ -7,7 +7,6 @@
 
 namespace items::ventana {
 
-using platform::text::Trim;
 
 const std::vector<FrmArticulosBase::FilaRamaCampoValida>& FrmMA_ArticulosSuper::RamasCampoValida() {
     using F = FrmMA_ArticulosSuper;

@@ -166,19 +166,9 @@ void FrmMA_ArticulosSuper::ConstruyeFormulario() {
 }
 
 void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
-    const VarianteVentana& v = Variante();
-    auto* t0 = Pagina(SSTab1, v.pestanas[0]);
-    auto* v0 = new QVBoxLayout(t0);
-    v0->setContentsMargins(2, 2, 2, 2);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->setSpacing(2);
-    ChkLimpiar = new QCheckBox("&Mantener valores", t0);
-    ChkLimpiar->setObjectName("ChkLimpiar");
-    ChkLimpiar->setChecked(true);
-    LblUsuario = new QLabel(t0);
-    LblUsuario->setObjectName("LblUsuario");
-    // The user's name is read whole; the row's free room goes to it.
-    LblUsuario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    const PestanaGeneral g = ConstruyeCabeceraGeneral();
+    auto* t0 = g.pagina;
+    auto* cabecera = g.cabecera;
     cmdlibre = Boton("cmdlibre", "1 &libre", t0);
     cmdBuscaHuecos = Boton("cmdBuscaHuecos", "> 10000", t0);
     // The title: code and description of the article on screen, on the
@@ -192,21 +182,15 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     cabecera->addWidget(lbltitulo, 1);
     cabecera->addWidget(cmdlibre);
     cabecera->addWidget(cmdBuscaHuecos);
-    v0->addLayout(cabecera);
+    g.columna->addLayout(cabecera);
     a.codigo = new QWidget(t0);
-    v0->addWidget(a.codigo);
-
-    SSTab2 = new QTabWidget(t0);
-    SSTab2->setObjectName("SSTab2");
-    v0->addWidget(SSTab2, 1);
-    auto* pGeneral = Pagina(SSTab2, v.subpestanas[0]);
-    auto* pPrecios = Pagina(SSTab2, v.subpestanas[1]);
-    auto* pMas = Pagina(SSTab2, v.subpestanas[2]);
+    g.columna->addWidget(a.codigo);
+    const Subpestanas sub = ConstruyeSubpestanasGenerales(g);
+    QWidget* pGeneral = sub.general;
 
     // General data: its buttons, the frame of fields and check boxes with the
     // hidden size, colour and sex frame inside.
-    auto* vg = new QVBoxLayout(pGeneral);
-    vg->setContentsMargins(0, 0, 0, 0);
+    auto* vg = sub.columnaGeneral;
     // The page's buttons beside its tab, on the tab bar's row, shown with the
     // page only: the page's height goes to the fields.
     auto* esquina = new QWidget(SSTab2);
@@ -257,8 +241,8 @@ void FrmMA_ArticulosSuper::ConstruyeGeneralYCodigo(ArmadoFormulario& a) {
     cuerpo->addWidget(PanelImagen1, 1);
     vg->addLayout(cuerpo, 1);
 
-    ConstruyePestanaCosto(a, pPrecios);
-    ConstruyePestanaMasDatos(a, pMas);
+    ConstruyePestanaCosto(a, sub.precios);
+    ConstruyePestanaMasDatos(a, sub.mas);
 }
 
 // The cost panel in the order the cost is worked out, each box with its

@@ -22,7 +22,6 @@
 
 namespace items::ventana {
 
-using platform::text::Trim;
 
 namespace {
 

@@ -18,7 +18,6 @@ namespace items::ventana {
 
 using database::gDBPrincipal;
 using platform::suite::gUtilGeneral;
-using platform::text::IEquals;
 using platform::text::Trim;
 using namespace grabacion;
 

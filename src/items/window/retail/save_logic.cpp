@@ -13,7 +13,6 @@ namespace {
 
 using database::gDBPrincipal;
 using platform::suite::AnchoFijo;
-using platform::suite::gUtilGeneral;
 
 
 }  // namespace

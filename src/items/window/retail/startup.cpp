@@ -23,7 +23,6 @@
 
 namespace items::ventana {
 
-using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {

@@ -16,6 +16,7 @@
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/survey_panel_logic.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/error.h"
 
@@ -38,17 +39,11 @@ QLabel* Etiqueta(QWidget* marco, const char* nombre, const char* texto, long x, 
     return l;
 }
 
-void Color(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
+void Color(QLabel* l, const QColor& c) { platform::ui::PonColor(l, QPalette::WindowText, c); }
 
 void Fondo(QLabel* l, const QColor& c) {
     l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, c);
-    l->setPalette(p);
+    platform::ui::PonColor(l, QPalette::Window, c);
 }
 
 void Negrita(QLabel* l) {
@@ -71,9 +66,7 @@ void Linea(QWidget* marco, long x, long y, long ancho, long alto) {
     auto* f = new QFrame(marco);
     f->setFrameShape(QFrame::NoFrame);
     f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, kTooltip.darker(130));
-    f->setPalette(p);
+    platform::ui::PonColor(f, QPalette::Window, kTooltip.darker(130));
     f->setGeometry(TwipsToPixels(x), TwipsToPixels(y), std::max(1, TwipsToPixels(ancho)), std::max(1, TwipsToPixels(alto)));
 }
 

@@ -37,9 +37,8 @@ public:
     std::string LotesExistentes;
 
     // ---- Public operations ----
-    void CargaDatos();
-    void InicializaGrid();
-    void VerificaAnteriores();
+    void InicializaGrid() override;
+    void VerificaAnteriores() override;
     void VerificaExistenciasEnGrilla();
     void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii) override;
     void CompletaCantidades();
@@ -51,6 +50,8 @@ public:
 
 protected:
     void LeeConfiguracion() override;
+    void Titula(const std::string& deposito) override;
+    std::vector<vb::Step> PasosFinalesDeCarga() override;
     std::string RevisaValor(QLineEdit& texto) override;
     bool EsColumnaDeCantidad(int col) const override;
     std::vector<vb::Step> PasosDeRetorno(platform::ui::FlexGrid& g, QLineEdit& Edt) override;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "database/db_dll.h"
-#include "items/window/window_logic.h"
 #include "platform/ado/ado.h"
 #include "platform/suite/numbers.h"
 #include "platform/suite/util_general.h"
@@ -33,26 +32,22 @@ constexpr int kCols = 4;
 
 }  // namespace
 
-void FrmCargaLotesySeries::CargaDatos() {
-    vb::RunStepsResumeNext({
-        [&] { Form_Load(); },
-        [&] { EsSerieYLote = EsSerie && EsLote; },
-        [&] {
-            const std::string dep = " (Deposito: " + Deposito + ")";
-            if (EsTalle) {
-                setWindowTitle(QString::fromUtf8("Talles, Colores, Sexo" + dep));
-                if (EsSerieYLote) EsSerieYLote = EsLote = false;
-            } else if (EsSerieYLote) {
-                setWindowTitle(QString::fromUtf8("Números de Lote y Serie" + dep));
-            } else if (EsSerie) {
-                setWindowTitle(QString::fromUtf8("Números de Serie" + dep));
-            } else if (EsLote) {
-                setWindowTitle(QString::fromUtf8("Números de Lote" + dep));
-            }
-        },
-        [&] { lblArticulo->setText(QString::fromStdString(items::ventana::NombrePropio(ArticuloDescripcion))); },
-        [&] { vb::ResumeNext([&] { InicializaGrid(); }); },
-        [&] { vb::ResumeNext([&] { VerificaAnteriores(); }); },
+void FrmCargaLotesySeries::Titula(const std::string& dep) {
+    EsSerieYLote = EsSerie && EsLote;
+    if (EsTalle) {
+        setWindowTitle(QString::fromUtf8("Talles, Colores, Sexo" + dep));
+        if (EsSerieYLote) EsSerieYLote = EsLote = false;
+    } else if (EsSerieYLote) {
+        setWindowTitle(QString::fromUtf8("Números de Lote y Serie" + dep));
+    } else if (EsSerie) {
+        setWindowTitle(QString::fromUtf8("Números de Serie" + dep));
+    } else if (EsLote) {
+        setWindowTitle(QString::fromUtf8("Números de Lote" + dep));
+    }
+}
+
+std::vector<vb::Step> FrmCargaLotesySeries::PasosFinalesDeCarga() {
+    return {
         [&] { vb::ResumeNext([&] { VerificaExistenciasEnGrilla(); }); },
         [&] { vb::ResumeNext([&] { AjustaAnchoColumnas(); }); },
         [&] {
@@ -61,7 +56,7 @@ void FrmCargaLotesySeries::CargaDatos() {
             MSFlexGrid1->SetRow(1);
             MSFlexGrid1->SetCol(3);
         },
-    });
+    };
 }
 
 void FrmCargaLotesySeries::InicializaGrid() {

@@ -44,9 +44,8 @@ public:
     QAction* BotonProponer = nullptr;
 
     // ---- Public operations ----
-    void CargaDatos();
-    void InicializaGrid();
-    void VerificaAnteriores();
+    void InicializaGrid() override;
+    void VerificaAnteriores() override;
     void MsflexGridEdt(platform::ui::FlexGrid* MsFlexGrid, QLineEdit* Edt, int KeyAscii) override;
     double SumaFilas(int MenosCual) override;
     // Toolbar buttons by index (1 fill below, 2 zero below, 3 propose again).
@@ -58,6 +57,8 @@ public:
     static std::string ConsultaPosiciones(const std::string& articulo, const std::string& deposito, bool conLote);
 
 protected:
+    void Titula(const std::string& deposito) override;
+    std::vector<vb::Step> PasosFinalesDeCarga() override;
     std::string RevisaValor(QLineEdit& texto) override;
     bool EsColumnaDeCantidad(int col) const override { return col == kCantidad; }
     std::vector<vb::Step> PasosDeRetorno(platform::ui::FlexGrid& g, QLineEdit& Edt) override;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "database/db_dll.h"
-#include "items/window/window_logic.h"
 #include "platform/ado/ado.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -66,22 +65,18 @@ std::string FrmLoteyPosicion::ConsultaPosiciones(const std::string& articulo, co
            "ac_saldoslayout.idposicion  ";
 }
 
-void FrmLoteyPosicion::CargaDatos() {
-    vb::RunStepsResumeNext({
-        [&] { Form_Load(); },
-        [&] { EsPosicionYLote = EsPosicion && EsLote; },
-        [&] {
-            const std::string dep = " (Deposito: " + Deposito + ")";
-            if (EsPosicionYLote)
-                setWindowTitle(QString::fromStdString("Posiciones y Lotes" + dep));
-            else if (EsPosicion)
-                setWindowTitle(QString::fromStdString("Posiciones" + dep));
-            else if (EsLote)
-                setWindowTitle(QString::fromStdString("Números de Lote" + dep));
-        },
-        [&] { lblArticulo->setText(QString::fromStdString(items::ventana::NombrePropio(ArticuloDescripcion))); },
-        [&] { vb::ResumeNext([&] { InicializaGrid(); }); },
-        [&] { vb::ResumeNext([&] { VerificaAnteriores(); }); },
+void FrmLoteyPosicion::Titula(const std::string& dep) {
+    EsPosicionYLote = EsPosicion && EsLote;
+    if (EsPosicionYLote)
+        setWindowTitle(QString::fromStdString("Posiciones y Lotes" + dep));
+    else if (EsPosicion)
+        setWindowTitle(QString::fromStdString("Posiciones" + dep));
+    else if (EsLote)
+        setWindowTitle(QString::fromStdString("Números de Lote" + dep));
+}
+
+std::vector<vb::Step> FrmLoteyPosicion::PasosFinalesDeCarga() {
+    return {
         [&] {
             ui::FlexGrid& g = *MSFlexGrid1;
             if (g.Rows() <= g.FixedRows() || g.Cols() <= kCantidad) return;
@@ -89,7 +84,7 @@ void FrmLoteyPosicion::CargaDatos() {
             g.SetCol(kCantidad);
         },
         [&] { vb::ResumeNext([&] { AjustaAnchoColumnas(); }); },
-    });
+    };
 }
 
 void FrmLoteyPosicion::InicializaGrid() {

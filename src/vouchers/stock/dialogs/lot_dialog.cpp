@@ -23,7 +23,6 @@
 namespace vouchers::lotes {
 
 namespace ui = platform::ui;
-using platform::text::IEquals;
 using platform::text::Trim;
 
 namespace {
@@ -129,6 +128,18 @@ void DialogoDeLotes::Form_Load() {
     ConfiguraIcono();
     LeeConfiguracion();
     AplicaTema(true);
+}
+
+void DialogoDeLotes::CargaDatos() {
+    std::vector<vb::Step> pasos{
+        [&] { Form_Load(); },
+        [&] { Titula(" (Deposito: " + Deposito + ")"); },
+        [&] { lblArticulo->setText(QString::fromStdString(platform::text::PCase(ArticuloDescripcion))); },
+        [&] { vb::ResumeNext([&] { InicializaGrid(); }); },
+        [&] { vb::ResumeNext([&] { VerificaAnteriores(); }); },
+    };
+    for (vb::Step& p : PasosFinalesDeCarga()) pasos.push_back(std::move(p));
+    vb::RunStepsResumeNext(pasos);
 }
 
 int DialogoDeLotes::Mostrar() {

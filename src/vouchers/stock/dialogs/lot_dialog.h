@@ -69,6 +69,13 @@ public:
     QPushButton* CmdAceptar;
     QPushButton* CmdCancelar;
 
+    // Loads the dialog for the members set in: the window prepared once, the
+    // mode's flags and caption, the article's description, the grid, the
+    // previous lists, then the dialog's own last steps. A failing step is
+    // passed over.
+    void CargaDatos();
+    virtual void InicializaGrid() = 0;
+    virtual void VerificaAnteriores() = 0;
     // Shows the prepared dialog modally through the operator seam.
     int Mostrar();
 
@@ -111,6 +118,11 @@ protected:
     // theme, with the dialog's own settings read (LeeConfiguracion) first.
     void Form_Load();
     virtual void LeeConfiguracion() {}
+    // The combined mode's flag from the members set in, and the caption for
+    // the mode, with the deposit's text (" (Deposito: ...)") at its end.
+    virtual void Titula(const std::string& deposito) = 0;
+    // CargaDatos's steps after the previous lists.
+    virtual std::vector<vb::Step> PasosFinalesDeCarga() = 0;
 
     // The check of the edited value in `texto`, which it may rewrite: the
     // refusal's text, or empty when it is taken.
