@@ -217,6 +217,22 @@ void SiCancela(TablaComandos<Estandar>& t) {
     t.Op().AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?").Title("Aviso al Operador");
 }
 
+// An item loaded with a new cost; the cost confirmation (asking about
+// `insumos`, the items that use it, or else its quotations) cancelled, and the
+// save's questions after it answered.
+void CancelaLaConfirmacion(TablaComandos<Estandar>& t, const char* codigo, const char* costo, bool insumos) {
+    t.EnterCodigo(codigo);
+    t.Pon("Costo", costo);
+    t.Op().OnModal("FrmConfirmar", [insumos](QDialog& d) {
+        auto& f = static_cast<items::FrmConfirmar&>(d);
+        EXPECT_EQ(f.Insumos, insumos);
+        f.cmdCancelar->click();
+        return d.result();
+    });
+    t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
+    t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
+}
+
 // The standard window asks before a cancel, and before carrying a new cost
 // to the items and quotations that use it.
 std::vector<Caso<Estandar>> Estandar::Propios() {
@@ -242,20 +258,8 @@ std::vector<Caso<Estandar>> Estandar::Propios() {
         // Item 3 is a component of other items: a new cost asks to carry it to
         // them (the second pass; no quotation uses it). "&Cancelar" there stops
         // the save: nothing written, the window keeps the typed cost.
-        {"GrabarConCambioDeCosto", false,
-         [](C& t) {
-             t.EnterCodigo("3");
-             t.Pon("Costo", "3500");
-             t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
-                 auto& f = static_cast<items::FrmConfirmar&>(d);
-                 EXPECT_TRUE(f.Insumos);
-                 f.cmdCancelar->click();
-                 return d.result();
-             });
-             t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
-             t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
-         },
-         "GRABAR", false, false, false, false, true, 1, Queda::Editada,
+        {"GrabarConCambioDeCosto", false, [](C& t) { CancelaLaConfirmacion(t, "3", "3500", true); }, "GRABAR", false,
+         false, false, false, true, 1, Queda::Editada,
          [](C& t) {
              EXPECT_EQ(t.DeArticulo(t.K("3"), "COSTO"), "3150");
              EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9170.4");
@@ -264,19 +268,7 @@ std::vector<Caso<Estandar>> Estandar::Propios() {
          }},
         // The film is a material of a quotation: the first pass asks about the
         // quotations; "&Cancelar" there stops the save before the second pass.
-        {"GrabarCancelaCotizaciones", false,
-         [](C& t) {
-             t.EnterCodigo("PEBD-FILM");
-             t.Pon("Costo", "99999");
-             t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
-                 auto& f = static_cast<items::FrmConfirmar&>(d);
-                 EXPECT_FALSE(f.Insumos);
-                 f.cmdCancelar->click();
-                 return d.result();
-             });
-             t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
-             t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
-         },
+        {"GrabarCancelaCotizaciones", false, [](C& t) { CancelaLaConfirmacion(t, "PEBD-FILM", "99999", false); },
          "GRABAR", false, false, false, false, true, 1, Queda::Editada,
          [](C& t) {
              EXPECT_NE(t.DeArticulo("PEBD-FILM", "COSTO"), "99999");

@@ -133,23 +133,10 @@ protected:
         return kTablas;
     }
 
-    items::ventana::FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    items::ventana::FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : ConDetalle(Abre()); }
     // The article's row made current and loaded, as the code check does.
     items::ventana::FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(Codigo(codigo)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return CargaRetail(Ventana(), Codigo(codigo), codigo);
     }
 
     // A list view as the lists tab fills it: blank, name, code; its ticks.

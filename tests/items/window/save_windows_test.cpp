@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "database/db_dll.h"
@@ -31,50 +32,49 @@ struct Borrado {
     int pasos;
 };
 
-// Where the two windows' saves differ.
-struct Estandar {
-    using Fixture = itemstest::GrabaEstandar;
-    static constexpr const char* kNombre = "Estandar";
-    // The changed article: its code, description and categories as typed.
-    static constexpr const char* kCambiado = "8";
-    static constexpr const char* kDescripcion = "LAMPARA LED 9W D'ANGELO";
-    static constexpr size_t kCategorias = 3;
-    // Statements of the changed article's save that fail, at least.
-    static int Fallidas(bool) { return 21; }
-    static constexpr Borrado kBorrados[] = {{"13", true, 4}};
-    // The sale lists a new article joins.
-    static constexpr const char* kListasDeVenta = "16";
+// Where the two windows' saves differ: the changed article (its code, and
+// the description and categories typed), how many statements of its save fail
+// at least (on SQLite, through ODBC), the deletions tried, the sale lists a new
+// article joins.
+struct Diferencias {
+    const char* nombre;
+    const char* cambiado;
+    const char* descripcion;
+    size_t categorias;
+    int fallidas, fallidasOdbc;
+    std::span<const Borrado> borrados;
+    const char* listasDeVenta;
 };
-struct Retail {
-    using Fixture = itemstest::GrabaRetailBase;
-    static constexpr const char* kNombre = "Retail";
-    static constexpr const char* kCambiado = "19";
-    static constexpr const char* kDescripcion = "DULCE DE LECHE D'ELIA CLASICO 10KG";
-    static constexpr size_t kCategorias = 4;
-    static int Fallidas(bool odbc) { return odbc ? 1 : 25; }  // through ODBC the batch is one statement
-    static constexpr Borrado kBorrados[] = {{"14", true, 28}, {"19", false, 16}};  // 19 is refused: it is used
-    static constexpr const char* kListasDeVenta = "2";
-};
+constexpr Borrado kBorradosEstandar[] = {{"13", true, 4}};
+constexpr Borrado kBorradosRetail[] = {{"14", true, 28}, {"19", false, 16}};  // 19 is used: refused
+constexpr Diferencias kEstandar{"Estandar", "8", "LAMPARA LED 9W D'ANGELO", 3, 21, 21, kBorradosEstandar, "16"};
+// Through ODBC the retail save's batch is one statement.
+constexpr Diferencias kRetail{"Retail", "19", "DULCE DE LECHE D'ELIA CLASICO 10KG", 4, 25, 1, kBorradosRetail, "2"};
 
 // A window on one station.
-template <class T, int E>
-struct En : T {
+template <class F, const Diferencias& D, int E>
+struct En {
+    using Fixture = F;
+    static constexpr const Diferencias& kD = D;
     static constexpr Entorno kEntorno = itemstest::kEntornos[E];
 };
 struct NombreDeCaso {
     template <class C>
     static std::string GetName(int) {
-        return std::string(C::kNombre) + "_" + itemstest::NombreDeEntorno(C::kEntorno);
+        return std::string(C::kD.nombre) + "_" + itemstest::NombreDeEntorno(C::kEntorno);
     }
 };
+template <int E>
+using Estandar = En<itemstest::GrabaEstandar, kEstandar, E>;
+template <int E>
+using Retail = En<itemstest::GrabaRetailBase, kRetail, E>;
 
 template <class C>
 class GrabacionAmbas : public C::Fixture {
 protected:
     Entorno Est() const override { return C::kEntorno; }
 };
-using Casos = testing::Types<En<Estandar, 0>, En<Estandar, 1>, En<Estandar, 2>, En<Retail, 0>, En<Retail, 1>,
-                             En<Retail, 2>>;
+using Casos = testing::Types<Estandar<0>, Estandar<1>, Estandar<2>, Retail<0>, Retail<1>, Retail<2>>;
 TYPED_TEST_SUITE(GrabacionAmbas, Casos, NombreDeCaso);
 
 // A failure at each statement of the transaction in turn: every table as it
@@ -97,9 +97,9 @@ TYPED_TEST(GrabacionAmbas, ChangedArticleFailingAtAnyStatementWritesNothing) {
             // Fewer statements than n: the save ran whole.
             EXPECT_FALSE(InteriorBase::HayError(w));
             EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
-            EXPECT_EQ(this->V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + Codigo(TypeParam::kCambiado) +
+            EXPECT_EQ(this->V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + Codigo(TypeParam::kD.cambiado) +
                               "'"),
-                      TypeParam::kDescripcion);
+                      TypeParam::kD.descripcion);
             break;
         }
         ++fallidas;
@@ -107,11 +107,11 @@ TYPED_TEST(GrabacionAmbas, ChangedArticleFailingAtAnyStatementWritesNothing) {
         EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
         EXPECT_THAT(op.Leftover(), testing::IsEmpty());
         ASSERT_EQ(this->Estado(), antes);
-        EXPECT_EQ(this->T("descripcion"), TypeParam::kDescripcion);
-        EXPECT_EQ(InteriorBase::Categorias(w).size(), TypeParam::kCategorias);
+        EXPECT_EQ(this->T("descripcion"), TypeParam::kD.descripcion);
+        EXPECT_EQ(InteriorBase::Categorias(w).size(), TypeParam::kD.categorias);
         EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     }
-    EXPECT_GE(fallidas, TypeParam::Fallidas(TypeParam::kEntorno.odbc));
+    EXPECT_GE(fallidas, TypeParam::kEntorno.odbc ? TypeParam::kD.fallidasOdbc : TypeParam::kD.fallidas);
     faults::Reset();
 }
 
@@ -119,7 +119,7 @@ TYPED_TEST(GrabacionAmbas, ChangedArticleFailingAtAnyStatementWritesNothing) {
 // database's error told once, the window kept. A used article is refused
 // once the fault no longer fires; an unused one goes.
 TYPED_TEST(GrabacionAmbas, DeletionFailingAtAnyStatementKeepsEverything) {
-    for (const Borrado& c : TypeParam::kBorrados) {
+    for (const Borrado& c : TypeParam::kD.borrados) {
         SCOPED_TRACE(c.codigo);
         auto& w = this->Carga(c.codigo);
         ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
@@ -162,7 +162,7 @@ TYPED_TEST(GrabacionAmbas, DeletionFailingAtAnyStatementKeepsEverything) {
 
 template <class C>
 class PuntoDeVentaAmbas : public itemstest::ConPuntoDeVenta<GrabacionAmbas<C>> {};
-using CasosPuntoDeVenta = testing::Types<En<Estandar, 1>, En<Retail, 1>>;
+using CasosPuntoDeVenta = testing::Types<Estandar<1>, Retail<1>>;
 TYPED_TEST_SUITE(PuntoDeVentaAmbas, CasosPuntoDeVenta, NombreDeCaso);
 
 TYPED_TEST(PuntoDeVentaAmbas, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
@@ -178,7 +178,7 @@ TYPED_TEST(PuntoDeVentaAmbas, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
     EXPECT_EQ(this->R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
     EXPECT_EQ(this->R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
     EXPECT_EQ(this->R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), this->V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
-    EXPECT_EQ(this->R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), TypeParam::kListasDeVenta);
+    EXPECT_EQ(this->R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), TypeParam::kD.listasDeVenta);
 
     InteriorBase::EsNuevo(w) = false;
     InteriorBase::ArticuloCargado(w) = false;
@@ -211,10 +211,10 @@ TYPED_TEST(PuntoDeVentaAmbas, FailedSavesSendNothing) {
         EXPECT_TRUE(InteriorBase::HayError(w));
         ASSERT_EQ(this->Estado(this->remota_), antes);
     }
-    EXPECT_GE(fallidas, TypeParam::Fallidas(false));
+    EXPECT_GE(fallidas, TypeParam::kD.fallidas);
     faults::Reset();
-    const std::string c = " WHERE IDARTICULO = '" + Codigo(TypeParam::kCambiado) + "'";
-    EXPECT_EQ(this->R("SELECT DESCRIPCION FROM Quendaril" + c), TypeParam::kDescripcion);
+    const std::string c = " WHERE IDARTICULO = '" + Codigo(TypeParam::kD.cambiado) + "'";
+    EXPECT_EQ(this->R("SELECT DESCRIPCION FROM Quendaril" + c), TypeParam::kD.descripcion);
     EXPECT_EQ(this->R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");  // the components with a quantity
 }
 

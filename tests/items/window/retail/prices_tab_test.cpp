@@ -68,23 +68,11 @@ protected:
         VentanaRetail::TearDown();
     }
     // The window opened for a user with the price right, its detail open.
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : itemstest::ConDetalle(Abre()); }
     // The article's row made current and loaded, as the code check does; the
     // load ends with the prices sub-tab.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(Ventana(), codigo, codigo);
     }
     platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     // The grid row of a list; -1 when none.

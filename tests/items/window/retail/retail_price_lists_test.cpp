@@ -66,24 +66,11 @@ protected:
     }
     bool LimpiaPantalla() const override { return false; }
 
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : itemstest::ConDetalle(Abre()); }
     // The article loaded, as the code check does, and both views filled as
     // the first opening of the tab fills them.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo = "470") {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
-                              db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
+        auto& w = itemstest::CargaRetail(Ventana(), platform::suite::gUtilGeneral().AnchoFijo(codigo, 25), codigo);
         InteriorRetail::ListasCargadas(w) = true;
         for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
             InteriorBase::ColumnasListas(w, v);
