@@ -517,12 +517,7 @@ TEST_F(PestanaListas, ImagenDeLaPestana) {
     auto& w = Abre();
     Carga("101");
     w.SSTab1->setCurrentIndex(3);
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_listas.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "frmMA_Articulos_listas"));
     w.hide();
 }
 

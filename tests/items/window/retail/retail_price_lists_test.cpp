@@ -522,11 +522,7 @@ TEST_F(ListasRetail, TabPictureWithTheNewEntryFrame) {
     auto& w = Carga();
     w.SSTab1->setCurrentIndex(3);
     InteriorBase::cmdNuevaListaCompras(w)->click();
-    w.show();
-    QApplication::processEvents();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(testsupport::CarpetaDeFotos() + "FrmMA_ArticulosSuper_listas.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "FrmMA_ArticulosSuper_listas"));
     w.hide();
 }
 

@@ -193,12 +193,8 @@ TEST_P(GrabaRetail, RefusedSaveKeepsTheWindow) {
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "YERBA D'ALESSIO 500G");
     EXPECT_EQ(T("IdArticulo"), "70003");
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
     const std::string sufijo = std::string(GetParam().locale[0] == 'C' ? "C" : "es_AR") + (GetParam().odbc ? "_odbc" : "");
-    EXPECT_TRUE(w.grab().toImage().save(
-        carpeta + QString::fromStdString("FrmMA_ArticulosSuper_grabacion_rechazada_" + sufijo + ".png"), "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, QString::fromStdString("FrmMA_ArticulosSuper_grabacion_rechazada_" + sufijo)));
     w.hide();
 }
 
