@@ -18,6 +18,7 @@
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_interior.h"
+#include "platform/ado/ado.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
@@ -76,6 +77,24 @@ public:
     // A text put in the field bound to the column as it stands, no check run.
     void Pon(const std::string& columna, const std::string& texto) { items::PonTextoControl(w_->Campo(columna), texto); }
     std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
+    // One value of the database, a bit as "1" or "0"; "<sin fila>" without a
+    // row, "<null>".
+    std::string ValorEnBits(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        if (v.IsNull()) return "<null>";
+        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
+        return v.AsText();
+    }
+    // A column of an article's row in a price list of a type ("V" sale, "C"
+    // purchase), as ValorEnBits reads it.
+    std::string DeLista(const std::string& articulo, const std::string& lista, const std::string& tipo,
+                        const std::string& columna) {
+        return ValorEnBits("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" +
+                           lista + "' AND TIPOLISTA = '" + tipo + "'");
+    }
     // The station's decimal separator.
     std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
 

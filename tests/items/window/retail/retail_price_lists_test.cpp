@@ -86,19 +86,10 @@ protected:
     static bool Marcada(const QTreeWidgetItem* f) { return f->checkState(0) == Qt::Checked; }
     static std::string Raya() { return QString::fromUtf16(kListasRetailRaya).toStdString(); }
 
-    std::string V(const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
-    }
+    std::string V(const std::string& sql) { return ValorEnBits(sql); }
     std::string Fila470(const std::string& lista, const std::string& tipo, const std::string& columna,
                         const std::string& articulo = kListasRetail470) {
-        return V("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" + lista +
-                 "' AND TIPOLISTA = '" + tipo + "'");
+        return DeLista(articulo, lista, tipo, columna);
     }
     // Every row of the tables the tab and its saves write, sorted.
     std::string Estado() {
