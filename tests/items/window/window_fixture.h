@@ -77,17 +77,6 @@ public:
     // A text put in the field bound to the column as it stands, no check run.
     void Pon(const std::string& columna, const std::string& texto) { items::PonTextoControl(w_->Campo(columna), texto); }
     std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
-    // One value of the database, a bit as "1" or "0"; "<sin fila>" without a
-    // row, "<null>".
-    std::string ValorEnBits(const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
-    }
     // A column of an article's row in a price list of a type ("V" sale, "C"
     // purchase), as ValorEnBits reads it.
     std::string DeLista(const std::string& articulo, const std::string& lista, const std::string& tipo,
