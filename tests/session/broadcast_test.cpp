@@ -50,12 +50,7 @@ protected:
     }
 
     std::string Columna(const std::string& codigo, const std::string& columna) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM V_TA_TPV WHERE CODIGO = '" + codigo + "'", directa_);
-        const ado::Value& v = rs("V").GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
+        return ValorEnBits("SELECT " + columna + " FROM V_TA_TPV WHERE CODIGO = '" + codigo + "'");
     }
 
     static std::string Valor(const std::string& archivo, const std::string& sql) {

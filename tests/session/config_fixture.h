@@ -66,6 +66,18 @@ protected:
         return v.IsNull() ? "<null>" : v.ToString();
     }
 
+    // One value of the database, a bit as "1" or "0"; "<sin fila>" without a
+    // row, "<null>".
+    std::string ValorEnBits(const std::string& sql) {
+        ado::Recordset rs;
+        rs.Open(sql, directa_);
+        if (rs.Eof()) return "<sin fila>";
+        const ado::Value& v = rs(0L).GetValue();
+        if (v.IsNull()) return "<null>";
+        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
+        return v.AsText();
+    }
+
     long Contar(const std::string& tabla, const std::string& condicion = "1=1") {
         ado::Recordset rs;
         rs.Open("SELECT COUNT(*) AS N FROM " + tabla + " WHERE " + condicion, directa_);

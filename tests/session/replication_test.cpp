@@ -92,12 +92,7 @@ protected:
     }
 
     std::string Tpv(const std::string& codigo, const std::string& columna) {
-        ado::Recordset rs;
-        rs.Open("SELECT " + columna + " AS V FROM V_TA_TPV WHERE CODIGO = '" + codigo + "'", directa_);
-        const ado::Value& v = rs("V").GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
+        return ValorEnBits("SELECT " + columna + " FROM V_TA_TPV WHERE CODIGO = '" + codigo + "'");
     }
 
     TestFolder carpeta_;

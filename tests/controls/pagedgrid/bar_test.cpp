@@ -28,6 +28,7 @@
 
 #include "controls/pagedgrid/bar_rules.h"
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "controls/pagedgrid/grid_fixture.h"
 #include "controls/pagedgrid/xlsx_reader.h"
 #include "platform/suite/system_info.h"
 #include "platform/ui/operator.h"
@@ -44,39 +45,10 @@ namespace ui = platform::ui;
 
 const char* const kPrueba = "SELECT * FROM vt_pl_articulos WHERE Descripcion LIKE 'PRUEBA%'";
 
-class Barras : public sessiontest::ConBaseDeDatos {
+class Barras : public pagedgridtest::ConGrilla {
 protected:
-    void SetUp() override {
-        ConBaseDeDatos::SetUp();
-        g = std::make_unique<BvDbGrid>();
-        g->resize(1000, 420);
-        g->show();
-    }
-    void TearDown() override {
-        g.reset();
-        ConBaseDeDatos::TearDown();
-    }
-
-    // n articles "PRUEBA nnnn", descriptions in the reverse order of their
-    // codes, all created on 01/03/2019.
-    void Articulos(int n) {
-        Ejecuta("BEGIN TRANSACTION");
-        for (int i = 1; i <= n; ++i) {
-            char cod[32], desc[64];
-            std::snprintf(cod, sizeof cod, "P%04d", i);
-            std::snprintf(desc, sizeof desc, "PRUEBA %04d", 10000 - i);
-            Ejecuta(std::string("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO, FhAlta) VALUES ('") +
-                    cod + "', '" + desc + "', 'UN', " + std::to_string(i) + ".25, '20190301')");
-        }
-        Ejecuta("COMMIT TRANSACTION");
-    }
-
-    void Carga(const std::string& sql, long porPagina, const std::string& clave = "Articulo") {
-        g->SetPrimaryKey(clave);
-        g->SetPageSize(porPagina);
-        g->Setsql(sql);
-        g->LoadBvDBGrid();
-    }
+    // n articles, all created on 01/03/2019.
+    void Articulos(int n) { ConGrilla::Articulos(n, "20190301"); }
 
     long ContarVista(const std::string& condicion) { return Contar("vt_pl_articulos", condicion); }
 
@@ -96,7 +68,6 @@ protected:
 
     std::string Celda(int f, int c) const { return platform::text::Trim(g->MsFlexGrid->TextMatrix(f, c)); }
 
-    std::unique_ptr<BvDbGrid> g;
 };
 
 TEST_F(Barras, OrdenDeUnaYDeVariasColumnas) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "controls/pagedgrid/bv_db_grid.h"
+#include "controls/pagedgrid/grid_fixture.h"
 #include "platform/util/regional.h"
 #include "platform/util/text.h"
 #include "session/config_fixture.h"
@@ -36,38 +37,11 @@ namespace ui = platform::ui;
 
 const char* const kVista = "SELECT * FROM vt_pl_articulos  with(nolock) ";
 
-class Grilla : public sessiontest::ConBaseDeDatos {
+class Grilla : public pagedgridtest::ConGrilla {
 protected:
     void SetUp() override {
-        ConBaseDeDatos::SetUp();
-        g = std::make_unique<BvDbGrid>();
-        g->resize(1000, 420);
-        g->show();
+        ConGrilla::SetUp();
         QObject::connect(g.get(), &BvDbGrid::PaginaCargada, [this](long& p) { paginas.push_back(p); });
-    }
-    void TearDown() override {
-        g.reset();
-        ConBaseDeDatos::TearDown();
-    }
-
-    // n articles "PRUEBA nnn" with descriptions in the reverse order of their codes.
-    void Articulos(int n) {
-        Ejecuta("BEGIN TRANSACTION");
-        for (int i = 1; i <= n; ++i) {
-            char cod[32], desc[64];
-            std::snprintf(cod, sizeof cod, "P%04d", i);
-            std::snprintf(desc, sizeof desc, "PRUEBA %04d", 10000 - i);
-            Ejecuta(std::string("INSERT INTO Quendaril (IDARTICULO, DESCRIPCION, IDUNIDAD, COSTO) VALUES ('") + cod +
-                    "', '" + desc + "', 'UN', " + std::to_string(i) + ".25)");
-        }
-        Ejecuta("COMMIT TRANSACTION");
-    }
-
-    void Carga(const std::string& sql, long porPagina, const std::string& clave = "Articulo") {
-        g->SetPrimaryKey(clave);
-        g->SetPageSize(porPagina);
-        g->Setsql(sql);
-        g->LoadBvDBGrid();
     }
 
     std::vector<std::string> Columna(int c) const {
@@ -84,7 +58,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<BvDbGrid> g;
     std::vector<long> paginas;
 };
 

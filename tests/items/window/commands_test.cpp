@@ -1,41 +1,30 @@
-// The side bar's commands through the window, offscreen, with the operator
-// scripted: the flags each command leaves, whether the window is cleared,
-// kept or closed, the cost-change dialog's passes and what reaches the
-// database; then the window driven by its keys.
+// The standard window's own side-bar commands, offscreen, with the operator
+// scripted: the command keys, the report without an ODBC data source; then the
+// window driven by its keys. What both windows do alike is tested over both.
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
-#include <functional>
 
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "database/db_dll.h"
-#include "items/costconfirm/frm_confirmar.h"
-#include "items/services/cost_propagation.h"
 #include "items/window/commands_fixture.h"
 #include "items/window/commands_logic.h"
-#include "platform/ado/sqlite_faults.h"
 #include "platform/suite/briv_print.h"
 #include "session/startup_values.h"
 #include "platform/ui/operator.h"
 #include "items/window/window_fixture.h"
-#include "platform/util/text.h"
 #include "items/window/window_interior.h"
 
 namespace {
 
 using itemstest::InteriorBase;
-using itemstest::InteriorEstandar;
 
 using items::ventana::Comando;
 using items::ventana::ComandoDeClave;
 using platform::ui::vbNo;
-using platform::ui::vbOK;
 using platform::ui::vbYes;
-namespace faults = ado::sqlite_faults;
 
 TEST(ClavesDeComando, TodasLasClavesSinDistinguirMayusculas) {
     const std::pair<const char*, Comando> casos[] = {
@@ -56,258 +45,7 @@ TEST(ClavesDeComando, TodasLasClavesSinDistinguirMayusculas) {
 
 class Comandos : public itemstest::ComandosDe<items::ventana::FrmMA_Articulos> {};
 
-// Editada: shown as the user left it (the case's check says what it holds).
-enum class Ventana { Limpia, Conserva, Cerrada, Nueva, Editada };
-
-struct Caso {
-    const char* nombre;
-    bool llamada;
-    std::function<void(Comandos&)> prepara;  // loads an item, edits it, scripts the prompts
-    const char* clave;
-    bool aceptar, cancelar, esNuevo, esBaja, cargado;
-    int pasesConfirmar;
-    Ventana ventana;
-    std::function<void(Comandos&)> comprueba;  // what reached the database
-};
-
-// Item 2 loaded and its description changed.
-void Cargado(Comandos& t) {
-    t.EnterCodigo("2");
-    t.Pon("descripcion", "MAZA DE ACERO 1KG (REVISADA)");
-}
-
 const std::string k2 = std::string(24, ' ') + "2";
-void SinCambio(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG MANGO FIBRA"); }
-void Grabado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k2, "DESCRIPCION"), "MAZA DE ACERO 1KG (REVISADA)"); }
-// Item 13, used by no other data, loaded.
-const std::string k13 = std::string(23, ' ') + "13";
-void Libre(Comandos& t) { t.EnterCodigo("13"); }
-void Borrado(Comandos& t) { EXPECT_EQ(t.DeArticulo(k13, "DESCRIPCION"), "<sin fila>"); }
-void SiBorra(Comandos& t) {
-    t.Op().AnswerMsgBox(vbYes).Text("Confirma la baja de este registro?").Title("Atención!").Style(
-        platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2);
-}
-void SiCancela(Comandos& t) {
-    t.Op().AnswerMsgBox(vbYes).Text("¿Realmente desea abandonar la carga de datos?").Title("Aviso al Operador");
-}
-void Falla(Comandos& t) { faults::FailStatement(t.Archivo(), 0, 547); }
-
-const Caso kCasos[] = {
-    {"Nuevo", false, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, SinCambio},
-    {"NuevoLlamada", true, Cargado, "NUEVO", false, false, true, false, false, 0, Ventana::Nueva, nullptr},
-    {"BorrarSi", false, [](Comandos& t) { Libre(t); SiBorra(t); }, "BORRAR", false, false, false, false, false, 0,
-     Ventana::Limpia, Borrado},
-    // Item 2 has stock movements, a reservation and a voucher line: refused,
-    // the item kept on screen as it was.
-    {"BorrarUsado", false,
-     [](Comandos& t) {
-         Cargado(t);
-         SiBorra(t);
-         t.Op()
-             .AnswerMsgBox(vbOK)
-             .Text("El artículo 2 tiene movimientos de stock (2), reservas (1), existencias por depósito (1), "
-                   "líneas de comprobantes de venta (1); no se puede borrar. Márquelo \"De Baja / Bloqueado\".")
-             .Title("Atención!")
-             .Style(platform::ui::vbOKOnly + platform::ui::vbExclamation);
-     },
-     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"BorrarNo", false,
-     [](Comandos& t) {
-         Cargado(t);
-         t.Op().AnswerMsgBox(vbNo).Text("Confirma la baja de este registro?");
-     },
-     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"BorrarQueFalla", false,
-     [](Comandos& t) {
-         Cargado(t);
-         SiBorra(t);
-         Falla(t);
-         t.Op().AnswerMsgBox(vbOK);  // the database's refusal, told by the save
-     },
-     "BORRAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"Grabar", false, Cargado, "GRABAR", true, false, false, false, false, 0, Ventana::Limpia, Grabado},
-    {"GrabarEnMinusculas", false, Cargado, "grabar", true, false, false, false, false, 0, Ventana::Limpia, Grabado},
-    {"GrabarLlamada", true, Cargado, "GRABAR", true, false, false, false, true, 0, Ventana::Cerrada, Grabado},
-    {"GrabarRechazado", false,
-     [](Comandos& t) {
-         Cargado(t);
-         InteriorEstandar::TxtCondicionMayor(t.Win())->setText("10");  // a quantity without its price class
-         t.Op().AnswerMsgBox(vbOK).Title("Aviso al operador...");
-     },
-     "GRABAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"GrabarQueFalla", false,
-     [](Comandos& t) {
-         Cargado(t);
-         Falla(t);
-         t.Op().AnswerMsgBox(platform::ui::vbAbort).TextContains("(547)");  // the refusal explained
-     },
-     "GRABAR", false, false, false, false, true, 0, Ventana::Conserva,
-     [](Comandos& t) {
-         SinCambio(t);
-         EXPECT_EQ(t.T("descripcion"), "MAZA DE ACERO 1KG (REVISADA)");
-     }},
-    {"CancelarSi", false, [](Comandos& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, false, false, false, false,
-     0, Ventana::Limpia, SinCambio},
-    {"CancelarSiLlamada", true, [](Comandos& t) { Cargado(t); SiCancela(t); }, "CANCELAR", false, true, false, false,
-     true, 0, Ventana::Cerrada, SinCambio},
-    {"CancelarNo", false,
-     [](Comandos& t) {
-         Cargado(t);
-         t.Op().AnswerMsgBox(vbNo).Text("¿Realmente desea abandonar la carga de datos?");
-     },
-     "CANCELAR", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"CerrarLlamada", true, Cargado, "CERRAR", false, true, false, false, true, 0, Ventana::Cerrada, SinCambio},
-    // Item 3 is a component of other items: a new cost asks to carry it to
-    // them (the second pass; no quotation uses it). "&Cancelar" there stops
-    // the save: nothing written, the window keeps the typed cost.
-    {"GrabarConCambioDeCosto", false,
-     [](Comandos& t) {
-         t.EnterCodigo("3");
-         t.Pon("Costo", "3500");
-         t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
-             auto& f = static_cast<items::FrmConfirmar&>(d);
-             EXPECT_TRUE(f.Insumos);
-             f.cmdCancelar->click();
-             return d.result();
-         });
-         t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
-         t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
-     },
-     "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
-     [](Comandos& t) {
-         EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150");
-         EXPECT_EQ(t.DeArticulo("KIT-FIJ", "COSTO"), "9170.4");
-         EXPECT_EQ(t.T("IdArticulo"), "3");
-         EXPECT_EQ(t.T("Costo"), "3500,00");  // as typed, in the window's form
-         EXPECT_FALSE(InteriorBase::TrabajoAutorizado(t.Win()));
-     }},
-    // The film is a material of a quotation: the first pass asks about the
-    // quotations; "&Cancelar" there stops the save before the second pass.
-    {"GrabarCancelaCotizaciones", false,
-     [](Comandos& t) {
-         t.EnterCodigo("PEBD-FILM");
-         t.Pon("Costo", "99999");
-         t.Op().OnModal("FrmConfirmar", [](QDialog& d) {
-             auto& f = static_cast<items::FrmConfirmar&>(d);
-             EXPECT_FALSE(f.Insumos);
-             f.cmdCancelar->click();
-             return d.result();
-         });
-         t.Op().AnswerMsgBox(vbYes).Text("Si no autoriza, los cambios realizados no se aplicaran. ¿Continuar?");
-         t.Op().AnswerMsgBox(vbOK).Text("Grabación Cancelada");
-     },
-     "GRABAR", false, false, false, false, true, 1, Ventana::Editada,
-     [](Comandos& t) {
-         EXPECT_NE(t.DeArticulo("PEBD-FILM", "COSTO"), "99999");
-         EXPECT_EQ(t.T("Costo"), "99999,00");
-     }},
-    // Draft mode: no confirmation at either pass, the live cost untouched.
-    {"GrabarBorrador", false,
-     [](Comandos& t) {
-         t.EnterCodigo("3");
-         t.Win().pBorrador = true;
-         t.Pon("Costo", "3500");
-     },
-     "GRABAR", true, false, false, false, false, 0, Ventana::Limpia,
-     [](Comandos& t) { EXPECT_EQ(t.DeArticulo(std::string(24, ' ') + "3", "COSTO"), "3150"); }},
-    {"CargaRapida", false,
-     [](Comandos& t) {
-         Cargado(t);
-         t.Op().OnModal("FrmArtAlta", [](QDialog& d) {
-             d.reject();
-             return d.result();
-         });
-     },
-     "CARGARAPIDA", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"Cliente", false, Cargado, "CLIENTE", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-    {"ClienteLlamada", true, Cargado, "CLIENTE", false, false, false, false, true, 0, Ventana::Conserva, SinCambio},
-};
-
-class TablaComandos : public Comandos, public testing::WithParamInterface<Caso> {};
-
-TEST_P(TablaComandos, BanderasYVentana) {
-    const Caso& c = GetParam();
-    auto& w = AbreParaComandos(c.llamada);
-    if (c.prepara) c.prepara(*this);
-    w.SSTab1->setCurrentIndex(3);
-    InteriorBase::Grabando(w) = true;  // a save or a carried-out cancel clears it; other commands leave it
-    w.UtilBriv1_click(c.clave);
-    EXPECT_EQ(w.pAceptar, c.aceptar);
-    EXPECT_EQ(w.pCancelar, c.cancelar);
-    EXPECT_EQ(InteriorBase::EsNuevo(w), c.esNuevo);
-    EXPECT_EQ(InteriorBase::EsBaja(w), c.esBaja);
-    EXPECT_EQ(InteriorBase::ArticuloCargado(w), c.cargado);
-    EXPECT_EQ(PasesConfirmar(), c.pasesConfirmar);
-    const std::string clave = platform::text::UCase(c.clave);
-    if (clave == "GRABAR" || (clave == "CANCELAR" && !c.llamada && c.ventana != Ventana::Conserva)) {
-        EXPECT_FALSE(InteriorBase::Grabando(w));
-    } else if (clave != "NUEVO") {
-        EXPECT_TRUE(InteriorBase::Grabando(w));
-    }
-    if (clave == "GRABAR") EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    switch (c.ventana) {
-        case Ventana::Limpia:
-            EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(T("IdArticulo"), "");
-            EXPECT_EQ(T("descripcion"), "");
-            EXPECT_TRUE(w.txtFields[0]->isEnabled());
-            break;
-        case Ventana::Nueva:
-            EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(T("IdArticulo"), "15");  // the demo's first gap
-            EXPECT_EQ(qobject_cast<QLineEdit*>(w.txtFields[0])->selectedText().toStdString(), "15");
-            EXPECT_EQ(T("descripcion"), "");
-            break;
-        case Ventana::Conserva:
-            EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(T("IdArticulo"), "2");
-            EXPECT_FALSE(w.txtFields[0]->isEnabled());
-            break;
-        case Ventana::Cerrada:
-            EXPECT_FALSE(w.isVisible());
-            break;
-        case Ventana::Editada:
-            EXPECT_TRUE(w.isVisible());
-            break;
-    }
-    if (c.comprueba) c.comprueba(*this);
-}
-
-INSTANTIATE_TEST_SUITE_P(Comandos, TablaComandos, testing::ValuesIn(kCasos),
-                         [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
-
-}  // namespace
-
-namespace {
-
-// A new cost of item 3, a component of KIT-FIJ: both confirmations are asked
-// before the save and what they authorise runs inside its transaction (its
-// completed save is tested for both windows alike).
-class CambioDeCosto : public Comandos {};
-
-TEST_F(CambioDeCosto, UnaGrabacionQueFallaDespuesDelTrabajoLoDeshace) {
-    auto& w = PreparaCosto3500();
-    // The save's last statement on the item is refused once KIT-FIJ's cost
-    // has changed, that is, after the authorised work ran.
-    Ejecuta("CREATE TRIGGER rechaza_marca BEFORE UPDATE ON Quendaril WHEN NEW.IDARTICULO = '" + k3 +
-            "' AND (SELECT COSTO FROM Quendaril WHERE IDARTICULO = 'KIT-FIJ') <> " + kit_ +
-            " BEGIN SELECT RAISE(ABORT, 'marca rechazada'); END");
-    op_.AnswerMsgBox(platform::ui::vbAbort).TextContains("marca rechazada");  // told after the rollback
-    w.UtilBriv1_click("GRABAR");
-    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
-    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
-    EXPECT_EQ(PasesConfirmar(), 1);  // no second pass
-    EXPECT_TRUE(InteriorBase::HayError(w));
-    EXPECT_FALSE(w.pAceptar);
-    EXPECT_FALSE(InteriorBase::TrabajoAutorizado(w));
-    EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-    EXPECT_EQ(DeArticulo(k3, "COSTO"), "3150");
-    EXPECT_EQ(DeArticulo("KIT-FIJ", "COSTO"), kit_);
-    EXPECT_TRUE(items::BorradoresPendientes().empty());
-    // The item stays on screen as typed (the amount in the window's form).
-    EXPECT_EQ(T("IdArticulo"), "3");
-    EXPECT_EQ(T("Costo"), "3500,00");
-}
 
 }  // namespace
 

@@ -539,12 +539,7 @@ TEST_F(VentanaArticulos, BarraLateralLegible) {
 
 TEST_F(VentanaArticulos, ImagenEsperandoCodigo) {
     auto& w = Abre();
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "frmMA_Articulos"));
     w.hide();
 }
 

@@ -19,6 +19,7 @@
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
+#include "items/window/global_increase.h"
 #include "items/window/window_fixture.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/flex_grid.h"
@@ -117,44 +118,13 @@ TEST_F(VentanaPrecios, HistorialDePrecios) {
     for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.TextMatrix(r, 1), "");
 }
 
-class AumentoGlobal : public VentanaPrecios {
-protected:
-    void SetUp() override {
-        VentanaPrecios::SetUp();
-        home_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
-        auto& db = database::gDBPrincipal();
-        db.gServidor = "SRV01";
-        db.gDBName = "EMPRESA";
-    }
-    void TearDown() override {
-        VentanaPrecios::TearDown();
-        home_.reset();
-    }
-    testsupport::TestFolder datos_;
-    std::unique_ptr<testsupport::EnvGuard> home_;
-};
+class AumentoGlobal : public itemstest::ConAumentoGlobal<VentanaPrecios> {};
 
 TEST_F(AumentoGlobal, ArrancaOstrelmaConLaCadenaDeLanzamiento) {
-    const std::string salida = datos_.file("ostrelma.txt");
-    {
-        QFile f(QString::fromStdString(datos_.file("Ostrelma")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\nprintf '%s' \"$*\" > '" + salida + ".tmp'\n/bin/mv '" + salida + ".tmp' '" + salida + "'\n")
-                    .c_str());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    const std::string salida = EscribeOstrelma();
     auto& w = Abre();
     InteriorBase::CmdAumentoGlobal(w)->click();
-    QFile f(QString::fromStdString(salida));
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!f.exists() && reloj.elapsed() < 5000) QThread::msleep(20);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string recibido = f.readAll().toStdString();
-    EXPECT_THAT(recibido, testing::HasSubstr("@server=SRV01; @dbname=EMPRESA; @usuario=ADMIN;"));
-    EXPECT_THAT(recibido, testing::HasSubstr("@ParametroAdicional=;"));
-    EXPECT_THAT(recibido, testing::HasSubstr(platform::kMarcaLanzamiento));
+    EsperaLanzamiento(salida);
 }
 
 TEST_F(AumentoGlobal, SinElProgramaLoDiceMenuExes) {

@@ -73,19 +73,10 @@ protected:
     static bool Marcada(const QTreeWidgetItem* f) { return f->checkState(0) == Qt::Checked; }
 
     // One value of the database, "<sin fila>" or "<null>" otherwise.
-    std::string Valor(const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
-    }
+    std::string Valor(const std::string& sql) { return ValorEnBits(sql); }
     std::string Precio(const std::string& lista, const std::string& tipo, const std::string& columna,
                        const std::string& articulo = k101) {
-        return Valor("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" +
-                     lista + "' AND TIPOLISTA = '" + tipo + "'");
+        return DeLista(articulo, lista, tipo, columna);
     }
 
     // The row dialog answered by the seam: its cost, eight prices and currency accepted.
@@ -517,12 +508,7 @@ TEST_F(PestanaListas, ImagenDeLaPestana) {
     auto& w = Abre();
     Carga("101");
     w.SSTab1->setCurrentIndex(3);
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "frmMA_Articulos_listas.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "frmMA_Articulos_listas"));
     w.hide();
 }
 

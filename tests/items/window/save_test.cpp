@@ -1,7 +1,7 @@
 // The standard item window's save on the demo database: a changed, a new and
-// a deleted article read back; a failure at any statement leaves every table
-// as it was; a retried save runs whole; what committed reaches a point of
-// sale, and a point of sale that refuses leaves the local save.
+// a deleted article read back; a retried save runs whole; a point of sale that
+// refuses leaves the local save. What both windows' saves do alike is tested
+// over both.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "items/forms/control_utility.h"
 #include "items/pictures/article_pictures.h"
 #include "items/window/frm_ma_articulos.h"
-#include "items/window/save_fixture.h"
+#include "items/window/save_windows.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -39,76 +39,24 @@ using itemstest::InteriorBase;
 using itemstest::InteriorEstandar;
 
 using items::ventana::FrmMA_Articulos;
-using platform::ui::ScriptedOperator;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
 
-std::string K(const std::string& c, int n = 25) { return platform::suite::gUtilGeneral().AnchoFijo(c, n); }
+using itemstest::Entorno;
+std::string K(const std::string& c) { return itemstest::Codigo(c); }
 const std::string k8 = K("8");
 const std::string k13 = K("13");  // used by no other data: it can be deleted
 
-// Every table a save or a deletion writes, with the rows of the articles.
-const char* const kTablas[] = {"Quendaril",  "S_TA_EQUIV",         "V_MA_ARTCATREL", "V_MA_INSUMOS",
-                               "V_MA_INSUMOSTAREAS", "Drelkamor", "Tormiral",       "TormiralCAB",
-                               "Tormiral_BORRADOR",  "Quendaril_REL", "TA_CONFIGURACION", "V_TA_FAMILIAS",
-                               "v_ta_politicaprecios"};
-
-// The station's locale, and the main connection through the SQLite ODBC driver.
-struct Caso {
-    const char* locale;
-    bool odbc;
-};
-
-class Grabacion : public itemstest::ConGrabacion<itemstest::VentanaArticulosEnLocale<Caso>> {
+class Grabacion : public itemstest::GrabaEstandar, public testing::WithParamInterface<Entorno> {
 protected:
-    void BaseAbierta() override {
-        if (GetParam().odbc) {
-            database::LiberaInstancias();
-            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
-        }
-    }
-    void SetUp() override {
-        ConGrabacion::SetUp();
-        Configura("RutaImagenes", imagenes_.path());
-    }
-    std::span<const char* const> TablasGrabadas() const override { return kTablas; }
-
-    // The changed article of the tests: article 8 with a new description,
-    // cost, categories, components, a task, a unit and a document.
-    void CambiaArticulo8() {
-        EnterCodigo("8");
-        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-        ASSERT_FALSE(InteriorBase::HayError(*w_));
-        Pon("descripcion", "LAMPARA LED 9W D'ANGELO");
-        Pon("Costo", "1900,5");
-        Pon("UD_CPRA", "DOC");
-        InteriorBase::TxtCoeficiente(*w_)[0]->setText("12");
-        InteriorBase::Categorias(*w_) = {"", "1", "10"};
-        InteriorBase::MSFlexGrid2(*w_)->SetRows(3);
-        const char* comp[][5] = {{"3", "TORNILLO", "UN", "2", "1"}, {"*", "ZOCALO E27", "UN", "1", "0"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 5; ++c) InteriorBase::MSFlexGrid2(*w_)->SetTextMatrix(r + 1, c, comp[r][c]);
-        InteriorBase::MSFlexGrid4(*w_)->SetRows(2);
-        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 0, "ETIQ");
-        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 1, "ETIQUETADO");
-        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 2, "12");
-        InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 3, "30");
-        InteriorEstandar::Documentos(*w_)->DocumentosRelacionados = {
-            {"  ", ""}, {"/srv/docs/led9.pdf", "Ficha tecnica"}, {"  ", ""}};
-    }
-
-    testsupport::TestFolder imagenes_;
+    Entorno Est() const override { return GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, Grabacion,
-                         testing::Values(Caso{"C", false}, Caso{"es_AR.UTF-8", false}, Caso{"es_AR.UTF-8", true}),
-                         [](const testing::TestParamInfo<Caso>& i) {
-                             return std::string(i.param.locale[0] == 'C' ? "C" : "esAR") + (i.param.odbc ? "_odbc" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Casos, Grabacion, testing::ValuesIn(itemstest::kEntornos),
+                         [](const testing::TestParamInfo<Entorno>& i) { return itemstest::NombreDeEntorno(i.param); });
 
 TEST_P(Grabacion, ChangedArticleIsWrittenWithItsRelatedRows) {
-    Abre();
-    CambiaArticulo8();
+    CambiaArticulo();
     const std::string alta = V("SELECT FhAlta FROM Quendaril WHERE IDARTICULO = '" + k8 + "'");
     InteriorBase::GrabarRegistro(*w_);
     EXPECT_FALSE(InteriorBase::HayError(*w_));
@@ -299,44 +247,8 @@ TEST_P(Grabacion, DraftSaveWritesOnlyTheDraftBaseRow) {
     EXPECT_EQ(V("SELECT SUM(COSTO) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), costos);
 }
 
-// A failure at each statement of the transaction in turn: every table as it
-// was, one box after the rollback, HayError set, the typed values kept. The
-// last run, whose fault no longer fires, commits.
-TEST_P(Grabacion, ChangedArticleFailingAtAnyStatementWritesNothing) {
-    Abre();
-    CambiaArticulo8();
-    const std::string antes = Estado();
-    int fallidas = 0;
-    for (int n = 0; n < 400; ++n) {
-        SCOPED_TRACE("statement " + std::to_string(n));
-        ScriptedOperator op;
-        platform::ui::OperatorGuard guardia(op);
-        op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
-        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        InteriorBase::HayError(*w_) = false;
-        InteriorBase::GrabarRegistro(*w_);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            // Fewer statements than n: the save ran whole.
-            EXPECT_FALSE(InteriorBase::HayError(*w_));
-            EXPECT_THAT(op.Leftover(), testing::SizeIs(1));
-            EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + k8 + "'"), "LAMPARA LED 9W D'ANGELO");
-            break;
-        }
-        ++fallidas;
-        EXPECT_TRUE(InteriorBase::HayError(*w_));
-        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
-        ASSERT_EQ(Estado(), antes);
-        EXPECT_EQ(T("descripcion"), "LAMPARA LED 9W D'ANGELO");
-        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-    }
-    EXPECT_GT(fallidas, 20);
-    ado::sqlite_faults::Reset();
-}
-
 TEST_P(Grabacion, RetryRunsTheWholeSaveAgain) {
-    Abre();
-    CambiaArticulo8();
+    CambiaArticulo();
     // A document row is refused while the marker row exists; the authorised
     // work (run once per save, in its transaction) removes the marker on the
     // second run only.
@@ -362,8 +274,7 @@ TEST_P(Grabacion, RetryRunsTheWholeSaveAgain) {
 
 // The authorised work fails: the whole save with it.
 TEST_P(Grabacion, AuthorisedWorkThatFailsFailsTheSave) {
-    Abre();
-    CambiaArticulo8();
+    CambiaArticulo();
     const std::string antes = Estado();
     InteriorBase::TrabajoAutorizado(*w_) = [] {
         database::gDBPrincipal().EjecutaConsultaSQL("UPDATE Quendaril SET COSTO = 1 WHERE IDARTICULO = '" + K("3") + "'");
@@ -480,39 +391,6 @@ TEST_P(Grabacion, StoredPathKeepsTheConfiguredFolderForm) {
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
-TEST_P(Grabacion, DeletionFailingAtAnyStatementKeepsTheArticle) {
-    Abre();
-    EnterCodigo("13");
-    ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_));
-    const std::string antes = Estado();
-    int fallidas = 0;
-    for (int n = 0; n < 200; ++n) {
-        SCOPED_TRACE("statement " + std::to_string(n));
-        ScriptedOperator op;
-        platform::ui::OperatorGuard guardia(op);
-        op.AnswerMsgBox(vbOK).Style(platform::ui::vbOKOnly);  // the database's first error, after the rollback
-        ado::sqlite_faults::FailStatement(db_.path(), n, 1205);
-        InteriorBase::EsNuevo(*w_) = false;
-        InteriorBase::ArticuloCargado(*w_) = false;
-        InteriorBase::EsBaja(*w_) = true;
-        InteriorBase::HayError(*w_) = false;
-        InteriorBase::GrabarRegistro(*w_);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(InteriorBase::HayError(*w_));
-            EXPECT_EQ(V("SELECT COUNT(*) FROM Quendaril WHERE IDARTICULO = '" + k13 + "'"), "0");
-            break;
-        }
-        ++fallidas;
-        EXPECT_TRUE(InteriorBase::HayError(*w_));
-        EXPECT_FALSE(InteriorBase::EsBaja(*w_));
-        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
-        ASSERT_EQ(Estado(), antes);
-    }
-    EXPECT_GE(fallidas, 4);
-}
-
-// A point of sale standing for its server in a SQLite file of its own.
 TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
     // The key is the letter before " - " in either list of entries.
     struct Caso {
@@ -540,55 +418,15 @@ TEST_P(Grabacion, SizesStoreTheSexOrSideKeyAndTheLoadSelectsIt) {
     }
 }
 
+// A point of sale standing for its server in a SQLite file of its own.
 class PuntoDeVenta : public itemstest::ConPuntoDeVenta<Grabacion> {};
 
-INSTANTIATE_TEST_SUITE_P(Casos, PuntoDeVenta, testing::Values(Caso{"es_AR.UTF-8", false}),
-                         [](const testing::TestParamInfo<Caso>&) { return std::string("esAR"); });
-
-TEST_P(PuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
-    Abre();
-    InteriorBase::EsNuevo(*w_) = true;
-    Pon("IdArticulo", "90002");
-    Pon("descripcion", "MATE DE CALABAZA D'ORO");
-    Pon("IdUnidad", "UN");
-    Pon("Costo", "2500,75");
-    Pon("UD_CPRA", "CJ");
-    InteriorBase::TxtCoeficiente(*w_)[0]->setText("6");
-    InteriorBase::Categorias(*w_) = {"", "10", "11"};
-    InteriorBase::MSFlexGrid2(*w_)->SetRows(2);
-    const char* comp[5] = {"3", "TORNILLO", "UN", "2", "1"};
-    for (int c = 0; c < 5; ++c) InteriorBase::MSFlexGrid2(*w_)->SetTextMatrix(1, c, comp[c]);
-    InteriorBase::MSFlexGrid4(*w_)->SetRows(2);
-    InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 0, "ETIQ");
-    InteriorBase::MSFlexGrid4(*w_)->SetTextMatrix(1, 2, "3");
-    op_.AnswerMsgBox(vbYes).Title("ATENCIÓN");
-    InteriorBase::GrabarRegistro(*w_);
-    ASSERT_FALSE(InteriorBase::HayError(*w_));
-    const std::string c = " WHERE IDARTICULO = '" + K("90002") + "'";
-    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
-    EXPECT_EQ(R("SELECT DESDETRIGGER FROM Quendaril" + c), "0");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "1");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
-    EXPECT_EQ(R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
-    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "16");
-
-    InteriorBase::EsNuevo(*w_) = false;
-    InteriorBase::ArticuloCargado(*w_) = false;
-    InteriorBase::EsBaja(*w_) = true;
-    InteriorBase::GrabarRegistro(*w_);
-    ASSERT_FALSE(InteriorBase::HayError(*w_));
-    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"}) {
-        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
-        EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Casos, PuntoDeVenta, testing::Values(itemstest::kEntornos[1]),
+                         [](const testing::TestParamInfo<Entorno>&) { return std::string("esAR"); });
 
 TEST_P(PuntoDeVenta, RefusingPointOfSaleLeavesTheLocalSave) {
     remota_.Execute("CREATE TRIGGER rechaza BEFORE UPDATE ON Quendaril BEGIN SELECT RAISE(ABORT, 'sucursal cerrada'); END");
-    Abre();
-    CambiaArticulo8();
+    CambiaArticulo();
     op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
     op_.AnswerMsgBox(vbOK).TextContains("No se pudo actualizar la base de datos");
     InteriorBase::GrabarRegistro(*w_);
@@ -598,40 +436,14 @@ TEST_P(PuntoDeVenta, RefusingPointOfSaleLeavesTheLocalSave) {
     EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS WHERE IDARTICULO = '" + k8 + "'"), "0");
 }
 
-}  // namespace
-
-namespace {
-
-// A failed save sends nothing to the point of sale: neither at any statement
-// of a changed article nor with a duplicate key on a new article's row.
-TEST_P(PuntoDeVenta, FailedSavesSendNothing) {
-    Abre();
-    CambiaArticulo8();
+// A new article whose code belongs to a stored one sends nothing to the point
+// of sale.
+TEST_P(PuntoDeVenta, NewArticleWithAStoredCodeSendsNothing) {
+    CambiaArticulo();
+    InteriorBase::GrabarRegistro(*w_);
+    ASSERT_FALSE(InteriorBase::HayError(*w_));
     const std::string c = " WHERE IDARTICULO = '" + k8 + "'";
-    const std::string remotoAntes = R("SELECT DESCRIPCION FROM Quendaril" + c) + "|" +
-                                    R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c) + "|" +
-                                    R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c);
-    int fallidas = 0;
-    for (int n = 0; n < 400; ++n) {
-        SCOPED_TRACE("statement " + std::to_string(n));
-        ScriptedOperator op;
-        platform::ui::OperatorGuard guardia(op);
-        op.AnswerMsgBox(3);
-        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        InteriorBase::HayError(*w_) = false;
-        InteriorBase::GrabarRegistro(*w_);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
-        ++fallidas;
-        EXPECT_TRUE(InteriorBase::HayError(*w_));
-        ASSERT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c) + "|" + R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c) + "|" +
-                      R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c),
-                  remotoAntes);
-    }
-    EXPECT_GT(fallidas, 20);
-    ado::sqlite_faults::Reset();
-    // The save that ran whole reached it.
     EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "LAMPARA LED 9W D'ANGELO");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "2");
 
     // A new article whose code exists.
     InteriorBase::EsNuevo(*w_) = true;

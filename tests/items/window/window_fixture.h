@@ -13,10 +13,12 @@
 #include <string>
 #include <type_traits>
 
+#include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_interior.h"
+#include "platform/ado/ado.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
 #include "session/config_fixture.h"
@@ -75,6 +77,13 @@ public:
     // A text put in the field bound to the column as it stands, no check run.
     void Pon(const std::string& columna, const std::string& texto) { items::PonTextoControl(w_->Campo(columna), texto); }
     std::string T(const std::string& columna) const { return w_->TextoCampo(columna); }
+    // A column of an article's row in a price list of a type ("V" sale, "C"
+    // purchase), as ValorEnBits reads it.
+    std::string DeLista(const std::string& articulo, const std::string& lista, const std::string& tipo,
+                        const std::string& columna) {
+        return ValorEnBits("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" +
+                           lista + "' AND TIPOLISTA = '" + tipo + "'");
+    }
     // The station's decimal separator.
     std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
 
@@ -96,6 +105,26 @@ protected:
 
 class VentanaArticulos : public VentanaDeArticulos<items::ventana::FrmMA_Articulos> {};
 class VentanaRetail : public VentanaDeArticulos<items::ventana::FrmMA_ArticulosSuper> {};
+
+// The retail window as its start-up leaves it for a user with the price
+// right: two decimals, its detail open as after a code typed.
+inline items::ventana::FrmMA_ArticulosSuper& ConDetalle(items::ventana::FrmMA_ArticulosSuper& w) {
+    InteriorBase::CantidadDecimales(w) = 2;
+    InteriorBase::ModificaPrecios(w) = true;
+    w.DetalleOn(true);
+    return w;
+}
+// The retail window's article loaded as the code check loads it: the row of
+// the code as stored made current, the code as typed in the code field.
+inline items::ventana::FrmMA_ArticulosSuper& CargaRetail(items::ventana::FrmMA_ArticulosSuper& w,
+                                                         const std::string& almacenado, const std::string& tecleado) {
+    auto& db = database::gDBPrincipal();
+    db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(almacenado),
+                      InteriorBase::rcsArticulo(w), db.gCnn);
+    items::PonTextoControl(w.txtFields[0], tecleado);
+    InteriorRetail::CargarRegistro(w);
+    return w;
+}
 
 // The same window in the locale the test's parameter names: the parameter
 // itself, or its member `locale`.

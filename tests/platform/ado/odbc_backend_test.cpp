@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ado/backend.h"
+#include "platform/ado/column_checks.h"
 #include "platform/ado/odbc_backend.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ado/sqlite_backend.h"
@@ -271,26 +272,13 @@ TEST_F(SqliteThroughOdbc, RowsAndTypes) {
     ResultSet rs = Query("SELECT CODIGO, DESCRIPCION, RUBRO, PRECIO, COSTO, PESO, STOCK, ACTIVO, ALTA, FOTO "
                          "FROM ART ORDER BY CODIGO");
     ASSERT_EQ(rs.columns.size(), 10u);
-    struct Expect {
-        const char* name;
-        DataType type;
-        long size;
-        bool nullable;
-    } expect[] = {
+    const adotest::ColumnaEsperada expect[] = {
         {"CODIGO", adVarChar, 25, false}, {"DESCRIPCION", adVarChar, 40, false}, {"RUBRO", adChar, 4, true},
         {"PRECIO", adCurrency, 8, true},  {"COSTO", adNumeric, 19, true},        {"PESO", adDouble, 8, true},
         {"STOCK", adInteger, 4, true},    {"ACTIVO", adBoolean, 2, true},        {"ALTA", adDBTimeStamp, 16, true},
         {"FOTO", adLongVarBinary, 2147483647, true},
     };
-    for (size_t i = 0; i < rs.columns.size(); ++i) {
-        SCOPED_TRACE(expect[i].name);
-        EXPECT_EQ(rs.columns[i].name, expect[i].name);
-        EXPECT_EQ(rs.columns[i].type, expect[i].type);
-        EXPECT_EQ(rs.columns[i].definedSize, expect[i].size);
-        EXPECT_EQ(rs.columns[i].nullable, expect[i].nullable);
-        EXPECT_EQ(rs.columns[i].baseTable, "ART");
-        EXPECT_EQ(rs.columns[i].baseColumn, expect[i].name);
-    }
+    adotest::ExpectColumns(rs, expect, "ART");
     EXPECT_EQ(rs.columns[4].precision, 18);
     EXPECT_EQ(rs.columns[4].numericScale, 4);
 

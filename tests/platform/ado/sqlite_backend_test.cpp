@@ -10,6 +10,7 @@
 
 #include "platform/ado/ado.h"
 #include "platform/ado/backend.h"
+#include "platform/ado/column_checks.h"
 #include "platform/ado/sqlext/sqlfuncs.h"
 #include "platform/ado/sqlite_backend.h"
 #include "support/test_db.h"
@@ -247,23 +248,13 @@ TEST_F(SqliteBackendTest, ColumnsAreDescribedFromTheirDeclaredTypes) {
     ASSERT_EQ(r.sets.size(), 1u);
     const ResultSet& rs = r.sets[0];
     ASSERT_EQ(rs.rows.size(), 1u);
-    struct Col { const char* name; DataType type; long size; bool nullable; };
-    const Col expected[] = {
+    const adotest::ColumnaEsperada expected[] = {
         {"CODIGO", adVarChar, 25, false}, {"RUBRO", adChar, 4, true},     {"PRECIO", adCurrency, 8, true},
         {"COSTO", adNumeric, 19, true},   {"PESO", adDouble, 8, true},    {"STOCK", adInteger, 4, true},
         {"ACTIVO", adBoolean, 2, true},   {"ALTA", adDBTimeStamp, 16, true}, {"DESCRIPCION", adVarChar, 40, false},
         {"BARRAS", adVarChar, 13, true},
     };
-    ASSERT_EQ(rs.columns.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(rs.columns[i].name, expected[i].name);
-        EXPECT_EQ(rs.columns[i].type, expected[i].type);
-        EXPECT_EQ(rs.columns[i].definedSize, expected[i].size);
-        EXPECT_EQ(rs.columns[i].nullable, expected[i].nullable);
-        EXPECT_EQ(rs.columns[i].baseTable, "ART");
-        EXPECT_EQ(rs.columns[i].baseColumn, expected[i].name);
-    }
+    adotest::ExpectColumns(rs, expected, "ART");
     EXPECT_EQ(rs.columns[3].precision, 18);
     EXPECT_EQ(rs.columns[3].numericScale, 4);
 

@@ -232,12 +232,7 @@ TEST_F(VentanaSuper, RecorridoDelEmpleadoNoCambiaNada) {
 
 TEST_F(VentanaSuper, Imagen) {
     auto& w = Abre();
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "FrmMA_ArticulosSuper"));
     w.hide();
 }
 

@@ -57,12 +57,7 @@ protected:
     }
     // An article loaded, as the code check does.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo = kAceite) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(Ventana(), codigo, codigo);
     }
     // The field check of the field bound to a column.
     void Valida(const std::string& columna) { w_->CampoValida(w_->Campo(columna)); }

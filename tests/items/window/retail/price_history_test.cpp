@@ -357,13 +357,7 @@ TEST_P(HistorialRetail, ImagenDatos) {
     w.show();
     w.SSTab1->setCurrentIndex(2);
     Carga("119");
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper_Datos_" + QString(GetParam()[0] == 'C' ? "C" : "es_AR") +
-                                ".png",
-                            "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "FrmMA_ArticulosSuper_Datos_" + QString(GetParam()[0] == 'C' ? "C" : "es_AR")));
     w.hide();
 }
 

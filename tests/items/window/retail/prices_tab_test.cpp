@@ -25,6 +25,7 @@
 #include "database/db_dll.h"
 #include "items/forms/control_utility.h"
 #include "items/window/clerk_harness.h"
+#include "items/window/global_increase.h"
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_fixture.h"
@@ -68,23 +69,11 @@ protected:
         VentanaRetail::TearDown();
     }
     // The window opened for a user with the price right, its detail open.
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : itemstest::ConDetalle(Abre()); }
     // The article's row made current and loaded, as the code check does; the
     // load ends with the prices sub-tab.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(Ventana(), codigo, codigo);
     }
     platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     // The grid row of a list; -1 when none.
@@ -487,22 +476,7 @@ TEST_F(PestanaPreciosVentana, RecorridoYGrabacionEnBorrador) {
 
 // ---- The global increase button ----
 
-class AumentoGlobalRetail : public PestanaPreciosBase {
-protected:
-    void SetUp() override {
-        PestanaPreciosBase::SetUp();
-        home_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
-        auto& db = database::gDBPrincipal();
-        db.gServidor = "SRV01";
-        db.gDBName = "EMPRESA";
-    }
-    void TearDown() override {
-        PestanaPreciosBase::TearDown();
-        home_.reset();
-    }
-    testsupport::TestFolder datos_;
-    std::unique_ptr<testsupport::EnvGuard> home_;
-};
+class AumentoGlobalRetail : public itemstest::ConAumentoGlobal<PestanaPreciosBase> {};
 
 TEST_F(AumentoGlobalRetail, HabilitadoSoloConArticuloYDerecho) {
     auto& w = Ventana();
@@ -516,27 +490,11 @@ TEST_F(AumentoGlobalRetail, HabilitadoSoloConArticuloYDerecho) {
 }
 
 TEST_F(AumentoGlobalRetail, ArrancaOstrelmaConLaCadenaDeLanzamiento) {
-    const std::string salida = datos_.file("ostrelma.txt");
-    {
-        QFile f(QString::fromStdString(datos_.file("Ostrelma")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\nprintf '%s' \"$*\" > '" + salida + ".tmp'\n/bin/mv '" + salida + ".tmp' '" + salida + "'\n")
-                    .c_str());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    const std::string salida = EscribeOstrelma();
     auto& w = Carga(kColaPrecios);
     ASSERT_TRUE(InteriorBase::CmdAumentoGlobal(w)->isEnabled());
     InteriorBase::CmdAumentoGlobal(w)->click();
-    QFile f(QString::fromStdString(salida));
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!f.exists() && reloj.elapsed() < 5000) QThread::msleep(20);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string recibido = f.readAll().toStdString();
-    EXPECT_THAT(recibido, testing::HasSubstr("@server=SRV01; @dbname=EMPRESA; @usuario=ADMIN;"));
-    EXPECT_THAT(recibido, testing::HasSubstr("@ParametroAdicional=;"));
-    EXPECT_THAT(recibido, testing::HasSubstr(platform::kMarcaLanzamiento));
+    EsperaLanzamiento(salida);
 }
 
 }  // namespace

@@ -28,15 +28,7 @@ protected:
     // The window opened with its detail, the article's row loaded as the
     // code check loads it.
     FrmMA_ArticulosSuper& AbreYCarga(const std::string& codigo) {
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(itemstest::ConDetalle(Abre()), codigo, codigo);
     }
     static constexpr const char* kArticuloMonedas = "                      101";
 };

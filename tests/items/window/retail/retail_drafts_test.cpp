@@ -79,20 +79,9 @@ protected:
 
     // The article loaded as the code check loads it, in draft mode.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        if (!w_) {
-            auto& w = Abre();
-            InteriorBase::CantidadDecimales(w) = 2;
-            InteriorBase::ModificaPrecios(w) = true;
-            w.DetalleOn(true);
-        }
-        auto& w = *w_;
+        auto& w = w_ ? *w_ : itemstest::ConDetalle(Abre());
         w.pBorrador = true;
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(BorradorRetailK(codigo)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(w, BorradorRetailK(codigo), codigo);
     }
     platform::ui::FlexGrid& G() { return *InteriorRetail::MSFlexGrid6(*w_); }
     // The grid row of a list or group name.

@@ -316,12 +316,7 @@ TEST_F(SuperEditando, RecorridoDeUnArticuloCargadoNoCambiaNada) {
 TEST_F(SuperEditando, Imagen) {
     auto& w = Abre();
     EnterCodigo("101");
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(carpeta + "FrmMA_ArticulosSuper_editando.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "FrmMA_ArticulosSuper_editando"));
     w.hide();
 }
 

@@ -45,16 +45,8 @@ protected:
     const char* Locale() const override { return GetParam(); }
     items::ventana::FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
-                              db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
+        auto& w = itemstest::CargaRetail(itemstest::ConDetalle(Abre()),
+                                         platform::suite::gUtilGeneral().AnchoFijo(codigo, 25), codigo);
         // The first opening of the tab.
         InteriorRetail::ListasCargadas(w) = true;
         for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {

@@ -66,24 +66,11 @@ protected:
     }
     bool LimpiaPantalla() const override { return false; }
 
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : itemstest::ConDetalle(Abre()); }
     // The article loaded, as the code check does, and both views filled as
     // the first opening of the tab fills them.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo = "470") {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
-                              db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
+        auto& w = itemstest::CargaRetail(Ventana(), platform::suite::gUtilGeneral().AnchoFijo(codigo, 25), codigo);
         InteriorRetail::ListasCargadas(w) = true;
         for (QTreeWidget* v : {InteriorBase::LvwCompras(w), InteriorBase::LvwVentas(w)}) {
             InteriorBase::ColumnasListas(w, v);
@@ -99,19 +86,10 @@ protected:
     static bool Marcada(const QTreeWidgetItem* f) { return f->checkState(0) == Qt::Checked; }
     static std::string Raya() { return QString::fromUtf16(kListasRetailRaya).toStdString(); }
 
-    std::string V(const std::string& sql) {
-        ado::Recordset rs;
-        rs.Open(sql, directa_);
-        if (rs.Eof()) return "<sin fila>";
-        const ado::Value& v = rs(0L).GetValue();
-        if (v.IsNull()) return "<null>";
-        if (v.type() == ado::Value::Type::Bool) return v.ToBool() ? "1" : "0";
-        return v.AsText();
-    }
+    std::string V(const std::string& sql) { return ValorEnBits(sql); }
     std::string Fila470(const std::string& lista, const std::string& tipo, const std::string& columna,
                         const std::string& articulo = kListasRetail470) {
-        return V("SELECT " + columna + " FROM Tormiral WHERE IDARTICULO = '" + articulo + "' AND IDLISTA = '" + lista +
-                 "' AND TIPOLISTA = '" + tipo + "'");
+        return DeLista(articulo, lista, tipo, columna);
     }
     // Every row of the tables the tab and its saves write, sorted.
     std::string Estado() {
@@ -535,11 +513,7 @@ TEST_F(ListasRetail, TabPictureWithTheNewEntryFrame) {
     auto& w = Carga();
     w.SSTab1->setCurrentIndex(3);
     InteriorBase::cmdNuevaListaCompras(w)->click();
-    w.show();
-    QApplication::processEvents();
-    const QImage imagen = w.grab().toImage();
-    EXPECT_FALSE(imagen.isNull());
-    EXPECT_TRUE(imagen.save(testsupport::CarpetaDeFotos() + "FrmMA_ArticulosSuper_listas.png", "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, "FrmMA_ArticulosSuper_listas"));
     w.hide();
 }
 

@@ -49,22 +49,10 @@ protected:
 
     // The window as its start-up leaves it for a user with the price right,
     // its detail open as after a code typed.
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
+    FrmMA_ArticulosSuper& Ventana() { return w_ ? *w_ : itemstest::ConDetalle(Abre()); }
     // The article's row made current and loaded, as the code check does.
     FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + codigo + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
+        return itemstest::CargaRetail(Ventana(), codigo, codigo);
     }
     bool Marcado(const char* columna) const { return w_->Check(columna)->isChecked(); }
     std::vector<std::string> Fila(platform::ui::FlexGrid* g, int r) const {

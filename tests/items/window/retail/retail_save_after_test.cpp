@@ -74,14 +74,7 @@ protected:
     // The cola loaded as the code check loads it, its prices sub-tab filled.
     FrmMA_ArticulosSuper& Cola() {
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = '" + kPosteriorCola + "'", InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], "14");
-        InteriorRetail::CargarRegistro(w);
+        auto& w = itemstest::CargaRetail(itemstest::ConDetalle(Abre()), kPosteriorCola, "14");
         w.DatosTab1();
         EXPECT_EQ(w.TextoCampo("Costo"), D("1990.00"));
         return w;

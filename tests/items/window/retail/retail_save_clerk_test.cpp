@@ -44,17 +44,9 @@ protected:
         // Leaving the bar-code box of an article without picture asks for a
         // code to download one; the clerk cancels it.
         op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
+        auto& w = itemstest::ConDetalle(Abre());
         w.pBorrador = GetParam().borrador;
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " +
-                              db.SQLTexto(platform::suite::gUtilGeneral().AnchoFijo(codigo, 25)),
-                          InteriorBase::rcsArticulo(w), db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
+        itemstest::CargaRetail(w, platform::suite::gUtilGeneral().AnchoFijo(codigo, 25), codigo);
         e_ = std::make_unique<itemstest::clerk::Empleado>(w);
         e_->Muestra();
         return w;

@@ -1,10 +1,9 @@
 // The retail window's save on the demo database, in the C and es_AR locales
 // and through the ODBC back end: a changed article with its categories, seven
-// units, components, tasks, lists and supplier code read back; a failure at
-// any statement leaves every table as it was; a new article whose code exists
-// is refused; deletion and suspension; the class-1 price taken
-// back from the net price; what committed reaches a point of sale by its
-// table's family.
+// units, components, tasks, lists and supplier code read back; a new article
+// whose code exists is refused; deletion and suspension; the class-1 price
+// taken back from the net price; what committed reaches a point of sale by its
+// table's family. What both windows' saves do alike is tested over both.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@
 #include "items/forms/control_utility.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/retail/save_logic.h"
-#include "items/window/save_fixture.h"
+#include "items/window/save_windows.h"
 #include "items/window/window_fixture.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/suite/util_general.h"
@@ -40,112 +39,21 @@ namespace {
 using itemstest::InteriorRetail;
 using itemstest::InteriorBase;
 using items::ventana::FrmMA_ArticulosSuper;
-using platform::ui::ScriptedOperator;
 using platform::ui::vbOK;
 
-std::string GrabaRetailK(const std::string& c, int n = 25) { return platform::suite::gUtilGeneral().AnchoFijo(c, n); }
+using itemstest::Entorno;
+std::string GrabaRetailK(const std::string& c) { return itemstest::Codigo(c); }
 
-// Every table the retail save or deletion writes.
-const char* const kGrabaRetailTablas[] = {"Quendaril",          "S_TA_EQUIV", "V_MA_ARTCATREL",   "V_MA_INSUMOS",
-                                          "V_MA_INSUMOSTAREAS", "Tormiral",   "Tormiral_BORRADOR", "Drelkamor"};
-
-struct GrabaRetailCaso {
-    const char* locale;
-    bool odbc;
-};
-
-class GrabaRetail : public itemstest::ConGrabacion<itemstest::VentanaRetail>,
-                    public testing::WithParamInterface<GrabaRetailCaso> {
+class GrabaRetail : public itemstest::GrabaRetailBase, public testing::WithParamInterface<Entorno> {
 protected:
-    const char* Locale() const override { return GetParam().locale; }
-    void BaseAbierta() override {
-        if (GetParam().odbc) {
-            database::LiberaInstancias();
-            AbrirPrincipal("Driver=SQLite3;Database=" + db_.path() + ";");
-        }
-    }
-    std::span<const char* const> TablasGrabadas() const override { return kGrabaRetailTablas; }
-
-    FrmMA_ArticulosSuper& Ventana() {
-        if (w_) return *w_;
-        auto& w = Abre();
-        InteriorBase::CantidadDecimales(w) = 2;
-        InteriorBase::ModificaPrecios(w) = true;
-        w.DetalleOn(true);
-        return w;
-    }
-    // The article's row made current and loaded, as the code check does.
-    FrmMA_ArticulosSuper& Carga(const std::string& codigo) {
-        auto& w = Ventana();
-        auto& db = database::gDBPrincipal();
-        db.AbrirRecordset("SELECT * FROM Quendaril WHERE IDARTICULO = " + db.SQLTexto(GrabaRetailK(codigo)), InteriorBase::rcsArticulo(w),
-                          db.gCnn);
-        items::PonTextoControl(w.txtFields[0], codigo);
-        InteriorRetail::CargarRegistro(w);
-        return w;
-    }
-
-
-    // A list view as the lists tab fills it: blank, name, code; its ticks.
-    static void Listas(QTreeWidget* v, const std::vector<items::ventana::ListaDeVista>& listas) {
-        v->clear();
-        v->setColumnCount(3);
-        for (const auto& l : listas) {
-            auto* item = new QTreeWidgetItem(v);
-            item->setText(1, QString::fromStdString(l.nombre));
-            item->setText(2, QString::fromStdString(l.codigo));
-            item->setCheckState(0, l.marcada ? Qt::Checked : Qt::Unchecked);
-        }
-    }
-
-    // Article 19 changed in every part the save writes: description,
-    // categories, seven units, components, tasks, lists ticked and unticked,
-    // the supplier's code.
-    void CambiaArticulo19() {
-        auto& w = Carga("19");
-        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
-        Pon("descripcion", "DULCE DE LECHE D'ELIA CLASICO 10KG");
-        Pon("CodigoArtProveedor", "DDL-10B");
-        InteriorBase::Categorias(w) = {"", "3", "5", "6"};
-        const char* unidades[3][2] = {{"UD_CPRA", "CJ"}, {"UD_STOCK", "BL"}, {"UD_Tte", "BU"}};
-        const char* coef[3] = {"12", "5", "20"};
-        for (int i = 0; i < 3; ++i) {
-            Pon(unidades[i][0], unidades[i][1]);
-            InteriorBase::TxtCoeficiente(w)[static_cast<size_t>(i)]->setText(coef[i]);
-        }
-        const char* barras[4] = {"PQ", "DOC", "LT", "M3"};
-        for (int i = 0; i < 4; ++i) {
-            Pon("UMCB" + std::to_string(i + 1), barras[i]);
-            InteriorBase::txtCoefEAN(w)[static_cast<size_t>(i)]->setText(
-                QString::fromStdString(i == 2 ? "0" + S() + "5" : std::to_string(i + 2)));
-        }
-        InteriorBase::MSFlexGrid2(w)->SetRows(4);
-        const std::string comp[3][4] = {{"3", "DESTORNILLADOR", "UN", "2"}, {"4", "TORNILLO", "CJ", "1" + S() + "5"},
-                                        {"5", "CLAVO", "KG", "0"}};
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(r + 1, c, comp[r][c]);
-        InteriorBase::MSFlexGrid4(w)->SetRows(3);
-        const char* tareas[2][4] = {{"ETIQ", "ETIQUETADO D'ORO", "12", "30"}, {"CORT", "CORTE", "", ""}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid4(w)->SetTextMatrix(r + 1, c, tareas[r][c]);
-        InteriorRetail::ListasCargadas(w) = true;
-        Listas(InteriorBase::LvwCompras(w), {{"MOLINOS SANTA ROSA S.A.", "0002", true},
-                              {"FERRETERA DEL LITORAL S.A.", "0001", true},
-                              {"YERBATERA MISIONERA S.R.L.", "LC17", false}});
-        Listas(InteriorBase::LvwVentas(w), {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", false},
-                             {"LISTA DELIVERY", "20", true}});
-    }
+    Entorno Est() const override { return GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetail,
-                         testing::Values(GrabaRetailCaso{"C", false}, GrabaRetailCaso{"es_AR.UTF-8", false},
-                                         GrabaRetailCaso{"es_AR.UTF-8", true}),
-                         [](const testing::TestParamInfo<GrabaRetailCaso>& i) {
-                             return std::string(i.param.locale[0] == 'C' ? "C" : "es_AR") + (i.param.odbc ? "_odbc" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetail, testing::ValuesIn(itemstest::kEntornos),
+                         [](const testing::TestParamInfo<Entorno>& i) { return itemstest::NombreDeEntorno(i.param); });
 
 TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
-    CambiaArticulo19();
+    CambiaArticulo();
     auto& w = *w_;
     InteriorRetail::GrabarRegistro(w);
     ASSERT_FALSE(InteriorBase::HayError(w));
@@ -190,40 +98,6 @@ TEST_P(GrabaRetail, ChangedArticleIsWrittenWithItsRelatedRows) {
     InteriorRetail::GrabarRegistro(w);
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral" + c), filas);
-}
-
-// A failure at each statement of the transaction in turn: every table as it
-// was, one box after the rollback, HayError set, the typed values kept. The
-// last run, whose fault no longer fires, commits.
-TEST_P(GrabaRetail, ChangedArticleFailingAtAnyStatementWritesNothing) {
-    CambiaArticulo19();
-    const std::string antes = Estado();
-    int fallidas = 0;
-    for (int n = 0; n < 200; ++n) {
-        SCOPED_TRACE("statement " + std::to_string(n));
-        ScriptedOperator op;
-        platform::ui::OperatorGuard guardia(op);
-        op.AnswerMsgBox(3);  // abort, in the error reporter's box after the rollback
-        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        InteriorBase::HayError(*w_) = false;
-        InteriorRetail::GrabarRegistro(*w_);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-            EXPECT_FALSE(InteriorBase::HayError(*w_));
-            EXPECT_EQ(V("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
-                      "DULCE DE LECHE D'ELIA CLASICO 10KG");
-            break;
-        }
-        ++fallidas;
-        EXPECT_TRUE(InteriorBase::HayError(*w_));
-        EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
-        EXPECT_THAT(op.Leftover(), testing::IsEmpty());
-        ASSERT_EQ(Estado(), antes);
-        EXPECT_EQ(T("descripcion"), "DULCE DE LECHE D'ELIA CLASICO 10KG");
-        EXPECT_EQ(InteriorBase::Categorias(*w_).size(), 4u);
-        EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
-    }
-    // Through ODBC the batch is one statement.
-    EXPECT_GE(fallidas, GetParam().odbc ? 1 : 25);
 }
 
 TEST_P(GrabaRetail, EmptyCodeIsRefusedWithNothingWritten) {
@@ -319,12 +193,8 @@ TEST_P(GrabaRetail, RefusedSaveKeepsTheWindow) {
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "YERBA D'ALESSIO 500G");
     EXPECT_EQ(T("IdArticulo"), "70003");
-    w.show();
-    QApplication::processEvents();
-    const QString carpeta = testsupport::CarpetaDeFotos();
     const std::string sufijo = std::string(GetParam().locale[0] == 'C' ? "C" : "es_AR") + (GetParam().odbc ? "_odbc" : "");
-    EXPECT_TRUE(w.grab().toImage().save(
-        carpeta + QString::fromStdString("FrmMA_ArticulosSuper_grabacion_rechazada_" + sufijo + ".png"), "PNG"));
+    EXPECT_TRUE(testsupport::GuardaFoto(w, QString::fromStdString("FrmMA_ArticulosSuper_grabacion_rechazada_" + sufijo)));
     w.hide();
 }
 
@@ -506,100 +376,12 @@ TEST_P(GrabaRetail, DeletionRemovesAnUnusedArticleAndRefusesAUsedOne) {
     EXPECT_EQ(T("IdArticulo"), "19");
 }
 
-TEST_P(GrabaRetail, DeletionFailingAtAnyStepKeepsEverything) {
-    struct Caso {
-        const char* codigo;
-        bool borra;  // used by no other data
-        int pasos;   // statements of the whole deletion at least
-    };
-    for (const Caso& c : {Caso{"14", true, 28}, Caso{"19", false, 16}}) {
-        SCOPED_TRACE(c.codigo);
-        auto& w = Carga(c.codigo);
-        const std::string antes = Estado();
-        int fallidas = 0;
-        for (int n = 0; n < 60; ++n) {
-            SCOPED_TRACE("statement " + std::to_string(n));
-            ScriptedOperator op;
-            platform::ui::OperatorGuard guardia(op);
-            ado::sqlite_faults::FailStatement(db_.path(), n, 1205);
-            InteriorBase::EsNuevo(w) = false;
-            InteriorBase::ArticuloCargado(w) = false;
-            InteriorBase::EsBaja(w) = true;
-            InteriorBase::HayError(w) = false;
-            op.AnswerMsgBox(vbOK);  // the database's first error, or the refusal
-            InteriorRetail::GrabarRegistro(w);
-            if (ado::sqlite_faults::StatementFaultPending(db_.path())) {
-                ado::sqlite_faults::Reset();
-                EXPECT_EQ(InteriorBase::HayError(w), !c.borra);
-                EXPECT_THAT(op.Asked(), testing::SizeIs(c.borra ? 0 : 1));
-                break;
-            }
-            ++fallidas;
-            EXPECT_TRUE(InteriorBase::HayError(w));
-            EXPECT_FALSE(InteriorBase::EsBaja(w));
-            EXPECT_EQ(T("IdArticulo"), c.codigo);  // the window kept
-            ASSERT_THAT(op.Asked(), testing::SizeIs(1));
-            EXPECT_EQ(op.Asked()[0].style, platform::ui::vbOKOnly);  // the database's error, not a refusal
-            EXPECT_THAT(op.Unexpected(), testing::IsEmpty());
-            ASSERT_EQ(Estado(), antes);
-        }
-        EXPECT_GE(fallidas, c.pasos);
-    }
-}
-
 // ---- Points of sale ----
 
-class GrabaRetailPuntoDeVenta : public itemstest::ConPuntoDeVenta<GrabaRetail> {
-protected:
-    void NuevoArticulo(const std::string& codigo, const std::string& descripcion) {
-        auto& w = Ventana();
-        InteriorBase::EsNuevo(w) = true;
-        InteriorBase::ArticuloCargado(w) = false;
-        Pon("IdArticulo", codigo);
-        Pon("descripcion", descripcion);
-        Pon("IdUnidad", "UN");
-        Pon("Costo", "2500" + S() + "75");
-        Pon("UD_CPRA", "CJ");
-        InteriorBase::TxtCoeficiente(w)[0]->setText("6");
-        InteriorBase::Categorias(w) = {"", "3", "4"};
-        InteriorBase::MSFlexGrid2(w)->SetRows(2);
-        const char* comp[4] = {"3", "DESTORNILLADOR", "UN", "2"};
-        for (int c = 0; c < 4; ++c) InteriorBase::MSFlexGrid2(w)->SetTextMatrix(1, c, comp[c]);
-        InteriorBase::MSFlexGrid4(w)->SetRows(2);
-        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(1, 0, "ETIQ");
-        InteriorBase::MSFlexGrid4(w)->SetTextMatrix(1, 2, "3");
-        InteriorRetail::ListasCargadas(w) = true;
-        Listas(InteriorBase::LvwCompras(w), {});
-        Listas(InteriorBase::LvwVentas(w), {{"LISTA MAYORISTA", "1", true}, {"LISTA MINORISTA", "2", true}});
-    }
-};
+class GrabaRetailPuntoDeVenta : public itemstest::ConPuntoDeVenta<GrabaRetail> {};
 
-INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetailPuntoDeVenta, testing::Values(GrabaRetailCaso{"es_AR.UTF-8", false}),
-                         [](const testing::TestParamInfo<GrabaRetailCaso>&) { return std::string("esAR"); });
-
-TEST_P(GrabaRetailPuntoDeVenta, NewArticleArrivesWholeAndItsDeletionRemovesIt) {
-    NuevoArticulo("90002", "MATE DE CALABAZA D'ORO");
-    InteriorRetail::GrabarRegistro(*w_);
-    ASSERT_FALSE(InteriorBase::HayError(*w_));
-    const std::string c = " WHERE IDARTICULO = '" + GrabaRetailK("90002") + "'";
-    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril" + c), "MATE DE CALABAZA D'ORO");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_ARTCATREL" + c), "2");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOS" + c), "1");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM V_MA_INSUMOSTAREAS" + c), "1");
-    EXPECT_EQ(R("SELECT COEFICIENTE FROM S_TA_EQUIV" + c + " AND IDUNIDAD = 'CJ'"), "6");
-    EXPECT_EQ(R("SELECT COUNT(*) FROM S_TA_EQUIV" + c), V("SELECT COUNT(*) FROM S_TA_EQUIV" + c));
-    EXPECT_EQ(R("SELECT COUNT(*) FROM Tormiral" + c + " AND TIPOLISTA = 'V'"), "2");
-
-    InteriorBase::EsNuevo(*w_) = false;
-    InteriorBase::ArticuloCargado(*w_) = false;
-    InteriorBase::EsBaja(*w_) = true;
-    InteriorRetail::GrabarRegistro(*w_);
-    ASSERT_FALSE(InteriorBase::HayError(*w_));
-    for (const char* t : {"Quendaril", "S_TA_EQUIV", "Tormiral", "V_MA_ARTCATREL", "V_MA_INSUMOS", "V_MA_INSUMOSTAREAS"}) {
-        EXPECT_EQ(V(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
-        EXPECT_EQ(R(std::string("SELECT COUNT(*) FROM ") + t + c), "0") << t;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Casos, GrabaRetailPuntoDeVenta, testing::Values(itemstest::kEntornos[1]),
+                         [](const testing::TestParamInfo<Entorno>&) { return std::string("esAR"); });
 
 // A point of sale that excludes prices gets the article, never a price
 // statement; a description naming the price table travels with the article.
@@ -633,24 +415,6 @@ TEST_P(GrabaRetailPuntoDeVenta, RefusedDeletionSendsNothing) {
     InteriorRetail::GrabarRegistro(*w_);
     EXPECT_TRUE(InteriorBase::HayError(*w_));
     EXPECT_EQ(remoto(), antes);
-}
-
-// A failed save sends nothing to the point of sale.
-TEST_P(GrabaRetailPuntoDeVenta, FailedSavesSendNothing) {
-    CambiaArticulo19();
-    const std::string antes = Estado(remota_);
-    for (int n = 0; n < 200; ++n) {
-        ScriptedOperator op;
-        platform::ui::OperatorGuard guardia(op);
-        op.AnswerMsgBox(3);
-        ado::sqlite_faults::FailStatement(db_.path(), n, 547);
-        InteriorRetail::GrabarRegistro(*w_);
-        if (ado::sqlite_faults::StatementFaultPending(db_.path())) break;
-        ASSERT_EQ(Estado(remota_), antes) << n;
-    }
-    ado::sqlite_faults::Reset();
-    EXPECT_EQ(R("SELECT DESCRIPCION FROM Quendaril WHERE IDARTICULO = '" + GrabaRetailK("19") + "'"),
-              "DULCE DE LECHE D'ELIA CLASICO 10KG");
 }
 
 }  // namespace
