@@ -1,6 +1,7 @@
 #include "support/test_db.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -100,6 +101,53 @@ std::string BuildTemplate(Estacion estacion) {
     return file;
 }
 
+// The template's sparse copy, shared like it: a copy made under another name,
+// made sparse and renamed.
+std::string BuildDispersa(Estacion estacion) {
+    const fs::path plantilla = TemplateDatabasePath(estacion);
+    const std::string extra = Extra(estacion);
+    const fs::path cacheDir = plantilla.parent_path();
+    const std::string prefix = ProgramName() + (extra.empty() ? "-dispersa-" : "-dispersa" + extra + "-");
+    if (cacheDir.filename() == "test-db") {
+        // Named after the template it comes from.
+        const std::string stem = plantilla.stem().string();
+        const fs::path file = cacheDir / (prefix + stem.substr(stem.rfind('-') + 1) + ".db");
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            const fs::path tmp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+            fs::copy_file(plantilla, tmp, fs::copy_options::overwrite_existing);
+            HazDispersa(tmp.string());
+            fs::rename(tmp, file);
+            RemoveStaleTemplates(cacheDir, prefix, file);
+        }
+        return file.string();
+    }
+    static TestFolder fallback;
+    const std::string file = fallback.file("dispersa" + extra + ".db");
+    fs::copy_file(plantilla, file, fs::copy_options::overwrite_existing);
+    HazDispersa(file);
+    return file;
+}
+
+struct Plantilla {
+    std::once_flag once;
+    std::string path;
+    std::string error;
+};
+
+const std::string& Construida(Plantilla& p, const char* nombre, std::string (*construye)(Estacion),
+                              Estacion estacion) {
+    std::call_once(p.once, [&] {
+        try {
+            p.path = construye(estacion);
+        } catch (const std::exception& e) {
+            p.error = e.what();
+        }
+    });
+    if (!p.error.empty()) throw std::runtime_error(std::string(nombre) + ": " + p.error);
+    return p.path;
+}
+
 }  // namespace
 
 TestFolder::TestFolder() {
@@ -116,26 +164,23 @@ TestFolder::~TestFolder() {
 }
 
 const std::string& TemplateDatabasePath(Estacion estacion) {
-    struct Plantilla {
-        std::once_flag once;
-        std::string path;
-        std::string error;
-    };
     static Plantilla plantillas[2];
-    Plantilla& p = plantillas[estacion == Estacion::Retail ? 1 : 0];
-    std::call_once(p.once, [&] {
-        try {
-            p.path = BuildTemplate(estacion);
-        } catch (const std::exception& e) {
-            p.error = e.what();
-        }
-    });
-    if (!p.error.empty()) throw std::runtime_error("demo database: " + p.error);
-    return p.path;
+    return Construida(plantillas[estacion == Estacion::Retail ? 1 : 0], "demo database", BuildTemplate, estacion);
 }
 
-TestDatabase::TestDatabase(Estacion estacion) : path_(folder_.file("test.db")) {
-    fs::copy_file(TemplateDatabasePath(estacion), path_);
+const std::string& TemplateDispersaPath(Estacion estacion) {
+    static Plantilla plantillas[2];
+    return Construida(plantillas[estacion == Estacion::Retail ? 1 : 0], "sparse demo database", BuildDispersa,
+                      estacion);
+}
+
+void CopiaPlantilla(const std::string& archivo, Estacion estacion, bool dispersa) {
+    fs::copy_file(dispersa ? TemplateDispersaPath(estacion) : TemplateDatabasePath(estacion), archivo,
+                  fs::copy_options::overwrite_existing);
+}
+
+TestDatabase::TestDatabase(Estacion estacion, bool dispersa) : path_(folder_.file("test.db")) {
+    CopiaPlantilla(path_, estacion, dispersa);
 }
 
 void HazDispersa(const std::string& path) {

@@ -35,7 +35,8 @@ enum class Estacion { Estandar, Retail };
 // a copy of that template. Throws std::runtime_error when the build fails.
 class TestDatabase {
 public:
-    explicit TestDatabase(Estacion estacion = Estacion::Estandar);
+    // `dispersa`: a copy of the sparse template (HazDispersa) instead.
+    explicit TestDatabase(Estacion estacion = Estacion::Estandar, bool dispersa = false);
 
     const std::string& path() const { return path_; }
     // "Provider=SQLite;Data Source=<path>;"
@@ -51,6 +52,17 @@ private:
 
 // The template TestDatabase copies (built on first use).
 const std::string& TemplateDatabasePath(Estacion estacion = Estacion::Estandar);
+// The template's sparse copy (HazDispersa), made once like the template.
+const std::string& TemplateDispersaPath(Estacion estacion = Estacion::Estandar);
+// The file overwritten with a copy of the station's template, or of its sparse
+// copy. BaseEnLugar does it as a fixture's member declared after its
+// TestDatabase: in place of the fixture's database, before it is opened.
+void CopiaPlantilla(const std::string& archivo, Estacion estacion, bool dispersa);
+struct BaseEnLugar {
+    BaseEnLugar(const std::string& archivo, Estacion estacion, bool dispersa) {
+        CopiaPlantilla(archivo, estacion, dispersa);
+    }
+};
 
 // Turns the database file into its sparse copy, on which a clerk walk must hold
 // as on the demo rows: in the article table every nullable column is NULL but

@@ -29,10 +29,9 @@ namespace itemstest {
 
 class AltaEnEstacion : public testing::Test {
 protected:
-    AltaEnEstacion(testsupport::Estacion estacion, bool dispersa) : db_(estacion), dispersa_(dispersa) {}
+    AltaEnEstacion(testsupport::Estacion estacion, bool dispersa) : db_(estacion, dispersa) {}
 
     void SetUp() override {
-        if (dispersa_) testsupport::HazDispersa(db_.path());
         database::LiberaInstancias();
         session::ReiniciaConfiguracion();
         session::ReiniciaValoresSesion();
@@ -92,7 +91,6 @@ protected:
     }
 
     testsupport::TestDatabase db_;
-    bool dispersa_;
     testsupport::TestFolder carpeta_;
     ado::Connection directa_;
     platform::ui::ScriptedOperator op_;

@@ -184,6 +184,8 @@ inline std::vector<Cambio> Cambios(const Foto& antes, const Foto& despues) {
     for (const std::string& n : NombresDeTablas(antes, despues)) {
         const Tabla& a = antes.count(n) ? antes.at(n) : vacia;
         const Tabla& d = despues.count(n) ? despues.at(n) : vacia;
+        // A table whose rows are all as they were: nothing to pair.
+        if (a.filas == d.filas) continue;
         const Tabla& forma = a.columnas.empty() ? d : a;
         // Rows equal in content on both sides cancel out, whatever their rowid.
         // The number the database gives a row (an identity or line number) is

@@ -142,9 +142,7 @@ struct CasoArticulo {
 class NadaCambiaPorArticulo : public Empleo, public testing::WithParamInterface<CasoArticulo> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
-    void BaseAbierta() override {
-        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
-    }
+    testsupport::BaseEnLugar base_{db_.path(), testsupport::Estacion::Estandar, GetParam().dispersa};
 };
 
 TEST_P(NadaCambiaPorArticulo, RecorridoYGrabacion) {
@@ -367,9 +365,7 @@ struct CasoConfiguracion {
 class NadaCambiaPorConfiguracion : public Empleo, public testing::WithParamInterface<CasoConfiguracion> {
 protected:
     const char* Locale() const override { return GetParam().locale; }
-    void BaseAbierta() override {
-        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
-    }
+    testsupport::BaseEnLugar base_{db_.path(), testsupport::Estacion::Estandar, GetParam().dispersa};
 };
 
 TEST_P(NadaCambiaPorConfiguracion, RecorridoYGrabacion) {
@@ -828,9 +824,7 @@ struct CasoSinPrecios {
 
 class CostoSinPrecios : public Empleo, public testing::WithParamInterface<CasoSinPrecios> {
 protected:
-    void BaseAbierta() override {
-        if (GetParam().dispersa) testsupport::HazDispersa(db_.path());
-    }
+    testsupport::BaseEnLugar base_{db_.path(), testsupport::Estacion::Estandar, GetParam().dispersa};
 };
 
 TEST_P(CostoSinPrecios, PrecioDeVentaSoloDeUnMargenGuardado) {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -44,9 +43,7 @@ void PrintTo(const CasoPaseo& c, std::ostream* os) { *os << c.codigo << (c.dispe
 // The station's database in place of the fixture's, before it is opened.
 struct BaseDeLaEstacion {
     BaseDeLaEstacion(const std::string& archivo, bool dispersa) {
-        std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                   std::filesystem::copy_options::overwrite_existing);
-        if (dispersa) testsupport::HazDispersa(archivo);
+        testsupport::CopiaPlantilla(archivo, testsupport::Estacion::Retail, dispersa);
     }
 };
 

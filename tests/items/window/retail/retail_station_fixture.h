@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,9 +37,7 @@ inline std::string CeldaDeVentas(items::ventana::FrmMA_ArticulosSuper& w, const 
 // The station's database in place of the fixture's, before it is opened.
 struct BaseDeLaEstacion {
     BaseDeLaEstacion(const std::string& archivo, bool dispersa) {
-        std::filesystem::copy_file(testsupport::TemplateDatabasePath(testsupport::Estacion::Retail), archivo,
-                                   std::filesystem::copy_options::overwrite_existing);
-        if (dispersa) testsupport::HazDispersa(archivo);
+        testsupport::CopiaPlantilla(archivo, testsupport::Estacion::Retail, dispersa);
     }
 };
 
