@@ -32,7 +32,9 @@ std::string UneRuta(std::string carpeta, std::string resto) {
 
 bool ArchivoLegible(const std::string& ruta) {
     std::error_code ec;
-    if (ruta.empty() || !fs::exists(ruta, ec) || fs::is_directory(ruta, ec)) return false;
+    if (ruta.empty()) return false;
+    const fs::file_status estado = fs::status(ruta, ec);
+    if (!fs::exists(estado) || fs::is_directory(estado)) return false;
     std::ifstream f(ruta, std::ios::binary);
     return static_cast<bool>(f);
 }

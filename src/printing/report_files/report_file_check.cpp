@@ -227,10 +227,9 @@ std::string CopiaEnCache(const std::string& nombre, const std::vector<std::strin
     if (sello.empty()) return nombre;
     const std::string copia = subcarpeta + base + "_" + sello + "_" + std::to_string(largo) + extension;
 
-    if (LargoDeCopia(copia) != largo) {
-        session::CopiaArchivoBinario(nombre, copia);
-        PurgaCopias(subcarpeta, base, extension, copia, entregadas);
-    }
+    if (LargoDeCopia(copia) == largo) return copia;
+    session::CopiaArchivoBinario(nombre, copia);
+    PurgaCopias(subcarpeta, base, extension, copia, entregadas);
     return LargoDeCopia(copia) == largo ? copia : nombre;
 }
 
