@@ -421,6 +421,10 @@ TEST_P(TotalesDeLinea, ArticleAmountsFromTypedValues) {
         std::vector<std::string> esperado;
     };
     const auto sinRedondeo = [](vouchers::LineaArticulo& l, vouchers::AjustesDeLinea&) { l.redondear = false; };
+    const auto equivalenteSinRedondeo = [](vouchers::LineaArticulo& l, vouchers::AjustesDeLinea&) {
+        l.redondear = false;
+        l.equivalencia = Imp("2");
+    };
     const Caso casos[] = {
         {"VAT included, a quantity with decimals and a discount", LineaDeArticulo("B", "2.5", "10", "3.3333"), nullptr,
          {"letra B", "importe 4.03/2", "total 9.0668", "dto 1.0082", "conImp 9.07", "impLinea 0", "sinImp 9.07"}},
@@ -444,16 +448,12 @@ TEST_P(TotalesDeLinea, ArticleAmountsFromTypedValues) {
          },
          {"letra B", "importe 127.5/2", "total 217.8", "dto 24.2", "conImp 230.8", "impLinea 10", "sinImp 220.8"}},
         {"equivalent unit not rounded: three decimals", LineaDeArticulo("B", "1", "0", "100.1234"),
-         [](vouchers::LineaArticulo& l, vouchers::AjustesDeLinea&) {
-             l.redondear = false;
-             l.equivalencia = Imp("2");
-         },
+         equivalenteSinRedondeo,
          {"letra B", "importe 121.149/3", "total 121.149", "dto 0", "conImp 121.149", "impLinea 0",
           "sinImp 121.149"}},
         {"timber mode: the price as computed", LineaDeArticulo("B", "1", "0", "100.1234"),
-         [](vouchers::LineaArticulo& l, vouchers::AjustesDeLinea& a) {
-             l.redondear = false;
-             l.equivalencia = Imp("2");
+         [&](vouchers::LineaArticulo& l, vouchers::AjustesDeLinea& a) {
+             equivalenteSinRedondeo(l, a);
              a.maderera = true;
          },
          {"letra B", "importe 121.1493", "total 121.1493", "dto 0", "conImp 121.1493", "impLinea 0",
