@@ -159,6 +159,8 @@ std::string FmtMoneda(const std::string& Valor, int Decimales, bool Miles, int& 
     return Alinea(Formatea(importe, cuenta, Miles), Ancho);
 }
 
+int DecimalesDeFmtMoneda(int Decimales) { return ResuelveDecimales(Decimales); }
+
 ado::Currency RedondeoImporte(const ado::Currency& Importe, int Decimales) {
     if (Decimales == -3) return Importe;
     return Importe.RoundHalfEven(ResuelveDecimales(Decimales));

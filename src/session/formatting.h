@@ -32,6 +32,9 @@ inline std::string FmtMoneda(const ado::Currency& Importe, int Decimales = -1, b
     int ancho = 0;
     return FmtMoneda(Importe, Decimales, Miles, ancho);
 }
+// The count of decimals FmtMoneda writes for Decimales (not -3): vb::Error 5
+// as FmtMoneda for a count it does not take.
+int DecimalesDeFmtMoneda(int Decimales);
 // The amount rounded as FmtMoneda writes it, without going through text: to
 // the count its Decimales resolves to, ties to the even digit (-3: unchanged).
 ado::Currency RedondeoImporte(const ado::Currency& Importe, int Decimales = -1);

@@ -125,6 +125,11 @@ std::optional<Currency> LeeImporte(const std::string& texto) {
     return Currency::Parse(n, '.');
 }
 
+std::string MensajeFueraDeRango(const std::string& campo, const ColumnaNumerica& columna) {
+    return campo + ": el valor está fuera de lo que admite el campo (hasta " + TextoMaximo(columna.maximo) +
+           " en más o en menos).";
+}
+
 LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo, const ColumnaNumerica& columna) {
     LecturaNumero r;
     if (Blanco(texto)) {
@@ -137,8 +142,7 @@ LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& camp
         r.mensaje = campo + ": \"" + Recortado(texto) + "\" no es un número.";
         return r;
     }
-    const std::string rango = campo + ": el valor está fuera de lo que admite el campo (hasta " +
-                              TextoMaximo(columna.maximo) + " en más o en menos).";
+    const std::string rango = MensajeFueraDeRango(campo, columna);
     if (DecimalesEscritos(n) > columna.escala) {
         // Many decimals on a number beyond the range: the range is the fault.
         const std::size_t p = n.find('.');

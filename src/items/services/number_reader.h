@@ -42,6 +42,9 @@ struct LecturaNumero {
 LecturaNumero LeeNumeroDeCampo(const std::string& texto, const std::string& campo,
                                const ColumnaNumerica& columna = {});
 
+// The refusal of a value beyond what the column stores, naming the field.
+std::string MensajeFueraDeRango(const std::string& campo, const ColumnaNumerica& columna = {});
+
 // The text of an accepted number as the field should show it: the text itself
 // when it is already plain (an optional "-", digits, the station's decimal
 // sign), else the plain text of the amount ("1.234,5" becomes "1234,5" under a

@@ -106,8 +106,10 @@ public:
     bool Ilegible() const { return ilegible_; }
     void Olvida() const { ilegible_ = false; }
 
-private:
+    // The cell as a message names it: grid, line, column and its title.
     std::string Lugar(int r, int c) const;
+
+private:
     [[noreturn]] void Rechaza(long numero, const std::string& mensaje) const;
 
     const platform::ui::GrillaCeldas& g_;
