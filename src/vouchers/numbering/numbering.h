@@ -143,8 +143,15 @@ std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto
 // branch). Reads the book; errors reach the caller.
 std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
                                         const std::string& Propuesto, const std::string& Marca);
-// A mark no other batch carries.
+// A mark no other batch carries: the station's clock (seconds, 8 hex
+// digits) first, so that marks sort by when they were made.
 std::string MarcaDeLote();
+// The number a batch took under `Marca` for a voucher of type `TC` and left
+// recorded for its caller (the voucher's own number, taken as the batch runs):
+// read and removed, "" when none is recorded (the batch did not run, or was
+// rolled back). Records a day older than this station's clock, which no
+// caller came back for, are removed with it. Errors reach the caller.
+std::string NumeroTomadoPorLote(const std::string& TC, const std::string& Marca);
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
 // DATOS when not blank, otherwise TC exactly as given.
