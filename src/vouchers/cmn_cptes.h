@@ -359,7 +359,9 @@ public:
         std::string NumeroGrabado;
         // Out, as statements with a number the program handed out: the mark
         // the batch takes the voucher's number under; NumeroGrabadoDelLote
-        // reads the number back once the caller ran the batch. "" otherwise.
+        // reads the number back once the caller ran the batch. The caller's
+        // own statements in that batch read it back by the same mark
+        // (numeracion::sql::ComprobanteTomadoEnLote). "" otherwise.
         std::string MarcaNumero;
     };
     // Posts the article lines of the grid (rows 1 to Rows - 1) to Drelkamor:

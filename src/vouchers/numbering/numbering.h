@@ -134,8 +134,9 @@ std::string TomaNumeroComprobante(const std::string& TC, const std::string& Prop
 // the statement records the number in STK_NUMEROS_TOMADOS under `Marca`
 // (MarcaDeLote), where the batch's rows read it back (sql::DelNumeroDeLote)
 // and RegistraNumeroTomadoEnLibro's statements move the book past it
-// (sql::SueltaNumeroDeLote then removes it). Reads nothing; errors reach the
-// caller.
+// (sql::SueltaNumeroDeLote then removes it, or, for a voucher's own number,
+// NumeroTomadoPorLote once the caller reads it back). Reads nothing; errors
+// reach the caller.
 std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto, const LibroDeNumero& Libro,
                              const std::string& Marca);
 // The statements that record the number taken under `Marca` in its book as
