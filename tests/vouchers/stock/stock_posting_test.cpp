@@ -513,6 +513,19 @@ protected:
         ado::sqlite_faults::Reset();
         ConPosteo::TearDown();
     }
+    // The articles' cost accounts and the receptions' book at `siguiente`.
+    void LibroDeRecepciones(int siguiente) {
+        Cuenta(1, "1.1.6.03");
+        Cuenta(2, "5.1.02");
+        Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = " +
+                std::to_string(siguiente) + " WHERE Codigo = 'IR'");
+    }
+    std::string Libro() { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); }
+    // A reception's number handed out by the program.
+    static std::string Entrega() {
+        std::string tc = "IR", suc, letra;
+        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
+    }
 };
 
 TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
@@ -654,15 +667,9 @@ TEST_P(TodoONada, UnNumeroQueOtraEstacionUsoSeRechazaConSuNombre) {
 // station writing it while the posting runs (a trigger stands for it) makes
 // the posting run once more past it; a third time it is refused in words.
 TEST_P(TodoONada, UnNumeroEntregadoQueOtraEstacionUsoSeGrabaConElSiguiente) {
-    Cuenta(1, "1.1.6.03");
-    Cuenta(2, "5.1.02");
-    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 960 "
-            "WHERE Codigo = 'IR'");
-    const auto libro = [this] { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); };
-    const auto entrega = [] {
-        std::string tc = "IR", suc, letra;
-        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
-    };
+    LibroDeRecepciones(960);
+    const auto libro = [this] { return Libro(); };
+    const auto entrega = [] { return Entrega(); };
     const std::string n960 = entrega();
     ASSERT_EQ(n960, "000100000960X");
     Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
@@ -783,15 +790,9 @@ TEST_P(TodoONada, ComoSentenciasUnNumeroUsadoSeRechazaEnPalabrasUnaVez) {
 // one handed out); a batch rolled back stored nothing and leaves the number
 // the program's own.
 TEST_P(TodoONada, ComoSentenciasUnNumeroEntregadoLoTomaElLote) {
-    Cuenta(1, "1.1.6.03");
-    Cuenta(2, "5.1.02");
-    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 990 "
-            "WHERE Codigo = 'IR'");
-    const auto libro = [this] { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); };
-    const auto entrega = [] {
-        std::string tc = "IR", suc, letra;
-        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
-    };
+    LibroDeRecepciones(990);
+    const auto libro = [this] { return Libro(); };
+    const auto entrega = [] { return Entrega(); };
     const auto otraEstacion = [this](const std::string& numero) {
         Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
                 "VALUES ('                        9', 'IR', " + Lit(numero) + ", 1, '   1', 1, 'OTRA ESTACION')");
