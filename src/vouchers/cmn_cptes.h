@@ -303,6 +303,11 @@ public:
     // meanwhile. An entry found for the voucher is then that station's: not
     // told as already loaded (the posting tells the number used, once).
     std::function<bool()> NumeroGrabadoPorOtro;
+    // Set by a posting built as statements whose batch takes the voucher's
+    // number as it runs (a number the program handed out) while it builds the
+    // voucher's entry: the mark the number is taken under, which the entry's
+    // lines read it back by; "" when they carry the number itself.
+    std::string MarcaNumeroEnLote;
 
     // ---- Loading a stored voucher ----
     // Copies the stored voucher (type TC, number SucNroLetra, complement for a
@@ -369,7 +374,8 @@ public:
         std::string ArtMoneda = "   1";
         ado::Currency ArtCotizacion = ado::Currency::FromInt(1);
         // Out: the number the voucher's stock went under (or, as statements,
-        // is to go under); "" when nothing was posted.
+        // is to go under); "" when nothing was posted, or when the batch
+        // takes the number as it runs (MarcaNumero).
         std::string NumeroGrabado;
         // Run between the posting's steps so that the window behind it
         // repaints; empty: nothing runs. The operator's input waits until the
@@ -377,6 +383,12 @@ public:
         std::function<void()> DejaCorrerEventos;
         // The notice MuestraCartel shows; null: the suite's (AvisoDeLaSesion).
         AvisoDeAvance* Aviso = nullptr;
+        // Out, as statements with a number the program handed out: the mark
+        // the batch takes the voucher's number under; NumeroGrabadoDelLote
+        // reads the number back once the caller ran the batch. The caller's
+        // own statements in that batch read it back by the same mark
+        // (numeracion::sql::ComprobanteTomadoEnLote). "" otherwise.
+        std::string MarcaNumero;
     };
     // Posts the article lines of the grid (rows 1 to Rows - 1) to Drelkamor:
     // one movement row per lot, series or size element of a line, in one or
@@ -403,12 +415,26 @@ public:
     // voucher went under (NumeroGrabado); a number the caller brought that is
     // already used is refused in words naming it. The inputs' "PE" number is
     // taken likewise, or, as statements, as the caller's batch runs. As
-    // statements the voucher's number is the caller's: refused at once when
-    // used, and the batch stops in the same words when another station
-    // stores it first. A database busy past its time-out is told in words
-    // naming the voucher, nothing written, and may be tried again.
+    // statements a voucher number the program handed out is taken by the
+    // batch as it runs, under its book's lock and past any number a movement
+    // of the type holds, its rows, inputs and entry reading it back and its
+    // book moved in the same batch (MarcaNumero; the caller learns the
+    // number through NumeroGrabadoDelLote). A number the caller brought is
+    // refused at once when used, and the batch stops in the same words when
+    // another station stores it first. A database busy past its time-out is
+    // told in words naming the voucher, nothing written, and may be tried
+    // again.
     void ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const std::string& TC, const std::string& SucNroLetra,
                         const std::string& IdComplemento, ArgumentosStock& Argumentos);
+    // After the caller ran the batch of a posting built as statements whose
+    // batch took the voucher's number (Argumentos.MarcaNumero): the number
+    // the voucher went under, also left in NumeroGrabado, and the number
+    // `SucNroLetra` handed out no longer the program's own. The operator is
+    // told when it is not the one handed out. "" when the batch stored
+    // nothing (not run, or rolled back). Without a mark, NumeroGrabado as it
+    // stands. Errors go to the error box under "NumeroGrabadoDelLote".
+    std::string NumeroGrabadoDelLote(const std::string& TC, const std::string& SucNroLetra,
+                                     ArgumentosStock& Argumentos);
 
     // ---- Stock by lot, series and unit ----
     // The article's stock in UdBase in the deposit (blank: every deposit) and,

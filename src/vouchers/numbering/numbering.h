@@ -134,8 +134,9 @@ std::string TomaNumeroComprobante(const std::string& TC, const std::string& Prop
 // the statement records the number in STK_NUMEROS_TOMADOS under `Marca`
 // (MarcaDeLote), where the batch's rows read it back (sql::DelNumeroDeLote)
 // and RegistraNumeroTomadoEnLibro's statements move the book past it
-// (sql::SueltaNumeroDeLote then removes it). Reads nothing; errors reach the
-// caller.
+// (sql::SueltaNumeroDeLote then removes it, or, for a voucher's own number,
+// NumeroTomadoPorLote once the caller reads it back). Reads nothing; errors
+// reach the caller.
 std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto, const LibroDeNumero& Libro,
                              const std::string& Marca);
 // The statements that record the number taken under `Marca` in its book as
@@ -143,8 +144,15 @@ std::string TomaNumeroEnLote(const std::string& TC, const std::string& Propuesto
 // branch). Reads the book; errors reach the caller.
 std::string RegistraNumeroTomadoEnLibro(const LibroDeNumero& Libro, const std::string& TC,
                                         const std::string& Propuesto, const std::string& Marca);
-// A mark no other batch carries.
+// A mark no other batch carries: the station's clock (seconds, 8 hex
+// digits) first, so that marks sort by when they were made.
 std::string MarcaDeLote();
+// The number a batch took under `Marca` for a voucher of type `TC` and left
+// recorded for its caller (the voucher's own number, taken as the batch runs):
+// read and removed, "" when none is recorded (the batch did not run, or was
+// rolled back). Records a day older than this station's clock, which no
+// caller came back for, are removed with it. Errors reach the caller.
+std::string NumeroTomadoPorLote(const std::string& TC, const std::string& Marca);
 
 // The type whose numbering `TC` uses: the trimmed setting "NUM_" + TC of group
 // DATOS when not blank, otherwise TC exactly as given.

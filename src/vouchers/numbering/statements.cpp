@@ -284,6 +284,18 @@ std::string NumeroTomadoEnLote(const std::string& tc4, const std::string& marca)
     return "(SELECT SUBSTRING(IDCOMPROBANTE, 5, 8)" + DelNumeroDeLote(tc4, marca) + ")";
 }
 
+std::string ComprobanteTomadoEnLote(const std::string& tc4, const std::string& marca) {
+    return "(SELECT IDCOMPROBANTE" + DelNumeroDeLote(tc4, marca) + ")";
+}
+
+std::string NumeroDeLote(const std::string& tc4, const std::string& marca) {
+    return "SELECT IDCOMPROBANTE" + DelNumeroDeLote(tc4, marca);
+}
+
+std::string SueltaNumerosAnteriores(const std::string& antes) {
+    return "DELETE FROM STK_NUMEROS_TOMADOS WHERE LOTE < " + LiteralDeTexto(antes);
+}
+
 std::string SueltaNumeroDeLote(const std::string& tc4, const std::string& marca) {
     return "DELETE FROM STK_NUMEROS_TOMADOS WHERE LOTE = " + LiteralDeTexto(marca) + " AND TC = " +
            LiteralDeTexto(tc4);

@@ -113,8 +113,14 @@ std::string TomaNumeroDeAsientosEnLote(const std::string& tc4, const std::string
                                        const std::string& letra, const std::string& marca);
 // The 8 digits of the number taken under `marca`, as a scalar subquery.
 std::string NumeroTomadoEnLote(const std::string& tc4, const std::string& marca);
+// The whole 13-character number taken under `marca`, as a scalar subquery.
+std::string ComprobanteTomadoEnLote(const std::string& tc4, const std::string& marca);
 // Removes the number taken under `marca` once the batch is done with it.
 std::string SueltaNumeroDeLote(const std::string& tc4, const std::string& marca);
+// The number taken under `marca` as the batch left it for its caller.
+std::string NumeroDeLote(const std::string& tc4, const std::string& marca);
+// Removes the numbers of marks that sort before `antes` (older marks).
+std::string SueltaNumerosAnteriores(const std::string& antes);
 // " FROM STK_NUMEROS_TOMADOS WHERE …": the number taken under `marca`, for
 // an INSERT … SELECT that reads it back as IDCOMPROBANTE.
 std::string DelNumeroDeLote(const std::string& tc4, const std::string& marca);

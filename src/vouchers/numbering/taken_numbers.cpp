@@ -68,6 +68,14 @@ Partes PartesDe(const std::string& n) {
 
 std::string Numero(const Partes& p, long long numero) { return p.sucursal + Ceros(numero, 8) + p.letra; }
 
+// Seconds since the epoch by the station's clock (never below 0).
+long long SegundosDelReloj() {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    return std::max<long long>(s, 0);
+}
+
 }  // namespace
 
 void RecuerdaNumeroEntregado(const std::string& TC, const std::string& IdComprobante, const LibroDeNumero& Libro) {
@@ -181,10 +189,28 @@ std::string MarcaDeLote() {
     static std::mt19937_64 azar{std::random_device{}() ^
                                 static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     const std::lock_guard<std::mutex> cierre(cerrojo);
-    char marca[40];
-    std::snprintf(marca, sizeof marca, "%d-%016llx%016llx", static_cast<int>(::getpid()),
-                  static_cast<unsigned long long>(azar()), static_cast<unsigned long long>(azar()));
+    char marca[41];
+    std::snprintf(marca, sizeof marca, "%08llx-%d-%016llx", static_cast<unsigned long long>(SegundosDelReloj()),
+                  static_cast<int>(::getpid()), static_cast<unsigned long long>(azar()));
     return marca;
+}
+
+std::string NumeroTomadoPorLote(const std::string& TC, const std::string& Marca) {
+    auto& db = database::gDBPrincipal();
+    const std::string tc4 = platform::suite::AnchoFijo(Trim(TC), 4);
+    db.gCnn.GetErrors().Clear();
+    ado::Recordset rs;
+    db.AbrirRecordset(sql::NumeroDeLote(tc4, Marca), rs);
+    if (const ado::Errors& errores = db.gCnn.GetErrors(); errores.Count() > 0)
+        throw vb::Error(errores[0].nativeError, errores[0].description);
+    const std::string numero = rs.Eof() ? std::string() : database::TextoNoNulo(rs("IDCOMPROBANTE"));
+    db.CierraRecordset(rs);
+    if (numero.empty()) return {};
+    char antes[16];
+    std::snprintf(antes, sizeof antes, "%08llx", static_cast<unsigned long long>(SegundosDelReloj() - 86400));
+    db.EjecutaConsultaSQL(sql::SueltaNumeroDeLote(tc4, Marca) + "\r\n" + sql::SueltaNumerosAnteriores(antes));
+    texto::FallaSiNoCorrio(db);
+    return numero;
 }
 
 }  // namespace vouchers::numeracion

@@ -180,7 +180,7 @@ void Corrida::Escribe(int fila, const Linea& l, const Fila& r, const std::string
         *c_.tcOrigen = Trim(col37.substr(0, 4));
     }
     agrega("Tc_Origen", Texto(c_.tc));
-    agrega("IdComprobante_Origen", Texto(c_.sucNroLetra));
+    agrega("IdComprobante_Origen", c_.numeroSql.empty() ? Texto(c_.sucNroLetra) : c_.numeroSql);
     agrega("ControladoPor", Texto(l.articulo));
     agrega("Unegocio", IEquals(Trim(session::gUnidadNegocio), "Null") || Trim(session::gUnidadNegocio).empty()
                            ? std::string("NULL")

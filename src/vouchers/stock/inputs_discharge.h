@@ -80,6 +80,9 @@ EnUnidad ConvierteAUnidadDeLinea(double cantidad, const std::string& operador, d
 struct Contexto {
     std::string tc;           // the posted voucher's type, as passed
     std::string sucNroLetra;  // its 13-character number
+    // As statements, the voucher's number as the batch takes it (a scalar
+    // subquery) when the batch takes it; "" for sucNroLetra itself.
+    std::string numeroSql;
     std::string complemento;  // written unless `compras`
     std::string fecha;        // YYYYMMDD
     bool compras = false;

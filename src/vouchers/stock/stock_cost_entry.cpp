@@ -51,6 +51,7 @@ struct Cabecera {
     ado::Currency total;
     long periodo = 0;
     std::string numeroSql;  // the voucher's number as the batch took it ("": its literal)
+    std::string origenSql;  // the cost of sales' origin as the batch took it ("": its literal)
 };
 
 class AsientoStock {
@@ -184,8 +185,12 @@ void AsientoStock::SinAsientoPrevio() {
     if (porRenglon_) return;
     std::string asiento;
     if (numeracion::ObtieneAsientoComprobante(a_.TC, a_.Suc, a_.Nro, a_.Letra, asiento, "", true)) {
-        // Read after the entry: another station stores both in one go.
-        if (cls_.NumeroGrabadoPorOtro && cls_.NumeroGrabadoPorOtro()) Sale();
+        // Read after the entry: another station stores both in one go. A
+        // batch that takes the number as it runs goes past it, entry and all.
+        if (cls_.NumeroGrabadoPorOtro && cls_.NumeroGrabadoPorOtro()) {
+            if (!cls_.MarcaNumeroEnLote.empty()) return;
+            Sale();
+        }
         Aviso("El comprobante ya ha Sido Cargado. Asiento " + asiento);
         Sale();
     }
@@ -297,7 +302,10 @@ std::string AsientoStock::InsertDeLinea(const as::LineaAsiento& l, const Cabecer
         AgregaCampoValor("IdCajas", platform::suite::AnchoFijo(c.caja, 4), "'", false);
     if (costoDeVentas_) {
         AgregaCampoValor("TC_ORIGEN", tcOrigen_, "'", false);
-        AgregaCampoValor("CPTE_ORIGEN", cpteOrigen_, "'", false);
+        if (c.origenSql.empty())
+            AgregaCampoValor("CPTE_ORIGEN", cpteOrigen_, "'", false);
+        else
+            AgregaCampoValor("CPTE_ORIGEN", c.origenSql, "", false);
     }
     std::string sentencia = "INSERT INTO MV_ASIENTOS ";
     auto& pares = session::gParesCampoValor();
@@ -323,6 +331,14 @@ void AsientoStock::Sentencias() {
     c.caja = Trim(session::gCaja);
     c.tc4 = platform::suite::AnchoFijo(Trim(a_.TC), 4);
     c.periodo = numeracion::texto::EnteroInicial(periodo_);
+    // A voucher number the batch takes as it runs is read back by the lines
+    // (as the cost of sales' origin under its own number).
+    if (!porRenglon_ && !cls_.MarcaNumeroEnLote.empty()) {
+        if (costoDeVentas_)
+            c.origenSql = numeracion::sql::ComprobanteTomadoEnLote(tcOrigen_, cls_.MarcaNumeroEnLote);
+        else
+            c.numeroSql = numeracion::sql::NumeroTomadoEnLote(c.tc4, cls_.MarcaNumeroEnLote);
+    }
     // The cost of sales' own "CMV" number is taken as the batch runs too,
     // past any entry that holds it, and its lines read it back.
     std::string marca;

@@ -158,10 +158,11 @@ class Posteo {
 public:
     Posteo(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC, const std::string& SucNroLetra,
            Comprobante c, ClsCmnCptes::ArgumentosStock& a, const Ajustes& ajustes, int signoTipo,
-           bool asientos, std::string peUsado, bool numeroPropio)
+           bool asientos, std::string peUsado, bool numeroPropio,
+           const numeracion::LibroDeNumero* libroEnLote)
         : cls_(cls), grid_(grid), TC_(TC), nro_(SucNroLetra), c_(std::move(c)), a_(a),
           ajustes_(ajustes), signoTipo_(signoTipo), inmediato_(!a.GeneraSentenciaSQL), asientos_(asientos),
-          peUsado_(std::move(peUsado)), numeroPropio_(numeroPropio) {}
+          peUsado_(std::move(peUsado)), numeroPropio_(numeroPropio), libroEnLote_(libroEnLote) {}
 
     void Corre();
     // The last "PE" number the inputs discharge took ("" for none).
@@ -191,8 +192,9 @@ private:
     int Pasadas() const;
     int SignoDePasada(int signo, int pasada) const;
     void PrimeraSecuencia();
-    // Statement mode: the voucher's number free above the first sequence, now
-    // and again as the batch runs.
+    // Statement mode: the voucher's number taken as the batch runs (a number
+    // the program handed out), or free above the first sequence, now and
+    // again as the batch runs.
     void NumeroLibre();
     // Whether a movement of the voucher stands above it (another station's),
     // and NumeroUsado raised when one does.
@@ -231,6 +233,8 @@ private:
     std::set<int> filasConAsiento_;
     std::string peUsado_;   // a "PE" number another station used
     bool numeroPropio_;     // the program handed the voucher's number out
+    // Its book, when the batch takes it as it runs (under c_.marcaNumero).
+    const numeracion::LibroDeNumero* libroEnLote_;
     std::string numeroPE_;
     posteo_stock::Estado e_;
     bool op_ = false, spnl_ = false;
@@ -401,6 +405,12 @@ void Posteo::PrimeraSecuencia() {
 void Posteo::NumeroLibre() {
     if (inmediato_) return;
     secuenciaInicial_ = secuencia_;
+    if (!c_.marcaNumero.empty()) {
+        // Taken before the rows, under its book's lock, past any number a
+        // movement of the type holds: the rows and the entry read it back.
+        Agrega(numeracion::TomaNumeroEnLote(TC_, nro_, *libroEnLote_, c_.marcaNumero));
+        return;
+    }
     SigueLibre();
     // Another station may store it before the caller runs the batch: the
     // batch then stops before its rows, in the same words.
@@ -427,16 +437,25 @@ void Posteo::Cierra() {
     if (!inmediato_) {
         // Another station that stored the number while the statements were
         // built stored its entry with it: the refusal is told once, in the
-        // words of a number used, not as an entry already there.
-        SigueLibre();
+        // words of a number used, not as an entry already there. A number the
+        // batch takes as it runs goes past it instead.
+        const bool enLote = !c_.marcaNumero.empty();
+        if (!enLote) SigueLibre();
         struct Pregunta {
             ClsCmnCptes& cls;
-            ~Pregunta() { cls.NumeroGrabadoPorOtro = nullptr; }
+            ~Pregunta() {
+                cls.NumeroGrabadoPorOtro = nullptr;
+                cls.MarcaNumeroEnLote.clear();
+            }
         } pregunta{cls_};
         cls_.NumeroGrabadoPorOtro = [this] { return HayMovimientosDeOtro(); };
+        cls_.MarcaNumeroEnLote = c_.marcaNumero;
         const std::string asiento = Asiento(0, TipoMovimiento());
-        if (asiento.empty()) SigueLibre();
+        if (asiento.empty() && !enLote) SigueLibre();
         Agrega(asiento);
+        // The book moves past the number taken; the number stays recorded
+        // under the mark for the caller (NumeroGrabadoDelLote).
+        if (enLote) Agrega(numeracion::RegistraNumeroTomadoEnLibro(*libroEnLote_, TC_, nro_, c_.marcaNumero));
         Eventos();
     }
     if (escrito_) {
@@ -450,6 +469,7 @@ void Posteo::Descarga(int signo) {
     descarga_insumos::Contexto d;
     d.tc = TC_;
     d.sucNroLetra = nro_;
+    if (!c_.marcaNumero.empty()) d.numeroSql = numeracion::sql::ComprobanteTomadoEnLote(Ancho(TC_, 4), c_.marcaNumero);
     d.complemento = c_.complemento;
     d.fecha = c_.fecha;
     d.compras = c_.compras;
@@ -679,6 +699,7 @@ struct Desenlace {
     std::optional<std::string> sinNumero;
     std::optional<NumeroUsado> usado;
     std::string numero;  // the voucher's, as the run took it
+    std::string marca;   // as statements: the mark the batch takes the voucher's number under
     std::string numeroPE;
     bool Bien() const { return !fallo && !error && !sinNumero && !usado; }
 };
@@ -691,8 +712,9 @@ struct Numeros {
 };
 
 // One run: in a transaction of its own unless the caller's is open (the
-// immediate mode), with the data layer's boxes kept quiet. Run at once, a
-// voucher number the program handed out is taken inside that transaction.
+// immediate mode), with the data layer's boxes kept quiet. A voucher number
+// the program handed out is taken inside that transaction, or, as
+// statements, by the batch as it runs.
 Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::string& TC,
                       const std::string& SucNroLetra, const Comprobante& c, ClsCmnCptes::ArgumentosStock& a,
                       const Ajustes& ajustes, const Asientos& asientos, const Numeros& numeros, bool propia) {
@@ -706,6 +728,7 @@ Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::strin
         if (inmediato) sinCajas.emplace(db);
         if (propia) transaccion.emplace(db);
         Comprobante delRun = c;
+        if (!inmediato && numeros.entregado) delRun.marcaNumero = d.marca = numeracion::MarcaDeLote();
         if (inmediato && numeros.entregado) {
             db.gCnn.GetErrors().Clear();
             d.numero = numeracion::TomaNumeroComprobante(TC, SucNroLetra, *numeros.entregado, numeros.cpteUsado);
@@ -713,7 +736,8 @@ Desenlace CorreUnaVez(ClsCmnCptes& cls, ui::GrillaCeldas& grid, const std::strin
             delRun.sucNroLetra = d.numero;
         }
         Posteo posteo(cls, grid, TC, d.numero, delRun, a, ajustes, asientos.signoTipo, asientos.porRenglon,
-                      numeros.peUsado, inmediato && numeros.entregado.has_value());
+                      numeros.peUsado, inmediato && numeros.entregado.has_value(),
+                      d.marca.empty() ? nullptr : &*numeros.entregado);
         posteo.Corre();
         d.numeroPE = posteo.NumeroPE();
         if (transaccion) transaccion->Confirma();
@@ -762,6 +786,7 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
                                  const std::string& SucNroLetra, const std::string& IdComplemento,
                                  ArgumentosStock& a) {
     a.HayError = false;
+    a.MarcaNumero.clear();
     if (Trim(session::gUnidadNegocio).empty()) {
         ui::MsgBox("ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una unidad de "
                    "negocio",
@@ -807,10 +832,17 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
     // voucher's, or the posting's own "PE"): the posting is run once more
     // past it.
     Numeros numeros;
-    if (inmediato) numeros.entregado = numeracion::NumeroEntregado(TC, SucNroLetra);
+    numeros.entregado = numeracion::NumeroEntregado(TC, SucNroLetra);
     for (;;) {
         const bool propia = inmediato && !db.gCnn.InTransaction();
         const Desenlace d = CorreUnaVez(*this, MSFlexGrid2, TC, SucNroLetra, c, a, ajustes, asientos, numeros, propia);
+        if (d.Bien() && !d.marca.empty()) {
+            // The batch takes the number as it runs: the caller learns it
+            // once the batch ran (NumeroGrabadoDelLote).
+            a.NumeroGrabado.clear();
+            a.MarcaNumero = d.marca;
+            return;
+        }
         if (d.Bien()) {
             a.NumeroGrabado = d.numero;
             if (numeros.entregado) numeracion::OlvidaNumeroEntregado(TC, SucNroLetra);
@@ -840,6 +872,30 @@ void ClsCmnCptes::ActualizaStock(platform::ui::GrillaCeldas& MSFlexGrid2, const 
         if (!InformaFalla(d, TC)) return;
         a.HayError = false;
     }
+}
+
+std::string ClsCmnCptes::NumeroGrabadoDelLote(const std::string& TC, const std::string& SucNroLetra,
+                                              ArgumentosStock& a) {
+    if (a.MarcaNumero.empty()) return a.NumeroGrabado;
+    std::string numero;
+    for (;;) {
+        try {
+            numero = numeracion::NumeroTomadoPorLote(TC, a.MarcaNumero);
+            break;
+        } catch (...) {
+            vb::RethrowIfUnwind();
+            const vb::ErrObject error = vb::CurrentError(std::current_exception());
+            if (database::gDBPrincipal().TratamientoErrores(error, {}, "NumeroGrabadoDelLote") != vb::kAnswerRetry)
+                return {};
+        }
+    }
+    if (numero.empty()) return {};
+    a.NumeroGrabado = numero;
+    a.MarcaNumero.clear();
+    numeracion::OlvidaNumeroEntregado(TC, SucNroLetra);
+    if (numero != SucNroLetra)
+        ui::MsgBox(AvisoNumeroTomadoDeNuevo(TC, SucNroLetra, numero), ui::vbInformation + ui::vbOKOnly, kTituloAviso);
+    return numero;
 }
 
 }  // namespace vouchers

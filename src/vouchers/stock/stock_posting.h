@@ -37,6 +37,10 @@ struct Codigo {
 struct Comprobante {
     std::string tc;           // as passed
     std::string sucNroLetra;  // 13 characters
+    // As statements, with a number the program handed out: the mark under
+    // which the batch takes the voucher's number as it runs, its rows reading
+    // it back; "" when the rows carry sucNroLetra itself.
+    std::string marcaNumero;
     std::string complemento;  // a whole number; written unless `compras`
     std::string fecha;        // YYYYMMDD
     bool compras = false;     // the type's system is "COMPRAS"
@@ -104,7 +108,8 @@ Leido ElementoDeSalida(platform::ui::GrillaCeldas& grid, const Lectura& l);
 // stop at the line's quantity.
 bool OtroElemento(const platform::ui::GrillaCeldas& grid, int fila, int signo, int j, int32_t elementos);
 
-// The INSERT INTO Drelkamor of the element. Writes back into the grid's line:
+// The INSERT INTO Drelkamor of the element (an INSERT … SELECT of the
+// number taken under `c.marcaNumero` when there is one). Writes back into the grid's line:
 // column 77 (an exit's element quantity), 11 (width 4), 79 ("0" when empty),
 // 10 ("1" when empty). Reads the article's supplier account, cost and the
 // lot's dispatch through the main connection.

@@ -13,6 +13,7 @@
 #include "session/session_config.h"
 #include "session/startup_values.h"
 #include "session/statement_builder.h"
+#include "vouchers/numbering/statements.h"
 #include "vouchers/numbering/stock_helpers.h"
 #include "vouchers/stock/stock_posting.h"
 
@@ -308,7 +309,10 @@ struct Columna {
 // may read what the ones before it worked out (the quantities, the base unit).
 const Columna kColumnas[] = {
     {"TC", [](Movimiento& m) -> Literal { return Texto(Ancho(m.c.tc, 4)); }},
-    {"IdComprobante", [](Movimiento& m) -> Literal { return Texto(m.c.sucNroLetra); }},
+    {"IdComprobante",
+     [](Movimiento& m) -> Literal {
+         return m.c.marcaNumero.empty() ? Texto(m.c.sucNroLetra) : std::string("IDCOMPROBANTE");
+     }},
     {"IdComplemento", [](Movimiento& m) -> Literal { return m.c.compras ? Literal() : m.c.complemento; }},
     {"Secuencia", Secuencia},
     {"Fecha", [](Movimiento& m) -> Literal { return Texto(m.c.fecha); }},
@@ -382,8 +386,12 @@ std::string SentenciaMovimiento(platform::ui::GrillaCeldas& grid, const Comproba
     for (const Columna& columna : kColumnas)
         if (Literal literal = columna.fuente(m)) pares.push_back({columna.campo, std::move(*literal)});
     std::string sentencia = "INSERT INTO Drelkamor";
-    session::ArmaValores(sentencia, pares, true);
-    return sentencia;
+    if (c.marcaNumero.empty()) {
+        session::ArmaValores(sentencia, pares, true);
+        return sentencia;
+    }
+    session::ArmaSeleccion(sentencia, pares, true);
+    return sentencia + numeracion::sql::DelNumeroDeLote(Ancho(c.tc, 4), c.marcaNumero);
 }
 
 }  // namespace vouchers::posteo_stock

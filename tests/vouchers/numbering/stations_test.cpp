@@ -6,10 +6,10 @@
 // at once and as statements the caller runs. Afterwards: no number handed
 // out again once it was recorded, no book moved back, no two entries or
 // vouchers sharing a number, every posting of a number the engine handed out
-// stored (at once: in one go, under the next number when another station
-// took it; as statements: refused in words, then numbered again and stored),
-// and no box in the back end's words. Apart, a station behind another
-// process's held lock is told in words and writes nothing.
+// stored in one go (at once and as statements alike: under the next number
+// when another station took it, the clerk told so once), no refusal, and no
+// box in the back end's words. Apart, a station behind another process's held
+// lock is told in words and writes nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -52,10 +52,6 @@ constexpr int kRondasDeLibro = 30;
 constexpr int kRondasDeAsiento = 30;
 constexpr int kRondasDePosteo = 4;  // half at once, half as the caller's statements
 constexpr int kLineas = 200;        // lines of each posted voucher
-// Numberings of a statement batch at most: its number is the caller's, so
-// stations that build at once from one book each store one number in turn,
-// and the last refused is at most one per other posting of that type.
-constexpr int kIntentos = 8;
 
 long long Ahora() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -128,11 +124,11 @@ void AbreSesion(const std::string& cadena) {
 
 // Posts a voucher of the round's lines under `numero`, at once or as
 // statements left in the arguments.
-vouchers::ClsCmnCptes::ArgumentosStock PosteaRonda(const std::string& tc, const std::string& numero,
-                                                   const std::string& marca, bool inmediato) {
+vouchers::ClsCmnCptes::ArgumentosStock PosteaRonda(vouchers::ClsCmnCptes& clase, const std::string& tc,
+                                                   const std::string& numero, const std::string& marca,
+                                                   bool inmediato) {
     ui::FlexGrid grid;
     GrillaDeRonda(grid, marca);
-    vouchers::ClsCmnCptes clase;
     vouchers::ClsCmnCptes::ArgumentosStock a;
     a.fecha = "15/03/2024";
     a.IdDeposito = "1";
@@ -144,17 +140,17 @@ vouchers::ClsCmnCptes::ArgumentosStock PosteaRonda(const std::string& tc, const 
 // The next number of a voucher number, with the leading blank of its sign.
 std::string Siguiente(const std::string& numero) { return " " + std::to_string(std::stoll(numero.substr(4, 8)) + 1); }
 
-// A voucher posted as statements the station runs in one batch with the
-// book's own: true when the batch ran.
-bool CorreComoLote(vouchers::ClsCmnCptes::ArgumentosStock& a, std::string& tc, std::string& suc, std::string& letra,
-                   const std::string& numero) {
-    std::string libro;
-    num::ConsultaComprobante(tc, "STOCK", suc, Siguiente(numero), letra, true, libro, false, false);
+// A voucher posted as statements the station runs in one batch (which takes
+// the number the engine handed out and moves its book): the number it was
+// stored under, "" when the batch did not run.
+std::string CorreComoLote(vouchers::ClsCmnCptes& clase, vouchers::ClsCmnCptes::ArgumentosStock& a,
+                          const std::string& tc, const std::string& numero) {
     bool fallo = false;
     long nativo = 0;
     std::string lote, texto;
-    session::GActualizarDatoScript({a.SqlTemp + "\r" + libro}, fallo, nativo, false, false, lote, texto, true);
-    return !fallo;
+    session::GActualizarDatoScript({a.SqlTemp}, fallo, nativo, false, false, lote, texto, true);
+    if (fallo) return {};
+    return clase.NumeroGrabadoDelLote(tc, numero, a);
 }
 
 // The next number of a book's letter as it stands.
@@ -226,37 +222,31 @@ int Estacion(const std::vector<std::string>& args) {
         salida << "A " << r << " " << n << " " << (db.UltimaSentenciaFallo() ? 0 : 1) << "\n";
     }
 
-    // Stock vouchers numbered by the engine and posted: receptions ("IR") at
-    // once, each grid row's cost entry with it; delivery notes ("RM") as
-    // statements the station runs in one batch with the book's own, numbered
-    // again when the batch is refused because another station stored the
-    // number first.
+    // Stock vouchers numbered by the engine and posted once each: receptions
+    // ("IR") at once, each grid row's cost entry with it; delivery notes
+    // ("RM") as statements the station runs in one batch, which takes the
+    // number as it runs.
     if (!EsperaALasDemas(carpeta, "posteo", estacion, total)) return 4;
     for (int r = 0; r < kRondasDePosteo; ++r) {
         const bool inmediato = r % 2 == 0;
         const std::string marca = "E" + std::to_string(estacion) + "R" + std::to_string(r);
         std::string tc = inmediato ? "IR" : "RM";
         const long long t0 = Ahora();
-        std::string entregado, grabado;
-        int intentos = 0;
-        while (grabado.empty() && intentos < (inmediato ? 1 : kIntentos)) {
-            ++intentos;
-            std::string suc, letra;
-            entregado = num::AsignarNumeroComprobante(tc, suc, letra);
-            auto a = PosteaRonda(tc, entregado, marca, inmediato);
-            if (a.HayError) continue;
-            if (inmediato) {
-                std::string libro;
-                num::ConsultaComprobante(tc, "STOCK", suc, Siguiente(a.NumeroGrabado), letra, false, libro, false,
-                                         false);
-                grabado = a.NumeroGrabado;
-            } else if (CorreComoLote(a, tc, suc, letra, entregado)) {
-                grabado = entregado;
-            }
+        std::string grabado;
+        std::string suc, letra;
+        const std::string entregado = num::AsignarNumeroComprobante(tc, suc, letra);
+        vouchers::ClsCmnCptes clase;
+        auto a = PosteaRonda(clase, tc, entregado, marca, inmediato);
+        if (!a.HayError && inmediato) {
+            std::string libro;
+            num::ConsultaComprobante(tc, "STOCK", suc, Siguiente(a.NumeroGrabado), letra, false, libro, false, false);
+            grabado = a.NumeroGrabado;
+        } else if (!a.HayError) {
+            grabado = CorreComoLote(clase, a, tc, entregado);
         }
         const long long t1 = Ahora();
         salida << "P " << r << " " << tc << " " << entregado << " " << (grabado.empty() ? "-" : grabado) << " "
-               << marca << " " << intentos << " " << t0 << " " << t1 << "\n";
+               << marca << " " << t0 << " " << t1 << "\n";
     }
     salida << "FIN\n";
     salida.flush();
@@ -281,8 +271,9 @@ int EstacionTrasUnBloqueo(const std::vector<std::string>& args) {
     for (const bool inmediato : {true, false}) {
         std::string tc = inmediato ? "IR" : "RM", suc, letra;
         const std::string numero = num::AsignarNumeroComprobante(tc, suc, letra);
-        auto a = PosteaRonda(tc, numero, "BLOQUEO", inmediato);
-        const bool grabado = !a.HayError && (inmediato || CorreComoLote(a, tc, suc, letra, numero));
+        vouchers::ClsCmnCptes clase;
+        auto a = PosteaRonda(clase, tc, numero, "BLOQUEO", inmediato);
+        const bool grabado = !a.HayError && (inmediato || !CorreComoLote(clase, a, tc, numero).empty());
         salida << "P " << tc << " " << numero << " " << (grabado ? 1 : 0) << "\n";
     }
     std::string tc = "IR", letra = "X", sql;
@@ -309,8 +300,7 @@ struct Posteo {
     int estacion = 0;
     std::string tc, entregado, numero, marca;  // numero: the one stored under ("-": none)
     bool grabado = false;
-    int intentos = 0;                         // numberings of the voucher
-    long long desde = 0, hasta = 0;           // last hand-out began, posting ended
+    long long desde = 0, hasta = 0;           // hand-out began, posting ended
 };
 
 struct Registro {
@@ -346,7 +336,7 @@ void Lee(const std::string& archivo, int estacion, Registro& r) {
             Posteo p;
             int ronda = 0;
             p.estacion = estacion;
-            in >> ronda >> p.tc >> p.entregado >> p.numero >> p.marca >> p.intentos >> p.desde >> p.hasta;
+            in >> ronda >> p.tc >> p.entregado >> p.numero >> p.marca >> p.desde >> p.hasta;
             p.grabado = p.numero != "-";
             r.posteos.push_back(p);
         } else if (clase == "M") {
@@ -457,26 +447,19 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
         EXPECT_EQ(comprobantes.size(), 1u) << "entry " << numero << " shared by " << testing::PrintToString(comprobantes);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'ZA'"), estaciones * kRondasDeAsiento);
 
-    // ---- Postings: every number the engine handed out stored, none shared ----
+    // ---- Postings: every number the engine handed out stored at the first
+    // go, none shared (at once and as statements the engine takes it itself) ----
     ASSERT_EQ(r.posteos.size(), static_cast<size_t>(estaciones * kRondasDePosteo));
-    int tomadosDeNuevo = 0, renumerados = 0, masIntentos = 0;
+    std::map<std::string, int> tomadosDeNuevo;  // by type: stored under another number than handed out
     for (const auto& p : r.posteos) {
         SCOPED_TRACE(p.marca + " " + p.tc + " " + p.entregado + " stored as " + p.numero);
         const std::string deLaRonda = "Descripcion = '" + p.marca + "'";
-        EXPECT_TRUE(p.grabado) << "not stored after " << p.intentos << " numberings";
+        EXPECT_TRUE(p.grabado) << "the posting of a number the engine handed out was refused";
         if (!p.grabado) {
             EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda), 0);
             continue;
         }
-        if (p.tc == "IR") {
-            // At once the engine takes the number itself: never refused.
-            EXPECT_EQ(p.intentos, 1);
-            if (p.numero != p.entregado) ++tomadosDeNuevo;
-        } else {
-            EXPECT_EQ(p.numero, p.entregado);
-            if (p.intentos > 1) ++renumerados;
-            masIntentos = std::max(masIntentos, p.intentos);
-        }
+        if (p.numero != p.entregado) ++tomadosDeNuevo[p.tc];
         EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda), kLineas);
         EXPECT_EQ(Numero("SELECT COUNT(*) FROM Drelkamor WHERE " + deLaRonda + " AND TC = '" + p.tc +
                          "' AND IdComprobante = '" + p.numero + "'"),
@@ -493,10 +476,9 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
             if (&q != &p && q.tc == p.tc && q.entregado == p.numero)
                 EXPECT_LT(q.desde, p.hasta) << q.marca << " was handed " << p.numero << " after it was stored";
     }
-    std::cout << "[ stations ] " << r.posteos.size() << " postings of " << kLineas << " lines: " << tomadosDeNuevo
-              << " at once stored under the next number, " << renumerados
-              << " as statements numbered again after a refusal in words (" << masIntentos
-              << " numberings at most)\n";
+    std::cout << "[ stations ] " << r.posteos.size() << " postings of " << kLineas << " lines: "
+              << tomadosDeNuevo["IR"] << " at once and " << tomadosDeNuevo["RM"]
+              << " as statements stored under a later number than handed out\n";
     // Every stock voucher and every "PE" voucher belongs to one round.
     std::set<std::string> marcas;
     for (const auto& p : r.posteos) marcas.insert(p.marca);
@@ -517,12 +499,21 @@ TEST_P(EstacionesALaVez, NingunNumeroDosVeces) {
               Numero("SELECT MAX(SUBSTRING(IdComprobante, 5, 8)) FROM Drelkamor WHERE TC = 'PE'"));
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM STK_NUMEROS_TOMADOS"), 0);
     // Every box the operators read is in words: a number another station
-    // used (and where it went), a busy database; none in the back end's, and
-    // no entry "already loaded" told for a number another station used.
+    // used and where the voucher went instead, a busy database; no refusal,
+    // none in the back end's words, and no entry "already loaded" told for a
+    // number another station used. Each voucher stored under another number
+    // than handed out is told so once.
     for (const auto& aviso : r.avisos)
-        EXPECT_TRUE(aviso.find("ya fue usado por otra estación") != std::string::npos ||
+        EXPECT_TRUE(aviso.find("ya fue usado por otra estación: se grabó con el número") != std::string::npos ||
                     aviso.find("La base de datos está ocupada") != std::string::npos)
             << aviso;
+    for (const std::string tc : {"IR", "RM"})
+        EXPECT_EQ(std::count_if(r.avisos.begin(), r.avisos.end(),
+                                [&](const std::string& aviso) {
+                                    return aviso.find("del comprobante " + tc + " ya fue usado") != std::string::npos;
+                                }),
+                  tomadosDeNuevo[tc])
+            << tc;
 }
 
 // Another process holds the database's write lock for longer than a

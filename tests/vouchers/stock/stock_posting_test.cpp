@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/transaction_scope.h"
 #include "platform/ado/sqlite_faults.h"
 #include "platform/ui/operator.h"
 #include "support/forwarding_operator.h"
@@ -449,6 +450,19 @@ protected:
         ado::sqlite_faults::Reset();
         ConPosteo::TearDown();
     }
+    // The articles' cost accounts and the receptions' book at `siguiente`.
+    void LibroDeRecepciones(int siguiente) {
+        Cuenta(1, "1.1.6.03");
+        Cuenta(2, "5.1.02");
+        Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = " +
+                std::to_string(siguiente) + " WHERE Codigo = 'IR'");
+    }
+    std::string Libro() { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); }
+    // A reception's number handed out by the program.
+    static std::string Entrega() {
+        std::string tc = "IR", suc, letra;
+        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
+    }
 };
 
 TEST_P(TodoONada, UnaFallaEnCualquierSentenciaNoDejaNada) {
@@ -590,15 +604,9 @@ TEST_P(TodoONada, UnNumeroQueOtraEstacionUsoSeRechazaConSuNombre) {
 // station writing it while the posting runs (a trigger stands for it) makes
 // the posting run once more past it; a third time it is refused in words.
 TEST_P(TodoONada, UnNumeroEntregadoQueOtraEstacionUsoSeGrabaConElSiguiente) {
-    Cuenta(1, "1.1.6.03");
-    Cuenta(2, "5.1.02");
-    Ejecuta("UPDATE V_TA_Cpte SET X_SUC_DEFAULT = 1, X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 960 "
-            "WHERE Codigo = 'IR'");
-    const auto libro = [this] { return Col("V_TA_Cpte", "X_ULTIMO_NRO", "Codigo = 'IR'"); };
-    const auto entrega = [] {
-        std::string tc = "IR", suc, letra;
-        return vouchers::numeracion::AsignarNumeroComprobante(tc, suc, letra);
-    };
+    LibroDeRecepciones(960);
+    const auto libro = [this] { return Libro(); };
+    const auto entrega = [] { return Entrega(); };
     const std::string n960 = entrega();
     ASSERT_EQ(n960, "000100000960X");
     Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
@@ -709,6 +717,95 @@ TEST_P(TodoONada, ComoSentenciasUnNumeroUsadoSeRechazaEnPalabrasUnaVez) {
     EXPECT_FALSE(CorreLote(a.SqlTemp));
     EXPECT_EQ(Estado(), antes);
     EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+}
+
+// As statements a number the program handed out is taken by the batch as it
+// runs, never fixed when the statements are built: another station that
+// stores it before the build or while the batch waits makes the batch go past
+// it, rows and entry alike, and the book moves in the batch. The caller reads
+// back the number it was stored under (the clerk told once when it is not the
+// one handed out); a batch rolled back stored nothing and leaves the number
+// the program's own.
+TEST_P(TodoONada, ComoSentenciasUnNumeroEntregadoLoTomaElLote) {
+    LibroDeRecepciones(990);
+    const auto libro = [this] { return Libro(); };
+    const auto entrega = [] { return Entrega(); };
+    const auto otraEstacion = [this](const std::string& numero) {
+        Ejecuta("INSERT INTO Drelkamor (idarticulo, TC, IdComprobante, Secuencia, IdDeposito, Cantidad, Descripcion) "
+                "VALUES ('                        9', 'IR', " + Lit(numero) + ", 1, '   1', 1, 'OTRA ESTACION')");
+        Ejecuta("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, "
+                "CUENTA, [DEBE-HABER], IMPORTE) VALUES ('IR', '0001', " + Lit(numero.substr(4, 8)) +
+                ", 'X', 77, 3, 2024, '1.1.6.01', 'D', 1)");
+    };
+    const auto construye = [&](const std::string& numero) {
+        Voucher();
+        Argumentos a = Args_();
+        a.TcOrigen = a.ComprobanteOrigen = "";
+        a.GeneraSentenciaSQL = true;
+        Postea("IR", numero, a);
+        return a;
+    };
+
+    const std::string n990 = entrega();
+    ASSERT_EQ(n990, "000100000990X");
+    otraEstacion(n990);
+    Ejecuta("UPDATE V_TA_Cpte SET X_ULTIMO_NRO = 991 WHERE Codigo = 'IR'");
+    Argumentos a = construye(n990);
+    ASSERT_FALSE(a.HayError);
+    ASSERT_FALSE(a.MarcaNumero.empty());
+    EXPECT_EQ(a.NumeroGrabado, "");
+    EXPECT_EQ(a.SqlTemp.find(n990), std::string::npos) << "the number is fixed in the statements";
+    EXPECT_EQ(a.SqlTemp.find("00000990"), std::string::npos) << "the number is fixed in the statements";
+    // Stored by another station while the batch waits, the book left behind.
+    otraEstacion("000100000991X");
+    // A receipt no caller came back for a day ago, and another station's of now.
+    Ejecuta("INSERT INTO STK_NUMEROS_TOMADOS (LOTE, TC, IDCOMPROBANTE) VALUES ('00000001-7-00', 'IR  ', "
+            "'000100000001X')");
+    const std::string otra = vouchers::numeracion::MarcaDeLote();
+    Ejecuta("INSERT INTO STK_NUMEROS_TOMADOS (LOTE, TC, IDCOMPROBANTE) VALUES (" + Lit(otra) +
+            ", 'IR  ', '000100000002X')");
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty()) << "the batch told something";
+    EXPECT_EQ(libro(), "993");
+    op_.AnswerMsgBox(ui::vbOK)
+        .Title("Aviso al operador")
+        .Style(ui::vbInformation)
+        .Text("El número 0001-00000990 X del comprobante IR ya fue usado por otra estación: se grabó con el número "
+              "0001-00000992 X.");
+    EXPECT_EQ(cls_->NumeroGrabadoDelLote("IR", n990, a), "000100000992X");
+    EXPECT_EQ(a.NumeroGrabado, "000100000992X");
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = '000100000992X'"), 3);
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante IN ('000100000990X', '000100000991X')"), 2);
+    const auto asiento = Asiento("IR", "00000992");
+    EXPECT_EQ(asiento.size(), 3u);
+    EXPECT_EQ(Asiento("IR", "00000990").size(), 1u);
+    EXPECT_EQ(Contar("STK_NUMEROS_TOMADOS", "1 = 1"), 1);
+    EXPECT_EQ(Contar("STK_NUMEROS_TOMADOS", "LOTE = " + Lit(otra)), 1);
+    EXPECT_FALSE(vouchers::numeracion::NumeroEntregado("IR", n990).has_value());
+
+    // Rolled back with the caller's transaction: nothing stored, nothing told,
+    // the number still the program's own; run again, it goes under it.
+    const std::string n993 = entrega();
+    ASSERT_EQ(n993, "000100000993X");
+    a = construye(n993);
+    ASSERT_FALSE(a.HayError);
+    const auto antes = Estado();
+    {
+        database::TransaccionAcotada deshecha(database::gDBPrincipal());
+        ASSERT_TRUE(CorreLote(a.SqlTemp));
+    }
+    EXPECT_EQ(cls_->NumeroGrabadoDelLote("IR", n993, a), "");
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(libro(), "993");
+    EXPECT_TRUE(vouchers::numeracion::NumeroEntregado("IR", n993).has_value());
+    ASSERT_TRUE(CorreLote(a.SqlTemp));
+    EXPECT_EQ(cls_->NumeroGrabadoDelLote("IR", n993, a), n993);
+    EXPECT_EQ(Contar("Drelkamor", "TC = 'IR' AND IdComprobante = " + Lit(n993)), 3);
+    EXPECT_EQ(Asiento("IR", "00000993"), asiento);
+    EXPECT_EQ(libro(), "994");
+    EXPECT_EQ(Contar("STK_NUMEROS_TOMADOS", "LOTE <> " + Lit(otra)), 0);
+    EXPECT_THAT(op_.Leftover(), testing::IsEmpty());
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TodoONada, testing::Bool(), clasecptestest::NombreBackEnd);
