@@ -182,69 +182,6 @@ bool IsNonZeroNumber(std::string_view text) {
     return false;
 }
 
-
-// The text of a quoted literal ('it''s' -> it's, N'x' -> x).
-std::string LiteralText(std::string_view quoted) {
-    if (!quoted.empty() && (quoted.front() == 'N' || quoted.front() == 'n')) quoted.remove_prefix(1);
-    std::string out;
-    for (size_t k = 1; k + 1 < quoted.size(); ++k) {
-        out += quoted[k];
-        if (quoted[k] == '\'') ++k;
-    }
-    return out;
-}
-
-// The fixed start of a LIKE pattern: its characters up to the first
-// wildcard, a bracket holding one plain character taken as that character.
-std::string PatternPrefix(const std::string& pattern) {
-    std::string prefix;
-    for (size_t k = 0; k < pattern.size(); ++k) {
-        const char c = pattern[k];
-        if (c == '%' || c == '_') break;
-        if (c == '[') {
-            if (k + 2 < pattern.size() && pattern[k + 2] == ']' && pattern[k + 1] != '^' &&
-                static_cast<unsigned char>(pattern[k + 1]) < 0x80) {
-                prefix += pattern[k + 1];
-                k += 2;
-                continue;
-            }
-            break;
-        }
-        prefix += c;
-    }
-    return prefix;
-}
-
-// The bounds, in the server's text order, of every text a LIKE with this
-// fixed start can match: all of it but its last character, and that with the
-// last character replaced by the first one sorting after it. Empty when no
-// bounds are safe: the last character not plain printable ASCII above the
-// blank (the order pads with blanks and sorts other characters apart), or a
-// start a number's text could have (a numeric column compares numbers below
-// any text).
-std::pair<std::string, std::string> LikeBounds(const std::string& prefix) {
-    if (prefix.empty()) return {};
-    const unsigned char last = static_cast<unsigned char>(prefix.back());
-    if (last <= ' ' || last >= '~') return {};
-    const bool numberLike = prefix.find_first_not_of("0123456789+-.eEiInNfF") == std::string::npos;
-    if (numberLike) return {};
-    unsigned char folded = last >= 'a' && last <= 'z' ? static_cast<unsigned char>(last - 32) : last;
-    unsigned char next = static_cast<unsigned char>(folded + 1);
-    // Lower-case letters sort as upper-case ones: after '`' comes '{'.
-    if (next >= 'a' && next <= 'z') next = '{';
-    std::string low = prefix.substr(0, prefix.size() - 1);
-    return {low, low + static_cast<char>(next)};
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
 }  // namespace
 
 void Out::Put(std::string_view text, bool space) {
@@ -707,10 +644,6 @@ void Translator::EmitSeq(int b, int e, Out& o) {
             continue;
         }
         const Token& tk = t_[i];
-        if (const int past = PrefixLike(i, e, o); past > i) {
-            i = past;
-            continue;
-        }
         if (PrimaryStart(i, e)) {
             i = EmitChain(i, e, o);
             continue;
@@ -766,40 +699,6 @@ void Translator::EmitSeq(int b, int e, Out& o) {
                 continue;
         }
     }
-}
-
-// `column LIKE 'fixed…%'`: SQLite's LIKE (ours) reads every row, where the
-// server seeks the column's index. The same test is written with the range of
-// texts it can match beside it, which the index serves; the rows are the same.
-// The index past the literal, or `i` when the text is not of that form.
-int Translator::PrefixLike(int i, int e, Out& o) {
-    auto namePart = [&](int k) {
-        if (k >= e) return false;
-        if (t_[k].type == T::Name) return true;
-        const K kw = t_[k].kw;
-        return t_[k].type == T::Word && !lex::IsReserved(kw) && kw != K::NULL_ && kw != K::CASE &&
-               kw != K::CURRENT_TIMESTAMP && kw != K::LIKE;
-    };
-    if (!namePart(i)) return i;
-    int j = i + 1;
-    while (j + 1 < e && t_[j].type == T::Dot && namePart(j + 1)) j += 2;
-    if (Kw(j, e) != K::LIKE || j + 1 >= e) return i;
-    const int lit = j + 1;
-    if (t_[lit].type != T::String && t_[lit].type != T::NString) return i;
-    if (lit + 1 < e) {
-        const Token& after = t_[lit + 1];
-        if (after.type == T::Op || after.type == T::Dot || after.kw == K::ESCAPE || after.kw == K::COLLATE) return i;
-    }
-    const auto [low, high] = LikeBounds(PatternPrefix(LiteralText(Text(lit))));
-    if (high.empty()) return i;
-    const std::string column = Emit(i, j);
-    int k = lit;
-    const std::string pattern = Primary(k, e).text;
-    const std::string like = column + " " + std::string(Text(j)) + " " + pattern;
-    o.Put("(" + like + " AND " + column + " >= " + Quoted(low) + " COLLATE TSQL AND " + column + " < " +
-              Quoted(high) + " COLLATE TSQL)",
-          t_[i].space);
-    return lit + 1;
 }
 
 // SELECT [ALL|DISTINCT] TOP n [PERCENT] [WITH TIES] …: the limit moves to the

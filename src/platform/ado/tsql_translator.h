@@ -74,7 +74,6 @@ private:
     bool IsHintGroup(int open) const;
     std::string NamePart(int i) const;
     int CaseEnd(int i, int e) const;
-    int PrefixLike(int i, int e, Out& o);
 
     // --- schema statements (tsql_schema.cpp) ---
     void CreateTable(int b, int e, std::vector<Step>& out);

@@ -62,12 +62,6 @@ public:
     }
 
     std::string Run(const char* tsql) { return Run(ado::tsql::TranslateBatch(tsql)); }
-    // SQLite text run as it stands.
-    std::string RunSqlite(const std::string& sql) {
-        std::string out;
-        Exec(sql, out, nullptr);
-        return out;
-    }
 
 private:
     bool RunSteps(const std::vector<Step>& steps, std::string& out) {
@@ -350,8 +344,8 @@ const Case kCases[] = {
      "b2;A1"},
     {"LikeWithBrackets",
      "SELECT IdArticulo FROM ART WHERE LTRIM(RTRIM(IdArticulo)) NOT LIKE '%[^0-9a-b]%' OR Descripcion LIKE 'ÑAN%'",
-     "SELECT IdArticulo FROM ART WHERE ltrim(rtrim(IdArticulo)) COLLATE TSQL NOT LIKE '%[^0-9a-b]%' OR (Descripcion "
-     "LIKE 'ÑAN%' AND Descripcion >= 'ÑA' COLLATE TSQL AND Descripcion < 'ÑAO' COLLATE TSQL)",
+     "SELECT IdArticulo FROM ART WHERE ltrim(rtrim(IdArticulo)) COLLATE TSQL NOT LIKE '%[^0-9a-b]%' OR Descripcion "
+     "LIKE 'ÑAN%'",
      "A1;b2;C3  "},
     {"LikeLetterClass",
      "SELECT IdArticulo FROM ART WHERE IdArticulo LIKE '[a-zA-Z]1' OR ('4-555 1234' NOT LIKE '%[a-zA-Z]%' AND "
@@ -599,77 +593,6 @@ TEST_P(TsqlDialect, Rewrites) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TsqlDialect, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
-
-// A LIKE with a fixed start gets the range of texts it can match beside it,
-// so that the column's index serves it. The rows must be exactly those of the
-// LIKE alone, whatever the letter case, accents, brackets, blanks or
-// characters around the range's ends; where no range is safe (a start a
-// number could have, a last character that is a blank or not ASCII) none is
-// added.
-TEST(TsqlDialectLike, FixedStartReadsTheIndexAndKeepsTheRows) {
-    Db db;
-    ASSERT_EQ(db.Run(R"(
-CREATE TABLE VAL (Id int NOT NULL PRIMARY KEY, Txt varchar(30) NULL, Num int NULL)
-CREATE INDEX IX_VAL_Txt ON VAL (Txt)
-CREATE INDEX IX_VAL_Num ON VAL (Num)
-)"),
-              "");
-    const char* const textos[] = {"abc",  "ABD",   "ab",   "Ab|x", "AB|",  "ab}",    "ab{",   "ab`x",  "ab[x",
-                                  "AB]",  "abz",   "ABZ9", "ab~",  "aB@",  "ñandú",  "Ñu",    "ab\tx", "ab  ",
-                                  "ab c", "café",  "cafe", "CAFÉ", "a%b",  "a_b",    "a[b",   "12",    "125x",
-                                  "b",    "aa",    "ac",   "ab|",  "AB|Z", "ab||",   "ZZ",    "z|",    "Z{"};
-    int id = 0;
-    for (const char* t : textos) {
-        ++id;
-        std::string v;
-        for (const char* c = t; *c; ++c) v += *c == '\'' ? "''" : std::string(1, *c);
-        ASSERT_EQ(db.RunSqlite("INSERT INTO VAL (Id, Txt, Num) VALUES (" + std::to_string(id) + ", '" + v + "', " +
-                               std::to_string(id % 3 == 0 ? 120 + id : id) + ")"),
-                  "");
-    }
-    ASSERT_EQ(db.RunSqlite("INSERT INTO VAL (Id, Txt, Num) VALUES (100, NULL, NULL)"), "");
-
-    struct Caso {
-        const char* columna;
-        const char* patron;
-        bool rango;  // a range is added
-    };
-    const Caso casos[] = {
-        {"Txt", "ab%", true},     {"Txt", "AB%", true},     {"Txt", "ab|%", true},   {"Txt", "AB|Z", true},
-        {"Txt", "ab`%", true},    {"Txt", "abz%", true},    {"Txt", "ABZ%", true},   {"Txt", "ab[[]%", true},
-        {"Txt", "a[%]%", true},   {"Txt", "a[_]b", true},   {"Txt", "ab}%", true},   {"Txt", "ab{%", true},
-        {"Txt", "aB@%", true},    {"Txt", "Z%", true},      {"Txt", "z|%", true},    {"Txt", "ab", true},
-        {"Txt", "ab_", true},     {"Txt", "caf%", true},    {"Txt", "CAFÉ%", false}, {"Txt", "ñ%", false},
-        {"Txt", "ab %", false},   {"Txt", "ab~%", false},   {"Txt", "%b", false},    {"Txt", "[a-b]%", false},
-        {"Txt", "12%", false},    {"Num", "12%", false},    {"Num", "1x%", true},    {"VAL.Txt", "ab|%", true},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.columna) + " LIKE " + c.patron);
-        const std::string tsql =
-            std::string("SELECT Id FROM VAL WHERE ") + c.columna + " LIKE '" + c.patron + "' ORDER BY Id";
-        const std::string sqlite = ado::tsql::TranslateStatement(tsql);
-        EXPECT_EQ(sqlite.find(">=") != std::string::npos, c.rango) << sqlite;
-        const std::string plain = std::string("SELECT Id FROM VAL WHERE like('") + c.patron + "', " + c.columna +
-                                  ") ORDER BY Id";
-        EXPECT_EQ(db.RunSqlite(sqlite), db.RunSqlite(plain));
-        // NOT and the LIKE's own value in a column keep their sense.
-        EXPECT_EQ(db.RunSqlite(ado::tsql::TranslateStatement(std::string("SELECT Id FROM VAL WHERE NOT ") + c.columna +
-                                                             " LIKE '" + c.patron + "' ORDER BY Id")),
-                  db.RunSqlite(std::string("SELECT Id FROM VAL WHERE NOT like('") + c.patron + "', " + c.columna +
-                               ") ORDER BY Id"));
-        if (c.rango && std::string(c.columna).find("Txt") != std::string::npos) {
-            const std::string plan = db.RunSqlite("EXPLAIN QUERY PLAN " + sqlite);
-            EXPECT_NE(plan.find("INDEX IX_VAL_Txt (Txt>? AND Txt<?)"), std::string::npos) << plan;
-        }
-    }
-    // Patterns the range must leave alone: an escape, a collation, a pattern
-    // built by concatenation.
-    for (const char* tsql : {"SELECT Id FROM VAL WHERE Txt LIKE 'a!%%' ESCAPE '!'",
-                             "SELECT Id FROM VAL WHERE Txt LIKE 'ab%' COLLATE Latin1_General_CS_AS",
-                             "SELECT Id FROM VAL WHERE Txt LIKE 'ab' + '%'"}) {
-        EXPECT_EQ(ado::tsql::TranslateStatement(tsql).find(">="), std::string::npos) << tsql;
-    }
-}
 
 TEST(TsqlDialectErrors, UnbalancedTextIsRefused) {
     for (const char* bad : {"SELECT 'abc", "SELECT (1", "SELECT 1)", "SELECT [x", "SELECT 1 /* open",

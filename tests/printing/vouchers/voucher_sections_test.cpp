@@ -53,18 +53,17 @@ TEST_F(Secciones, DosCopiasConLasDosReglasDeLaDemoSonSeisImpresiones) {
     c.Copias = 2;
     Imprime(c);
     EXPECT_THAT(Reportes(), ElementsAre("F1.rpt", "F1.rpt", "F1.rpt", "F2.rpt", "F2.rpt", "F2.rpt"));
-    // Every copy goes back to the configured printer; the rules in the order
-    // their statement returns them, that of the key (BARRA before COCINA).
-    EXPECT_THAT(ImpresorasUsadas(), ElementsAre("Mostrador", "BARRA", "COCINA", "Mostrador", "BARRA", "COCINA"));
-    // The copy holds the order, the canteen's bar all four lines, the kitchen its two.
-    EXPECT_THAT(Filas(), ElementsAre(4, 4, 2, 4, 4, 2));
+    // Every copy goes back to the configured printer.
+    EXPECT_THAT(ImpresorasUsadas(), ElementsAre("Mostrador", "COCINA", "BARRA", "Mostrador", "COCINA", "BARRA"));
+    // The copy holds the order, the kitchen its two lines, the canteen's bar all four.
+    EXPECT_THAT(Filas(), ElementsAre(4, 2, 4, 4, 2, 4));
     const char* leyendas[] = {"ORIGINAL", "ORIGINAL", "ORIGINAL", "DUPLICADO", "DUPLICADO", "DUPLICADO"};
     for (size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(Formula(Impresiones()[k], "ENCABEZADO"), leyendas[k]);
         EXPECT_THAT(Impresiones()[k].seleccion, testing::StartsWith(c.FormulaSeleccion));
     }
     // The section's articles, each once, in the order the lines are read.
-    const std::string& seccion = Impresiones()[2].seleccion;
+    const std::string& seccion = Impresiones()[1].seleccion;
     EXPECT_THAT(seccion, testing::StartsWith(c.FormulaSeleccion + " AND ({AUX_MV_CPTE.IDARTICULO} = '"));
     EXPECT_THAT(seccion, HasSubstr("{AUX_MV_CPTE.IDARTICULO} = 'COC-MILANESA'"));
     EXPECT_THAT(seccion, HasSubstr(" OR {AUX_MV_CPTE.IDARTICULO} = "));
