@@ -17,15 +17,18 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
 #include <xcb/xcb.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/qt_operator.h"
@@ -137,7 +140,25 @@ private:
         QObject receptor;
         std::thread fotografo([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(espera_));
+            // On a loaded machine the window may not be painted yet: while the
+            // window's place on the screen is one flat colour, look again (the
+            // loop still sits idle), for a bounded time.
+            // (The place is asked of the window's own thread without blocking:
+            // a window that closes itself meanwhile never answers.)
+            auto lugar = std::make_shared<std::pair<std::atomic<bool>, QRect>>();
+            QMetaObject::invokeMethod(&receptor, [&ventana, lugar] {
+                lugar->second = QRect(ventana.mapToGlobal(QPoint(0, 0)), ventana.size());
+                lugar->first = true;
+            }, Qt::QueuedConnection);
+            for (int vuelta = 0; vuelta < 50 && !lugar->first; ++vuelta)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             foto = PantallaDesdeAfuera();
+            for (int vuelta = 0; vuelta < 100 && lugar->first && !foto.isNull() &&
+                                 Colores(foto.copy(lugar->second), 2) < 2;
+                 ++vuelta) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                foto = PantallaDesdeAfuera();
+            }
             QMetaObject::invokeMethod(&receptor, [&] {
                 const QRect cliente(ventana.mapToGlobal(QPoint(0, 0)), ventana.size());
                 fotos_.push_back({que, foto.copy(cliente), cliente, ventana.isVisible()});
