@@ -50,8 +50,11 @@ void FrmMA_Articulos::Inicializa() {
     MaestroArticuloCostoConIVA = session::CfgSi("MaestroArticuloCostoConIVA");
     // 5.
     BvDbGrid1->setVisible(false);
-    // 6. Keep-values decision on the box as it stands now.
+    // 6. Keep-values decision on the box as it stands now. Kept prices are
+    // what the next article starts from: its save derives nothing from them
+    // until the clerk changes one.
     MantenerValoresAlLimpiar();
+    if (ChkLimpiar->checkState() != Qt::Unchecked) AceptaCamposPrecios();
     // 7. Field preparation reads nothing back.
     // 8.
     CostoCargado = ado::Currency();

@@ -75,7 +75,10 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
         } else if (EsUnaDe(col, {"IDCategoria", "Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
                                  "Utl_P8", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
                                  "NLCCosto"}) ||
-                   (e.retail && EsUnaDe(col, {"Largo", "Ubicacion_Habitual"}))) {
+                   (e.retail && IEquals(col, "Largo")) ||
+                   (e.retail && !e.alta && IEquals(col, "Ubicacion_Habitual"))) {
+            // The retail window leaves a stored article's usual location as
+            // it is; a new one is written whole, with the location it shows.
             continue;
         } else if (EsUnaDe(col, {"Ubicacion_Habitual", "Ancho", "Espesor"})) {
             // Free texts, no codes: stored as typed, never filled to the

@@ -49,8 +49,8 @@ struct EntradaFilaArticulo {
     ado::Currency costoNuevo, costoAnterior;
     ado::DateTime fechaServidor;
     // The retail window's row: Largo from the days box always (after the text
-    // fields), Ubicacion_Habitual not written, a hidden check box writes 0,
-    // the size, colour and sex defaults only with "Usa Talle".
+    // fields), Ubicacion_Habitual only for a new article, a hidden check box
+    // writes 0, the size, colour and sex defaults only with "Usa Talle".
     bool retail = false;
     bool escribeDias = true;  // the retail days box into Largo
 };

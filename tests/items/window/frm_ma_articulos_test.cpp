@@ -20,6 +20,7 @@
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
 #include "items/forms/control_utility.h"
+#include "items/forms/price_fields.h"
 #include "items/services/scale_labels.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/window_interior.h"
@@ -328,6 +329,29 @@ TEST_F(VentanaArticulos, MantenerValoresAlLimpiar) {
             EXPECT_EQ(T("IdUnidad"), "UN");
         }
     }
+}
+
+// Kept prices are where the next article starts: its save's cost check
+// derives no price from the kept cost (BAR-AGUA500: cost 520, margin 0, no
+// class-1 price).
+TEST_F(VentanaArticulos, MantenerValoresSinDerivarPrecios) {
+    Mantener("1");
+    auto& w = Abre();
+    EnterCodigo("BAR-AGUA500");
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    w.Inicializa();
+    op_.AnswerMsgBox(platform::ui::vbOK).Text("Se dará de alta un nuevo articulo").Title("Altas");
+    w.txtFields[0]->setEnabled(true);
+    EnterCodigo("900");
+    ASSERT_TRUE(InteriorBase::EsNuevo(w));
+    ASSERT_EQ(items::ventana::Importe(T("Costo")), ado::Currency::FromInt(520));
+    const std::string precio1 = T("PRECIO1");
+    ASSERT_NE(items::ventana::Importe(precio1), ado::Currency::FromInt(520));
+    InteriorBase::Grabando(w) = true;
+    w.CampoValida(w.Campo("Costo"));
+    InteriorBase::Grabando(w) = false;
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(T("PRECIO1"), precio1);
 }
 
 TEST_F(VentanaArticulos, CodigoElegidoEnLaBusqueda) {

@@ -489,6 +489,19 @@ const CasoFijo kCasosFijos[] = {
     {"NuevoConLaImagenMantenida", kEstandarDispersa,
      R"({T::Carga, "101", 0, 782199, true}, {T::Cancelar, "", 775036, 984673, true}, {T::Nuevo, "", 808843, 749679, true},
         {T::Grabar, "", 541975, 755140, false})"},
+    // Keeping the values, BAR-AGUA500 (cost 520, margin 0) loaded and left, a
+    // quick creation closed without a description, its family changed, then
+    // F2: the class-1 price showed "0.00", and the save derived 520 from the
+    // kept cost for the article and its sale lists.
+    {"AltaRapidaManteniendoSinPrecioDelAnterior", kEstandarMantener,
+     R"({T::Carga, "BAR-AGUA500", 2, 756736, true}, {T::AltaRapida, "", 480867, 1, false},
+        {T::Edicion, "familia", 93641, 525983, true}, {T::CargaDescripcion, "5", 1, 637610, true})"},
+    // Keeping the values, TAL-IMP13 loaded and saved, a quick creation refused
+    // for its check digit, then F2 on the new article: its usual location
+    // showed "B-01-01" and was stored empty.
+    {"AltaRapidaManteniendoLaUbicacion", kRetailMantener,
+     R"({T::Carga, "TAL-IMP13", 2, 1011876, true}, {T::AltaRapida, "", 1012429, 1, true},
+        {T::Grabar, "", 359804, 563796, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

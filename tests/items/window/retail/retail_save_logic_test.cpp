@@ -160,12 +160,13 @@ TEST_P(LogicaRetailSentencias, ItemRowRetailSwitches) {
         ""));
     Corren(s);
 
-    // A new article with sizes: the defaults, the creation and last-cost dates.
+    // A new article with sizes: the usual location it shows, the defaults,
+    // the creation and last-cost dates.
     const std::string k2 = LogicaRetailK("70009");
     e.codigo = k2;
     e.modificacion = false;
     e.alta = true;
-    e.campos = {{"IdArticulo", "19"}};
+    e.campos = {{"IdArticulo", "19"}, {"Ubicacion_Habitual", " B-01 "}};
     e.checks = {{"UsaTalle", true, true}};
     e.usaTalle = true;
     e.color = "ROJO";
@@ -176,8 +177,9 @@ TEST_P(LogicaRetailSentencias, ItemRowRetailSwitches) {
     AgregaFilaArticulo(s, tipos, e, columna);
     EXPECT_THAT(s, testing::ElementsAre(
         "",
-        "INSERT INTO Quendaril (IdArticulo,Largo,UsaTalle,Usuario,ActualizaCosto,InsumosPorPorcentaje,TalleDefault,"
-        "ColorDefault,SexoDefault,FhUltimoCosto,FhAlta,DESDETRIGGER) VALUES ('" + k2 + "','30','1','ADMIN','0','0','42',"
+        "INSERT INTO Quendaril (IdArticulo,Ubicacion_Habitual,Largo,UsaTalle,Usuario,ActualizaCosto,InsumosPorPorcentaje,"
+        "TalleDefault,ColorDefault,SexoDefault,FhUltimoCosto,FhAlta,DESDETRIGGER) VALUES ('" + k2 + "','B-01','30','1',"
+        "'ADMIN','0','0','42',"
         "'ROJO','M','2026-12-14T09:05:07','2026-12-14T09:05:07','0')",
         ""));
     db.CierraRecordset(tipos);
