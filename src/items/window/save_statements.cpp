@@ -72,6 +72,13 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             AgregaCampoValor(col, Trim(t).empty() ? e.cuentaComprasDefecto : t, kTexto, false);
         } else if (IEquals(col, "Procedencia")) {
             AgregaCampoValor(col, t, kTexto, false);
+        } else if (e.alta && EsUnaDe(col, {"Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
+                                           "Utl_P8"})) {
+            // A new article is written whole: its class margins as they show,
+            // an empty one NULL (0 would be a margin). A changed article's
+            // margins reach it through its price policy.
+            if (Trim(t).empty()) AgregaCampoValor(col, "Null", kLiteral, false);
+            else session::ValorSQLSegunCampo(rs, col, t, false);
         } else if (EsUnaDe(col, {"IDCategoria", "Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
                                  "Utl_P8", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
                                  "NLCCosto"}) ||

@@ -490,6 +490,22 @@ TEST_P(FilaArticulo, NewArticleInsertEndsWithItsDates) {
     EXPECT_NE(Arma(e).find(",SexoDefault,FhAlta,DESDETRIGGER) VALUES"), std::string::npos);
 }
 
+// A new article is written whole: its class margins as they show (an empty
+// one NULL, not 0); a changed article's margins are left to its price policy.
+TEST_P(FilaArticulo, NewArticleStoresItsClassMarginsAsShown) {
+    EntradaFilaArticulo e = Entrada();
+    e.campos.push_back({"Utl_P2", "-5"});
+    e.campos.push_back({"Utl_P3", " "});
+    EXPECT_EQ(Arma(e).find("Utl_P"), std::string::npos);
+    e.modificacion = false;
+    e.alta = true;
+    const std::string fila = Arma(e);
+    EXPECT_NE(fila.find(",UMCB1,Utl_P1,Largo,"), std::string::npos) << fila;
+    EXPECT_NE(fila.find(",URL1,Utl_P2,Utl_P3,Suspendido,"), std::string::npos) << fila;
+    EXPECT_NE(fila.find(",'cj  ',30,'2,40',"), std::string::npos) << fila;
+    EXPECT_NE(fila.find(",'http://x',-5,Null,'0',"), std::string::npos) << fila;
+}
+
 TEST_P(FilaArticulo, ClosingColumnsAndSecondMeanings) {
     const struct {
         const char* nombre;

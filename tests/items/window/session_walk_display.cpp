@@ -502,6 +502,14 @@ const CasoFijo kCasosFijos[] = {
     {"AltaRapidaManteniendoLaUbicacion", kRetailMantener,
      R"({T::Carga, "TAL-IMP13", 2, 1011876, true}, {T::AltaRapida, "", 1012429, 1, true},
         {T::Grabar, "", 359804, 563796, true})"},
+    // Keeping the values, 140 loaded, then a new code typed by its
+    // description and Tab through the fields (the prices give the class
+    // margins), F3 and a save: the new article showed 140's margins
+    // (40.00, 54.70 ...) and stored none.
+    {"NuevoConLosMargenesMantenidos", kEstandarMantener,
+     R"({T::Carga, "140", 2, 717683, true}, {T::CargaDescripcion, "7", 0, 262515, true},
+        {T::Tabulado, "", 26, 280424, true}, {T::Nuevo, "", 75856, 462821, false},
+        {T::CargaBarras, "128", 3, 21892, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
