@@ -36,6 +36,10 @@ bool EsUnaDe(const std::string& columna, std::initializer_list<const char*> nomb
     return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return IEquals(columna, n); });
 }
 
+// The article's class margins.
+constexpr std::initializer_list<const char*> kMargenesDeClase = {"Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4",
+                                                                  "Utl_P5", "Utl_P6", "Utl_P7", "Utl_P8"};
+
 }  // namespace
 
 std::string CodigoDeGrabacion(const std::string& texto) { return AnchoFijo(Trim(texto), 25); }
@@ -72,15 +76,14 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             AgregaCampoValor(col, Trim(t).empty() ? e.cuentaComprasDefecto : t, kTexto, false);
         } else if (IEquals(col, "Procedencia")) {
             AgregaCampoValor(col, t, kTexto, false);
-        } else if (e.alta && EsUnaDe(col, {"Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
-                                           "Utl_P8"})) {
+        } else if (e.alta && EsUnaDe(col, kMargenesDeClase)) {
             // A new article is written whole: its class margins as they show,
             // an empty one NULL (0 would be a margin). A changed article's
             // margins reach it through its price policy.
             if (Trim(t).empty()) AgregaCampoValor(col, "Null", kLiteral, false);
             else session::ValorSQLSegunCampo(rs, col, t, false);
-        } else if (EsUnaDe(col, {"IDCategoria", "Utl_P1", "Utl_P2", "Utl_P3", "Utl_P4", "Utl_P5", "Utl_P6", "Utl_P7",
-                                 "Utl_P8", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
+        } else if (EsUnaDe(col, kMargenesDeClase) ||
+                   EsUnaDe(col, {"IDCategoria", "FhUltimoCosto", "FhAlta", "NLCCuentaProveedor", "NLCCodigoArt",
                                  "NLCCosto"}) ||
                    (e.retail && IEquals(col, "Largo")) ||
                    (e.retail && !e.alta && IEquals(col, "Ubicacion_Habitual"))) {
