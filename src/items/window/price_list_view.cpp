@@ -240,6 +240,11 @@ std::vector<FilaListaPrecios> FilasDeVista(const QTreeWidget& Lvw, const DisenoL
     return filas;
 }
 
+ado::Value ImporteDeCelda(const std::string& texto) {
+    if (platform::text::Trim(texto).empty()) return ado::Value(ado::Value::Null);
+    return ado::Value(gUtilGeneral().ConvierteMoneda(texto));
+}
+
 void OrdenaPorColumna(QTreeWidget& Lvw, int columna) {
     const int actual = Lvw.property("SortOrder").isValid() ? Lvw.property("SortOrder").toInt() : 0;
     const int nuevo = actual == 0 ? 1 : 0;

@@ -144,6 +144,10 @@ struct FilaListaPrecios {
 };
 // Every row of a view, in order, read as the layout places its columns.
 std::vector<FilaListaPrecios> FilasDeVista(const QTreeWidget& Lvw, const DisenoListas& diseno);
+// An amount of a row as its cell shows it: Null where the cell is empty (a
+// price the row does not show is stored as none, never as 0), else the
+// suite's currency conversion of the text.
+ado::Value ImporteDeCelda(const std::string& texto);
 
 // A click on a column heading: the rows sorted by that column's text, the
 // order flipping each time (ascending first unless the view was ascending).

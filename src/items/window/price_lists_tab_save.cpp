@@ -38,11 +38,11 @@ void FrmMA_Articulos::EscribeListasPrecios(const std::vector<FilaListaPrecios>& 
 
     // The changed row's update: the cost, the eight prices and the currency.
     auto actualiza = [&](const FilaListaPrecios& fila) {
-        std::array<ado::Currency, 8> precios;
-        for (size_t n = 0; n < precios.size(); ++n) precios[n] = gUtilGeneral().ConvierteMoneda(fila.clases[n]);
+        std::array<ado::Value, 8> precios;
+        for (size_t n = 0; n < precios.size(); ++n) precios[n] = ImporteDeCelda(fila.clases[n]);
         db.EjecutaConsultaSQL(SentenciaActualizaListaPrecios(gUtilGeneral().AnchoFijo(CodigoActual, 25), tipo,
-                                                             fila.codigo, gUtilGeneral().ConvierteMoneda(fila.costo),
-                                                             precios, CodigoMoneda(fila.moneda)));
+                                                             fila.codigo, ImporteDeCelda(fila.costo), precios,
+                                                             CodigoMoneda(fila.moneda)));
         if (db.UltimaSentenciaFallo())
             throw vb::Error(db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].number : 5,
                             db.gCnn.GetErrors().Count() > 0 ? db.gCnn.GetErrors()[0].description
@@ -75,9 +75,10 @@ void FrmMA_Articulos::EscribeListasPrecios(const std::vector<FilaListaPrecios>& 
             continue;
         }
         NuevaFilaLista(rs, fila.codigo, tipo, fila.nombre, CodigoActual, fila.moneda);
-        rs("Costo") = ado::Value(gUtilGeneral().ConvierteMoneda(fila.costo));
+        // The row as it shows: an empty cell stores no amount.
+        rs("Costo") = ImporteDeCelda(fila.costo);
         for (size_t n = 0; n < fila.clases.size(); ++n)
-            rs("precio" + std::to_string(n + 1)) = ado::Value(gUtilGeneral().ConvierteMoneda(fila.clases[n]));
+            rs("precio" + std::to_string(n + 1)) = ImporteDeCelda(fila.clases[n]);
         rs("TipoLista") = ado::Value(tipo);
         rs("desdetrigger") = ado::Value(0);
         rs.Update();

@@ -159,13 +159,14 @@ std::vector<CampoFila> ReglasDeLaFila(const EntradaReglasFila& e) {
 // ---- Price-list rows of the lists tab ----
 
 std::string SentenciaActualizaListaPrecios(const std::string& codigo, const std::string& tipo,
-                                           const std::string& lista, const ado::Currency& costo,
-                                           const std::array<ado::Currency, 8>& precios, const std::string& moneda) {
+                                           const std::string& lista, const ado::Value& costo,
+                                           const std::array<ado::Value, 8>& precios, const std::string& moneda) {
     const auto& db = gDBPrincipal();
+    auto importe = [&](const ado::Value& v) { return v.IsNull() ? std::string("Null") : db.SQLImporte(v); };
     std::string sql = "update @admin_Tormiral set ";
     for (size_t n = 0; n < precios.size(); ++n)
-        sql += "Precio" + std::to_string(n + 1) + " = " + db.SQLImporte(precios[n]) + ", ";
-    return sql + "Costo = " + db.SQLImporte(costo) + ", IdMoneda = " + db.SQLTexto(moneda) +
+        sql += "Precio" + std::to_string(n + 1) + " = " + importe(precios[n]) + ", ";
+    return sql + "Costo = " + importe(costo) + ", IdMoneda = " + db.SQLTexto(moneda) +
            " where idarticulo = " + db.SQLTexto(codigo) + " and TipoLista= " + db.SQLTexto(tipo) +
            " and idlista= " + db.SQLTexto(lista);
 }

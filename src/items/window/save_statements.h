@@ -82,11 +82,12 @@ std::vector<CampoFila> ReglasDeLaFila(const EntradaReglasFila& e);
 
 // ---- Price-list rows of the lists tab ----
 
-// The update of a list row: the cost, the eight class prices and the currency
-// code, for the article (25 characters), list type ("C" or "V") and list.
+// The update of a list row: the cost, the eight class prices (a Null amount
+// written as Null) and the currency code, for the article (25 characters),
+// list type ("C" or "V") and list.
 std::string SentenciaActualizaListaPrecios(const std::string& Codigo, const std::string& Tipo,
-                                           const std::string& Lista, const ado::Currency& Costo,
-                                           const std::array<ado::Currency, 8>& Precios, const std::string& Moneda);
+                                           const std::string& Lista, const ado::Value& Costo,
+                                           const std::array<ado::Value, 8>& Precios, const std::string& Moneda);
 // The row of a supplier's list that names the supplier's article code.
 std::string ConsultaFilaListaProveedor(const std::string& Proveedor, const std::string& Tipo,
                                        const std::string& Lista, const std::string& Codigo);

@@ -55,10 +55,11 @@ protected:
     }
     bool LimpiaPantalla() const override { return false; }
 
-    // The article on screen and both views loaded from the database.
-    void Carga(const std::string& codigo) {
+    // The article on screen (a stored one, or a new code begun) and both
+    // views loaded from the database.
+    void Carga(const std::string& codigo, bool nuevo = false) {
         EnterCodigo(codigo);
-        ASSERT_TRUE(InteriorBase::ArticuloCargado(*w_)) << codigo;
+        ASSERT_TRUE(nuevo ? InteriorBase::EsNuevo(*w_) : InteriorBase::ArticuloCargado(*w_)) << codigo;
         InteriorBase::CodigoActual(*w_) = platform::suite::gUtilGeneral().AnchoFijo(codigo, 25);
         for (QTreeWidget* lvw : {InteriorBase::LvwCompras(*w_), InteriorBase::LvwVentas(*w_)}) {
             InteriorBase::ColumnasListas(*w_, lvw);
@@ -430,6 +431,87 @@ TEST_P(GrabarListas, SolaEsTodoONada) {
     EXPECT_TRUE(InteriorBase::HayError(w));
     EXPECT_FALSE(database::gDBPrincipal().gCnn.InTransaction());
     EXPECT_EQ(Precio("   1", "V", "PRECIO1"), "4410");
+}
+
+// "Macar Todo" puts the window's cost and prices into every row, and the save
+// stores each row as it shows: a stored article without cost or prices shows
+// them as 0 (its fields' empty form) and its lists take 0; a new article
+// shows them empty and its lists take none (Null), never 0; what was typed
+// goes as typed.
+TEST_P(GrabarListas, MarcarTodoGuardaCadaFilaComoLaMuestra) {
+    const std::vector<std::string> importes = {"COSTO",   "PRECIO1", "PRECIO2", "PRECIO3", "PRECIO4",
+                                               "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8"};
+    const std::string nuevo = "ZZ-NUEVO" + std::string(17, ' ');
+    struct Caso {
+        const char* nombre;
+        std::string articulo;                            // as stored
+        std::vector<std::pair<std::string, std::string>> tecleado;  // fields typed before the button
+        std::string mostrado;                            // what each amount cell shows (no typing)
+        std::string guardado;                            // what each amount stores (no typing)
+    };
+    const Caso casos[] = {
+        {"stored, no cost or prices", k101, {}, "0" + S() + "00", "0"},
+        {"new, nothing typed", nuevo, {}, "", "<null>"},
+        {"new, class 2 typed", nuevo, {{"Precio2", "12" + S() + "5"}}, "", "<null>"},
+    };
+    Articulo("COSTO = NULL, PRECIO1 = NULL, PRECIO2 = NULL, PRECIO3 = NULL, PRECIO4 = NULL, PRECIO5 = NULL, "
+             "PRECIO6 = NULL, PRECIO7 = NULL, PRECIO8 = NULL");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecuta("DELETE FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO IN ('" + k101 + "', '" + nuevo + "')");
+        auto& w = Abre();
+        ASSERT_NO_FATAL_FAILURE(Carga(platform::text::Trim(c.articulo), c.articulo == nuevo));
+        for (const auto& [campo, texto] : c.tecleado) Pon(campo, texto);
+        InteriorBase::cmdMarcarV(w)->click();
+        QTreeWidget* ventas = InteriorBase::LvwVentas(w);
+        ASSERT_EQ(ventas->topLevelItemCount(), 5);
+        auto tecleado = [&](const std::string& columna) -> const std::string* {
+            for (const auto& [campo, texto] : c.tecleado)
+                if (platform::text::IEquals(campo, columna)) return &texto;
+            return nullptr;
+        };
+        for (int i = 0; i < ventas->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* f = ventas->topLevelItem(i);
+            EXPECT_TRUE(Marcada(f));
+            for (size_t k = 0; k < importes.size(); ++k) {
+                const std::string* t = tecleado(importes[k]);
+                EXPECT_EQ(T(f, col::kCosto + static_cast<int>(k)), t ? *t : c.mostrado) << T(f, col::kNombre) << " " << importes[k];
+            }
+        }
+        ASSERT_TRUE(Graba());
+        Confirma();
+        EXPECT_FALSE(InteriorBase::HayError(w));
+        for (const char* lista : {"   1", "   2", "   3", "   4", "   5"})
+            for (const std::string& columna : importes) {
+                const std::string* t = tecleado(columna);
+                EXPECT_EQ(DeLista(c.articulo, lista, "V", columna), t ? "12.5" : c.guardado) << lista << " " << columna;
+            }
+    }
+}
+
+// A row ticked by the user with cells left empty in the row dialog, and a
+// list row whose cells are emptied: each empty amount is stored as none.
+TEST_P(GrabarListas, CeldasVaciasSinImporte) {
+    auto& w = Abre();
+    Carga("101");
+    AceptaDialogo({"", "4500" + S() + "5", "", "", "", "", "", "", ""}, "PESOS");
+    TildaUsuario(Fila(InteriorBase::LvwVentas(w), "LISTA CONTADO EFECTIVO"), true);
+    QTreeWidgetItem* distrib = Fila(InteriorBase::LvwVentas(w), "LISTA DISTRIBUIDORES");
+    distrib->setText(col::kCosto, "");
+    distrib->setText(col::kClase1 + 1, "");
+    ASSERT_TRUE(Graba());
+    Confirma();
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    const struct {
+        const char* lista;
+        const char* columna;
+        const char* esperado;
+    } casos[] = {
+        {"   4", "COSTO", "<null>"},   {"   4", "PRECIO1", "4500.5"}, {"   4", "PRECIO2", "<null>"},
+        {"   4", "PRECIO8", "<null>"}, {"   3", "COSTO", "<null>"},   {"   3", "PRECIO2", "<null>"},
+        {"   3", "PRECIO4", "3740.63"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Precio(c.lista, "V", c.columna), c.esperado) << c.lista << " " << c.columna;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, GrabarListas, testing::Values("C", "es_AR.UTF-8"),

@@ -302,12 +302,20 @@ TEST_P(Sentencias, NewArticleInEverySaleList) {
 }
 
 TEST_P(Sentencias, PriceListRowsOfTheListsTab) {
-    std::array<ado::Currency, 8> precios;
-    for (size_t n = 0; n < precios.size(); ++n) precios[n] = ado::Currency::FromRaw(static_cast<long long>(n) * 15000);
-    EXPECT_EQ(SentenciaActualizaListaPrecios(kA, "C", "0002", ado::Currency::FromRaw(1234567), precios, "   1"),
+    std::array<ado::Value, 8> precios;
+    for (size_t n = 0; n < precios.size(); ++n)
+        precios[n] = ado::Value(ado::Currency::FromRaw(static_cast<long long>(n) * 15000));
+    EXPECT_EQ(SentenciaActualizaListaPrecios(kA, "C", "0002", ado::Value(ado::Currency::FromRaw(1234567)), precios, "   1"),
               "update @admin_Tormiral set Precio1 = 0, Precio2 = 1.5, Precio3 = 3, Precio4 = 4.5, Precio5 = 6, "
               "Precio6 = 7.5, Precio7 = 9, Precio8 = 10.5, Costo = 123.4567, IdMoneda = '   1' where idarticulo = '" +
                   kA + "' and TipoLista= 'C' and idlista= '0002'");
+    // A cell the row shows empty is written as no amount, a 0 shown as 0.
+    precios.fill(ado::Value(ado::Value::Null));
+    precios[1] = ado::Value(ado::Currency());
+    EXPECT_EQ(SentenciaActualizaListaPrecios(kA, "V", "   1", ado::Value(ado::Value::Null), precios, ""),
+              "update @admin_Tormiral set Precio1 = Null, Precio2 = 0, Precio3 = Null, Precio4 = Null, Precio5 = Null, "
+              "Precio6 = Null, Precio7 = Null, Precio8 = Null, Costo = Null, IdMoneda = '' where idarticulo = '" +
+                  kA + "' and TipoLista= 'V' and idlista= '   1'");
     // Every text of a row query is one escaped literal, whatever it holds.
     const struct {
         std::string sql, esperado;

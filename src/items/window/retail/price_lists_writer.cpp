@@ -12,7 +12,6 @@
 #include "items/window/save_frame.h"
 #include "items/window/save_statements.h"
 #include "items/window/window_variant.h"
-#include "platform/suite/util_general.h"
 #include "platform/util/text.h"
 #include "platform/vb/error.h"
 
@@ -20,7 +19,6 @@ namespace items::ventana {
 
 namespace {
 
-using platform::suite::gUtilGeneral;
 using platform::text::IEquals;
 using platform::text::Trim;
 
@@ -34,11 +32,11 @@ void FrmMA_ArticulosSuper::GrabaFilaListaVenta(const FilaListaPrecios& fila) {
     }
     NuevaFilaLista(rs, fila.codigo, "V", fila.nombre, CodigoActual, fila.moneda);
     // An empty cell takes the window's price of its class: a ticked row shows
-    // what the save writes.
+    // what the save writes (none where the window shows none).
     for (size_t n = 0; n < fila.clases.size(); ++n) {
         std::string texto = fila.clases[n];
         if (Trim(texto).empty()) texto = TextoCampo("Precio" + std::to_string(n + 1));
-        rs("PRECIO" + std::to_string(n + 1)) = ado::Value(gUtilGeneral().ConvierteMoneda(texto));
+        rs("PRECIO" + std::to_string(n + 1)) = ImporteDeCelda(texto);
     }
     rs("TIPOLISTA") = ado::Value(std::string("V"));
     rs("DESDETRIGGER") = ado::Value(0);

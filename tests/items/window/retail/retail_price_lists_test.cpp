@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -565,7 +566,8 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     for (const Caso& c : {Caso{"   1", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "CONIVA", "0", kListasRetail470},
                           Caso{"   5", "V", "IDMONEDA", "DOL ", kListasRetail470},
-                          Caso{"   5", "V", "PRECIO2", "0", kListasRetail470},
+                          // No price in the cell nor in the window: none, not 0.
+                          Caso{"   5", "V", "PRECIO2", "<null>", kListasRetail470},
                           Caso{"   5", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "NOMBRE", "LISTA GREMIO CONSTRUCCION", kListasRetail470},
                           Caso{"   5", "V", "DESDETRIGGER", "0", kListasRetail470},
@@ -592,6 +594,50 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     EXPECT_FALSE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
     EXPECT_FALSE(InteriorBase::HayError(w));
     EXPECT_EQ(Estado(), despues);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// "Macar Todo" on an article without prices: every row shows its prices
+// empty, and both writers of a ticked list store them as none (Null), never
+// 0. The record save writes the whole row, its cost as the window shows it
+// ("0,00"); the list writer writes no cost.
+TEST_F(ListasRetail, CheckAllWithoutPricesStoresNone) {
+    Articulo("COSTO = NULL, PRECIO1 = NULL, PRECIO2 = NULL, PRECIO3 = NULL, PRECIO4 = NULL, PRECIO5 = NULL, "
+             "PRECIO6 = NULL, PRECIO7 = NULL, PRECIO8 = NULL",
+             kListasRetail470);
+    const std::string sinFilas =
+        "DELETE FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'";
+    const struct {
+        const char* escritor;
+        std::function<void(FrmMA_ArticulosSuper&)> graba;
+        const char* costo;
+    } escritores[] = {
+        {"the record save", [](FrmMA_ArticulosSuper& w) { InteriorRetail::GrabarRegistro(w); }, "0"},
+        {"the list writer",
+         [](FrmMA_ArticulosSuper& w) {
+             InteriorBase::CodigoActual(w) = kListasRetail470;
+             ASSERT_TRUE(InteriorRetail::GrabarListasPrecios(w, InteriorBase::LvwVentas(w)));
+         },
+         "<null>"},
+    };
+    for (const auto& e : escritores) {
+        SCOPED_TRACE(e.escritor);
+        Ejecuta(sinFilas);
+        auto& w = Carga();
+        InteriorBase::cmdMarcarV(w)->click();
+        QTreeWidget* ventas = InteriorBase::LvwVentas(w);
+        ASSERT_EQ(ventas->topLevelItemCount(), 5);  // the five sale lists
+        for (int i = 0; i < ventas->topLevelItemCount(); ++i)
+            for (int n = 0; n < 8; ++n) EXPECT_EQ(X(ventas->topLevelItem(i), kListasRetailClase1 + n), "") << i << " " << n;
+        e.graba(w);
+        ASSERT_FALSE(InteriorBase::HayError(w));
+        EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 + "'"), "5");
+        EXPECT_EQ(V("SELECT COUNT(*) FROM Tormiral WHERE TIPOLISTA = 'V' AND IDARTICULO = '" + kListasRetail470 +
+                    "' AND (PRECIO1 IS NOT NULL OR PRECIO2 IS NOT NULL OR PRECIO3 IS NOT NULL OR PRECIO4 IS NOT NULL OR "
+                    "PRECIO5 IS NOT NULL OR PRECIO6 IS NOT NULL OR PRECIO7 IS NOT NULL OR PRECIO8 IS NOT NULL)"),
+                  "0");
+        EXPECT_EQ(Fila470("   1", "V", "COSTO"), e.costo);
+    }
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 
