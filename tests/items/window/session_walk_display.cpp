@@ -510,6 +510,25 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "140", 2, 717683, true}, {T::CargaDescripcion, "7", 0, 262515, true},
         {T::Tabulado, "", 26, 280424, true}, {T::Nuevo, "", 75856, 462821, false},
         {T::CargaBarras, "128", 3, 21892, true})"},
+    // On the sparse copy keeping the values, KIT-FIJ (no cost, no prices)
+    // saved, then Tab to "Macar Todo" and Enter: its 16 sale lists ticked
+    // show no cost and no prices, and F2 stored them with cost and prices 0.
+    {"MarcarTodoSinPrecios", kEstandarDispersa,
+     R"({T::Carga, "140", 0, 114659, true}, {T::CargaBarras, "5", 3, 707733, false},
+        {T::Enters, "", 7, 671587, true}, {T::Pestana, "", 18267, 405561, false},
+        {T::Tabulado, "", 49, 631074, true}, {T::Escape, "", 476683, 120301, true},
+        {T::Carga, "KIT-FIJ", 2, 90938, true}, {T::Grabar, "", 254930, 174758, true},
+        {T::Tabulado, "", 19, 830330, true}, {T::Consulta, "", 403885, 1, false},
+        {T::Enters, "", 10, 583497, false}, {T::Grabar, "", 532329, 505480, false})"},
+    // A new article (no cost, no prices), Tab to "Macar Todo" and Enter, F2
+    // (not every sale list): its lists showed empty cells and stored 0.
+    {"MarcarTodoEnUnNuevo", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, false})"},
+    // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
+    {"DesMarcarTodo", kEstandar,
+     R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -640,6 +659,22 @@ const CasoSembrado kCasosSembrados[] = {
      Sql("INSERT INTO V_MA_INSUMOS (IdArticulo, Renglon, IdArticuloInsumo, IdUnidadInsumo, Cantidad, ClasePR) VALUES ('" +
          Codigo25("KIT-CANASTA") + "', 99, '" + Codigo25("1") + "', 'UN', 1, 0)"),
      "V_MA_INSUMOS+", 2},
+
+    // "Macar Todo" on 1 adds the rows of the lists it ticked, each as it
+    // shows: not another value, not the removal of a list it had.
+    {"OtroCostoEnUnaListaMarcada", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
+     4,
+     Sql("UPDATE Tormiral SET COSTO = COSTO + 1 WHERE IDARTICULO = '" + Codigo25("1") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   6'"),
+     "valor TORMIRAL.COSTO", 4, "valor"},
+    {"ListaQuitadaAlMarcarTodo", kEstandar,
+     R"({T::Carga, "1", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
+     4,
+     Sql("DELETE FROM Tormiral WHERE IDARTICULO = '" + Codigo25("1") + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "TORMIRAL-", 4},
 
     {"BotonQueEscribeOtroCampo", kEstandar,
      R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},

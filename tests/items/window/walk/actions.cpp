@@ -104,6 +104,10 @@ void Sesion::Hace(const Accion& a) {
                 const std::map<std::string, std::string> camposAntes =
                     enBoton ? campos() : std::map<std::string, std::string>();
                 const EstadoVentana estadoAntes = Estado();
+                // The sale view's "Macar Todo" and "DesMarcar Todo": the
+                // clerk's ticks and unticks of every list.
+                const bool marcaTodo = IEquals(boton, "cmdMarcarV") || IEquals(boton, "cmdDesMarcarV");
+                const std::vector<FilaDeVentas> ventasAntes = marcaTodo ? FilasDeVentas() : std::vector<FilaDeVentas>();
                 Tecla(tecla::Return);
                 const auto [columna, cambio] = EnVentana([&]() -> std::pair<std::string, bool> {
                     if (!notas) return {};
@@ -121,6 +125,9 @@ void Sesion::Hace(const Accion& a) {
                     Anota(e);
                 }
                 const EstadoVentana estadoDespues = Estado();
+                if (marcaTodo && estadoDespues.codigo == estadoAntes.codigo && estadoDespues.cargas == estadoAntes.cargas &&
+                    estadoDespues.nuevo == estadoAntes.nuevo)
+                    AnotaMarcarTodo(boton, ventasAntes, FilasDeVentas());
                 if (!camposAntes.empty() && !codigo_.empty() && estadoDespues.codigo == estadoAntes.codigo &&
                     estadoDespues.cargas == estadoAntes.cargas && estadoDespues.nuevo == estadoAntes.nuevo) {
                     // Fields of the article's row only: a button may fill the

@@ -383,7 +383,33 @@ void Sesion::VerificaValores(const std::vector<clerk::Cambio>& cambios) {
     std::vector<std::string> distintos;
     std::set<std::string> firma;
     for (const clerk::Cambio& c : cambios) {
-        if (c.columna.empty()) continue;
+        // A row an effect adds (a list ticked) holds in each column it names
+        // what the row showed.
+        if (c.columna.empty()) {
+            if (!c.agregada) continue;
+            const std::string tabla = Mayus(c.tabla);
+            const Tabla& t = foto_[c.tabla];
+            auto mira = [&](const Efecto& e) {
+                if (e.valores.empty() || !e.agrega.count(tabla) || !IEquals(ArticuloDeFila(c.fila), e.articulo) ||
+                    !FilaDelEfecto(e, c))
+                    return;
+                for (const auto& [clave, mostrado] : e.valores) {
+                    if (clave.rfind(tabla + ".", 0) != 0) continue;
+                    const std::string columna = clave.substr(tabla.size() + 1);
+                    const int i = t.Indice(columna);
+                    if (i < 0) continue;
+                    const std::string guardado = ValorDe(c.fila, columna);
+                    if (GuardadoComoSeMostro(t.formas[static_cast<size_t>(i)], mostrado, guardado, DecimalComa())) continue;
+                    distintos.push_back("  " + c.tabla + "[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + e.articulo +
+                                        "] " + columna + " stored " + guardado + " (the " + e.nombre + " showed '" +
+                                        mostrado + "')");
+                    firma.insert("valor " + clave);
+                }
+            };
+            for (const Efecto& e : pendientes_) mira(e);
+            for (const Efecto& e : deLaAccion_) mira(e);
+            continue;
+        }
         const std::string clave = Mayus(c.tabla) + "." + Mayus(c.columna);
         const Tabla& t = foto_[c.tabla];
         const int i = t.Indice(c.columna);

@@ -10,6 +10,7 @@
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include "controls/codesearch/code_search.h"
 #include "items/forms/control_utility.h"
+#include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/window_interior.h"
 #include "platform/util/text.h"
@@ -66,6 +68,78 @@ std::string Sesion::ListaDeVenta(const std::vector<std::string>& textos) {
                 (IEquals(Plano(f[static_cast<size_t>(id)]), x) || IEquals(Plano(f[static_cast<size_t>(nombre)]), x)))
                 return Plano(f[static_cast<size_t>(id)]);
     return {};
+}
+
+std::vector<Sesion::FilaDeVentas> Sesion::FilasDeVentas() {
+    return EnVentana([&] {
+        std::vector<FilaDeVentas> r;
+        QTreeWidget* v = InteriorBase::LvwVentas(W());
+        for (int i = 0; v && i < v->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* fila = v->topLevelItem(i);
+            FilaDeVentas f;
+            f.marcada = fila->checkState(0) == Qt::Checked;
+            for (int c = 0; c < fila->columnCount(); ++c) f.textos.push_back(Trim(fila->text(c).toStdString()));
+            r.push_back(std::move(f));
+        }
+        return r;
+    });
+}
+
+void Sesion::AnotaMarcarTodo(const std::string& boton, const std::vector<FilaDeVentas>& antes,
+                             const std::vector<FilaDeVentas>& despues) {
+    if (codigo_.empty()) return;
+    const bool retail = c_.estacion == Estacion::Retail;
+    const items::DisenoListas& d = retail ? items::DisenoListasRetail() : items::DisenoListasEstandar();
+    // The amounts a row shows and its list row stores: the cost where the
+    // view has it, the eight class prices.
+    std::vector<std::pair<int, std::string>> importes;
+    if (d.costo >= 0) importes.emplace_back(d.costo, "TORMIRAL.COSTO");
+    for (int n = 1; n <= 8; ++n) importes.emplace_back(d.clase1 + n - 1, "TORMIRAL.PRECIO" + std::to_string(n));
+    auto texto = [](const FilaDeVentas& f, int c) {
+        return c >= 0 && static_cast<size_t>(c) < f.textos.size() ? f.textos[static_cast<size_t>(c)] : std::string();
+    };
+    for (size_t i = 0; i < std::min(antes.size(), despues.size()); ++i) {
+        const FilaDeVentas& a = antes[i];
+        const FilaDeVentas& b = despues[i];
+        const std::string lista = ListaDeVenta(b.textos);
+        // The standard save writes a ticked row that holds the article's row
+        // again with what it shows: the amounts the button put in it. (The
+        // retail save leaves a list that holds the article as it is.)
+        auto valoresCambiados = [&] {
+            if (retail || !b.marcada) return;
+            Efecto e;
+            e.nombre = "sale list " + lista + " shown anew by " + boton;
+            e.articulo = codigo_;
+            e.tablaFilas = "TORMIRAL";
+            e.filas = {{{"IDLISTA", lista.empty() ? "<none>" : lista}, {"TIPOLISTA", "V"}}};
+            for (const auto& [c, clave] : importes)
+                if (texto(a, c) != texto(b, c)) {
+                    e.columnas.insert(clave);
+                    e.valores[clave] = texto(b, c);
+                }
+            if (!e.columnas.empty()) Anota(e);
+        };
+        if (a.marcada == b.marcada) {
+            valoresCambiados();
+            continue;
+        }
+        // A tick or untick of the same list still pending: undone, nothing of it to store.
+        const auto opuesta = std::find_if(pendientes_.begin(), pendientes_.end(), [&](const Efecto& e) {
+            return IEquals(e.articulo, codigo_) && e.tablaFilas == "TORMIRAL" && e.filas.size() == 1 &&
+                   IEquals(e.filas[0].count("IDLISTA") ? e.filas[0].at("IDLISTA") : "", lista) &&
+                   (b.marcada ? e.quita.count("TORMIRAL") : e.agrega.count("TORMIRAL")) > 0;
+        });
+        if (!lista.empty() && opuesta != pendientes_.end()) {
+            pendientes_.erase(opuesta);
+            valoresCambiados();
+            continue;
+        }
+        Efecto t = TildeDeLista(codigo_, lista, !b.marcada);
+        t.nombre += " by " + boton;
+        if (b.marcada)
+            for (const auto& [c, clave] : importes) t.valores[clave] = texto(b, c);
+        Anota(t);
+    }
 }
 
 bool Sesion::MismoValor(const std::string& a, const std::string& b) const {
@@ -458,17 +532,8 @@ void Sesion::Edicion(const Accion& a) {
             ++r_.omitidas;
             return;
         }
-        Efecto t;
-        t.nombre = caja->second ? "a sale list unticked" : "a sale list ticked";
-        t.articulo = codigo_;
-        (caja->second ? t.quita : t.agrega) = {"TORMIRAL"};
-        t.principal = {caja->second ? "TORMIRAL-" : "TORMIRAL+"};
         // Exactly that list's row, added or removed once.
-        const std::string lista = ListaDeVenta(textos);
-        t.nombre += " (" + (lista.empty() ? std::string("?") : lista) + ")";
-        t.tablaFilas = "TORMIRAL";
-        t.filas = {{{"IDLISTA", lista.empty() ? "<none>" : lista}, {"TIPOLISTA", "V"}}};
-        t.cupo = std::make_shared<int>(1);
+        Efecto t = TildeDeLista(codigo_, ListaDeVenta(textos), caja->second);
         // Saved at once: the row may come or go during the click. The tick
         // runs the article's save: a new article is written whole by it.
         deLaAccion_.push_back(t);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "platform/util/text.h"
 
@@ -34,6 +35,19 @@ std::string ValorDe(const std::vector<std::pair<std::string, std::string>>& fila
     for (const auto& [c, v] : fila)
         if (IEquals(c, columna)) return v;
     return "<null>";
+}
+
+Efecto TildeDeLista(const std::string& articulo, const std::string& lista, bool quita) {
+    Efecto t;
+    t.nombre = std::string(quita ? "a sale list unticked" : "a sale list ticked") + " (" +
+               (lista.empty() ? std::string("?") : lista) + ")";
+    t.articulo = articulo;
+    (quita ? t.quita : t.agrega) = {"TORMIRAL"};
+    t.principal = {quita ? "TORMIRAL-" : "TORMIRAL+"};
+    t.tablaFilas = "TORMIRAL";
+    t.filas = {{{"IDLISTA", lista.empty() ? "<none>" : lista}, {"TIPOLISTA", "V"}}};
+    t.cupo = std::make_shared<int>(1);
+    return t;
 }
 
 bool FilaDelEfecto(const Efecto& e, const clerk::Cambio& c) {

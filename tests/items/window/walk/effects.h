@@ -58,6 +58,10 @@ struct Efecto {
     bool recalculada = false;
 };
 
+// A sale list ticked (a row added) or unticked (a row removed) by the clerk
+// on an article: exactly that list's row, once.
+Efecto TildeDeLista(const std::string& articulo, const std::string& lista, bool quita);
+
 // Whether the row of a change is one of those `e` may touch.
 bool FilaDelEfecto(const Efecto& e, const clerk::Cambio& c);
 

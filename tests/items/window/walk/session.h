@@ -293,6 +293,17 @@ private:
     // The sale list a row of the lists tab shows (its code or its name among
     // its texts), trimmed; empty when none.
     std::string ListaDeVenta(const std::vector<std::string>& textos);
+    // The rows of the lists tab's sale view: each one's tick and texts (trimmed).
+    struct FilaDeVentas {
+        bool marcada = false;
+        std::vector<std::string> textos;
+    };
+    std::vector<FilaDeVentas> FilasDeVentas();
+    // What "Macar Todo" or "DesMarcar Todo" of the sale view did, from its
+    // rows before and after: each list it ticked adds that list's row with
+    // the values the row shows, each it unticked removes that list's row.
+    void AnotaMarcarTodo(const std::string& boton, const std::vector<FilaDeVentas>& antes,
+                         const std::vector<FilaDeVentas>& despues);
 
     Config c_;
     bool seguir_ = false;
