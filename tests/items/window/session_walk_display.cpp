@@ -525,6 +525,11 @@ const CasoFijo kCasosFijos[] = {
     {"MarcarTodoEnUnNuevo", kEstandar,
      R"({T::Nuevo, "", 1, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, false})"},
+    // The retail window's "Macar Todo" on 11 of the sparse copy (in no sale
+    // list), F2: a row per list, its prices as the rows show them.
+    {"MarcarTodoRetail", kRetailDispersa,
+     R"({T::Carga, "11", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 4, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},
