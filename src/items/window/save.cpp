@@ -79,6 +79,7 @@ private:
     void Inicio(bool borrado);
     void Borrador();
     void AltaOModificacion();
+    std::vector<ListaVenta> ListasSinElArticulo(const std::string& articulo);
     void Baja();
     void PasosPosteriores();
     void ActualizacionesFinales();
@@ -206,6 +207,27 @@ EntradaFilaArticulo Grabacion::EntradaFila() {
     return e;
 }
 
+// The sale lists of the question the article is not in yet: a list ticked
+// on the sale view keeps the row its tick wrote in this transaction.
+std::vector<ListaVenta> Grabacion::ListasSinElArticulo(const std::string& articulo) {
+    std::vector<std::string> propias;
+    ado::Recordset rs;
+    gDBPrincipal().AbrirRecordset("SELECT IDLISTA FROM Tormiral WHERE TIPOLISTA = 'V' AND " +
+                                      CondicionArticulo(gUtilGeneral().AnchoFijo(articulo, 25)),
+                                  rs);
+    VerificaConexion("SELECT Tormiral");
+    if (rs.State() == ado::adStateOpen)
+        for (; !rs.Eof(); rs.MoveNext()) propias.push_back(Trim(rs("IDLISTA").GetValue().AsText()));
+    gDBPrincipal().CierraRecordset(rs);
+    std::vector<ListaVenta> faltan;
+    for (const ListaVenta& l : listas_) {
+        const std::string id = Trim(l.idLista.AsText());
+        if (std::none_of(propias.begin(), propias.end(), [&](const std::string& p) { return IEquals(p, id); }))
+            faltan.push_back(l);
+    }
+    return faltan;
+}
+
 void Grabacion::AltaOModificacion() {
     auto& s = w_.Sentencias;
     // The item row, its literals by the types of the item table.
@@ -244,7 +266,8 @@ void Grabacion::AltaOModificacion() {
     for (const auto& u : barras) propias.push_back(u.unidad);
     AgregaEquivalenciasCompartidas(s, codigo_, compartidas_, ParesPropios(T("IdUnidad"), propias));
     if (alta_ && !listas_.empty()) {
-        AgregaArticuloEnListasVenta(s, listas_, ArticuloParaListas(w_, T("IDARTICULO")));
+        const std::string articulo = T("IDARTICULO");
+        AgregaArticuloEnListasVenta(s, ListasSinElArticulo(articulo), ArticuloParaListas(w_, articulo));
     }
 
     // First run: the list, inside this transaction.

@@ -10,13 +10,18 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/forms/control_utility.h"
+#include "items/forms/price_list_columns.h"
 #include "items/pictures/article_pictures.h"
 #include "items/window/frm_ma_articulos.h"
 #include "items/window/save_windows.h"
@@ -26,6 +31,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/util/program_end.h"
 #include "platform/util/regional.h"
+#include "platform/util/text.h"
 #include "session/config_fixture.h"
 #include "session/startup.h"
 #include "session/startup_values.h"
@@ -177,6 +183,77 @@ TEST_P(Grabacion, NewArticleGoesIntoEverySaleListAndADuplicateWritesNothing) {
     EXPECT_TRUE(InteriorEstandar::MantenerValores(*w_));
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(T("descripcion"), "OTRA YERBA");
+}
+
+// A new article with its sale lists ticked by "Macar Todo" (one row's price
+// edited, some rows unticked again), then Yes to every sale list: the save
+// completes with one row per sale list; a ticked list keeps the row its tick
+// wrote, as the row showed it, and every other list gets the article's row.
+TEST_P(Grabacion, NewArticleWithTickedListsGoesIntoEverySaleListOnce) {
+    namespace col = items::collista;
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        std::vector<int> destildadas;  // rows of the sale view unticked after the button
+    };
+    const Caso casos[] = {
+        {"every list ticked", "90011", {}},
+        {"two lists unticked", "90012", {0, 2}},
+    };
+    const std::string descripcion = "YERBA MATE TILDADA";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto& w = Abre();
+        op_.AnswerMsgBox(vbOK).Text("Se dará de alta un nuevo articulo");
+        EnterCodigo(c.codigo);
+        ASSERT_TRUE(InteriorBase::EsNuevo(w));
+        Pon("descripcion", descripcion);
+        Pon("IdUnidad", "UN");
+        Pon("Costo", "1000" + S() + "5");
+        Pon("precio1", "1500");
+        Pon("precio2", "");
+        QTreeWidget* ventas = InteriorBase::LvwVentas(w);
+        InteriorBase::CodigoActual(w) = K(c.codigo);
+        InteriorBase::ColumnasListas(w, ventas);
+        InteriorBase::CargarListasPrecios(w, ventas);
+        InteriorBase::cmdMarcarV(w)->click();
+        ASSERT_EQ(ventas->topLevelItemCount(), 16);
+        ventas->topLevelItem(1)->setText(col::kClase1, "2000");
+        for (int i : c.destildadas) ventas->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+
+        // What each list's row must hold: price 1, price 2, description.
+        std::vector<std::string> esperadas;
+        for (int i = 0; i < ventas->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* f = ventas->topLevelItem(i);
+            const bool tildada = f->checkState(0) == Qt::Checked;
+            esperadas.push_back(platform::text::Trim(f->text(col::kCodigo).toStdString()) + "|" +
+                                (i == 1 ? "2000" : "1500") + "|<null>|" + (tildada ? "<null>" : descripcion));
+        }
+        std::sort(esperadas.begin(), esperadas.end());
+
+        const std::string errores = V("SELECT COUNT(*) FROM AUX_ERR");
+        op_.AnswerMsgBox(vbYes).Text("¿Desea agregar el artículo a todas las listas de precios de ventas?");
+        InteriorBase::GrabarRegistro(w);
+        EXPECT_FALSE(InteriorBase::HayError(w));
+        EXPECT_EQ(V("SELECT COUNT(*) FROM AUX_ERR"), errores);
+
+        std::vector<std::string> guardadas;
+        ado::Recordset rs;
+        rs.Open("SELECT IDLISTA, PRECIO1, PRECIO2, DESCRIPCIONARTICULO, COSTO FROM Tormiral WHERE IDARTICULO = '" +
+                    K(c.codigo) + "' AND TIPOLISTA = 'V'",
+                directa_);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            auto texto = [&](long i) {
+                const ado::Value& v = rs(i).GetValue();
+                return v.IsNull() ? std::string("<null>") : v.AsText();
+            };
+            EXPECT_EQ(texto(4), "1000.5") << texto(0);  // the cost of every sale row is the article's
+            guardadas.push_back(platform::text::Trim(texto(0)) + "|" + texto(1) + "|" + texto(2) + "|" + texto(3));
+        }
+        std::sort(guardadas.begin(), guardadas.end());
+        EXPECT_EQ(guardadas, esperadas);
+        EXPECT_EQ(esperadas.size(), std::stoul(V("SELECT COUNT(*) FROM TormiralCAB WHERE TIPOLISTA = 'V'")));
+    }
 }
 
 TEST_P(Grabacion, ZeroFilledCodeServesEveryStep) {

@@ -525,6 +525,11 @@ const CasoFijo kCasosFijos[] = {
     {"MarcarTodoEnUnNuevo", kEstandar,
      R"({T::Nuevo, "", 1, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, false})"},
+    // The same, F2 answered Yes to every sale list: the lists ticked keep
+    // the rows their ticks wrote and the save completes.
+    {"MarcarTodoEnUnNuevoYTodasLasListas", kEstandar,
+     R"({T::Nuevo, "", 1, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
     // The retail window's "Macar Todo" on 11 of the sparse copy (in no sale
     // list), F2: a row per list, its prices as the rows show them.
     {"MarcarTodoRetail", kRetailDispersa,
