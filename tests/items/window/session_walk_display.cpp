@@ -363,6 +363,9 @@ const CasoFijo kCasosFijos[] = {
     {"DescripcionDelPadreASusVariantes", kEstandar,
      R"({T::Carga, "CAMISA", 3, 484636, false}, {T::Edicion, "descripcion", 265932, 156951, false},
         {T::Grabar, "", 509466, 175270, true})"},
+    // CAMISA saved unedited: its variant keeps its own columns (its sex key
+    // among them) and takes the parent's others as they are.
+    {"SinEdicionConVariantes", kEstandar, R"({T::Carga, "CAMISA", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
     // CAMISA's cost saved: its variant takes the cost, its date and the
     // prices the cost gave the parent.
     {"CostoDelPadreASusVariantes", kEstandar,

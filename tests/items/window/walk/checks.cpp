@@ -211,9 +211,10 @@ bool Sesion::DeLaPropagacion(const clerk::Cambio& c, const std::string& padre) {
     if (variante.size() <= prefijo.size() || !platform::text::IStartsWith(variante, prefijo)) return false;
     for (const auto& [col, v] : c.filaAntes)
         if (IEquals(col, "TalleDefault") && v == "<null>") return false;
-    // The variant's own columns stay as they are.
+    // The variant's own columns stay as they are: its sex key and web flag
+    // too, which the variants window sets per variant.
     for (const char* propia : {"IDARTICULO", "CodigoBarra", "Suspendido", "imagen", "TalleDefault", "ColorDefault",
-                               "CodigoArtProveedor"})
+                               "CodigoArtProveedor", "SexoDefault", "URL1"})
         if (IEquals(c.columna, propia)) return false;
     // The parent as stored now.
     const Tabla& t = foto_["Quendaril"];

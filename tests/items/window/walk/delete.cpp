@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -108,10 +109,32 @@ void Sesion::Borrar(const Accion& a) {
 void Sesion::VerificaBaja() {
     if (!baja_) return;
     if (baja_->usos.empty()) {
-        for (const Efecto& e : deLaAccion_)
-            if (e.todoQuitado && !e.visto)
-                Falla_("edicion", {"BORRAR on " + baja_->codigo + ", which nothing else uses, did not delete it"},
+        for (const Efecto& e : deLaAccion_) {
+            if (!e.todoQuitado) continue;
+            if (!e.visto) {
+                Falla_("edicion",
+                       {"BORRAR on " + baja_->codigo + ", which nothing else uses, did not delete " +
+                        (IEquals(e.articulo, baja_->codigo) ? std::string("it") : e.articulo)},
                        {"baja no hecha"});
+                continue;
+            }
+            // Deleted whole: no row of any table names it any more.
+            std::vector<std::string> quedan;
+            std::set<std::string> firma;
+            for (const auto& [tabla, t] : foto_) {
+                const int id = t.Indice("IDARTICULO");
+                if (id < 0) continue;
+                for (const auto& [_, f] : t.filas)
+                    if (IEquals(Plano(f[static_cast<size_t>(id)]), e.articulo)) {
+                        quedan.push_back("  " + tabla + ": " + clerk::TextoFila({t.columnas, {}}, f));
+                        firma.insert("baja sin " + Mayus(tabla));
+                    }
+            }
+            if (quedan.empty()) continue;
+            quedan.insert(quedan.begin(), "BORRAR on " + baja_->codigo + " deleted " + e.articulo +
+                                              " but left rows that name it:");
+            Falla_("cambio", quedan, firma);
+        }
         return;
     }
     if (AvisosDeAceptar().empty()) {
