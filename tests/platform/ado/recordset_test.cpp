@@ -467,5 +467,70 @@ TEST_P(RecordsetTest, StreamingABatchHandsItsSetsOut) {
     EXPECT_EQ(rs.State(), adStateClosed);
 }
 
+// A read run again and again (the connection may keep its statement) reads
+// the table as it is at that run: rows changed since, by this connection or
+// another, a table made anew with other columns, a table gone; between runs it
+// holds no read that would keep another connection from writing; and two
+// runs of it open at once each give all the rows.
+TEST_P(RecordsetTest, AReadRunAgainReadsTheTableAsItIsNow) {
+    const std::string sql = "SELECT CODIGO, STOCK FROM ART ORDER BY CODIGO";
+    const auto lee = [&](bool streamed) {
+        Recordset rs;
+        if (streamed) rs.OpenStreaming(sql, conn_);
+        else rs.Open(sql, conn_);
+        return WalkToEnd(rs);
+    };
+    Connection other;
+    other.SetCommandTimeout(1);
+    other.Open("Provider=SQLite;Data Source=" + file_ + ";");
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "held");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lee(streamed).rows.size(), streamed ? 4u : 3u);
+        other.Execute(std::string("INSERT INTO ART (CODIGO, STOCK) VALUES ('") + (streamed ? "C2" : "C1") + "', 8)");
+        other.Execute("UPDATE ART SET STOCK = STOCK + 1 WHERE CODIGO = 'A1'");
+        const Walked w = lee(streamed);
+        ASSERT_EQ(w.rows.size(), streamed ? 5u : 4u);
+        EXPECT_EQ(w.rows[0][1], Value(streamed ? 102 : 101));
+        EXPECT_EQ(w.rows.back()[1], Value(8));
+    }
+    // Two runs open at once.
+    Recordset first;
+    first.OpenStreaming(sql, conn_);
+    EXPECT_EQ(lee(false).rows.size(), 5u);
+    EXPECT_EQ(WalkToEnd(first).rows.size(), 5u);
+    other.Close();
+
+    const std::string todo = "SELECT * FROM ART WHERE CODIGO = 'A1'";
+    for (int i = 0; i < 3; ++i) {
+        Recordset rs;
+        rs.Open(todo, conn_);
+        EXPECT_EQ(rs.GetFields().Count(), 7);
+    }
+    conn_.Execute("DROP TABLE ART");
+    conn_.Execute("CREATE TABLE ART (CODIGO varchar(25) NOT NULL, NUEVA int NULL)");
+    conn_.Execute("INSERT INTO ART VALUES ('A1', 42)");
+    for (bool streamed : {false, true}) {
+        Recordset rs;
+        if (streamed) rs.OpenStreaming(todo, conn_);
+        else rs.Open(todo, conn_);
+        ASSERT_EQ(rs.GetFields().Count(), 2);
+        EXPECT_EQ(rs("NUEVA").GetValue(), Value(42));
+    }
+    conn_.Execute("DROP TABLE ART");
+    // Gone: refused as a read never run before is.
+    const auto falla = [&](const std::string& texto) {
+        try {
+            Recordset rs;
+            rs.Open(texto, conn_);
+        } catch (const Error& e) {
+            return std::to_string(e.Number()) + " " + e.Description();
+        }
+        return std::string("no error");
+    };
+    const std::string nueva = falla("SELECT * FROM ART WHERE CODIGO = 'B1'");
+    EXPECT_NE(nueva, "no error");
+    EXPECT_EQ(falla(todo), nueva);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, RecordsetTest, ::testing::Values(Kind::Embedded, Kind::Odbc),
                          [](const auto& info) { return info.param == Kind::Embedded ? "Embedded" : "Odbc"; });
