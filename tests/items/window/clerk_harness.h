@@ -33,6 +33,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -111,8 +112,8 @@ inline void RecorreTablas(const std::string& archivo, const std::function<void(s
     sqlite3_close(db);
 }
 
-// Every row of every table of the file (views left out).
-inline Foto Fotografia(const std::string& archivo) {
+// Every row of every table of the file (views left out), as read now.
+inline Foto FotografiaLeida(const std::string& archivo) {
     Foto foto;
     Tabla* tabla = nullptr;
     RecorreTablas(
@@ -125,6 +126,41 @@ inline Foto Fotografia(const std::string& archivo) {
             for (int i = 1; i < cols; ++i) fila.push_back(ValorSqlite(st, i));
             tabla->filas[rowid] = std::move(fila);
         });
+    return foto;
+}
+
+// The file's bytes; empty when it cannot be read.
+inline std::string BytesDe(const std::string& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    std::ostringstream bytes;
+    if (f) bytes << f.rdbuf();
+    return bytes.str();
+}
+
+// Every row of every table of the file (views left out). Most tests
+// photograph a fresh copy of the same template first: a file whose bytes are
+// those of a file photographed before gets that photograph again, without a
+// connection (each one parses the whole schema, triggers and all) and a read
+// of every row. A file with a journal beside it is read as it stands.
+inline Foto Fotografia(const std::string& archivo) {
+    struct Guardada {
+        std::string bytes;
+        Foto foto;
+    };
+    static std::vector<Guardada> guardadas;  // the last few, the newest last
+    std::error_code ec;
+    const bool sinDiario = !std::filesystem::exists(archivo + "-journal", ec) &&
+                           !std::filesystem::exists(archivo + "-wal", ec);
+    std::string bytes = sinDiario ? BytesDe(archivo) : std::string();
+    if (!bytes.empty())
+        for (const Guardada& g : guardadas)
+            if (g.bytes == bytes) return g.foto;
+    Foto foto = FotografiaLeida(archivo);
+    // Kept only when nothing wrote to the file while it was read.
+    if (!bytes.empty() && BytesDe(archivo) == bytes) {
+        if (guardadas.size() == 4) guardadas.erase(guardadas.begin());
+        guardadas.push_back({std::move(bytes), foto});
+    }
     return foto;
 }
 
