@@ -538,6 +538,14 @@ const CasoFijo kCasosFijos[] = {
     {"MarcarTodoRetail", kRetailDispersa,
      R"({T::Carga, "11", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 4, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // On the sparse copy "FLAN" typed as a code (a new article), a sale list
+    // ticked (its save refused: no description), a list price typed, F3, then
+    // the save before the next load: the new sale row stores no list price
+    // (class 1 is the purchase chain's); the walk compared it with the field.
+    {"ListaMarcadaConPrecioTecleado", kRetailDispersaAr,
+     R"({T::CargaDescripcion, "DUL-FLAN", 0, 264201, true}, {T::Edicion, "lista", 836421, 894612, true},
+        {T::Edicion, "precio", 564928, 111836, false}, {T::Nuevo, "", 675693, 450658, true},
+        {T::CargaBarras, "122", 3, 624675, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

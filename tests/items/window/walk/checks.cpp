@@ -323,11 +323,22 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     });
     for (const clerk::Cambio& c : cambios) {
         // A new article put in the sale lists takes there the prices it has
-        // (none where it has none).
+        // (none where it has none). On the retail station classes 1 to 3 are
+        // the purchase chain's list price, freight and insurance: a sale row
+        // takes none of them, whatever the article's fields show.
         if (nuevo && IEquals(c.tabla, "Tormiral") && c.agregada && IEquals(ArticuloDeFila(c.fila), articulo) &&
             Plano(ValorDe(c.fila, "TIPOLISTA")) == "V")
             for (int k = 1; k <= 8; ++k) {
                 const std::string col = "PRECIO" + std::to_string(k);
+                if (c_.estacion == Estacion::Retail && k <= 3) {
+                    const std::string guardado = ValorDe(c.fila, col);
+                    if (guardado == "<null>") continue;
+                    distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
+                                        col + " stored " + guardado +
+                                        ", a sale row takes no list price, freight or insurance");
+                    firma.insert("valor TORMIRAL." + col);
+                    continue;
+                }
                 const auto mostrado = pantalla_.find(col);
                 const Tabla& tp = foto_["Tormiral"];
                 const int i = tp.Indice(col);
