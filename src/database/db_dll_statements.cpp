@@ -3,7 +3,6 @@
 // it reaches the server; a lost link is restored here for statements and
 // through ConexionPerdida for queries.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr const char* kPrefijoAdmin = "@Admin_";
-
-// After a query the waiting window events run, at most once in this time: a
-// long run of queries still answers the window, without a pass per query.
-constexpr std::chrono::milliseconds kEventosTrasConsulta{5};
 
 std::string SinPrefijoAdmin(std::string_view texto) { return IReplace(texto, kPrefijoAdmin, ""); }
 
@@ -322,7 +317,7 @@ void DB_Dll::AbreRecordset(std::string& SentenciaSQL, ado::Recordset& LRCS,
             if (adelante) LRCS.OpenStreaming(fuente, conexion);
             else LRCS.Open(fuente, conexion, CursorType, LockType, Options);
         },
-        [&] { platform::ui::DejaCorrerEventosCada(kEventosTrasConsulta); },
+        [&] { platform::ui::DejaCorrerEventos(); },
     };
     vb::RunSteps(pasos, [&](const vb::ErrObject& e) -> int {
         const long r = ConexionPerdida(e.Number, contadorAbrirRecordset_, "AbrirRecordset");

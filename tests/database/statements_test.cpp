@@ -3,13 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
-
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "database/db_dll.h"
 #include "db_dll_access.h"
@@ -264,29 +258,6 @@ TEST_F(DbDllSentencias, ConsultaHaciaAdelanteConLosPasosDeAbrirRecordset) {
     EXPECT_EQ(rs.State(), ado::adStateClosed);
     ASSERT_EQ(op.Asked().size(), 1u);
     EXPECT_THAT(op.Asked()[0].title, testing::HasSubstr("AbrirRecordset"));
-}
-
-// A query lets the waiting window events run once the last pass is a few
-// milliseconds old.
-TEST_F(DbDllSentencias, ConsultaDejaCorrerLosEventosQueEsperan) {
-    struct Receptor : QObject {
-        int recibidos = 0;
-        bool event(QEvent* e) override {
-            if (e->type() != QEvent::User) return QObject::event(e);
-            ++recibidos;
-            return true;
-        }
-    } r;
-    for (const bool adelante : {false, true}) {
-        SCOPED_TRACE(adelante ? "forward-only" : "client cursor");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        QCoreApplication::postEvent(&r, new QEvent(QEvent::User));
-        ado::Recordset rs;
-        if (adelante) principal().AbrirRecordsetAdelante("SELECT 1 AS uno", rs);
-        else principal().AbrirRecordset(std::string("SELECT 1 AS uno"), rs);
-        ASSERT_EQ(rs.State(), ado::adStateOpen);
-        EXPECT_EQ(r.recibidos, adelante ? 2 : 1);
-    }
 }
 
 TEST_F(DbDllSentencias, ConsultaEnOtraConexion) {

@@ -4,13 +4,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 
-#include <chrono>
-
 namespace platform::ui {
 
 namespace {
 int retenidas = 0;  // one user-interface thread
-std::chrono::steady_clock::time_point ultimaPasada;  // when the waiting events last ran
 
 // A mouse button is down: its press is still being delivered (the focus it
 // moves runs the check of the control left before the press reaches its
@@ -25,12 +22,6 @@ void DejaCorrerEventos() {
     if (!QCoreApplication::instance()) return;
     const bool retener = retenidas > 0 || BotonPulsado();
     QCoreApplication::processEvents(retener ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
-    ultimaPasada = std::chrono::steady_clock::now();
-}
-
-void DejaCorrerEventosCada(std::chrono::milliseconds intervalo) {
-    if (std::chrono::steady_clock::now() - ultimaPasada < intervalo) return;
-    DejaCorrerEventos();
 }
 
 RetieneEntrada::RetieneEntrada() { ++retenidas; }

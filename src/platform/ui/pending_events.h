@@ -8,19 +8,12 @@
 // until it ends (a posting, a fill) holds it the same way.
 #pragma once
 
-#include <chrono>
-
 namespace platform::ui {
 
 // Runs the waiting window events once; user input only outside a
 // RetieneEntrada and while no mouse button is down (a click's release never
 // overtakes its press).
 void DejaCorrerEventos();
-
-// As DejaCorrerEventos, unless the waiting events ran less than `intervalo`
-// ago: work that runs many short steps in a row (a query after another)
-// keeps the window answering without a pass after every step.
-void DejaCorrerEventosCada(std::chrono::milliseconds intervalo);
 
 // While one lives, DejaCorrerEventos leaves user input in its queue.
 class RetieneEntrada {

@@ -354,17 +354,10 @@ std::string PestanaFlete::ImporteMostrado(const ado::Currency& importe) const {
 
 void PestanaFlete::Lista(const std::string& sentencia) {
     lvwDetalleCpra->clear();
-    // The titles set only when the header does not show them yet: setting
-    // them again lays the header out anew after every listing.
+    lvwDetalleCpra->setColumnCount(3);
     QStringList titulos;
     for (const ColumnaFlete& c : kColumnasFlete) titulos << c.titulo;
-    const QTreeWidgetItem* cabecera = lvwDetalleCpra->headerItem();
-    bool iguales = lvwDetalleCpra->columnCount() == titulos.size();
-    for (int c = 0; iguales && c < titulos.size(); ++c) iguales = cabecera->text(c) == titulos[c];
-    if (!iguales) {
-        lvwDetalleCpra->setColumnCount(3);
-        lvwDetalleCpra->setHeaderLabels(titulos);
-    }
+    lvwDetalleCpra->setHeaderLabels(titulos);
     for (int c = 0; c < 3; ++c)
         lvwDetalleCpra->setColumnWidth(c, platform::ui::TwipsToPixels(kColumnasFlete[c].ancho));
     if (sentencia.empty()) return;
