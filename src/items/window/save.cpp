@@ -58,10 +58,6 @@ using namespace grabacion;
 
 using Imagenes = imagenes::ImagenesPendientes;
 
-std::string CondicionArticulo(const std::string& codigo) {
-    return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
-}
-
 }  // namespace
 
 // The window's save, a friend of the window.
@@ -302,7 +298,7 @@ void Grabacion::PasosPosteriores() {
     }
     ado::Recordset rs;
     db.AbrirRecordset("SELECT * FROM " + (w_.TablaActiva.empty() ? std::string("Quendaril") : w_.TablaActiva) +
-                          " WHERE IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo_) + "'",
+                           " WHERE " + CondicionArticulo(codigo_),
                       rs, std::nullopt, 2, 3, -1);
     VerificaConexion("SELECT Quendaril");
     if (rs.State() == ado::adStateOpen && !rs.Eof()) {

@@ -65,11 +65,9 @@ void EjecutaTrabajoAutorizado(const FrmArticulosBase& w) {
     VerificaConexion("TrabajoAutorizado");
 }
 
-namespace {
 std::string CondicionArticulo(const std::string& codigo) {
     return "IDARTICULO = '" + database::DB_Dll::DentroDeLiteral(codigo) + "'";
 }
-}  // namespace
 
 void VerificaFilaCargada(const std::string& tabla, const std::string& codigo, const database::FilaLeida& cargada) {
     auto& db = gDBPrincipal();

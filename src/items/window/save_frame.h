@@ -185,6 +185,8 @@ std::vector<LineaTarea> LineasTareas(const FrmArticulosBase& w);
 InsumosGuardados LeeInsumosGuardados(const std::string& Codigo, bool SoloArticulos);
 // The other articles' shared equivalences of the base unit (read at once).
 std::vector<EquivalenciaCompartida> LeeEquivalenciasCompartidas(const std::string& Codigo, const std::string& Unidad);
+// "IDARTICULO = '<code>'", the code quoted as it stands (blanks kept).
+std::string CondicionArticulo(const std::string& codigo);
 
 }  // namespace grabacion
 }  // namespace items::ventana
