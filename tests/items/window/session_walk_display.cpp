@@ -554,6 +554,11 @@ const CasoFijo kCasosFijos[] = {
     {"NuevoManteniendoElLargo", kEstandarMantener,
      R"({T::CargaBarras, "18", 2, 666278, false}, {T::Cancelar, "", 223301, 80793, true},
         {T::Nuevo, "", 698497, 759523, true}, {T::Politica, "4", 365779, 381884, true})"},
+    // The same on the retail window, where the days box is every article's
+    // length: the new article's empty box is stored as 0 days.
+    {"NuevoManteniendoLosDiasRetail", kRetailMantener,
+     R"({T::Carga, "18", 0, 0, true}, {T::Cancelar, "", 223301, 80793, true}, {T::Nuevo, "", 698497, 759523, true},
+        {T::Grabar, "", 0, 0, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

@@ -313,16 +313,15 @@ std::map<std::string, std::string> Sesion::Pantalla() {
             if (auto* e = qobject_cast<QLineEdit*>(c)) r[columna] = e->text().toStdString();
             else if (auto* p = qobject_cast<QPlainTextEdit*>(c)) r[columna] = p->toPlainText().toStdString();
         }
-        // A perishable article's length column holds its shelf life: the
-        // days box is the field the save takes it from (its placeholder or an
-        // empty box are 0 days), whatever the measures page holds.
-        if (c_.estacion == Estacion::Estandar) {
-            const QCheckBox* perecedero = W().Check("Perecedero");
-            if (perecedero && perecedero->isChecked()) {
-                const std::string dias = InteriorBase::TxtDiasCaducidad(W())->text().toStdString();
-                const std::optional<double> v = Trim(dias).empty() ? 0.0 : NumeroDeEstacion(dias, DecimalComa());
-                r["LARGO"] = v ? NumeroEnTexto(*v) : dias;
-            }
+        // The length column holds a perishable article's shelf life (every
+        // article's on the retail window): the days box is the field the
+        // save takes it from (its placeholder or an empty box are 0 days),
+        // whatever the standard window's measures page holds.
+        const QCheckBox* perecedero = W().Check("Perecedero");
+        if (c_.estacion == Estacion::Retail || (perecedero && perecedero->isChecked())) {
+            const std::string dias = InteriorBase::TxtDiasCaducidad(W())->text().toStdString();
+            const std::optional<double> v = Trim(dias).empty() ? 0.0 : NumeroDeEstacion(dias, DecimalComa());
+            r["LARGO"] = v ? NumeroEnTexto(*v) : dias;
         }
         return r;
     });
