@@ -546,6 +546,19 @@ const CasoFijo kCasosFijos[] = {
      R"({T::CargaDescripcion, "DUL-FLAN", 0, 264201, true}, {T::Edicion, "lista", 836421, 894612, true},
         {T::Edicion, "precio", 564928, 111836, false}, {T::Nuevo, "", 675693, 450658, true},
         {T::CargaBarras, "122", 3, 624675, true})"},
+    // Keeping the values, 18 (perishable, 10 days) loaded by its bar code and
+    // cancelled, F3 and F2: the new article keeps "Perecedero" ticked and the
+    // length 10 in the measures field (a page not shown), while its days box
+    // is emptied; the save stores the box's 0 days as the length, and the
+    // walk compared it with the measures field.
+    {"NuevoManteniendoElLargo", kEstandarMantener,
+     R"({T::CargaBarras, "18", 2, 666278, false}, {T::Cancelar, "", 223301, 80793, true},
+        {T::Nuevo, "", 698497, 759523, true}, {T::Politica, "4", 365779, 381884, true})"},
+    // The same on the retail window, where the days box is every article's
+    // length: the new article's empty box is stored as 0 days.
+    {"NuevoManteniendoLosDiasRetail", kRetailMantener,
+     R"({T::Carga, "18", 0, 0, true}, {T::Cancelar, "", 223301, 80793, true}, {T::Nuevo, "", 698497, 759523, true},
+        {T::Grabar, "", 0, 0, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

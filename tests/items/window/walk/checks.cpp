@@ -1,5 +1,6 @@
 #include "items/window/walk/session.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -11,12 +12,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "items/window/walk/program_side.h"
+#include "items/window/window_interior.h"
 #include "platform/suite/util_general.h"
 #include "platform/ui/operator.h"
 #include "platform/util/text.h"
@@ -282,6 +285,19 @@ bool Sesion::DeLaPropagacion(const clerk::Cambio& c, const std::string& padre) {
     return IEquals(c.columna, "CostoInsumoIndependiente") && delPadre == "<null>" && c.despues == "0";
 }
 
+namespace {
+
+// A number as the save writes it into a text column: a decimal point, at
+// most four decimals, no trailing zeros.
+std::string NumeroEnTexto(double v) {
+    std::string t = QString::number(v, 'f', 4).toStdString();
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    return t == "-0" ? "0" : t;
+}
+
+}  // namespace
+
 void Sesion::AnotaPantalla() {
     pantalla_ = Pantalla();
     pantallaDe_ = codigo_;
@@ -296,6 +312,16 @@ std::map<std::string, std::string> Sesion::Pantalla() {
             if (columna.empty()) continue;
             if (auto* e = qobject_cast<QLineEdit*>(c)) r[columna] = e->text().toStdString();
             else if (auto* p = qobject_cast<QPlainTextEdit*>(c)) r[columna] = p->toPlainText().toStdString();
+        }
+        // The length column holds a perishable article's shelf life (every
+        // article's on the retail window): the days box is the field the
+        // save takes it from (its placeholder or an empty box are 0 days),
+        // whatever the standard window's measures page holds.
+        const QCheckBox* perecedero = W().Check("Perecedero");
+        if (c_.estacion == Estacion::Retail || (perecedero && perecedero->isChecked())) {
+            const std::string dias = InteriorBase::TxtDiasCaducidad(W())->text().toStdString();
+            const std::optional<double> v = Trim(dias).empty() ? 0.0 : NumeroDeEstacion(dias, DecimalComa());
+            r["LARGO"] = v ? NumeroEnTexto(*v) : dias;
         }
         return r;
     });
