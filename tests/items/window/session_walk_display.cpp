@@ -546,6 +546,12 @@ const CasoFijo kCasosFijos[] = {
      R"({T::CargaDescripcion, "DUL-FLAN", 0, 264201, true}, {T::Edicion, "lista", 836421, 894612, true},
         {T::Edicion, "precio", 564928, 111836, false}, {T::Nuevo, "", 675693, 450658, true},
         {T::CargaBarras, "122", 3, 624675, true})"},
+    // DUL-FLAN (insurance 0 %, no insurance amount) loaded, a discount typed
+    // (4,5 in Dto4) and F2: the price chain resets both to 0, so its
+    // insurance amount is stored as 0.
+    {"DescuentoConSeguroEnCero", kRetail,
+     R"({T::Carga, "DUL-FLAN", 2, 880408, true}, {T::Edicion, "costo", 334947, 338846, true},
+        {T::Grabar, "", 92468, 716211, false})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},
