@@ -559,6 +559,12 @@ const CasoFijo kCasosFijos[] = {
     {"NuevoManteniendoLosDiasRetail", kRetailMantener,
      R"({T::Carga, "18", 0, 0, true}, {T::Cancelar, "", 223301, 80793, true}, {T::Nuevo, "", 698497, 759523, true},
         {T::Grabar, "", 0, 0, true})"},
+    // DUL-FLAN (insurance 0 %, no insurance amount) loaded, a discount typed
+    // (4,5 in Dto4) and F2: the price chain resets both to 0, so its
+    // insurance amount is stored as 0.
+    {"DescuentoConSeguroEnCero", kRetail,
+     R"({T::Carga, "DUL-FLAN", 2, 880408, true}, {T::Edicion, "costo", 334947, 338846, true},
+        {T::Grabar, "", 92468, 716211, false})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

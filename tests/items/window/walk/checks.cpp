@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -192,6 +193,7 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
     }
     VerificaValores(cambios);
     VerificaDecimales(cambios);
+    VerificaSeguro(cambios, grabados);
     VerificaBaja();
     if (grabo && antes.nuevo) Visto(antes.codigo);
     if (grabo) {
@@ -415,6 +417,77 @@ void Sesion::VerificaDecimales(const std::vector<clerk::Cambio>& cambios) {
     if (fuera.empty()) return;
     fuera.insert(fuera.begin(), "a save stored prices past the station's " + std::to_string(decimales_) + " decimals:");
     Falla_("valor", fuera, firma);
+}
+
+void Sesion::VerificaSeguro(const std::vector<clerk::Cambio>& cambios, const std::vector<ArticuloGrabado>& grabados) {
+    if (c_.estacion != Estacion::Retail) return;
+    const Tabla& t = foto_["Quendaril"];
+    const int id = t.Indice("IDARTICULO"), porcentaje = t.Indice("PorcSeguro"), politica = t.Indice("PoliticaPrecios");
+    // The list price class; none configured, the chain takes the list price as 0.
+    const int clase = std::atoi(claseLista_.c_str());
+    const int lista = clase >= 1 && clase <= 8 ? t.Indice("PRECIO" + std::to_string(clase)) : -1;
+    if (id < 0 || porcentaje < 0) return;
+    // An amount as the photograph holds it; nullopt when it holds none.
+    auto importe = [](const std::string& v) -> std::optional<double> {
+        const QString x = QString::fromStdString(Plano(v)).trimmed();
+        bool ok = false;
+        const double d = x.toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    };
+    std::vector<std::string> distintos;
+    std::set<std::string> firma;
+    for (const ArticuloGrabado& g : grabados) {
+        const bool cadena = std::any_of(pendientes_.begin(), pendientes_.end(),
+                                        [&](const Efecto& e) { return e.cadena && IEquals(e.articulo, g.codigo); });
+        if (!cadena) continue;
+        const bool tecleado = std::any_of(pendientes_.begin(), pendientes_.end(), [&](const Efecto& e) {
+            return e.campo == "QUENDARIL.PORCSEGURO" && IEquals(e.articulo, g.codigo);
+        });
+        const std::vector<std::string>* fila = nullptr;
+        for (const auto& [_, f] : t.filas)
+            if (IEquals(Plano(f[static_cast<size_t>(id)]), g.codigo)) fila = &f;
+        if (!fila) continue;
+        const std::string porcGuardado = (*fila)[static_cast<size_t>(porcentaje)];
+        const std::optional<double> p = importe(porcGuardado);
+        const bool conPolitica = politica >= 0 && !Plano((*fila)[static_cast<size_t>(politica)]).empty();
+        const std::optional<double> precioLista = lista >= 0 ? importe((*fila)[static_cast<size_t>(lista)]) : std::nullopt;
+        for (const clerk::Cambio& c : cambios) {
+            if (!IEquals(c.tabla, "Quendaril") || !IEquals(ArticuloDeFila(c.filaAntes), g.codigo)) continue;
+            const std::string donde = "  Quendaril[" + g.codigo + "] " + Mayus(c.columna) + ": " + c.antes + " -> " +
+                                      c.despues;
+            if (IEquals(c.columna, "PorcSeguro")) {
+                // Not typed, the chain only resets a percentage of 0 or less to 0.
+                const std::optional<double> antes = importe(c.antes), despues = importe(c.despues);
+                if (tecleado || (antes && *antes <= 0 && despues && *despues == 0)) continue;
+                distintos.push_back(donde + ", the chain only resets a percentage of 0 or less to 0");
+                firma.insert("valor QUENDARIL.PORCSEGURO");
+            } else if (IEquals(c.columna, "Precio3")) {
+                // A price policy prices the classes after the insurance step.
+                if (conPolitica) continue;
+                const std::optional<double> s = importe(c.despues);
+                std::string regla;
+                if (!p) {
+                    regla = "without an insurance percentage the chain leaves the insurance amount as it was";
+                } else if (*p > 0) {
+                    // The list price by the percentage, at three decimals.
+                    const double esperado = precioLista.value_or(0) * *p / 100;
+                    if (s && std::abs(*s - esperado) <= 0.0005 + 1e-9) continue;
+                    char b[96];
+                    std::snprintf(b, sizeof b, " %% on the list price %.4f is %.3f", precioLista.value_or(0), esperado);
+                    regla = "the insurance of " + Plano(porcGuardado) + b;
+                } else {
+                    // A percentage of 0 or less resets both to 0.
+                    if (s && *s == 0 && *p == 0) continue;
+                    regla = "an insurance percentage of " + Plano(porcGuardado) + " resets the amount and it to 0";
+                }
+                distintos.push_back(donde + ", " + regla);
+                firma.insert("valor QUENDARIL.PRECIO3");
+            }
+        }
+    }
+    if (distintos.empty()) return;
+    distintos.insert(distintos.begin(), "a save after the price chain ran stored an insurance it does not give:");
+    Falla_("valor", distintos, firma);
 }
 
 void Sesion::VerificaValores(const std::vector<clerk::Cambio>& cambios) {

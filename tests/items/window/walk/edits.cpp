@@ -263,26 +263,31 @@ void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         if (c == "PRECIO1") q({"UTILIDAD"});
     } else {
         // The list price, freight and insurance give the cost (and its
-        // date), the insurance amount, the sale class's price by the
-        // article's policy, and the margin the sale price has over the new
-        // cost; a discount gives the cost and the margin the kept price has.
+        // date), the sale class's price by the article's policy, and the
+        // margin the sale price has over the new cost; a discount gives the
+        // cost and the margin the kept price has.
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO")
-            q({"COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
+            q({"COSTO", "FHULTIMOCOSTO", "PRECIO4", "UTILIDAD"});
         // The chain's own fields (list price, freight, insurance), written
         // as they show, an empty one in the form its field shows.
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO"))
-            q({"PRECIO1", "PRECIO2", "PORCSEGURO"});
+            q({"PRECIO1", "PRECIO2"});
         if (platform::text::IStartsWith(c, "DTO")) q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
         // Another supplier (or none) takes the chain away from what was
         // loaded: its discounts, and the price chain worked out again from
         // the list price; a freight tariff gives the freight, and the chain.
         if (c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE")
-            q({"DTO1", "DTO2", "DTO3", "PRECIO2", "COSTO", "FHULTIMOCOSTO", "PRECIO3", "PRECIO4", "UTILIDAD"});
-        // The article's sale rows carry the new cost and the mark-up their
-        // price gives over it.
+            q({"DTO1", "DTO2", "DTO3", "PRECIO2", "COSTO", "FHULTIMOCOSTO", "PRECIO4", "UTILIDAD"});
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO") ||
-            c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE")
+            c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE") {
+            // Every run of the chain works the insurance out: its amount and
+            // its percentage, as the save checks them (VerificaSeguro).
+            q({"PRECIO3", "PORCSEGURO"});
+            e.cadena = true;
+            // The article's sale rows carry the new cost and the mark-up
+            // their price gives over it.
             e.columnas.insert({"TORMIRAL.COSTO", "TORMIRAL.UTILIDAD"});
+        }
     }
     // A family gives the article its price policy (written at once) and the
     // policy its prices.

@@ -56,6 +56,9 @@ struct Efecto {
     // article with a freight tariff): what the price fields showed before it
     // is not what it stores.
     bool recalculada = false;
+    // The edit ran the retail price chain: its insurance amount and
+    // percentage are worked out again (checked in value by the save).
+    bool cadena = false;
 };
 
 // A sale list ticked (a row added) or unticked (a row removed) by the clerk

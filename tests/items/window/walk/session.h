@@ -226,6 +226,10 @@ private:
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
     // Each class price a save wrote is at the station's article decimals.
     void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
+    // The retail price chain run by an edit on a saved article: a change of
+    // its insurance amount or percentage is what the chain's insurance step
+    // gives from the values saved.
+    void VerificaSeguro(const std::vector<clerk::Cambio>& cambios, const std::vector<ArticuloGrabado>& grabados);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
     // The boxes of the running action so far that only let the clerk agree
     // (a refusal or a notice).
@@ -315,6 +319,7 @@ private:
     std::vector<std::string> unidades_, familias_;
     std::string cuentaVenta_, cuentaCompra_;  // the configured default accounts
     std::string claseVenta_ = "1";              // the sale price class ("ClasePrecioVenta")
+    std::string claseLista_;                    // the supplier's list price class ("ClasePrecioListaProv"), empty: none
     int decimales_ = 2;                         // the station's article decimals ("CantidadDecimalesArticulos")
     // The articles with a price policy and the classes each policy prices
     // (their fields locked).

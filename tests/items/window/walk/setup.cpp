@@ -156,9 +156,12 @@ void Sesion::LeeDatos() {
         if (IEquals(v[0], "ART_CuentaContable")) cuentaVenta_ = v[1];
         if (IEquals(v[0], "ART_CuentaContableC")) cuentaCompra_ = v[1];
         if (IEquals(v[0], "ClasePrecioVenta") && !v[1].empty()) claseVenta_ = v[1];
+        if (IEquals(v[0], "ClasePrecioListaProv")) claseLista_ = Trim(v[1]);
         if (IEquals(v[0], "CantidadDecimalesArticulos") && !v[1].empty()) decimales_ = std::atoi(v[1].c_str());
     });
     sqlite3_close(db);
+    // The retail window takes class 1 as the list price's when none is configured.
+    if (c_.estacion == Estacion::Retail && claseLista_.empty()) claseLista_ = "1";
     std::sort(unidades_.begin(), unidades_.end());
     std::sort(familias_.begin(), familias_.end());
     std::sort(proveedores_.begin(), proveedores_.end());
