@@ -95,11 +95,13 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
 std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const std::string clase = Trim(ajustes.clasePrecioVenta);
     if (clase.empty()) return std::nullopt;
-    // A missing price gives no mark-up: the margin stays as it is.
+    // A missing price gives no mark-up: the margin stays as it is. A price of
+    // 0 is the form a missing one shows in: no mark-up either (never -100 %).
     if (Trim(campos.Texto("PRECIO" + clase)).empty()) return std::nullopt;
-    const Currency margen =
-        CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"), ImporteCampo(campos, "UTILIDAD"),
-                        ImporteCampo(campos, "PRECIO" + clase), true, false, MargenRetail());
+    const Currency precio = ImporteCampo(campos, "PRECIO" + clase);
+    if (!(precio > Currency())) return std::nullopt;
+    const Currency margen = CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"),
+                                            ImporteCampo(campos, "UTILIDAD"), precio, true, false, MargenRetail());
     return TextoPlano(margen);
 }
 
