@@ -355,6 +355,7 @@ TEST_P(CadenaPrecios, PrecioDesdeMargen) {
         const char* queda;  // the sale-class price after the check
     } casos[] = {
         {"100", "0", "150", "100.00"},           // margin 0: the cost
+        {"100", "0", "0", "100.00"},             // also over a price of 0
         {"100", "21", "50", "121.00"},           // the old price plays no part
         {"80", "25", "", "100.00"},
         {"100", "-10", "", "90.00"},             // below cost, not refused
