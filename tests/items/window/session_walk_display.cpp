@@ -565,6 +565,30 @@ const CasoFijo kCasosFijos[] = {
     {"DescuentoConSeguroEnCero", kRetail,
      R"({T::Carga, "DUL-FLAN", 2, 880408, true}, {T::Edicion, "costo", 334947, 338846, true},
         {T::Grabar, "", 92468, 716211, false})"},
+    // On the sparse copy keeping the values, a new article saved, YERBA
+    // loaded and edited, then a quick creation: the save on the way stored
+    // YERBA's margin 0 while its field showed nothing.
+    {"AltaRapidaManteniendoSinMargen", kRetailDispersa,
+     R"({T::Edicion, "descripcion", 987766, 325776, true}, {T::Tabulado, "", 1, 879466, true},
+        {T::Politica, "", 274952, 817595, true}, {T::Flechas, "", 7, 909119, false},
+        {T::Nuevo, "", 339783, 272123, true}, {T::Pestana, "", 135745, 144262, true},
+        {T::CargaDescripcion, "120", 0, 626239, false}, {T::Grabar, "", 124063, 320674, true},
+        {T::Pestana, "", 932848, 637963, true}, {T::Consulta, "", 732241, 1, true},
+        {T::Edicion, "unidad", 152085, 280085, true}, {T::Carga, "", 0, 311656, true},
+        {T::CargaDescripcion, "2", 0, 203739, false}, {T::Edicion, "ventaMarkup", 367340, 635867, true},
+        {T::Consulta, "", 608751, 0, true}, {T::Carga, "", 2, 135251, false},
+        {T::Enters, "", 11, 608171, false}, {T::Tabulado, "", 40, 59526, true},
+        {T::CargaDescripcion, "119", 0, 528845, false}, {T::Edicion, "familia", 835376, 304880, true},
+        {T::Tabulado, "", 57, 73331, false}, {T::Edicion, "seguro", 52902, 49246, true},
+        {T::Consulta, "", 138338, 2, false}, {T::Tabulado, "", 54, 35561, true},
+        {T::Pestana, "", 854291, 461808, true}, {T::Pestana, "", 381748, 64748, false},
+        {T::Tabulado, "", 6, 468705, false}, {T::AltaRapida, "", 1036085, 1, true})"},
+    // Keeping the values, a quick creation closed without a description and
+    // its cost refused, then F2: the new article showed the kept class 4 and
+    // 5 prices and stored them 0.
+    {"AltaRapidaManteniendoLosPrecios", kRetailMantener,
+     R"({T::Pestana, "", 756796, 723288, true}, {T::Enters, "", 13, 672489, false},
+        {T::AltaRapida, "", 967648, 1, false}, {T::Grabar, "", 39695, 192794, false})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

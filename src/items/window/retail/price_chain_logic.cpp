@@ -92,15 +92,27 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
     return r;
 }
 
-std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
+namespace {
+
+// The margin the sale price gives over the cost, whatever that price is;
+// nullopt without a sale class or price.
+std::optional<Currency> MargenDelPrecio(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const std::string clase = Trim(ajustes.clasePrecioVenta);
-    if (clase.empty()) return std::nullopt;
-    // A missing price gives no mark-up: the margin stays as it is.
-    if (Trim(campos.Texto("PRECIO" + clase)).empty()) return std::nullopt;
-    const Currency margen =
-        CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"), ImporteCampo(campos, "UTILIDAD"),
-                        ImporteCampo(campos, "PRECIO" + clase), true, false, MargenRetail());
-    return TextoPlano(margen);
+    if (clase.empty() || Trim(campos.Texto("PRECIO" + clase)).empty()) return std::nullopt;
+    return CalPorcUtilidad(campos, ajustes, ImporteCampo(campos, "COSTO"), ImporteCampo(campos, "UTILIDAD"),
+                           ImporteCampo(campos, "PRECIO" + clase), true, false, MargenRetail());
+}
+
+}  // namespace
+
+std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes) {
+    // A missing price gives no mark-up: the margin stays as it is. A price of
+    // 0 is the form a missing one shows in: no mark-up either (never -100 %).
+    const std::string clase = Trim(ajustes.clasePrecioVenta);
+    if (clase.empty() || !(ImporteCampo(campos, "PRECIO" + clase) > kCero)) return std::nullopt;
+    const std::optional<Currency> margen = MargenDelPrecio(campos, ajustes);
+    if (!margen) return std::nullopt;
+    return TextoPlano(*margen);
 }
 
 bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes) {
@@ -112,8 +124,8 @@ bool PrecioDesdeUtilidad(CamposPrecios& campos, const AjustesPrecios& ajustes) {
     const Currency costo = ImporteCampo(campos, "COSTO"), margen = ImporteCampo(campos, "UTILIDAD"),
                    precio = ImporteCampo(campos, venta);
     // An unpriced class gets a price only from a margin.
-    const std::optional<std::string> actual = MargenVenta(campos, ajustes);
-    if (actual ? Importe(*actual) == margen : margen == Currency()) return false;
+    const std::optional<Currency> actual = MargenDelPrecio(campos, ajustes);
+    if (actual ? *actual == margen : margen == Currency()) return false;
     // Written as every price the chain derives: to the article decimals.
     campos.FijaTexto(venta, TextoArticulo(CalPorcUtilidad(campos, ajustes, costo, margen, precio, false, false,
                                                           MargenRetail()),

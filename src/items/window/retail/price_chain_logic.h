@@ -42,7 +42,7 @@ ResultadoRecalculo RecalculaPrecios(CamposPrecios& campos, const AjustesPrecios&
 
 // The margin of the sale class in percent from "COSTO" and its price (never
 // a price, whatever "RespetarMKUP" says), as written into "Utilidad"; nullopt
-// without a sale class.
+// without a sale class or without a sale price above 0.
 std::optional<std::string> MargenVenta(const CamposPrecios& campos, const AjustesPrecios& ajustes);
 
 // The UTILIDAD field's check: the sale-class price from the cost and the

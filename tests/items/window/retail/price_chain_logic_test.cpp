@@ -332,11 +332,17 @@ TEST_P(CadenaPrecios, MargenDeVenta) {
         const char* costo;
         const char* precio;
         const char* margen;
-    } casos[] = {{"80", "100", "25"}, {"0", "100", "100"}, {"0", "0", "0"}, {"100", "121", "21"}, {"30000", "70001", "133.3367"}};
+    } casos[] = {{"80", "100", "25"}, {"0", "100", "100"}, {"100", "121", "21"}, {"30000", "70001", "133.3367"}};
     for (const auto& c : casos) {
         CamposEnMemoria campos = Campos({{"COSTO", c.costo}, {"PRECIO4", c.precio}, {"UTILIDAD", "5"}});
         EXPECT_EQ(items::ventana::MargenVenta(campos, a_), Reg(c.margen)) << c.costo << " " << c.precio;
     }
+    // No price (empty, or the 0 an empty one shows): no mark-up, the margin
+    // stays as it is (never 0 from nothing, never -100 %).
+    for (const char* costo : {"0", "80", ""})
+        for (const char* precio : {"", "0", "0.00", "-5"})
+            EXPECT_FALSE(items::ventana::MargenVenta(Campos({{"COSTO", costo}, {"PRECIO4", precio}, {"UTILIDAD", "5"}}), a_))
+                << costo << " " << precio;
     a_.clasePrecioVenta = " ";
     EXPECT_FALSE(items::ventana::MargenVenta(Campos({{"COSTO", "80"}}), a_));
 }
@@ -349,6 +355,7 @@ TEST_P(CadenaPrecios, PrecioDesdeMargen) {
         const char* queda;  // the sale-class price after the check
     } casos[] = {
         {"100", "0", "150", "100.00"},           // margin 0: the cost
+        {"100", "0", "0", "100.00"},             // also over a price of 0
         {"100", "21", "50", "121.00"},           // the old price plays no part
         {"80", "25", "", "100.00"},
         {"100", "-10", "", "90.00"},             // below cost, not refused

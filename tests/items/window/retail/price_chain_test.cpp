@@ -395,13 +395,14 @@ TEST_P(CadenaRetailClase2ConIva, Clase1DesdeClase2) {
 }
 
 // The margin of the sale class after a price: cost 80 and 100 give 25, cost 0
-// gives 100, both 0 give 0; a price of another class leaves the margin.
+// gives 100; a price of 0 gives no margin (the last one stays: never 0 from
+// nothing, never -100 %); a price of another class leaves the margin.
 TEST_P(CadenaRetail, MargenDeLaClaseDeVenta) {
     const struct {
         const char* costo;
         const char* precio;
         const char* margen;
-    } casos[] = {{"80", "100", "25.00"}, {"0", "100", "100.00"}, {"0", "0", "0.00"}};
+    } casos[] = {{"80", "100", "25.00"}, {"0", "100", "100.00"}, {"0", "0", "100.00"}, {"80", "0", "100.00"}};
     auto& w = Carga();
     for (const auto& c : casos) {
         SoloLista(c.costo);

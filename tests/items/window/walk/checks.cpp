@@ -349,6 +349,20 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     const bool nuevo = std::any_of(cambios.begin(), cambios.end(), [&](const clerk::Cambio& c) {
         return IEquals(c.tabla, "Quendaril") && c.agregada && IEquals(ArticuloDeFila(c.fila), articulo);
     });
+    // The retail save empties a new article's classes 4 to 8 and its price
+    // policy before anything reads them (kept values shown in those hidden
+    // fields too): the row and its sale lists take them empty, and the row
+    // stores them in the empty form (NULL, 0 or blanks).
+    const bool vaciaClases = nuevo && c_.estacion == Estacion::Retail;
+    auto vaciadaAlGrabar = [&](const std::string& columna) {
+        if (!vaciaClases) return false;
+        for (const char* c : {"PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "POLITICAPRECIOS"})
+            if (IEquals(columna, c)) return true;
+        return false;
+    };
+    if (vaciaClases)
+        for (auto& [columna, mostrado] : pantalla_)
+            if (vaciadaAlGrabar(columna)) mostrado.clear();
     for (const clerk::Cambio& c : cambios) {
         // A new article put in the sale lists takes there the prices it has
         // (none where it has none). On the retail station classes 1 to 3 are
@@ -384,6 +398,16 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
             // A new record is written whole as its save writes it: what its
             // fields showed, and its own form for those left empty.
             for (const auto& [columna, valor] : c.fila) {
+                if (vaciadaAlGrabar(columna)) {
+                    const std::string plano = Trim(Plano(valor));
+                    char* fin = nullptr;
+                    const double numero = std::strtod(plano.c_str(), &fin);
+                    if (valor == "<null>" || plano.empty() || (*fin == '\0' && numero == 0.0)) continue;
+                    distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor +
+                                        ", a new article's save empties it");
+                    firma.insert("valor QUENDARIL." + Mayus(columna));
+                    continue;
+                }
                 const auto mostrado = pantalla_.find(Mayus(columna));
                 if (mostrado == pantalla_.end() || Trim(mostrado->second).empty()) continue;
                 // An amount field of a new record that shows zero untouched
