@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "database/db_dll.h"
 #include "items/components/components_tab.h"
@@ -216,10 +218,17 @@ void FrmArticulosBase::CargaCoeficientesUnidades(bool TodasInversas) {
     const std::string articulo = ug.AnchoFijo(TextoControl(txtFields[0]), 25);
     const std::string base = ug.AnchoFijo(TextoCampo("IdUnidad"), 4);
     auto unidad = [&](const char* c) { return ug.AnchoFijo(TextoCampo(c), 4); };
+    // The unit boxes mostly name the same units (blank ones alike): each
+    // pair of units is read once.
+    std::map<std::string, std::string> leidos;
     auto busca = [&](const std::string& condicion) {
+        const auto hallado = leidos.find(condicion);
+        if (hallado != leidos.end()) return hallado->second;
         ado::Value tipo(8);
         const ado::Value v = db.DatosTabla("S_TA_EQUIV", articulo, "COEFICIENTE", "IDARTICULO", &tipo, condicion, true);
-        return v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsText());
+        const std::string coeficiente = v.IsNull() || v.IsEmpty() ? std::string() : Trim(v.AsText());
+        leidos.emplace(condicion, coeficiente);
+        return coeficiente;
     };
     auto directa = [&](const std::string& u) {
         return busca(" IDARTICULO = " + db.SQLTexto(articulo) + " AND IDUNIDAD_EQUIV = " + db.SQLTexto(base) +
