@@ -546,6 +546,14 @@ const CasoFijo kCasosFijos[] = {
      R"({T::CargaDescripcion, "DUL-FLAN", 0, 264201, true}, {T::Edicion, "lista", 836421, 894612, true},
         {T::Edicion, "precio", 564928, 111836, false}, {T::Nuevo, "", 675693, 450658, true},
         {T::CargaBarras, "122", 3, 624675, true})"},
+    // On the sparse copy keeping the values: quick creation from a long code,
+    // closed by F2, whose release opens the unit's code search; the Esc that
+    // closes it empties the unit ("Debe Informar la Unidad!!!"). Then a bar
+    // code typed in "Código 1", a unit, and the save before the next load:
+    // the bar code is stored as typed (that box was the unit's, not its).
+    {"CodigoDeBarrasTrasElAvisoDeLaUnidad", kRetailDispersa,
+     R"({T::AltaRapida, "", 780037, 1, true}, {T::Edicion, "barras", 518042, 697978, true},
+        {T::Edicion, "unidad", 230612, 84754, true}, {T::CargaDescripcion, "2", 3, 114344, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

@@ -34,10 +34,10 @@ int Sesion::Descargas() {
 
 // ---- The checks ----
 
-std::vector<std::string> Sesion::AvisosDeAceptar() {
+std::vector<std::string> Sesion::AvisosDeAceptar(size_t desde) {
     std::vector<std::string> r;
     const auto avisos = operador_->Avisos();
-    for (size_t i = avisosAntes_; i < avisos.size(); ++i)
+    for (size_t i = std::max(avisosAntes_, desde); i < avisos.size(); ++i)
         if (avisos[i].tipo == "MsgBox" && (avisos[i].estilo & 7) == platform::ui::vbOKOnly) r.push_back(avisos[i].texto);
     return r;
 }

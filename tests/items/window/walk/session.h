@@ -228,8 +228,8 @@ private:
     void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
     // The boxes of the running action so far that only let the clerk agree
-    // (a refusal or a notice).
-    std::vector<std::string> AvisosDeAceptar();
+    // (a refusal or a notice), none shown before the box numbered `desde`.
+    std::vector<std::string> AvisosDeAceptar(size_t desde = 0);
     void Falla_(const std::string& clase, std::vector<std::string> detalle, std::set<std::string> firma);
     EstadoVentana Estado();
     void Sigue(const EstadoVentana& antes, const EstadoVentana& despues, const Accion& a);
@@ -356,6 +356,9 @@ private:
     size_t indice_ = 0;
     const Accion* actual_ = nullptr;
     size_t avisosAntes_ = 0;
+    // The boxes shown before the typing of the running action's field edit
+    // began (a box an Esc or a click raised for another field).
+    size_t avisosAlTeclear_ = 0;
     int descargasAntes_ = 0;
     // The article on screen as the walk follows it, and what was done to it.
     std::string codigo_;
