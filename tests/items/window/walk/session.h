@@ -224,6 +224,9 @@ private:
     // Each change of a column whose cell or field an edit left showing a
     // value stores that value.
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
+    // A column of a sale row the retail save adds that it leaves empty
+    // whatever the row or the article's fields show.
+    bool ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& columna) const;
     // Each class price a save wrote is at the station's article decimals.
     void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
