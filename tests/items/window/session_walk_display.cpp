@@ -562,6 +562,12 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "1", 3, 509717, false}, {T::Edicion, "flete", 555900, 573296, true},
         {T::Pestana, "", 433156, 174821, false}, {T::Tabulado, "", 23, 148347, true},
         {T::Enters, "", 6, 20222, true}, {T::Edicion, "lista", 699418, 746429, false})"},
+    // On the sparse copy keeping the values: quick creation from a long code,
+    // left by Esc, which keeps its class 4 price on screen; a new code found
+    // by its description, F2: the save of a new article empties classes 4 to 8.
+    {"AltaTrasUnaAltaRapidaDejada", kRetailDispersa,
+     R"({T::AltaRapida, "", 1018778, 1, true}, {T::CargaDescripcion, "COC-EMPANADA", 0, 884737, false},
+        {T::Grabar, "", 376266, 504847, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

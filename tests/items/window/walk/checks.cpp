@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -314,6 +315,15 @@ bool Sesion::ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& co
     return IEquals(columna, "PRECIO1") || IEquals(columna, "PRECIO2") || IEquals(columna, "PRECIO3");
 }
 
+// The retail save of a new article empties its classes 4 to 8 and its
+// price policy before it writes anything: whatever those fields showed.
+bool Sesion::VaciaLaAltaRetail(const std::string& columna) const {
+    if (c_.estacion != Estacion::Retail) return false;
+    for (const char* c : {"PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "POLITICAPRECIOS"})
+        if (IEquals(columna, c)) return true;
+    return false;
+}
+
 void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo) {
     const Tabla& t = foto_["Quendaril"];
     std::vector<std::string> distintos;
@@ -349,6 +359,13 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
                     firma.insert("valor TORMIRAL." + col);
                     continue;
                 }
+                if (VaciaLaAltaRetail(col)) {
+                    if (ValorDe(c.fila, col) == "<null>") continue;
+                    distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
+                                        col + " stored " + ValorDe(c.fila, col) + ", the save of a new article empties it");
+                    firma.insert("valor TORMIRAL." + col);
+                    continue;
+                }
                 const auto mostrado = pantalla_.find(col);
                 const Tabla& tp = foto_["Tormiral"];
                 const int i = tp.Indice(col);
@@ -368,6 +385,15 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
             for (const auto& [columna, valor] : c.fila) {
                 const auto mostrado = pantalla_.find(Mayus(columna));
                 if (mostrado == pantalla_.end() || Trim(mostrado->second).empty()) continue;
+                if (VaciaLaAltaRetail(columna)) {
+                    const std::string v = Plano(valor);
+                    const std::optional<double> n = NumeroDeEstacion(v, false);
+                    if (Trim(v).empty() || (n && *n == 0.0)) continue;
+                    distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor +
+                                        ", the save of a new article empties it");
+                    firma.insert("valor QUENDARIL." + Mayus(columna));
+                    continue;
+                }
                 // An amount field of a new record that shows zero untouched
                 // is stored as its save writes an empty one.
                 if (valor == "<null>" && NumeroDeEstacion(mostrado->second, DecimalComa()) == 0.0) continue;

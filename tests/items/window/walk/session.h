@@ -227,6 +227,8 @@ private:
     // A column of a sale row the retail save adds that it leaves empty
     // whatever the row or the article's fields show.
     bool ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& columna) const;
+    // A column of the article that the retail save of a new one empties.
+    bool VaciaLaAltaRetail(const std::string& columna) const;
     // Each class price a save wrote is at the station's article decimals.
     void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
