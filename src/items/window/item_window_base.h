@@ -930,6 +930,9 @@ private:
     int teclaEnLaBarra_ = 0;  // the key the side bar is analysing
     int teclaDeComando_ = 0;  // the last key that ran a side-bar command
     int teclaDeAtajo_ = 0;    // the last key a field took with Ctrl or Alt held
+    // Each key held down and the field that heard its press (its release
+    // reaches that field's key-up routine, and no other field's).
+    std::map<int, const QObject*> teclaPulsadaEn_;
     // The locked field whose box the clerk saw in this visit of it.
     const QWidget* bloqueoAvisado_ = nullptr;
     // A key typed into a locked field: refused, and told once per visit.

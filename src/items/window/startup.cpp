@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "items/window/item_window_base.h"
 #include "items/window/window_logic.h"
 #include "platform/suite/util_general.h"
+#include "platform/ui/keys.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
 #include "session/company.h"
@@ -206,6 +208,21 @@ bool FrmArticulosBase::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::FocusIn && obj == bloqueoAvisado_) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) bloqueoAvisado_ = nullptr;
+    }
+    // A field hears the release of a key only when it heard its press: a
+    // key pressed in another window or dialog (F2 closing quick creation)
+    // and let go after the focus came here is no typing in this field.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && IndiceDe(obj) >= 0) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const int tecla = platform::ui::KeyCodeOf(*k);
+        if (tecla != 0 && e->type() == QEvent::KeyPress) {
+            teclaPulsadaEn_[tecla] = obj;
+        } else if (tecla != 0) {
+            const auto pulsada = teclaPulsadaEn_.find(tecla);
+            const bool suya = pulsada != teclaPulsadaEn_.end() && pulsada->second == obj;
+            if (pulsada != teclaPulsadaEn_.end() && !k->isAutoRepeat()) teclaPulsadaEn_.erase(pulsada);
+            if (!suya) return false;
+        }
     }
     return FormularioBase::eventFilter(obj, e);
 }

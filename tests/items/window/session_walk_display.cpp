@@ -589,6 +589,28 @@ const CasoFijo kCasosFijos[] = {
     {"AltaRapidaManteniendoLosPrecios", kRetailMantener,
      R"({T::Pestana, "", 756796, 723288, true}, {T::Enters, "", 13, 672489, false},
         {T::AltaRapida, "", 967648, 1, false}, {T::Grabar, "", 39695, 192794, false})"},
+    // On the sparse copy keeping the values: quick creation from a long code,
+    // closed by F2, whose release reaches the unit (once it opened the unit's
+    // code search, and the Esc that closed it emptied the unit: "Debe Informar
+    // la Unidad!!!"). Then a bar code typed in "Código 1", a unit, and the
+    // save before the next load: the bar code is stored as typed.
+    {"CodigoDeBarrasTrasElAvisoDeLaUnidad", kRetailDispersa,
+     R"({T::AltaRapida, "", 780037, 1, true}, {T::Edicion, "barras", 518042, 697978, true},
+        {T::Edicion, "unidad", 230612, 84754, true}, {T::CargaDescripcion, "2", 3, 114344, true})"},
+    // On the sparse copy keeping the values: 1 loaded, a freight amount typed
+    // (class 2), "Macar Todo" by Enter, then a sale list's tick, which saves:
+    // the new sale rows store classes 4 to 8 as the rows showed them and none
+    // of classes 1 to 3, though the rows show the freight in class 2.
+    {"FleteTecleadoYMarcarTodo", kRetailDispersa,
+     R"({T::Carga, "1", 3, 509717, false}, {T::Edicion, "flete", 555900, 573296, true},
+        {T::Pestana, "", 433156, 174821, false}, {T::Tabulado, "", 23, 148347, true},
+        {T::Enters, "", 6, 20222, true}, {T::Edicion, "lista", 699418, 746429, false})"},
+    // On the sparse copy keeping the values: quick creation from a long code,
+    // left by Esc, which keeps its class 4 price on screen; a new code found
+    // by its description, F2: the save of a new article empties classes 4 to 8.
+    {"AltaTrasUnaAltaRapidaDejada", kRetailDispersa,
+     R"({T::AltaRapida, "", 1018778, 1, true}, {T::CargaDescripcion, "COC-EMPANADA", 0, 884737, false},
+        {T::Grabar, "", 376266, 504847, true})"},
     // 2's "DesMarcar Todo" by Enter, F2: its two sale lists' rows go.
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +184,42 @@ TEST_P(SuperMostrada, F2GrabaSinDejarAbiertaLaCajaDelCampo) {
     EXPECT_TRUE(InteriorBase::BusquedaCodigo1(*w_)->isVisible());
     EXPECT_THAT(Comandos(), testing::ElementsAre("GRABAR"));
     InteriorBase::BusquedaCodigo1(*w_)->setVisible(false);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+// The release of a key whose press another window or another field heard
+// (F2 closing quick creation, then the unit focused) opens nothing in the
+// code field it reaches; pressed and released there, it opens the search.
+TEST_P(SuperMostrada, SoloLaTeclaPulsadaEnElCampoAbreSuBusqueda) {
+    EnterCodigo("104");
+    QWidget* unidad = w_->Campo("IdUnidad");
+    QDialog otra(w_.get());
+    auto* texto = new QLineEdit(&otra);
+    otra.show();
+    struct Caso {
+        const char* donde;
+        QWidget* pulsada;
+        Qt::Key tecla;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"F2 pressed in another window", texto, Qt::Key_F2, false},
+        {"F7 pressed in another window", texto, Qt::Key_F7, false},
+        {"F7 pressed in the description", w_->Campo("descripcion"), Qt::Key_F7, false},
+        {"F7 pressed in the unit", unidad, Qt::Key_F7, true},
+        {"F7 pressed in the unit again", unidad, Qt::Key_F7, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        c.pulsada->setFocus();
+        QTest::keyPress(c.pulsada, c.tecla);
+        unidad->setFocus();
+        QTest::keyRelease(unidad, c.tecla);
+        EXPECT_EQ(InteriorBase::BusquedaCodigo1(*w_)->isVisible(), c.abre);
+        InteriorBase::BusquedaCodigo1(*w_)->setVisible(false);
+    }
+    EXPECT_THAT(Comandos(), testing::IsEmpty());
+    EXPECT_FALSE(InteriorBase::HayError(*w_));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
 

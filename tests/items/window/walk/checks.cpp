@@ -38,10 +38,10 @@ int Sesion::Descargas() {
 
 // ---- The checks ----
 
-std::vector<std::string> Sesion::AvisosDeAceptar() {
+std::vector<std::string> Sesion::AvisosDeAceptar(size_t desde) {
     std::vector<std::string> r;
     const auto avisos = operador_->Avisos();
-    for (size_t i = avisosAntes_; i < avisos.size(); ++i)
+    for (size_t i = std::max(avisosAntes_, desde); i < avisos.size(); ++i)
         if (avisos[i].tipo == "MsgBox" && (avisos[i].estilo & 7) == platform::ui::vbOKOnly) r.push_back(avisos[i].texto);
     return r;
 }
@@ -329,6 +329,28 @@ std::map<std::string, std::string> Sesion::Pantalla() {
     });
 }
 
+namespace {
+const char* const kSinClaseDeCompra = ", a sale row takes no list price, freight or insurance";
+}  // namespace
+
+// On the retail station classes 1 to 3 are the purchase chain's list price,
+// freight and insurance: a sale row the save adds stores none of them.
+bool Sesion::ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& columna) const {
+    if (c_.estacion != Estacion::Retail || !c.agregada || !IEquals(c.tabla, "Tormiral") ||
+        Plano(ValorDe(c.fila, "TIPOLISTA")) != "V")
+        return false;
+    return IEquals(columna, "PRECIO1") || IEquals(columna, "PRECIO2") || IEquals(columna, "PRECIO3");
+}
+
+// The retail save of a new article empties its classes 4 to 8 and its
+// price policy before it writes anything: whatever those fields showed.
+bool Sesion::VaciaLaAltaRetail(const std::string& columna) const {
+    if (c_.estacion != Estacion::Retail) return false;
+    for (const char* c : {"PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "POLITICAPRECIOS"})
+        if (IEquals(columna, c)) return true;
+    return false;
+}
+
 void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo) {
     const Tabla& t = foto_["Quendaril"];
     std::vector<std::string> distintos;
@@ -353,31 +375,28 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     // policy before anything reads them (kept values shown in those hidden
     // fields too): the row and its sale lists take them empty, and the row
     // stores them in the empty form (NULL, 0 or blanks).
-    const bool vaciaClases = nuevo && c_.estacion == Estacion::Retail;
-    auto vaciadaAlGrabar = [&](const std::string& columna) {
-        if (!vaciaClases) return false;
-        for (const char* c : {"PRECIO4", "PRECIO5", "PRECIO6", "PRECIO7", "PRECIO8", "POLITICAPRECIOS"})
-            if (IEquals(columna, c)) return true;
-        return false;
-    };
-    if (vaciaClases)
-        for (auto& [columna, mostrado] : pantalla_)
-            if (vaciadaAlGrabar(columna)) mostrado.clear();
+    auto vaciadaAlGrabar = [&](const std::string& columna) { return nuevo && VaciaLaAltaRetail(columna); };
+    for (auto& [columna, mostrado] : pantalla_)
+        if (vaciadaAlGrabar(columna)) mostrado.clear();
     for (const clerk::Cambio& c : cambios) {
         // A new article put in the sale lists takes there the prices it has
-        // (none where it has none). On the retail station classes 1 to 3 are
-        // the purchase chain's list price, freight and insurance: a sale row
-        // takes none of them, whatever the article's fields show.
+        // (none where it has none; on the retail station none of classes 1 to 3).
         if (nuevo && IEquals(c.tabla, "Tormiral") && c.agregada && IEquals(ArticuloDeFila(c.fila), articulo) &&
             Plano(ValorDe(c.fila, "TIPOLISTA")) == "V")
             for (int k = 1; k <= 8; ++k) {
                 const std::string col = "PRECIO" + std::to_string(k);
-                if (c_.estacion == Estacion::Retail && k <= 3) {
+                if (ClaseQueLaVentaNoToma(c, col)) {
                     const std::string guardado = ValorDe(c.fila, col);
                     if (guardado == "<null>") continue;
                     distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
-                                        col + " stored " + guardado +
-                                        ", a sale row takes no list price, freight or insurance");
+                                        col + " stored " + guardado + kSinClaseDeCompra);
+                    firma.insert("valor TORMIRAL." + col);
+                    continue;
+                }
+                if (VaciaLaAltaRetail(col)) {
+                    if (ValorDe(c.fila, col) == "<null>") continue;
+                    distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
+                                        col + " stored " + ValorDe(c.fila, col) + ", the save of a new article empties it");
                     firma.insert("valor TORMIRAL." + col);
                     continue;
                 }
@@ -534,10 +553,17 @@ void Sesion::VerificaValores(const std::vector<clerk::Cambio>& cambios) {
                     const int i = t.Indice(columna);
                     if (i < 0) continue;
                     const std::string guardado = ValorDe(c.fila, columna);
+                    const std::string fila = "  " + c.tabla + "[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " +
+                                             e.articulo + "] " + columna + " stored " + guardado;
+                    // The row shows the article's classes 1 to 3 too; it stores none.
+                    if (ClaseQueLaVentaNoToma(c, columna)) {
+                        if (guardado == "<null>") continue;
+                        distintos.push_back(fila + kSinClaseDeCompra);
+                        firma.insert("valor " + clave);
+                        continue;
+                    }
                     if (GuardadoComoSeMostro(t.formas[static_cast<size_t>(i)], mostrado, guardado, DecimalComa())) continue;
-                    distintos.push_back("  " + c.tabla + "[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + e.articulo +
-                                        "] " + columna + " stored " + guardado + " (the " + e.nombre + " showed '" +
-                                        mostrado + "')");
+                    distintos.push_back(fila + " (the " + e.nombre + " showed '" + mostrado + "')");
                     firma.insert("valor " + clave);
                 }
             };

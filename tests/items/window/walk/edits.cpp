@@ -572,8 +572,10 @@ void Sesion::Edicion(const Accion& a) {
         ++r_.omitidas;
         return;
     }
-    // A refused value is kept on screen and written by no save.
-    if (!AvisosDeAceptar().empty()) return;
+    // A refused value is kept on screen and written by no save. Its check
+    // runs at the Enter after the typing: a box shown before (the unit an Esc
+    // in its code search emptied) refuses another field, not this value.
+    if (!AvisosDeAceptar(avisosAlTeclear_).empty()) return;
     Anota(*e);
 }
 

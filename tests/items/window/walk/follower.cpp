@@ -76,6 +76,7 @@ void Sesion::Paso(const Accion& a, const std::string& nota) {
     actual_ = &a;
     operador_->accion = indice_;
     avisosAntes_ = operador_->Cuantos();
+    avisosAlTeclear_ = avisosAntes_;
     descargasAntes_ = Descargas();
     deLaAccion_.clear();
     comandoDelPanel_ = false;

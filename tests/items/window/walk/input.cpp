@@ -26,6 +26,7 @@
 
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/window/walk/program_side.h"
 #include "items/window/window_interior.h"
 
 namespace itemstest::paseo {
@@ -202,6 +203,7 @@ bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
             }
         return d;
     });
+    avisosAlTeclear_ = operador_->Cuantos();
     Escribe(texto);
     // Text typed is text shown: in the field clicked, or where the focus went
     // with it (the code-search box takes the keys of a code field).

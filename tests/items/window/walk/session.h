@@ -224,6 +224,11 @@ private:
     // Each change of a column whose cell or field an edit left showing a
     // value stores that value.
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
+    // A column of a sale row the retail save adds that it leaves empty
+    // whatever the row or the article's fields show.
+    bool ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& columna) const;
+    // A column of the article that the retail save of a new one empties.
+    bool VaciaLaAltaRetail(const std::string& columna) const;
     // Each class price a save wrote is at the station's article decimals.
     void VerificaDecimales(const std::vector<clerk::Cambio>& cambios);
     // The retail price chain run by an edit on a saved article: a change of
@@ -232,8 +237,8 @@ private:
     void VerificaSeguro(const std::vector<clerk::Cambio>& cambios, const std::vector<ArticuloGrabado>& grabados);
     bool DecimalComa() const { return std::string(c_.locale).rfind("es", 0) == 0; }
     // The boxes of the running action so far that only let the clerk agree
-    // (a refusal or a notice).
-    std::vector<std::string> AvisosDeAceptar();
+    // (a refusal or a notice), none shown before the box numbered `desde`.
+    std::vector<std::string> AvisosDeAceptar(size_t desde = 0);
     void Falla_(const std::string& clase, std::vector<std::string> detalle, std::set<std::string> firma);
     EstadoVentana Estado();
     void Sigue(const EstadoVentana& antes, const EstadoVentana& despues, const Accion& a);
@@ -361,6 +366,9 @@ private:
     size_t indice_ = 0;
     const Accion* actual_ = nullptr;
     size_t avisosAntes_ = 0;
+    // The boxes shown before the typing of the running action's field edit
+    // began (a box an Esc or a click raised for another field).
+    size_t avisosAlTeclear_ = 0;
     int descargasAntes_ = 0;
     // The article on screen as the walk follows it, and what was done to it.
     std::string codigo_;
