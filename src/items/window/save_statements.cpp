@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "database/db_dll.h"
 #include "items/forms/field_values.h"
@@ -34,6 +35,17 @@ void RecortadoONulo(const std::string& columna, const std::string& texto) {
 
 bool EsUnaDe(const std::string& columna, std::initializer_list<const char*> nombres) {
     return std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return IEquals(columna, n); });
+}
+
+// A short text column of variable width (varchar): only fixed-width (char)
+// columns hold their values filled to the width; this one keeps the text as
+// the field shows it, its blanks included.
+bool TextoDeAnchoVariable(const ado::Recordset& rs, const std::string& columna) {
+    const ado::Fields campos = rs.GetFields();
+    const std::optional<long> i = campos.IndexOf(columna);
+    if (!i) return false;
+    const ado::Field f = campos[*i];
+    return (f.Type() == ado::adVarChar || f.Type() == ado::adVarWChar) && f.DefinedSize() < 30;
 }
 
 // The article's class margins.
@@ -99,6 +111,9 @@ void AgregaFilaArticulo(std::vector<std::string>& s, const ado::Recordset& rs, c
             AgregaCampoValor(col, e.perecedero ? gDBPrincipal().SQLImporte(gUtilGeneral().ConvierteMoneda(e.diasCaducidad).ToString()) : t, kTexto, false);
         } else if (IEquals(col, "URL1")) {
             if (!e.usaProcedenciaComoId) session::ValorSQLSegunCampo(rs, col, t, false);
+        } else if (TextoDeAnchoVariable(rs, col)) {
+            if (Trim(t).empty()) AgregaCampoValor(col, "Null", kLiteral, false);
+            else AgregaCampoValor(col, t, kTexto, false);
         } else {
             session::ValorSQLSegunCampo(rs, col, t, false);
         }

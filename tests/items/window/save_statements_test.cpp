@@ -514,6 +514,33 @@ TEST_P(FilaArticulo, NewArticleStoresItsClassMarginsAsShown) {
     EXPECT_NE(fila.find(",'http://x',-5,Null,'0',"), std::string::npos) << fila;
 }
 
+// Short codes of a new article: a fixed-width (char) column holds the code
+// filled to its width, a varchar one what the field shows, blanks included.
+TEST_P(FilaArticulo, NewArticleFillsOnlyFixedWidthCodes) {
+    const struct {
+        const char* columna;
+        const char* texto;
+        const char* literal;
+    } casos[] = {
+        {"IdTarifaFlete", "CAP", "'CAP'"},    // varchar(4)
+        {"IdTarifaFlete", "KG ", "'KG '"},
+        {"IdTarifaFlete", " ", "Null"},
+        {"PoliticaPrecios", "106", "'106'"},  // varchar(4)
+        {"IdUnidad", "KG", "'KG  '"},         // char(4)
+        {"UD_CPRA", "cj", "'cj  '"},
+    };
+    for (const auto& c : casos) {
+        EntradaFilaArticulo e = Entrada();
+        e.modificacion = false;
+        e.alta = true;
+        e.campos.push_back({c.columna, c.texto});
+        const std::string fila = Arma(e);
+        EXPECT_NE(fila.find(std::string(",URL1,") + c.columna + ",Suspendido,"), std::string::npos) << fila;
+        EXPECT_NE(fila.find(std::string(",'http://x',") + c.literal + ",'0',"), std::string::npos)
+            << c.columna << " <- '" << c.texto << "': " << fila;
+    }
+}
+
 TEST_P(FilaArticulo, ClosingColumnsAndSecondMeanings) {
     const struct {
         const char* nombre;

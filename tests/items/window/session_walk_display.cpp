@@ -615,6 +615,15 @@ const CasoFijo kCasosFijos[] = {
     {"DesMarcarTodo", kEstandar,
      R"({T::Carga, "2", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 2, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Keeping the values, CEM-40 (freight tariff "KG") loaded, a new code
+    // typed by its description, F3 and a sale list ticked: the tick's save
+    // stored the new article's tariff "KG" filled to 4 characters.
+    {"TarifaDeFleteMantenidaEnUnaLista", kRetailMantener,
+     R"({T::Carga, "CEM-40", 3, 154740, true}, {T::CargaDescripcion, "17", 2, 570766, true},
+        {T::Nuevo, "", 367166, 224027, true}, {T::Edicion, "lista", 826932, 262316, false})"},
+    // The same kind of new article saved by F2.
+    {"TarifaDeFleteMantenidaConF2", kRetailMantener,
+     R"({T::Carga, "CEM-40", 0, 0, true}, {T::CargaDescripcion, "17", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
