@@ -693,6 +693,11 @@ std::function<void(Sesion&)> Sql(std::string sql) {
     return [sql](Sesion& s) { s.EjecutaEnLaBase(sql); };
 }
 
+// 1 loaded, Tab to "Macar Todo" on its lists and Enter, F2.
+const char* const kMarcarTodoEnUno =
+    R"({T::Carga, "1", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
+        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})";
+
 const CasoSembrado kCasosSembrados[] = {
     {"BlancoFinalEnLaUbicacion", kEstandar, R"({T::Carga, "1", 0, 0, true}, {T::Grabar, "", 0, 0, true})", 1,
      Sql("UPDATE Quendaril SET Ubicacion_Habitual = RTRIM(Ubicacion_Habitual) + ' ' WHERE IDARTICULO = '" +
@@ -758,18 +763,44 @@ const CasoSembrado kCasosSembrados[] = {
     // "Macar Todo" on 1 adds the rows of the lists it ticked, each as it
     // shows: not another value, not the removal of a list it had.
     {"OtroCostoEnUnaListaMarcada", kEstandar,
-     R"({T::Carga, "1", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
-        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
+     kMarcarTodoEnUno,
      4,
      Sql("UPDATE Tormiral SET COSTO = COSTO + 1 WHERE IDARTICULO = '" + Codigo25("1") +
          "' AND TIPOLISTA = 'V' AND IDLISTA = '   6'"),
      "valor TORMIRAL.COSTO", 4, "valor"},
     {"ListaQuitadaAlMarcarTodo", kEstandar,
-     R"({T::Carga, "1", 0, 0, true}, {T::Pestana, "Listas", 0, 0, true}, {T::Tabulado, "", 1, 0, true},
-        {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
+     kMarcarTodoEnUno,
      4,
      Sql("DELETE FROM Tormiral WHERE IDARTICULO = '" + Codigo25("1") + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
      "TORMIRAL-", 4},
+
+    // Beside the rows "Macar Todo" rewrites as they show, a list already
+    // ticked keeps what the button did not show: no blank added to a text,
+    // no key changed, no 0 for an empty amount, no other amount.
+    {"BlancoEnUnaListaYaMarcada", kEstandar,
+     kMarcarTodoEnUno,
+     4,
+     Sql("UPDATE Tormiral SET NOMBRE = RTRIM(NOMBRE) + ' ' WHERE IDARTICULO = '" + Codigo25("1") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "TORMIRAL.NOMBRE", 4, "cambio"},
+    {"ListaYaMarcadaBajoOtraClave", kEstandar,
+     kMarcarTodoEnUno,
+     4,
+     Sql("UPDATE Tormiral SET IDLISTA = '  99' WHERE IDARTICULO = '" + Codigo25("1") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "TORMIRAL+", 4, "cambio"},
+    {"CeroEnUnaListaYaMarcada", kEstandar,
+     kMarcarTodoEnUno,
+     4,
+     Sql("UPDATE Tormiral SET PRECIO = 0 WHERE IDARTICULO = '" + Codigo25("1") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "TORMIRAL.PRECIO", 4, "cambio"},
+    {"OtroPrecioEnUnaListaYaMarcada", kEstandar,
+     kMarcarTodoEnUno,
+     4,
+     Sql("UPDATE Tormiral SET PRECIO1 = COALESCE(PRECIO1, 0) + 1 WHERE IDARTICULO = '" + Codigo25("1") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "valor TORMIRAL.PRECIO1", 4, "valor"},
 
     {"BotonQueEscribeOtroCampo", kEstandar,
      R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},
