@@ -624,6 +624,13 @@ const CasoFijo kCasosFijos[] = {
     // The same kind of new article saved by F2.
     {"TarifaDeFleteMantenidaConF2", kRetailMantener,
      R"({T::Carga, "CEM-40", 0, 0, true}, {T::CargaDescripcion, "17", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Keeping the values, BOLSA-T100 (cost worked out from its components)
+    // loaded, a component's quantity typed, quick creation, which saves it
+    // first: the components' cost became the list price and the price chain
+    // ran from it (cost, its date, class 4 at the kept margin, the margin).
+    {"CantidadDeInsumoConCostoAutomatico", kRetailMantener,
+     R"({T::Politica, "BOLSA-T100", 251730, 626619, true}, {T::Edicion, "insumo", 58956, 1040529, true},
+        {T::AltaRapida, "", 255236, 1, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

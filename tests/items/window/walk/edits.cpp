@@ -441,7 +441,9 @@ void Sesion::Edicion(const Accion& a) {
                 // That component's quantity, kept in its row (its line
                 // number stays), and the components' cost; with the automatic
                 // cost ticked that cost is the article's cost, and the prices
-                // follow it.
+                // follow it. On the retail station it becomes the list price
+                // (the supplier list's class), exactly as the label shows it,
+                // and the price chain runs from there.
                 e->nombre = "component quantity of " + componente;
                 e->articulo = codigo_;
                 e->columnas = {"V_MA_INSUMOS.CANTIDAD", "QUENDARIL.COSTOINSUMOS"};
@@ -449,7 +451,19 @@ void Sesion::Edicion(const Accion& a) {
                 e->tablaFilas = "V_MA_INSUMOS";
                 e->filas = {{{"IdArticuloInsumo", componente}}};
                 e->valores["V_MA_INSUMOS.CANTIDAD"] = *e->valor;
-                if (EnVentana([&] { return InteriorBase::chkCosto(W()) && InteriorBase::chkCosto(W())->isChecked(); })) {
+                const std::optional<std::string> costo = EnVentana([&]() -> std::optional<std::string> {
+                    if (!InteriorBase::chkCosto(W()) || !InteriorBase::chkCosto(W())->isChecked()) return std::nullopt;
+                    return InteriorBase::lblCosto(W())->text().toStdString();
+                });
+                if (costo && c_.estacion == Estacion::Retail) {
+                    const std::string lista = "PRECIO" + claseLista_;
+                    e->columnas.insert("QUENDARIL." + lista);
+                    Deriva(*e, lista);
+                    // Only the last components' cost stands in the list price.
+                    for (Efecto& p : pendientes_)
+                        if (IEquals(p.articulo, codigo_)) p.valores.erase("QUENDARIL." + lista);
+                    e->valores["QUENDARIL." + lista] = *costo;
+                } else if (costo) {
                     e->columnas.insert("QUENDARIL.COSTO");
                     Deriva(*e, "COSTO");
                 }
