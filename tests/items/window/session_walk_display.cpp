@@ -631,6 +631,12 @@ const CasoFijo kCasosFijos[] = {
     {"CantidadDeInsumoConCostoAutomatico", kRetailMantener,
      R"({T::Politica, "BOLSA-T100", 251730, 626619, true}, {T::Edicion, "insumo", 58956, 1040529, true},
         {T::AltaRapida, "", 255236, 1, true})"},
+    // Keeping the values, KIT-CANASTA (two categories) loaded and left, a
+    // long new code taken from quick creation, F2: the new article's
+    // category rows are the ones its field shows.
+    {"CategoriasMantenidasTrasAltaRapida", kEstandarMantener,
+     R"({T::Carga, "KIT-CANASTA", 3, 789909, false}, {T::AltaRapida, "", 248707, 1, false},
+        {T::Nuevo, "", 926209, 180805, false}, {T::Grabar, "", 281739, 510567, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -699,6 +705,12 @@ TEST_P(PaseoSembrado, ElPaseoLoVe) {
 std::function<void(Sesion&)> Sql(std::string sql) {
     return [sql](Sesion& s) { s.EjecutaEnLaBase(sql); };
 }
+
+// Keeping the values, KIT-CANASTA (categories 3 and 8) left for a long new
+// code from quick creation, saved by F2 as 7799107487083.
+const char* const kCategoriasDeUnaAlta =
+    R"({T::Carga, "KIT-CANASTA", 3, 789909, false}, {T::AltaRapida, "", 248707, 1, false},
+        {T::Nuevo, "", 926209, 180805, false}, {T::Grabar, "", 281739, 510567, true})";
 
 // 1 loaded, Tab to "Macar Todo" on its lists and Enter, F2.
 const char* const kMarcarTodoEnUno =
@@ -813,6 +825,16 @@ const CasoSembrado kCasosSembrados[] = {
      R"({T::Carga, "16", 0, 0, true}, {T::Pestana, "Mas Datos", 0, 0, true}, {T::Tabulado, "", 18, 0, true},
         {T::Enters, "", 1, 0, true}, {T::Grabar, "", 0, 0, true})",
      2, [](Sesion& s) { s.CadaBotonEscribe("Ubicacion_Habitual", "Z-99-99"); }, "QUENDARIL.UBICACION_HABITUAL", 4},
+
+    // The new article's category rows: one under another category than its
+    // field shows, or none at all.
+    {"CategoriaDistintaDeLaMostrada", kEstandarMantener, kCategoriasDeUnaAlta, 3,
+     Sql("UPDATE V_MA_ARTCATREL SET idcategoria = '1' WHERE IDArticulo = '" + Codigo25("7799107487083") +
+         "' AND LTRIM(idcategoria) = '8'"),
+     "valor V_MA_ARTCATREL", 3, "valor"},
+    {"CategoriasMostradasSinGuardar", kEstandarMantener, kCategoriasDeUnaAlta, 3,
+     Sql("DELETE V_MA_ARTCATREL WHERE IDArticulo = '" + Codigo25("7799107487083") + "'"), "valor V_MA_ARTCATREL", 3,
+     "valor"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sembrados, PaseoSembrado, testing::ValuesIn(kCasosSembrados),

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -351,10 +352,58 @@ bool Sesion::VaciaLaAltaRetail(const std::string& columna) const {
     return false;
 }
 
+namespace {
+// Whether `texto` is the pieces joined in some order (each used once).
+bool UneEnAlgunOrden(const std::string& texto, std::vector<std::string> piezas) {
+    if (piezas.empty()) return texto.empty();
+    for (size_t i = 0; i < piezas.size(); ++i) {
+        if (texto.compare(0, piezas[i].size(), piezas[i]) != 0) continue;
+        std::vector<std::string> resto = piezas;
+        resto.erase(resto.begin() + static_cast<std::ptrdiff_t>(i));
+        if (UneEnAlgunOrden(texto.substr(piezas[i].size()), std::move(resto))) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// The article's categories are rows of V_MA_ARTCATREL (the item row's
+// IdCategoria column is never written): after a save its field shows the
+// description of each of its rows, followed by ", " (an unknown code shows
+// the separator alone), in whatever order the rows were read.
+void Sesion::VerificaCategorias(const std::string& mostrado, const std::string& articulo,
+                                std::vector<std::string>& distintos, std::set<std::string>& firma) {
+    const Tabla& rel = foto_["V_MA_ARTCATREL"];
+    const Tabla& cat = foto_["V_TA_CATEGORIAARTICULO"];
+    const int ia = rel.Indice("IDARTICULO"), ic = rel.Indice("IDCATEGORIA");
+    const int cc = cat.Indice("IDCATEGORIA"), cd = cat.Indice("DESCRIPCION");
+    if (ia < 0 || ic < 0 || cc < 0 || cd < 0) return;
+    std::vector<std::string> piezas, codigos;
+    for (const auto& [_, f] : rel.filas) {
+        if (!IEquals(Plano(f[static_cast<size_t>(ia)]), articulo)) continue;
+        const std::string codigo = Plano(f[static_cast<size_t>(ic)]);
+        std::string descripcion;
+        for (const auto& [__, g] : cat.filas)
+            if (IEquals(Plano(g[static_cast<size_t>(cc)]), codigo)) descripcion = Plano(g[static_cast<size_t>(cd)]);
+        piezas.push_back(descripcion + ", ");
+        codigos.push_back(codigo);
+    }
+    if (UneEnAlgunOrden(mostrado, piezas)) return;
+    std::string guardadas;
+    for (const std::string& c : codigos) guardadas += (guardadas.empty() ? "" : ", ") + c;
+    distintos.push_back("  V_MA_ARTCATREL[" + articulo + "] stored the categories {" + guardadas +
+                        "}, its field showed '" + mostrado + "'");
+    firma.insert("valor V_MA_ARTCATREL");
+}
+
 void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo) {
     const Tabla& t = foto_["Quendaril"];
     std::vector<std::string> distintos;
     std::set<std::string> firma;
+    if (const auto categorias = pantalla_.find("IDCATEGORIA"); categorias != pantalla_.end()) {
+        const std::string mostrado = categorias->second;
+        pantalla_.erase(categorias);
+        VerificaCategorias(mostrado, articulo, distintos, firma);
+    }
     auto compara = [&](const std::string& columna, const std::string& guardado) {
         const int i = t.Indice(columna);
         const auto mostrado = pantalla_.find(Mayus(columna));

@@ -219,6 +219,8 @@ private:
     std::map<std::string, std::string> Pantalla();
     // Each changed column of the saved article's row holds what its field showed.
     void VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const std::string& articulo);
+    void VerificaCategorias(const std::string& mostrado, const std::string& articulo,
+                            std::vector<std::string>& distintos, std::set<std::string>& firma);
     // A deletion asked for: the article gone, or refused by a message.
     void VerificaBaja();
     // Each change of a column whose cell or field an edit left showing a
