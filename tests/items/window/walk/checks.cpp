@@ -332,6 +332,7 @@ std::map<std::string, std::string> Sesion::Pantalla() {
 
 namespace {
 const char* const kSinClaseDeCompra = ", a sale row takes no list price, freight or insurance";
+const char* const kVaciaLaAlta = ", the save of a new article empties it";
 }  // namespace
 
 // On the retail station classes 1 to 3 are the purchase chain's list price,
@@ -434,18 +435,14 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
             Plano(ValorDe(c.fila, "TIPOLISTA")) == "V")
             for (int k = 1; k <= 8; ++k) {
                 const std::string col = "PRECIO" + std::to_string(k);
-                if (ClaseQueLaVentaNoToma(c, col)) {
+                const char* vacia = ClaseQueLaVentaNoToma(c, col) ? kSinClaseDeCompra
+                                    : VaciaLaAltaRetail(col)      ? kVaciaLaAlta
+                                                                  : nullptr;
+                if (vacia) {
                     const std::string guardado = ValorDe(c.fila, col);
                     if (guardado == "<null>") continue;
                     distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
-                                        col + " stored " + guardado + kSinClaseDeCompra);
-                    firma.insert("valor TORMIRAL." + col);
-                    continue;
-                }
-                if (VaciaLaAltaRetail(col)) {
-                    if (ValorDe(c.fila, col) == "<null>") continue;
-                    distintos.push_back("  Tormiral[" + Plano(ValorDe(c.fila, "IDLISTA")) + ", " + articulo + "] " +
-                                        col + " stored " + ValorDe(c.fila, col) + ", the save of a new article empties it");
+                                        col + " stored " + guardado + vacia);
                     firma.insert("valor TORMIRAL." + col);
                     continue;
                 }
@@ -468,11 +465,9 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
             for (const auto& [columna, valor] : c.fila) {
                 if (vaciadaAlGrabar(columna)) {
                     const std::string plano = Trim(Plano(valor));
-                    char* fin = nullptr;
-                    const double numero = std::strtod(plano.c_str(), &fin);
-                    if (valor == "<null>" || plano.empty() || (*fin == '\0' && numero == 0.0)) continue;
-                    distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor +
-                                        ", a new article's save empties it");
+                    const std::optional<double> numero = NumeroDeEstacion(plano, false);
+                    if (valor == "<null>" || plano.empty() || (numero && *numero == 0.0)) continue;
+                    distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor + kVaciaLaAlta);
                     firma.insert("valor QUENDARIL." + Mayus(columna));
                     continue;
                 }
@@ -515,17 +510,12 @@ void Sesion::VerificaSeguro(const std::vector<clerk::Cambio>& cambios, const std
     if (c_.estacion != Estacion::Retail) return;
     const Tabla& t = foto_["Quendaril"];
     const int id = t.Indice("IDARTICULO"), porcentaje = t.Indice("PorcSeguro"), politica = t.Indice("PoliticaPrecios");
-    // The list price class; none configured, the chain takes the list price as 0.
+    // The list price class (the setting, or class 1); another one gives a list price of 0.
     const int clase = std::atoi(claseLista_.c_str());
     const int lista = clase >= 1 && clase <= 8 ? t.Indice("PRECIO" + std::to_string(clase)) : -1;
     if (id < 0 || porcentaje < 0) return;
-    // An amount as the photograph holds it; nullopt when it holds none.
-    auto importe = [](const std::string& v) -> std::optional<double> {
-        const QString x = QString::fromStdString(Plano(v)).trimmed();
-        bool ok = false;
-        const double d = x.toDouble(&ok);
-        return ok ? std::optional<double>(d) : std::nullopt;
-    };
+    // An amount as the photograph holds it (a point for decimals); nullopt when it holds none.
+    auto importe = [](const std::string& v) { return NumeroDeEstacion(Plano(v), false); };
     std::vector<std::string> distintos;
     std::set<std::string> firma;
     for (const ArticuloGrabado& g : grabados) {
