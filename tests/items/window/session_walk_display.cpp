@@ -416,6 +416,11 @@ const CasoFijo kCasosFijos[] = {
         {T::CargaBarras, "3", 2, 93047, false}, {T::Edicion, "barras", 120569, 743831, true},
         {T::Nuevo, "", 660269, 852200, true}, {T::AltaRapida, "", 560248, 1, true},
         {T::Grabar, "", 45553, 395415, true})"},
+    // CEM-40 (no sale price, a margin): a discount typed moves the cost, and
+    // the save prices the sale class from the margin; the field shows it first.
+    {"DescuentoSobreVentaSinPrecio", kRetail,
+     R"({T::Carga, "CEM-40", 3, 793270, true}, {T::Edicion, "costo", 48539, 497245, true},
+        {T::Grabar, "", 931494, 421429, true})"},
     // 9 saved with its values kept, Enter twice into the sale grid's cell
     // editor, a sale list ticked, then the next load.
     {"ListaTrasGrabarManteniendo", kRetailMantener,

@@ -64,13 +64,14 @@ void FrmMA_ArticulosSuper::ConstruyePrecioNeto(QLayout& donde) {
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Costo(ValidacionCampo& v) {
-    const ado::Currency costo = Importe(v.valor);
+    const ado::Currency costo = Importe(v.valor), antes = CostoAnterior;
     if (costo != CostoAnterior && !Trim(TextoCampo("PoliticaPrecios")).empty()) {
         RecalculaPrecios(v);
         if (HayError) return;
     }
     CostoAnterior = costo;
     RecalculaUtilidad(v);
+    VentaAlMargen(antes);
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
@@ -103,11 +104,12 @@ void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) {
     if (!HayError) VentaAlMargen(costo);
 }
 
-// A cost moved by the chain under a margin left as it was: the save's sweep
-// would take the sale price from that margin, and its last pass the margin
-// from the price. Without a policy the price follows the margin now; a
-// policy's prices stay, and the margin follows them, as that last pass leaves
-// them. The fields show what the save stores.
+// A cost moved under a margin left as it was (a branch that does not take the
+// margin from the price, or a sale class without a price, which gives none):
+// the save's sweep would take the sale price from that margin, and its last
+// pass the margin from the price. Without a policy the price follows the
+// margin now; a policy's prices stay, and the margin follows them, as that
+// last pass leaves them. The fields show what the save stores.
 void FrmMA_ArticulosSuper::VentaAlMargen(const ado::Currency& costoAntes) {
     if (Grabando || CadenaPreciosIntacta() || Importe(TextoCampo("Costo")) == costoAntes) return;
     if (Trim(TextoCampo("PoliticaPrecios")).empty()) {
@@ -125,10 +127,12 @@ void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
 }
 
 void FrmMA_ArticulosSuper::CadenaPreciosCampo(ValidacionCampo& v) {
+    const ado::Currency costo = Importe(TextoCampo("Costo"));
     RecalculaPrecios(v);
     if (HayError) return;
     CostoAnterior = Importe(TextoCampo("Costo"));
     RecalculaUtilidad(v);
+    VentaAlMargen(costo);
 }
 
 void FrmMA_ArticulosSuper::RecalculoFinal(ValidacionCampo& v) {

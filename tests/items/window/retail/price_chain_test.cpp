@@ -514,6 +514,39 @@ TEST_P(CadenaRetail, LaVentaAlMargenSeVeAntesDelBarrido) {
     }
 }
 
+// A sale class without a price (empty or 0) and a margin: a discount, a
+// surcharge or a cost typed that moves the cost gives the class the price the
+// sweep takes from the margin, shown at the check; the sweep then moves none.
+TEST_P(CadenaRetail, UnaVentaSinPrecioTomaElDelMargenAlVerse) {
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* lista;
+        const char* venta;
+        const char* esperada;
+    } casos[] = {{"Dto1", "10", "1000", "", "1260.00"},
+                 {"Dto1", "20", "1000", "0", "1120.00"},
+                 {"Rec1", "5", "1000", "", "1470.00"},
+                 {"Costo", "900", "", "", "1260.00"},
+                 {"Costo", "800", "", "0", "1120.00"}};
+    auto& w = Carga();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " over '" + c.venta + "'");
+        SoloLista(c.lista);
+        Pon("precio4", D(c.venta));
+        Pon("Utilidad", "40");
+        Pon(c.campo, D(c.valor));
+        Valida(c.campo);
+        ASSERT_FALSE(InteriorBase::HayError(w));
+        EXPECT_EQ(T("precio4"), D(c.esperada));
+        const std::string costo = T("Costo"), venta = T("precio4"), margen = T("Utilidad");
+        EXPECT_TRUE(Barrido());
+        EXPECT_EQ(T("Costo"), costo);
+        EXPECT_EQ(T("precio4"), venta);
+        EXPECT_EQ(T("Utilidad"), margen);
+    }
+}
+
 class CadenaRetailConGrilla : public CadenaRetail {
     void Ajusta() override {
         for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "items/forms/control_utility.h"
 #include "items/window/price_list_view.h"
 #include "items/window/retail/frm_ma_articulos_super.h"
+#include "items/window/walk/photo.h"
 #include "items/window/window_interior.h"
 #include "platform/util/text.h"
 
@@ -263,11 +265,11 @@ void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         if (c == "PRECIO1") q({"UTILIDAD"});
     } else {
         // The list price, freight and insurance give the cost (and its
-        // date), the sale class's price by the article's policy, and the
-        // margin the sale price has over the new cost; a discount gives the
-        // cost and the margin the kept price has.
-        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO")
-            q({"COSTO", "FHULTIMOCOSTO", "PRECIO4", "UTILIDAD"});
+        // date), the sale class's price by the article's policy or from its
+        // margin, and the margin the sale price has over the new cost; a
+        // discount gives the cost, the margin the kept price has, and a sale
+        // class without a price its price from the margin (VentaDeLaCadena).
+        if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO") q({"COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
         // The chain's own fields (list price, freight, insurance), written
         // as they show, an empty one in the form its field shows.
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO"))
@@ -277,12 +279,14 @@ void Sesion::Deriva(Efecto& e, const std::string& columna) const {
         // loaded: its discounts, and the price chain worked out again from
         // the list price; a freight tariff gives the freight, and the chain.
         if (c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE")
-            q({"DTO1", "DTO2", "DTO3", "PRECIO2", "COSTO", "FHULTIMOCOSTO", "PRECIO4", "UTILIDAD"});
+            q({"DTO1", "DTO2", "DTO3", "PRECIO2", "COSTO", "FHULTIMOCOSTO", "UTILIDAD"});
         if (c == "PRECIO1" || c == "PRECIO2" || c == "PORCSEGURO" || platform::text::IStartsWith(c, "DTO") ||
             c == "CUENTAPROVEEDOR" || c == "IDTARIFAFLETE") {
             // Every run of the chain works the insurance out: its amount and
-            // its percentage, as the save checks them (VerificaSeguro).
+            // its percentage, as the save checks them (VerificaSeguro), and the
+            // sale class's price, checked at the edit (VentaDeLaCadena).
             q({"PRECIO3", "PORCSEGURO"});
+            e.columnas.insert("QUENDARIL.PRECIO" + claseVenta_);
             e.cadena = true;
             // The article's sale rows carry the new cost and the mark-up
             // their price gives over it.
@@ -359,6 +363,7 @@ void Sesion::Edicion(const Accion& a) {
     const int n = a.n;
     std::optional<Efecto> e;
     const std::string& que = a.que;
+    const CadenaMostrada cadenaAntes = LeeCadena();
     if (que == "descripcion") {
         // Some texts fill the column (100 characters), some keep blanks
         // inside and at their end.
@@ -590,7 +595,38 @@ void Sesion::Edicion(const Accion& a) {
     // runs at the Enter after the typing: a box shown before (the unit an Esc
     // in its code search emptied) refuses another field, not this value.
     if (!AvisosDeAceptar(avisosAlTeclear_).empty()) return;
+    if (e->cadena) VentaDeLaCadena(cadenaAntes, LeeCadena());
     Anota(*e);
+}
+
+Sesion::CadenaMostrada Sesion::LeeCadena() {
+    CadenaMostrada m;
+    if (c_.estacion != Estacion::Retail || codigo_.empty()) return m;
+    EnVentana([&] {
+        m.costo = Trim(W().TextoCampo("COSTO"));
+        m.venta = Trim(W().TextoCampo("PRECIO" + claseVenta_));
+        m.margen = Trim(W().TextoCampo("UTILIDAD"));
+        m.politica = !Trim(W().TextoCampo("PoliticaPrecios")).empty();
+    });
+    return m;
+}
+
+// Without a policy a run of the chain keeps the sale price or moves it to
+// follow the margin the article had: the new cost by that margin, at the
+// article decimals. A class without a price gets one only so.
+void Sesion::VentaDeLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues) {
+    if (despues.politica || antes.politica || despues.venta == antes.venta) return;
+    if (claseVenta_ == claseLista_ || claseVenta_ == "2" || claseVenta_ == "3") return;
+    const std::optional<double> k = NumeroDeEstacion(despues.costo, DecimalComa()),
+                                m = NumeroDeEstacion(antes.margen, DecimalComa()),
+                                p = NumeroDeEstacion(despues.venta, DecimalComa());
+    if (k && m && p && !antes.margen.empty() &&
+        std::abs(*p - *k * (1 + *m / 100)) <= 0.5 * std::pow(10.0, -decimales_) + std::abs(*k) * 5e-7 + 1e-9)
+        return;
+    Falla_("valor",
+           {"the price chain moved the sale price of " + codigo_ + " from '" + antes.venta + "' to '" + despues.venta +
+            "', not the cost '" + despues.costo + "' by the margin '" + antes.margen + "' it had"},
+           {"valor QUENDARIL.PRECIO" + claseVenta_});
 }
 
 }  // namespace itemstest::paseo

@@ -255,6 +255,13 @@ private:
     void Consulta(const Accion& a);
     void Nuevo(const Accion& a);
     void Edicion(const Accion& a);
+    // The retail chain's fields as shown (trimmed), before and after an edit.
+    struct CadenaMostrada {
+        std::string costo, venta, margen;
+        bool politica = false;
+    };
+    CadenaMostrada LeeCadena();
+    void VentaDeLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues);
     void AltaRapida(const Accion& a);
     void Variantes(const Accion& a);
     void Borrar(const Accion& a);
