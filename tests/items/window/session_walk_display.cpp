@@ -642,6 +642,13 @@ const CasoFijo kCasosFijos[] = {
     {"CategoriasMantenidasTrasAltaRapida", kEstandarMantener,
      R"({T::Carga, "KIT-CANASTA", 3, 789909, false}, {T::AltaRapida, "", 248707, 1, false},
         {T::Nuevo, "", 926209, 180805, false}, {T::Grabar, "", 281739, 510567, true})"},
+    // On the sparse copy keeping the values, F3, a description typed with a
+    // blank at its end, then a click in it and 100 characters typed over it:
+    // the click selects the text up to the blank, which stays, so the field
+    // (100 wide) takes 99 of them. F2 stores what it shows.
+    {"DescripcionLlenaSobreUnBlancoFinal", kRetailDispersa,
+     R"({T::Nuevo, "", 348600, 340505, false}, {T::Edicion, "descripcion", 792745, 633196, true},
+        {T::Edicion, "descripcion", 469553, 762226, false}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -182,9 +182,10 @@ std::optional<Efecto> Sesion::EditaCampo(const std::string& columna, const std::
         return e && !e->isReadOnly();
     });
     const std::string antes = EnVentana([&] { return campo ? Trim(items::TextoControl(campo)) : std::string(); });
-    if (!abierto || !EscribeEnCampo(campo, valor)) return std::nullopt;
+    std::string muestra;
+    if (!abierto || !EscribeEnCampo(campo, valor, &muestra)) return std::nullopt;
     Tecla(tecla::Return);
-    Efecto e = EdicionDeColumna(columna + " = " + valor, columna, antes, valor);
+    Efecto e = EdicionDeColumna(columna + " = " + valor, columna, antes, muestra);
     e.principal = {e.campo};
     return e;
 }

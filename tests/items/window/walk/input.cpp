@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -159,7 +160,7 @@ bool Sesion::MuestraPagina(QPointer<QWidget> w) {
     return EnVentana([&] { return w && w->isVisible(); });
 }
 
-bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
+bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto, std::string* enCampo) {
     // A code-search box open with the focus (its list over the fields) is
     // closed first, as a clerk does before clicking under it: by Esc, which
     // empties the field the box serves.
@@ -203,10 +204,34 @@ bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
             }
         return d;
     });
+    // The entry selects the text up to its blanks: typing replaces the
+    // selection and keeps the blanks around it. A field of a varchar column
+    // (its blanks are part of the value) that shows a text takes, from the
+    // keys typed, as many as the column leaves room for next to those
+    // blanks. One that shows nothing, or a char column's padding, takes them
+    // all.
+    const std::optional<QString> lleno = EnVentana([&]() -> std::optional<QString> {
+        auto* e = qobject_cast<QLineEdit*>(enfocado.data());
+        if (!e || e != campo || e->text().trimmed().isEmpty()) return std::nullopt;
+        const auto tabla = foto_.find("Quendaril");
+        const int i = tabla == foto_.end() ? -1 : tabla->second.Indice(W().ColumnaDe(campo));
+        if (i < 0) return std::nullopt;
+        const Forma& forma = tabla->second.formas[static_cast<size_t>(i)];
+        if (forma.fija) return std::nullopt;
+        const int ancho = forma.ancho;
+        const QString t = QString::fromStdString(texto);
+        const QString antes = e->text();
+        const int desde = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        const int elegidos = static_cast<int>(e->selectedText().size());
+        const QString queda = antes.left(desde) + antes.mid(desde + elegidos);
+        if (ancho <= 0 || !queda.trimmed().isEmpty() || queda.size() + t.size() <= ancho) return std::nullopt;
+        return antes.left(desde) + t.left(std::max<qsizetype>(0, ancho - queda.size())) + antes.mid(desde + elegidos);
+    });
     avisosAlTeclear_ = operador_->Cuantos();
     Escribe(texto);
     // Text typed is text shown: in the field clicked, or where the focus went
-    // with it (the code-search box takes the keys of a code field).
+    // with it (the code-search box takes the keys of a code field); a field
+    // full to its column's width shows exactly the keys it took.
     const auto [visto, donde] = EnVentana([&]() -> std::pair<bool, std::string> {
         const QString t = QString::fromStdString(texto);
         auto muestra = [&](QWidget* x) {
@@ -215,7 +240,9 @@ bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
             return false;
         };
         QWidget* foco = QApplication::focusWidget();
-        const bool ok = muestra(enfocado) || muestra(campo) || muestra(foco);
+        auto* e = qobject_cast<QLineEdit*>(enfocado.data());
+        const bool ok = lleno ? e && e->text().compare(*lleno, Qt::CaseInsensitive) == 0
+                              : muestra(enfocado) || muestra(campo) || muestra(foco);
         std::string d = enfocado ? enfocado->objectName().toStdString() + " " +
                                        enfocado->property("DataField").toString().toStdString()
                                  : std::string("<nothing>");
@@ -225,9 +252,11 @@ bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto) {
     if (!visto) {
         const std::string columna = EnVentana([&] { return campo ? W().ColumnaDe(campo) : std::string(); });
         std::vector<std::string> d = {"typed '" + texto + "' after a click in the field " + columna + "; the focus: " + donde};
+        if (lleno) d.push_back("the field, full to its column's width, should show '" + lleno->toStdString() + "'");
         if (!otroFoco.empty()) d.push_back("the click gave the focus to " + otroFoco);
         Falla_("tecla", d, {"tecla " + columna});
     }
+    if (enCampo) *enCampo = lleno ? lleno->toStdString() : texto;
     return true;
 }
 

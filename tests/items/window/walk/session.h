@@ -192,8 +192,9 @@ private:
     bool MuestraPagina(QPointer<QWidget> w);
     // Clicked into and typed over, as a clerk does: a click, the shown text
     // selected when the click did not select it, the text typed; then the
-    // typed text must show. False when the field is not there.
-    bool EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto);
+    // typed text must show (in `enCampo`, the text the field then holds,
+    // when asked). False when the field is not there.
+    bool EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto, std::string* enCampo = nullptr);
     // The boxes and dialogs open over the window answered as the action's
     // answer says, until none is open or the one on top is `propio` or the
     // dialog the program shows under the name `esperado` (the action's own).
