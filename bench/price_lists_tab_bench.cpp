@@ -44,7 +44,7 @@ void ArmaBase(const std::string& file) {
                "', 'C');";
         sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, COSTO, PRECIO1, IDMONEDA, "
                "IDARTICULOPROVEEDOR) VALUES ('" + std::string(lista) + "', '" + nombre + "', '" + Clave(kArticulo) +
-               "', 'C', 1000, 1000, 'ARS', 'PB-" + std::to_string(i) + "');";
+               "', 'C', 1000, 1000, '   1', 'PB-" + std::to_string(i) + "');";
     }
     for (int i = 0; i < kVentas; ++i) {
         char lista[8];
@@ -54,7 +54,7 @@ void ArmaBase(const std::string& file) {
                "', 'V');";
         sql += "INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, PRECIO3, "
                "IDMONEDA) VALUES ('" + std::string(lista) + "', '" + nombre + "', '" + Clave(kArticulo) + "', 'V', 1, " +
-               "1000, 1300, " + std::to_string(1400 + i) + ", 1500, '" + (i % 2 ? "ARS" : "DOL") + "');";
+               "1000, 1300, " + std::to_string(1400 + i) + ", 1500, '" + (i % 2 ? "   1" : "   2") + "');";
     }
     sql += "COMMIT;";
     Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, "load");

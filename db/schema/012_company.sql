@@ -23,6 +23,8 @@ CREATE TABLE V_TA_Cajas (
 GO
 
 -- Currencies in CODIGO order are currencies 1 to 5; currency 1 is the peso.
+-- CODIGO is the currency's number in its fixed width ("   2"), the code that
+-- price rows, articles and vouchers name.
 CREATE TABLE TA_MONEDAS (
     CODIGO       varchar(5)   NOT NULL,
     DESCRIPCION  varchar(50)  NULL,

@@ -160,9 +160,9 @@ TEST_F(CompanyTest, AbreRegistroPorCampoLeavesTheCallersRecordsetOnTheRow) {
 
 TEST_F(CompanyTest, AbreRegistroPorCampoByConditionNumberAndRawValue) {
     // A condition gets " WHERE " in front unless it already holds one.
-    EXPECT_TRUE(AbreRegistroPorCampo("TA_MONEDAS", "", "", nullptr, 8, "CODIGO = 'DOL'", true));
+    EXPECT_TRUE(AbreRegistroPorCampo("TA_MONEDAS", "", "", nullptr, 8, "CODIGO = '   2'", true));
     EXPECT_FALSE(AbreRegistroPorCampo("TA_MONEDAS", "", "", nullptr, 8, "CODIGO = 'YEN'", true));
-    EXPECT_TRUE(AbreRegistroPorCampo("TA_MONEDAS", "", "", nullptr, 8, " where CODIGO = 'EUR'", true));
+    EXPECT_TRUE(AbreRegistroPorCampo("TA_MONEDAS", "", "", nullptr, 8, " where CODIGO = '   3'", true));
 
     // Numbers: the leading number of the text.
     Ejecuta("INSERT INTO Control_Acceso (Maquina, Usuario) VALUES ('PC1', 'ADMIN')");

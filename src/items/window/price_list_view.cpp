@@ -197,9 +197,10 @@ std::string CodigoMoneda(const std::string& descripcion) {
     rs.Open("SELECT CODIGO FROM TA_MONEDAS WHERE LTRIM(RTRIM(DESCRIPCION)) = " +
                 db.SQLTexto(platform::text::Trim(descripcion)),
             db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-    std::string codigo = rs.Eof() ? std::string() : platform::text::Trim(gUtilGeneral().ValorNoNulo(rs("CODIGO")).AsText());
+    const std::string codigo = rs.Eof() ? std::string() : platform::text::Trim(gUtilGeneral().ValorNoNulo(rs("CODIGO")).AsText());
     rs.Close();
-    return codigo;
+    // A trimmed code would store "1   " over a row's "   1": same currency, another value.
+    return codigo.empty() ? codigo : gUtilGeneral().AnchoFijo(codigo, 4);
 }
 
 void RecuerdaValoresCargados(QTreeWidgetItem& fila) { fila.setData(0, kRolCargados, ValoresDeFila(fila)); }

@@ -97,8 +97,9 @@ private:
 std::optional<std::string> CodigoProveedorDeNombre(const QString& nombre,
                                                    const QString& separador = kSeparadorProveedor);
 
-// The code of the currency whose trimmed description equals the text; empty
-// when none (read on the main connection, inside its transaction if open).
+// The code of the currency whose trimmed description equals the text, in the
+// 4-character form price rows keep it ("   1"); empty when none (read on the
+// main connection, inside its transaction if open).
 std::string CodigoMoneda(const std::string& descripcion);
 // A result of the price rows on the main connection, updatable unless
 // `lectura`; the first row of a query removed, when there is one. Failures raise.

@@ -158,7 +158,7 @@ TEST_F(PestanaListas, CargaDeCompraYVenta) {
 TEST_F(PestanaListas, NombresDeVentaIguales) {
     Ejecuta("INSERT INTO TormiralCAB (IDLISTA, NOMBRE, TIPOLISTA) VALUES ('   9', 'Lista Mayorista', 'V')");
     Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, PRECIO1, PRECIO2, PRECIO3, "
-            "PRECIO4, PRECIO5, IDMONEDA) VALUES ('   9', 'Lista Mayorista', '" + k101 + "', 'V', 1, 3000, 1, 2, 3, 4, 5, 'DOL')");
+            "PRECIO4, PRECIO5, IDMONEDA) VALUES ('   9', 'Lista Mayorista', '" + k101 + "', 'V', 1, 3000, 1, 2, 3, 4, 5, '   2')");
     auto& w = Abre();
     Carga("101");
     // One row for both headers, with the first header's code and a price of either list.
@@ -324,11 +324,11 @@ TEST_P(GrabarListas, PestanaSinTocarNoEscribe) {
 
 TEST_P(GrabarListas, AltasCambiosYBajas) {
     // Every row of the retail list in dollars with IVA: a new row copies them.
-    Ejecuta("UPDATE Tormiral SET CONIVA = 1, IDMONEDA = 'DOL' WHERE IDLISTA = '   2' AND TIPOLISTA = 'V'");
+    Ejecuta("UPDATE Tormiral SET CONIVA = 1, IDMONEDA = '   2' WHERE IDLISTA = '   2' AND TIPOLISTA = 'V'");
     // Another article carrying the same supplier code in the same supplier list.
     Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, COSTO, IDMONEDA, CUENTAPROVEEDOR, "
             "IDARTICULOPROVEEDOR) VALUES ('0001', 'FERRETERA DEL LITORAL S.A.', '                      109', 'C', 0, 1, "
-            "'ARS', '2001', 'P2001-101')");
+            "'   1', '2001', 'P2001-101')");
     auto& w = Abre();
     Carga("101");
     const char s = platform::RegionalEstacion().separadorDecimal;
@@ -361,16 +361,16 @@ TEST_P(GrabarListas, AltasCambiosYBajas) {
     EXPECT_EQ(Precio("   2", "V", "PRECIO1"), "4500.5");
     EXPECT_EQ(Precio("   2", "V", "COSTO"), "3150");
     EXPECT_EQ(Precio("   2", "V", "CONIVA"), "1");
-    EXPECT_EQ(platform::text::Trim(Precio("   2", "V", "IDMONEDA")), "DOL");
+    EXPECT_EQ(Precio("   2", "V", "IDMONEDA"), "   2");
     EXPECT_EQ(Precio("   2", "V", "NOMBRE"), "LISTA MINORISTA");
     EXPECT_EQ(Precio("   2", "V", "DESDETRIGGER"), "0");
     // The first row of a list: no IVA, the currency chosen.
     EXPECT_EQ(Precio("   4", "V", "PRECIO8"), "8");
     EXPECT_EQ(Precio("   4", "V", "CONIVA"), "0");
-    EXPECT_EQ(platform::text::Trim(Precio("   4", "V", "IDMONEDA")), "EUR");
+    EXPECT_EQ(Precio("   4", "V", "IDMONEDA"), "   3");
     // The changed row, its four decimals kept; its other columns as they were.
     EXPECT_EQ(Precio("   3", "V", "PRECIO1"), "4300.1234");
-    EXPECT_EQ(platform::text::Trim(Precio("   3", "V", "IDMONEDA")), "DOL");
+    EXPECT_EQ(Precio("   3", "V", "IDMONEDA"), "   2");
     EXPECT_EQ(Precio("   3", "V", "Utilidad"), "33");
     // The unchecked sale row removed; nothing for the never-priced list.
     EXPECT_EQ(Precio("   1", "V", "COSTO"), "<sin fila>");
@@ -530,7 +530,7 @@ TEST_F(PestanaListas, NuevaListaDeCompras) {
     EXPECT_EQ(InteriorBase::lblMensajeError(w)->text().toStdString(), "...");
     ASSERT_EQ(InteriorBase::cmbNLCMoneda(w)->count(), 3);
     EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->currentIndex(), -1);
-    EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->itemText(1).toStdString(), "DOLARES" + std::string(100, ' ') + "DOL");
+    EXPECT_EQ(InteriorBase::cmbNLCMoneda(w)->itemText(1).toStdString(), "DOLARES" + std::string(100, ' ') + "2");
 
     // The same supplier and list again: refused in the label, nothing written.
     const long filas = Contar("Tormiral");

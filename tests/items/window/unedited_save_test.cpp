@@ -3,13 +3,16 @@
 // touch stay exactly as stored (a text with its blanks, the picture columns,
 // the component rows under their own numbers) and no picture file is written.
 // A component's quantity edited writes that row alone, under its number.
+// "Macar Todo" leaves each list's currency code as stored.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/forms/price_list_columns.h"
 #include "items/pictures/picture_panel.h"
 #include "items/window/clerk_harness.h"
 #include "items/window/window_fixture.h"
@@ -183,6 +187,49 @@ TEST_F(ConImagenesDemo, CostoDeLasListasDeVentaSoloCuandoCambia) {
     ASSERT_FALSE(InteriorBase::HayError(w));
     for (const std::string& f : FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", "101", columnas))
         if (f.find("TIPOLISTA='V'") != std::string::npos) EXPECT_THAT(f, testing::HasSubstr("COSTO=1234")) << f;
+}
+
+// "Macar Todo" on the sale lists and F2: every list takes the window's prices
+// and its currency (pesos for these articles). A row already in pesos keeps
+// its currency code exactly as stored ("   1", blanks included); a list's
+// first row takes the code in that same form.
+TEST_F(ConImagenesDemo, MarcarTodoDejaElCodigoDeMonedaComoEstaba) {
+    const std::vector<std::string> columnas = {"IDLISTA", "TIPOLISTA", "IDMONEDA"};
+    const long ventas = Contar("TormiralCAB", "TIPOLISTA = 'V'");
+    bool abierta = false;
+    for (const char* codigo : {"1", "101"}) {
+        SCOPED_TRACE(codigo);
+        const std::vector<std::string> antes = FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", codigo, columnas);
+        ASSERT_THAT(antes, testing::Contains(testing::HasSubstr("TIPOLISTA='V'")));
+        ASSERT_THAT(antes, testing::Each(testing::HasSubstr("IDMONEDA='   1'")));
+        if (abierta) e_->CargaCodigo(codigo);
+        else AbreYCarga(codigo);
+        abierta = true;
+        auto& w = *w_;
+        ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+        e_->Pestana(w.SSTab1, 3);
+        // The stored code shows as its currency; after the button every list shows the window's.
+        QTreeWidget* lvw = InteriorBase::LvwVentas(w);
+        auto monedas = [lvw](bool todas) {
+            std::vector<std::string> r;
+            for (int i = 0; i < lvw->topLevelItemCount(); ++i)
+                if (todas || lvw->topLevelItem(i)->checkState(0) == Qt::Checked)
+                    r.push_back(lvw->topLevelItem(i)->text(items::collista::kMoneda).toStdString());
+            return r;
+        };
+        EXPECT_THAT(monedas(false), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(std::string("PESOS"))));
+        e_->Clic(InteriorBase::cmdMarcarV(w));
+        EXPECT_THAT(monedas(true), testing::Each(std::string("PESOS")));
+        e_->Tecla(Qt::Key_F2);
+        ASSERT_FALSE(InteriorBase::HayError(w));
+
+        const std::vector<std::string> despues = FilasExactas(clerk::Fotografia(db_.path()), "Tormiral", codigo, columnas);
+        for (const std::string& f : antes) EXPECT_THAT(despues, testing::Contains(f));
+        EXPECT_EQ(std::count_if(despues.begin(), despues.end(),
+                                [](const std::string& f) { return f.find("TIPOLISTA='V'") != std::string::npos; }),
+                  ventas);
+        EXPECT_THAT(despues, testing::Each(testing::HasSubstr("IDMONEDA='   1'")));
+    }
 }
 
 const std::pair<const char*, bool> kSinEdicion[] = {

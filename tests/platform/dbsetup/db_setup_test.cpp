@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/ado.h"
@@ -158,8 +161,64 @@ TEST(DbSetup, DemoRowsAnswerTheStartupQueries) {
     // Currencies in code order: the dollar is currency 2.
     ado::Recordset monedas = conn.Execute("SELECT * FROM TA_MONEDAS ORDER BY CODIGO");
     std::vector<std::string> codes;
-    for (; !monedas.Eof(); monedas.MoveNext()) codes.push_back(monedas("CODIGO").GetValue().AsText());
-    EXPECT_EQ(codes, (std::vector<std::string>{"ARS", "DOL", "EUR"}));
+    for (; !monedas.Eof(); monedas.MoveNext()) codes.push_back(monedas("DESCRIPCION").GetValue().AsText());
+    EXPECT_EQ(codes, (std::vector<std::string>{"PESOS", "DOLARES", "EUROS"}));
+}
+
+// Every currency the demo rows of either station name is a row of TA_MONEDAS.
+// A currency's code is its number, its place in CODIGO order, right-aligned in
+// four characters; a value of four characters is the code itself (" 1  " or
+// "1   " is not), a shorter one (a voucher's "2") names it trimmed.
+TEST(DbSetup, DemoCurrencyReferencesNameACurrency) {
+    for (const testsupport::Estacion estacion : {testsupport::Estacion::Estandar, testsupport::Estacion::Retail}) {
+        SCOPED_TRACE(estacion == testsupport::Estacion::Estandar ? "standard" : "retail");
+        TestDatabase db(estacion);
+        ado::Connection conn = db.Open();
+        std::vector<std::string> codes;
+        for (ado::Recordset rs = conn.Execute("SELECT CODIGO FROM TA_MONEDAS ORDER BY CODIGO"); !rs.Eof(); rs.MoveNext())
+            codes.push_back(rs(0L).GetValue().AsText());
+        ASSERT_EQ(codes, (std::vector<std::string>{"   1", "   2", "   3"}));
+        auto trimmed = [](std::string t) {
+            t.erase(0, t.find_first_not_of(' '));
+            t.erase(t.find_last_not_of(' ') + 1);
+            return t;
+        };
+
+        // Every column named for a currency, save the rate columns (Moneda1..5) and the currency tables.
+        std::vector<std::pair<std::string, std::string>> columns;
+        for (ado::Recordset t = conn.Execute("SELECT name FROM sqlite_master WHERE type = 'table'"); !t.Eof(); t.MoveNext()) {
+            const std::string table = t(0L).GetValue().AsText();
+            if (Upper(table).rfind("TA_MONEDAS", 0) == 0) continue;
+            ado::Recordset rs = conn.Execute("SELECT * FROM " + table + " WHERE 1 = 0");
+            const ado::Fields fields = rs.GetFields();
+            for (long i = 0; i < fields.Count(); ++i) {
+                const std::string name = Upper(fields[i].Name());
+                if (name.find("MONEDA") == std::string::npos || std::isdigit(static_cast<unsigned char>(name.back())))
+                    continue;
+                columns.emplace_back(table, fields[i].Name());
+            }
+        }
+        for (const char* expected : {"Tormiral.IDMONEDA", "Quendaril.Moneda", "V_MV_CPTE.Moneda"})
+            EXPECT_NE(std::find_if(columns.begin(), columns.end(),
+                                   [&](const auto& c) { return Upper(c.first + "." + c.second) == Upper(expected); }),
+                      columns.end())
+                << expected;
+
+        long references = 0;
+        for (const auto& [table, column] : columns) {
+            ado::Recordset rs = conn.Execute("SELECT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL");
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const std::string value = rs(0L).GetValue().AsText();
+                ++references;
+                const bool named = value.size() == 4
+                                       ? std::find(codes.begin(), codes.end(), value) != codes.end()
+                                       : std::any_of(codes.begin(), codes.end(),
+                                                     [&](const std::string& c) { return trimmed(c) == trimmed(value); });
+                EXPECT_TRUE(named) << table << "." << column << " '" << value << "'";
+            }
+        }
+        EXPECT_GT(references, 100);
+    }
 }
 
 // The same file read through the SQLite ODBC driver compares text the same way.

@@ -340,7 +340,6 @@ TEST_P(Preparacion, FilasDeObservacionesDeEncabezadoYPie) {
 // ---- Header values ----
 
 TEST_P(Preparacion, ValoresDeCabeceraDelComprobante) {
-    Ejecuta("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'Dolares')");
     Ejecuta("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, IDREQUERIMIENTO, CAE) VALUES "
             "('FCE', '000100004512A', 1, '99999999999999')");
     Ejecuta("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, IDREQUERIMIENTO, CAE) VALUES "
@@ -369,8 +368,8 @@ TEST_P(Preparacion, ValoresDeCabeceraDelComprobante) {
         {"RM: sin CAE, moneda nula", "RM  ", fila(ado::Value(ado::Value::Null), mil, 204), "", "1",
          "un mil quinientos Pesos con 25/100", false},
         {"moneda 2", "FC  ", fila("2", ado::Value(ado::Currency::FromInt(1250)), 209), "74102938475612", "2",
-         "un mil doscientos cincuenta Dolares con 00/100", false},
-        {"moneda 3 sin fila en ta_monedas", "FC  ", fila("3", mil, 6), "74102938475612", "3",
+         "un mil doscientos cincuenta DOLARES con 00/100", false},
+        {"moneda 4 sin fila en ta_monedas", "FC  ", fila("4", mil, 6), "74102938475612", "4",
          "un mil quinientos con 25/100", false},
         {"importe nulo en pesos", "ND  ", fila("1", ado::Value(ado::Value::Null), 202), "", "1",
          "cero Pesos con 00/100",

@@ -366,12 +366,12 @@ TEST_F(ImporteEnPesos, NoRateIsToldAndGivesZero) {
     };
     Ejecuta("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('9', 'REALES')");
     const Caso casos[] = {
-        {"2", "10/12/2026 12:00", ""},   // between two rows of the day
-        {"2", "01/01/2026", ""},         // before every row
-        {"7", "09/12/2026", ""},         // no rate column for that currency
-        {"9", "09/12/2026", "REALES"},   // the description of a currency coded by its number
-        {"2 OR 1=1", "09/12/2026", ""},  // not a currency
-        {"2", "31/02/2026", ""},         // not a date
+        {"2", "10/12/2026 12:00", "DOLARES"},  // between two rows of the day
+        {"2", "01/01/2026", "DOLARES"},        // before every row
+        {"7", "09/12/2026", ""},               // no rate column for that currency
+        {"9", "09/12/2026", "REALES"},         // the description of a currency coded by its number
+        {"2 OR 1=1", "09/12/2026", ""},        // not a currency
+        {"2", "31/02/2026", "DOLARES"},        // not a date
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.moneda) + " @ " + c.fecha);

@@ -279,6 +279,8 @@ TEST_F(EdicionRetail, PurchaseRowsShowWhatTheirListStores) {
         // Stored in a currency the table lacks: no description.
         {"19", {{"0002", "5950,00", "6545,00", ""}}},
     };
+    Ejecuta("UPDATE Tormiral SET IDMONEDA = '   9' WHERE IDARTICULO = '" + k19Codigo +
+            "' AND IDLISTA = '0002' AND TIPOLISTA = 'C'");
     auto& w = AbreYMuestra();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);

@@ -530,9 +530,9 @@ TEST_F(ListasRetail, WriterEdgeCases) {
         InteriorBase::MarcandoListas(w) = false;
     };
     Ejecuta("DELETE FROM Tormiral WHERE IDLISTA = '   5'");
-    Ejecuta("UPDATE Tormiral SET CONIVA = 0, IDMONEDA = 'EUR' WHERE IDLISTA = '   4'");
+    Ejecuta("UPDATE Tormiral SET CONIVA = 0, IDMONEDA = '   3' WHERE IDLISTA = '   4'");
     Ejecuta("INSERT INTO Tormiral (IDLISTA, NOMBRE, IDARTICULO, TIPOLISTA, CONIVA, IDMONEDA) VALUES ('   4', "
-            "'LISTA CONTADO EFECTIVO', '" + kListasRetail101 + "', 'V', 0, 'EUR')");
+            "'LISTA CONTADO EFECTIVO', '" + kListasRetail101 + "', 'V', 0, '   3')");
 
     // Ticked, already holding the article: untouched whatever the view shows.
     Fila(InteriorBase::LvwVentas(w), "1")->setText(kListasRetailClase1, "1");
@@ -565,13 +565,13 @@ TEST_F(ListasRetail, WriterEdgeCases) {
     };
     for (const Caso& c : {Caso{"   1", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "CONIVA", "0", kListasRetail470},
-                          Caso{"   5", "V", "IDMONEDA", "DOL ", kListasRetail470},
+                          Caso{"   5", "V", "IDMONEDA", "   2", kListasRetail470},
                           // No price in the cell nor in the window: none, not 0.
                           Caso{"   5", "V", "PRECIO2", "<null>", kListasRetail470},
                           Caso{"   5", "V", "PRECIO1", "2100", kListasRetail470},
                           Caso{"   5", "V", "NOMBRE", "LISTA GREMIO CONSTRUCCION", kListasRetail470},
                           Caso{"   5", "V", "DESDETRIGGER", "0", kListasRetail470},
-                          Caso{"   4", "V", "IDMONEDA", "EUR ", kListasRetail470},
+                          Caso{"   4", "V", "IDMONEDA", "   3", kListasRetail470},
                           Caso{"   4", "V", "CONIVA", "0", kListasRetail470},
                           Caso{"   2", "V", "NOMBRE", "<sin fila>", kListasRetail470},
                           Caso{"   3", "V", "NOMBRE", "<sin fila>", kListasRetail470},
