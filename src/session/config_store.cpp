@@ -24,6 +24,11 @@ void DefaultTabla() {
     if (Trim(gTablaConfiguracion).empty()) gTablaConfiguracion = kTablaPorDefecto;
 }
 
+// The values held while a ConfiguracionRetenida lives: read statement ->
+// {VALOR, VALORAUX} as Cfg returned them.
+int gRetenciones = 0;
+CacheConfiguracion gRetenidas;
+
 bool EsGrupoDatos(const std::string& grupo) { return UCase(grupo) == "DATOS"; }
 
 // The read statement of Cfg, CfgAux and CfgBV on `tabla`; callers append their
@@ -156,12 +161,21 @@ std::string Cfg(const std::string& Clave, std::string& ValorAux, const std::stri
     std::string sentencia = SentenciaLectura(db, gTablaConfiguracion, Clave);
     if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO =" + db.SQLTexto(Grupo);
 
+    if (gRetenciones > 0) {
+        auto it = gRetenidas.find(sentencia);
+        if (it != gRetenidas.end()) {
+            ValorAux = it->second[1];
+            return it->second[0];
+        }
+    }
+
     Lectura l = LeerClave(db, sentencia, Clave, "ValorAux", &ValorAux, true, SoloIgnorar("Cfg"));
     if (l.dejada) return {};
     resultado = l.valor;
 
     if (UCase(Clave) == "THEME" && Trim(resultado).empty()) resultado = "1";
     if (conCache) CfgCacheGuardar(Clave, resultado, ValorAux, Grupo);
+    if (gRetenciones > 0) gRetenidas[sentencia] = {resultado, ValorAux};
     return resultado;
 }
 
@@ -192,6 +206,7 @@ void GrabaDfg(const std::string& Clave, const ado::Value& Valor, const std::stri
     if (!EsGrupoDatos(Grupo)) sentencia += " AND GRUPO = " + db.SQLTexto(Grupo);
     EscribirClave(db, sentencia, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recortar, Recortar, Borrar);
     CfgCacheQuitar(Clave, Grupo);
+    gRetenidas.clear();
 }
 
 // ---- TA_CONFIGURACION of the statistics database ----
@@ -312,10 +327,17 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
     }
 }
 
+ConfiguracionRetenida::ConfiguracionRetenida() { ++gRetenciones; }
+
+ConfiguracionRetenida::~ConfiguracionRetenida() {
+    if (--gRetenciones == 0) gRetenidas.clear();
+}
+
 void ReiniciaConfiguracion() {
     gTablaConfiguracion.clear();
     gCacheConfiguracion.reset();
     gCacheConfiguracionCargada = false;
+    gRetenidas.clear();
 }
 
 }  // namespace session

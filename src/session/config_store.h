@@ -76,7 +76,23 @@ void CfgCacheGuardar(const std::string& Clave, const std::string& Valor, const s
 // A blank Clave empties the cache and marks it as not loaded.
 void CfgCacheQuitar(const std::string& Clave, const std::string& Grupo);
 
-// Puts the module back as it is at program start: no table name, no cache.
+// ---- Values held for one batch ----
+// While an object of this class lives, Cfg answers a read of the main database
+// that it already made (the same statement) from memory instead of asking the
+// database again. For a batch that reads the same settings for each row it
+// works on and writes none; GrabaDfg drops every held value all the same.
+// Holds nest: the values go when the outermost one ends. A failed read is not
+// held.
+class ConfiguracionRetenida {
+public:
+    ConfiguracionRetenida();
+    ~ConfiguracionRetenida();
+    ConfiguracionRetenida(const ConfiguracionRetenida&) = delete;
+    ConfiguracionRetenida& operator=(const ConfiguracionRetenida&) = delete;
+};
+
+// Puts the module back as it is at program start: no table name, no cache,
+// no held values.
 void ReiniciaConfiguracion();
 
 }  // namespace session

@@ -109,6 +109,58 @@ TEST_F(ConfigStoreTest, ApostrophesInKeysGroupsAndValuesAreLiteralText) {
     EXPECT_EQ(Cfg("RETAIL"), "NO");
 }
 
+// A hold answers a read it already made from memory: changes made behind the
+// program's back are not seen while it lives, a read it has not made yet goes
+// to the database, GrabaDfg drops what it held, and the values go when the
+// outermost hold ends.
+TEST_F(ConfigStoreTest, HeldValuesAnswerRepeatedReadsUntilGrabaDfgOrTheOutermostHoldEnds) {
+    const auto cambia = [this](const char* clave, const char* valor, const char* aux) {
+        Ejecuta(std::string("UPDATE TA_CONFIGURACION SET VALOR = '") + valor + "', VALORAUX = '" + aux +
+                "' WHERE CLAVE = '" + clave + "'");
+    };
+    std::string aux;
+    {
+        const ConfiguracionRetenida lote;
+        EXPECT_EQ(Cfg("RETAIL", aux, "DATOS"), "NO");
+        EXPECT_EQ(Cfg("PUNTOVTA", aux, "VENTAS"), "0003");
+        EXPECT_EQ(Cfg("NO_EXISTE"), " ");
+        cambia("RETAIL", "SI", "r");
+        cambia("PUNTOVTA", "0009", "otro");
+        Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'NO_EXISTE', 'ya')");
+        aux = "previo";
+        EXPECT_EQ(Cfg("RETAIL", aux, "DATOS"), "NO");
+        EXPECT_EQ(aux, "");
+        EXPECT_EQ(Cfg("PUNTOVTA", aux, "VENTAS"), "0003");
+        EXPECT_EQ(aux, "aux pv");
+        EXPECT_EQ(Cfg("NO_EXISTE"), " ");
+        // Another statement (another group, another key) is read.
+        EXPECT_EQ(Cfg("PUNTOVTA", aux, "DATOS"), "0009");
+        EXPECT_EQ(aux, "otro");
+        {
+            const ConfiguracionRetenida dentro;
+            EXPECT_EQ(Cfg("RETAIL"), "NO");
+        }
+        // The inner hold ending keeps the values of the outer one.
+        EXPECT_EQ(Cfg("RETAIL"), "NO");
+        // A write through the program drops every held value.
+        GrabaDfg("THEME", ado::Value("2"));
+        EXPECT_EQ(Cfg("RETAIL", aux, "DATOS"), "SI");
+        EXPECT_EQ(aux, "r");
+        EXPECT_EQ(Cfg("NO_EXISTE"), "ya");
+        cambia("RETAIL", "NO", "");
+        EXPECT_EQ(Cfg("RETAIL"), "SI");
+    }
+    // Without a hold every read goes to the database.
+    EXPECT_EQ(Cfg("RETAIL"), "NO");
+    cambia("RETAIL", "SI", "");
+    EXPECT_EQ(Cfg("RETAIL"), "SI");
+    EXPECT_EQ(Cfg("PUNTOVTA", aux, "VENTAS"), "0009");
+    // A later hold starts empty.
+    cambia("RETAIL", "NO", "");
+    const ConfiguracionRetenida otra;
+    EXPECT_EQ(Cfg("RETAIL"), "NO");
+}
+
 TEST_F(ConfigStoreTest, CfgAuxSelectsByKeyAloneOrByKeyAndValue) {
     Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX) VALUES ('DATOS', 'MONEDAEXT', 'SI', 'DOL')");
     Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX) VALUES ('DATOS', 'SINAUX', 'SI', NULL)");
@@ -409,6 +461,20 @@ TEST_F(ConfigStoreTest, AFailingReadAsksNothingWhileTheMainDatabaseShowsNoBoxes)
     }
     EXPECT_TRUE(op_.Asked().empty());
     EXPECT_EQ(aux, "previo");
+}
+
+// A read that failed is not held: the next one asks the database again.
+TEST_F(ConfigStoreTest, AFailedReadIsNotHeld) {
+    LogsEnCarpeta logs;
+    const ConfiguracionRetenida lote;
+    Ejecuta("ALTER TABLE TA_CONFIGURACION RENAME TO TA_CONFIGURACION_APARTE");
+    {
+        database::SinCajasAcotado sinCajas(database::gDBPrincipal());
+        EXPECT_EQ(Cfg("RETAIL"), "");
+    }
+    Ejecuta("ALTER TABLE TA_CONFIGURACION_APARTE RENAME TO TA_CONFIGURACION");
+    EXPECT_EQ(Cfg("RETAIL"), "NO");
+    EXPECT_TRUE(op_.Asked().empty());
 }
 
 TEST_F(ConfigStoreTest, CfgBVRunsTheFailingStepAgainOnRetry) {

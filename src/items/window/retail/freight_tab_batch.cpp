@@ -18,6 +18,7 @@
 #include "platform/ui/pending_events.h"
 #include "platform/util/text.h"
 #include "platform/vb/resume.h"
+#include "session/config_store.h"
 
 namespace items::ventana {
 
@@ -41,6 +42,9 @@ void PestanaFlete::CmdAplicar_Click() {
     const auto dialogo = [](const vb::ErrObject& err) {
         return platform::suite::gUtilGeneral().DialogoError(err, {}, "cmdAplicar_Click");
     };
+    // Loading and saving each article reads the same settings again; the
+    // batch writes none, so each is read once for the whole batch.
+    const session::ConfiguracionRetenida configuracion;
     // An Escape pressed before the batch (leaving an article) is no request
     // to stop it.
     w_.EscapePulsado = false;

@@ -26,6 +26,7 @@
 #include "platform/suite/briv_print.h"
 #include "platform/util/paths.h"
 #include "platform/util/text.h"
+#include "session/config_store.h"
 #include "session/startup_values.h"
 #include "support/env_guard.h"
 #include "support/pdf_text.h"
@@ -295,6 +296,21 @@ TEST_P(PestanaFleteLote, SavesEveryListedArticleButTheEqualAndTheEmptyRow) {
     // The list shows the percentages stored now.
     EXPECT_THAT(Lista(), testing::ElementsAre(D("124|5.00"), D("122|5.00"), D("123|5.00"), D("125|5.00"), D("126|5.00"),
                                              D("127|5.00"), "  |0"));
+}
+
+// The settings the batch held are read again once it ends: another station
+// may have changed them meanwhile.
+TEST_P(PestanaFleteLote, SettingsHeldForTheBatchAreReadAgainAfterIt) {
+    ListaFactura();
+    E(PestanaFlete::Seguro)->setText("5");
+    // Read by each save of the batch.
+    const std::string antes = session::Cfg("GRP_Deshabilitado");
+    Tab().CmdAplicar->click();
+    EXPECT_EQ(DeArticulo(K("124"), "PorcSeguro"), "5");
+    EXPECT_EQ(session::Cfg("GRP_Deshabilitado"), antes);
+    Ejecuta("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'GRP_Deshabilitado'");
+    Ejecuta("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'GRP_Deshabilitado', 'X')");
+    EXPECT_EQ(session::Cfg("GRP_Deshabilitado"), "X");
 }
 
 // A row whose check refuses it is not saved; a save that fails leaves its
