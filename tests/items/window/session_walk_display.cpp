@@ -421,6 +421,12 @@ const CasoFijo kCasosFijos[] = {
     {"DescuentoSobreVentaSinPrecio", kRetail,
      R"({T::Carga, "CEM-40", 3, 793270, true}, {T::Edicion, "costo", 48539, 497245, true},
         {T::Grabar, "", 931494, 421429, true})"},
+    // A quick creation's values kept for a new article ("1 libre"): its sale
+    // price shown without a margin; a list price typed moves the cost, and the
+    // sale price follows the margin the kept price had over the kept cost.
+    {"ListaSobreUnaVentaMantenida", kRetailDispersa,
+     R"({T::AltaRapida, "", 161570, 1, true}, {T::Cancelar, "", 893128, 308578, true}, {T::Tabulado, "", 30, 937103, true},
+        {T::Tabulado, "", 33, 429733, true}, {T::Enters, "", 5, 106245, false}, {T::Edicion, "precio", 256627, 240977, true})"},
     // 9 saved with its values kept, Enter twice into the sale grid's cell
     // editor, a sale list ticked, then the next load.
     {"ListaTrasGrabarManteniendo", kRetailMantener,

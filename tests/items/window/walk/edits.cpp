@@ -614,19 +614,27 @@ Sesion::CadenaMostrada Sesion::LeeCadena() {
 
 // Without a policy a run of the chain keeps the sale price or moves it to
 // follow the margin the article had: the new cost by that margin, at the
-// article decimals. A class without a price gets one only so.
+// article decimals. That margin is the one shown, or, where none was, the one
+// the shown price gave over the shown cost (a margin check on the way fills it
+// so). A class without a price gets one only from a margin shown.
 void Sesion::VentaDeLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues) {
     if (despues.politica || antes.politica || despues.venta == antes.venta) return;
     if (claseVenta_ == claseLista_ || claseVenta_ == "2" || claseVenta_ == "3") return;
-    const std::optional<double> k = NumeroDeEstacion(despues.costo, DecimalComa()),
-                                m = NumeroDeEstacion(antes.margen, DecimalComa()),
-                                p = NumeroDeEstacion(despues.venta, DecimalComa());
-    if (k && m && p && !antes.margen.empty() &&
-        std::abs(*p - *k * (1 + *m / 100)) <= 0.5 * std::pow(10.0, -decimales_) + std::abs(*k) * 5e-7 + 1e-9)
-        return;
+    const bool coma = DecimalComa();
+    const std::optional<double> k = NumeroDeEstacion(despues.costo, coma), p = NumeroDeEstacion(despues.venta, coma);
+    std::vector<double> margenes;
+    if (const std::optional<double> m = NumeroDeEstacion(antes.margen, coma); m && !antes.margen.empty())
+        margenes.push_back(*m);
+    const std::optional<double> k0 = NumeroDeEstacion(antes.costo, coma), p0 = NumeroDeEstacion(antes.venta, coma);
+    if (k0 && p0 && *k0 > 0 && *p0 > 0) margenes.push_back(std::round((*p0 / *k0 - 1) * 100 * 10000) / 10000);
+    for (const double m : margenes)
+        if (k && p &&
+            std::abs(*p - *k * (1 + m / 100)) <= 0.5 * std::pow(10.0, -decimales_) + std::abs(*k) * 5e-7 + 1e-9)
+            return;
     Falla_("valor",
            {"the price chain moved the sale price of " + codigo_ + " from '" + antes.venta + "' to '" + despues.venta +
-            "', not the cost '" + despues.costo + "' by the margin '" + antes.margen + "' it had"},
+            "', not the cost '" + despues.costo + "' by the margin it had (shown '" + antes.margen +
+            "', or the one '" + antes.venta + "' gave over the cost '" + antes.costo + "')"},
            {"valor QUENDARIL.PRECIO" + claseVenta_});
 }
 
