@@ -427,6 +427,10 @@ const CasoFijo kCasosFijos[] = {
     {"ListaSobreUnaVentaMantenida", kRetailDispersa,
      R"({T::AltaRapida, "", 161570, 1, true}, {T::Cancelar, "", 893128, 308578, true}, {T::Tabulado, "", 30, 937103, true},
         {T::Tabulado, "", 33, 429733, true}, {T::Enters, "", 5, 106245, false}, {T::Edicion, "precio", 256627, 240977, true})"},
+    // REM01 deleted on the sparse copy: the articles under its code have no
+    // default size there, so they are articles of their own and stay.
+    {"BajaConCodigosDeVariantesSinTalle", kRetailDispersaAr,
+     R"({T::Carga, "REM01", 2, 733667, true}, {T::Borrar, "", 462885, 517027, true})"},
     // 9 saved with its values kept, Enter twice into the sale grid's cell
     // editor, a sale list ticked, then the next load.
     {"ListaTrasGrabarManteniendo", kRetailMantener,

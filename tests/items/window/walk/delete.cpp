@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,8 +40,15 @@ std::string LiteralDeCodigo(const std::string& codigo) {
 
 }  // namespace
 
+// The variants a deletion takes with the article: the articles whose code is
+// its code and three more parts, with a default size (an article under such a
+// code without one is an article of its own).
 std::vector<std::string> Sesion::VariantesDe(const std::string& codigo) {
-    return Consulta("SELECT IDARTICULO FROM Quendaril WHERE trim(IDARTICULO) LIKE '" + LiteralDeCodigo(codigo) + "|%'");
+    std::vector<std::string> r;
+    for (const std::string& v : Consulta("SELECT IDARTICULO FROM Quendaril WHERE trim(IDARTICULO) LIKE '" +
+                                         LiteralDeCodigo(codigo) + "|%' AND NOT TalleDefault IS NULL"))
+        if (std::count(v.begin(), v.end(), '|') == 3) r.push_back(v);
+    return r;
 }
 
 std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
