@@ -674,6 +674,11 @@ std::string Codigo25(const std::string& c) {
     return digitos ? blancos + c : c + blancos;
 }
 
+// The condition of an article's row in sale list 1.
+std::string VentaListaUno(const std::string& codigo) {
+    return "IDARTICULO = '" + Codigo25(codigo) + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'";
+}
+
 // A sequence, a fault put into the database or the data folder after one of
 // its actions (what a faulty save would have left), and the evidence the
 // walk must report for it: each is a place where the walk once looked away
@@ -789,7 +794,7 @@ const CasoSembrado kCasosSembrados[] = {
 
     {"OtraListaTrasUnaDesmarca", kRetail,
      R"({T::Carga, "9", 0, 0, true}, {T::Edicion, "lista", 0, 895592, true}, {T::Edicion, "lista", 0, 895592, true})", 2,
-     Sql("DELETE FROM Tormiral WHERE IDARTICULO = '" + Codigo25("9") + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("DELETE FROM Tormiral WHERE " + VentaListaUno("9")),
      "TORMIRAL-", 2},
     {"CostoTrasEscEnLaBusquedaDeLaMarca", kRetail,
      R"({T::Carga, "1", 0, 0, true}, {T::Tabulado, "", 3, 0, true}, {T::Nuevo, "", 0, 0, false},
@@ -812,7 +817,7 @@ const CasoSembrado kCasosSembrados[] = {
     {"ListaQuitadaAlMarcarTodo", kEstandar,
      kMarcarTodoEnUno,
      4,
-     Sql("DELETE FROM Tormiral WHERE IDARTICULO = '" + Codigo25("1") + "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("DELETE FROM Tormiral WHERE " + VentaListaUno("1")),
      "TORMIRAL-", 4},
 
     // Beside the rows "Macar Todo" rewrites as they show, a list already
@@ -821,26 +826,22 @@ const CasoSembrado kCasosSembrados[] = {
     {"BlancoEnUnaListaYaMarcada", kEstandar,
      kMarcarTodoEnUno,
      4,
-     Sql("UPDATE Tormiral SET NOMBRE = RTRIM(NOMBRE) + ' ' WHERE IDARTICULO = '" + Codigo25("1") +
-         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("UPDATE Tormiral SET NOMBRE = RTRIM(NOMBRE) + ' ' WHERE " + VentaListaUno("1")),
      "TORMIRAL.NOMBRE", 4, "cambio"},
     {"ListaYaMarcadaBajoOtraClave", kEstandar,
      kMarcarTodoEnUno,
      4,
-     Sql("UPDATE Tormiral SET IDLISTA = '  99' WHERE IDARTICULO = '" + Codigo25("1") +
-         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("UPDATE Tormiral SET IDLISTA = '  99' WHERE " + VentaListaUno("1")),
      "TORMIRAL+", 4, "cambio"},
     {"CeroEnUnaListaYaMarcada", kEstandar,
      kMarcarTodoEnUno,
      4,
-     Sql("UPDATE Tormiral SET PRECIO = 0 WHERE IDARTICULO = '" + Codigo25("1") +
-         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("UPDATE Tormiral SET PRECIO = 0 WHERE " + VentaListaUno("1")),
      "TORMIRAL.PRECIO", 4, "cambio"},
     {"OtroPrecioEnUnaListaYaMarcada", kEstandar,
      kMarcarTodoEnUno,
      4,
-     Sql("UPDATE Tormiral SET PRECIO1 = COALESCE(PRECIO1, 0) + 1 WHERE IDARTICULO = '" + Codigo25("1") +
-         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     Sql("UPDATE Tormiral SET PRECIO1 = COALESCE(PRECIO1, 0) + 1 WHERE " + VentaListaUno("1")),
      "valor TORMIRAL.PRECIO1", 4, "valor"},
 
     {"BotonQueEscribeOtroCampo", kEstandar,
