@@ -138,7 +138,8 @@ private:
     void RecalculaPrecios(ValidacionCampo& v);
     void RecalculaUtilidad(ValidacionCampo& v);
     void RecalculaMargenes();  // the sale class's margin and the grid rows' mark-ups
-    void VentaAlMargen(const ado::Currency& costoAntes);  // the sale price and margin a save gives, shown now
+    // The sale price and margin a save gives, shown now.
+    void VentaAlMargen(const ado::Currency& costoAntes, bool margenesAlDia = false);
     // The price settings of the chain: the classes and decimals as the window
     // holds them, "piva" as read at start-up.
     AjustesPrecios AjustesCadena() const;

@@ -71,7 +71,7 @@ void FrmMA_ArticulosSuper::CampoValida_Costo(ValidacionCampo& v) {
     }
     CostoAnterior = costo;
     RecalculaUtilidad(v);
-    VentaAlMargen(antes);
+    VentaAlMargen(antes, true);
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Precio(ValidacionCampo& v) {
@@ -109,14 +109,17 @@ void FrmMA_ArticulosSuper::CampoValida_PorcSeguro(ValidacionCampo& v) {
 // the save's sweep would take the sale price from that margin, and its last
 // pass the margin from the price. Without a policy the price follows the
 // margin now; a policy's prices stay, and the margin follows them, as that
-// last pass leaves them. The fields show what the save stores.
-void FrmMA_ArticulosSuper::VentaAlMargen(const ado::Currency& costoAntes) {
+// last pass leaves them. The fields show what the save stores. A branch that
+// has just worked the margins out passes `margenesAlDia`: they are worked out
+// again only when the price moved.
+void FrmMA_ArticulosSuper::VentaAlMargen(const ado::Currency& costoAntes, bool margenesAlDia) {
     if (Grabando || CadenaPreciosIntacta() || Importe(TextoCampo("Costo")) == costoAntes) return;
+    bool precio = false;
     if (Trim(TextoCampo("PoliticaPrecios")).empty()) {
         CamposVentana campos(*this);
-        PrecioDesdeUtilidad(campos, AjustesCadena());
+        precio = PrecioDesdeUtilidad(campos, AjustesCadena());
     }
-    RecalculaMargenes();
+    if (precio || !margenesAlDia) RecalculaMargenes();
 }
 
 void FrmMA_ArticulosSuper::CampoValida_Utilidad(ValidacionCampo& v) {
@@ -132,7 +135,7 @@ void FrmMA_ArticulosSuper::CadenaPreciosCampo(ValidacionCampo& v) {
     if (HayError) return;
     CostoAnterior = Importe(TextoCampo("Costo"));
     RecalculaUtilidad(v);
-    VentaAlMargen(costo);
+    VentaAlMargen(costo, true);
 }
 
 void FrmMA_ArticulosSuper::RecalculoFinal(ValidacionCampo& v) {
