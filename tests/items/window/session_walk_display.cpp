@@ -431,6 +431,9 @@ const CasoFijo kCasosFijos[] = {
     // default size there, so they are articles of their own and stay.
     {"BajaConCodigosDeVariantesSinTalle", kRetailDispersaAr,
      R"({T::Carga, "REM01", 2, 733667, true}, {T::Borrar, "", 462885, 517027, true})"},
+    // BORRAR on an article a quotation names: refused, nothing changes.
+    {"BajaDeUnArticuloCotizado", kEstandarMantener,
+     R"({T::Carga, "IMP-1COLOR", 3, 1008589, false}, {T::Borrar, "", 347257, 69427, true})"},
     // 9 saved with its values kept, Enter twice into the sale grid's cell
     // editor, a sale list ticked, then the next load.
     {"ListaTrasGrabarManteniendo", kRetailMantener,

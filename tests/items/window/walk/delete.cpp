@@ -3,6 +3,8 @@
 // and nothing changes.
 #include "items/window/walk/session.h"
 
+#include "items/services/article_rows.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -51,31 +53,28 @@ std::vector<std::string> Sesion::VariantesDe(const std::string& codigo) {
     return r;
 }
 
+// What keeps an article from going: the program's own list of the tables
+// that use an article, counted here on the reader for the article and the
+// variants that would go with it.
 std::vector<std::string> Sesion::UsosDe(const std::string& codigo) {
-    struct Uso {
-        const char* tabla;
-        const char* columna;
-        const char* que;
-    };
-    static const Uso kUsos[] = {
-        {"Drelkamor", "IdArticulo", "stock movements"},
-        {"STK_Reservas", "IdArticulo", "reservations"},
-        {"STK_SERIES_Y_LOTES", "IdArticulo", "lots and series"},
-        {"V_MV_CPTEINSUMOS", "IdArticulo", "sale voucher lines"},
-        {"C_MV_CPTEINSUMOS", "IdArticulo", "purchase voucher lines"},
-        {"AUX_MV_CPTE", "IdArticulo", "voucher lines"},
-        {"V_MA_INSUMOS", "IdArticuloInsumo", "another article's components"},
-    };
     std::vector<std::string> codigos = {Trim(codigo)};
     for (const std::string& v : VariantesDe(codigo)) codigos.push_back(v);
+    std::string lista;
+    for (const std::string& c : codigos) lista += (lista.empty() ? "" : ", ") + ("upper('" + LiteralDeCodigo(c) + "')");
+    lista = "(" + lista + ")";
     std::vector<std::string> r;
     for (const std::string& c : codigos)
-        for (const Uso& u : kUsos) {
-            const auto n = Consulta(std::string("SELECT COUNT(*) FROM ") + u.tabla + " WHERE upper(trim(" + u.columna +
-                                    ")) = upper('" + LiteralDeCodigo(c) + "')");
+        for (const items::TablaQueUsa& t : items::TablasQueUsanArticulo()) {
+            if (t.soloConProcedencia && !procedenciaComoId_) continue;
+            std::string donde;
+            for (const char* col : t.columnas)
+                donde += (donde.empty() ? "" : " OR ") + ("upper(trim(" + std::string(col) + ")) = upper('" +
+                                                          LiteralDeCodigo(c) + "')");
+            if (t.salvo) donde = "(" + donde + ") AND NOT upper(trim(" + std::string(t.salvo) + ")) IN " + lista;
+            const auto n = Consulta("SELECT COUNT(*) FROM " + std::string(t.tabla) + " WHERE " + donde);
             if (!n.empty() && n[0] != "0")
-                r.push_back((c == codigos.front() ? std::string() : "its variant " + c + ": ") + u.que + " (" + u.tabla +
-                            ", " + n[0] + " rows)");
+                r.push_back((c == codigos.front() ? std::string() : "its variant " + c + ": ") + t.leyenda + " (" +
+                            t.tabla + ", " + n[0] + " rows)");
         }
     return r;
 }

@@ -334,6 +334,7 @@ private:
     std::vector<std::string> unidades_, familias_;
     std::string cuentaVenta_, cuentaCompra_;  // the configured default accounts
     std::string claseVenta_ = "1";              // the sale price class ("ClasePrecioVenta")
+    bool procedenciaComoId_ = false;            // variants tied by origin ("PROCEDENCIACOMOID")
     std::string claseLista_;                    // the supplier's list price class ("ClasePrecioListaProv"), empty: none
     int decimales_ = 2;                         // the station's article decimals ("CantidadDecimalesArticulos")
     // The articles with a price policy and the classes each policy prices

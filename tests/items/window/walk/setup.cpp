@@ -158,6 +158,7 @@ void Sesion::LeeDatos() {
         if (IEquals(v[0], "ClasePrecioVenta") && !v[1].empty()) claseVenta_ = v[1];
         if (IEquals(v[0], "ClasePrecioListaProv")) claseLista_ = Trim(v[1]);
         if (IEquals(v[0], "CantidadDecimalesArticulos") && !v[1].empty()) decimales_ = std::atoi(v[1].c_str());
+        if (IEquals(v[0], "PROCEDENCIACOMOID")) procedenciaComoId_ = IEquals(Trim(v[1]), "SI");
     });
     sqlite3_close(db);
     // The retail window takes class 1 as the list price's when none is configured.
