@@ -327,11 +327,7 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
     }
 }
 
-ConfiguracionRetenida::ConfiguracionRetenida() { ++gRetenciones; }
-
-ConfiguracionRetenida::~ConfiguracionRetenida() {
-    if (--gRetenciones == 0) gRetenidas.clear();
-}
+ConfiguracionRetenida::ConfiguracionRetenida() : Retencion(gRetenciones, nullptr, [] { gRetenidas.clear(); }) {}
 
 void ReiniciaConfiguracion() {
     gTablaConfiguracion.clear();

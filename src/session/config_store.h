@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/ado/value.h"
+#include "platform/util/nested_hold.h"
 #include "platform/util/text.h"
 
 namespace session {
@@ -83,12 +84,9 @@ void CfgCacheQuitar(const std::string& Clave, const std::string& Grupo);
 // works on and writes none; GrabaDfg drops every held value all the same.
 // Holds nest: the values go when the outermost one ends. A failed read is not
 // held.
-class ConfiguracionRetenida {
+class ConfiguracionRetenida : platform::util::Retencion {
 public:
     ConfiguracionRetenida();
-    ~ConfiguracionRetenida();
-    ConfiguracionRetenida(const ConfiguracionRetenida&) = delete;
-    ConfiguracionRetenida& operator=(const ConfiguracionRetenida&) = delete;
 };
 
 // Puts the module back as it is at program start: no table name, no cache,

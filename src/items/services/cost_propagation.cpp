@@ -680,14 +680,9 @@ void Propaga(Sesion& s, QProgressBar* barra, const std::string& codigo, const st
 
 }  // namespace
 
-SesionPropagacion::SesionPropagacion() {
-    if (SesionesAbiertas() == 0) SesionActual() = std::make_unique<Sesion>();
-    ++SesionesAbiertas();
-}
-
-SesionPropagacion::~SesionPropagacion() {
-    if (--SesionesAbiertas() == 0) SesionActual().reset();
-}
+SesionPropagacion::SesionPropagacion()
+    : Retencion(
+          SesionesAbiertas(), [] { SesionActual() = std::make_unique<Sesion>(); }, [] { SesionActual().reset(); }) {}
 
 ado::Currency MinutosAHoras(Currency& Minutos, const int16_t& Segundos) {
     Minutos += Currency::FromDouble(static_cast<double>(Segundos) / 60.0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ado/value.h"
+#include "platform/util/nested_hold.h"
 
 class QProgressBar;
 
@@ -24,12 +25,9 @@ namespace items {
 // articles; an article whose cost a propagation wrote is read again before it
 // is priced). Open one around several calls made in one transaction in which
 // nothing else writes those tables; without one, each call keeps its own.
-class SesionPropagacion {
+class SesionPropagacion : platform::util::Retencion {
 public:
     SesionPropagacion();
-    ~SesionPropagacion();
-    SesionPropagacion(const SesionPropagacion&) = delete;
-    SesionPropagacion& operator=(const SesionPropagacion&) = delete;
 };
 
 // Runs the propagation for the article Codigo (not changed), pricing the

@@ -24,7 +24,6 @@ void DejaCorrerEventos() {
     QCoreApplication::processEvents(retener ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
-RetieneEntrada::RetieneEntrada() { ++retenidas; }
-RetieneEntrada::~RetieneEntrada() { --retenidas; }
+RetieneEntrada::RetieneEntrada() : Retencion(retenidas) {}
 
 }  // namespace platform::ui

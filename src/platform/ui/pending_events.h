@@ -8,6 +8,8 @@
 // until it ends (a posting, a fill) holds it the same way.
 #pragma once
 
+#include "platform/util/nested_hold.h"
+
 namespace platform::ui {
 
 // Runs the waiting window events once; user input only outside a
@@ -16,12 +18,9 @@ namespace platform::ui {
 void DejaCorrerEventos();
 
 // While one lives, DejaCorrerEventos leaves user input in its queue.
-class RetieneEntrada {
+class RetieneEntrada : util::Retencion {
 public:
     RetieneEntrada();
-    ~RetieneEntrada();
-    RetieneEntrada(const RetieneEntrada&) = delete;
-    RetieneEntrada& operator=(const RetieneEntrada&) = delete;
 };
 
 }  // namespace platform::ui
