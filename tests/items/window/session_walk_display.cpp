@@ -662,6 +662,21 @@ const CasoFijo kCasosFijos[] = {
     {"DescripcionLlenaSobreUnBlancoFinal", kRetailDispersa,
      R"({T::Nuevo, "", 348600, 340505, false}, {T::Edicion, "descripcion", 792745, 633196, true},
         {T::Edicion, "descripcion", 469553, 762226, false}, {T::Grabar, "", 0, 0, true})"},
+    // On the sparse copy keeping the values, 9 loaded, "SUPER NORTE" ticked, a
+    // mark-up typed in its row of the sale grid (group SUPER), the same list
+    // unticked, F2: the untick's save removes the list's row, and the mark-up
+    // typed in it goes with it.
+    {"MarkupDeUnaListaDesmarcada", kRetailDispersa,
+     R"({T::Carga, "9", 1, 852529, false}, {T::Edicion, "lista", 484823, 518141, true},
+        {T::Edicion, "ventaMarkup", 539592, 52764, true}, {T::Edicion, "lista", 515776, 1004439, true},
+        {T::Grabar, "", 730416, 822008, false})"},
+    // The same with "SUPER NORTE" and "SUPER SUR" ticked, the group's mark-up
+    // typed, "SUPER SUR" unticked: the untick's save stores the mark-up in
+    // the list that stays.
+    {"MarkupDelGrupoTrasDesmarcarUnaLista", kRetailDispersa,
+     R"({T::Carga, "9", 1, 852529, false}, {T::Edicion, "lista", 1, 13, true}, {T::Edicion, "lista", 1, 14, true},
+        {T::Edicion, "ventaMarkup", 539592, 0, true}, {T::Edicion, "lista", 4, 1, true},
+        {T::Grabar, "", 730416, 822008, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

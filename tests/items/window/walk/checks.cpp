@@ -164,6 +164,7 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         for (Efecto& e : pendientes_) explicado = Explica(e, c, explicado) || explicado;
         for (Efecto& e : deLaAccion_) explicado = Explica(e, c, explicado) || explicado;
         if (!explicado && propaga) explicado = DeLaPropagacion(c, antes.codigo);
+        if (explicado && c.columna.empty() && !c.agregada && IEquals(c.tabla, "Tormiral")) FilaDeListaQuitada(c);
         if (!explicado) {
             fuera.push_back(c.linea);
             firma.insert(Mayus(c.tabla) + (c.columna.empty() ? (c.agregada ? "+" : "-") : "." + Mayus(c.columna)));
@@ -207,6 +208,44 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
                 Falla_("edicion", {"saved, but the edit " + e.nombre + " of " + e.articulo + " was not stored"},
                        {"edicion " + e.nombre});
         pendientes_.clear();
+    }
+}
+
+// An untick removes the list's row before the sale grid is written back, and
+// the grid read again has no row for it: what was typed in that row is
+// stored nowhere. A group's row is still stored in the group's other lists
+// that hold the article.
+void Sesion::FilaDeListaQuitada(const clerk::Cambio& c) {
+    const std::string articulo = ArticuloDeFila(c.fila);
+    const auto esUntick = [&](const Efecto& e) {
+        return e.quita.count("TORMIRAL") && IEquals(e.articulo, articulo) && FilaDelEfecto(e, c);
+    };
+    if (std::none_of(pendientes_.begin(), pendientes_.end(), esUntick) &&
+        std::none_of(deLaAccion_.begin(), deLaAccion_.end(), esUntick))
+        return;
+    // The article's price rows as they stand now.
+    std::vector<clerk::Cambio> quedan;
+    const Tabla& t = foto_["Tormiral"];
+    for (const auto& [_, f] : t.filas) {
+        clerk::Cambio q;
+        q.tabla = c.tabla;
+        for (size_t i = 0; i < t.columnas.size() && i < f.size(); ++i) q.fila.emplace_back(t.columnas[i], f[i]);
+        if (IEquals(ArticuloDeFila(q.fila), articulo)) quedan.push_back(std::move(q));
+    }
+    for (Efecto& e : pendientes_) {
+        // Cells typed in the sale grid: their rows, by ID or by list.
+        if (e.tablaFilas != "TORMIRAL" || !e.agrega.empty() || !e.quita.empty() || e.filas.empty() ||
+            !IEquals(e.articulo, articulo))
+            continue;
+        Efecto sola = e;
+        std::erase_if(e.filas, [&](const std::map<std::string, std::string>& f) {
+            sola.filas = {f};
+            return FilaDelEfecto(sola, c);
+        });
+        if (e.filas.empty()) e.filas = {{{"ID", "<none>"}}};
+        sola.filas = e.filas;
+        if (std::none_of(quedan.begin(), quedan.end(), [&](const clerk::Cambio& q) { return FilaDelEfecto(sola, q); }))
+            e.principal.clear();
     }
 }
 

@@ -300,6 +300,9 @@ private:
     // Whether `c` is what the save of the stored article `padre` hands on to
     // one of its variants (standard window).
     bool DeLaPropagacion(const clerk::Cambio& c, const std::string& padre);
+    // A sale list's price row removed by the clerk's untick: the cells typed
+    // in that row have no row left to be stored in.
+    void FilaDeListaQuitada(const clerk::Cambio& c);
 
     items::ventana::FrmArticulosBase& W() { return *w_; }
     // A number as the station writes it (its decimal sign, thousands between groups).
