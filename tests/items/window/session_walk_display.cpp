@@ -659,6 +659,13 @@ const CasoFijo kCasosFijos[] = {
     {"DescripcionLlenaSobreUnBlancoFinal", kRetailDispersa,
      R"({T::Nuevo, "", 348600, 340505, false}, {T::Edicion, "descripcion", 792745, 633196, true},
         {T::Edicion, "descripcion", 469553, 762226, false}, {T::Grabar, "", 0, 0, true})"},
+    // Keeping the values, two freight batches, Tabs on to the freight tab's
+    // "Fh Alta" and F2 there, then a click in the code field and a code typed:
+    // the code went into "Fh Alta" as an empty date.
+    {"CodigoTrasF2EnLaFechaDelFlete", kRetailMantener,
+     R"({T::FleteLote, "", 967089, 715274, true}, {T::FleteLote, "", 72733, 872637, true},
+        {T::Tabulado, "", 35, 208319, true}, {T::Grabar, "", 586525, 812832, true},
+        {T::Politica, "KIT-FIJ", 644324, 1001023, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

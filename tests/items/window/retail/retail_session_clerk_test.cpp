@@ -114,4 +114,47 @@ TEST_F(SesionRetailAbierta, FreightCodeSearchClosesWhenTheClerkLeavesIt) {
     db.gConnString = conexion;
 }
 
+class BusquedaDeFechaDelFlete : public SesionRetailAbierta, public testing::WithParamInterface<const char*> {
+protected:
+    const char* Locale() const override { return GetParam(); }
+    bool LimpiaPantalla() const override { return false; }
+};
+
+// F2 in "Fh Alta" (no article on screen, nothing to save): its release opens
+// the day's calendar there. The clerk moves to the first tab and clicks the
+// article code: the calendar closes without a day chosen, the focus goes back
+// to "Fh Alta", which shows what it showed (one blank, no empty date), and
+// nothing is said. A second click puts the clerk in the code field, which
+// takes the next code.
+TEST_P(BusquedaDeFechaDelFlete, LeftByAClickElsewhereKeepsTheFieldAsItWas) {
+    auto& db = database::gDBPrincipal();
+    const std::string conexion = db.gConnString;
+    db.gConnString = db_.connectionString();
+    auto& w = Abre();
+    e_ = std::make_unique<clerk::Empleado>(w);
+    e_->Muestra();
+    auto* caja = itemstest::InteriorRetail::BusquedaCodigo2(w);
+    auto& flete = itemstest::InteriorRetail::FleteSeguro(w);
+    QLineEdit* fecha = flete.TxtAux1[items::ventana::PestanaFlete::FhAlta];
+    e_->Pestana(w.SSTab1, 5);
+    e_->Entra(fecha);
+    ASSERT_EQ(fecha->text().toStdString(), " ");
+    e_->Tecla(Qt::Key_F2);
+    ASSERT_TRUE(caja->isVisible());
+    ASSERT_TRUE(caja->Calendar->isVisible());
+
+    e_->Pestana(w.SSTab1, 0);
+    e_->Clic(w.txtFields[0]);
+    EXPECT_TRUE(caja->isHidden());
+    EXPECT_EQ(e_->Foco(), fecha) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(fecha->text().toStdString(), " ");
+
+    Carga("122");
+    EXPECT_EQ(fecha->text().toStdString(), " ");
+    db.gConnString = conexion;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BusquedaDeFechaDelFlete, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
+
 }  // namespace
