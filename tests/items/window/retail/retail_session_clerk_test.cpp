@@ -2,13 +2,15 @@
 // it on the retail station's database: a save made from the "Datos" tab
 // clears the window, and the next article loaded and saved unedited keeps
 // every one of its sale-list rows; the freight tab's code search closes when
-// the clerk leaves it, and stays off the next article.
+// the clerk leaves it, and stays off the next article; its day's calendar
+// left without a day keeps "Fh Alta" and the list as they were.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/util/text.h"
 #include "support/test_db.h"
 
 namespace {
@@ -151,6 +154,50 @@ TEST_P(BusquedaDeFechaDelFlete, LeftByAClickElsewhereKeepsTheFieldAsItWas) {
 
     Carga("122");
     EXPECT_EQ(fecha->text().toStdString(), " ");
+    db.gConnString = conexion;
+}
+
+// The purchase invoice listed (its six lines), then F2 in "Fh Alta" and the
+// calendar left with Esc or its cross: no day was chosen, so nothing is
+// listed by day or by supplier; the invoice's lines stay listed, which is
+// what "Aplicar porcentajes" would work on.
+TEST_P(BusquedaDeFechaDelFlete, LeftByEscOrTheCrossKeepsTheListAsItWas) {
+    auto& db = database::gDBPrincipal();
+    const std::string conexion = db.gConnString;
+    db.gConnString = db_.connectionString();
+    auto& w = Abre();
+    e_ = std::make_unique<clerk::Empleado>(w);
+    e_->Muestra();
+    auto* caja = itemstest::InteriorRetail::BusquedaCodigo2(w);
+    auto& flete = itemstest::InteriorRetail::FleteSeguro(w);
+    using F = items::ventana::PestanaFlete;
+    auto listados = [&] {
+        std::vector<std::string> c;
+        for (int r = 0; r < flete.lvwDetalleCpra->topLevelItemCount(); ++r)
+            c.push_back(flete.lvwDetalleCpra->topLevelItem(r)->text(0).toStdString());
+        return c;
+    };
+    e_->Pestana(w.SSTab1, 5);
+    for (const auto& [i, texto] : {std::pair<int, const char*>{F::Proveedor, "2002"}, {F::Sucursal, "4"},
+                                   {F::Numero, "87215"}, {F::Letra, "A"}}) {
+        flete.TxtAux1[static_cast<size_t>(i)]->setText(texto);
+        e_->Entra(flete.TxtAux1[static_cast<size_t>(i)]);
+        e_->Tecla(Qt::Key_Return);
+    }
+    const std::vector<std::string> factura = {"124", "122", "123", "125", "126", "127"};
+    ASSERT_EQ(listados(), factura);
+    QLineEdit* fecha = flete.TxtAux1[F::FhAlta];
+    for (const bool cruz : {false, true}) {
+        SCOPED_TRACE(cruz ? "the cross" : "Esc");
+        e_->Entra(fecha);
+        e_->Tecla(Qt::Key_F2);
+        ASSERT_TRUE(caja->isVisible());
+        if (cruz) e_->Clic(caja->ImgX);
+        else e_->Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(caja->isHidden());
+        EXPECT_EQ(listados(), factura);
+        EXPECT_EQ(platform::text::Trim(fecha->text().toStdString()), "");
+    }
     db.gConnString = conexion;
 }
 
