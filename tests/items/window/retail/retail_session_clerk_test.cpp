@@ -117,10 +117,39 @@ TEST_F(SesionRetailAbierta, FreightCodeSearchClosesWhenTheClerkLeavesIt) {
     db.gConnString = conexion;
 }
 
+// The window open on the freight tab, its code search on a connection of
+// its own, in the locale of the test.
 class BusquedaDeFechaDelFlete : public SesionRetailAbierta, public testing::WithParamInterface<const char*> {
 protected:
     const char* Locale() const override { return GetParam(); }
     bool LimpiaPantalla() const override { return false; }
+    void SetUp() override {
+        SesionRetailAbierta::SetUp();
+        conexion_ = database::gDBPrincipal().gConnString;
+        database::gDBPrincipal().gConnString = db_.connectionString();
+        auto& w = Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        caja_ = itemstest::InteriorRetail::BusquedaCodigo2(w);
+        flete_ = &itemstest::InteriorRetail::FleteSeguro(w);
+        fecha_ = flete_->TxtAux1[items::ventana::PestanaFlete::FhAlta];
+        e_->Pestana(w.SSTab1, 5);
+    }
+    void TearDown() override {
+        database::gDBPrincipal().gConnString = conexion_;
+        SesionRetailAbierta::TearDown();
+    }
+    // F2 in "Fh Alta": its release opens the day's calendar there.
+    void CalendarioConF2() {
+        e_->Entra(fecha_);
+        e_->Tecla(Qt::Key_F2);
+        ASSERT_TRUE(caja_->isVisible());
+        ASSERT_TRUE(caja_->Calendar->isVisible());
+    }
+    std::string conexion_;
+    controls::codesearch::BusquedaCodigo* caja_ = nullptr;
+    items::ventana::PestanaFlete* flete_ = nullptr;
+    QLineEdit* fecha_ = nullptr;
 };
 
 // F2 in "Fh Alta" (no article on screen, nothing to save): its release opens
@@ -130,31 +159,16 @@ protected:
 // nothing is said. A second click puts the clerk in the code field, which
 // takes the next code.
 TEST_P(BusquedaDeFechaDelFlete, LeftByAClickElsewhereKeepsTheFieldAsItWas) {
-    auto& db = database::gDBPrincipal();
-    const std::string conexion = db.gConnString;
-    db.gConnString = db_.connectionString();
-    auto& w = Abre();
-    e_ = std::make_unique<clerk::Empleado>(w);
-    e_->Muestra();
-    auto* caja = itemstest::InteriorRetail::BusquedaCodigo2(w);
-    auto& flete = itemstest::InteriorRetail::FleteSeguro(w);
-    QLineEdit* fecha = flete.TxtAux1[items::ventana::PestanaFlete::FhAlta];
-    e_->Pestana(w.SSTab1, 5);
-    e_->Entra(fecha);
-    ASSERT_EQ(fecha->text().toStdString(), " ");
-    e_->Tecla(Qt::Key_F2);
-    ASSERT_TRUE(caja->isVisible());
-    ASSERT_TRUE(caja->Calendar->isVisible());
-
-    e_->Pestana(w.SSTab1, 0);
-    e_->Clic(w.txtFields[0]);
-    EXPECT_TRUE(caja->isHidden());
-    EXPECT_EQ(e_->Foco(), fecha) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "nothing");
-    EXPECT_EQ(fecha->text().toStdString(), " ");
+    ASSERT_EQ(fecha_->text().toStdString(), " ");
+    ASSERT_NO_FATAL_FAILURE(CalendarioConF2());
+    e_->Pestana(w_->SSTab1, 0);
+    e_->Clic(w_->txtFields[0]);
+    EXPECT_TRUE(caja_->isHidden());
+    EXPECT_EQ(e_->Foco(), fecha_) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(fecha_->text().toStdString(), " ");
 
     Carga("122");
-    EXPECT_EQ(fecha->text().toStdString(), " ");
-    db.gConnString = conexion;
+    EXPECT_EQ(fecha_->text().toStdString(), " ");
 }
 
 // The purchase invoice listed (its six lines), then F2 in "Fh Alta" and the
@@ -162,43 +176,31 @@ TEST_P(BusquedaDeFechaDelFlete, LeftByAClickElsewhereKeepsTheFieldAsItWas) {
 // listed by day or by supplier; the invoice's lines stay listed, which is
 // what "Aplicar porcentajes" would work on.
 TEST_P(BusquedaDeFechaDelFlete, LeftByEscOrTheCrossKeepsTheListAsItWas) {
-    auto& db = database::gDBPrincipal();
-    const std::string conexion = db.gConnString;
-    db.gConnString = db_.connectionString();
-    auto& w = Abre();
-    e_ = std::make_unique<clerk::Empleado>(w);
-    e_->Muestra();
-    auto* caja = itemstest::InteriorRetail::BusquedaCodigo2(w);
-    auto& flete = itemstest::InteriorRetail::FleteSeguro(w);
     using F = items::ventana::PestanaFlete;
     auto listados = [&] {
         std::vector<std::string> c;
-        for (int r = 0; r < flete.lvwDetalleCpra->topLevelItemCount(); ++r)
-            c.push_back(flete.lvwDetalleCpra->topLevelItem(r)->text(0).toStdString());
+        for (int r = 0; r < flete_->lvwDetalleCpra->topLevelItemCount(); ++r)
+            c.push_back(flete_->lvwDetalleCpra->topLevelItem(r)->text(0).toStdString());
         return c;
     };
-    e_->Pestana(w.SSTab1, 5);
     for (const auto& [i, texto] : {std::pair<int, const char*>{F::Proveedor, "2002"}, {F::Sucursal, "4"},
                                    {F::Numero, "87215"}, {F::Letra, "A"}}) {
-        flete.TxtAux1[static_cast<size_t>(i)]->setText(texto);
-        e_->Entra(flete.TxtAux1[static_cast<size_t>(i)]);
+        QLineEdit* e = flete_->TxtAux1[static_cast<size_t>(i)];
+        e->setText(texto);
+        e_->Entra(e);
         e_->Tecla(Qt::Key_Return);
     }
     const std::vector<std::string> factura = {"124", "122", "123", "125", "126", "127"};
     ASSERT_EQ(listados(), factura);
-    QLineEdit* fecha = flete.TxtAux1[F::FhAlta];
     for (const bool cruz : {false, true}) {
         SCOPED_TRACE(cruz ? "the cross" : "Esc");
-        e_->Entra(fecha);
-        e_->Tecla(Qt::Key_F2);
-        ASSERT_TRUE(caja->isVisible());
-        if (cruz) e_->Clic(caja->ImgX);
+        ASSERT_NO_FATAL_FAILURE(CalendarioConF2());
+        if (cruz) e_->Clic(caja_->ImgX);
         else e_->Tecla(Qt::Key_Escape);
-        EXPECT_TRUE(caja->isHidden());
+        EXPECT_TRUE(caja_->isHidden());
         EXPECT_EQ(listados(), factura);
-        EXPECT_EQ(platform::text::Trim(fecha->text().toStdString()), "");
+        EXPECT_EQ(platform::text::Trim(fecha_->text().toStdString()), "");
     }
-    db.gConnString = conexion;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BusquedaDeFechaDelFlete, testing::Values("C", "es_AR.UTF-8"),
