@@ -677,6 +677,13 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "9", 1, 852529, false}, {T::Edicion, "lista", 1, 13, true}, {T::Edicion, "lista", 1, 14, true},
         {T::Edicion, "ventaMarkup", 539592, 0, true}, {T::Edicion, "lista", 4, 1, true},
         {T::Grabar, "", 730416, 822008, false})"},
+    // Keeping the values, two freight batches, Tabs on to the freight tab's
+    // "Fh Alta" and F2 there, then a click in the code field and a code typed:
+    // the code went into "Fh Alta" as an empty date.
+    {"CodigoTrasF2EnLaFechaDelFlete", kRetailMantener,
+     R"({T::FleteLote, "", 967089, 715274, true}, {T::FleteLote, "", 72733, 872637, true},
+        {T::Tabulado, "", 35, 208319, true}, {T::Grabar, "", 586525, 812832, true},
+        {T::Politica, "KIT-FIJ", 644324, 1001023, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

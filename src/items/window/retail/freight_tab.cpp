@@ -415,8 +415,10 @@ void PestanaFlete::BusquedaCodigo2_CodigoSeleccionado() {
             TxtAux1_KeyDown(i, tecla, 0);
         },
         // The Enter that chose the code is the element's Enter: a supplier
-        // shows its name, a day lists its articles.
+        // shows its name, a day lists its articles. A box left with no code
+        // (Esc, the cross) chose nothing: the list and the labels stay.
         [&] {
+            if (codigo.empty()) return;
             int tecla = 13;
             TxtAux1_KeyPress(i, tecla);
         },

@@ -2,13 +2,15 @@
 // it on the retail station's database: a save made from the "Datos" tab
 // clears the window, and the next article loaded and saved unedited keeps
 // every one of its sale-list rows; the freight tab's code search closes when
-// the clerk leaves it, and stays off the next article.
+// the clerk leaves it, and stays off the next article; its day's calendar
+// left without a day keeps "Fh Alta" and the list as they were.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include "items/window/retail/retail_clerk_rules.h"
 #include "items/window/window_fixture.h"
 #include "items/window/window_interior.h"
+#include "platform/util/text.h"
 #include "support/test_db.h"
 
 namespace {
@@ -113,5 +116,94 @@ TEST_F(SesionRetailAbierta, FreightCodeSearchClosesWhenTheClerkLeavesIt) {
     EXPECT_TRUE(foco && !caja->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "nothing");
     db.gConnString = conexion;
 }
+
+// The window open on the freight tab, its code search on a connection of
+// its own, in the locale of the test.
+class BusquedaDeFechaDelFlete : public SesionRetailAbierta, public testing::WithParamInterface<const char*> {
+protected:
+    const char* Locale() const override { return GetParam(); }
+    bool LimpiaPantalla() const override { return false; }
+    void SetUp() override {
+        SesionRetailAbierta::SetUp();
+        conexion_ = database::gDBPrincipal().gConnString;
+        database::gDBPrincipal().gConnString = db_.connectionString();
+        auto& w = Abre();
+        e_ = std::make_unique<clerk::Empleado>(w);
+        e_->Muestra();
+        caja_ = itemstest::InteriorRetail::BusquedaCodigo2(w);
+        flete_ = &itemstest::InteriorRetail::FleteSeguro(w);
+        fecha_ = flete_->TxtAux1[items::ventana::PestanaFlete::FhAlta];
+        e_->Pestana(w.SSTab1, 5);
+    }
+    void TearDown() override {
+        database::gDBPrincipal().gConnString = conexion_;
+        SesionRetailAbierta::TearDown();
+    }
+    // F2 in "Fh Alta": its release opens the day's calendar there.
+    void CalendarioConF2() {
+        e_->Entra(fecha_);
+        e_->Tecla(Qt::Key_F2);
+        ASSERT_TRUE(caja_->isVisible());
+        ASSERT_TRUE(caja_->Calendar->isVisible());
+    }
+    std::string conexion_;
+    controls::codesearch::BusquedaCodigo* caja_ = nullptr;
+    items::ventana::PestanaFlete* flete_ = nullptr;
+    QLineEdit* fecha_ = nullptr;
+};
+
+// F2 in "Fh Alta" (no article on screen, nothing to save): its release opens
+// the day's calendar there. The clerk moves to the first tab and clicks the
+// article code: the calendar closes without a day chosen, the focus goes back
+// to "Fh Alta", which shows what it showed (one blank, no empty date), and
+// nothing is said. A second click puts the clerk in the code field, which
+// takes the next code.
+TEST_P(BusquedaDeFechaDelFlete, LeftByAClickElsewhereKeepsTheFieldAsItWas) {
+    ASSERT_EQ(fecha_->text().toStdString(), " ");
+    ASSERT_NO_FATAL_FAILURE(CalendarioConF2());
+    e_->Pestana(w_->SSTab1, 0);
+    e_->Clic(w_->txtFields[0]);
+    EXPECT_TRUE(caja_->isHidden());
+    EXPECT_EQ(e_->Foco(), fecha_) << (e_->Foco() ? e_->Foco()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(fecha_->text().toStdString(), " ");
+
+    Carga("122");
+    EXPECT_EQ(fecha_->text().toStdString(), " ");
+}
+
+// The purchase invoice listed (its six lines), then F2 in "Fh Alta" and the
+// calendar left with Esc or its cross: no day was chosen, so nothing is
+// listed by day or by supplier; the invoice's lines stay listed, which is
+// what "Aplicar porcentajes" would work on.
+TEST_P(BusquedaDeFechaDelFlete, LeftByEscOrTheCrossKeepsTheListAsItWas) {
+    using F = items::ventana::PestanaFlete;
+    auto listados = [&] {
+        std::vector<std::string> c;
+        for (int r = 0; r < flete_->lvwDetalleCpra->topLevelItemCount(); ++r)
+            c.push_back(flete_->lvwDetalleCpra->topLevelItem(r)->text(0).toStdString());
+        return c;
+    };
+    for (const auto& [i, texto] : {std::pair<int, const char*>{F::Proveedor, "2002"}, {F::Sucursal, "4"},
+                                   {F::Numero, "87215"}, {F::Letra, "A"}}) {
+        QLineEdit* e = flete_->TxtAux1[static_cast<size_t>(i)];
+        e->setText(texto);
+        e_->Entra(e);
+        e_->Tecla(Qt::Key_Return);
+    }
+    const std::vector<std::string> factura = {"124", "122", "123", "125", "126", "127"};
+    ASSERT_EQ(listados(), factura);
+    for (const bool cruz : {false, true}) {
+        SCOPED_TRACE(cruz ? "the cross" : "Esc");
+        ASSERT_NO_FATAL_FAILURE(CalendarioConF2());
+        if (cruz) e_->Clic(caja_->ImgX);
+        else e_->Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(caja_->isHidden());
+        EXPECT_EQ(listados(), factura);
+        EXPECT_EQ(platform::text::Trim(fecha_->text().toStdString()), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BusquedaDeFechaDelFlete, testing::Values("C", "es_AR.UTF-8"),
+                         [](const auto& i) { return std::string(i.param[0] == 'C' ? "C" : "es_AR"); });
 
 }  // namespace

@@ -27,6 +27,8 @@
 
 #include "controls/codesearch/code_search.h"
 #include "controls/commandbar/util_briv.h"
+#include "items/window/retail/freight_tab.h"
+#include "items/window/retail/frm_ma_articulos_super.h"
 #include "items/window/walk/program_side.h"
 #include "items/window/window_interior.h"
 
@@ -172,10 +174,59 @@ bool Sesion::EscribeEnCampo(QPointer<QWidget> campo, const std::string& texto, s
         EscEnBusqueda();
         Tecla(tecla::Escape);
     }
+    // The freight tab's code search open with the focus: a click anywhere
+    // else closes it without a choice, and the tab's element that last had
+    // the focus takes it back, showing what it showed.
+    struct BusquedaDelFlete {
+        QPointer<QLineEdit> elemento;
+        QString texto;
+    };
+    const std::optional<BusquedaDelFlete> flete = EnVentana([&]() -> std::optional<BusquedaDelFlete> {
+        if (c_.estacion != Estacion::Retail) return std::nullopt;
+        auto& s = static_cast<items::ventana::FrmMA_ArticulosSuper&>(W());
+        QWidget* b = InteriorRetail::BusquedaCodigo2(s);
+        QWidget* f = QApplication::focusWidget();
+        if (!b || !b->isVisible() || !f || !b->isAncestorOf(f)) return std::nullopt;
+        const auto& t = InteriorRetail::FleteSeguro(s);
+        QLineEdit* e = t.TxtAux1.at(static_cast<size_t>(t.UltimoElemento));
+        return BusquedaDelFlete{e, e->text()};
+    });
+    const size_t avisosAntes = operador_->Cuantos();
     if (!MuestraPagina(campo)) return false;
     const bool habilitado = EnVentana([&] { return campo && campo->isEnabled(); });
     if (!habilitado) return false;
-    if (!Clic(campo, EnVentana([&] { return QPoint(4, campo ? campo->height() / 2 : 0); }))) return false;
+    auto clic = [&] { return Clic(campo, EnVentana([&] { return QPoint(4, campo ? campo->height() / 2 : 0); })); };
+    if (!clic()) return false;
+    if (flete) {
+        struct Tras {
+            bool cerrada;
+            QPointer<QWidget> foco;
+            std::string nombreFoco, elemento, antes, texto;
+        };
+        const Tras t = EnVentana([&]() -> Tras {
+            auto& s = static_cast<items::ventana::FrmMA_ArticulosSuper&>(W());
+            QWidget* b = InteriorRetail::BusquedaCodigo2(s);
+            QWidget* f = QApplication::focusWidget();
+            QLineEdit* e = flete->elemento;
+            return {!b || b->isHidden(), f, f ? f->objectName().toStdString() : std::string("nothing"),
+                    e ? e->objectName().toStdString() + " " + e->property("DataField").toString().toStdString()
+                      : std::string("<gone>"),
+                    flete->texto.toStdString(), e ? e->text().toStdString() : std::string()};
+        });
+        std::vector<std::string> d;
+        if (!t.cerrada) d.push_back("the freight tab's code search stayed open");
+        if (t.foco != campo && t.foco.data() != static_cast<QWidget*>(flete->elemento.data()))
+            d.push_back("the focus went to " + t.nombreFoco + ", not back to " + t.elemento);
+        if (t.texto != t.antes) d.push_back(t.elemento + " showed '" + t.antes + "' and shows '" + t.texto + "'");
+        if (operador_->Cuantos() != avisosAntes) d.push_back("a message was shown");
+        if (!d.empty()) {
+            d.insert(d.begin(), "a click in the field " + EnVentana([&] { return campo ? W().ColumnaDe(campo) : std::string(); }) +
+                                    " while the freight tab's code search was open:");
+            Falla_("tecla", d, {"busqueda del flete"});
+        }
+        // The clerk sees the cursor back in the freight tab and clicks again.
+        if (t.foco != campo && !clic()) return false;
+    }
     // A field that locks itself when it takes the focus (a cost worked out
     // from the components) takes no typing: the clerk sees it and leaves it.
     if (EnVentana([&] {
