@@ -252,6 +252,13 @@ const Config kRetailMantener{Estacion::Retail, false, "C", true};
 const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
 const Config kEstandarMantener{Estacion::Estandar, false, "C", true};
 
+// Keeping the values on the sparse copy: a new article with a freight of 9
+// and no list price, saved, loaded and saved, then F3 and F2 (saved as 20).
+const char* const kCadenaMantenidaEnUnNuevo =
+    R"({T::Nuevo, "", 655304, 289468, true}, {T::Edicion, "flete", 652940, 566356, true},
+        {T::Grabar, "", 1005192, 217464, true}, {T::Carga, "", 2, 561141, true}, {T::Grabar, "", 564464, 337852, false},
+        {T::Nuevo, "", 895662, 220006, true}, {T::Grabar, "", 998198, 674300, false})";
+
 const CasoFijo kCasosFijos[] = {
     // 19 saved from the "Datos" tab, then 14 loaded and saved unedited: all
     // of 14's sale-list rows were deleted without a word.
@@ -684,6 +691,12 @@ const CasoFijo kCasosFijos[] = {
      R"({T::FleteLote, "", 967089, 715274, true}, {T::FleteLote, "", 72733, 872637, true},
         {T::Tabulado, "", 35, 208319, true}, {T::Grabar, "", 586525, 812832, true},
         {T::Politica, "KIT-FIJ", 644324, 1001023, true})"},
+    // On the sparse copy keeping the values, a new article with a freight
+    // of 9 and no list price saved (its list price stored 0), loaded and
+    // saved again, then F3 and F2: the new article keeps list price 0.00 and
+    // freight 9.00 with its cost showing 0.00, and the save's last pass works
+    // its cost out of that chain: 9.
+    {"CadenaMantenidaEnUnNuevo", kRetailDispersa, kCadenaMantenidaEnUnNuevo},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
@@ -882,6 +895,12 @@ const CasoSembrado kCasosSembrados[] = {
      "valor V_MA_ARTCATREL", 3, "valor"},
     {"CategoriasMostradasSinGuardar", kEstandarMantener, kCategoriasDeUnaAlta, 3,
      Sql("DELETE V_MA_ARTCATREL WHERE IDArticulo = '" + Codigo25("7799107487083") + "'"), "valor V_MA_ARTCATREL", 3,
+     "valor"},
+
+    // The new article 20 that keeps list price 0.00 and freight 9.00 with its
+    // cost showing 0.00: stored with that cost, not the 9 its chain gives.
+    {"CostoDeUnNuevoFueraDeSuCadena", kRetailDispersa, kCadenaMantenidaEnUnNuevo, 6,
+     Sql("UPDATE Quendaril SET COSTO = 0 WHERE IDARTICULO = '" + Codigo25("20") + "'"), "valor QUENDARIL.COSTO", 6,
      "valor"},
 };
 

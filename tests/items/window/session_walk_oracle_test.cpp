@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -291,6 +292,66 @@ TEST(OraculoDelPaseo, LasAccionesNuevasDelPlan) {
         }
         EXPECT_TRUE(politica);
         EXPECT_EQ(flete, e == Estacion::Retail);
+    }
+}
+
+// The chain a new retail article's save works out from its fields as shown:
+// the list price less its discounts and plus its surcharges step by step,
+// plus freight, insurance and taxes; discounts 4 to 6 only inside their
+// dates; no cost without a list price; the insurance on the list price.
+TEST(OraculoDelPaseo, LaCadenaDeUnaAltaDesdeLoMostrado) {
+    using Campos = std::map<std::string, std::string>;
+    struct Caso {
+        const char* nombre;
+        Campos campos;
+        int clase;
+        bool coma;
+        std::optional<double> costo, seguro, porcSeguro;
+    };
+    const int hoy = 20261216;
+    const Caso casos[] = {
+        {"discounts, surcharge, freight and insurance",
+         {{"PRECIO1", "1000.00"}, {"DTO1", "10"}, {"DTO2", "5"}, {"REC1", "2"}, {"PRECIO2", "50"}, {"PORCSEGURO", "1"}},
+         1, false, 932.1, 10.0, std::nullopt},
+        {"the same under es_AR",
+         {{"PRECIO1", "1.000,00"}, {"DTO1", "10"}, {"DTO2", "5"}, {"REC1", "2"}, {"PRECIO2", "50,00"}, {"PORCSEGURO", "1"}},
+         1, true, 932.1, 10.0, std::nullopt},
+        {"a list price of 0 and a freight kept", {{"PRECIO1", "0.00"}, {"PRECIO2", "9.00"}, {"COSTO", "0.00"}}, 1, false,
+         9.0, std::nullopt, std::nullopt},
+        {"no list price: no cost", {{"PRECIO1", " "}, {"PRECIO2", "9.00"}, {"COSTO", "0.00"}}, 1, false, std::nullopt,
+         std::nullopt, std::nullopt},
+        {"no list class: no cost", {{"PRECIO1", "100"}, {"PRECIO2", "9.00"}}, 0, false, std::nullopt, std::nullopt,
+         std::nullopt},
+        {"an insurance of 0 resets both", {{"PRECIO1", "100"}, {"PORCSEGURO", "0.00"}, {"PRECIO3", "7.000"}}, 1, false,
+         100.0, 0.0, 0.0},
+        {"the insurance in the cost as its field shows it", {{"PRECIO1", "12.34"}, {"PORCSEGURO", "1.7"}}, 1, false,
+         12.55, 0.2098, std::nullopt},
+        {"an insurance without a list price", {{"PORCSEGURO", "5"}, {"PRECIO3", "7.000"}}, 1, false, std::nullopt, 0.0,
+         std::nullopt},
+        {"taxes, and two discounts in a row",
+         {{"PRECIO1", "10.01"}, {"DTO1", "33"}, {"DTO9", "33"}, {"IMPUESTOS", "1.5"}}, 1, false, 4.4935 + 1.5,
+         std::nullopt, std::nullopt},
+        {"discount 4 out of its dates",
+         {{"PRECIO1", "200"}, {"DTO4", "50"}, {"FHDTODESDE", "17/12/2026"}, {"FHDTOHASTA", "31/12/2026"}}, 1, false,
+         200.0, std::nullopt, std::nullopt},
+        {"discount 4 inside its dates",
+         {{"PRECIO1", "200"}, {"DTO4", "50"}, {"FHDTODESDE", "16/12/2026"}, {"FHDTOHASTA", "16/12/2026"}}, 1, false,
+         100.0, std::nullopt, std::nullopt},
+        {"discount 4 with one date", {{"PRECIO1", "200"}, {"DTO4", "50"}, {"FHDTOHASTA", "31/12/2026"}}, 1, false, 200.0,
+         std::nullopt, std::nullopt},
+        {"discount 1 whatever the dates", {{"PRECIO1", "200"}, {"DTO1", "50"}, {"FHDTODESDE", "31/02/2026"}}, 1, false,
+         100.0, std::nullopt, std::nullopt},
+        {"class 3 as the list: the insurance replaces it",
+         {{"PRECIO3", "100"}, {"PORCSEGURO", "10"}, {"DTO1", "10"}}, 3, false, 10.0 - 10.0 + 10.0, 10.0, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const CadenaDeUnaAlta k = CadenaDeLaAlta(c.campos, c.clase, c.coma, hoy);
+        ASSERT_EQ(k.costo.has_value(), c.costo.has_value());
+        if (c.costo) EXPECT_NEAR(*k.costo, *c.costo, 1e-9);
+        ASSERT_EQ(k.seguro.has_value(), c.seguro.has_value());
+        if (c.seguro) EXPECT_NEAR(*k.seguro, *c.seguro, 1e-9);
+        EXPECT_EQ(k.porcSeguro, c.porcSeguro);
     }
 }
 

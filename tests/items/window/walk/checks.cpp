@@ -1,6 +1,7 @@
 #include "items/window/walk/session.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -467,6 +468,21 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     auto vaciadaAlGrabar = [&](const std::string& columna) { return nuevo && VaciaLaAltaRetail(columna); };
     for (auto& [columna, mostrado] : pantalla_)
         if (vaciadaAlGrabar(columna)) mostrado.clear();
+    // Its last pass then works a new article's price chain out from what its
+    // fields showed (values kept from the article before too): the cost and
+    // the insurance are stored as that chain gives them, in value.
+    std::map<std::string, std::pair<double, double>> deLaCadena;  // column: the value, the tolerance
+    if (nuevo && c_.estacion == Estacion::Retail) {
+        const QDate d = QDate::currentDate();
+        const CadenaDeUnaAlta k = CadenaDeLaAlta(pantalla_, std::atoi(claseLista_.c_str()), DecimalComa(),
+                                                 d.year() * 10000 + d.month() * 100 + d.day());
+        // Half a unit of the shown decimals, and the steps' own roundings
+        // (the insurance at three decimals, each discount at four).
+        const double medio = 0.5 * std::pow(10.0, -decimales_) + 0.0011;
+        if (k.costo) deLaCadena["COSTO"] = {*k.costo, medio};
+        if (k.seguro) deLaCadena["PRECIO3"] = {*k.seguro, 0.0005 + 1e-6};
+        if (k.porcSeguro) deLaCadena["PORCSEGURO"] = {*k.porcSeguro, 1e-6};
+    }
     for (const clerk::Cambio& c : cambios) {
         // A new article put in the sale lists takes there the prices it has
         // (none where it has none; on the retail station none of classes 1 to 3).
@@ -511,6 +527,18 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
                     continue;
                 }
                 const auto mostrado = pantalla_.find(Mayus(columna));
+                if (const auto k = deLaCadena.find(Mayus(columna)); k != deLaCadena.end() && mostrado != pantalla_.end()) {
+                    const auto [esperado, margen] = k->second;
+                    const std::optional<double> v = NumeroDeEstacion(Plano(valor), false);
+                    if (v && std::abs(*v - esperado) <= margen) continue;
+                    char b[64];
+                    std::snprintf(b, sizeof b, "%.4f", esperado);
+                    distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor +
+                                        ", the price chain of what its fields showed gives " + b + " (its field showed '" +
+                                        mostrado->second + "')");
+                    firma.insert("valor QUENDARIL." + Mayus(columna));
+                    continue;
+                }
                 if (mostrado == pantalla_.end() || Trim(mostrado->second).empty()) continue;
                 // An amount field of a new record that shows zero untouched
                 // is stored as its save writes an empty one.

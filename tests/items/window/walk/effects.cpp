@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "items/window/walk/photo.h"
 #include "platform/util/text.h"
 
 namespace itemstest::paseo {
@@ -86,5 +89,77 @@ bool Explica(Efecto& e, const clerk::Cambio& c, bool yaExplicado) {
     return explica;
 }
 
+
+namespace {
+
+// A date as the station writes it (d/m/yyyy) as yyyymmdd; nullopt when the
+// text is no such date.
+std::optional<int> FechaDeEstacion(const std::string& texto) {
+    int d = 0, m = 0, a = 0;
+    char resto = 0;
+    if (std::sscanf(Trim(texto).c_str(), "%d/%d/%d%c", &d, &m, &a, &resto) != 3 || a < 1000 || m < 1 || m > 12 || d < 1)
+        return std::nullopt;
+    const bool bisiesto = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+    const int dias[] = {31, bisiesto ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d > dias[m - 1]) return std::nullopt;
+    return a * 10000 + m * 100 + d;
+}
+
+double AEscala(double v, int decimales) {
+    const double k = std::pow(10.0, decimales);
+    return std::round(v * k) / k;
+}
+
+}  // namespace
+
+CadenaDeUnaAlta CadenaDeLaAlta(const std::map<std::string, std::string>& campos, int claseLista, bool decimalComa,
+                               int hoy) {
+    auto texto = [&](const std::string& columna) {
+        const auto it = campos.find(columna);
+        return it == campos.end() ? std::string() : Trim(it->second);
+    };
+    // An amount as the field shows it; empty (or no number) reads as 0.
+    auto importe = [&](const std::string& columna) { return NumeroDeEstacion(texto(columna), decimalComa).value_or(0); };
+    CadenaDeUnaAlta r;
+    const std::string lista = claseLista >= 1 && claseLista <= 8 ? "PRECIO" + std::to_string(claseLista) : "";
+    const bool conLista = !lista.empty() && !texto(lista).empty();
+    // The discounts of the supplier's list price.
+    double neto = conLista ? importe(lista) : 0;
+    if (conLista) {
+        const std::string desde = texto("FHDTODESDE"), hasta = texto("FHDTOHASTA");
+        bool vigentes = desde.empty() && hasta.empty();
+        if (!vigentes) {
+            const std::optional<int> d = FechaDeEstacion(desde), h = FechaDeEstacion(hasta);
+            vigentes = d && h && *h >= *d && *d <= hoy && *h >= hoy;
+        }
+        for (int i = 1; i <= 9; ++i) {
+            const double p = (i >= 4 && i <= 6 && !vigentes) ? 0 : importe("DTO" + std::to_string(i));
+            if (p > 0) neto = AEscala(neto - neto * p / 100, 4);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            const double p = importe("REC" + std::to_string(i));
+            if (p > 0) neto = AEscala(neto + neto * p / 100, 4);
+        }
+    }
+    // The insurance on the list price.
+    const double porcentaje = importe("PORCSEGURO");
+    if (porcentaje > 0) {
+        r.seguro = AEscala((conLista ? importe(lista) : 0) * porcentaje / 100, 4);
+    } else if (!texto("PORCSEGURO").empty()) {
+        r.seguro = 0;
+        r.porcSeguro = 0;
+    }
+    // The cost, from the fields as they now stand: the insurance just worked
+    // out as its field shows it, at three decimals (also as the list price,
+    // when class 3 is the list class).
+    if (conLista) {
+        const auto ahora = [&](const std::string& columna) {
+            return columna == "PRECIO3" && r.seguro ? AEscala(*r.seguro, 3) : importe(columna);
+        };
+        const double descuento = importe(lista) - neto;
+        r.costo = AEscala(ahora(lista) - descuento + ahora("PRECIO2") + ahora("PRECIO3") + importe("IMPUESTOS"), 4);
+    }
+    return r;
+}
 
 }  // namespace itemstest::paseo

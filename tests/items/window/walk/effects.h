@@ -75,6 +75,22 @@ std::string Mayus(std::string s);
 // nothing from `e`'s allowance of rows.
 bool Explica(Efecto& e, const clerk::Cambio& c, bool yaExplicado = false);
 
+// What the retail save's last pass works out for a new article from its
+// fields as they show (by column, upper case): the insurance amount on the
+// list price (the field shows it at three decimals; a percentage of 0 or
+// less resets amount and percentage to 0, none leaves both), then, with a
+// list price shown in the list class `claseLista`, the cost (shown at the
+// article decimals): that price less its discounts 1 to 9 (4 to 6 only
+// inside their date window, `hoy` as yyyymmdd) plus its surcharges 1 to 3,
+// plus freight (class 2), insurance (at three decimals) and internal taxes.
+// Amounts at four decimals, each discount step too. What the pass leaves is
+// not set.
+struct CadenaDeUnaAlta {
+    std::optional<double> costo, seguro, porcSeguro;
+};
+CadenaDeUnaAlta CadenaDeLaAlta(const std::map<std::string, std::string>& campos, int claseLista, bool decimalComa,
+                               int hoy);
+
 // The value of a column of a row of a change, <null> when it has none.
 std::string ValorDe(const std::vector<std::pair<std::string, std::string>>& fila, const std::string& columna);
 
