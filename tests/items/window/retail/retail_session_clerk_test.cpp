@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include "controls/codesearch/code_search.h"
 #include "database/db_dll.h"
