@@ -697,6 +697,15 @@ const CasoFijo kCasosFijos[] = {
     // freight 9.00 with its cost showing 0.00, and the save's last pass works
     // its cost out of that chain: 9.
     {"CadenaMantenidaEnUnNuevo", kRetailDispersa, kCadenaMantenidaEnUnNuevo},
+    // Keeping the values, 106 (price policy 1000) loaded, its policy's lookup
+    // opened and left by Esc, F3 there (no New with an article on screen; the
+    // key opens the field's code search), Esc to close it before typing a
+    // stock field, which empties the policy, F2, then 106 loaded again: its
+    // prices are no longer locked.
+    {"PoliticaVaciadaPorEscEnSuBusqueda", kEstandarMantener,
+     R"({T::Carga, "106", 3, 316491, false}, {T::Consulta, "", 523740, 0, false},
+        {T::Nuevo, "", 652157, 825419, false}, {T::Edicion, "stock", 482301, 429845, true},
+        {T::Politica, "106", 38661, 341067, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -30,17 +30,11 @@ std::vector<std::string> Sesion::Consulta(const std::string& sql) {
     return r;
 }
 
-namespace {
-
-// A code as a literal of the reader's SQL, compared trimmed (the program's
-// collation is not on the reader).
 std::string LiteralDeCodigo(const std::string& codigo) {
     std::string literal;
     for (char ch : Trim(codigo)) literal += ch == '\'' ? std::string("''") : std::string(1, ch);
     return literal;
 }
-
-}  // namespace
 
 // The variants a deletion takes with the article: the articles whose code is
 // its code and three more parts, with a default size (an article under such a

@@ -22,12 +22,18 @@ void Sesion::Politica(const Accion& a) {
     }
     Carga(a.que);
     if (!IEquals(Estado().codigo, a.que)) return;
-    const std::string politica = politicaDe_[a.que];
-    const std::vector<int>& clases = clasesBloqueadas_[politica];
-    if (clases.empty()) {
+    // The policy the article holds now, as stored: a save earlier in the
+    // session may have changed or emptied it (Esc in the policy field's code
+    // search hands back an empty code, which the field takes).
+    const std::vector<std::string> guardada =
+        Consulta("SELECT PoliticaPrecios FROM Quendaril WHERE trim(IDARTICULO) = '" + LiteralDeCodigo(a.que) + "'");
+    const std::string politica = guardada.empty() ? std::string() : guardada.front();
+    const auto bloqueadas = clasesBloqueadas_.find(politica);
+    if (politica.empty() || bloqueadas == clasesBloqueadas_.end() || bloqueadas->second.empty()) {
         ++r_.omitidas;
         return;
     }
+    const std::vector<int>& clases = bloqueadas->second;
     const std::string columna = "PRECIO" + std::to_string(clases[static_cast<size_t>(a.n) % clases.size()]);
     QPointer<QWidget> campo = EnVentana([&] { return QPointer<QWidget>(W().Campo(columna)); });
     if (!campo || !MuestraPagina(campo)) {

@@ -340,8 +340,9 @@ private:
     bool procedenciaComoId_ = false;            // variants tied by origin ("PROCEDENCIACOMOID")
     std::string claseLista_;                    // the supplier's list price class ("ClasePrecioListaProv"), empty: none
     int decimales_ = 2;                         // the station's article decimals ("CantidadDecimalesArticulos")
-    // The articles with a price policy and the classes each policy prices
-    // (their fields locked).
+    // The articles with a price policy in the data the run started from
+    // (those the plans offer) and the classes each policy prices (their
+    // fields locked).
     std::map<std::string, std::string> politicaDe_;
     std::vector<std::string> proveedores_;  // the suppliers of the articles, trimmed
     std::map<std::string, std::vector<int>> clasesBloqueadas_;
@@ -404,6 +405,10 @@ private:
 
 // A valid EAN-13 of the walk's own (779 + 9 digits + check digit).
 std::string CodigoDeBarras(int n);
+
+// A code as a literal of the reader's SQL, compared trimmed (the program's
+// collation is not on the reader).
+std::string LiteralDeCodigo(const std::string& codigo);
 
 // Whether Enter on the button named `boton` may write the field of `columna`
 // (its command's own column).
