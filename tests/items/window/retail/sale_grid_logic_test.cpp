@@ -188,7 +188,7 @@ TEST(GrillaVentasColumnas, BusquedaPorTituloYLargos) {
     EXPECT_EQ(AnchoColumna(20, x), 2300);
 }
 
-// Part of the recalculation's cases: configuration, flags and row in, cells out.
+// Some of the recalculation's cases: configuration, flags and row in, cells out.
 struct CasoCalculo {
     const char* nombre;
     bool respetar, desdePrecio, editandoMk, enMkReal, grabando, exento;

@@ -281,7 +281,7 @@ private:
     // the caller waits for a dialog of its own (`atiende` false).
     bool ClicEnBarra(const std::string& clave, bool atiende = true);
     std::optional<Efecto> EditaCampo(const std::string& columna, const std::string& valor);
-    // What the window's Parts derive from an edit of `columna` on the same
+    // What the window derives from an edit of `columna` on the same
     // article, added to `e`.
     void Deriva(Efecto& e, const std::string& columna) const;
     // An edit of one column of the article on screen, with what follows from it.
