@@ -706,6 +706,19 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "106", 3, 316491, false}, {T::Consulta, "", 523740, 0, false},
         {T::Nuevo, "", 652157, 825419, false}, {T::Edicion, "stock", 482301, 429845, true},
         {T::Politica, "106", 38661, 341067, true})"},
+    // Keeping the values, 7 loaded, a sale list clicked, the browse tab
+    // clicked, then a sale price to type: the browse list covers the sale
+    // grid, so the clerk cannot reach its cell; F2.
+    {"VentaTrasCambiarDePestana", kRetailMantener,
+     R"({T::Carga, "7", 3, 33283, true}, {T::Edicion, "lista", 626464, 311789, false},
+        {T::Pestana, "", 811435, 369963, false}, {T::Edicion, "ventaPrecio", 468620, 640080, true},
+        {T::Grabar, "", 117957, 409503, true})"},
+    // The same, then a row of the browse list opened by Enter and F2 on that
+    // article: its save wrote 7's sale lists over its own.
+    {"ListasDeOtroArticuloDesdeLaPlanilla", kRetailMantener,
+     R"({T::Carga, "7", 3, 33283, true}, {T::Edicion, "lista", 626464, 311789, false},
+        {T::Pestana, "Planilla", 0, 0, true}, {T::Flechas, "", 133, 0, true}, {T::Enters, "", 1, 0, true},
+        {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

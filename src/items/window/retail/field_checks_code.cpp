@@ -75,6 +75,7 @@ void FrmMA_ArticulosSuper::CampoValida_IDArticulo(ValidacionCampo& v) {
             LblArt->setText(QString::fromStdString(
                 Trim(v.valor) + " " + platform::suite::gUtilGeneral().ValorNoNulo(fila("Descripcion")).AsText()));
         ArticuloExistente(v);
+        if (!Grabando) ListasDeOtroArticulo();
     } else {
         v.valor = tecleado;
         ArticuloNuevo(v);

@@ -329,6 +329,10 @@ private:
     void cmdlibre_Click();
     void cmdBuscaHuecos_Click();
     void ConectaBotonesCodigo();
+    // Another stored article loaded: the lists tab no longer shows the lists
+    // of the article on screen; filled again now when it is showing, else on
+    // its next visit, and until then no save writes lists.
+    void ListasDeOtroArticulo();
 
 protected:
     void PestanaElegida(int Tab) override;

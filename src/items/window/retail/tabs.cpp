@@ -1,8 +1,10 @@
 // The retail window's own steps on a tab change: "Datos" loads the price
 // history while the bottom panel is open; "Listas" fills the two list views
-// on its first visit after each clearing; the prices sub-tab is filled.
+// on its first visit after each clearing or load of another article; the
+// prices sub-tab is filled.
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "controls/codesearch/code_search.h"
@@ -38,6 +40,11 @@ void FrmMA_ArticulosSuper::PestanaElegida(int Tab) {
         [&] { ColumnasListas(LvwVentas); },
         [&] { CargarListasPrecios(LvwVentas); },
     });
+}
+
+void FrmMA_ArticulosSuper::ListasDeOtroArticulo() {
+    ListasCargadas = false;
+    if (SSTab1 && SSTab1->currentIndex() == kTabListas) PestanaElegida(kTabListas);
 }
 
 void FrmMA_ArticulosSuper::SubpestanaPrecios() { DatosTab1(); }

@@ -2,8 +2,9 @@
 // grid over the tabs and the bottom panel, its column choice kept under
 // "PlanArt", a failing load's box, the reload while it holds at most one
 // item, Enter and a double click opening the item; "Datos" loading the price
-// history only with the bottom panel open, "Listas" filled once per clearing,
-// the prices sub-tab filled on its visit; a picture of the tab.
+// history only with the bottom panel open, "Listas" filled once per clearing
+// and again for another article loaded (whose save then keeps its own sale
+// rows), the prices sub-tab filled on its visit; a picture of the tab.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -235,5 +236,116 @@ TEST_F(PlanillaRetail, SubpestanasEnfocanYLlenanPrecios) {
     EXPECT_EQ(QApplication::focusWidget(), w.Campo("DESCRIPCION"));
     EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
 }
+
+// Article 7 loaded and its lists tab filled, then 101 (in two sale lists)
+// brought in without clearing the window: by its code typed, with the lists
+// tab left showing, or from the browse list. The lists tab must show 101's
+// lists, and F2 on 101 must leave its sale rows exactly as stored.
+struct OtroArticulo {
+    const char* nombre;
+    enum class Via { Codigo, CodigoConListas, Planilla } via;
+    const char* locale;
+};
+
+class ListasDeOtroArticulo : public itemstest::VentanaDeArticulos<items::ventana::FrmMA_ArticulosSuper>,
+                             public testing::WithParamInterface<OtroArticulo> {
+protected:
+    const char* Locale() const override { return GetParam().locale; }
+    // 101's sale rows, one line each, amounts as stored.
+    std::vector<std::string> VentasDe101() {
+        ado::Recordset rs;
+        rs.Open("SELECT IDLISTA, ID, PRECIO4, Utilidad, MKTEORICO FROM Tormiral WHERE IDARTICULO = "
+                "'                      101' AND TIPOLISTA = 'V' ORDER BY IDLISTA",
+                directa_);
+        std::vector<std::string> r;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            std::string linea;
+            for (long c = 0; c < 5; ++c) linea += rs(c).GetValue().IsNull() ? "<null>|" : rs(c).GetValue().AsText() + "|";
+            r.push_back(linea);
+        }
+        return r;
+    }
+    // The rows ticked in the sale view, by their texts.
+    static std::vector<std::string> Marcadas(QTreeWidget* v) {
+        std::vector<std::string> r;
+        for (int i = 0; i < v->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* f = v->topLevelItem(i);
+            if (f->checkState(0) != Qt::Checked) continue;
+            std::string linea;
+            for (int c = 0; c < f->columnCount(); ++c) linea += f->text(c).toStdString() + "|";
+            r.push_back(linea);
+        }
+        return r;
+    }
+};
+
+TEST_P(ListasDeOtroArticulo, LaGrabacionNoEscribeLasListasDelAnterior) {
+    using Via = OtroArticulo::Via;
+    const std::vector<std::string> antes = VentasDe101();
+    ASSERT_EQ(antes.size(), 2u);
+    op_.AnswerEveryInputBox("Ingrese el codigo de barras", std::nullopt);
+    auto& w = itemstest::ConDetalle(Abre());
+    w.show();
+    EnterCodigo("7");
+    ASSERT_EQ(T("IdArticulo"), "7");
+    w.SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(InteriorRetail::ListasCargadas(w));
+    // 7 is in lists 1 and 2, 101 in lists 1 and 3.
+    const std::vector<std::string> de7 = Marcadas(InteriorBase::LvwVentas(w));
+    ASSERT_EQ(de7.size(), 2u);
+    std::vector<std::string> mostradas;
+
+    switch (GetParam().via) {
+        case Via::Codigo:
+            w.SSTab1->setCurrentIndex(0);
+            EnterCodigo("101");
+            break;
+        case Via::CodigoConListas:
+            EnterCodigo("101");
+            // Showing, the tab shows 101's lists at once.
+            EXPECT_TRUE(InteriorRetail::ListasCargadas(w));
+            mostradas = Marcadas(InteriorBase::LvwVentas(w));
+            break;
+        case Via::Planilla: {
+            w.SSTab1->setCurrentIndex(kPlanillaRetail);
+            auto& g = *InteriorBase::BvDbGrid1(w)->MsFlexGrid;
+            int fila = -1;
+            for (int f = 1; f < g.Rows() && fila < 0; ++f)
+                if (platform::text::Trim(g.TextMatrix(f, 1)) == "101") fila = f;
+            ASSERT_GT(fila, 0);
+            g.SetRow(fila);
+            int tecla = 13;
+            InteriorBase::BvDbGrid1_MSFlexGridKeyPress(w, tecla);
+            break;
+        }
+    }
+    ASSERT_EQ(T("IdArticulo"), "101");
+    ASSERT_TRUE(InteriorBase::ArticuloCargado(w));
+    InteriorRetail::GrabarRegistro(w);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    EXPECT_EQ(VentasDe101(), antes);
+    // 101 loaded on a cleared window shows its own lists: the ones shown
+    // with the tab left open.
+    w.Inicializa();
+    w.DetalleOn(true);
+    EnterCodigo("101");
+    w.SSTab1->setCurrentIndex(3);
+    const std::vector<std::string> de101 = Marcadas(InteriorBase::LvwVentas(w));
+    EXPECT_EQ(de101.size(), 2u);
+    EXPECT_NE(de101, de7);
+    if (GetParam().via == Via::CodigoConListas) EXPECT_EQ(mostradas, de101);
+    EXPECT_THAT(op_.Unexpected(), testing::IsEmpty());
+}
+
+const OtroArticulo kOtrosArticulos[] = {
+    {"CodigoC", OtroArticulo::Via::Codigo, "C"},
+    {"CodigoAr", OtroArticulo::Via::Codigo, "es_AR.UTF-8"},
+    {"CodigoConListasC", OtroArticulo::Via::CodigoConListas, "C"},
+    {"CodigoConListasAr", OtroArticulo::Via::CodigoConListas, "es_AR.UTF-8"},
+    {"PlanillaC", OtroArticulo::Via::Planilla, "C"},
+    {"PlanillaAr", OtroArticulo::Via::Planilla, "es_AR.UTF-8"},
+};
+INSTANTIATE_TEST_SUITE_P(Demo, ListasDeOtroArticulo, testing::ValuesIn(kOtrosArticulos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -203,6 +203,16 @@ Efecto Sesion::EdicionDeColumna(std::string nombre, const std::string& columna, 
     return e;
 }
 
+namespace {
+
+// The grid's in-place editor: a line edit laid over the grid, beside it.
+bool EditorDeLaGrilla(const QWidget* grilla, const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) && w->parentWidget() == grilla->parentWidget() &&
+           grilla->geometry().intersects(w->geometry());
+}
+
+}  // namespace
+
 std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor) {
     QPointer<QWidget> grilla(g);
     if (!MuestraPagina(grilla)) return std::nullopt;
@@ -212,6 +222,10 @@ std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, in
         g->scrollTo(i);
         const QRect r = g->visualRect(i);
         if (r.isEmpty() || !g->viewport()->rect().contains(r.center())) return std::nullopt;
+        // A cell under something else (the browse list laid over the bottom
+        // panel) is not one the clerk sees: the click would go to what covers it.
+        QWidget* arriba = QApplication::widgetAt(g->viewport()->mapToGlobal(r.center()));
+        if (!arriba || (arriba != g && !g->isAncestorOf(arriba) && !EditorDeLaGrilla(g, arriba))) return std::nullopt;
         return r.center();
     });
     if (!centro) return std::nullopt;
@@ -223,7 +237,7 @@ std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, in
     Escribe(valor);
     const bool visto = EnVentana([&] {
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return e && e->text().contains(QString::fromStdString(valor));
+        return e && grilla && EditorDeLaGrilla(g, e) && e->text().contains(QString::fromStdString(valor));
     });
     if (!visto) {
         const std::string foco = EnVentana([] {
