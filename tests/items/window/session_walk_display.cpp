@@ -697,6 +697,12 @@ const CasoFijo kCasosFijos[] = {
     // freight 9.00 with its cost showing 0.00, and the save's last pass works
     // its cost out of that chain: 9.
     {"CadenaMantenidaEnUnNuevo", kRetailDispersa, kCadenaMantenidaEnUnNuevo},
+    // 136 on the sparse copy, "LISTA DELIVERY" ticked, a mark-up typed in its
+    // row of the sale grid, the sale price edited, F2.
+    {"MarkupTrasEditarElPrecio", kRetailDispersaAr,
+     R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
+        {T::Edicion, "ventaMarkup", 24320, 381355, false}, {T::Edicion, "precio", 911073, 658095, true},
+        {T::Grabar, "", 42270, 743093, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
