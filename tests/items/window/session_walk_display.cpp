@@ -703,6 +703,11 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
         {T::Edicion, "ventaMarkup", 24320, 381355, false}, {T::Edicion, "precio", 911073, 658095, true},
         {T::Grabar, "", 42270, 743093, false})"},
+    // The same without the mark-up: the row has no price and keeps no mark-up.
+    {"SinMarkupTrasEditarElPrecio", kRetailDispersaAr,
+     R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
+        {T::Edicion, "precio", 911073, 658095, true},
+        {T::Grabar, "", 42270, 743093, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
