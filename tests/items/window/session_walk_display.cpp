@@ -719,6 +719,17 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "7", 3, 33283, true}, {T::Edicion, "lista", 626464, 311789, false},
         {T::Pestana, "Planilla", 0, 0, true}, {T::Flechas, "", 133, 0, true}, {T::Enters, "", 1, 0, true},
         {T::Grabar, "", 0, 0, true})"},
+    // 136 on the sparse copy, "LISTA DELIVERY" ticked, a mark-up typed in its
+    // row of the sale grid, the sale price edited, F2.
+    {"MarkupTrasEditarElPrecio", kRetailDispersaAr,
+     R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
+        {T::Edicion, "ventaMarkup", 24320, 381355, false}, {T::Edicion, "precio", 911073, 658095, true},
+        {T::Grabar, "", 42270, 743093, false})"},
+    // The same without the mark-up: the row has no price and keeps no mark-up.
+    {"SinMarkupTrasEditarElPrecio", kRetailDispersaAr,
+     R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
+        {T::Edicion, "precio", 911073, 658095, true},
+        {T::Grabar, "", 42270, 743093, false})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

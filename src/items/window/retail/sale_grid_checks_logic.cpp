@@ -205,9 +205,11 @@ std::vector<std::string> SentenciasGrillaVentas(const EscrituraVentas& e, const 
             const std::string titulo = Trim(TituloDeEscritura(t[0][c], e.ofertaPorDescuento));
             const std::optional<CampoPrecio> campo = CampoDePrecio(titulo, e.nombresClases);
             if (!campo) continue;
-            // A cell as read is left as stored; a new cost rewrites the mark-ups.
+            // A cell as read is left as stored; a new cost rewrites the mark-ups
+            // shown (a blank one is missing, not 0).
             const bool comoLeida = leida && c < leida->size() && Trim((*leida)[c]) == Trim(fila[c]);
-            if (comoLeida && !(e.costo && IEquals(titulo, "MK REAL"))) continue;
+            const bool mkDelCosto = e.costo && IEquals(titulo, "MK REAL") && !Trim(fila[c]).empty();
+            if (comoLeida && !mkDelCosto) continue;
             pares.push_back({campo->campo, LiteralDePrecio(*campo, fila[c], titulo)});
         }
         if (pares.empty() && !e.costo) return pares;

@@ -229,7 +229,8 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
     };
     // A row's mark-up and price brought into line; true when the price is the
     // one computed here. A blank price or mark-up is missing: nothing is
-    // computed from it, and a blank price shows no mark-up.
+    // computed from it, and the other cell stays as it stands (a mark-up
+    // typed before the article had a cost waits for a price).
     auto fila1 = [&](std::vector<std::string>& fila, size_t r) {
         const Currency C = k.costo, M = importe(fila, mkReal), P = importe(fila, venta);
         auto blanco = [&](int c) { return c < 0 || c >= static_cast<int>(fila.size()) || Trim(fila[c]).empty(); };
@@ -240,11 +241,11 @@ void CalculaUtilidadGrid(TablaCeldas& t, const CalculoGrilla& k, const vb::Error
         auto formato = [](const Currency& v, int d) { return session::FmtMoneda(v, d, false); };
         const ReglasUtilidad kRetail{true, false}, kRespetaMarkUp{true, true};
         auto mkDePrecio = [&](const ReglasUtilidad& reglas, int decimales) {
+            if (sinPrecio) return false;
             escribe(fila, mkReal,
-                    sinPrecio ? std::string()
-                              : formato(CalPorcUtilidad(campos, k.ajustes, C, reglas.respetaMarkUp ? Currency() : M, P,
-                                                        true, conIvaFila, reglas),
-                                        decimales));
+                    formato(CalPorcUtilidad(campos, k.ajustes, C, reglas.respetaMarkUp ? Currency() : M, P, true,
+                                            conIvaFila, reglas),
+                            decimales));
             return false;
         };
         auto precioDe = [&](const Currency& precio) {

@@ -131,6 +131,25 @@ protected:
     std::unique_ptr<clerk::Empleado> e_;
 };
 
+// The same clerk on the sparse copy, in the C and es_AR forms: a mark-up
+// typed in a sale list's row (or none) and what its Utilidad holds after F2.
+struct CasoDisperso {
+    const char* locale;
+    const char* tecleado;
+    const char* guardado;
+};
+void PrintTo(const CasoDisperso& c, std::ostream* os) { *os << c.locale << " " << (c.tecleado ? c.tecleado : "-"); }
+class EdicionDispersa : public EdicionRetail, public testing::WithParamInterface<CasoDisperso> {
+public:
+    EdicionDispersa() {
+        std::filesystem::copy_file(testsupport::TemplateDispersaPath(testsupport::Estacion::Retail), db_.path(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+protected:
+    const char* Locale() const override { return GetParam().locale; }
+};
+
 class EdicionUnica;
 struct Edicion {
     const char* nombre;
@@ -304,6 +323,48 @@ TEST_F(EdicionRetail, PurchaseRowsShowWhatTheirListStores) {
         EXPECT_THAT(Cambiado(antes), testing::IsEmpty());
     }
 }
+
+// 136 has no cost and no prices: a mark-up typed in a sale list's row gives
+// no price yet. The list price typed next gives the cost, and the row still
+// has no price to work a mark-up out of: a typed mark-up stays on screen and
+// F2 stores it as typed; a row left without one keeps none (not 0).
+TEST_P(EdicionDispersa, MarkUpOfARowWithoutPriceAfterTheCost) {
+    const CasoDisperso& c = GetParam();
+    const bool coma = std::string(c.locale) != "C";
+    auto& w = AbreYMuestra();
+    Carga("136");
+    TildeVenta("LISTA DELIVERY");
+    e_->Pestana(w.SSTab1, 0);
+    std::string mostrado;
+    if (c.tecleado) {
+        CeldaVentas("LISTA DELIVERY", "MK REAL", c.tecleado);
+        mostrado = coma ? "30,00" : "30.00";
+    }
+    EXPECT_EQ(itemstest::CeldaDeVentas(w, "LISTA DELIVERY", "MK REAL"), mostrado);
+    Teclea("PRECIO1", "100");
+    EXPECT_NE(platform::text::Trim(w.TextoCampo("Costo")), coma ? "0,00" : "0.00") << "the list price gives the cost";
+    EXPECT_EQ(itemstest::CeldaDeVentas(w, "LISTA DELIVERY", "MK REAL"), mostrado);
+    EXPECT_EQ(itemstest::CeldaDeVentas(w, "LISTA DELIVERY", "VENTA"), "");
+    e_->Tecla(Qt::Key_F2);
+    EXPECT_FALSE(InteriorBase::HayError(w));
+    ado::Recordset rs;
+    rs.Open("SELECT COSTO, Utilidad FROM Tormiral WHERE IDARTICULO = '" + std::string(22, ' ') +
+                "136' AND IDLISTA = '  20' AND TIPOLISTA = 'V'",
+            directa_);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs("COSTO").GetValue().ToDouble(), 100.0);
+    const ado::Value u = rs("Utilidad").GetValue();
+    EXPECT_EQ(u.IsNull() ? std::string("<null>") : u.AsText(), c.guardado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EdicionDispersa,
+                         testing::Values(CasoDisperso{"C", "30", "30"}, CasoDisperso{"es_AR.UTF-8", "30", "30"},
+                                         CasoDisperso{"C", nullptr, "<null>"},
+                                         CasoDisperso{"es_AR.UTF-8", nullptr, "<null>"}),
+                         [](const auto& info) {
+                             return std::string(std::string(info.param.locale) == "C" ? "C" : "es_AR") +
+                                    (info.param.tecleado ? "_Tecleado" : "_SinMarkup");
+                         });
 
 // F3, a description and a unit, F2: the new row carries the station's rate.
 TEST_F(EdicionRetail, NewArticleTakesTheStationsVat) {

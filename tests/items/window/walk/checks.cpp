@@ -195,6 +195,7 @@ void Sesion::Verifica(const Accion& a, const EstadoVentana& antes, const EstadoV
         VerificaLoMostrado(cambios, grabado);
     }
     VerificaValores(cambios);
+    VerificaMargenSinPrecio(cambios);
     VerificaDecimales(cambios);
     VerificaSeguro(cambios, grabados);
     VerificaBaja();
@@ -571,6 +572,36 @@ void Sesion::VerificaDecimales(const std::vector<clerk::Cambio>& cambios) {
     if (fuera.empty()) return;
     fuera.insert(fuera.begin(), "a save stored prices past the station's " + std::to_string(decimales_) + " decimals:");
     Falla_("valor", fuera, firma);
+}
+
+void Sesion::VerificaMargenSinPrecio(const std::vector<clerk::Cambio>& cambios) {
+    if (c_.estacion != Estacion::Retail) return;
+    const std::string precio = "PRECIO" + claseVenta_;
+    std::vector<std::string> distintos;
+    for (const clerk::Cambio& c : cambios) {
+        if (!IEquals(c.tabla, "Tormiral") || !IEquals(c.columna, "Utilidad") || c.antes != "<null>" ||
+            Plano(ValorDe(c.filaAntes, "TIPOLISTA")) != "V")
+            continue;
+        // The row's sale price after the save: changed by it, or as it was.
+        std::string venta = ValorDe(c.filaAntes, precio);
+        const std::string id = ValorDe(c.filaAntes, "ID");
+        for (const clerk::Cambio& p : cambios)
+            if (IEquals(p.tabla, "Tormiral") && IEquals(p.columna, precio) && ValorDe(p.filaAntes, "ID") == id)
+                venta = p.despues;
+        if (venta != "<null>") continue;
+        // A mark-up typed in the row: its value is checked as shown.
+        const auto tecleado = [&](const Efecto& e) {
+            return e.valores.count("TORMIRAL.UTILIDAD") && IEquals(ArticuloDeFila(c.filaAntes), e.articulo) &&
+                   FilaDelEfecto(e, c);
+        };
+        if (std::any_of(pendientes_.begin(), pendientes_.end(), tecleado) ||
+            std::any_of(deLaAccion_.begin(), deLaAccion_.end(), tecleado))
+            continue;
+        distintos.push_back("  " + c.linea);
+    }
+    if (distintos.empty()) return;
+    distintos.insert(distintos.begin(), "a save worked a mark-up out of a sale row without a price:");
+    Falla_("valor", distintos, {"valor TORMIRAL.UTILIDAD sin precio"});
 }
 
 void Sesion::VerificaSeguro(const std::vector<clerk::Cambio>& cambios, const std::vector<ArticuloGrabado>& grabados) {

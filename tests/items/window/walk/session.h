@@ -227,6 +227,9 @@ private:
     // Each change of a column whose cell or field an edit left showing a
     // value stores that value.
     void VerificaValores(const std::vector<clerk::Cambio>& cambios);
+    // A sale row left without a price in its sale class gets no mark-up the
+    // clerk did not type in it: nothing is worked out of a missing price.
+    void VerificaMargenSinPrecio(const std::vector<clerk::Cambio>& cambios);
     // A column of a sale row the retail save adds that it leaves empty
     // whatever the row or the article's fields show.
     bool ClaseQueLaVentaNoToma(const clerk::Cambio& c, const std::string& columna) const;
