@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -362,6 +365,51 @@ public:
 
 // ---- The window as a clerk drives it ----
 
+// Painting while a clerk drives the window. On the offscreen platform nobody
+// sees the pixels between keys: the paint a key asks for is held and done
+// before the next mouse click (what the clerk aims at: a tab, a field, a
+// grid) and when the clerk leaves; a window is still painted whenever it is
+// shown. On a real display (the display tests) every key paints as on a desk.
+class PintaAntesDeCadaClic : public QObject {
+public:
+    PintaAntesDeCadaClic() : activo_(QGuiApplication::platformName() == "offscreen") {
+        if (activo_) qApp->installEventFilter(this);
+    }
+    ~PintaAntesDeCadaClic() override {
+        if (!activo_) return;
+        qApp->removeEventFilter(this);
+        Pinta();
+    }
+    PintaAntesDeCadaClic(const PintaAntesDeCadaClic&) = delete;
+    PintaAntesDeCadaClic& operator=(const PintaAntesDeCadaClic&) = delete;
+
+    // The held paints done now: each window paints what it was asked to.
+    void Pinta() {
+        std::vector<QPointer<QWidget>> retenidas;
+        retenidas.swap(retenidas_);
+        pintando_ = true;
+        for (const QPointer<QWidget>& v : retenidas)
+            if (v) {
+                QEvent pide(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(v, &pide);
+            }
+        pintando_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (pintando_ || e->type() != QEvent::UpdateRequest || !o->isWidgetType()) return false;
+        auto* v = static_cast<QWidget*>(o);
+        if (std::find(retenidas_.begin(), retenidas_.end(), v) == retenidas_.end()) retenidas_.emplace_back(v);
+        return true;
+    }
+
+private:
+    bool activo_;
+    bool pintando_ = false;
+    std::vector<QPointer<QWidget>> retenidas_;
+};
+
 class Empleado {
 public:
     explicit Empleado(items::ventana::FrmArticulosBase& w) : w_(w) {}
@@ -396,6 +444,7 @@ public:
         }
     }
     void Clic(QWidget* w, QPoint donde = {}) {
+        pintura_.Pinta();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, donde.isNull() ? w->rect().center() : donde);
         Procesa();
     }
@@ -478,6 +527,7 @@ public:
     // leads into them.
     void RecorreGrilla(platform::ui::FlexGrid* g, int ultima = -1) {
         if (!g->isVisible()) return;
+        pintura_.Pinta();
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             // The empty row a grid keeps for a new line is no cell of the article.
             bool vacia = true;
@@ -547,6 +597,7 @@ public:
 
 private:
     items::ventana::FrmArticulosBase& w_;
+    PintaAntesDeCadaClic pintura_;
 };
 
 }  // namespace itemstest::clerk
