@@ -730,6 +730,15 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
         {T::Edicion, "precio", 911073, 658095, true},
         {T::Grabar, "", 42270, 743093, false})"},
+    // Keeping the values, CAJA-HERR (cost 17940.56, no prices) left for a
+    // new code found by a description (CABLE), saved: its list and sale
+    // prices stored 0. CABLE loaded and left for another new code (MAZA),
+    // F2: the margin's check prices the sale class at the kept margin 0 over
+    // the kept cost, the last pass takes the cost 0 from the list price 0.00
+    // and the margin from that price over it: 100, stored without the price.
+    {"MargenDeUnNuevoSobreElCostoDeSuCadena", kRetailMantener,
+     R"({T::Carga, "CAJA-HERR", 0, 0, true}, {T::CargaDescripcion, "115", 0, 0, false}, {T::Grabar, "", 0, 0, true},
+        {T::Carga, "CABLE", 0, 0, false}, {T::CargaDescripcion, "2", 0, 0, false}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -355,4 +355,51 @@ TEST(OraculoDelPaseo, LaCadenaDeUnaAltaDesdeLoMostrado) {
     }
 }
 
+// A new retail article's margin: the margin's check prices the sale class
+// from the shown cost and margin, the last pass takes the margin from that
+// price over the cost it left; no price above 0, a policy or a sale class the
+// chain prices give none.
+TEST(OraculoDelPaseo, ElMargenDeUnaAltaDesdeLoMostrado) {
+    using Campos = std::map<std::string, std::string>;
+    struct Caso {
+        const char* nombre;
+        Campos campos;
+        const char* clase;
+        double costoFinal;
+        bool coma;
+        std::optional<double> margen;
+    };
+    const Caso casos[] = {
+        {"margin 0 over a price of 0, the cost 0 after the chain",
+         {{"COSTO", "17940.56"}, {"UTILIDAD", "0.00"}, {"PRECIO4", "0.00"}}, "4", 0, false, 100.0},
+        {"the same cost left", {{"COSTO", "17940.56"}, {"UTILIDAD", "0.00"}, {"PRECIO4", "0.00"}}, "4", 17940.56, false,
+         0.0},
+        {"a price that gives the margin stays", {{"COSTO", "100"}, {"UTILIDAD", "40"}, {"PRECIO4", "140"}}, "4", 120,
+         false, 16.6667},
+        {"the same under es_AR", {{"COSTO", "100,00"}, {"UTILIDAD", "40,00"}, {"PRECIO4", "140,00"}}, "4", 120, true,
+         16.6667},
+        {"no margin shown: the price stays", {{"COSTO", "100"}, {"UTILIDAD", ""}, {"PRECIO4", "140"}}, "4", 120, false,
+         16.6667},
+        {"another margin moves the price", {{"COSTO", "100"}, {"UTILIDAD", "50"}, {"PRECIO4", "140"}}, "4", 120, false,
+         25.0},
+        {"no price, margin 0: none", {{"COSTO", "100"}, {"UTILIDAD", "0.00"}, {"PRECIO4", ""}}, "4", 120, false,
+         std::nullopt},
+        {"no price, a margin", {{"COSTO", "80"}, {"UTILIDAD", "25"}, {"PRECIO4", ""}}, "4", 80, false, 25.0},
+        {"the price at the article decimals", {{"COSTO", "3.33"}, {"UTILIDAD", "10"}, {"PRECIO4", ""}}, "4", 3.33, false,
+         9.9099},
+        {"no cost: a price of 0, none", {{"COSTO", "0.00"}, {"UTILIDAD", "0.00"}, {"PRECIO4", "0.00"}}, "4", 0, false,
+         std::nullopt},
+        {"a price policy", {{"COSTO", "100"}, {"UTILIDAD", "0"}, {"PRECIO4", "0"}, {"POLITICAPRECIOS", "1000"}}, "4", 0,
+         false, std::nullopt},
+        {"the list class as the sale class", {{"COSTO", "100"}, {"UTILIDAD", "0"}, {"PRECIO1", "0"}}, "1", 0, false,
+         std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::optional<double> m = MargenDeLaAlta(c.campos, c.clase, c.costoFinal, 2, c.coma);
+        ASSERT_EQ(m.has_value(), c.margen.has_value());
+        if (c.margen) EXPECT_NEAR(*m, *c.margen, 1e-9);
+    }
+}
+
 }  // namespace

@@ -467,6 +467,10 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
     // fields too): the row and its sale lists take them empty, and the row
     // stores them in the empty form (NULL, 0 or blanks).
     auto vaciadaAlGrabar = [&](const std::string& columna) { return nuevo && VaciaLaAltaRetail(columna); };
+    // The sale class's price as shown, before the save empties it: the
+    // margin's own check and the last pass work the margin out of it.
+    const std::map<std::string, std::string> mostradaAntes =
+        nuevo && c_.estacion == Estacion::Retail ? pantalla_ : std::map<std::string, std::string>();
     for (auto& [columna, mostrado] : pantalla_)
         if (vaciadaAlGrabar(columna)) mostrado.clear();
     // Its last pass then works a new article's price chain out from what its
@@ -528,6 +532,23 @@ void Sesion::VerificaLoMostrado(const std::vector<clerk::Cambio>& cambios, const
                     continue;
                 }
                 const auto mostrado = pantalla_.find(Mayus(columna));
+                // The margin the last pass takes from the sale price over the
+                // cost it left, as stored.
+                if (IEquals(columna, "UTILIDAD") && !mostradaAntes.empty() && mostrado != pantalla_.end()) {
+                    const double costo = NumeroDeEstacion(Plano(ValorDe(c.fila, "COSTO")), false).value_or(0);
+                    if (const std::optional<double> m =
+                            MargenDeLaAlta(mostradaAntes, claseVenta_, costo, decimales_, DecimalComa())) {
+                        const std::optional<double> v = NumeroDeEstacion(Plano(valor), false);
+                        if (v && std::abs(*v - *m) <= 0.0001 + 1e-6) continue;  // at four decimals
+                        char b[64];
+                        std::snprintf(b, sizeof b, "%.4f", *m);
+                        distintos.push_back("  Quendaril[" + articulo + "] " + columna + " stored " + valor +
+                                            ", the sale price its margin gave over the cost stored gives " + b +
+                                            " (its field showed '" + mostrado->second + "')");
+                        firma.insert("valor QUENDARIL." + Mayus(columna));
+                        continue;
+                    }
+                }
                 if (const auto k = deLaCadena.find(Mayus(columna)); k != deLaCadena.end() && mostrado != pantalla_.end()) {
                     const auto [esperado, margen] = k->second;
                     const std::optional<double> v = NumeroDeEstacion(Plano(valor), false);

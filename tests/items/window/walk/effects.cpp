@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "items/window/walk/photo.h"
@@ -160,6 +161,32 @@ CadenaDeUnaAlta CadenaDeLaAlta(const std::map<std::string, std::string>& campos,
         r.costo = AEscala(ahora(lista) - descuento + ahora("PRECIO2") + ahora("PRECIO3") + importe("IMPUESTOS"), 4);
     }
     return r;
+}
+
+std::optional<double> MargenDeLaAlta(const std::map<std::string, std::string>& campos, const std::string& claseVenta,
+                                     double costoFinal, int decimales, bool decimalComa) {
+    auto texto = [&](const std::string& columna) {
+        const auto it = campos.find(columna);
+        return it == campos.end() ? std::string() : Trim(it->second);
+    };
+    auto importe = [&](const std::string& columna) { return NumeroDeEstacion(texto(columna), decimalComa).value_or(0); };
+    const int clase = std::atoi(claseVenta.c_str());
+    if (clase < 4 || clase > 8 || !texto("POLITICAPRECIOS").empty()) return std::nullopt;
+    const std::string venta = "PRECIO" + std::to_string(clase);
+    // The margin a price gives over a cost, at four decimals.
+    auto margen = [](double costo, double precio) {
+        if (costo <= 0) return precio > 0 ? 100.0 : 0.0;
+        return AEscala((precio / costo - 1) * 100, 4);
+    };
+    const double costo = importe("COSTO"), m = importe("UTILIDAD");
+    double precio = importe(venta);
+    if (!texto("UTILIDAD").empty()) {
+        const bool conPrecio = !texto(venta).empty();
+        const bool escribe = conPrecio ? std::abs(margen(costo, precio) - AEscala(m, 4)) > 5e-5 : AEscala(m, 4) != 0;
+        if (escribe) precio = AEscala(m == 0 ? costo : AEscala(costo * (1 + m / 100), 4), decimales);
+    }
+    if (!(precio > 0)) return std::nullopt;
+    return margen(costoFinal, precio);
 }
 
 }  // namespace itemstest::paseo

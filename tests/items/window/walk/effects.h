@@ -91,6 +91,19 @@ struct CadenaDeUnaAlta {
 CadenaDeUnaAlta CadenaDeLaAlta(const std::map<std::string, std::string>& campos, int claseLista, bool decimalComa,
                                int hoy);
 
+// The margin a new retail article's save stores when its checks work one
+// out, from its fields as they show (by column, upper case): the margin
+// field's check takes the sale class's price from the shown cost and margin
+// (at the article decimals; none from a margin not shown, none where the
+// price shown gives that margin already or, without a price, where the
+// margin is 0), then the last pass takes the margin from that price over
+// the cost it left (`costoFinal`; a cost of 0 or less gives 100). nullopt
+// where no such margin is worked out here: no price above 0 then, a sale
+// class outside 4 to 8 (1 to 3 are the chain's own), or a price policy
+// shown, whose prices the pass takes instead.
+std::optional<double> MargenDeLaAlta(const std::map<std::string, std::string>& campos, const std::string& claseVenta,
+                                     double costoFinal, int decimales, bool decimalComa);
+
 // The value of a column of a row of a change, <null> when it has none.
 std::string ValorDe(const std::vector<std::pair<std::string, std::string>>& fila, const std::string& columna);
 
