@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "database/db_dll.h"
+#include "items/pictures/article_pictures.h"
 #include "items/services/article_rows.h"
 #include "items/variants/propagation.h"
 #include "items/variants/variant_removal.h"
@@ -12,6 +13,7 @@
 #include "items/window/item_window_base.h"
 #include "items/window/window_variant.h"
 #include "platform/ui/operator.h"
+#include "platform/util/text.h"
 #include "session/broadcast.h"
 #include "session/config_store.h"
 #include "session/replication.h"
@@ -109,6 +111,11 @@ void ReplicaBaja(const std::vector<std::string>& codigos) {
                                                                                literal + "'");
         }
     }
+}
+
+void BorraImagenesDeLaBaja(const std::string& carpeta, const std::vector<std::string>& codigos) {
+    for (const std::string& codigo : codigos)
+        imagenes::BorrarImagenesArticulo(carpeta, platform::text::Trim(codigo), 0);
 }
 
 }  // namespace items::ventana::grabacion

@@ -2,7 +2,7 @@
 // words while other data (stock, vouchers, other articles) uses the article or
 // one of its variants, else the article with all its own rows and its variants
 // with theirs, in the save's transaction; the deletion replayed on the points
-// of sale after the commit.
+// of sale and their pictures removed after the commit.
 #pragma once
 
 #include <string>
@@ -37,6 +37,11 @@ Resultado ExplicaFalloBaja(FrmArticulosBase& w, const PasoFallido& f, const std:
 // After the commit: the deletion of each code's replicated own rows and then
 // of its item row, on the points of sale and the group companies.
 void ReplicaBaja(const std::vector<std::string>& Codigos);
+
+// After the commit: each code's picture and thumbnails removed from the
+// picture folder, as its rows went; left there, a new article given that
+// code would find them as its own.
+void BorraImagenesDeLaBaja(const std::string& Carpeta, const std::vector<std::string>& Codigos);
 
 }  // namespace grabacion
 }  // namespace items::ventana

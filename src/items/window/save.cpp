@@ -385,6 +385,7 @@ void Grabacion::Confirmado() {
     imagenes_.Informa();
     if (borrado_) {
         ReplicaBaja(borrados_);
+        BorraImagenesDeLaBaja(w_.RutaImagenes, borrados_);
         w_.MantenerValores = false;
         w_.Inicializa();
         return;

@@ -2,15 +2,20 @@
 // station's database, through the SQLite back end and through the ODBC back
 // end (SQLite ODBC driver): an article that other data uses is refused in
 // words naming what uses it, with every table as it was and the article left
-// on screen; an unused one goes whole, leaving no row anywhere that names it;
-// a failure at any statement of the deletion leaves every table as it was.
+// on screen; an unused one goes whole, leaving no row anywhere that names it
+// and none of its pictures; a failure at any statement of the deletion leaves
+// every table as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
+#include <QString>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <optional>
 #include <string>
@@ -29,6 +34,7 @@
 #include "platform/ui/operator.h"
 #include "platform/ui/scripted_operator.h"
 #include "platform/util/text.h"
+#include "support/env_guard.h"
 #include "support/test_db.h"
 
 namespace {
@@ -372,6 +378,63 @@ TYPED_TEST_SUITE(BorradoDisperso, Casos, NombreDeCaso);
 
 TYPED_TEST(Borrado, DemoKitNothingUsesGoesWhole) { this->BorradoEntero("KIT-CANASTA"); }
 TYPED_TEST(BorradoDisperso, DemoKitNothingUsesGoesWhole) { this->BorradoEntero("KIT-CANASTA"); }
+
+// The station's data folder holding pictures (each with its five
+// thumbnails) of the article, of its variant and of two others: "904011",
+// whose code begins with the article's, and the demo's 101.
+template <class C>
+class BorradoConImagenes : public Borrado<C> {
+protected:
+    void BaseAbierta() override {
+        Borrado<C>::BaseAbierta();
+        hogar_ = std::make_unique<testsupport::EnvGuard>("QUENDARIL_HOME", datos_.path());
+    }
+    // The picture files of a code: its picture and its thumbnails.
+    static std::vector<std::string> ArchivosDe(const std::string& codigo) {
+        std::vector<std::string> r = {"Imagenes/ImagenesWeb/" + codigo + ".jpg"};
+        for (int i = 0; i < 5; ++i)
+            r.push_back("Imagenes/ImagenesWeb/thumbs" + std::to_string(i) + "/" + codigo + ".bmp");
+        return r;
+    }
+    void EscribeImagenes(const std::string& codigo) {
+        QImage foto(40, 30, QImage::Format_RGB32);
+        foto.fill(Qt::darkCyan);
+        for (const std::string& a : ArchivosDe(codigo)) {
+            std::filesystem::create_directories(std::filesystem::path(datos_.file(a)).parent_path());
+            ASSERT_TRUE(foto.save(QString::fromStdString(datos_.file(a)), a.ends_with(".jpg") ? "JPG" : "BMP")) << a;
+        }
+    }
+    // The files of the data folder, by path relative to it.
+    std::set<std::string> Archivos() const {
+        std::set<std::string> r;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(datos_.path()))
+            if (e.is_regular_file()) r.insert(std::filesystem::relative(e.path(), datos_.path()).generic_string());
+        return r;
+    }
+    testsupport::TestFolder datos_;
+    std::unique_ptr<testsupport::EnvGuard> hogar_;
+};
+TYPED_TEST_SUITE(BorradoConImagenes, Casos, NombreDeCaso);
+
+// An article nothing uses goes with its pictures and its variant's; the
+// other articles' pictures stay. A refused deletion leaves every picture.
+TYPED_TEST(BorradoConImagenes, DeletedArticleTakesItsOwnPicturesOnly) {
+    for (const std::string& c : {std::string("90401"), Variante("90401"), std::string("904011"), std::string("101"),
+                                 std::string("90402")})
+        this->EscribeImagenes(c);
+    this->CreaArticulo("90402", false);
+    this->Ejecuta(ConCodigo(kUsos[0].fila, "90402"));
+    const std::set<std::string> todos = this->Archivos();
+    this->RechazadoSinCambios("90402", this->Rechazo("90402 tiene", kUsos[0].leyenda));
+    EXPECT_EQ(this->Archivos(), todos);
+
+    this->CreaArticulo("90401", true);
+    this->BorradoEntero("90401");
+    std::set<std::string> quedan = todos;
+    for (const std::string& c : {std::string("90401"), Variante("90401")})
+        for (const std::string& a : this->ArchivosDe(c)) EXPECT_EQ(quedan.erase(a), 1u) << a;
+    EXPECT_EQ(this->Archivos(), quedan);
+}
 
 // A reference the program does not know, refused by the database itself
 // (SQLite's foreign key, native 547): told in the program's words, never the

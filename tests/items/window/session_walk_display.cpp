@@ -251,6 +251,7 @@ const Config kRetailDispersa{Estacion::Retail, true, "C", true};
 const Config kRetailMantener{Estacion::Retail, false, "C", true};
 const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
 const Config kEstandarMantener{Estacion::Estandar, false, "C", true};
+const Config kEstandarDispersaAr{Estacion::Estandar, true, "es_AR.UTF-8", false};
 
 // Keeping the values on the sparse copy: a new article with a freight of 9
 // and no list price, saved, loaded and saved, then F3 and F2 (saved as 20).
@@ -739,6 +740,17 @@ const CasoFijo kCasosFijos[] = {
     {"MargenDeUnNuevoSobreElCostoDeSuCadena", kRetailMantener,
      R"({T::Carga, "CAJA-HERR", 0, 0, true}, {T::CargaDescripcion, "115", 0, 0, false}, {T::Grabar, "", 0, 0, true},
         {T::Carga, "CABLE", 0, 0, false}, {T::CargaDescripcion, "2", 0, 0, false}, {T::Grabar, "", 0, 0, true})"},
+    // 103 (a picture found by its code) deleted, then typed again as a new
+    // article and saved without a picture: its deletion had left the
+    // pictures, which the new article's save removed.
+    {"ImagenesDeUnArticuloBorrado", kEstandarDispersaAr,
+     R"({T::Carga, "103", 0, 0, true}, {T::Borrar, "", 0, 0, true}, {T::Carga, "103", 0, 0, true},
+        {T::Edicion, "descripcion", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // The same on the retail window, whose new article's save leaves the
+    // pictures alone: its deletion must take them.
+    {"ImagenesDeUnArticuloBorradoRetail", kRetail,
+     R"({T::Carga, "103", 0, 0, true}, {T::Borrar, "", 0, 0, true}, {T::Carga, "103", 0, 0, true},
+        {T::Edicion, "descripcion", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

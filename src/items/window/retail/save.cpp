@@ -332,6 +332,7 @@ Resultado GrabacionRetail::Explica(const PasoFallido& f) {
 void GrabacionRetail::Confirmado() {
     if (Borrado()) {
         ReplicaBaja(borrados_);
+        BorraImagenesDeLaBaja(w_.RutaImagenes, borrados_);
         w_.Inicializa();
         return;
     }

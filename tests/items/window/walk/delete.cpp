@@ -1,9 +1,10 @@
 // BORRAR on the article on screen: an article nothing else refers to goes
-// with all its own rows; one that other data uses is refused with a message
-// and nothing changes.
+// with all its own rows and pictures; one that other data uses is refused
+// with a message and nothing changes.
 #include "items/window/walk/session.h"
 
 #include "items/services/article_rows.h"
+#include "items/window/walk/photo.h"
 
 #include <sqlite3.h>
 
@@ -119,7 +120,8 @@ void Sesion::VerificaBaja() {
                        {"baja no hecha"});
                 continue;
             }
-            // Deleted whole: no row of any table names it any more.
+            // Deleted whole: no row of any table names it any more, and no
+            // picture of the data folder is its.
             std::vector<std::string> quedan;
             std::set<std::string> firma;
             for (const auto& [tabla, t] : foto_) {
@@ -131,9 +133,14 @@ void Sesion::VerificaBaja() {
                         firma.insert("baja sin " + Mayus(tabla));
                     }
             }
+            for (const auto& [ruta, _] : archivos_)
+                if (IEquals(ArticuloDeArchivo(ruta), e.articulo)) {
+                    quedan.push_back("  " + std::string(kCarpetaDeDatos) + ": " + ruta);
+                    firma.insert("baja sin " + Mayus(kCarpetaDeDatos));
+                }
             if (quedan.empty()) continue;
             quedan.insert(quedan.begin(), "BORRAR on " + baja_->codigo + " deleted " + e.articulo +
-                                              " but left rows that name it:");
+                                              " but left rows or pictures that name it:");
             Falla_("cambio", quedan, firma);
         }
         return;

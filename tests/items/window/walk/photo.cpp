@@ -291,15 +291,20 @@ Archivos FotoDeArchivos(const std::string& carpeta) {
     return r;
 }
 
+std::string ArticuloDeArchivo(const std::string& ruta) {
+    const std::filesystem::path p(ruta);
+    if (p.begin() != p.end() && IEquals(p.begin()->string(), "Imagenes") && p.has_stem()) return p.stem().string();
+    return {};
+}
+
 namespace {
 
 // A file's row: its path and, for a picture or thumbnail of the pictures
 // folder (named by the article's code), the article it belongs to.
 std::vector<std::pair<std::string, std::string>> FilaDeArchivo(const std::string& ruta) {
     std::vector<std::pair<std::string, std::string>> fila = {{"ARCHIVO", ruta}};
-    const std::filesystem::path p(ruta);
-    if (p.begin() != p.end() && IEquals(p.begin()->string(), "Imagenes") && p.has_stem())
-        fila.emplace_back("IDARTICULO", "'" + p.stem().string() + "'");
+    if (const std::string articulo = ArticuloDeArchivo(ruta); !articulo.empty())
+        fila.emplace_back("IDARTICULO", "'" + articulo + "'");
     return fila;
 }
 

@@ -68,6 +68,9 @@ Archivos FotoDeArchivos(const std::string& carpeta);
 // picture or thumbnail under "Imagenes" is a row of the article its file
 // name gives, so that a new article's own pictures are rows of it.
 inline constexpr const char* kCarpetaDeDatos = "<data folder>";
+// The article a file of the data folder belongs to (the name of a picture
+// or thumbnail under "Imagenes"); empty for any other file.
+std::string ArticuloDeArchivo(const std::string& ruta);
 std::vector<clerk::Cambio> CambiosDeArchivos(const Archivos& antes, const Archivos& despues);
 
 }  // namespace itemstest::paseo
