@@ -253,6 +253,13 @@ const Config kRetailDispersaAr{Estacion::Retail, true, "es_AR.UTF-8", false};
 const Config kEstandarMantener{Estacion::Estandar, false, "C", true};
 const Config kEstandarDispersaAr{Estacion::Estandar, true, "es_AR.UTF-8", false};
 
+// 10 loaded, a mark-up typed in the MAYORISTAS row of the sale grid (which
+// prices the row), then a list price: the new cost takes the row's mark-up
+// from its price again, and the save stores it as the row shows it.
+const char* const kMarkupYPrecioDeLista =
+    R"({T::Carga, "10", 0, 0, true}, {T::Edicion, "ventaMarkup", 1, 0, true},
+        {T::Edicion, "precio", 827797, 109010, false}, {T::Grabar, "", 141014, 213645, true})";
+
 // Keeping the values on the sparse copy: a new article with a freight of 9
 // and no list price, saved, loaded and saved, then F3 and F2 (saved as 20).
 const char* const kCadenaMantenidaEnUnNuevo =
@@ -731,6 +738,8 @@ const CasoFijo kCasosFijos[] = {
      R"({T::Carga, "136", 1, 618944, true}, {T::Edicion, "lista", 898728, 117464, true},
         {T::Edicion, "precio", 911073, 658095, true},
         {T::Grabar, "", 42270, 743093, false})"},
+    // A mark-up typed in a row that has a price, then a list price.
+    {"MarkupDeUnaFilaConPrecioTrasElPrecioDeLista", kRetail, kMarkupYPrecioDeLista},
     // Keeping the values, CAJA-HERR (cost 17940.56, no prices) left for a
     // new code found by a description (CABLE), saved: its list and sale
     // prices stored 0. CABLE loaded and left for another new code (MAZA),
@@ -875,6 +884,13 @@ const CasoSembrado kCasosSembrados[] = {
      Sql("UPDATE Tormiral SET PRECIO5 = ISNULL(PRECIO5, 0) + 1 WHERE IDARTICULO = '" + Codigo25("11") +
          "' AND TIPOLISTA = 'V'"),
      "TORMIRAL.PRECIO5", 2},
+
+    // The row whose mark-up the new cost took from its price stored with the
+    // mark-up typed before: not what the row showed.
+    {"MarkupTecleadoTrasUnNuevoCosto", kRetail, kMarkupYPrecioDeLista, 3,
+     Sql("UPDATE Tormiral SET UTILIDAD = 11.25 WHERE IDARTICULO = '" + Codigo25("10") +
+         "' AND TIPOLISTA = 'V' AND IDLISTA = '   1'"),
+     "valor TORMIRAL.UTILIDAD", 3, "valor"},
 
     {"OtraListaTrasUnaMarca", kRetailMantener,
      R"({T::Carga, "9", 1, 440461, true}, {T::Grabar, "", 956743, 531631, true}, {T::Enters, "", 2, 384810, true},

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "items/window/walk/photo.h"
 #include "items/window/window_interior.h"
 #include "platform/util/text.h"
+#include "session/config_store.h"
 
 namespace itemstest::paseo {
 
@@ -537,6 +540,7 @@ void Sesion::Edicion(const Accion& a) {
                 }
                 if (e->filas.empty()) e->filas = {{{"ID", "<none>"}}};
                 e->valores[markup ? "TORMIRAL.UTILIDAD" : precio] = *e->valor;
+                if (markup) e->filaVenta = celda.id;
             }
         }
     } else if (que == "lista") {
@@ -610,7 +614,11 @@ void Sesion::Edicion(const Accion& a) {
     // runs at the Enter after the typing: a box shown before (the unit an Esc
     // in its code search emptied) refuses another field, not this value.
     if (!AvisosDeAceptar(avisosAlTeclear_).empty()) return;
-    if (e->cadena) VentaDeLaCadena(cadenaAntes, LeeCadena());
+    if (e->cadena) {
+        const CadenaMostrada despues = LeeCadena();
+        VentaDeLaCadena(cadenaAntes, despues);
+        MarkupsTrasLaCadena(cadenaAntes, despues);
+    }
     Anota(*e);
 }
 
@@ -624,6 +632,92 @@ Sesion::CadenaMostrada Sesion::LeeCadena() {
         m.politica = !Trim(W().TextoCampo("PoliticaPrecios")).empty();
     });
     return m;
+}
+
+// A new cost takes the mark-up of every sale-grid row priced above 0 from
+// its price again: a mark-up typed there before is stored as its row shows it
+// now, which must be the one its price gives over the cost shown (with VAT,
+// the net price at the article decimals). A row without a price keeps the
+// one typed, as does a cost unmoved.
+void Sesion::MarkupsTrasLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues) {
+    if (despues.costo == antes.costo) return;
+    const bool coma = DecimalComa();
+    struct Fila {
+        std::string nombre, markup, precio, conIva;
+    };
+    struct Pantalla {
+        std::vector<std::pair<std::string, Fila>> filas;  // by the ID cell
+        std::string tasa, piva;  // the article's VAT rate, the station's
+        bool exento = false;
+    };
+    const Pantalla pantalla = EnVentana([&] {
+        Pantalla r;
+        auto& w = static_cast<items::ventana::FrmMA_ArticulosSuper&>(W());
+        r.tasa = Trim(W().TextoCampo("TasaIVA"));
+        r.piva = session::Cfg("piva");
+        const QCheckBox* exento = W().Check("Exento");
+        r.exento = exento && exento->checkState() != Qt::Unchecked;
+        platform::ui::FlexGrid* g = InteriorRetail::MSFlexGrid6(w);
+        if (!g) return r;
+        int id = -1, mk = -1, venta = -1, iva = -1;
+        for (int c = 1; c < g->Cols(); ++c) {
+            const std::string t = Trim(g->TextMatrix(0, c));
+            if (IEquals(t, "ID")) id = c;
+            if (IEquals(t, "MK REAL")) mk = c;
+            if (IEquals(t, "VENTA")) venta = c;
+            if (IEquals(t, "ConIVA")) iva = c;
+        }
+        if (id < 0 || mk < 0 || venta < 0 || iva < 0) return r;
+        for (int f = g->FixedRows(); f < g->Rows(); ++f)
+            if (!Trim(g->TextMatrix(f, 0)).empty())
+                r.filas.push_back({Trim(g->TextMatrix(f, id)),
+                                   {Trim(g->TextMatrix(f, 0)), g->TextMatrix(f, mk), Trim(g->TextMatrix(f, venta)),
+                                    Trim(g->TextMatrix(f, iva))}});
+        return r;
+    });
+    const std::optional<double> costo = NumeroDeEstacion(despues.costo, coma);
+    for (Efecto& p : pendientes_) {
+        if (p.filaVenta.empty() || !IEquals(p.articulo, codigo_) || !p.valores.count("TORMIRAL.UTILIDAD")) continue;
+        const Fila* fila = nullptr;
+        for (const auto& [id, f] : pantalla.filas)
+            if (id == p.filaVenta) fila = &f;
+        if (!fila) continue;
+        const std::optional<double> precio = NumeroDeEstacion(fila->precio, coma);
+        if (fila->precio.empty() || !precio || *precio <= 0) continue;
+        const std::string antesMk = p.valores["TORMIRAL.UTILIDAD"];
+        p.valores["TORMIRAL.UTILIDAD"] = fila->markup;
+        if (MismoValor(antesMk, fila->markup)) continue;
+        // The mark-up moved: the one the row's price gives over the new cost.
+        const std::optional<double> m = NumeroDeEstacion(fila->markup, coma);
+        std::optional<double> esperado;
+        double holgura = 0;
+        if (costo && *costo <= 0) {
+            esperado = 100;
+        } else if (costo) {
+            const bool conIva = !IEquals(fila->conIva, "NO") && !fila->conIva.empty() && !pantalla.exento;
+            double neto = *precio;
+            if (conIva) {
+                double tasa = NumeroDeEstacion(pantalla.tasa, coma).value_or(0);
+                if (tasa == 0) tasa = std::atof(pantalla.piva.c_str());
+                const double paso = std::pow(10.0, decimales_);
+                neto = std::round(*precio / (1 + tasa / 100) * paso) / paso;
+                // A net price half a step either way.
+                holgura = 100 * 0.5 / paso / *costo;
+            }
+            esperado = (neto / *costo - 1) * 100;
+        }
+        const std::string& t = fila->markup;
+        const size_t signo = Trim(t).find(coma ? ',' : '.');
+        const int decimalesMk = signo == std::string::npos ? 0 : static_cast<int>(Trim(t).size() - signo - 1);
+        holgura += 0.5 * std::pow(10.0, -decimalesMk) + 1e-6 * std::abs(esperado.value_or(0));
+        if (m && esperado && std::abs(*m - *esperado) <= holgura) continue;
+        char b[64];
+        std::snprintf(b, sizeof b, "%.4f", esperado.value_or(0));
+        Falla_("valor",
+               {"the new cost '" + despues.costo + "' of " + codigo_ + " moved the mark-up of " + fila->nombre + " to '" +
+                Trim(fila->markup) + "', not the " + b + " its price '" + fila->precio + "' gives over that cost"},
+               {"valor TORMIRAL.UTILIDAD"});
+    }
 }
 
 // Without a policy a run of the chain keeps the sale price or moves it to

@@ -59,6 +59,9 @@ struct Efecto {
     // The edit ran the retail price chain: its insurance amount and
     // percentage are worked out again (checked in value by the save).
     bool cadena = false;
+    // A mark-up typed in a row of the retail sale grid: the row's ID cell.
+    // A later new cost takes that row's mark-up from its price again.
+    std::string filaVenta;
 };
 
 // A sale list ticked (a row added) or unticked (a row removed) by the clerk

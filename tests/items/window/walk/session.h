@@ -266,6 +266,7 @@ private:
     };
     CadenaMostrada LeeCadena();
     void VentaDeLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues);
+    void MarkupsTrasLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues);
     void AltaRapida(const Accion& a);
     void Variantes(const Accion& a);
     void Borrar(const Accion& a);
