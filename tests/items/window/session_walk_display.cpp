@@ -760,6 +760,13 @@ const CasoFijo kCasosFijos[] = {
     {"ImagenesDeUnArticuloBorradoRetail", kRetail,
      R"({T::Carga, "103", 0, 0, true}, {T::Borrar, "", 0, 0, true}, {T::Carga, "103", 0, 0, true},
         {T::Edicion, "descripcion", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // Quick creation twice with the same bar code: the second shows the
+    // article the first made, and F2 updates it with the description and
+    // cost typed over it (and the price they give), making no new one.
+    {"AltaRapidaDeUnCodigoDeBarrasExistente", kRetailDispersaAr,
+     R"({T::AltaRapida, "", 32900, 0, true}, {T::AltaRapida, "", 32899, 0, true})"},
+    {"AltaRapidaDeUnCodigoDeBarrasExistenteEstandar", kEstandar,
+     R"({T::AltaRapida, "", 32900, 0, true}, {T::AltaRapida, "", 32899, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -148,9 +148,56 @@ void Sesion::AltaRapida(const Accion& a) {
     Efecto alta;
     alta.nombre = "quick creation";
     alta.todoNuevo = true;
+    // A bar code (or, without one, a description) an article already has
+    // names that article, which the window showed: F2 updates it with what
+    // the clerk typed over it, and adds nothing.
+    std::optional<Efecto> existente;
+    if (a.si) {
+        const std::string codigo = Trim(texto("Codigo")), mostrada = Trim(texto("Descripcion"));
+        std::vector<std::string> hallado;
+        if (!codigo.empty())
+            hallado = Consulta("SELECT IDARTICULO FROM Quendaril WHERE trim(CODIGOBARRA) = '" +
+                               LiteralDeCodigo(codigo) + "'");
+        else if (!mostrada.empty())
+            hallado = Consulta("SELECT IDARTICULO FROM Quendaril WHERE DESCRIPCION = '" +
+                               LiteralDeCodigo(mostrada) + "'");
+        if (!hallado.empty()) {
+            Efecto e;
+            e.nombre = "quick creation over " + hallado.front();
+            e.articulo = hallado.front();
+            const std::string costo = texto("Costo"), precio = texto("Precio"), margenLista = texto("Utl_P1");
+            const std::string venta = "PRECIO" + Trim(claseVenta_);
+            // The retail window's cost is also its supplier list's price.
+            const std::string compra =
+                c_.estacion == Estacion::Retail && claseLista_ != Trim(claseVenta_) ? "PRECIO" + claseLista_ : "";
+            e.valores = {{"QUENDARIL.DESCRIPCION", texto("Descripcion")}, {"QUENDARIL.COSTO", costo},
+                         {"QUENDARIL." + venta, precio}};
+            if (!compra.empty()) e.valores["QUENDARIL." + compra] = costo;
+            // Its row of the sale list the window prices (its price in the
+            // row's own VAT form).
+            const std::vector<std::string> lista =
+                Consulta("SELECT VALOR FROM TA_CONFIGURACION WHERE upper(CLAVE) = 'ZELT_LISTAPR'");
+            if (!lista.empty() && !lista.front().empty()) {
+                e.tablaFilas = "TORMIRAL";
+                e.filas = {{{"IDLISTA", lista.front()}, {"TIPOLISTA", "V"}}};
+                e.valores.insert({{"TORMIRAL.COSTO", costo},
+                                  {"TORMIRAL.UTILIDAD", margenLista},
+                                  {"TORMIRAL.DESCRIPCIONARTICULO", texto("Descripcion")}});
+                if (!compra.empty()) e.valores["TORMIRAL." + compra] = costo;
+                e.columnas.insert("TORMIRAL." + venta);
+            }
+            for (const auto& [columna, _] : e.valores) e.columnas.insert(columna);
+            existente = e;
+            deLaAccion_.push_back(e);
+        }
+    }
     // Its code is known once it is written: any new article's rows.
+    const size_t antesF2 = operador_->Cuantos();
     TeclaSola(a.si ? tecla::F(2) : tecla::Escape);
     Atiende(d);
+    // Saved unless a box said why not: what was typed is stored, or the
+    // clerk is told.
+    const bool grabada = a.si && operador_->Cuantos() == antesF2;
     // Told at Enter or by F2's refusal, in a box before anything is stored
     // (what Esc leaves is stored by nothing).
     if (a.si) refusado();
@@ -184,6 +231,18 @@ void Sesion::AltaRapida(const Accion& a) {
         }
     }
     sqlite3_finalize(st);
+    // The article updated holds the description it showed (checked in value
+    // by the save's checks when it changed; here, that it changed at all).
+    if (existente && grabada) {
+        const auto guardada = Consulta("SELECT DESCRIPCION FROM Quendaril WHERE trim(IDARTICULO) = '" +
+                                       LiteralDeCodigo(existente->articulo) + "'");
+        const std::string mostrada = Trim(existente->valores["QUENDARIL.DESCRIPCION"]);
+        if (guardada.empty() || guardada.front() != mostrada)
+            Falla_("edicion", {"quick creation over " + existente->articulo + " (a bar code it has) stored '" +
+                               (guardada.empty() ? std::string("<no article>") : guardada.front()) +
+                               "' for the description it showed, '" + mostrada + "'"},
+                   {"alta sobre existente"});
+    }
     // What it stored: no article margin (the typed one goes to the list
     // rows), no bar code with a wrong check digit.
     for (const Efecto& x : deLaAccion_) {
