@@ -751,6 +751,14 @@ const CasoFijo kCasosFijos[] = {
     {"ImagenesDeUnArticuloBorradoRetail", kRetail,
      R"({T::Carga, "103", 0, 0, true}, {T::Borrar, "", 0, 0, true}, {T::Carga, "103", 0, 0, true},
         {T::Edicion, "descripcion", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 107 (a price policy, three discounts of its own) shown, then a new
+    // article keeping its values (no policy), a discount typed: showing the
+    // prices tab put the supplier's empty discounts in their place and ran
+    // the chain (cost 4028.78, the sale price at the margin 45: 5841.73)
+    // before the discount's run, which kept that price and moved the margin.
+    {"DescuentoDeUnNuevoTrasLaPestanaDePrecios", kRetailMantener,
+     R"({T::Carga, "107", 0, 0, true}, {T::Escape, "", 0, 0, false}, {T::Nuevo, "", 0, 0, true},
+        {T::Edicion, "costo", 3, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

@@ -378,7 +378,13 @@ void Sesion::Edicion(const Accion& a) {
     const int n = a.n;
     std::optional<Efecto> e;
     const std::string& que = a.que;
-    const CadenaMostrada cadenaAntes = LeeCadena();
+    CadenaMostrada cadenaAntes = LeeCadena();
+    std::optional<CadenaMostrada> cadenaDePagina;
+    cadenaDePagina_ = &cadenaDePagina;
+    struct Suelta {
+        std::optional<CadenaMostrada>*& p;
+        ~Suelta() { p = nullptr; }
+    } suelta{cadenaDePagina_};
     if (que == "descripcion") {
         // Some texts fill the column (100 characters), some keep blanks
         // inside and at their end.
@@ -610,6 +616,7 @@ void Sesion::Edicion(const Accion& a) {
     // runs at the Enter after the typing: a box shown before (the unit an Esc
     // in its code search emptied) refuses another field, not this value.
     if (!AvisosDeAceptar(avisosAlTeclear_).empty()) return;
+    if (cadenaDePagina) cadenaAntes = *cadenaDePagina;
     if (e->cadena) VentaDeLaCadena(cadenaAntes, LeeCadena());
     Anota(*e);
 }
