@@ -767,6 +767,14 @@ const CasoFijo kCasosFijos[] = {
      R"({T::AltaRapida, "", 32900, 0, true}, {T::AltaRapida, "", 32899, 0, true})"},
     {"AltaRapidaDeUnCodigoDeBarrasExistenteEstandar", kEstandar,
      R"({T::AltaRapida, "", 32900, 0, true}, {T::AltaRapida, "", 32899, 0, true})"},
+    // 107 (a price policy, three discounts of its own) shown, then a new
+    // article keeping its values (no policy), a discount typed: showing the
+    // prices tab put the supplier's empty discounts in their place and ran
+    // the chain (cost 4028.78, the sale price at the margin 45: 5841.73)
+    // before the discount's run, which kept that price and moved the margin.
+    {"DescuentoDeUnNuevoTrasLaPestanaDePrecios", kRetailMantener,
+     R"({T::Carga, "107", 0, 0, true}, {T::Escape, "", 0, 0, false}, {T::Nuevo, "", 0, 0, true},
+        {T::Edicion, "costo", 3, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

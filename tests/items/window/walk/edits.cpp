@@ -381,7 +381,13 @@ void Sesion::Edicion(const Accion& a) {
     const int n = a.n;
     std::optional<Efecto> e;
     const std::string& que = a.que;
-    const CadenaMostrada cadenaAntes = LeeCadena();
+    CadenaMostrada cadenaAntes = LeeCadena();
+    std::optional<CadenaMostrada> cadenaDePagina;
+    cadenaDePagina_ = &cadenaDePagina;
+    struct Suelta {
+        std::optional<CadenaMostrada>*& p;
+        ~Suelta() { p = nullptr; }
+    } suelta{cadenaDePagina_};
     if (que == "descripcion") {
         // Some texts fill the column (100 characters), some keep blanks
         // inside and at their end.
@@ -614,9 +620,11 @@ void Sesion::Edicion(const Accion& a) {
     // runs at the Enter after the typing: a box shown before (the unit an Esc
     // in its code search emptied) refuses another field, not this value.
     if (!AvisosDeAceptar(avisosAlTeclear_).empty()) return;
+    // The chain's run is checked from where a page shown on the way left it;
+    // the typed mark-ups follow the cost from before the edit to after it.
     if (e->cadena) {
         const CadenaMostrada despues = LeeCadena();
-        VentaDeLaCadena(cadenaAntes, despues);
+        VentaDeLaCadena(cadenaDePagina ? *cadenaDePagina : cadenaAntes, despues);
         MarkupsTrasLaCadena(cadenaAntes, despues);
     }
     Anota(*e);

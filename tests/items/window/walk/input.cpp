@@ -157,7 +157,15 @@ bool Sesion::MuestraPagina(QPointer<QWidget> w) {
             return p.barra->tabRect(p.indice).center();
         });
         if (!centro) return false;
+        const std::optional<CadenaMostrada> antes =
+            cadenaDePagina_ ? std::optional<CadenaMostrada>(LeeCadena()) : std::nullopt;
         Clic(QPointer<QWidget>(p.barra.data()), *centro);
+        if (antes) {
+            // The page's own run of the chain, checked as an edit's.
+            const CadenaMostrada despues = LeeCadena();
+            VentaDeLaCadena(*antes, despues);
+            *cadenaDePagina_ = despues;
+        }
     }
     return EnVentana([&] { return w && w->isVisible(); });
 }

@@ -267,6 +267,10 @@ private:
     CadenaMostrada LeeCadena();
     void VentaDeLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues);
     void MarkupsTrasLaCadena(const CadenaMostrada& antes, const CadenaMostrada& despues);
+    // While an edit runs: the chain a page shown on the way left (showing the
+    // prices tab of a new article runs the chain over the supplier's
+    // discounts), the one the edit's own run starts from.
+    std::optional<CadenaMostrada>* cadenaDePagina_ = nullptr;
     void AltaRapida(const Accion& a);
     void Variantes(const Accion& a);
     void Borrar(const Accion& a);
