@@ -751,6 +751,11 @@ const CasoFijo kCasosFijos[] = {
     {"ImagenesDeUnArticuloBorradoRetail", kRetail,
      R"({T::Carga, "103", 0, 0, true}, {T::Borrar, "", 0, 0, true}, {T::Carga, "103", 0, 0, true},
         {T::Edicion, "descripcion", 0, 0, true}, {T::Grabar, "", 0, 0, true})"},
+    // 12 (base unit KG, its own KG to GR of 1000) given the base unit GR and
+    // saved, while 19 shares KG to GR: the copy replaced 12's own row and
+    // flagged it shared.
+    {"EquivalenciaPropiaTrasCambiarLaUnidad", kRetail,
+     R"({T::Carga, "12", 0, 0, true}, {T::Edicion, "unidad", 1026432, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),
