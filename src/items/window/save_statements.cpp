@@ -306,9 +306,6 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
             }))
             continue;
         escritos.push_back(par);
-        s.push_back("delete s_ta_equiv where idarticulo = " + gDBPrincipal().SQLTexto(codigo) +
-                    " and idunidad = " + db.SQLTexto(f.unidad) +
-                    " and IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente));
         AgregaCampoValor("IdArticulo", codigo, kTexto, true);
         AgregaCampoValor("IdUnidad", f.unidad.AsText(), kTexto, false);
         AgregaCampoValor("IDUNIDAD_EQUIV", f.equivalente.AsText(), kTexto, false);
@@ -316,6 +313,12 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
         AgregaCampoValor("PARATODOS", "1", kTexto, false);
         std::string sinCondicion;
         session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "S_TA_EQUIV", false, sinCondicion, false);
+        // A pair the article already holds keeps its own row (its coefficient,
+        // its flag). The builder ends each statement with an empty line.
+        std::string& insercion = s[s.size() - 2];
+        insercion = "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) +
+                    " AND IDUNIDAD = " + db.SQLTexto(f.unidad) + " AND IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente) +
+                    ") " + insercion;
     }
 }
 

@@ -149,9 +149,10 @@ struct ParUnidades {
 // filled unit that is not the base unit, and the base unit's own row.
 std::vector<ParUnidades> ParesPropios(const std::string& UnidadBase, const std::vector<std::string>& Unidades);
 
-// A delete and an insert (PARATODOS 1) per pair of units found: each pair
-// once (the first row found), none that the article's own units write in
-// this save (`Propias`, the typed coefficient wins).
+// An insert (PARATODOS 1) per pair of units found: each pair once (the first
+// row found), none that the article's own units write in this save
+// (`Propias`, the typed coefficient wins), and none over a pair the article
+// already holds when the statements run (its stored row stays as it is).
 void AgregaEquivalenciasCompartidas(std::vector<std::string>& Sentencias, const std::string& Codigo,
                                     const std::vector<EquivalenciaCompartida>& Filas,
                                     const std::vector<ParUnidades>& Propias = {});

@@ -169,12 +169,14 @@ TEST_P(Sentencias, SharedEquivalences) {
     AgregaEquivalenciasCompartidas(
         s, k42, {{ado::Value("CJ  "), ado::Value("UN  "), ado::Value(12.0)},
                  {ado::Value("UN  "), ado::Value("GR  "), ado::Value(0.083333)}});
-    EXPECT_THAT(s, ElementsAre("delete s_ta_equiv where idarticulo = '" + k42 + "' and idunidad = 'CJ  ' and IDUNIDAD_EQUIV = 'UN  '",
-                               "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES ('" +
+    auto si = [&](const char* u, const char* e) {
+        return "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = '" + k42 + "' AND IDUNIDAD = '" + u +
+               "' AND IDUNIDAD_EQUIV = '" + e + "') ";
+    };
+    EXPECT_THAT(s, ElementsAre(si("CJ  ", "UN  ") + "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES ('" +
                                    k42 + "','CJ  ','UN  ',12,'1')",
                                "",
-                               "delete s_ta_equiv where idarticulo = '" + k42 + "' and idunidad = 'UN  ' and IDUNIDAD_EQUIV = 'GR  '",
-                               "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES ('" +
+                               si("UN  ", "GR  ") + "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES ('" +
                                    k42 + "','UN  ','GR  ',0.0833,'1')",
                                ""));
 }

@@ -775,6 +775,11 @@ const CasoFijo kCasosFijos[] = {
     {"DescuentoDeUnNuevoTrasLaPestanaDePrecios", kRetailMantener,
      R"({T::Carga, "107", 0, 0, true}, {T::Escape, "", 0, 0, false}, {T::Nuevo, "", 0, 0, true},
         {T::Edicion, "costo", 3, 0, true})"},
+    // 12 (base unit KG, its own KG to GR of 1000) given the base unit GR and
+    // saved, while 19 shares KG to GR: the copy replaced 12's own row and
+    // flagged it shared.
+    {"EquivalenciaPropiaTrasCambiarLaUnidad", kRetail,
+     R"({T::Carga, "12", 0, 0, true}, {T::Edicion, "unidad", 1026432, 0, true}, {T::Grabar, "", 0, 0, true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hallados, PaseoFijo, testing::ValuesIn(kCasosFijos),

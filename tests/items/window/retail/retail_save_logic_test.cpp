@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/db_dll.h"
+#include "platform/ado/ado.h"
 #include "items/window/retail/save_logic.h"
 #include "items/window/retail/supplier_rules.h"
 #include "items/window/save_statements.h"
@@ -241,17 +242,63 @@ TEST_P(LogicaRetailSentencias, SharedEquivalencesOncePerPairAndNotOverOwnUnits) 
     };
     AgregaEquivalenciasCompartidas(s, k, filas, ParesPropios("KG", {"bl", "", "KG"}));
     const std::string c = "'" + k + "'";
+    auto si = [&](const char* u, const char* e) {
+        return "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + c + " AND IDUNIDAD = '" + u +
+               "' AND IDUNIDAD_EQUIV = '" + e + "') ";
+    };
     EXPECT_THAT(s, testing::ElementsAre(
         "",
-        "delete s_ta_equiv where idarticulo = " + c + " and idunidad = 'KG  ' and IDUNIDAD_EQUIV = 'GR  '",
-        "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES (" + c +
+        si("KG  ", "GR  ") + "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES (" + c +
             ",'KG  ','GR  ',1000,'1')",
         "",
-        "delete s_ta_equiv where idarticulo = " + c + " and idunidad = 'CJ  ' and IDUNIDAD_EQUIV = 'KG  '",
-        "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES (" + c +
+        si("CJ  ", "KG  ") + "INSERT INTO S_TA_EQUIV (IdArticulo,IdUnidad,IDUNIDAD_EQUIV,Coeficiente,PARATODOS) VALUES (" + c +
             ",'CJ  ','KG  ',2.5,'1')",
         ""));
     Corren(s);
+}
+
+// 12 holds KG to GR (1000, its own) and its base unit becomes GR: the shared
+// copies go in beside its rows, never over them.
+TEST_P(LogicaRetailSentencias, SharedEquivalencesKeepThePairsTheArticleHolds) {
+    const std::string k = LogicaRetailK("12");
+    const std::string c = "IDARTICULO = '" + k + "'";
+    auto& db = database::gDBPrincipal();
+    // A column of one of its rows as the save's transaction sees it.
+    auto fila = [&](const char* u, const char* e, const char* col) {
+        ado::Recordset rs;
+        rs.Open("SELECT " + std::string(col) + " FROM S_TA_EQUIV WHERE " + c + " AND IDUNIDAD = '" + u +
+                    "' AND IDUNIDAD_EQUIV = '" + e + "'",
+                db.gCnn);
+        if (rs.Eof()) return std::string("<sin fila>");
+        const ado::Value& v = rs(0L).GetValue();
+        if (v.type() == ado::Value::Type::Bool) return std::string(v.ToBool() ? "1" : "0");
+        return v.AsText();
+    };
+    auto filas = [&] {
+        ado::Recordset rs;
+        rs.Open("SELECT COUNT(*) FROM S_TA_EQUIV WHERE " + c, db.gCnn);
+        return rs(0L).GetValue().ToInt();
+    };
+    ASSERT_EQ(fila("KG  ", "GR  ", "PARATODOS"), "0");
+    const auto antes = filas();
+    std::vector<std::string> s(1);
+    AgregaEquivalenciasCompartidas(
+        s, k,
+        {{ado::Value(std::string("KG  ")), ado::Value(std::string("GR  ")), ado::Value(Currency::FromInt(999))},
+         {ado::Value(std::string("CJ  ")), ado::Value(std::string("GR  ")), ado::Value(Currency::FromInt(20000))}},
+        ParesPropios("GR", {"BL"}));
+    db.IniciaTransaccion();
+    bool fallo = false;
+    long numero = 0;
+    std::string lote, texto;
+    session::GActualizarDatoScript(s, fallo, numero, false, false, lote, texto, false);
+    EXPECT_FALSE(fallo) << texto;
+    EXPECT_EQ(fila("KG  ", "GR  ", "PARATODOS"), "0");
+    EXPECT_EQ(fila("KG  ", "GR  ", "COEFICIENTE"), "1000");
+    EXPECT_EQ(fila("CJ  ", "GR  ", "PARATODOS"), "1");
+    EXPECT_EQ(fila("CJ  ", "GR  ", "COEFICIENTE"), "20000");
+    EXPECT_EQ(filas(), antes + 1);
+    db.DeshaceTransaccion();
 }
 
 TEST_P(LogicaRetailSentencias, ListMembershipRows) {
