@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,9 @@ protected:
         regional_.reset();
         ConBaseDeDatos::TearDown();
     }
-    // The statements run in one transaction of the main connection, rolled back.
-    void Corren(const std::vector<std::string>& s) {
+    // The statements run in one transaction of the main connection, rolled
+    // back after `dentro` has looked at what they wrote.
+    void Corren(const std::vector<std::string>& s, const std::function<void()>& dentro = {}) {
         auto& db = database::gDBPrincipal();
         db.IniciaTransaccion();
         bool fallo = false;
@@ -112,6 +114,7 @@ protected:
         std::string lote, texto;
         session::GActualizarDatoScript(s, fallo, numero, false, false, lote, texto, false);
         EXPECT_FALSE(fallo) << texto;
+        if (dentro) dentro();
         db.DeshaceTransaccion();
     }
     std::string S() const { return std::string(1, platform::RegionalEstacion().separadorDecimal); }
@@ -287,18 +290,13 @@ TEST_P(LogicaRetailSentencias, SharedEquivalencesKeepThePairsTheArticleHolds) {
         {{ado::Value(std::string("KG  ")), ado::Value(std::string("GR  ")), ado::Value(Currency::FromInt(999))},
          {ado::Value(std::string("CJ  ")), ado::Value(std::string("GR  ")), ado::Value(Currency::FromInt(20000))}},
         ParesPropios("GR", {"BL"}));
-    db.IniciaTransaccion();
-    bool fallo = false;
-    long numero = 0;
-    std::string lote, texto;
-    session::GActualizarDatoScript(s, fallo, numero, false, false, lote, texto, false);
-    EXPECT_FALSE(fallo) << texto;
-    EXPECT_EQ(fila("KG  ", "GR  ", "PARATODOS"), "0");
-    EXPECT_EQ(fila("KG  ", "GR  ", "COEFICIENTE"), "1000");
-    EXPECT_EQ(fila("CJ  ", "GR  ", "PARATODOS"), "1");
-    EXPECT_EQ(fila("CJ  ", "GR  ", "COEFICIENTE"), "20000");
-    EXPECT_EQ(filas(), antes + 1);
-    db.DeshaceTransaccion();
+    Corren(s, [&] {
+        EXPECT_EQ(fila("KG  ", "GR  ", "PARATODOS"), "0");
+        EXPECT_EQ(fila("KG  ", "GR  ", "COEFICIENTE"), "1000");
+        EXPECT_EQ(fila("CJ  ", "GR  ", "PARATODOS"), "1");
+        EXPECT_EQ(fila("CJ  ", "GR  ", "COEFICIENTE"), "20000");
+        EXPECT_EQ(filas(), antes + 1);
+    });
 }
 
 TEST_P(LogicaRetailSentencias, ListMembershipRows) {
