@@ -1,8 +1,10 @@
 #include "support/test_db.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -33,9 +35,19 @@ void Fnv(uint64_t& h, const std::string& bytes) {
     h *= 1099511628211ull;
 }
 
-// Names the template after what decides its content: the scripts, and the test
-// program itself (it holds the data layer that rewrites and runs them).
-std::string TemplateKey(const std::vector<std::string>& scripts) {
+// The size and time of a file, or empty when it cannot be read.
+std::string Sello(const char* file) {
+    struct stat st {};
+    if (::stat(file, &st) != 0) return {};
+    return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Names the template after what decides its content: the scripts, and the
+// build of the data layer that rewrites and runs them. Every test program of a
+// build links that same library, so they share one template; where the
+// library is not found, the template is this program's own.
+std::string TemplateKey(const std::vector<std::string>& scripts, bool& propia) {
     uint64_t h = 14695981039346656037ull;
     for (const auto& s : scripts) {
         std::ifstream in(s, std::ios::binary);
@@ -44,14 +56,32 @@ std::string TemplateKey(const std::vector<std::string>& scripts) {
         Fnv(h, fs::path(s).filename().string());
         Fnv(h, text.str());
     }
-    struct stat st {};
-    if (::stat("/proc/self/exe", &st) == 0) {
-        Fnv(h, std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
-                   std::to_string(st.st_mtim.tv_nsec));
+    propia = false;
+    for (const char* lib : {QUENDARIL_DATA_LAYER_LIBS}) {
+        const std::string sello = Sello(lib);
+        if (sello.empty()) propia = true;
+        Fnv(h, sello);
     }
+    if (propia) Fnv(h, Sello("/proc/self/exe"));
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return hex;
+}
+
+// Runs `hacer` holding an exclusive lock on `archivo`: the test programs that
+// start together wait for the one that builds a template instead of each
+// building it again.
+template <typename F>
+void BajoCerrojo(const fs::path& archivo, F&& hacer) {
+    const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::flock(fd, LOCK_EX);
+    struct Suelta {
+        int fd;
+        ~Suelta() {
+            if (fd >= 0) ::close(fd);  // closing releases the lock
+        }
+    } suelta{fd};
+    hacer();
 }
 
 // The name of this test program, which prefixes its templates.
@@ -61,8 +91,8 @@ std::string ProgramName() {
     return name.empty() ? "tests" : name;
 }
 
-// This program's templates of earlier builds of it: no process still uses them,
-// since every running process of the program is the current build.
+// The templates of earlier builds under a prefix: no process still uses them,
+// since every running test program is of the current build.
 void RemoveStaleTemplates(const fs::path& dir, const std::string& prefix, const fs::path& keep) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -87,12 +117,16 @@ std::string BuildTemplate(Estacion estacion) {
     std::error_code ec;
     fs::create_directories(cacheDir, ec);
     if (!ec) {
-        const std::string prefix = ProgramName() + (extra.empty() ? "-demo-" : "-demo" + extra + "-");
-        const fs::path file = cacheDir / (prefix + TemplateKey(scripts) + ".db");
-        if (!fs::exists(file, ec)) {
+        bool propia = false;
+        const std::string key = TemplateKey(scripts, propia);
+        const std::string prefix = (propia ? ProgramName() + "-" : std::string()) +
+                                   (extra.empty() ? "demo-" : "demo" + extra + "-");
+        const fs::path file = cacheDir / (prefix + key + ".db");
+        BajoCerrojo(cacheDir / (prefix + "lock"), [&] {
+            if (fs::exists(file, ec)) return;
             platform::BuildDatabase(file.string(), dbDir, /*replace=*/true, extra);
             RemoveStaleTemplates(cacheDir, prefix, file);
-        }
+        });
         return file.string();
     }
     static TestFolder fallback;
@@ -107,19 +141,21 @@ std::string BuildDispersa(Estacion estacion) {
     const fs::path plantilla = TemplateDatabasePath(estacion);
     const std::string extra = Extra(estacion);
     const fs::path cacheDir = plantilla.parent_path();
-    const std::string prefix = ProgramName() + (extra.empty() ? "-dispersa-" : "-dispersa" + extra + "-");
     if (cacheDir.filename() == "test-db") {
-        // Named after the template it comes from.
+        // Named after the template it comes from ("[program-]demo[retail]-key").
         const std::string stem = plantilla.stem().string();
+        const size_t demo = stem.rfind("demo" + extra + "-");
+        const std::string prefix = stem.substr(0, demo) + "dispersa" + extra + "-";
         const fs::path file = cacheDir / (prefix + stem.substr(stem.rfind('-') + 1) + ".db");
         std::error_code ec;
-        if (!fs::exists(file, ec)) {
+        BajoCerrojo(cacheDir / (prefix + "lock"), [&] {
+            if (fs::exists(file, ec)) return;
             const fs::path tmp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
             fs::copy_file(plantilla, tmp, fs::copy_options::overwrite_existing);
             HazDispersa(tmp.string());
             fs::rename(tmp, file);
             RemoveStaleTemplates(cacheDir, prefix, file);
-        }
+        });
         return file.string();
     }
     static TestFolder fallback;
