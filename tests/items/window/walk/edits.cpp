@@ -214,6 +214,14 @@ bool EditorDeLaGrilla(const QWidget* grilla, const QWidget* w) {
            grilla->geometry().intersects(w->geometry());
 }
 
+// The last column past the first whose caption reads `titulo` in any case, or -1.
+int ColumnaDeTitulo(platform::ui::FlexGrid& g, const char* titulo) {
+    int col = -1;
+    for (int c = 1; c < g.Cols(); ++c)
+        if (IEquals(Trim(g.TextMatrix(0, c)), titulo)) col = c;
+    return col;
+}
+
 }  // namespace
 
 std::optional<Efecto> Sesion::EditaCelda(platform::ui::FlexGrid* g, int fila, int col, const std::string& valor) {
@@ -508,12 +516,8 @@ void Sesion::Edicion(const Accion& a) {
         const Celda celda = EnVentana([&]() -> Celda {
             if (!g || !g->isVisible()) return {};
             Celda r;
-            int id = -1;
-            for (int c = 1; c < g->Cols(); ++c) {
-                const std::string t = Trim(g->TextMatrix(0, c));
-                if (markup ? IEquals(t, "MK REAL") : IEquals(t, "VENTA")) r.col = c;
-                if (IEquals(t, "ID")) id = c;
-            }
+            r.col = ColumnaDeTitulo(*g, markup ? "MK REAL" : "VENTA");
+            const int id = ColumnaDeTitulo(*g, "ID");
             std::vector<int> filas;
             for (int f = g->FixedRows(); f < g->Rows(); ++f)
                 if (!Trim(g->TextMatrix(f, 0)).empty()) filas.push_back(f);
@@ -667,14 +671,8 @@ void Sesion::MarkupsTrasLaCadena(const CadenaMostrada& antes, const CadenaMostra
         r.exento = exento && exento->checkState() != Qt::Unchecked;
         platform::ui::FlexGrid* g = InteriorRetail::MSFlexGrid6(w);
         if (!g) return r;
-        int id = -1, mk = -1, venta = -1, iva = -1;
-        for (int c = 1; c < g->Cols(); ++c) {
-            const std::string t = Trim(g->TextMatrix(0, c));
-            if (IEquals(t, "ID")) id = c;
-            if (IEquals(t, "MK REAL")) mk = c;
-            if (IEquals(t, "VENTA")) venta = c;
-            if (IEquals(t, "ConIVA")) iva = c;
-        }
+        const int id = ColumnaDeTitulo(*g, "ID"), mk = ColumnaDeTitulo(*g, "MK REAL"),
+                  venta = ColumnaDeTitulo(*g, "VENTA"), iva = ColumnaDeTitulo(*g, "ConIVA");
         if (id < 0 || mk < 0 || venta < 0 || iva < 0) return r;
         for (int f = g->FixedRows(); f < g->Rows(); ++f)
             if (!Trim(g->TextMatrix(f, 0)).empty())
