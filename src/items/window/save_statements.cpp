@@ -312,13 +312,14 @@ void AgregaEquivalenciasCompartidas(std::vector<std::string>& s, const std::stri
         AgregaCampoValor("Coeficiente", db.SQLImporte(f.coeficiente), kImporte, false);
         AgregaCampoValor("PARATODOS", "1", kTexto, false);
         std::string sinCondicion;
-        session::ArmaSentenciaSQL(session::gParesCampoValor(), s, "S_TA_EQUIV", false, sinCondicion, false);
+        std::vector<std::string> insercion;
+        session::ArmaSentenciaSQL(session::gParesCampoValor(), insercion, "S_TA_EQUIV", false, sinCondicion, false);
         // A pair the article already holds keeps its own row (its coefficient,
-        // its flag). The builder ends each statement with an empty line.
-        std::string& insercion = s[s.size() - 2];
-        insercion = "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " + gDBPrincipal().SQLTexto(codigo) +
-                    " AND IDUNIDAD = " + db.SQLTexto(f.unidad) + " AND IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente) +
-                    ") " + insercion;
+        // its flag).
+        insercion.front() = "IF NOT EXISTS(SELECT * FROM S_TA_EQUIV WHERE IDARTICULO = " +
+                            gDBPrincipal().SQLTexto(codigo) + " AND IDUNIDAD = " + db.SQLTexto(f.unidad) +
+                            " AND IDUNIDAD_EQUIV = " + db.SQLTexto(f.equivalente) + ") " + insercion.front();
+        s.insert(s.end(), insercion.begin(), insercion.end());
     }
 }
 
